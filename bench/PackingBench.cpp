@@ -1,0 +1,27 @@
+#include "midi/VUD_Zip.h"
+
+#include <benchmark/benchmark.h>
+
+static QByteArray sampleRecord()
+{
+    QByteArray r(1024, 0);
+    for (int i = 0; i < r.size(); ++i)
+        r[i] = char((i * 37) & 0xFF);
+    return r;
+}
+
+static void BM_PackRecord(benchmark::State& state)
+{
+    const QByteArray r = sampleRecord();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VUD_Zip::PackData(r));
+}
+BENCHMARK(BM_PackRecord);
+
+static void BM_UnpackProgramDump(benchmark::State& state)
+{
+    const QByteArray dump = QByteArray("\xF0\x01\x2C\x02\x00\x00", 6) + VUD_Zip::PackData(sampleRecord()) + '\xF7';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(VUD_Zip::UnPackData(dump));
+}
+BENCHMARK(BM_UnpackProgramDump);

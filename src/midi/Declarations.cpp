@@ -1,0 +1,28 @@
+#include "midi/Declarations.h"
+
+namespace Declarations {
+
+namespace {
+QByteArray header;
+}
+
+bool GONOT = false;
+QString NL;
+bool XP_ON = false;
+
+QByteArray& QHEAD() { return header; }
+
+void initialise()
+{
+    header = deviceHeader();
+    NL = QStringLiteral("\n");
+}
+
+void resetForTests()
+{
+    initialise();
+    GONOT = false;
+    XP_ON = false;
+}
+
+} // namespace Declarations

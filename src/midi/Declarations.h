@@ -1,0 +1,39 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Module-wide values shared by the MIDI layer and everything that applies received data.
+namespace Declarations {
+
+// Header of every device SysEx message the system builds: F0 (SysEx), 01 (maker), 2C (Vir 2).
+// Empty until start-up sets it.
+QByteArray& QHEAD();
+// The header's fixed bytes, for code that must not depend on start-up having run.
+inline QByteArray deviceHeader() { return QByteArray("\xF0\x01\x2C", 3); }
+
+// The echo guard: true while received or stored data is being applied, so nothing applied is
+// sent back to the instrument. Paths that would send a parameter change test it first.
+extern bool GONOT;
+// Line break inside message texts.
+extern QString NL;
+// A MIDI option read from the MIDI settings file; nothing depends on it.
+extern bool XP_ON;
+
+// Raises the echo guard for a scope and puts back what it was before, also when the scope is
+// left by an exception, so a failure never leaves every later edit silently unsent.
+class EchoGuard {
+public:
+    EchoGuard() : saved_(GONOT) { GONOT = true; }
+    ~EchoGuard() { GONOT = saved_; }
+    EchoGuard(const EchoGuard&) = delete;
+    EchoGuard& operator=(const EchoGuard&) = delete;
+
+private:
+    bool saved_;
+};
+
+// Start-up values: header F0 01 2C and the platform's line break.
+void initialise();
+void resetForTests();
+
+} // namespace Declarations

@@ -1,0 +1,102 @@
+#include "midi/MIDI_Module.h"
+
+#include "midisetup/Key_Piano_Module.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+
+namespace MIDI_Module {
+
+std::optional<QByteArray> sMIDIMes;
+int PAR_MSB = 0;
+int PAR_LSB = 0;
+int VAL_MSB = 0;
+int VAL_LSB = 0;
+int PAR_ON = 0;
+bool ClockOn = false;
+int Receive_TYPE = 0;
+QByteArray SYSEXSTR;
+int Win_MIDI_IO = 0;
+bool RealTmCnt = false;
+bool VsysexOn = false;
+bool CCMapActive = false;
+
+int MIDIPORT_OUT_COUNT = 0;
+int MIDIPORT_IN_COUNT = 0;
+QStringList MIDIPORT_OUT_NAME(PortNameBound + 1);
+QStringList MIDIPORT_IN_NAME(PortNameBound + 1);
+int MIDI_OUT_NUMBER = 0;
+int MIDI_IN_NUMBER = 0;
+int MIDI_KBD_NUMBER = 0;
+QString MIDI_OUT_STRING;
+QString MIDI_IN_STRING;
+QString MIDI_KBD_STRING;
+
+namespace {
+
+char byte(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
+
+} // namespace
+
+int sysexPieceSize()
+{
+    return MIDI_OUT_STRING.left(2).toLower() == QLatin1String("pr") ? 6 : 3;
+}
+
+std::pair<int, int> nrpnValueBytes(int value)
+{
+    if (value < 0 || value >= 512)
+        return {0, 0};
+    return {value / 128, value % 128};
+}
+
+void Send_CC(int status, int data1, int data2)
+{
+    const char bytes[3] = {byte(status), byte(data1), byte(data2)};
+    platform::MidiClient::instance().send(QByteArray(bytes, 3));
+}
+
+void Send_PR(int status, int data)
+{
+    const char bytes[2] = {byte(status), byte(data)};
+    platform::MidiClient::instance().send(QByteArray(bytes, 2));
+}
+
+void Send_NRPN(int parameter, int value)
+{
+    const int status = 0xB0 + Key_Piano_Module::MIDI_CH;
+    const int msb = parameter / 128;
+    const int lsb = parameter - 128 * msb;
+    const auto [range, within] = nrpnValueBytes(value);
+    Send_CC(status, 99, msb);
+    Send_CC(status, 98, lsb);
+    Send_CC(status, 6, range);
+    Send_CC(status, 38, within);
+}
+
+void Send_sysex(const QByteArray& message)
+{
+    auto& client = platform::MidiClient::instance();
+    client.output().setPieceSize(sysexPieceSize());
+    client.send(message);
+}
+
+void resetForTests()
+{
+    sMIDIMes.reset();
+    PAR_MSB = PAR_LSB = VAL_MSB = VAL_LSB = 0;
+    PAR_ON = 0;
+    ClockOn = false;
+    Receive_TYPE = 0;
+    SYSEXSTR.clear();
+    Win_MIDI_IO = 0;
+    RealTmCnt = VsysexOn = CCMapActive = false;
+    MIDIPORT_OUT_COUNT = MIDIPORT_IN_COUNT = 0;
+    MIDIPORT_OUT_NAME = QStringList(PortNameBound + 1);
+    MIDIPORT_IN_NAME = QStringList(PortNameBound + 1);
+    MIDI_OUT_NUMBER = MIDI_IN_NUMBER = MIDI_KBD_NUMBER = 0;
+    MIDI_OUT_STRING.clear();
+    MIDI_IN_STRING.clear();
+    MIDI_KBD_STRING.clear();
+}
+
+} // namespace MIDI_Module

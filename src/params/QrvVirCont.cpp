@@ -1,0 +1,118 @@
+#include "params/QrvVirCont.h"
+
+#include "app/ModuleNew.h"
+#include "params/Vir2Module.h"
+
+namespace {
+
+class NoPainter final : public QrvVirContPainter {
+public:
+    void Paint(QrvVirCont&) override {}
+};
+
+NoPainter noPainter;
+QrvVirContPainter* currentPainter = &noPainter;
+
+} // namespace
+
+void setQrvVirContPainter(QrvVirContPainter* painter)
+{
+    currentPainter = painter ? painter : &noPainter;
+}
+
+void QrvVirCont::InitializeMe(int index, int group, const QString& caption, int left, int top,
+                              int width, int height, int min, int max, int kind, int style,
+                              int nrpn)
+{
+    Visible = true;
+    Group = group;
+    NRPN = nrpn;
+    Width = width;
+    Height = height;
+    ImageX = QImage(); // a fresh picture: the painter draws it anew
+    HasPicture = true;
+    Left = left;
+    Top = top - 16;
+    xIndex = index;
+    Caption = caption;
+    Min = min;
+    Max = max;
+    CntType = kind;
+    Param = style;
+    xValue = 0;
+    LedType = 1;
+    mLeft = static_cast<float>(left);
+    mTop = static_cast<float>(top - 16);
+    mWidth = static_cast<float>(width);
+    mHeight = static_cast<float>(height);
+    if (kind == Vir2Module::KindKnob) {
+        KnobIndex = 0;
+        Range = max - min;
+    }
+}
+
+void QrvVirCont::Reserved(int index, int group, const QString& caption, int min, int max)
+{
+    xIndex = index;
+    Caption = caption;
+    Visible = false;
+    Group = group;
+    Min = min;
+    Max = max;
+    xValue = 0;
+}
+
+int QrvVirCont::limited(int value) const
+{
+    int v = value > Max ? Max : value;
+    return v < Min ? Min : v;
+}
+
+void QrvVirCont::setValue(int value, bool send)
+{
+    const int v = limited(value);
+    xValue = v;
+    if (CntType == Vir2Module::KindKnob)
+        KnobIndex = GetValueK(v);
+    // The text is that of the value given, so a value outside the range reads as what it is.
+    xCaption = Vir2Module::SndValDes(Param, value);
+    Paint();
+    if (send)
+        ModuleNew::SendParamChange(1, xIndex, Param, NRPN, value, true);
+}
+
+void QrvVirCont::Send_Change()
+{
+    chValue = limited(chValue);
+    if (chValue != xValue) {
+        CallType = 1;
+        ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
+    }
+}
+
+void QrvVirCont::toggle()
+{
+    chValue = (xValue == Min) ? Max : Min;
+    Send_Change();
+}
+
+int QrvVirCont::GetValueK(int value) const
+{
+    if (Range <= 0)
+        return 0; // an empty range has nothing to turn through
+    // Single precision where the knob's arithmetic rounds, so frames fall where they always have.
+    const float s = static_cast<float>(290.0 / Range);
+    const float a = static_cast<float>(290.0 - static_cast<double>(Range - (value - Min)) * s);
+    float f = static_cast<float>(a / 5.3);
+    if (f > 54.0f)
+        f = 54.0f;
+    if (f < 0.0f)
+        f = 0.0f;
+    return static_cast<int>(f);
+}
+
+void QrvVirCont::Paint()
+{
+    if (Visible)
+        currentPainter->Paint(*this);
+}

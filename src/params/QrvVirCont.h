@@ -1,0 +1,78 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+class QrvVirCont;
+
+// Draws a parameter entry into its own picture. The widgets library registers the real painter;
+// without one an entry keeps its value and text but draws nothing.
+class QrvVirContPainter {
+public:
+    virtual ~QrvVirContPainter() = default;
+    virtual void Paint(QrvVirCont& entry) = 0;
+};
+void setQrvVirContPainter(QrvVirContPainter* painter); // nullptr restores the do-nothing default
+
+// One byte of the program record as a device parameter and as the control that shows and edits
+// it. The entry never changes the program itself: every edit leaves it as one call of
+// ModuleNew::SendParamChange and comes back through setValue.
+class QrvVirCont {
+public:
+    // --- control state ---
+    int KnobIndex = 0;      // knob: film-strip frame of the value shown, 0-54
+    int Y_onMouseDown = 0;  // last press, entry coordinates
+    int X_onMouseDown = 0;
+    int ThumbPosition = 0;  // reserved
+    int Range = 0;          // knob: Max - Min
+    int SliderZone = 0;     // reserved
+    int THUMBSize = 0;      // reserved
+    int LedType = 0;        // reserved; 1 once initialised
+    bool DragOn = false;    // a knob is being dragged
+    bool DownOn = false;    // a value box has been pressed on its box
+    int CntType = 0;        // control kind: 0 value box, 1 LED button, 3 knob, 101 switch
+    QString xCaption;       // value text shown by the control
+    int xCC = 0;            // reserved
+
+    // --- parameter description and value ---
+    QString Caption;        // parameter name printed on the panel
+    int Param = 0;          // display style of the value
+    int xValue = 0;         // value shown, within Min..Max once set by setValue
+    int CallType = 0;       // kind of the last request passed on: 1 value change, 99 value menu
+    int FlaG = 0;           // reserved
+    int xIndex = 0;         // program offset of the byte
+    int chValue = 0;        // candidate value of an edit, before it is sent
+    int Min = 0;
+    int Max = 0;
+    float mLeft = 0, mTop = 0, mWidth = 0, mHeight = 0;
+    int bValue = 0;         // value at the start of a knob drag
+    int Left = 0, Top = 0, Width = 0, Height = 0; // rectangle in the hosting panel
+    // The control's own drawing (Width x Height, 32 bits). Entries described as shown controls
+    // have a picture (HasPicture); the painter allocates its pixels on first use.
+    QImage ImageX;
+    bool HasPicture = false;
+    bool Visible = false;
+    int NRPN = 0;           // the instrument's parameter number of this byte
+    int Group = 0;          // parameter-group code
+    int ParentTop = 0, ParentLeft = 0;
+    int seq_mode = 0, seq_track = 0, seq_index = 0; // sequencer step bytes only
+
+    // Makes the entry a shown control (every control sits 16 pixels above its table row).
+    void InitializeMe(int index, int group, const QString& caption, int left, int top, int width,
+                      int height, int min, int max, int kind, int style, int nrpn);
+    // Makes the entry a hidden one; nothing but index, caption, group, range and value is set.
+    void Reserved(int index, int group, const QString& caption, int min, int max);
+
+    // Shows `value` (limited to Min..Max) and, with `send`, passes the value itself on.
+    void setValue(int value, bool send);
+    // Passes chValue (limited to Min..Max) on when it differs from the value shown.
+    void Send_Change();
+    // Flips the value between Min and Max and passes it on.
+    void toggle();
+    // Knob film frame (0-54) of `value`; 0 for an entry whose range is empty.
+    int GetValueK(int value) const;
+    // Redraws the picture of a shown entry through the registered painter.
+    void Paint();
+
+    // Limits a value to Min..Max: above Max gives Max, then below Min gives Min.
+    int limited(int value) const;
+};

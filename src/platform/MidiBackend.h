@@ -1,0 +1,54 @@
+#pragma once
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+// One MIDI endpoint as the system lists it: its name, its model and the name of the device
+// connected to it (each empty when the backend does not know it).
+struct MidiEndpoint {
+    QString name;
+    QString model;
+    QString connectedDevice;
+};
+
+// The two input ports of the client: the instrument and an optional controller keyboard.
+enum class MidiInPort { Instrument = 0, Keyboard = 1 };
+
+// What the system needs of a MIDI service: list endpoints, connect one output and two inputs,
+// send whole messages, and hand every received packet over on the GUI thread.
+class MidiBackend {
+public:
+    using Receiver = std::function<void(MidiInPort port, const QByteArray& packet)>;
+
+    virtual ~MidiBackend() = default;
+
+    virtual QString apiName() const = 0;
+    virtual QList<MidiEndpoint> destinations() = 0;
+    virtual QList<MidiEndpoint> sources() = 0;
+
+    // Connects the output to destination `index` of the last listing; a negative index disconnects.
+    virtual bool connectOutput(int index) = 0;
+    // Connects an input port to source `index` of the last listing; a negative index disconnects.
+    virtual bool connectInput(MidiInPort port, int index) = 0;
+
+    // Sends one whole message to the connected destination (nothing when none is connected).
+    virtual void send(const QByteArray& message) = 0;
+
+    // Receiver of every packet read on an input port. Always called on the GUI thread.
+    void setReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
+
+protected:
+    void deliver(MidiInPort port, const QByteArray& packet) const
+    {
+        if (receiver_)
+            receiver_(port, packet);
+    }
+
+private:
+    Receiver receiver_;
+};
+
+} // namespace platform

@@ -1,0 +1,53 @@
+#include "platform/MidiClient.h"
+
+#include "platform/Clock.h"
+#include "platform/InMemoryMidiBackend.h"
+#include "platform/OutputQueue.h"
+
+namespace platform {
+
+MidiClient& MidiClient::instance()
+{
+    static MidiClient client;
+    return client;
+}
+
+MidiClient::MidiClient() = default;
+MidiClient::~MidiClient() = default;
+
+void MidiClient::install(std::unique_ptr<MidiBackend> backend, std::unique_ptr<Clock> clock)
+{
+    queue_.reset(); // cancels its wake on the old clock first
+    clock_ = std::move(clock);
+    backend_ = std::move(backend);
+    MidiBackend* target = backend_.get();
+    queue_ = std::make_unique<OutputQueue>(*clock_, [target](const QByteArray& m) { target->send(m); });
+}
+
+MidiBackend& MidiClient::backend()
+{
+    if (!backend_)
+        install(std::make_unique<InMemoryMidiBackend>(), makeSystemClock());
+    return *backend_;
+}
+
+Clock& MidiClient::clock()
+{
+    backend();
+    return *clock_;
+}
+
+OutputQueue& MidiClient::output()
+{
+    backend();
+    return *queue_;
+}
+
+void MidiClient::send(const QByteArray& message) { output().enqueue(message); }
+
+void MidiClient::resetForTests()
+{
+    instance().install(std::make_unique<InMemoryMidiBackend>(), makeSystemClock());
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/MidiBackend.h"
+
+#include <memory>
+
+namespace platform {
+
+class Clock;
+class OutputQueue;
+
+// The system's one MIDI client: the backend in use, the clock that paces output and the one
+// ordered output queue through which everything reaches the instrument.
+class MidiClient {
+public:
+    static MidiClient& instance();
+
+    // Installs a backend (and the clock that paces the queue); drops anything still queued.
+    void install(std::unique_ptr<MidiBackend> backend, std::unique_ptr<Clock> clock);
+    bool hasBackend() const { return backend_ != nullptr; }
+
+    MidiBackend& backend();
+    Clock& clock();
+    OutputQueue& output();
+
+    // Queues one whole message for the connected destination.
+    void send(const QByteArray& message);
+
+    // Back to an in-memory backend on the system clock with an empty queue.
+    static void resetForTests();
+
+private:
+    MidiClient();
+    ~MidiClient();
+    MidiClient(const MidiClient&) = delete;
+    MidiClient& operator=(const MidiClient&) = delete;
+
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<MidiBackend> backend_;
+    std::unique_ptr<OutputQueue> queue_;
+};
+
+} // namespace platform

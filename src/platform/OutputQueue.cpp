@@ -1,0 +1,51 @@
+#include "platform/OutputQueue.h"
+
+#include "platform/Clock.h"
+
+namespace platform {
+
+OutputQueue::OutputQueue(Clock& clock, Sink sink) : clock_(clock), sink_(std::move(sink)) {}
+
+OutputQueue::~OutputQueue() { clock_.cancelWake(); }
+
+qint64 OutputQueue::gapAfter(const QByteArray& message, int pieceSize)
+{
+    const qint64 n = message.size();
+    if (n < 50 || static_cast<unsigned char>(message.at(0)) != 0xF0)
+        return 0;
+    return (n + pieceSize - 1) / pieceSize;
+}
+
+void OutputQueue::enqueue(QByteArray message)
+{
+    if (message.isEmpty())
+        return;
+    queue_.push_back(std::move(message));
+    pump();
+}
+
+void OutputQueue::clear()
+{
+    queue_.clear();
+    clock_.cancelWake();
+}
+
+void OutputQueue::pump()
+{
+    if (pumping_) // a sink that queues more while sending: the running loop picks it up
+        return;
+    pumping_ = true;
+    while (!queue_.empty() && clock_.nowMs() >= readyAt_) {
+        QByteArray message = std::move(queue_.front());
+        queue_.pop_front();
+        sink_(message);
+        const qint64 gap = gapAfter(message, pieceSize_);
+        if (gap > 0)
+            readyAt_ = clock_.nowMs() + gap;
+    }
+    pumping_ = false;
+    if (!queue_.empty())
+        clock_.wakeAt(readyAt_, [this] { pump(); });
+}
+
+} // namespace platform

@@ -1,0 +1,98 @@
+#include "TestMidi.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midisetup/Key_Piano_Module.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Declarations, HeaderAndGuard)
+{
+    TestMidi midi;
+    EXPECT_EQ(Declarations::QHEAD(), bytesFromHex("F0012C"));
+    EXPECT_FALSE(Declarations::GONOT);
+    {
+        Declarations::EchoGuard outer;
+        {
+            Declarations::EchoGuard inner;
+        }
+        EXPECT_TRUE(Declarations::GONOT) << "an inner guard must not lower an outer one";
+    }
+    EXPECT_FALSE(Declarations::GONOT);
+    try {
+        Declarations::EchoGuard g;
+        throw 1;
+    } catch (int) {
+    }
+    EXPECT_FALSE(Declarations::GONOT) << "a failure inside a guarded region lowers the guard";
+}
+
+TEST(SendNRPN, FourControllersOnTheGlobalChannel)
+{
+    struct Case {
+        int channel, parameter, value;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {0, 5, 300, "B06300 B06205 B00602 B0262C"},
+        {2, 386, 3, "B26303 B26202 B20600 B22603"},
+        {0, 4096, 1, "B06320 B06200 B00600 B02601"},
+        {0, 7, 600, "B06300 B06207 B00600 B02600"},
+        {0, 7, -1, "B06300 B06207 B00600 B02600"},
+        {15, 0, 511, "BF6300 BF6200 BF0603 BF267F"},
+    };
+    for (const Case& c : cases) {
+        TestMidi midi;
+        Key_Piano_Module::MIDI_CH = c.channel;
+        MIDI_Module::Send_NRPN(c.parameter, c.value);
+        QStringList got;
+        for (const auto& m : midi.sent())
+            got << QString::fromLatin1(m.toHex().toUpper());
+        EXPECT_EQ(got.join(' ').toStdString(), c.expected) << c.parameter << "=" << c.value;
+    }
+}
+
+TEST(SendPrimitives, ChannelAndProgramMessagesLeaveAsGiven)
+{
+    TestMidi midi;
+    MIDI_Module::Send_CC(0x90, 60, 100);
+    MIDI_Module::Send_PR(0xC3, 17);
+    ASSERT_EQ(midi.sent().size(), 2);
+    EXPECT_EQ(midi.sent()[0], bytesFromHex("903C64"));
+    EXPECT_EQ(midi.sent()[1], bytesFromHex("C311"));
+}
+
+TEST(SendSysex, PieceSizeFollowsTheOutputName)
+{
+    TestMidi midi;
+    struct Case {
+        const char* name;
+        int piece;
+    };
+    for (const Case c : {Case{"pro:Vir 2", 6}, Case{"Pr", 6}, Case{"pR x", 6}, Case{"PRO", 6},
+                         Case{"p", 3}, Case{"", 3}, Case{"USB MIDI", 3}, Case{" pr", 3}}) {
+        MIDI_Module::MIDI_OUT_STRING = QString::fromLatin1(c.name);
+        EXPECT_EQ(MIDI_Module::sysexPieceSize(), c.piece) << c.name;
+    }
+}
+
+TEST(SendSysex, LongMessageHoldsTheNextByItsPieces)
+{
+    TestMidi midi;
+    QByteArray dump(325, '\x01');
+    dump[0] = '\xF0';
+    dump[324] = '\xF7';
+    MIDI_Module::MIDI_OUT_STRING = "pro";
+    MIDI_Module::Send_sysex(dump);
+    MIDI_Module::Send_CC(0xB0, 7, 100);
+    ASSERT_EQ(midi.sent().size(), 1);
+    EXPECT_EQ(midi.sent()[0], dump) << "the message leaves whole";
+    midi.clock().advance(54);
+    EXPECT_EQ(midi.sent().size(), 1);
+    midi.clock().advance(1);
+    ASSERT_EQ(midi.sent().size(), 2);
+    EXPECT_EQ(midi.sentWithTimes()[1].atMs, 55);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "ManualClock.h"
+#include "platform/OutputQueue.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Recorded {
+    qint64 at;
+    QByteArray bytes;
+};
+
+class OutputQueueTest : public ::testing::Test {
+protected:
+    ManualClock clock;
+    std::vector<Recorded> out;
+    platform::OutputQueue queue{clock, [this](const QByteArray& m) { out.push_back({clock.nowMs(), m}); }};
+
+    static QByteArray sysex(int size)
+    {
+        QByteArray m(size, '\x10');
+        m[0] = '\xF0';
+        m[size - 1] = '\xF7';
+        return m;
+    }
+    static QByteArray cc(int n) { return QByteArray("\xB0\x07", 2) + char(n); }
+};
+
+TEST_F(OutputQueueTest, ShortMessagesLeaveAtOnceAndInOrder)
+{
+    queue.enqueue(cc(1));
+    queue.enqueue(sysex(49));
+    queue.enqueue(cc(2));
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[0].bytes, cc(1));
+    EXPECT_EQ(out[1].bytes.size(), 49);
+    EXPECT_EQ(out[2].bytes, cc(2));
+    EXPECT_EQ(queue.pending(), 0);
+}
+
+TEST_F(OutputQueueTest, LongSysexLeavesWholeThenHoldsTheNextForItsPieces)
+{
+    queue.enqueue(sysex(1178)); // 393 pieces of 3 bytes
+    queue.enqueue(cc(1));
+    queue.enqueue(sysex(1176)); // 392 pieces
+    queue.enqueue(cc(2));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].bytes.size(), 1178);
+
+    clock.advance(392);
+    EXPECT_EQ(out.size(), 1u) << "nothing may leave before the instrument took the dump in";
+    clock.advance(1);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1].at, 393);
+    EXPECT_EQ(out[1].bytes, cc(1));
+    EXPECT_EQ(out[2].at, 393);
+    EXPECT_EQ(out[2].bytes.size(), 1176);
+
+    clock.advance(1000);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(out[3].at, 393 + 392);
+    EXPECT_EQ(out[3].bytes, cc(2));
+}
+
+TEST_F(OutputQueueTest, GapFollowsPieceSize)
+{
+    struct Case {
+        int size, piece;
+        qint64 gap;
+    };
+    for (const Case c : {Case{49, 3, 0}, Case{50, 3, 17}, Case{50, 6, 9}, Case{325, 3, 109},
+                         Case{325, 6, 55}, Case{1178, 6, 197}}) {
+        EXPECT_EQ(platform::OutputQueue::gapAfter(sysex(c.size), c.piece), c.gap)
+            << c.size << " bytes, pieces of " << c.piece;
+    }
+    EXPECT_EQ(platform::OutputQueue::gapAfter(QByteArray(60, '\x01'), 3), 0) << "not SysEx";
+}
+
+TEST_F(OutputQueueTest, MessagesQueuedWhileSendingKeepTheirPlace)
+{
+    platform::OutputQueue* self = nullptr;
+    std::vector<QByteArray> seen;
+    platform::OutputQueue q(clock, [&](const QByteArray& m) {
+        seen.push_back(m);
+        if (m == cc(1))
+            self->enqueue(cc(3)); // a sink that reacts by sending more
+    });
+    self = &q;
+    q.enqueue(cc(1));
+    q.enqueue(cc(2));
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1], cc(3));
+    EXPECT_EQ(seen[2], cc(2));
+}
+
+TEST_F(OutputQueueTest, ClearDropsWhatWaits)
+{
+    queue.enqueue(sysex(100));
+    queue.enqueue(cc(1));
+    queue.clear();
+    clock.advance(1000);
+    EXPECT_EQ(out.size(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,13 @@
+#include "TempHome.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    useTemporaryHome();
+    QCoreApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("vir2edit-tests"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
