@@ -1,0 +1,124 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// One sound of the instrument: a 1024-byte program record.
+//
+// Byte n of the record holds the parameter whose entry is Vir2Module::ParV(n): 0-376 the voice,
+// 377 the category (0-25), 378-397 the name (20 single-byte characters, blank-padded) and
+// 398-1023 the step sequencer. A program is usable (OK) only when its record is exactly 1024
+// bytes long; every byte read or written through this class is bounds-checked, so a short or
+// empty record reads as zeros and ignores writes past its end.
+//
+// Programs are copied, never shared: every block that goes in or out is a copy.
+class P2_program {
+public:
+    static constexpr int RecordSize = 1024;
+    static constexpr int LayerSize = 512;
+    static constexpr int CategoryByte = 377;
+    static constexpr int NameFirstByte = 378;
+    static constexpr int NameLength = 20;
+    static constexpr int CategoryCount = 26; // categories 0-25
+    static constexpr int EmptySlotMarker = 255;
+
+    // Record bytes read by the readings and switches.
+    static constexpr int FilterRouteByte = 85;
+    static constexpr int SerParMixByte = 86;
+    static constexpr int TempoByte = 276;
+    static constexpr int ArpModeByte = 281;
+    static constexpr int ArpOnByte = 283;
+    static constexpr int ArpClockDivByte = 285;
+    static constexpr int SeqLayoutByte = 414;
+    static constexpr int SeqOnByte = 417;
+
+    // --- the whole record ---
+
+    // The record as held (read only; change it through SetData, CopyFrom, SetByte).
+    const QByteArray& Data() const { return data_; }
+    // True when the record holds exactly 1024 bytes.
+    bool OK() const { return data_.size() == RecordSize; }
+    // A copy of the record.
+    QByteArray GetData() const { return QByteArray(data_.constData(), data_.size()); }
+    // The record becomes the initial program. Returns whether the record was taken.
+    bool INITIALIZE();
+    // The record becomes a copy of the source's record. Returns whether the record was taken.
+    bool CopyFrom(const P2_program& source);
+    // The record becomes a copy of block; a block whose first byte is 255 (an empty slot)
+    // becomes the initial program instead. Returns whether the record was taken.
+    bool SetData(const QByteArray& block);
+
+    // Byte access: 0 for an offset outside the record; a write outside it changes nothing.
+    int Byte(int offset) const;
+    void SetByte(int offset, int value);
+
+    // Marks this program as one that must always hold a usable record (the edit buffer):
+    // SetData and CopyFrom then refuse any record that is not 1024 bytes and keep the old one.
+    void keepWholeRecord() { wholeRecordOnly_ = true; }
+    bool keepsWholeRecord() const { return wholeRecordOnly_; }
+
+    // --- name and category ---
+
+    // Bytes 378-397 exactly as stored (20 bytes, trailing blanks kept); 20 blanks for a
+    // program that is not OK.
+    QByteArray Name() const;
+    // Stores the name as 20 printable ASCII characters: other characters become '?', a longer
+    // text is cut after 20 characters and a shorter one is padded with blanks.
+    void SetNameA(const QString& name);
+    // Byte 377; a value above 25 is mended to 0 in the record. 0 for a program that is not OK.
+    int Cat();
+    // Byte 377 := c for c in 0-25, otherwise 0.
+    void SetCat(int c);
+    // Name of the category (PROG_Lib_Module::CatLabel(Cat())).
+    QString Category();
+
+    // --- dumps and sending ---
+
+    // The program dump for a slot: F0 01 2C 02 bank program <1171 packed bytes> F7 (1178
+    // bytes for a usable record; 7 bytes for any other record). Bank and program go in as given.
+    QByteArray Format_Program_ROM(int bank, int program) const;
+    // Sends program to the instrument's edit buffer as one edit-buffer dump, kept in
+    // Declaration_Module::MIDIOutXBuffer; with show the edit buffer first takes a copy of it and
+    // is shown. A program that is not OK is refused: nothing is built, shown or sent, and the
+    // result is false.
+    static bool Send_Edit_Program(const P2_program& program, bool show);
+
+    // --- applying one parameter change (model/P2_program_edit.cpp) ---
+
+    // Stores value as byte offset and shows it on every control, envelope and panel that shows
+    // that byte. Sends nothing.
+    void SetParamChange(int offset, int value);
+
+    // --- readings and switches ---
+
+    bool Arp_ON() const { return Byte(ArpOnByte) > 0; }
+    bool Seq_ON() const { return Byte(SeqOnByte) > 0; }
+    bool Sequen_16() const { return Byte(SeqLayoutByte) == 0; }
+    // Index of the last sequencer step: 15 in the 16 x 16 layout, 31 in the 32 x 8 layout.
+    int Sequen_Len() const { return Sequen_16() ? 15 : 31; }
+    QString Seq_Type() const;   // "S-16" / "S-32"
+    QString Seq_TypeLG() const; // "Seq : 16 x 16" / "Seq : 32 x 8"
+    QString Arp_Tempo() const;  // e.g. "120 BPM"
+    // Sequencer on, arpeggiator off (record only; nothing shown or sent).
+    void TurnOn_Seq();
+    // Arpeggiator on, sequencer off (record only; nothing shown or sent).
+    void TurnOn_Arp();
+    // Value texts of single bytes (P2_program_edit.cpp): "Mode: Up", " : 1/16", "Route: Flt 1",
+    // "Mix: S: 127 P: 0".
+    QString Arp_Mode() const;
+    QString Arp_ClockDiv() const;
+    QString Filter_Route() const;
+    QString Filter_SerParMix() const;
+
+    // Never read or changed by the system; kept with the program.
+    bool Dirty = false;
+
+private:
+    bool takeRecord(const QByteArray& block);
+
+    QByteArray data_;
+    bool wholeRecordOnly_ = false;
+};
+
+using P2_programPtr = std::shared_ptr<P2_program>;

@@ -1,0 +1,25 @@
+#include "model/PROG_Lib_Module.h"
+
+namespace PROG_Lib_Module {
+
+std::array<QString, 256> CatLabel;
+
+void InitCat()
+{
+    static const char* const names[32] = {
+        "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead",
+        "Sync", "Soft Bass", "Bright Bass", "Res Bass", "Sub Bass", "Brass", "Instruments",
+        "Evolution", "Motion", "Synth", "Vox", "Bells", "Harmonics", "Sequence", "Percussion",
+        "Noise", "Sound FX", "Pads", "Arpeggiator", "Harmonics", "Ring", "Noise", "Bright Bass",
+        "Res Bass", "Sub Bass"};
+    for (int i = 0; i < 32; ++i)
+        CatLabel[std::size_t(i)] = QString::fromLatin1(names[i]);
+}
+
+void resetForTests()
+{
+    CatLabel.fill(QString());
+    InitCat();
+}
+
+} // namespace PROG_Lib_Module

@@ -1,0 +1,53 @@
+#include "model/ZZZZZ_programs.h"
+
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VUD_Zip.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+
+namespace ZZZZZ {
+
+QByteArray Format_P2_program(const P2_program& program, int bank, int slot)
+{
+    return program.Format_Program_ROM(bank, slot);
+}
+
+QByteArray Format_P2_program_Edit(const P2_program& program)
+{
+    QByteArray message = Declarations::QHEAD().isEmpty() ? Declarations::deviceHeader()
+                                                         : Declarations::QHEAD();
+    message.append(char(0x03));
+    message.append(VUD_Zip::PackData(program.Data()));
+    message.append(char(0xF7));
+    return message;
+}
+
+bool Send_Edit_Program(const P2_program& program, bool show)
+{
+    return P2_program::Send_Edit_Program(program, show);
+}
+
+bool Send_Write_Program(const P2_program& program, int bank, int slot)
+{
+    if (!Declaration_Module::IsInstrumentSlot(bank, slot) || !program.OK())
+        return false;
+    Declaration_Module::MIDIOutXBuffer = Format_P2_program(program, bank, slot);
+    PUSHpr(program, bank, slot);
+    Program_Module::BankList(bank, slot);
+    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    return true;
+}
+
+bool PUSHpr(const P2_program& program, int bank, int slot)
+{
+    if (bank < 0 || bank > Declaration_Module::HoldingBank || slot < 0
+        || slot >= Declaration_Module::SlotsPerBank || !program.OK())
+        return false;
+    auto copy = std::make_shared<P2_program>();
+    copy->CopyFrom(program);
+    Declaration_Module::SetP2_PROG(bank, slot, std::move(copy));
+    return true;
+}
+
+} // namespace ZZZZZ

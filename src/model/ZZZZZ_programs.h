@@ -1,0 +1,30 @@
+#pragma once
+#include "model/P2_program.h"
+
+#include <QByteArray>
+
+// The program functions of the ZZZZZ module: dump builders, sending a program to the
+// instrument's edit buffer or into one of its slots, and storing a copy in the bank image.
+namespace ZZZZZ {
+
+// F0 01 2C 02 bank slot <packed record> F7: 1178 bytes for a usable program (bank and slot go
+// in as given; 7 bytes when the record is not 1024 bytes).
+QByteArray Format_P2_program(const P2_program& program, int bank, int slot);
+// F0 01 2C 03 <packed record> F7: 1176 bytes for a usable program (5 bytes otherwise).
+QByteArray Format_P2_program_Edit(const P2_program& program);
+
+// Sends program to the instrument's edit buffer (see P2_program::Send_Edit_Program).
+bool Send_Edit_Program(const P2_program& program, bool show);
+
+// Writes program into slot (bank 0-7, slot 0-98) of the instrument: the dump is kept in
+// Declaration_Module::MIDIOutXBuffer, the bank image's slot receives a fresh copy, the views of
+// that slot are refreshed and the dump is sent. Any other slot, or a program that is not OK, is
+// refused: nothing is stored or sent and the result is false.
+bool Send_Write_Program(const P2_program& program, int bank, int slot);
+
+// Stores a fresh copy of program in Declaration_Module::P2_PROG(bank, slot): banks 0-7 and the
+// offspring holding bank 8, slots 0-98. Nothing is shown or sent. A slot outside those, or a
+// program that is not OK, is refused (the slot keeps what it held) and the result is false.
+bool PUSHpr(const P2_program& program, int bank, int slot);
+
+} // namespace ZZZZZ

@@ -1,0 +1,64 @@
+#include "ModelFixture.h"
+
+namespace {
+
+using Declaration_Module::FormatBank;
+using Declaration_Module::FormatPrg;
+
+class LabelsTest : public ModelTest {};
+
+TEST_F(LabelsTest, SlotLabelsOfEveryInstrumentBank)
+{
+    const char* const prefixes[] = {"U1 P ", "U2 P ", "U3 P ", "U4 P ", "F1 P ", "F2 P ", "F3 P ", "F4 P "};
+    const char* const banks[] = {"USER 1",    "USER 2",    "USER 3",    "USER 4",
+                                 "FACTORY 1", "FACTORY 2", "FACTORY 3", "FACTORY 4"};
+    for (int bank = 0; bank < 8; ++bank) {
+        const QString prefix = QString::fromLatin1(prefixes[bank]);
+        EXPECT_EQ(FormatPrg(bank, 0), prefix + QStringLiteral("01"));
+        EXPECT_EQ(FormatPrg(bank, 8), prefix + QStringLiteral("09"));
+        EXPECT_EQ(FormatPrg(bank, 9), prefix + QStringLiteral("10"));
+        EXPECT_EQ(FormatPrg(bank, 98), prefix + QStringLiteral("99"));
+        EXPECT_EQ(FormatBank(bank), QString::fromLatin1(banks[bank]));
+    }
+    EXPECT_EQ(FormatPrg(4, 11), QStringLiteral("F1 P 12"));
+    EXPECT_EQ(FormatPrg(0, 99), QStringLiteral("U1 P 100")) << "not cut";
+}
+
+TEST_F(LabelsTest, NoLabelOutsideTheInstrumentBanks)
+{
+    for (int bank : {8, 9, 100, -1}) {
+        EXPECT_TRUE(FormatPrg(bank, 0).isEmpty()) << bank;
+        EXPECT_TRUE(FormatBank(bank).isEmpty()) << bank;
+    }
+}
+
+TEST_F(LabelsTest, CategoryMenuHasTheTwentySixCategoriesInOrder)
+{
+    PROG_Lib_Module::CatLabel[3] = QStringLiteral("My Strings");
+    PROG_Lib_Module::CatLabel[10].clear();
+    const Vir2Module::MenuItem root = Declaration_Module::PopCatMenuItems();
+    ASSERT_EQ(root.children.size(), 26u);
+    for (int c = 0; c < 26; ++c) {
+        EXPECT_EQ(root.children[std::size_t(c)].tag, c);
+        EXPECT_FALSE(root.children[std::size_t(c)].isSubmenu());
+        EXPECT_EQ(root.children[std::size_t(c)].text, PROG_Lib_Module::CatLabel[std::size_t(c)]);
+    }
+    EXPECT_EQ(root.children[0].text, QStringLiteral("- Not Assigned -"));
+    EXPECT_EQ(root.children[3].text, QStringLiteral("My Strings"));
+    EXPECT_TRUE(root.children[10].text.isEmpty()) << "an empty name still has its item";
+    EXPECT_EQ(root.children[24].text, QStringLiteral("Pads"));
+    EXPECT_EQ(root.children[25].text, QStringLiteral("Arpeggiator"));
+}
+
+TEST_F(LabelsTest, DefaultCategoryNames)
+{
+    PROG_Lib_Module::CatLabel.fill(QString());
+    PROG_Lib_Module::InitCat();
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[0], QStringLiteral("- Not Assigned -"));
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[16], QStringLiteral("Synth"));
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[23], QStringLiteral("Sound FX"));
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[31], QStringLiteral("Sub Bass"));
+    EXPECT_TRUE(PROG_Lib_Module::CatLabel[32].isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+#include "TestMidi.h"
+#include "model/BankViews.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module.h"
+#include "model/Program_Module.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+// A fresh program state and an in-memory MIDI output for each test.
+class ModelTest : public ::testing::Test {
+protected:
+    ModelTest()
+    {
+        Declaration_Module::resetForTests();
+        Program_Module::resetForTests();
+        PROG_Lib_Module::resetForTests();
+    }
+    ~ModelTest() override { BankViews::install(nullptr); }
+
+    // Whole messages that reached the output, after every pacing gap has passed.
+    QList<QByteArray> sent()
+    {
+        midi.flush();
+        return midi.sent();
+    }
+
+    TestMidi midi;
+};
+
+// A usable record whose byte i holds (i * 7 + seed) & 0xFF, so every byte differs from its
+// neighbours and high bits occur throughout.
+inline QByteArray patternRecord(int seed = 0)
+{
+    QByteArray r(1024, '\0');
+    for (int i = 0; i < r.size(); ++i)
+        r[i] = char((i * 7 + seed) & 0xFF);
+    return r;
+}
+
+inline std::shared_ptr<P2_program> programWith(const QByteArray& record)
+{
+    auto p = std::make_shared<P2_program>();
+    p->SetData(record);
+    return p;
+}
+
+// Records the slots the bank views were asked to refresh.
+class RecordingBankViews : public BankViews {
+public:
+    void BankList(int bank, int slot) override { refreshed.emplace_back(bank, slot); }
+    std::vector<std::pair<int, int>> refreshed;
+};

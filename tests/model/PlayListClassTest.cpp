@@ -1,0 +1,107 @@
+#include "TestMidi.h"
+#include "model/PlayListClass.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Byte k of the block is k's low byte mixed so that the two forms read different entries.
+QByteArray block(int size)
+{
+    QByteArray b(size, '\0');
+    for (int k = 0; k < size; ++k)
+        b[k] = char((k * 3 + 1) & 0xFF);
+    return b;
+}
+
+TEST(PlayListClass, NewListIsFortyEntriesOfTheFirstSlot)
+{
+    PlayListClass list;
+    EXPECT_EQ(list.RenderMe(), QByteArray(80, '\0'));
+    EXPECT_EQ(list.SendAsSysex(), QByteArray(80, '\0'));
+    EXPECT_EQ(list.EntryText(0), QStringLiteral("U1 P 01"));
+}
+
+TEST(PlayListClass, DataFileFormTakesBanksThenPrograms)
+{
+    const QByteArray b = block(320);
+    PlayListClass list;
+    list.LoadMe(3, b);
+    EXPECT_EQ(list.Bank(0), quint8(b.at(240)));
+    EXPECT_EQ(list.Program(0), quint8(b.at(280)));
+    EXPECT_EQ(list.Bank(39), quint8(b.at(279)));
+    EXPECT_EQ(list.Program(39), quint8(b.at(319)));
+
+    // the four lists' RenderMe joined in order is the block they were loaded from
+    QByteArray joined;
+    for (int n = 0; n < 4; ++n) {
+        PlayListClass l;
+        l.LoadMe(n, b);
+        joined += l.RenderMe();
+    }
+    EXPECT_EQ(joined, b);
+}
+
+TEST(PlayListClass, SysexFormTakesPairs)
+{
+    const QByteArray b = block(320);
+    PlayListClass list;
+    list.LoadFromSysex(1, b);
+    EXPECT_EQ(list.Bank(0), quint8(b.at(80)));
+    EXPECT_EQ(list.Program(0), quint8(b.at(81)));
+    EXPECT_EQ(list.Bank(39), quint8(b.at(158)));
+    EXPECT_EQ(list.Program(39), quint8(b.at(159)));
+
+    QByteArray joined;
+    for (int n = 0; n < 4; ++n) {
+        PlayListClass l;
+        l.LoadFromSysex(n, b);
+        joined += l.SendAsSysex();
+    }
+    EXPECT_EQ(joined, b);
+}
+
+TEST(PlayListClass, WrongSizesAndListNumbersChangeNothing)
+{
+    PlayListClass list;
+    list.SetEntry(5, 2, 17);
+    const QByteArray before = list.RenderMe();
+    for (int size : {0, 319, 321, 325}) {
+        list.LoadMe(0, block(size));
+        list.LoadFromSysex(0, block(size));
+        EXPECT_EQ(list.RenderMe(), before) << size;
+    }
+    for (int n : {-1, 4}) {
+        list.LoadMe(n, block(320));
+        list.LoadFromSysex(n, block(320));
+        EXPECT_EQ(list.RenderMe(), before) << n;
+    }
+}
+
+TEST(PlayListClass, EntriesOutsideTheInstrumentsSlotsAreKeptButNameNoSlot)
+{
+    QByteArray b(320, '\0');
+    b[0] = char(7);   b[40] = char(98);  // F4 P 99
+    b[1] = char(9);   b[41] = char(3);   // bank 9
+    b[2] = char(0);   b[42] = char(99);  // program 99
+    b[3] = char(255); b[43] = char(255);
+    b[4] = char(8);   b[44] = char(0);   // the offspring holding bank
+    PlayListClass list;
+    list.LoadMe(0, b);
+    EXPECT_EQ(list.RenderMe(), b.left(80)) << "bytes travel back unchanged";
+
+    int bank = -1;
+    int program = -1;
+    EXPECT_TRUE(list.EntrySlot(0, bank, program));
+    EXPECT_EQ(bank, 7);
+    EXPECT_EQ(program, 98);
+    EXPECT_EQ(list.EntryText(0), QStringLiteral("F4 P 99"));
+    for (int i : {1, 2, 3, 4}) {
+        EXPECT_FALSE(list.EntrySlot(i, bank, program)) << i;
+        EXPECT_EQ(list.EntryText(i), QStringLiteral("--")) << i;
+    }
+    EXPECT_FALSE(list.EntrySlot(40, bank, program));
+    EXPECT_FALSE(list.EntrySlot(-1, bank, program));
+}
+
+} // namespace

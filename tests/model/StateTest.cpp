@@ -1,0 +1,59 @@
+#include "ModelFixture.h"
+
+namespace {
+
+using namespace Declaration_Module;
+
+class StateTest : public ModelTest {};
+
+TEST_F(StateTest, BankImageHoldsBankEightAndElementNinetyNine)
+{
+    EXPECT_EQ(P2_PROG(0, 0), nullptr);
+    auto p = programWith(patternRecord());
+    SetP2_PROG(8, 99, p);
+    EXPECT_EQ(P2_PROG(8, 99), p);
+    for (auto [bank, program] : {std::pair{9, 0}, {-1, 0}, {0, 100}, {0, -1}}) {
+        SetP2_PROG(bank, program, p);
+        EXPECT_EQ(P2_PROG(bank, program), nullptr) << bank << "/" << program;
+    }
+    EXPECT_TRUE(IsInstrumentSlot(7, 98));
+    EXPECT_FALSE(IsInstrumentSlot(8, 0));
+    EXPECT_FALSE(IsInstrumentSlot(0, 99));
+}
+
+TEST_F(StateTest, ListsGrowPastTheirOldBounds)
+{
+    auto p = programWith(patternRecord());
+    PutInList(TopKids, 20005, p);
+    EXPECT_EQ(ListEntry(TopKids, 20005), p);
+    EXPECT_EQ(ListEntry(TopKids, 20004), nullptr);
+    EXPECT_EQ(ListEntry(TopKids, 20006), nullptr);
+    EXPECT_EQ(ListEntry(TopKids, -1), nullptr);
+    PutInList(COPY_PRG, -1, p);
+    EXPECT_TRUE(COPY_PRG.empty());
+}
+
+TEST_F(StateTest, DragListCountsCopies)
+{
+    auto p = programWith(patternRecord(2));
+    Program_Module::drag_prg_count = 10000;
+    EXPECT_TRUE(Program_Module::DragProgram(p.get()));
+    EXPECT_TRUE(Program_Module::DragProgram(p.get()));
+    EXPECT_FALSE(Program_Module::DragProgram(nullptr));
+    EXPECT_EQ(Program_Module::drag_prg_count, 10002);
+    ASSERT_NE(ListEntry(drag_prg, 10001), nullptr);
+    EXPECT_NE(ListEntry(drag_prg, 10001), p) << "a copy, not the program";
+    p->SetByte(0, 1);
+    EXPECT_EQ(ListEntry(drag_prg, 10001)->Data(), patternRecord(2));
+}
+
+TEST_F(StateTest, StartUpValues)
+{
+    EXPECT_TRUE(EVL_EDIT().OK());
+    EXPECT_EQ(Wood_Width, 22);
+    EXPECT_EQ(SEQ_COPY, nullptr);
+    EXPECT_TRUE(COPY_Layer.isEmpty());
+    EXPECT_TRUE(MIDIOutXBuffer.isEmpty());
+}
+
+} // namespace
