@@ -1,0 +1,253 @@
+#include "midi/MIDI_OSX_Module.h"
+
+#include "midi/Declaration_Module_midi.h"
+#include "midi/MIDI_Module.h"
+#include "midi/SetupStatus.h"
+#include "platform/Clock.h"
+#include "platform/MidiClient.h"
+#include "platform/RtMidiBackend.h"
+#include "platform/UserNotice.h"
+
+#include <QCoreApplication>
+
+namespace MIDI_OSX_Module {
+
+namespace {
+
+using platform::MidiEndpoint;
+using platform::MidiInPort;
+
+QList<MidiEndpoint> destinationsList;
+QList<MidiEndpoint> sourcesList;
+// What the service listed at the last listing, before the cap of 128 entries.
+QList<MidiEndpoint> serviceDestinations;
+QList<MidiEndpoint> serviceSources;
+std::optional<MidiEndpoint> dest;
+std::optional<MidiEndpoint> source;
+std::optional<MidiEndpoint> sourceKbd;
+ClientOpener opener;
+bool startingUp = false;
+QList<QByteArray> unhandled;
+
+platform::MidiBackend& backend() { return platform::MidiClient::instance().backend(); }
+
+char byte(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
+
+// The kept name of a port after a user's choice: save the choice so the next run finds it.
+void choiceChanged()
+{
+    if (!startingUp)
+        Declaration_Module::SaveMIDISettings();
+}
+
+// Shared by the three activations.
+struct PortSlot {
+    int& number;
+    QString& name;
+    const QList<MidiEndpoint>& endpoints;
+    const QStringList& names;
+    std::optional<MidiEndpoint>& current;
+    std::function<bool(int)> connect;
+};
+
+void activate(PortSlot slot)
+{
+    slot.connect(-1);
+    if (slot.number < 0) {
+        slot.current.reset();
+        slot.name.clear();
+    } else if (slot.number < slot.endpoints.size()) {
+        slot.current = slot.endpoints[slot.number];
+        if (!slot.connect(slot.number))
+            slot.current.reset();
+        slot.name = slot.names[slot.number + 1];
+    } else {
+        // A row that the last listing does not have: nothing to connect to.
+        slot.current.reset();
+    }
+    choiceChanged();
+}
+
+PortSlot outSlot()
+{
+    return {MIDI_Module::MIDI_OUT_NUMBER, MIDI_Module::MIDI_OUT_STRING, destinationsList,
+            MIDI_Module::MIDIPORT_OUT_NAME, dest, [](int i) { return backend().connectOutput(i); }};
+}
+
+PortSlot inSlot()
+{
+    return {MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_IN_STRING, sourcesList,
+            MIDI_Module::MIDIPORT_IN_NAME, source,
+            [](int i) { return backend().connectInput(MidiInPort::Instrument, i); }};
+}
+
+PortSlot kbdSlot()
+{
+    return {MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_KBD_STRING, sourcesList,
+            MIDI_Module::MIDIPORT_IN_NAME, sourceKbd,
+            [](int i) { return backend().connectInput(MidiInPort::Keyboard, i); }};
+}
+
+// The last listed index whose display name equals name, letter case aside; -1 when none does.
+int lastMatch(const QString& name, const QStringList& names, int count)
+{
+    int found = -1;
+    for (int i = 0; i < count; ++i)
+        if (name.compare(names[i + 1], Qt::CaseInsensitive) == 0)
+            found = i;
+    return found;
+}
+
+} // namespace
+
+QString MSBGetDeviceNames(const MidiEndpoint& endpoint) { return endpoint.connectedDevice; }
+
+QString DisplayName(const MidiEndpoint& endpoint)
+{
+    QString name = endpoint.model + QLatin1Char(':') + endpoint.name;
+    const QString device = MSBGetDeviceNames(endpoint);
+    if (!device.isEmpty())
+        name += QLatin1Char(':') + device;
+    return name;
+}
+
+void GetOSXDestination(int i)
+{
+    if (i < 0 || i >= serviceDestinations.size() || i >= MIDI_Module::PortNameBound)
+        return;
+    MIDI_Module::MIDIPORT_OUT_NAME[i + 1] = DisplayName(serviceDestinations[i]);
+    destinationsList.push_back(serviceDestinations[i]);
+}
+
+void GetOSXSource(int i)
+{
+    if (i < 0 || i >= serviceSources.size() || i >= MIDI_Module::PortNameBound)
+        return;
+    MIDI_Module::MIDIPORT_IN_NAME[i + 1] = DisplayName(serviceSources[i]);
+    sourcesList.push_back(serviceSources[i]);
+}
+
+void MSBSetupDestinations()
+{
+    serviceDestinations = backend().destinations();
+    // The name list holds 128 entries: further endpoints are not listed.
+    MIDI_Module::MIDIPORT_OUT_COUNT = int(std::min<qsizetype>(serviceDestinations.size(), MIDI_Module::PortNameBound));
+    destinationsList.clear();
+    for (int i = 0; i < MIDI_Module::MIDIPORT_OUT_COUNT; ++i)
+        GetOSXDestination(i);
+}
+
+void MSBSetupSources()
+{
+    serviceSources = backend().sources();
+    MIDI_Module::MIDIPORT_IN_COUNT = int(std::min<qsizetype>(serviceSources.size(), MIDI_Module::PortNameBound));
+    sourcesList.clear();
+    for (int i = 0; i < MIDI_Module::MIDIPORT_IN_COUNT; ++i)
+        GetOSXSource(i);
+}
+
+void GetDeviceNamesOSX()
+{
+    MSBSetupDestinations();
+    MSBSetupSources();
+}
+
+const QList<MidiEndpoint>& realDestinations() { return destinationsList; }
+const QList<MidiEndpoint>& realSources() { return sourcesList; }
+const std::optional<MidiEndpoint>& currentDest() { return dest; }
+const std::optional<MidiEndpoint>& currentSource() { return source; }
+const std::optional<MidiEndpoint>& currentSourceKBD() { return sourceKbd; }
+
+void MIDI_OUT_OSX_ACTIVATE() { activate(outSlot()); }
+void MIDI_IN_OSX_ACTIVATE() { activate(inSlot()); }
+void MIDI_KBD_OSX_ACTIVATE() { activate(kbdSlot()); }
+
+void MIDI_OUT_OSX_DEACTIVATE() { backend().connectOutput(-1); }
+void MIDI_IN_OSX_DEACTIVATE() { backend().connectInput(MidiInPort::Instrument, -1); }
+void MIDI_KBD_OSX_DEACTIVATE() { backend().connectInput(MidiInPort::Keyboard, -1); }
+
+void MSBMIDIActionOutSYX(const QByteArray& message) { platform::MidiClient::instance().send(message); }
+
+void MSBMIDIActionOutCC(int status, int data1, int data2)
+{
+    const char bytes[3] = {byte(status), byte(data1), byte(data2)};
+    platform::MidiClient::instance().send(QByteArray(bytes, 3));
+}
+
+void MSBMIDIActionOutPR(int status, int data1)
+{
+    const char bytes[2] = {byte(status), byte(data1)};
+    platform::MidiClient::instance().send(QByteArray(bytes, 2));
+}
+
+QString clientName() { return QStringLiteral("vir2edit-%1").arg(QCoreApplication::applicationPid()); }
+
+bool openSystemClient()
+{
+    QString error;
+    auto rt = platform::RtMidiBackend::open(clientName(), &error);
+    if (!rt)
+        return false;
+    platform::MidiClient::instance().install(std::move(rt), platform::makeSystemClock());
+    return true;
+}
+
+void setClientOpener(ClientOpener o) { opener = std::move(o); }
+
+void InPortRead(const QByteArray& packet) { unhandled.push_back(packet); }
+
+void KbdPortRead(const QByteArray& packet) { unhandled.push_back(packet); }
+
+void ConnectReadEvents()
+{
+    backend().setReceiver([](MidiInPort port, const QByteArray& packet) {
+        if (port == MidiInPort::Instrument)
+            InPortRead(packet);
+        else
+            KbdPortRead(packet);
+    });
+}
+
+void Initialize_MIDI_OSX()
+{
+    startingUp = true;
+    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+    const bool opened = opener ? opener() : openSystemClient();
+    if (!opened)
+        platform::tellUser(QStringLiteral("Couldn't create a MIDI Client..."));
+    ConnectReadEvents();
+    GetDeviceNamesOSX();
+
+    using namespace MIDI_Module;
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
+    // A display name always holds ":", so an empty saved name never matches.
+    MIDI_IN_NUMBER = lastMatch(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_KBD_NUMBER = lastMatch(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
+    MIDI_OUT_NUMBER = lastMatch(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
+    if (MIDI_OUT_NUMBER >= 0)
+        MIDI_OUT_OSX_ACTIVATE();
+    if (MIDI_IN_NUMBER >= 0)
+        MIDI_IN_OSX_ACTIVATE();
+    if (MIDI_KBD_NUMBER >= 0)
+        MIDI_KBD_OSX_ACTIVATE();
+    startingUp = false;
+    SetupStatus::current().StartSearchForIF();
+}
+
+const QList<QByteArray>& unhandledPackets() { return unhandled; }
+
+void resetForTests()
+{
+    destinationsList.clear();
+    sourcesList.clear();
+    serviceDestinations.clear();
+    serviceSources.clear();
+    dest.reset();
+    source.reset();
+    sourceKbd.reset();
+    opener = nullptr;
+    startingUp = false;
+    unhandled.clear();
+}
+
+} // namespace MIDI_OSX_Module

@@ -1,0 +1,78 @@
+#pragma once
+#include "platform/MidiBackend.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The system's contact with the MIDI service: one client with an output port and two input ports
+// (the instrument and an optional controller keyboard), the listing of sources and destinations
+// under their display names, the connection of each port to the endpoint chosen by number, and
+// the start-up that restores last run's choice by name.
+//
+// A display name is the endpoint's model, ":" and its name, then ":" and the connected device's
+// name when one is known. Port numbers are 0-based rows of the listing; -1 is none.
+namespace MIDI_OSX_Module {
+
+// --- listing ---
+// Lists destinations, then sources (at most 128 of each).
+void GetDeviceNamesOSX();
+void MSBSetupDestinations();
+void MSBSetupSources();
+// Fetches endpoint i of the service's listing into name entry i + 1 and the endpoint list.
+void GetOSXDestination(int i);
+void GetOSXSource(int i);
+// The name of the device connected to an endpoint, empty when none is known.
+QString MSBGetDeviceNames(const platform::MidiEndpoint& endpoint);
+QString DisplayName(const platform::MidiEndpoint& endpoint);
+
+// Endpoints of the last listing, index 0 first.
+const QList<platform::MidiEndpoint>& realDestinations();
+const QList<platform::MidiEndpoint>& realSources();
+// The endpoint each port is connected to, none when it is not.
+const std::optional<platform::MidiEndpoint>& currentDest();
+const std::optional<platform::MidiEndpoint>& currentSource();
+const std::optional<platform::MidiEndpoint>& currentSourceKBD();
+
+// --- connecting (each reads its MIDI_Module number and sets its MIDI_Module name) ---
+void MIDI_OUT_OSX_ACTIVATE();
+void MIDI_IN_OSX_ACTIVATE();
+void MIDI_KBD_OSX_ACTIVATE();
+void MIDI_OUT_OSX_DEACTIVATE();
+void MIDI_IN_OSX_DEACTIVATE();
+void MIDI_KBD_OSX_DEACTIVATE();
+
+// --- sending: each message joins the one ordered output queue whole ---
+void MSBMIDIActionOutSYX(const QByteArray& message);
+void MSBMIDIActionOutCC(int status, int data1, int data2);
+void MSBMIDIActionOutPR(int status, int data1);
+
+// --- start-up ---
+// Reads the MIDI settings file, opens the MIDI client (or tells the user "Couldn't create a MIDI
+// Client..." and carries on off-line), lists the endpoints, connects each port whose saved
+// display name matches a listed endpoint (letter case aside; the last match wins) and starts the
+// set-up window's port search once.
+void Initialize_MIDI_OSX();
+
+// Routes what the installed backend receives to the input ports' read events.
+void ConnectReadEvents();
+// The read events of the two input ports: one call per packet received.
+void InPortRead(const QByteArray& packet);
+void KbdPortRead(const QByteArray& packet);
+// Packets received but not yet handled by any dispatcher (kept, then dropped).
+const QList<QByteArray>& unhandledPackets();
+
+// Opens the MIDI service and installs it in platform::MidiClient; returns false when no
+// service opens (the client then keeps its in-memory backend). Tests replace it.
+using ClientOpener = std::function<bool()>;
+void setClientOpener(ClientOpener opener);
+bool openSystemClient();
+// The client name this run gives the MIDI service ("vir2edit-" and the process id).
+QString clientName();
+
+void resetForTests();
+
+} // namespace MIDI_OSX_Module

@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+
+// What the MIDI layer asks of the MIDI set-up window: its connection status text and blink, its
+// one-shot port search at start-up and its touch-slider timer. The window installs itself when
+// it is created; until then, and in tests that install none, a default that does nothing
+// answers.
+class SetupStatus {
+public:
+    virtual ~SetupStatus() = default;
+    // "Not Connected" in red, blinking.
+    virtual void SetOffLine() {}
+    // The window's on-line text in white; the blink stops.
+    virtual void SetOnLine() {}
+    // Replaces the status text (a text that does not begin with "N" stops the blink).
+    virtual void SetStatC(const QString& text) { (void)text; }
+    // Starts the one-second port search once.
+    virtual void StartSearchForIF() {}
+    // Sets the 10 ms touch-slider timer to fire once: the editor's slider display then follows
+    // the last received slider values.
+    virtual void FireSliderCCITimer() {}
+
+    // The status in use (never null).
+    static SetupStatus& current();
+    // Installs a status; nullptr puts the do-nothing default back. The caller keeps ownership.
+    static void install(SetupStatus* status);
+};

@@ -1,0 +1,315 @@
+#include "platform/RtMidiBackend.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <rtmidi/RtMidi.h>
+
+#include <mutex>
+
+namespace platform {
+
+namespace {
+
+RtMidi::Api toRtApi(RtMidiBackend::Api api)
+{
+    switch (api) {
+    case RtMidiBackend::Api::Alsa:
+        return RtMidi::LINUX_ALSA;
+    case RtMidiBackend::Api::Jack:
+        return RtMidi::UNIX_JACK;
+    case RtMidiBackend::Api::CoreMidi:
+        return RtMidi::MACOSX_CORE;
+    }
+    return RtMidi::UNSPECIFIED;
+}
+
+bool compiled(RtMidi::Api api)
+{
+    std::vector<RtMidi::Api> apis;
+    RtMidi::getCompiledApi(apis);
+    return std::find(apis.begin(), apis.end(), api) != apis.end();
+}
+
+QString fromStd(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+} // namespace
+
+struct RtMidiBackend::Impl {
+    // One listed endpoint: the service's own port name and where it stood in the service's list.
+    struct Listed {
+        std::string portName;
+        unsigned int position;
+    };
+    struct InputContext {
+        RtMidiBackend* self = nullptr;
+        MidiInPort port = MidiInPort::Instrument;
+    };
+
+    // Declared first so that it goes last: the input threads are stopped (below) before the
+    // object that receives their queued calls disappears, and with it every call still queued.
+    QObject context;
+
+    Api api = Api::Alsa;
+    QString client;
+    std::mutex errorLock;
+    QStringList errors;
+
+    std::unique_ptr<RtMidiOut> out;
+    std::unique_ptr<RtMidiIn> in[2];
+    InputContext inputContext[2];
+    std::vector<Listed> listedDestinations;
+    std::vector<Listed> listedSources;
+
+    static void onError(RtMidiError::Type type, const std::string& text, void* user)
+    {
+        auto* d = static_cast<Impl*>(user);
+        std::lock_guard<std::mutex> lock(d->errorLock);
+        d->errors << QStringLiteral("%1 (%2)").arg(fromStd(text)).arg(int(type));
+    }
+
+    // Runs on RtMidi's input thread: copy the message and hand it to the GUI thread.
+    static void onMessage(double, std::vector<unsigned char>* message, void* user)
+    {
+        if (!message || message->empty())
+            return;
+        auto* ctx = static_cast<InputContext*>(user);
+        ctx->self->post(ctx->port, QByteArray(reinterpret_cast<const char*>(message->data()),
+                                             qsizetype(message->size())));
+    }
+
+    QString takeErrors()
+    {
+        std::lock_guard<std::mutex> lock(errorLock);
+        QString text = errors.join(QStringLiteral("; "));
+        errors.clear();
+        return text;
+    }
+
+    bool ownPort(const MidiEndpoint& e) const
+    {
+        return e.model == client || e.model.startsWith(client + QLatin1Char('-'));
+    }
+
+    QList<MidiEndpoint> list(RtMidi& port, std::vector<Listed>& listed)
+    {
+        listed.clear();
+        QList<MidiEndpoint> result;
+        const unsigned int count = port.getPortCount();
+        for (unsigned int i = 0; i < count; ++i) {
+            const std::string name = port.getPortName(i);
+            if (name.empty()) // gone since it was counted
+                continue;
+            const MidiEndpoint e = endpointFromPortName(api, fromStd(name));
+            if (ownPort(e))
+                continue;
+            listed.push_back({name, i});
+            result.push_back(e);
+        }
+        return result;
+    }
+
+    // Where a listed endpoint stands in the service's list now; endpoints may have come and
+    // gone since the listing, so the port name decides.
+    static std::optional<unsigned int> find(RtMidi& port, const Listed& wanted)
+    {
+        const unsigned int count = port.getPortCount();
+        if (wanted.position < count && port.getPortName(wanted.position) == wanted.portName)
+            return wanted.position;
+        for (unsigned int i = 0; i < count; ++i)
+            if (port.getPortName(i) == wanted.portName)
+                return i;
+        return std::nullopt;
+    }
+};
+
+RtMidiBackend::RtMidiBackend(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
+
+RtMidiBackend::~RtMidiBackend()
+{
+    if (!d_)
+        return;
+    for (auto& in : d_->in)
+        in.reset(); // stops the input threads
+    d_->out.reset();
+}
+
+std::unique_ptr<RtMidiBackend> RtMidiBackend::open(const QString& clientName, QString* error)
+{
+#if defined(Q_OS_MACOS)
+    return openApi(Api::CoreMidi, clientName, error);
+#else
+    QString alsaError;
+    if (auto backend = openApi(Api::Alsa, clientName, &alsaError))
+        return backend;
+    QString jackError;
+    if (auto backend = openApi(Api::Jack, clientName, &jackError))
+        return backend;
+    if (error)
+        *error = QStringLiteral("ALSA: %1. JACK: %2").arg(alsaError, jackError);
+    return nullptr;
+#endif
+}
+
+std::unique_ptr<RtMidiBackend> RtMidiBackend::openApi(Api api, const QString& clientName,
+                                                      QString* error)
+{
+    const RtMidi::Api rtApi = toRtApi(api);
+    if (!compiled(rtApi)) {
+        if (error)
+            *error = QStringLiteral("not available in this build of RtMidi");
+        return nullptr;
+    }
+    auto d = std::make_unique<Impl>();
+    d->api = api;
+    d->client = clientName;
+    const std::string base = clientName.toStdString();
+    // JACK gives every RtMidi object a client of its own, and client names must differ.
+    const bool separateNames = api == Api::Jack;
+    try {
+        d->out = std::make_unique<RtMidiOut>(rtApi, base);
+        d->out->setErrorCallback(&Impl::onError, d.get());
+        d->in[0] = std::make_unique<RtMidiIn>(rtApi, separateNames ? base + "-in" : base);
+        d->in[0]->setErrorCallback(&Impl::onError, d.get());
+        d->in[1] = std::make_unique<RtMidiIn>(rtApi, separateNames ? base + "-kbd" : base);
+        d->in[1]->setErrorCallback(&Impl::onError, d.get());
+        // JACK reports a missing server only as a warning when it is first asked something.
+        d->out->getPortCount();
+        d->in[0]->getPortCount();
+    } catch (const RtMidiError& e) {
+        if (error)
+            *error = fromStd(e.getMessage());
+        return nullptr;
+    }
+    const QString problems = d->takeErrors();
+    if (!problems.isEmpty()) {
+        if (error)
+            *error = problems;
+        return nullptr;
+    }
+    auto* impl = d.get();
+    std::unique_ptr<RtMidiBackend> backend(new RtMidiBackend(std::move(d)));
+    for (int p = 0; p < 2; ++p) {
+        impl->inputContext[p] = {backend.get(), MidiInPort(p)};
+        impl->in[p]->ignoreTypes(false, false, false); // SysEx, clock and sensing all come in
+        impl->in[p]->setCallback(&Impl::onMessage, &impl->inputContext[p]);
+    }
+    return backend;
+}
+
+void RtMidiBackend::post(MidiInPort port, const QByteArray& packet)
+{
+    QMetaObject::invokeMethod(
+        &d_->context, [this, port, packet] { deliver(port, packet); }, Qt::QueuedConnection);
+}
+
+QString RtMidiBackend::apiName() const
+{
+    switch (d_->api) {
+    case Api::Alsa:
+        return QStringLiteral("ALSA");
+    case Api::Jack:
+        return QStringLiteral("JACK");
+    case Api::CoreMidi:
+        return QStringLiteral("CoreMIDI");
+    }
+    return {};
+}
+
+RtMidiBackend::Api RtMidiBackend::api() const { return d_->api; }
+
+QString RtMidiBackend::clientName() const { return d_->client; }
+
+QList<MidiEndpoint> RtMidiBackend::destinations()
+{
+    try {
+        return d_->list(*d_->out, d_->listedDestinations);
+    } catch (const RtMidiError&) {
+        d_->listedDestinations.clear();
+        return {};
+    }
+}
+
+QList<MidiEndpoint> RtMidiBackend::sources()
+{
+    try {
+        return d_->list(*d_->in[0], d_->listedSources);
+    } catch (const RtMidiError&) {
+        d_->listedSources.clear();
+        return {};
+    }
+}
+
+bool RtMidiBackend::connectOutput(int index)
+{
+    try {
+        d_->out->closePort();
+        if (index < 0)
+            return true;
+        if (index >= int(d_->listedDestinations.size()))
+            return false;
+        const auto position = Impl::find(*d_->out, d_->listedDestinations[size_t(index)]);
+        if (!position)
+            return false;
+        d_->out->openPort(*position, "outport");
+        d_->takeErrors();
+        return d_->out->isPortOpen();
+    } catch (const RtMidiError&) {
+        return false;
+    }
+}
+
+bool RtMidiBackend::connectInput(MidiInPort port, int index)
+{
+    RtMidiIn& in = *d_->in[int(port)];
+    try {
+        in.closePort();
+        if (index < 0)
+            return true;
+        if (index >= int(d_->listedSources.size()))
+            return false;
+        const auto position = Impl::find(in, d_->listedSources[size_t(index)]);
+        if (!position)
+            return false;
+        in.openPort(*position, "inport");
+        d_->takeErrors();
+        return in.isPortOpen();
+    } catch (const RtMidiError&) {
+        return false;
+    }
+}
+
+void RtMidiBackend::send(const QByteArray& message)
+{
+    if (message.isEmpty() || !d_->out->isPortOpen())
+        return;
+    try {
+        d_->out->sendMessage(reinterpret_cast<const unsigned char*>(message.constData()),
+                             size_t(message.size()));
+    } catch (const RtMidiError&) {
+        // A destination that has gone: the message is lost, as on a cable that was pulled.
+    }
+    d_->takeErrors();
+}
+
+MidiEndpoint RtMidiBackend::endpointFromPortName(Api api, const QString& portName)
+{
+    QString text = portName;
+    if (api == Api::Alsa) {
+        static const QRegularExpression address(QStringLiteral("\\s+\\d+:\\d+$"));
+        text.remove(address);
+    }
+    MidiEndpoint e;
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    if (colon < 0) {
+        e.name = text;
+    } else {
+        e.model = text.left(colon);
+        e.name = text.mid(colon + 1);
+    }
+    return e;
+}
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+#include "platform/MidiBackend.h"
+
+#include <memory>
+
+namespace platform {
+
+// The operating system's MIDI service through RtMidi: ALSA on Linux (JACK when ALSA cannot
+// open and a JACK server runs), CoreMIDI on macOS. One output port "outport" and two input
+// ports "inport" (the instrument and the controller keyboard). Every message sent leaves as one
+// whole message; every message received is handed over on the GUI thread, in order.
+class RtMidiBackend final : public MidiBackend {
+public:
+    enum class Api { Alsa, Jack, CoreMidi };
+
+    // Opens the platform's MIDI service under the given client name (make it unique per run:
+    // JACK refuses or renames a second client of the same name). Null when no service opens;
+    // *error then says why.
+    static std::unique_ptr<RtMidiBackend> open(const QString& clientName, QString* error = nullptr);
+    // Opens one service only (null when it cannot open, or for JACK when no server runs).
+    static std::unique_ptr<RtMidiBackend> openApi(Api api, const QString& clientName,
+                                                  QString* error = nullptr);
+
+    ~RtMidiBackend() override;
+
+    QString apiName() const override;
+    QList<MidiEndpoint> destinations() override;
+    QList<MidiEndpoint> sources() override;
+    bool connectOutput(int index) override;
+    bool connectInput(MidiInPort port, int index) override;
+    void send(const QByteArray& message) override;
+
+    Api api() const;
+    QString clientName() const;
+
+    // The endpoint for a port name as the service reports it: the part before the first ":" is
+    // the model (the client or device that owns the port), the rest the name; ALSA's trailing
+    // "client:port" address is dropped, since it changes from one session to the next.
+    static MidiEndpoint endpointFromPortName(Api api, const QString& portName);
+
+private:
+    struct Impl;
+    explicit RtMidiBackend(std::unique_ptr<Impl> impl);
+    void post(MidiInPort port, const QByteArray& packet);
+
+    std::unique_ptr<Impl> d_;
+};
+
+} // namespace platform

@@ -1,0 +1,135 @@
+#include "TestMidi.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VUD_Format.h"
+#include "midi/VUD_Zip.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+#include "model/ZZZZZ_programs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A program whose record is recognisable by its fill byte.
+P2_programPtr program(int fill)
+{
+    auto p = std::make_shared<P2_program>();
+    QByteArray record(1024, char(fill));
+    record[0] = 0; // not an empty-slot marker
+    p->SetData(record);
+    return p;
+}
+
+class DumpsOut : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Declaration_Module::resetForTests();
+        Program_Module::resetForTests();
+        VUD_Format::resetForTests();
+    }
+    void TearDown() override
+    {
+        Declaration_Module::resetForTests();
+        VUD_Format::resetForTests();
+    }
+    void fillBank(int bank)
+    {
+        for (int prog = 0; prog < Declaration_Module::SlotsPerBank; ++prog)
+            Declaration_Module::SetP2_PROG(bank, prog, program(bank * 10 + 1));
+    }
+    TestMidi midi;
+};
+
+TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
+{
+    for (int bank = 0; bank < 8; ++bank)
+        fillBank(bank);
+    VUD_Format::Format_Program_Bank(0, true);
+    for (int bank = 1; bank <= 3; ++bank)
+        VUD_Format::Format_Program_Bank(bank, false);
+    const auto& q = VUD_Format::Q_BANK_Q();
+    ASSERT_EQ(q.size(), 396);
+    EXPECT_EQ(q.first().left(6), bytesFromHex("F0012C020000"));
+    EXPECT_EQ(q.last().left(6), bytesFromHex("F0012C020362"));
+    for (int i = 0; i < q.size(); ++i) {
+        ASSERT_EQ(q[i].size(), 1178);
+        ASSERT_EQ(int(q[i][4]) * 99 + int(q[i][5]), i) << "item " << i;
+    }
+    EXPECT_EQ(VUD_Zip::UnPackData(q[100]), Declaration_Module::P2_PROG(1, 1)->Data());
+
+    VUD_Format::Format_Program_Bank(5, true);
+    ASSERT_EQ(q.size(), 99);
+    for (const QByteArray& dump : q)
+        EXPECT_EQ(int(dump[4]), 5);
+
+    // Banks the instrument does not have queue nothing.
+    VUD_Format::Format_Program_Bank(8, false);
+    VUD_Format::Format_Program_Bank(-1, false);
+    EXPECT_EQ(q.size(), 99);
+}
+
+TEST_F(DumpsOut, EmptySlotsAndBrokenProgramsAreNotQueued)
+{
+    fillBank(2);
+    Declaration_Module::SetP2_PROG(2, 7, nullptr);
+    VUD_Format::Format_Program_Bank(2, true);
+    EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 98);
+    P2_program broken; // no record
+    VUD_Format::Format_Program_Set(broken, 2, 7);
+    EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 98);
+}
+
+TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
+{
+    struct Case {
+        const char* output;
+        qint64 gap; // 1178 bytes in pieces of 3 or 6
+    };
+    for (const Case c : {Case{"USB MIDI:Out", 393}, Case{"pro:Out", 197}}) {
+        SCOPED_TRACE(c.output);
+        TestMidi m;
+        MIDI_Module::MIDI_OUT_STRING = c.output;
+        fillBank(1);
+        VUD_Format::Format_Program_Bank(1, true);
+        for (int i = 0; i < 3; ++i)
+            MIDI_Module::Send_sysex(VUD_Format::Q_BANK_Q()[i]);
+        MIDI_Module::Send_CC(0xB0, 7, 100);
+        ASSERT_EQ(m.sent().size(), 1) << "the next message waits for the instrument";
+        m.flush();
+        const auto& sent = m.sentWithTimes();
+        ASSERT_EQ(sent.size(), 4);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(sent[i].bytes, VUD_Format::Q_BANK_Q()[i]);
+            EXPECT_EQ(sent[i].atMs, i * c.gap);
+        }
+        EXPECT_EQ(sent[3].bytes, bytesFromHex("B00764"));
+        EXPECT_EQ(sent[3].atMs, 3 * c.gap);
+    }
+}
+
+TEST_F(DumpsOut, WriteAndEditSendsGoThroughTheQueue)
+{
+    const auto p = program(0x42);
+    ZZZZZ::Send_Write_Program(*p, 2, 10);
+    ZZZZZ::Send_Edit_Program(*p, false);
+    MIDI_Module::Send_PR(0xC0, 3);
+    midi.flush();
+    const auto& sent = midi.sentWithTimes();
+    ASSERT_EQ(sent.size(), 3);
+    EXPECT_EQ(sent[0].bytes.size(), 1178);
+    EXPECT_EQ(sent[0].bytes.left(6), bytesFromHex("F0012C02020A"));
+    EXPECT_EQ(sent[1].bytes.size(), 1176);
+    EXPECT_EQ(sent[1].bytes.mid(4, 1171), sent[0].bytes.mid(6, 1171));
+    EXPECT_EQ(sent[1].atMs, 393);
+    EXPECT_EQ(sent[2].atMs, 393 + 392);
+    EXPECT_EQ(Declaration_Module::P2_PROG(2, 10)->Data(), p->Data());
+
+    midi.clear();
+    ZZZZZ::Send_Write_Program(*p, 8, 0);
+    ZZZZZ::Send_Write_Program(*p, 0, 99);
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+} // namespace

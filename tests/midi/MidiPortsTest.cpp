@@ -1,0 +1,285 @@
+#include "Recorders.h"
+#include "TestMidi.h"
+#include "midi/Declaration_Module_midi.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "platform/AtomicFile.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::MidiEndpoint;
+using platform::MidiInPort;
+
+MidiEndpoint ep(const char* model, const char* name, const char* device = "")
+{
+    MidiEndpoint e;
+    e.model = QString::fromUtf8(model);
+    e.name = QString::fromUtf8(name);
+    e.connectedDevice = QString::fromUtf8(device);
+    return e;
+}
+
+QList<MidiEndpoint> numbered(const char* model, int n)
+{
+    QList<MidiEndpoint> list;
+    for (int i = 0; i < n; ++i)
+        list << ep(model, QStringLiteral("Port %1").arg(i).toUtf8().constData());
+    return list;
+}
+
+class MidiPorts : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MIDI_OSX_Module::resetForTests();
+        Declaration_Module::resetMIDISettingsForTests();
+        QFile::remove(Declaration_Module::MIDISettingsPath());
+        QFile::remove(Declaration_Module::MIDISettingsPath() + ".bak");
+        MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
+    }
+    void TearDown() override
+    {
+        MIDI_OSX_Module::resetForTests();
+        QFile::remove(Declaration_Module::MIDISettingsPath());
+    }
+
+    void saveSettings(const char* text)
+    {
+        ASSERT_TRUE(platform::writeFileAtomically(Declaration_Module::MIDISettingsPath(), QByteArray(text)));
+    }
+
+    TestMidi midi;
+    RecordingNotice notice;
+    RecordingSetupStatus status;
+};
+
+TEST_F(MidiPorts, DisplayNameIsModelNameAndConnectedDevice)
+{
+    struct Case {
+        MidiEndpoint endpoint;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {ep("USB MIDI", "Out 1"), "USB MIDI:Out 1"},
+        {ep("", "Port"), ":Port"},
+        {ep("USB MIDI", "Out 1", "Vir 2 Module"), "USB MIDI:Out 1:Vir 2 Module"},
+        {ep("", "", ""), ":"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MIDI_OSX_Module::DisplayName(c.endpoint).toStdString(), c.expected);
+}
+
+TEST_F(MidiPorts, ListingFillsNamesFromEntryOneAndFollowsChanges)
+{
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 0);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 0);
+    EXPECT_TRUE(MIDI_OSX_Module::realDestinations().isEmpty());
+
+    midi.backend().setDestinations({ep("A", "out"), ep("B", "out", "Vir 2")});
+    midi.backend().setSources({ep("C", "in"), ep("D", "in"), ep("E", "in")});
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 2);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 3);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_NAME[1], "A:out");
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_NAME[2], "B:out:Vir 2");
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_NAME[3], "E:in");
+    EXPECT_EQ(MIDI_OSX_Module::realSources().size(), 3);
+
+    // A device removed and another added: row k is again exactly the endpoint shown on row k.
+    midi.backend().setSources({ep("D", "in"), ep("F", "in")});
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 2);
+    MIDI_Module::MIDI_IN_NUMBER = 1;
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "F:in");
+    ASSERT_TRUE(MIDI_OSX_Module::currentSource().has_value());
+    EXPECT_EQ(MIDI_OSX_Module::currentSource()->model, "F");
+}
+
+TEST_F(MidiPorts, AtMost128EndpointsAreListed)
+{
+    midi.backend().setDestinations(numbered("X", 130));
+    midi.backend().setSources(numbered("Y", 200));
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_COUNT, 128);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_IN_COUNT, 128);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_NAME.size(), 129);
+    EXPECT_EQ(MIDI_Module::MIDIPORT_OUT_NAME[128], "X:Port 127");
+    EXPECT_EQ(MIDI_OSX_Module::realDestinations().size(), 128);
+    MIDI_Module::MIDI_OUT_NUMBER = 127;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(midi.backend().connectedOutput(), 127);
+}
+
+TEST_F(MidiPorts, ActivationsConnectByNumberAndForgetOnMinusOne)
+{
+    // Two endpoints with the same display name both appear: the number decides.
+    midi.backend().setDestinations({ep("Vir 2", "MIDI"), ep("Vir 2", "MIDI")});
+    midi.backend().setSources({ep("Vir 2", "MIDI"), ep("Keys", "MIDI")});
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+
+    MIDI_Module::MIDI_OUT_NUMBER = 1;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(); // twice: still connected once, to the same row
+    EXPECT_EQ(midi.backend().connectedOutput(), 1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Vir 2:MIDI");
+
+    MIDI_Module::MIDI_KBD_NUMBER = 1;
+    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 1);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "Keys:MIDI");
+
+    // Deactivation disconnects but keeps number and name.
+    MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
+    EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
+    EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "Keys:MIDI");
+
+    MIDI_Module::MIDI_OUT_NUMBER = -1;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    EXPECT_EQ(midi.backend().connectedOutput(), -1);
+    EXPECT_TRUE(MIDI_Module::MIDI_OUT_STRING.isEmpty());
+    EXPECT_FALSE(MIDI_OSX_Module::currentDest().has_value());
+
+    // A row the listing does not have connects nothing and keeps the name.
+    MIDI_Module::MIDI_IN_STRING = "Saved:Name";
+    MIDI_Module::MIDI_IN_NUMBER = 5;
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), -1);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Saved:Name");
+
+    // Sending without a destination returns normally and reaches nobody in particular.
+    MIDI_OSX_Module::MSBMIDIActionOutCC(0xB0, 0x63, 0);
+    ASSERT_EQ(midi.sent().size(), 1);
+    EXPECT_EQ(midi.sentWithTimes()[0].destination, -1);
+    EXPECT_EQ(midi.sent()[0], bytesFromHex("B06300"));
+}
+
+TEST_F(MidiPorts, SendOperationsLeaveWholeThroughTheQueue)
+{
+    QByteArray sysex(300, '\x11');
+    sysex[0] = '\xF0';
+    sysex[299] = '\xF7';
+    MIDI_OSX_Module::MSBMIDIActionOutSYX(sysex);
+    MIDI_OSX_Module::MSBMIDIActionOutPR(0xC0, 5);
+    midi.flush();
+    ASSERT_EQ(midi.sent().size(), 2);
+    EXPECT_EQ(midi.sent()[0], sysex);
+    EXPECT_EQ(midi.sent()[1], bytesFromHex("C005"));
+    EXPECT_EQ(midi.sentWithTimes()[1].atMs, 100) << "300 bytes in 3-byte pieces";
+}
+
+struct StartUpCase {
+    const char* what;
+    const char* file; // nullptr: no settings file
+    int in, out, kbd;
+};
+
+TEST_F(MidiPorts, StartUpConnectsThePortsWhoseSavedNamesMatch)
+{
+    const StartUpCase cases[] = {
+        {"no settings file", nullptr, -1, -1, -1},
+        {"saved numbers never choose a port", "0\n0\n0\n\n\n\n", -1, -1, -1},
+        {"exact names", "5\n5\n5\nVir 2:MIDI Out\nKeys:Port\nVir 2:MIDI In\n", 1, 0, 2},
+        {"letter case aside", "0\n0\n0\nVIR 2:midi out\nkeys:PORT\nvir 2:Midi In\n", 1, 0, 2},
+        {"keyboard on the instrument's source", "0\n0\n0\nVir 2:MIDI Out\nVir 2:MIDI Out\n\n", 1, -1, 1},
+        {"two sources of one name: the last", "0\n0\n0\nTwin:Port\n\n\n", 4, -1, -1},
+        {"a name with the connected device", "0\n0\n0\nUSB:In:Vir 2\n\n\n", 3, -1, -1},
+    };
+    for (const StartUpCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestMidi m;
+        MIDI_OSX_Module::resetForTests();
+        MIDI_OSX_Module::setClientOpener([] { return true; });
+        Declaration_Module::resetMIDISettingsForTests();
+        QFile::remove(Declaration_Module::MIDISettingsPath());
+        if (c.file)
+            saveSettings(c.file);
+        m.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("Other", "Out")});
+        m.backend().setSources({ep("Twin", "Port"), ep("Vir 2", "MIDI Out"), ep("Keys", "Port"),
+                                ep("USB", "In", "Vir 2"), ep("Twin", "Port")});
+        status.calls.clear();
+
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, c.in);
+        EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, c.out);
+        EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, c.kbd);
+        EXPECT_EQ(m.backend().connectedInput(MidiInPort::Instrument), c.in);
+        EXPECT_EQ(m.backend().connectedOutput(), c.out);
+        EXPECT_EQ(m.backend().connectedInput(MidiInPort::Keyboard), c.kbd);
+        EXPECT_EQ(status.calls, QStringList{"SearchForIF"}) << "the port search starts once";
+        EXPECT_TRUE(notice.notices.isEmpty());
+    }
+}
+
+TEST_F(MidiPorts, StartUpKeepsAnUnmatchedNameAndConnectedNamesBecomeTheCurrentOnes)
+{
+    saveSettings("0\n0\n0\nvir 2:midi out\n\nGone:Port\n");
+    midi.backend().setDestinations({ep("Vir 2", "MIDI In")});
+    midi.backend().setSources({ep("Vir 2", "MIDI Out")});
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Gone:Port");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "Vir 2:MIDI Out");
+}
+
+TEST_F(MidiPorts, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
+{
+    MIDI_OSX_Module::setClientOpener([] { return false; });
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(notice.notices, QStringList{"Couldn't create a MIDI Client..."});
+    EXPECT_EQ(status.calls, QStringList{"SearchForIF"});
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
+    MIDI_Module::Send_CC(0xB0, 1, 2); // sending still returns normally
+    EXPECT_EQ(midi.sent().size(), 1);
+}
+
+TEST_F(MidiPorts, PortChoiceSurvivesARestart)
+{
+    midi.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("pro", "Out")});
+    midi.backend().setSources({ep("Vir 2", "MIDI Out"), ep("Keys", "Port")});
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_FALSE(QFile::exists(Declaration_Module::MIDISettingsPath()))
+        << "start-up alone writes nothing";
+
+    // The user picks ports in the set-up window.
+    MIDI_Module::MIDI_OUT_NUMBER = 1;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MIDI_Module::MIDI_KBD_NUMBER = 1;
+    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+
+    // Next run.
+    TestMidi next;
+    MIDI_OSX_Module::resetForTests();
+    MIDI_OSX_Module::setClientOpener([] { return true; });
+    // The endpoints come back in another order.
+    next.backend().setDestinations({ep("pro", "Out"), ep("Vir 2", "MIDI In")});
+    next.backend().setSources({ep("Keys", "Port"), ep("Vir 2", "MIDI Out")});
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    EXPECT_EQ(next.backend().connectedOutput(), 0);
+    EXPECT_EQ(next.backend().connectedInput(MidiInPort::Instrument), 1);
+    EXPECT_EQ(next.backend().connectedInput(MidiInPort::Keyboard), 0);
+    EXPECT_EQ(MIDI_Module::sysexPieceSize(), 6) << "the output's name begins \"pr\"";
+}
+
+TEST_F(MidiPorts, ReadEventsReceiveFromTheConnectedPortsOnly)
+{
+    midi.backend().setSources({ep("Vir 2", "MIDI Out")});
+    MIDI_OSX_Module::ConnectReadEvents();
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    midi.backend().inject(MidiInPort::Instrument, bytesFromHex("B00100"));
+    EXPECT_TRUE(MIDI_OSX_Module::unhandledPackets().isEmpty()) << "nothing connected yet";
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    midi.backend().inject(MidiInPort::Instrument, bytesFromHex("F0012C06F7"));
+    ASSERT_EQ(MIDI_OSX_Module::unhandledPackets().size(), 1);
+    EXPECT_EQ(MIDI_OSX_Module::unhandledPackets()[0], bytesFromHex("F0012C06F7"));
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "Recorders.h"
+#include "TestMidi.h"
+#include "midi/Declaration_Module_midi.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "platform/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString path() { return Declaration_Module::MIDISettingsPath(); }
+
+QByteArray fileBytes(const QString& p)
+{
+    QByteArray data;
+    platform::readWholeFile(p, data);
+    return data;
+}
+
+class MidiSettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Declaration_Module::resetMIDISettingsForTests();
+        QDir(path()).removeRecursively();
+        QFile::remove(path());
+        QFile::remove(path() + ".bak");
+    }
+    void TearDown() override
+    {
+        QDir(path()).removeRecursively();
+        QFile::remove(path());
+        QFile::remove(path() + ".bak");
+    }
+    void save(const QByteArray& text) { ASSERT_TRUE(platform::writeFileAtomically(path(), text)); }
+
+    TestMidi midi; // resets the MIDI module state
+    RecordingNotice notice;
+};
+
+// What the file gave: the six port values and the four switches.
+struct Read {
+    int in, out, kbd;
+    std::string inName, kbdName, outName;
+    bool clock, realTime, sysex, xp;
+};
+
+Read current()
+{
+    using namespace MIDI_Module;
+    return {MIDI_IN_NUMBER,           MIDI_OUT_NUMBER,           MIDI_KBD_NUMBER,
+            MIDI_IN_STRING.toStdString(), MIDI_KBD_STRING.toStdString(), MIDI_OUT_STRING.toStdString(),
+            ClockOn,                  RealTmCnt,                 VsysexOn,
+            Declarations::XP_ON};
+}
+
+void expectRead(const Read& got, const Read& want)
+{
+    EXPECT_EQ(got.in, want.in);
+    EXPECT_EQ(got.out, want.out);
+    EXPECT_EQ(got.kbd, want.kbd);
+    EXPECT_EQ(got.inName, want.inName);
+    EXPECT_EQ(got.kbdName, want.kbdName);
+    EXPECT_EQ(got.outName, want.outName);
+    EXPECT_EQ(got.clock, want.clock);
+    EXPECT_EQ(got.realTime, want.realTime);
+    EXPECT_EQ(got.sysex, want.sysex);
+    EXPECT_EQ(got.xp, want.xp);
+}
+
+TEST_F(MidiSettingsFile, WrittenInTheReadersLayoutAndReadBack)
+{
+    using namespace MIDI_Module;
+    MIDI_IN_NUMBER = 1;
+    MIDI_OUT_NUMBER = 0;
+    MIDI_KBD_NUMBER = -1;
+    MIDI_IN_STRING = "Vir 2:MIDI Out";
+    MIDI_KBD_STRING = "";
+    MIDI_OUT_STRING = QString::fromUtf8("Gerät:Ausgang");
+    ClockOn = true;
+    RealTmCnt = false;
+    VsysexOn = false;
+    Declarations::XP_ON = true;
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+    EXPECT_EQ(fileBytes(path()),
+              QString::fromUtf8("1\n0\n-1\nVir 2:MIDI Out\n\nGerät:Ausgang\non\noff\noff\non\n").toUtf8());
+
+    MIDI_Module::resetForTests();
+    Declarations::resetForTests();
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+    expectRead(current(), {1, 0, -1, "Vir 2:MIDI Out", "", "Gerät:Ausgang", true, false, false, true});
+}
+
+TEST_F(MidiSettingsFile, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
+{
+    struct Case {
+        const char* what;
+        QByteArray text;
+        Read expected;
+    };
+    QByteArray lines41 = "2\n3\n4\nA:a\nB:b\nC:c\non\non\non\non\n";
+    for (int i = 10; i < 41; ++i)
+        lines41 += "extra\n";
+    const Read untouched = {0, 0, 0, "", "", "", false, false, false, false};
+    const Case cases[] = {
+        {"six lines", "1\n2\n3\nIn:x\nKbd:y\nOut:z\n", {1, 2, 3, "In:x", "Kbd:y", "Out:z", false, true, false, false}},
+        {"switches off", "1\n2\n3\na\nb\nc\noff\noff\noff\noff\n", {1, 2, 3, "a", "b", "c", false, false, false, false}},
+        {"other texts", "1\n2\n3\na\nb\nc\nyes\nmaybe\nno\n1\n", {1, 2, 3, "a", "b", "c", false, true, false, false}},
+        {"upper case", "1\n2\n3\na\nb\nc\nON\nOFF\nOn\noN\n", {1, 2, 3, "a", "b", "c", true, false, true, true}},
+        {"CR LF line ends", "7\r\n8\r\n9\r\nIn:x\r\n\r\nOut:z\r\non\r\n", {7, 8, 9, "In:x", "", "Out:z", true, true, false, false}},
+        {"CR line ends", "7\r8\r9\rIn:x\r\rOut:z\r", {7, 8, 9, "In:x", "", "Out:z", false, true, false, false}},
+        {"numbers as written by hand", " -1\n3.7\nabc\n", {-1, 3, 0, "", "", "", false, true, false, false}},
+        {"empty file", "", {0, 0, 0, "", "", "", false, true, false, false}},
+        {"41 lines", lines41, {2, 3, 4, "A:a", "B:b", "C:c", true, true, true, true}},
+        {"42 lines", lines41 + "one more\n", untouched},
+        {"too large to be this file", QByteArray(70 * 1024, 'x'), untouched},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MIDI_Module::resetForTests();
+        Declarations::resetForTests();
+        save(c.text);
+        Declaration_Module::ReadWriteMIDI("R");
+        expectRead(current(), c.expected);
+    }
+}
+
+TEST_F(MidiSettingsFile, MissingFileChangesNothing)
+{
+    MIDI_Module::MIDI_IN_STRING = "kept";
+    MIDI_Module::ClockOn = true;
+    EXPECT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "kept");
+    EXPECT_TRUE(MIDI_Module::ClockOn);
+}
+
+TEST_F(MidiSettingsFile, DamagedFileIsKeptBesideTheNewOne)
+{
+    QByteArray damaged;
+    for (int i = 0; i < 50; ++i)
+        damaged += "line\n";
+    save(damaged);
+    EXPECT_FALSE(Declaration_Module::ReadWriteMIDI("R"));
+    MIDI_Module::MIDI_OUT_STRING = "Vir 2:In";
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+    EXPECT_EQ(fileBytes(path() + ".bak"), damaged);
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].contains("vazadidid2.ini.bak"));
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+    EXPECT_EQ(notice.notices.size(), 1) << "told once";
+    EXPECT_EQ(fileBytes(path() + ".bak"), damaged) << "the backup is not replaced by a good file";
+}
+
+TEST_F(MidiSettingsFile, ANameNeverSpillsIntoTheNextLine)
+{
+    MIDI_Module::MIDI_IN_STRING = "two\nlines";
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+    MIDI_Module::resetForTests();
+    Declaration_Module::ReadWriteMIDI("R");
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "two lines");
+    EXPECT_TRUE(MIDI_Module::MIDI_KBD_STRING.isEmpty());
+}
+
+TEST_F(MidiSettingsFile, AFailedWriteIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(path())); // a folder where the file should be
+    EXPECT_FALSE(Declaration_Module::ReadWriteMIDI("W"));
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].contains("vazadidid2.ini"));
+}
+
+TEST_F(MidiSettingsFile, SaveWritesOnlyWhatChanged)
+{
+    MIDI_Module::MIDI_OUT_STRING = "A:b";
+    Declaration_Module::SaveMIDISettings();
+    ASSERT_TRUE(QFile::exists(path()));
+    QFile::remove(path());
+    save("hand edited\n");
+    Declaration_Module::SaveMIDISettings(); // nothing changed since the last write
+    EXPECT_EQ(fileBytes(path()), "hand edited\n");
+    MIDI_Module::MIDI_OUT_STRING = "C:d";
+    Declaration_Module::SaveMIDISettings();
+    EXPECT_EQ(fileBytes(path()), Declaration_Module::MIDISettingsText());
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+#include "midi/SetupStatus.h"
+#include "platform/UserNotice.h"
+
+#include <QStringList>
+#include <ostream>
+
+// Readable failures for texts.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+// Installs itself for the life of the test and records every message the user would see.
+class RecordingNotice final : public platform::UserNotice {
+public:
+    RecordingNotice() { install(this); }
+    ~RecordingNotice() override { install(nullptr); }
+    void Notice(const QString& text) override { notices << text; }
+    QStringList notices;
+};
+
+// Installs itself for the life of the test and records what the MIDI set-up window is asked.
+class RecordingSetupStatus final : public SetupStatus {
+public:
+    RecordingSetupStatus() { install(this); }
+    ~RecordingSetupStatus() override { install(nullptr); }
+    void SetOffLine() override { calls << QStringLiteral("SetOffLine"); }
+    void SetOnLine() override { calls << QStringLiteral("SetOnLine"); }
+    void SetStatC(const QString& text) override { calls << QStringLiteral("StatC:") + text; }
+    void StartSearchForIF() override { calls << QStringLiteral("SearchForIF"); }
+    void FireSliderCCITimer() override { calls << QStringLiteral("SliderTimer"); }
+    QStringList calls;
+};

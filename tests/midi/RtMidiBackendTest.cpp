@@ -1,0 +1,176 @@
+#include "platform/RtMidiBackend.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <rtmidi/RtMidi.h>
+
+namespace {
+
+using platform::MidiEndpoint;
+using platform::MidiInPort;
+using platform::RtMidiBackend;
+using Api = RtMidiBackend::Api;
+
+TEST(RtMidiBackendNames, PortNamesSplitIntoModelAndName)
+{
+    struct Case {
+        Api api;
+        const char* portName;
+        const char* model;
+        const char* name;
+    };
+    const Case cases[] = {
+        {Api::Alsa, "Midi Through:Midi Through Port-0 14:0", "Midi Through", "Midi Through Port-0"},
+        {Api::Alsa, "Vir 2:Vir 2 MIDI 1 24:0", "Vir 2", "Vir 2 MIDI 1"},
+        {Api::Alsa, "USB:Port:A 128:3", "USB", "Port:A"},
+        {Api::Alsa, "NoColon", "", "NoColon"},
+        {Api::Jack, "system:midi_capture_1", "system", "midi_capture_1"},
+        {Api::Jack, "a2j:Vir 2 [24] (capture): MIDI 1", "a2j", "Vir 2 [24] (capture): MIDI 1"},
+        {Api::Jack, "client:port 1:2", "client", "port 1:2"}, // only ALSA carries an address
+        {Api::CoreMidi, "IAC Driver Bus 1", "", "IAC Driver Bus 1"},
+    };
+    for (const Case& c : cases) {
+        const MidiEndpoint e = RtMidiBackend::endpointFromPortName(c.api, QString::fromUtf8(c.portName));
+        EXPECT_EQ(e.model.toStdString(), c.model) << c.portName;
+        EXPECT_EQ(e.name.toStdString(), c.name) << c.portName;
+        EXPECT_TRUE(e.connectedDevice.isEmpty());
+    }
+}
+
+QString uniqueName(const char* what)
+{
+    return QStringLiteral("%1-%2").arg(QLatin1String(what)).arg(QCoreApplication::applicationPid());
+}
+
+int indexOf(const QList<MidiEndpoint>& list, const QString& model, const QString& name)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].model == model && list[i].name == name)
+            return i;
+    return -1;
+}
+
+struct Received {
+    MidiInPort port;
+    QByteArray bytes;
+    bool onGuiThread;
+};
+
+// Runs the event loop until n packets have arrived or two seconds have passed.
+void waitFor(const QList<Received>& got, int n)
+{
+    QDeadlineTimer deadline(2000);
+    while (got.size() < n && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+}
+
+QByteArray dump(int size, char fill)
+{
+    QByteArray m(size, fill);
+    m[0] = char(0xF0);
+    m[size - 1] = char(0xF7);
+    return m;
+}
+
+TEST(RtMidiBackendAlsa, OpensListsWithoutItsOwnPortsAndLoopsThroughMidiThrough)
+{
+    if (!QFile::exists(QStringLiteral("/dev/snd/seq")))
+        GTEST_SKIP() << "no ALSA sequencer on this machine";
+    QString error;
+    auto backend = RtMidiBackend::openApi(Api::Alsa, uniqueName("vir2test"), &error);
+    ASSERT_TRUE(backend) << error.toStdString();
+    EXPECT_EQ(backend->apiName(), "ALSA");
+    const auto dests = backend->destinations();
+    const auto srcs = backend->sources();
+    for (const auto& e : dests + srcs)
+        EXPECT_FALSE(e.model.startsWith(backend->clientName())) << e.model.toStdString();
+
+    const int out = indexOf(dests, "Midi Through", "Midi Through Port-0");
+    const int in = indexOf(srcs, "Midi Through", "Midi Through Port-0");
+    if (out < 0 || in < 0)
+        GTEST_SKIP() << "no Midi Through port";
+    QList<Received> got;
+    backend->setReceiver([&](MidiInPort p, const QByteArray& b) {
+        got.push_back({p, b, QThread::currentThread() == QCoreApplication::instance()->thread()});
+    });
+    ASSERT_TRUE(backend->connectOutput(out));
+    ASSERT_TRUE(backend->connectInput(MidiInPort::Instrument, in));
+    const QByteArray message = dump(1178, 0x05);
+    backend->send(message);
+    waitFor(got, 1);
+    ASSERT_EQ(got.size(), 1);
+    EXPECT_EQ(got[0].bytes, message);
+    EXPECT_TRUE(got[0].onGuiThread);
+}
+
+// Needs a running JACK server (the JACK test of the simulated instrument starts one); skips
+// otherwise. A peer client with two virtual ports stands for the instrument.
+TEST(RtMidiBackendJack, WholeMessagesBothWaysReceivedOnTheGuiThread)
+{
+    QString error;
+    auto backend = RtMidiBackend::openApi(Api::Jack, uniqueName("vir2test"), &error);
+    if (!backend)
+        GTEST_SKIP() << "no JACK server: " << error.toStdString();
+    EXPECT_EQ(backend->apiName(), "JACK");
+
+    const QString peer = uniqueName("vir2peer");
+    RtMidiIn peerIn(RtMidi::UNIX_JACK, peer.toStdString());
+    peerIn.ignoreTypes(false, false, false);
+    peerIn.openVirtualPort("in");
+    RtMidiOut peerOut(RtMidi::UNIX_JACK, (peer + "-out").toStdString());
+    peerOut.openVirtualPort("out");
+
+    const auto dests = backend->destinations();
+    const auto srcs = backend->sources();
+    for (const auto& e : dests + srcs)
+        EXPECT_FALSE(e.model.startsWith(backend->clientName())) << e.model.toStdString();
+    const int out = indexOf(dests, peer, "in");
+    const int in = indexOf(srcs, peer + "-out", "out");
+    ASSERT_GE(out, 0);
+    ASSERT_GE(in, 0);
+    ASSERT_TRUE(backend->connectOutput(out));
+    ASSERT_TRUE(backend->connectInput(MidiInPort::Keyboard, in));
+
+    QList<Received> got;
+    backend->setReceiver([&](MidiInPort p, const QByteArray& b) {
+        got.push_back({p, b, QThread::currentThread() == QCoreApplication::instance()->thread()});
+    });
+
+    // Out: a program dump arrives whole.
+    const QByteArray message = dump(1178, 0x22);
+    backend->send(message);
+    std::vector<unsigned char> incoming;
+    QDeadlineTimer deadline(2000);
+    while (incoming.empty() && !deadline.hasExpired()) {
+        peerIn.getMessage(&incoming);
+        QThread::msleep(2);
+    }
+    ASSERT_EQ(incoming.size(), size_t(message.size()));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(incoming.data()), qsizetype(incoming.size())), message);
+
+    // In: SysEx and a controller, in order, on the GUI thread.
+    const QByteArray edit = dump(1176, 0x11);
+    peerOut.sendMessage(reinterpret_cast<const unsigned char*>(edit.constData()), size_t(edit.size()));
+    const unsigned char cc[3] = {0xB0, 0x63, 0x05};
+    peerOut.sendMessage(cc, 3);
+    waitFor(got, 2);
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[0].port, MidiInPort::Keyboard);
+    EXPECT_EQ(got[0].bytes, edit);
+    EXPECT_EQ(got[1].bytes, QByteArray::fromHex("B06305"));
+    EXPECT_TRUE(got[0].onGuiThread && got[1].onGuiThread);
+
+    // Disconnected: nothing more arrives.
+    ASSERT_TRUE(backend->connectInput(MidiInPort::Keyboard, -1));
+    peerOut.sendMessage(cc, 3);
+    QThread::msleep(100);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got.size(), 2);
+}
+
+} // namespace
