@@ -8,6 +8,8 @@ public:
     virtual ~BankViews() = default;
     // The program in (bank, slot) of the bank image has changed: refresh whatever shows it.
     virtual void BankList(int bank, int slot) { (void)bank; (void)slot; }
+    // The whole bank (0-7) has been replaced: redraw it wherever it is shown.
+    virtual void UpdateBanks(int bank) { (void)bank; }
 
     // The views in use (never null).
     static BankViews& current();

@@ -1,0 +1,53 @@
+#include "controls/ArrowButton.h"
+
+#include "controls/Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ArrowButton::ArrowButton(QWidget* parent)
+    : CanvasControl(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ArrowButton::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    QPainter g(this);
+    const int W = width();
+    const int H = height();
+    g.fillRect(0, 0, W, H, Arbdowm ? QColor(0x49, 0x49, 0x49) : QColor(0x38, 0x38, 0x38));
+    g.setPen(Arbdowm ? QColor(0x88, 0x88, 0x88) : QColor(0x6A, 0x6A, 0x6A));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(0, 0, W - 1, H - 1);
+    if (Facing != 0 && Facing != 1)
+        return;
+    // Centred for a 28 x 31 arrow; an odd difference gives a half-pixel position.
+    const QPixmap& arrow = Facing == 0 ? _x_Arrowleft::Arrowleft() : _x_Arrowright::Arrowright();
+    g.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    g.drawPixmap(QPointF((W - 28) / 2.0, (H - 31) / 2.0), arrow);
+}
+
+void ArrowButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    pressed_ = true;
+    Arbdowm = true;
+    reDraw(false);
+}
+
+void ArrowButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressed_ || event->button() != Qt::LeftButton)
+        return;
+    pressed_ = false;
+    Arbdowm = false;
+    const QPoint p = pixelPosition(event->position());
+    if (p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height())
+        emit Action();
+    reDraw(false); // after the host's Action handler
+}

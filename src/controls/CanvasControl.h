@@ -1,0 +1,38 @@
+#pragma once
+#include <QPoint>
+#include <QSize>
+#include <QWidget>
+
+// Base of the self-painted controls: a widget that paints its whole face at every repaint over
+// whatever lies behind it (no background of its own) and that "opens" once, when it is first
+// shown, so its host can set it up in the control's OpenMe signal.
+class CanvasControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasControl(QWidget* parent = nullptr);
+
+    // Asks for a repaint later. The flag of the original canvas (erase first) has no meaning
+    // here: a control without a background of its own is always painted over its host.
+    virtual void reDraw(bool eraseBackground);
+
+    // Whether the control has opened (been shown once).
+    bool isOpened() const { return opened_; }
+
+    // A press released here counts as a click of the picture buttons: inside the control,
+    // where the left column does not count and the right and bottom edges do.
+    static bool releasedOnButton(QPoint p, QSize s)
+    {
+        return p.x() > 0 && p.x() <= s.width() && p.y() >= 0 && p.y() <= s.height();
+    }
+
+protected:
+    // Runs once, before the first paint.
+    virtual void Event_Open() {}
+    void showEvent(QShowEvent* event) override;
+
+    // The mouse position of an event in whole control pixels.
+    static QPoint pixelPosition(const QPointF& position);
+
+private:
+    bool opened_ = false;
+};

@@ -1,0 +1,77 @@
+#include "controls/MSButton.h"
+
+#include "controls/PanelLook.h"
+#include "controls/PictureFactory.h"
+#include "controls/Pictures.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+MSButton::MSButton(QWidget* parent)
+    : CanvasControl(parent)
+{
+}
+
+void MSButton::Event_Open()
+{
+    // The legend of the panel's dark keys is light, so it reads on the key face.
+    ForeColor = PanelLook::KeyLegend;
+    topOffset = 0;
+    Down = false;
+    emit OpenMe();
+}
+
+void MSButton::SetCaption(const QString& caption)
+{
+    Caption = caption;
+    reDraw(false);
+}
+
+void MSButton::Clicked()
+{
+    emit Changed();
+}
+
+void MSButton::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    QPainter g(this);
+    PaintMe(g);
+}
+
+void MSButton::PaintMe(QPainter& g)
+{
+    g.setFont(PanelLook::font(QStringLiteral("Arial"), 11));
+    const int x = (width() - QFontMetrics(g.font()).horizontalAdvance(Caption)) / 2;
+    if (Style != 16 && Style != 18)
+        return;
+    const bool tall = Style == 18;
+    const QPixmap& left = tall ? _x_msButtSlvL18::msButtSlvL18() : _x_msButtSlvL::msButtSlvL();
+    const QPixmap& right = tall ? _x_msButtSlvR18::msButtSlvR18() : _x_msButtSlvR::msButtSlvR();
+    g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), Down, PictureFactory::devicePixelRatio()));
+    g.setPen(ForeColor);
+    g.drawText(QPoint(x, topOffset + FontSize), Caption);
+}
+
+void MSButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    pressed_ = true;
+    Down = true;
+    reDraw(false);
+}
+
+void MSButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressed_ || event->button() != Qt::LeftButton)
+        return;
+    pressed_ = false;
+    Down = false;
+    reDraw(false);
+    if (releasedOnButton(pixelPosition(event->position()), size()))
+        Clicked();
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <QDialog>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+// The window of the three-answer message box: a fixed 327 x 88 dialog titled "Tavrin" with the
+// question above the buttons "&Cancel", "&NO" and "&OK" (the default), in that tab order.
+class MesQ : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int NoAnswer = -1;
+
+    explicit MesQ(QWidget* parent = nullptr);
+
+    QLabel* Label = nullptr;
+    // Indexed by answer: 0 "&Cancel", 1 "&OK", 2 "&NO".
+    std::array<QPushButton*, 3> cmdOK{};
+
+    // The action of all three buttons: keeps the button's index as the answer and closes.
+    void cmdOK_Action(int button);
+    // The answer given by a button, or NoAnswer while none was clicked.
+    int answer() const { return answer_; }
+
+private:
+    int answer_ = NoAnswer;
+};

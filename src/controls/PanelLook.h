@@ -1,0 +1,53 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+
+class QPainter;
+
+// The one palette of the instrument's front panel that every drawn picture and control keeps:
+// dark charcoal panels with a faint brushed texture, light grey captions, white values, red
+// LEDs, raised dark keys with light legends.
+namespace PanelLook {
+
+inline const QColor Panel{0x2a, 0x2b, 0x2e};      // panel ground
+inline const QColor PanelDeep{0x1c, 0x1d, 0x1f};  // recesses, bezels
+inline const QColor CaptionGrey{0xb8, 0xbc, 0xc2}; // section titles and captions
+inline const QColor ValueWhite{0xff, 0xff, 0xff};  // values
+inline const QColor KeyLegend{0xe6, 0xe6, 0xe6};   // text on the raised keys
+inline const QColor KeyTop{0x55, 0x57, 0x5d};      // key face, top of the gradient
+inline const QColor KeyBottom{0x33, 0x34, 0x39};   // key face, bottom of the gradient
+inline const QColor KeyHighlight{0x78, 0x7a, 0x80}; // lit upper and left edge of a key
+inline const QColor KeyShadow{0x12, 0x12, 0x14};   // dark lower and right edge of a key
+inline const QColor LedLit{0xff, 0x2d, 0x1e};
+inline const QColor LedDim{0x4a, 0x1a, 0x18};
+
+// Fills `rect` with the panel ground and its faint horizontal brushing. The brushing follows
+// the absolute pixel rows, so neighbouring panels join without a seam.
+void fillBrushed(QPainter& p, const QRect& rect, const QColor& ground = Panel);
+
+// Draws a raised key face over `rect`. `openLeft`/`openRight` leave that side without its
+// edge, for the pieces of a key that is put together from a left and a right part.
+void drawKey(QPainter& p, const QRectF& rect, bool openLeft = false, bool openRight = false);
+
+// Draws a round panel LED (bezel and lamp) into `rect`, lit or dark.
+void drawLed(QPainter& p, const QRectF& rect, bool lit);
+
+// A font of the given family whose size is given in pixels, as the panel layouts count their
+// text sizes (a baseline 11 pixels below the top for an 11-point caption). "System" names the
+// application's own font.
+QFont font(const QString& family, int pixelSize, bool bold = false);
+
+// A copy of the picture with every colour channel shifted by `amount` (-255..255) and limited
+// to 0..255; transparency is kept. Lighter and darker faces of pressed keys come from here.
+QImage changeBrightness(const QImage& image, int amount);
+QPixmap changeBrightness(const QPixmap& picture, int amount);
+
+// A key face put together as the picture buttons do: `left` drawn at (0, 0), `right` at
+// (width - 10, 0), both at their own size, darkened by 30 while `down`.
+QPixmap composeKeyFace(const QPixmap& left, const QPixmap& right, QSize size, bool down,
+                       qreal devicePixelRatio);
+
+} // namespace PanelLook

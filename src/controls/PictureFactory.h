@@ -1,0 +1,48 @@
+#pragma once
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+// The one place every picture of the application bundle comes from. Nothing is stored as image
+// data: each picture is drawn in code by the function registered under its bundle file name
+// ("LED_Ch1.bmp"), at the size its users lay out for, for the screen's device pixel ratio, and
+// kept from its first use until quit. Painting code asks for its picture on every repaint; after
+// the first call that costs one look-up and hands back the very same cached object.
+//
+// Adding a picture: in the .cpp of a class that draws it, at namespace scope,
+//   static const bool registered = PictureFactory::registerPicture(
+//       QStringLiteral("EnvNew.png"), QSize(120, 60), [](QPainter& p, QSize s) { ... });
+// (a .cpp whose class is used, so the linker keeps the registration). Draw with the colours and
+// helpers of PanelLook so every picture keeps the instrument panel's palette. The painter's
+// coordinates are the picture's own pixels at a scale of 1; the factory takes care of HiDPI.
+namespace PictureFactory {
+
+using DrawFunction = std::function<void(QPainter& painter, QSize size)>;
+
+// Registers (or replaces) the drawing of one picture. A replaced picture is drawn anew at its
+// next use. Returns true, so it can initialise a static.
+bool registerPicture(const QString& fileName, QSize size, DrawFunction draw);
+
+// The picture of that bundle file name, drawn at its first use and cached. A name without a
+// drawing gives a null picture (nothing is cached, so a drawing registered later is found).
+// Pictures the bundle marks white-transparent have their pure white pixels left out.
+const QPixmap& picture(const QString& fileName);
+
+// Whether the bundle marks that picture white-transparent.
+bool isWhiteTransparent(const QString& fileName);
+// Whether a drawing is registered for that name.
+bool hasPicture(const QString& fileName);
+// The size a registered picture has (invalid for an unknown name).
+QSize pictureSize(const QString& fileName);
+
+// The device pixel ratio pictures are drawn for: the highest of the screens, 1 without a GUI.
+qreal devicePixelRatio();
+
+// Drops every cached picture (registrations stay).
+void resetForTests();
+
+} // namespace PictureFactory

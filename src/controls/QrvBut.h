@@ -1,0 +1,78 @@
+#pragma once
+#include "controls/CanvasControl.h"
+
+#include <QColor>
+#include <QList>
+#include <QPixmap>
+#include <QStringList>
+
+class QPainter;
+
+// The picture-drawn push button of the windows and panels. Its face is drawn from colours
+// (style 0), from the picture BackG (style 9) or from the left and right key pieces (styles 201
+// and 202, the ones hosts use); any other style paints nothing. A click sends the button's
+// command code to the command dispatcher, or, with command code 9999, raises Changed for its
+// host. A button given menu items is a pop-up button: a press shows its menu and reports the
+// chosen item.
+class QrvBut : public CanvasControl {
+    Q_OBJECT
+public:
+    static constexpr int HostCommand = 9999; // a click raises Changed instead of a command
+
+    explicit QrvBut(QWidget* parent = nullptr);
+
+    // --- properties, read and written by hosts ---
+    int CommandFlag = 0;
+    QPixmap BackG;          // style 9
+    QColor UpFrame{0, 0, 0};
+    QColor DnFrame{0, 0, 0};
+    QColor BackColor{0, 0, 0};
+    QColor BackColorDn{0, 0, 0};
+    QColor BackColorOn{0, 0, 0};
+    QColor ForeColor{0, 0, 0};
+    QColor ForeColorOn{0, 0, 0};
+    int Style = 0;
+    int FontSize = 0;       // caption size in pixels
+    int leftOffset = 0;
+    int topOffset = 0;
+    int Justific = 0;       // 0 caption at the left, otherwise centred
+    bool Value = false;
+    QString Caption;
+    bool Down = false;
+    QStringList Menu_Item{QString()}; // item n (from 1) at index n
+    int MenuItemsCount = 0;
+    QList<bool> Menu_Check{false};    // item n at index n - 1
+    int tag = 0;
+    int Index = -1;         // index in the host's control array; -1 outside one
+
+    // Sets caption, command code and style; styles 201 and 202 also get their fixed look.
+    // Does not repaint (hosts call it before the first paint).
+    virtual void SetMe(const QString& caption, int commandFlag, int style);
+    virtual void SetCaption(const QString& caption);
+    void SetJustific(int justific, int fontSize, int leftOffset, int topOffset);
+    virtual void SetValue(bool value, const QColor& onBackColor, const QColor& onForeColor);
+    virtual void setBounds(int left, int top, int width, int height);
+    // The click: sends the command code (with the button's index) or raises Changed.
+    virtual void Clicked();
+    // Appends a menu item ("-" shows a separator but still counts). `flag` is not used.
+    virtual void AddMenuItem(const QString& text, bool mark, bool flag);
+
+signals:
+    void OpenMe();
+    void Changed();
+    void MenuStatus();       // a pop-up button is pressed, before its menu is built
+    void PopMenu(int index); // the chosen item, counting from 0
+
+protected:
+    void Event_Open() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    void PaintMe(QPainter& g);
+    // Shows the menu with its corner at the button's bottom-left corner (x, y: the press).
+    void PopUp_Menu(int x, int y);
+
+private:
+    bool pressed_ = false; // a press without a menu is waiting for its release
+};

@@ -1,0 +1,53 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <vector>
+
+// A named kind of document file with its extension. Open and save dialogs take one type, or
+// several joined, as their name filter; controls that accept dropped files accept the files of
+// one type, told apart by extension. What a file holds is decided by the reader that loads it,
+// never by its type.
+struct FileType {
+    QString Name;        // display name ("Vir 2 Program")
+    QString Extensions;  // the extension with its leading dot (".p_2p")
+    QString MacType;     // four-character Mac file-type code (empty for every type)
+    QString MacCreator;  // four-character Mac creator code ("KXQ7" for raw SysEx)
+    QString MimeType;
+    bool Imported = true;
+    QString ConformsTo;
+
+    // The type as a dialog's name filter: "Vir 2 Program (*.p_2p)".
+    QString nameFilter() const;
+    // True when the file name or path ends in the type's extension (letter case ignored).
+    bool accepts(const QString& path) const;
+};
+
+// The nine document file types, created once and shared: every use gets the same object.
+namespace P2_FileTypes {
+
+const FileType& P2_SingleProgram();        // "Vir 2 Program", ".p_2p"
+const FileType& P2_MainSettings();         // "Vir 2 Main Settings", ".p_2m"
+const FileType& P2_ProgramBank();          // "Vir 2 Program Bank", ".p_2b"
+const FileType& P2_Library();              // "Vir 2 Program Library", ".p_2l"
+const FileType& RawSysex();                // "Raw Sysex Data", ".syx", creator "KXQ7"
+const FileType& P2_AllData();              // "Vir 2 All Banks Data", ".vir2"
+const FileType& Vir2SequencerTemplates();  // "Vir 2 Sequencer Templates", ".p2sq"
+const FileType& Vir2FilterTemplates();     // "Vir 2 Filter Templates", ".p2ft"
+const FileType& Vir2ArpTemplates();        // "Vir 2 Arp Templates", ".p2ap"
+
+// The nine types in the order of creation.
+const std::vector<const FileType*>& All();
+
+// One name filter that admits files of any of the types: their names joined by ";" and all
+// their extensions, e.g. "Vir 2 Program;Raw Sysex Data (*.p_2p *.syx)". One type gives its
+// own filter.
+QString Filter(std::initializer_list<const FileType*> types);
+// The dialog's filter list: the joined filter first (when there are several types), then one
+// filter per type.
+QStringList NameFilters(std::initializer_list<const FileType*> types);
+// True when the path ends in the extension of one of the types.
+bool Accepts(std::initializer_list<const FileType*> types, const QString& path);
+
+} // namespace P2_FileTypes

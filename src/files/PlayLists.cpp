@@ -1,0 +1,5 @@
+#include "files/PlayLists.h"
+
+namespace Vir2Module {
+std::array<PlayListClass, PlayListClass::Lists> PLAY_LIST;
+} // namespace Vir2Module

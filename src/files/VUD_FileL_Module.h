@@ -1,0 +1,232 @@
+#pragma once
+#include "model/P2_program.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QList>
+#include <QStringList>
+
+#include <vector>
+
+// The system's own files and the SysEx files it reads and writes, built from and read into
+// byte strings; only this module (through the platform's atomic writer) touches the disk.
+//
+// Marker-framed files hold one or more sections, each a payload between a 13-byte ASCII start
+// marker and a 13-byte ASCII end marker; program records are stored raw (1024 bytes each, not
+// 7-bit packed). SysEx files are device messages one after another, as they travel over MIDI.
+namespace VUD_FileL_Module {
+
+// --- markers and sizes ---
+
+inline constexpr char DataStart[] = "Vuzez12 Data>";
+inline constexpr char DataEnd[] = "<Vuzez12 Data";
+inline constexpr char PlayListStart[] = "Vuzez12pList>";
+inline constexpr char PlayListEnd[] = "<Vuzez12pList";
+inline constexpr char LibraryStart[] = "Vuzez12 Libr>";
+inline constexpr char LibraryEnd[] = "<Vuzez12 Libr";
+inline constexpr char SeqTemplStart[] = "Vir2SeqTempl>";
+inline constexpr char SeqTemplEnd[] = "<Vir2SeqTempl";
+inline constexpr char FltTemplStart[] = "Vir2FltTempl>";
+inline constexpr char FltTemplEnd[] = "<Vir2FltTempl";
+inline constexpr char ArpTemplStart[] = "Vir2ArpTempl>";
+inline constexpr char ArpTemplEnd[] = "<Vir2ArpTempl";
+
+constexpr int MarkerLength = 13;
+constexpr int RecordSize = 1024;
+constexpr int BankPrograms = 99;
+constexpr int BankBytes = BankPrograms * RecordSize;  // 101,376
+constexpr int FourBanksBytes = 4 * BankBytes;         // 405,504
+constexpr int PlayListBytes = 320;
+constexpr int AllBanksFileBytes = 4 * MarkerLength + FourBanksBytes + PlayListBytes; // 405,876
+constexpr int FactoryFileBytes = 2 * MarkerLength + FourBanksBytes;                 // 405,530
+constexpr int ProgramDumpBytes = 1178;
+constexpr int EditDumpBytes = 1176;
+constexpr int PlayListMessageBytes = 325;
+constexpr int BankFileBytes = BankPrograms * ProgramDumpBytes;                       // 116,622
+constexpr int AllBanksSysexBytes = 4 * BankFileBytes + PlayListMessageBytes;         // 466,813
+
+// File names in the application folder.
+inline constexpr char UserBanksFileName[] = "vir2k.dat";
+inline constexpr char FactoryFileName[] = "vir2factory.dat";
+inline constexpr char LibraryFileName[] = "Vir2lib.ini";
+inline constexpr char SeqTemplatesFileName[] = "Rur2izavod.ini";
+inline constexpr char FltTemplatesFileName[] = "Vir2fltlib.ini";
+// Suffix of the copy kept of a damaged file before it is first replaced.
+inline constexpr char BackupSuffix[] = ".bak";
+
+// --- the container (marker-framed files) ---
+
+// The bytes strictly between the first start marker of the content and the first end marker
+// that begins at byte 15 (1-based) or later; empty when either is missing or the end marker
+// does not come after the start marker. Works for markers of any length.
+QByteArray GET_DATA_FROM_FILE(const QByteArray& startMarker, const QByteArray& endMarker,
+                              const QByteArray& content);
+
+// The payload of a section of whole program records. As GET_DATA_FROM_FILE, except that when
+// that payload is not a whole number of records (the end-marker text inside a record, a
+// program named "<Vuzez12 Data" for instance, would cut the section short) the end marker is
+// looked for at record boundaries behind the start marker, and the first one found ends the
+// payload. Without one the payload of GET_DATA_FROM_FILE stands.
+QByteArray RecordSection(const QByteArray& startMarker, const QByteArray& endMarker,
+                         const QByteArray& content);
+
+// start marker + payload + end marker.
+QByteArray Frame(const QByteArray& startMarker, const QByteArray& payload, const QByteArray& endMarker);
+
+// The whole records of a payload, in order; trailing bytes are ignored.
+std::vector<QByteArray> WholeRecords(const QByteArray& payload);
+
+// --- user banks and play lists: the all-banks data file (vir2k.dat) ---
+
+// Start-up load of U1-U4 and the play lists from the content of "vir2k.dat" (empty when the
+// file is missing). A content of 1000 bytes or less counts as no file: the built-in factory
+// banks fill U1-U4. A longer content whose program data is not exactly four banks is damaged:
+// U1-U4 get the initial program, the user is told once and the damaged file is copied to
+// "vir2k.dat.bak" before it is first replaced.
+void PreLoad_App(const QByteArray& content);
+// Quit save of "vir2k.dat" in the application folder. Returns whether the file was written;
+// failures are told to the user and leave the old file as it was.
+bool PreSave_App();
+// Builds the all-banks data content and writes it to path. False when it cannot be built (a
+// user slot without a complete program) or written (*error tells why).
+bool Save_Synth(const QString& path, QString* error = nullptr);
+// The all-banks data content: program data of U1-U4 and the four play lists; empty when a
+// user slot holds no complete program.
+QByteArray Save_Synth_All_Banks();
+// The program data of U1-U4 (405,504 bytes); empty when a slot holds no complete program.
+QByteArray FormatUserBanks();
+// Menu and drop load: replaces U1-U4 from the program data of an all-banks content when it is
+// exactly four banks; the play lists are not read. Returns whether the banks were replaced.
+bool Load_Synth_All(const QByteArray& content);
+// Replaces the 396 user programs from a 405,504-byte payload and refreshes the four banks'
+// views; any other size changes nothing. Returns whether the banks were replaced.
+bool Load_Synth_Data(const QByteArray& payload);
+
+// --- factory banks: vir2factory.dat and the built-in factory data ---
+
+// Start-up load of F1-F4 from the content of "vir2factory.dat" (empty when missing). Under
+// 1000 bytes counts as no file: the built-in banks fill F1-F4. A content of 1000 bytes or more
+// without exactly four banks of program data is damaged: F1-F4 get the built-in banks, the
+// user is told once and the file is kept as "vir2factory.dat.bak" before it is first replaced.
+void PreLoad_Falstory(const QByteArray& content);
+// Quit save of "vir2factory.dat". Returns whether the file was written.
+bool PreSave_Factory();
+bool Save_Factory(const QString& path, QString* error = nullptr);
+// "Vuzez12 Data>" + FormatFactory() + "<Vuzez12 Data"; empty when a slot is incomplete.
+QByteArray Save_Synth_Factory_Banks();
+// The program data of F1-F4; empty when a slot holds no complete program.
+QByteArray FormatFactory();
+// The built-in factory data: a whole all-banks data content whose program data holds four
+// banks of 99 programs, generated once per run and kept.
+const QByteArray& P2_Factory_AllBanks();
+
+// Reads both bank files from the application folder and loads them in start-up order: the
+// factory file first, then the all-banks data file. A file that exists but cannot be read is
+// treated as damaged (kept before it is replaced, the user told).
+void LoadBankFiles();
+
+// --- bank data and bank views ---
+
+// Replaces the 99 programs of bank (0-7) from 99 records back to back and refreshes the bank's
+// views. A record whose first byte is 255 becomes the initial program; slots beyond the end
+// of shorter data get the initial program too. Other bank numbers change nothing.
+void Load_Synth_Bank_Data(int bank, const QByteArray& data);
+// Redraws bank 0-7 wherever it is shown (BankViews); other numbers do nothing.
+void UpdateBanks(int bank);
+
+// --- template sets and files ---
+
+// Append one template per whole record of the content's section to the set.
+void Load_Sequencer_Templates(const QByteArray& content);
+void Load_Sequencer_Templates_Data(const QByteArray& payload);
+void Load_Flt_Templates(const QByteArray& content);
+void Load_Flt_Templates_Data(const QByteArray& payload);
+// The template file content of each set (the two markers alone for an empty set).
+QByteArray Save_Sequencer_Templates();
+QByteArray Save_Flt_Templates();
+QByteArray Save_Arp_Templates();
+
+// --- SysEx splitting and SysEx files ---
+
+// The messages of the content split last, in content order (the text's collection numbered
+// from 1 is entry 0 here).
+extern QList<QByteArray> SysexCol;
+// Cuts the content into messages, each from an F0 through the first F7 after it; bytes
+// outside messages are skipped, an F0 without an F7 after it is dropped with everything
+// behind it. Replaces SysexCol and returns the number of messages.
+int SortSysexFile(const QByteArray& content);
+// The all-banks SysEx file: the 396 program dumps of U1-U4 (each with its own bank and program
+// bytes) and the play-list message; empty when a user slot holds no complete program.
+QByteArray SaveAllBanksasSysexFile();
+// The play-list message: F0 01 2C 5C, the four lists' SysEx forms, F7 (325 bytes).
+QByteArray PlayListSysex();
+// A program-bank file: 99 program dumps of the programs of bank (0-7), slot 0 first, each
+// carrying bankByte and its slot. Empty (nothing to write) unless all 99 programs are complete:
+// the caller then says "Program Bank not complete!".
+QByteArray FormatBankFile(int bank, int bankByte);
+// The bank-file load: when the content splits into exactly 99 messages, each message of 1178
+// bytes is unpacked into the slot of its position in bank (0-7), the others leave their slot
+// as it was, and the bank's views are redrawn. Returns whether the file had 99 messages.
+bool LoadBankFile(int bank, const QByteArray& content);
+
+// The record goes into program byte for byte, also when it begins with the empty-slot mark
+// 255 (which SetData would turn into the initial program).
+void SetRawRecord(P2_program& program, const QByteArray& record);
+
+// --- single-program files ---
+
+// Lengths of content the single-program callers hand over.
+bool IsSingleProgramLength(qsizetype length);
+// The program record held by a single-program content: a raw 1024-byte record, or the program
+// of the 1176- or 1178-byte dump that begins at the content's first F0. Empty when none.
+QByteArray SingleProgramRecord(const QByteArray& content);
+// Makes the program of a single-program content the edit buffer, shows and sends it. Returns
+// whether a program was found.
+bool Load_Program_Single_File(const QByteArray& content);
+// Adds the program of a single-program content to the library under its own category.
+bool Load_Program_Single_to_Lib(const QByteArray& content);
+
+// --- library and snapshots ---
+
+// Files every whole record of the content's library section in the category of its byte 377
+// (a byte above 25 files it under 0 and is written back as 0). True when the section held at
+// least one byte and every record was filed; false when there was no section, or when a
+// category was full (what was filed before stays, the user is told).
+bool Load_Library_File(const QByteArray& content);
+// Files the program dumps of a SysEx content in the library after asking "Sort bank programs
+// into corresponding library categories?": OK each into its own category, NO each into the
+// current category, Cancel nothing. True when at least one program was filed.
+bool Load_LibrarySysex_File(const QByteArray& content);
+// Appends every whole record of the content's library section to the snapshot list. True when
+// the section held at least one byte.
+bool Load_Snap_File(const QByteArray& content);
+// The library file content: categories 0-25, each category's programs in order; empty when
+// the library holds no program in those categories.
+QByteArray LibraryFileContent();
+// The snapshot file content, in list order; empty when the list is empty.
+QByteArray SnapshotFileContent();
+// The bank manager's start-up read of "Vir2lib.ini" from the application folder: a file of at
+// least 100 bytes is loaded into the library (appended). A file that exists but cannot be read,
+// or that could not be loaded completely, is damaged: the user is told once and the file is
+// kept as "Vir2lib.ini.bak" before it is first replaced.
+void PreLoad_Lib();
+// The library written back to "Vir2lib.ini": categories 0-25 when they hold programs; the two
+// markers alone when the library was emptied during the run; nothing when it is empty and
+// unchanged (the file of an earlier run stays). Returns false when a write failed (told to the
+// user).
+bool PreSave_Lib();
+
+// The 16-byte display name of a bank file: the last path component without a final
+// four-byte extension (".syx" goes, ".p_2b" stays), blank-padded and cut to 16 bytes.
+QString GetFileName(const QString& path);
+
+// --- state ---
+
+// Whether the start-up load found the user-bank or the factory file damaged in this run.
+bool UserFileDamaged();
+bool FactoryFileDamaged();
+bool LibraryFileDamaged();
+
+void resetForTests();
+
+} // namespace VUD_FileL_Module

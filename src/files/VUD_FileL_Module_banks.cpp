@@ -1,0 +1,345 @@
+#include "files/VUD_FileL_Module.h"
+
+#include "files/FactoryData.h"
+#include "files/PlayLists.h"
+#include "files/VUD_FileL_Module_internal.h"
+#include "files/ZZZZZ_files.h"
+#include "model/BankViews.h"
+#include "model/Declaration_Module.h"
+#include "platform/Folders.h"
+#include "platform/UserNotice.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace VUD_FileL_Module {
+
+namespace {
+
+// A start-up content of at most this many bytes counts as no user-bank file.
+constexpr int UserFileThreshold = 1000;
+// A start-up content under this many bytes counts as no factory file.
+constexpr int FactoryFileThreshold = 1000;
+
+FileState userFile;
+FileState factoryFile;
+
+QByteArray marker(const char* text) { return QByteArray(text, MarkerLength); }
+
+// The programs of banks first..last joined in slot order. Empty, with the label of the first
+// slot at fault in *fault, when a slot holds no complete program.
+QByteArray formatBanks(int first, int last, QString* fault)
+{
+    QByteArray data;
+    data.reserve((last - first + 1) * BankBytes);
+    for (int b = first; b <= last; ++b) {
+        for (int p = 0; p < BankPrograms; ++p) {
+            const P2_programPtr program = Declaration_Module::P2_PROG(b, p);
+            if (!program || !program->OK()) {
+                if (fault)
+                    *fault = Declaration_Module::FormatPrg(b, p);
+                return {};
+            }
+            data.append(program->Data());
+        }
+    }
+    return data;
+}
+
+// Loads banks firstBank..firstBank+3 from four banks of program data (slots beyond shorter
+// data get the initial program).
+void loadFourBanks(int firstBank, const QByteArray& payload)
+{
+    for (int j = 0; j < 4; ++j)
+        Load_Synth_Bank_Data(firstBank + j, payload.mid(qsizetype(j) * BankBytes, BankBytes));
+}
+
+// The built-in banks' program data.
+QByteArray builtInPayload()
+{
+    return RecordSection(marker(DataStart), marker(DataEnd), P2_Factory_AllBanks());
+}
+
+// Puts a new program holding the initial program into every slot of banks first..last.
+void initialiseBanks(int first, int last)
+{
+    for (int b = first; b <= last; ++b) {
+        for (int p = 0; p < BankPrograms; ++p) {
+            auto program = std::make_shared<P2_program>();
+            program->INITIALIZE();
+            Declaration_Module::SetP2_PROG(b, p, std::move(program));
+        }
+        UpdateBanks(b);
+    }
+}
+
+void markDamaged(FileState& state, const QString& fileName, const QString& what,
+                 const QString& reason)
+{
+    state.damaged = true;
+    platform::tellUser(QStringLiteral("The bank file \"%1\" %2 %3 It will be kept as \"%1%4\" "
+                                      "before it is replaced.")
+                           .arg(fileName, reason, what, QString::fromLatin1(BackupSuffix)));
+}
+
+// Copies the file at path to path + ".bak" (nothing to do when there is no file).
+bool keepBackup(const QString& path, QString* error)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    QByteArray old;
+    if (!ZZZZZ::Read_File(path, old, error))
+        return false;
+    return ZZZZZ::Save_Settings(path + QLatin1String(BackupSuffix), old, error);
+}
+
+
+bool saveBanks(FileState& state, const char* fileName, const QByteArray& content,
+               const QString& fault, const QString& what)
+{
+    if (content.isEmpty()) {
+        platform::tellUser(QStringLiteral("%1 could not be saved: %2 holds no complete program.")
+                               .arg(what, fault));
+        return false;
+    }
+    return replaceFile(state, platform::appFile(QString::fromLatin1(fileName)), content, what);
+}
+
+} // namespace
+
+bool replaceFile(FileState& state, const QString& path, const QByteArray& content,
+                 const QString& what)
+{
+    QString error;
+    if (state.damaged && !state.backupKept) {
+        if (!keepBackup(path, &error)) {
+            platform::tellUser(QStringLiteral("%1 could not be saved: the damaged file \"%2\" could not "
+                                              "be kept as a backup first. %3")
+                                   .arg(what, path, error));
+            return false;
+        }
+        state.backupKept = true;
+    }
+    if (!ZZZZZ::Save_Settings(path, content, &error)) {
+        platform::tellUser(QStringLiteral("%1 could not be saved. %2").arg(what, error));
+        return false;
+    }
+    return true;
+}
+
+// --- user banks ---
+
+void PreLoad_App(const QByteArray& content)
+{
+    for (int k = 0; k < PlayListClass::Lists; ++k)
+        Vir2Module::PLAY_LIST[std::size_t(k)] = PlayListClass();
+
+    if (content.size() <= UserFileThreshold) {
+        loadFourBanks(0, builtInPayload());
+        if (!content.isEmpty())
+            markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
+                        QStringLiteral("The user banks hold the built-in banks."),
+                        QStringLiteral("is too short to hold any banks."));
+        return;
+    }
+
+    const QByteArray payload = RecordSection(marker(DataStart), marker(DataEnd), content);
+    if (payload.size() == FourBanksBytes) {
+        loadFourBanks(0, payload);
+    } else {
+        initialiseBanks(0, 3);
+        markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
+                    QStringLiteral("The user banks hold the initial program."),
+                    QStringLiteral("is damaged: its bank data is incomplete."));
+    }
+
+    QByteArray lists = GET_DATA_FROM_FILE(marker(PlayListStart), marker(PlayListEnd), content);
+    if (lists.size() != PlayListBytes) {
+        // The end-marker text inside a program can hide the section: take the marker that
+        // follows a start marker at exactly the play lists' length.
+        const QByteArray start = marker(PlayListStart);
+        const QByteArray end = marker(PlayListEnd);
+        for (qsizetype s = content.indexOf(start); s >= 0; s = content.indexOf(start, s + 1)) {
+            const qsizetype first = s + MarkerLength;
+            if (content.mid(first + PlayListBytes, MarkerLength) == end) {
+                lists = content.mid(first, PlayListBytes);
+                break;
+            }
+        }
+    }
+    if (lists.size() == PlayListBytes) {
+        for (int k = 0; k < PlayListClass::Lists; ++k)
+            Vir2Module::PLAY_LIST[std::size_t(k)].LoadMe(k, lists);
+    }
+}
+
+QByteArray FormatUserBanks() { return formatBanks(0, 3, nullptr); }
+
+QByteArray Save_Synth_All_Banks()
+{
+    const QByteArray data = FormatUserBanks();
+    if (data.isEmpty())
+        return {};
+    QByteArray lists;
+    for (const PlayListClass& list : Vir2Module::PLAY_LIST)
+        lists.append(list.RenderMe());
+    return Frame(marker(DataStart), data, marker(DataEnd))
+           + Frame(marker(PlayListStart), lists, marker(PlayListEnd));
+}
+
+bool Save_Synth(const QString& path, QString* error)
+{
+    const QByteArray content = Save_Synth_All_Banks();
+    if (content.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The user banks hold an incomplete program.");
+        return false;
+    }
+    return ZZZZZ::Save_Settings(path, content, error);
+}
+
+bool PreSave_App()
+{
+    QString fault;
+    const QByteArray data = formatBanks(0, 3, &fault);
+    const QByteArray content = data.isEmpty() ? QByteArray() : Save_Synth_All_Banks();
+    return saveBanks(userFile, UserBanksFileName, content, fault, QStringLiteral("The user banks"));
+}
+
+bool Load_Synth_All(const QByteArray& content)
+{
+    return Load_Synth_Data(RecordSection(marker(DataStart), marker(DataEnd), content));
+}
+
+bool Load_Synth_Data(const QByteArray& payload)
+{
+    if (payload.size() != FourBanksBytes)
+        return false;
+    for (int b = 0; b < 4; ++b) {
+        for (int p = 0; p < BankPrograms; ++p) {
+            auto program = std::make_shared<P2_program>();
+            program->SetData(payload.mid((qsizetype(b) * BankPrograms + p) * RecordSize, RecordSize));
+            Declaration_Module::SetP2_PROG(b, p, std::move(program));
+        }
+    }
+    for (int b = 0; b < 4; ++b)
+        UpdateBanks(b);
+    return true;
+}
+
+// --- factory banks ---
+
+void PreLoad_Falstory(const QByteArray& content)
+{
+    if (content.size() < FactoryFileThreshold) {
+        loadFourBanks(4, builtInPayload());
+        if (!content.isEmpty())
+            markDamaged(factoryFile, QString::fromLatin1(FactoryFileName),
+                        QStringLiteral("The factory banks hold the built-in factory banks."),
+                        QStringLiteral("is too short to hold any banks."));
+        return;
+    }
+    const QByteArray payload = RecordSection(marker(DataStart), marker(DataEnd), content);
+    if (payload.size() == FourBanksBytes) {
+        loadFourBanks(4, payload);
+        return;
+    }
+    loadFourBanks(4, builtInPayload());
+    markDamaged(factoryFile, QString::fromLatin1(FactoryFileName),
+                QStringLiteral("The factory banks hold the built-in factory banks."),
+                QStringLiteral("is damaged: its bank data is incomplete."));
+}
+
+QByteArray FormatFactory() { return formatBanks(4, 7, nullptr); }
+
+QByteArray Save_Synth_Factory_Banks()
+{
+    const QByteArray data = FormatFactory();
+    return data.isEmpty() ? QByteArray() : Frame(marker(DataStart), data, marker(DataEnd));
+}
+
+bool Save_Factory(const QString& path, QString* error)
+{
+    const QByteArray content = Save_Synth_Factory_Banks();
+    if (content.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The factory banks hold an incomplete program.");
+        return false;
+    }
+    return ZZZZZ::Save_Settings(path, content, error);
+}
+
+bool PreSave_Factory()
+{
+    QString fault;
+    const QByteArray data = formatBanks(4, 7, &fault);
+    const QByteArray content = data.isEmpty() ? QByteArray() : Frame(marker(DataStart), data, marker(DataEnd));
+    return saveBanks(factoryFile, FactoryFileName, content, fault, QStringLiteral("The factory banks"));
+}
+
+const QByteArray& P2_Factory_AllBanks()
+{
+    static const QByteArray content = [] {
+        QByteArray lists;
+        for (int k = 0; k < PlayListClass::Lists; ++k)
+            lists.append(PlayListClass().RenderMe());
+        return Frame(marker(DataStart), FactoryData::makeFactoryBanks(), marker(DataEnd))
+               + Frame(marker(PlayListStart), lists, marker(PlayListEnd));
+    }();
+    return content;
+}
+
+void LoadBankFiles()
+{
+    const auto read = [](const char* name, FileState& state) {
+        const QString path = platform::appFile(QString::fromLatin1(name));
+        QByteArray content;
+        QString error;
+        if (!ZZZZZ::Read_File(path, content, &error)) {
+            state.damaged = true;
+            platform::tellUser(QStringLiteral("The bank file \"%1\" could not be read. %2 It will be "
+                                              "kept as \"%1%3\" before it is replaced.")
+                                   .arg(QString::fromLatin1(name), error, QString::fromLatin1(BackupSuffix)));
+        }
+        return content;
+    };
+    PreLoad_Falstory(read(FactoryFileName, factoryFile));
+    PreLoad_App(read(UserBanksFileName, userFile));
+}
+
+// --- bank data and views ---
+
+void Load_Synth_Bank_Data(int bank, const QByteArray& data)
+{
+    if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
+        return;
+    for (int p = 0; p < BankPrograms; ++p) {
+        auto program = std::make_shared<P2_program>();
+        const QByteArray record = data.mid(qsizetype(p) * RecordSize, RecordSize);
+        if (record.size() == RecordSize)
+            program->SetData(record);
+        else
+            program->INITIALIZE();
+        Declaration_Module::SetP2_PROG(bank, p, std::move(program));
+    }
+    UpdateBanks(bank);
+}
+
+void UpdateBanks(int bank)
+{
+    if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
+        return;
+    BankViews::current().UpdateBanks(bank);
+}
+
+bool UserFileDamaged() { return userFile.damaged; }
+bool FactoryFileDamaged() { return factoryFile.damaged; }
+
+void resetBankFilesForTests()
+{
+    userFile = {};
+    factoryFile = {};
+}
+
+} // namespace VUD_FileL_Module

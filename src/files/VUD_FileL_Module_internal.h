@@ -1,0 +1,22 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// Pieces of VUD_FileL_Module shared by its topic files.
+namespace VUD_FileL_Module {
+
+// What a start-up load found out about one of the application folder's files.
+struct FileState {
+    bool damaged = false;    // the file held more than was loaded: keep it before replacing it
+    bool backupKept = false; // the damaged file has been copied beside itself this run
+};
+
+// Writes content over the file at path; a file found damaged is first copied to path + ".bak"
+// (once per run). Failures are told to the user ("<what> could not be saved ...") and leave
+// the old file as it was.
+bool replaceFile(FileState& state, const QString& path, const QByteArray& content, const QString& what);
+
+void resetBankFilesForTests();
+void resetLibraryFileForTests();
+
+} // namespace VUD_FileL_Module

@@ -1,0 +1,260 @@
+#include "files/VUD_FileL_Module.h"
+
+#include "banks/QSnapShots.h"
+#include "files/VUD_FileL_Module_internal.h"
+#include "files/ZZZZZ_files.h"
+#include "midi/VUD_Zip.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "model/ZZZZZ_programs.h"
+#include "platform/Folders.h"
+#include "platform/UserNotice.h"
+
+namespace VUD_FileL_Module {
+
+namespace {
+
+// The application folder's library file is read only from this size on.
+constexpr int LibraryFileThreshold = 100;
+
+FileState libraryFile;
+
+QByteArray marker(const char* text) { return QByteArray(text, MarkerLength); }
+
+void tellCategoryFull(int category)
+{
+    platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every "
+                                      "program could be added.")
+                           .arg(PROG_Lib_Module::CatLabel[std::size_t(qBound(0, category, 255))].trimmed())
+                           .arg(PROG_Lib_Module::PlacesPerCategory));
+}
+
+// Shows the library grid again when it goes out of scope, however the filing ended.
+class HiddenLibraryGrid {
+public:
+    HiddenLibraryGrid() { LibraryView::current().SetGridVisible(false); }
+    ~HiddenLibraryGrid() { LibraryView::current().SetGridVisible(true); }
+    HiddenLibraryGrid(const HiddenLibraryGrid&) = delete;
+    HiddenLibraryGrid& operator=(const HiddenLibraryGrid&) = delete;
+};
+
+void redisplayLibrary()
+{
+    PROG_Lib_Module::Libra_DispNumsInCat();
+    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+}
+
+QByteArray libraryPayload(const QByteArray& content)
+{
+    return RecordSection(marker(LibraryStart), marker(LibraryEnd), content);
+}
+
+} // namespace
+
+// --- single-program files ---
+
+bool IsSingleProgramLength(qsizetype length)
+{
+    return length == RecordSize || length == RecordSize + 1 || (length >= EditDumpBytes && length <= ProgramDumpBytes + 1);
+}
+
+QByteArray SingleProgramRecord(const QByteArray& content)
+{
+    if (content.size() == RecordSize)
+        return content;
+    const QByteArray inner = GET_DATA_FROM_FILE(QByteArray(1, char(0xF0)), QByteArray(1, char(0xF7)), content);
+    if (inner.isEmpty())
+        return {};
+    const QByteArray dump = char(0xF0) + inner + char(0xF7);
+    if (dump.size() != EditDumpBytes && dump.size() != ProgramDumpBytes)
+        return {};
+    return VUD_Zip::UnPackData(dump);
+}
+
+namespace {
+
+// The program of a single-program content: a raw record goes in byte for byte, the record of
+// a dump as SetData takes it.
+bool singleProgram(const QByteArray& content, P2_program& program)
+{
+    const QByteArray record = SingleProgramRecord(content);
+    if (record.size() != RecordSize)
+        return false;
+    if (content.size() == RecordSize)
+        SetRawRecord(program, record);
+    else
+        program.SetData(record);
+    return program.OK();
+}
+
+} // namespace
+
+bool Load_Program_Single_File(const QByteArray& content)
+{
+    P2_program program;
+    if (!singleProgram(content, program))
+        return false;
+    return ZZZZZ::Send_Edit_Program(program, true);
+}
+
+bool Load_Program_Single_to_Lib(const QByteArray& content)
+{
+    if (!IsSingleProgramLength(content.size()))
+        return false;
+    P2_program program;
+    if (!singleProgram(content, program))
+        return false;
+    const int category = program.Cat();
+    if (!PROG_Lib_Module::Libra_AddItem(program, category)) {
+        tellCategoryFull(category);
+        return false;
+    }
+    return true;
+}
+
+// --- library and snapshots ---
+
+bool Load_Library_File(const QByteArray& content)
+{
+    const QByteArray payload = libraryPayload(content);
+    if (payload.isEmpty())
+        return false;
+    bool complete = true;
+    for (const QByteArray& record : WholeRecords(payload)) {
+        P2_program program;
+        program.SetData(record);
+        // A category the views do not show would be lost at the next save: such programs are
+        // filed under category 0.
+        int category = quint8(record.at(P2_program::CategoryByte));
+        if (category >= P2_program::CategoryCount)
+            category = 0;
+        if (!PROG_Lib_Module::AddPresetToLibLg(program, category)) {
+            tellCategoryFull(category);
+            complete = false;
+            break;
+        }
+    }
+    redisplayLibrary();
+    return complete;
+}
+
+bool Load_LibrarySysex_File(const QByteArray& content)
+{
+    if (SortSysexFile(content) == 0)
+        return false;
+    const int answer = platform::UserNotice::current().Question(
+        QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
+    Declaration_Module::OKSelect = answer;
+    if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
+        return false;
+
+    int filed = 0;
+    {
+        const HiddenLibraryGrid hidden;
+        for (const QByteArray& message : std::as_const(SysexCol)) {
+            if (message.size() != ProgramDumpBytes)
+                continue;
+            P2_program work;
+            work.SetData(VUD_Zip::UnPackData(message));
+            const int category = answer == platform::UserNotice::OK ? work.Cat() : PROG_Lib_Module::Cur_Cat;
+            if (!PROG_Lib_Module::AddPresetToLibLg(work, category)) {
+                tellCategoryFull(category);
+                break;
+            }
+            ++filed;
+        }
+        redisplayLibrary();
+    }
+    return filed > 0;
+}
+
+bool Load_Snap_File(const QByteArray& content)
+{
+    const QByteArray payload = libraryPayload(content);
+    if (payload.isEmpty())
+        return false;
+    P2_program work;
+    for (const QByteArray& record : WholeRecords(payload)) {
+        work.SetData(record);
+        QSnapShots::AddSnapShot(work);
+    }
+    return true;
+}
+
+QByteArray LibraryFileContent()
+{
+    QByteArray records;
+    for (int c = 0; c < PROG_Lib_Module::ShownCategories; ++c) {
+        for (int j = 0; j < PROG_Lib_Module::LIB_SIZE(c); ++j)
+            records.append(PROG_Lib_Module::LIB_PRG(c, j)->Data());
+    }
+    return records.isEmpty() ? QByteArray() : Frame(marker(LibraryStart), records, marker(LibraryEnd));
+}
+
+QByteArray SnapshotFileContent()
+{
+    QByteArray records;
+    for (int i = 0; i < QSnapShots::SnapPrgCount && std::size_t(i) < QSnapShots::SnapPrg.size(); ++i) {
+        const P2_programPtr& snap = QSnapShots::SnapPrg[std::size_t(i)];
+        if (snap && snap->OK())
+            records.append(snap->Data());
+    }
+    return records.isEmpty() ? QByteArray() : Frame(marker(LibraryStart), records, marker(LibraryEnd));
+}
+
+void PreLoad_Lib()
+{
+    const QString name = QString::fromLatin1(LibraryFileName);
+    QByteArray content;
+    QString error;
+    if (!ZZZZZ::Read_File(platform::appFile(name), content, &error)) {
+        libraryFile.damaged = true;
+        platform::tellUser(QStringLiteral("The library file \"%1\" could not be read. %2 It will be "
+                                          "kept as \"%1%3\" before it is replaced.")
+                               .arg(name, error, QString::fromLatin1(BackupSuffix)));
+        return;
+    }
+    if (content.size() < LibraryFileThreshold)
+        return;
+    const bool changedBefore = PROG_Lib_Module::LibraryChanged();
+    const bool complete = Load_Library_File(content);
+    PROG_Lib_Module::SetLibraryChanged(changedBefore);
+    if (!complete) {
+        libraryFile.damaged = true;
+        platform::tellUser(QStringLiteral("The library file \"%1\" is damaged: not every program "
+                                          "could be loaded. It will be kept as \"%1%2\" before it "
+                                          "is replaced.")
+                               .arg(name, QString::fromLatin1(BackupSuffix)));
+    }
+}
+
+bool PreSave_Lib()
+{
+    QByteArray content = LibraryFileContent();
+    if (content.isEmpty()) {
+        // An empty library is written only when the user emptied it in this run; otherwise a
+        // file of an earlier run (perhaps one that could not be read) stays as it is.
+        if (!PROG_Lib_Module::LibraryChanged())
+            return true;
+        content = Frame(marker(LibraryStart), QByteArray(), marker(LibraryEnd));
+    }
+    return replaceFile(libraryFile, platform::appFile(QString::fromLatin1(LibraryFileName)), content,
+                       QStringLiteral("The library"));
+}
+
+bool LibraryFileDamaged() { return libraryFile.damaged; }
+
+void resetLibraryFileForTests() { libraryFile = {}; }
+
+// --- display names ---
+
+QString GetFileName(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    QString name = slash < 0 ? QString() : path.mid(slash + 1);
+    if (name.size() > 4 && name.at(name.size() - 4) == QLatin1Char('.'))
+        name.chop(4);
+    return name.leftJustified(16, QLatin1Char(' '), true);
+}
+
+} // namespace VUD_FileL_Module

@@ -1,0 +1,113 @@
+#include "files/VUD_FileL_Module.h"
+
+#include "files/PlayLists.h"
+#include "files/VUD_FileL_Module_internal.h"
+#include "midi/Declarations.h"
+#include "midi/VUD_Zip.h"
+#include "model/Declaration_Module.h"
+
+namespace VUD_FileL_Module {
+
+QList<QByteArray> SysexCol;
+
+void SetRawRecord(P2_program& program, const QByteArray& record)
+{
+    // SetData would turn a record that begins with the empty-slot mark into the initial
+    // program; the record goes in byte for byte instead.
+    if (record.isEmpty() || quint8(record.at(0)) != P2_program::EmptySlotMarker) {
+        program.SetData(record);
+        return;
+    }
+    QByteArray block = record;
+    block[0] = 0;
+    if (program.SetData(block))
+        program.SetByte(0, P2_program::EmptySlotMarker);
+}
+
+int SortSysexFile(const QByteArray& content)
+{
+    SysexCol = QList<QByteArray>();
+    qsizetype p = 0;
+    while (true) {
+        const qsizetype a = content.indexOf(char(0xF0), p);
+        if (a < 0)
+            break;
+        const qsizetype b = content.indexOf(char(0xF7), a + 1);
+        if (b < 0)
+            break;
+        SysexCol.append(content.mid(a, b - a + 1));
+        p = b + 1;
+    }
+    return int(SysexCol.size());
+}
+
+QByteArray PlayListSysex()
+{
+    QByteArray message = Declarations::deviceHeader();
+    message.append(char(0x5C));
+    for (const PlayListClass& list : Vir2Module::PLAY_LIST)
+        message.append(list.SendAsSysex());
+    message.append(char(0xF7));
+    return message;
+}
+
+QByteArray SaveAllBanksasSysexFile()
+{
+    QByteArray content;
+    content.reserve(AllBanksSysexBytes);
+    for (int b = 0; b < 4; ++b) {
+        for (int p = 0; p < BankPrograms; ++p) {
+            const P2_programPtr program = Declaration_Module::P2_PROG(b, p);
+            if (!program || !program->OK())
+                return {};
+            content.append(program->Format_Program_ROM(b, p));
+        }
+    }
+    content.append(PlayListSysex());
+    return content;
+}
+
+QByteArray FormatBankFile(int bank, int bankByte)
+{
+    if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
+        return {};
+    QByteArray content;
+    content.reserve(BankFileBytes);
+    for (int p = 0; p < BankPrograms; ++p) {
+        const P2_programPtr program = Declaration_Module::P2_PROG(bank, p);
+        if (!program || !program->OK())
+            return {};
+        content.append(program->Format_Program_ROM(bankByte, p));
+    }
+    return content;
+}
+
+bool LoadBankFile(int bank, const QByteArray& content)
+{
+    if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
+        return false;
+    if (SortSysexFile(content) != BankPrograms)
+        return false;
+    for (int i = 0; i < BankPrograms; ++i) {
+        const QByteArray& message = SysexCol.at(i);
+        if (message.size() != ProgramDumpBytes)
+            continue;
+        P2_programPtr program = Declaration_Module::P2_PROG(bank, i);
+        if (!program) {
+            program = std::make_shared<P2_program>();
+            Declaration_Module::SetP2_PROG(bank, i, program);
+        }
+        SetRawRecord(*program, VUD_Zip::UnPackData(message));
+    }
+    UpdateBanks(bank);
+    return true;
+}
+
+void resetForTests()
+{
+    SysexCol = QList<QByteArray>();
+    resetBankFilesForTests();
+    resetLibraryFileForTests();
+}
+
+} // namespace VUD_FileL_Module

@@ -1,0 +1,65 @@
+#include "files/VUD_FileL_Module.h"
+
+#include "files/Seq_Module.h"
+
+namespace VUD_FileL_Module {
+
+namespace {
+
+QByteArray marker(const char* text) { return QByteArray(text, MarkerLength); }
+
+void appendTemplates(std::vector<P2_programPtr>& set, int& count, const QByteArray& payload)
+{
+    for (const QByteArray& record : WholeRecords(payload))
+        Seq_Module::AppendTemplate(set, count, record);
+}
+
+QByteArray templateFile(const char* start, const char* end, const std::vector<P2_programPtr>& set, int count)
+{
+    QByteArray records;
+    for (int i = 0; i < count && std::size_t(i) < set.size(); ++i) {
+        // A template is always a whole record; anything else would misalign the file.
+        if (set[std::size_t(i)] && set[std::size_t(i)]->OK())
+            records.append(set[std::size_t(i)]->Data());
+    }
+    return Frame(marker(start), records, marker(end));
+}
+
+} // namespace
+
+void Load_Sequencer_Templates(const QByteArray& content)
+{
+    Load_Sequencer_Templates_Data(RecordSection(marker(SeqTemplStart), marker(SeqTemplEnd), content));
+}
+
+void Load_Sequencer_Templates_Data(const QByteArray& payload)
+{
+    appendTemplates(Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count, payload);
+}
+
+void Load_Flt_Templates(const QByteArray& content)
+{
+    Load_Flt_Templates_Data(RecordSection(marker(FltTemplStart), marker(FltTemplEnd), content));
+}
+
+void Load_Flt_Templates_Data(const QByteArray& payload)
+{
+    appendTemplates(Seq_Module::FLT_COL, Seq_Module::FLT_COL_count, payload);
+}
+
+QByteArray Save_Sequencer_Templates()
+{
+    return templateFile(SeqTemplStart, SeqTemplEnd, Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count);
+}
+
+QByteArray Save_Flt_Templates()
+{
+    return templateFile(FltTemplStart, FltTemplEnd, Seq_Module::FLT_COL, Seq_Module::FLT_COL_count);
+}
+
+QByteArray Save_Arp_Templates()
+{
+    return templateFile(ArpTemplStart, ArpTemplEnd, Seq_Module::ARP_COL, Seq_Module::ARP_COL_count);
+}
+
+} // namespace VUD_FileL_Module

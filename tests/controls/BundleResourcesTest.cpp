@@ -1,0 +1,69 @@
+#include "controls/BundleResources.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class BundleResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        BundleResources::setRootForTests(dir.path());
+    }
+    void TearDown() override { BundleResources::resetForTests(); }
+
+    void put(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(BundleResourcesTest, BytesComeBackUnchanged)
+{
+    const QByteArray bytes("\x00\x0D\x0A\x7F\x80\xFF\r\n\xF0\x01\x2C", 11);
+    put(QStringLiteral("vir2k.dat"), bytes);
+    const QByteArray read = _x_vir2k::vir2k();
+    EXPECT_EQ(read.size(), 11);
+    EXPECT_EQ(read, bytes);
+}
+
+TEST_F(BundleResourcesTest, MissingFileStaysEmptyAfterItIsPutInPlace)
+{
+    EXPECT_TRUE(_x_basicrez::basicrez().isEmpty());
+    put(QStringLiteral("basicrez.dat"), "late");
+    EXPECT_TRUE(_x_basicrez::basicrez().isEmpty());
+}
+
+TEST_F(BundleResourcesTest, LoadedOnceLaterChangesAreNotSeen)
+{
+    put(QStringLiteral("BasicProgram_P2.p_2p"), "first");
+    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2(), QByteArray("first"));
+    put(QStringLiteral("BasicProgram_P2.p_2p"), "second");
+    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2(), QByteArray("first"));
+
+    put(QStringLiteral("empty.dat"), QByteArray());
+    EXPECT_TRUE(BundleResources::text(QStringLiteral("empty.dat")).isEmpty());
+    put(QStringLiteral("empty.dat"), "filled");
+    EXPECT_TRUE(BundleResources::text(QStringLiteral("empty.dat")).isEmpty());
+}
+
+TEST(BundleResources, CrossPointerIsNone)
+{
+    EXPECT_FALSE(_x_MousePointer_Cross::MousePointer_Cross().has_value());
+}
+
+TEST(BundleResources, TheApplicationsBundleCarriesTheInitialProgram)
+{
+    BundleResources::resetForTests();
+    EXPECT_EQ(BundleResources::root(), QStringLiteral(":/bundle/"));
+    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2().size(), 1024);
+}

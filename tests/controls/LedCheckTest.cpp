@@ -1,0 +1,132 @@
+#include "ControlsTestHost.h"
+#include "controls/LedCheckClass.h"
+#include "controls/LedCheckClassLb.h"
+#include "controls/Pictures.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void showHost(QWidget& host)
+{
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+}
+
+// The lamp picture as it shows over a ground colour.
+QImage lampOver(bool lit, QColor ground)
+{
+    QImage img(12, 12, QImage::Format_RGB32);
+    img.fill(ground);
+    QPainter p(&img);
+    p.drawPixmap(0, 0, lit ? _x_LED_Ch1::LED_Ch1() : _x_LED_Ch0::LED_Ch0());
+    return img;
+}
+
+} // namespace
+
+TEST(LedCheckClass, PressTogglesAndTellsTheHostEachTime)
+{
+    const QColor ground(0x40, 0x40, 0x40);
+    ControlsTestHost host(QSize(200, 100), ground);
+    auto* led = new LedCheckClass(&host);
+    led->move(10, 10);
+    showHost(host);
+    QSignalSpy clicked(led, &LedCheckClass::Clicked);
+    bool seenInHandler = false;
+    QObject::connect(led, &LedCheckClass::Clicked, led, [&] { seenInHandler = led->Value; });
+
+    QTest::mousePress(led, Qt::LeftButton, {}, QPoint(25, 6)); // anywhere in the control
+    EXPECT_TRUE(led->Value);
+    EXPECT_TRUE(seenInHandler);
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_EQ(grabAsShown(led).copy(0, 0, 12, 12), lampOver(true, ground).copy(0, 0, 12, 12))
+        << "the lit lamp shows at the top-left corner";
+    QTest::mouseRelease(led, Qt::LeftButton, {}, QPoint(25, 6));
+    EXPECT_EQ(clicked.count(), 1); // the release adds nothing
+
+    QTest::mouseClick(led, Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_FALSE(led->Value);
+    EXPECT_EQ(clicked.count(), 2);
+}
+
+TEST(LedCheckClass, SetValueRepaintsWithoutAnEvent)
+{
+    ControlsTestHost host;
+    auto* led = new LedCheckClass(&host);
+    showHost(host);
+    QSignalSpy clicked(led, &LedCheckClass::Clicked);
+    led->SetValue(true);
+    led->SetValue(true);
+    led->SetValue(false);
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_FALSE(led->Value);
+}
+
+TEST(LedCheckClass, OpensAt30By12UnlessItsHostResizesIt)
+{
+    ControlsTestHost host;
+    auto* placed = new LedCheckClass(&host);
+    placed->setGeometry(10, 10, 146, 13);
+    auto* widened = new LedCheckClass(&host);
+    widened->setGeometry(10, 40, 146, 13);
+    QObject::connect(widened, &LedCheckClass::OpenMe, widened, [widened] { widened->resize(146, 12); });
+    showHost(host);
+    EXPECT_EQ(placed->size(), QSize(30, 12));
+    EXPECT_EQ(widened->size(), QSize(146, 12));
+}
+
+TEST(LedCheckClassLb, LampIsCentredAndCaptionFollowsIt)
+{
+    const QColor ground(0x28, 0x28, 0x28);
+    const struct {
+        int height;
+        int lampTop;
+    } cases[] = {{14, 1}, {16, 2}, {11, 0}, {12, 0}};
+    for (const auto& c : cases) {
+        ControlsTestHost host;
+        auto* box = new LedCheckClassLb(&host);
+        box->setGeometry(10, 10, 150, c.height);
+        QObject::connect(box, &LedCheckClassLb::OpenMe, box, [box] {
+            box->Caption = QStringLiteral("Auto Audition");
+            box->tSize = 10;
+        });
+        showHost(host);
+        box->SetValue(true);
+        const QImage shown = grabAsShown(box);
+        EXPECT_EQ(shown.copy(0, c.lampTop, 12, std::min(12, c.height - c.lampTop)),
+                  lampOver(true, ground).copy(0, 0, 12, std::min(12, c.height - c.lampTop)))
+            << "height " << c.height;
+        // The caption starts at x 24: nothing but the ground between lamp and caption.
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 12; x < 24; ++x)
+                ASSERT_EQ(shown.pixelColor(x, y), ground) << x << "," << y;
+        bool captionDrawn = false;
+        for (int y = 0; y < c.height && !captionDrawn; ++y)
+            for (int x = 24; x < 100; ++x)
+                captionDrawn |= shown.pixelColor(x, y) != ground;
+        EXPECT_TRUE(captionDrawn);
+        if (c.height == 16)
+            savePng(&host, QStringLiteral("led_check_box_captioned"));
+    }
+}
+
+TEST(LedCheckClassLb, WithoutCaptionOnlyTheLampOnTheDarkGround)
+{
+    const QColor ground(0x28, 0x28, 0x28);
+    ControlsTestHost host;
+    auto* box = new LedCheckClassLb(&host);
+    box->setGeometry(10, 10, 60, 16);
+    showHost(host);
+    QSignalSpy clicked(box, &LedCheckClassLb::Clicked);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(40, 8));
+    EXPECT_TRUE(box->Value);
+    EXPECT_EQ(clicked.count(), 1);
+    const QImage shown = grabAsShown(box);
+    EXPECT_EQ(shown.copy(0, 0, 12, 12), lampOver(true, ground));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 12; x < 60; ++x)
+            ASSERT_EQ(shown.pixelColor(x, y), ground) << x << "," << y;
+}

@@ -1,0 +1,169 @@
+#include "ControlsTestHost.h"
+#include "controls/DialogNotice.h"
+#include "controls/MOKBox.h"
+#include "controls/MesQ.h"
+#include "model/Declaration_Module.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MessageBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override { Declaration_Module::OKSelect = 0; }
+};
+
+struct BoxLook {
+    QString title;
+    QSize size;
+    QStringList buttons; // visible, left to right
+    QList<int> lefts;
+    QString defaultButton;
+    QStringList tabOrder;
+};
+
+// Looks at the box while it is open.
+BoxLook lookAt(QWidget* w)
+{
+    BoxLook look;
+    auto* box = qobject_cast<MesQ*>(w);
+    if (!box)
+        return look;
+    look.title = box->windowTitle();
+    look.size = box->size();
+    QList<QPushButton*> shown;
+    for (QPushButton* b : box->cmdOK)
+        if (b->isVisibleTo(box))
+            shown.append(b);
+    std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+    for (QPushButton* b : shown) {
+        look.buttons.append(b->text());
+        look.lefts.append(b->x());
+        if (b->isDefault())
+            look.defaultButton = b->text();
+    }
+    QWidget* w0 = box->cmdOK[0];
+    QWidget* next = w0;
+    for (int i = 0; i < 3; ++i) {
+        look.tabOrder.append(static_cast<QPushButton*>(next)->text());
+        next = next->nextInFocusChain();
+    }
+    return look;
+}
+
+} // namespace
+
+TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
+{
+    BoxLook look;
+    ModalAnswerer answers;
+    answers.handleModal([&look](QWidget* box) {
+        look = lookAt(box);
+        savePng(box, QStringLiteral("message_box_cancel_ok"));
+        // Return answers the default button even with the focus on Cancel.
+        static_cast<MesQ*>(box)->cmdOK[0]->setFocus();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    });
+    ZZZZZ::MOKBox(QStringLiteral("Write/Replace Program?"), true, true, false);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    EXPECT_EQ(answers.seen().value(0), QStringLiteral("Write/Replace Program?"));
+    EXPECT_EQ(look.title, QStringLiteral("Tavrin"));
+    EXPECT_EQ(look.size, QSize(327, 88));
+    EXPECT_EQ(look.buttons, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&OK")}));
+    EXPECT_EQ(look.lefts, (QList<int>{43, 217}));
+    EXPECT_EQ(look.defaultButton, QStringLiteral("&OK"));
+    EXPECT_EQ(look.tabOrder, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&NO"), QStringLiteral("&OK")}));
+
+    answers.clickButton(QStringLiteral("&Cancel"));
+    ZZZZZ::MOKBox(QStringLiteral("Again?"), true, true, false);
+    EXPECT_EQ(Declaration_Module::OKSelect, 0);
+}
+
+TEST_F(MessageBoxTest, EachButtonLeavesItsAnswer)
+{
+    const struct {
+        const char* button;
+        int answer;
+    } cases[] = {{"&NO", 2}, {"&OK", 1}, {"&Cancel", 0}};
+    for (const auto& c : cases) {
+        Declaration_Module::OKSelect = 7;
+        ModalAnswerer answers;
+        answers.clickButton(QString::fromLatin1(c.button));
+        ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(Declaration_Module::OKSelect, c.answer) << c.button;
+        EXPECT_EQ(answers.lastButtons(),
+                  (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&NO"), QStringLiteral("&OK")}));
+    }
+}
+
+TEST_F(MessageBoxTest, TheAnswerStaysUntilTheNextClick)
+{
+    ModalAnswerer answers;
+    answers.clickButton(QStringLiteral("&OK"));
+    ZZZZZ::MOKBox(QStringLiteral("First?"), true, true, true);
+    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    answers.clickButton(QStringLiteral("&NO"));
+    ZZZZZ::MOKBox(QStringLiteral("Second?"), true, true, true);
+    EXPECT_EQ(Declaration_Module::OKSelect, 2);
+    EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("First?"), QStringLiteral("Second?")}));
+}
+
+TEST_F(MessageBoxTest, ClosedWithoutAButtonAnswersCancel)
+{
+    // After an OK, a box closed by the window manager or by Escape must not count as OK again.
+    const std::function<void(ModalAnswerer&)> closers[] = {
+        [](ModalAnswerer& a) { a.closeWindow(); },
+        [](ModalAnswerer& a) { a.pressKey(Qt::Key_Escape); },
+    };
+    for (const auto& close : closers) {
+        Declaration_Module::OKSelect = 1;
+        ModalAnswerer answers;
+        close(answers);
+        ZZZZZ::MOKBox(QStringLiteral("Write/Replace Program?"), true, true, false);
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(Declaration_Module::OKSelect, 0);
+    }
+}
+
+TEST_F(MessageBoxTest, LongQuestionIsWrappedAndCentred)
+{
+    const QString question = QStringLiteral(
+        "Data not received or received incomplete - request again? The instrument did not answer "
+        "the request for the program in time.");
+    bool wraps = false, centred = false;
+    ModalAnswerer answers;
+    answers.handleModal([&](QWidget* w) {
+        auto* box = static_cast<MesQ*>(w);
+        wraps = box->Label->wordWrap() && box->Label->heightForWidth(316) > box->Label->fontMetrics().height();
+        centred = box->Label->alignment() & Qt::AlignHCenter;
+        EXPECT_EQ(box->Label->geometry(), QRect(7, 5, 316, 48));
+        savePng(box, QStringLiteral("message_box_three_answers"));
+        box->cmdOK[2]->click();
+    });
+    ZZZZZ::MOKBox(question, true, true, true);
+    EXPECT_TRUE(wraps);
+    EXPECT_TRUE(centred);
+    EXPECT_EQ(Declaration_Module::OKSelect, 2);
+}
+
+TEST_F(MessageBoxTest, CoreQuestionsAndNoticesShowInTheBoxes)
+{
+    DialogNotice notice;
+    platform::UserNotice::install(&notice);
+    ModalAnswerer answers;
+    answers.clickButton(QStringLiteral("&NO"));
+    EXPECT_EQ(platform::UserNotice::current().Question(QStringLiteral("Save changes?"), true, true, true),
+              platform::UserNotice::No);
+    answers.clickButton(QStringLiteral("OK"));
+    platform::tellUser(QStringLiteral("Nothing to save."));
+    platform::UserNotice::install(nullptr);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("Save changes?"), QStringLiteral("Nothing to save.")}));
+}

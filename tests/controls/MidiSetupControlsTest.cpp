@@ -1,0 +1,120 @@
+#include "ControlsTestHost.h"
+#include "controls/MSButton.h"
+#include "controls/Pictures.h"
+#include "controls/msCheckClass.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void showHost(QWidget& host)
+{
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+}
+
+} // namespace
+
+TEST(MSButton, OpeningResetsItsStateAndRaisesOpenMe)
+{
+    ControlsTestHost host;
+    auto* b = new MSButton(&host);
+    b->setGeometry(5, 50, 198, 16);
+    EXPECT_EQ(b->FontSize, 12);
+    EXPECT_EQ(b->topOffset, 2);
+    b->Down = true;
+    b->topOffset = 5;
+    QSignalSpy opened(b, &MSButton::OpenMe);
+    showHost(host);
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_FALSE(b->Down);
+    EXPECT_EQ(b->topOffset, 0);
+    EXPECT_EQ(b->ForeColor, PanelLook::KeyLegend);
+}
+
+TEST(MSButton, OnlyAReleaseOnTheButtonRaisesChanged)
+{
+    ControlsTestHost host;
+    auto* b = new MSButton(&host);
+    b->setGeometry(5, 50, 198, 16);
+    b->Style = 16;
+    b->SetCaption(QStringLiteral("MIDI PORTS"));
+    showHost(host);
+    const int W = b->width(), H = b->height();
+    const struct {
+        QPoint at;
+        bool changes;
+    } cases[] = {{{0, 8}, false}, {{W, 8}, true}, {{10, H}, true}, {{W + 1, 8}, false}, {{10, -1}, false}, {{300, 200}, false}};
+    for (const auto& c : cases) {
+        QSignalSpy changed(b, &MSButton::Changed);
+        QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 8));
+        EXPECT_TRUE(b->Down);
+        QTest::mouseRelease(b, Qt::LeftButton, {}, c.at);
+        EXPECT_FALSE(b->Down);
+        EXPECT_EQ(changed.count(), c.changes ? 1 : 0) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST(MSButton, DarkerWhileHeldAndBlankForOtherStyles)
+{
+    ControlsTestHost host(QSize(420, 120), QColor(0xFF, 0, 0));
+    auto* b = new MSButton(&host);
+    b->setGeometry(5, 10, 198, 16);
+    b->Style = 16;
+    b->SetCaption(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"));
+    auto* tall = new MSButton(&host);
+    tall->setGeometry(206, 10, 198, 18);
+    tall->Style = 18;
+    tall->SetCaption(QStringLiteral("MIDI PORTS"));
+    auto* blank = new MSButton(&host);
+    blank->setGeometry(5, 50, 198, 16);
+    blank->Style = 3;
+    blank->SetCaption(QStringLiteral("NOT SHOWN"));
+    showHost(host);
+
+    const QColor up = grabAsShown(b).pixelColor(3, 8);
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 8));
+    const QColor held = grabAsShown(b).pixelColor(3, 8);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 8));
+    EXPECT_LT(held.lightness(), up.lightness() - 15);
+    EXPECT_NE(up, QColor(0xFF, 0, 0));
+
+    const QImage none = grabAsShown(blank);
+    for (int y = 0; y < none.height(); ++y)
+        for (int x = 0; x < none.width(); ++x)
+            ASSERT_EQ(none.pixelColor(x, y), QColor(0xFF, 0, 0)) << x << "," << y;
+    savePng(&host, QStringLiteral("midi_setup_buttons"));
+}
+
+TEST(msCheckClass, IsAlways20By20AndTogglesOnThePress)
+{
+    ControlsTestHost host(QSize(100, 60), QColor(0x40, 0x40, 0x40));
+    auto* led = new msCheckClass(&host);
+    led->setGeometry(10, 10, 22, 16);
+    showHost(host);
+    EXPECT_EQ(led->size(), QSize(20, 20));
+
+    QSignalSpy clicked(led, &msCheckClass::Clicked);
+    bool valueAtClick = false;
+    QObject::connect(led, &msCheckClass::Clicked, led, [&] { valueAtClick = led->mValue; });
+    QTest::mousePress(led, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(clicked.count(), 1); // before any release
+    EXPECT_TRUE(valueAtClick);
+    QTest::mouseRelease(led, Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(clicked.count(), 1);
+
+    led->SetValue(true); // already lit: repaints only
+    EXPECT_EQ(clicked.count(), 1);
+    EXPECT_TRUE(led->mValue);
+
+    // The 12 x 12 lamp sits centred: at (4, 4) in the 20 x 20 control.
+    led->repaint();
+    const QImage shown = grabAsShown(led);
+    QImage lamp(12, 12, QImage::Format_RGB32);
+    lamp.fill(QColor(0x40, 0x40, 0x40));
+    QPainter(&lamp).drawPixmap(0, 0, _x_LED_Ch1::LED_Ch1());
+    EXPECT_EQ(shown.copy(4, 4, 12, 12), lamp);
+    EXPECT_EQ(shown.pixelColor(2, 10), QColor(0x40, 0x40, 0x40));
+}

@@ -1,0 +1,156 @@
+#include "ControlsTestHost.h"
+#include "controls/ArrowButton.h"
+#include "controls/LedCheckClass.h"
+#include "controls/LedCheckClassLb.h"
+#include "controls/MChannelClass.h"
+#include "controls/MSButton.h"
+#include "controls/PanelLook.h"
+#include "controls/Pictures.h"
+#include "controls/QrvBut.h"
+#include "controls/msCheckClass.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(PictureFactory, EveryCallReturnsTheSameCachedPicture)
+{
+    const QPixmap& first = _x_LED_Ch1::LED_Ch1();
+    const QPixmap& second = _x_LED_Ch1::LED_Ch1();
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(first.cacheKey(), second.cacheKey());
+    EXPECT_EQ(&first, &PictureFactory::picture(QStringLiteral("LED_Ch1.bmp")));
+}
+
+TEST(PictureFactory, ControlPicturesHaveTheSizesTheControlsLayOutFor)
+{
+    const struct {
+        const QPixmap& (*accessor)();
+        QSize size;
+    } cases[] = {
+        {&_x_ButtSlvL::ButtSlvL, {640, 15}},       {&_x_ButtSlvR::ButtSlvR, {10, 15}},
+        {&_x_ButtSlvL18::ButtSlvL18, {640, 18}},   {&_x_ButtSlvR18::ButtSlvR18, {10, 18}},
+        {&_x_msButtSlvL::msButtSlvL, {640, 16}},   {&_x_msButtSlvR::msButtSlvR, {10, 16}},
+        {&_x_msButtSlvL18::msButtSlvL18, {640, 18}}, {&_x_msButtSlvR18::msButtSlvR18, {10, 18}},
+        {&_x_LED_Ch0::LED_Ch0, {12, 12}},          {&_x_LED_Ch1::LED_Ch1, {12, 12}},
+        {&_x_Arrowleft::Arrowleft, {28, 31}},      {&_x_Arrowright::Arrowright, {28, 31}},
+    };
+    for (const auto& c : cases) {
+        const QPixmap& p = c.accessor();
+        ASSERT_FALSE(p.isNull());
+        EXPECT_EQ(p.deviceIndependentSize().toSize(), c.size);
+        EXPECT_EQ(p.devicePixelRatio(), PictureFactory::devicePixelRatio());
+    }
+}
+
+TEST(PictureFactory, MissingPictureIsNoneUntilADrawingIsRegistered)
+{
+    const QString name = QStringLiteral("NotYetDrawn.png");
+    EXPECT_TRUE(PictureFactory::picture(name).isNull());
+    EXPECT_TRUE(PictureFactory::picture(name).isNull());
+    PictureFactory::registerPicture(name, QSize(8, 4), [](QPainter& p, QSize s) {
+        p.fillRect(QRect(QPoint(0, 0), s), Qt::blue);
+    });
+    const QPixmap& drawn = PictureFactory::picture(name);
+    ASSERT_FALSE(drawn.isNull());
+    EXPECT_EQ(drawn.toImage().pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(&PictureFactory::picture(name), &drawn);
+}
+
+TEST(PictureFactory, WhiteTransparentPicturesLeaveOutTheirWhite)
+{
+    // A white ground with a black square, once as a white-transparent item and once as a plain
+    // one, each drawn over red.
+    const auto whiteWithSquare = [](QPainter& p, QSize s) {
+        p.fillRect(QRect(QPoint(0, 0), s), Qt::white);
+        p.fillRect(QRect(4, 4, 4, 4), Qt::black);
+    };
+    ASSERT_TRUE(PictureFactory::isWhiteTransparent(QStringLiteral("key_Cd.bmp")));
+    ASSERT_FALSE(PictureFactory::isWhiteTransparent(QStringLiteral("Plistrow.bmp")));
+    PictureFactory::registerPicture(QStringLiteral("key_Cd.bmp"), QSize(12, 12), whiteWithSquare);
+    PictureFactory::registerPicture(QStringLiteral("Plistrow.bmp"), QSize(12, 12), whiteWithSquare);
+
+    const auto over = [](const QPixmap& picture) {
+        QImage ground(12, 12, QImage::Format_RGB32);
+        ground.fill(Qt::red);
+        QPainter(&ground).drawPixmap(0, 0, picture);
+        return ground;
+    };
+    const QImage clear = over(_x_key_Cd::key_Cd());
+    const QImage plain = over(_x_Plistrow::Plistrow());
+    EXPECT_EQ(clear.pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(clear.pixelColor(5, 5), QColor(Qt::black));
+    EXPECT_EQ(plain.pixelColor(1, 1), QColor(Qt::white));
+    EXPECT_EQ(plain.pixelColor(5, 5), QColor(Qt::black));
+}
+
+TEST(PanelLook, BrightnessChangeKeepsSizeAndTransparency)
+{
+    QImage image(4, 2, QImage::Format_ARGB32);
+    image.fill(QColor(100, 150, 250));
+    image.setPixelColor(0, 0, QColor(0, 0, 0, 0));
+    const QImage lighter = PanelLook::changeBrightness(image, 15);
+    const QImage darker = PanelLook::changeBrightness(image, -30);
+    EXPECT_EQ(lighter.size(), image.size());
+    EXPECT_EQ(lighter.pixelColor(1, 1), QColor(115, 165, 255));
+    EXPECT_EQ(darker.pixelColor(1, 1), QColor(70, 120, 220));
+    EXPECT_EQ(darker.pixelColor(0, 0).alpha(), 0);
+}
+
+// All the shared controls on one panel, saved as pictures/controls_panel.png to look at.
+TEST(PanelLook, ControlsOnAPanel)
+{
+    ControlsTestHost panel(QSize(460, 200));
+    const char* pages[] = {"OSC 1", "OSC 2", "FILTER", "BANKS"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QrvBut(&panel);
+        b->setBounds(10 + i * 66, 10, 64, 15);
+        b->SetMe(QString::fromLatin1(pages[i]), 1000 + i, 201);
+    }
+    const char* tabs[] = {"USER", "FACTORY", "CATEGORY"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new QrvBut(&panel);
+        b->setBounds(10 + i * 86, 34, 84, 18);
+        b->SetMe(QString::fromLatin1(tabs[i]), QrvBut::HostCommand, 202);
+    }
+    auto* lit = new LedCheckClassLb(&panel);
+    lit->setGeometry(10, 64, 140, 16);
+    lit->Caption = QStringLiteral("Auto Audition");
+    lit->tSize = 10;
+    lit->SetValue(true);
+    auto* dark = new LedCheckClassLb(&panel);
+    dark->setGeometry(10, 84, 140, 16);
+    dark->Caption = QStringLiteral("Use Loaded Data");
+    dark->tSize = 10;
+    auto* bare = new LedCheckClass(&panel);
+    bare->move(160, 66);
+    bare->SetValue(true);
+    auto* bare2 = new LedCheckClass(&panel);
+    bare2->move(160, 86);
+    auto* left = new ArrowButton(&panel);
+    left->setGeometry(300, 60, 34, 60);
+    left->Facing = 0;
+    auto* right = new ArrowButton(&panel);
+    right->setGeometry(340, 60, 34, 60);
+    right->Facing = 1;
+    auto* channel = new MChannelClass(&panel);
+    channel->move(10, 110);
+    channel->SetChannel(0);
+    auto* ports = new MSButton(&panel);
+    ports->setGeometry(10, 140, 198, 16);
+    ports->Style = 16;
+    ports->Caption = QStringLiteral("MIDI PORTS");
+    auto* kbd = new MSButton(&panel);
+    kbd->setGeometry(210, 140, 198, 16);
+    kbd->Style = 16;
+    kbd->Caption = QStringLiteral("MIDI IN - KEYBOARD CONTROLLER");
+    auto* clock = new msCheckClass(&panel);
+    clock->move(10, 165);
+    clock->SetValue(true);
+    auto* thru = new msCheckClass(&panel);
+    thru->move(40, 165);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    const QString path = savePng(&panel, QStringLiteral("controls_panel"));
+    EXPECT_FALSE(QImage(path).isNull());
+}

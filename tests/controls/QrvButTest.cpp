@@ -1,0 +1,255 @@
+#include "ControlsTestHost.h"
+#include "app/CommandDispatch.h"
+#include "controls/QrvBut.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class QrvButTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ModuleNew::setCommandHandler([this](int code) { codes.push_back(code); });
+        button = new QrvBut(&host);
+        button->setBounds(20, 20, 80, 18);
+    }
+    void TearDown() override { ModuleNew::resetCommandDispatchForTests(); }
+
+    void open()
+    {
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    }
+
+    ControlsTestHost host;
+    QrvBut* button = nullptr;
+    std::vector<int> codes;
+};
+
+// Bounding box of the pixels close to `c` in an image.
+QRect pixelsOf(const QImage& image, QColor c)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40
+                && std::abs(p.blue() - c.blue()) < 40)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+} // namespace
+
+TEST_F(QrvButTest, OpeningClearsValueAndPressAndRaisesOpenMe)
+{
+    button->Value = true;
+    button->Down = true;
+    QSignalSpy opened(button, &QrvBut::OpenMe);
+    QObject::connect(button, &QrvBut::OpenMe, button, [this] {
+        EXPECT_FALSE(button->Value);
+        button->SetMe(QStringLiteral("BANKS"), 99, 201);
+    });
+    open();
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_FALSE(button->Down);
+    EXPECT_EQ(button->Caption, QStringLiteral("BANKS"));
+}
+
+TEST_F(QrvButTest, SetMeGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
+{
+    button->SetMe(QStringLiteral("EDIT"), 1003, 202);
+    EXPECT_EQ(button->Justific, 1);
+    EXPECT_EQ(button->FontSize, 11);
+    EXPECT_EQ(button->leftOffset, 0);
+    EXPECT_EQ(button->topOffset, 1);
+    EXPECT_EQ(button->BackColor, QColor(QRgb(0x352E43)));
+    EXPECT_EQ(button->BackColorDn, QColor(QRgb(0x202020)));
+    EXPECT_EQ(button->UpFrame, QColor(QRgb(0x2D8CBA)));
+    EXPECT_EQ(button->DnFrame, QColor(QRgb(0x000000)));
+    EXPECT_EQ(button->ForeColor, PanelLook::KeyLegend);
+
+    QrvBut plain;
+    plain.FontSize = 7;
+    plain.ForeColor = QColor(QRgb(0x123456));
+    plain.SetMe(QStringLiteral("X"), 5, 9);
+    EXPECT_EQ(plain.Caption, QStringLiteral("X"));
+    EXPECT_EQ(plain.CommandFlag, 5);
+    EXPECT_EQ(plain.Style, 9);
+    EXPECT_EQ(plain.FontSize, 7);
+    EXPECT_EQ(plain.ForeColor, QColor(QRgb(0x123456)));
+    EXPECT_EQ(plain.Justific, 0);
+}
+
+TEST_F(QrvButTest, ClickSendsTheCommandCodeOrRaisesChangedForTheHost)
+{
+    button->SetMe(QStringLiteral("PAGE 4"), 1003, 201);
+    open();
+    QSignalSpy changed(button, &QrvBut::Changed);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 9));
+    EXPECT_EQ(codes, std::vector<int>{1003});
+    EXPECT_EQ(changed.count(), 0);
+
+    button->SetMe(QStringLiteral("USER"), QrvBut::HostCommand, 202);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 9));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(codes.size(), 1u); // 9999 is never sent
+}
+
+TEST_F(QrvButTest, OnlyAReleaseOnTheButtonClicks)
+{
+    button->SetMe(QStringLiteral("GO"), 70, 202);
+    open();
+    const int W = button->width(), H = button->height();
+    const struct {
+        QPoint at;
+        bool clicks;
+    } cases[] = {
+        {{0, 5}, false},      // the left column does not count
+        {{5, -1}, false},     // above
+        {{W + 1, 5}, false},  // right of it
+        {{5, H + 1}, false},  // below
+        {{W, H}, true},       // the right and bottom edges count
+        {{1, 0}, true},
+    };
+    for (const auto& c : cases) {
+        codes.clear();
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+        EXPECT_TRUE(button->Down);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, c.at);
+        EXPECT_FALSE(button->Down) << "released at " << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(codes.size(), c.clicks ? 1u : 0u) << "released at " << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST_F(QrvButTest, DraggedOutAndReleasedOutsideStaysUnclicked)
+{
+    button->SetMe(QStringLiteral("GO"), 70, 202);
+    open();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseMove(button, QPoint(200, 100));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 100));
+    EXPECT_FALSE(button->Down);
+    EXPECT_TRUE(codes.empty());
+}
+
+TEST_F(QrvButTest, KeyButtonDarkensWhileHeldAndKeepsItsCaptionStill)
+{
+    button->SetMe(QStringLiteral("SEND"), 70, 201);
+    button->setBounds(20, 20, 80, 15);
+    open();
+    const QImage up = grabAsShown(button);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    const QImage held = grabAsShown(button);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 5));
+    savePng(&host, QStringLiteral("qrvbut_201_released"));
+
+    // The face is darker while held (a pixel of the face away from the caption).
+    const QColor faceUp = up.pixelColor(4, 7), faceHeld = held.pixelColor(4, 7);
+    EXPECT_LT(faceHeld.lightness(), faceUp.lightness() - 15);
+    // The legend stays where it is.
+    EXPECT_EQ(pixelsOf(up, PanelLook::KeyLegend), pixelsOf(held, PanelLook::KeyLegend));
+    EXPECT_TRUE(pixelsOf(up, PanelLook::KeyLegend).isValid());
+}
+
+TEST_F(QrvButTest, FlatButtonMovesItsCaptionRightAndUpWhileHeld)
+{
+    button->Style = 0;
+    button->Caption = QStringLiteral("I");
+    button->SetJustific(1, 12, 0, 2);
+    button->BackColor = button->BackColorDn = QColor(0, 0, 0);
+    button->ForeColor = QColor(0xFF, 0xFF, 0x00);
+    button->setBounds(20, 20, 40, 18);
+    open();
+    const QRect up = pixelsOf(grabAsShown(button), QColor(0xFF, 0xFF, 0x00));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    const QRect held = pixelsOf(grabAsShown(button), QColor(0xFF, 0xFF, 0x00));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 5));
+    ASSERT_TRUE(up.isValid());
+    EXPECT_EQ(held.topLeft(), up.topLeft() + QPoint(1, -1));
+}
+
+TEST_F(QrvButTest, UnknownStylePaintsNothing)
+{
+    ControlsTestHost red(QSize(120, 60), QColor(0xFF, 0, 0));
+    auto* b = new QrvBut(&red);
+    b->setBounds(10, 10, 80, 18);
+    b->Style = 5;
+    b->Caption = QStringLiteral("HIDDEN");
+    red.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&red));
+    const QImage shown = grabAsShown(b);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(shown.pixelColor(x, y), QColor(0xFF, 0, 0)) << x << "," << y;
+}
+
+TEST_F(QrvButTest, WheelIsLeftToTheHost)
+{
+    // An ignored wheel event travels on to the parent widget (the XY pad's buttons rely on it).
+    open();
+    QWheelEvent wheel(QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheel.accept();
+    QApplication::sendEvent(button, &wheel);
+    EXPECT_FALSE(wheel.isAccepted());
+}
+
+TEST_F(QrvButTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
+{
+    button->SetMe(QStringLiteral("BANK"), QrvBut::HostCommand, 202);
+    button->AddMenuItem(QStringLiteral("USER 1"), false, true);
+    button->AddMenuItem(QStringLiteral("USER 2"), false, false);
+    button->AddMenuItem(QStringLiteral("USER 3"), false, true);
+    EXPECT_EQ(button->MenuItemsCount, 3);
+    EXPECT_EQ(button->Menu_Item.value(3), QStringLiteral("USER 3"));
+    // The host marks the current choice just before the menu is built.
+    QObject::connect(button, &QrvBut::MenuStatus, button, [this] {
+        EXPECT_FALSE(button->Down);
+        button->Menu_Check[1] = true;
+    });
+    open();
+    QSignalSpy chosen(button, &QrvBut::PopMenu);
+    QSignalSpy changed(button, &QrvBut::Changed);
+
+    ModalAnswerer answers;
+    answers.chooseMenuItem(QStringLiteral("USER 3"));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(answers.allAnswered());
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(answers.seen().value(0), QStringLiteral("USER 1\n[x] USER 2\nUSER 3"));
+    EXPECT_FALSE(button->Down);
+    EXPECT_EQ(changed.count(), 0); // a pop-up button never clicks
+
+    // A dismissed menu reports nothing.
+    answers.dismissMenu();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(chosen.count(), 1);
+}
+
+TEST_F(QrvButTest, SeparatorCountsInTheNumbering)
+{
+    button->SetMe(QStringLiteral("FILE"), QrvBut::HostCommand, 202);
+    button->AddMenuItem(QStringLiteral("Load"), false, false);
+    button->AddMenuItem(QStringLiteral("-"), false, false);
+    button->AddMenuItem(QStringLiteral("Save"), false, false);
+    button->AddMenuItem(QStringLiteral("Save As"), false, false);
+    open();
+    QSignalSpy chosen(button, &QrvBut::PopMenu);
+    ModalAnswerer answers;
+    answers.chooseMenuItem(QStringLiteral("Save As"));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(answers.seen().value(0), QStringLiteral("Load\n-\nSave\nSave As"));
+}

@@ -1,0 +1,302 @@
+#include "FilesFixture.h"
+
+#include "files/FactoryData.h"
+
+using namespace VUD_FileL_Module;
+
+namespace {
+
+const QByteArray S("Vuzez12 Data>");
+const QByteArray E("<Vuzez12 Data");
+const QByteArray LS("Vuzez12pList>");
+const QByteArray LE("<Vuzez12pList");
+
+QByteArray playListBlock(int seed)
+{
+    QByteArray block(320, '\0');
+    for (int i = 0; i < block.size(); ++i)
+        block[i] = char((i * 3 + seed) % 99);
+    return block;
+}
+
+QByteArray allPlayLists()
+{
+    QByteArray lists;
+    for (const auto& list : Vir2Module::PLAY_LIST)
+        lists.append(list.RenderMe());
+    return lists;
+}
+
+QByteArray builtInBank(int k)
+{
+    return FactoryData::makeFactoryBanks().mid(k * 101376, 101376);
+}
+
+} // namespace
+
+class BankFiles : public FilesTest {
+protected:
+    static QByteArray bankData(int bank)
+    {
+        QByteArray data;
+        for (int p = 0; p < 99; ++p)
+            data.append(slot(bank, p));
+        return data;
+    }
+};
+
+TEST_F(BankFiles, FirstStartTakesTheBuiltInBanksAndQuitWritesBothFiles)
+{
+    LoadBankFiles();
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(bankData(k), builtInBank(k)) << "user bank " << k;
+        EXPECT_EQ(bankData(4 + k), builtInBank(k)) << "factory bank " << k;
+    }
+    EXPECT_TRUE(notice.notices.isEmpty());
+
+    ASSERT_TRUE(PreSave_App());
+    ASSERT_TRUE(PreSave_Factory());
+    EXPECT_EQ(readFile(appPath("vir2k.dat")).size(), 405876);
+    EXPECT_EQ(readFile(appPath("vir2factory.dat")).size(), 405530);
+}
+
+TEST_F(BankFiles, AllBanksFileHasItsLayout)
+{
+    fillBanks(0, 3);
+    const QByteArray content = Save_Synth_All_Banks();
+    ASSERT_EQ(content.size(), AllBanksFileBytes);
+    EXPECT_EQ(content.mid(0, 13), S);
+    EXPECT_EQ(content.mid(13, 1024), slot(0, 0));
+    EXPECT_EQ(content.mid(13 + (2 * 99 + 5) * 1024, 1024), slot(2, 5));
+    EXPECT_EQ(content.mid(405517, 13), E);
+    EXPECT_EQ(content.mid(405530, 13), LS);
+    EXPECT_EQ(content.mid(405543, 320), allPlayLists());
+    EXPECT_EQ(content.mid(405863, 13), LE);
+
+    fillBanks(4, 7);
+    const QByteArray factory = Save_Synth_Factory_Banks();
+    ASSERT_EQ(factory.size(), FactoryFileBytes);
+    EXPECT_EQ(factory.mid(13, 1024), slot(4, 0));
+    EXPECT_EQ(factory.mid(405517, 13), E);
+}
+
+TEST_F(BankFiles, BothFilesRoundTripByteForByte)
+{
+    fillBanks(0, 7);
+    for (int k = 0; k < 4; ++k)
+        Vir2Module::PLAY_LIST[k].LoadMe(k, playListBlock(5));
+    const QByteArray lists = allPlayLists();
+    ASSERT_TRUE(PreSave_App());
+    ASSERT_TRUE(PreSave_Factory());
+    const QByteArray userFile = readFile(appPath("vir2k.dat"));
+    const QByteArray factoryFile = readFile(appPath("vir2factory.dat"));
+
+    std::vector<QByteArray> before;
+    for (int b = 0; b < 8; ++b)
+        before.push_back(bankData(b));
+    Declaration_Module::resetForTests();
+    for (auto& list : Vir2Module::PLAY_LIST)
+        list = PlayListClass();
+
+    LoadBankFiles();
+    for (int b = 0; b < 8; ++b)
+        EXPECT_EQ(bankData(b), before[std::size_t(b)]) << "bank " << b;
+    EXPECT_EQ(allPlayLists(), lists);
+    EXPECT_TRUE(notice.notices.isEmpty());
+
+    ASSERT_TRUE(PreSave_App());
+    ASSERT_TRUE(PreSave_Factory());
+    EXPECT_EQ(readFile(appPath("vir2k.dat")), userFile);
+    EXPECT_EQ(readFile(appPath("vir2factory.dat")), factoryFile);
+}
+
+TEST_F(BankFiles, StartUpLoadRefreshesEveryBankView)
+{
+    LoadBankFiles();
+    EXPECT_EQ(bankViews.updated, (std::vector<int>{4, 5, 6, 7, 0, 1, 2, 3}));
+}
+
+TEST_F(BankFiles, ShortUserContentCountsAsNoFile)
+{
+    // 1000 bytes count as no file: the built-in banks; the bytes that were there are reported
+    // and kept.
+    PreLoad_App(QByteArray(1000, 'x'));
+    EXPECT_EQ(bankData(0), builtInBank(0));
+    EXPECT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(UserFileDamaged());
+    // An empty content is simply no file.
+    notice.notices.clear();
+    VUD_FileL_Module::resetForTests();
+    PreLoad_App(QByteArray());
+    EXPECT_TRUE(notice.notices.isEmpty());
+    EXPECT_FALSE(UserFileDamaged());
+}
+
+TEST_F(BankFiles, DamagedUserFileFillsTheInitialProgramAndIsKeptBeforeItIsReplaced)
+{
+    fillBanks(0, 3);
+    const QByteArray good = Save_Synth_All_Banks();
+    const QByteArray damaged = good.left(200000);
+    writeFile(appPath("vir2k.dat"), damaged);
+    Declaration_Module::resetForTests();
+
+    LoadBankFiles();
+    for (int b = 0; b < 4; ++b)
+        for (int p = 0; p < 99; ++p)
+            ASSERT_EQ(slot(b, p), Declaration_Module::InitialProgram()) << b << "/" << p;
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].contains("\"vir2k.dat\" is damaged"));
+    EXPECT_TRUE(notice.notices[0].contains("vir2k.dat.bak"));
+
+    ASSERT_TRUE(PreSave_App());
+    EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), damaged);
+    EXPECT_EQ(readFile(appPath("vir2k.dat")).size(), 405876);
+
+    // Later saves of the same run leave the backup alone.
+    fillBanks(0, 3);
+    ASSERT_TRUE(PreSave_App());
+    EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), damaged);
+}
+
+TEST_F(BankFiles, DamagedFactoryFileTakesTheBuiltInBanks)
+{
+    // Exactly 1000 bytes: parsed, and refused for its size.
+    const QByteArray damaged = S + QByteArray(974, 'd') + E;
+    ASSERT_EQ(damaged.size(), 1000);
+    PreLoad_Falstory(damaged);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(bankData(4 + k), builtInBank(k));
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].contains("vir2factory.dat"));
+    EXPECT_TRUE(FactoryFileDamaged());
+
+    writeFile(appPath("vir2factory.dat"), damaged);
+    ASSERT_TRUE(PreSave_Factory());
+    EXPECT_EQ(readFile(appPath("vir2factory.dat.bak")), damaged);
+}
+
+TEST_F(BankFiles, FactoryFileWithAPlayListSectionIsAccepted)
+{
+    const QByteArray data = fourBanks(7);
+    PreLoad_Falstory(S + data + E + LS + playListBlock(1) + LE);
+    EXPECT_EQ(bankData(4) + bankData(5) + bankData(6) + bankData(7), data);
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(BankFiles, PlayListsAndBanksAreReadApart)
+{
+    const QByteArray data = fourBanks(3);
+    // Program data without play lists: banks loaded, lists initialised.
+    PreLoad_App(S + data + E);
+    EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
+    EXPECT_EQ(allPlayLists(), QByteArray(320, '\0'));
+
+    // Play lists with damaged program data: lists loaded, banks hold the initial program.
+    PreLoad_App(S + data.left(5000) + E + LS + playListBlock(9) + LE);
+    EXPECT_EQ(allPlayLists(), playListBlock(9));
+    EXPECT_EQ(slot(0, 0), Declaration_Module::InitialProgram());
+}
+
+TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
+{
+    fillBanks(0, 3);
+    auto odd = programWith(patternRecord(40, 3, E));
+    Declaration_Module::SetP2_PROG(1, 20, odd);
+    Vir2Module::PLAY_LIST[2].LoadMe(2, playListBlock(4));
+    const QByteArray lists = allPlayLists();
+    const QByteArray content = Save_Synth_All_Banks();
+    const QByteArray data = FormatUserBanks();
+    Declaration_Module::resetForTests();
+
+    PreLoad_App(content);
+    EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
+    EXPECT_EQ(allPlayLists(), lists);
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(BankFiles, MenuLoadReplacesOnlyCompleteUserBanks)
+{
+    fillBanks(0, 7);
+    const QByteArray before = bankData(0);
+    const QByteArray data = fourBanks(11);
+
+    // One byte too many: refused as a whole.
+    EXPECT_FALSE(Load_Synth_All(S + data + "x" + E));
+    EXPECT_EQ(bankData(0), before);
+    EXPECT_TRUE(bankViews.updated.empty());
+
+    // A whole file: U1-U4 replaced, play lists and factory banks left as they were.
+    const QByteArray factory = bankData(4);
+    EXPECT_TRUE(Load_Synth_All(S + data + E + LS + playListBlock(2) + LE));
+    EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
+    EXPECT_EQ(bankData(4), factory);
+    EXPECT_EQ(allPlayLists(), QByteArray(320, '\0'));
+    EXPECT_EQ(bankViews.updated, (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(BankFiles, EmptySlotMarkLoadsAsTheInitialProgram)
+{
+    QByteArray data = fourBanks(0);
+    data[5 * 1024] = char(255);
+    ASSERT_TRUE(Load_Synth_Data(data));
+    EXPECT_EQ(slot(0, 5), Declaration_Module::InitialProgram());
+    EXPECT_EQ(slot(0, 6), data.mid(6 * 1024, 1024));
+}
+
+TEST_F(BankFiles, BankDataLoadFillsShortDataWithTheInitialProgram)
+{
+    Load_Synth_Bank_Data(5, fourBanks(1).left(10 * 1024 + 500));
+    EXPECT_EQ(slot(5, 9), patternRecord(10, 9 % 26));
+    EXPECT_EQ(slot(5, 10), Declaration_Module::InitialProgram());
+    EXPECT_EQ(slot(5, 98), Declaration_Module::InitialProgram());
+    EXPECT_EQ(bankViews.updated, std::vector<int>{5});
+
+    bankViews.updated.clear();
+    Load_Synth_Bank_Data(8, fourBanks(1));
+    Load_Synth_Bank_Data(-1, fourBanks(1));
+    UpdateBanks(9);
+    EXPECT_TRUE(bankViews.updated.empty());
+    EXPECT_EQ(Declaration_Module::P2_PROG(8, 0), nullptr);
+}
+
+TEST_F(BankFiles, IncompleteSlotKeepsThePreviousFile)
+{
+    fillBanks(0, 3);
+    ASSERT_TRUE(PreSave_App());
+    const QByteArray previous = readFile(appPath("vir2k.dat"));
+    Declaration_Module::SetP2_PROG(2, 4, std::make_shared<P2_program>());
+
+    EXPECT_FALSE(PreSave_App());
+    EXPECT_EQ(readFile(appPath("vir2k.dat")), previous);
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].contains("U3 P 05"));
+    EXPECT_TRUE(Save_Synth_All_Banks().isEmpty());
+    EXPECT_TRUE(SaveAllBanksasSysexFile().isEmpty());
+}
+
+TEST_F(BankFiles, FailedWriteAtQuitIsReported)
+{
+    fillBanks(0, 7);
+    QDir().mkpath(appPath("vir2k.dat"));
+    EXPECT_FALSE(PreSave_App());
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].startsWith("The user banks could not be saved."));
+    // The other quit save does not depend on it.
+    EXPECT_TRUE(PreSave_Factory());
+}
+
+TEST_F(BankFiles, UnreadableFileIsNeverReplaced)
+{
+    // Something that cannot be read stands where the bank file belongs.
+    QDir().mkpath(appPath("vir2k.dat"));
+    LoadBankFiles();
+    EXPECT_EQ(bankData(0), builtInBank(0));
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].contains("could not be read"));
+
+    notice.notices.clear();
+    EXPECT_FALSE(PreSave_App());
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].contains("could not be kept as a backup"));
+    EXPECT_TRUE(QFileInfo(appPath("vir2k.dat")).isDir());
+}

@@ -1,0 +1,32 @@
+#include "files/FactoryData.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+TEST(FactoryData, EveryByteLiesInItsParametersRange)
+{
+    Vir2Module::resetForTests();
+    Vir2Module::Load_P2_Parameters();
+    const QByteArray data = FactoryData::makeFactoryBanks();
+    std::set<int> categories;
+    for (int i = 0; i < 396; ++i) {
+        const QByteArray record = data.mid(i * 1024, 1024);
+        ASSERT_NE(quint8(record[0]), 255) << "program " << i << " would read as an empty slot";
+        for (int n = 0; n < 1024; ++n) {
+            const QrvVirCont* entry = Vir2Module::ParV(n);
+            if (!entry || entry->Min > entry->Max)
+                continue;
+            const int value = quint8(record[n]);
+            ASSERT_TRUE(value >= entry->Min && value <= entry->Max)
+                << "program " << i << " byte " << n << " = " << value << " outside " << entry->Min
+                << ".." << entry->Max;
+        }
+        categories.insert(quint8(record[377]));
+    }
+    EXPECT_EQ(*categories.rbegin(), 25);
+    Vir2Module::resetForTests();
+}
+

@@ -1,0 +1,167 @@
+#pragma once
+#include "TestMidi.h"
+#include "banks/QSnapShots.h"
+#include "files/PlayLists.h"
+#include "files/Seq_Module.h"
+#include "files/VUD_FileL_Module.h"
+#include "files/ZZZZZ_files.h"
+#include "model/BankViews.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "model/Program_Module.h"
+#include "model/ZZZZZ_programs.h"
+#include "platform/Folders.h"
+#include "platform/UserNotice.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// Records what core code tells or asks the user; questions take the queued answers in turn
+// (Cancel when none is left).
+class RecordingNotice : public platform::UserNotice {
+public:
+    void Notice(const QString& text) override { notices.append(text); }
+    int Question(const QString& text, bool, bool, bool) override
+    {
+        questions.append(text);
+        return answers.isEmpty() ? Cancel : answers.takeFirst();
+    }
+    QStringList notices;
+    QStringList questions;
+    QList<int> answers;
+};
+
+class RecordingBankViews : public BankViews {
+public:
+    void UpdateBanks(int bank) override { updated.push_back(bank); }
+    std::vector<int> updated;
+};
+
+class RecordingLibraryView : public LibraryView {
+public:
+    void DisplayCat(int category) override { displayed.push_back(category); }
+    void SetCountLabel(int category) override { counted.push_back(category); }
+    void ClearGrid() override { ++cleared; }
+    void SetGridVisible(bool visible) override
+    {
+        visibility.push_back(visible);
+        gridVisible = visible;
+    }
+    std::vector<int> displayed;
+    std::vector<int> counted;
+    std::vector<bool> visibility;
+    int cleared = 0;
+    bool gridVisible = true;
+};
+
+class RecordingSnapshotView : public SnapshotView {
+public:
+    void AddSnapRow(int index) override { rows.push_back(index); }
+    void Beep() override { ++beeps; }
+    std::vector<int> rows;
+    int beeps = 0;
+};
+
+// A usable record whose byte i holds (i * 7 + seed) & 0xFF, with a category and a name, so
+// records differ in every byte and carry high bits throughout. Byte 0 is never 255.
+inline QByteArray patternRecord(int seed, int category = 0, const QByteArray& name = "Pattern")
+{
+    QByteArray r(1024, '\0');
+    for (int i = 0; i < r.size(); ++i)
+        r[i] = char((i * 7 + seed) & 0xFF);
+    if (quint8(r[0]) == 255)
+        r[0] = 1;
+    r[377] = char(category);
+    const QByteArray padded = name.leftJustified(20, ' ', true);
+    for (int k = 0; k < 20; ++k)
+        r[378 + k] = padded[k];
+    return r;
+}
+
+inline std::shared_ptr<P2_program> programWith(const QByteArray& record)
+{
+    auto p = std::make_shared<P2_program>();
+    p->SetData(record);
+    return p;
+}
+
+// A fresh program, library, snapshot and template state, an empty application folder and
+// recording views for each test.
+class FilesTest : public ::testing::Test {
+protected:
+    FilesTest()
+    {
+        Declaration_Module::resetForTests();
+        Program_Module::resetForTests();
+        PROG_Lib_Module::resetForTests();
+        PROG_Lib_Module::resetStoreForTests();
+        QSnapShots::resetForTests();
+        Seq_Module::resetForTests();
+        VUD_FileL_Module::resetForTests();
+        for (auto& list : Vir2Module::PLAY_LIST)
+            list = PlayListClass();
+        QDir(platform::appFolder()).removeRecursively();
+        platform::UserNotice::install(&notice);
+        BankViews::install(&bankViews);
+        LibraryView::install(&libraryView);
+        SnapshotView::install(&snapshotView);
+    }
+    ~FilesTest() override
+    {
+        platform::UserNotice::install(nullptr);
+        BankViews::install(nullptr);
+        LibraryView::install(nullptr);
+        SnapshotView::install(nullptr);
+        QDir(platform::appFolder()).removeRecursively();
+    }
+
+    // Fills banks first..last with pattern programs (seed from bank and slot).
+    static void fillBanks(int first, int last)
+    {
+        for (int b = first; b <= last; ++b)
+            for (int p = 0; p < 99; ++p)
+                Declaration_Module::SetP2_PROG(b, p, programWith(patternRecord(b * 99 + p, p % 26)));
+    }
+
+    static QString appPath(const char* name) { return platform::appFile(QString::fromLatin1(name)); }
+
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // The record of a bank-image slot (empty for a slot without a program).
+    static QByteArray slot(int bank, int program)
+    {
+        const P2_programPtr p = Declaration_Module::P2_PROG(bank, program);
+        return p ? p->Data() : QByteArray();
+    }
+
+    // Four banks of program data, records patterned from seed.
+    static QByteArray fourBanks(int seed)
+    {
+        QByteArray data;
+        for (int i = 0; i < 396; ++i)
+            data.append(patternRecord(seed + i, i % 26));
+        return data;
+    }
+
+    RecordingNotice notice;
+    RecordingBankViews bankViews;
+    RecordingLibraryView libraryView;
+    RecordingSnapshotView snapshotView;
+    TestMidi midi;
+};

@@ -1,0 +1,82 @@
+#include "FilesFixture.h"
+
+using namespace VUD_FileL_Module;
+
+namespace {
+
+QByteArray f0() { return QByteArray(1, char(0xF0)); }
+
+} // namespace
+
+class SingleProgram : public FilesTest {
+protected:
+    QByteArray record = patternRecord(12, 6, "Single");
+    QByteArray edit()
+    {
+        return ZZZZZ::Format_P2_program_Edit(*programWith(record));
+    }
+    QByteArray dump() { return programWith(record)->Format_Program_ROM(2, 11); }
+};
+
+TEST_F(SingleProgram, EveryAcceptedFormYieldsTheProgram)
+{
+    QByteArray raw = record;
+    raw[100] = char(0xF0);
+    raw[200] = char(0xF7);
+    raw[0] = char(255);
+    struct Case {
+        const char* what;
+        QByteArray content;
+        QByteArray expected;
+    } cases[] = {
+        {"edit-buffer dump", edit(), record},
+        {"program dump", dump(), record},
+        {"raw record, whatever its bytes", raw, raw},
+        {"edit dump with a stray byte behind", edit() + "x", record},
+        {"edit dump with a stray byte in front", "x" + edit(), record},
+        {"program dump with a stray byte", dump() + "x", record},
+        {"a stray F0 in front", f0() + edit(), QByteArray()},
+        {"1025 bytes", record + "x", QByteArray()},
+        {"another message first", QByteArray::fromHex("f07e7f0601f7") + edit(), QByteArray()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SingleProgramRecord(c.content), c.expected) << c.what;
+}
+
+TEST_F(SingleProgram, LoadMakesItTheEditBufferAndSendsIt)
+{
+    Declaration_Module::SetP2_PROG(2, 11, programWith(patternRecord(1)));
+    const QByteArray before = slot(2, 11);
+    ASSERT_TRUE(Load_Program_Single_File(dump()));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), record);
+    EXPECT_EQ(slot(2, 11), before);
+    midi.flush();
+    ASSERT_EQ(midi.sent().size(), 1);
+    EXPECT_EQ(midi.sent()[0], edit());
+}
+
+TEST_F(SingleProgram, NoProgramChangesNothing)
+{
+    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    EXPECT_FALSE(Load_Program_Single_File(record + "x"));
+    EXPECT_FALSE(Load_Program_Single_File(f0() + edit()));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+TEST_F(SingleProgram, ToLibraryFilesUnderItsOwnCategory)
+{
+    record[377] = char(40);
+    ASSERT_TRUE(Load_Program_Single_to_Lib(edit()));
+    ASSERT_EQ(PROG_Lib_Module::LIB_SIZE(0), 1);
+    EXPECT_EQ(PROG_Lib_Module::LIB_PRG(0, 0)->Byte(377), 0);
+
+    record[377] = char(9);
+    ASSERT_TRUE(Load_Program_Single_to_Lib(record));
+    EXPECT_EQ(PROG_Lib_Module::LIB_PRG(9, 0)->Data(), record);
+
+    EXPECT_FALSE(Load_Program_Single_to_Lib(record + "x"));
+    EXPECT_FALSE(Load_Program_Single_to_Lib(record + record));
+    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(9), 1);
+}

@@ -1,0 +1,149 @@
+#include "FilesFixture.h"
+
+#include "midi/VUD_Zip.h"
+
+using namespace VUD_FileL_Module;
+
+namespace {
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (const int v : values)
+        b.append(char(v));
+    return b;
+}
+
+struct SplitCase {
+    const char* what;
+    QByteArray content;
+    QList<QByteArray> messages;
+};
+
+} // namespace
+
+TEST(SysexSplit, CutsAtF0AndTheNextF7)
+{
+    const SplitCase cases[] = {
+        {"two messages, junk between",
+         bytes({0xF0, 0x01, 0x02, 0xF7, 0x55, 0x66, 0xF0, 0x03, 0xF7}),
+         {bytes({0xF0, 0x01, 0x02, 0xF7}), bytes({0xF0, 0x03, 0xF7})}},
+        {"an F0 inside an open message stays in it", bytes({0xF0, 0x01, 0xF0, 0x02, 0xF7}),
+         {bytes({0xF0, 0x01, 0xF0, 0x02, 0xF7})}},
+        {"an unterminated message is dropped", bytes({0xF0, 0x01, 0xF7, 0xF0, 0x01, 0x02}),
+         {bytes({0xF0, 0x01, 0xF7})}},
+        {"stray F7 and junk are skipped", bytes({0xF7, 0x10, 0xF0, 0xF7, 0xF7}), {bytes({0xF0, 0xF7})}},
+        {"no F0", bytes({0x01, 0x02, 0xF7}), {}},
+        {"empty", QByteArray(), {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SortSysexFile(c.content), c.messages.size()) << c.what;
+        EXPECT_EQ(SysexCol, c.messages) << c.what;
+    }
+}
+
+class SysexFiles : public FilesTest {};
+
+TEST_F(SysexFiles, MixedFileSplitsIntoItsDumps)
+{
+    fillBanks(0, 0);
+    const QByteArray dump = Declaration_Module::P2_PROG(0, 3)->Format_Program_ROM(0, 3);
+    const QByteArray edit = ZZZZZ::Format_P2_program_Edit(*Declaration_Module::P2_PROG(0, 4));
+    const QByteArray inquiry = bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
+    const QByteArray content = "header text" + dump + inquiry + "\r\n" + edit + PlayListSysex() + bytes({0xF0, 0x01});
+    ASSERT_EQ(SortSysexFile(content), 4);
+    EXPECT_EQ(SysexCol[0], dump);
+    EXPECT_EQ(SysexCol[1], inquiry);
+    EXPECT_EQ(SysexCol[2], edit);
+    EXPECT_EQ(SysexCol[3].size(), PlayListMessageBytes);
+    EXPECT_EQ(VUD_Zip::UnPackData(SysexCol[0]), Declaration_Module::P2_PROG(0, 3)->Data());
+}
+
+TEST_F(SysexFiles, AllBanksSysexFileHasItsLayout)
+{
+    fillBanks(0, 3);
+    Vir2Module::PLAY_LIST[1].SetEntry(0, 4, 98);
+    const QByteArray file = SaveAllBanksasSysexFile();
+    ASSERT_EQ(file.size(), 466813);
+    const QByteArray dump100 = file.mid(117800, 1178);
+    EXPECT_EQ(dump100.left(6), bytes({0xF0, 0x01, 0x2C, 0x02, 0x01, 0x01}));
+    EXPECT_EQ(VUD_Zip::UnPackData(dump100), slot(1, 1));
+    const QByteArray lists = file.right(325);
+    EXPECT_EQ(lists, PlayListSysex());
+    EXPECT_EQ(lists.left(4), bytes({0xF0, 0x01, 0x2C, 0x5C}));
+    EXPECT_EQ(lists.mid(4 + 80, 2), bytes({4, 98}));
+    EXPECT_EQ(quint8(lists.back()), 0xF7);
+    EXPECT_EQ(SortSysexFile(file), 397);
+}
+
+TEST_F(SysexFiles, BankFileRoundTripsWhateverBankItWasSavedFrom)
+{
+    fillBanks(2, 2);
+    const QByteArray file = FormatBankFile(2, 2);
+    ASSERT_EQ(file.size(), 116622);
+    for (int p = 0; p < 99; ++p) {
+        ASSERT_EQ(quint8(file[p * 1178 + 4]), 2);
+        ASSERT_EQ(quint8(file[p * 1178 + 5]), p);
+    }
+    // Saved as a phantom bank the same programs carry bank byte 0.
+    EXPECT_EQ(quint8(FormatBankFile(2, 0)[4]), 0);
+
+    // The bank byte is not read: the file loads into U1.
+    ASSERT_TRUE(LoadBankFile(0, file));
+    for (int p = 0; p < 99; ++p)
+        ASSERT_EQ(slot(0, p), slot(2, p));
+    EXPECT_EQ(bankViews.updated, std::vector<int>{0});
+    EXPECT_EQ(FormatBankFile(0, 2), file);
+}
+
+TEST_F(SysexFiles, BankFileLoadNeedsExactly99Messages)
+{
+    fillBanks(1, 1);
+    fillBanks(3, 3);
+    const QByteArray file = FormatBankFile(1, 1);
+    const QByteArray before = FormatBankFile(3, 3);
+    EXPECT_FALSE(LoadBankFile(3, file.left(98 * 1178)));
+    EXPECT_FALSE(LoadBankFile(3, file + file.left(1178)));
+    EXPECT_FALSE(LoadBankFile(3, QByteArray("not a bank")));
+    EXPECT_EQ(FormatBankFile(3, 3), before);
+    EXPECT_TRUE(bankViews.updated.empty());
+    EXPECT_TRUE(FormatBankFile(3, 9).size() == 116622);
+}
+
+TEST_F(SysexFiles, BankFileLoadTakesOnlyProgramDumpsByPosition)
+{
+    fillBanks(1, 1);
+    fillBanks(3, 3);
+    QByteArray file;
+    for (int p = 0; p < 99; ++p) {
+        const P2_program& program = *Declaration_Module::P2_PROG(1, p);
+        file.append(p % 10 == 0 ? ZZZZZ::Format_P2_program_Edit(program) : program.Format_Program_ROM(1, p));
+    }
+    const QByteArray kept = slot(3, 0);
+    ASSERT_TRUE(LoadBankFile(3, file));
+    EXPECT_EQ(slot(3, 0), kept);
+    EXPECT_EQ(slot(3, 1), slot(1, 1));
+    EXPECT_EQ(slot(3, 10), patternRecord(3 * 99 + 10, 10));
+}
+
+TEST_F(SysexFiles, BankFileLoadStoresAnEmptySlotMarkAsItStands)
+{
+    fillBanks(0, 1);
+    QByteArray record = patternRecord(77);
+    record[0] = char(255);
+    QByteArray file = FormatBankFile(0, 0);
+    P2_program marked;
+    SetRawRecord(marked, record);
+    ASSERT_EQ(marked.Data(), record);
+    file.replace(5 * 1178, 1178, marked.Format_Program_ROM(0, 5));
+    ASSERT_TRUE(LoadBankFile(1, file));
+    EXPECT_EQ(slot(1, 5), record);
+}
+
+TEST_F(SysexFiles, IncompleteBankGivesNoFile)
+{
+    fillBanks(0, 0);
+    Declaration_Module::SetP2_PROG(0, 50, nullptr);
+    EXPECT_TRUE(FormatBankFile(0, 0).isEmpty());
+    EXPECT_TRUE(FormatBankFile(8, 0).isEmpty());
+}

@@ -1,0 +1,55 @@
+#include "FilesFixture.h"
+
+using namespace VUD_FileL_Module;
+
+namespace {
+const QByteArray SS("Vir2SeqTempl>");
+const QByteArray SE("<Vir2SeqTempl");
+} // namespace
+
+class Templates : public FilesTest {};
+
+TEST_F(Templates, SetsRoundTripByteForByte)
+{
+    const QByteArray records = patternRecord(1) + patternRecord(2) + patternRecord(3);
+    Load_Sequencer_Templates(SS + records + SE);
+    ASSERT_EQ(Seq_Module::SEQ_COL_count, 3);
+    const QByteArray file = Save_Sequencer_Templates();
+    EXPECT_EQ(file.size(), 3098);
+    EXPECT_EQ(file, SS + records + SE);
+
+    Load_Flt_Templates("Vir2FltTempl>" + records + "<Vir2FltTempl");
+    EXPECT_EQ(Save_Flt_Templates(), "Vir2FltTempl>" + records + "<Vir2FltTempl");
+}
+
+TEST_F(Templates, LoadingAppendsWholeRecordsOnly)
+{
+    const QByteArray file = SS + patternRecord(1) + patternRecord(2) + QByteArray(452, 'x') + SE;
+    Load_Sequencer_Templates(file);
+    EXPECT_EQ(Seq_Module::SEQ_COL_count, 2);
+    Load_Sequencer_Templates(file);
+    EXPECT_EQ(Seq_Module::SEQ_COL_count, 4);
+    EXPECT_EQ(Seq_Module::SEQ_COL[3]->Data(), patternRecord(2));
+    Load_Sequencer_Templates(SS + QByteArray(1023, 'x') + SE);
+    EXPECT_EQ(Seq_Module::SEQ_COL_count, 4);
+    // Another set's file has no matching markers.
+    Load_Sequencer_Templates("Vir2FltTempl>" + patternRecord(5) + "<Vir2FltTempl");
+    EXPECT_EQ(Seq_Module::SEQ_COL_count, 4);
+    EXPECT_EQ(Seq_Module::FLT_COL_count, 0);
+}
+
+TEST_F(Templates, EmptySetsGiveTheTwoMarkers)
+{
+    EXPECT_EQ(Save_Sequencer_Templates(), SS + SE);
+    EXPECT_EQ(Save_Flt_Templates().size(), 26);
+    EXPECT_EQ(Save_Arp_Templates(), QByteArray("Vir2ArpTempl><Vir2ArpTempl"));
+}
+
+TEST_F(Templates, EmptySlotMarkBecomesTheInitialProgram)
+{
+    QByteArray record = patternRecord(4);
+    record[0] = char(255);
+    Load_Flt_Templates_Data(record);
+    ASSERT_EQ(Seq_Module::FLT_COL_count, 1);
+    EXPECT_EQ(Seq_Module::FLT_COL[0]->Data(), Declaration_Module::InitialProgram());
+}

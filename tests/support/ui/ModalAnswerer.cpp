@@ -1,0 +1,224 @@
+#include "ui/ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+QString plain(QString text)
+{
+    // "&OK" shows as "OK"; "&&" is a literal ampersand.
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+QList<QAbstractButton*> visibleButtons(QWidget* box)
+{
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+        if (b->isVisibleTo(box))
+            buttons.append(b);
+    }
+    std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {
+        return a->mapTo(box, QPoint(0, 0)).x() < b->mapTo(box, QPoint(0, 0)).x();
+    });
+    return buttons;
+}
+
+QString describeBox(QWidget* box)
+{
+    QStringList texts;
+    for (QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->isVisibleTo(box) && !label->text().isEmpty())
+            texts.append(label->text());
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+QString describeMenu(QMenu* menu)
+{
+    QStringList items;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            items.append(QStringLiteral("-"));
+        else
+            items.append((a->isChecked() ? QStringLiteral("[x] ") : QString()) + plain(a->text()));
+    }
+    return items.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+ModalAnswerer::ModalAnswerer(int watchdogMs, QObject* parent)
+    : QObject(parent)
+    , watchdogMs_(watchdogMs)
+{
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::poll);
+    timer_.start();
+}
+
+ModalAnswerer::~ModalAnswerer()
+{
+    timer_.stop();
+}
+
+void ModalAnswerer::clickButton(const QString& text)
+{
+    pending_.push_back({Kind::Modal, QStringLiteral("click \"%1\"").arg(text), [text](QWidget* box) {
+                            for (QAbstractButton* b : visibleButtons(box)) {
+                                if (b->isEnabled() && plain(b->text()) == plain(text)) {
+                                    b->click();
+                                    return true;
+                                }
+                            }
+                            return false;
+                        }});
+}
+
+void ModalAnswerer::pressKey(int key)
+{
+    pending_.push_back({Kind::Modal, QStringLiteral("key %1").arg(key), [key](QWidget* box) {
+                            QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+                            QTest::keyClick(target, static_cast<Qt::Key>(key));
+                            return true;
+                        }});
+}
+
+void ModalAnswerer::closeWindow()
+{
+    pending_.push_back({Kind::Modal, QStringLiteral("close"), [](QWidget* box) {
+                            box->close();
+                            return true;
+                        }});
+}
+
+void ModalAnswerer::handleModal(std::function<void(QWidget*)> action)
+{
+    pending_.push_back({Kind::Modal, QStringLiteral("custom"), [action](QWidget* box) {
+                            action(box);
+                            return true;
+                        }});
+}
+
+void ModalAnswerer::chooseMenuItem(const QString& text)
+{
+    pending_.push_back({Kind::Menu, QStringLiteral("choose \"%1\"").arg(text), [text](QWidget* w) {
+                            auto* menu = qobject_cast<QMenu*>(w);
+                            if (!menu)
+                                return false;
+                            for (QAction* a : menu->actions()) {
+                                if (!a->isSeparator() && a->isEnabled() && a->isVisible()
+                                    && plain(a->text()) == plain(text)) {
+                                    menu->setActiveAction(a);
+                                    QTest::keyClick(menu, Qt::Key_Return);
+                                    return true;
+                                }
+                            }
+                            return false;
+                        }});
+}
+
+void ModalAnswerer::dismissMenu()
+{
+    pending_.push_back({Kind::Menu, QStringLiteral("dismiss"), [](QWidget* w) {
+                            QTest::keyClick(w, Qt::Key_Escape);
+                            return true;
+                        }});
+}
+
+void ModalAnswerer::poll()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* target = popup ? popup : QApplication::activeModalWidget();
+    if (!target || !target->isVisible()) {
+        current_ = nullptr;
+        return;
+    }
+    if (target != current_) {
+        current_ = target;
+        // A box shown again later (the same object) counts as a new box.
+        target->installEventFilter(this);
+        currentSinceMs_ = nowMs();
+        currentAnswered_ = false;
+        if (auto* menu = qobject_cast<QMenu*>(target))
+            answerMenu(menu);
+        else
+            answerModal(target);
+        return;
+    }
+    if (nowMs() - currentSinceMs_ > watchdogMs_) {
+        forceClose(target, currentAnswered_ ? QStringLiteral("still open after its answer")
+                                            : QStringLiteral("left unanswered"));
+    }
+}
+
+bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        if (watched == current_)
+            current_ = nullptr;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ModalAnswerer::answerModal(QWidget* box)
+{
+    seen_.append(describeBox(box));
+    lastButtons_.clear();
+    for (QAbstractButton* b : visibleButtons(box))
+        lastButtons_.append(b->text());
+    lastBox_ = box;
+    if (pending_.empty() || pending_.front().kind != Kind::Modal) {
+        forceClose(box, QStringLiteral("a modal box showed with no answer queued for it: \"%1\"")
+                            .arg(seen_.last()));
+        return;
+    }
+    Answer answer = pending_.front();
+    pending_.pop_front();
+    currentAnswered_ = true;
+    if (!answer.act(box))
+        forceClose(box, QStringLiteral("could not %1 in the box \"%2\" (buttons: %3)")
+                            .arg(answer.describe, seen_.last(), lastButtons_.join(QStringLiteral(", "))));
+}
+
+void ModalAnswerer::answerMenu(QMenu* menu)
+{
+    seen_.append(describeMenu(menu));
+    if (pending_.empty() || pending_.front().kind != Kind::Menu) {
+        forceClose(menu, QStringLiteral("a pop-up menu showed with no answer queued for it"));
+        return;
+    }
+    Answer answer = pending_.front();
+    pending_.pop_front();
+    currentAnswered_ = true;
+    if (!answer.act(menu))
+        forceClose(menu, QStringLiteral("could not %1 in the menu:\n%2").arg(answer.describe, seen_.last()));
+}
+
+void ModalAnswerer::forceClose(QWidget* w, const QString& why)
+{
+    ADD_FAILURE() << "ModalAnswerer: " << why.toStdString();
+    current_ = nullptr;
+    if (auto* dialog = qobject_cast<QDialog*>(w))
+        dialog->reject();
+    else
+        w->close();
+}

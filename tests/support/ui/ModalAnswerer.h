@@ -1,0 +1,87 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+class QMenu;
+
+// Answers the modal boxes and pop-up menus a test runs into, from a timer, so a test can drive
+// code that asks the user. Queue the answers in the order the boxes will appear, then run the
+// code under test:
+//
+//   ModalAnswerer answers;
+//   answers.clickButton("&OK");                 // next modal box: click its OK button
+//   answers.chooseMenuItem("Channel 10");       // next pop-up menu: choose that item
+//   runTheCode();
+//   EXPECT_TRUE(answers.allAnswered());
+//
+// Watchdog: a box or menu that shows while no answer is queued, an answer that cannot be given
+// (no such button or item), or a box still open `watchdogMs` after it appeared is closed by
+// force (Cancel/Escape) and fails the test; so a test never hangs on a modal loop.
+class ModalAnswerer : public QObject {
+    Q_OBJECT
+public:
+    explicit ModalAnswerer(int watchdogMs = 5000, QObject* parent = nullptr);
+    ~ModalAnswerer() override;
+
+    // --- answers for the next modal box (a modal dialog or message box) ---
+    // Clicks the visible button whose text is `text` ("&OK" and "OK" both match "&OK").
+    void clickButton(const QString& text);
+    // Sends a key to the box (Qt::Key_Return answers its default button, Qt::Key_Escape).
+    void pressKey(int key);
+    // Closes the box the way the window manager's close does.
+    void closeWindow();
+    // Anything else: the function gets the box and must close it.
+    void handleModal(std::function<void(QWidget* box)> action);
+
+    // --- answers for the next pop-up menu ---
+    // Chooses the item with that text (mnemonic marks ignored), as a click on it would.
+    void chooseMenuItem(const QString& text);
+    // Dismisses the menu without a choice.
+    void dismissMenu();
+
+    // Whether every queued answer has been given.
+    bool allAnswered() const { return pending_.empty(); }
+    int pendingCount() const { return static_cast<int>(pending_.size()); }
+
+    // What the boxes and menus showed, in order: for a box the texts of its visible labels
+    // joined by "\n", for a menu its items ("-" for a separator, "[x] " before a checked item)
+    // joined by "\n".
+    const QStringList& seen() const { return seen_; }
+    // Visible button texts of the last box answered, left to right.
+    const QStringList& lastButtons() const { return lastButtons_; }
+    // A picture of the last box, taken just before it was answered (for PNGs of failures).
+    QWidget* lastBox() const { return lastBox_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Kind { Modal, Menu };
+    struct Answer {
+        Kind kind;
+        QString describe;
+        std::function<bool(QWidget*)> act; // false: could not be given
+    };
+
+    void poll();
+    void answerModal(QWidget* box);
+    void answerMenu(QMenu* menu);
+    void forceClose(QWidget* w, const QString& why);
+
+    std::deque<Answer> pending_;
+    QStringList seen_;
+    QStringList lastButtons_;
+    QPointer<QWidget> lastBox_;
+    QPointer<QWidget> current_;     // the box or menu being watched
+    qint64 currentSinceMs_ = 0;
+    bool currentAnswered_ = false;
+    int watchdogMs_;
+    QTimer timer_;
+};
