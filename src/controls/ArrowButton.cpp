@@ -1,5 +1,6 @@
 #include "controls/ArrowButton.h"
 
+#include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 
 #include <QMouseEvent>
@@ -18,9 +19,7 @@ void ArrowButton::paintEvent(QPaintEvent* event)
     const int W = width();
     const int H = height();
     g.fillRect(0, 0, W, H, Arbdowm ? QColor(0x49, 0x49, 0x49) : QColor(0x38, 0x38, 0x38));
-    g.setPen(Arbdowm ? QColor(0x88, 0x88, 0x88) : QColor(0x6A, 0x6A, 0x6A));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(0, 0, W - 1, H - 1);
+    PanelLook::pixelFrame(g, 0, 0, W, H, Arbdowm ? QColor(0x88, 0x88, 0x88) : QColor(0x6A, 0x6A, 0x6A));
     if (Facing != 0 && Facing != 1)
         return;
     // Centred for a 28 x 31 arrow; an odd difference gives a half-pixel position.

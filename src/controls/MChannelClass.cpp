@@ -29,8 +29,9 @@ void MChannelClass::SetChannel(int channel)
 
 void MChannelClass::DrawArrDown(QPainter& g, int x, int y)
 {
+    const QColor c = g.pen().color();
     for (int k = 0; k <= 4; ++k)
-        g.drawLine(x + k, y + k, x + 8 - k, y + k);
+        PanelLook::pixelLine(g, x + k, y + k, x + 8 - k, y + k, c);
 }
 
 void MChannelClass::paintEvent(QPaintEvent* event)
@@ -40,9 +41,7 @@ void MChannelClass::paintEvent(QPaintEvent* event)
     const int W = width();
     const int H = height();
     g.fillRect(0, 0, W, H, QColor(0, 0, 0));
-    g.setPen(QColor(0xB6, 0xB6, 0xB6));
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(0, 0, W - 1, H - 1);
+    PanelLook::pixelFrame(g, 0, 0, W, H, QColor(0xB6, 0xB6, 0xB6));
     g.setPen(QColor(0xFF, 0xFF, 0xFF));
     g.setFont(PanelLook::font(QStringLiteral("System"), 12));
     g.drawText(QPoint(5, 14), Cap);

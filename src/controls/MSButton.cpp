@@ -1,7 +1,6 @@
 #include "controls/MSButton.h"
 
 #include "controls/PanelLook.h"
-#include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
 
 #include <QFontMetrics>
@@ -49,7 +48,7 @@ void MSButton::PaintMe(QPainter& g)
     const bool tall = Style == 18;
     const QPixmap& left = tall ? _x_msButtSlvL18::msButtSlvL18() : _x_msButtSlvL::msButtSlvL();
     const QPixmap& right = tall ? _x_msButtSlvR18::msButtSlvR18() : _x_msButtSlvR::msButtSlvR();
-    g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), Down, PictureFactory::devicePixelRatio()));
+    g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), Down, devicePixelRatioF()));
     g.setPen(ForeColor);
     g.drawText(QPoint(x, topOffset + FontSize), Caption);
 }

@@ -40,46 +40,55 @@ void fillBrushed(QPainter& p, const QRect& rect, const QColor& ground)
             continue;
         const QColor c(clampChannel(ground.red() + shade), clampChannel(ground.green() + shade),
                        clampChannel(ground.blue() + shade));
-        p.setPen(c);
-        p.drawLine(rect.left(), y, rect.right(), y);
+        p.fillRect(QRect(rect.left(), y, rect.width(), 1), c);
         if ((n >> 8) % 5 == 0) {
             const int len = 20 + static_cast<int>((n >> 12) % 60);
             const int start = rect.left() + static_cast<int>((n >> 4) % std::max(1, rect.width()));
-            p.setPen(c.lighter(108));
-            p.drawLine(start, y, std::min(rect.right(), start + len), y);
+            p.fillRect(QRect(start, y, std::min(rect.right() + 1 - start, len), 1), c.lighter(108));
         }
     }
     p.restore();
 }
 
+void pixelLine(QPainter& p, int x1, int y1, int x2, int y2, const QColor& c)
+{
+    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), c);
+}
+
+void pixelFrame(QPainter& p, int x, int y, int w, int h, const QColor& c)
+{
+    if (w <= 0 || h <= 0)
+        return;
+    pixelLine(p, x, y, x + w - 1, y, c);
+    pixelLine(p, x, y + h - 1, x + w - 1, y + h - 1, c);
+    pixelLine(p, x, y, x, y + h - 1, c);
+    pixelLine(p, x + w - 1, y, x + w - 1, y + h - 1, c);
+}
+
 void drawKey(QPainter& p, const QRectF& rect, bool openLeft, bool openRight)
 {
+    // Edges are filled one-pixel bands, not stroked lines, so they stay on whole pixels at any
+    // device pixel ratio.
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    const QRectF r = rect.adjusted(0, 0, -1, -1); // pixel-exact edges
-    QLinearGradient face(r.topLeft(), r.bottomLeft());
+    QLinearGradient face(rect.topLeft(), rect.bottomLeft());
     face.setColorAt(0.0, KeyTop);
     face.setColorAt(0.55, KeyBottom.lighter(112));
     face.setColorAt(1.0, KeyBottom);
     p.fillRect(rect, face);
 
-    const qreal l = r.left(), t = r.top(), ri = r.right(), b = r.bottom();
-    // Lit upper edge, dark lower edge; the side edges only where the piece ends the key.
-    p.setPen(KeyHighlight);
-    p.drawLine(QPointF(openLeft ? l : l + 1, t), QPointF(openRight ? ri : ri - 1, t));
-    p.setPen(KeyShadow);
-    p.drawLine(QPointF(l, b), QPointF(ri, b));
-    if (!openLeft) {
-        p.setPen(KeyHighlight.darker(115));
-        p.drawLine(QPointF(l, t + 1), QPointF(l, b - 1));
-    }
-    if (!openRight) {
-        p.setPen(KeyShadow);
-        p.drawLine(QPointF(ri, t), QPointF(ri, b));
-    }
-    // A faint second line under the top edge softens the bevel.
-    p.setPen(QColor(KeyTop.red() + 8, KeyTop.green() + 8, KeyTop.blue() + 8));
-    p.drawLine(QPointF(openLeft ? l : l + 1, t + 1), QPointF(openRight ? ri : ri - 1, t + 1));
+    const qreal l = rect.left(), t = rect.top(), w = rect.width(), h = rect.height();
+    const qreal inL = openLeft ? 0 : 1, inR = openRight ? 0 : 1;
+    // Lit upper edge with a softer second row, dark lower edge; the side edges only where the
+    // piece ends the key.
+    p.fillRect(QRectF(l + inL, t, w - inL - inR, 1), KeyHighlight);
+    p.fillRect(QRectF(l + inL, t + 1, w - inL - inR, 1),
+               QColor(KeyTop.red() + 8, KeyTop.green() + 8, KeyTop.blue() + 8));
+    p.fillRect(QRectF(l, t + h - 1, w, 1), KeyShadow);
+    if (!openLeft)
+        p.fillRect(QRectF(l, t + 1, 1, h - 2), KeyHighlight.darker(115));
+    if (!openRight)
+        p.fillRect(QRectF(l + w - 1, t, 1, h), KeyShadow);
     p.restore();
 }
 

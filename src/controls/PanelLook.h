@@ -28,6 +28,12 @@ inline const QColor LedDim{0x4a, 0x1a, 0x18};
 // the absolute pixel rows, so neighbouring panels join without a seam.
 void fillBrushed(QPainter& p, const QRect& rect, const QColor& ground = Panel);
 
+// A one-pixel line along a row or column, filled so it stays on whole pixels at any device
+// pixel ratio: from (x1, y1) to (x2, y2) inclusive, with x1 == x2 or y1 == y2.
+void pixelLine(QPainter& p, int x1, int y1, int x2, int y2, const QColor& c);
+// The outline of a w x h rectangle at (x, y), one pixel wide, inside the rectangle.
+void pixelFrame(QPainter& p, int x, int y, int w, int h, const QColor& c);
+
 // Draws a raised key face over `rect`. `openLeft`/`openRight` leave that side without its
 // edge, for the pieces of a key that is put together from a left and a right part.
 void drawKey(QPainter& p, const QRectF& rect, bool openLeft = false, bool openRight = false);

@@ -107,7 +107,13 @@ qreal devicePixelRatio()
 
 const QPixmap& picture(const QString& fileName)
 {
-    const qreal ratio = devicePixelRatio();
+    return picture(fileName, devicePixelRatio());
+}
+
+const QPixmap& picture(const QString& fileName, qreal ratio)
+{
+    if (!(ratio > 0))
+        ratio = 1.0;
     const auto key = std::make_pair(fileName, ratio);
     if (const auto hit = cache().find(key); hit != cache().end())
         return hit->second;

@@ -31,6 +31,8 @@ bool registerPicture(const QString& fileName, QSize size, DrawFunction draw);
 // drawing gives a null picture (nothing is cached, so a drawing registered later is found).
 // Pictures the bundle marks white-transparent have their pure white pixels left out.
 const QPixmap& picture(const QString& fileName);
+// The same, drawn for a given device pixel ratio (each ratio is cached on its own).
+const QPixmap& picture(const QString& fileName, qreal devicePixelRatio);
 
 // Whether the bundle marks that picture white-transparent.
 bool isWhiteTransparent(const QString& fileName);

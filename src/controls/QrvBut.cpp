@@ -2,7 +2,6 @@
 
 #include "app/CommandDispatch.h"
 #include "controls/PanelLook.h"
-#include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
 
 #include <QFontMetrics>
@@ -109,12 +108,10 @@ void QrvBut::PaintMe(QPainter& g)
             g.setRenderHint(QPainter::Antialiasing, true);
             g.drawRoundedRect(QRectF(0, 0, W, H), 2, 2);
             g.setRenderHint(QPainter::Antialiasing, false);
-            g.setPen(DnFrame);
-            g.drawLine(1, 0, W - 1, 0);
-            g.drawLine(0, 1, 0, H - 1);
-            g.setPen(UpFrame);
-            g.drawLine(1, H - 1, W - 1, H - 1);
-            g.drawLine(W - 1, 1, W - 1, H - 1);
+            PanelLook::pixelLine(g, 1, 0, W - 1, 0, DnFrame);
+            PanelLook::pixelLine(g, 0, 1, 0, H - 1, DnFrame);
+            PanelLook::pixelLine(g, 1, H - 1, W - 1, H - 1, UpFrame);
+            PanelLook::pixelLine(g, W - 1, 1, W - 1, H - 1, UpFrame);
             // Pressed: the caption moves one pixel right and one up.
             g.setPen(ForeColor);
             g.drawText(QPoint(cx + leftOffset + 1, topOffset + FontSize - 1), Caption);
@@ -124,12 +121,10 @@ void QrvBut::PaintMe(QPainter& g)
             g.drawRoundedRect(QRectF(1, 1, W - 2, H - 2), 0.5, 0.5);
             g.setPen(Value ? ForeColorOn : ForeColor);
             g.drawText(QPoint(cx + leftOffset, topOffset + FontSize), Caption);
-            g.setPen(UpFrame);
-            g.drawLine(1, 0, W - 1, 0);
-            g.drawLine(0, 1, 0, H - 1);
-            g.setPen(DnFrame);
-            g.drawLine(1, H - 1, W - 1, H - 1);
-            g.drawLine(W - 1, 1, W - 1, H - 1);
+            PanelLook::pixelLine(g, 1, 0, W - 1, 0, UpFrame);
+            PanelLook::pixelLine(g, 0, 1, 0, H - 1, UpFrame);
+            PanelLook::pixelLine(g, 1, H - 1, W - 1, H - 1, DnFrame);
+            PanelLook::pixelLine(g, W - 1, 1, W - 1, H - 1, DnFrame);
         }
         break;
     case 201:
@@ -138,7 +133,7 @@ void QrvBut::PaintMe(QPainter& g)
         const QPixmap& left = tall ? _x_ButtSlvL18::ButtSlvL18() : _x_ButtSlvL::ButtSlvL();
         const QPixmap& right = tall ? _x_ButtSlvR18::ButtSlvR18() : _x_ButtSlvR::ButtSlvR();
         g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), Down,
-                                                     PictureFactory::devicePixelRatio()));
+                                                     devicePixelRatioF()));
         g.setPen(ForeColor);
         g.drawText(QPoint(cx, topOffset + FontSize), Caption);
         break;

@@ -43,6 +43,28 @@ TEST(PictureFactory, ControlPicturesHaveTheSizesTheControlsLayOutFor)
     }
 }
 
+TEST(PictureFactory, DrawnForTheDevicePixelRatio)
+{
+    const QPixmap& one = PictureFactory::picture(QStringLiteral("ButtSlvR18.png"), 1.0);
+    const QPixmap& two = PictureFactory::picture(QStringLiteral("ButtSlvR18.png"), 2.0);
+    EXPECT_EQ(one.size(), QSize(10, 18));
+    EXPECT_EQ(two.size(), QSize(20, 36)); // twice the pixels for the same laid-out size
+    EXPECT_EQ(two.deviceIndependentSize(), QSizeF(10, 18));
+    EXPECT_NE(&one, &two);
+    EXPECT_EQ(&two, &PictureFactory::picture(QStringLiteral("ButtSlvR18.png"), 2.0));
+
+    // A key face composed on a 2x screen keeps its edges on whole pixels: the dark right edge
+    // is two device pixels wide and the face next to it is lighter.
+    const QPixmap face = PanelLook::composeKeyFace(PictureFactory::picture(QStringLiteral("ButtSlvL18.png"), 2.0),
+                                                   two, QSize(60, 18), false, 2.0);
+    EXPECT_EQ(face.size(), QSize(120, 36));
+    const QImage img = face.toImage();
+    EXPECT_EQ(img.pixelColor(119, 18), PanelLook::KeyShadow);
+    EXPECT_EQ(img.pixelColor(118, 18), PanelLook::KeyShadow);
+    EXPECT_GT(img.pixelColor(117, 18).lightness(), PanelLook::KeyShadow.lightness() + 20);
+    img.save(QCoreApplication::applicationDirPath() + QStringLiteral("/pictures/key_face_2x.png"));
+}
+
 TEST(PictureFactory, MissingPictureIsNoneUntilADrawingIsRegistered)
 {
     const QString name = QStringLiteral("NotYetDrawn.png");
