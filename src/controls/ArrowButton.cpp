@@ -3,11 +3,10 @@
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 ArrowButton::ArrowButton(QWidget* parent)
-    : CanvasControl(parent)
+    : PressButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -28,25 +27,18 @@ void ArrowButton::paintEvent(QPaintEvent* event)
     g.drawPixmap(QPointF((W - 28) / 2.0, (H - 31) / 2.0), arrow);
 }
 
-void ArrowButton::mousePressEvent(QMouseEvent* event)
+void ArrowButton::setHeld(bool held)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    pressed_ = true;
-    Arbdowm = true;
-    reDraw(false);
+    Arbdowm = held;
+    reDraw(false); // a deferred repaint: it comes after the host's Action handler
 }
 
-void ArrowButton::mouseReleaseEvent(QMouseEvent* event)
+bool ArrowButton::countsAsClick(QPoint at) const
 {
-    if (!pressed_ || event->button() != Qt::LeftButton)
-        return;
-    pressed_ = false;
-    Arbdowm = false;
-    const QPoint p = pixelPosition(event->position());
-    if (p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height())
-        emit Action();
-    reDraw(false); // after the host's Action handler
+    return at.x() > 0 && at.x() < width() && at.y() > 0 && at.y() < height();
+}
+
+void ArrowButton::Clicked()
+{
+    emit Action();
 }

@@ -1,9 +1,9 @@
 #pragma once
-#include "controls/CanvasControl.h"
+#include "controls/PressButton.h"
 
 // A small button showing a left (Facing 0) or right (Facing 1) arrow on a dark face; any other
 // Facing shows the face alone. A press released strictly inside the control raises Action.
-class ArrowButton : public CanvasControl {
+class ArrowButton : public PressButton {
     Q_OBJECT
 public:
     explicit ArrowButton(QWidget* parent = nullptr);
@@ -11,14 +11,15 @@ public:
     bool Arbdowm = false; // held: the lighter pressed face
     qint64 Facing = 0;
 
+    // Raises Action.
+    void Clicked() override;
+
 signals:
     void Action();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
+    void setHeld(bool held) override;
+    // Strictly inside: the edges do not count.
+    bool countsAsClick(QPoint at) const override;
 };

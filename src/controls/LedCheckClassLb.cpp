@@ -3,23 +3,16 @@
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 LedCheckClassLb::LedCheckClassLb(QWidget* parent)
-    : CanvasControl(parent)
+    : LedCheckClass(parent)
 {
 }
 
 void LedCheckClassLb::Event_Open()
 {
     emit OpenMe(); // the size stays as placed
-}
-
-void LedCheckClassLb::SetValue(bool value)
-{
-    Value = value;
-    reDraw(false);
 }
 
 void LedCheckClassLb::paintEvent(QPaintEvent* event)
@@ -44,14 +37,4 @@ void LedCheckClassLb::PaintMe(QPainter& g)
     g.setPen(fcolor);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), static_cast<int>(tSize)));
     g.drawText(QPoint(24, y0 + static_cast<int>(tSize)), Caption);
-}
-
-void LedCheckClassLb::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    SetValue(!Value);
-    emit Clicked();
 }

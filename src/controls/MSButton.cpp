@@ -4,11 +4,10 @@
 #include "controls/Pictures.h"
 
 #include <QFontMetrics>
-#include <QMouseEvent>
 #include <QPainter>
 
 MSButton::MSButton(QWidget* parent)
-    : CanvasControl(parent)
+    : PressButton(parent)
 {
 }
 
@@ -53,24 +52,8 @@ void MSButton::PaintMe(QPainter& g)
     g.drawText(QPoint(x, topOffset + FontSize), Caption);
 }
 
-void MSButton::mousePressEvent(QMouseEvent* event)
+void MSButton::setHeld(bool held)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    pressed_ = true;
-    Down = true;
+    Down = held;
     reDraw(false);
-}
-
-void MSButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (!pressed_ || event->button() != Qt::LeftButton)
-        return;
-    pressed_ = false;
-    Down = false;
-    reDraw(false);
-    if (releasedOnButton(pixelPosition(event->position()), size()))
-        Clicked();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/CanvasControl.h"
+#include "controls/PressButton.h"
 
 #include <QColor>
 
@@ -8,7 +8,7 @@ class QPainter;
 // The picture button of the MIDI set-up window: a key face from two pieces (Style 16: 16 pixels
 // high, 18: 18 pixels high; any other style draws nothing) with a centred caption, darker while
 // held. A press released on the button raises Changed.
-class MSButton : public CanvasControl {
+class MSButton : public PressButton {
     Q_OBJECT
 public:
     explicit MSButton(QWidget* parent = nullptr);
@@ -22,7 +22,7 @@ public:
 
     virtual void SetCaption(const QString& caption);
     void PaintMe(QPainter& g);
-    virtual void Clicked();
+    void Clicked() override;
 
 signals:
     void OpenMe();
@@ -31,9 +31,5 @@ signals:
 protected:
     void Event_Open() override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
+    void setHeld(bool held) override;
 };

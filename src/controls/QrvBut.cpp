@@ -6,11 +6,10 @@
 
 #include <QFontMetrics>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 
 QrvBut::QrvBut(QWidget* parent)
-    : CanvasControl(parent)
+    : PressButton(parent)
 {
 }
 
@@ -153,34 +152,23 @@ void QrvBut::PaintMe(QPainter& g)
     }
 }
 
-void QrvBut::mousePressEvent(QMouseEvent* event)
+bool QrvBut::startPress(QPoint at)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    const QPoint at = pixelPosition(event->position());
-    if (MenuItemsCount > 0) {
-        // A pop-up button: the menu instead of a press; it never looks pressed nor clicks.
-        pressed_ = false;
-        emit MenuStatus();
-        PopUp_Menu(at.x(), at.y());
-        return;
-    }
-    pressed_ = true;
-    Down = true;
-    repaint(); // the pressed face shows at once, while the button is held
+    if (MenuItemsCount == 0)
+        return true;
+    // A pop-up button: the menu instead of a press; it never looks pressed nor clicks.
+    emit MenuStatus();
+    PopUp_Menu(at.x(), at.y());
+    return false;
 }
 
-void QrvBut::mouseReleaseEvent(QMouseEvent* event)
+void QrvBut::setHeld(bool held)
 {
-    if (!pressed_ || event->button() != Qt::LeftButton)
-        return;
-    pressed_ = false;
-    Down = false;
-    reDraw(false);
-    if (releasedOnButton(pixelPosition(event->position()), size()))
-        Clicked();
+    Down = held;
+    if (held)
+        repaint(); // the pressed face shows at once, while the button is held
+    else
+        reDraw(false);
 }
 
 void QrvBut::PopUp_Menu(int x, int y)

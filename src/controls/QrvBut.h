@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/CanvasControl.h"
+#include "controls/PressButton.h"
 
 #include <QColor>
 #include <QList>
@@ -14,7 +14,7 @@ class QPainter;
 // command code to the command dispatcher, or, with command code 9999, raises Changed for its
 // host. A button given menu items is a pop-up button: a press shows its menu and reports the
 // chosen item.
-class QrvBut : public CanvasControl {
+class QrvBut : public PressButton {
     Q_OBJECT
 public:
     static constexpr int HostCommand = 9999; // a click raises Changed instead of a command
@@ -53,7 +53,7 @@ public:
     virtual void SetValue(bool value, const QColor& onBackColor, const QColor& onForeColor);
     virtual void setBounds(int left, int top, int width, int height);
     // The click: sends the command code (with the button's index) or raises Changed.
-    virtual void Clicked();
+    void Clicked() override;
     // Appends a menu item ("-" shows a separator but still counts). `flag` is not used.
     virtual void AddMenuItem(const QString& text, bool mark, bool flag);
 
@@ -66,13 +66,10 @@ signals:
 protected:
     void Event_Open() override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool startPress(QPoint at) override;
+    void setHeld(bool held) override;
 
     void PaintMe(QPainter& g);
     // Shows the menu with its corner at the button's bottom-left corner (x, y: the press).
     void PopUp_Menu(int x, int y);
-
-private:
-    bool pressed_ = false; // a press without a menu is waiting for its release
 };
