@@ -160,6 +160,9 @@ int SortSysexFile(const QByteArray& content);
 QByteArray SaveAllBanksasSysexFile();
 // The play-list message: F0 01 2C 5C, the four lists' SysEx forms, F7 (325 bytes).
 QByteArray PlayListSysex();
+// A program-bank file of 99 programs (slot 0 first), each dump carrying bankByte and its slot;
+// empty unless there are 99 complete programs.
+QByteArray BankFileOf(const std::vector<P2_programPtr>& programs, int bankByte);
 // A program-bank file: 99 program dumps of the programs of bank (0-7), slot 0 first, each
 // carrying bankByte and its slot. Empty (nothing to write) unless all 99 programs are complete:
 // the caller then says "Program Bank not complete!".

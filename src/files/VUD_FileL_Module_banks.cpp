@@ -25,8 +25,6 @@ constexpr int FactoryFileThreshold = 1000;
 FileState userFile;
 FileState factoryFile;
 
-QByteArray marker(const char* text) { return QByteArray(text, MarkerLength); }
-
 // The programs of banks first..last joined in slot order. Empty, with the label of the first
 // slot at fault in *fault, when a slot holds no complete program.
 QByteArray formatBanks(int first, int last, QString* fault)

@@ -5,6 +5,9 @@
 // Pieces of VUD_FileL_Module shared by its topic files.
 namespace VUD_FileL_Module {
 
+// A 13-byte section marker as bytes (the text without its terminator).
+inline QByteArray marker(const char* text) { return QByteArray(text, 13); }
+
 // What a start-up load found out about one of the application folder's files.
 struct FileState {
     bool damaged = false;    // the file held more than was loaded: keep it before replacing it

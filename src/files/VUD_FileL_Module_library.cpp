@@ -19,8 +19,6 @@ constexpr int LibraryFileThreshold = 100;
 
 FileState libraryFile;
 
-QByteArray marker(const char* text) { return QByteArray(text, MarkerLength); }
-
 void tellCategoryFull(int category)
 {
     platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every "
@@ -185,8 +183,12 @@ QByteArray LibraryFileContent()
 {
     QByteArray records;
     for (int c = 0; c < PROG_Lib_Module::ShownCategories; ++c) {
-        for (int j = 0; j < PROG_Lib_Module::LIB_SIZE(c); ++j)
-            records.append(PROG_Lib_Module::LIB_PRG(c, j)->Data());
+        for (int j = 0; j < PROG_Lib_Module::LIB_SIZE(c); ++j) {
+            // Only whole records: anything else would misalign every record behind it.
+            const P2_programPtr program = PROG_Lib_Module::LIB_PRG(c, j);
+            if (program->OK())
+                records.append(program->Data());
+        }
     }
     return records.isEmpty() ? QByteArray() : Frame(marker(LibraryStart), records, marker(LibraryEnd));
 }

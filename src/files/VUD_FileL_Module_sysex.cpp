@@ -67,19 +67,29 @@ QByteArray SaveAllBanksasSysexFile()
     return content;
 }
 
-QByteArray FormatBankFile(int bank, int bankByte)
+QByteArray BankFileOf(const std::vector<P2_programPtr>& programs, int bankByte)
 {
-    if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
+    if (programs.size() != std::size_t(BankPrograms))
         return {};
     QByteArray content;
     content.reserve(BankFileBytes);
     for (int p = 0; p < BankPrograms; ++p) {
-        const P2_programPtr program = Declaration_Module::P2_PROG(bank, p);
+        const P2_programPtr& program = programs[std::size_t(p)];
         if (!program || !program->OK())
             return {};
         content.append(program->Format_Program_ROM(bankByte, p));
     }
     return content;
+}
+
+QByteArray FormatBankFile(int bank, int bankByte)
+{
+    if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
+        return {};
+    std::vector<P2_programPtr> programs;
+    for (int p = 0; p < BankPrograms; ++p)
+        programs.push_back(Declaration_Module::P2_PROG(bank, p));
+    return BankFileOf(programs, bankByte);
 }
 
 bool LoadBankFile(int bank, const QByteArray& content)

@@ -1,12 +1,11 @@
 #include "files/VUD_FileL_Module.h"
 
 #include "files/Seq_Module.h"
+#include "files/VUD_FileL_Module_internal.h"
 
 namespace VUD_FileL_Module {
 
 namespace {
-
-QByteArray marker(const char* text) { return QByteArray(text, MarkerLength); }
 
 void appendTemplates(std::vector<P2_programPtr>& set, int& count, const QByteArray& payload)
 {
