@@ -1,0 +1,40 @@
+#pragma once
+#include <QPixmap>
+#include <QSize>
+
+class QPainter;
+
+// The knob film strip: every position a knob can show, as square frames side by side, drawn in
+// code (dark metal cap, light pointer line, coloured value arc over a dim track). Frame n sits
+// at x = 56 n, y = 0; frame 0 shows the lowest value (pointer at lower left, 35 degrees from
+// straight down), frame 54 the highest (lower right, 325 degrees), a sweep of 290 degrees.
+namespace KnobFilm {
+
+constexpr int FrameSize = 56;
+constexpr int FrameCount = 55; // frames 0-54
+constexpr int LastFrame = FrameCount - 1;
+constexpr int SweepStart = 35;  // degrees from straight down, turning clockwise on screen
+constexpr int SweepDegrees = 290;
+
+// Centre of the cap inside a frame. A knob painter places the frame at x = (Width - 50) / 2 of
+// the entry, so the cap's centre falls on the entry's horizontal middle, where the drag
+// arithmetic puts the knob's centre.
+constexpr int CentreX = 25;
+constexpr int CentreY = 29;
+
+// The picture factory's name for the strip (the bundle resource that held it).
+inline constexpr const char* PictureName = "basicrez.dat";
+
+// Draws one frame into the square (0, 0, 56, 56) of the painter.
+void drawFrame(QPainter& painter, int frame);
+// Draws the whole strip of `size` (FrameCount frames wide).
+void drawFilm(QPainter& painter, QSize size);
+
+} // namespace KnobFilm
+
+namespace Additions_Module {
+
+// The knob film strip, from the picture factory (drawn at its first use, cached for the run).
+const QPixmap& KnobFilmImage();
+
+} // namespace Additions_Module

@@ -1,0 +1,63 @@
+#pragma once
+#include <QPoint>
+
+class QPainter;
+class QrvVirCont;
+
+// The self-drawn parameter controls: the value box, LED button, knob and switch that every
+// parameter entry paints and operates. An entry is not a widget. Whatever shows it (a group
+// panel, a sequencer track label, a patch-maker control, ParamEntryHost) copies the entry's
+// picture into its own painter and hands the mouse over in entry coordinates, x and y relative
+// to the entry's Left and Top. Every edit leaves the entry as one ModuleNew::SendParamChange;
+// the entry shows the new value when it comes back through setValue(value, false).
+namespace ParamControl {
+
+// Makes the entries draw themselves (registers the entry painter) and makes pop-up menus real
+// menus (registers the menu presenter). Called once at start-up; calling it again is harmless.
+void install();
+
+// --- the user's control preferences, read at each use ---
+
+// Pref_Module::Pref_Control(index), the preferences window's choices: entry 0 the wheel step
+// (1 "Scroll Down to Increase values", -1 "Scroll Up to Increase values"), entry 1 the knob
+// motion (0 circular, 1 linear vertical, 2 linear vertical and horizontal); 0 for any index
+// outside the array.
+int Pref_Control(int index);
+
+// Knob motions of Pref_Control(1).
+constexpr int KnobCircular = 0;
+constexpr int KnobVertical = 1;
+constexpr int KnobVerticalHorizontal = 2;
+
+// --- painting ---
+
+// Draws the whole control in entry coordinates: the panel background under the entry, the
+// control of its kind with its value text, and its caption. Draws nothing for an entry without
+// a picture (hidden, or never described as a shown control).
+void drawControl(QPainter& painter, const QrvVirCont& entry);
+// Copies the entry's picture onto g at the entry's Left and Top, if the entry is shown.
+void GetImage(QPainter& g, const QrvVirCont& entry);
+// Draws the entry at another place of g: the picture is repainted with the background of that
+// place (nothing is sent) and copied there; Left and Top stay as they were.
+void GetImageLT(QPainter& g, QrvVirCont& entry, int left, int top);
+
+// --- mouse input, in entry coordinates ---
+
+// A press. True asks the host to deliver the drag and the release of this press to the entry.
+bool MouseDown(QrvVirCont& entry, int x, int y);
+// A pointer move while the button is held after a press that returned true.
+void MouseDrag(QrvVirCont& entry, int x, int y);
+// The release after a press that returned true. A value box opens its value menu here.
+void MouseUp(QrvVirCont& entry, int x, int y);
+// One wheel event; delta positive means scrolling down (see wheelDelta). One event is one step
+// whatever the size of delta. Always false: the entry never claims the wheel event.
+bool MouseWheel(QrvVirCont& entry, int delta);
+// The vertical delta a wheel event hands to MouseWheel: Qt counts scrolling up as positive,
+// the controls count scrolling down as positive.
+int wheelDelta(QPoint angleDelta);
+// The value offset (0 to Max - Min) that a pointer position means on a knob whose centre is at
+// (centre, centre): a sweep of 290 degrees from lower left (Min) to lower right (Max), the gap
+// at the bottom mapping to the ends. -1 for the centre point itself, where there is no angle.
+int KnobImg_Turn(const QrvVirCont& entry, int x, int y, int centre);
+
+} // namespace ParamControl

@@ -1,0 +1,96 @@
+#include "params/ui/ParamEntryHost.h"
+
+#include "controls/PanelLook.h"
+#include "params/QrvVirCont.h"
+#include "params/ui/ParamControl.h"
+#include "params/ui/QMenuPresenter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+ParamEntryHost::ParamEntryHost(QrvVirCont* entry, QWidget* parent)
+    : QWidget(parent), entry_(entry)
+{
+    ParamControl::install();
+    setFixedSize(sizeHint());
+    if (entry_ && entry_->Visible && entry_->ImageX.isNull())
+        entry_->setValue(entry_->xValue, false); // the first showing paints the picture
+}
+
+QSize ParamEntryHost::sizeHint() const
+{
+    if (!entry_)
+        return QSize(0, 0);
+    return QSize(std::max(0, entry_->Width), std::max(0, entry_->Height));
+}
+
+void ParamEntryHost::showValue(int value)
+{
+    if (!entry_)
+        return;
+    entry_->setValue(value, false);
+    update();
+}
+
+void ParamEntryHost::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!entry_ || !entry_->Visible || entry_->ImageX.isNull()) {
+        PanelLook::fillBrushed(p, rect());
+        return;
+    }
+    p.drawImage(QPointF(0, 0), entry_->ImageX);
+}
+
+void ParamEntryHost::press(QMouseEvent* event)
+{
+    if (!entry_ || !entry_->Visible || event->button() != Qt::LeftButton)
+        return; // the contextual click belongs to whatever holds the control
+    const QPoint at = event->position().toPoint();
+    ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
+    tracking_ = ParamControl::MouseDown(*entry_, at.x(), at.y());
+    update();
+}
+
+void ParamEntryHost::mousePressEvent(QMouseEvent* event)
+{
+    press(event);
+}
+
+// A double click reaches the entry as the second press it is.
+void ParamEntryHost::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    press(event);
+}
+
+void ParamEntryHost::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!tracking_ || !entry_)
+        return;
+    const QPoint at = event->position().toPoint();
+    ParamControl::MouseDrag(*entry_, at.x(), at.y());
+    update();
+}
+
+void ParamEntryHost::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!tracking_ || !entry_ || event->button() != Qt::LeftButton)
+        return;
+    tracking_ = false;
+    const QPoint at = event->position().toPoint();
+    ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
+    ParamControl::MouseUp(*entry_, at.x(), at.y());
+    update();
+}
+
+void ParamEntryHost::wheelEvent(QWheelEvent* event)
+{
+    if (!entry_ || !entry_->Visible)
+        return;
+    ParamControl::MouseWheel(*entry_, ParamControl::wheelDelta(event->angleDelta()));
+    event->accept();
+    update();
+}

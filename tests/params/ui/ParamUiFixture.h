@@ -1,0 +1,85 @@
+#pragma once
+#include "TestMidi.h"
+#include "app/ModuleNew.h"
+#include "app/Pref_Module.h"
+#include "midi/Declarations.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+#include "params/ui/ParamControl.h"
+#include "params/ui/ParamEntryHost.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The parameter map built, the controls drawing themselves and opening real menus, a fresh edit
+// buffer and an in-memory MIDI output for each test.
+class ParamUiTest : public ::testing::Test {
+protected:
+    ParamUiTest()
+    {
+        Declaration_Module::resetForTests();
+        PROG_Lib_Module::resetForTests();
+        ModuleNew::resetForTests();
+        Vir2Module::resetForTests();
+        Vir2Module::Load_P2_Parameters();
+        ParamControl::install();
+        Pref_Module::resetForTests();
+    }
+    ~ParamUiTest() override
+    {
+        Pref_Module::resetForTests();
+        Vir2Module::resetForTests();
+    }
+
+    static QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
+
+    // The edit buffer and the entry take a value as a received program gives it: nothing sent.
+    static void receive(int offset, int value)
+    {
+        Declarations::EchoGuard guard;
+        Declaration_Module::EVL_EDIT().SetParamChange(offset, value);
+    }
+
+    static int editByte(int offset) { return Declaration_Module::EVL_EDIT().Byte(offset); }
+
+    // A host window for the entry of `offset`, shown at (100, 100) of the screen.
+    std::unique_ptr<ParamEntryHost> host(int offset)
+    {
+        auto h = std::make_unique<ParamEntryHost>(&entry(offset));
+        h->move(100, 100);
+        h->show();
+        return h;
+    }
+
+    // Whole messages that reached the output.
+    QList<QByteArray> sent()
+    {
+        midi.flush();
+        return midi.sent();
+    }
+
+    // The four controller messages of one NRPN on the global channel.
+    static QList<QByteArray> nrpn(int number, int value)
+    {
+        const char status = char(0xB0 + Key_Piano_Module::MIDI_CH);
+        auto cc = [status](int c, int v) { return QByteArray{} + status + char(c) + char(v); };
+        return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128),
+                cc(38, value % 128)};
+    }
+
+    // Where pictures of controls go, for a look at them.
+    static QString pictureFolder()
+    {
+        const QString dir = QDir::current().absoluteFilePath(QStringLiteral("params_ui_pictures"));
+        QDir().mkpath(dir);
+        return dir;
+    }
+
+    TestMidi midi;
+};
