@@ -2,6 +2,8 @@
 // double click and wheel step sends, and what it leaves alone.
 #include "ParamUiFixture.h"
 
+#include "midi/MIDI_Module.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -243,12 +245,11 @@ TEST_F(ParamInput, ValueFromTheInstrumentRepaintsAndSendsNothing)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(h.get()));
     const QImage before = h->grab().toImage();
 
-    // The instrument reports a new value: the edit buffer and the control take it under the
-    // echo guard, and the panel holding the control shows it again.
-    {
-        Declarations::EchoGuard guard;
-        ModuleNew::SendParamChange(1, DelayAmount, 0, 209, 100, true);
-    }
+    // The instrument reports a new value as an NRPN: the receive path applies it to the edit
+    // buffer and the control under the echo guard, and the panel holding the control shows it.
+    for (const QByteArray& message : nrpn(209, 100))
+        MIDI_Module::SysexFilter(message);
+    EXPECT_FALSE(Declarations::GONOT);
     h->update();
     const QImage after = h->grab().toImage();
 
