@@ -1,0 +1,54 @@
+#pragma once
+
+// The instrument's two touch sliders. Each reports a position and a pressure as controllers
+// (slider 1: 14 position, 16 pressure; slider 2: 15 position, 17 pressure), always sent on MIDI
+// channel 1 (status B0). The editor mirrors them on the SLIDERS panel of its editor page.
+namespace CC_Slider_Module {
+
+// Position and pressure of each slider as last set and drawn (the stored pairs).
+extern int Slider_1_Value;
+extern int Slider_1_Pressure;
+extern int Slider_2_Value;
+extern int Slider_2_Pressure;
+// Position and pressure of each slider as last received from the instrument.
+extern int mSlider_1_Value;
+extern int mSlider_1_Pressure;
+extern int mSlider_2_Value;
+extern int mSlider_2_Pressure;
+
+// The SLIDERS panel as the slider operations see it. The editor window installs it when its
+// editor page exists; until then (and in tests without one) no panel is shown, so nothing is
+// stored or drawn.
+class SliderPanel {
+public:
+    virtual ~SliderPanel() = default;
+    virtual bool isVisible() const = 0;
+    virtual void Paint_Slider_1() = 0;
+    virtual void Paint_Slider_2() = 0;
+    virtual void reDraw(bool erase) = 0;
+};
+// Installs the panel (nullptr: none). The caller keeps ownership.
+void setSliderPanel(SliderPanel* panel);
+SliderPanel* sliderPanel();
+
+// Sets touch slider 1 (2). Nothing happens when value and pressure equal the stored pair. With
+// send, the position controller goes out when the position differs from the stored one, then the
+// pressure controller when the pressure differs. The pair is stored and drawn only while the
+// SLIDERS panel is shown. The arguments are not clamped: callers pass 0-127.
+void Set_Slider_1(int value, int pressure, bool send);
+void Set_Slider_2(int value, int pressure, bool send);
+
+// A slider let go with its latch off returns to rest: the zero values are sent for whatever was
+// not zero (positions only for the pad), so the instrument rests where the screen does. The
+// panel calls these on release; they send and then store and draw the zeros as above.
+void ReleaseSlider_1();
+void ReleaseSlider_2();
+// The pad let go: each slider whose latch is off returns its position to 0 (pressures stay).
+void ReleasePad(bool slider1LatchOff, bool slider2LatchOff);
+
+// Channel-1 controller status byte the sliders always use.
+constexpr int SliderStatus = 0xB0;
+
+void resetForTests();
+
+} // namespace CC_Slider_Module

@@ -1,0 +1,152 @@
+#include "TestMidi.h"
+#include "editor/CC_Slider_Module.h"
+#include "midisetup/Key_Piano_Module.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A SLIDERS panel that records what it was asked to draw.
+class FakeSliderPanel : public CC_Slider_Module::SliderPanel {
+public:
+    bool shown = true;
+    int paints1 = 0, paints2 = 0, redraws = 0;
+    bool isVisible() const override { return shown; }
+    void Paint_Slider_1() override { ++paints1; }
+    void Paint_Slider_2() override { ++paints2; }
+    void reDraw(bool) override { ++redraws; }
+};
+
+class TouchSliders : public ::testing::Test {
+protected:
+    TouchSliders()
+    {
+        CC_Slider_Module::resetForTests();
+        CC_Slider_Module::setSliderPanel(&panel);
+    }
+    ~TouchSliders() override { CC_Slider_Module::resetForTests(); }
+
+    QStringList sent()
+    {
+        midi.flush();
+        QStringList out;
+        for (const auto& m : midi.sent())
+            out << hex(m);
+        return out;
+    }
+
+    TestMidi midi;
+    FakeSliderPanel panel;
+};
+
+using namespace CC_Slider_Module;
+
+TEST_F(TouchSliders, SendsOnlyWhatChangedPositionFirst)
+{
+    struct Case {
+        const char* what;
+        int slider, value, pressure;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"both change, slider 1", 1, 64, 10, {"B0 0E 40", "B0 10 0A"}},
+        {"position alone, slider 1", 1, 65, 10, {"B0 0E 41"}},
+        {"pressure alone, slider 1", 1, 65, 11, {"B0 10 0B"}},
+        {"stored pair again, slider 1", 1, 65, 11, {}},
+        {"both change, slider 2", 2, 3, 4, {"B0 0F 03", "B0 11 04"}},
+        {"pressure alone, slider 2", 2, 3, 5, {"B0 11 05"}},
+        {"position alone, slider 2", 2, 7, 5, {"B0 0F 07"}},
+    };
+    for (const auto& c : cases) {
+        midi.clear();
+        (c.slider == 1 ? Set_Slider_1 : Set_Slider_2)(c.value, c.pressure, true);
+        EXPECT_EQ(sent(), c.expected) << c.what;
+    }
+    EXPECT_EQ(Slider_1_Value, 65);
+    EXPECT_EQ(Slider_1_Pressure, 11);
+    EXPECT_EQ(Slider_2_Value, 7);
+    EXPECT_EQ(Slider_2_Pressure, 5);
+}
+
+TEST_F(TouchSliders, AlwaysChannelOneWhateverTheGlobalChannel)
+{
+    Key_Piano_Module::MIDI_CH = 9;
+    Set_Slider_1(1, 2, true);
+    EXPECT_EQ(sent(), (QStringList{"B0 0E 01", "B0 10 02"}));
+}
+
+TEST_F(TouchSliders, ReceivedMovementIsDrawnButNeverSentBack)
+{
+    Set_Slider_2(100, 20, false);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(Slider_2_Value, 100);
+    EXPECT_EQ(Slider_2_Pressure, 20);
+    EXPECT_EQ(panel.paints2, 1);
+    EXPECT_EQ(panel.paints1, 0);
+    EXPECT_EQ(panel.redraws, 1);
+}
+
+TEST_F(TouchSliders, EqualPairNeitherSendsNorDraws)
+{
+    Set_Slider_1(0, 0, true);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(panel.paints1, 0);
+    EXPECT_EQ(panel.redraws, 0);
+}
+
+TEST_F(TouchSliders, HiddenPanelStillSendsButKeepsTheOldPair)
+{
+    panel.shown = false;
+    Set_Slider_1(50, 0, true);
+    Set_Slider_1(50, 0, true); // the pair was not stored, so the same call sends again
+    EXPECT_EQ(sent(), (QStringList{"B0 0E 32", "B0 0E 32"}));
+    EXPECT_EQ(Slider_1_Value, 0);
+    EXPECT_EQ(panel.paints1, 0);
+
+    Set_Slider_1(60, 0, false); // a received movement is not stored either
+    EXPECT_EQ(Slider_1_Value, 0);
+
+    CC_Slider_Module::setSliderPanel(nullptr); // no editor page at all: the same
+    Set_Slider_2(5, 5, true);
+    EXPECT_EQ(Slider_2_Value, 0);
+}
+
+TEST_F(TouchSliders, ReleaseSendsTheZerosSoTheInstrumentRestsWithTheScreen)
+{
+    Set_Slider_1(70, 30, true);
+    Set_Slider_2(0, 12, true);
+    midi.clear();
+
+    ReleaseSlider_1();
+    EXPECT_EQ(sent(), (QStringList{"B0 0E 00", "B0 10 00"}));
+    EXPECT_EQ(Slider_1_Value, 0);
+    EXPECT_EQ(Slider_1_Pressure, 0);
+
+    midi.clear();
+    ReleaseSlider_2(); // only the pressure was not zero
+    EXPECT_EQ(sent(), (QStringList{"B0 11 00"}));
+
+    midi.clear();
+    ReleaseSlider_1(); // already at rest
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(TouchSliders, PadReleaseReturnsOnlyUnlatchedPositions)
+{
+    Set_Slider_1(40, 9, true);
+    Set_Slider_2(80, 7, true);
+    midi.clear();
+
+    ReleasePad(true, false);
+    EXPECT_EQ(sent(), (QStringList{"B0 0E 00"}));
+    EXPECT_EQ(Slider_1_Value, 0);
+    EXPECT_EQ(Slider_1_Pressure, 9);
+    EXPECT_EQ(Slider_2_Value, 80);
+
+    midi.clear();
+    ReleasePad(false, true);
+    EXPECT_EQ(sent(), (QStringList{"B0 0F 00"}));
+    EXPECT_EQ(Slider_2_Pressure, 7);
+}
+
+} // namespace
