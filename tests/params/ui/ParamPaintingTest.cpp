@@ -5,6 +5,7 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "params/ui/KnobFilm.h"
+#include "params/ui/ParamPictures.h"
 
 #include <QPainter>
 
@@ -177,6 +178,24 @@ TEST_F(ParamPainting, PanelOfControlsForALook)
         receive(offset, entry(offset).Max);
         auto h = host(offset);
         EXPECT_TRUE(h->grab().save(pictureFolder() + QStringLiteral("/control_%1.png").arg(offset)));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ParamPainting, PanelGroundReachesUnderEveryControl)
+{
+    const QRect ground(QPoint(0, 0), ParamControl::PanelBackgroundSize);
+    EXPECT_EQ(PictureFactory::pictureSize(QStringLiteral("ParGBack.bmp")),
+              ParamControl::PanelBackgroundSize);
+    for (int offset = 0; offset < Vir2Module::ParVUpper; ++offset) {
+        const QrvVirCont* e = Vir2Module::ParV(offset);
+        // Sequencer steps are drawn by the step editor, never from their entries.
+        if (e && e->Visible && e->Group != Vir2Module::GroupSeqSteps) {
+            EXPECT_TRUE(ground.contains(QRect(e->Left, e->Top, e->Width, e->Height))) << offset;
+        }
     }
 }
 
