@@ -104,6 +104,17 @@ bool saveBanks(FileState& state, const char* fileName, const QByteArray& content
     return replaceFile(state, platform::appFile(QString::fromLatin1(fileName)), content, what);
 }
 
+// Writes a built content to path; an empty content means the banks could not be built.
+bool writeBuilt(const QByteArray& content, const QString& path, QString* error, const QString& what)
+{
+    if (content.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("%1 hold an incomplete program.").arg(what);
+        return false;
+    }
+    return ZZZZZ::Save_Settings(path, content, error);
+}
+
 } // namespace
 
 bool replaceFile(FileState& state, const QString& path, const QByteArray& content,
@@ -188,21 +199,15 @@ QByteArray Save_Synth_All_Banks()
 
 bool Save_Synth(const QString& path, QString* error)
 {
-    const QByteArray content = Save_Synth_All_Banks();
-    if (content.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The user banks hold an incomplete program.");
-        return false;
-    }
-    return ZZZZZ::Save_Settings(path, content, error);
+    return writeBuilt(Save_Synth_All_Banks(), path, error, QStringLiteral("The user banks"));
 }
 
 bool PreSave_App()
 {
     QString fault;
-    const QByteArray data = formatBanks(0, 3, &fault);
-    const QByteArray content = data.isEmpty() ? QByteArray() : Save_Synth_All_Banks();
-    return saveBanks(userFile, UserBanksFileName, content, fault, QStringLiteral("The user banks"));
+    formatBanks(0, 3, &fault);
+    return saveBanks(userFile, UserBanksFileName, Save_Synth_All_Banks(), fault,
+                     QStringLiteral("The user banks"));
 }
 
 bool Load_Synth_All(const QByteArray& content)
@@ -259,21 +264,15 @@ QByteArray Save_Synth_Factory_Banks()
 
 bool Save_Factory(const QString& path, QString* error)
 {
-    const QByteArray content = Save_Synth_Factory_Banks();
-    if (content.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The factory banks hold an incomplete program.");
-        return false;
-    }
-    return ZZZZZ::Save_Settings(path, content, error);
+    return writeBuilt(Save_Synth_Factory_Banks(), path, error, QStringLiteral("The factory banks"));
 }
 
 bool PreSave_Factory()
 {
     QString fault;
-    const QByteArray data = formatBanks(4, 7, &fault);
-    const QByteArray content = data.isEmpty() ? QByteArray() : Frame(marker(DataStart), data, marker(DataEnd));
-    return saveBanks(factoryFile, FactoryFileName, content, fault, QStringLiteral("The factory banks"));
+    formatBanks(4, 7, &fault);
+    return saveBanks(factoryFile, FactoryFileName, Save_Synth_Factory_Banks(), fault,
+                     QStringLiteral("The factory banks"));
 }
 
 const QByteArray& P2_Factory_AllBanks()

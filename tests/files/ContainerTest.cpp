@@ -17,7 +17,7 @@ struct PayloadCase {
 
 } // namespace
 
-TEST(Container, PayloadFollowsTheMarkerRules)
+TEST(MarkerContainer, PayloadFollowsTheMarkerRules)
 {
     const PayloadCase cases[] = {
         {"plain section", S + "abc" + E, "abc"},
@@ -34,14 +34,14 @@ TEST(Container, PayloadFollowsTheMarkerRules)
         EXPECT_EQ(GET_DATA_FROM_FILE(S, E, c.content), c.payload) << c.what;
 }
 
-TEST(Container, OneByteMarkersFindTheFirstDump)
+TEST(MarkerContainer, OneByteMarkersFindTheFirstDump)
 {
     const QByteArray f0(1, char(0xF0)), f7(1, char(0xF7));
     QByteArray content = QByteArray(20, 'x') + f0 + "data" + f7 + "tail" + f7;
     EXPECT_EQ(GET_DATA_FROM_FILE(f0, f7, content), QByteArray("data"));
 }
 
-TEST(Container, RecordSectionSurvivesTheEndMarkerInsideAProgramName)
+TEST(MarkerContainer, RecordSectionSurvivesTheEndMarkerInsideAProgramName)
 {
     QByteArray records = patternRecord(1) + patternRecord(2, 0, E) + patternRecord(3);
     const QByteArray content = S + records + E + "trailing";
@@ -51,7 +51,7 @@ TEST(Container, RecordSectionSurvivesTheEndMarkerInsideAProgramName)
     EXPECT_EQ(RecordSection(S, E, content), records);
 }
 
-TEST(Container, RecordSectionKeepsAPayloadWithATrailingRemainder)
+TEST(MarkerContainer, RecordSectionKeepsAPayloadWithATrailingRemainder)
 {
     // 2,500 bytes and no marker at a record boundary: the payload stands, whole records count.
     const QByteArray payload(2500, 'r');

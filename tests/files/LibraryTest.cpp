@@ -325,9 +325,9 @@ TEST_F(LibraryFiles, ShortLibraryFileIsIgnored)
     EXPECT_TRUE(libraryView.displayed.empty());
 }
 
-class Snapshots : public FilesTest {};
+class SnapshotStore : public FilesTest {};
 
-TEST_F(Snapshots, AddingCopiesAndBeeps)
+TEST_F(SnapshotStore, AddingCopiesAndBeeps)
 {
     auto edit = programWith(patternRecord(3));
     ASSERT_TRUE(QSnapShots::AddSnapShot(*edit));
@@ -354,7 +354,7 @@ TEST_F(Snapshots, AddingCopiesAndBeeps)
     EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
 }
 
-TEST_F(Snapshots, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
+TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
 {
     for (int i = 0; i < 5; ++i)
         QSnapShots::AddSnapShot(*programWith(patternRecord(i, 30)));
@@ -380,7 +380,7 @@ TEST_F(Snapshots, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     EXPECT_FALSE(Load_Snap_File(LS + LE));
 }
 
-TEST(FileNames, DisplayNameIsSixteenBytes)
+TEST(BankFileNames, DisplayNameIsSixteenBytes)
 {
     EXPECT_EQ(GetFileName("/Users/a/Banks/Strings.syx"), "Strings         ");
     EXPECT_EQ(GetFileName("/x/Pads Collection 2014.p_2b"), "Pads Collection ");

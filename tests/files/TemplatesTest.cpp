@@ -7,9 +7,9 @@ const QByteArray SS("Vir2SeqTempl>");
 const QByteArray SE("<Vir2SeqTempl");
 } // namespace
 
-class Templates : public FilesTest {};
+class TemplateFiles : public FilesTest {};
 
-TEST_F(Templates, SetsRoundTripByteForByte)
+TEST_F(TemplateFiles, SetsRoundTripByteForByte)
 {
     const QByteArray records = patternRecord(1) + patternRecord(2) + patternRecord(3);
     Load_Sequencer_Templates(SS + records + SE);
@@ -22,7 +22,7 @@ TEST_F(Templates, SetsRoundTripByteForByte)
     EXPECT_EQ(Save_Flt_Templates(), "Vir2FltTempl>" + records + "<Vir2FltTempl");
 }
 
-TEST_F(Templates, LoadingAppendsWholeRecordsOnly)
+TEST_F(TemplateFiles, LoadingAppendsWholeRecordsOnly)
 {
     const QByteArray file = SS + patternRecord(1) + patternRecord(2) + QByteArray(452, 'x') + SE;
     Load_Sequencer_Templates(file);
@@ -38,14 +38,14 @@ TEST_F(Templates, LoadingAppendsWholeRecordsOnly)
     EXPECT_EQ(Seq_Module::FLT_COL_count, 0);
 }
 
-TEST_F(Templates, EmptySetsGiveTheTwoMarkers)
+TEST_F(TemplateFiles, EmptySetsGiveTheTwoMarkers)
 {
     EXPECT_EQ(Save_Sequencer_Templates(), SS + SE);
     EXPECT_EQ(Save_Flt_Templates().size(), 26);
     EXPECT_EQ(Save_Arp_Templates(), QByteArray("Vir2ArpTempl><Vir2ArpTempl"));
 }
 
-TEST_F(Templates, EmptySlotMarkBecomesTheInitialProgram)
+TEST_F(TemplateFiles, EmptySlotMarkBecomesTheInitialProgram)
 {
     QByteArray record = patternRecord(4);
     record[0] = char(255);
