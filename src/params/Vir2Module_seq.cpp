@@ -1,0 +1,123 @@
+#include "params/ParamRows.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+
+// Program bytes 398-1023: the step sequencer's settings (group 17) and its steps (group 19).
+// Bytes 420, 422-429, 510 and 511 have no entry of their own.
+namespace Vir2Module {
+
+namespace {
+
+using detail::P;
+
+// Offset, NRPN, group, caption, min, max, kind, style, left, top, width, height.
+// Byte 398 switches the notes of track 0 between 0 (off) and 149 (on); 399-413 are the
+// destinations of tracks 1-15.
+constexpr detail::ParamRow kSettingsRows[] = {
+    P(398, 340, 17, "Notes On/Off", 0, 149, 1, 0, 12, 176, 100, 20),
+    P(399, 341, 17, "Seq Destination", 0, 142, 0, 7, 64, 228, 120, 18),
+    P(400, 342, 17, "Seq Destination", 0, 142, 0, 7, 64, 256, 120, 18),
+    P(401, 343, 17, "Seq Destination", 0, 142, 0, 7, 64, 284, 120, 18),
+    P(402, 344, 17, "Seq Destination", 0, 142, 0, 7, 64, 312, 120, 18),
+    P(403, 345, 17, "Seq Destination", 0, 142, 0, 7, 64, 340, 120, 18),
+    P(404, 346, 17, "Seq Destination", 0, 142, 0, 7, 64, 368, 120, 18),
+    P(405, 347, 17, "Seq Destination", 0, 142, 0, 7, 64, 396, 120, 18),
+    P(406, 348, 17, "Seq Destination", 0, 142, 0, 7, 64, 424, 120, 18),
+    P(407, 349, 17, "Seq Destination", 0, 142, 0, 7, 64, 452, 120, 18),
+    P(408, 350, 17, "Seq Destination", 0, 142, 0, 7, 64, 480, 120, 18),
+    P(409, 351, 17, "Seq Destination", 0, 142, 0, 7, 64, 508, 120, 18),
+    P(410, 352, 17, "Seq Destination", 0, 142, 0, 7, 64, 536, 120, 18),
+    P(411, 353, 17, "Seq Destination", 0, 142, 0, 7, 64, 564, 120, 18),
+    P(412, 354, 17, "Seq Destination", 0, 142, 0, 7, 64, 592, 120, 18),
+    P(413, 355, 17, "Seq Destination", 0, 142, 0, 7, 64, 620, 120, 18),
+    P(414, 328, 17, "Seq Length", 0, 1, 0, 31, 12, 64, 80, 32),
+    P(415, 329, 17, "Play Mode", 0, 2, 0, 28, 12, 102, 80, 32),
+    P(416, 330, 17, "Direction", 0, 3, 0, 30, 110, 64, 80, 32),
+    P(417, 331, 17, "On/Off", 0, 1, 1, 12, 12, 40, 70, 20),
+    P(418, 332, 17, "Play Source", 0, 6, 0, 29, 110, 102, 80, 32),
+    P(419, 333, 17, "Env Trig / Step", 0, 1, 1, 0, 12, 150, 110, 20),
+    P(421, 335, 17, "Restart", 0, 1, 1, 0, 110, 40, 90, 20),
+};
+
+// Seq roles of a step byte (QrvVirCont::seq_mode).
+constexpr int ModeNote = 0;
+constexpr int ModeVelocity = 1;
+constexpr int ModeSlew = 2;
+constexpr int ModeValue = 3;
+constexpr int ModeRestMask = 4;
+constexpr int ModeResetStep = 5;
+
+QrvVirCont* stepEntry(int offset, int nrpn, const QString& caption, int left, int top, int width,
+                      int height)
+{
+    QrvVirCont* e = ParV(offset);
+    e->InitializeMe(offset, GroupSeqSteps, caption, left, top, width, height, 0, 255,
+                    KindValueBox, 0, nrpn);
+    return e;
+}
+
+void setSeqFields(QrvVirCont* e, int track, int mode, int index)
+{
+    e->seq_track = track;
+    e->seq_mode = mode;
+    e->seq_index = index;
+}
+
+QString numbered(const char* prefix, int n)
+{
+    return QString::fromLatin1(prefix) + QString::number(n);
+}
+
+} // namespace
+
+void ConstructSeq()
+{
+    detail::applyRows(kSettingsRows);
+
+    // Slews of the note track, one per step of the 32-step layout.
+    for (int s = 0; s <= 31; ++s)
+        setSeqFields(stepEntry(430 + s, 372 + s, QStringLiteral("Seq 1 Slew"), 1000, 30 * s + 40,
+                               100, 30),
+                     0, ModeSlew, s);
+
+    // Reset step of each track.
+    for (int t = 0; t <= 15; ++t) {
+        QrvVirCont* e = stepEntry(462 + t, 356 + t, numbered("Seq Reset", t + 1), 1000,
+                                  30 * t + 40, 100, 30);
+        e->seq_track = t;
+        e->seq_mode = ModeResetStep;
+    }
+
+    // Rest masks: steps 1-8 at 478 + t, steps 9-16 at 494 + t (bit 0 = first step of the eight).
+    for (int t = 0; t <= 15; ++t)
+        setSeqFields(stepEntry(478 + t, 404 + t, numbered("Seq Rst Flag", t + 1), -100, -100, 10, 10),
+                     t, ModeRestMask, t);
+    for (int t = 0; t <= 15; ++t)
+        setSeqFields(stepEntry(494 + t, 420 + t, numbered("Seq Rst Flag", t + 1), -100, -100, 10, 10),
+                     t, ModeRestMask, t);
+
+    // Step values: notes on track 0, values on tracks 1-15. The NRPN of a step byte is its offset.
+    for (int t = 0; t <= 15; ++t) {
+        const QString prefix = QStringLiteral("Seq %1 Step ").arg(t + 1);
+        for (int s = 0; s <= 15; ++s) {
+            const int offset = 512 + 16 * t + s;
+            setSeqFields(stepEntry(offset, offset, prefix + QString::number(s + 1), 1000,
+                                   30 * s + 40, 100, 30),
+                         t, t == 0 ? ModeNote : ModeValue, s);
+        }
+    }
+
+    // Second step bytes: velocity on track 0, slew on tracks 1-15; bit 7 is the tie flag.
+    for (int t = 0; t <= 15; ++t) {
+        const QString prefix = t == 0 ? QStringLiteral("Seq 1 Vel ")
+                                      : QStringLiteral("Seq %1 Slew ").arg(t + 1);
+        for (int s = 0; s <= 15; ++s) {
+            const int offset = 768 + 16 * t + s;
+            setSeqFields(stepEntry(offset, offset, prefix + QString::number(s + 1), 1000,
+                                   30 * s + 40, 100, 30),
+                         t, t == 0 ? ModeVelocity : ModeSlew, s);
+        }
+    }
+}
+
+} // namespace Vir2Module

@@ -1,0 +1,51 @@
+#pragma once
+#include "TestMidi.h"
+#include "app/ModuleNew.h"
+#include "midi/Declarations.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+
+#include <QList>
+#include <gtest/gtest.h>
+
+// The parameter map built, the edit buffer holding the initial program and every sent MIDI
+// message recorded.
+class EditRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Vir2Module::resetForTests();
+        Vir2Module::Load_P2_Parameters();
+        ModuleNew::resetForTests();
+        Declaration_Module::resetForTests();
+        midi.clear();
+    }
+    void TearDown() override
+    {
+        Vir2Module::resetForTests();
+        ModuleNew::resetForTests();
+        Declaration_Module::resetForTests();
+    }
+
+    QList<QByteArray> sent()
+    {
+        midi.flush();
+        return midi.sent();
+    }
+    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+    static QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
+
+    // The four controller messages of one NRPN on channel 1.
+    static QList<QByteArray> nrpn(int number, int value)
+    {
+        auto cc = [](int c, int v) {
+            const char b[3] = {char(0xB0), char(c), char(v)};
+            return QByteArray(b, 3);
+        };
+        return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128), cc(38, value % 128)};
+    }
+
+    TestMidi midi;
+};

@@ -1,0 +1,253 @@
+#include "EditRoadFixture.h"
+
+#include "params/MenuItem.h"
+
+namespace {
+
+// Answers every menu with a fixed tag and keeps what it was shown.
+class ChoosingPresenter : public Vir2Module::ValueMenuPresenter {
+public:
+    explicit ChoosingPresenter(int answer) : answer(answer) {}
+    int popUp(const Vir2Module::MenuItem& root, int) override
+    {
+        shown = root;
+        ++calls;
+        return answer;
+    }
+    int answer;
+    Vir2Module::MenuItem shown;
+    int calls = 0;
+};
+
+class EditRoadTest : public EditRoad {
+protected:
+    void TearDown() override
+    {
+        Vir2Module::setValueMenuPresenter(nullptr);
+        EditRoad::TearDown();
+    }
+};
+
+TEST_F(EditRoadTest, OneEditChangesTheByteAndSendsOneNRPN)
+{
+    ModuleNew::SendParamChange(1, 99, 0, 107, 100, true); // "Voice Volume"
+    EXPECT_EQ(edit().Byte(99), 100);
+    EXPECT_EQ(entry(99).xValue, 100);
+    EXPECT_EQ(ModuleNew::CurParNo, 2);
+    EXPECT_EQ(sent(), nrpn(107, 100));
+}
+
+TEST_F(EditRoadTest, NumberAndValueAboveOneByteAreSplit)
+{
+    ModuleNew::SendParamChange(1, 1023, 0, 1023, 200, true);
+    EXPECT_EQ(sent(), nrpn(1023, 200));
+    EXPECT_EQ(sent().front(), bytesFromHex("B0 63 07"));
+}
+
+TEST_F(EditRoadTest, GlobalChannelIsUsed)
+{
+    Key_Piano_Module::MIDI_CH = 5;
+    ModuleNew::SendParamChange(1, 0, 13, 0, 60, true);
+    const QList<QByteArray> out = sent();
+    ASSERT_EQ(out.size(), 4);
+    for (const QByteArray& m : out)
+        EXPECT_EQ(static_cast<unsigned char>(m.at(0)), 0xB5);
+}
+
+TEST_F(EditRoadTest, EchoGuardStoresButSendsNothing)
+{
+    {
+        Declarations::EchoGuard guard;
+        ModuleNew::SendParamChange(1, 99, 0, 107, 33, true);
+    }
+    EXPECT_EQ(edit().Byte(99), 33);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(EditRoadTest, DismissedValueMenuChangesNothing)
+{
+    const QByteArray before = edit().GetData();
+    ModuleNew::SendParamChange(99, 281, 2, 321, 4, true); // default presenter dismisses
+    EXPECT_EQ(edit().GetData(), before);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(EditRoadTest, ValueMenuChoiceIsStoredAndSent)
+{
+    ChoosingPresenter p(3);
+    Vir2Module::setValueMenuPresenter(&p);
+    ModuleNew::SendParamChange(99, 281, 2, 321, 4, true); // arpeggiator "Mode"
+    EXPECT_EQ(p.calls, 1);
+    EXPECT_EQ(edit().Byte(281), 3);
+    EXPECT_EQ(entry(281).xCaption, QStringLiteral("Assign"));
+    EXPECT_EQ(sent(), nrpn(321, 3));
+}
+
+TEST_F(EditRoadTest, ValueMenuOffersOnlyTheEntrysRange)
+{
+    ChoosingPresenter p(20);
+    Vir2Module::setValueMenuPresenter(&p);
+    const int before = edit().Byte(74);
+    ModuleNew::SendParamChange(99, 74, 16, 75, 12, true); // "P. B. Range Up", 0-12
+    std::vector<int> upTo12;
+    for (int v = 0; v <= 12; ++v)
+        upTo12.push_back(v);
+    EXPECT_EQ(p.shown.tags(), upTo12);
+    EXPECT_EQ(edit().Byte(74), before); // 20 is not offered: taken as dismissed
+    EXPECT_TRUE(sent().isEmpty());
+
+    // A sequencer track destination (0-142) is offered 0-142, not 0-148.
+    ModuleNew::SendParamChange(99, 399, 7, 341, 142, true);
+    EXPECT_FALSE(p.shown.offers(143));
+    EXPECT_TRUE(p.shown.offers(142));
+}
+
+TEST_F(EditRoadTest, ValuesOutsideTheRangeAreLimitedBeforeStoringAndSending)
+{
+    ModuleNew::SendParamChange(1, 74, 16, 75, 20, true);
+    EXPECT_EQ(edit().Byte(74), 12);
+    EXPECT_EQ(sent(), nrpn(75, 12));
+    midi.clear();
+    ModuleNew::SendParamChange(1, 276, 6, 327, 5, true); // tempo starts at 30
+    EXPECT_EQ(edit().Byte(276), 30);
+    EXPECT_EQ(sent(), nrpn(327, 30));
+}
+
+TEST_F(EditRoadTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
+{
+    edit().SetByte(417, 1);
+    ModuleNew::SendParamChange(1, 283, 12, 320, 1, true);
+    EXPECT_EQ(edit().Byte(417), 0);
+    EXPECT_EQ(edit().Byte(283), 1);
+    EXPECT_EQ(entry(417).xValue, 0);
+    EXPECT_EQ(ModuleNew::CurParNo, 14); // the edited byte's group comes last
+    EXPECT_EQ(sent(), nrpn(331, 0) + nrpn(320, 1));
+}
+
+TEST_F(EditRoadTest, SequencerOnSwitchesTheArpeggiatorOffFirst)
+{
+    edit().SetByte(283, 1);
+    ModuleNew::SendParamChange(1, 417, 12, 331, 1, true);
+    EXPECT_EQ(edit().Byte(283), 0);
+    EXPECT_EQ(edit().Byte(417), 1);
+    EXPECT_EQ(sent(), nrpn(320, 0) + nrpn(331, 1));
+}
+
+TEST_F(EditRoadTest, SwitchingOffLeavesTheOtherAlone)
+{
+    edit().SetByte(283, 1);
+    edit().SetByte(417, 1);
+    ModuleNew::SendParamChange(1, 283, 12, 320, 0, true);
+    EXPECT_EQ(edit().Byte(417), 1);
+    EXPECT_EQ(sent(), nrpn(320, 0));
+}
+
+TEST_F(EditRoadTest, UnderTheGuardTheOtherSwitchIsNotTouched)
+{
+    edit().SetByte(417, 1);
+    {
+        Declarations::EchoGuard guard;
+        ModuleNew::SendParamChange(1, 283, 12, 320, 1, true);
+    }
+    EXPECT_EQ(edit().Byte(283), 1);
+    EXPECT_EQ(edit().Byte(417), 1);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(EditRoadTest, BytesWithoutTheirOwnNumberAreStoredButNeverSent)
+{
+    struct Case {
+        int offset;
+        int nrpn;
+        int value;
+        int group;
+    };
+    const Case cases[] = {
+        {375, 0, 1, 15},    // "S1 Latch": number unknown, 0 would be oscillator 1's pitch
+        {376, 0, 1, 15},    // "S2 Latch"
+        {380, 860, 65, 100}, // a name character: 860 is a sequencer step on the instrument
+        {377, 0, 5, 101},   // the category
+        {420, 0, 0, 0},     // no entry
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        ModuleNew::SendParamChange(1, c.offset, 0, c.nrpn, c.value, true);
+        EXPECT_EQ(edit().Byte(c.offset), c.value);
+        EXPECT_EQ(ModuleNew::CurParNo, c.group);
+        EXPECT_TRUE(sent().isEmpty());
+    }
+}
+
+TEST_F(EditRoadTest, OffsetsOutsideTheRecordDoNothing)
+{
+    const QByteArray before = edit().GetData();
+    ModuleNew::SendParamChange(1, 1024, 0, 0, 1, true);
+    ModuleNew::SendParamChange(1, -1, 0, 0, 1, true);
+    EXPECT_EQ(edit().GetData(), before);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGivenAndShownLimited)
+{
+    edit().SetParamChange(74, 20);
+    EXPECT_EQ(edit().Byte(74), 20);
+    EXPECT_EQ(entry(74).xValue, 12);
+    EXPECT_EQ(entry(74).xCaption, QStringLiteral("20 Semitones"));
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(EditRoadTest, ReceivedValuesAboveOneByteAreIgnored)
+{
+    edit().SetParamChange(99, 40);
+    ModuleNew::CurParNo = 0;
+    for (int v : {256, 300, 16383, -1}) {
+        edit().SetParamChange(99, v);
+        EXPECT_EQ(edit().Byte(99), 40) << v;
+        EXPECT_EQ(entry(99).xValue, 40) << v;
+    }
+    EXPECT_EQ(ModuleNew::CurParNo, 0);
+    edit().SetParamChange(99, 255);
+    EXPECT_EQ(edit().Byte(99), 255);
+}
+
+TEST_F(EditRoadTest, LastChangedGroup)
+{
+    edit().SetParamChange(380, 65);
+    EXPECT_EQ(ModuleNew::CurParNo, 100);
+    edit().SetParamChange(377, 3);
+    EXPECT_EQ(ModuleNew::CurParNo, 101);
+    edit().SetParamChange(511, 0);
+    EXPECT_EQ(ModuleNew::CurParNo, 0);
+    edit().SetParamChange(600, 7);
+    EXPECT_EQ(ModuleNew::CurParNo, 19);
+}
+
+TEST_F(EditRoadTest, ReadingsAsValueTexts)
+{
+    P2_program p;
+    p.SetData(Declaration_Module::InitialProgram());
+    p.SetByte(281, 2);
+    p.SetByte(285, 6);
+    p.SetByte(85, 2);
+    p.SetByte(86, 0);
+    EXPECT_EQ(p.Arp_Mode(), QStringLiteral("Mode: Up + Down"));
+    EXPECT_EQ(p.Arp_ClockDiv(), QStringLiteral(" : 1/16"));
+    EXPECT_EQ(p.Filter_Route(), QStringLiteral("Route:  F1 + F2"));
+    EXPECT_EQ(p.Filter_SerParMix(), QStringLiteral("Mix: S: 127 P: 0"));
+    p.SetByte(281, 9);
+    EXPECT_EQ(p.Arp_Mode(), QStringLiteral("Mode: "));
+}
+
+TEST_F(EditRoadTest, InitialProgramLiesWithinEveryEntrysRange)
+{
+    const QByteArray basic = Declaration_Module::makeBasicProgram();
+    ASSERT_EQ(basic.size(), 1024);
+    for (int n = 0; n < 1024; ++n) {
+        const QrvVirCont& e = entry(n);
+        const int v = static_cast<unsigned char>(basic.at(n));
+        EXPECT_GE(v, e.Min) << "byte " << n << " " << e.Caption.toStdString();
+        EXPECT_LE(v, e.Max) << "byte " << n << " " << e.Caption.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,446 @@
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+class ParamMap : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Vir2Module::resetForTests();
+        Vir2Module::Load_P2_Parameters();
+    }
+    void TearDown() override { Vir2Module::resetForTests(); }
+};
+
+// One row as the instrument's tables give it (top as in the table; the entry keeps top - 16).
+struct Row {
+    int offset;
+    int nrpn;
+    int group;
+    const char* caption;
+    int min;
+    int max;
+    int kind;
+    int style;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+void expectRow(const Row& r)
+{
+    SCOPED_TRACE(::testing::Message() << "offset " << r.offset);
+    const QrvVirCont* e = Vir2Module::ParV(r.offset);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->Visible);
+    EXPECT_EQ(e->xIndex, r.offset);
+    EXPECT_EQ(e->NRPN, r.nrpn);
+    EXPECT_EQ(e->Group, r.group);
+    EXPECT_EQ(e->Caption, QString::fromLatin1(r.caption));
+    EXPECT_EQ(e->Min, r.min);
+    EXPECT_EQ(e->Max, r.max);
+    EXPECT_EQ(e->CntType, r.kind);
+    EXPECT_EQ(e->Param, r.style);
+    EXPECT_EQ(e->Left, r.left);
+    EXPECT_EQ(e->Top, r.top - 16);
+    EXPECT_EQ(e->Width, r.width);
+    EXPECT_EQ(e->Height, r.height);
+    EXPECT_FLOAT_EQ(e->mTop, static_cast<float>(r.top - 16));
+    EXPECT_EQ(e->xValue, 0);
+}
+
+TEST_F(ParamMap, OscillatorRows)
+{
+    const Row rows[] = {
+        {0, 0, 1, "Pitch", 0, 120, 3, 13, 0, 40, 65, 65},
+        {3, 54, 1, "Pitch", 0, 120, 3, 13, 0, 262, 65, 65},
+        {7, 55, 1, "Fine", 0, 100, 3, 22, 68, 262, 65, 65},
+        {8, 2, 1, "Level", 0, 127, 3, 0, 138, 40, 61, 65},
+        {15, 57, 1, "Shape", 0, 32, 0, 14, 200, 293, 70, 34},
+        {19, 59, 1, "Wave L", 0, 11, 0, 15, 344, 293, 64, 34},
+        {27, 60, 1, "Wave R", 0, 11, 0, 15, 412, 293, 64, 34},
+        {31, 58, 1, "Shape Mod", 0, 127, 3, 23, 274, 262, 65, 65},
+        {35, 61, 1, "FM", 0, 255, 3, 0, 480, 262, 65, 65},
+        {39, 62, 1, "AM", 0, 255, 3, 0, 548, 262, 65, 65},
+        {40, 72, 1, "Osc 1 Sub", 0, 127, 3, 0, 868, 40, 65, 65},
+        {43, 313, 16, "Gate Thresh.", 0, 127, 3, 0, 150, 40, 70, 65},
+        {47, 63, 1, "Slop", 0, 127, 3, 0, 616, 262, 65, 65},
+        {51, 64, 1, "Glide", 0, 127, 3, 0, 684, 262, 65, 65},
+        {55, 65, 1, "Sync", 0, 1, 1, 12, 752, 265, 95, 20},
+        {59, 66, 1, "Key On/Off", 0, 1, 1, 12, 752, 286, 95, 20},
+        {63, 67, 1, "Note Reset", 0, 1, 1, 12, 752, 307, 95, 20},
+        {72, 73, 1, "Glide Mode", 0, 3, 0, 9, 852, 142, 90, 34},
+        {73, 74, 1, "Glide On/Off", 0, 1, 1, 12, 852, 117, 95, 20},
+        {74, 75, 1, "P. B. Range Up", 0, 12, 0, 16, 852, 215, 90, 34},
+        {75, 76, 1, "P. B. Range Dn", 0, 24, 0, 16, 852, 268, 90, 34},
+    };
+    for (const Row& r : rows)
+        expectRow(r);
+}
+
+TEST_F(ParamMap, CharacterFilterAmpFeedbackDelayRows)
+{
+    const Row rows[] = {
+        {76, 80, 3, "Air", 0, 127, 3, 0, 125, 40, 65, 65},
+        {83, 314, 16, "Env FOL Atk", 0, 164, 3, 0, 45, 108, 65, 65},
+        {84, 315, 16, "Env FOL Rel", 0, 127, 3, 0, 113, 108, 65, 65},
+        {85, 99, 4, "Filter Route", 0, 3, 3, 26, 112, 40, 65, 65},
+        {86, 100, 4, "Ser/Par Mix", 0, 127, 3, 25, 46, 40, 65, 65},
+        {90, 93, 5, "Boost", 0, 127, 3, 0, 80, 40, 65, 65},
+        {91, 90, 5, "Cutoff", 0, 164, 3, 0, 12, 108, 65, 65},
+        {92, 91, 5, "Resonance", 0, 127, 3, 0, 80, 108, 65, 65},
+        {95, 95, 6, "Resonance ", 0, 127, 3, 0, 80, 108, 65, 65},
+        {98, 98, 4, "Norm BP", 0, 127, 3, 0, 80, 244, 65, 65},
+        {99, 107, 2, "Voice Volume", 0, 127, 3, 0, 72, 40, 65, 65},
+        {100, 310, 2, "Quad Velocity", 0, 127, 3, 0, 176, 40, 65, 65},
+        {101, 105, 7, "Amount", 0, 254, 3, 21, 23, 40, 65, 65},
+        {102, 106, 7, "Tune", 0, 48, 3, 0, 23, 108, 65, 65},
+        {106, 236, 8, "Time", 0, 255, 3, 0, 641, 40, 65, 65},
+        {110, 237, 8, "Time Sync", 0, 11, 0, 8, 683, 180, 80, 34},
+        {122, 238, 8, "Sync", 0, 1, 1, 12, 653, 180, 20, 20},
+        {130, 242, 8, "HP Freq", 0, 127, 3, 0, 709, 220, 65, 65},
+        {138, 243, 8, "Pan", 0, 127, 3, 23, 745, 108, 65, 65},
+        {142, 244, 8, "Buffer Length", 0, 1, 0, 27, 683, 294, 80, 65},
+    };
+    for (const Row& r : rows)
+        expectRow(r);
+}
+
+TEST_F(ParamMap, LfoAndEnvelopeRows)
+{
+    const Row rows[] = {
+        {143, 166, 9, "Frequency", 0, 255, 3, 0, 14, 86, 65, 65},
+        {150, 197, 9, "Freq Sync", 0, 15, 0, 10, 701, 40, 60, 34},
+        {154, 199, 9, "Shape", 0, 7, 0, 11, 641, 257, 120, 34},
+        {158, 200, 9, "Amount", 0, 127, 3, 0, 709, 86, 65, 65},
+        {162, 204, 9, "Destination", 0, 148, 0, 7, 641, 292, 120, 34},
+        {163, 168, 9, "Sync", 0, 1, 101, 12, 14, 42, 58, 34},
+        {164, 178, 9, "Sync", 0, 1, 101, 12, 223, 42, 58, 20},
+        {170, 203, 9, "Note Reset", 0, 1, 1, 12, 641, 224, 120, 20},
+        {174, 201, 9, "Slew", 0, 127, 3, 0, 641, 154, 65, 65},
+        {178, 202, 9, "Phase", 0, 127, 3, 0, 709, 154, 65, 65},
+        {179, 122, 5, "Env. Amount", 0, 254, 3, 21, 352, 40, 65, 65},
+        {181, 111, 2, "Env. Amount", 0, 254, 3, 21, 276, 40, 65, 65},
+        {196, 114, 2, "Attack", 0, 127, 3, 0, 140, 108, 65, 65},
+        {198, 158, 11, "Attack", 0, 127, 3, 0, 216, 108, 65, 65},
+        {213, 161, 11, "Release", 0, 127, 3, 0, 420, 108, 65, 65},
+        {214, 152, 10, "Destination", 0, 148, 0, 7, 20, 118, 120, 32},
+        {215, 163, 11, "Destination", 0, 148, 0, 7, 20, 118, 120, 32},
+        {218, 118, 2, "Repeat", 0, 1, 101, 12, 4, 118, 65, 32},
+        {220, 162, 11, "Repeat", 0, 1, 101, 12, 12, 73, 65, 32},
+    };
+    for (const Row& r : rows)
+        expectRow(r);
+}
+
+TEST_F(ParamMap, ModulationArpeggiatorSliderRows)
+{
+    const Row rows[] = {
+        {226, 246, 12, "Source", 0, 51, 0, 17, 4, 60, 108, 34},
+        {233, 274, 12, "Source", 0, 51, 0, 17, 837, 60, 108, 34},
+        {234, 278, 12, "Source", 0, 51, 0, 17, 4, 280, 108, 34},
+        {249, 275, 12, "Amount", 0, 254, 3, 21, 861, 160, 63, 65},
+        {250, 279, 12, "Amount", 0, 254, 3, 21, 28, 380, 63, 65},
+        {266, 280, 12, "Destination", 0, 148, 0, 7, 4, 330, 108, 34},
+        {273, 308, 12, "Destination", 0, 148, 0, 7, 837, 330, 108, 34},
+        {274, 109, 13, "Amount", 0, 127, 3, 0, 23, 72, 65, 65},
+        {276, 327, 14, "BPM", 30, 250, 3, 6, 18, 64, 70, 70},
+        {277, 318, 18, "Key Mode", 0, 3, 0, 19, 76, 50, 80, 34},
+        {278, 317, 18, "Retrigger", 0, 1, 1, 12, 76, 90, 80, 20},
+        {279, 316, 18, "Gate Source", 0, 5, 0, 24, 76, 128, 80, 34},
+        {281, 321, 14, "Mode", 0, 4, 0, 2, 130, 64, 90, 34},
+        {282, 322, 14, "Range", 0, 2, 0, 3, 130, 102, 90, 34},
+        {283, 320, 14, "On/Off", 0, 1, 1, 12, 12, 40, 90, 20},
+        {285, 323, 14, "Clock Devide", 0, 10, 0, 5, 12, 139, 90, 34},
+        {286, 324, 14, "Repeats", 0, 3, 0, 4, 130, 139, 90, 34},
+        // The latches carry no parameter number: they are never sent one by one.
+        {375, 0, 15, "S1 Latch", 0, 1, 1, 0, 128, 38, 80, 20},
+        {376, 0, 15, "S2 Latch", 0, 1, 1, 0, 128, 58, 80, 20},
+    };
+    for (const Row& r : rows)
+        expectRow(r);
+}
+
+TEST_F(ParamMap, SequencerRows)
+{
+    const Row rows[] = {
+        {398, 340, 17, "Notes On/Off", 0, 149, 1, 0, 12, 176, 100, 20},
+        {399, 341, 17, "Seq Destination", 0, 142, 0, 7, 64, 228, 120, 18},
+        {413, 355, 17, "Seq Destination", 0, 142, 0, 7, 64, 620, 120, 18},
+        {414, 328, 17, "Seq Length", 0, 1, 0, 31, 12, 64, 80, 32},
+        {415, 329, 17, "Play Mode", 0, 2, 0, 28, 12, 102, 80, 32},
+        {416, 330, 17, "Direction", 0, 3, 0, 30, 110, 64, 80, 32},
+        {417, 331, 17, "On/Off", 0, 1, 1, 12, 12, 40, 70, 20},
+        {418, 332, 17, "Play Source", 0, 6, 0, 29, 110, 102, 80, 32},
+        {419, 333, 17, "Env Trig / Step", 0, 1, 1, 0, 12, 150, 110, 20},
+        {421, 335, 17, "Restart", 0, 1, 1, 0, 110, 40, 90, 20},
+        {430, 372, 19, "Seq 1 Slew", 0, 255, 0, 0, 1000, 40, 100, 30},
+        {461, 403, 19, "Seq 1 Slew", 0, 255, 0, 0, 1000, 970, 100, 30},
+        {462, 356, 19, "Seq Reset1", 0, 255, 0, 0, 1000, 40, 100, 30},
+        {477, 371, 19, "Seq Reset16", 0, 255, 0, 0, 1000, 490, 100, 30},
+        {478, 404, 19, "Seq Rst Flag1", 0, 255, 0, 0, -100, -100, 10, 10},
+        {494, 420, 19, "Seq Rst Flag1", 0, 255, 0, 0, -100, -100, 10, 10},
+        {509, 435, 19, "Seq Rst Flag16", 0, 255, 0, 0, -100, -100, 10, 10},
+        {512, 512, 19, "Seq 1 Step 1", 0, 255, 0, 0, 1000, 40, 100, 30},
+        {528, 528, 19, "Seq 2 Step 1", 0, 255, 0, 0, 1000, 40, 100, 30},
+        {767, 767, 19, "Seq 16 Step 16", 0, 255, 0, 0, 1000, 490, 100, 30},
+        {768, 768, 19, "Seq 1 Vel 1", 0, 255, 0, 0, 1000, 40, 100, 30},
+        {784, 784, 19, "Seq 2 Slew 1", 0, 255, 0, 0, 1000, 40, 100, 30},
+        {1023, 1023, 19, "Seq 16 Slew 16", 0, 255, 0, 0, 1000, 490, 100, 30},
+    };
+    for (const Row& r : rows)
+        expectRow(r);
+}
+
+TEST_F(ParamMap, SequencerStepFields)
+{
+    struct Fields {
+        int offset, mode, track, index;
+    };
+    const Fields rows[] = {
+        {398, 0, 0, 0},  {430, 2, 0, 0},   {461, 2, 0, 31},  {462, 5, 0, 0},
+        {477, 5, 15, 0}, {478, 4, 0, 0},   {494, 4, 0, 0},   {509, 4, 15, 15},
+        {512, 0, 0, 0},  {528, 3, 1, 0},   {768, 1, 0, 0},   {784, 2, 1, 0},
+        {1023, 2, 15, 15},
+    };
+    for (const Fields& f : rows) {
+        SCOPED_TRACE(f.offset);
+        const QrvVirCont* e = Vir2Module::ParV(f.offset);
+        EXPECT_EQ(e->seq_mode, f.mode);
+        EXPECT_EQ(e->seq_track, f.track);
+        EXPECT_EQ(e->seq_index, f.index);
+    }
+    // Every step byte: its own number, its track and step counted from 1 in the caption.
+    for (int n = 512; n <= 1023; ++n) {
+        const QrvVirCont* e = Vir2Module::ParV(n);
+        const int track = (n - 512) / 16 % 16;
+        const int step = n % 16;
+        ASSERT_EQ(e->NRPN, n);
+        ASSERT_EQ(e->seq_track, track);
+        ASSERT_EQ(e->seq_index, step);
+        const QString kind = n < 768 ? QStringLiteral("Step") : (track == 0 ? QStringLiteral("Vel")
+                                                                             : QStringLiteral("Slew"));
+        ASSERT_EQ(e->Caption, QStringLiteral("Seq %1 %2 %3").arg(track + 1).arg(kind).arg(step + 1));
+    }
+}
+
+TEST_F(ParamMap, ReservedAndBlankEntries)
+{
+    struct Hidden {
+        int offset;
+        int group;
+        const char* caption;
+        int min, max;
+    };
+    const Hidden rows[] = {
+        {20, 0, "---V_UNUSED_1", 0, 0},
+        {64, 0, "---V_OSC_UNUSED_1", 0, 0},
+        {71, 0, "--- V_OSC_UNUSED_8", 0, 0},
+        {81, 0, "---V_EFFECTS_UNUSED_1", 0, 0},
+        {89, 0, "---V_FILTERS_UNUSED_3", 0, 0},
+        {134, 0, "---V_DELAY_4_FILTER_UNUSED", 0, 0},
+        {139, 0, "---V_DELAY_UNUSED_1,", 0, 0},
+        {140, 0, "---V_DELAY_UNUSED_2", 0, 0},
+        {141, 0, "---V_DELAY_UNUSED_3,", 0, 0},
+        {225, 0, "---V_ENV_UNUSED_5", 0, 0},
+        {275, 0, "  not used Noise Gate", 0, 1},
+        {280, 0, "---M_SOUND_VERSION", 0, 0},
+        {287, 0, "---not used", 0, 0},
+        {372, 0, "---not used", 0, 0},
+        {373, 0, "---V_DUMMY_MOD_SOURCE", 0, 0},
+        {374, 0, "---V_DUMMY_MOD_DEST", 0, 0},
+        {377, 101, "Category", 0, 127},
+        // Bytes no table describes.
+        {420, 0, "", 0, 0},
+        {422, 0, "", 0, 0},
+        {429, 0, "", 0, 0},
+        {510, 0, "", 0, 0},
+        {511, 0, "", 0, 0},
+    };
+    for (const Hidden& h : rows) {
+        SCOPED_TRACE(h.offset);
+        const QrvVirCont* e = Vir2Module::ParV(h.offset);
+        ASSERT_NE(e, nullptr);
+        EXPECT_FALSE(e->Visible);
+        EXPECT_FALSE(e->HasPicture);
+        EXPECT_EQ(e->Group, h.group);
+        EXPECT_EQ(e->Caption, QString::fromLatin1(h.caption));
+        EXPECT_EQ(e->Min, h.min);
+        EXPECT_EQ(e->Max, h.max);
+        EXPECT_EQ(e->NRPN, 0);
+        EXPECT_EQ(e->CntType, 0);
+        EXPECT_EQ(e->Param, 0);
+        EXPECT_EQ(e->xValue, 0);
+    }
+}
+
+TEST_F(ParamMap, NameCharacters)
+{
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const QrvVirCont* e = Vir2Module::ParV(378 + i);
+        EXPECT_EQ(e->Caption, QStringLiteral("Name Char ") + QString::number(i + 1));
+        EXPECT_EQ(e->NRPN, 858 + i);
+        EXPECT_EQ(e->Group, 100);
+        EXPECT_EQ(e->Min, 20);
+        EXPECT_EQ(e->Max, 127);
+        EXPECT_EQ(e->xIndex, 0);
+        EXPECT_FALSE(e->Visible);
+    }
+}
+
+TEST_F(ParamMap, EveryEntryExistsAndHiddenSetIsExact)
+{
+    EXPECT_EQ(Vir2Module::ParV(1024), nullptr);
+    EXPECT_EQ(Vir2Module::ParV(-1), nullptr);
+    std::set<int> hidden;
+    for (int n = 0; n <= 1023; ++n) {
+        const QrvVirCont* e = Vir2Module::ParV(n);
+        ASSERT_NE(e, nullptr) << n;
+        if (!e->Visible)
+            hidden.insert(n);
+        // Bytes 0-397 are all described (a caption each), and so is every shown byte.
+        if (n <= 397 || e->Visible) {
+            EXPECT_FALSE(e->Caption.isEmpty()) << n;
+        }
+        if (e->Visible) {
+            EXPECT_EQ(e->xIndex, n);
+        }
+    }
+    std::set<int> expected;
+    auto addRange = [&](int a, int b) {
+        for (int n = a; n <= b; ++n)
+            expected.insert(n);
+    };
+    addRange(20, 23);
+    addRange(64, 71);
+    addRange(81, 82);
+    addRange(87, 89);
+    addRange(131, 134);
+    addRange(139, 141);
+    addRange(221, 225);
+    expected.insert(275);
+    expected.insert(280);
+    addRange(287, 374);
+    addRange(377, 397);
+    expected.insert(420);
+    addRange(422, 429);
+    addRange(510, 511);
+    EXPECT_EQ(hidden, expected);
+}
+
+TEST_F(ParamMap, GroupTitles)
+{
+    EXPECT_EQ(Vir2Module::GrpName(1), QStringLiteral("OSCILLATORS"));
+    EXPECT_EQ(Vir2Module::GrpName(2), QStringLiteral("VOLTAGE CONTROLLED AMPLIFIER"));
+    EXPECT_EQ(Vir2Module::GrpName(5), QStringLiteral("FILTER 1 : LOW PASS"));
+    EXPECT_EQ(Vir2Module::GrpName(6), QStringLiteral("FILTER 2 : STATE VARIABLE"));
+    EXPECT_EQ(Vir2Module::GrpName(9), QStringLiteral("LOW FREQUENCY OSCILLATORS"));
+    EXPECT_EQ(Vir2Module::GrpName(18), QStringLiteral("MISCELLANEOUS"));
+    EXPECT_EQ(Vir2Module::GrpName(20), Vir2Module::GrpName(17));
+    EXPECT_EQ(Vir2Module::GrpName(17), QStringLiteral("STEP SEQUENCER"));
+    EXPECT_EQ(Vir2Module::GrpName(54), QStringLiteral("OSCILLATOR 4"));
+    EXPECT_EQ(Vir2Module::GrpName(61), QStringLiteral("LFO 1"));
+    EXPECT_EQ(Vir2Module::GrpName(66), QStringLiteral("GLIDE"));
+    EXPECT_EQ(Vir2Module::GrpName(67), QStringLiteral("MIXER"));
+    EXPECT_EQ(Vir2Module::GrpName(77), QStringLiteral("CLOCK"));
+    for (int c : {0, 19, 21, 55, 65, 100, 101, 130, 131, -1})
+        EXPECT_TRUE(Vir2Module::GrpName(c).isEmpty()) << c;
+    int titled = 0;
+    for (int c = 0; c <= Vir2Module::GrpNameUpper; ++c)
+        titled += Vir2Module::GrpName(c).isEmpty() ? 0 : 1;
+    EXPECT_EQ(titled, 30);
+}
+
+TEST_F(ParamMap, ReverseMapPicksSequencerOverNameAndZeroOverReserved)
+{
+    EXPECT_EQ(Vir2Module::PAMP(0), 0);
+    EXPECT_EQ(Vir2Module::PAMP(858), 858);
+    EXPECT_EQ(Vir2Module::PAMP(877), 877);
+    EXPECT_EQ(Vir2Module::PAMP(14), 0);
+    EXPECT_EQ(Vir2Module::PAMP(72), 40);
+    EXPECT_EQ(Vir2Module::PAMP(93), 90);
+    EXPECT_EQ(Vir2Module::PAMP(244), 142);
+    EXPECT_EQ(Vir2Module::PAMP(320), 283);
+    EXPECT_EQ(Vir2Module::PAMP(327), 276);
+    EXPECT_EQ(Vir2Module::PAMP(340), 398);
+    EXPECT_EQ(Vir2Module::PAMP(435), 509);
+    EXPECT_EQ(Vir2Module::PAMP(1023), 1023);
+    EXPECT_EQ(Vir2Module::PAMP(1024), 0);
+    EXPECT_EQ(Vir2Module::PAMP(-5), 0);
+    // Every number an entry carries finds that entry, except the name characters' numbers.
+    for (int n = 0; n <= 1023; ++n) {
+        const QrvVirCont* e = Vir2Module::ParV(n);
+        if (e->NRPN != 0 && e->Group != 100) {
+            EXPECT_EQ(Vir2Module::PAMP(e->NRPN), n) << n;
+        }
+    }
+}
+
+TEST_F(ParamMap, NumbersNoEntryClaims)
+{
+    std::set<int> expected;
+    auto addRange = [&](int a, int b) {
+        for (int k = a; k <= b; ++k)
+            expected.insert(k);
+    };
+    addRange(14, 17);
+    addRange(32, 35);
+    addRange(50, 53);
+    addRange(68, 71);
+    addRange(77, 79);
+    addRange(85, 89);
+    addRange(101, 104);
+    for (int k : {108, 110, 153, 154, 164, 165, 175, 185, 195, 205, 214, 215, 224, 225, 234, 235,
+                  245, 319, 326, 334})
+        expected.insert(k);
+    addRange(119, 121);
+    addRange(130, 132);
+    addRange(141, 143);
+    for (int k = 249; k <= 309; k += 4)
+        expected.insert(k);
+    addRange(336, 339);
+    addRange(436, 511);
+
+    std::set<int> unclaimed;
+    for (int k = 1; k <= 1023; ++k)
+        if (Vir2Module::PAMP(k) == 0)
+            unclaimed.insert(k);
+    EXPECT_EQ(unclaimed, expected);
+}
+
+TEST_F(ParamMap, SendsNRPNOnlyForBytesWithTheirOwnNumber)
+{
+    EXPECT_TRUE(Vir2Module::SendsNRPN(0));   // oscillator 1 pitch is number 0
+    EXPECT_TRUE(Vir2Module::SendsNRPN(283));
+    EXPECT_TRUE(Vir2Module::SendsNRPN(1023));
+    for (int n : {20, 275, 300, 375, 376, 377, 378, 397, 420, 510, 1024, -1})
+        EXPECT_FALSE(Vir2Module::SendsNRPN(n)) << n;
+}
+
+TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
+{
+    Vir2Module::ParV(100)->setValue(50, false);
+    Vir2Module::Load_P2_Parameters();
+    EXPECT_EQ(Vir2Module::ParV(100)->xValue, 0);
+    EXPECT_EQ(Vir2Module::PAMP(858), 858);
+    EXPECT_EQ(Vir2Module::ParV(1023)->Caption, QStringLiteral("Seq 16 Slew 16"));
+}
+
+TEST(ParamMapReset, ResetEmptiesTheMap)
+{
+    Vir2Module::Load_P2_Parameters();
+    Vir2Module::resetForTests();
+    EXPECT_EQ(Vir2Module::ParV(0), nullptr);
+    EXPECT_EQ(Vir2Module::PAMP(72), 0);
+    EXPECT_TRUE(Vir2Module::GrpName(1).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,144 @@
+#include "EditRoadFixture.h"
+
+namespace {
+
+class Entry : public EditRoad {};
+
+// Counts the paints asked of the widgets' painter.
+class CountingPainter : public QrvVirContPainter {
+public:
+    void Paint(QrvVirCont& e) override
+    {
+        ++paints;
+        lastText = e.xCaption;
+    }
+    int paints = 0;
+    QString lastText;
+};
+
+TEST_F(Entry, SetValueClampsTheShownValueButKeepsTheGivenText)
+{
+    QrvVirCont& knob = entry(8); // "Level", 0-127
+    knob.setValue(200, false);
+    EXPECT_EQ(knob.xValue, 127);
+    EXPECT_EQ(knob.KnobIndex, 54);
+    EXPECT_EQ(knob.xCaption, QStringLiteral("200"));
+    knob.setValue(-4, false);
+    EXPECT_EQ(knob.xValue, 0);
+    EXPECT_EQ(knob.KnobIndex, 0);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(edit().Byte(8), Declaration_Module::InitialProgram().at(8) & 0xFF);
+}
+
+TEST_F(Entry, SetValueWithSendTakesTheRoadOfAnEdit)
+{
+    QrvVirCont& box = entry(72); // "Glide Mode", 0-3, NRPN 73
+    box.setValue(2, true);
+    EXPECT_EQ(edit().Byte(72), 2);
+    EXPECT_EQ(box.xValue, 2);
+    EXPECT_EQ(box.xCaption, QStringLiteral("FixTime"));
+    EXPECT_EQ(sent(), nrpn(73, 2));
+}
+
+TEST_F(Entry, SendChangeLimitsAndSkipsAnUnchangedValue)
+{
+    QrvVirCont& fm = entry(32); // "FM", 0-255, NRPN 7
+    fm.setValue(10, false);
+    fm.chValue = 10;
+    fm.CallType = 0;
+    fm.Send_Change();
+    EXPECT_EQ(fm.CallType, 0);
+    EXPECT_TRUE(sent().isEmpty());
+
+    fm.chValue = 300;
+    fm.Send_Change();
+    EXPECT_EQ(fm.chValue, 255);
+    EXPECT_EQ(fm.CallType, 1);
+    EXPECT_EQ(sent(), nrpn(7, 255));
+    // The change came back to the entry through the edit buffer.
+    EXPECT_EQ(fm.xValue, 255);
+    EXPECT_EQ(edit().Byte(32), 255);
+
+    midi.clear();
+    fm.chValue = 400;
+    fm.Send_Change(); // 255 again: already shown
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(Entry, ToggleFlipsBetweenTheEnds)
+{
+    QrvVirCont& sync = entry(52); // "Sync", 0-1, NRPN 11
+    sync.setValue(1, false);
+    sync.toggle();
+    EXPECT_EQ(sent(), nrpn(11, 0));
+    midi.clear();
+    sync.toggle();
+    EXPECT_EQ(sent(), nrpn(11, 1));
+
+    QrvVirCont& notes = entry(398); // "Notes On/Off", 0 or 149
+    notes.setValue(0, false);
+    midi.clear();
+    notes.toggle();
+    EXPECT_EQ(sent(), nrpn(340, 149));
+}
+
+TEST_F(Entry, KnobFrames)
+{
+    struct Frame {
+        int min, max, value, frame;
+    };
+    const Frame frames[] = {
+        {0, 127, 0, 0},   {0, 127, 64, 27}, {0, 127, 126, 54}, {0, 127, 127, 54},
+        {0, 3, 0, 0},     {0, 3, 1, 18},    {0, 3, 2, 36},     {0, 3, 3, 54},
+        {30, 250, 30, 0}, {30, 250, 140, 27}, {30, 250, 250, 54},
+        // Outside the range the frame stays at the ends.
+        {0, 127, 300, 54}, {0, 127, -50, 0},
+        // An empty range has only frame 0 (no division by zero).
+        {5, 5, 5, 0},      {0, 0, 0, 0},
+    };
+    for (const Frame& f : frames) {
+        QrvVirCont k;
+        k.InitializeMe(0, 1, QStringLiteral("k"), 0, 40, 65, 65, f.min, f.max, 3, 0, 0);
+        EXPECT_EQ(k.GetValueK(f.value), f.frame) << f.min << "-" << f.max << " at " << f.value;
+    }
+    QrvVirCont tempo = entry(276);
+    EXPECT_EQ(tempo.Range, 220);
+    tempo.setValue(140, false);
+    EXPECT_EQ(tempo.KnobIndex, 27);
+}
+
+TEST_F(Entry, InitializeAndReserve)
+{
+    QrvVirCont e;
+    e.InitializeMe(7, 5, QStringLiteral("Cap"), 10, 40, 65, 30, 1, 9, 0, 12, 99);
+    EXPECT_EQ(e.Top, 24);
+    EXPECT_FLOAT_EQ(e.mTop, 24.0f);
+    EXPECT_TRUE(e.Visible);
+    EXPECT_TRUE(e.HasPicture);
+    EXPECT_EQ(e.LedType, 1);
+    EXPECT_EQ(e.Range, 0); // only knobs keep a range
+
+    QrvVirCont r;
+    r.Reserved(300, 0, QStringLiteral("---not used"), 0, 0);
+    EXPECT_FALSE(r.Visible);
+    EXPECT_FALSE(r.HasPicture);
+    EXPECT_EQ(r.NRPN, 0);
+    EXPECT_EQ(r.xValue, 0);
+    EXPECT_EQ(r.xIndex, 300);
+}
+
+TEST_F(Entry, OnlyShownEntriesPaint)
+{
+    CountingPainter painter;
+    setQrvVirContPainter(&painter);
+    entry(8).setValue(64, false);
+    EXPECT_EQ(painter.paints, 1);
+    EXPECT_EQ(painter.lastText, QStringLiteral("64"));
+    entry(300).setValue(0, false); // reserved, hidden
+    EXPECT_EQ(painter.paints, 1);
+    setQrvVirContPainter(nullptr);
+    entry(8).setValue(65, false);
+    EXPECT_EQ(painter.paints, 1);
+}
+
+} // namespace
