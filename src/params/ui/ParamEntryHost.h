@@ -8,6 +8,7 @@ class QrvVirCont;
 // press, the wheel as one step per event. The entry is not owned; it must outlive the widget.
 // Used where a single control stands on its own and by the tests.
 class ParamEntryHost : public QWidget {
+    Q_OBJECT
 public:
     explicit ParamEntryHost(QrvVirCont* entry, QWidget* parent = nullptr);
 
