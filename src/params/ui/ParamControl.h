@@ -47,7 +47,9 @@ void GetImageLT(QPainter& g, QrvVirCont& entry, int left, int top);
 bool MouseDown(QrvVirCont& entry, int x, int y);
 // A pointer move while the button is held after a press that returned true.
 void MouseDrag(QrvVirCont& entry, int x, int y);
-// The release after a press that returned true. A value box opens its value menu here.
+// The release after a press that returned true. A value box opens its value menu here; a host
+// that hands over the release inside a ParamControl::PopupPositionScope of the event's global
+// position (QMenuPresenter.h) has the menu open exactly there, else at the pointer.
 void MouseUp(QrvVirCont& entry, int x, int y);
 // One wheel event; delta positive means scrolling down (see wheelDelta). One event is one step
 // whatever the size of delta. Always false: the entry never claims the wheel event.
