@@ -104,8 +104,11 @@ bool P2_program::Send_Edit_Program(const P2_program& program, bool show)
     if (!program.OK())
         return false;
     Declaration_Module::MIDIOutXBuffer = ZZZZZ::Format_P2_program_Edit(program);
-    if (show)
-        Declaration_Module::EVL_EDIT().CopyFrom(program);
+    if (show) {
+        P2_program& edit = Declaration_Module::EVL_EDIT();
+        edit.CopyFrom(program);
+        edit.Display_Sound();
+    }
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
     return true;
 }

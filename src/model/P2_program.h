@@ -84,6 +84,57 @@ public:
     // result is false.
     static bool Send_Edit_Program(const P2_program& program, bool show);
 
+    // --- showing (model/P2_program_show.cpp) ---
+
+    // Shows this program, which is always the edit buffer, in the editor: every parameter
+    // entry takes its byte, the device display shows name, category and the current slot's
+    // label, visible panels, envelope editors and the step sequencer repaint and the sequencer
+    // layout follows byte 414. Holds the echo guard throughout, so nothing shown is sent.
+    void Display_Sound();
+
+    // --- sections (model/P2_program_sections.cpp) ---
+
+    // Parameter-group clipboard: Extra_FunctionsModule::Copy_Group(group) becomes a copy of this
+    // program (groups 0-20; others are ignored).
+    void Copy_Fun_Group(int group);
+    // Copies the bytes of a parameter group (1-18) from block into this program, then shows
+    // (show) and sends the whole program as one edit-buffer dump (send). Nothing happens for a
+    // block that is not a whole record, a program that is not OK, or a group without bytes.
+    void Paste_Fun_Group(const QByteArray& block, int group, bool show, bool send);
+    // The Edit menu's "Paste Arp": pastes the arpeggiator group (14) from its group clipboard,
+    // shown (show) and sent as one edit-buffer dump (send); nothing when nothing was copied.
+    void Paste_Arp(bool show, bool send);
+
+    // Layer clipboard: Declaration_Module::COPY_Layer := bytes 512 * layer .. + 511 (layer 0 or
+    // 1; any other layer, or a program that is not OK, changes nothing).
+    void CopyLayer(int layer);
+    // Group transfers from source at the same offsets, chosen by each byte's parameter group.
+    // Nothing changes without a source, or when source or this program is not OK.
+    void Fun_SetGroup(int group, const P2_program* source); // bytes of that group
+    void Fun_SetLayer(const P2_program* source);   // all but name and category
+    void Get_Layer_From(const P2_program* source); // all but the step sequencer
+
+    // Section clipboards: each becomes a copy of this program (the clipboard object is created
+    // by the first copy and kept).
+    void Copy_Sequencer_Data(); // Declaration_Module::SEQ_COPY
+    void Copy_Arp_Data();       // Declaration_Module::ARP_COPY
+    void Copy_Flt_Data();       // Declaration_Module::FLT_COPY
+    // The source's step sequencer (groups 17 and 19) into this program; switchOn turns the
+    // sequencer on and the arpeggiator off; send sends this program as one edit-buffer dump
+    // (with show also making it the edit buffer and showing it); show alone shows it.
+    void Paste_Sequencer(const P2_program* source, bool switchOn, bool show, bool send);
+    // The source's arpeggiator settings into the edit buffer, parameter by parameter, each sent
+    // as an NRPN unless the echo guard is up; switchOn first turns this program's arpeggiator
+    // on and its sequencer off. The tempo is not pasted.
+    void Paste_Arpegio(const P2_program* source, bool switchOn, bool second, bool third);
+    // The source's 27 filter parameters into the edit buffer, parameter by parameter.
+    void Paste_Filter(const P2_program* source, bool first, bool second, bool third);
+
+    // Reset sections of this program to the initial program (record only).
+    void Initialize_Seq();    // sequencer settings from byte 414 on, and the step rows
+    void Initialize_Seq_OK(); // the step rows only
+    void Initialize_Voice();  // every voice parameter (bytes 0-376 that carry a parameter)
+
     // --- applying one parameter change (model/P2_program_edit.cpp) ---
 
     // Stores value as byte offset and shows it on every control, envelope and panel that shows

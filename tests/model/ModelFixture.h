@@ -33,12 +33,14 @@ protected:
 };
 
 // A usable record whose byte i holds (i * 7 + seed) & 0xFF, so every byte differs from its
-// neighbours and high bits occur throughout.
+// neighbours and high bits occur throughout; the category byte holds a valid category,
+// seed % 26.
 inline QByteArray patternRecord(int seed = 0)
 {
     QByteArray r(1024, '\0');
     for (int i = 0; i < r.size(); ++i)
         r[i] = char((i * 7 + seed) & 0xFF);
+    r[P2_program::CategoryByte] = char(seed % 26);
     return r;
 }
 

@@ -22,43 +22,38 @@ TEST(PlayListClass, NewListIsFortyEntriesOfTheFirstSlot)
     EXPECT_EQ(list.EntryText(0), QStringLiteral("U1 P 01"));
 }
 
-TEST(PlayListClass, DataFileFormTakesBanksThenPrograms)
+TEST(PlayListClass, BothFormsReadTheirLayoutAndWriteItBack)
 {
+    struct Form {
+        const char* what;
+        void (PlayListClass::*load)(int, const QByteArray&);
+        QByteArray (PlayListClass::*write)() const;
+        int list;
+        int firstBank, firstProgram, lastBank, lastProgram; // block offsets of entries 0 and 39
+    };
+    // data-file form: 40 banks then 40 programs; SysEx form: 40 (bank, program) pairs
+    const Form forms[] = {
+        {"data file", &PlayListClass::LoadMe, &PlayListClass::RenderMe, 3, 240, 280, 279, 319},
+        {"SysEx", &PlayListClass::LoadFromSysex, &PlayListClass::SendAsSysex, 1, 80, 81, 158, 159},
+    };
     const QByteArray b = block(320);
-    PlayListClass list;
-    list.LoadMe(3, b);
-    EXPECT_EQ(list.Bank(0), quint8(b.at(240)));
-    EXPECT_EQ(list.Program(0), quint8(b.at(280)));
-    EXPECT_EQ(list.Bank(39), quint8(b.at(279)));
-    EXPECT_EQ(list.Program(39), quint8(b.at(319)));
+    for (const Form& f : forms) {
+        PlayListClass list;
+        (list.*f.load)(f.list, b);
+        EXPECT_EQ(list.Bank(0), quint8(b.at(f.firstBank))) << f.what;
+        EXPECT_EQ(list.Program(0), quint8(b.at(f.firstProgram))) << f.what;
+        EXPECT_EQ(list.Bank(39), quint8(b.at(f.lastBank))) << f.what;
+        EXPECT_EQ(list.Program(39), quint8(b.at(f.lastProgram))) << f.what;
 
-    // the four lists' RenderMe joined in order is the block they were loaded from
-    QByteArray joined;
-    for (int n = 0; n < 4; ++n) {
-        PlayListClass l;
-        l.LoadMe(n, b);
-        joined += l.RenderMe();
+        // the four lists written in order are exactly the block they were loaded from
+        QByteArray joined;
+        for (int n = 0; n < 4; ++n) {
+            PlayListClass l;
+            (l.*f.load)(n, b);
+            joined += (l.*f.write)();
+        }
+        EXPECT_EQ(joined, b) << f.what;
     }
-    EXPECT_EQ(joined, b);
-}
-
-TEST(PlayListClass, SysexFormTakesPairs)
-{
-    const QByteArray b = block(320);
-    PlayListClass list;
-    list.LoadFromSysex(1, b);
-    EXPECT_EQ(list.Bank(0), quint8(b.at(80)));
-    EXPECT_EQ(list.Program(0), quint8(b.at(81)));
-    EXPECT_EQ(list.Bank(39), quint8(b.at(158)));
-    EXPECT_EQ(list.Program(39), quint8(b.at(159)));
-
-    QByteArray joined;
-    for (int n = 0; n < 4; ++n) {
-        PlayListClass l;
-        l.LoadFromSysex(n, b);
-        joined += l.SendAsSysex();
-    }
-    EXPECT_EQ(joined, b);
 }
 
 TEST(PlayListClass, WrongSizesAndListNumbersChangeNothing)

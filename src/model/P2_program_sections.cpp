@@ -1,0 +1,251 @@
+#include "model/P2_program.h"
+
+#include "app/ModuleNew.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Extra_FunctionsModule.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+constexpr int GroupArpeggiator = 14;
+
+// Parameter group of record byte i, or -1 when the parameter map has no entry for it.
+int groupOf(int i)
+{
+    const QrvVirCont* entry = Vir2Module::ParV(i);
+    return entry ? entry->Group : -1;
+}
+
+struct Run {
+    int first;
+    int last;
+};
+
+std::vector<int> bytesOf(std::initializer_list<Run> runs)
+{
+    std::vector<int> bytes;
+    for (const Run& r : runs)
+        for (int i = r.first; i <= r.last; ++i)
+            bytes.push_back(i);
+    return bytes;
+}
+
+// The bytes a group paste copies, in the order they are copied. Each list holds the bytes whose
+// entries carry that group code; the oscillator and delay runs also carry the unused bytes that
+// lie inside them.
+const std::vector<int>& groupBytes(int group)
+{
+    static const std::vector<int> none;
+    static const std::vector<int> lists[] = {
+        {},
+        bytesOf({{0, 40}, {44, 75}}),                                                  // 1
+        {99, 100, 181, 186, 191, 196, 201, 206, 211, 218},                           // 2
+        bytesOf({{76, 80}}),                                                           // 3
+        {85, 86, 98},                                                                  // 4
+        {216, 90, 91, 92, 93, 189, 194, 199, 204, 209, 179, 184},                     // 5
+        {94, 95, 96, 97, 180, 185, 190, 195, 200, 205, 210, 217},                     // 6
+        {101, 102},                                                                    // 7
+        bytesOf({{103, 142}}),                                                         // 8
+        bytesOf({{143, 178}}),                                                         // 9
+        {182, 187, 192, 197, 202, 207, 212, 214, 219},                                // 10
+        {183, 188, 193, 198, 203, 208, 213, 215, 220},                                // 11
+        bytesOf({{226, 273}}),                                                         // 12
+        {274},                                                                         // 13
+        {283, 284, 276, 281, 282, 285, 286},                                           // 14
+        {375, 376},                                                                    // 15
+        {41, 42, 43, 83, 84},                                                          // 16
+        bytesOf({{398, 419}, {421, 421}}),                                             // 17
+        {277, 278, 279},                                                               // 18
+    };
+    if (group < 1 || group >= int(std::size(lists)))
+        return none;
+    return lists[group];
+}
+
+void copyIntoClipboard(P2_programPtr& clipboard, const P2_program& program)
+{
+    if (!clipboard)
+        clipboard = std::make_shared<P2_program>();
+    clipboard->CopyFrom(program);
+}
+
+struct ParamRow {
+    int offset;
+    int nrpn;
+};
+
+// The arpeggiator settings pasted through the parameter-change entry, in sending order (the
+// on/off switch follows on its own path; the tempo is not pasted).
+constexpr ParamRow arpRows[] = {{281, 321}, {282, 322}, {284, 325}, {285, 323}, {286, 324}};
+
+// Filter routing, filter 1 and filter 2 (groups 4, 5, 6), in sending order.
+constexpr ParamRow filterRows[] = {
+    {85, 99},   {86, 100},  {98, 98},   {216, 129}, {217, 140}, {90, 93},   {91, 90},
+    {92, 91},   {93, 92},   {94, 94},   {95, 95},   {96, 96},   {97, 97},   {189, 124},
+    {190, 135}, {194, 125}, {195, 136}, {199, 126}, {200, 137}, {204, 127}, {205, 138},
+    {209, 128}, {210, 139}, {179, 122}, {180, 133}, {184, 123}, {185, 134}};
+
+} // namespace
+
+// --- parameter-group clipboard ---
+
+void P2_program::Copy_Fun_Group(int group)
+{
+    if (group < 0 || group > Extra_FunctionsModule::GroupBound)
+        return;
+    auto copy = std::make_shared<P2_program>();
+    copy->CopyFrom(*this);
+    Extra_FunctionsModule::Copy_Group[std::size_t(group)] = std::move(copy);
+    Extra_FunctionsModule::Copy_OK_GRP[std::size_t(group)] = true;
+}
+
+void P2_program::Paste_Fun_Group(const QByteArray& block, int group, bool show, bool send)
+{
+    // Only a whole record can be pasted from (a short one would be read past its end).
+    if (block.size() != RecordSize || !OK())
+        return;
+    const std::vector<int>& bytes = groupBytes(group);
+    if (bytes.empty())
+        return;
+    for (int offset : bytes)
+        SetByte(offset, quint8(block.at(offset)));
+    if (show)
+        Display_Sound();
+    if (send)
+        Send_Edit_Program(*this, false);
+}
+
+void P2_program::Paste_Arp(bool show, bool send)
+{
+    const std::size_t g = GroupArpeggiator;
+    const P2_programPtr& clipboard = Extra_FunctionsModule::Copy_Group[g];
+    if (!Extra_FunctionsModule::Copy_OK_GRP[g] || !clipboard)
+        return;
+    Paste_Fun_Group(clipboard->Data(), GroupArpeggiator, show, send);
+}
+
+// --- layers and group transfers ---
+
+void P2_program::CopyLayer(int layer)
+{
+    if ((layer != 0 && layer != 1) || !OK())
+        return;
+    Declaration_Module::COPY_Layer = data_.mid(LayerSize * layer, LayerSize);
+}
+
+namespace {
+
+template <typename Test>
+void transfer(P2_program& target, const P2_program* source, Test test)
+{
+    if (!source || !source->OK() || !target.OK())
+        return;
+    for (int i = 0; i < P2_program::RecordSize; ++i) {
+        const int g = groupOf(i);
+        if (g >= 0 && test(g))
+            target.SetByte(i, source->Byte(i));
+    }
+}
+
+} // namespace
+
+void P2_program::Fun_SetGroup(int group, const P2_program* source)
+{
+    transfer(*this, source, [group](int g) { return g == group; });
+}
+
+void P2_program::Fun_SetLayer(const P2_program* source)
+{
+    transfer(*this, source, [](int g) {
+        return g != Vir2Module::GroupNameChar && g != Vir2Module::GroupCategory;
+    });
+}
+
+void P2_program::Get_Layer_From(const P2_program* source)
+{
+    transfer(*this, source, [](int g) {
+        return g != Vir2Module::GroupSeqSettings && g != Vir2Module::GroupSeqSteps;
+    });
+}
+
+// --- sequencer, arpeggiator and filter sections ---
+
+void P2_program::Copy_Sequencer_Data() { copyIntoClipboard(Declaration_Module::SEQ_COPY, *this); }
+
+void P2_program::Copy_Arp_Data() { copyIntoClipboard(Declaration_Module::ARP_COPY, *this); }
+
+void P2_program::Copy_Flt_Data() { copyIntoClipboard(Declaration_Module::FLT_COPY, *this); }
+
+void P2_program::Paste_Sequencer(const P2_program* source, bool switchOn, bool show, bool send)
+{
+    if (!source || !source->OK() || !OK())
+        return;
+    transfer(*this, source, [](int g) {
+        return g == Vir2Module::GroupSeqSettings || g == Vir2Module::GroupSeqSteps;
+    });
+    if (switchOn)
+        TurnOn_Seq();
+    if (send)
+        Send_Edit_Program(*this, show);
+    else if (show)
+        Display_Sound();
+}
+
+void P2_program::Paste_Arpegio(const P2_program* source, bool switchOn, bool, bool)
+{
+    // The source is checked before anything changes.
+    if (!source || !source->OK())
+        return;
+    if (switchOn) {
+        TurnOn_Arp();
+        ModuleNew::SendParamChange(1, SeqOnByte, 0, 331, source->Byte(SeqOnByte), true);
+    }
+    for (const ParamRow& row : arpRows)
+        ModuleNew::SendParamChange(1, row.offset, 0, row.nrpn, source->Byte(row.offset), true);
+    const int arpOn = source->Byte(ArpOnByte);
+    Declaration_Module::EVL_EDIT().SetParamChange(ArpOnByte, arpOn);
+    if (!Declarations::GONOT)
+        MIDI_Module::Send_NRPN(320, arpOn);
+}
+
+void P2_program::Paste_Filter(const P2_program* source, bool, bool, bool)
+{
+    if (!source || !source->OK())
+        return;
+    for (const ParamRow& row : filterRows)
+        ModuleNew::SendParamChange(1, row.offset, 0, row.nrpn, source->Byte(row.offset), true);
+}
+
+// --- initialising sections ---
+
+void P2_program::Initialize_Seq()
+{
+    const QByteArray& initial = Declaration_Module::InitialProgram();
+    for (int wanted : {int(Vir2Module::GroupSeqSettings), int(Vir2Module::GroupSeqSteps)})
+        for (int i = SeqLayoutByte; i < RecordSize; ++i)
+            if (groupOf(i) == wanted)
+                SetByte(i, quint8(initial.at(i)));
+}
+
+void P2_program::Initialize_Seq_OK()
+{
+    const QByteArray& initial = Declaration_Module::InitialProgram();
+    for (int i = 0; i < RecordSize; ++i)
+        if (groupOf(i) == Vir2Module::GroupSeqSteps)
+            SetByte(i, quint8(initial.at(i)));
+}
+
+void P2_program::Initialize_Voice()
+{
+    // Every voice byte that carries a parameter; unused bytes keep what they hold.
+    const QByteArray& initial = Declaration_Module::InitialProgram();
+    for (int i = 0; i < CategoryByte; ++i)
+        if (groupOf(i) > 0)
+            SetByte(i, quint8(initial.at(i)));
+}

@@ -1,0 +1,108 @@
+#include "MapFixture.h"
+#include "model/Seqen_Module.h"
+#include "model/ZZZZZ_programs.h"
+
+namespace {
+
+using Declaration_Module::EVL_EDIT;
+
+class DisplaySoundTest : public MapTest {};
+
+TEST_F(DisplaySoundTest, EveryEntryTakesItsByteUnclamped)
+{
+    EVL_EDIT().SetData(patternRecord(11));
+    EVL_EDIT().SetByte(91, 200); // above the cutoff's 164
+    EVL_EDIT().Display_Sound();
+    for (int i = 0; i < 1024; ++i)
+        ASSERT_EQ(Vir2Module::ParV(i)->xValue, EVL_EDIT().Byte(i)) << i;
+    EXPECT_EQ(Vir2Module::ParV(91)->xValue, 200);
+    EXPECT_EQ(Vir2Module::ParV(1023)->xValue, (1023 * 7 + 11) & 0xFF);
+}
+
+TEST_F(DisplaySoundTest, DeviceDisplayShowsNameCategoryAndCurrentSlot)
+{
+    P2_program& edit = EVL_EDIT();
+    edit.SetNameA(QStringLiteral("Warm Pad"));
+    edit.SetCat(24);
+    Program_Module::Cur_SBn = 4;
+    Program_Module::Cur_SPr = 11;
+    edit.Display_Sound();
+    EXPECT_EQ(view.lcd, (QStringList{QStringLiteral("Warm Pad            "), QStringLiteral("Pads"),
+                                     QStringLiteral("F1 P 12")}));
+}
+
+TEST_F(DisplaySoundTest, OnlyVisiblePanelsAndTheirEnvelopesRepaintInOrder)
+{
+    view.visible = {1, 2, 5, 15, 16, 18, 19, 20};
+    EVL_EDIT().Display_Sound();
+    EXPECT_EQ(view.calls, (QStringList{"lcd", "panel 1", "panel 2", "panel 5", "panel 15", "panel 16",
+                                       "panel 18", "envelope 2", "envelope 5", "repaint 20", "layout 0",
+                                       "sequencer", "panel 20"}));
+}
+
+TEST_F(DisplaySoundTest, HiddenEditorRepaintsNothingButFollowsTheLayout)
+{
+    EVL_EDIT().SetByte(414, 1);
+    EVL_EDIT().Display_Sound();
+    EXPECT_EQ(view.calls, (QStringList{"lcd", "layout 1"}));
+    for (int offset = 406; offset <= 413; ++offset)
+        EXPECT_FALSE(Vir2Module::ParV(offset)->Visible) << offset;
+    EXPECT_TRUE(Vir2Module::ParV(405)->Visible);
+
+    EVL_EDIT().SetByte(414, 0);
+    EVL_EDIT().Display_Sound();
+    for (int offset = 406; offset <= 413; ++offset)
+        EXPECT_TRUE(Vir2Module::ParV(offset)->Visible) << offset;
+}
+
+TEST_F(DisplaySoundTest, EchoGuardIsUpThroughoutAndPutBackAfterwards)
+{
+    view.visible = {1, 2, 17, 19, 20};
+    Declarations::GONOT = false;
+    EVL_EDIT().Display_Sound();
+    EXPECT_TRUE(view.unguarded.isEmpty()) << view.unguarded.join(", ").toStdString();
+    EXPECT_FALSE(Declarations::GONOT);
+
+    // inside a region already guarded, the guard stays up for the rest of that region
+    Declarations::GONOT = true;
+    EVL_EDIT().Display_Sound();
+    EXPECT_TRUE(Declarations::GONOT);
+}
+
+TEST_F(DisplaySoundTest, EchoGuardIsPutBackWhenARepaintFails)
+{
+    view.visible = {3};
+    view.throwOn = QStringLiteral("panel 3");
+    Declarations::GONOT = false;
+    EXPECT_THROW(EVL_EDIT().Display_Sound(), std::runtime_error);
+    EXPECT_FALSE(Declarations::GONOT);
+}
+
+TEST_F(DisplaySoundTest, SendingWithShowShowsTheProgramBeforeTheDump)
+{
+    view.visible = {4};
+    P2_program other;
+    other.SetData(patternRecord(3));
+    EXPECT_TRUE(ZZZZZ::Send_Edit_Program(other, true));
+    EXPECT_EQ(EVL_EDIT().Data(), other.Data());
+    EXPECT_TRUE(view.calls.contains("panel 4"));
+    ASSERT_EQ(sent().size(), 1);
+
+    view.calls.clear();
+    midi.clear();
+    EXPECT_TRUE(ZZZZZ::Send_Edit_Program(other, false));
+    EXPECT_TRUE(view.calls.isEmpty());
+    EXPECT_EQ(sent().size(), 1);
+}
+
+TEST_F(DisplaySoundTest, SequencerLengthRepaintsPanelTwentyOnlyWhenVisible)
+{
+    Seqen_Module::Set_Sequencer_Len(1);
+    EXPECT_EQ(view.calls, (QStringList{"layout 1"}));
+    view.visible = {20};
+    view.calls.clear();
+    Seqen_Module::Set_Sequencer_Len(0);
+    EXPECT_EQ(view.calls, (QStringList{"repaint 20", "layout 0"}));
+}
+
+} // namespace
