@@ -19,17 +19,16 @@ extern QString NL;
 // A MIDI option read from the MIDI settings file; nothing depends on it.
 extern bool XP_ON;
 
-// Raises the echo guard for a scope and puts back what it was before, also when the scope is
-// left by an exception, so a failure never leaves every later edit silently unsent.
+// Raises the echo guard for a scope and lowers it when the scope ends, also when it is left by
+// an exception, so a failure never leaves every later edit silently unsent. The guard is a plain
+// flag, not a count: a guarded step that runs inside another guarded region lowers it for both,
+// as the instrument's own editor behaves.
 class EchoGuard {
 public:
-    EchoGuard() : saved_(GONOT) { GONOT = true; }
-    ~EchoGuard() { GONOT = saved_; }
+    EchoGuard() { GONOT = true; }
+    ~EchoGuard() { GONOT = false; }
     EchoGuard(const EchoGuard&) = delete;
     EchoGuard& operator=(const EchoGuard&) = delete;
-
-private:
-    bool saved_;
 };
 
 // Start-up values: header F0 01 2C and the platform's line break.

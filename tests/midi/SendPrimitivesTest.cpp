@@ -14,10 +14,11 @@ TEST(Declarations, HeaderAndGuard)
     EXPECT_FALSE(Declarations::GONOT);
     {
         Declarations::EchoGuard outer;
+        EXPECT_TRUE(Declarations::GONOT);
         {
             Declarations::EchoGuard inner;
         }
-        EXPECT_TRUE(Declarations::GONOT) << "an inner guard must not lower an outer one";
+        EXPECT_FALSE(Declarations::GONOT) << "a plain flag: the inner region's end lowers it";
     }
     EXPECT_FALSE(Declarations::GONOT);
     try {

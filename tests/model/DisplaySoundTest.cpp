@@ -55,7 +55,7 @@ TEST_F(DisplaySoundTest, HiddenEditorRepaintsNothingButFollowsTheLayout)
         EXPECT_TRUE(Vir2Module::ParV(offset)->Visible) << offset;
 }
 
-TEST_F(DisplaySoundTest, EchoGuardIsUpThroughoutAndPutBackAfterwards)
+TEST_F(DisplaySoundTest, EchoGuardIsUpThroughoutAndDownAfterwards)
 {
     view.visible = {1, 2, 17, 19, 20};
     Declarations::GONOT = false;
@@ -63,10 +63,10 @@ TEST_F(DisplaySoundTest, EchoGuardIsUpThroughoutAndPutBackAfterwards)
     EXPECT_TRUE(view.unguarded.isEmpty()) << view.unguarded.join(", ").toStdString();
     EXPECT_FALSE(Declarations::GONOT);
 
-    // inside a region already guarded, the guard stays up for the rest of that region
+    // a plain flag: showing ends with the guard down even inside a guarded region
     Declarations::GONOT = true;
     EVL_EDIT().Display_Sound();
-    EXPECT_TRUE(Declarations::GONOT);
+    EXPECT_FALSE(Declarations::GONOT);
 }
 
 TEST_F(DisplaySoundTest, EchoGuardIsPutBackWhenARepaintFails)
