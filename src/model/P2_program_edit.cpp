@@ -2,6 +2,7 @@
 
 #include "app/ModuleNew.h"
 #include "model/EditorView.h"
+#include "model/Seqen_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -48,6 +49,9 @@ void P2_program::SetParamChange(int offset, int value)
     // number. The handle follows even while its panel is hidden.
     if (offset >= 194 && offset <= 213)
         view.EnvSetValue(group, (offset - 194) / 5, value);
+
+    if (offset == SeqLayoutByte)
+        Seqen_Module::Set_Sequencer_Len(value);
 
     if (entry)
         entry->setValue(value, false);

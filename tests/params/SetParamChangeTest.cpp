@@ -20,6 +20,10 @@ public:
     {
         calls << QStringLiteral("env %1 stage %2=%3").arg(envelope).arg(stage).arg(value);
     }
+    void Set_Sequen_Length(int layout) override
+    {
+        calls << QStringLiteral("layout %1").arg(layout);
+    }
     void RepaintPanel(int panel) override { calls << QStringLiteral("repaint %1").arg(panel); }
 
     QList<int> visible;
@@ -55,6 +59,18 @@ TEST_F(ApplyChange, EnvelopeHandlesFollowEvenOnHiddenPanels)
     view.calls.clear();
     edit().SetParamChange(189, 5); // filter 1 envelope delay: no handle
     EXPECT_EQ(view.calls, (QStringList{"panel 5: 189=5"}));
+}
+
+TEST_F(ApplyChange, LayoutChangeReLaysTheSequencerBeforeThePanelsShowIt)
+{
+    edit().SetParamChange(414, 1);
+    EXPECT_EQ(view.calls, (QStringList{"layout 1", "panel 17: 414=1", "panel 20: 414=1"}));
+    EXPECT_FALSE(entry(406).Visible);
+    EXPECT_EQ(view.shownByEntry, 1);
+    view.calls.clear();
+    edit().SetParamChange(414, 0);
+    EXPECT_EQ(view.calls.front(), QStringLiteral("layout 0"));
+    EXPECT_TRUE(entry(413).Visible);
 }
 
 TEST_F(ApplyChange, SequencerSettingsShowOnBothPanels)
