@@ -1,5 +1,6 @@
 #include "midi/MIDI_Module.h"
 
+#include "midi/ColClass.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
@@ -97,6 +98,7 @@ void resetForTests()
     MIDI_OUT_STRING.clear();
     MIDI_IN_STRING.clear();
     MIDI_KBD_STRING.clear();
+    PRMC() = ColClass{};
 }
 
 } // namespace MIDI_Module

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <optional>
 
+class ColClass;
+
 // State of MIDI input and output shared by the MIDI layer, and the send primitives through
 // which every byte reaches the instrument.
 namespace MIDI_Module {
@@ -48,6 +50,41 @@ void Send_sysex(const QByteArray& message);
 int sysexPieceSize();
 // The three data bytes of an NRPN's data entry pair: controller 6 and 38 values for a value.
 std::pair<int, int> nrpnValueBytes(int value);
+
+// --- input (MIDI_Module_input.cpp) ---
+
+// Largest SysEx message gathered: far above the largest dump (1178 bytes); a longer one is
+// dropped, so a stream that never ends in F7 cannot grow without bound.
+constexpr int MaxSysexBytes = 64 * 1024;
+
+// The queue of received NRPN pairs, applied as soon as each pair is complete.
+ColClass& PRMC();
+
+// The instrument port's dispatcher: one call per received packet. SysEx is gathered from F0 to
+// the packet that ends in F7 and handed whole to VUD_MIDI_Module::MIDIExclRec; NRPN controllers
+// 99, 98, 6 and 38 become a (parameter, value) pair applied to the edit buffer; bank select
+// (controller 32, banks 0-7) and program change (0-98) copy that slot of the bank image into the
+// edit buffer; touch-slider controllers 14-17 reach the slider display; notes on the global
+// channel are shown on the V-Piano while it is open. Controller and program changes are taken on
+// every channel.
+void SysexFilter(const QByteArray& packet);
+// A packet of several three-byte controller messages (NRPN and bank select only).
+void SepMess(const QByteArray& packet);
+// Does the work PAR_ON names (1 apply the queued pairs, 2 copy the current slot) and clears it.
+void set_NRPNS();
+// Applies one pair to the edit buffer: parameters 0-1023 that the parameter map knows.
+void FirePar(int parameter, int value);
+
+// The controller keyboard's read event: the first message of each packet goes to the
+// instrument unchanged (channel messages always; system messages other than SysEx only while
+// clock thru is on); notes on the global channel are shown on the V-Piano while it is open.
+void KeyboardThru(const QByteArray& packet);
+
+// The universal device inquiry: the link counts as not connected until a reply names a Vir 2.
+void Poll();
+
+// The play-list dump of the four play lists: F0 01 2C 5C, 4 x 80 bytes, F7 (325 bytes).
+QByteArray MakePlayListSysex();
 
 void resetForTests();
 

@@ -27,7 +27,6 @@ std::optional<MidiEndpoint> source;
 std::optional<MidiEndpoint> sourceKbd;
 ClientOpener opener;
 bool startingUp = false;
-QList<QByteArray> unhandled;
 
 platform::MidiBackend& backend() { return platform::MidiClient::instance().backend(); }
 
@@ -111,40 +110,51 @@ QString DisplayName(const MidiEndpoint& endpoint)
     return name;
 }
 
-void GetOSXDestination(int i)
+namespace {
+
+// One direction of a listing: what the service offers (at most the 128 entries the name list
+// holds), the endpoint list and the display names from entry 1.
+struct Direction {
+    QList<MidiEndpoint>& offered;
+    QList<MidiEndpoint>& listed;
+    QStringList& names;
+    int& count;
+};
+
+Direction destinations()
 {
-    if (i < 0 || i >= serviceDestinations.size() || i >= MIDI_Module::PortNameBound)
+    return {serviceDestinations, destinationsList, MIDI_Module::MIDIPORT_OUT_NAME,
+            MIDI_Module::MIDIPORT_OUT_COUNT};
+}
+
+Direction sources()
+{
+    return {serviceSources, sourcesList, MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT};
+}
+
+void fetch(Direction d, int i)
+{
+    if (i < 0 || i >= d.offered.size() || i >= MIDI_Module::PortNameBound)
         return;
-    MIDI_Module::MIDIPORT_OUT_NAME[i + 1] = DisplayName(serviceDestinations[i]);
-    destinationsList.push_back(serviceDestinations[i]);
+    d.names[i + 1] = DisplayName(d.offered[i]);
+    d.listed.push_back(d.offered[i]);
 }
 
-void GetOSXSource(int i)
+void setup(Direction d, QList<MidiEndpoint> offered, void (*get)(int))
 {
-    if (i < 0 || i >= serviceSources.size() || i >= MIDI_Module::PortNameBound)
-        return;
-    MIDI_Module::MIDIPORT_IN_NAME[i + 1] = DisplayName(serviceSources[i]);
-    sourcesList.push_back(serviceSources[i]);
+    d.offered = std::move(offered);
+    d.count = int(std::min<qsizetype>(d.offered.size(), MIDI_Module::PortNameBound));
+    d.listed.clear();
+    for (int i = 0; i < d.count; ++i)
+        get(i);
 }
 
-void MSBSetupDestinations()
-{
-    serviceDestinations = backend().destinations();
-    // The name list holds 128 entries: further endpoints are not listed.
-    MIDI_Module::MIDIPORT_OUT_COUNT = int(std::min<qsizetype>(serviceDestinations.size(), MIDI_Module::PortNameBound));
-    destinationsList.clear();
-    for (int i = 0; i < MIDI_Module::MIDIPORT_OUT_COUNT; ++i)
-        GetOSXDestination(i);
-}
+} // namespace
 
-void MSBSetupSources()
-{
-    serviceSources = backend().sources();
-    MIDI_Module::MIDIPORT_IN_COUNT = int(std::min<qsizetype>(serviceSources.size(), MIDI_Module::PortNameBound));
-    sourcesList.clear();
-    for (int i = 0; i < MIDI_Module::MIDIPORT_IN_COUNT; ++i)
-        GetOSXSource(i);
-}
+void GetOSXDestination(int i) { fetch(destinations(), i); }
+void GetOSXSource(int i) { fetch(sources(), i); }
+void MSBSetupDestinations() { setup(destinations(), backend().destinations(), &GetOSXDestination); }
+void MSBSetupSources() { setup(sources(), backend().sources(), &GetOSXSource); }
 
 void GetDeviceNamesOSX()
 {
@@ -194,9 +204,9 @@ bool openSystemClient()
 
 void setClientOpener(ClientOpener o) { opener = std::move(o); }
 
-void InPortRead(const QByteArray& packet) { unhandled.push_back(packet); }
+void InPortRead(const QByteArray& packet) { MIDI_Module::SysexFilter(packet); }
 
-void KbdPortRead(const QByteArray& packet) { unhandled.push_back(packet); }
+void KbdPortRead(const QByteArray& packet) { MIDI_Module::KeyboardThru(packet); }
 
 void ConnectReadEvents()
 {
@@ -234,8 +244,6 @@ void Initialize_MIDI_OSX()
     SetupStatus::current().StartSearchForIF();
 }
 
-const QList<QByteArray>& unhandledPackets() { return unhandled; }
-
 void resetForTests()
 {
     destinationsList.clear();
@@ -247,7 +255,6 @@ void resetForTests()
     sourceKbd.reset();
     opener = nullptr;
     startingUp = false;
-    unhandled.clear();
 }
 
 } // namespace MIDI_OSX_Module

@@ -59,11 +59,10 @@ void Initialize_MIDI_OSX();
 
 // Routes what the installed backend receives to the input ports' read events.
 void ConnectReadEvents();
-// The read events of the two input ports: one call per packet received.
+// The read events of the two input ports, one call per packet received: the instrument's goes to
+// MIDI_Module::SysexFilter, the controller keyboard's to MIDI_Module::KeyboardThru.
 void InPortRead(const QByteArray& packet);
 void KbdPortRead(const QByteArray& packet);
-// Packets received but not yet handled by any dispatcher (kept, then dropped).
-const QList<QByteArray>& unhandledPackets();
 
 // Opens the MIDI service and installs it in platform::MidiClient; returns false when no
 // service opens (the client then keeps its in-memory backend). Tests replace it.

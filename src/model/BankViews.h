@@ -11,6 +11,13 @@ public:
     // The whole bank (0-7) has been replaced: redraw it wherever it is shown.
     virtual void UpdateBanks(int bank) { (void)bank; }
 
+    // The browser's bank grids (0-7): the selected row (-1 none) and selecting a row (-1 clears)
+    // without raising any event.
+    virtual int GridRow(int bank) const { (void)bank; return -1; }
+    virtual void GridListIndex(int bank, int row) { (void)bank; (void)row; }
+    // The play lists were replaced: the play-list panel shows its list again.
+    virtual void DisplayPlayList() {}
+
     // The views in use (never null).
     static BankViews& current();
     // Installs views; nullptr puts the do-nothing default back. The caller keeps ownership.

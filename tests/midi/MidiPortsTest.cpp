@@ -270,16 +270,25 @@ TEST_F(MidiPorts, PortChoiceSurvivesARestart)
 
 TEST_F(MidiPorts, ReadEventsReceiveFromTheConnectedPortsOnly)
 {
-    midi.backend().setSources({ep("Vir 2", "MIDI Out")});
+    midi.backend().setSources({ep("Vir 2", "MIDI Out"), ep("Keys", "Port")});
     MIDI_OSX_Module::ConnectReadEvents();
     MIDI_OSX_Module::GetDeviceNamesOSX();
-    midi.backend().inject(MidiInPort::Instrument, bytesFromHex("B00100"));
-    EXPECT_TRUE(MIDI_OSX_Module::unhandledPackets().isEmpty()) << "nothing connected yet";
+    const QByteArray reply = bytesFromHex("F07E000602012D01000001070000F7");
+    const QByteArray keys = bytesFromHex("903C64");
+    midi.backend().inject(MidiInPort::Instrument, reply);
+    midi.backend().inject(MidiInPort::Keyboard, keys);
+    EXPECT_TRUE(status.calls.isEmpty()) << "nothing connected yet";
+    EXPECT_TRUE(midi.sent().isEmpty());
+
     MIDI_Module::MIDI_IN_NUMBER = 0;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    midi.backend().inject(MidiInPort::Instrument, bytesFromHex("F0012C06F7"));
-    ASSERT_EQ(MIDI_OSX_Module::unhandledPackets().size(), 1);
-    EXPECT_EQ(MIDI_OSX_Module::unhandledPackets()[0], bytesFromHex("F0012C06F7"));
+    MIDI_Module::MIDI_KBD_NUMBER = 1;
+    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    midi.backend().inject(MidiInPort::Instrument, reply);
+    EXPECT_EQ(status.calls, QStringList{"StatC: VUD - Vir 2 Module -  OS version: 1.7"})
+        << "the instrument's port reaches the dispatcher";
+    midi.backend().inject(MidiInPort::Keyboard, keys);
+    EXPECT_EQ(midi.sent(), QList<QByteArray>{keys}) << "the keyboard's port passes through";
 }
 
 } // namespace

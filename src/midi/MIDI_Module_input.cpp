@@ -1,0 +1,223 @@
+#include "midi/MIDI_Module.h"
+
+#include "editor/CC_Slider_Module.h"
+#include "files/VUD_FileL_Module.h"
+#include "midi/ColClass.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/PianoMirror.h"
+#include "midi/SetupStatus.h"
+#include "midi/VUD_MIDI_Module.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+#include "params/Vir2Module.h"
+
+namespace MIDI_Module {
+
+namespace {
+
+ColClass queue;
+
+int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
+
+// Work flags of set_NRPNS.
+constexpr int ApplyQueue = 1;
+constexpr int CopySlot = 2;
+
+void handOverIfComplete()
+{
+    if (!sMIDIMes || sMIDIMes->isEmpty() || at(*sMIDIMes, int(sMIDIMes->size()) - 1) != 0xF7)
+        return;
+    const QByteArray message = std::move(*sMIDIMes);
+    sMIDIMes.reset();
+    VUD_MIDI_Module::MIDIExclRec(message);
+}
+
+void gather(const QByteArray& packet, bool start)
+{
+    if (start)
+        sMIDIMes = packet; // a message still being gathered is dropped
+    else if (sMIDIMes)
+        sMIDIMes->append(packet);
+    else
+        return; // data with no message begun
+    if (sMIDIMes->size() > MaxSysexBytes) {
+        sMIDIMes.reset();
+        return;
+    }
+    handOverIfComplete();
+}
+
+// Controllers shared by the single and the several-message forms.
+bool nrpnOrBank(int controller, int value)
+{
+    switch (controller) {
+    case 99:
+        PAR_MSB = value;
+        return true;
+    case 98:
+        PAR_LSB = value;
+        return true;
+    case 6:
+        VAL_MSB = value;
+        return true;
+    case 38:
+        PAR_ON = ApplyQueue;
+        VAL_LSB = value;
+        queue.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
+        set_NRPNS();
+        return true;
+    case 32:
+        // Banks 0-7 only: anything else would name no slot of the instrument.
+        if (value < Declaration_Module::InstrumentBanks) {
+            Program_Module::Cur_SBn = value;
+            PAR_ON = CopySlot;
+            set_NRPNS();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void touchSlider(int controller, int value)
+{
+    using namespace CC_Slider_Module;
+    int* stored = nullptr;
+    switch (controller) {
+    case 14:
+        stored = &mSlider_1_Value;
+        break;
+    case 15:
+        stored = &mSlider_2_Value;
+        break;
+    case 16:
+        stored = &mSlider_1_Pressure;
+        break;
+    case 17:
+        stored = &mSlider_2_Pressure;
+        break;
+    default:
+        return;
+    }
+    if (*stored == value)
+        return;
+    *stored = value;
+    SetupStatus::current().FireSliderCCITimer();
+}
+
+void mirrorNote(const QByteArray& packet)
+{
+    if (packet.size() < 2 || !Key_Piano_Module::VPiano_Win
+        || (at(packet, 0) & 0x0F) != Key_Piano_Module::MIDI_CH)
+        return;
+    if ((at(packet, 0) & 0xF0) == 0x90)
+        PianoMirror::current().NoteON(at(packet, 1));
+    else
+        PianoMirror::current().NoteOFF(at(packet, 1));
+}
+
+} // namespace
+
+ColClass& PRMC() { return queue; }
+
+void SysexFilter(const QByteArray& packet)
+{
+    if (packet.isEmpty())
+        return;
+    const int status = at(packet, 0);
+    if (status >= 0xB0 && status <= 0xBF) {
+        if (packet.size() > 3) {
+            SepMess(packet);
+        } else if (packet.size() == 3) {
+            if (!nrpnOrBank(at(packet, 1), at(packet, 2)))
+                touchSlider(at(packet, 1), at(packet, 2));
+        }
+    } else if (status >= 0xC0 && status <= 0xCF) {
+        // Programs 0-98 only: anything else would name no slot of the instrument.
+        if (packet.size() >= 2 && at(packet, 1) < Declaration_Module::SlotsPerBank) {
+            Program_Module::Cur_SPr = at(packet, 1);
+            PAR_ON = CopySlot;
+            set_NRPNS();
+        }
+    } else if (status >= 0x80 && status <= 0x9F) {
+        mirrorNote(packet);
+    } else if (status == 0xF0) {
+        gather(packet, true);
+    } else if (status < 0x80 || status == 0xF7) {
+        gather(packet, false);
+    }
+    // Clock, start, stop and every other status: nothing.
+}
+
+void SepMess(const QByteArray& packet)
+{
+    for (qsizetype k = 0; k + 2 < packet.size(); k += 3)
+        nrpnOrBank(at(packet, int(k + 1)), at(packet, int(k + 2)));
+}
+
+void set_NRPNS()
+{
+    const int work = PAR_ON;
+    PAR_ON = 0;
+    if (work == ApplyQueue) {
+        // Lowered again however the run ends, so later edits are never silently unsent.
+        Declarations::EchoGuard guard;
+        while (queue.Count > 0) {
+            const int parameter = queue.A[0];
+            const int value = queue.B[0];
+            queue.Remove(); // out before it is applied: each pair is applied once
+            FirePar(parameter, value);
+        }
+    } else if (work == CopySlot) {
+        const P2_programPtr slot =
+            Declaration_Module::P2_PROG(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        if (!slot || !slot->OK())
+            return;
+        P2_program& edit = Declaration_Module::EVL_EDIT();
+        edit.CopyFrom(*slot);
+        edit.Display_Sound();
+    }
+}
+
+void FirePar(int parameter, int value)
+{
+    if (parameter < 0 || parameter >= 1024)
+        return;
+    const int offset = Vir2Module::PAMP(parameter);
+    if (offset == 0 && parameter > 0)
+        return;
+    Declaration_Module::EVL_EDIT().SetParamChange(offset, value);
+}
+
+void KeyboardThru(const QByteArray& packet)
+{
+    if (packet.isEmpty())
+        return;
+    const int status = at(packet, 0);
+    if (status < 0x80 || status == 0xF0 || status == 0xF7)
+        return; // SysEx pieces and stray data would reach the instrument broken
+    if (status >= 0xF1 && !ClockOn)
+        return;
+    const QByteArray message = packet.left(3);
+    if (message.size() == 3)
+        Send_CC(at(message, 0), at(message, 1), at(message, 2));
+    else if (message.size() == 2)
+        Send_PR(at(message, 0), at(message, 1));
+    else
+        MIDI_OSX_Module::MSBMIDIActionOutSYX(message);
+    if (status < 0xA0)
+        mirrorNote(packet);
+}
+
+void Poll()
+{
+    SetupStatus::current().SetOffLine();
+    VUD_MIDI_Module::Set_OnOffLine(false);
+    Send_sysex(QByteArray::fromHex("F07E7F0601F7"));
+}
+
+QByteArray MakePlayListSysex() { return VUD_FileL_Module::PlayListSysex(); }
+
+} // namespace MIDI_Module

@@ -1,0 +1,161 @@
+#include "midi/Program_Module_midi.h"
+
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midi/ReceiveSink.h"
+#include "midi/VUD_MIDI_Module.h"
+#include "midi/VUD_Zip.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/BankViews.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+#include "platform/UserNotice.h"
+
+#include <QTimer>
+
+namespace Program_Module {
+
+bool Receive_ON = false;
+
+namespace {
+
+constexpr int LastProgram = 98;
+
+int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
+
+// A message too short to be a dump. The text is shown once the MIDI input has been handled, so
+// no question box runs inside the MIDI handler with the echo guard up.
+void reportShort(const QByteArray& message)
+{
+    const QString text = QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
+                             .arg(message.size())
+                             .arg(VUD_MIDI_Module::Display_Excl(message));
+    QTimer::singleShot(0, [text] { platform::tellUser(text); });
+}
+
+bool receiveRunning()
+{
+    const int type = MIDI_Module::Receive_TYPE;
+    return Receive_ON && ReceiveSink::current().Receiving()
+        && ((type >= 1 && type <= 8) || type == 10);
+}
+
+void storeInSlot(int bank, int program, const QByteArray& record)
+{
+    P2_programPtr slot = Declaration_Module::P2_PROG(bank, program);
+    if (!slot) {
+        slot = std::make_shared<P2_program>();
+        Declaration_Module::SetP2_PROG(bank, program, slot);
+    }
+    slot->SetData(record);
+}
+
+// One dump of a bank receive: stored, counted, and the receive moves on.
+void receiveStep(int bank, int program, const QByteArray& record)
+{
+    const auto requested = VUD_MIDI_Module::pendingProgramRequest();
+    if (!requested || *requested != std::make_pair(bank, program))
+        return; // a stray or repeated dump: the window's time-out asks again
+    VUD_MIDI_Module::clearPendingProgramRequest();
+
+    ReceiveSink& window = ReceiveSink::current();
+    storeInSlot(bank, program, record);
+    window.SetPBar(program + 1);
+    BankList(bank, program);
+
+    const int type = MIDI_Module::Receive_TYPE;
+    const QString p = QString::number(program + 1);
+    const bool more = program < LastProgram;
+    if (type >= 1 && type <= 4) {
+        if (more) {
+            window.SetStat(QStringLiteral("Receiving Programs U%1 : %2").arg(bank + 1).arg(p));
+            window.Fire_Req(VUD_MIDI_Module::RequestProgram, bank, program + 1);
+        } else {
+            window.SetStat(QStringLiteral("Bank U%1 Received.").arg(type));
+            window.Close();
+        }
+    } else if (type >= 5 && type <= 8) {
+        if (more) {
+            window.SetStat(QStringLiteral("Receiving Programs F%1 : %2").arg(bank - 3).arg(p));
+            window.Fire_Req(VUD_MIDI_Module::RequestProgram, bank, program + 1);
+        } else {
+            window.SetStat(QStringLiteral("Bank F%1 Received.").arg(type - 4));
+            window.Close();
+        }
+    } else if (type == 10) {
+        if (more) {
+            window.SetStat(QStringLiteral("Receiving Programs U%1 : %2").arg(bank + 1).arg(p));
+            window.Fire_Req(VUD_MIDI_Module::RequestProgram, bank, program + 1);
+        } else if (bank >= 3) {
+            window.SetStat(QStringLiteral(" Bank Received."));
+            window.Close();
+        } else {
+            window.SetStat(QStringLiteral("Receiving Bank U%1 Program: %2").arg(bank + 1).arg(p));
+            window.Fire_Req(VUD_MIDI_Module::RequestProgram, bank + 1, 0);
+        }
+    }
+}
+
+} // namespace
+
+bool Sound_Dump(const QByteArray& message)
+{
+    const int n = int(message.size());
+    if (n < 16) {
+        reportShort(message);
+        return false;
+    }
+    const bool programDump = n == VUD_Zip::ProgramDumpSize;
+    if (!programDump && n != VUD_Zip::EditBufferDumpSize)
+        return false;
+    const QByteArray record = VUD_Zip::UnPackData(message);
+
+    if (Receive_ON) {
+        // A transfer runs: only a program dump of a running receive is taken.
+        if (programDump && receiveRunning())
+            receiveStep(at(message, 4), at(message, 5), record);
+        return false;
+    }
+
+    P2_program& edit = Declaration_Module::EVL_EDIT();
+    if (!edit.SetData(record))
+        return false;
+    if (programDump) {
+        const int bank = at(message, 4);
+        const int program = at(message, 5);
+        // A dump naming no slot of the instrument only reaches the edit buffer.
+        if (Declaration_Module::IsInstrumentSlot(bank, program)) {
+            Cur_SBn = bank;
+            Cur_SPr = program;
+            storeInSlot(bank, program, record);
+            BankList(bank, program);
+        }
+    }
+    edit.Display_Sound();
+    return true;
+}
+
+void SelectPrg(int bank, int program)
+{
+    if (program == -1)
+        return;
+    if (!Declaration_Module::IsInstrumentSlot(bank, program))
+        return;
+    Cur_SBn = bank;
+    Cur_SPr = program;
+    BankViews& grids = BankViews::current();
+    for (int i = 0; i < Declaration_Module::InstrumentBanks; ++i)
+        if (i != bank && grids.GridRow(i) >= 0)
+            grids.GridListIndex(i, -1);
+    grids.GridListIndex(bank, program);
+    if (Declarations::GONOT)
+        return;
+    const int ch = Key_Piano_Module::MIDI_CH;
+    MIDI_Module::Send_CC(0xB0 + ch, 32, Cur_SBn);
+    MIDI_Module::Send_PR(0xC0 + ch, Cur_SPr);
+    VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestProgram, Cur_SBn, Cur_SPr);
+}
+
+void resetMidiForTests() { Receive_ON = false; }
+
+} // namespace Program_Module

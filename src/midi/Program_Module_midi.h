@@ -1,0 +1,32 @@
+#pragma once
+#include <QByteArray>
+
+// The program side of the MIDI protocol: where received program dumps end up, the bank transfer
+// flag and selecting a program on the instrument. The current slot (Cur_SBn, Cur_SPr) is
+// declared with the rest of Program_Module in model/Program_Module.h.
+namespace Program_Module {
+
+// True while a bank transfer (receive or transmit) runs; the transfer windows set and clear it.
+extern bool Receive_ON;
+
+// Takes one whole program dump (F0 01 2C 02 bank program <1171> F7, 1178 bytes) or edit-buffer
+// dump (F0 01 2C 03 <1171> F7, 1176 bytes); the caller holds the echo guard up.
+//  - While no transfer runs the program becomes the edit buffer and is shown; a program dump
+//    for a slot of the instrument also becomes the current slot and replaces that slot of the
+//    bank image (a dump naming no such slot only goes to the edit buffer).
+//  - While a bank receive runs, only the dump of the slot last requested is taken: it goes into
+//    its slot of the bank image and the receive moves on (next request, or the end of the bank).
+//    Edit-buffer dumps, other slots and dumps during a transmit are ignored.
+//  - A message of fewer than 16 bytes is reported to the user (after the MIDI input has been
+//    handled); other lengths are ignored.
+// Returns true when the edit buffer took the program.
+bool Sound_Dump(const QByteArray& message);
+
+// Makes (bank 0-7, program 0-98) the current slot, selects it in the bank grids and, unless the
+// echo guard is up, selects it on the instrument (bank select, program change on the global
+// channel) and asks for its dump. A program of -1 changes nothing.
+void SelectPrg(int bank, int program);
+
+void resetMidiForTests();
+
+} // namespace Program_Module

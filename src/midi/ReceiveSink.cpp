@@ -1,0 +1,10 @@
+#include "midi/ReceiveSink.h"
+
+namespace {
+ReceiveSink defaultSink;
+ReceiveSink* installed = nullptr;
+} // namespace
+
+ReceiveSink& ReceiveSink::current() { return installed ? *installed : defaultSink; }
+
+void ReceiveSink::install(ReceiveSink* sink) { installed = sink; }

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+// What the program dump receiver asks of the bank receive window while a bank receive runs. The
+// window installs itself when it is created; until then, and in tests that install none, a
+// default answers that reports no receive running and does nothing.
+class ReceiveSink {
+public:
+    virtual ~ReceiveSink() = default;
+    // True from the window's Start until it closes: only then are program dumps taken as part of
+    // a bank receive.
+    virtual bool Receiving() const { return false; }
+    // The window's status text.
+    virtual void SetStat(const QString& text) { (void)text; }
+    // The progress bar: programs received of the current bank, 1-99.
+    virtual void SetPBar(int value) { (void)value; }
+    // Sends the next request (type, bank, program) after the window's pacing delay and restarts
+    // its time-out.
+    virtual void Fire_Req(int type, int bank, int program)
+    {
+        (void)type;
+        (void)bank;
+        (void)program;
+    }
+    // The receive is complete: the window closes (which ends the transfer).
+    virtual void Close() {}
+
+    // The sink in use (never null).
+    static ReceiveSink& current();
+    // Installs a sink; nullptr puts the do-nothing default back. The caller keeps ownership.
+    static void install(ReceiveSink* sink);
+};

@@ -1,0 +1,189 @@
+#include "ProtocolFakes.h"
+#include "midi/VUD_Zip.h"
+
+namespace {
+
+using VUD_MIDI_Module::Dump_Reqest;
+using VUD_MIDI_Module::MIDIExclRec;
+
+class DeviceProtocol : public ProtocolTest {};
+
+TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
+{
+    struct Case {
+        int type, bank, program;
+        const char* expected; // empty: nothing is sent
+    };
+    const Case cases[] = {
+        {5, 4, 0, "F0012C050400F7"},   {5, 7, 98, "F0012C050762F7"}, {6, 0, 0, "F0012C06F7"},
+        {14, 3, 50, "F0012C0EF7"},     {93, 0, 0, "F0012C5DF7"},     {5, 8, 0, ""},
+        {5, 0, 99, ""},                {5, -1, 0, ""},              {7, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        midi.clear();
+        Declaration_Module::MIDIOutXBuffer.clear();
+        Dump_Reqest(c.type, c.bank, c.program);
+        const QByteArray expected = bytesFromHex(c.expected);
+        if (expected.isEmpty()) {
+            EXPECT_TRUE(midi.sent().isEmpty()) << c.type << " " << c.bank << " " << c.program;
+            continue;
+        }
+        ASSERT_EQ(midi.sent().size(), 1) << c.type;
+        EXPECT_EQ(midi.sent()[0], expected) << hex(midi.sent()[0]).toStdString();
+        EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, expected);
+    }
+}
+
+TEST_F(DeviceProtocol, EditBufferRequestAndPollMarkTheLinkNotConnected)
+{
+    Declaration_Module::offline = true;
+    Dump_Reqest(14, 0, 0);
+    EXPECT_TRUE(Declaration_Module::offline);
+    Dump_Reqest(6, 0, 0);
+    EXPECT_FALSE(Declaration_Module::offline);
+    EXPECT_EQ(view.onlineMarks, QStringList{"OFF-LINE"});
+
+    Declaration_Module::offline = true;
+    midi.clear();
+    MIDI_Module::Poll();
+    EXPECT_FALSE(Declaration_Module::offline);
+    EXPECT_EQ(status.calls, QStringList{"SetOffLine"});
+    ASSERT_EQ(midi.sent().size(), 1);
+    EXPECT_EQ(midi.sent()[0], bytesFromHex("F07E7F0601F7"));
+}
+
+TEST_F(DeviceProtocol, IdentityReplyNamesTheModelAndConnects)
+{
+    struct Case {
+        const char* reply;
+        const char* text;
+        bool connects;
+    };
+    const Case cases[] = {
+        {"F07E00060201 2D 01000001070000F7", " VUD - Vir 2 Module -  OS version: 1.7", true},
+        {"F07E00060201 2C 01000001070000F7", " VUD - Vir 2 Kbd-  OS version: 1.7", true},
+        {"F07E7F060201 2D 0100000C220000F7", " VUD - Vir 2 Module -  OS version: 12.34", true},
+        {"F07E00060201 2E 01000001070000F7", "Connected - Device Unknown", false},
+        {"F07E00060201 2D 0100000107F7", " VUD - Vir 2 Module -  OS version: 1.7", true}, // 12 bytes
+    };
+    for (const Case& c : cases) {
+        Declaration_Module::offline = false;
+        status.calls.clear();
+        view.onlineMarks.clear();
+        MIDIExclRec(bytesFromHex(QByteArray(c.reply).replace(" ", "").constData()));
+        EXPECT_EQ(status.calls, QStringList{QStringLiteral("StatC:") + c.text}) << c.reply;
+        EXPECT_EQ(Declaration_Module::offline, c.connects) << c.reply;
+        EXPECT_EQ(view.onlineMarks, c.connects ? QStringList{"ON-LINE"} : QStringList{}) << c.reply;
+        EXPECT_FALSE(Declarations::GONOT);
+    }
+    // Already connected: the mark is not set again.
+    view.onlineMarks.clear();
+    MIDIExclRec(bytesFromHex("F07E000602012D01000001070000F7"));
+    EXPECT_TRUE(view.onlineMarks.isEmpty());
+}
+
+TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
+{
+    const QByteArray edit = bytesFromHex("F0012C03") + VUD_Zip::PackData(record("NEW")) + bytesFromHex("F7");
+    QByteArray foreignEdit = edit;
+    foreignEdit[1] = 0x41;
+    QByteArray otherDevice = edit;
+    otherDevice[2] = 0x2D;
+    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray ignored[] = {
+        foreignEdit,                          // another maker
+        otherDevice,                          // another device of the same maker
+        bytesFromHex("F0F7"),                 // too short to read
+        bytesFromHex("F07EF7"),
+        bytesFromHex("F0012CF7"),
+        bytesFromHex("F07E7F0601F7"),         // the system's own inquiry come back through a loop
+        bytesFromHex("F07E00060201F7"),       // a reply too short for what is read
+        bytesFromHex("F0012C06F7"),           // not an inquiry reply: byte 1 is 01
+        bytesFromHex("F0012C7701F7"),         // unknown command
+        bytesFromHex("F0012C5C0000F7"),       // a play-list dump too short
+    };
+    for (const QByteArray& m : ignored) {
+        status.calls.clear();
+        MIDIExclRec(m);
+        EXPECT_FALSE(Declarations::GONOT) << hex(m).toStdString();
+        EXPECT_TRUE(status.calls.isEmpty()) << hex(m).toStdString();
+    }
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+    EXPECT_FALSE(Declaration_Module::offline);
+    EXPECT_EQ(grids.playListShown, 0);
+    EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+TEST_F(DeviceProtocol, EditBufferDumpConnectsOnlyWhenTaken)
+{
+    const QByteArray edit = bytesFromHex("F0012C03") + VUD_Zip::PackData(record("FROM DEVICE")) + bytesFromHex("F7");
+    MIDIExclRec(edit + bytesFromHex("F7")); // 1177 bytes: dropped, proves nothing
+    EXPECT_FALSE(Declaration_Module::offline);
+    EXPECT_EQ(view.shown, 0);
+
+    MIDIExclRec(edit);
+    EXPECT_TRUE(Declaration_Module::offline);
+    EXPECT_EQ(view.onlineMarks, QStringList{"ON-LINE"});
+    EXPECT_EQ(view.name.trimmed(), "FROM DEVICE");
+    EXPECT_FALSE(Declarations::GONOT);
+
+    // A program dump leaves the link as it was.
+    Declaration_Module::offline = false;
+    MIDIExclRec(bytesFromHex("F0012C020000") + VUD_Zip::PackData(record("P")) + bytesFromHex("F7"));
+    EXPECT_FALSE(Declaration_Module::offline);
+}
+
+TEST_F(DeviceProtocol, GlobalDataMarksOnlyTheOpenSetUpWindow)
+{
+    MIDIExclRec(bytesFromHex("F0012C0F0102F7"));
+    EXPECT_TRUE(status.calls.isEmpty());
+    MIDI_Module::Win_MIDI_IO = 1;
+    MIDIExclRec(bytesFromHex("F0012C0F0102F7"));
+    EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
+    EXPECT_FALSE(Declaration_Module::offline);
+    EXPECT_TRUE(view.onlineMarks.isEmpty());
+}
+
+TEST_F(DeviceProtocol, PlayListDumpBothWays)
+{
+    auto& lists = Vir2Module::PLAY_LIST;
+    for (int i = 0; i < 40; ++i) {
+        lists[0].SetEntry(i, 0, i);
+        for (int n = 1; n < 4; ++n)
+            lists[size_t(n)].SetEntry(i, 4, 98);
+    }
+    const QByteArray dump = MIDI_Module::MakePlayListSysex();
+    ASSERT_EQ(dump.size(), 325);
+    EXPECT_EQ(dump.left(8), bytesFromHex("F0012C5C00000001"));
+    EXPECT_EQ(dump.mid(82, 2), bytesFromHex("0027"));
+    EXPECT_EQ(dump.mid(84, 240), bytesFromHex("0462").repeated(120));
+    EXPECT_EQ(uchar(dump[324]), 0xF7);
+
+    QByteArray changed = dump + bytesFromHex("0000000000"); // 330 bytes: the rest is ignored
+    changed[174] = 3;
+    changed[175] = 10;
+    MIDIExclRec(changed);
+    EXPECT_EQ(lists[2].Bank(5), 3);
+    EXPECT_EQ(lists[2].Program(5), 10);
+    EXPECT_EQ(lists[0].Program(39), 39);
+    EXPECT_EQ(grids.playListShown, 1);
+    changed[174] = 4;
+    changed[175] = 98;
+    VUD_MIDI_Module::PlyList_Dump(changed);
+    EXPECT_EQ(MIDI_Module::MakePlayListSysex(), dump) << "read back unchanged";
+    EXPECT_FALSE(VUD_MIDI_Module::PlyList_Dump(dump.left(324)));
+}
+
+TEST_F(DeviceProtocol, NameAndHexTexts)
+{
+    EXPECT_EQ(VUD_MIDI_Module::Format_Name("Bass"), QByteArray("Bass            "));
+    EXPECT_EQ(VUD_MIDI_Module::Format_Name("ABCDEFGHIJKLMNOPQRST"), QByteArray("ABCDEFGHIJKLMNOP"))
+        << "the name's beginning is kept";
+    EXPECT_EQ(VUD_MIDI_Module::Format_Name("0123456789abcdef"), QByteArray("0123456789abcdef"));
+    EXPECT_EQ(VUD_MIDI_Module::Format_Name(""), QByteArray(16, ' '));
+    EXPECT_EQ(VUD_MIDI_Module::Display_Excl(bytesFromHex("F07E7F0601F7")), "F0 7E 7F 6 1 F7");
+    EXPECT_EQ(VUD_MIDI_Module::Display_Excl(bytesFromHex("F0012C06F7")), "F0 1 2C 6 F7");
+    EXPECT_EQ(VUD_MIDI_Module::Display_Excl(QByteArray()), "");
+}
+
+} // namespace

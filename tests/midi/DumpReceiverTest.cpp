@@ -1,0 +1,210 @@
+#include "ProtocolFakes.h"
+#include "midi/VUD_Zip.h"
+
+namespace {
+
+QByteArray programDump(int bank, int program, const QByteArray& record)
+{
+    QByteArray m = bytesFromHex("F0012C02");
+    m.append(char(bank)).append(char(program));
+    return m + VUD_Zip::PackData(record) + bytesFromHex("F7");
+}
+
+QByteArray editDump(const QByteArray& record)
+{
+    return bytesFromHex("F0012C03") + VUD_Zip::PackData(record) + bytesFromHex("F7");
+}
+
+class DumpReceiver : public ProtocolTest {
+protected:
+    // Starts a bank receive of the given type as the receive window does.
+    void startReceive(int type, int firstBank)
+    {
+        MIDI_Module::Receive_TYPE = type;
+        Program_Module::Receive_ON = true;
+        window.receiving = true;
+        VUD_MIDI_Module::Dump_Reqest(5, firstBank, 0);
+    }
+    // The instrument answers the request the window fired last.
+    void answerLastRequest()
+    {
+        ASSERT_FALSE(window.requests.isEmpty());
+        const QStringList parts = window.requests.last().split(' ');
+        VUD_MIDI_Module::Dump_Reqest(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+    }
+    QByteArray slotData(int bank, int program)
+    {
+        const P2_programPtr p = Declaration_Module::P2_PROG(bank, program);
+        return p ? p->Data() : QByteArray();
+    }
+};
+
+TEST_F(DumpReceiver, ProgramDumpWhileEditingBecomesEditBufferSlotAndCurrentSlot)
+{
+    const QByteArray r = record("BANK 2 PROG 11");
+    VUD_MIDI_Module::MIDIExclRec(programDump(2, 10, r));
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Cur_SPr, 10);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
+    EXPECT_EQ(slotData(2, 10), r);
+    EXPECT_NE(Declaration_Module::P2_PROG(2, 10).get(), &Declaration_Module::EVL_EDIT());
+    EXPECT_EQ(grids.refreshed, QStringList{"2/10"});
+    EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(2, 10));
+    EXPECT_EQ(view.name.trimmed(), "BANK 2 PROG 11");
+    EXPECT_TRUE(midi.sent().isEmpty()) << "showing a received program sends nothing";
+}
+
+TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
+{
+    Program_Module::Cur_SBn = 3;
+    Program_Module::Cur_SPr = 7;
+    Declaration_Module::SetP2_PROG(0, 0, std::make_shared<P2_program>());
+    const QByteArray r = record("EDITED");
+    VUD_MIDI_Module::MIDIExclRec(editDump(r));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
+    EXPECT_EQ(Program_Module::Cur_SBn, 3);
+    EXPECT_EQ(Program_Module::Cur_SPr, 7);
+    EXPECT_TRUE(grids.refreshed.isEmpty());
+    EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(3, 7));
+}
+
+TEST_F(DumpReceiver, DumpNamingNoInstrumentSlotOnlyReachesTheEditBuffer)
+{
+    for (auto [bank, program] : {std::pair{8, 0}, std::pair{0, 99}, std::pair{127, 127}}) {
+        Program_Module::Cur_SBn = 1;
+        Program_Module::Cur_SPr = 1;
+        grids.refreshed.clear();
+        const QByteArray r = record("STRAY");
+        VUD_MIDI_Module::MIDIExclRec(programDump(bank, program, r));
+        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
+        EXPECT_EQ(Program_Module::Cur_SBn, 1);
+        EXPECT_EQ(Program_Module::Cur_SPr, 1);
+        EXPECT_TRUE(grids.refreshed.isEmpty());
+        EXPECT_FALSE(Declarations::GONOT);
+    }
+    EXPECT_FALSE(Declaration_Module::P2_PROG(8, 0));
+}
+
+TEST_F(DumpReceiver, ShortMessageIsReportedAfterTheInputIsHandled)
+{
+    const QByteArray m15 = bytesFromHex("F0012C03000102030405060708F7F7");
+    ASSERT_EQ(m15.size(), 15);
+    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    Program_Module::Sound_Dump(m15);
+    EXPECT_TRUE(notice.notices.isEmpty()) << "not inside the MIDI handler";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_EQ(notice.notices[0],
+              "PROGRAM EDIT BUFFER DUMP len:( 15) F0 1 2C 3 0 1 2 3 4 5 6 7 8 F7 F7");
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+
+    Program_Module::Sound_Dump(m15 + bytesFromHex("F7")); // 16 bytes: silently dropped
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notice.notices.size(), 1);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+}
+
+TEST_F(DumpReceiver, EmptySlotMarkerBecomesTheInitialProgram)
+{
+    QByteArray empty = record("X");
+    empty[0] = char(0xFF);
+    VUD_MIDI_Module::MIDIExclRec(programDump(1, 1, empty));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), Declaration_Module::InitialProgram());
+    EXPECT_EQ(slotData(1, 1), Declaration_Module::EVL_EDIT().Data());
+}
+
+TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
+{
+    struct Case {
+        int type, bank;
+        const char* firstStat;
+        const char* lastStat;
+    };
+    const Case cases[] = {
+        {2, 1, "Receiving Programs U2 : 1", "Bank U2 Received."},
+        {6, 5, "Receiving Programs F2 : 1", "Bank F2 Received."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        window.requests.clear();
+        window.closed = 0;
+        window.pbar = 0;
+        window.stat.clear();
+        startReceive(c.type, c.bank);
+        const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+        for (int p = 0; p < 99; ++p) {
+            VUD_MIDI_Module::MIDIExclRec(programDump(c.bank, p, record(QByteArray::number(p).constData())));
+            EXPECT_EQ(window.pbar, p + 1);
+            if (p == 0) {
+                EXPECT_EQ(window.stat, c.firstStat);
+            }
+            if (p == 97) {
+                EXPECT_EQ(window.stat, QStringLiteral("Receiving Programs %1 : 98")
+                                           .arg(c.type <= 4 ? "U2" : "F2"));
+                EXPECT_EQ(window.requests.last(), QStringLiteral("5 %1 98").arg(c.bank));
+            }
+            if (p < 98)
+                answerLastRequest();
+        }
+        EXPECT_EQ(window.stat, c.lastStat);
+        EXPECT_EQ(window.closed, 1);
+        EXPECT_EQ(window.requests.size(), 98);
+        EXPECT_EQ(slotData(c.bank, 42).mid(378, 2), "42");
+        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before) << "the edit buffer is not touched";
+        EXPECT_EQ(Program_Module::Cur_SBn, 0);
+        Program_Module::Receive_ON = false;
+    }
+}
+
+TEST_F(DumpReceiver, AllUserBanksMoveFromBankToBank)
+{
+    startReceive(10, 0);
+    VUD_MIDI_Module::Dump_Reqest(5, 0, 98); // as if the chain had come this far
+    VUD_MIDI_Module::MIDIExclRec(programDump(0, 98, record("U1 99")));
+    EXPECT_EQ(window.stat, "Receiving Bank U1 Program: 99");
+    EXPECT_EQ(window.requests, QStringList{"5 1 0"});
+    VUD_MIDI_Module::Dump_Reqest(5, 1, 5);
+    VUD_MIDI_Module::MIDIExclRec(programDump(1, 5, record("U2 06")));
+    EXPECT_EQ(window.stat, "Receiving Programs U2 : 6");
+    VUD_MIDI_Module::Dump_Reqest(5, 3, 98);
+    VUD_MIDI_Module::MIDIExclRec(programDump(3, 98, record("U4 99")));
+    EXPECT_EQ(window.stat, " Bank Received.");
+    EXPECT_EQ(window.closed, 1);
+}
+
+TEST_F(DumpReceiver, DuringAReceiveOnlyTheRequestedSlotIsStored)
+{
+    startReceive(2, 1); // asks for (1, 0)
+    const QByteArray u1 = slotData(0, 0);
+    VUD_MIDI_Module::MIDIExclRec(programDump(0, 0, record("STRAY U1")));   // another bank
+    VUD_MIDI_Module::MIDIExclRec(programDump(1, 5, record("STRAY U2 06"))); // another slot
+    VUD_MIDI_Module::MIDIExclRec(editDump(record("EDIT")));                 // no slot at all
+    EXPECT_EQ(slotData(0, 0), u1);
+    EXPECT_TRUE(slotData(1, 5).isEmpty() || slotData(1, 5).mid(378, 11) != "STRAY U2 06");
+    EXPECT_TRUE(window.requests.isEmpty());
+    EXPECT_EQ(window.pbar, 0);
+    EXPECT_NE(Declaration_Module::EVL_EDIT().Data().mid(378, 4), "EDIT");
+
+    VUD_MIDI_Module::MIDIExclRec(programDump(1, 0, record("U2 01")));
+    EXPECT_EQ(slotData(1, 0).mid(378, 5), "U2 01");
+    EXPECT_EQ(window.requests, QStringList{"5 1 1"});
+    // The same dump again (an echo) moves nothing on.
+    VUD_MIDI_Module::MIDIExclRec(programDump(1, 0, record("U2 01 AGAIN")));
+    EXPECT_EQ(window.requests.size(), 1);
+    EXPECT_EQ(slotData(1, 0).mid(378, 5), "U2 01");
+}
+
+TEST_F(DumpReceiver, DumpsDuringATransmitAreIgnored)
+{
+    MIDI_Module::Receive_TYPE = 1;
+    Program_Module::Receive_ON = true; // the transmit window runs; no receive window started
+    VUD_MIDI_Module::Dump_Reqest(5, 0, 3);
+    const QByteArray before = slotData(0, 3);
+    VUD_MIDI_Module::MIDIExclRec(programDump(0, 3, record("ECHO")));
+    EXPECT_EQ(slotData(0, 3), before);
+    EXPECT_TRUE(window.requests.isEmpty());
+    EXPECT_EQ(window.pbar, 0);
+    EXPECT_EQ(Program_Module::Cur_SPr, 0);
+}
+
+} // namespace

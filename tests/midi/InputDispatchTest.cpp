@@ -1,0 +1,275 @@
+#include "ProtocolFakes.h"
+#include "midi/ColClass.h"
+#include "midi/VUD_Zip.h"
+#include "midisetup/Key_Piano_Module.h"
+
+namespace {
+
+class InputDispatch : public ProtocolTest {
+protected:
+    InputDispatch()
+    {
+        // Every slot of banks 0-7 holds a recognisable program.
+        for (int b = 0; b < 8; ++b)
+            for (int p = 0; p < 99; ++p) {
+                auto prog = std::make_shared<P2_program>();
+                prog->SetData(record(QStringLiteral("B%1 P%2").arg(b).arg(p).toLatin1().constData()));
+                Declaration_Module::SetP2_PROG(b, p, prog);
+            }
+    }
+    QString editName() const { return QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed(); }
+};
+
+TEST(ColClassQueue, FirstInFirstOutWithinItsCapacity)
+{
+    ColClass q;
+    q.Remove();
+    EXPECT_EQ(q.Count, 0);
+    q.Add(1, 10);
+    q.Add(2, 20);
+    q.Add(3, 30);
+    q.Remove();
+    ASSERT_EQ(q.Count, 2);
+    EXPECT_EQ(q.A[0], 2);
+    EXPECT_EQ(q.B[0], 20);
+    EXPECT_EQ(q.A[1], 3);
+    for (int i = 0; i < 3000; ++i)
+        q.Add(i, i);
+    EXPECT_EQ(q.Count, ColClass::Bound + 1) << "a pair beyond 2001 is not added";
+    q.Remove(); // a full queue shifts without reading past its end
+    EXPECT_EQ(q.Count, ColClass::Bound);
+    EXPECT_EQ(q.A[0], 3);
+}
+
+TEST_F(InputDispatch, NrpnIsAssembledAndAppliedWithoutEcho)
+{
+    const auto [nrpn, offset] = knownParameter();
+    ASSERT_GE(nrpn, 0);
+    const int msb = nrpn / 128, lsb = nrpn % 128;
+    const auto cc = [](int c, int v) { return QByteArray::fromHex("B0") + char(c) + char(v); };
+
+    for (bool onePacket : {false, true}) {
+        SCOPED_TRACE(onePacket);
+        midi.clear();
+        view.changes.clear();
+        const QByteArray quad[] = {cc(99, msb), cc(98, lsb), cc(6, 0), cc(38, 17 + onePacket)};
+        if (onePacket)
+            MIDI_Module::SysexFilter(quad[0] + quad[1] + quad[2] + quad[3]);
+        else
+            for (const QByteArray& m : quad)
+                MIDI_Module::SysexFilter(m);
+        EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 17 + onePacket);
+        EXPECT_FALSE(view.changes.isEmpty()) << "the control follows";
+        EXPECT_TRUE(midi.sent().isEmpty()) << "nothing received goes back";
+        EXPECT_FALSE(Declarations::GONOT);
+        EXPECT_EQ(MIDI_Module::PRMC().Count, 0);
+    }
+
+    // The registers are not reset: a second controller 38 changes the same parameter again.
+    receive("B02605");
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 5);
+
+    // With the guard down again, an edit of the same control sends.
+    view.Par_SetValue(1, offset, 9);
+    EXPECT_EQ(midi.sent().size(), 4);
+}
+
+TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
+{
+    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    // Right after start-up the registers hold 255: the pair (32895, 16) changes nothing.
+    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 255;
+    receive("B02610");
+    const int unknown = unknownParameter();
+    ASSERT_GT(unknown, 0);
+    for (int n : {unknown, 4100, 127 * 128 + 127}) {
+        MIDI_Module::SysexFilter(QByteArray::fromHex("B063") + char(n / 128 % 128));
+        MIDI_Module::SysexFilter(QByteArray::fromHex("B062") + char(n % 128));
+        receive("B00600");
+        receive("B02601");
+    }
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+
+    // Parameter 0 is a real parameter.
+    receive("B06300");
+    receive("B06200");
+    receive("B00600");
+    receive("B02605");
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(0), 5);
+}
+
+TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
+{
+    Program_Module::Cur_SPr = 4;
+    receive("B02002");
+    EXPECT_EQ(editName(), "B2 P4") << "the bank select alone shows (new bank, current program)";
+    receive("C005");
+    EXPECT_EQ(editName(), "B2 P5");
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(2, 5));
+    receive("C30A"); // any channel
+    EXPECT_EQ(editName(), "B2 P10");
+    EXPECT_TRUE(midi.sent().isEmpty());
+
+    // Numbers that name no slot of the instrument leave the current slot alone.
+    receive("B02008");
+    receive("B0207F");
+    receive("C063");
+    receive("C07F");
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Cur_SPr, 10);
+    EXPECT_EQ(editName(), "B2 P10");
+
+    // Several controllers in one packet: bank 3, controller 7 ignored, bank 1.
+    view.shown = 0;
+    receive("B02003B00764B02001");
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(view.shown, 2);
+    EXPECT_EQ(editName(), "B1 P10");
+}
+
+TEST_F(InputDispatch, TouchSlidersReachTheDisplayThroughTheTimer)
+{
+    receive("B00E40");
+    EXPECT_EQ(CC_Slider_Module::mSlider_1_Value, 64);
+    EXPECT_EQ(status.calls, QStringList{"SliderTimer"});
+    receive("B00E40");
+    EXPECT_EQ(status.calls.size(), 1) << "the same value again does nothing";
+    receive("BF0F01");
+    receive("B01002");
+    receive("B01103");
+    EXPECT_EQ(CC_Slider_Module::mSlider_2_Value, 1);
+    EXPECT_EQ(CC_Slider_Module::mSlider_1_Pressure, 2);
+    EXPECT_EQ(CC_Slider_Module::mSlider_2_Pressure, 3);
+    EXPECT_EQ(status.calls.size(), 4);
+    receive("B00E10B00F11"); // not in the several-message form
+    EXPECT_EQ(CC_Slider_Module::mSlider_1_Value, 64);
+}
+
+TEST_F(InputDispatch, NotesAreMirroredOnTheGlobalChannelWhileThePianoIsOpen)
+{
+    receive("903C64");
+    EXPECT_TRUE(piano.keys.isEmpty()) << "V-Piano closed";
+    Key_Piano_Module::VPiano_Win = true;
+    receive("903C64");
+    receive("803C40");
+    receive("913C64"); // another channel
+    receive("90");     // too short
+    EXPECT_EQ(piano.keys, (QStringList{"on 60", "off 60"}));
+    EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
+{
+    const QByteArray r = record("IN PIECES");
+    const QByteArray dump = bytesFromHex("F0012C03") + VUD_Zip::PackData(r) + bytesFromHex("F7");
+    MIDI_Module::SysexFilter(dump.left(4));
+    MIDI_Module::SysexFilter(dump.mid(4, 500));
+    receive("F8"); // clock between the pieces does not disturb the gathering
+    MIDI_Module::SysexFilter(dump.mid(504, 500));
+    EXPECT_EQ(view.shown, 0);
+    MIDI_Module::SysexFilter(dump.mid(1004));
+    EXPECT_EQ(view.shown, 1);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
+    EXPECT_FALSE(MIDI_Module::sMIDIMes.has_value());
+
+    // Data with no message begun, and a message replaced by a new F0.
+    view.shown = 0;
+    status.calls.clear();
+    receive("000102F7");
+    receive("F0012C06");
+    receive("F07E00060201");
+    receive("2D01000001070000F7");
+    EXPECT_EQ(view.shown, 0);
+    EXPECT_EQ(status.calls, QStringList{"StatC: VUD - Vir 2 Module -  OS version: 1.7"});
+
+    // A message that never ends is dropped at 64 KiB.
+    receive("F0012C03");
+    for (int i = 0; i < 70; ++i)
+        MIDI_Module::SysexFilter(QByteArray(1000, '\x01'));
+    EXPECT_FALSE(MIDI_Module::sMIDIMes.has_value());
+    receive("F7");
+    EXPECT_EQ(view.shown, 0);
+}
+
+TEST_F(InputDispatch, OtherMessagesChangeNothing)
+{
+    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    for (const char* m : {"F8", "FA", "FC", "FE", "E00040", "A03C10", "D010", "F1", "B063", "C0", ""})
+        receive(m);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+    EXPECT_EQ(view.shown, 0);
+    EXPECT_TRUE(status.calls.isEmpty());
+    EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+TEST_F(InputDispatch, ControllerKeyboardPassesThroughToTheInstrument)
+{
+    Key_Piano_Module::VPiano_Win = true;
+    struct Case {
+        const char* in;
+        const char* out; // "" nothing
+        bool clock;
+    };
+    const Case cases[] = {
+        {"903C64", "903C64", false}, {"803C40", "803C40", false}, {"913C64", "913C64", false},
+        {"B00140", "B00140", false}, {"E00050", "E00050", false}, {"C005", "C005", false},
+        {"903C64904064", "903C64", false},
+        {"F8", "", false},           {"F8", "F8", true},           {"FA", "FA", true},
+        {"FC", "", false},           {"F0012C06F7", "", true},     {"3C64", "", true},
+        {"F7", "", true},
+    };
+    for (const Case& c : cases) {
+        midi.clear();
+        MIDI_Module::ClockOn = c.clock;
+        MIDI_Module::KeyboardThru(bytesFromHex(c.in));
+        const QList<QByteArray> expected =
+            QByteArray(c.out).isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{bytesFromHex(c.out)};
+        EXPECT_EQ(midi.sent(), expected) << c.in << (c.clock ? " clock thru" : "");
+    }
+    EXPECT_EQ(piano.keys, (QStringList{"on 60", "off 60", "on 60"}));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), Declaration_Module::InitialProgram())
+        << "nothing from the keyboard reaches the edit buffer";
+}
+
+TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
+{
+    grids.rows[0] = 0;
+    grids.rows[3] = 12;
+    Program_Module::SelectPrg(5, 0);
+    EXPECT_EQ(Program_Module::Cur_SBn, 5);
+    EXPECT_EQ(Program_Module::Cur_SPr, 0);
+    EXPECT_EQ(grids.gridCalls, (QStringList{"0:-1", "3:-1", "5:0"}));
+    ASSERT_EQ(midi.sent().size(), 3);
+    EXPECT_EQ(midi.sent()[0], bytesFromHex("B02005"));
+    EXPECT_EQ(midi.sent()[1], bytesFromHex("C000"));
+    EXPECT_EQ(midi.sent()[2], bytesFromHex("F0012C050500F7"));
+
+    // On the global channel.
+    midi.clear();
+    Key_Piano_Module::MIDI_CH = 2;
+    Program_Module::SelectPrg(1, 98);
+    EXPECT_EQ(midi.sent()[0], bytesFromHex("B22001"));
+    EXPECT_EQ(midi.sent()[1], bytesFromHex("C262"));
+
+    // Under the echo guard the grids and the slot follow, nothing is sent.
+    midi.clear();
+    {
+        Declarations::EchoGuard guard;
+        Program_Module::SelectPrg(2, 3);
+    }
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(grids.rows[2], 3);
+    EXPECT_EQ(grids.rows[1], -1);
+    EXPECT_TRUE(midi.sent().isEmpty());
+
+    // No program: nothing at all.
+    grids.gridCalls.clear();
+    Program_Module::SelectPrg(4, -1);
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_TRUE(grids.gridCalls.isEmpty());
+    EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+} // namespace

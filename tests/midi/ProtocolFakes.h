@@ -1,0 +1,159 @@
+#pragma once
+#include "Recorders.h"
+#include "TestMidi.h"
+#include "editor/CC_Slider_Module.h"
+#include "files/PlayLists.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midi/PianoMirror.h"
+#include "midi/Program_Module_midi.h"
+#include "midi/ReceiveSink.h"
+#include "midi/VUD_MIDI_Module.h"
+#include "model/BankViews.h"
+#include "model/Declaration_Module.h"
+#include "model/EditorView.h"
+#include "model/Program_Module.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+// The editor as the protocol sees it. Every panel counts as shown; a panel control that is moved
+// by code sends its parameter like a control the user moved, unless the echo guard is up, so an
+// echo of received data shows up as a sent NRPN.
+class FakeEditorView final : public EditorView {
+public:
+    FakeEditorView() { install(this); }
+    ~FakeEditorView() override { install(nullptr); }
+    void setLCD(const QString& n, const QString& c, const QString& s) override
+    {
+        name = n;
+        category = c;
+        slot = s;
+        ++shown;
+    }
+    void Set_OnOffLine(bool online) override { onlineMarks << (online ? "ON-LINE" : "OFF-LINE"); }
+    bool isPanelVisible(int) const override { return true; }
+    void Par_SetValue(int panel, int offset, int value) override
+    {
+        changes << QStringLiteral("%1:%2=%3").arg(panel).arg(offset).arg(value);
+        if (!Declarations::GONOT)
+            if (QrvVirCont* e = Vir2Module::ParV(offset))
+                MIDI_Module::Send_NRPN(e->NRPN, value);
+    }
+    QString name, category, slot;
+    int shown = 0;
+    QStringList onlineMarks; // the device display's mark, each time it is set
+    QStringList changes;
+};
+
+class FakeReceiveSink final : public ReceiveSink {
+public:
+    FakeReceiveSink() { install(this); }
+    ~FakeReceiveSink() override { install(nullptr); }
+    bool Receiving() const override { return receiving; }
+    void SetStat(const QString& text) override { stat = text; }
+    void SetPBar(int value) override { pbar = value; }
+    void Fire_Req(int type, int bank, int program) override
+    {
+        requests << QStringLiteral("%1 %2 %3").arg(type).arg(bank).arg(program);
+    }
+    void Close() override
+    {
+        ++closed;
+        receiving = false;
+    }
+    bool receiving = false;
+    QString stat;
+    int pbar = 0;
+    QStringList requests;
+    int closed = 0;
+};
+
+class FakeBankViews final : public BankViews {
+public:
+    FakeBankViews() { install(this); }
+    ~FakeBankViews() override { install(nullptr); }
+    void BankList(int bank, int slot) override { refreshed << QStringLiteral("%1/%2").arg(bank).arg(slot); }
+    int GridRow(int bank) const override { return rows[bank]; }
+    void GridListIndex(int bank, int row) override
+    {
+        rows[bank] = row < 0 ? -1 : row;
+        gridCalls << QStringLiteral("%1:%2").arg(bank).arg(row);
+    }
+    void DisplayPlayList() override { ++playListShown; }
+    QStringList refreshed;
+    int rows[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    QStringList gridCalls;
+    int playListShown = 0;
+};
+
+class FakePianoMirror final : public PianoMirror {
+public:
+    FakePianoMirror() { install(this); }
+    ~FakePianoMirror() override { install(nullptr); }
+    void NoteON(int note) override { keys << QStringLiteral("on %1").arg(note); }
+    void NoteOFF(int note) override { keys << QStringLiteral("off %1").arg(note); }
+    QStringList keys;
+};
+
+// Fresh MIDI, program and protocol state, the parameter map built, and every window faked.
+class ProtocolTest : public ::testing::Test {
+protected:
+    ProtocolTest()
+    {
+        if (!Vir2Module::ParV(0))
+            Vir2Module::Load_P2_Parameters();
+        Declaration_Module::resetForTests();
+        Program_Module::resetForTests();
+        Program_Module::resetMidiForTests();
+        VUD_MIDI_Module::resetForTests();
+        CC_Slider_Module::resetForTests();
+        for (auto& list : Vir2Module::PLAY_LIST)
+            list.InitializeMe();
+    }
+    ~ProtocolTest() override
+    {
+        QCoreApplication::processEvents(); // deferred notices of this test stay in it
+        Declaration_Module::resetForTests();
+        Program_Module::resetForTests();
+        Program_Module::resetMidiForTests();
+        VUD_MIDI_Module::resetForTests();
+    }
+
+    // A parameter the map knows: its NRPN number and its program byte.
+    static std::pair<int, int> knownParameter(int from = 1)
+    {
+        for (int offset = from; offset < 377; ++offset)
+            if (const QrvVirCont* e = Vir2Module::ParV(offset))
+                if (e->NRPN > 0 && e->NRPN < 1024 && Vir2Module::PAMP(e->NRPN) == offset)
+                    return {e->NRPN, offset};
+        return {-1, -1};
+    }
+    // An NRPN number below 1024 that the map does not know.
+    static int unknownParameter()
+    {
+        for (int n = 1023; n > 0; --n)
+            if (Vir2Module::PAMP(n) == 0)
+                return n;
+        return -1;
+    }
+    // A whole record recognisable by its name.
+    static QByteArray record(const char* name)
+    {
+        QByteArray r = Declaration_Module::makeBasicProgram();
+        r.replace(378, 20, QByteArray(name).leftJustified(20, ' ', true));
+        return r;
+    }
+
+    void receive(const char* hexPacket) { MIDI_Module::SysexFilter(bytesFromHex(hexPacket)); }
+
+    TestMidi midi;
+    FakeEditorView view;
+    FakeReceiveSink window;
+    FakeBankViews grids;
+    FakePianoMirror piano;
+    RecordingSetupStatus status;
+    RecordingNotice notice;
+};

@@ -1,0 +1,97 @@
+// The simulated instrument as a process of its own on a JACK server: a client with a virtual
+// input port "MIDI In" (the instrument's MIDI in) and, as a second client named <name>-out, a
+// virtual output port "MIDI Out". It answers the editor as SimulatedInstrument does and prints
+// "ready" once both ports exist.
+//
+// Usage: vir2sim_jack <client name> [seconds to live]
+
+#include "params/Vir2Module.h"
+#include "sim/SimulatedInstrument.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <rtmidi/RtMidi.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+std::atomic<bool> stopAsked{false};
+
+void onTerminate(int) { stopAsked = true; }
+
+struct Link {
+    QObject* receiver = nullptr;
+    SimulatedInstrument* sim = nullptr;
+};
+
+void onMessage(double, std::vector<unsigned char>* message, void* user)
+{
+    if (!message || message->empty())
+        return;
+    auto* link = static_cast<Link*>(user);
+    const QByteArray bytes(reinterpret_cast<const char*>(message->data()), qsizetype(message->size()));
+    QMetaObject::invokeMethod(
+        link->receiver,
+        [sim = link->sim, bytes] {
+            std::fprintf(stderr, "in  %4d %s\n", int(bytes.size()), bytes.left(8).toHex(' ').constData());
+            sim->receive(bytes);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <client name> [seconds to live]\n", argv[0]);
+        return 2;
+    }
+    const std::string name = argv[1];
+    const int lifetime = argc > 2 ? std::atoi(argv[2]) : 60;
+
+    Vir2Module::Load_P2_Parameters(); // NRPN numbers of the knobs
+    SimulatedInstrument sim;
+    Link link{&app, &sim};
+    std::unique_ptr<RtMidiIn> in;
+    std::unique_ptr<RtMidiOut> out;
+    try {
+        in = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, name);
+        in->ignoreTypes(false, false, false);
+        in->setCallback(&onMessage, &link);
+        in->openVirtualPort("MIDI In");
+        out = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, name + "-out");
+        out->openVirtualPort("MIDI Out");
+    } catch (const RtMidiError& e) {
+        std::fprintf(stderr, "vir2sim_jack: %s\n", e.what());
+        return 1;
+    }
+    sim.setOutput([&out](const QByteArray& packet) {
+        std::fprintf(stderr, "out %4d %s\n", int(packet.size()), packet.left(8).toHex(' ').constData());
+        out->sendMessage(reinterpret_cast<const unsigned char*>(packet.constData()), size_t(packet.size()));
+    });
+
+    // Stopped by its PID: leave the event loop so both JACK clients close properly.
+    std::signal(SIGTERM, onTerminate);
+    std::signal(SIGINT, onTerminate);
+    QTimer stopCheck;
+    QObject::connect(&stopCheck, &QTimer::timeout, &app, [] {
+        if (stopAsked)
+            QCoreApplication::quit();
+    });
+    stopCheck.start(20);
+    QTimer::singleShot(lifetime * 1000, &app, &QCoreApplication::quit);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const int rc = app.exec();
+    in.reset(); // stops the input thread before the instrument it feeds goes
+    out.reset();
+    return rc;
+}
