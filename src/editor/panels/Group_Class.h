@@ -1,0 +1,161 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class QPainter;
+class QrvVirCont;
+class SequencerPane;
+
+// One parameter-group panel of the edit strip: a self-drawn rectangle that shows every
+// parameter of one group of the instrument (oscillators, filters, envelopes, modulation,
+// arpeggiator, sequencer settings ...) as knobs, value boxes, LED buttons and switches.
+//
+// The controls are the parameter entries of Vir2Module::ParV: each knows its own rectangle,
+// value and picture. The panel keeps the list of its entries, one offscreen picture (BackG) into
+// which it and its entries draw, hands the mouse to the entry under it and invalidates only the
+// rectangles that change; its paint event only copies BackG to the screen.
+//
+// Panel n shows group n, except that panels 19 and 21 hold no parameters (19 is the dark ground
+// of the step-sequencer editor) and panel 20 is a second, tall panel of group 17 (the sequencer
+// settings) that also carries the arpeggiator's tempo knob at (120, 140). Panel 1 adds the
+// oscillator wave-shape previews, panel 4 the filter pad, panel 15 the two touch sliders and
+// the slider pad, panels 2, 5, 6, 10 and 11 the ground of their envelope editor, panel 12 the
+// modulation-slot labels and panel 20 the track labels.
+class Group_Class : public QWidget {
+    Q_OBJECT
+public:
+    // A hidden panel with GroupType = index (1-21); nothing is sized or drawn until Event_Open.
+    explicit Group_Class(int index, QWidget* parent = nullptr);
+
+    // The panel's number in the strip's ParGroupA (1-21).
+    int Index() const { return index_; }
+
+    // --- properties ---
+    std::vector<int> CntNo{0}; // parameter numbers of the entries shown here, ascending
+    int CurControl = 0;        // entry that took the last press on this panel
+    int ParEnd = 0;            // last valid index of CntNo; -1 for a panel without entries
+    int GroupType = 0;         // the group shown (panel 20 turns to 17 when it opens)
+    int mLeft = 0, mTop = 0;   // position last given by setPosition
+    int mWidth = 0, mHeight = 0;
+    bool IsVisible = false;    // shown by the paging (ShowMe), cleared by HideMe
+    int SliderINX = 0;         // zone of the current press: -1 none, 0-3 sliders/pad, 4 filter pad
+    QImage BackG;              // the panel's picture, panel-sized, 32 bits per pixel
+    // The drawing surface of BackG while a painter of the panel runs (null otherwise); nested
+    // painters share it, so text settings carry over from one drawing call to the next.
+    QPainter* bgh = nullptr;
+    int msX = 0, msY = 0;      // last pointer position while no button was held
+    int mFilter_1_Value = 0;   // the filter pad's copies of bytes 86 and 98
+    int mFilter_2_Value = 0;
+    // The strip's step-sequencer editor, which panels 17, 19 and 20 keep informed (may be null).
+    SequencerPane* SeqE = nullptr;
+
+    // --- construction and sizes ---
+    // Sizes the panel, collects its entries and paints its picture, once.
+    void Event_Open();
+    void setSize();
+    void InitializeMe();
+    void setPosition(int left, int top);
+    void ShowMe();
+    void HideMe();
+    void ScaleMe(float factor);
+    void reDraw(bool erase);
+    void reDrawRect(int left, int top, int width, int height, bool erase);
+
+    // --- mouse input and value display ---
+    // contextual: the secondary button, or the primary button with the Control key.
+    bool Event_MouseDown(int x, int y, bool contextual = false);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseUp(int x, int y);
+    bool Event_MouseWheel(int x, int y, int horizontal, int vertical);
+    void Event_MouseMove(int x, int y);
+    // Parameter number of the shown entry under (x, y), the tempo knob on panel 20, or -1.
+    int FindControl(int x, int y) const;
+    // Shows one new value of one parameter (send is handed on to the entry).
+    void Par_SetValue(int param, int value, bool send);
+    // Shows every value of the panel from the edit buffer; nothing is sent.
+    void ParamS_SetValueS();
+
+    // --- painting ---
+    void Paint_Me();
+    void PaintRect(int left, int top, int width, int height, const QString& title);
+    void MakeENV(QPainter& g);
+    void MakeARP(QPainter& g);
+    void MakeTRACKS(QPainter& g);
+    void MakeMODS(QPainter& g);
+
+    // --- group menu: Copy, Paste and Reset of the panel's group ---
+    void PopParMenu(int x, int y);
+
+    // --- oscillator wave-shape previews (panel 1) ---
+    // Draws the preview of the row whose shape-modulation byte is p (28-31) with amount b.
+    void DrawShape(int p, int b);
+    void Draw_Shapes();
+
+    // --- touch sliders and slider pad (panel 15) ---
+    void Paint_Slider_1();
+    void Paint_Slider_2();
+    void Paint_Slider_Pad();
+    void Slider_MouseDrag(int value, int pressure);
+    void Pad_MouseDrag(int x, int y);
+
+    // --- filter pad (panel 4) ---
+    int Filter_1_Value();
+    int Filter_2_Value();
+    void Filter_1_set(int value, bool send);
+    void Filter_2_set(int value, bool send);
+    void Filter_MouseDrag(int x, int y);
+    void Paint_Filter_Pad();
+
+    // Top-left corner of the preview of the oscillator row whose shape entry is s (12-15).
+    static QPoint shapePreviewOrigin(const QrvVirCont& shapeEntry);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    friend class PanelSurface;
+
+    void press(QMouseEvent* event);
+    // The entry a press, drag or release goes to, with the event's coordinates made relative to
+    // it (the tempo knob of panel 20 sits at (120, 140) whatever its own place).
+    QrvVirCont* pressedEntry(int& x, int& y) const;
+    bool isTempoOnPanel20(int param) const { return index_ == TempoPanel && param == TempoParam; }
+    // Draws one entry into BackG and invalidates its rectangle (the tempo knob at its place on
+    // panel 20).
+    void showEntry(int param);
+
+    int index_;
+    bool tracking_ = false; // the press returned true: drags and the release follow
+    Qt::MouseButton trackingButton_ = Qt::NoButton;
+
+public:
+    static constexpr int TempoPanel = 20;
+    static constexpr int TempoParam = 276;
+    static constexpr int TempoLeft = 120;
+    static constexpr int TempoTop = 140;
+};
+
+// The drawing surface of a panel's picture for one painter: the panel's surface when a painter
+// of the panel is running already (so settings carry over), a new one otherwise.
+class PanelSurface {
+public:
+    explicit PanelSurface(Group_Class& panel);
+    ~PanelSurface();
+    PanelSurface(const PanelSurface&) = delete;
+    PanelSurface& operator=(const PanelSurface&) = delete;
+    QPainter& operator*() const { return *g_; }
+    QPainter* operator->() const { return g_; }
+
+private:
+    Group_Class& panel_;
+    QPainter* g_;
+    bool own_;
+};

@@ -1,0 +1,48 @@
+#pragma once
+#include <QWidget>
+
+#include <functional>
+
+// The step-sequencer editor and its toolbar as the edit strip holds them (controls SeqE and
+// SeqToolB). The strip places, shows and hides them with the sequencer page; the group panels
+// of the sequencer settings hand their values on to the editor. The sequencer subsystem supplies
+// the real editor and toolbar through the factories below; without them the strip holds empty,
+// transparent stand-ins that ignore every value, so the panels work on their own.
+class SequencerPane : public QWidget {
+public:
+    explicit SequencerPane(QWidget* parent = nullptr);
+
+    // One sequencer-step parameter (16- or 32-step routine by the layout byte 414).
+    virtual void Sequencer_Set_Value(int param, int value, bool send);
+    // One sequencer-settings parameter; the lane destinations 399-413 relabel their lane.
+    virtual void Par_SetValue(int param, int value, bool send);
+    // Refreshes the destination labels of lanes 1-15.
+    virtual void ParamS_SetValueS();
+    // Reloads every lane's steps from the parameter map and arranges the lanes.
+    virtual void Sequencer_SetValue_All();
+    // Places the horizontal scroller for the current height.
+    virtual void ResizeMe();
+    // Re-lays the editor for a sequencer layout byte (0 = 16 x 16, else 32 x 8).
+    virtual void Set_Sequen_Length(int layout);
+};
+
+class SequencerToolbarPane : public QWidget {
+public:
+    explicit SequencerToolbarPane(QWidget* parent = nullptr);
+    // A toolbar command (codes 500-520) sent by a button or a menu elsewhere.
+    virtual void Execute(int code);
+};
+
+namespace SequencerPanes {
+
+using EditorFactory = std::function<SequencerPane*(QWidget* parent)>;
+using ToolbarFactory = std::function<SequencerToolbarPane*(QWidget* parent)>;
+
+void setEditorFactory(EditorFactory factory);
+void setToolbarFactory(ToolbarFactory factory);
+SequencerPane* makeEditor(QWidget* parent);
+SequencerToolbarPane* makeToolbar(QWidget* parent);
+
+void resetForTests();
+
+} // namespace SequencerPanes
