@@ -124,6 +124,10 @@ void ConstructPar()
 
 void Load_P2_Parameters()
 {
+    // An NRPN value that arrives before any parameter number then names 255 x 128 + 255, which
+    // lies outside the map and changes nothing.
+    MIDI_Module::PAR_MSB = 255;
+    MIDI_Module::PAR_LSB = 255;
     for (int n = 0; n < ParVUpper; ++n)
         parV[n] = std::make_unique<QrvVirCont>();
     parV[ParVUpper].reset();

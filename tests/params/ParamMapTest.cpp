@@ -1,5 +1,6 @@
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
+#include "midi/MIDI_Module.h"
 
 #include <gtest/gtest.h>
 
@@ -432,6 +433,15 @@ TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
     EXPECT_EQ(Vir2Module::ParV(100)->xValue, 0);
     EXPECT_EQ(Vir2Module::PAMP(858), 858);
     EXPECT_EQ(Vir2Module::ParV(1023)->Caption, QStringLiteral("Seq 16 Slew 16"));
+}
+
+TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
+{
+    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 0;
+    Vir2Module::Load_P2_Parameters();
+    EXPECT_EQ(MIDI_Module::PAR_MSB, 255);
+    EXPECT_EQ(MIDI_Module::PAR_LSB, 255);
+    Vir2Module::resetForTests();
 }
 
 TEST(ParamMapReset, ResetEmptiesTheMap)
