@@ -1,0 +1,247 @@
+#include "app/App.h"
+
+#include "app/CommandDispatch.h"
+#include "app/CommandTargets.h"
+#include "app/Migration_Module.h"
+#include "app/ModuleNew.h"
+#include "app/Pref_Module.h"
+#include "app/SettingsFile.h"
+#include "files/VUD_FileL_Module.h"
+#include "files/ZZZZZ_files.h"
+#include "midi/ColClass.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/VUD_MIDI_Module.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module.h"
+#include "params/Vir2Module.h"
+#include "platform/Folders.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+
+#include <exception>
+
+#ifndef VIR2_VERSION
+#define VIR2_VERSION "0.0.0"
+#endif
+
+namespace App {
+
+namespace {
+
+QStringList failures;
+bool banksLoaded = false;
+std::vector<std::pair<QString, QuitSave>> extraSaves;
+
+// Last single press of the double-click test.
+qint64 lastX = 0;
+qint64 lastY = 0;
+qint64 lastTicks = 0;
+std::function<qint64()> tickSource;
+
+constexpr qint64 DoubleClickTicks = 30;
+
+qint64 ticksNow()
+{
+    if (tickSource)
+        return tickSource();
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed() * 60 / 1000;
+}
+
+// Runs one start-up step; a failure is noted and told on the error output, and start-up goes
+// on with the next step.
+void step(const char* what, const std::function<void()>& work)
+{
+    if (!work)
+        return;
+    QString reason;
+    try {
+        work();
+        return;
+    } catch (const std::exception& e) {
+        reason = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        reason = QStringLiteral("unknown failure");
+    }
+    const QString line = QString::fromLatin1(what) + QStringLiteral(": ") + reason;
+    failures << line;
+    qWarning("Start-up step failed, carrying on: %s", qPrintable(line));
+}
+
+bool plainFileName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+} // namespace
+
+StartHooks defaultStartHooks()
+{
+    StartHooks hooks;
+    hooks.midiStartUp = [] { MIDI_OSX_Module::Initialize_MIDI_OSX(); };
+    return hooks;
+}
+
+void InitCat() { PROG_Lib_Module::InitCat(); }
+
+void StartMeUp(const StartHooks& hooks)
+{
+    step("piano", [] {
+        Key_Piano_Module::MIDIVolume = 100;
+        Key_Piano_Module::Octave = 36;
+    });
+    step("settings file", [] { Declaration_Module::ReadWriteIni(QStringLiteral("R")); });
+    step("preferences file", [] { Pref_Module::ReadWritePref(QStringLiteral("R")); });
+    step("live audition", [] { Declaration_Module::LIVEEDIT = true; });
+    step("knob film", hooks.buildKnobFilm);
+}
+
+void Event_Open(const StartHooks& hooks)
+{
+    failures.clear();
+    step("line end", [] { Declarations::initialise(); });
+    step("parameter map", [] { Vir2Module::Load_P2_Parameters(); });
+    step("layer clipboard", [] { Declaration_Module::COPY_Layer = QByteArray(); });
+    step("NRPN queue", [] { MIDI_Module::PRMC() = ColClass(); });
+    step("wheel preference", [] { Pref_Module::Pref_Control[Pref_Module::WheelStep] = 1; });
+    step("transfer state", [] { MIDI_Module::Receive_TYPE = -1; });
+    StartMeUp(hooks);
+    step("edit buffer", [] { Declaration_Module::EVL_EDIT().INITIALIZE(); });
+    step("category names", [] {
+        if (PROG_Lib_Module::CatLabel[0].isEmpty())
+            InitCat();
+        PROG_Lib_Module::CatLabel[24] = QStringLiteral("Pads");
+        PROG_Lib_Module::CatLabel[25] = QStringLiteral("Arpeggiator");
+    });
+    step("SysEx header", [] { Declarations::QHEAD() = Declarations::deviceHeader(); });
+    step("MIDI start-up", hooks.midiStartUp);
+    step("command router", [] {
+        ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
+        // The edit-buffer request needs no window: it is the MIDI layer's own.
+        CommandTargets::setHandler(CommandTargets::Target::RequestEditBuffer,
+                                   [](CommandTargets::Call&) { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); });
+    });
+}
+
+const QStringList& startUpFailures() { return failures; }
+
+void LoadBankFiles()
+{
+    if (banksLoaded)
+        return;
+    banksLoaded = true;
+    VUD_FileL_Module::LoadBankFiles();
+}
+
+bool bankFilesLoaded() { return banksLoaded; }
+
+void addQuitSave(const QString& file, QuitSave save)
+{
+    for (auto& entry : extraSaves) {
+        if (entry.first == file) {
+            entry.second = std::move(save);
+            return;
+        }
+    }
+    extraSaves.emplace_back(file, std::move(save));
+}
+
+QList<SaveResult> QuitSaves()
+{
+    QList<SaveResult> results;
+    auto run = [&results](const QString& file, const std::function<bool(QString*)>& save) {
+        SaveResult r;
+        r.file = file;
+        try {
+            r.ok = save(&r.error);
+        } catch (const std::exception& e) {
+            r.ok = false;
+            r.error = QString::fromLocal8Bit(e.what());
+        } catch (...) {
+            r.ok = false;
+        }
+        if (!r.ok && r.error.isEmpty())
+            r.error = QStringLiteral("the file could not be written");
+        results << r;
+    };
+    // A bank image that was never loaded holds nothing worth keeping: the file stays.
+    if (banksLoaded) {
+        run(QString::fromLatin1(VUD_FileL_Module::UserBanksFileName),
+            [](QString*) { return VUD_FileL_Module::PreSave_App(); });
+        run(QString::fromLatin1(VUD_FileL_Module::FactoryFileName),
+            [](QString*) { return VUD_FileL_Module::PreSave_Factory(); });
+    }
+    run(Declaration_Module::INI_File_Name(), [](QString* error) { return SettingsFile::write(error); });
+    for (const auto& [file, save] : extraSaves)
+        run(file, save);
+    return results;
+}
+
+QString path_Preferences()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty())
+        return QString();
+    return QDir::cleanPath(config + QStringLiteral("/Tavrin")) + QLatin1Char('/');
+}
+
+QByteArray Preference_File_Load_Bin(const QString& name)
+{
+    const QString folder = path_Preferences();
+    if (folder.size() < 6 || !plainFileName(name))
+        return QByteArray();
+    return ZZZZZ::Open_File(folder + name);
+}
+
+bool Preference_File_Save_Bin(const QString& name, const QByteArray& block)
+{
+    if (path_Preferences().size() < 6 || !plainFileName(name))
+        return false;
+    const QString folder = platform::preferenceFolder(); // created here when missing
+    return Migration_Module::Save_File(folder + QLatin1Char('/') + name, block);
+}
+
+bool is_DoubleClick(int x, int y)
+{
+    const qint64 now = ticksNow();
+    if (now - lastTicks < DoubleClickTicks && x > lastX - 2 && x < lastX + 2 && y > lastY - 2
+        && y < lastY + 2) {
+        lastX = -100;
+        lastY = -100;
+        lastTicks = 0;
+        return true;
+    }
+    lastX = x;
+    lastY = y;
+    lastTicks = ticksNow();
+    return false;
+}
+
+void setTickSource(std::function<qint64()> ticks) { tickSource = std::move(ticks); }
+
+QString versionText()
+{
+    QStringList parts = QString::fromLatin1(VIR2_VERSION).split(QLatin1Char('.'));
+    while (parts.size() < 3)
+        parts << QStringLiteral("0");
+    return parts.mid(0, 3).join(QLatin1Char('.'));
+}
+
+void resetForTests()
+{
+    failures.clear();
+    banksLoaded = false;
+    extraSaves.clear();
+    lastX = lastY = lastTicks = 0;
+    tickSource = nullptr;
+}
+
+} // namespace App

@@ -1,0 +1,81 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The application's start and end: the start-up sequence that builds the shared state before
+// the main window opens, the saves at quit, the binary preference files and the double-click
+// test shared by the program grids. The parts that need windows (quit question, main window,
+// splash) live in app/ui.
+namespace App {
+
+// Work of start-up that belongs to other layers, handed in by the caller.
+struct StartHooks {
+    std::function<void()> buildKnobFilm; // draws the knob film strip (widgets)
+    std::function<void()> midiStartUp;   // reads the MIDI settings file and opens the ports
+};
+// The default hooks: no knob film (no widgets here), the MIDI start-up of the MIDI layer.
+StartHooks defaultStartHooks();
+
+// The start-up sequence, in this order: line end, parameter map, empty layer clipboard, wheel
+// preference 1, no bank transfer under way, StartMeUp (piano velocity 100 and octave 36,
+// "vir2pro.ini", "vir2rf.ini", live audition on, knob film), the edit buffer from the initial
+// program, category names (the defaults when category 0 has none; 24 "Pads" and
+// 25 "Arpeggiator" always), the SysEx header F0 01 2C, the MIDI start-up, and the command
+// router. Every step stands on its own: one that fails is told once and the next ones still
+// run, so a bad file or resource never leaves the editor without its state.
+void Event_Open(const StartHooks& hooks = defaultStartHooks());
+void StartMeUp(const StartHooks& hooks = defaultStartHooks());
+// Writes the 32 default category names.
+void InitCat();
+
+// The steps of the last start-up that failed ("edit buffer: <reason>"), for tests and reports.
+const QStringList& startUpFailures();
+
+// Reads the user and factory bank files into the bank image, once per run; later calls do
+// nothing. Only banks loaded this way (or received since) are written at quit.
+void LoadBankFiles();
+bool bankFilesLoaded();
+
+// One save at quit: what it writes and whether it did.
+struct SaveResult {
+    QString file;
+    bool ok = true;
+    QString error;
+};
+
+// The saves at quit, each on its own so one failure never stops the next: "vir2k.dat" and
+// "vir2factory.dat" (only when the bank files were loaded this run), "vir2pro.ini", then the
+// saves other parts added (generator settings, ...). A failed write leaves the old file whole.
+QList<SaveResult> QuitSaves();
+
+// Adds a save to run at quit after the application's own; `save` returns false (with *error)
+// when it could not write. Adding under a name already used replaces that save.
+using QuitSave = std::function<bool(QString* error)>;
+void addQuitSave(const QString& file, QuitSave save);
+
+// The binary preference files ("soundGen.prfn", "soundMorph.prfn", "soundPad.prfn") in the
+// preference folder (the user's config folder + "Tavrin/").
+// The folder's path, ending in "/" (empty when there is none).
+QString path_Preferences();
+// The whole file; empty when it is missing or unreadable. Reading never creates the folder.
+QByteArray Preference_File_Load_Bin(const QString& name);
+// Writes the block as the whole file (creating the folder when needed). False when it could
+// not be written; the old file then stays whole.
+bool Preference_File_Save_Bin(const QString& name, const QByteArray& block);
+
+// Double-click test of the program grids: true when this press comes fewer than 30 ticks
+// (60 a second) after the last single press and at most 1 pixel away from it in each
+// direction; that press is then forgotten, so a third quick press is a new first press.
+bool is_DoubleClick(int x, int y);
+// Where the tick count comes from (tests use their own); empty restores the system clock.
+void setTickSource(std::function<qint64()> ticks);
+
+// "0.1.0": the three-part version number of the application.
+QString versionText();
+
+void resetForTests();
+
+} // namespace App

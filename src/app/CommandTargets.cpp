@@ -1,0 +1,78 @@
+#include "app/CommandTargets.h"
+
+#include <array>
+
+namespace CommandTargets {
+
+namespace {
+std::array<Handler, std::size_t(Target::Count)> handlers;
+
+std::size_t slot(Target t) { return std::size_t(t); }
+} // namespace
+
+void setHandler(Target target, Handler handler)
+{
+    if (target < Target::Count)
+        handlers[slot(target)] = std::move(handler);
+}
+
+bool hasHandler(Target target)
+{
+    return target < Target::Count && bool(handlers[slot(target)]);
+}
+
+bool invoke(Target target, Call& call)
+{
+    if (!hasHandler(target))
+        return false;
+    // A copy, so a handler may replace itself while it runs.
+    const Handler h = handlers[slot(target)];
+    h(call);
+    return true;
+}
+
+bool invoke(Target target, int a, int b)
+{
+    Call call;
+    call.a = a;
+    call.b = b;
+    return invoke(target, call);
+}
+
+const char* name(Target target)
+{
+    switch (target) {
+    case Target::ShowMainWindow: return "ShowMainWindow";
+    case Target::OrganizeEdit: return "OrganizeEdit";
+    case Target::EditorPage: return "EditorPage";
+    case Target::LastChangedPage: return "LastChangedPage";
+    case Target::SequencerToolbar: return "SequencerToolbar";
+    case Target::RequestEditBuffer: return "RequestEditBuffer";
+    case Target::AddSnapshot: return "AddSnapshot";
+    case Target::SnapshotWindow: return "SnapshotWindow";
+    case Target::WriteDialog: return "WriteDialog";
+    case Target::GlobalSettings: return "GlobalSettings";
+    case Target::Piano: return "Piano";
+    case Target::XYPad: return "XYPad";
+    case Target::BankManager: return "BankManager";
+    case Target::PhantomBanks: return "PhantomBanks";
+    case Target::MidiSetup: return "MidiSetup";
+    case Target::SaveAllDialog: return "SaveAllDialog";
+    case Target::LoadAllDialog: return "LoadAllDialog";
+    case Target::RenameDialog: return "RenameDialog";
+    case Target::SaveProgramDialog: return "SaveProgramDialog";
+    case Target::LoadProgramDialog: return "LoadProgramDialog";
+    case Target::PhantomProgram: return "PhantomProgram";
+    case Target::LibraryProgram: return "LibraryProgram";
+    case Target::Count: break;
+    }
+    return "?";
+}
+
+void resetForTests()
+{
+    for (Handler& h : handlers)
+        h = nullptr;
+}
+
+} // namespace CommandTargets

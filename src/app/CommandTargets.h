@@ -1,0 +1,67 @@
+#pragma once
+#include "model/P2_program.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// The windows, panes and stores that menu commands, buttons and program lists reach by name or
+// by command code, where the thing reached lives in another part of the application. Each one
+// registers its handler here when it comes into being (the editor window its pages and panes,
+// the tool windows themselves, ...); until then a route leads nowhere and does nothing, so the
+// shell runs, and is tested, without any of them.
+namespace CommandTargets {
+
+enum class Target {
+    ShowMainWindow,      // show the editor window and bring it to the front
+    OrganizeEdit,        // a: display mode of the editor window (1 banks, 3 morpher, 4 generator)
+    EditorPage,          // a: editor page to show
+    LastChangedPage,     // show the page of the last changed parameter's group
+    SequencerToolbar,    // a: the toolbar command code
+    RequestEditBuffer,   // ask the instrument for its edit buffer
+    AddSnapshot,         // add a copy of the edit buffer to the snapshot list
+    SnapshotWindow,      // show the snapshot window
+    WriteDialog,         // show the write-program dialog
+    GlobalSettings,      // show the global-settings window
+    Piano,               // front the on-screen piano if open, else show it centred
+    XYPad,               // front the XY pad window if open, else show it centred
+    BankManager,         // show the bank manager window
+    PhantomBanks,        // show the phantom-bank window
+    MidiSetup,           // show the MIDI set-up window
+    SaveAllDialog,       // save banks and play lists through the all-banks save dialog
+    LoadAllDialog,       // load an all-banks data file through its open dialog
+    RenameDialog,        // a, b: bank and program of the slot to rename
+    SaveProgramDialog,   // data: edit-buffer dump, text: suggested name
+    LoadProgramDialog,   // load a single-program file into the edit buffer
+    PhantomProgram,      // a, b: phantom bank row and slot; the handler fills `program`
+    LibraryProgram,      // a, b: category and position; the handler fills `program`
+    Count
+};
+
+// What a route carries to its target (and, for the program sources, back).
+struct Call {
+    int a = 0;
+    int b = 0;
+    QByteArray data;
+    QString text;
+    P2_programPtr program; // filled by PhantomProgram and LibraryProgram
+};
+
+using Handler = std::function<void(Call& call)>;
+
+// Registers the handler of a target, replacing any earlier one; an empty handler removes it.
+void setHandler(Target target, Handler handler);
+bool hasHandler(Target target);
+
+// Runs the target's handler; false (and nothing done) when none is registered.
+bool invoke(Target target, Call& call);
+bool invoke(Target target, int a = 0, int b = 0);
+
+// The name of a target, for messages and tests.
+const char* name(Target target);
+
+// Removes every handler.
+void resetForTests();
+
+} // namespace CommandTargets

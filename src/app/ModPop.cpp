@@ -1,0 +1,267 @@
+#include "app/ModPop.h"
+
+#include "app/CommandTargets.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module.h"
+#include "model/Program_Module.h"
+#include "model/ZZZZZ_programs.h"
+
+namespace ModPop {
+
+namespace {
+
+using CommandTargets::Target;
+using Vir2Module::MenuItem;
+
+// Room of the program copy list: places 0-10000.
+constexpr int CopyListPlaces = 10001;
+constexpr int FirstFactoryBank = 4;
+
+class DismissingPresenter final : public MenuPresenter {
+public:
+    int popUp(const MenuItem&, std::optional<QPoint>) override { return -1; }
+};
+DismissingPresenter dismissing;
+MenuPresenter* presenter = &dismissing;
+
+bool isUserBank(int bank) { return bank >= 0 && bank < FirstFactoryBank; }
+
+// The usable program of a slot, or null.
+P2_programPtr slotProgram(int bank, int prog)
+{
+    P2_programPtr p = Declaration_Module::P2_PROG(bank, prog);
+    return p && p->OK() ? p : nullptr;
+}
+
+// Appends a copy of program to the copy list; a full list or no program changes nothing.
+void appendCopy(const P2_programPtr& program)
+{
+    if (!program || !program->OK())
+        return;
+    int& count = Declaration_Module::COPY_PROG_COUNT;
+    if (count < 0 || count >= CopyListPlaces)
+        return;
+    auto copy = std::make_shared<P2_program>();
+    copy->CopyFrom(*program);
+    Declaration_Module::PutInList(Declaration_Module::COPY_PRG, count, copy);
+    ++count;
+}
+
+void saveProgramToFile(const P2_program& program)
+{
+    CommandTargets::Call call;
+    call.data = ZZZZZ::Format_P2_program_Edit(program);
+    call.text = QString::fromLatin1(program.Name());
+    CommandTargets::invoke(Target::SaveProgramDialog, call);
+}
+
+P2_programPtr fromSource(Target source, int a, int b)
+{
+    CommandTargets::Call call;
+    call.a = a;
+    call.b = b;
+    CommandTargets::invoke(source, call);
+    return call.program;
+}
+
+P2_programPtr initialProgram()
+{
+    auto fresh = std::make_shared<P2_program>();
+    fresh->INITIALIZE();
+    return fresh;
+}
+
+} // namespace
+
+MenuPresenter& menuPresenter() { return *presenter; }
+
+void setMenuPresenter(MenuPresenter* p) { presenter = p ? p : &dismissing; }
+
+void ProgramListMenu(int op, int bank, int prog)
+{
+    using namespace Declaration_Module;
+    switch (op) {
+    case 1:
+        appendCopy(slotProgram(bank, prog));
+        break;
+    case 2: {
+        auto copy = std::make_shared<P2_program>();
+        copy->CopyFrom(EVL_EDIT());
+        PutInList(COPY_PRG, 0, copy);
+        COPY_PROG_COUNT = 1;
+        break;
+    }
+    case 3:
+        Window_Menus::Menu_Paste_Program_Single();
+        break;
+    case 4:
+        if (!isUserBank(bank))
+            break;
+        for (int i = 0; i < COPY_PROG_COUNT; ++i) {
+            // Send_Write_Program refuses slots past program 98.
+            if (const P2_programPtr p = ListEntry(COPY_PRG, i))
+                ZZZZZ::Send_Write_Program(*p, bank, prog + i);
+        }
+        break;
+    case 5:
+        if (const P2_programPtr p = slotProgram(bank, prog))
+            saveProgramToFile(*p);
+        break;
+    case 6:
+    case 15:
+        CommandTargets::invoke(Target::LoadProgramDialog);
+        break;
+    case 7:
+        ZZZZZ::Send_Write_Program(*initialProgram(), bank, prog);
+        break;
+    case 8:
+        ZZZZZ::Send_Edit_Program(*initialProgram(), true);
+        break;
+    case 9:
+        if (isUserBank(bank) && slotProgram(bank, prog))
+            CommandTargets::invoke(Target::RenameDialog, bank, prog);
+        break;
+    case 11:
+        if (const P2_programPtr p = slotProgram(Program_Module::Cur_SBn, Program_Module::Cur_SPr))
+            ZZZZZ::Send_Edit_Program(*p, true);
+        break;
+    case 12:
+        saveProgramToFile(EVL_EDIT());
+        break;
+    case 13:
+        appendCopy(fromSource(Target::PhantomProgram, bank, prog));
+        break;
+    case 14:
+        appendCopy(fromSource(Target::LibraryProgram, bank, prog));
+        break;
+    default:
+        break;
+    }
+}
+
+void EditorsListMenu(const QString& name)
+{
+    if (name == QLatin1String("Receive"))
+        CommandTargets::invoke(Target::RequestEditBuffer);
+    else if (name == QLatin1String("Send"))
+        ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT(), true);
+    else if (name == QLatin1String("Snap"))
+        AccessPRO(800, 0, 0);
+    else if (name == QLatin1String("Write"))
+        CommandTargets::invoke(Target::WriteDialog);
+    else if (name == QLatin1String("Layer A"))
+        CommandTargets::invoke(Target::ShowMainWindow);
+    else if (name == QLatin1String("Controls"))
+        return;
+    else if (name == QLatin1String("Global"))
+        CommandTargets::invoke(Target::GlobalSettings);
+    else if (name == QLatin1String("Piano"))
+        CommandTargets::invoke(Target::Piano);
+    else if (name == QLatin1String("Pad"))
+        CommandTargets::invoke(Target::XYPad);
+    else if (name == QLatin1String("MIDI"))
+        CommandTargets::invoke(Target::MidiSetup);
+    else if (name == QLatin1String("Save All"))
+        CommandTargets::invoke(Target::SaveAllDialog);
+    else if (name == QLatin1String("Load All"))
+        CommandTargets::invoke(Target::LoadAllDialog);
+    else if (name == QLatin1String("Morpher"))
+        AccessPRO(505, 0, 0);
+    else if (name == QLatin1String("Genetics"))
+        AccessPRO(503, 0, 0);
+    else if (name == QLatin1String("Banks"))
+        CommandTargets::invoke(Target::OrganizeEdit, 1);
+}
+
+void AccessPRO(int code, int /*a*/, int /*b*/)
+{
+    switch (code) {
+    case 501: CommandTargets::invoke(Target::BankManager); break;
+    case 503: CommandTargets::invoke(Target::OrganizeEdit, 4); break;
+    case 505: CommandTargets::invoke(Target::OrganizeEdit, 3); break;
+    case 506: CommandTargets::invoke(Target::SnapshotWindow); break;
+    case 508: CommandTargets::invoke(Target::PhantomBanks); break;
+    case 800: CommandTargets::invoke(Target::AddSnapshot); break;
+    default: break;
+    }
+}
+
+int SetCategory()
+{
+    MenuItem root = MenuItem::menu(QString());
+    for (int c = 0; c < P2_program::CategoryCount; ++c)
+        root.children.push_back(MenuItem::item(PROG_Lib_Module::CatLabel[std::size_t(c)], c));
+    const int chosen = presenter->popUp(root, std::nullopt);
+    return chosen >= 0 && chosen < P2_program::CategoryCount ? chosen : -1;
+}
+
+MenuItem BankRowMenu(const QString& label, int bank)
+{
+    const QString name = label.trimmed();
+    MenuItem root = MenuItem::menu(QString());
+    auto add = [&root](const QString& text, int tag) { root.children.push_back(MenuItem::item(text, tag)); };
+    add(QStringLiteral("Copy ") + name, 1);
+    if (isUserBank(bank)) {
+        // Name the program a paste would write; while nothing is copied, say so plainly.
+        const P2_programPtr first = Declaration_Module::ListEntry(Declaration_Module::COPY_PRG, 0);
+        if (first && Declaration_Module::COPY_PROG_COUNT > 0)
+            add(QStringLiteral("Paste ") + QString::fromLatin1(first->Name()).trimmed(), 2);
+        else
+            add(QStringLiteral("Paste Program"), 2);
+        add(QStringLiteral("Rename ") + name, 4);
+        add(QStringLiteral("-"), -1);
+        add(QStringLiteral("Save ") + name, 5);
+        add(QStringLiteral("Load Program"), 6);
+        add(QStringLiteral("-"), -1);
+        add(QStringLiteral("Initialize "), 7);
+    }
+    return root;
+}
+
+void ProgBankMenu(const QString& label, int bank, int prog)
+{
+    switch (presenter->popUp(BankRowMenu(label, bank), std::nullopt)) {
+    case 1:
+        Declaration_Module::COPY_PROG_COUNT = 0;
+        ProgramListMenu(1, bank, prog);
+        break;
+    case 2: ProgramListMenu(4, bank, prog); break;
+    case 4: ProgramListMenu(9, bank, prog); break;
+    case 5: ProgramListMenu(5, bank, prog); break;
+    case 6: ProgramListMenu(6, bank, prog); break;
+    case 7: ProgramListMenu(7, bank, prog); break;
+    default: break;
+    }
+}
+
+} // namespace ModPop
+
+namespace Window_Menus {
+
+void Menu_Paste_Program_Single()
+{
+    if (Declaration_Module::COPY_PROG_COUNT <= 0)
+        return;
+    if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::COPY_PRG, 0))
+        ZZZZZ::Send_Edit_Program(*p, true);
+}
+
+} // namespace Window_Menus
+
+namespace Program_Module {
+
+int PopMenu(const QStringList& items, int x, int y)
+{
+    using Vir2Module::MenuItem;
+    MenuItem root = MenuItem::menu(QString());
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i] == QLatin1String("-"))
+            root.children.push_back(MenuItem::item(items[i], -1));
+        else if (!items[i].isEmpty())
+            root.children.push_back(MenuItem::item(items[i], i + 1));
+    }
+    const int tag = ModPop::menuPresenter().popUp(root, QPoint(x, y));
+    return tag > 0 && tag <= items.size() ? tag - 1 : -1;
+}
+
+} // namespace Program_Module

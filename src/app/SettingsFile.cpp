@@ -1,0 +1,140 @@
+#include "app/SettingsFile.h"
+
+#include "app/Migration_Module.h"
+#include "app/TextSettings.h"
+#include "midi/MIDI_Module.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/PROG_Lib_Module.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserNotice.h"
+
+#include <QFile>
+
+namespace Declaration_Module {
+
+QString INI_File_Name() { return QStringLiteral("vir2pro.ini"); }
+QString PREF_File_Name() { return QStringLiteral("vir2rf.ini"); }
+
+void ReadWriteIni(const QString& mode)
+{
+    if (mode == QLatin1String("R"))
+        SettingsFile::read();
+    else if (mode == QLatin1String("W"))
+        SettingsFile::write();
+}
+
+} // namespace Declaration_Module
+
+namespace SettingsFile {
+
+namespace {
+
+constexpr int FirstCategoryLine = 6;
+constexpr int CategoriesInFile = 24; // categories 0-23; 24 and 25 are fixed
+constexpr int ChannelLine = 30;
+constexpr int VelocityLine = 33;
+constexpr int ReservedNumberLine = 34;
+
+QStringList buffer = QStringList(BufferLines, QString());
+// The file on disk could not be read whole: keep a copy before replacing it.
+bool keepBackup = false;
+
+QString line(int n) { return buffer.value(n - 1); }
+int number(int n) { return TextSettings::numberAtStart(line(n)); }
+
+bool backUpOldFile(QString* error)
+{
+    QByteArray old;
+    if (!platform::readWholeFile(path(), old))
+        return true; // nothing there any more: nothing to keep
+    return Migration_Module::Save_File(path() + QStringLiteral(".bak"), old, error);
+}
+
+} // namespace
+
+QString path()
+{
+    return Migration_Module::app_App_Path() + Declaration_Module::INI_File_Name();
+}
+
+int correctedChannel(int channel) { return channel >= 0 && channel <= 15 ? channel : 0; }
+int correctedVelocity(int velocity) { return velocity >= 1 && velocity <= 127 ? velocity : 100; }
+
+ReadOutcome read()
+{
+    const TextSettings::ReadResult file = TextSettings::readLines(path(), BufferLines);
+    if (!file.exists)
+        return ReadOutcome::Missing;
+    if (!file.opened || !file.complete) {
+        for (int i = 0; i < file.lines.size(); ++i)
+            buffer[i] = file.lines[i];
+        keepBackup = true;
+        platform::tellUser(QStringLiteral(
+            "The settings file \"%1\" could not be read completely, so its settings were not "
+            "used. The file is kept as \"%1.bak\" when the settings are next saved.")
+                               .arg(Declaration_Module::INI_File_Name()));
+        return ReadOutcome::NotApplied;
+    }
+    for (int i = 0; i < file.lines.size(); ++i)
+        buffer[i] = file.lines[i];
+
+    MIDI_Module::MIDI_IN_NUMBER = number(3);
+    MIDI_Module::MIDI_OUT_NUMBER = number(4);
+    MIDI_Module::MIDI_KBD_NUMBER = number(5);
+    for (int c = 0; c < CategoriesInFile; ++c)
+        PROG_Lib_Module::CatLabel[std::size_t(c)] = line(FirstCategoryLine + c);
+    Key_Piano_Module::MIDI_CH = correctedChannel(number(ChannelLine));
+    Key_Piano_Module::MIDIVolume = correctedVelocity(number(VelocityLine));
+    return ReadOutcome::Applied;
+}
+
+QStringList composeLines()
+{
+    QStringList out;
+    out.reserve(LineCount);
+    out << line(1) << line(2);
+    out << QString::number(MIDI_Module::MIDI_IN_NUMBER) << QString::number(MIDI_Module::MIDI_OUT_NUMBER)
+        << QString::number(MIDI_Module::MIDI_KBD_NUMBER);
+    for (int c = 0; c < CategoriesInFile; ++c) {
+        // One name a line: a line break inside a name would shift every later line.
+        QString name = PROG_Lib_Module::CatLabel[std::size_t(c)];
+        name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        out << name;
+    }
+    out << QString::number(Key_Piano_Module::MIDI_CH);
+    out << QString() << QString();
+    out << QString::number(Key_Piano_Module::MIDIVolume);
+    out << QStringLiteral("0");
+    while (out.size() < LineCount - 1)
+        out << QString();
+    out << line(LineCount);
+    Q_ASSERT(out.size() == LineCount);
+    static_assert(ReservedNumberLine == VelocityLine + 1);
+    return out;
+}
+
+bool write(QString* error)
+{
+    if (keepBackup) {
+        if (!backUpOldFile(error))
+            return false;
+        keepBackup = false;
+    }
+    QString why;
+    if (!TextSettings::writeLines(path(), composeLines(), &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    return true;
+}
+
+const QStringList& lineBuffer() { return buffer; }
+
+void resetForTests()
+{
+    buffer = QStringList(BufferLines, QString());
+    keepBackup = false;
+}
+
+} // namespace SettingsFile

@@ -1,0 +1,184 @@
+#include "app/ui/About.h"
+
+#include "app/App.h"
+#include "app/Credits.h"
+#include "app/ui/SplashPictures.h"
+#include "controls/PanelLook.h"
+#include "controls/Pictures.h"
+#include "controls/QrvBut.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+
+#ifndef VIR2_PROJECT_PAGE
+#define VIR2_PROJECT_PAGE ""
+#endif
+
+namespace {
+
+QPointer<About> theBox;
+std::function<void(const QUrl&)> urlOpener;
+
+constexpr int Width = 700;
+constexpr int Height = 373;
+const QRect CredlabArea(372, 213, 166, 59);
+constexpr int PictureLeft = 20;
+
+QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& text, const QColor& colour,
+                  const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+About* About::instance()
+{
+    if (!theBox)
+        theBox = new About;
+    return theBox;
+}
+
+About* About::existing() { return theBox; }
+
+void About::showWindow(bool modal)
+{
+    About* box = instance();
+    if (modal && !box->isVisible())
+        box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+QUrl About::projectPage()
+{
+    const QString configured = QString::fromUtf8(VIR2_PROJECT_PAGE);
+    return configured.isEmpty() ? QUrl() : QUrl(configured);
+}
+
+QString About::projectPageText()
+{
+    const QUrl page = projectPage();
+    if (page.isLocalFile())
+        return QStringLiteral("the project's README");
+    return page.toString();
+}
+
+QString About::noticeText()
+{
+    return QStringLiteral("Independent software, not made or endorsed by the instrument's maker.");
+}
+
+void About::setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener = std::move(opener); }
+
+About::About()
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setFixedSize(Width, Height);
+    SplashPictures::ensureRegistered();
+
+    const QFont system12 = [] {
+        QFont f = QGuiApplication::font();
+        f.setPointSize(12);
+        return f;
+    }();
+    StaticText1 = makeLabel(this, QRect(0, 284, 298, 21), QStringLiteral("For software support and updates visit:"),
+                            QColor(0xFF, 0xFF, 0xFF), system12);
+    QFont link = QGuiApplication::font();
+    link.setPointSize(14);
+    link.setBold(true);
+    link.setUnderline(true);
+    URLCAP = makeLabel(this, QRect(0, 308, 298, 21), QString(), QColor(0x8C, 0xC6, 0xFF), link);
+    URLCAP->setCursor(Qt::PointingHandCursor);
+    URLCAP->installEventFilter(this);
+
+    QrvBut1 = new QrvBut(this);
+    QrvBut1->setGeometry(576, 337, 64, 18);
+    connect(QrvBut1, &QrvBut::OpenMe, this, [this] {
+        QrvBut1->SetMe(QString(), QrvBut::HostCommand, 202);
+        QrvBut1->SetCaption(QStringLiteral("OK"));
+    });
+    connect(QrvBut1, &QrvBut::Changed, this, &QWidget::close);
+
+    Credlab = new QWidget(this);
+    Credlab->setGeometry(CredlabArea);
+    Credlab->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    StaticText2 = makeLabel(this, QRect(0, 350, 299, 21), noticeText(), QColor(0xFF, 0xFF, 0xFF),
+                            PanelLook::font(QStringLiteral("Arial"), 12));
+
+    // Opening: the credits and the link.
+    NSS = ModelSelect::GetCredits();
+    URLCAP->setText(projectPageText());
+    URLCAP->setToolTip(projectPage().toString());
+
+    TimerCr.setInterval(120);
+    connect(&TimerCr, &QTimer::timeout, this, &About::TimerCr_Action);
+    TimerCr.start();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(Width / 2, Height / 2));
+}
+
+void About::URLCAP_MouseDown()
+{
+    const QUrl page = projectPage();
+    if (page.isEmpty())
+        return;
+    if (urlOpener)
+        urlOpener(page);
+    else
+        QDesktopServices::openUrl(page);
+}
+
+bool About::eventFilter(QObject* watched, QEvent* event)
+{
+    // The link opens on the press; where the mouse is released does not matter.
+    if (watched == URLCAP && event->type() == QEvent::MouseButtonPress) {
+        URLCAP_MouseDown();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void About::TimerCr_Action()
+{
+    // The background is the part of the picture under the display: the picture stands
+    // PictureLeft pixels to the right, so its area starts that much further left.
+    CreditPic = SplashPictures::creditsPicture(CredlabArea.translated(-PictureLeft, 0), NSS, CR);
+    update(CredlabArea);
+    ++CR;
+    if (CR > 15 * (NSS.size() - 1))
+        CR = 0;
+}
+
+void About::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0, 0, 0));
+    const QPixmap& picture = _x_Vir2_splash_kbd::Vir2_splash_kbd();
+    if (!picture.isNull())
+        g.drawPixmap(PictureLeft, 0, picture);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setPen(QColor(0xFF, 0xFF, 0xFF));
+    g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
+    g.drawText(QPointF(20, 20), QStringLiteral("Version. ") + App::versionText());
+    if (!CreditPic.isNull())
+        g.drawImage(CredlabArea.topLeft(), CreditPic);
+}

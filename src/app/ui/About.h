@@ -1,0 +1,53 @@
+#pragma once
+#include <QImage>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QrvBut;
+
+// The about box: a borderless black window with the instrument's picture, the version, where
+// to find support and updates (a link that opens that page), the credits scrolling without end
+// in a small display, and "OK".
+class About : public QWidget {
+    Q_OBJECT
+public:
+    // The one about box, created on first use; closing destroys it. Showing it again while it
+    // is open only brings it to the front. `modal` blocks the other windows while it is open.
+    static About* instance();
+    static About* existing();
+    static void showWindow(bool modal);
+
+    // The page the link opens and its text (the project's own page).
+    static QUrl projectPage();
+    static QString projectPageText();
+    // The notice line at the bottom.
+    static QString noticeText();
+    // How the link opens a page (tests replace it); empty restores the default browser.
+    static void setUrlOpener(std::function<void(const QUrl&)> opener);
+
+    QLabel* StaticText1 = nullptr;
+    QLabel* URLCAP = nullptr;
+    QrvBut* QrvBut1 = nullptr;
+    QWidget* Credlab = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QTimer TimerCr; // 120 ms, repeating while open
+
+    QStringList NSS; // the credits
+    int CR = 0;      // scroll offset of the credits
+    QImage CreditPic;
+
+    void TimerCr_Action();
+    void URLCAP_MouseDown();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    About();
+};

@@ -1,0 +1,147 @@
+#include "app/ui/AppShell.h"
+
+#include "app/CommandTargets.h"
+#include "app/ui/About.h"
+#include "app/ui/IntroCon.h"
+#include "app/ui/MenuBarApp.h"
+#include "app/ui/MenuPresenterQt.h"
+#include "app/ui/PlainEditorWindow.h"
+#include "app/ui/PrefWin.h"
+#include "app/ui/QuitApp.h"
+#include "controls/MOKBox.h"
+#include "model/Declaration_Module.h"
+#include "params/ui/KnobFilm.h"
+#include "platform/UserNotice.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+
+namespace AppShell {
+
+namespace {
+
+// Messages and questions of core code go to the application's message box.
+class ShellNotice final : public platform::UserNotice {
+public:
+    void Notice(const QString& text) override { ZZZZZ::MOKBox(text, false, true, false); }
+    int Question(const QString& text, bool showCancel, bool showOK, bool showNO) override
+    {
+        ZZZZZ::MOKBox(text, showCancel, showOK, showNO);
+        return Declaration_Module::OKSelect;
+    }
+};
+
+// The operating system's request to quit goes through the quit question too.
+class QuitRequestFilter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == qApp && event->type() == QEvent::Quit && !quitting()) {
+            requestQuit();
+            return true;
+        }
+        return false;
+    }
+};
+
+ShellNotice notice;
+MenuPresenterQt presenter;
+QuitRequestFilter* quitFilter = nullptr;
+QPointer<PlainEditorWindow> window;
+QPointer<IntroCon> intro;
+bool quittingNow = false;
+
+void installUserInterface()
+{
+    platform::UserNotice::install(&notice);
+    ModPop::setMenuPresenter(&presenter);
+    MenuBarApp::installApplicationMenuBar();
+    if (!quitFilter) {
+        quitFilter = new QuitRequestFilter;
+        qApp->installEventFilter(quitFilter);
+    }
+}
+
+void connectTargets()
+{
+    using CommandTargets::Target;
+    CommandTargets::setHandler(Target::ShowMainWindow, [](CommandTargets::Call&) {
+        if (!window)
+            return;
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+}
+
+void openMainWindow()
+{
+    window = new PlainEditorWindow;
+    PlainEditorWindow* w = window;
+    intro = new IntroCon(w, [w] { w->Timer1.start(); });
+    w->show();
+    // Until the program browser reads them as it opens, the bank files are read here.
+    App::LoadBankFiles();
+    w->refresh();
+    QTimer::singleShot(200, w, [w] {
+        if (intro)
+            intro->ShowIntro(w->width(), w->height());
+    });
+}
+
+} // namespace
+
+void startUp(const App::StartHooks& hooks)
+{
+    quittingNow = false;
+    installUserInterface();
+    App::Event_Open(hooks);
+    connectTargets();
+    openMainWindow();
+}
+
+int run(QApplication& app)
+{
+    App::StartHooks hooks = App::defaultStartHooks();
+    hooks.buildKnobFilm = [] { Additions_Module::KnobFilmImage(); };
+    startUp(hooks);
+    return app.exec();
+}
+
+PlainEditorWindow* mainWindow() { return window; }
+IntroCon* splash() { return intro; }
+
+void showPreferences() { PrefWin::showWindow(); }
+
+void showAbout(bool modal) { About::showWindow(modal); }
+
+bool requestQuit()
+{
+    if (quittingNow)
+        return true;
+    if (Additions_Module::QuitApp(window))
+        return false;
+    quittingNow = true;
+    QCoreApplication::quit();
+    return true;
+}
+
+bool quitting() { return quittingNow; }
+
+void shutDownForTests()
+{
+    quittingNow = true;
+    delete intro;
+    delete window;
+    if (PrefWin* p = PrefWin::existing())
+        delete p;
+    if (About* a = About::existing())
+        delete a;
+    platform::UserNotice::install(nullptr);
+    ModPop::setMenuPresenter(nullptr);
+    CommandTargets::resetForTests();
+    quittingNow = false;
+}
+
+} // namespace AppShell

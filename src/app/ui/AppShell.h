@@ -1,0 +1,34 @@
+#pragma once
+#include "app/App.h"
+
+class QApplication;
+class IntroCon;
+class PlainEditorWindow;
+class QWidget;
+
+// The application with its windows: installs what core code shows through (messages, pop-up
+// menus), runs the start-up sequence, opens the main window, reads the bank files, starts the
+// splash, and handles every request to quit through the quit question.
+namespace AppShell {
+
+// Start-up and the event loop; returns the exit code.
+int run(QApplication& app);
+
+// Everything run() does before the event loop (tests call it with hooks of their own).
+void startUp(const App::StartHooks& hooks);
+
+PlainEditorWindow* mainWindow();
+IntroCon* splash();
+
+void showPreferences();
+void showAbout(bool modal);
+
+// Asks the quit question; on quitting, saves and ends the event loop. Returns whether the
+// application quits.
+bool requestQuit();
+bool quitting();
+
+// Closes and deletes the windows and puts every installed interface back.
+void shutDownForTests();
+
+} // namespace AppShell

@@ -1,0 +1,104 @@
+#include "app/ui/DrawHelpers.h"
+
+#include "app/Helpers.h"
+#include "controls/Pictures.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace Declaration_Module {
+
+void CenterWithSize(QWidget* window)
+{
+    if (!window)
+        return;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int x = (area.width() - window->width()) / 2;
+    const int y = (area.height() - window->height()) / 2;
+    window->show();
+    // Measured from the available area's corner, so a top panel never covers the window.
+    const int top = area.top() + int(AssertSize(y, 0, area.height()));
+    const int left = area.left() + int(AssertSize(x, 0, area.width()));
+    window->move(left, top);
+}
+
+void PaintBackground(QPainter& g, int width, int height)
+{
+    const QPixmap& tile = _x_ParGBack::ParGBack();
+    if (tile.isNull())
+        return;
+    for (int y = 0; y <= height; y += 630) {
+        for (int x = 0; x <= width; x += 960)
+            g.drawPixmap(x, y, tile);
+    }
+}
+
+} // namespace Declaration_Module
+
+namespace Additions_Module {
+
+bool darkMode()
+{
+    return QApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+std::optional<QColor> cellTextColour(CellList list, int row, int selected, int column, bool dark)
+{
+    if (dark) {
+        if (column == 0)
+            return QColor(0xB5, 0x8B, 0x0F);
+        if (column == 3)
+            return QColor(0x60, 0x98, 0xD7);
+        return std::nullopt;
+    }
+    if (row == selected)
+        return QColor(0, 0, 0);
+    switch (column) {
+    case 0:
+        switch (list) {
+        case CellList::Library: return QColor(0xD3, 0xA4, 0x12);
+        case CellList::Kid: return QColor(0x8B, 0xBE, 0xF1);
+        case CellList::Top: return QColor(0xFC, 0xD3, 0x81);
+        }
+        return std::nullopt;
+    case 1: return QColor(0xFF, 0xFF, 0xFF);
+    case 2: return QColor(0x60, 0x98, 0xD7);
+    default: return std::nullopt;
+    }
+}
+
+void Lib_CellBack(QPainter& g, const QRect& cell)
+{
+    if (!darkMode())
+        g.fillRect(cell, QColor(0, 0, 0));
+}
+
+namespace {
+void setTextColour(QPainter& g, CellList list, int row, int selected, int column)
+{
+    if (const auto colour = cellTextColour(list, row, selected, column, darkMode()))
+        g.setPen(*colour);
+}
+} // namespace
+
+void Lib_CellText(QPainter& g, int row, int selected, int column)
+{
+    setTextColour(g, CellList::Library, row, selected, column);
+}
+
+void Kid_CellText(QPainter& g, int row, int selected, int column)
+{
+    setTextColour(g, CellList::Kid, row, selected, column);
+}
+
+void Top_CellText(QPainter& g, int row, int selected, int column)
+{
+    setTextColour(g, CellList::Top, row, selected, column);
+}
+
+} // namespace Additions_Module

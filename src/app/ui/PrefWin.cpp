@@ -1,0 +1,133 @@
+#include "app/ui/PrefWin.h"
+
+#include "app/Pref_Module.h"
+#include "app/ui/MenuBarApp.h"
+#include "platform/UserNotice.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+QPointer<PrefWin> theWindow;
+constexpr int Width = 492;
+constexpr int Height = 311;
+} // namespace
+
+PrefWin* PrefWin::instance()
+{
+    if (!theWindow)
+        theWindow = new PrefWin;
+    return theWindow;
+}
+
+PrefWin* PrefWin::existing() { return theWindow; }
+
+void PrefWin::showWindow()
+{
+    PrefWin* w = instance();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+PrefWin::PrefWin(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Preferences"));
+    QFont font = this->font();
+    font.setPointSize(12);
+    setFont(font);
+
+    // Where there is no application menu bar, the window carries it above its own content.
+    int top = 0;
+    appMenuBar = MenuBarApp::forWindow(this);
+    if (appMenuBar) {
+        top = appMenuBar->sizeHint().height();
+        appMenuBar->setGeometry(0, 0, Width, top);
+    }
+    setFixedSize(Width, Height + top);
+
+    auto* body = new QWidget(this);
+    body->setGeometry(0, top, Width, Height);
+
+    TabPanel1 = new QTabWidget(body);
+    TabPanel1->setGeometry(20, 14, 452, 269);
+    TabPanel1->addTab(new QWidget, QStringLiteral("Editor Controls"));
+
+    // The tab's controls stand at window coordinates above the tab panel.
+    auto label = [body](int left, int top, const QString& text) {
+        auto* l = new QLabel(text, body);
+        l->setGeometry(left, top, 201, 20);
+        l->raise();
+        return l;
+    };
+    ST[4] = label(43, 79, QStringLiteral("Mouse wheel value adjustment:"));
+    ST[5] = label(43, 111, QStringLiteral("Knob value adjustments"));
+
+    auto combo = [this, body](int index, int top, const QStringList& rows) {
+        auto* box = new QComboBox(body);
+        box->setGeometry(256, top, 202, 20);
+        box->addItems(rows);
+        box->raise();
+        connect(box, &QComboBox::currentIndexChanged, this, [this, index] { ECcom_Change(index); });
+        return box;
+    };
+    ECcom[0] = combo(0, 79, {QStringLiteral("Scroll Down to Increase values"),
+                             QStringLiteral("Scroll Up to Increase values")});
+    ECcom[1] = combo(1, 111, {QStringLiteral("Circular motion"), QStringLiteral("Linear - vertical motion"),
+                              QStringLiteral("Linear -vertical/horizontal")});
+
+    PushButton1 = new QPushButton(QStringLiteral("OK"), body);
+    PushButton1->setGeometry(361, 284, 80, 22);
+    PushButton1->setAutoDefault(false);
+    connect(PushButton1, &QPushButton::clicked, this, &PrefWin::PushButton1_Action);
+
+    Event_Activate();
+}
+
+bool PrefWin::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QWidget::event(e);
+}
+
+void PrefWin::Event_Activate()
+{
+    // Showing the stored values is no choice of the user's.
+    activating_ = true;
+    ECcom[0]->setCurrentIndex(Pref_Module::Pref_Control[Pref_Module::WheelStep] == 1 ? 0 : 1);
+    ECcom[1]->setCurrentIndex(Pref_Module::correctedKnobMode(Pref_Module::Pref_Control[Pref_Module::KnobMotion]));
+    activating_ = false;
+}
+
+void PrefWin::ECcom_Change(int box)
+{
+    if (activating_ || box < 0 || box > 1)
+        return;
+    const int row = ECcom[std::size_t(box)]->currentIndex();
+    if (row < 0)
+        return;
+    int value = row;
+    if (box == 0)
+        value = row == 0 ? 1 : -1;
+    Pref_Module::Pref_Control[std::size_t(box)] = value;
+}
+
+void PrefWin::PushButton1_Action() { close(); }
+
+void PrefWin::closeEvent(QCloseEvent* e)
+{
+    QString error;
+    if (!Pref_Module::write(&error))
+        platform::tellUser(QStringLiteral("The preferences could not be saved in \"%1\": %2")
+                               .arg(Pref_Module::path(), error));
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QTabWidget;
+
+// The preferences window: the mouse-wheel direction and the knob drag motion of the drawn
+// controls. A change takes effect at once; closing the window writes "vir2rf.ini".
+class PrefWin : public QWidget {
+    Q_OBJECT
+public:
+    // The one window, created when first shown; closing destroys it.
+    static PrefWin* instance();
+    static PrefWin* existing();
+    static void showWindow();
+
+    QTabWidget* TabPanel1 = nullptr;
+    std::array<QLabel*, 6> ST{};       // 4 and 5 are used
+    std::array<QComboBox*, 2> ECcom{}; // 0 wheel, 1 knob
+    QPushButton* PushButton1 = nullptr;
+    QMenuBar* appMenuBar = nullptr;    // where the platform has no application menu bar
+
+    void Event_Activate();
+    void ECcom_Change(int box);
+    void PushButton1_Action();
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    explicit PrefWin(QWidget* parent = nullptr);
+    bool activating_ = false;
+};

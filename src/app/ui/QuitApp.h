@@ -1,0 +1,18 @@
+#pragma once
+#include "app/App.h"
+
+#include <QList>
+
+class QWidget;
+
+namespace Additions_Module {
+
+// The quit question "Are you sure you want to exit?" (Yes, No). On Yes the banks and settings
+// are saved; when a save fails the user is told which and may stay (the files keep what they
+// held). Returns true when the application is NOT to quit.
+bool QuitApp(QWidget* parent = nullptr);
+
+// Tells the failed saves and asks whether to quit anyway; true means quit.
+bool QuitDespiteFailures(const QList<App::SaveResult>& results, QWidget* parent = nullptr);
+
+} // namespace Additions_Module

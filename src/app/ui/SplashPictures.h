@@ -1,0 +1,27 @@
+#pragma once
+
+// The splash picture "Vir2_splash_kbd.bmp" (660 x 300: the instrument's front panel, with a
+// small display at (350, 200) that the credits scroll in) and its mask
+// "VIR2_SplashScreen_mask.bmp" (black over the instrument, white around it).
+#include <QImage>
+#include <QRect>
+#include <QStringList>
+
+namespace SplashPictures {
+
+constexpr int Width = 660;
+constexpr int Height = 300;
+
+// Registers both drawings with the picture factory (once).
+void ensureRegistered();
+// Registers them again, replacing whatever drawing those names had.
+void registerDrawings();
+
+// A transparent picture of `size` (in pixels of a scale of 1) for the given pixel ratio.
+QImage newPicture(QSize size, qreal ratio);
+
+// A credits display: the part `area` of the splash picture as its background, the lines
+// drawn over it in white italic 13-pixel Arial, line i at x 10 on baseline 16 i - offset + 25.
+QImage creditsPicture(const QRect& area, const QStringList& lines, int offset);
+
+} // namespace SplashPictures

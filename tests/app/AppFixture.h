@@ -1,0 +1,157 @@
+#pragma once
+#include "TestMidi.h"
+#include "app/App.h"
+#include "app/CommandDispatch.h"
+#include "app/CommandTargets.h"
+#include "app/ModPop.h"
+#include "app/ModuleNew.h"
+#include "app/Pref_Module.h"
+#include "app/SettingsFile.h"
+#include "files/VUD_FileL_Module.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module.h"
+#include "model/Program_Module.h"
+#include "params/Vir2Module.h"
+#include "platform/Folders.h"
+#include "platform/UserNotice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <csignal>
+
+// Records what core code tells the user and answers its questions with a fixed answer.
+class RecordingNotice final : public platform::UserNotice {
+public:
+    void Notice(const QString& text) override { notices << text; }
+    int Question(const QString& text, bool, bool, bool) override
+    {
+        questions << text;
+        return answer;
+    }
+    QStringList notices;
+    QStringList questions;
+    int answer = Cancel;
+};
+
+// Files of the application and preference folders, written and read whole.
+inline QString appPath(const QString& name) { return platform::appFile(name); }
+
+inline void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QStringList linesOf(const QByteArray& bytes)
+{
+    QStringList lines = QString::fromLatin1(bytes).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the last line's own line end
+    return lines;
+}
+
+inline QByteArray joinLines(const QStringList& lines, const char* end = "\n")
+{
+    QByteArray out;
+    for (const QString& l : lines)
+        out += l.toLatin1() + end;
+    return out;
+}
+
+// While it lives, no file can grow beyond `bytes`: every larger write fails (also for root).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+// A fresh run of the application on an empty application folder: module state as it is when
+// the program loads (category names empty), nothing installed.
+class AppTest : public ::testing::Test {
+protected:
+    AppTest()
+    {
+        clearFolder(platform::appFolder());
+        clearFolder(platform::preferenceFolder());
+        QDir(platform::preferenceFolder()).removeRecursively();
+        Declarations::resetForTests();
+        Declarations::QHEAD() = QByteArray();
+        MIDI_Module::resetForTests();
+        Key_Piano_Module::resetForTests();
+        Declaration_Module::resetForTests();
+        Declaration_Module::LIVEEDIT = false;
+        Program_Module::resetForTests();
+        PROG_Lib_Module::resetForTests();
+        PROG_Lib_Module::CatLabel.fill(QString());
+        Pref_Module::resetForTests();
+        Pref_Module::Pref_Control.fill(0);
+        SettingsFile::resetForTests();
+        VUD_FileL_Module::resetForTests();
+        App::resetForTests();
+        CommandTargets::resetForTests();
+        ModuleNew::resetCommandDispatchForTests();
+        ModuleNew::resetForTests();
+        platform::UserNotice::install(&notice);
+    }
+    ~AppTest() override
+    {
+        platform::UserNotice::install(nullptr);
+        ModPop::setMenuPresenter(nullptr);
+        CommandTargets::resetForTests();
+        ModuleNew::resetCommandDispatchForTests();
+    }
+
+    static void clearFolder(const QString& folder)
+    {
+        QDir dir(folder);
+        for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (f.isDir())
+                QDir(f.absoluteFilePath()).removeRecursively();
+            else
+                QFile::remove(f.absoluteFilePath());
+        }
+    }
+
+    // Start-up without widgets; the MIDI start-up is only counted.
+    void startUp()
+    {
+        App::StartHooks hooks;
+        hooks.midiStartUp = [this] { ++midiStartUps; };
+        App::Event_Open(hooks);
+    }
+
+    TestMidi midi;
+    RecordingNotice notice;
+    int midiStartUps = 0;
+};

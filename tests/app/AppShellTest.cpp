@@ -1,0 +1,141 @@
+#include "AppFixture.h"
+
+#include "app/ui/AppShell.h"
+#include "app/ui/IntroCon.h"
+#include "app/ui/PlainEditorWindow.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace {
+
+class AppShellTest : public AppTest {
+protected:
+    ~AppShellTest() override { AppShell::shutDownForTests(); }
+
+    // Answers the boxes a test expects; any other box fails the test instead of waiting.
+    ModalAnswerer answers;
+
+    void start()
+    {
+        App::StartHooks hooks;
+        hooks.midiStartUp = [this] { ++midiStartUps; };
+        AppShell::startUp(hooks);
+        // The shell installs its own message box; tests keep recording instead.
+        platform::UserNotice::install(&notice);
+        ASSERT_NE(AppShell::mainWindow(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(AppShell::mainWindow()));
+    }
+};
+
+TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
+{
+    writeFile(SettingsFile::path(), QByteArray("garbage\n\x01\x02\n").repeated(200));
+    answers.clickButton("&OK"); // the settings file could not be read: told in the message box
+    start();
+    EXPECT_TRUE(answers.allAnswered());
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_TRUE(answers.seen()[0].contains("vir2pro.ini"));
+    PlainEditorWindow* w = AppShell::mainWindow();
+    const P2_program& edit = Declaration_Module::EVL_EDIT();
+    EXPECT_EQ(w->shownName(), QString::fromLatin1(edit.Name()).trimmed());
+    EXPECT_FALSE(w->shownName().isEmpty());
+    EXPECT_EQ(w->shownCategory(), Declaration_Module::EVL_EDIT().Category());
+    EXPECT_EQ(midiStartUps, 1);
+    // The bank files are read once the window is open.
+    EXPECT_TRUE(App::bankFilesLoaded());
+    ASSERT_TRUE(Declaration_Module::P2_PROG(0, 0));
+    EXPECT_TRUE(Declaration_Module::P2_PROG(7, 98)->OK());
+    w->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
+
+    // It follows the edit buffer.
+    Declaration_Module::EVL_EDIT().SetNameA("Followed");
+    w->refresh();
+    EXPECT_EQ(w->shownName(), "Followed");
+}
+
+TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)
+{
+    int requests = 0;
+    start();
+    CommandTargets::setHandler(CommandTargets::Target::RequestEditBuffer,
+                               [&requests](CommandTargets::Call&) { ++requests; });
+    EXPECT_TRUE(QTest::qWaitFor([] { return AppShell::splash()->isVisible(); }, 1000));
+    EXPECT_EQ(requests, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&requests] { return requests == 1; }, 5000));
+    EXPECT_FALSE(AppShell::splash()->isVisible());
+}
+
+TEST_F(AppShellTest, AnsweringNoKeepsRunningAndWritesNothing)
+{
+    start();
+    answers.clickButton("&No");
+    EXPECT_FALSE(AppShell::requestQuit());
+    EXPECT_TRUE(answers.allAnswered());
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_TRUE(answers.seen()[0].contains("Are you sure you want to exit?"));
+    EXPECT_FALSE(AppShell::quitting());
+    EXPECT_TRUE(AppShell::mainWindow()->isVisible());
+    for (const char* name : {"vir2k.dat", "vir2factory.dat", "vir2pro.ini"})
+        EXPECT_FALSE(QFileInfo::exists(appPath(name))) << name;
+}
+
+TEST_F(AppShellTest, AnsweringYesSavesAndQuits)
+{
+    start();
+    answers.clickButton("&Yes");
+    EXPECT_TRUE(AppShell::requestQuit());
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(AppShell::quitting());
+    EXPECT_EQ(QFileInfo(appPath("vir2k.dat")).size(), VUD_FileL_Module::AllBanksFileBytes);
+    EXPECT_EQ(QFileInfo(appPath("vir2factory.dat")).size(), VUD_FileL_Module::FactoryFileBytes);
+    EXPECT_EQ(linesOf(readFile(appPath("vir2pro.ini"))).size(), 49);
+}
+
+TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
+{
+    start();
+    ASSERT_EQ(App::QuitSaves().size(), 3); // files of a first save
+    const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
+    const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
+    PROG_Lib_Module::CatLabel[1] = "Changed";
+
+    answers.clickButton("&Yes"); // quit
+    answers.clickButton("&No");  // ... but not with files unsaved
+    {
+        FileSizeLimit limit(0);
+        EXPECT_FALSE(AppShell::requestQuit());
+    }
+    EXPECT_TRUE(answers.allAnswered());
+    ASSERT_EQ(answers.seen().size(), 2);
+    EXPECT_TRUE(answers.seen()[1].contains("vir2pro.ini"));
+    EXPECT_TRUE(answers.seen()[1].contains("vir2k.dat"));
+    EXPECT_FALSE(AppShell::quitting());
+    EXPECT_EQ(readFile(appPath("vir2pro.ini")), oldSettings);
+    EXPECT_EQ(readFile(appPath("vir2k.dat")), oldBanks);
+
+    // Asked again with room to write, the quit goes through.
+    answers.clickButton("&Yes");
+    EXPECT_TRUE(AppShell::requestQuit());
+    EXPECT_TRUE(linesOf(readFile(appPath("vir2pro.ini"))).contains("Changed"));
+}
+
+TEST_F(AppShellTest, ClosingTheMainWindowAsksFirst)
+{
+    start();
+    answers.clickButton("&No");
+    AppShell::mainWindow()->close();
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(AppShell::mainWindow()->isVisible());
+}
+
+TEST_F(AppShellTest, VoiceBringsTheMainWindowBack)
+{
+    start();
+    AppShell::mainWindow()->hide();
+    ModPop::EditorsListMenu("Layer A");
+    EXPECT_TRUE(AppShell::mainWindow()->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "AppFixture.h"
+
+#include "app/Credits.h"
+#include "app/Helpers.h"
+#include "app/Migration_Module.h"
+
+#include <QUrl>
+
+namespace {
+
+using Declaration_Module::AssertSize;
+using Declaration_Module::AssertString;
+
+TEST(HelpersTest, FixedWidthStringsCountBytes)
+{
+    EXPECT_EQ(AssertString(QByteArray(120, 'a'), 100), QByteArray(100, 'a'));
+    EXPECT_EQ(AssertString(QByteArray(), 100), QByteArray(100, ' '));
+    EXPECT_EQ(AssertString("abc", 5), QByteArray("abc  "));
+    EXPECT_EQ(AssertString("abcde", 5), QByteArray("abcde"));
+    EXPECT_EQ(AssertString("\xC3\xA9xyz", 2), QByteArray("\xC3\xA9"));
+    EXPECT_TRUE(AssertString("abc", 0).isEmpty());
+}
+
+TEST(HelpersTest, Clamp)
+{
+    EXPECT_EQ(AssertSize(5, 0, 3), 3);
+    EXPECT_EQ(AssertSize(-7, -1, 10), -1);
+    EXPECT_EQ(AssertSize(4, 0, 10), 4);
+    // Low above high: from low upward everything gives high.
+    EXPECT_EQ(AssertSize(20, 10, 5), 5);
+    EXPECT_EQ(AssertSize(2, 10, 5), 10);
+}
+
+class DoubleClickTest : public AppTest {
+protected:
+    DoubleClickTest()
+    {
+        App::setTickSource([this] { return ticks; });
+    }
+    qint64 ticks = 1000;
+};
+
+TEST_F(DoubleClickTest, TimeAndDistance)
+{
+    const struct {
+        qint64 later;
+        int dx, dy;
+        bool isDouble;
+    } cases[] = {
+        {29, 1, 1, true}, {0, 0, 0, true}, {30, 0, 0, false}, {29, 2, 0, false}, {29, 0, -2, false}, {5, -1, 1, true},
+    };
+    for (const auto& c : cases) {
+        App::resetForTests();
+        App::setTickSource([this] { return ticks; });
+        ticks = 1000;
+        EXPECT_FALSE(App::is_DoubleClick(50, 60));
+        ticks += c.later;
+        EXPECT_EQ(App::is_DoubleClick(50 + c.dx, 60 + c.dy), c.isDouble) << c.later << " " << c.dx << " " << c.dy;
+    }
+}
+
+TEST_F(DoubleClickTest, ThirdQuickPressIsANewFirstPress)
+{
+    EXPECT_FALSE(App::is_DoubleClick(10, 10));
+    ticks += 5;
+    EXPECT_TRUE(App::is_DoubleClick(10, 10));
+    ticks += 5;
+    EXPECT_FALSE(App::is_DoubleClick(10, 10));
+    ticks += 5;
+    EXPECT_TRUE(App::is_DoubleClick(10, 10));
+}
+
+TEST(HelpersTest, CreditsList)
+{
+    const QStringList credits = ModelSelect::GetCredits();
+    ASSERT_EQ(credits.size(), 15);
+    EXPECT_EQ(credits[0], "Special thanks to:");
+    EXPECT_TRUE(credits[1].isEmpty());
+    EXPECT_TRUE(credits[13].isEmpty());
+    EXPECT_TRUE(credits[14].isEmpty());
+    for (int i = 2; i <= 12; ++i)
+        EXPECT_FALSE(credits[i].isEmpty()) << i;
+}
+
+TEST(HelpersTest, FolderPathsAndDroppedItems)
+{
+    EXPECT_TRUE(Migration_Module::app_App_Path().endsWith('/'));
+    EXPECT_EQ(Migration_Module::app_App_Path(), platform::appFolder() + '/');
+    EXPECT_TRUE(Migration_Module::Check_Path(QUrl::fromLocalFile("/tmp/x.syx")));
+    EXPECT_FALSE(Migration_Module::Check_Path(QUrl("https://example.org/x.syx")));
+    EXPECT_FALSE(Migration_Module::Check_Path(QUrl()));
+}
+
+TEST(HelpersTest, VersionHasThreeParts)
+{
+    EXPECT_EQ(App::versionText().split('.').size(), 3);
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#include "AppFixture.h"
+
+#include "app/ui/MenuPresenterQt.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QTest>
+
+namespace {
+
+class MenusTest : public AppTest {
+protected:
+    MenusTest() { ModPop::setMenuPresenter(&presenter); }
+    MenuPresenterQt presenter;
+};
+
+TEST_F(MenusTest, PopUpShowsItemsAndSeparatorsAndReturnsTheIndex)
+{
+    ModalAnswerer answers;
+    answers.chooseMenuItem("Second");
+    EXPECT_EQ(Program_Module::PopMenu({"First", "", "-", "Second"}, 100, 100), 3);
+    EXPECT_TRUE(answers.allAnswered());
+    ASSERT_EQ(answers.seen().size(), 1);
+    EXPECT_EQ(answers.seen()[0], "First\n-\nSecond");
+
+    answers.dismissMenu();
+    EXPECT_EQ(Program_Module::PopMenu({"First"}, 100, 100), -1);
+}
+
+TEST_F(MenusTest, CategoryMenuAndBankRowMenuAsRealMenus)
+{
+    PROG_Lib_Module::InitCat();
+    ModalAnswerer answers;
+    answers.chooseMenuItem("Strings");
+    EXPECT_EQ(ModPop::SetCategory(), 3);
+
+    Declaration_Module::SetP2_PROG(4, 0, std::make_shared<P2_program>());
+    Declaration_Module::P2_PROG(4, 0)->INITIALIZE();
+    answers.dismissMenu();
+    ModPop::ProgBankMenu("Factory One", 4, 0);
+    ASSERT_EQ(answers.seen().size(), 2);
+    EXPECT_EQ(answers.seen()[1], "Copy Factory One");
+}
+
+} // namespace

@@ -1,0 +1,335 @@
+#include "AppFixture.h"
+
+#include "model/ZZZZZ_programs.h"
+
+#include <functional>
+
+namespace {
+
+using CommandTargets::Target;
+using Vir2Module::MenuItem;
+
+// Answers pop-up menus by item text, and remembers what each menu showed.
+class ScriptedPresenter final : public ModPop::MenuPresenter {
+public:
+    int popUp(const MenuItem& root, std::optional<QPoint> at) override
+    {
+        QStringList texts;
+        int tag = -1;
+        for (const MenuItem& item : root.children) {
+            texts << item.text;
+            if (item.text == choose)
+                tag = item.tag;
+        }
+        shown << texts;
+        positions << at;
+        return tag;
+    }
+    QString choose; // empty: dismiss
+    QList<QStringList> shown;
+    QList<std::optional<QPoint>> positions;
+};
+
+std::shared_ptr<P2_program> named(const QString& name)
+{
+    auto p = std::make_shared<P2_program>();
+    p->INITIALIZE();
+    p->SetNameA(name);
+    return p;
+}
+
+QString nameOf(const P2_program& p) { return QString::fromLatin1(p.Name()).trimmed(); }
+
+class ModPopTest : public AppTest {
+protected:
+    ModPopTest()
+    {
+        Declarations::initialise();
+        ModPop::setMenuPresenter(&presenter);
+        for (int t = 0; t < int(Target::Count); ++t) {
+            const Target target = Target(t);
+            CommandTargets::setHandler(target, [this, target](CommandTargets::Call& call) {
+                reached << target;
+                lastCall = call;
+                if (target == Target::PhantomProgram)
+                    call.program = named(QStringLiteral("Phantom %1").arg(call.b));
+                if (target == Target::LibraryProgram)
+                    call.program = named(QStringLiteral("Library %1").arg(call.b));
+            });
+        }
+        for (int p = 0; p < 99; ++p) {
+            Declaration_Module::SetP2_PROG(0, p, named(QStringLiteral("U1 %1").arg(p)));
+            Declaration_Module::SetP2_PROG(4, p, named(QStringLiteral("F1 %1").arg(p)));
+        }
+    }
+
+    QList<QByteArray> sent()
+    {
+        midi.flush();
+        return midi.sent();
+    }
+
+    ScriptedPresenter presenter;
+    QList<Target> reached;
+    CommandTargets::Call lastCall;
+};
+
+TEST_F(ModPopTest, CopyAppendsAndTheEditBufferCopyReplaces)
+{
+    using namespace Declaration_Module;
+    ModPop::ProgramListMenu(1, 0, 5);
+    ModPop::ProgramListMenu(1, 4, 7);
+    ASSERT_EQ(COPY_PROG_COUNT, 2);
+    EXPECT_EQ(nameOf(*ListEntry(COPY_PRG, 1)), "F1 7");
+    // A copy, not the slot's own program.
+    EXPECT_NE(ListEntry(COPY_PRG, 0), P2_PROG(0, 5));
+
+    ModPop::ProgramListMenu(1, 2, 5); // an empty slot adds nothing
+    EXPECT_EQ(COPY_PROG_COUNT, 2);
+
+    EVL_EDIT().SetNameA("Edit Buffer");
+    ModPop::ProgramListMenu(2, 0, 0);
+    ASSERT_EQ(COPY_PROG_COUNT, 1);
+    EXPECT_EQ(nameOf(*ListEntry(COPY_PRG, 0)), "Edit Buffer");
+}
+
+TEST_F(ModPopTest, CopyListHoldsAtMost10001Programs)
+{
+    Declaration_Module::COPY_PROG_COUNT = 10001;
+    ModPop::ProgramListMenu(1, 0, 0);
+    EXPECT_EQ(Declaration_Module::COPY_PROG_COUNT, 10001);
+}
+
+TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
+{
+    using namespace Declaration_Module;
+    COPY_PROG_COUNT = 0;
+    for (int i = 0; i < 5; ++i)
+        ModPop::ProgramListMenu(1, 4, i);
+    ModPop::ProgramListMenu(4, 1, 97);
+    EXPECT_EQ(nameOf(*P2_PROG(1, 97)), "F1 0");
+    EXPECT_EQ(nameOf(*P2_PROG(1, 98)), "F1 1");
+    const QList<QByteArray> out = sent();
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(out[0].left(6), bytesFromHex("F0012C020161"));
+    EXPECT_EQ(out[1].left(6), bytesFromHex("F0012C020162"));
+
+    // Factory banks are never pasted into.
+    midi.clear();
+    ModPop::ProgramListMenu(4, 5, 0);
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(COPY_PROG_COUNT, 5); // pasting keeps the list
+}
+
+TEST_F(ModPopTest, PasteProgramGoesToTheEditBufferOnly)
+{
+    using namespace Declaration_Module;
+    ModPop::ProgramListMenu(3, 0, 0); // nothing copied: nothing happens
+    EXPECT_TRUE(sent().isEmpty());
+
+    ModPop::ProgramListMenu(1, 4, 9);
+    Program_Module::Cur_SBn = 0;
+    Program_Module::Cur_SPr = 3;
+    ModPop::ProgramListMenu(3, 0, 0);
+    EXPECT_EQ(nameOf(EVL_EDIT()), "F1 9");
+    EXPECT_EQ(nameOf(*P2_PROG(0, 3)), "U1 3");
+    const QList<QByteArray> out = sent();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0].left(4), bytesFromHex("F0012C03"));
+}
+
+TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
+{
+    using namespace Declaration_Module;
+    P2_program fresh;
+    fresh.INITIALIZE();
+    ModPop::ProgramListMenu(7, 2, 10);
+    ASSERT_TRUE(P2_PROG(2, 10));
+    EXPECT_EQ(P2_PROG(2, 10)->Data(), fresh.Data());
+    ModPop::ProgramListMenu(8, 0, 0);
+    EXPECT_EQ(EVL_EDIT().Data(), fresh.Data());
+    const QList<QByteArray> out = sent();
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(out[0].left(6), bytesFromHex("F0012C02020A"));
+    EXPECT_EQ(out[1].left(4), bytesFromHex("F0012C03"));
+}
+
+TEST_F(ModPopTest, OperationsThatReachOtherWindows)
+{
+    using namespace Declaration_Module;
+    ModPop::ProgramListMenu(5, 0, 4);
+    ASSERT_EQ(reached, QList<Target>{Target::SaveProgramDialog});
+    EXPECT_EQ(lastCall.text.trimmed(), "U1 4");
+    EXPECT_EQ(lastCall.data, ZZZZZ::Format_P2_program_Edit(*P2_PROG(0, 4)));
+
+    reached.clear();
+    EVL_EDIT().SetNameA("Mine");
+    ModPop::ProgramListMenu(12, 0, 0);
+    EXPECT_EQ(lastCall.text.trimmed(), "Mine");
+
+    reached.clear();
+    ModPop::ProgramListMenu(6, 0, 0);
+    ModPop::ProgramListMenu(15, 0, 0);
+    EXPECT_EQ(reached, (QList<Target>{Target::LoadProgramDialog, Target::LoadProgramDialog}));
+
+    reached.clear();
+    ModPop::ProgramListMenu(9, 4, 0); // factory: no rename
+    ModPop::ProgramListMenu(9, 0, 8);
+    ASSERT_EQ(reached, QList<Target>{Target::RenameDialog});
+    EXPECT_EQ(lastCall.a, 0);
+    EXPECT_EQ(lastCall.b, 8);
+
+    reached.clear();
+    ModPop::ProgramListMenu(10, 0, 0);
+    ModPop::ProgramListMenu(16, 0, 0);
+    EXPECT_TRUE(reached.isEmpty());
+}
+
+TEST_F(ModPopTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
+{
+    using namespace Declaration_Module;
+    ModPop::ProgramListMenu(13, 2, 6);
+    ModPop::ProgramListMenu(14, 3, 1);
+    ASSERT_EQ(COPY_PROG_COUNT, 2);
+    EXPECT_EQ(nameOf(*ListEntry(COPY_PRG, 0)), "Phantom 6");
+    EXPECT_EQ(nameOf(*ListEntry(COPY_PRG, 1)), "Library 1");
+
+    Program_Module::Cur_SBn = 4;
+    Program_Module::Cur_SPr = 20;
+    ModPop::ProgramListMenu(11, 0, 0); // bank and program arguments are not read
+    EXPECT_EQ(nameOf(EVL_EDIT()), "F1 20");
+}
+
+TEST_F(ModPopTest, EditorCommandsByName)
+{
+    const struct {
+        const char* name;
+        Target target;
+        int a;
+    } routes[] = {
+        {"Receive", Target::RequestEditBuffer, 0}, {"Snap", Target::AddSnapshot, 0},
+        {"Write", Target::WriteDialog, 0},         {"Layer A", Target::ShowMainWindow, 0},
+        {"Global", Target::GlobalSettings, 0},     {"Piano", Target::Piano, 0},
+        {"Pad", Target::XYPad, 0},                 {"MIDI", Target::MidiSetup, 0},
+        {"Save All", Target::SaveAllDialog, 0},    {"Load All", Target::LoadAllDialog, 0},
+        {"Morpher", Target::OrganizeEdit, 3},      {"Genetics", Target::OrganizeEdit, 4},
+        {"Banks", Target::OrganizeEdit, 1},
+    };
+    for (const auto& r : routes) {
+        reached.clear();
+        ModPop::EditorsListMenu(QString::fromLatin1(r.name));
+        ASSERT_EQ(reached.size(), 1) << r.name;
+        EXPECT_EQ(reached[0], r.target) << r.name;
+        EXPECT_EQ(lastCall.a, r.a) << r.name;
+    }
+    reached.clear();
+    for (const char* none : {"Controls", "receive", "", "Nothing"})
+        ModPop::EditorsListMenu(QString::fromLatin1(none));
+    EXPECT_TRUE(reached.isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(ModPopTest, ToolWindowsByCode)
+{
+    const struct {
+        int code;
+        Target target;
+    } routes[] = {
+        {501, Target::BankManager}, {503, Target::OrganizeEdit}, {505, Target::OrganizeEdit},
+        {506, Target::SnapshotWindow}, {508, Target::PhantomBanks}, {800, Target::AddSnapshot},
+    };
+    for (const auto& r : routes) {
+        reached.clear();
+        ModPop::AccessPRO(r.code, 0, 0);
+        ASSERT_EQ(reached.size(), 1) << r.code;
+        EXPECT_EQ(reached[0], r.target) << r.code;
+    }
+    reached.clear();
+    for (int code : {0, 500, 502, 504, 507, 799})
+        ModPop::AccessPRO(code, 0, 0);
+    EXPECT_TRUE(reached.isEmpty());
+}
+
+TEST_F(ModPopTest, BankRowMenuItems)
+{
+    presenter.choose.clear();
+    ModPop::ProgBankMenu("  F1 3  ", 4, 3);
+    ASSERT_EQ(presenter.shown.size(), 1);
+    EXPECT_EQ(presenter.shown[0], QStringList{"Copy F1 3"});
+
+    ModPop::ProgBankMenu(" U1 2 ", 0, 2);
+    EXPECT_EQ(presenter.shown[1], (QStringList{"Copy U1 2", "Paste Program", "Rename U1 2", "-", "Save U1 2",
+                                               "Load Program", "-", "Initialize "}));
+    EXPECT_FALSE(presenter.positions[1].has_value()); // at the mouse
+
+    // The paste item names the first copied program; while nothing is copied, it says so.
+    ModPop::ProgramListMenu(1, 4, 50);
+    EXPECT_EQ(ModPop::BankRowMenu("x", 0).children[1].text, "Paste F1 50");
+    Declaration_Module::COPY_PROG_COUNT = 0;
+    EXPECT_EQ(ModPop::BankRowMenu("x", 0).children[1].text, "Paste Program");
+}
+
+TEST_F(ModPopTest, BankRowMenuChoices)
+{
+    using namespace Declaration_Module;
+    ModPop::ProgramListMenu(1, 4, 1);
+    ModPop::ProgramListMenu(1, 4, 2);
+    presenter.choose = "Copy U1 7";
+    ModPop::ProgBankMenu("U1 7", 0, 7);
+    ASSERT_EQ(COPY_PROG_COUNT, 1); // the list holds this program alone
+    EXPECT_EQ(nameOf(*ListEntry(COPY_PRG, 0)), "U1 7");
+
+    presenter.choose = "Paste U1 7";
+    ModPop::ProgBankMenu("U1 30", 0, 30);
+    EXPECT_EQ(nameOf(*P2_PROG(0, 30)), "U1 7");
+
+    presenter.choose = "Rename U1 30";
+    ModPop::ProgBankMenu("U1 30", 0, 30);
+    EXPECT_EQ(reached.last(), Target::RenameDialog);
+    presenter.choose = "Save U1 30";
+    ModPop::ProgBankMenu("U1 30", 0, 30);
+    EXPECT_EQ(reached.last(), Target::SaveProgramDialog);
+    presenter.choose = "Load Program";
+    ModPop::ProgBankMenu("U1 30", 0, 30);
+    EXPECT_EQ(reached.last(), Target::LoadProgramDialog);
+    EXPECT_EQ(nameOf(*P2_PROG(0, 30)), "U1 7"); // loading goes to the edit buffer, not the row
+
+    presenter.choose = "Initialize ";
+    ModPop::ProgBankMenu("U1 30", 0, 30);
+    P2_program fresh;
+    fresh.INITIALIZE();
+    EXPECT_EQ(P2_PROG(0, 30)->Data(), fresh.Data());
+
+    // Dismissed: nothing.
+    presenter.choose.clear();
+    reached.clear();
+    sent();
+    midi.clear();
+    ModPop::ProgBankMenu("U1 31", 0, 31);
+    EXPECT_TRUE(reached.isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(ModPopTest, CategoryMenu)
+{
+    PROG_Lib_Module::InitCat();
+    PROG_Lib_Module::CatLabel[25] = "Arpeggiator";
+    presenter.choose = "Arpeggiator";
+    EXPECT_EQ(ModPop::SetCategory(), 25);
+    ASSERT_EQ(presenter.shown.last().size(), 26);
+    EXPECT_EQ(presenter.shown.last()[0], "- Not Assigned -");
+    presenter.choose.clear();
+    EXPECT_EQ(ModPop::SetCategory(), -1);
+}
+
+TEST_F(ModPopTest, GenericPopUpKeepsTheCallersIndexes)
+{
+    presenter.choose = "Second";
+    EXPECT_EQ(Program_Module::PopMenu({"First", "", "-", "Second"}, 300, 200), 3);
+    EXPECT_EQ(presenter.shown.last(), (QStringList{"First", "-", "Second"}));
+    EXPECT_EQ(presenter.positions.last(), QPoint(300, 200));
+    presenter.choose.clear();
+    EXPECT_EQ(Program_Module::PopMenu({"First"}, 0, 0), -1);
+}
+
+} // namespace

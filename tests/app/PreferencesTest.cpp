@@ -1,0 +1,103 @@
+#include "AppFixture.h"
+
+#include <QStandardPaths>
+
+namespace {
+
+using Pref_Module::Pref_Control;
+using Pref_Module::PrefColor;
+
+class PreferencesTest : public AppTest {
+protected:
+    PreferencesTest() { Pref_Module::resetForTests(); }
+
+    static QStringList prefLines(int wheel, int knob)
+    {
+        QStringList l{"c0", "c1", "c2", "c3", "c4", "c5", QString::number(wheel), QString::number(knob)};
+        for (int k = 2; k <= 20; ++k)
+            l << QString::number(k * 10);
+        return l;
+    }
+};
+
+TEST_F(PreferencesTest, NoFileKeepsTheStartValuesAndClosingWritesTheFile)
+{
+    EXPECT_TRUE(Pref_Module::read());
+    EXPECT_EQ(Pref_Control[0], 1);
+    EXPECT_EQ(Pref_Control[1], 0);
+
+    ASSERT_TRUE(Pref_Module::write());
+    const QStringList lines = linesOf(readFile(Pref_Module::path()));
+    ASSERT_EQ(lines.size(), 27);
+    for (int j = 0; j < 6; ++j)
+        EXPECT_TRUE(lines[j].isEmpty());
+    EXPECT_EQ(lines[6], "1");
+    EXPECT_EQ(lines[7], "0");
+    for (int j = 8; j < 27; ++j)
+        EXPECT_EQ(lines[j], "0");
+}
+
+TEST_F(PreferencesTest, ReadsAndRoundTripsTheTextsAndNumbers)
+{
+    writeFile(Pref_Module::path(), joinLines(prefLines(-1, 2)));
+    ASSERT_TRUE(Pref_Module::read());
+    EXPECT_EQ(Pref_Control[0], -1);
+    EXPECT_EQ(Pref_Control[1], 2);
+    EXPECT_EQ(Pref_Control[20], 200);
+    EXPECT_EQ(PrefColor[5], "c5");
+    ASSERT_TRUE(Pref_Module::write());
+    EXPECT_EQ(readFile(Pref_Module::path()), joinLines(prefLines(-1, 2)));
+}
+
+TEST_F(PreferencesTest, OddValuesAreCorrectedAndExtraLinesIgnored)
+{
+    const struct {
+        int wheel, knob, expectedWheel, expectedKnob;
+    } cases[] = {
+        {0, 0, 1, 0}, {5, 1, 1, 1}, {-7, 2, -1, 2}, {1, 3, 1, 2}, {1, -4, 1, 0},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = prefLines(c.wheel, c.knob);
+        for (int i = 0; i < 30; ++i)
+            lines << "extra"; // 57 lines: more than are ever read
+        writeFile(Pref_Module::path(), joinLines(lines));
+        ASSERT_TRUE(Pref_Module::read());
+        EXPECT_EQ(Pref_Control[0], c.expectedWheel) << c.wheel;
+        EXPECT_EQ(Pref_Control[1], c.expectedKnob) << c.knob;
+        EXPECT_EQ(Pref_Control[2], 20);
+    }
+}
+
+TEST_F(PreferencesTest, WheelStepFollowsTheDirection)
+{
+    Pref_Control[0] = 1;
+    EXPECT_EQ(Pref_Module::wheelStepped(10, 120), 11);
+    EXPECT_EQ(Pref_Module::wheelStepped(10, -120), 9);
+    EXPECT_EQ(Pref_Module::wheelStepped(10, 0), 10);
+    Pref_Control[0] = -1;
+    EXPECT_EQ(Pref_Module::wheelStepped(10, 120), 9);
+}
+
+TEST_F(PreferencesTest, BinaryPreferenceFiles)
+{
+    const QString folder = App::path_Preferences();
+    ASSERT_TRUE(folder.endsWith("/Tavrin/"));
+    EXPECT_EQ(QDir::cleanPath(folder), platform::preferenceFolder());
+    QDir(folder).removeRecursively();
+
+    // Never written: empty, and reading creates no folder.
+    EXPECT_TRUE(App::Preference_File_Load_Bin("soundGen.prfn").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // Saving creates the folder, then the file; a shorter block replaces the whole content.
+    ASSERT_TRUE(App::Preference_File_Save_Bin("soundGen.prfn", QByteArray(2100, '\x07')));
+    EXPECT_EQ(App::Preference_File_Load_Bin("soundGen.prfn"), QByteArray(2100, '\x07'));
+    ASSERT_TRUE(App::Preference_File_Save_Bin("soundGen.prfn", QByteArray(100, '\x01')));
+    EXPECT_EQ(App::Preference_File_Load_Bin("soundGen.prfn"), QByteArray(100, '\x01'));
+
+    // Only plain file names inside the folder.
+    EXPECT_FALSE(App::Preference_File_Save_Bin("../escape.prfn", QByteArray(4, 'x')));
+    EXPECT_TRUE(App::Preference_File_Load_Bin("../soundGen.prfn").isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "AppFixture.h"
+
+#include "app/TextSettings.h"
+
+namespace {
+
+class SettingsFileTest : public AppTest {
+protected:
+    // A whole 49-line file with the given channel and velocity lines and category names
+    // "Cat 0" ... "Cat 23".
+    static QStringList fileLines(const QString& channel, const QString& velocity)
+    {
+        QStringList l;
+        l << "reserved one" << "reserved two" << "3" << "4" << "5";
+        for (int c = 0; c < 24; ++c)
+            l << QStringLiteral("Cat %1").arg(c);
+        l << channel << "" << "" << velocity << "77";
+        while (l.size() < 48)
+            l << "";
+        l << "reserved last";
+        return l;
+    }
+};
+
+TEST_F(SettingsFileTest, NumbersAreTheDecimalNumberAtTheStartOfTheLine)
+{
+    const struct {
+        const char* line;
+        int value;
+    } cases[] = {
+        {"12", 12},      {"12abc", 12},  {"abc", 0},     {"7.9", 7},   {"-3", -3},
+        {"  5", 5},      {"+8", 8},      {"", 0},        {"-", 0},     {"99999999999", 2147483647},
+        {"-99999999999", -2147483647 - 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextSettings::numberAtStart(QString::fromLatin1(c.line)), c.value) << c.line;
+}
+
+TEST_F(SettingsFileTest, MissingFileChangesNothing)
+{
+    Key_Piano_Module::MIDI_CH = 5;
+    Key_Piano_Module::MIDIVolume = 90;
+    PROG_Lib_Module::CatLabel[3] = "Kept";
+    EXPECT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Missing);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 5);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "Kept");
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(SettingsFileTest, ReadsEveryValueAndAcceptsAnyLineEnd)
+{
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SettingsFile::resetForTests();
+        writeFile(SettingsFile::path(), joinLines(fileLines("9", "64"), end));
+        ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied) << end;
+        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 3);
+        EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 4);
+        EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 5);
+        EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "Cat 0");
+        EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
+        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 9);
+        EXPECT_EQ(Key_Piano_Module::MIDIVolume, 64);
+    }
+}
+
+TEST_F(SettingsFileTest, OutOfRangeChannelAndVelocityAreCorrected)
+{
+    const struct {
+        const char* channel;
+        int expectedChannel;
+        const char* velocity;
+        int expectedVelocity;
+    } cases[] = {
+        {"0", 0, "1", 1},      {"15", 15, "127", 127}, {"16", 0, "128", 100},
+        {"-1", 0, "0", 100},   {"300", 0, "-5", 100},  {"x", 0, "", 100},
+    };
+    for (const auto& c : cases) {
+        writeFile(SettingsFile::path(), joinLines(fileLines(c.channel, c.velocity)));
+        ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
+        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.expectedChannel) << c.channel;
+        EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.expectedVelocity) << c.velocity;
+    }
+}
+
+TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
+{
+    writeFile(SettingsFile::path(), QByteArray());
+    ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+
+    // 29 lines: the names are there, channel and velocity are not.
+    SettingsFile::resetForTests();
+    Key_Piano_Module::MIDI_CH = 7;
+    writeFile(SettingsFile::path(), joinLines(fileLines("9", "64").mid(0, 29)));
+    ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+}
+
+TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
+{
+    writeFile(SettingsFile::path(), joinLines(fileLines("11", "42")));
+    ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
+    PROG_Lib_Module::CatLabel[2] = "Renamed";
+    Key_Piano_Module::MIDI_CH = 12;
+    Key_Piano_Module::MIDIVolume = 99;
+    MIDI_Module::MIDI_OUT_NUMBER = -1;
+    ASSERT_TRUE(SettingsFile::write());
+
+    const QStringList lines = linesOf(readFile(SettingsFile::path()));
+    ASSERT_EQ(lines.size(), 49);
+    EXPECT_EQ(lines[0], "reserved one");
+    EXPECT_EQ(lines[1], "reserved two");
+    EXPECT_EQ(lines[3], "-1");
+    EXPECT_EQ(lines[7], "Renamed");
+    EXPECT_EQ(lines[29], "12");
+    EXPECT_EQ(lines[32], "99");
+    EXPECT_EQ(lines[48], "reserved last");
+    for (int n : {31, 32})
+        EXPECT_TRUE(lines[n - 1].isEmpty()) << n;
+    for (int n = 35; n <= 48; ++n)
+        EXPECT_TRUE(lines[n - 1].isEmpty()) << n;
+
+    // The next run reads back what this one wrote.
+    SettingsFile::resetForTests();
+    PROG_Lib_Module::CatLabel.fill(QString());
+    Key_Piano_Module::resetForTests();
+    ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[2], "Renamed");
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 12);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 99);
+    EXPECT_EQ(SettingsFile::composeLines(), lines);
+}
+
+TEST_F(SettingsFileTest, ALineBreakInANameCannotShiftTheFile)
+{
+    PROG_Lib_Module::CatLabel[0] = "Two\nLines";
+    ASSERT_TRUE(SettingsFile::write());
+    EXPECT_EQ(linesOf(readFile(SettingsFile::path())).size(), 49);
+}
+
+TEST_F(SettingsFileTest, TooLongOrTooLargeFileIsNotTakenAndKeptBeforeItIsReplaced)
+{
+    QStringList tooMany = fileLines("9", "64");
+    while (tooMany.size() < 102)
+        tooMany << "extra";
+    const QByteArray longFile = joinLines(tooMany);
+    const QByteArray largeFile(TextSettings::MaxFileSize + 1, 'x');
+    for (const QByteArray& content : {longFile, largeFile}) {
+        SettingsFile::resetForTests();
+        PROG_Lib_Module::CatLabel.fill(QString());
+        Key_Piano_Module::resetForTests();
+        notice.notices.clear();
+        QFile::remove(SettingsFile::path() + ".bak");
+        writeFile(SettingsFile::path(), content);
+
+        EXPECT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::NotApplied);
+        EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
+        EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+        ASSERT_EQ(notice.notices.size(), 1);
+        EXPECT_TRUE(notice.notices[0].contains("vir2pro.ini"));
+
+        ASSERT_TRUE(SettingsFile::write());
+        EXPECT_EQ(readFile(SettingsFile::path() + ".bak"), content);
+        EXPECT_EQ(linesOf(readFile(SettingsFile::path())).size(), 49);
+        // Once kept, the copy is not replaced by the next save.
+        ASSERT_TRUE(SettingsFile::write());
+        EXPECT_EQ(readFile(SettingsFile::path() + ".bak"), content);
+    }
+}
+
+TEST_F(SettingsFileTest, FailedWriteIsReportedAndTheOldFileStaysWhole)
+{
+    const QByteArray old = joinLines(fileLines("3", "50"));
+    writeFile(SettingsFile::path(), old);
+    SettingsFile::read();
+    QString error;
+    {
+        FileSizeLimit limit(0);
+        EXPECT_FALSE(SettingsFile::write(&error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(readFile(SettingsFile::path()), old);
+}
+
+} // namespace

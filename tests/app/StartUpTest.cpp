@@ -1,0 +1,238 @@
+#include "AppFixture.h"
+
+#include "midi/Declaration_Module_midi.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "params/QrvVirCont.h"
+
+#include <stdexcept>
+
+namespace {
+
+class StartUpTest : public AppTest {
+protected:
+    StartUpTest()
+    {
+        MIDI_OSX_Module::resetForTests();
+        Declaration_Module::resetMIDISettingsForTests();
+    }
+    ~StartUpTest() override { MIDI_OSX_Module::resetForTests(); }
+
+    // What every start-up must leave, whatever the files held: a usable editor.
+    void expectUsableEditor()
+    {
+        EXPECT_TRUE(Declaration_Module::EVL_EDIT().OK());
+        EXPECT_NE(Vir2Module::ParV(283), nullptr);
+        EXPECT_EQ(Declarations::QHEAD(), bytesFromHex("F0012C"));
+        EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "Pads");
+        EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
+        EXPECT_FALSE(PROG_Lib_Module::CatLabel[0].isEmpty());
+        EXPECT_GE(Key_Piano_Module::MIDI_CH, 0);
+        EXPECT_LE(Key_Piano_Module::MIDI_CH, 15);
+        EXPECT_GE(Key_Piano_Module::MIDIVolume, 1);
+        EXPECT_LE(Key_Piano_Module::MIDIVolume, 127);
+        EXPECT_TRUE(Pref_Module::Pref_Control[0] == 1 || Pref_Module::Pref_Control[0] == -1);
+        EXPECT_GE(Pref_Module::Pref_Control[1], 0);
+        EXPECT_LE(Pref_Module::Pref_Control[1], 2);
+        EXPECT_TRUE(Declaration_Module::LIVEEDIT);
+        EXPECT_EQ(MIDI_Module::Receive_TYPE, -1);
+        EXPECT_EQ(Key_Piano_Module::Octave, 36);
+        EXPECT_TRUE(App::startUpFailures().isEmpty()) << App::startUpFailures().join("; ").toStdString();
+    }
+
+    // The defaults of a first run.
+    void expectDefaults()
+    {
+        EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "- Not Assigned -");
+        EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Sound FX");
+        EXPECT_EQ(PROG_Lib_Module::CatLabel[31], "Sub Bass");
+        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+        EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+        EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
+        EXPECT_EQ(Pref_Module::Pref_Control[1], 0);
+    }
+};
+
+TEST_F(StartUpTest, FreshFolderGivesTheDefaults)
+{
+    Declaration_Module::EVL_EDIT().SetNameA("Left over");
+    startUp();
+    expectUsableEditor();
+    expectDefaults();
+    EXPECT_EQ(midiStartUps, 1);
+    P2_program initial;
+    initial.INITIALIZE();
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), initial.Data());
+    EXPECT_TRUE(Declaration_Module::COPY_Layer.isEmpty());
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
+{
+    QByteArray garbage;
+    for (int i = 0; i < 3000; ++i)
+        garbage += char((i * 37 + 11) & 0xFF);
+    const QByteArray tooLong = QByteArray("1\n").repeated(500);
+    const QByteArray outOfRange = QByteArray("-5\n").repeated(60) + QByteArray("999\n").repeated(10);
+    const QByteArray huge(3 * 1024 * 1024, '7');
+    const struct {
+        const char* what;
+        QByteArray content;
+        bool present;
+    } variants[] = {
+        {"missing", {}, false}, {"damaged", garbage, true}, {"too long", tooLong, true},
+        {"out of range", outOfRange, true}, {"empty", QByteArray(), true}, {"huge", huge, true},
+    };
+    for (const auto& v : variants) {
+        SCOPED_TRACE(v.what);
+        // A fresh run for each variant.
+        AppTest::clearFolder(platform::appFolder());
+        SettingsFile::resetForTests();
+        Pref_Module::Pref_Control.fill(0);
+        PROG_Lib_Module::CatLabel.fill(QString());
+        Key_Piano_Module::resetForTests();
+        MIDI_OSX_Module::resetForTests();
+        Declaration_Module::resetMIDISettingsForTests();
+        MIDI_OSX_Module::setClientOpener([] { return true; });
+        if (v.present) {
+            for (const char* name : {"vir2pro.ini", "vir2rf.ini", "vazadidid2.ini"})
+                writeFile(appPath(QString::fromLatin1(name)), v.content);
+        }
+        App::Event_Open(); // the real MIDI start-up, on the in-memory backend
+        expectUsableEditor();
+    }
+}
+
+TEST_F(StartUpTest, NamesFromTheSettingsFile)
+{
+    QStringList lines{"", "", "0", "0", "0"};
+    for (int c = 0; c < 24; ++c)
+        lines << QStringLiteral("Mine %1").arg(c);
+    lines << "4" << "" << "" << "90";
+    writeFile(SettingsFile::path(), joinLines(lines));
+    startUp();
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "Mine 0");
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Mine 23");
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "Pads");
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
+    for (int c = 26; c <= 31; ++c)
+        EXPECT_TRUE(PROG_Lib_Module::CatLabel[std::size_t(c)].isEmpty()) << c;
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);
+
+    // An empty first name brings back all 32 defaults.
+    PROG_Lib_Module::CatLabel.fill(QString());
+    SettingsFile::resetForTests();
+    lines[5] = "";
+    writeFile(SettingsFile::path(), joinLines(lines));
+    startUp();
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "- Not Assigned -");
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[1], "Keys");
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[26], "Harmonics");
+}
+
+TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
+{
+    App::StartHooks hooks;
+    hooks.buildKnobFilm = [] { throw std::runtime_error("no picture"); };
+    hooks.midiStartUp = [] { throw std::runtime_error("no MIDI"); };
+    App::Event_Open(hooks);
+    ASSERT_EQ(App::startUpFailures().size(), 2);
+    EXPECT_TRUE(App::startUpFailures()[0].startsWith("knob film"));
+    EXPECT_TRUE(App::startUpFailures()[1].startsWith("MIDI start-up"));
+    // Everything after the failures still ran.
+    EXPECT_TRUE(Declaration_Module::EVL_EDIT().OK());
+    EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
+    EXPECT_EQ(Declarations::QHEAD(), bytesFromHex("F0012C"));
+    int routed = 0;
+    CommandTargets::setHandler(CommandTargets::Target::WriteDialog, [&routed](CommandTargets::Call&) { ++routed; });
+    ModuleNew::SendCommandMessage(0, 104, 0, 0);
+    EXPECT_EQ(routed, 1);
+}
+
+TEST_F(StartUpTest, StartUpOrder)
+{
+    // The settings are in force before the MIDI start-up runs, and the edit buffer is there.
+    writeFile(Pref_Module::path(), joinLines({"", "", "", "", "", "", "-1", "2"}));
+    int seenWheel = 0;
+    bool editBufferReady = false;
+    App::StartHooks hooks;
+    hooks.buildKnobFilm = [&] { editBufferReady = Declaration_Module::LIVEEDIT; };
+    hooks.midiStartUp = [&] { seenWheel = Pref_Module::Pref_Control[0]; };
+    App::Event_Open(hooks);
+    EXPECT_EQ(seenWheel, -1);
+    EXPECT_TRUE(editBufferReady); // live audition is on before the knob film is built
+}
+
+} // namespace
+
+namespace {
+
+class QuitSavesTest : public AppTest {};
+
+QStringList filesOf(const QList<App::SaveResult>& results)
+{
+    QStringList files;
+    for (const auto& r : results)
+        files << r.file;
+    return files;
+}
+
+TEST_F(QuitSavesTest, BankImagesNeverLoadedAreNeverWritten)
+{
+    startUp();
+    writeFile(appPath("vir2k.dat"), "old user banks");
+    const auto results = App::QuitSaves();
+    EXPECT_EQ(filesOf(results), QStringList{"vir2pro.ini"});
+    EXPECT_EQ(readFile(appPath("vir2k.dat")), QByteArray("old user banks"));
+    EXPECT_FALSE(QFileInfo::exists(appPath("vir2factory.dat")));
+    EXPECT_EQ(linesOf(readFile(appPath("vir2pro.ini"))).size(), 49);
+}
+
+TEST_F(QuitSavesTest, LoadedBanksAndSettingsAreWrittenInOrder)
+{
+    startUp();
+    App::LoadBankFiles();
+    ASSERT_TRUE(App::bankFilesLoaded());
+    QStringList order;
+    App::addQuitSave("soundGen.prfn", [&order](QString*) {
+        order << "soundGen.prfn";
+        return true;
+    });
+    const auto results = App::QuitSaves();
+    EXPECT_EQ(filesOf(results), (QStringList{"vir2k.dat", "vir2factory.dat", "vir2pro.ini", "soundGen.prfn"}));
+    for (const auto& r : results)
+        EXPECT_TRUE(r.ok) << r.file.toStdString() << ": " << r.error.toStdString();
+    EXPECT_EQ(QFileInfo(appPath("vir2k.dat")).size(), VUD_FileL_Module::AllBanksFileBytes);
+    EXPECT_EQ(QFileInfo(appPath("vir2factory.dat")).size(), VUD_FileL_Module::FactoryFileBytes);
+    EXPECT_EQ(order, QStringList{"soundGen.prfn"});
+}
+
+TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
+{
+    startUp();
+    App::LoadBankFiles();
+    ASSERT_EQ(App::QuitSaves().size(), 3);
+    const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
+    const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
+    bool laterSaveRan = false;
+    App::addQuitSave("later.prfn", [&laterSaveRan](QString* error) {
+        laterSaveRan = true;
+        *error = "refused";
+        return false;
+    });
+    QList<App::SaveResult> results;
+    {
+        FileSizeLimit limit(0);
+        results = App::QuitSaves();
+    }
+    ASSERT_EQ(results.size(), 4);
+    for (const auto& r : results) {
+        EXPECT_FALSE(r.ok) << r.file.toStdString();
+        EXPECT_FALSE(r.error.isEmpty()) << r.file.toStdString();
+    }
+    EXPECT_TRUE(laterSaveRan);
+    EXPECT_EQ(readFile(appPath("vir2k.dat")), oldBanks);
+    EXPECT_EQ(readFile(appPath("vir2pro.ini")), oldSettings);
+}
+
+} // namespace
