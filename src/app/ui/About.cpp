@@ -80,7 +80,7 @@ QString About::projectPageText()
 
 QString About::noticeText()
 {
-    return QStringLiteral("Independent software, not made or endorsed by the instrument's maker.");
+    return QStringLiteral("Not made or endorsed by the instrument's maker.");
 }
 
 void About::setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener = std::move(opener); }
@@ -93,16 +93,10 @@ About::About()
     setFixedSize(Width, Height);
     SplashPictures::ensureRegistered();
 
-    const QFont system12 = [] {
-        QFont f = QGuiApplication::font();
-        f.setPointSize(12);
-        return f;
-    }();
+    const QFont system12 = PanelLook::font(QStringLiteral("System"), 12);
     StaticText1 = makeLabel(this, QRect(0, 284, 298, 21), QStringLiteral("For software support and updates visit:"),
                             QColor(0xFF, 0xFF, 0xFF), system12);
-    QFont link = QGuiApplication::font();
-    link.setPointSize(14);
-    link.setBold(true);
+    QFont link = PanelLook::font(QStringLiteral("System"), 14, true);
     link.setUnderline(true);
     URLCAP = makeLabel(this, QRect(0, 308, 298, 21), QString(), QColor(0x8C, 0xC6, 0xFF), link);
     URLCAP->setCursor(Qt::PointingHandCursor);

@@ -36,7 +36,7 @@ IntroCon::IntroCon(QWidget* mainWindow, std::function<void()> startTimer1)
 
 QString IntroCon::noticeText()
 {
-    return QStringLiteral("An independent editor and librarian for the Vir 2 synthesizer");
+    return QStringLiteral("Editor and librarian for the Vir 2");
 }
 
 bool IntroCon::InitSplash()

@@ -2,6 +2,7 @@
 
 #include "app/Pref_Module.h"
 #include "app/ui/MenuBarApp.h"
+#include "controls/PanelLook.h"
 #include "platform/UserNotice.h"
 
 #include <QCloseEvent>
@@ -41,10 +42,6 @@ PrefWin::PrefWin(QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preferences"));
-    QFont font = this->font();
-    font.setPointSize(12);
-    setFont(font);
-
     // Where there is no application menu bar, the window carries it above its own content.
     int top = 0;
     appMenuBar = MenuBarApp::forWindow(this);
@@ -56,6 +53,7 @@ PrefWin::PrefWin(QWidget* parent)
 
     auto* body = new QWidget(this);
     body->setGeometry(0, top, Width, Height);
+    body->setFont(PanelLook::font(QStringLiteral("System"), 12));
 
     TabPanel1 = new QTabWidget(body);
     TabPanel1->setGeometry(20, 14, 452, 269);
