@@ -11,6 +11,7 @@
 #include "midi/ColClass.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
+#include "midi/Declaration_Module_midi.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -34,6 +35,7 @@ namespace App {
 namespace {
 
 QStringList failures;
+int lastChanceCount = 0;
 bool banksLoaded = false;
 std::vector<std::pair<QString, QuitSave>> extraSaves;
 
@@ -180,6 +182,12 @@ QList<SaveResult> QuitSaves()
             [](QString*) { return VUD_FileL_Module::PreSave_Factory(); });
     }
     run(Declaration_Module::INI_File_Name(), [](QString* error) { return SettingsFile::write(error); });
+    // The chosen MIDI ports and options survive the run (written when they changed).
+    run(QString::fromLatin1(Declaration_Module::MIDISettingsFileName), [](QString*) {
+        if (ZZZZZ::Open_File(Declaration_Module::MIDISettingsPath()) == Declaration_Module::MIDISettingsText())
+            return true;
+        return Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+    });
     for (const auto& [file, save] : extraSaves)
         run(file, save);
     return results;
@@ -225,6 +233,21 @@ bool is_DoubleClick(int x, int y)
     return false;
 }
 
+bool runHandled(const std::function<bool()>& handling, bool handled)
+{
+    try {
+        return handling();
+    } catch (const std::exception& e) {
+        qWarning("Unhandled failure, carrying on: %s", e.what());
+    } catch (...) {
+        qWarning("Unhandled failure, carrying on");
+    }
+    ++lastChanceCount;
+    return handled;
+}
+
+int unhandledFailures() { return lastChanceCount; }
+
 void setTickSource(std::function<qint64()> ticks) { tickSource = std::move(ticks); }
 
 QString versionText()
@@ -238,6 +261,7 @@ QString versionText()
 void resetForTests()
 {
     failures.clear();
+    lastChanceCount = 0;
     banksLoaded = false;
     extraSaves.clear();
     lastX = lastY = lastTicks = 0;

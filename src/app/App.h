@@ -47,8 +47,9 @@ struct SaveResult {
 };
 
 // The saves at quit, each on its own so one failure never stops the next: "vir2k.dat" and
-// "vir2factory.dat" (only when the bank files were loaded this run), "vir2pro.ini", then the
-// saves other parts added (generator settings, ...). A failed write leaves the old file whole.
+// "vir2factory.dat" (only when the bank files were loaded this run), "vir2pro.ini",
+// "vazadidid2.ini" (when the MIDI choices differ from the file), then the saves other parts
+// added (generator settings, ...). A failed write leaves the old file whole.
 QList<SaveResult> QuitSaves();
 
 // Adds a save to run at quit after the application's own; `save` returns false (with *error)
@@ -72,6 +73,12 @@ bool Preference_File_Save_Bin(const QString& name, const QByteArray& block);
 bool is_DoubleClick(int x, int y);
 // Where the tick count comes from (tests use their own); empty restores the system clock.
 void setTickSource(std::function<qint64()> ticks);
+
+// The last-chance handler: runs one event's handling; a failure that no handler caught is told
+// on the error output and the event loop carries on (the result is then `handled`).
+bool runHandled(const std::function<bool()>& handling, bool handled = true);
+// How many failures the last-chance handler has taken this run.
+int unhandledFailures();
 
 // "0.1.0": the three-part version number of the application.
 QString versionText();

@@ -1,10 +1,9 @@
 #include "app/ui/AppShell.h"
-
-#include <QApplication>
+#include "app/ui/ShellApplication.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    ShellApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vir2Edit"));
     QApplication::setOrganizationName(QStringLiteral("Vir2Edit"));
     // The main window asks before it closes; the application ends only through the quit question.

@@ -96,7 +96,7 @@ TEST_F(AppShellTest, AnsweringYesSavesAndQuits)
 TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
 {
     start();
-    ASSERT_EQ(App::QuitSaves().size(), 3); // files of a first save
+    ASSERT_EQ(App::QuitSaves().size(), 4); // files of a first save
     const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
     const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
     PROG_Lib_Module::CatLabel[1] = "Changed";

@@ -6,6 +6,8 @@
 
 #include <QUrl>
 
+#include <stdexcept>
+
 namespace {
 
 using Declaration_Module::AssertSize;
@@ -94,6 +96,26 @@ TEST(HelpersTest, FolderPathsAndDroppedItems)
 TEST(HelpersTest, VersionHasThreeParts)
 {
     EXPECT_EQ(App::versionText().split('.').size(), 3);
+}
+
+} // namespace
+
+namespace {
+
+class LastChanceTest : public AppTest {};
+
+TEST_F(LastChanceTest, AFailureEndsItsHandlerOnlyAndIsCounted)
+{
+    EXPECT_FALSE(App::runHandled([] { return false; }));
+    EXPECT_EQ(App::unhandledFailures(), 0);
+    bool after = false;
+    EXPECT_TRUE(App::runHandled([&after]() -> bool {
+        throw std::runtime_error("nil object");
+        after = true;
+    }));
+    EXPECT_FALSE(after);
+    EXPECT_TRUE(App::runHandled([]() -> bool { throw 42; }));
+    EXPECT_EQ(App::unhandledFailures(), 2);
 }
 
 } // namespace

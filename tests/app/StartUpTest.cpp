@@ -182,7 +182,7 @@ TEST_F(QuitSavesTest, BankImagesNeverLoadedAreNeverWritten)
     startUp();
     writeFile(appPath("vir2k.dat"), "old user banks");
     const auto results = App::QuitSaves();
-    EXPECT_EQ(filesOf(results), QStringList{"vir2pro.ini"});
+    EXPECT_EQ(filesOf(results), (QStringList{"vir2pro.ini", "vazadidid2.ini"}));
     EXPECT_EQ(readFile(appPath("vir2k.dat")), QByteArray("old user banks"));
     EXPECT_FALSE(QFileInfo::exists(appPath("vir2factory.dat")));
     EXPECT_EQ(linesOf(readFile(appPath("vir2pro.ini"))).size(), 49);
@@ -199,7 +199,8 @@ TEST_F(QuitSavesTest, LoadedBanksAndSettingsAreWrittenInOrder)
         return true;
     });
     const auto results = App::QuitSaves();
-    EXPECT_EQ(filesOf(results), (QStringList{"vir2k.dat", "vir2factory.dat", "vir2pro.ini", "soundGen.prfn"}));
+    EXPECT_EQ(filesOf(results),
+              (QStringList{"vir2k.dat", "vir2factory.dat", "vir2pro.ini", "vazadidid2.ini", "soundGen.prfn"}));
     for (const auto& r : results)
         EXPECT_TRUE(r.ok) << r.file.toStdString() << ": " << r.error.toStdString();
     EXPECT_EQ(QFileInfo(appPath("vir2k.dat")).size(), VUD_FileL_Module::AllBanksFileBytes);
@@ -211,7 +212,7 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
 {
     startUp();
     App::LoadBankFiles();
-    ASSERT_EQ(App::QuitSaves().size(), 3);
+    ASSERT_EQ(App::QuitSaves().size(), 4);
     const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
     const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
     bool laterSaveRan = false;
@@ -225,14 +226,28 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
         FileSizeLimit limit(0);
         results = App::QuitSaves();
     }
-    ASSERT_EQ(results.size(), 4);
+    ASSERT_EQ(results.size(), 5);
     for (const auto& r : results) {
+        if (r.file == "vazadidid2.ini") {
+            EXPECT_TRUE(r.ok); // unchanged: nothing to write
+            continue;
+        }
         EXPECT_FALSE(r.ok) << r.file.toStdString();
         EXPECT_FALSE(r.error.isEmpty()) << r.file.toStdString();
     }
     EXPECT_TRUE(laterSaveRan);
     EXPECT_EQ(readFile(appPath("vir2k.dat")), oldBanks);
     EXPECT_EQ(readFile(appPath("vir2pro.ini")), oldSettings);
+}
+
+TEST_F(QuitSavesTest, MidiChoicesAreKeptWhenTheyChanged)
+{
+    startUp();
+    MIDI_Module::MIDI_OUT_STRING = "Synth:Port 1";
+    App::QuitSaves();
+    const QStringList lines = linesOf(readFile(appPath("vazadidid2.ini")));
+    ASSERT_GE(lines.size(), 10);
+    EXPECT_EQ(lines[5], "Synth:Port 1");
 }
 
 } // namespace
