@@ -9,6 +9,7 @@
 #include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
 #include "editor/CC_Slider_Module.h"
+#include "editor/panels/PanelDrawing.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -61,10 +62,7 @@ void drawSliderStrip(QPainter& p, QSize s)
     ground.setColorAt(0.0, StripTop);
     ground.setColorAt(1.0, StripBottom);
     p.fillRect(strip, ground);
-    PanelLook::pixelLine(p, 0, 0, s.width() - 1, 0, SocketEdge);
-    PanelLook::pixelLine(p, 0, 0, 0, s.height() - 1, SocketEdge);
-    PanelLook::pixelLine(p, 0, s.height() - 1, s.width() - 1, s.height() - 1, QColor(0x4a, 0x4c, 0x51));
-    PanelLook::pixelLine(p, s.width() - 1, 0, s.width() - 1, s.height() - 1, QColor(0x4a, 0x4c, 0x51));
+    PanelDrawing::sunkenEdge(p, QRect(QPoint(0, 0), s));
     for (int column : {Slider1.pressureColumn, Slider1.positionColumn}) {
         const int x = column - Slider1.origin.x();
         for (int top : LedTop) {
@@ -89,10 +87,7 @@ void drawPad(QPainter& p, QSize s)
         PanelLook::pixelLine(p, at, 1, at, s.height() - 2, QColor(0x1c, 0x3b, 0x41));
         PanelLook::pixelLine(p, 1, at, s.width() - 2, at, QColor(0x1c, 0x3b, 0x41));
     }
-    PanelLook::pixelLine(p, 0, 0, s.width() - 1, 0, SocketEdge);
-    PanelLook::pixelLine(p, 0, 0, 0, s.height() - 1, SocketEdge);
-    PanelLook::pixelLine(p, 0, s.height() - 1, s.width() - 1, s.height() - 1, QColor(0x4a, 0x4c, 0x51));
-    PanelLook::pixelLine(p, s.width() - 1, 0, s.width() - 1, s.height() - 1, QColor(0x4a, 0x4c, 0x51));
+    PanelDrawing::sunkenEdge(p, QRect(QPoint(0, 0), s));
 }
 
 const bool pictures = [] {
@@ -180,39 +175,33 @@ void Group_Class::Pad_MouseDrag(int x, int y)
 
 // --- filter pad ---
 
-int Group_Class::Filter_1_Value()
+namespace {
+
+// The pad's copy of a value, refreshed from its entry.
+int padCopy(int& copy, int offset)
 {
-    const QrvVirCont* e = Vir2Module::ParV(SerParMix);
-    mFilter_1_Value = e ? e->xValue : 0;
-    return mFilter_1_Value;
+    const QrvVirCont* e = Vir2Module::ParV(offset);
+    copy = e ? e->xValue : 0;
+    return copy;
 }
 
-int Group_Class::Filter_2_Value()
+// A pad value that differs from the pad's copy becomes an edit of its entry (with send).
+void padSet(int& copy, int offset, int value, bool send)
 {
-    const QrvVirCont* e = Vir2Module::ParV(NormBP);
-    mFilter_2_Value = e ? e->xValue : 0;
-    return mFilter_2_Value;
-}
-
-void Group_Class::Filter_1_set(int value, bool send)
-{
-    if (value == mFilter_1_Value)
+    if (value == copy)
         return;
-    mFilter_1_Value = value;
+    copy = value;
     if (send)
-        if (QrvVirCont* e = Vir2Module::ParV(SerParMix))
+        if (QrvVirCont* e = Vir2Module::ParV(offset))
             e->setValue(value, true);
 }
 
-void Group_Class::Filter_2_set(int value, bool send)
-{
-    if (value == mFilter_2_Value)
-        return;
-    mFilter_2_Value = value;
-    if (send)
-        if (QrvVirCont* e = Vir2Module::ParV(NormBP))
-            e->setValue(value, true);
-}
+} // namespace
+
+int Group_Class::Filter_1_Value() { return padCopy(mFilter_1_Value, SerParMix); }
+int Group_Class::Filter_2_Value() { return padCopy(mFilter_2_Value, NormBP); }
+void Group_Class::Filter_1_set(int value, bool send) { padSet(mFilter_1_Value, SerParMix, value, send); }
+void Group_Class::Filter_2_set(int value, bool send) { padSet(mFilter_2_Value, NormBP, value, send); }
 
 void Group_Class::Filter_MouseDrag(int x, int y)
 {

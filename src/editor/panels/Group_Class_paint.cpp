@@ -6,6 +6,7 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
+#include "editor/panels/PanelDrawing.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -35,10 +36,7 @@ void drawEnvelopeGround(QPainter& p, QSize s)
     shade.setColorAt(0.0, QColor(0x16, 0x17, 0x19));
     shade.setColorAt(1.0, QColor(0x24, 0x25, 0x28));
     p.fillRect(well, shade);
-    PanelLook::pixelLine(p, well.left(), well.top(), well.right(), well.top(), QColor(0x08, 0x08, 0x09));
-    PanelLook::pixelLine(p, well.left(), well.top(), well.left(), well.bottom(), QColor(0x08, 0x08, 0x09));
-    PanelLook::pixelLine(p, well.left(), well.bottom(), well.right(), well.bottom(), QColor(0x4a, 0x4c, 0x51));
-    PanelLook::pixelLine(p, well.right(), well.top(), well.right(), well.bottom(), QColor(0x4a, 0x4c, 0x51));
+    PanelDrawing::sunkenEdge(p, well);
 }
 
 const bool pictures = [] {

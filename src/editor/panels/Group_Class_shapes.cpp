@@ -6,11 +6,11 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
+#include "editor/panels/PanelDrawing.h"
 #include "editor/panels/ShapePainters.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
-#include <QLinearGradient>
 #include <QPainter>
 
 namespace {
@@ -24,10 +24,7 @@ const QColor FrameDark{0x46, 0x46, 0x46};
 // The preview's ground: a small dark LCD window with a faint centre line.
 void drawShapesBack(QPainter& p, QSize s)
 {
-    QLinearGradient ground(0, 0, 0, s.height());
-    ground.setColorAt(0.0, QColor(0x0b, 0x24, 0x29));
-    ground.setColorAt(1.0, QColor(0x14, 0x3a, 0x40));
-    p.fillRect(QRect(QPoint(0, 0), s), ground);
+    PanelDrawing::fillGlass(p, QRect(QPoint(0, 0), s));
     PanelLook::pixelLine(p, 0, s.height() / 2, s.width() - 1, s.height() / 2, QColor(0x1f, 0x4a, 0x52));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "PanelTestHelpers.h"
 #include "ui/ModalAnswerer.h"
 #include "TestMidi.h"
 #include "app/ModuleNew.h"
@@ -55,16 +56,6 @@ protected:
         Vir2Module::resetForTests();
     }
 
-    static QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
-    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
-
-    // A value as the instrument or a loaded program gives it: stored and shown, nothing sent.
-    static void receive(int offset, int value)
-    {
-        Declarations::EchoGuard guard;
-        edit().SetParamChange(offset, value);
-    }
-
     QList<QByteArray> sent()
     {
         midi.flush();
@@ -74,72 +65,6 @@ protected:
     {
         midi.flush();
         midi.clear();
-    }
-
-    // The four controller messages of one NRPN on the global channel.
-    static QList<QByteArray> nrpn(int number, int value)
-    {
-        const char status = char(0xB0 + Key_Piano_Module::MIDI_CH);
-        auto cc = [status](int c, int v) { return QByteArray{} + status + char(c) + char(v); };
-        return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128), cc(38, value % 128)};
-    }
-
-    // --- mouse ---
-    static void press(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mousePress(w, button, {}, at);
-    }
-    static void release(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseRelease(w, button, {}, at);
-    }
-    static void click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        press(w, at, button);
-        release(w, at, button);
-    }
-    // A pointer move with the button held (a drag step).
-    static void drag(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton,
-                         button, Qt::NoModifier);
-        QApplication::sendEvent(w, &move);
-    }
-    // The pointer comes to rest over `at` and the wheel turns one step down (+1) or up (-1).
-    static void wheel(QWidget* w, QPoint at, int stepsDown)
-    {
-        QTest::mouseMove(w, at);
-        const QPoint angle(0, -120 * stepsDown);
-        QWheelEvent event(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), angle, Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(w, &event);
-    }
-    // The middle of an entry's rectangle on a panel.
-    static QPoint centreOf(int offset)
-    {
-        const QrvVirCont& e = entry(offset);
-        return {e.Left + e.Width / 2, e.Top + e.Height / 2};
-    }
-
-    // --- pictures ---
-    static QString pictureFolder()
-    {
-        const QString dir = QDir::current().absoluteFilePath(QStringLiteral("panels_pictures"));
-        QDir().mkpath(dir);
-        return dir;
-    }
-    static void savePicture(QWidget* w, const QString& name)
-    {
-        w->grab().save(pictureFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
-    }
-    // A piece of a panel's picture, in plain 32-bit colour.
-    static QImage pieceOf(const Group_Class& panel, QRect r)
-    {
-        return panel.BackG.copy(r).convertToFormat(QImage::Format_ARGB32);
-    }
-    static QRgb pixelOf(const Group_Class& panel, int x, int y)
-    {
-        return panel.BackG.pixel(x, y) | 0xff000000u;
     }
 
     TestMidi midi;

@@ -1,0 +1,416 @@
+// The edit strip: creation of its panels and editors, the envelope bindings and loaders, the
+// routing of values, dropped program files, and the paging of the strip.
+#include "editor/panels/EditACon.h"
+
+#include "editor/CC_Slider_Module.h"
+#include "editor/EditX.h"
+#include "editor/EditorPanes.h"
+#include "editor/P2_FunctionsModule.h"
+#include "editor/panels/EnvClass.h"
+#include "editor/panels/Group_Class.h"
+#include "editor/panels/SequencerPane.h"
+#include "files/P2_FileTypes.h"
+#include "files/VUD_FileL_Module.h"
+#include "model/Declaration_Module.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+#include "platform/AtomicFile.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+// One envelope editor's program bytes and NRPN numbers: attack, decay, sustain, release.
+struct EnvelopeBinding {
+    int editor;
+    int bytes[4];
+    int nrpn[4];
+};
+// In the order the strip binds them: filter 1, filter 2, amplifier, envelope 4, envelope 5.
+constexpr EnvelopeBinding Envelopes[] = {
+    {5, {194, 199, 204, 209}, {125, 126, 127, 128}},
+    {6, {195, 200, 205, 210}, {136, 137, 138, 139}},
+    {2, {196, 201, 206, 211}, {114, 115, 116, 117}},
+    {10, {197, 202, 207, 212}, {147, 148, 149, 150}},
+    {11, {198, 203, 208, 213}, {158, 159, 160, 161}},
+};
+
+const EnvelopeBinding* bindingOf(int editor)
+{
+    for (const EnvelopeBinding& b : Envelopes)
+        if (b.editor == editor)
+            return &b;
+    return nullptr;
+}
+
+// The children in creation order, with their first place on the strip; a panel's envelope
+// editor comes right after it.
+struct Child {
+    enum Kind { Panel, Envelope, Sequencer, Toolbar } kind;
+    int index;
+    QRect place;
+};
+constexpr Child Children[] = {
+    {Child::Panel, 1, {20, 54, 46, 36}},     {Child::Panel, 2, {78, 54, 41, 36}},
+    {Child::Envelope, 2, {86, 65, 24, 14}},  {Child::Panel, 3, {137, 54, 39, 36}},
+    {Child::Panel, 4, {188, 54, 40, 36}},    {Child::Panel, 5, {240, 54, 34, 36}},
+    {Child::Envelope, 5, {249, 65, 18, 14}}, {Child::Panel, 6, {20, 113, 37, 36}},
+    {Child::Envelope, 6, {27, 120, 22, 23}}, {Child::Panel, 7, {78, 113, 38, 36}},
+    {Child::Panel, 8, {137, 113, 38, 36}},   {Child::Panel, 9, {188, 113, 40, 36}},
+    {Child::Panel, 11, {20, 172, 37, 36}},   {Child::Envelope, 11, {27, 182, 26, 16}},
+    {Child::Panel, 12, {78, 172, 38, 36}},   {Child::Panel, 13, {137, 172, 38, 36}},
+    {Child::Panel, 14, {188, 172, 40, 36}},  {Child::Panel, 10, {240, 113, 35, 36}},
+    {Child::Envelope, 10, {246, 126, 25, 10}}, {Child::Panel, 15, {240, 172, 40, 36}},
+    {Child::Panel, 16, {20, 220, 40, 36}},   {Child::Panel, 17, {78, 220, 40, 36}},
+    {Child::Panel, 18, {136, 229, 40, 27}},  {Child::Panel, 19, {188, 229, 40, 27}},
+    {Child::Panel, 20, {240, 229, 40, 27}},  {Child::Panel, 21, {403, -30, 40, 27}},
+    {Child::Sequencer, 0, {306, -39, 85, 28}}, {Child::Toolbar, 0, {110, -21, 40, 15}},
+};
+
+// Where each panel lies on the strip (left, and top below the row offset T).
+struct StripPlace {
+    int panel, left, top;
+};
+constexpr StripPlace Layout[] = {
+    {1, 4, 0},      {2, 4, 320},    {15, 4, 480},   {18, 244, 480}, {17, 484, 480},
+    {3, 724, 320},  {14, 724, 480}, {4, 964, 0},    {13, 964, 320}, {16, 964, 480},
+    {7, 1076, 320}, {5, 1188, 0},   {6, 1188, 160}, {10, 1188, 320}, {11, 1188, 480},
+    {8, 1932, 0},   {9, 1932, 320}, {12, 2766, 0},  {21, 2766, 600}, {20, 3720, 0},
+    {19, 3924, 20},
+};
+
+constexpr int SequencerPanel = 19;
+constexpr int WidePanel = 20;
+constexpr int ToolbarHeight = 30;
+constexpr int ToolbarWidth = 970;
+constexpr int SequencerBottom = 640;
+
+} // namespace
+
+// The SLIDERS panel as the touch-slider state sees it.
+class EditACon::SlidersPanel final : public CC_Slider_Module::SliderPanel {
+public:
+    explicit SlidersPanel(Group_Class* panel) : panel_(panel) {}
+    bool isVisible() const override { return panel_->IsVisible; }
+    void Paint_Slider_1() override { panel_->Paint_Slider_1(); }
+    void Paint_Slider_2() override { panel_->Paint_Slider_2(); }
+    void reDraw(bool erase) override { panel_->reDraw(erase); }
+
+private:
+    Group_Class* panel_;
+};
+
+// --- creation ---
+
+EditACon::EditACon(QWidget* parent) : EditStrip(parent)
+{
+    setGeometry(32, 32, 900, 700);
+    setAttribute(Qt::WA_NoSystemBackground); // transparent: the window shows between panels
+    setFocusPolicy(Qt::NoFocus);
+
+    for (const Child& c : Children) {
+        QWidget* child = nullptr;
+        switch (c.kind) {
+        case Child::Panel: {
+            auto* panel = new Group_Class(c.index, this);
+            setPanel(c.index, panel);
+            child = panel;
+            break;
+        }
+        case Child::Envelope: {
+            Group_Class* holder = ParGroupA(c.index);
+            auto* editor = new EnvClass(c.index, holder);
+            envelopes_[std::size_t(c.index)] = editor;
+            editor->setGeometry(c.place.translated(-holder->pos()));
+            editor->hide();
+            continue;
+        }
+        case Child::Sequencer:
+            seqE_ = SequencerPanes::makeEditor(this);
+            setSequencer(seqE_);
+            child = seqE_;
+            break;
+        case Child::Toolbar:
+            seqToolB_ = SequencerPanes::makeToolbar(this);
+            child = seqToolB_;
+            break;
+        }
+        child->setGeometry(c.place);
+        child->hide();
+    }
+
+    for (int i = 1; i <= LastPanel; ++i)
+        ParGroupA(i)->Event_Open();
+    for (EnvClass* editor : envelopes_)
+        if (editor)
+            editor->Event_Open();
+    Event_Open();
+    sliders_ = std::make_unique<SlidersPanel>(ParGroupA(15));
+}
+
+EditACon::~EditACon()
+{
+    if (CC_Slider_Module::sliderPanel() == sliders_.get())
+        CC_Slider_Module::setSliderPanel(nullptr);
+}
+
+void EditACon::installFactory()
+{
+    EditorPanes::setEditStripFactory([](QWidget* parent) { return new EditACon(parent); });
+}
+
+EnvClass* EditACon::EnvA(int index) const
+{
+    if (index < 0 || index >= int(envelopes_.size()))
+        return nullptr;
+    return envelopes_[std::size_t(index)];
+}
+
+CC_Slider_Module::SliderPanel* EditACon::sliderPanel() { return sliders_.get(); }
+
+// --- opening, values, drops ---
+
+void EditACon::Event_Open()
+{
+    setAcceptDrops(true); // single-program files (".p_2p")
+    for (const EnvelopeBinding& b : Envelopes)
+        if (EnvClass* e = EnvA(b.editor))
+            e->InitializePar(b.bytes[0], b.bytes[1], b.bytes[2], b.bytes[3]);
+    for (const EnvelopeBinding& b : Envelopes)
+        if (EnvClass* e = EnvA(b.editor))
+            e->InitializeNR(b.nrpn[0], b.nrpn[1], b.nrpn[2], b.nrpn[3]);
+}
+
+bool EditACon::Event_MouseDown(int, int) { return false; }
+
+void EditACon::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (!Event_MouseDown(at.x(), at.y()))
+        event->ignore();
+}
+
+void EditACon::loadEnvelope(int index, int attack, int decay, int sustain, int release)
+{
+    EnvClass* e = EnvA(index);
+    if (!e)
+        return;
+    const P2_program& edit = Declaration_Module::EVL_EDIT();
+    e->SetValueX(1, edit.Byte(attack));
+    e->SetValueX(2, edit.Byte(decay));
+    e->SetValueY(2, edit.Byte(sustain));
+    e->SetValueX(4, edit.Byte(release));
+    e->PaintMeP();
+    e->reDraw(false);
+}
+
+void EditACon::SetEnvelopesFLT1() { loadEnvelope(5, 194, 199, 204, 209); }
+void EditACon::SetEnvelopesFLT2() { loadEnvelope(6, 195, 200, 205, 210); }
+void EditACon::SetEnvelopesVCA() { loadEnvelope(2, 196, 201, 206, 211); }
+void EditACon::SetEnvelopesAUX1() { loadEnvelope(10, 197, 202, 207, 212); }
+void EditACon::SetEnvelopesAUX2() { loadEnvelope(11, 198, 203, 208, 213); }
+
+void EditACon::SetEnvelope(int envelope)
+{
+    if (const EnvelopeBinding* b = bindingOf(envelope))
+        loadEnvelope(b->editor, b->bytes[0], b->bytes[1], b->bytes[2], b->bytes[3]);
+}
+
+void EditACon::EnvSetValue(int envelope, int stage, int value)
+{
+    if (EnvClass* e = EnvA(envelope))
+        e->SetValue(stage, value);
+}
+
+void EditACon::Par_SetValue(int parameter, int value, bool send)
+{
+    if (QrvVirCont* e = Vir2Module::ParV(parameter))
+        e->setValue(value, send);
+}
+
+bool EditACon::isProgramContent(const QByteArray& content)
+{
+    const qsizetype n = content.size();
+    if (n == 1024 || n == 1025)
+        return true; // a raw record (the reader decides what it makes of it)
+    if (n < 1176 || n > 1179)
+        return false;
+    const qsizetype start = content.indexOf(char(0xF0));
+    if (start < 0 || start + 3 >= n)
+        return false;
+    if (quint8(content.at(start + 1)) != 0x01 || quint8(content.at(start + 2)) != 0x2C)
+        return false;
+    const int command = quint8(content.at(start + 3));
+    const qsizetype length = command == 0x03 ? 1176 : command == 0x02 ? 1178 : 0;
+    if (length == 0)
+        return false;
+    const qsizetype end = start + length - 1;
+    // The dump's F7 must be the first one the reader comes to.
+    return end < n && content.indexOf(char(0xF7), 14) == end;
+}
+
+bool EditACon::Event_DropObject(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    // Nothing but a file of a single program's length is read at all.
+    if (!info.isFile() || !VUD_FileL_Module::IsSingleProgramLength(info.size()))
+        return false;
+    QByteArray content;
+    if (!platform::readWholeFile(path, content))
+        return false;
+    if (!isProgramContent(content))
+        return false;
+    return VUD_FileL_Module::Load_Program_Single_File(content);
+}
+
+QString EditACon::droppedProgramFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl first = data->urls().first();
+    if (!first.isLocalFile())
+        return {};
+    const QString path = first.toLocalFile();
+    return P2_FileTypes::P2_SingleProgram().accepts(path) ? path : QString();
+}
+
+void EditACon::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedProgramFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void EditACon::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!droppedProgramFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void EditACon::dropEvent(QDropEvent* event)
+{
+    const QString path = droppedProgramFile(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    Event_DropObject(path);
+}
+
+// --- the page ---
+
+int EditACon::windowWidth() const
+{
+    if (EditX::exists() && EditX::instance()->EdP == this)
+        return EditX::instance()->bodyWidth();
+    return parentWidget() ? parentWidget()->width() : width();
+}
+
+void EditACon::placePage(int page)
+{
+    const int T = Declaration_Module::EditResize ? Declaration_Module::EditTop : 0;
+    for (const StripPlace& s : Layout) {
+        gLeft[std::size_t(s.panel)] = s.left;
+        gTop[std::size_t(s.panel)] = T + s.top;
+    }
+
+    int origin = 0;
+    switch (page) {
+    case 1: origin = gLeft[4]; break;
+    case 2: origin = gLeft[5]; break;
+    case 3: origin = gLeft[8]; break;
+    case 4: origin = gLeft[12]; break;
+    case 5: origin = gLeft[20]; break;
+    case 6: origin = gLeft[19]; break;
+    case 7: origin = gLeft[0]; break;
+    default: origin = 0; break;
+    }
+
+    seqToolB_->hide();
+    seqE_->hide();
+    for (const EnvelopeBinding& b : Envelopes)
+        EnvA(b.editor)->hide();
+
+    const int W = windowWidth();
+    for (int i = 1; i <= LastPanel; ++i) {
+        Group_Class* p = ParGroupA(i);
+        const int x = gLeft[std::size_t(i)] - origin;
+        if (x < 0 || x > W)
+            p->HideMe();
+        else
+            p->ShowMe();
+        p->setPosition(x, gTop[std::size_t(i)]);
+    }
+
+    for (const EnvelopeBinding& b : Envelopes) {
+        const Group_Class* p = ParGroupA(b.editor);
+        if (!p->IsVisible)
+            continue;
+        EnvClass* e = EnvA(b.editor);
+        const int dx = b.editor == 2 ? 426 : 500;
+        e->setBounds(p->mLeft + dx, p->mTop + 44, EnvelopeWidth, EnvelopeHeight);
+        e->show();
+        e->raise();
+        SetEnvelope(b.editor);
+    }
+
+    if (ParGroupA(SequencerPanel)->IsVisible) {
+        seqE_->Sequencer_SetValue_All();
+        const Group_Class* wide = ParGroupA(WidePanel);
+        seqToolB_->setGeometry(wide->x() + wide->width(), wide->y(), ToolbarWidth, ToolbarHeight);
+        seqToolB_->show();
+        seqToolB_->raise();
+        const int top = seqToolB_->y() + seqToolB_->height();
+        seqE_->move(seqToolB_->x(), top);
+        seqE_->ResizeMe(); // it still sees its previous height
+        // A large row offset would leave no room: the editor then has no height at all.
+        seqE_->resize(seqToolB_->width(), std::max(0, SequencerBottom - top));
+        seqE_->show();
+        seqE_->raise();
+    }
+
+    if (isHidden())
+        show();
+}
+
+bool EditACon::groupShown(int group) const
+{
+    const Group_Class* p = ParGroupA(group);
+    return p && !p->isHidden();
+}
+
+void EditACon::hideGroupPanels()
+{
+    for (int i = 1; i <= 20; ++i) {
+        Group_Class* p = ParGroupA(i);
+        p->HideMe();
+        p->setPosition(P2_FunctionsModule::ParkedLeft, p->mTop);
+    }
+    seqE_->hide();
+}
+
+void EditACon::hideSequencer()
+{
+    seqE_->hide();
+    seqToolB_->hide();
+}
+
+void EditACon::SeqToolBarExecute(int code) { seqToolB_->Execute(code); }
+
+void EditACon::paintEvent(QPaintEvent*)
+{
+    // Transparent: nothing of its own is drawn, the window shows between the panels.
+}

@@ -1,0 +1,103 @@
+#pragma once
+#include "editor/EditStrip.h"
+#include "editor/panels/PanelView.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <memory>
+
+class EnvClass;
+class QMimeData;
+class SequencerPane;
+class SequencerToolbarPane;
+
+// The edit strip: the main window's page of parameter panels (its control EdP). It holds, for
+// the whole run, the 21 group panels ParGroupA(1)-ParGroupA(21), the five envelope editors
+// EnvA(2), EnvA(5), EnvA(6), EnvA(10), EnvA(11) (each inside the panel of the same number), the
+// step-sequencer editor SeqE and its toolbar SeqToolB. The panels lie on one virtual strip,
+// 5050 pixels wide, in seven columns; a page shows the part of it that begins at the page's
+// origin, and a panel is on screen exactly when its left edge falls inside the window.
+//
+// The program model reaches the panels and editors through the strip (it is the window's
+// EditorView for the panels): a changed byte repaints the control that shows it, a shown program
+// refreshes every visible panel and reloads the envelopes of visible panels. A single-program
+// file dropped on the strip becomes the edit buffer.
+class EditACon : public EditStrip, public PanelView {
+    Q_OBJECT
+public:
+    explicit EditACon(QWidget* parent = nullptr);
+    ~EditACon() override;
+
+    // Makes the main window build this strip as its editor page (EditorPanes' factory).
+    static void installFactory();
+
+    // --- members ---
+    using PanelView::ParGroupA;
+    // The envelope editor with that number, or null for any number but 2, 5, 6, 10 and 11.
+    EnvClass* EnvA(int index) const;
+    SequencerPane* SeqE() const { return seqE_; }
+    SequencerToolbarPane* SeqToolB() const { return seqToolB_; }
+
+    // Left and top of each panel on the strip, by panel number (elements 1-21 in use).
+    std::array<int, 29> gLeft{};
+    std::array<int, 29> gTop{};
+
+    // --- opening, values, drops ---
+    void Event_Open();
+    bool Event_MouseDown(int x, int y);
+    // Loads a single-program file dropped on the strip; true when it became the edit buffer.
+    bool Event_DropObject(const QString& path);
+    void SetEnvelopesFLT1();
+    void SetEnvelopesFLT2();
+    void SetEnvelopesVCA();
+    void SetEnvelopesAUX1();
+    void SetEnvelopesAUX2();
+    // Sets the value of parameter entry `parameter` (and, with send, stores and sends it).
+    void Par_SetValue(int parameter, int value, bool send);
+    using PanelView::Par_SetValue;
+
+    // Whether a file's content is a single program the strip takes: a raw record of 1024 (or
+    // 1025) bytes, or an edit-buffer or program dump of this instrument (F0 01 2C, command 03 or
+    // 02, F7 at its end) with at most one stray byte around it.
+    static bool isProgramContent(const QByteArray& content);
+
+    // --- the page ---
+    void hideGroupPanels() override;
+    void hideSequencer() override;
+    void SeqToolBarExecute(int code) override;
+    bool groupShown(int group) const override;
+    CC_Slider_Module::SliderPanel* sliderPanel() override;
+
+    // --- EditorView: the envelope editors ---
+    void SetEnvelope(int envelope) override;
+    void EnvSetValue(int envelope, int stage, int value) override;
+
+    // Strip geometry.
+    static constexpr int StripWidth = 5050;
+    static constexpr int EnvelopeWidth = 218;
+    static constexpr int EnvelopeHeight = 80;
+
+protected:
+    void placePage(int page) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    class SlidersPanel;
+
+    // Loads envelope editor `index` from the edit buffer's bytes attack, decay, sustain, release.
+    void loadEnvelope(int index, int attack, int decay, int sustain, int release);
+    // The window width the paging measures against.
+    int windowWidth() const;
+    // The first dropped file, if it is a single-program file.
+    static QString droppedProgramFile(const QMimeData* data);
+
+    std::array<EnvClass*, 12> envelopes_{};
+    SequencerPane* seqE_ = nullptr;
+    SequencerToolbarPane* seqToolB_ = nullptr;
+    std::unique_ptr<SlidersPanel> sliders_;
+};

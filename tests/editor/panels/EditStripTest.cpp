@@ -1,0 +1,432 @@
+// The edit strip in the main window: its members, the pages and what each shows in a window of a
+// given width, the envelope editors' places, loading and handles, the last-changed page, the row
+// offset of a low window, and dropped program files.
+#include "StripFixture.h"
+#include "sim/SimulatedInstrument.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+constexpr int AmpAttack = 196;  // amplifier envelope: bytes 196, 201, 206, 211; NRPN 114-117
+constexpr int AmpSustain = 206;
+constexpr int Flt2Attack = 195; // filter 2 envelope
+
+struct Place {
+    int panel, x, y;
+};
+
+} // namespace
+
+TEST_F(StripTest, TheStripHoldsItsPanelsEditorsAndSequencer)
+{
+    EditACon* strip = openStrip();
+    for (int i = 1; i <= 21; ++i)
+        EXPECT_NE(strip->ParGroupA(i), nullptr) << i;
+    for (int i : {0, 22, -1})
+        EXPECT_EQ(strip->ParGroupA(i), nullptr) << i;
+    for (int i = 0; i <= 12; ++i) {
+        const bool editor = i == 2 || i == 5 || i == 6 || i == 10 || i == 11;
+        ASSERT_EQ(strip->EnvA(i) != nullptr, editor) << i;
+        if (editor) {
+            EXPECT_EQ(strip->EnvA(i)->parentWidget(), strip->ParGroupA(i));
+            EXPECT_EQ(strip->EnvA(i)->Par1, 194 + (i == 5 ? 0 : i == 6 ? 1 : i == 2 ? 2 : i == 10 ? 3 : 4));
+        }
+    }
+    EXPECT_EQ(strip->EnvA(2)->NRPN1, 114);
+    EXPECT_EQ(strip->EnvA(11)->NRPN4, 161);
+    EXPECT_NE(strip->SeqE(), nullptr);
+    EXPECT_NE(strip->SeqToolB(), nullptr);
+    // The window's view of the panels is the strip's.
+    EXPECT_EQ(&EditorView::current(), static_cast<EditorView*>(EditX::instance()));
+    EXPECT_TRUE(EditX::instance()->isPanelVisible(1));
+}
+
+TEST_F(StripTest, PageZeroInAWindow1400Wide)
+{
+    EditACon* strip = openStrip(1400);
+    EXPECT_EQ(shownPanels(strip), (QList<int>{1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17, 18}));
+    const Place places[] = {{1, 4, 0},      {2, 4, 320},    {3, 724, 320},   {4, 964, 0},
+                            {5, 1188, 0},   {6, 1188, 160}, {7, 1076, 320},  {10, 1188, 320},
+                            {11, 1188, 480}, {13, 964, 320}, {14, 724, 480}, {15, 4, 480},
+                            {16, 964, 480}, {17, 484, 480}, {18, 244, 480}};
+    for (const Place& p : places)
+        EXPECT_EQ(strip->ParGroupA(p.panel)->pos(), QPoint(p.x, p.y)) << p.panel;
+    const Place editors[] = {{2, 430, 364}, {5, 1688, 44}, {6, 1688, 204}, {10, 1688, 364}, {11, 1688, 524}};
+    for (const Place& e : editors) {
+        EXPECT_FALSE(strip->EnvA(e.panel)->isHidden()) << e.panel;
+        EXPECT_EQ(strip->EnvA(e.panel)->stripBounds(), QRect(e.x, e.y, 218, 80)) << e.panel;
+    }
+    EXPECT_TRUE(strip->SeqE()->isHidden());
+    EXPECT_TRUE(strip->SeqToolB()->isHidden());
+    EXPECT_EQ(Vir2Module::DispIndex, 0);
+    savePicture(EditX::instance(), QStringLiteral("window_page_0"));
+}
+
+TEST_F(StripTest, PageOneShowsTheFilterColumns)
+{
+    EditACon* strip = openStrip(1400);
+    strip->ArrangeMe(1);
+    EXPECT_EQ(shownPanels(strip), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 13, 16}));
+    for (int p : {4, 13, 16})
+        EXPECT_EQ(strip->ParGroupA(p)->x(), 0);
+    EXPECT_EQ(strip->ParGroupA(7)->x(), 112);
+    EXPECT_EQ(strip->ParGroupA(8)->x(), 968);
+    for (int e : {5, 6, 10, 11})
+        EXPECT_EQ(strip->EnvA(e)->stripBounds().x(), 724);
+    EXPECT_TRUE(strip->EnvA(2)->isHidden());
+    savePicture(EditX::instance(), QStringLiteral("window_page_1"));
+}
+
+TEST_F(StripTest, SequencerPagesPlaceToolbarAndEditor)
+{
+    EditACon* strip = openStrip(1400);
+    strip->ArrangeMe(5);
+    EXPECT_EQ(shownPanels(strip), (QList<int>{19, 20}));
+    EXPECT_EQ(strip->ParGroupA(20)->pos(), QPoint(0, 0));
+    EXPECT_EQ(strip->ParGroupA(19)->pos(), QPoint(204, 20));
+    EXPECT_EQ(strip->SeqToolB()->geometry(), QRect(200, 0, 970, 30));
+    EXPECT_EQ(strip->SeqE()->geometry(), QRect(200, 30, 970, 610));
+    EXPECT_FALSE(strip->SeqE()->isHidden());
+    savePicture(EditX::instance(), QStringLiteral("window_page_5"));
+
+    strip->ArrangeMe(6);
+    EXPECT_EQ(shownPanels(strip), (QList<int>{19}));
+    EXPECT_EQ(strip->SeqToolB()->x(), -4);
+
+    // Page numbers without a page of their own show what page 0 shows and are kept.
+    strip->ArrangeMe(12);
+    EXPECT_EQ(Vir2Module::DispIndex, 12);
+    EXPECT_EQ(shownPanels(strip), (QList<int>{1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17, 18}));
+}
+
+TEST_F(StripTest, RowOffsetOfALowWindowShiftsEveryRow)
+{
+    EditACon* strip = openStrip(1400);
+    Declaration_Module::EditTop = -100;
+    Declaration_Module::EditResize = false;
+    strip->ArrangeMe(5);
+    EXPECT_EQ(strip->ParGroupA(20)->y(), 0) << "the offset counts only while the window is too low";
+
+    Declaration_Module::EditResize = true;
+    strip->ArrangeMe(5);
+    EXPECT_EQ(strip->ParGroupA(20)->y(), -100);
+    EXPECT_EQ(strip->ParGroupA(19)->y(), -80);
+    EXPECT_EQ(strip->SeqE()->geometry(), QRect(200, -70, 970, 710)) << "its bottom stays at 640";
+
+    // An offset that leaves no room gives the editor no height, never a negative one.
+    Declaration_Module::EditTop = 700;
+    strip->ArrangeMe(5);
+    EXPECT_EQ(strip->SeqE()->y(), 730);
+    EXPECT_EQ(strip->SeqE()->height(), 0);
+}
+
+TEST_F(StripTest, LastChangedTurnsToThePageOfTheGroup)
+{
+    EditACon* strip = openStrip(1400);
+    struct Case {
+        int group, pageBefore, pageAfter;
+    } const cases[] = {
+        {17, 0, 0}, // panel 17 is on screen
+        {17, 3, 5}, {9, 0, 3},  {12, 0, 4}, {4, 3, 1}, {1, 5, 0},
+        {20, 3, 3}, // no page of its own
+        {19, 5, 5}, // panel 19 is on screen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        strip->ArrangeMe(c.pageBefore);
+        ModuleNew::CurParNo = c.group;
+        strip->LastChanged();
+        EXPECT_EQ(Vir2Module::DispIndex, c.pageAfter);
+    }
+}
+
+TEST_F(StripTest, DraggingTheAmplifierAttackSendsEachNewValue)
+{
+    EditACon* strip = openStrip(1400);
+    receive(AmpAttack, 10);
+    EnvClass* env = strip->EnvA(2);
+    ASSERT_EQ(env->ValueX[1], 10);
+    const QPoint handle(env->XX[1] + env->Eleft, env->YY[1] + env->ETop);
+    EXPECT_EQ(handle, QPoint(14, 12));
+    clearSent();
+
+    // Pressed and let go without moving: nothing.
+    press(env, handle);
+    release(env, handle);
+    EXPECT_TRUE(sent().isEmpty());
+
+    press(env, handle);
+    for (int dx = 5; dx <= 20; dx += 5)
+        drag(env, handle + QPoint(dx, 0));
+    release(env, handle + QPoint(20, 0));
+    const QList<QByteArray> out = sent();
+    ASSERT_GE(out.size(), 4);
+    EXPECT_EQ(out.mid(out.size() - 4), nrpn(114, 30));
+    EXPECT_EQ(out.last(), QByteArray::fromHex("B0261E"));
+    EXPECT_EQ(out.size(), 16) << "one NRPN for each of the values 15, 20, 25 and 30";
+    EXPECT_EQ(edit().Byte(AmpAttack), 30);
+    EXPECT_EQ(env->ValueX[1], 30);
+    EXPECT_EQ(entry(AmpAttack).xValue, 30) << "the panel's attack knob follows";
+    savePicture(strip->ParGroupA(2), QStringLiteral("panel_02_attack_30"));
+}
+
+TEST_F(StripTest, DraggingTheSustainMovesThePlateau)
+{
+    EditACon* strip = openStrip(1400);
+    receive(AmpSustain, 100);
+    EnvClass* env = strip->EnvA(2);
+    const QPoint handle(env->XX[2] + env->Eleft, env->YY[2] + env->ETop);
+    clearSent();
+    press(env, handle);
+    // (A drag event whose x differs from the last one handled acts on the decay alone, so the
+    // first event of a straight upward drag moves nothing.)
+    drag(env, handle - QPoint(0, 5));
+    drag(env, handle - QPoint(0, 10));
+    EXPECT_TRUE(env->Down);
+    release(env, handle - QPoint(0, 10));
+    EXPECT_EQ(sent(), nrpn(116, 110));
+    EXPECT_EQ(env->ValueY[2], 110);
+    EXPECT_EQ(env->YY[3], env->YY[2]);
+    EXPECT_FALSE(env->Down);
+}
+
+TEST_F(StripTest, EnvelopeEditorPointsAndShownValues)
+{
+    EditACon* strip = openStrip(1400);
+    EnvClass* env = strip->EnvA(5);
+    env->SetValueS(0, 0, 0, 0);
+    const QPoint defaults[] = {{0, 55}, {0, 2}, {0, 55}, {32, 55}, {32, 55}};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(QPoint(env->XX[k], env->YY[k]), defaults[k]) << k;
+    env->SetValueS(127, 127, 127, 127);
+    const int xs[] = {0, 52, 104, 136, 188};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(env->XX[k], xs[k]) << k;
+    EXPECT_EQ(env->YY[2], 2);
+
+    // Bytes beyond the range, as a received program may carry, show at the range's end; the
+    // program keeps them.
+    receive(204, 200);
+    receive(194, 200);
+    EXPECT_EQ(env->ValueY[2], 127);
+    EXPECT_EQ(env->ValueX[1], 127);
+    EXPECT_EQ(edit().Byte(204), 200);
+    EXPECT_EQ(edit().Byte(194), 200);
+    // A press away from the handles starts nothing.
+    EXPECT_FALSE(env->Event_MouseDown(200, 75));
+}
+
+TEST_F(StripTest, HiddenEnvelopeCatchesUpWhenItsPageShows)
+{
+    EditACon* strip = openStrip(1000); // filter 2 is off screen on page 0 in this window
+    strip->ArrangeMe(0);
+    ASSERT_FALSE(strip->ParGroupA(6)->IsVisible);
+    QByteArray record = edit().Data();
+    record[Flt2Attack] = char(99);
+    edit().SetData(record);
+    edit().Display_Sound();
+    EXPECT_NE(strip->EnvA(6)->ValueX[1], 99);
+    strip->ArrangeMe(2);
+    EXPECT_EQ(strip->EnvA(6)->ValueX[1], 99);
+}
+
+TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
+{
+    EditACon* strip = openStrip(1400);
+    Group_Class* sliders = strip->ParGroupA(15);
+    receive(375, 0); // "S1 Latch" off
+    clearSent();
+    press(sliders, QPoint(30, 100));
+    EXPECT_EQ(sliders->SliderINX, 1);
+    drag(sliders, QPoint(30, 10));
+    drag(sliders, QPoint(100, 10));
+    EXPECT_EQ(CC_Slider_Module::Slider_1_Value, 127);
+    EXPECT_EQ(CC_Slider_Module::Slider_1_Pressure, 50);
+    savePicture(sliders, QStringLiteral("panel_15_slider_held"));
+    release(sliders, QPoint(100, 10));
+    EXPECT_EQ(sent(), (QList<QByteArray>{cc(14, 127), cc(16, 50), cc(14, 0), cc(16, 0)}));
+    EXPECT_EQ(CC_Slider_Module::Slider_1_Value, 0);
+    EXPECT_EQ(CC_Slider_Module::Slider_1_Pressure, 0);
+
+    // Latched, it stays where it was let go.
+    receive(375, 1);
+    clearSent();
+    press(sliders, QPoint(30, 100));
+    drag(sliders, QPoint(30, 80));
+    release(sliders, QPoint(30, 80));
+    EXPECT_EQ(sent(), QList<QByteArray>{cc(14, 71)});
+    EXPECT_EQ(CC_Slider_Module::Slider_1_Value, 71);
+}
+
+TEST_F(StripTest, SliderLedsLightByThreshold)
+{
+    EditACon* strip = openStrip(1400);
+    Group_Class* sliders = strip->ParGroupA(15);
+    const int tops[] = {136, 123, 110, 97, 84, 71, 58, 45, 32};
+    auto lit = [&] {
+        int n = 0;
+        for (int top : tops)
+            n += pixelOf(*sliders, 34 + 3, top + 3) == qRgb(0x80, 0, 0) ? 1 : 0;
+        return n;
+    };
+    struct Case {
+        int value, leds;
+    } const cases[] = {{0, 0}, {12, 1}, {13, 2}, {113, 8}, {114, 9}, {127, 9}};
+    for (const Case& c : cases) {
+        CC_Slider_Module::Set_Slider_1(c.value, 0, false);
+        EXPECT_EQ(lit(), c.leds) << c.value;
+    }
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(StripTest, SliderPadSetsBothPositions)
+{
+    EditACon* strip = openStrip(1400);
+    Group_Class* sliders = strip->ParGroupA(15);
+    receive(375, 0);
+    receive(376, 0);
+    clearSent();
+    press(sliders, QPoint(150, 100));
+    EXPECT_EQ(sliders->SliderINX, 3);
+    drag(sliders, QPoint(123 + 44, 153 - 44)); // 44 pixels in from the left and from the bottom
+    EXPECT_EQ(CC_Slider_Module::Slider_1_Value, 64);
+    EXPECT_EQ(CC_Slider_Module::Slider_2_Value, 64);
+    EXPECT_EQ(pixelOf(*sliders, 167, 80), qRgb(0xc8, 0xc8, 0xc8));
+    release(sliders, QPoint(167, 109));
+    EXPECT_EQ(sent(), (QList<QByteArray>{cc(14, 64), cc(15, 64), cc(14, 0), cc(15, 0)}));
+}
+
+TEST_F(StripTest, FilterPadSetsMixAndBandPass)
+{
+    EditACon* strip = openStrip(1400);
+    strip->ArrangeMe(1);
+    Group_Class* route = strip->ParGroupA(4);
+    receive(86, 10);
+    receive(98, 10);
+    clearSent();
+    {
+        ModalAnswerer answers; // a contextual press on the pad opens no menu
+        press(route, QPoint(100, 150), Qt::RightButton);
+        EXPECT_EQ(route->SliderINX, 4);
+        drag(route, QPoint(68 + 22, 208 - 44), Qt::RightButton);
+        EXPECT_EQ(sent(), nrpn(100, 64) + nrpn(98, 32));
+        clearSent();
+        drag(route, QPoint(68 + 33, 208 - 44), Qt::RightButton); // sideways only
+        EXPECT_EQ(sent(), nrpn(98, 48));
+        clearSent();
+        release(route, QPoint(68 + 33, 208 - 44), Qt::RightButton);
+        EXPECT_TRUE(answers.seen().isEmpty());
+    }
+    EXPECT_EQ(edit().Byte(86), 64);
+    EXPECT_EQ(edit().Byte(98), 48);
+    EXPECT_EQ(pixelOf(*route, 80, 164), qRgb(0xc8, 0xc8, 0xc8));
+    EXPECT_EQ(pixelOf(*route, 68 + 33, 130), qRgb(0xc8, 0xc8, 0xc8));
+    EXPECT_TRUE(sent().isEmpty()) << "letting go sends nothing";
+
+    // The knob moves the cross too.
+    receive(86, 127);
+    EXPECT_EQ(pixelOf(*route, 80, 120), qRgb(0xc8, 0xc8, 0xc8));
+    savePicture(route, QStringLiteral("panel_04_pad"));
+}
+
+TEST(DroppedContent, OnlyProgramsOfThisInstrumentAreTaken)
+{
+    const QByteArray record(1024, '\x11');
+    const QByteArray edit = SimulatedInstrument::editBufferDump(record);
+    const QByteArray program = SimulatedInstrument::programDump(2, 11, record);
+    auto patched = [](QByteArray m, int at, char c) {
+        m[at] = c;
+        return m;
+    };
+    struct Case {
+        const char* what;
+        QByteArray content;
+        bool taken;
+    } const cases[] = {
+        {"raw record", record, true},
+        {"raw record and a byte", record + 'x', true},
+        {"edit-buffer dump", edit, true},
+        {"program dump", program, true},
+        {"dump and a stray byte after it", edit + 'x', true},
+        {"a stray byte before the dump", 'x' + edit, true},
+        {"program dump with a stray byte", program + 'x', true},
+        {"another maker", patched(edit, 1, 0x02), false},
+        {"another instrument", patched(edit, 2, 0x2D), false},
+        {"another command", patched(edit, 3, 0x05), false},
+        {"no end mark", patched(edit, 1175, 0x00), false},
+        {"dump bytes of a program dump's length with edit command", patched(program, 3, 0x03), false},
+        {"any 1176 bytes", QByteArray(1176, '\x22'), false},
+        {"too long", edit + QByteArray(30, 'x'), false},
+        {"empty", QByteArray(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EditACon::isProgramContent(c.content), c.taken) << c.what;
+}
+
+TEST_F(StripTest, ADroppedProgramFileBecomesTheEditBuffer)
+{
+    EditACon* strip = openStrip(1400);
+    QTemporaryDir dir;
+    QByteArray first = edit().Data();
+    first[0] = char(7);
+    first[AmpAttack] = char(33);
+    QByteArray second = edit().Data();
+    second[0] = char(8);
+    auto write = [&](const QString& name, const QByteArray& content) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return path;
+    };
+    const QString a = write(QStringLiteral("a.p_2p"), SimulatedInstrument::editBufferDump(first));
+    const QString b = write(QStringLiteral("b.p_2p"), SimulatedInstrument::editBufferDump(second));
+    const QString foreign = write(QStringLiteral("c.p_2p"), QByteArray(1176, '\x22'));
+    const QString syx = write(QStringLiteral("d.syx"), SimulatedInstrument::editBufferDump(second));
+
+    auto drop = [&](const QStringList& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& p : paths)
+            urls << QUrl::fromLocalFile(p);
+        data.setUrls(urls);
+        const QPointF at(500, 300);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(strip, &enter);
+        const bool accepted = enter.isAccepted();
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        if (accepted)
+            QApplication::sendEvent(strip, &dropped);
+        return accepted;
+    };
+
+    const QByteArray before = edit().Data();
+    EXPECT_FALSE(drop({syx})) << "only single-program files may be dropped";
+    EXPECT_TRUE(drop({foreign}));
+    EXPECT_EQ(edit().Data(), before) << "content that is no program changes nothing";
+    EXPECT_TRUE(sent().isEmpty());
+
+    EXPECT_TRUE(drop({a, b}));
+    EXPECT_EQ(edit().Data(), first) << "of two files only the first is loaded";
+    EXPECT_EQ(entry(AmpAttack).xValue, 33);
+    EXPECT_EQ(strip->EnvA(2)->ValueX[1], 33);
+    const QList<QByteArray> out = sent();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out.first(), SimulatedInstrument::editBufferDump(first));
+}
+
+TEST_F(StripTest, APressBetweenPanelsDoesNothing)
+{
+    EditACon* strip = openStrip(1400);
+    strip->ArrangeMe(5);
+    ModalAnswerer answers;
+    press(strip, QPoint(1300, 660), Qt::RightButton);
+    release(strip, QPoint(1300, 660), Qt::RightButton);
+    EXPECT_FALSE(strip->Event_MouseDown(1300, 660));
+    EXPECT_TRUE(answers.seen().isEmpty());
+    EXPECT_TRUE(sent().isEmpty());
+}

@@ -1,0 +1,85 @@
+#pragma once
+#include "editor/panels/Group_Class.h"
+#include "midi/Declarations.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+
+// What the panel tests do again and again: reach entries and the edit buffer, give values as the
+// instrument does, drive the mouse and the wheel, and keep pictures.
+
+inline QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
+inline P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+
+// A value as the instrument or a loaded program gives it: stored and shown, nothing sent.
+inline void receive(int offset, int value)
+{
+    Declarations::EchoGuard guard;
+    edit().SetParamChange(offset, value);
+}
+
+// The four controller messages of one NRPN on the global channel.
+inline QList<QByteArray> nrpn(int number, int value)
+{
+    const char status = char(0xB0 + Key_Piano_Module::MIDI_CH);
+    auto cc = [status](int c, int v) { return QByteArray{} + status + char(c) + char(v); };
+    return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128), cc(38, value % 128)};
+}
+// A controller message on channel 1 (the touch sliders').
+inline QByteArray cc(int controller, int value)
+{
+    return QByteArray{} + char(0xB0) + char(controller) + char(value);
+}
+
+// --- mouse ---
+inline void press(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(w, b, {}, at); }
+inline void release(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseRelease(w, b, {}, at); }
+inline void click(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+{
+    press(w, at, b);
+    release(w, at, b);
+}
+// A pointer move with the button held (a drag step).
+inline void drag(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, b, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+// The pointer comes to rest over `at` and the wheel turns one step down (+1) or up (-1).
+inline void wheel(QWidget* w, QPoint at, int stepsDown)
+{
+    QTest::mouseMove(w, at);
+    QWheelEvent event(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120 * stepsDown),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &event);
+}
+// The middle of an entry's rectangle on its panel.
+inline QPoint centreOf(int offset)
+{
+    const QrvVirCont& e = entry(offset);
+    return {e.Left + e.Width / 2, e.Top + e.Height / 2};
+}
+
+// --- pictures, in the build folder ---
+inline QString pictureFolder()
+{
+    const QString dir = QDir::current().absoluteFilePath(QStringLiteral("panels_pictures"));
+    QDir().mkpath(dir);
+    return dir;
+}
+inline void savePicture(QWidget* w, const QString& name)
+{
+    w->grab().save(pictureFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// A piece of a panel's picture, and one pixel of it, in plain 32-bit colour.
+inline QImage pieceOf(const Group_Class& panel, QRect r) { return panel.BackG.copy(r).convertToFormat(QImage::Format_ARGB32); }
+inline QRgb pixelOf(const Group_Class& panel, int x, int y) { return panel.BackG.pixel(x, y) | 0xff000000u; }

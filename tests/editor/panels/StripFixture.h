@@ -1,0 +1,65 @@
+#pragma once
+#include "../EditorFixture.h"
+#include "PanelTestHelpers.h"
+#include "app/Pref_Module.h"
+#include "editor/panels/EditACon.h"
+#include "editor/panels/EnvClass.h"
+#include "editor/panels/Group_Class.h"
+#include "editor/panels/SequencerPane.h"
+#include "midi/Declarations.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "ui/ModalAnswerer.h"
+#include "params/QrvVirCont.h"
+#include "params/ui/ParamControl.h"
+
+#include <QMenuBar>
+#include <QMouseEvent>
+
+// The main window with its edit strip, on an in-memory MIDI output, its body sized to order.
+class StripTest : public EditorTest {
+protected:
+    StripTest()
+    {
+        Vir2Module::Load_P2_Parameters();
+        ParamControl::install();
+        Pref_Module::resetForTests();
+        SequencerPanes::resetForTests();
+        Declarations::GONOT = false;
+        EditACon::installFactory();
+    }
+    ~StripTest() override
+    {
+        EditX::destroyInstance();
+        SequencerPanes::resetForTests();
+        Vir2Module::resetForTests();
+    }
+
+    // Opens the window with its body `width` wide (and the design height) on page 0.
+    EditACon* openStrip(int width = 1400)
+    {
+        EditX* w = open();
+        w->resize(width, EditX::DesignHeight + (w->menuBar()->isVisible() ? w->menuBar()->height() : 0));
+        (void)QTest::qWaitFor([&] { return w->bodyWidth() == width; }, 1000);
+        EXPECT_EQ(w->bodyWidth(), width);
+        auto* strip = dynamic_cast<EditACon*>(w->EdP);
+        EXPECT_NE(strip, nullptr);
+        strip->ArrangeMe(0);
+        clearSent();
+        return strip;
+    }
+
+    void clearSent()
+    {
+        midi.flush();
+        midi.clear();
+    }
+    // Panels shown on the current page, by number.
+    static QList<int> shownPanels(const EditACon* strip)
+    {
+        QList<int> shown;
+        for (int i = 1; i <= 21; ++i)
+            if (strip->ParGroupA(i)->IsVisible && !strip->ParGroupA(i)->isHidden())
+                shown << i;
+        return shown;
+    }
+};
