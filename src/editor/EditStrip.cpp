@@ -1,0 +1,66 @@
+#include "editor/EditStrip.h"
+
+#include "app/ModuleNew.h"
+#include "controls/PanelLook.h"
+#include "editor/EditX.h"
+#include "editor/P2_FunctionsModule.h"
+#include "editor/Wood_Class.h"
+#include "params/Vir2Module.h"
+
+#include <QPainter>
+
+EditStrip::EditStrip(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+int EditStrip::pageOfGroup(int group)
+{
+    switch (group) {
+    case 1: case 2: case 3: case 14: case 15: case 18: return 0;
+    case 4: case 7: case 13: case 16: return 1;
+    case 5: case 6: case 10: case 11: return 2;
+    case 8: case 9: return 3;
+    case 12: return 4;
+    case 17: return 5;
+    case 19: return 6;
+    default: return -1;
+    }
+}
+
+void EditStrip::ArrangeMe(int page)
+{
+    Vir2Module::DispIndex = page;
+    P2_FunctionsModule::OrganizeEdit(2);
+    placePage(page);
+    if (EditX::exists() && EditX::instance()->WoodL)
+        EditX::instance()->WoodL->reDraw(false);
+}
+
+bool EditStrip::groupShown(int group) const
+{
+    return !isHidden() && pageOfGroup(group) >= 0 && pageOfGroup(group) == Vir2Module::DispIndex;
+}
+
+void EditStrip::LastChanged()
+{
+    const int group = ModuleNew::CurParNo;
+    const int page = pageOfGroup(group);
+    if (page >= 0 && !groupShown(group))
+        ArrangeMe(page);
+}
+
+void EditStrip::setBounds(int left, int top, int width, int height)
+{
+    if (x() != left || y() != top)
+        move(left, top);
+    if (this->width() != width || this->height() != height)
+        resize(width, height);
+}
+
+void EditStrip::hideGroupPanels() {}
+void EditStrip::hideSequencer() {}
+void EditStrip::SeqToolBarExecute(int code) { (void)code; }
+
+void EditStrip::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PanelLook::fillBrushed(p, rect());
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <QWidget>
+
+namespace CC_Slider_Module {
+class SliderPanel;
+}
+
+// The editor page of the main window (control EdP): the paged strip of parameter-group panels.
+// The panels themselves come with the parameter panels; this base holds what the window, the
+// page bar and the menu commands ask of the strip, and on its own lays out an empty page: it
+// keeps the page number, switches the window to the parameter editor and asks the left side
+// panel to repaint, as every page choice does. A strip that holds panels also implements the
+// model's EditorView: the window then hands it every call that concerns panels, envelopes and
+// the step sequencer.
+class EditStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditStrip(QWidget* parent = nullptr);
+
+    // Shows editor page `page` (0-7 from the page bar, 0-20 from command codes): stores it in
+    // Vir2Module::DispIndex, switches the window to the parameter editor, places the page.
+    virtual void ArrangeMe(int page);
+    // Shows the page that holds the group of the last changed parameter (ModuleNew::CurParNo)
+    // when that group's panel is not shown.
+    virtual void LastChanged();
+    // Moves and sizes the strip, each value only where it differs.
+    virtual void setBounds(int left, int top, int width, int height);
+    // Hides group panels 1-20 (invisible, left edge -3000) and the sequencer container.
+    virtual void hideGroupPanels();
+    virtual void hideSequencer();
+    // A command of the sequencer toolbar (codes 500-520).
+    virtual void SeqToolBarExecute(int code);
+    // Whether the panel of a parameter group is shown; the empty strip shows the groups of the
+    // page it holds while it is visible.
+    virtual bool groupShown(int group) const;
+    // The SLIDERS panel (group 15), or null while the strip has none.
+    virtual CC_Slider_Module::SliderPanel* sliderPanel() { return nullptr; }
+
+    // Page that holds a parameter group's panel; -1 for a group on no page.
+    static int pageOfGroup(int group);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    // The page layout of the panels; nothing on the empty strip.
+    virtual void placePage(int page) { (void)page; }
+};

@@ -1,0 +1,153 @@
+#pragma once
+#include "model/EditorView.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+class EditStrip;
+class GeneratorPane;
+class IntroCon;
+class QAction;
+class QTimer;
+class TopFrame;
+class Wood_Class;
+
+// The main window: the editor of the instrument's edit buffer. It carries the header with the
+// device display and the page bar, the four panes of its body (parameter editor, program banks,
+// morpher, sound generator) between two wood side panels, the splash panel, and the editor's
+// menu bar, whose commands are its methods. Every time it becomes the active window again it
+// asks the instrument for its edit buffer. It closes only when the application quits.
+//
+// One instance, created and opened on first use; tests may destroy it and create it anew.
+class EditX : public QMainWindow, public EditorView {
+    Q_OBJECT
+public:
+    static EditX* instance();
+    static bool exists();
+    static void destroyInstance();
+
+    // Whether the application is quitting (besides the shell's own quit); until it is, closing
+    // the window is refused.
+    static void setApplicationQuitting(bool quitting);
+    static bool applicationQuitting();
+
+    // The window's width on a screen whose available width is W: 1200 for exactly 1200, 1254
+    // above 1253, 1024 otherwise.
+    static int widthForScreen(int availableWidth);
+    static constexpr int DesignWidth = 1024;
+    static constexpr int DesignHeight = 746;
+
+    // The body below the menu bar, in which every pane is placed: its size is what the layout
+    // calls the window's width and height.
+    QWidget* body() const { return body_; }
+    int bodyWidth() const;
+    int bodyHeight() const;
+    // The window's vertical position on the screen.
+    int windowTop() const;
+
+    // --- controls, by the names the rest of the system uses ---
+    QTimer* Timer1 = nullptr;    // 100 ms, single shot: asks the instrument for its edit buffer
+    EditStrip* EdP = nullptr;    // editor page of parameter panels
+    TopFrame* DSPL = nullptr;    // header: device display, logo, page bar
+    QWidget* PRBK = nullptr;     // program-browser strip
+    GeneratorPane* SndMut = nullptr;  // genetics panel
+    GeneratorPane* Morpher = nullptr; // morpher panel
+    Wood_Class* WoodL = nullptr;
+    Wood_Class* WoodR = nullptr;
+    QTimer* TimerIntr = nullptr; // 200 ms, single shot: starts the splash
+    IntroCon* IntroPanel = nullptr;     // splash panel, above every pane
+
+    bool notonstart = true; // cleared by the first activation, which requests nothing
+
+    // The menu item of that name (null for none).
+    QAction* menuAction(const QString& name) const;
+    // Runs the handler of a menu item by name, as choosing the item does; returns the handler's
+    // result (false for an item without a handler).
+    bool runMenuCommand(const QString& name);
+
+    // --- EditorView: the model shows programs and the link state here ---
+    void setLCD(const QString& name, const QString& category, const QString& slot) override;
+    void Set_OnOffLine(bool online) override;
+    bool isPanelVisible(int panel) const override;
+    void ParamS_SetValueS(int panel) override;
+    void Par_SetValue(int panel, int offset, int value) override;
+    void RepaintPanel(int panel) override;
+    void SetEnvelope(int envelope) override;
+    void EnvSetValue(int envelope, int stage, int value) override;
+    void Sequencer_SetValue_All() override;
+    void Set_Sequen_Length(int layout) override;
+
+    // --- menu handlers: "_" + item name + "_Action"; true reports the command as handled ---
+    bool _FileLoadAllVir2Data_Action();
+    bool _FileSaveAllVir2Data_Action();
+    bool _FileLoadSysexFile_Action();
+    bool _FileSaveAllDataasSysexfile_Action();
+    bool _ProgramLoadSingleProgram_Action();
+    bool _ProgramSaveSingleProgram_Action();
+    bool _LoadProgramBankTo_Action(int bank);
+    bool _SaveProgramBank_Action(int bank);
+    bool _FileProgramBanks_Action();
+    bool _FilePro208BankManagerLibrarian_Action();
+    bool _FilePhantomBanks_Action();
+    bool _FilePreferences_Action();
+    bool _FileQuit_Action();
+    bool _EditPasteProgram_Action();
+    bool _EditCopyProgram_Action();
+    bool _EditWriteProgram_Action();
+    bool _EditCopyArp_Action();
+    bool _EditPasteArp_Action();
+    bool _EditCopySequencer_Action();
+    bool _EditPasteSequencer_Action();
+    bool _EditRenameProgram_Action();
+    bool _EditInitializeProgram_Action();
+    bool _meuMIDISet_Action();
+    bool _mueMainSet_Action();
+    bool _MIDIReceiveCurrentProgram_Action();
+    bool _MIDITransmitCurrentProgram_Action();
+    bool _ReceiveBank_Action(int kind);
+    bool _TransmitBank_Action(int kind);
+    bool _Parameters_Action(int page);
+    bool _ParametersTheLasyChanged_Action();
+    bool _SnapShotAddSnapshot_Action();
+    bool _SnapShotViewSnapShots_Action();
+    bool _FileSequencerTemplates_Action();
+    bool _FileFilterTemplates_Action();
+    bool _OptionsProgramGenetics_Action();
+    bool _OptionsMorpher_Action();
+    bool _SoundGeneratorsPatchMaker_Action();
+    bool _DisplayFullScreen_Action();
+    bool _OptionsVPiano_Action();
+    bool _OptionsXYPad_Action();
+    bool _AppleAbout_Action();
+    bool _HelpHelpOnLine_Action();
+
+    // Address "Help On Line" opens.
+    static const char* const HelpAddress;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    EditX();
+    ~EditX() override;
+
+    void Event_Open();
+    void Event_Activate();
+    void Timer1_Action();
+    void TimerIntr_Action();
+    void installMenuBar();
+    void registerTargets();
+    // The editor page's own view of the panels, when the page provides one.
+    EditorView* panelView() const;
+    // The bank pane is up (its visibility when the command runs).
+    bool bankPaneUp() const;
+
+    QWidget* body_ = nullptr;
+    std::map<QString, QAction*> actions_; // by lower-case item name
+    std::map<QString, std::function<bool()>> handlers_; // by lower-case item name
+};

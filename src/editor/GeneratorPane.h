@@ -1,0 +1,42 @@
+#pragma once
+#include <QWidget>
+
+// What the main window's pane layout asks of the genetics (sound generator) pane and of the
+// morpher pane: their one-time set-up, their height, and the settings file each keeps in the
+// preferences folder ("soundGen.prfn", channel 77; "soundMorph.prfn", channel 88), read at the
+// pane's first showing and written whenever the window leaves another mode after that. The
+// panes themselves come with the generator; this base stands in for them as an empty pane.
+class GeneratorPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit GeneratorPane(QWidget* parent = nullptr);
+
+    // True once OpenMe has run.
+    bool Loaded = false;
+    // One-time preparation of the pane.
+    virtual void OpenMe() {}
+    // Takes that height and fits its lists to it; a height under 10 does nothing.
+    virtual void ResizeMe(int height);
+
+    // Whether the pane's settings file has been tried (the generator object's Pref_Loaded).
+    virtual bool prefLoaded() const { return prefLoaded_; }
+    virtual void setPrefLoaded() { prefLoaded_ = true; }
+    // Reads the settings file of the channel into the generator object; false, changing
+    // nothing, when it is missing or too short.
+    virtual bool File_Load_Instance(int channel) { (void)channel; return false; }
+    // Shows the loaded settings: the filter panel's exclusions and the pad's preset.
+    virtual void LoadPref() {}
+    // Takes the pad's settings into the generator object and writes the settings file; false
+    // when the file could not be written.
+    virtual bool SavePref(int channel)
+    {
+        (void)channel;
+        return true;
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool prefLoaded_ = false;
+};

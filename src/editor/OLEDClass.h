@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+// The emulated display of the instrument: three lines (bank-slot label, program name, category)
+// on an LCD, and the "ON-LINE" / "OFF-LINE" mark that tells whether the instrument answers.
+// The editor window's header carries one; the patch maker places a second one without the mark.
+// A click on it opens the rename dialog of the edit buffer.
+class OLEDClass : public QWidget {
+    Q_OBJECT
+public:
+    explicit OLEDClass(QWidget* parent = nullptr);
+
+    // Shows a program: name (leading and trailing blanks removed), category and slot label
+    // (both as given); repaints the whole display.
+    void setLCD(const QString& name, const QString& category, const QString& slot);
+    // Switches the mark; repaints only the mark's area.
+    void setONLINE(bool online);
+    // Places the display at (60, 10) x factor, 240 x 62 x factor; nothing when unchanged.
+    void ScaleMe(float factor);
+    void reDraw(bool erase);
+    void reDrawRect(int x, int y, int width, int height, bool erase);
+
+    QString CurSndN; // first line: the bank-slot label
+    QString CurSndT; // second line: the program name
+    QString CurSndC; // third line: the category
+    float ScaleWN = 0;
+    bool ONLINE_V = false;
+    bool No_ONLINE = false; // true: no connection mark is drawn
+
+    // Area the mark occupies, in the display's own coordinates.
+    static QRect markRect() { return QRect(180, 0, 60, 16); }
+    static constexpr const char* OnlineText = "ON-LINE";
+    static constexpr const char* OfflineText = "OFF-LINE";
+
+signals:
+    // The mouse was released after a press on the display.
+    void renameRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};

@@ -1,0 +1,188 @@
+#include "editor/P2_FunctionsModule.h"
+
+#include "app/ModuleNew.h"
+#include "editor/EditStrip.h"
+#include "editor/EditX.h"
+#include "editor/GeneratorPane.h"
+#include "app/ui/IntroCon.h"
+#include "editor/TopFrame.h"
+#include "editor/Wood_Class.h"
+#include "params/Vir2Module.h"
+
+namespace ModuleNew {
+int EditWidth = 0;
+}
+
+namespace P2_FunctionsModule {
+
+int Display_Type = 0;
+
+namespace {
+
+EditX* window() { return EditX::exists() ? EditX::instance() : nullptr; }
+
+void park(QWidget* pane)
+{
+    pane->setVisible(false);
+    pane->move(pane->x(), ParkedTop);
+}
+
+void hidePrefPane(GeneratorPane* pane, int channel)
+{
+    if (pane->prefLoaded())
+        pane->SavePref(channel);
+    park(pane);
+}
+
+// Shows the genetics or the morpher pane at the top-left of the body.
+void showPrefPane(EditX* w, GeneratorPane* pane, int channel)
+{
+    if (!pane->Loaded) {
+        pane->OpenMe();
+        pane->Loaded = true;
+    }
+    pane->setGeometry(w->WoodL->width(), w->DSPL->height(), ModuleNew::EditWidth, pane->height());
+    pane->ResizeMe(w->bodyHeight() - pane->y());
+    if (!pane->prefLoaded()) {
+        if (pane->File_Load_Instance(channel))
+            pane->LoadPref();
+        pane->setPrefLoaded();
+    }
+    pane->setVisible(true);
+}
+
+bool shown(const QWidget* w) { return !w->isHidden(); }
+
+} // namespace
+
+void hideVoice()
+{
+    EditX* w = window();
+    if (!w)
+        return;
+    w->EdP->setVisible(false);
+    w->EdP->hideGroupPanels();
+    w->EdP->hideSequencer();
+    w->EdP->move(w->EdP->x(), ParkedTop);
+}
+
+void ShowVoice()
+{
+    EditX* w = window();
+    if (!w)
+        return;
+    const int s = w->WoodR->width();
+    w->DSPL->setGeometry(s + 4, w->DSPL->y(), ModuleNew::EditWidth - 4, w->DSPL->height());
+    w->EdP->setBounds(s, w->DSPL->height(), ModuleNew::EditWidth - 2, 700);
+    w->EdP->setVisible(true);
+}
+
+void hideBank()
+{
+    if (EditX* w = window())
+        park(w->PRBK);
+}
+
+void showBank()
+{
+    EditX* w = window();
+    if (!w)
+        return;
+    w->PRBK->setGeometry(w->WoodL->width(), w->DSPL->height(), ModuleNew::EditWidth,
+                         w->bodyHeight() - w->DSPL->height());
+    w->PRBK->setVisible(true);
+}
+
+void hideGenerator()
+{
+    if (EditX* w = window())
+        hidePrefPane(w->SndMut, GeneratorChannel);
+}
+
+void hideMorpher()
+{
+    if (EditX* w = window())
+        hidePrefPane(w->Morpher, MorpherChannel);
+}
+
+void showGenerator()
+{
+    if (EditX* w = window())
+        showPrefPane(w, w->SndMut, GeneratorChannel);
+}
+
+void showMorpher()
+{
+    if (EditX* w = window())
+        showPrefPane(w, w->Morpher, MorpherChannel);
+}
+
+void OrganizeEdit(int display_type)
+{
+    if (display_type == Display_Type)
+        return;
+    EditX* w = window();
+    if (!w)
+        return;
+    ModuleNew::EditWidth = w->bodyWidth() - 2 * w->WoodL->width() - 1;
+    Display_Type = display_type;
+    if (display_type != EditorMode)
+        hideVoice();
+    if (display_type != BankMode)
+        hideBank();
+    if (display_type != GeneratorMode)
+        hideGenerator();
+    if (display_type != MorpherMode)
+        hideMorpher();
+    switch (display_type) {
+    case EditorMode: ShowVoice(); break;
+    case BankMode: showBank(); break;
+    case GeneratorMode: showGenerator(); break;
+    case MorpherMode: showMorpher(); break;
+    default: break;
+    }
+}
+
+void ResizeAll()
+{
+    EditX* w = window();
+    if (!w)
+        return;
+    if (shown(w->IntroPanel))
+        w->IntroPanel->HideMe();
+    const int s = w->WoodR->width();
+    const int H = w->bodyHeight();
+    ModuleNew::EditWidth = w->bodyWidth() - s - s - 1;
+    w->DSPL->setGeometry(s, w->DSPL->y(), ModuleNew::EditWidth, w->DSPL->height());
+    if (shown(w->EdP)) {
+        w->EdP->setBounds(s, w->DSPL->height(), ModuleNew::EditWidth, 700);
+        w->EdP->ArrangeMe(Vir2Module::DispIndex);
+    }
+    if (shown(w->PRBK))
+        w->PRBK->setGeometry(w->PRBK->x(), w->PRBK->y(), ModuleNew::EditWidth, H - w->PRBK->y());
+    for (GeneratorPane* pane : {w->SndMut, w->Morpher}) {
+        if (shown(pane)) {
+            pane->ResizeMe(H - pane->y());
+            pane->resize(ModuleNew::EditWidth, pane->height());
+        }
+    }
+    w->WoodL->ScaleMe();
+    w->WoodR->ScaleMe();
+}
+
+bool SaveGeneratorSettings(int channel)
+{
+    EditX* w = window();
+    if (!w)
+        return true;
+    GeneratorPane* pane = channel == GeneratorChannel ? w->SndMut : w->Morpher;
+    return !pane->prefLoaded() || pane->SavePref(channel);
+}
+
+void resetForTests()
+{
+    Display_Type = 0;
+    ModuleNew::EditWidth = 0;
+}
+
+} // namespace P2_FunctionsModule

@@ -1,0 +1,51 @@
+#pragma once
+
+namespace ModuleNew {
+// Width in pixels of the editing area between the main window's two side panels: the window's
+// width less twice a side panel's width, less 1. Written by the display modes and the layout.
+extern int EditWidth;
+}
+
+// The display modes of the main window: which of its four panes fills the body (1 program
+// banks, 2 parameter editor, 3 morpher, 4 sound generator; 0 before the first page is
+// arranged), the switching between them, and the layout of the whole window after a resize.
+// A hidden pane stays in the window, invisible and parked above it.
+namespace P2_FunctionsModule {
+
+constexpr int BankMode = 1;
+constexpr int EditorMode = 2;
+constexpr int MorpherMode = 3;
+constexpr int GeneratorMode = 4;
+
+// Where hidden panes and group panels are parked.
+constexpr int ParkedTop = -10100;
+constexpr int ParkedLeft = -3000;
+
+// Preference channels of the generator and morpher settings files.
+constexpr int GeneratorChannel = 77;
+constexpr int MorpherChannel = 88;
+
+extern int Display_Type;
+
+// Switches the display mode; asking for the current mode does nothing.
+void OrganizeEdit(int display_type);
+// Lays the window out for its current size (and dismisses a visible splash panel).
+void ResizeAll();
+
+// Writes the generator's (GeneratorChannel) or the morpher's (MorpherChannel) settings file,
+// only once it has been read, as leaving the pane does. Run at quit, so changes made since the
+// last mode switch are kept. False when the file could not be written.
+bool SaveGeneratorSettings(int channel);
+
+void hideBank();
+void hideVoice();
+void hideGenerator();
+void hideMorpher();
+void showBank();
+void ShowVoice();
+void showGenerator();
+void showMorpher();
+
+void resetForTests();
+
+} // namespace P2_FunctionsModule

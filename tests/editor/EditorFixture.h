@@ -1,0 +1,128 @@
+#pragma once
+#include "TestMidi.h"
+#include "app/CommandDispatch.h"
+#include "app/CommandTargets.h"
+#include "app/ModuleNew.h"
+#include "editor/CC_Slider_Module.h"
+#include "editor/EditStrip.h"
+#include "editor/EditX.h"
+#include "editor/EditorPanes.h"
+#include "editor/EditorTargets.h"
+#include "editor/GeneratorPane.h"
+#include "app/ui/IntroCon.h"
+#include "editor/OLEDClass.h"
+#include "editor/P2_FunctionsModule.h"
+#include "editor/TopFrame.h"
+#include "editor/Wood_Class.h"
+#include "midi/VUD_Format.h"
+#include "model/Declaration_Module.h"
+#include "model/Extra_FunctionsModule.h"
+#include "model/PROG_Lib_Module.h"
+#include "model/Program_Module.h"
+#include "params/Vir2Module.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// The edit-buffer request the window sends.
+inline QByteArray editBufferRequest() { return QByteArray("\xF0\x01\x2C\x06\xF7", 5); }
+
+// A fresh application state, an in-memory MIDI output and no editor window; the window is
+// created by the test (after it has installed what it needs) and destroyed afterwards.
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest()
+    {
+        Declaration_Module::resetForTests();
+        Program_Module::resetForTests();
+        PROG_Lib_Module::resetForTests();
+        Extra_FunctionsModule::resetForTests();
+        Vir2Module::resetForTests();
+        ModuleNew::resetForTests();
+        VUD_Format::resetForTests();
+        CommandTargets::resetForTests();
+        EditorTargets::resetForTests();
+        EditorPanes::resetForTests();
+        P2_FunctionsModule::resetForTests();
+        CC_Slider_Module::resetForTests();
+        EditX::setApplicationQuitting(false);
+        ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
+    }
+    ~EditorTest() override
+    {
+        EditX::destroyInstance();
+        ModuleNew::resetCommandDispatchForTests();
+        CommandTargets::resetForTests();
+        EditorTargets::resetForTests();
+        EditorPanes::resetForTests();
+        Declaration_Module::EditTop = 0;
+        Declaration_Module::EditResize = false;
+    }
+
+    // Opens the window and waits until it is the active window. Without the splash the run's
+    // first edit-buffer request never comes, so a test sees only what it does itself.
+    EditX* open(bool withSplash = false)
+    {
+        EditX* w = EditX::instance();
+        if (!withSplash)
+            w->TimerIntr->stop();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        return w;
+    }
+
+    // The messages that left for the instrument.
+    QList<QByteArray> sent()
+    {
+        midi.flush();
+        return midi.sent();
+    }
+    int requestsSent()
+    {
+        int n = 0;
+        for (const QByteArray& m : sent())
+            n += m == editBufferRequest() ? 1 : 0;
+        return n;
+    }
+
+    // Saves a picture of a widget in the build folder, for a look at what the test saw.
+    static void grab(QWidget* w, const QString& name)
+    {
+        QDir().mkpath(QStringLiteral("pictures"));
+        w->grab().save(QStringLiteral("pictures/") + name + QStringLiteral(".png"));
+    }
+
+    TestMidi midi;
+};
+
+// A genetics or morpher pane that records what the layout asks of it.
+class RecordingPane : public GeneratorPane {
+public:
+    explicit RecordingPane(QWidget* parent) : GeneratorPane(parent) {}
+    int opened = 0, loads = 0, prefShown = 0;
+    QList<int> saves;
+    QList<int> heights;
+    bool fileThere = true;
+    void OpenMe() override { ++opened; }
+    void ResizeMe(int h) override
+    {
+        heights << h;
+        GeneratorPane::ResizeMe(h);
+    }
+    bool File_Load_Instance(int channel) override
+    {
+        (void)channel;
+        ++loads;
+        return fileThere;
+    }
+    void LoadPref() override { ++prefShown; }
+    bool SavePref(int channel) override
+    {
+        saves << channel;
+        return true;
+    }
+};

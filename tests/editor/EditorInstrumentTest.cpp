@@ -1,0 +1,99 @@
+#include "EditorFixture.h"
+
+#include "midi/MIDI_OSX_Module.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "sim/SimulatedInstrument.h"
+
+namespace {
+
+// The editor window connected to a simulated instrument over the in-memory backend, as the MIDI
+// start-up connects it to a real one.
+class EditorWithInstrument : public EditorTest {
+protected:
+    EditorWithInstrument() : sim(midi.backend(), midi.clock())
+    {
+        MIDI_OSX_Module::resetForTests();
+        SimulatedInstrument::connectEditor(midi.backend());
+        midi.clear();
+        sim.sysexPackets = 5; // the dump arrives in several packets
+        sim.editBuffer[377] = char(3); // "Strings"
+    }
+    ~EditorWithInstrument() override { MIDI_OSX_Module::resetForTests(); }
+
+    // Lets everything queued leave and every due reply arrive (the replies are handled on the
+    // event loop, as received packets are).
+    void settle()
+    {
+        for (int round = 0; round < 100; ++round) {
+            midi.flush();
+            QCoreApplication::processEvents();
+            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0) {
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        FAIL() << "the link never went quiet";
+    }
+    int requestsReceived() const { return int(sim.received.count(editBufferRequest())); }
+
+    SimulatedInstrument sim;
+};
+
+TEST_F(EditorWithInstrument, DisplayIsOffLineUntilTheEditBufferArrives)
+{
+    EditX* w = open(true);
+    OLEDClass* lcd = w->DSPL->OLED;
+    // Before the splash has ended nothing is asked, and nothing answers.
+    settle();
+    EXPECT_EQ(requestsReceived(), 0);
+    EXPECT_FALSE(lcd->ONLINE_V);
+    EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));
+
+    // The splash ends, the request leaves, the instrument answers with its edit buffer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == 1; }, 5000));
+    EXPECT_FALSE(lcd->ONLINE_V);
+    settle();
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer);
+    EXPECT_EQ(lcd->CurSndT, QStringLiteral("SIM EDIT BUFFER"));
+    EXPECT_EQ(lcd->CurSndC, QStringLiteral("Strings"));
+    EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));
+    EXPECT_TRUE(lcd->ONLINE_V);
+    EXPECT_EQ(sim.received.size(), 1) << "nothing shown is sent back";
+    grab(w, QStringLiteral("editor-window-online"));
+}
+
+TEST_F(EditorWithInstrument, EachActivationAsksAgainAndFollowsTheInstrument)
+{
+    EditX* w = open();
+    OLEDClass* lcd = w->DSPL->OLED;
+    QWidget other;
+    other.resize(200, 100);
+    for (int round = 1; round <= 2; ++round) {
+        sim.editBuffer.replace(378, 20, QByteArray("CHANGED ON PANEL ").append(char('0' + round)).leftJustified(20, ' '));
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == round; }, 1000));
+        EXPECT_FALSE(lcd->ONLINE_V); // the request marks the link not connected
+        settle();
+        EXPECT_TRUE(lcd->ONLINE_V);
+        EXPECT_EQ(lcd->CurSndT, QStringLiteral("CHANGED ON PANEL %1").arg(round));
+    }
+}
+
+TEST_F(EditorWithInstrument, SilentInstrumentLeavesTheDisplayOffLine)
+{
+    sim.replies = SimulatedInstrument::Replies::Missing;
+    EditX* w = open();
+    const QString before = w->DSPL->OLED->CurSndT;
+    w->runMenuCommand(QStringLiteral("MIDIReceiveCurrentProgram"));
+    settle();
+    EXPECT_EQ(requestsReceived(), 1);
+    EXPECT_FALSE(w->DSPL->OLED->ONLINE_V);
+    EXPECT_EQ(w->DSPL->OLED->CurSndT, before);
+}
+
+} // namespace

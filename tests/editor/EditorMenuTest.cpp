@@ -1,0 +1,425 @@
+#include "EditorFixture.h"
+
+#include "editor/MenuEdit.h"
+#include "ui/ModalAnswerer.h"
+#include "app/ui/About.h"
+#include "app/ui/PrefWin.h"
+#include "midi/MIDI_Module.h"
+#include "model/ZZZZZ_programs.h"
+#include "platform/UserNotice.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QSignalSpy>
+#include <QUrl>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using MenuEdit::Kind;
+
+int count(Kind kind)
+{
+    int n = 0;
+    for (const auto& e : MenuEdit::entries())
+        n += e.kind == kind ? 1 : 0;
+    return n;
+}
+
+TEST(EditorMenuBar, HoldsEveryEntryOnceUnderAUniqueName)
+{
+    EXPECT_EQ(count(Kind::Menu), 11);
+    EXPECT_EQ(count(Kind::Item), 64);
+    EXPECT_EQ(count(Kind::Submenu), 4);
+    EXPECT_EQ(count(Kind::Separator), 16);
+    EXPECT_EQ(count(Kind::Blank), 7);
+    QSet<QString> names;
+    for (const auto& e : MenuEdit::entries())
+        names.insert(QString::fromLatin1(e.name).toLower());
+    EXPECT_EQ(names.size(), 102);
+    // An entry is a separator because of its caption, not its name.
+    for (const auto& e : MenuEdit::entries())
+        EXPECT_EQ(e.kind == Kind::Separator, QLatin1String(e.caption) == QLatin1String("-")) << e.name;
+}
+
+TEST(EditorMenuBar, ShortcutsAreDistinctAndFollowThePlatformConvention)
+{
+    QSet<QKeySequence> seen;
+    int shortcuts = 0;
+    for (const auto& e : MenuEdit::entries()) {
+        if (!*e.shortcut)
+            continue;
+        ++shortcuts;
+        const QKeySequence k = MenuEdit::keySequence(e.shortcut);
+        EXPECT_FALSE(k.isEmpty()) << e.name;
+        EXPECT_FALSE(seen.contains(k)) << e.name << " repeats " << qPrintable(k.toString());
+        seen.insert(k);
+    }
+    EXPECT_EQ(shortcuts, 29);
+    const std::pair<const char*, QKeySequence> cases[] = {
+        {"Cmd+0", QKeySequence(Qt::CTRL | Qt::Key_0)}, // the digit, not the letter O
+        {"Cmd+'", QKeySequence(Qt::CTRL | Qt::Key_Apostrophe)},
+        {"Control+M", QKeySequence(Qt::META | Qt::Key_M)},
+        {"Cmd+Shift+Option+L", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_L)},
+        {"Cmd+Shift+Control+P", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::META | Qt::Key_P)},
+    };
+    for (const auto& [text, key] : cases)
+        EXPECT_EQ(MenuEdit::keySequence(text), key) << text;
+}
+
+// Receives the addresses the window opens, instead of a browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+// What each command reached: the targets record their calls here.
+class EditorMenuTest : public EditorTest {
+protected:
+    EditorMenuTest()
+    {
+        using CommandTargets::Target;
+        for (Target t : {Target::BankManager, Target::PhantomBanks, Target::SnapshotWindow, Target::AddSnapshot,
+                         Target::WriteDialog, Target::GlobalSettings, Target::Piano, Target::XYPad,
+                         Target::MidiSetup, Target::SaveAllDialog, Target::LoadAllDialog,
+                         Target::RenameDialog, Target::LoadProgramDialog})
+            CommandTargets::setHandler(t, [this, t](CommandTargets::Call& c) {
+                log << QStringLiteral("%1(%2,%3)").arg(QLatin1String(CommandTargets::name(t))).arg(c.a).arg(c.b);
+            });
+        CommandTargets::setHandler(Target::SaveProgramDialog, [this](CommandTargets::Call& c) {
+            log << QStringLiteral("SaveProgramDialog(%1,%2)").arg(c.data.size()).arg(c.text.trimmed());
+        });
+        EditorTargets::PatchMaker = [this] { log << QStringLiteral("PatchMaker"); };
+        EditorTargets::Seq_Lib_Win = [this] { log << QStringLiteral("Seq_Lib_Win"); };
+        EditorTargets::Flt_Lib_Win = [this] { log << QStringLiteral("Flt_Lib_Win"); };
+        EditorTargets::M_TRN = [this] { log << QStringLiteral("M_TRN(%1)").arg(VUD_Format::Q_BANK_Q().size()); };
+        EditorTargets::M_REC = [this](int k) { log << QStringLiteral("M_REC(%1)").arg(k); };
+        EditorTargets::Set_Rename = [this](P2_program& p, int b, int s, const QString& ctx) {
+            log << QStringLiteral("Set_Rename(%1,%2,%3,%4)")
+                       .arg(&p == &Declaration_Module::EVL_EDIT() ? QStringLiteral("edit buffer") : QStringLiteral("other"))
+                       .arg(b).arg(s).arg(ctx);
+        };
+        EditorTargets::F_LOAD = [this](int code, const QString&, int sel, int) {
+            log << QStringLiteral("F_LOAD(%1,%2)").arg(code).arg(sel);
+        };
+        EditorTargets::F_SAVE = [this](int code, const QString&, int n, const QString&) {
+            log << QStringLiteral("F_SAVE(%1,%2)").arg(code).arg(n);
+        };
+        EditorTargets::Load_Single_Bank_As = [this](int bank, const QString&) {
+            log << QStringLiteral("Load_Single_Bank_As(%1)").arg(bank);
+            return true;
+        };
+        EditorTargets::Save_Single_Bank_As = [this](int bank, const QString& name) {
+            log << QStringLiteral("Save_Single_Bank_As(%1,%2)").arg(bank).arg(name);
+            return true;
+        };
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+    }
+    ~EditorMenuTest() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        delete About::existing();
+        delete PrefWin::existing();
+    }
+
+public:
+    UrlRecorder urls;
+    ModalAnswerer answers;
+
+protected:
+    QStringList log;
+};
+
+// Fills a user bank of the bank image with usable programs.
+void fillBank(int bank)
+{
+    for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot) {
+        auto p = std::make_shared<P2_program>();
+        p->INITIALIZE();
+        Declaration_Module::SetP2_PROG(bank, slot, p);
+    }
+}
+
+struct Reach {
+    const char* item;
+    bool handled; // the handler's result
+    std::function<bool(EditorMenuTest&, const QStringList& log, const QList<QByteArray>& sent)> reached;
+};
+
+bool logged(const QStringList& log, const QString& entry) { return log == QStringList{entry}; }
+
+bool sentOnly(const QList<QByteArray>& sent, int size, char command)
+{
+    return sent.size() == 1 && sent.first().size() == size && sent.first().at(3) == command;
+}
+
+TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
+{
+    const QString editName = QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed();
+    auto page = [](int n) { return [n](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
+        return Vir2Module::DispIndex == n && P2_FunctionsModule::Display_Type == P2_FunctionsModule::EditorMode;
+    }; };
+    auto mode = [](int m) { return [m](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
+        return P2_FunctionsModule::Display_Type == m;
+    }; };
+    auto entry = [](QString e) { return [e](EditorMenuTest&, const QStringList& log, const QList<QByteArray>&) {
+        return logged(log, e);
+    }; };
+    using L = const QStringList&;
+    using S = const QList<QByteArray>&;
+    std::vector<Reach> cases = {
+        {"FileLoadAllVir2Data", true, entry("LoadAllDialog(0,0)")},
+        {"FileSaveAllVir2Data", true, entry("SaveAllDialog(0,0)")},
+        {"FileLoadSysexFile", true, entry("F_LOAD(15,98)")},
+        {"FileSaveAllDataasSysexfile", true, entry("F_SAVE(15,98)")},
+        {"ProgramLoadSingleProgram", false, entry("LoadProgramDialog(0,0)")},
+        {"ProgramSaveSingleProgram", false, entry("SaveProgramDialog(1176," + editName + ")")},
+        {"FilePro208BankManagerLibrarian", true, entry("BankManager(0,0)")},
+        {"FilePhantomBanks", true, entry("PhantomBanks(0,0)")},
+        {"FilePreferences", true, [](EditorMenuTest&, L, S) { return PrefWin::existing() && PrefWin::existing()->isVisible(); }},
+        {"FileQuit", false, [](EditorMenuTest& t, L, S) {
+             // Answered no: the question was asked and everything stays open.
+             return t.answers.pendingCount() == 1 && t.answers.seen() == QStringList{"Are you sure you want to exit?"}
+                 && EditX::instance()->isVisible(); }},
+        {"EditWriteProgram", true, entry("WriteDialog(0,0)")},
+        {"EditRenameProgram", true, entry("Set_Rename(edit buffer,0,0,ED)")},
+        {"meuMIDISet", false, entry("MidiSetup(0,0)")},
+        {"mueMainSet", false, entry("GlobalSettings(0,0)")},
+        {"MIDIReceiveCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sent == QList<QByteArray>{editBufferRequest()}; }},
+        {"MIDITransmitCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
+        {"EditInitializeProgram", true, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
+        {"EditCopyProgram", true, [](EditorMenuTest&, L, S) { return Declaration_Module::COPY_PROG_COUNT == 1; }},
+        {"EditCopyArp", true, [](EditorMenuTest&, L, S) { return Extra_FunctionsModule::Copy_OK_GRP[14]; }},
+        {"EditCopySequencer", true, [](EditorMenuTest&, L, S) { return Declaration_Module::SEQ_COPY != nullptr; }},
+        {"SnapShotAddSnapshot", false, entry("AddSnapshot(0,0)")},
+        {"SnapShotViewSnapShots", false, entry("SnapshotWindow(0,0)")},
+        {"FileSequencerTemplates", true, entry("Seq_Lib_Win")},
+        {"FileFilterTemplates", true, entry("Flt_Lib_Win")},
+        {"SoundGeneratorsPatchMaker", true, entry("PatchMaker")},
+        {"OptionsVPiano", false, entry("Piano(0,0)")},
+        {"OptionsXYPad", true, entry("XYPad(0,0)")},
+        {"AppleAbout", true, [](EditorMenuTest&, L, S) { return About::existing() && About::existing()->isVisible(); }},
+        {"HelpHelpOnLine", false, [](EditorMenuTest& t, L, S) {
+             return t.urls.opened == QList<QUrl>{QUrl(QString::fromLatin1(EditX::HelpAddress))}; }},
+        {"ReceiveBankAllBanks", false, entry("M_REC(10)")},
+        {"TransmitBankAllBanks", false, entry("M_TRN(396)")},
+        {"FileProgramBanks", false, mode(P2_FunctionsModule::BankMode)},
+        {"ParametersFilters", true, page(1)},
+        {"OptionsProgramGenetics", false, mode(P2_FunctionsModule::GeneratorMode)},
+        {"ParametersDelayLFO", true, page(3)},
+        {"OptionsMorpher", false, mode(P2_FunctionsModule::MorpherMode)},
+        {"ParametersModulation", true, page(4)},
+        {"ParametersSequencer", true, page(5)},
+        {"ParametersOscillators", true, page(0)},
+    };
+    std::vector<std::string> names; // keeps the generated item names alive
+    for (int k = 1; k <= 4; ++k) {
+        const QString b = QString::number(k);
+        names.push_back(("LoadProgramBankToProgramBankU" + b).toStdString());
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("Load_Single_Bank_As(%1)").arg(k - 1))});
+        names.push_back(("SaveProgramBankProgramBankU" + b).toStdString());
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("Save_Single_Bank_As(%1,Vir 2 Bank U%2)").arg(k - 1).arg(k))});
+        names.push_back(("ReceiveBankProgramBankU" + b).toStdString());
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("M_REC(%1)").arg(k))});
+        names.push_back(("ReceiveBankProgramBankF" + b).toStdString());
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("M_REC(%1)").arg(k + 4))});
+        names.push_back(("TransmitBankProgramBankU" + b).toStdString());
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("M_TRN(99)"))});
+    }
+    for (int bank = 0; bank < 4; ++bank)
+        fillBank(bank);
+
+    EditX* w = open();
+    QSet<QString> covered;
+    for (const Reach& c : cases) {
+        const QString item = QString::fromLatin1(c.item);
+        covered.insert(item.toLower());
+        QAction* action = w->menuAction(item);
+        ASSERT_TRUE(action) << c.item;
+        log.clear();
+        midi.flush();
+        midi.clear();
+        if (item == QLatin1String("FileQuit")) { // the quit question, answered no both times
+            answers.clickButton(QStringLiteral("&No"));
+            answers.clickButton(QStringLiteral("&No"));
+        }
+        // The menu's own road: the item's action.
+        action->trigger();
+        EXPECT_TRUE(c.reached(*this, log, sent())) << c.item << " log: " << qPrintable(log.join(" | "))
+                                                   << " boxes: " << qPrintable(answers.seen().join(" | "));
+        // The handler's result, by name.
+        log.clear();
+        midi.clear();
+        urls.opened.clear();
+        EXPECT_EQ(w->runMenuCommand(item), c.handled) << c.item;
+        if (item == QLatin1String("FileQuit")) {
+            EXPECT_TRUE(answers.allAnswered());
+        }
+    }
+    // The rest are the commands whose effect depends on earlier ones (tested on their own).
+    const QSet<QString> onTheirOwn{"editpasteprogram", "editpastearp", "editpastesequencer",
+                                  "displayfullscreen", "parametersthelasychanged"};
+    for (const auto& e : MenuEdit::entries()) {
+        if (e.kind != Kind::Item)
+            continue;
+        const QString n = QString::fromLatin1(e.name).toLower();
+        EXPECT_TRUE(covered.contains(n) || onTheirOwn.contains(n)) << e.name;
+        EXPECT_TRUE(w->menuAction(n)) << e.name;
+    }
+}
+
+TEST_F(EditorMenuTest, EveryShortcutReachesOnlyItsOwnItem)
+{
+    EditX* w = open();
+    std::map<QString, int> triggered;
+    for (const auto& e : MenuEdit::entries()) {
+        if (e.kind != Kind::Item)
+            continue;
+        QAction* a = w->menuAction(QString::fromLatin1(e.name));
+        QObject::connect(a, &QAction::triggered, w, [&triggered, n = QString::fromLatin1(e.name)] { ++triggered[n]; });
+    }
+    for (const auto& e : MenuEdit::entries()) {
+        if (!*e.shortcut)
+            continue;
+        triggered.clear();
+        if (!w->isActiveWindow()) {
+            w->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        }
+        if (QLatin1String(e.name) == QLatin1String("FileQuit"))
+            answers.clickButton(QStringLiteral("&No"));
+        QTest::keySequence(w, MenuEdit::keySequence(e.shortcut));
+        EXPECT_EQ(triggered.size(), 1u) << e.shortcut;
+        EXPECT_EQ(triggered[QString::fromLatin1(e.name)], 1) << e.shortcut << " -> " << e.name;
+    }
+}
+
+TEST_F(EditorMenuTest, MenusShowTheirTitlesInOrder)
+{
+    EditX* w = open();
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "MIDI", "Parameters", "Snap Shots", "Templates",
+                                   "Sound Generators", "Options", "Help"}));
+    // "Load Single Program" carries the digit zero.
+    EXPECT_EQ(w->menuAction("ProgramLoadSingleProgram")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+    grab(w->menuBar(), QStringLiteral("editor-menu-bar"));
+}
+
+TEST_F(EditorMenuTest, CopyProgramFollowsTheBankPane)
+{
+    fillBank(1);
+    Declaration_Module::P2_PROG(1, 5)->SetNameA(QStringLiteral("Slot Six"));
+    Program_Module::Cur_SBn = 1;
+    Program_Module::Cur_SPr = 5;
+    EditX* w = open();
+    // Bank pane hidden: the edit buffer becomes the one copied program.
+    w->runMenuCommand("EditCopyProgram");
+    ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
+    EXPECT_EQ(Declaration_Module::COPY_PRG[0]->Name(), Declaration_Module::EVL_EDIT().Name());
+    // Bank pane up: the current slot, alone, whatever the clipboard held.
+    Declaration_Module::COPY_PROG_COUNT = 3;
+    w->runMenuCommand("FileProgramBanks");
+    w->runMenuCommand("EditCopyProgram");
+    ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
+    EXPECT_EQ(QString::fromLatin1(Declaration_Module::COPY_PRG[0]->Name()).trimmed(), QStringLiteral("Slot Six"));
+}
+
+TEST_F(EditorMenuTest, PasteProgramWithTheBankPaneHiddenTouchesOnlyTheEditBuffer)
+{
+    fillBank(0);
+    const QByteArray slotBefore = Declaration_Module::P2_PROG(0, 0)->Data();
+    auto copied = std::make_shared<P2_program>();
+    copied->INITIALIZE();
+    copied->SetNameA(QStringLiteral("Pasted"));
+    Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, copied);
+    Declaration_Module::COPY_PROG_COUNT = 1;
+    EditX* w = open();
+    midi.clear();
+
+    EXPECT_FALSE(w->runMenuCommand("EditPasteProgram"));
+    EXPECT_EQ(QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed(), QStringLiteral("Pasted"));
+    EXPECT_EQ(w->DSPL->OLED->CurSndT, QStringLiteral("Pasted"));
+    EXPECT_EQ(Declaration_Module::P2_PROG(0, 0)->Data(), slotBefore);
+    const QList<QByteArray> out = sent();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out.first(), ZZZZZ::Format_P2_program_Edit(*copied));
+}
+
+TEST_F(EditorMenuTest, PasteSequencerNeedsACopyFirst)
+{
+    EditX* w = open();
+    midi.clear();
+    EXPECT_FALSE(w->runMenuCommand("EditPasteSequencer"));
+    EXPECT_TRUE(sent().isEmpty());
+    w->runMenuCommand("EditCopySequencer");
+    EXPECT_TRUE(w->runMenuCommand("EditPasteSequencer"));
+    EXPECT_EQ(sent().size(), 1); // one edit-buffer dump
+}
+
+TEST_F(EditorMenuTest, PasteArpPastesTheCopiedArpeggiator)
+{
+    EditX* w = open();
+    midi.clear();
+    EXPECT_TRUE(w->runMenuCommand("EditPasteArp")); // nothing copied: nothing happens
+    EXPECT_TRUE(sent().isEmpty());
+
+    const int arpByte = P2_program::ArpModeByte;
+    w->runMenuCommand("EditCopyArp");
+    const int copiedValue = Declaration_Module::EVL_EDIT().Byte(arpByte);
+    Declaration_Module::EVL_EDIT().SetByte(arpByte, copiedValue == 1 ? 2 : 1);
+    EXPECT_TRUE(w->runMenuCommand("EditPasteArp"));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(arpByte), copiedValue);
+    EXPECT_EQ(sent().size(), 1);
+}
+
+TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
+{
+    QStringList told;
+    struct Recorder : platform::UserNotice {
+        QStringList* told;
+        void Notice(const QString& t) override { *told << t; }
+    } notice;
+    notice.told = &told;
+    platform::UserNotice::install(&notice);
+    fillBank(0);
+    fillBank(1);
+    Declaration_Module::SetP2_PROG(1, 50, nullptr);
+    EditX* w = open();
+
+    w->runMenuCommand("TransmitBankProgramBankU1");
+    EXPECT_EQ(log, (QStringList{"M_TRN(99)"}));
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 1);
+    log.clear();
+    w->runMenuCommand("TransmitBankProgramBankU2");
+    w->runMenuCommand("TransmitBankAllBanks");
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(told, (QStringList{"Program Bank not complete!", "Program Bank not complete!"}));
+    platform::UserNotice::install(nullptr);
+}
+
+TEST_F(EditorMenuTest, LastChangedShowsThePageOfTheLastChangedGroup)
+{
+    EditX* w = open();
+    ModuleNew::CurParNo = 17; // the step sequencer: page 5
+    EXPECT_TRUE(w->runMenuCommand("ParametersTheLasyChanged"));
+    EXPECT_EQ(Vir2Module::DispIndex, 5);
+    ModuleNew::CurParNo = 8; // page 3, from the bank pane too
+    w->runMenuCommand("FileProgramBanks");
+    w->runMenuCommand("ParametersTheLasyChanged");
+    EXPECT_EQ(Vir2Module::DispIndex, 3);
+    EXPECT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::EditorMode);
+}
+
+} // namespace
+
+#include "EditorMenuTest.moc"

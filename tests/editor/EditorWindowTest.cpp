@@ -1,0 +1,161 @@
+#include "EditorFixture.h"
+
+#include "model/P2_program.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+namespace {
+
+TEST(EditorWindowWidth, FollowsTheScreensAvailableWidth)
+{
+    const std::pair<int, int> cases[] = {{1200, 1200}, {1199, 1024}, {1201, 1024}, {1253, 1024},
+                                         {1254, 1254}, {2560, 1254}, {800, 1024}};
+    for (auto [available, width] : cases)
+        EXPECT_EQ(EditX::widthForScreen(available), width) << available;
+}
+
+TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
+{
+    EditX* w = open();
+    EXPECT_EQ(EditX::instance(), w); // one instance
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavrin"));
+    EXPECT_EQ(w->bodyHeight(), EditX::DesignHeight);
+    EXPECT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::EditorMode);
+    EXPECT_EQ(Vir2Module::DispIndex, 0);
+    EXPECT_FALSE(w->EdP->isHidden());
+    for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->SndMut), static_cast<QWidget*>(w->Morpher)}) {
+        EXPECT_TRUE(pane->isHidden());
+        EXPECT_EQ(pane->y(), P2_FunctionsModule::ParkedTop);
+    }
+    // The device display shows the edit buffer with the current slot, and no answer yet.
+    P2_program& edit = Declaration_Module::EVL_EDIT();
+    const OLEDClass* lcd = w->DSPL->OLED;
+    EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));
+    EXPECT_EQ(lcd->CurSndT, QString::fromLatin1(edit.Name()).trimmed());
+    EXPECT_EQ(lcd->CurSndC, edit.Category());
+    EXPECT_FALSE(lcd->ONLINE_V);
+    EXPECT_EQ(lcd->geometry(), QRect(60, 10, 240, 62));
+    grab(w, QStringLiteral("editor-window"));
+}
+
+TEST_F(EditorTest, DestroyedWindowIsCreatedAnew)
+{
+    EditX* first = open();
+    first->DSPL->OLED->setLCD(QStringLiteral("X"), QString(), QString());
+    EditX::destroyInstance();
+    EXPECT_FALSE(EditX::exists());
+    EditX* second = open();
+    EXPECT_TRUE(EditX::exists());
+    EXPECT_NE(second->DSPL->OLED->CurSndT, QStringLiteral("X"));
+}
+
+TEST_F(EditorTest, FirstRequestLeavesOnlyWhenTheSplashHasEnded)
+{
+    EditX* w = open(true);
+    IntroCon* splash = w->IntroPanel;
+    EXPECT_EQ(requestsSent(), 0); // the activation after opening asks for nothing
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, 1000));
+    EXPECT_EQ(splash->geometry(), QRect(0, 0, w->bodyWidth(), w->bodyHeight()));
+    grab(w, QStringLiteral("editor-window-splash"));
+    // Shown from 0.2 s to 2.75 s after the opening; the request 100 ms after that.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash->isHidden(); }, 4000));
+    EXPECT_EQ(requestsSent(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == 1; }, 1000));
+    EXPECT_EQ(sent().last(), editBufferRequest());
+    QTest::qWait(300);
+    EXPECT_EQ(requestsSent(), 1);
+}
+
+TEST_F(EditorTest, ResizeDuringTheSplashHidesItButTheRequestStillFollows)
+{
+    EditX* w = open(true);
+    IntroCon* splash = w->IntroPanel;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, 1000));
+    w->resize(w->width() - 50, w->height());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash->isHidden(); }, 1000));
+    EXPECT_EQ(requestsSent(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == 1; }, 4000));
+}
+
+TEST_F(EditorTest, EveryLaterActivationAsksOnce)
+{
+    EditX* w = open();
+    QWidget other;
+    other.resize(200, 100);
+
+    auto activate = [](QWidget* x) {
+        x->show();
+        x->activateWindow();
+        return QTest::qWaitForWindowActive(x);
+    };
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(activate(&other));
+        ASSERT_TRUE(activate(w));
+        EXPECT_EQ(requestsSent(), round - 1); // not at once: 100 ms later
+        EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == round; }, 1000)) << round;
+    }
+    // Two activations less than 100 ms apart give one request.
+    ASSERT_TRUE(activate(&other));
+    ASSERT_TRUE(activate(w));
+    ASSERT_TRUE(activate(&other));
+    ASSERT_TRUE(activate(w));
+    QTest::qWait(400);
+    EXPECT_EQ(requestsSent(), 3);
+}
+
+TEST_F(EditorTest, KeysGoToThePianoExceptHomeAndEsc)
+{
+    QStringList played;
+    EditorTargets::PlayNoteON = [&played](const QString& key) { played << key; };
+    EditX* w = open();
+
+    QTest::keyClick(w, Qt::Key_Z);
+    QTest::keyClick(w, Qt::Key_Q); // a key the piano ignores still goes there
+    QTest::keyClick(w, Qt::Key_Home);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(played, (QStringList{QStringLiteral("z"), QStringLiteral("q")}));
+
+    w->menuBar()->setVisible(false);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(w->menuBar()->isVisible());
+}
+
+TEST_F(EditorTest, NoKeyCountsAsHandled)
+{
+    EditX* w = open();
+    for (int key : {int(Qt::Key_A), int(Qt::Key_Home), int(Qt::Key_Escape)}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_A ? QStringLiteral("a") : QString());
+        QApplication::sendEvent(w, &press);
+        EXPECT_FALSE(press.isAccepted()) << key;
+    }
+}
+
+TEST_F(EditorTest, CloseButtonLeavesTheWindowOpenUntilTheApplicationQuits)
+{
+    EditX* w = open();
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EditX::setApplicationQuitting(true);
+    EXPECT_TRUE(w->close());
+}
+
+TEST_F(EditorTest, FullScreenTwiceComesBackWithTheMenuBar)
+{
+    EditX* w = open();
+    EXPECT_TRUE(w->runMenuCommand(QStringLiteral("DisplayFullScreen")));
+    EXPECT_TRUE(w->isFullScreen());
+    EXPECT_FALSE(w->menuBar()->isVisible());
+    EXPECT_TRUE(w->runMenuCommand(QStringLiteral("DisplayFullScreen")));
+    EXPECT_FALSE(w->isFullScreen());
+    EXPECT_TRUE(w->menuBar()->isVisible());
+
+    // Esc leaves full screen and brings the menu bar back.
+    w->runMenuCommand(QStringLiteral("DisplayFullScreen"));
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isFullScreen());
+    EXPECT_TRUE(w->menuBar()->isVisible());
+}
+
+} // namespace
