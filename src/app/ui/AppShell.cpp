@@ -5,10 +5,10 @@
 #include "app/ui/IntroCon.h"
 #include "app/ui/MenuBarApp.h"
 #include "app/ui/MenuPresenterQt.h"
-#include "app/ui/PlainEditorWindow.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
 #include "controls/MOKBox.h"
+#include "editor/EditX.h"
 #include "model/Declaration_Module.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
@@ -48,8 +48,6 @@ public:
 ShellNotice notice;
 MenuPresenterQt presenter;
 QuitRequestFilter* quitFilter = nullptr;
-QPointer<PlainEditorWindow> window;
-QPointer<IntroCon> intro;
 bool quittingNow = false;
 
 void installUserInterface()
@@ -63,31 +61,12 @@ void installUserInterface()
     }
 }
 
-void connectTargets()
-{
-    using CommandTargets::Target;
-    CommandTargets::setHandler(Target::ShowMainWindow, [](CommandTargets::Call&) {
-        if (!window)
-            return;
-        window->show();
-        window->raise();
-        window->activateWindow();
-    });
-}
-
 void openMainWindow()
 {
-    window = new PlainEditorWindow;
-    PlainEditorWindow* w = window;
-    intro = new IntroCon(w, [w] { w->Timer1.start(); });
-    w->show();
+    // The editor window opens itself (sized, edit buffer shown, first page) and starts the splash.
+    EditX::instance();
     // Until the program browser reads them as it opens, the bank files are read here.
     App::LoadBankFiles();
-    w->refresh();
-    QTimer::singleShot(200, w, [w] {
-        if (intro)
-            intro->ShowIntro(w->width(), w->height());
-    });
 }
 
 } // namespace
@@ -97,7 +76,6 @@ void startUp(const App::StartHooks& hooks)
     quittingNow = false;
     installUserInterface();
     App::Event_Open(hooks);
-    connectTargets();
     openMainWindow();
 }
 
@@ -109,8 +87,8 @@ int run(QApplication& app)
     return app.exec();
 }
 
-PlainEditorWindow* mainWindow() { return window; }
-IntroCon* splash() { return intro; }
+QMainWindow* mainWindow() { return EditX::exists() ? EditX::instance() : nullptr; }
+IntroCon* splash() { return EditX::exists() ? EditX::instance()->IntroPanel : nullptr; }
 
 void showPreferences() { PrefWin::showWindow(); }
 
@@ -120,7 +98,7 @@ bool requestQuit()
 {
     if (quittingNow)
         return true;
-    if (Additions_Module::QuitApp(window))
+    if (Additions_Module::QuitApp(mainWindow()))
         return false;
     quittingNow = true;
     QCoreApplication::quit();
@@ -132,8 +110,7 @@ bool quitting() { return quittingNow; }
 void shutDownForTests()
 {
     quittingNow = true;
-    delete intro;
-    delete window;
+    EditX::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())

@@ -3,12 +3,11 @@
 
 class QApplication;
 class IntroCon;
-class PlainEditorWindow;
-class QWidget;
+class QMainWindow;
 
 // The application with its windows: installs what core code shows through (messages, pop-up
-// menus), runs the start-up sequence, opens the main window, reads the bank files, starts the
-// splash, and handles every request to quit through the quit question.
+// menus), runs the start-up sequence, opens the editor window (which starts the splash), reads
+// the bank files, and handles every request to quit through the quit question.
 namespace AppShell {
 
 // Start-up and the event loop; returns the exit code.
@@ -17,7 +16,8 @@ int run(QApplication& app);
 // Everything run() does before the event loop (tests call it with hooks of their own).
 void startUp(const App::StartHooks& hooks);
 
-PlainEditorWindow* mainWindow();
+// The editor window, once start-up has opened it.
+QMainWindow* mainWindow();
 IntroCon* splash();
 
 void showPreferences();
