@@ -11,7 +11,9 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    // Unbuffered: a short write (full disk, size limit) must fail here, not be committed cut.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(data) != data.size()
+        || !file.commit()) {
         if (error)
             *error = QStringLiteral("Could not write \"%1\": %2").arg(path, file.errorString());
         file.cancelWriting();

@@ -1,4 +1,5 @@
 #pragma once
+#include "FileSizeLimit.h"
 #include "TestMidi.h"
 #include "app/App.h"
 #include "app/CommandDispatch.h"
@@ -73,28 +74,6 @@ inline QByteArray joinLines(const QStringList& lines, const char* end = "\n")
         out += l.toLatin1() + end;
     return out;
 }
-
-// While it lives, no file can grow beyond `bytes`: every larger write fails (also for root).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 // A fresh run of the application on an empty application folder: module state as it is when
 // the program loads (category names empty), nothing installed.

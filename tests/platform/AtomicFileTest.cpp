@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "platform/AtomicFile.h"
 
 #include <QFile>
@@ -23,4 +24,21 @@ TEST(AtomicFile, WritesReadsAndReportsFailure)
     blocker.close();
     EXPECT_FALSE(platform::writeFileAtomically(dir.path() + "/plain/inside.dat", "x", &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST(AtomicFile, AWriteTheDiskTakesOnlyInPartFailsAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/settings.ini";
+    const QByteArray old(3000, 'o');
+    ASSERT_TRUE(platform::writeFileAtomically(path, old));
+    QString error;
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(platform::writeFileAtomically(path, QByteArray(6000, 'n'), &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    QByteArray data;
+    ASSERT_TRUE(platform::readWholeFile(path, data));
+    EXPECT_EQ(data, old);
 }
