@@ -22,6 +22,7 @@
 #include "model/Extra_FunctionsModule.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
+#include "params/ui/ParamControl.h"
 #include "platform/UserNotice.h"
 
 #include <QApplication>
@@ -133,6 +134,9 @@ EditX::EditX()
     body_->setMinimumSize(380, 64);
     body_->setMaximumSize(3000, 1050);
     setCentralWidget(body_);
+
+    // The parameter controls of the panels draw themselves and pop up real value menus.
+    ParamControl::install();
 
     // Controls in creation order: a later one lies above an earlier one.
     Timer1 = new QTimer(this);

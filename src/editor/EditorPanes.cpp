@@ -3,6 +3,7 @@
 #include "controls/PanelLook.h"
 #include "editor/EditStrip.h"
 #include "editor/GeneratorPane.h"
+#include "editor/panels/EditACon.h"
 
 #include <QPainter>
 
@@ -35,7 +36,7 @@ void setBankPaneFactory(PaneFactory factory) { bank_ = std::move(factory); }
 void setGeneratorPaneFactory(GeneratorFactory factory) { generator_ = std::move(factory); }
 void setMorpherPaneFactory(GeneratorFactory factory) { morpher_ = std::move(factory); }
 
-EditStrip* makeEditStrip(QWidget* parent) { return strip_ ? strip_(parent) : new EditStrip(parent); }
+EditStrip* makeEditStrip(QWidget* parent) { return strip_ ? strip_(parent) : new EditACon(parent); }
 QWidget* makeBankPane(QWidget* parent) { return bank_ ? bank_(parent) : new EmptyPane(parent); }
 GeneratorPane* makeGeneratorPane(QWidget* parent)
 {

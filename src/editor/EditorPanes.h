@@ -8,8 +8,9 @@ class GeneratorPane;
 
 // Where the main window gets the panes that other parts of the system build: the editor page
 // of parameter panels, the program-browser strip and the genetics and morpher panes. Each part
-// installs its factory once at start-up (tests install what they need); a pane without a factory
-// is placed as an empty pane of the right kind.
+// installs its factory once at start-up (tests install what they need); without one the editor
+// page is the edit strip of parameter panels and every other pane is placed as an empty pane of
+// its kind.
 namespace EditorPanes {
 
 using StripFactory = std::function<EditStrip*(QWidget* parent)>;

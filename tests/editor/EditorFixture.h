@@ -42,6 +42,7 @@ protected:
         PROG_Lib_Module::resetForTests();
         Extra_FunctionsModule::resetForTests();
         Vir2Module::resetForTests();
+        Vir2Module::Load_P2_Parameters(); // the panels show the parameter map
         ModuleNew::resetForTests();
         VUD_Format::resetForTests();
         CommandTargets::resetForTests();

@@ -407,17 +407,20 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
     platform::UserNotice::install(nullptr);
 }
 
-TEST_F(EditorMenuTest, LastChangedShowsThePageOfTheLastChangedGroup)
+TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)
 {
     EditX* w = open();
-    ModuleNew::CurParNo = 17; // the step sequencer: page 5
-    EXPECT_TRUE(w->runMenuCommand("ParametersTheLasyChanged"));
-    EXPECT_EQ(Vir2Module::DispIndex, 5);
-    ModuleNew::CurParNo = 8; // page 3, from the bank pane too
+    for (int group : {17, 8, 19, 12}) {
+        ModuleNew::CurParNo = group;
+        EXPECT_TRUE(w->runMenuCommand("ParametersTheLasyChanged"));
+        EXPECT_TRUE(w->EdP->groupShown(group)) << group;
+    }
+    // From the bank pane too: back to the parameter editor with the group shown.
+    ModuleNew::CurParNo = 5;
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("ParametersTheLasyChanged");
-    EXPECT_EQ(Vir2Module::DispIndex, 3);
     EXPECT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::EditorMode);
+    EXPECT_TRUE(w->EdP->groupShown(5));
 }
 
 } // namespace
