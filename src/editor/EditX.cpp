@@ -19,9 +19,7 @@
 #include "midi/VUD_Format.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Extra_FunctionsModule.h"
 #include "model/Program_Module.h"
-#include "model/ZZZZZ_programs.h"
 #include "params/ui/ParamControl.h"
 #include "platform/UserNotice.h"
 
@@ -69,11 +67,10 @@ protected:
 // Asks the instrument for its edit buffer: the link counts as not connected until the answer.
 void requestEditBuffer() { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); }
 
-bool callTarget(const std::function<void()>& target)
+void callTarget(const std::function<void()>& target)
 {
     if (target)
         target();
-    return bool(target);
 }
 
 // True when all 99 slots of a user bank hold usable programs.
@@ -89,7 +86,7 @@ bool bankComplete(int bank)
 
 } // namespace
 
-const char* const EditX::HelpAddress = "https://www.vud-instruments.com/vir2/help";
+const char* const EditX::HelpAddress = VIR2_HELP_PAGE;
 
 // --- the single instance ---
 

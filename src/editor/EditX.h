@@ -124,7 +124,7 @@ public:
     bool _AppleAbout_Action();
     bool _HelpHelpOnLine_Action();
 
-    // Address "Help On Line" opens.
+    // Address "Help On Line" opens: the project's page (set when the project is configured).
     static const char* const HelpAddress;
 
 protected:

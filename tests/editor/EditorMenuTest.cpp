@@ -81,6 +81,8 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
+QString helpScheme() { return QUrl(QString::fromLatin1(EditX::HelpAddress)).scheme(); }
+
 // What each command reached: the targets record their calls here.
 class EditorMenuTest : public EditorTest {
 protected:
@@ -121,11 +123,11 @@ protected:
             log << QStringLiteral("Save_Single_Bank_As(%1,%2)").arg(bank).arg(name);
             return true;
         };
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls, "open");
+        QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
     }
     ~EditorMenuTest() override
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(helpScheme());
         delete About::existing();
         delete PrefWin::existing();
     }
