@@ -38,6 +38,8 @@ void buildMenu(QMenu& menu, const Vir2Module::MenuItem& root)
         if (child.isSubmenu()) {
             QMenu* sub = menu.addMenu(child.text);
             buildMenu(*sub, child);
+        } else if (child.text == QLatin1String("-") && child.tag < 0) {
+            menu.addSeparator();
         } else {
             QAction* action = menu.addAction(child.text);
             action->setData(child.tag);

@@ -16,7 +16,7 @@ public:
 };
 
 // Fills `menu` with the items of `root`: a QAction per selectable item (its tag in data()),
-// a submenu per titled group.
+// a submenu per titled group, a separator for an untagged "-".
 void buildMenu(QMenu& menu, const Vir2Module::MenuItem& root);
 
 // The screen position where the next pop-up menu opens: the position of the mouse event that
