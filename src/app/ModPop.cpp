@@ -188,10 +188,7 @@ void AccessPRO(int code, int /*a*/, int /*b*/)
 
 int SetCategory()
 {
-    MenuItem root = MenuItem::menu(QString());
-    for (int c = 0; c < P2_program::CategoryCount; ++c)
-        root.children.push_back(MenuItem::item(PROG_Lib_Module::CatLabel[std::size_t(c)], c));
-    const int chosen = presenter->popUp(root, std::nullopt);
+    const int chosen = presenter->popUp(Declaration_Module::PopCatMenuItems(), std::nullopt);
     return chosen >= 0 && chosen < P2_program::CategoryCount ? chosen : -1;
 }
 
