@@ -114,9 +114,13 @@ void Event_Open(const StartHooks& hooks)
     step("layer clipboard", [] { Declaration_Module::COPY_Layer = QByteArray(); });
     step("NRPN queue", [] { MIDI_Module::PRMC() = ColClass(); });
     step("wheel preference", [] { Pref_Module::Pref_Control[Pref_Module::WheelStep] = 1; });
-    step("transfer state", [] { MIDI_Module::Receive_TYPE = -1; });
+    step("transfer state", [] {
+        Declarations::MACX = true;
+        MIDI_Module::Receive_TYPE = -1;
+    });
     StartMeUp(hooks);
     step("edit buffer", [] { Declaration_Module::EVL_EDIT().INITIALIZE(); });
+    step("controller names", [] { Declarations::LoadLabels(); });
     step("category names", [] {
         if (PROG_Lib_Module::CatLabel[0].isEmpty())
             InitCat();

@@ -23,6 +23,7 @@ void resetForTests()
     initialise();
     GONOT = false;
     XP_ON = false;
+    MACX = false;
 }
 
 } // namespace Declarations

@@ -18,6 +18,12 @@ extern bool GONOT;
 extern QString NL;
 // A MIDI option read from the MIDI settings file; nothing depends on it.
 extern bool XP_ON;
+// Set at start-up: the system takes the branches written for the desktop it was made on.
+extern bool MACX;
+
+// Fills Declaration_Module::CCCol with the names of the 128 MIDI controllers ("Main Volume",
+// "Panpot", ...; "CC# 03" for a controller without a name of its own).
+void LoadLabels();
 
 // Raises the echo guard for a scope and lowers it when the scope ends, also when it is left by
 // an exception, so a failure never leaves every later edit silently unsent. The guard is a plain

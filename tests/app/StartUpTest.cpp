@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "midi/Declaration_Module_midi.h"
+#include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "params/QrvVirCont.h"
 
@@ -64,6 +65,13 @@ TEST_F(StartUpTest, FreshFolderGivesTheDefaults)
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), initial.Data());
     EXPECT_TRUE(Declaration_Module::COPY_Layer.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
+    EXPECT_TRUE(Declarations::MACX);
+    const auto& cc = Declaration_Module::CCCol;
+    EXPECT_EQ(cc[1], "Modulation Wh");
+    EXPECT_EQ(cc[7], "Main Volume");
+    EXPECT_EQ(cc[10], "Panpot");
+    EXPECT_EQ(cc[3], "CC# 03");
+    EXPECT_EQ(cc[102], "CC# 102");
 }
 
 TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
