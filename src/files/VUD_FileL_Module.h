@@ -80,9 +80,10 @@ std::vector<QByteArray> WholeRecords(const QByteArray& payload);
 
 // Start-up load of U1-U4 and the play lists from the content of "vir2k.dat" (empty when the
 // file is missing). A content of 1000 bytes or less counts as no file: the built-in factory
-// banks fill U1-U4. A longer content whose program data is not exactly four banks is damaged:
-// U1-U4 get the initial program, the user is told once and the damaged file is copied to
-// "vir2k.dat.bak" before it is first replaced.
+// banks fill U1-U4. A longer content whose program data is not exactly four banks, or whose
+// play-list section cannot be read, is damaged: U1-U4 get the initial program (the play lists
+// their initial state), the user is told once and the damaged file is copied to
+// "vir2k.dat.bak" before it is first replaced. A content without a play-list section is whole.
 void PreLoad_App(const QByteArray& content);
 // Quit save of "vir2k.dat" in the application folder. Returns whether the file was written;
 // failures are told to the user and leave the old file as it was.
@@ -210,7 +211,8 @@ QByteArray LibraryFileContent();
 QByteArray SnapshotFileContent();
 // The bank manager's start-up read of "Vir2lib.ini" from the application folder: a file of at
 // least 100 bytes is loaded into the library (appended). A file that exists but cannot be read,
-// or that could not be loaded completely, is damaged: the user is told once and the file is
+// or that could not be loaded completely (bytes behind its last whole record included), is
+// damaged: the user is told once and the file is
 // kept as "Vir2lib.ini.bak" before it is first replaced.
 void PreLoad_Lib();
 // The library written back to "Vir2lib.ini": categories 0-25 when they hold programs; the two

@@ -53,11 +53,24 @@ void loadFourBanks(int firstBank, const QByteArray& payload)
         Load_Synth_Bank_Data(firstBank + j, payload.mid(qsizetype(j) * BankBytes, BankBytes));
 }
 
-// The built-in banks' program data.
-QByteArray builtInPayload()
+// The program data of an all-banks or factory content. Besides the record-boundary rule of
+// RecordSection, an end marker standing exactly four banks behind the start marker ends the
+// section, so a program whose first bytes spell the end marker cannot cut the banks short.
+QByteArray fourBanksPayload(const QByteArray& content)
 {
-    return RecordSection(marker(DataStart), marker(DataEnd), P2_Factory_AllBanks());
+    const QByteArray start = marker(DataStart);
+    const QByteArray end = marker(DataEnd);
+    const QByteArray payload = RecordSection(start, end, content);
+    if (payload.size() == FourBanksBytes)
+        return payload;
+    const qsizetype s = content.indexOf(start);
+    if (s >= 0 && content.mid(s + MarkerLength + FourBanksBytes, MarkerLength) == end)
+        return content.mid(s + MarkerLength, FourBanksBytes);
+    return payload;
 }
+
+// The built-in banks' program data.
+QByteArray builtInPayload() { return fourBanksPayload(P2_Factory_AllBanks()); }
 
 // Puts a new program holding the initial program into every slot of banks first..last.
 void initialiseBanks(int first, int last)
@@ -153,21 +166,18 @@ void PreLoad_App(const QByteArray& content)
         return;
     }
 
-    const QByteArray payload = RecordSection(marker(DataStart), marker(DataEnd), content);
-    if (payload.size() == FourBanksBytes) {
+    const QByteArray payload = fourBanksPayload(content);
+    const bool banksWhole = payload.size() == FourBanksBytes;
+    if (banksWhole)
         loadFourBanks(0, payload);
-    } else {
+    else
         initialiseBanks(0, 3);
-        markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
-                    QStringLiteral("The user banks hold the initial program."),
-                    QStringLiteral("is damaged: its bank data is incomplete."));
-    }
 
-    QByteArray lists = GET_DATA_FROM_FILE(marker(PlayListStart), marker(PlayListEnd), content);
+    const QByteArray start = marker(PlayListStart);
+    QByteArray lists = GET_DATA_FROM_FILE(start, marker(PlayListEnd), content);
     if (lists.size() != PlayListBytes) {
         // The end-marker text inside a program can hide the section: take the marker that
         // follows a start marker at exactly the play lists' length.
-        const QByteArray start = marker(PlayListStart);
         const QByteArray end = marker(PlayListEnd);
         for (qsizetype s = content.indexOf(start); s >= 0; s = content.indexOf(start, s + 1)) {
             const qsizetype first = s + MarkerLength;
@@ -177,10 +187,27 @@ void PreLoad_App(const QByteArray& content)
             }
         }
     }
-    if (lists.size() == PlayListBytes) {
+    const bool listsWhole = lists.size() == PlayListBytes;
+    if (listsWhole) {
         for (int k = 0; k < PlayListClass::Lists; ++k)
             Vir2Module::PLAY_LIST[std::size_t(k)].LoadMe(k, lists);
     }
+    // A file without a play-list section is whole; one whose section cannot be read held play
+    // lists that the next save would drop.
+    const bool listsLost = !listsWhole && content.contains(start);
+    if (!banksWhole && listsLost)
+        markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
+                    QStringLiteral("The user banks hold the initial program and the play lists are "
+                                   "in their initial state."),
+                    QStringLiteral("is damaged: its bank data and its play lists are incomplete."));
+    else if (!banksWhole)
+        markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
+                    QStringLiteral("The user banks hold the initial program."),
+                    QStringLiteral("is damaged: its bank data is incomplete."));
+    else if (listsLost)
+        markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
+                    QStringLiteral("The play lists are in their initial state."),
+                    QStringLiteral("is damaged: its play lists are incomplete."));
 }
 
 QByteArray FormatUserBanks() { return formatBanks(0, 3, nullptr); }
@@ -212,7 +239,7 @@ bool PreSave_App()
 
 bool Load_Synth_All(const QByteArray& content)
 {
-    return Load_Synth_Data(RecordSection(marker(DataStart), marker(DataEnd), content));
+    return Load_Synth_Data(fourBanksPayload(content));
 }
 
 bool Load_Synth_Data(const QByteArray& payload)
@@ -243,7 +270,7 @@ void PreLoad_Falstory(const QByteArray& content)
                         QStringLiteral("is too short to hold any banks."));
         return;
     }
-    const QByteArray payload = RecordSection(marker(DataStart), marker(DataEnd), content);
+    const QByteArray payload = fourBanksPayload(content);
     if (payload.size() == FourBanksBytes) {
         loadFourBanks(4, payload);
         return;

@@ -219,7 +219,10 @@ void PreLoad_Lib()
     if (content.size() < LibraryFileThreshold)
         return;
     const bool changedBefore = PROG_Lib_Module::LibraryChanged();
-    const bool complete = Load_Library_File(content);
+    // Bytes behind the last whole record are not loaded: the file held more than the library
+    // will write back.
+    const bool wholeRecords = libraryPayload(content).size() % RecordSize == 0;
+    const bool complete = Load_Library_File(content) && wholeRecords;
     PROG_Lib_Module::SetLibraryChanged(changedBefore);
     if (!complete) {
         libraryFile.damaged = true;

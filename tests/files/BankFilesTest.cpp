@@ -202,6 +202,10 @@ TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
     fillBanks(0, 3);
     auto odd = programWith(patternRecord(40, 3, E));
     Declaration_Module::SetP2_PROG(1, 20, odd);
+    // A program whose first bytes spell the end marker stands at a record boundary.
+    QByteArray leading = patternRecord(41, 4);
+    leading.replace(0, 13, E);
+    Declaration_Module::SetP2_PROG(2, 7, programWith(leading));
     Vir2Module::PLAY_LIST[2].LoadMe(2, playListBlock(4));
     const QByteArray lists = allPlayLists();
     const QByteArray content = Save_Synth_All_Banks();
@@ -212,6 +216,52 @@ TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
     EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
     EXPECT_EQ(allPlayLists(), lists);
     EXPECT_TRUE(notice.notices.isEmpty());
+    EXPECT_FALSE(UserFileDamaged());
+
+    Declaration_Module::resetForTests();
+    ASSERT_TRUE(Load_Synth_All(content));
+    EXPECT_EQ(FormatUserBanks(), data);
+    PreLoad_Falstory(S + data + E);
+    EXPECT_EQ(FormatFactory(), data);
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
+{
+    const QByteArray data = fourBanks(21);
+    const struct Case {
+        const char* what;
+        QByteArray content;
+        bool banksLoaded;
+        const char* noticeText; // nullptr: the file is whole
+    } cases[] = {
+        {"no play-list section", S + data + E, true, nullptr},
+        {"play-list section cut short", S + data + E + LS + playListBlock(3).left(100), true,
+         "its play lists are incomplete"},
+        {"play lists one byte long", S + data + E + LS + playListBlock(3) + "x" + LE, true,
+         "its play lists are incomplete"},
+        {"bank data and play lists damaged", S + data.left(300000) + E + LS + playListBlock(3).left(50), false,
+         "its bank data and its play lists are incomplete"},
+    };
+    for (const Case& c : cases) {
+        VUD_FileL_Module::resetForTests();
+        notice.notices.clear();
+        QDir(platform::appFolder()).removeRecursively();
+        writeFile(appPath("vir2k.dat"), c.content);
+
+        LoadBankFiles();
+        EXPECT_EQ(FormatUserBanks() == data, c.banksLoaded) << c.what;
+        EXPECT_EQ(allPlayLists(), QByteArray(320, '\0')) << c.what;
+        if (!c.noticeText) {
+            EXPECT_TRUE(notice.notices.isEmpty()) << c.what;
+            EXPECT_FALSE(UserFileDamaged()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(notice.notices.size(), 1) << c.what;
+        EXPECT_TRUE(notice.notices[0].contains(QLatin1String(c.noticeText))) << c.what;
+        ASSERT_TRUE(PreSave_App()) << c.what;
+        EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), c.content) << c.what;
+    }
 }
 
 TEST_F(BankFiles, MenuLoadReplacesOnlyCompleteUserBanks)

@@ -316,6 +316,20 @@ TEST_F(LibraryFiles, DamagedLibraryFileIsKeptBeforeItIsReplaced)
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 1050);
 }
 
+TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced)
+{
+    const QByteArray damaged = LS + patternRecord(1, 3) + patternRecord(2, 3) + QByteArray(452, 'r') + LE;
+    writeFile(appPath("Vir2lib.ini"), damaged);
+    PreLoad_Lib();
+    EXPECT_EQ(LIB_SIZE(3), 2);
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(LibraryFileDamaged());
+
+    ASSERT_TRUE(PreSave_Lib());
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), damaged);
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 26 + 2 * 1024);
+}
+
 TEST_F(LibraryFiles, ShortLibraryFileIsIgnored)
 {
     writeFile(appPath("Vir2lib.ini"), LS + QByteArray(73, 'x') + LE); // 99 bytes
