@@ -153,7 +153,13 @@ void SelectPrg(int bank, int program)
     const int ch = Key_Piano_Module::MIDI_CH;
     MIDI_Module::Send_CC(0xB0 + ch, 32, Cur_SBn);
     MIDI_Module::Send_PR(0xC0 + ch, Cur_SPr);
+    // While a bank transfer runs, the receive keeps waiting for its own slot: the answer to this
+    // request is not a step of the bank (it would store a foreign slot and move the receive on
+    // from there).
+    const auto receiveRequest = VUD_MIDI_Module::pendingProgramRequest();
     VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestProgram, Cur_SBn, Cur_SPr);
+    if (Receive_ON)
+        VUD_MIDI_Module::restorePendingProgramRequest(receiveRequest);
 }
 
 void resetMidiForTests() { Receive_ON = false; }

@@ -70,6 +70,11 @@ std::optional<std::pair<int, int>> pendingProgramRequest() { return pendingReque
 
 void clearPendingProgramRequest() { pendingRequest.reset(); }
 
+void restorePendingProgramRequest(std::optional<std::pair<int, int>> request)
+{
+    pendingRequest = request;
+}
+
 void MIDIExclRec(const QByteArray& message)
 {
     // Lowered again however the handling ends.

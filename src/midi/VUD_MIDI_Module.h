@@ -29,6 +29,9 @@ void Dump_Reqest(int type, int bank, int program);
 std::optional<std::pair<int, int>> pendingProgramRequest();
 // Called when the pending request's dump has been taken.
 void clearPendingProgramRequest();
+// Puts back a pending request noted earlier (none clears it): a program selection made while a
+// bank receive runs must not become the slot the receive takes next.
+void restorePendingProgramRequest(std::optional<std::pair<int, int>> request);
 
 // Handles one whole received SysEx message (F0 to F7) with the echo guard up. Taken are only
 // device messages of at least five bytes that begin F0 01 2C, and identity replies that begin

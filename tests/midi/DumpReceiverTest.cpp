@@ -208,3 +208,25 @@ TEST_F(DumpReceiver, DumpsDuringATransmitAreIgnored)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DumpReceiver, SelectingAProgramDuringAReceiveDoesNotRedirectIt)
+{
+    startReceive(1, 0); // asks for (0, 0)
+    Program_Module::SelectPrg(5, 20); // the user picks F2 P 21 in the browser meanwhile
+    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, bytesFromHex("F0012C050514F7"));
+
+    // The answer to the selection is neither stored nor a step of the receive.
+    const QByteArray f2 = slotData(5, 20);
+    VUD_MIDI_Module::MIDIExclRec(programDump(5, 20, record("F2 21")));
+    EXPECT_EQ(slotData(5, 20), f2);
+    EXPECT_TRUE(window.requests.isEmpty());
+
+    // The slot the receive asked for is still taken.
+    VUD_MIDI_Module::MIDIExclRec(programDump(0, 0, record("U1 01")));
+    EXPECT_EQ(slotData(0, 0).mid(378, 5), "U1 01");
+    EXPECT_EQ(window.requests, QStringList{"5 0 1"});
+}
+
+} // namespace
