@@ -169,6 +169,103 @@ TEST_F(ParamMap, ModulationArpeggiatorSliderRows)
         expectRow(r);
 }
 
+// The instrument numbers its repeated sections by fixed steps: a typo in one member of a family
+// (a swapped or shifted number) would send the change to another parameter on the instrument.
+// Every member must equal the family's first member except for its offset, its number and its
+// place, which step by the section's stride.
+TEST_F(ParamMap, RepeatedSectionsStepTheirNumbersAndPlaces)
+{
+    struct Family {
+        int first;      // offset of the first member
+        int count;
+        int nrpnStep;
+        int leftStep;
+        int topStep;
+    };
+    const Family families[] = {
+        // four oscillators: one panel row each, 74 pixels apart, numbers 18 apart
+        {0, 4, 18, 0, 74},   {4, 4, 18, 0, 74},   {8, 4, 18, 0, 74},   {12, 4, 18, 0, 74},
+        {16, 4, 18, 0, 74},  {24, 4, 18, 0, 74},  {28, 4, 18, 0, 74},  {32, 4, 18, 0, 74},
+        {36, 4, 18, 0, 74},  {44, 4, 18, 0, 74},  {48, 4, 18, 0, 74},  {52, 4, 18, 0, 74},
+        {56, 4, 18, 0, 74},  {60, 4, 18, 0, 74},
+        // four delays: one column each, 209 pixels apart, numbers 10 apart
+        {103, 4, 10, 209, 0}, {107, 4, 10, 209, 0}, {111, 4, 10, 209, 0}, {115, 4, 10, 209, 0},
+        {119, 4, 10, 209, 0}, {123, 4, 10, 209, 0}, {127, 4, 10, 209, 0}, {135, 4, 10, 209, 0},
+        // four LFOs: the same
+        {143, 4, 10, 209, 0}, {147, 4, 10, 209, 0}, {151, 4, 10, 209, 0}, {155, 4, 10, 209, 0},
+        {159, 4, 10, 209, 0}, {163, 4, 10, 209, 0}, {167, 4, 10, 209, 0}, {171, 4, 10, 209, 0},
+        {175, 4, 10, 209, 0},
+        // modulation slots: eight per panel row, 119 pixels apart, numbers 4 apart
+        {226, 8, 4, 119, 0}, {234, 8, 4, 119, 0}, {242, 8, 4, 119, 0}, {250, 8, 4, 119, 0},
+        {258, 8, 4, 119, 0}, {266, 8, 4, 119, 0},
+        // sequencer track destinations: one label row each, 28 pixels apart
+        {399, 15, 1, 0, 28},
+    };
+    for (const Family& f : families) {
+        const QrvVirCont* a = Vir2Module::ParV(f.first);
+        for (int i = 1; i < f.count; ++i) {
+            SCOPED_TRACE(::testing::Message() << "offset " << f.first + i);
+            const QrvVirCont* e = Vir2Module::ParV(f.first + i);
+            EXPECT_EQ(e->NRPN, a->NRPN + i * f.nrpnStep);
+            EXPECT_EQ(e->Left, a->Left + i * f.leftStep);
+            EXPECT_EQ(e->Top, a->Top + i * f.topStep);
+            EXPECT_EQ(e->Group, a->Group);
+            EXPECT_EQ(e->Caption, a->Caption);
+            EXPECT_EQ(e->Min, a->Min);
+            EXPECT_EQ(e->Max, a->Max);
+            EXPECT_EQ(e->CntType, a->CntType);
+            EXPECT_EQ(e->Param, a->Param);
+            EXPECT_EQ(e->Width, a->Width);
+            // LFO 1's sync switch is the one taller member of its family.
+            if (f.first != 163) {
+                EXPECT_EQ(e->Height, a->Height);
+            }
+        }
+    }
+    // The lower row of modulation slots sits 220 pixels below the upper row.
+    for (int s = 0; s < 8; ++s) {
+        for (int first : {226, 242, 258}) {
+            EXPECT_EQ(Vir2Module::ParV(first + 8 + s)->Top, Vir2Module::ParV(first + s)->Top + 220)
+                << first + s;
+        }
+    }
+    // Source, amount and destination of slot s are numbers 246 + 4s, 247 + 4s and 248 + 4s.
+    for (int s = 0; s < 16; ++s) {
+        EXPECT_EQ(Vir2Module::ParV(226 + s)->NRPN, 246 + 4 * s);
+        EXPECT_EQ(Vir2Module::ParV(242 + s)->NRPN, 247 + 4 * s);
+        EXPECT_EQ(Vir2Module::ParV(258 + s)->NRPN, 248 + 4 * s);
+    }
+}
+
+// Each envelope owns a block of numbers (amplifier 111, filter 1 122, filter 2 133, envelope 4
+// 144, envelope 5 155), laid out in the same order; the bytes run by parameter, then by envelope.
+TEST_F(ParamMap, EnvelopeNumbersFollowTheirBlocks)
+{
+    const int blockOf[5] = {122, 133, 111, 144, 155}; // filter 1, filter 2, amp, env 4, env 5
+    const int groupOf[5] = {5, 6, 2, 10, 11};
+    struct Param {
+        int first;
+        int slot; // place within the block
+        const char* caption;
+    };
+    const Param params[] = {
+        {179, 0, "Env. Amount"}, {184, 1, "Velocity Amt"}, {189, 2, "Delay"},
+        {194, 3, "Attack"},      {199, 4, "Decay"},        {204, 5, "Sustain"},
+        {209, 6, "Release"},     {216, 7, "Repeat"},
+    };
+    for (const Param& p : params) {
+        for (int env = 0; env < 5; ++env) {
+            const QrvVirCont* e = Vir2Module::ParV(p.first + env);
+            SCOPED_TRACE(::testing::Message() << "offset " << p.first + env);
+            EXPECT_EQ(e->NRPN, blockOf[env] + p.slot);
+            EXPECT_EQ(e->Group, groupOf[env]);
+            EXPECT_EQ(e->Caption, QString::fromLatin1(p.caption));
+        }
+    }
+    EXPECT_EQ(Vir2Module::ParV(214)->NRPN, 144 + 8);
+    EXPECT_EQ(Vir2Module::ParV(215)->NRPN, 155 + 8);
+}
+
 TEST_F(ParamMap, SequencerRows)
 {
     const Row rows[] = {
