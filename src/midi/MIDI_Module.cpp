@@ -78,7 +78,18 @@ void Send_sysex(const QByteArray& message)
 {
     auto& client = platform::MidiClient::instance();
     client.output().setPieceSize(sysexPieceSize());
-    client.send(message);
+    // Several messages in a row (a bank or a file's content) leave one by one, each whole and
+    // each followed by its own pause: a MIDI service takes one message per send, and a string of
+    // several would be refused or cut.
+    qsizetype from = 0;
+    for (qsizetype i = 0; i + 1 < message.size(); ++i) {
+        if (static_cast<unsigned char>(message.at(i)) == 0xF7
+            && static_cast<unsigned char>(message.at(i + 1)) == 0xF0) {
+            client.send(message.mid(from, i + 1 - from));
+            from = i + 1;
+        }
+    }
+    client.send(from == 0 ? message : message.mid(from));
 }
 
 void resetForTests()

@@ -96,4 +96,23 @@ TEST(SendSysex, LongMessageHoldsTheNextByItsPieces)
     EXPECT_EQ(midi.sentWithTimes()[1].atMs, 55);
 }
 
+TEST(SendSysex, SeveralMessagesInARowLeaveOneByOne)
+{
+    TestMidi midi;
+    QByteArray first(60, '\x02');
+    first[0] = '\xF0';
+    first[59] = '\xF7';
+    const QByteArray second = bytesFromHex("F0012C06F7");
+    const QByteArray third = bytesFromHex("F0012C0EF7");
+    MIDI_Module::MIDI_OUT_STRING = "USB";
+    MIDI_Module::Send_sysex(first + second + third);
+    ASSERT_EQ(midi.sent().size(), 1);
+    EXPECT_EQ(midi.sent()[0], first);
+    midi.clock().advance(20); // 60 bytes in 3-byte pieces
+    ASSERT_EQ(midi.sent().size(), 3);
+    EXPECT_EQ(midi.sent()[1], second);
+    EXPECT_EQ(midi.sent()[2], third);
+    EXPECT_EQ(midi.sentWithTimes()[1].atMs, 20);
+}
+
 } // namespace
