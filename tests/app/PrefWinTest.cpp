@@ -4,6 +4,8 @@
 #include "app/ui/PrefWin.h"
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
@@ -50,6 +52,23 @@ TEST_F(PrefWinTest, LayoutAndTexts)
     EXPECT_EQ(w->ECcom[1]->geometry(), QRect(256, 111, 202, 20));
     EXPECT_EQ(w->PushButton1->geometry(), QRect(361, 284, 80, 22));
     w->grab().save(QCoreApplication::applicationDirPath() + "/PrefWin.png");
+}
+
+TEST_F(PrefWinTest, EveryChoiceFitsItsBox)
+{
+    PrefWin* w = open();
+    for (QComboBox* box : w->ECcom) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.rect = QRect(QPoint(0, 0), box->size());
+        const int room = box->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                             .width();
+        EXPECT_EQ(box->size(), QSize(202, 20));
+        for (int row = 0; row < box->count(); ++row)
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->itemText(row)), room)
+                << box->itemText(row).toStdString();
+    }
 }
 
 TEST_F(PrefWinTest, ShowsTheStoredChoices)

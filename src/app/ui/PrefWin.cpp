@@ -11,12 +11,44 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 namespace {
 QPointer<PrefWin> theWindow;
 constexpr int Width = 492;
 constexpr int Height = 311;
+constexpr int SmallestTextSize = 9;
+
+// Width of the box's text field: what its rows have to fit into.
+int textFieldWidth(const QComboBox* box)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect = QRect(QPoint(0, 0), box->size());
+    return box->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+        .width();
+}
+
+// The boxes keep their size; where the system font is wider than the instrument editor's own,
+// the text gets smaller until the longest row fits, so no choice is shown cut off.
+void fitRows(QComboBox* box)
+{
+    const int room = textFieldWidth(box);
+    QFont font = box->font();
+    for (int size = QFontInfo(font).pixelSize(); size >= SmallestTextSize; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        bool fits = true;
+        for (int row = 0; row < box->count() && fits; ++row)
+            fits = metrics.horizontalAdvance(box->itemText(row)) <= room;
+        if (fits)
+            break;
+    }
+    box->setFont(font);
+}
 } // namespace
 
 PrefWin* PrefWin::instance()
@@ -73,6 +105,7 @@ PrefWin::PrefWin(QWidget* parent)
         auto* box = new QComboBox(body);
         box->setGeometry(256, top, 202, 20);
         box->addItems(rows);
+        fitRows(box);
         box->raise();
         connect(box, &QComboBox::currentIndexChanged, this, [this, index] { ECcom_Change(index); });
         return box;
