@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 constexpr int MenuTagBase = 100;
@@ -60,16 +61,20 @@ void MChannelClass::mousePressEvent(QMouseEvent* event)
 
 void MChannelClass::PopChan(const QPoint& globalPosition)
 {
-    QMenu menu(this);
+    // The menu has no parent and the field is watched: whatever runs while the menu is open may
+    // delete the field's window without a crash.
+    QPointer<MChannelClass> self(this);
+    QMenu menu;
     menu.addAction(QStringLiteral("All Channels"))->setData(MenuTagBase);
     for (int n = 1; n <= 16; ++n)
         menu.addAction(QStringLiteral("Channel ") + QString::number(n))->setData(MenuTagBase + n);
     QAction* chosen = menu.exec(globalPosition);
-    if (!chosen)
+    if (!chosen || !self)
         return;
     const int channel = chosen->data().toInt() - MenuTagBase;
     if (channel < 0 || channel > 16)
         return;
     emit Changed(channel); // the host sees the previous text still shown
-    SetChannel(channel);
+    if (self)
+        SetChannel(channel);
 }

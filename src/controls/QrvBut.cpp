@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 
 QrvBut::QrvBut(QWidget* parent)
     : PressButton(parent)
@@ -175,7 +176,10 @@ void QrvBut::PopUp_Menu(int x, int y)
 {
     (void)x;
     (void)y;
-    QMenu menu(this);
+    // The menu has no parent and the button is watched: whatever runs while the menu is open
+    // (or the host's PopMenu handler) may delete the button's window without a crash.
+    QPointer<QrvBut> self(this);
+    QMenu menu;
     for (int n = 1; n <= MenuItemsCount; ++n) {
         QAction* item = Menu_Item.value(n) == QLatin1String("-") ? menu.addSeparator()
                                                                   : menu.addAction(Menu_Item.value(n));
@@ -186,6 +190,6 @@ void QrvBut::PopUp_Menu(int x, int y)
     }
     // The menu's corner at the button's bottom-left corner.
     QAction* chosen = menu.exec(mapToGlobal(QPoint(0, height())));
-    if (chosen)
+    if (chosen && self)
         emit PopMenu(chosen->data().toInt() - 1);
 }

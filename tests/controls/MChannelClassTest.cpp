@@ -2,8 +2,10 @@
 #include "controls/MChannelClass.h"
 #include "ui/ModalAnswerer.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -101,4 +103,24 @@ TEST_F(MChannelClassTest, EmptyFieldShowsFrameAndArrowOnly)
     field->SetChannel(10);
     field->repaint();
     savePng(field, QStringLiteral("midi_channel_selector"));
+}
+
+// A window closed while the channel menu is open (by a timer, a MIDI event, quitting) takes the
+// field with it: the menu still ends normally and the choice is dropped.
+TEST(MChannelClassLifetime, WindowClosedWhileTheMenuIsOpen)
+{
+    auto* window = new ControlsTestHost;
+    auto* field = new MChannelClass(window);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QPointer<MChannelClass> watched(field);
+    int changed = 0;
+    QObject::connect(field, &MChannelClass::Changed, [&changed] { ++changed; });
+    ModalAnswerer answers;
+    answers.chooseMenuItem(QStringLiteral("Channel 10"));
+    QTimer::singleShot(0, [window] { delete window; });
+    field->PopChan(QPoint(100, 100));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(changed, 0);
 }

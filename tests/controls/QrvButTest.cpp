@@ -3,8 +3,10 @@
 #include "controls/QrvBut.h"
 #include "ui/ModalAnswerer.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -252,4 +254,28 @@ TEST_F(QrvButTest, SeparatorCountsInTheNumbering)
     ASSERT_EQ(chosen.count(), 1);
     EXPECT_EQ(chosen.at(0).at(0).toInt(), 3);
     EXPECT_EQ(answers.seen().value(0), QStringLiteral("Load\n-\nSave\nSave As"));
+}
+
+// A window closed while a pop-up button's menu is open takes the button with it: the menu
+// still ends normally and the choice is dropped.
+TEST(QrvButLifetime, WindowClosedWhileTheMenuIsOpen)
+{
+    auto* window = new ControlsTestHost;
+    auto* button = new QrvBut(window);
+    button->setBounds(20, 20, 80, 18);
+    button->SetMe(QStringLiteral("BANK"), QrvBut::HostCommand, 202);
+    button->AddMenuItem(QStringLiteral("USER 1"), false, false);
+    button->AddMenuItem(QStringLiteral("USER 2"), false, false);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QPointer<QrvBut> watched(button);
+    int chosen = 0;
+    QObject::connect(button, &QrvBut::PopMenu, [&chosen] { ++chosen; });
+    ModalAnswerer answers;
+    answers.chooseMenuItem(QStringLiteral("USER 2"));
+    QTimer::singleShot(0, [window] { delete window; });
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(chosen, 0);
 }
