@@ -86,8 +86,9 @@ std::vector<QByteArray> WholeRecords(const QByteArray& payload);
 // "vir2k.dat.bak" before it is first replaced. A content without a play-list section is whole.
 void PreLoad_App(const QByteArray& content);
 // Quit save of "vir2k.dat" in the application folder. Returns whether the file was written;
-// failures are told to the user and leave the old file as it was.
-bool PreSave_App();
+// a failure leaves the old file as it was and is described in *error, or told to the user
+// when error is null.
+bool PreSave_App(QString* error = nullptr);
 // Builds the all-banks data content and writes it to path. False when it cannot be built (a
 // user slot without a complete program) or written (*error tells why).
 bool Save_Synth(const QString& path, QString* error = nullptr);
@@ -110,8 +111,8 @@ bool Load_Synth_Data(const QByteArray& payload);
 // without exactly four banks of program data is damaged: F1-F4 get the built-in banks, the
 // user is told once and the file is kept as "vir2factory.dat.bak" before it is first replaced.
 void PreLoad_Falstory(const QByteArray& content);
-// Quit save of "vir2factory.dat". Returns whether the file was written.
-bool PreSave_Factory();
+// Quit save of "vir2factory.dat". Returns whether the file was written; failures as PreSave_App.
+bool PreSave_Factory(QString* error = nullptr);
 bool Save_Factory(const QString& path, QString* error = nullptr);
 // "Vuzez12 Data>" + FormatFactory() + "<Vuzez12 Data"; empty when a slot is incomplete.
 QByteArray Save_Synth_Factory_Banks();
@@ -217,9 +218,9 @@ QByteArray SnapshotFileContent();
 void PreLoad_Lib();
 // The library written back to "Vir2lib.ini": categories 0-25 when they hold programs; the two
 // markers alone when the library was emptied during the run; nothing when it is empty and
-// unchanged (the file of an earlier run stays). Returns false when a write failed (told to the
-// user).
-bool PreSave_Lib();
+// unchanged (the file of an earlier run stays). Returns false when a write failed; failures as
+// PreSave_App.
+bool PreSave_Lib(QString* error = nullptr);
 
 // The 16-byte display name of a bank file: the last path component without a final
 // four-byte extension (".syx" goes, ".p_2b" stays), blank-padded and cut to 16 bytes.

@@ -107,14 +107,14 @@ bool keepBackup(const QString& path, QString* error)
 
 
 bool saveBanks(FileState& state, const char* fileName, const QByteArray& content,
-               const QString& fault, const QString& what)
+               const QString& fault, const QString& what, QString* error)
 {
     if (content.isEmpty()) {
-        platform::tellUser(QStringLiteral("%1 could not be saved: %2 holds no complete program.")
-                               .arg(what, fault));
+        reportFailure(QStringLiteral("%1 could not be saved: %2 holds no complete program.").arg(what, fault),
+                      error);
         return false;
     }
-    return replaceFile(state, platform::appFile(QString::fromLatin1(fileName)), content, what);
+    return replaceFile(state, platform::appFile(QString::fromLatin1(fileName)), content, what, error);
 }
 
 // Writes a built content to path; an empty content means the banks could not be built.
@@ -130,21 +130,30 @@ bool writeBuilt(const QByteArray& content, const QString& path, QString* error, 
 
 } // namespace
 
+void reportFailure(const QString& text, QString* error)
+{
+    if (error)
+        *error = text;
+    else
+        platform::tellUser(text);
+}
+
 bool replaceFile(FileState& state, const QString& path, const QByteArray& content,
-                 const QString& what)
+                 const QString& what, QString* errorOut)
 {
     QString error;
     if (state.damaged && !state.backupKept) {
         if (!keepBackup(path, &error)) {
-            platform::tellUser(QStringLiteral("%1 could not be saved: the damaged file \"%2\" could not "
-                                              "be kept as a backup first. %3")
-                                   .arg(what, path, error));
+            reportFailure(QStringLiteral("%1 could not be saved: the damaged file \"%2\" could not "
+                                         "be kept as a backup first. %3")
+                              .arg(what, path, error),
+                          errorOut);
             return false;
         }
         state.backupKept = true;
     }
     if (!ZZZZZ::Save_Settings(path, content, &error)) {
-        platform::tellUser(QStringLiteral("%1 could not be saved. %2").arg(what, error));
+        reportFailure(QStringLiteral("%1 could not be saved. %2").arg(what, error), errorOut);
         return false;
     }
     return true;
@@ -229,12 +238,12 @@ bool Save_Synth(const QString& path, QString* error)
     return writeBuilt(Save_Synth_All_Banks(), path, error, QStringLiteral("The user banks"));
 }
 
-bool PreSave_App()
+bool PreSave_App(QString* error)
 {
     QString fault;
     formatBanks(0, 3, &fault);
     return saveBanks(userFile, UserBanksFileName, Save_Synth_All_Banks(), fault,
-                     QStringLiteral("The user banks"));
+                     QStringLiteral("The user banks"), error);
 }
 
 bool Load_Synth_All(const QByteArray& content)
@@ -294,12 +303,12 @@ bool Save_Factory(const QString& path, QString* error)
     return writeBuilt(Save_Synth_Factory_Banks(), path, error, QStringLiteral("The factory banks"));
 }
 
-bool PreSave_Factory()
+bool PreSave_Factory(QString* error)
 {
     QString fault;
     formatBanks(4, 7, &fault);
     return saveBanks(factoryFile, FactoryFileName, Save_Synth_Factory_Banks(), fault,
-                     QStringLiteral("The factory banks"));
+                     QStringLiteral("The factory banks"), error);
 }
 
 const QByteArray& P2_Factory_AllBanks()

@@ -15,9 +15,12 @@ struct FileState {
 };
 
 // Writes content over the file at path; a file found damaged is first copied to path + ".bak"
-// (once per run). Failures are told to the user ("<what> could not be saved ...") and leave
-// the old file as it was.
-bool replaceFile(FileState& state, const QString& path, const QByteArray& content, const QString& what);
+// (once per run). A failure leaves the old file as it was and is described ("<what> could not
+// be saved ...") in *error, or told to the user when error is null.
+bool replaceFile(FileState& state, const QString& path, const QByteArray& content, const QString& what,
+                 QString* error = nullptr);
+// The text into *error when given, else told to the user.
+void reportFailure(const QString& text, QString* error);
 
 void resetBankFilesForTests();
 void resetLibraryFileForTests();

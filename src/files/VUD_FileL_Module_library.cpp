@@ -233,7 +233,7 @@ void PreLoad_Lib()
     }
 }
 
-bool PreSave_Lib()
+bool PreSave_Lib(QString* error)
 {
     QByteArray content = LibraryFileContent();
     if (content.isEmpty()) {
@@ -244,7 +244,7 @@ bool PreSave_Lib()
         content = Frame(marker(LibraryStart), QByteArray(), marker(LibraryEnd));
     }
     return replaceFile(libraryFile, platform::appFile(QString::fromLatin1(LibraryFileName)), content,
-                       QStringLiteral("The library"));
+                       QStringLiteral("The library"), error);
 }
 
 bool LibraryFileDamaged() { return libraryFile.damaged; }

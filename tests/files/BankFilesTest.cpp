@@ -333,6 +333,16 @@ TEST_F(BankFiles, FailedWriteAtQuitIsReported)
     EXPECT_TRUE(notice.notices[0].startsWith("The user banks could not be saved."));
     // The other quit save does not depend on it.
     EXPECT_TRUE(PreSave_Factory());
+
+    // A caller that gathers the failures gets the text instead of a second message.
+    notice.notices.clear();
+    QString error;
+    EXPECT_FALSE(PreSave_App(&error));
+    EXPECT_TRUE(error.startsWith("The user banks could not be saved."));
+    Declaration_Module::SetP2_PROG(5, 1, std::make_shared<P2_program>());
+    EXPECT_FALSE(PreSave_Factory(&error));
+    EXPECT_TRUE(error.contains("F2 P 02"));
+    EXPECT_TRUE(notice.notices.isEmpty());
 }
 
 TEST_F(BankFiles, UnreadableFileIsNeverReplaced)
