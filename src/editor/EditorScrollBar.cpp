@@ -72,14 +72,9 @@ void EditorScrollBar::paintEvent(QPaintEvent*)
         p.fillPath(tri, PanelLook::CaptionGrey);
     }
     p.setRenderHint(QPainter::Antialiasing, false);
-    // Thumb: a raised key showing the position.
-    const QRect thumb = span(Arrow + thumbOffset(), thumbLength());
-    PanelLook::drawKey(p, thumb);
-    if (hor) {
-        p.setPen(PanelLook::KeyLegend);
-        p.setFont(PanelLook::font(QStringLiteral("Arial"), 10, true));
-        p.drawText(thumb, Qt::AlignCenter, QString::number(Value + 1));
-    }
+    // Thumb: a plain raised key. The page bar's thumb carries no number: the bar does not
+    // follow pages chosen by its buttons or the menu, so a number would name the wrong page.
+    PanelLook::drawKey(p, span(Arrow + thumbOffset(), thumbLength()));
 }
 
 void EditorScrollBar::mousePressEvent(QMouseEvent* event)
