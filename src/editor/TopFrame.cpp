@@ -17,37 +17,33 @@ constexpr int LogoHeight = 50;
 // The colour the logo shows in, where its mask is dark.
 const QColor LogoColour{0xF5, 0xF5, 0xF5};
 
-// The header's background: the instrument's brushed top panel, a fine groove under the display
-// row and a recessed channel at the bottom in which the page bar sits.
-const bool backRegistered = PictureFactory::registerPicture(
-    QStringLiteral("ParGBack.bmp"), QSize(TopFrame::BackWidth, TopFrame::BackHeight),
-    [](QPainter& p, QSize s) {
-        PanelLook::fillBrushed(p, QRect(QPoint(0, 0), s));
-        // Light top edge: the panel's front lip.
-        p.setPen(QColor(0x4c, 0x4e, 0x54));
-        p.drawLine(0, 0, s.width(), 0);
-        // Channel of the page bar (rows 78-96).
-        p.fillRect(QRect(0, 78, s.width(), 19), PanelLook::PanelDeep);
-        p.setPen(QColor(0x0e, 0x0e, 0x10));
-        p.drawLine(0, 78, s.width(), 78);
-        p.setPen(QColor(0x40, 0x42, 0x47));
-        p.drawLine(0, 96, s.width(), 96);
-        // Bottom edge where the header meets the panes below.
-        p.setPen(QColor(0x12, 0x12, 0x14));
-        p.drawLine(0, s.height() - 1, s.width(), s.height() - 1);
-        // Small screws at the ends of the upper row.
-        p.setRenderHint(QPainter::Antialiasing, true);
-        for (int x : {18, s.width() - 18}) {
-            QRadialGradient screw(QPointF(x - 1.5, 38.5), 6);
-            screw.setColorAt(0, QColor(0x8a, 0x8c, 0x92));
-            screw.setColorAt(1, QColor(0x30, 0x31, 0x35));
-            p.setBrush(screw);
-            p.setPen(QColor(0x16, 0x16, 0x18));
-            p.drawEllipse(QPointF(x, 40), 5, 5);
-            p.setPen(QPen(QColor(0x22, 0x22, 0x25), 1.2));
-            p.drawLine(QPointF(x - 3.2, 40), QPointF(x + 3.2, 40));
-        }
-    });
+// Over the panel ground the header carries its own marks: a light front lip, the recessed
+// channel in which the page bar sits, the edge where it meets the panes below and two screws.
+void drawHeaderMarks(QPainter& p, QSize s)
+{
+    p.setPen(QColor(0x4c, 0x4e, 0x54));
+    p.drawLine(0, 0, s.width(), 0);
+    // Channel of the page bar (rows 78-96).
+    p.fillRect(QRect(0, 78, s.width(), 19), PanelLook::PanelDeep);
+    p.setPen(QColor(0x0e, 0x0e, 0x10));
+    p.drawLine(0, 78, s.width(), 78);
+    p.setPen(QColor(0x40, 0x42, 0x47));
+    p.drawLine(0, 96, s.width(), 96);
+    p.setPen(QColor(0x12, 0x12, 0x14));
+    p.drawLine(0, s.height() - 1, s.width(), s.height() - 1);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int x : {18, s.width() - 18}) {
+        QRadialGradient screw(QPointF(x - 1.5, 38.5), 6);
+        screw.setColorAt(0, QColor(0x8a, 0x8c, 0x92));
+        screw.setColorAt(1, QColor(0x30, 0x31, 0x35));
+        p.setBrush(screw);
+        p.setPen(QColor(0x16, 0x16, 0x18));
+        p.drawEllipse(QPointF(x, 40), 5, 5);
+        p.setPen(QPen(QColor(0x22, 0x22, 0x25), 1.2));
+        p.drawLine(QPointF(x - 3.2, 40), QPointF(x + 3.2, 40));
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
 
 // The logo's mask: dark where the logo shows, white elsewhere.
 const bool logoRegistered = PictureFactory::registerPicture(
@@ -128,7 +124,6 @@ private:
 
 TopFrame::TopFrame(QWidget* parent) : QWidget(parent)
 {
-    (void)backRegistered;
     (void)logoRegistered;
     setFocusPolicy(Qt::NoFocus);
     resize(1000, 100);
@@ -154,6 +149,7 @@ void TopFrame::paintEvent(QPaintEvent*)
     const QPixmap& back = PictureFactory::picture(QStringLiteral("ParGBack.bmp"));
     p.drawPixmap(0, 0, back);
     p.drawPixmap(950, 0, back);
+    drawHeaderMarks(p, size());
 }
 
 void TopFrame::resizeEvent(QResizeEvent* event)

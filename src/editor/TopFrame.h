@@ -19,10 +19,6 @@ public:
     ParBar* ParamBar = nullptr;
     float ScaleWN = 0;
 
-    // Size of the header's background picture; it is drawn at (0, 0) and again at (950, 0).
-    static constexpr int BackWidth = 1000;
-    static constexpr int BackHeight = 100;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
