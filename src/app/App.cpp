@@ -181,9 +181,9 @@ QList<SaveResult> QuitSaves()
     // A bank image that was never loaded holds nothing worth keeping: the file stays.
     if (banksLoaded) {
         run(QString::fromLatin1(VUD_FileL_Module::UserBanksFileName),
-            [](QString*) { return VUD_FileL_Module::PreSave_App(); });
+            [](QString* error) { return VUD_FileL_Module::PreSave_App(error); });
         run(QString::fromLatin1(VUD_FileL_Module::FactoryFileName),
-            [](QString*) { return VUD_FileL_Module::PreSave_Factory(); });
+            [](QString* error) { return VUD_FileL_Module::PreSave_Factory(error); });
     }
     run(Declaration_Module::INI_File_Name(), [](QString* error) { return SettingsFile::write(error); });
     // The chosen MIDI ports and options survive the run (written when they changed).

@@ -112,6 +112,8 @@ TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
     ASSERT_EQ(answers.seen().size(), 2);
     EXPECT_TRUE(answers.seen()[1].contains("vir2pro.ini"));
     EXPECT_TRUE(answers.seen()[1].contains("vir2k.dat"));
+    EXPECT_FALSE(answers.seen()[1].contains("the file could not be written"))
+        << "the summary gives each file's own reason";
     EXPECT_FALSE(AppShell::quitting());
     EXPECT_EQ(readFile(appPath("vir2pro.ini")), oldSettings);
     EXPECT_EQ(readFile(appPath("vir2k.dat")), oldBanks);
