@@ -3,14 +3,10 @@
 #include "controls/MOKBox.h"
 #include "model/Declaration_Module.h"
 
-#include <QApplication>
-#include <QMessageBox>
 
 void DialogNotice::Notice(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.exec();
+    ZZZZZ::MOKBox(text, false, true, false);
 }
 
 int DialogNotice::Question(const QString& text, bool showCancel, bool showOK, bool showNO)

@@ -1,8 +1,8 @@
 #pragma once
 #include "platform/UserNotice.h"
 
-// What the user sees of core code's notices and questions: a notice is the platform's message
-// dialog with one OK button, a question the three-answer message box (ZZZZZ::MOKBox). The
+// What the user sees of core code's notices and questions: the application's message box
+// (ZZZZZ::MOKBox), with only OK for a notice and the buttons asked for a question. The
 // application installs one at start-up with platform::UserNotice::install.
 class DialogNotice : public platform::UserNotice {
 public:

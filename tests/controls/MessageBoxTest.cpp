@@ -161,7 +161,7 @@ TEST_F(MessageBoxTest, CoreQuestionsAndNoticesShowInTheBoxes)
     answers.clickButton(QStringLiteral("&NO"));
     EXPECT_EQ(platform::UserNotice::current().Question(QStringLiteral("Save changes?"), true, true, true),
               platform::UserNotice::No);
-    answers.clickButton(QStringLiteral("OK"));
+    answers.clickButton(QStringLiteral("&OK"));
     platform::tellUser(QStringLiteral("Nothing to save."));
     platform::UserNotice::install(nullptr);
     EXPECT_TRUE(answers.allAnswered());

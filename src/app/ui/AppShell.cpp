@@ -7,9 +7,8 @@
 #include "app/ui/MenuPresenterQt.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
-#include "controls/MOKBox.h"
+#include "controls/DialogNotice.h"
 #include "editor/EditX.h"
-#include "model/Declaration_Module.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
 
@@ -20,17 +19,6 @@
 namespace AppShell {
 
 namespace {
-
-// Messages and questions of core code go to the application's message box.
-class ShellNotice final : public platform::UserNotice {
-public:
-    void Notice(const QString& text) override { ZZZZZ::MOKBox(text, false, true, false); }
-    int Question(const QString& text, bool showCancel, bool showOK, bool showNO) override
-    {
-        ZZZZZ::MOKBox(text, showCancel, showOK, showNO);
-        return Declaration_Module::OKSelect;
-    }
-};
 
 // The operating system's request to quit goes through the quit question too.
 class QuitRequestFilter final : public QObject {
@@ -45,7 +33,7 @@ public:
     }
 };
 
-ShellNotice notice;
+DialogNotice notice;
 MenuPresenterQt presenter;
 QuitRequestFilter* quitFilter = nullptr;
 bool quittingNow = false;
