@@ -20,9 +20,7 @@
 #include "params/Vir2Module.h"
 #include "platform/Folders.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QStandardPaths>
 
 #include <exception>
 
@@ -199,10 +197,8 @@ QList<SaveResult> QuitSaves()
 
 QString path_Preferences()
 {
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (config.isEmpty())
-        return QString();
-    return QDir::cleanPath(config + QStringLiteral("/Tavrin")) + QLatin1Char('/');
+    const QString folder = platform::preferenceFolderPath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/');
 }
 
 QByteArray Preference_File_Load_Bin(const QString& name)
@@ -215,10 +211,10 @@ QByteArray Preference_File_Load_Bin(const QString& name)
 
 bool Preference_File_Save_Bin(const QString& name, const QByteArray& block)
 {
-    if (path_Preferences().size() < 6 || !plainFileName(name))
+    const QString folder = path_Preferences();
+    if (folder.size() < 6 || !plainFileName(name))
         return false;
-    const QString folder = platform::preferenceFolder(); // created here when missing
-    return Migration_Module::Save_File(folder + QLatin1Char('/') + name, block);
+    return Migration_Module::Save_File(folder + name, block); // creates the folder when missing
 }
 
 bool is_DoubleClick(int x, int y)

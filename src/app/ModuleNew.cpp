@@ -10,6 +10,7 @@
 namespace ModuleNew {
 
 int CurParNo = 0;
+int EditWidth = 0;
 
 namespace {
 
@@ -70,6 +71,7 @@ void SendParamChange(int kind, int offset, int style, int nrpn, int value, bool 
 void resetForTests()
 {
     CurParNo = 0;
+    EditWidth = 0;
 }
 
 } // namespace ModuleNew

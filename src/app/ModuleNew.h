@@ -9,6 +9,10 @@ namespace ModuleNew {
 // character, 101 category), whether the change came from the user or from the instrument.
 extern int CurParNo;
 
+// Width in pixels of the editing area between the main window's two side panels: the window's
+// width less twice a side panel's width, less 1. Written by the display modes and the layout.
+extern int EditWidth;
+
 // kind 99 lets the user choose the value from the entry's value menu (value is then ignored;
 // a dismissed menu changes nothing); any other kind takes value as given. The value is limited
 // to the entry's range, stored in the edit buffer, and sent as NRPN `nrpn` unless the echo guard

@@ -9,10 +9,6 @@
 #include "editor/Wood_Class.h"
 #include "params/Vir2Module.h"
 
-namespace ModuleNew {
-int EditWidth = 0;
-}
-
 namespace P2_FunctionsModule {
 
 int Display_Type = 0;

@@ -1,10 +1,5 @@
 #pragma once
-
-namespace ModuleNew {
-// Width in pixels of the editing area between the main window's two side panels: the window's
-// width less twice a side panel's width, less 1. Written by the display modes and the layout.
-extern int EditWidth;
-}
+#include "app/ModuleNew.h"
 
 // The display modes of the main window: which of its four panes fills the body (1 program
 // banks, 2 parameter editor, 3 morpher, 4 sound generator; 0 before the first page is

@@ -25,10 +25,17 @@ QString appFile(const QString& name)
     return appFolder() + QLatin1Char('/') + name;
 }
 
+QString preferenceFolderPath()
+{
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (config.isEmpty())
+        return QString();
+    return QDir::cleanPath(config + QStringLiteral("/Tavrin"));
+}
+
 QString preferenceFolder()
 {
-    return ensured(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                   + QStringLiteral("/Tavrin"));
+    return ensured(preferenceFolderPath());
 }
 
 } // namespace platform

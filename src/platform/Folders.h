@@ -12,5 +12,8 @@ QString appFile(const QString& name);
 // The preference folder (the user's config folder + "/Tavrin") holding the binary preference
 // files. Created on first use; no trailing separator.
 QString preferenceFolder();
+// The same path without creating the folder (for readers); empty when the system has no config
+// folder.
+QString preferenceFolderPath();
 
 } // namespace platform
