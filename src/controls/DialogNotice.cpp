@@ -1,8 +1,11 @@
 #include "controls/DialogNotice.h"
 
 #include "controls/MOKBox.h"
+#include "controls/MesQ.h"
 #include "model/Declaration_Module.h"
 
+#include <QApplication>
+#include <QPushButton>
 
 void DialogNotice::Notice(const QString& text)
 {
@@ -14,3 +17,20 @@ int DialogNotice::Question(const QString& text, bool showCancel, bool showOK, bo
     ZZZZZ::MOKBox(text, showCancel, showOK, showNO);
     return Declaration_Module::OKSelect;
 }
+
+void DialogNotice::Inform(const QString& text)
+{
+    if (!informBox_) {
+        auto* box = new MesQ(QApplication::activeWindow());
+        box->setAttribute(Qt::WA_DeleteOnClose, true);
+        box->setModal(false);
+        box->cmdOK[0]->setVisible(false);
+        box->cmdOK[2]->setVisible(false);
+        informBox_ = box;
+    }
+    informBox_->setText(text);
+    informBox_->show();
+    informBox_->raise();
+}
+
+MesQ* DialogNotice::informBox() const { return informBox_.data(); }
