@@ -21,7 +21,11 @@ int DialogNotice::Question(const QString& text, bool showCancel, bool showOK, bo
 void DialogNotice::Inform(const QString& text)
 {
     if (!informBox_) {
-        auto* box = new MesQ(QApplication::activeWindow());
+        // Over the active window, but not inside a question's box, which goes when answered.
+        QWidget* over = QApplication::activeWindow();
+        if (qobject_cast<MesQ*>(over))
+            over = over->parentWidget();
+        auto* box = new MesQ(over);
         box->setAttribute(Qt::WA_DeleteOnClose, true);
         box->setModal(false);
         box->cmdOK[0]->setVisible(false);
