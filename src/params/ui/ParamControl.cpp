@@ -83,7 +83,7 @@ struct KnobText {
 KnobText knobText(const QrvVirCont& e, const QString& text)
 {
     const int top = KnobFilm::RingBottom() + 1;
-    const int bottom = KnobCaptionBaseline - QFontMetrics(arial(CaptionSize)).capHeight() - 2;
+    const int bottom = KnobCaptionBaseline - QFontMetrics(arial(CaptionSize)).capHeight() - 1;
     const int widest = int(2 * KnobFilm::RingRadius + KnobFilm::RingWidth);
     for (int size = KnobTextSize;; --size) {
         const QFont font = arial(size);
