@@ -56,7 +56,7 @@ QrvGridCont::QrvGridCont(QWidget* parent) : CanvasControl(parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     model_.repaint = [this] { update(); };
-    model_.viewHeight = height();
+    model_.heightSource = [this] { return height(); };
 }
 
 void QrvGridCont::setDragRunner(DragRunner runner) { dragRunner() = std::move(runner); }
@@ -75,12 +75,6 @@ void QrvGridCont::Open()
 void QrvGridCont::Event_Open() { Open(); }
 
 void QrvGridCont::reDraw(bool erase) { CanvasControl::reDraw(erase); }
-
-void QrvGridCont::resizeEvent(QResizeEvent* event)
-{
-    CanvasControl::resizeEvent(event);
-    model_.viewHeight = height();
-}
 
 // --- painting ---
 
@@ -178,7 +172,6 @@ void QrvGridCont::Make_Scroll()
 
 void QrvGridCont::RePaint(QPainter& g)
 {
-    model_.viewHeight = height();
     model_.SetMax();
     Make_LIst();
     g.drawImage(0, 0, LIST);

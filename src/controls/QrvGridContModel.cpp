@@ -82,7 +82,7 @@ int QrvGridContModel::visibleRows() const
 {
     if (RowHeight <= 0)
         return 0;
-    return int(double(viewHeight) / double(RowHeight));
+    return int(double(height()) / double(RowHeight));
 }
 
 void QrvGridContModel::SetMax()
@@ -140,7 +140,7 @@ float QrvGridContModel::thumbStep() const
 {
     if (Max <= 0)
         return 0.0f;
-    const float s = float(double(viewHeight - 2 * ArrowSize - ThumbLength) / double(Max));
+    const float s = float(double(height() - 2 * ArrowSize - ThumbLength) / double(Max));
     return s > 0.0f ? s : 0.0f;
 }
 
@@ -219,7 +219,7 @@ bool QrvGridContModel::Increment(int step)
         if (next < TopIndex && TopIndex > 0)
             SetPosition(TopIndex - 1);
     } else {
-        const int w = RowHeight > 0 ? int(double(viewHeight) / double(RowHeight) - 1.0) : 0;
+        const int w = RowHeight > 0 ? int(double(height()) / double(RowHeight) - 1.0) : 0;
         if ((w < next + TopIndex || next < TopIndex) && TopIndex + 1 < Max)
             SetPosition(TopIndex + 1);
     }

@@ -45,7 +45,10 @@ public:
     int Max = 100;
     int Value = 0;
     bool scrollVisible = false;
-    int viewHeight = 0; // the control's height in pixels
+    int viewHeight = 0; // the control's height in pixels, unless heightSource answers
+    // Where a widget's model reads the control's current height.
+    std::function<int()> heightSource;
+    int height() const { return heightSource ? heightSource() : viewHeight; }
 
     // Called wherever the grid repaints (Action); the widget connects its repaint here.
     std::function<void()> repaint;

@@ -265,6 +265,7 @@ TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
     EXPECT_EQ(strip->CatBank->height(), 500 - 28);
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ(grid(b)->geometry(), QRect(240 * b, 20, 230, 500 - 28 - 24)) << b;
+    strip->BUT_CT->Clicked();
     EXPECT_EQ(strip->CatBank->PrGD->geometry(), QRect(20, 28, 230, 500 - 28 - 34));
 }
 

@@ -68,6 +68,7 @@ TEST_F(ScrollBarsTest, BoundListFitsTheBarAndIsScrolled)
         EXPECT_EQ(bar->height(), 400) << c.rows;
     }
     list.rows = 50;
+    bar->SetMax();
     bar->SetPosition(7);
     EXPECT_EQ(list.top, 7);
     // A lower Max leaves the position until the next change.

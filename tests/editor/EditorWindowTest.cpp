@@ -1,4 +1,10 @@
 #include "EditorFixture.h"
+#include "banks/BankLista_cont.h"
+#include "banks/PRBK_cont.h"
+#include "controls/QrvBut.h"
+#include "controls/QrvGridCont.h"
+#include "editor/ParBar.h"
+#include "midi/Program_Module_midi.h"
 
 #include "model/P2_program.h"
 
@@ -159,3 +165,19 @@ TEST_F(EditorTest, FullScreenTwiceComesBackWithTheMenuBar)
 }
 
 } // namespace
+
+TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
+{
+    EditX* w = open();
+    auto* strip = qobject_cast<PRBK_cont*>(w->PRBK);
+    ASSERT_NE(strip, nullptr);
+    w->DSPL->ParamBar->BUTB->Clicked();
+    ASSERT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::BankMode);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(strip->BankHolder->height(), strip->height() - 28);
+    EXPECT_EQ(strip->BankHolder->pos(), QPoint(0, 26));
+    // The bank grids answer for the selection made anywhere.
+    Program_Module::SelectPrg(3, 12);
+    EXPECT_EQ(strip->BankHolder->PBGrid(3)->Row(), 12);
+    grab(w, QStringLiteral("editor-window-banks"));
+}
