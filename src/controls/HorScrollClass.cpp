@@ -1,6 +1,7 @@
 #include "controls/HorScrollClass.h"
 
 #include "controls/Pictures.h"
+#include "controls/ScrollPictures.h"
 
 #include <QPainter>
 
@@ -13,7 +14,7 @@ HorScrollClass::HorScrollClass(QWidget* parent) : LscrollClass(parent) {}
 
 QImage HorScrollClass::Thumb_H() const
 {
-    QImage thumb = newPicture(60, 15);
+    QImage thumb = ScrollPictures::newPicture(60, 15);
     QPainter g(&thumb);
     const QPixmap& key = _x_ButtSlvL::ButtSlvL();
     const qreal dpr = key.devicePixelRatio();

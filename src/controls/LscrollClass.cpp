@@ -1,7 +1,6 @@
 #include "controls/LscrollClass.h"
 
 #include "controls/PanelLook.h"
-#include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
 #include "controls/ScrollPictures.h"
 
@@ -9,6 +8,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -90,21 +90,12 @@ void LscrollClass::Increase(int step)
         SetPosition(n);
 }
 
-QImage LscrollClass::newPicture(int w, int h)
-{
-    const qreal dpr = PictureFactory::devicePixelRatio();
-    QImage image(int(std::ceil(w * dpr)), int(std::ceil(h * dpr)), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 QImage LscrollClass::Scroll_Ver() const
 {
     const int t = verticalTrack(height() - 2 * Arrow);
     if (t <= 0)
         return QImage();
-    QImage track = newPicture(Arrow, t);
+    QImage track = ScrollPictures::newPicture(Arrow, t);
     QPainter g(&track);
     g.fillRect(QRect(0, 0, Arrow, t), QColor(TrackFill));
     const float s = stepOver(height() - 2 * Arrow);
@@ -118,7 +109,7 @@ QImage LscrollClass::Scroll_Ver() const
 QImage LscrollClass::Scroll_Hor() const
 {
     const int t = std::max(1, width() - 2 * Arrow);
-    QImage track = newPicture(t, Arrow);
+    QImage track = ScrollPictures::newPicture(t, Arrow);
     QPainter g(&track);
     g.fillRect(QRect(0, 0, t, Arrow), QColor(TrackFill));
     PanelLook::pixelFrame(g, 0, 0, t, Arrow, QColor(TrackFrame));

@@ -85,7 +85,6 @@ protected:
     int length() const { return vertical() ? height() : width(); }
     // Pixels per position over a track of `track` pixels, single precision; 0 without room.
     float stepOver(int track) const;
-    static QImage newPicture(int w, int h);
 
 private:
     bool dragging_ = false;

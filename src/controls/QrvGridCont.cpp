@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "banks/Bank_Module.h"
 #include "controls/PanelLook.h"
-#include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
 #include "controls/ScrollPictures.h"
 
@@ -17,7 +16,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -29,16 +28,6 @@ QrvGridCont::DragRunner& dragRunner()
 {
     static QrvGridCont::DragRunner runner;
     return runner;
-}
-
-QImage newPicture(int w, int h)
-{
-    const qreal dpr = PictureFactory::devicePixelRatio();
-    QImage image(int(std::ceil(std::max(w, 1) * dpr)), int(std::ceil(std::max(h, 1) * dpr)),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
-    return image;
 }
 
 QString dragTextOf(const QMimeData* data)
@@ -117,7 +106,7 @@ void QrvGridCont::paintRow(QPainter& g, int n, int y) const
 
 QImage QrvGridCont::drawRow(int n) const
 {
-    QImage row = newPicture(width() - ListMargin, model_.RowHeight);
+    QImage row = ScrollPictures::newPicture(width() - ListMargin, model_.RowHeight);
     QPainter g(&row);
     paintRow(g, n, 0);
     return row;
@@ -128,7 +117,7 @@ void QrvGridCont::Make_LIst()
     const int w = width() - ListMargin;
     const int h = height();
     if (LIST.isNull() || LIST.deviceIndependentSize().toSize() != QSize(std::max(w, 1), std::max(h, 1)))
-        LIST = newPicture(w, h);
+        LIST = ScrollPictures::newPicture(w, h);
     LIST.fill(Qt::transparent);
     if (model_.Style != 0 && model_.Style != 1)
         return;
@@ -162,7 +151,7 @@ void QrvGridCont::Make_Scroll()
         SLD = QImage();
         return;
     }
-    SLD = newPicture(BarColumn, t);
+    SLD = ScrollPictures::newPicture(BarColumn, t);
     QPainter g(&SLD);
     g.fillRect(QRect(0, 0, BarColumn, t), QColor(TrackFill));
     PanelLook::pixelFrame(g, 0, 0, BarColumn, t, QColor(TrackFrame));
@@ -189,7 +178,7 @@ void QrvGridCont::init_BUFF()
         return;
     gWidth = width();
     gHeight = height();
-    BUFF = newPicture(gWidth, gHeight);
+    BUFF = ScrollPictures::newPicture(gWidth, gHeight);
     BUFF.fill(QColor(BufferGround));
 }
 

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+#include <cmath>
+
 namespace ScrollPictures {
 
 namespace {
@@ -72,6 +75,16 @@ void drawRowGround(QPainter& p, QSize s)
 }
 
 } // namespace
+
+QImage newPicture(int w, int h)
+{
+    const qreal dpr = PictureFactory::devicePixelRatio();
+    QImage image(int(std::ceil(std::max(w, 1) * dpr)), int(std::ceil(std::max(h, 1) * dpr)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    return image;
+}
 
 void ensureRegistered()
 {
