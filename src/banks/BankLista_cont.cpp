@@ -96,10 +96,17 @@ void BankLista_cont::dragEnterEvent(QDragEnterEvent* event)
 
 void BankLista_cont::dropEvent(QDropEvent* event)
 {
-    const QString path = droppedAllBanksFile(event->mimeData());
-    if (path.isEmpty())
+    if (droppedAllBanksFile(event->mimeData()).isEmpty())
         return;
     event->acceptProposedAction();
+    Event_DropObject(event->mimeData());
+}
+
+void BankLista_cont::Event_DropObject(const QMimeData* data)
+{
+    const QString path = droppedAllBanksFile(data);
+    if (path.isEmpty())
+        return;
     const QByteArray content = ZZZZZ::Open_File(path);
     if (content.size() < 10)
         return;

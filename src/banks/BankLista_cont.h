@@ -3,6 +3,7 @@
 
 #include <array>
 
+class QMimeData;
 class QrvGridCont;
 
 // The bank grids panel: the eight banks side by side, one program grid per bank (PBGrid(0) to
@@ -17,6 +18,9 @@ public:
     explicit BankLista_cont(QWidget* parent = nullptr);
 
     QrvGridCont* PBGrid(int bank) const;
+    // A drop on the panel: the first item, when it is an all-banks data file (".vir2"), replaces
+    // U1-U4 if it holds four whole banks; nothing is sent and the play lists stay.
+    void Event_DropObject(const QMimeData* data);
 
     static constexpr int Banks = 8;
     static constexpr int GridTop = 20;

@@ -7,6 +7,7 @@
 #include "banks/PRBK_cont.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
+#include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/Program_Module_midi.h"
@@ -20,6 +21,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QDrag>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -307,6 +311,51 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02005"), bytesFromHex("C002"), bytesFromHex("F0012C050502F7")}));
     EXPECT_EQ(grid(5)->Row(), 2);
     strip->grab().save(QStringLiteral("pictures/browser-strip-category.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A file of the user banks whose U3 P 08 is renamed; F1-F4 and the instrument are not touched.
+    P2_PROG(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
+    const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks();
+    ASSERT_FALSE(content.isEmpty());
+    P2_PROG(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
+    const QByteArray factory = P2_PROG(4, 0)->Data();
+    auto write = [&dir](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return dir.filePath(name);
+    };
+    auto drop = [this](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        strip->BankHolder->Event_DropObject(&data);
+    };
+    struct Case {
+        QString file;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {QStringLiteral("short.vir2"), QByteArray("Vuzez12"), false},
+        {QStringLiteral("other.txt"), content, false},
+        {QStringLiteral("damaged.vir2"), content.left(content.size() / 2), false},
+        {QStringLiteral("banks.vir2"), content, true},
+    };
+    for (const Case& c : cases) {
+        drop(write(c.file, c.bytes));
+        EXPECT_EQ(QString::fromLatin1(P2_PROG(2, 7)->Name()).trimmed(),
+                  c.loads ? QStringLiteral("FROM THE FILE") : QStringLiteral("IN MEMORY"))
+            << c.file.toStdString();
+    }
+    EXPECT_EQ(P2_PROG(4, 0)->Data(), factory);
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 } // namespace
