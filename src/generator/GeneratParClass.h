@@ -1,5 +1,6 @@
 #pragma once
 #include "model/P2_program.h"
+#include "params/MenuItem.h"
 
 #include <QByteArray>
 #include <QString>
@@ -109,6 +110,20 @@ public:
     bool File_Save_Instance(int channel) const;
     // Settings files longer than this are not ours.
     static constexpr qint64 LongestSettingsFile = 64 * 1024;
+
+    // --- the grouped row menu of the XY pad (GeneratParClass_menu.cpp) ---
+
+    // What Pad_Pop answers besides a row: "NONE" chosen, or the menu dismissed.
+    static constexpr qint64 NoRow = -1;
+    static constexpr qint64 Dismissed = 10000;
+    // The tag of the "NONE" item in the menu data (the presenter answers -1 for a dismissed menu).
+    static constexpr int NoneTag = 9999;
+    // The menu: "NONE", then the rows 0-278 grouped by the instrument's sections, each row once
+    // (tag = row); the name-character rows are not offered. Built afresh at every call.
+    Vir2Module::MenuItem Pad_Pop_Menu() const;
+    // Pops the menu up at screen position (x, y) and waits: the chosen row, NoRow for "NONE",
+    // Dismissed when nothing was chosen.
+    qint64 Pad_Pop(qint64 x, qint64 y) const;
 };
 
 using GeneratParPtr = std::shared_ptr<GeneratParClass>;
