@@ -112,6 +112,20 @@ TEST_F(PadControlTest, AnAxisSendsWhenItsAValueChanges)
     EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.GenPar_Inx[size_t(onOff)], 0), nrpn(gen.GenPar_Inx[size_t(onOff)], 0)}));
 }
 
+TEST_F(PadControlTest, PadMovesNeverCutIntoADump)
+{
+    pad.Set_Preset(2);
+    ASSERT_TRUE(P2_program::Send_Edit_Program(Declaration_Module::EVL_EDIT(), false));
+    pad.Pad_Drag(170, 0);
+    midi.flush();
+    const QList<QByteArray> wire = midi.sent();
+    ASSERT_EQ(wire.size(), 1 + 16);
+    EXPECT_EQ(wire[0].size(), 1176);
+    EXPECT_EQ(quint8(wire[0].back()), 0xF7);
+    for (qsizetype i = 1; i < wire.size(); ++i)
+        EXPECT_EQ(quint8(wire[i][0]), 0xB4) << i;
+}
+
 TEST_F(PadControlTest, TimedResetAppliesOnTheTimerOnly)
 {
     pad.Set_Preset(2);

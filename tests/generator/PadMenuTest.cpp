@@ -205,6 +205,30 @@ TEST_F(PadPresetTest, PadBlockOfArpAndReadingItBack)
               (std::array<qint64, 4>{239, -1, -1, 240}));
 }
 
+TEST_F(PadPresetTest, PadBlocksOfTheFactoryPresets)
+{
+    // Name, then the pairs at 60 (X A), 70 (Y A), 80 (X B), 90 (Y B).
+    const struct {
+        const char* name;
+        std::array<std::pair<int, int>, 4> pairs;
+    } blocks[] = {
+        {"Osc 1-2 Shaping", {{{0, 14}, {0, 15}, {0, 27}, {0, 26}}}},
+        {"Osc 3-4 Shaping", {{{0, 16}, {0, 17}, {0, 29}, {0, 28}}}},
+        {"Osc Levels", {{{0, 0}, {0, 2}, {0, 1}, {0, 3}}}},
+        {"Arp", {{{0, 239}, {255, 255}, {255, 255}, {0, 240}}}},
+        {"Character Girth", {{{0, 116}, {255, 255}, {255, 255}, {0, 119}}}},
+        {"Character Air Girth", {{{0, 115}, {255, 255}, {0, 116}, {0, 119}}}},
+        {"Envelope Amt", {{{0, 74}, {0, 97}, {255, 255}, {0, 104}}}},
+    };
+    for (int i = 0; i < 7; ++i) {
+        list.set_CurPad(i);
+        EXPECT_EQ(list.Pad_Collect(), block(blocks[i].name, blocks[i].pairs)) << blocks[i].name;
+    }
+    list.AddPreset("Far", 298, 256, -1, 0);
+    list.set_CurPad(list.Size());
+    EXPECT_EQ(list.Pad_Collect(), block("Far", {{{1, 42}, {255, 255}, {1, 0}, {0, 0}}}));
+}
+
 TEST_F(PadPresetTest, BlocksAreReadWithTheirBounds)
 {
     const struct {
