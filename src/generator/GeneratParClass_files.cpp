@@ -3,6 +3,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 // Layout of a settings file: exclusions, switches, pad block, then (only in files of at least
@@ -17,7 +19,9 @@ constexpr int SwitchesRead = 121; // switches 0-120
 
 void copyInto(QByteArray& target, const QByteArray& source, int offset, int count)
 {
-    std::copy_n(source.constData() + offset, count, target.data());
+    const qsizetype n = std::min<qsizetype>({qsizetype(count), target.size(), source.size() - offset});
+    if (n > 0)
+        std::copy_n(source.constData() + offset, n, target.data());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "generator/GeneratorRandom.h"
 
+#include <limits>
+
 namespace GeneratorRandom {
 
 namespace {
