@@ -190,6 +190,14 @@ void GenFilters_cont::PPGrid_CellClick(int row, int column)
     setRowChecked(row, !excluded);
 }
 
+void GenFilters_cont::PPGrid_Click()
+{
+    const int row = PPGrid->currentRow();
+    if (row < 0 || !GEN_OBJ->isRow(row))
+        return;
+    GEN_OBJ->GF_FILTER[row] = GEN_OBJ->GF_FILTER.at(row) == 0 ? 1 : 0;
+}
+
 void GenFilters_cont::ResetBut_Changed()
 {
     for (int r = 0; r < PPGrid->rowCount(); ++r) {

@@ -48,6 +48,9 @@ public:
     void PPGrid_CellAction(int row, int column);
     // A click on a row's number or description toggles its exclusion (no Changed).
     void PPGrid_CellClick(int row, int column);
+    // Toggles the exclusion byte of the selected row without touching its check box (nothing
+    // when no row is selected).
+    void PPGrid_Click();
     void ResetBut_Changed();
     void EXCLF_Clicked(int index);
     // The check box of a row as shown.
