@@ -20,6 +20,7 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
     VUD_FileL_Module::PreLoad_App(QByteArray());
     PRBK_cont strip;
     strip.resize(979, 646);
+    strip.show(); // the bank views repaint the grids only while the strip is shown
     QrvGridCont* category = strip.CatBank->PrGD;
     QImage target(QSize(230, 646), QImage::Format_ARGB32_Premultiplied);
     int cat = 0;
