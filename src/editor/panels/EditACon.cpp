@@ -15,6 +15,7 @@
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "platform/AtomicFile.h"
+#include "sequencer/ui/SeqContainer.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -163,6 +164,7 @@ EditACon::~EditACon()
 
 void EditACon::installFactory()
 {
+    SeqContainer::installFactories(); // the step-sequencer editor and its toolbar
     EditorPanes::setEditStripFactory([](QWidget* parent) { return new EditACon(parent); });
 }
 
