@@ -261,6 +261,14 @@ TEST_F(SeqEditor, DestinationFieldTakesTheWheelAndOpensTheMenu)
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(edit().Byte(402), 11);
     EXPECT_TRUE(sent().isEmpty());
+
+    // A destination chosen from the menu is stored, sent, and shown on the label.
+    answers.chooseMenuItem(Vir2Module::ValDes_Destination(49));
+    click(label, {120, 8});
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(edit().Byte(402), 49);
+    EXPECT_EQ(sent(), nrpn(344, 49));
+    EXPECT_TRUE(seq->Seq_Cnt(4)->IsVisible);
 }
 
 TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
