@@ -15,7 +15,6 @@
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "platform/AtomicFile.h"
-#include "sequencer/ui/SeqContainer.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -164,7 +163,6 @@ EditACon::~EditACon()
 
 void EditACon::installFactory()
 {
-    SeqContainer::installFactories(); // the step-sequencer editor and its toolbar
     EditorPanes::setEditStripFactory([](QWidget* parent) { return new EditACon(parent); });
 }
 

@@ -7,7 +7,6 @@
 #include "params/ui/ParamControl.h"
 #include "sequencer/SeqLayout.h"
 #include "sequencer/ui/SeqLabClass.h"
-#include "sequencer/ui/SeqToolBar.h"
 #include "sequencer/ui/Seq_Class.h"
 
 #include <QPainter>
@@ -51,12 +50,6 @@ SeqContainer::SeqContainer(QWidget* parent) : SequencerPane(parent)
     for (SeqLabClass* label : labels_)
         label->move(10, label->y());
     Set_Sequen_Length();
-}
-
-void SeqContainer::installFactories()
-{
-    SequencerPanes::setEditorFactory([](QWidget* parent) { return new SeqContainer(parent); });
-    SequencerPanes::setToolbarFactory([](QWidget* parent) { return new SeqToolBar(parent); });
 }
 
 Seq_Class* SeqContainer::Seq_Cnt(int index) const

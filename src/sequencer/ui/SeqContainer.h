@@ -19,9 +19,6 @@ public:
 
     explicit SeqContainer(QWidget* parent = nullptr);
 
-    // Makes the edit strip build this editor and its toolbar.
-    static void installFactories();
-
     // The canvas and label of track `index`; nullptr for an index outside 0-15.
     Seq_Class* Seq_Cnt(int index) const;
     SeqLabClass* SeqL(int index) const;
