@@ -45,9 +45,11 @@ void drawStrip(QPainter& p, int style)
 const std::array<const char*, 4> SliderFiles{"SeqSuvBack_note.png", "SeqSuvBack_val.png",
                                              "SeqSuvBack_velo.png", "SeqSuvBack_slew.png"};
 
+// The pictures as the canvases read them, converted once.
+std::array<QImage, 7> cache;
+
 const QImage& image(const QString& file)
 {
-    static std::array<QImage, 7> cache;
     static const std::array<QString, 7> names{
         QString::fromLatin1(SliderFiles[0]), QString::fromLatin1(SliderFiles[1]),
         QString::fromLatin1(SliderFiles[2]), QString::fromLatin1(SliderFiles[3]),
@@ -98,5 +100,11 @@ const QImage& slider(int style) { return image(sliderFile(style)); }
 const QImage& captionMiddle() { return image(QStringLiteral("Seq_Cap_M.bmp")); }
 const QImage& captionLeft() { return image(QStringLiteral("Seq_Cap_L.bmp")); }
 const QImage& captionRight() { return image(QStringLiteral("Seq_Cap_R.bmp")); }
+
+void resetForTests()
+{
+    for (QImage& i : cache)
+        i = QImage();
+}
 
 } // namespace SeqArtwork
