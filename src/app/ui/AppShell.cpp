@@ -9,6 +9,7 @@
 #include "app/ui/QuitApp.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
+#include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
 
@@ -43,6 +44,8 @@ void installUserInterface()
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
+    // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
+    MidiSetupWindows::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -99,6 +102,7 @@ void shutDownForTests()
 {
     quittingNow = true;
     EditX::destroyInstance();
+    MidiSetupWindows::uninstall();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())
