@@ -1,4 +1,5 @@
 #include "TestMidi.h"
+#include "SentBytes.h"
 #include "midi/PianoMirror.h"
 #include "midisetup/Key_Piano_Module.h"
 
@@ -27,15 +28,7 @@ public:
 
 class KeyPiano : public ::testing::Test {
 protected:
-    QStringList sentHex()
-    {
-        midi.flush();
-        QStringList out;
-        for (const QByteArray& m : midi.sent())
-            out << hex(m);
-        midi.clear();
-        return out;
-    }
+    QStringList sentHex() { return takeSent(midi); }
     // Keys typed one after another; "~x" releases x (the release watch ends its note), "#n"
     // makes n the global channel.
     void play(const QStringList& keys)

@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "SentBytes.h"
 #include "app/CommandTargets.h"
 #include "controls/MChannelClass.h"
 #include "controls/msCheckClass.h"
@@ -15,15 +16,7 @@ const QString Inquiry = QStringLiteral("F0 7E 7F 06 01 F7");
 
 class MidiSetupWindow : public MidiSetupTest {
 protected:
-    QStringList sentHex()
-    {
-        midi.flush();
-        QStringList out;
-        for (const QByteArray& m : midi.sent())
-            out << hex(m);
-        midi.clear();
-        return out;
-    }
+    QStringList sentHex() { return takeSent(midi); }
     // A user's pick of a row: the list's selection changes.
     static void pick(QTreeWidget* list, int row) { list->setCurrentItem(list->topLevelItem(row)); }
     // The label shows the status text: what the user sees.
@@ -50,6 +43,11 @@ TEST_F(MidiSetupWindow, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoices)
     EXPECT_TRUE(window().Cbo->isVisible());
     EXPECT_FALSE(window().cbk->isVisible());
     EXPECT_FALSE(window().ChKbd->isVisible());
+    // Light appearance: the window paints its own dark grey under the white texts.
+    if (window().palette().color(QPalette::Window).lightness() >= 128) {
+        const QImage picture = window().grab().toImage();
+        EXPECT_EQ(picture.pixelColor(600, 390), QColor(0x41, 0x41, 0x41));
+    }
     // The stored settings' boxes lie beyond the window's edge in every view.
     for (QCheckBox* box : {window().CheckMS, window().RealCheck, window().SysChk})
         EXPECT_GE(box->x(), window().width()) << box->text().toStdString();

@@ -1,5 +1,8 @@
 #include "MidiSetupFixture.h"
+#include "SentBytes.h"
 #include "app/CommandTargets.h"
+#include "app/ModPop.h"
+#include "app/ModuleNew.h"
 #include "editor/EditorTargets.h"
 #include "midisetup/ui/GrandPiano_Class.h"
 #include "midisetup/ui/ParameterP.h"
@@ -33,15 +36,7 @@ void key(QWidget* w, QEvent::Type type, Qt::Key k, const QString& text, bool aut
 
 class Pianos : public MidiSetupTest {
 protected:
-    QStringList sentHex()
-    {
-        midi.flush();
-        QStringList out;
-        for (const QByteArray& m : midi.sent())
-            out << hex(m);
-        midi.clear();
-        return out;
-    }
+    QStringList sentHex() { return takeSent(midi); }
     VPiano& piano()
     {
         CommandTargets::invoke(CommandTargets::Target::Piano);
@@ -100,6 +95,20 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     EXPECT_EQ(sent[1], "B0 7B 00");
     EXPECT_EQ(sent[16], "BF 7B 00");
     EXPECT_EQ(sent.last(), "80 32 64");
+}
+
+TEST_F(Pianos, CommandsOpenThePianoAndTheSetUpWindow)
+{
+    ASSERT_EQ(VPiano::existing(), nullptr);
+    ModuleNew::RouteCommand(200); // the piano button's command
+    ASSERT_NE(VPiano::existing(), nullptr);
+    EXPECT_TRUE(VPiano::existing()->isVisible());
+    VPiano::existing()->close();
+    ModPop::EditorsListMenu(QStringLiteral("Piano")); // "V-Piano" of the Options menus
+    EXPECT_TRUE(VPiano::existing()->isVisible());
+    EXPECT_FALSE(window().isVisible());
+    ModPop::EditorsListMenu(QStringLiteral("MIDI"));
+    EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(Pianos, KeysTypedInTheMainWindowReachThePianoAndLightTheVPiano)

@@ -398,6 +398,16 @@ void MIDI_IO::switchKeyboardOff()
     Declaration_Module::SaveMIDISettings();
 }
 
+void MIDI_IO::applyKeyboardSwitch(int row)
+{
+    if (ChKbd->mValue) {
+        MIDI_Module::MIDI_KBD_NUMBER = row;
+        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    } else {
+        switchKeyboardOff();
+    }
+}
+
 void MIDI_IO::cbi_Change()
 {
     const int row = selectedRow(cbi);
@@ -428,12 +438,7 @@ void MIDI_IO::cbk_Change()
     const int row = selectedRow(cbk);
     if (Declarations::GONOT || row < 0 || row == selectedRow(cbi))
         return;
-    if (ChKbd->mValue) {
-        MIDI_Module::MIDI_KBD_NUMBER = row;
-        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
-    } else {
-        switchKeyboardOff();
-    }
+    applyKeyboardSwitch(row);
 }
 
 // --- options ---
@@ -447,12 +452,7 @@ void MIDI_IO::ChKbd_Clicked()
     }
     if (row < 0)
         return;
-    if (ChKbd->mValue) {
-        MIDI_Module::MIDI_KBD_NUMBER = row;
-        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
-    } else {
-        switchKeyboardOff();
-    }
+    applyKeyboardSwitch(row);
 }
 
 void MIDI_IO::MIDIClock1_Clicked()
@@ -485,23 +485,22 @@ void MIDI_IO::SysChk_Action()
 
 void MIDI_IO::Gtt_Action() { MIDI_Module::Poll(); }
 
-void MIDI_IO::SetOffLine()
+void MIDI_IO::showStatus(const QString& text, bool offLine)
 {
     StatC->setHidden(false);
-    StatC->setText(NotConnected);
-    setTextColour(StatC, OffLineRed);
-    setBold(StatC, true);
-    TimerConn.start();
+    if (!text.isNull())
+        StatC->setText(text);
+    setTextColour(StatC, offLine ? OffLineRed : White);
+    setBold(StatC, offLine);
+    if (offLine)
+        TimerConn.start();
+    else
+        TimerConn.stop();
 }
 
-void MIDI_IO::SetOnLine()
-{
-    StatC->setHidden(false);
-    StatC->setText(OnLineText);
-    setTextColour(StatC, White);
-    setBold(StatC, false);
-    TimerConn.stop();
-}
+void MIDI_IO::SetOffLine() { showStatus(NotConnected, true); }
+
+void MIDI_IO::SetOnLine() { showStatus(OnLineText, false); }
 
 void MIDI_IO::SetStatC(const QString& text) { StatC->setText(text); }
 
@@ -513,10 +512,7 @@ void MIDI_IO::TimerConn_Action()
             DisplayDevices();
         return;
     }
-    setTextColour(StatC, White);
-    setBold(StatC, false);
-    StatC->setHidden(false);
-    TimerConn.stop();
+    showStatus(QString(), false); // the answer's text, now white, plain and steady
 }
 
 void MIDI_IO::StartSearchForIF() { SearchForIF.start(); }

@@ -110,4 +110,9 @@ private:
     QTreeWidget* makeList();
     void fillList(QTreeWidget* list, const QStringList& names, int count);
     void switchKeyboardOff();
+    // The controller switch's state applied to a row of the controller list.
+    void applyKeyboardSwitch(int row);
+    // The status line shown in the not-connected look (red, bold, blinking) or the plain one;
+    // a null text keeps the text.
+    void showStatus(const QString& text, bool offLine);
 };
