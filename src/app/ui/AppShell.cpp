@@ -9,6 +9,7 @@
 #include "app/ui/QuitApp.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
+#include "generator/ui/MousePad.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
@@ -46,6 +47,7 @@ void installUserInterface()
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install();
+    MousePad::registerCommand();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -103,6 +105,7 @@ void shutDownForTests()
     quittingNow = true;
     EditX::destroyInstance();
     MidiSetupWindows::uninstall();
+    MousePad::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())
