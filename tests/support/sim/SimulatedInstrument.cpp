@@ -148,8 +148,12 @@ void SimulatedInstrument::reply(QByteArray message)
     }
     const int pieces = std::max(1, std::min<int>(sysexPackets, int(message.size())));
     const qsizetype step = (message.size() + pieces - 1) / pieces;
-    for (qsizetype from = 0; from < message.size(); from += step)
+    for (qsizetype from = 0; from < message.size(); from += step) {
+        if (from > 0)
+            for (char realTime : std::as_const(betweenPieces))
+                emitPacket(QByteArray(1, realTime), replyDelayMs);
         emitPacket(message.mid(from, step), replyDelayMs);
+    }
 }
 
 void SimulatedInstrument::receive(const QByteArray& message)
