@@ -98,11 +98,11 @@ void DeviceInq(const QByteArray& message)
     const int v = VUD_Protocol::IdentityVersionAt;
     const QString version = QStringLiteral("%1.%2").arg(at(message, v)).arg(at(message, v + 1));
     QString text;
-    switch (at(message, VUD_Protocol::IdentityFamilyAt)) {
-    case 0x2C:
+    switch (VUD_Protocol::Family(at(message, VUD_Protocol::IdentityFamilyAt))) {
+    case VUD_Protocol::Family::Keyboard:
         text = QStringLiteral(" VUD - Vir 2 Kbd-  OS version: ") + version;
         break;
-    case 0x2D:
+    case VUD_Protocol::Family::Module:
         text = QStringLiteral(" VUD - Vir 2 Module -  OS version: ") + version;
         break;
     default:

@@ -49,6 +49,8 @@ constexpr int ShortDumpBelow = 16;
 constexpr int IdentityReplyMinSize = 12;
 constexpr int IdentityFamilyAt = 6;
 constexpr int IdentityVersionAt = 10;
+// Family codes (byte 6) of the two models.
+enum class Family : quint8 { Keyboard = 0x2C, Module = 0x2D };
 
 // What a received byte string is, for this system.
 enum class Kind {
