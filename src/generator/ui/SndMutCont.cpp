@@ -144,7 +144,7 @@ SndMutCont::SndMutCont(QWidget* parent) : GeneratorPane(parent)
     Kids->MouseDown = TopList->MouseDown = [] { Program_Module::drag_prg_count = 0; };
     Kids->DragRow = [this](int row) { return Kids_DragRow(row); };
     TopList->DragRow = [this](int row) { return TopList_DragRow(row); };
-    TopList->setAcceptDrops(true);
+    TopList->setTakesDrops(true);
     TopList->DropObject = [this](const QString& text) { TopList_DropObject(text); };
     connect(Kids, &QTableWidget::itemSelectionChanged, this, &SndMutCont::Kids_Change);
     connect(TopList, &QTableWidget::itemSelectionChanged, this, &SndMutCont::TopList_Change);

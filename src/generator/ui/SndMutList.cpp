@@ -90,6 +90,12 @@ SndMutList::SndMutList(Additions_Module::CellList kind, QWidget* parent) : QTabl
 
 void SndMutList::setDragRunner(DragRunner runner) { dragRunner() = std::move(runner); }
 
+void SndMutList::setTakesDrops(bool on)
+{
+    setAcceptDrops(on);
+    viewport()->setAcceptDrops(on);
+}
+
 void SndMutList::setColumnWidths(const QString& widths)
 {
     const QStringList parts = widths.split(QLatin1Char(','));

@@ -26,6 +26,8 @@ public:
     // A mouse press, before the list selects the row under the mouse.
     std::function<void()> MouseDown;
 
+    // Whether the list takes dropped text (its rows area included).
+    void setTakesDrops(bool on);
     // Column widths from a comma-separated list ("45,170").
     void setColumnWidths(const QString& widths);
     // Replaces the text of a cell, making the row's items as needed.
