@@ -130,6 +130,8 @@ TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
     EXPECT_EQ(fresh.torow, 0);
     EXPECT_EQ(fresh.Kids->rowCount(), 0);
     EXPECT_EQ(fresh.TopList->columnCount(), 2);
+    fresh.Kids->setRowCount(3);
+    EXPECT_EQ(fresh.Kids->rowHeight(2), SndMutList::RowHeight);
     EXPECT_EQ(fresh.size(), QSize(1147, 600));
 
     std::vector<int> members;

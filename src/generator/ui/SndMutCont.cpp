@@ -67,7 +67,7 @@ SndMutCont::SndMutCont(QWidget* parent) : GeneratorPane(parent)
     AutoA->setChecked(true);
     AutoA->setToolTip(QStringLiteral("A program chosen in these lists is sent at once to the instrument's edit buffer"));
     QFont boxFont = AutoA->font();
-    boxFont.setPointSize(11);
+    boxFont.setPixelSize(11);
     AutoA->setFont(boxFont);
 
     TopList = new SndMutList(Additions_Module::CellList::Top, this);

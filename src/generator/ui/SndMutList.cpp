@@ -61,10 +61,13 @@ private:
 
 SndMutList::SndMutList(Additions_Module::CellList kind, QWidget* parent) : QTableWidget(0, 2, parent), kind_(kind)
 {
+    QFont f = font();
+    f.setPixelSize(12);
+    setFont(f);
     horizontalHeader()->setVisible(false);
     verticalHeader()->setVisible(false);
+    verticalHeader()->setMinimumSectionSize(RowHeight); // first: the default is kept above it
     verticalHeader()->setDefaultSectionSize(RowHeight);
-    verticalHeader()->setMinimumSectionSize(RowHeight);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -82,9 +85,6 @@ SndMutList::SndMutList(Additions_Module::CellList kind, QWidget* parent) : QTabl
     setFrameShape(QFrame::Box);
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setFocusPolicy(Qt::StrongFocus);
-    QFont f = font();
-    f.setPointSize(12);
-    setFont(f);
     setItemDelegate(new CellPainter(kind, this));
 }
 
@@ -123,6 +123,13 @@ QString SndMutList::cell(int row, int column) const
 int SndMutList::topRow() const { return verticalScrollBar()->value(); }
 
 void SndMutList::setScrollPosition(int topRow) { verticalScrollBar()->setValue(topRow); }
+
+void SndMutList::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    // Rows scroll; the columns always start at the left edge.
+    QTableWidget::scrollTo(index, hint);
+    horizontalScrollBar()->setValue(0);
+}
 
 void SndMutList::mousePressEvent(QMouseEvent* event)
 {

@@ -41,6 +41,7 @@ public:
     int listHeight() const override { return height(); }
     int DefaultRowHeight() const override { return RowHeight; }
     void setScrollPosition(int topRow) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
     // Runs a started drag. By default the platform's drag (QDrag::exec); tests put their own.
     using DragRunner = std::function<void(QDrag* drag)>;
