@@ -338,6 +338,37 @@ TEST_F(SndMutTest, TopOffspringCollectsCopiesAndClears)
     EXPECT_EQ(TopKids[0]->GetData(), MW_Kid[1]->GetData());
 }
 
+TEST_F(SndMutTest, TopOffspringNumbersAndLimit)
+{
+    breedFrom(0, 1);
+    for (int i = 0; i < 1000; ++i)
+        panel->AddToTopOf(*MW_Kid[std::size_t(i % 99)]);
+    EXPECT_EQ(panel->TopList->cell(998, 0), QStringLiteral("999"));
+    EXPECT_EQ(panel->TopList->cell(999, 0), QStringLiteral("1000"));
+    chooseRow(panel->TopList, 999);
+    EXPECT_EQ(taken(), QList<QByteArray>{dumpOf(*TopKids[999])});
+    EXPECT_TRUE(panel->TopListLS->isVisible());
+
+    // A full store takes nothing more.
+    Declaration_Module::TopKidsCount = 20001;
+    panel->AddToTopOf(*MW_Kid[0]);
+    EXPECT_EQ(Declaration_Module::TopKidsCount, 20001);
+    EXPECT_EQ(panel->TopList->rowCount(), 1000);
+}
+
+TEST_F(SndMutTest, ScrollBarsFollowTheirLists)
+{
+    breedFrom(0, 1);
+    ASSERT_EQ(panel->Kids->topRow(), 0);
+    wheel(panel->Kids->viewport(), -120 * 3);
+    const int top = panel->Kids->topRow();
+    EXPECT_GT(top, 0);
+    EXPECT_EQ(panel->KidsLS->Value, top);
+    panel->KidsLS->SetPosition(40);
+    EXPECT_EQ(panel->Kids->topRow(), 40);
+    EXPECT_TRUE(taken().isEmpty());
+}
+
 TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
 {
     breedFrom(0, 1);
