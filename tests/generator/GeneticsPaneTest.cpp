@@ -1,5 +1,7 @@
 #include "../editor/EditorFixture.h"
 #include "controls/QrvGridCont.h"
+#include "generator/ui/GenFilters_cont.h"
+#include "generator/ui/PadControl.h"
 #include "generator/ui/SndMutCont.h"
 #include "generator/ui/SndMutList.h"
 #include "ui/ModalAnswerer.h"
@@ -50,6 +52,28 @@ TEST_F(GeneticsPaneTest, ShownPreparedOnceAndKeptAcrossModes)
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->PrGM->Row(), 3);
     EXPECT_EQ(g->PrGM->Rows(), 99);
+}
+
+TEST_F(GeneticsPaneTest, SettingsReadAtTheFirstShowingAndWrittenWhenLeft)
+{
+    GeneratParClass saved;
+    saved.set_ParFilter(5, true);
+    ASSERT_TRUE(saved.File_Save_Instance(GeneratParClass::GeneratorChannel));
+
+    EditX* w = open();
+    P2_FunctionsModule::OrganizeEdit(GeneratorMode);
+    GenFilters_cont* filters = pane(w)->GFT;
+    EXPECT_TRUE(filters->GEN_OBJ->Pref_Loaded);
+    EXPECT_FALSE(filters->GEN_OBJ->included(5));
+    EXPECT_TRUE(filters->rowChecked(5));
+
+    filters->GEN_OBJ->set_ParFilter(6, true);
+    P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::EditorMode);
+    GeneratParClass read;
+    ASSERT_TRUE(read.File_Load_Instance(GeneratParClass::GeneratorChannel));
+    EXPECT_FALSE(read.included(5));
+    EXPECT_FALSE(read.included(6));
+    EXPECT_EQ(read.GF_PADSET, pane(w)->PadC->SavePad());
 }
 
 TEST_F(GeneticsPaneTest, QuitAnsweredNoLeavesThePaneAsItWas)
