@@ -38,6 +38,7 @@ protected:
         Declarations::GONOT = false;
         Declaration_Module::LIVEEDIT = true; // as the application starts
         SimulatedInstrument::connectEditor(midi.backend());
+        App::resetForTests(); // no click of an earlier test counts
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {
@@ -57,7 +58,7 @@ protected:
     {
         delete panel;
         SndMutList::setDragRunner(nullptr);
-        App::setTickSource(nullptr);
+        App::resetForTests();
         Program_Module::resetForTests();
         Declarations::GONOT = false;
     }
@@ -235,6 +236,31 @@ TEST_F(SndMutTest, BreedingListsTheOffspringAndSendsNothing)
     EXPECT_NE(MW_Kid[0], first);
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_TRUE(taken().isEmpty());
+}
+
+TEST_F(SndMutTest, ParentsFromEarlierOffspring)
+{
+    // Before any breeding "From Kids" changes nothing.
+    panel->AutoA->setChecked(false);
+    chooseParent(panel->PrGM, 2);
+    QTest::mouseClick(panel->BUT_M[SndMutCont::KidsSelector], Qt::LeftButton);
+    EXPECT_EQ(panel->PrGM->Row(), 2);
+    EXPECT_EQ(panel->PrGM->GetCaption(0, 0), QStringLiteral("U1 P 01"));
+
+    breedFrom(2, 3);
+    const P2_programPtr firstGeneration = MW_Kid[6];
+    panel->AutoA->setChecked(false);
+    QTest::mouseClick(panel->BUT_M[SndMutCont::KidsSelector], Qt::LeftButton);
+    EXPECT_EQ(panel->PrGM->Row(), -1);
+    EXPECT_EQ(panel->PrGM->GetCaption(6, 0), QString()); // the holding bank has no slot label
+    EXPECT_EQ(panel->PrGM->GetCaption(6, 1), QString::fromLatin1(firstGeneration->Name()));
+    chooseParent(panel->PrGM, 6);
+    chooseParent(panel->PrGD, 6);
+    const QByteArray held = P2_PROG(Declaration_Module::HoldingBank, 6)->GetData();
+    breed();
+    EXPECT_NE(MW_Kid[6], firstGeneration);
+    EXPECT_EQ(MW_Kid[0]->Byte(20), firstGeneration->Byte(20)); // the mother is the earlier offspring
+    EXPECT_EQ(P2_PROG(Declaration_Module::HoldingBank, 6)->GetData(), held);
 }
 
 TEST_F(SndMutTest, ExcludedRowsKeepTheMothersValues)
