@@ -16,6 +16,7 @@
 #include <QCursor>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -138,6 +139,15 @@ void SnapGrid::focusOutEvent(QFocusEvent* event)
     QTableWidget::focusOutEvent(event);
     if (!isPersistentEditorOpen(currentIndex()) && state() != QAbstractItemView::EditingState)
         owner_->SnGrid_LostFocus();
+}
+
+void SnapGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Keys typed while the window is in front play the computer-keyboard piano; the grid still
+    // moves its selection with the arrow keys.
+    Key_Piano_Module::PlayNoteON(event->text());
+    QTableWidget::keyPressEvent(event);
+    event->accept();
 }
 
 // --- the window ---

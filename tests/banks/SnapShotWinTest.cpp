@@ -290,6 +290,17 @@ TEST_F(SnapShotWinTest, RightClickAndEchoGuardSendNothing)
     EXPECT_TRUE(received().isEmpty());
 }
 
+TEST_F(SnapShotWinTest, KeysTypedOverTheGridPlayThePiano)
+{
+    snapEditBuffer(record(1, "One"));
+    SNAP* w = open();
+    received();
+    QTest::keyClick(w->SnGrid, Qt::Key_Z, Qt::NoModifier);
+    settle();
+    ASSERT_FALSE(sim.received.isEmpty());
+    EXPECT_EQ(quint8(sim.received.first()[0]) & 0xF0, 0x90) << hex(sim.received.first()).toStdString();
+}
+
 TEST_F(SnapShotWinTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
 {
     snapEditBuffer(record(1, "One"));
