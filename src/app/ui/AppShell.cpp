@@ -7,6 +7,7 @@
 #include "app/ui/MenuPresenterQt.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
+#include "banks/MBANK.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
 #include "generator/ui/MousePad.h"
@@ -45,6 +46,7 @@ void installUserInterface()
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     MousePad::registerCommand();
+    MBANK::registerCommands();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -102,6 +104,7 @@ void shutDownForTests()
     quittingNow = true;
     EditX::destroyInstance();
     MousePad::destroyInstance();
+    MBANK::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())

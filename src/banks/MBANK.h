@@ -1,0 +1,144 @@
+#pragma once
+#include <QLabel>
+#include <QMainWindow>
+#include <QTreeWidget>
+
+#include <array>
+#include <functional>
+#include <map>
+
+class ArrowButton;
+class LedCheckClassLb;
+class QAction;
+class QToolButton;
+class QrvBut;
+
+// A label of the bank manager's category column that reports presses and the pointer passing.
+class MBANKLabel : public QLabel {
+    Q_OBJECT
+public:
+    MBANKLabel(int index, QWidget* parent);
+    const int Index;
+
+signals:
+    void MouseDown(int index);
+    void MouseEnter(int index);
+    void MouseExit(int index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+};
+
+// One of the bank manager's two grids: a list of rows with several columns, several rows
+// selectable, never sorted. The last column, zero wide, holds the slot or place of the row.
+class MBANKGrid : public QTreeWidget {
+    Q_OBJECT
+public:
+    static constexpr int RowHeight = 22;
+    static constexpr int HeaderHeight = 18;
+    explicit MBANKGrid(QWidget* parent);
+
+    // Columns with their widths ("60,200,0") and headings.
+    void setColumns(const QList<int>& widths, const QStringList& headings);
+    // The first selected row, -1 when none.
+    int ListIndex() const;
+    // Selected rows top to bottom.
+    QList<int> SelectedRows() const;
+    int RowCount() const { return topLevelItemCount(); }
+    QString Cell(int row, int column) const;
+    void SetCell(int row, int column, const QString& text);
+    // Replaces every row at once (each row its cell texts).
+    void SetRows(const QList<QStringList>& rows);
+};
+
+// The bank manager: one bank of the instrument (99 slots) beside the program library of 26
+// categories. A single window, created on first use and shown; its close box only hides it,
+// and it closes for good when the application quits.
+class MBANK : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int DesignWidth = 1020;
+    static constexpr int DesignHeight = 606;
+    static constexpr int Categories = 26;
+    static constexpr int CatLeft = 488;
+    static constexpr int CatWidth = 170;
+    static constexpr int CatHeight = 18;
+    static constexpr int CatTop(int i) { return 65 + 20 * i; }
+    static constexpr int CatNuTop(int i) { return i < 3 ? 67 + 20 * i : 65 + 20 * i; }
+    static constexpr int GridTop = 67;
+    static constexpr int BottomMargin = 20;
+
+    // The single window: created, built and shown on first use.
+    static MBANK* instance();
+    static MBANK* existing();
+    static void destroyInstance();
+    // Command 501 shows the window; the first add to the library reads the library file; the
+    // library file is written at quit in a run that read it.
+    static void registerCommands();
+
+    // Window state.
+    qint64 Cur_Bank = 0;
+    qint64 Cur_MoveTo = 0;
+
+    // Controls, named as the window's design names them.
+    QWidget* Content = nullptr;
+    std::array<MBANKLabel*, Categories> CatN{};
+    std::array<MBANKLabel*, Categories> CatNu{};
+    QLabel* CatArr = nullptr;
+    QToolButton* SSCommand1 = nullptr; // the move-target button, index 2
+    MBANKGrid* PrGrid = nullptr;
+    MBANKGrid* LbGrid = nullptr;
+    QLabel* BankCap = nullptr;
+    LedCheckClassLb* AutoBLD = nullptr;
+    LedCheckClassLb* AutoLAA = nullptr;
+    std::array<QrvBut*, 8> ButB{};
+    std::array<QrvBut*, 9> PushBB{};
+    QrvBut* PushEdB = nullptr;
+    QrvBut* PushEdL = nullptr;
+    std::array<ArrowButton*, 2> ArrowB{};
+
+    // The menu item of that name (nullptr when there is none).
+    QAction* menuItem(const QString& name) const;
+    // Runs the handler bound to a menu item's name (letter case aside); false when none.
+    bool runMenuCommand(const QString& name);
+
+    // Bank grid: the 99 slots of Cur_Bank; the bank menu items name the bank.
+    void Bank_DisplayAll();
+    // Shows a category from its first row.
+    void SelectCurCat(int category);
+    // Bank grid to the window's height; library grid to its rows.
+    void ResizeMe();
+
+    // Library display.
+    void Libra_DisplayCat(int category);
+    void SetCountLabel(int category);
+    void ClearLibraryGrid();
+    void Set_Libra_Height();
+
+    // Control handlers.
+    void ButB_Changed(int index);
+    void CatN_MouseDown(int index);
+    void CatNu_MouseDown(int index);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    MBANK();
+    ~MBANK() override;
+    void Layout();
+    void CreateControls();
+    void CreateButtons();
+    void BindMenu();
+    void Event_Open();
+    void Event_Activate();
+    void Event_Deactivate();
+    void Event_Paint(QPainter& g);
+
+    std::map<QString, QAction*> menuItems_;
+    std::map<QString, std::function<bool()>> handlers_;
+};
