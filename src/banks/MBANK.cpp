@@ -4,6 +4,7 @@
 #include "app/CommandTargets.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/DrawHelpers.h"
+#include "banks/BankManagerRows.h"
 #include "banks/MBANK_Library.h"
 #include "banks/MenuBank.h"
 #include "controls/ArrowButton.h"
@@ -151,6 +152,21 @@ public:
 
 WindowLibraryView libraryView;
 
+// The bank image's write paths rewrite the rows of the bank on show through this.
+class WindowBankRows final : public BankManagerRows {
+public:
+    int shownBank() const override { return theWindow ? int(theWindow->Cur_Bank) : -1; }
+    void setRow(int program, const QString& name, const QString& category) override
+    {
+        if (!theWindow)
+            return;
+        theWindow->PrGrid->SetCell(program, 1, name);
+        theWindow->PrGrid->SetCell(program, 2, category);
+    }
+};
+
+WindowBankRows bankRows;
+
 // Paints the window's background and the bars behind the category labels.
 class MBANKContent final : public QWidget {
 public:
@@ -210,6 +226,10 @@ void MBANK::registerCommands()
         w->raise();
         w->activateWindow();
     });
+    // The copy of a library program for the program lists' Copy.
+    CommandTargets::setHandler(CommandTargets::Target::LibraryProgram, [](CommandTargets::Call& call) {
+        call.program = PROG_Lib_Module::LIB_PRG(call.a, call.b);
+    });
     MBANK_Library::LoadBeforeFirstAdd();
     App::addQuitSave(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
                      [](QString* error) { return MBANK_Library::PreSave_Lib(error); });
@@ -227,12 +247,14 @@ MBANK::~MBANK()
     if (theWindow == this) {
         theWindow = nullptr;
         LibraryView::install(nullptr);
+        BankManagerRows::install(nullptr);
         Declaration_Module::Win_Lib = 0;
     }
 }
 
 void MBANK::Layout()
 {
+    BindHandlers();
     BindMenu();
     setWindowTitle(QStringLiteral("Vir 2 Bank Manager"));
     Content = new MBANKContent(this);
@@ -352,6 +374,18 @@ void MBANK::CreateControls()
     });
 
     CreateButtons();
+
+    for (int i = 0; i < 2; ++i)
+        connect(ArrowB[std::size_t(i)], &ArrowButton::Action, this, [this, i] { ArrowB_Action(i); });
+    connect(SSCommand1, &QToolButton::clicked, this, [this] { ArrowB_Action(2); });
+    connect(PrGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!Declarations::GONOT)
+            Change_BankSelection(PrGrid->ListIndex());
+    });
+    connect(LbGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!Declarations::GONOT)
+            Change_LibSelection(LbGrid->ListIndex());
+    });
 }
 
 void MBANK::CreateButtons()
@@ -386,6 +420,7 @@ void MBANK::CreateButtons()
             b->SetMe(QString(), QrvBut::HostCommand, 202);
             b->SetCaption(QString::fromLatin1(pushCaptions[std::size_t(i)]));
         });
+        connect(b, &QrvBut::Changed, this, [this, i] { PushBB_Changed(i); });
         PushBB[std::size_t(i)] = b;
     }
     PushEdB = make(QStringLiteral("PushEdB"), QRect(335, 3, 56, 18));
@@ -394,12 +429,15 @@ void MBANK::CreateButtons()
     PushEdL->setToolTip(QStringLiteral("Edit Program from Library"));
     for (QrvBut* b : {PushEdB, PushEdL})
         connect(b, &QrvBut::OpenMe, this, [b] { b->SetMe(QStringLiteral("Edit"), QrvBut::HostCommand, 202); });
+    connect(PushEdB, &QrvBut::Changed, this, [this] { PushEdB_Changed(); });
+    connect(PushEdL, &QrvBut::Changed, this, [this] { PushEdL_Changed(); });
 }
 
 void MBANK::Event_Open()
 {
     Declaration_Module::Win_Lib = 1;
     LibraryView::install(&libraryView);
+    BankManagerRows::install(&bankRows);
     LbGrid->setColumns({60, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program")});
     PrGrid->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
     CatN[0]->setText(QStringLiteral("Library (Not Assigned)"));

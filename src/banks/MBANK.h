@@ -1,4 +1,6 @@
 #pragma once
+#include "model/P2_program.h"
+
 #include <QLabel>
 #include <QMainWindow>
 #include <QTreeWidget>
@@ -6,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 
 class ArrowButton;
 class LedCheckClassLb;
@@ -121,6 +124,39 @@ public:
     void ButB_Changed(int index);
     void CatN_MouseDown(int index);
     void CatNu_MouseDown(int index);
+    void ArrowB_Action(int index); // 0 bank to library, 1 library to bank, 2 library to library
+    void PushBB_Changed(int index);
+    void PushEdB_Changed();
+    void PushEdL_Changed();
+
+    // Selection and audition.
+    void Change_BankSelection(int row);
+    void Change_LibSelection(int row);
+
+    // Slot ranges and their texts.
+    // Selected rows top to bottom: the row numbers (column < 0) or the numbers in that column.
+    static QList<int> Get_ProgramRange(const MBANKGrid* grid, int column);
+    static QString String_ProgramRange(int firstBank, int firstProgram, int lastBank, int lastProgram);
+    static QString String_CopyRange(bool whole);
+    // The bank grid's context-menu label of its Copy item: the first and the last selected slot.
+    QString CopyItemText() const;
+
+    // Copy, delete and moves.
+    void mnuLCopyAction();
+    void mnuLDelAction();
+    void CopyFromBank();
+    void CopyFromTopToLib();
+    void MoveFromBankToLib();
+    void MoveFromLibToLib();
+    // Appends the clipboard to the current category.
+    void PasteToLibrary();
+
+    // Writes into device slots.
+    void PasteTo_Bank();
+    void Drop_FromLibToBank();
+    void MoveFromLibToBank();
+    // After "save changes?": false for Cancel, and for OK when the bank could not be saved.
+    bool Bank_Warning();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -137,7 +173,12 @@ private:
     void Event_Open();
     void Event_Activate();
     void Event_Deactivate();
-    void Event_Paint(QPainter& g);
+    void BindHandlers();
+    // Writes the programs into consecutive slots of the bank on show from `first`, asking first;
+    // false when the user cancelled.
+    bool writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question);
+    // Files a copy under a category; tells the user and answers false when it is full.
+    bool fileInLibrary(const P2_program& program, int category);
 
     std::map<QString, QAction*> menuItems_;
     std::map<QString, std::function<bool()>> handlers_;
