@@ -378,6 +378,24 @@ void MBANK::CreateControls()
     for (int i = 0; i < 2; ++i)
         connect(ArrowB[std::size_t(i)], &ArrowButton::Action, this, [this, i] { ArrowB_Action(i); });
     connect(SSCommand1, &QToolButton::clicked, this, [this] { ArrowB_Action(2); });
+    PrGrid->setDragEnabled(true);
+    LbGrid->setDragEnabled(true);
+    for (MBANKGrid* grid : {PrGrid, LbGrid}) {
+        grid->setAcceptDrops(true);
+        grid->viewport()->setAcceptDrops(true);
+    }
+    PrGrid->setDragDropMode(QAbstractItemView::DragDrop);
+    LbGrid->setDragDropMode(QAbstractItemView::DragDrop);
+    PrGrid->DragRow = [this](int) { return PrGrid_DragRow(); };
+    LbGrid->DragRow = [this](int row) { return LbGrid_DragRow(row); };
+    PrGrid->DropObject = [this](const QString& text) { PrGrid_DropObject(text); };
+    LbGrid->DropObject = [this](const QString& text) { LbGrid_DropObject(text); };
+    PrGrid->MouseDown = [] { Program_Module::drag_prg_count = 0; };
+    LbGrid->MouseDown = [] { Program_Module::drag_prg_count = 0; };
+    PrGrid->ContextMenu = [this](QPoint at) { PrGrid_MouseDown(at); };
+    LbGrid->ContextMenu = [this](QPoint at) { LbGrid_MouseDown(at); };
+    for (MBANKLabel* label : CatN)
+        connect(label, &MBANKLabel::DropObject, this, [this](int k, const QString& text) { CatN_DropObject(k, text); });
     connect(PrGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!Declarations::GONOT)
             Change_BankSelection(PrGrid->ListIndex());

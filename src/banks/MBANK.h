@@ -13,6 +13,7 @@
 class ArrowButton;
 class LedCheckClassLb;
 class QAction;
+class QMimeData;
 class QToolButton;
 class QrvBut;
 
@@ -27,8 +28,11 @@ signals:
     void MouseDown(int index);
     void MouseEnter(int index);
     void MouseExit(int index);
+    void DropObject(int index, const QString& text);
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -54,6 +58,26 @@ public:
     void SetCell(int row, int column, const QString& text);
     // Replaces every row at once (each row its cell texts).
     void SetRows(const QList<QStringList>& rows);
+
+    // The text of one of the application's own program drags; empty for anything else (text
+    // dropped from another program never acts on the drag list).
+    static QString programDragText(const QMimeData* data);
+
+    // The window's handlers: a drag start (the drag's text, empty for no drag), a drop of one
+    // of the application's program drags (its text), a press (before anything else) and a
+    // contextual click (at a screen point).
+    std::function<QString(int row)> DragRow;
+    std::function<void(const QString& text)> DropObject;
+    std::function<void()> MouseDown;
+    std::function<void(QPoint at)> ContextMenu;
+
+protected:
+    void startDrag(Qt::DropActions actions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // The bank manager: one bank of the instrument (99 slots) beside the program library of 26
@@ -150,6 +174,18 @@ public:
     void MoveFromLibToLib();
     // Appends the clipboard to the current category.
     void PasteToLibrary();
+
+    // Drags and drops: the drag texts the program lists share.
+    QString PrGrid_DragRow();
+    QString LbGrid_DragRow(int row);
+    void PrGrid_DropObject(const QString& text);
+    void LbGrid_DropObject(const QString& text);
+    void CatN_DropObject(int index, const QString& text);
+    // Context menus, popped up at a screen point.
+    void PrGrid_MouseDown(QPoint at);
+    void LbGrid_MouseDown(QPoint at);
+    // Writes the initial program into the selected slot of the bank on show, at once.
+    void InitializeSelected();
 
     // Writes into device slots.
     void PasteTo_Bank();

@@ -443,4 +443,5 @@ void MBANK::BindHandlers()
     bind("mnuAFT", [this] { CopyFromTopToLib(); });
     bind("EditProgramFromBank", [this] { PushEdB_Changed(); });
     bind("EditProgramFromLib", [this] { PushEdL_Changed(); });
+    bind("mnuIni", [this] { InitializeSelected(); });
 }

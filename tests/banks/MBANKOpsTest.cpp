@@ -2,6 +2,7 @@
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
 #include "banks/MBANK.h"
+#include "banks/Bank_Module.h"
 #include "banks/MBANK_Library.h"
 #include "controls/LedCheckClassLb.h"
 #include "editor/EditorTargets.h"
@@ -18,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QMimeData>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -405,6 +409,121 @@ TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
     }
     EXPECT_EQ(suggested, "Vir 2 Bank U3");
     EditorTargets::Save_Single_Bank_As = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+class BankManagerDrops : public BankManagerOps {
+protected:
+    static QMimeData* programDrag(const QString& text)
+    {
+        auto* data = new QMimeData;
+        data->setData(Bank_Module::DragMimeType, text.toUtf8());
+        return data;
+    }
+};
+
+TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
+{
+    // Five bank programs dropped on label 0: copies with category byte 0, the bank unchanged.
+    select(w->PrGrid, {1, 2, 3, 4, 5});
+    ASSERT_EQ(w->PrGrid_DragRow(), "Bank Preset");
+    w->CatN_DropObject(0, "Bank Preset");
+    EXPECT_EQ(names(0), QStringList({"Slot1", "Slot2", "Slot3", "Slot4", "Slot5"}));
+    EXPECT_EQ(LIB_PRG(0, 3)->Cat(), 0);
+    EXPECT_EQ(P2_PROG(0, 4)->Cat(), 4);
+    EXPECT_EQ(Program_Module::drag_prg_count, 0);
+
+    // Library rows 001, 004 and 005, the drag started on 004, dropped on label 3.
+    fillCategory(2, 5, "E");
+    select(w->LbGrid, {0, 3, 4});
+    ASSERT_EQ(w->LbGrid_DragRow(3), "Lib Panel");
+    w->CatN_DropObject(3, "Lib Panel");
+    EXPECT_EQ(names(3), QStringList({"E0", "E3", "E4"}));
+    EXPECT_EQ(names(2), QStringList({"E1", "E2"}));
+    EXPECT_EQ(w->LbGrid->Cell(1, 0), "002");
+    // On the label of the category on show: nothing.
+    select(w->LbGrid, {0});
+    w->LbGrid_DragRow(0);
+    w->CatN_DropObject(2, "Lib Panel");
+    EXPECT_EQ(names(2), QStringList({"E1", "E2"}));
+}
+
+TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBankOnShow)
+{
+    Declaration_Module::PutInList(Declaration_Module::TopKids, 0, programOf(record(900, 4, "Kid0")));
+    Declaration_Module::PutInList(Declaration_Module::TopKids, 1, programOf(record(901, 4, "Kid1")));
+    Declaration_Module::TopKidsCount = 2;
+    auto dragKids = [] {
+        Program_Module::drag_prg_count = 0;
+        for (int k = 0; k < 2; ++k)
+            Program_Module::DragProgram(Declaration_Module::ListEntry(Declaration_Module::TopKids, k).get());
+    };
+    struct Case {
+        const char* what;
+        QList<int> selected;
+        QList<QByteArray> sent;
+    };
+    const Case cases[] = {
+        {"no slot selected", {}, {}},
+        {"slot 20 selected", {20}, {SimulatedInstrument::programDump(1, 20, record(900, 4, "Kid0"))}},
+    };
+    w->ButB_Changed(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PROG_Lib_Module::Cur_InBank = 60; // a slot selected earlier, elsewhere
+        select(w->PrGrid, c.selected);
+        dragKids();
+        midi.clear();
+        w->PrGrid_DropObject("Top Offspring");
+        midi.flush();
+        EXPECT_EQ(midi.sent(), c.sent);
+    }
+
+    // Initialize: slot 12 of U2 at once, without a question; nothing without a selection.
+    P2_program initial;
+    initial.INITIALIZE();
+    for (const Case& c : {Case{"none", {}, {}}, Case{"slot 11", {11}, {SimulatedInstrument::programDump(1, 11, initial.Data())}}}) {
+        SCOPED_TRACE(c.what);
+        select(w->PrGrid, c.selected);
+        midi.clear();
+        w->runMenuCommand("mnuIni");
+        midi.flush();
+        EXPECT_EQ(midi.sent(), c.sent);
+    }
+
+    // The Top Offspring list into the shown category.
+    Declaration_Module::Win_GENE = 1;
+    w->SelectCurCat(4);
+    w->runMenuCommand("mnuAFT");
+    EXPECT_EQ(names(4), QStringList({"Kid0", "Kid1"}));
+    Declaration_Module::TopKidsCount = 0;
+    w->runMenuCommand("mnuAFT");
+    EXPECT_EQ(notice.notices.last(), "Nothing to paste!");
+}
+
+TEST_F(BankManagerDrops, OnlyTheApplicationsOwnDragsAct)
+{
+    // Plain text from another program names a drag but carries none.
+    QMimeData foreign;
+    foreign.setText("Lib Panel");
+    EXPECT_EQ(MBANKGrid::programDragText(&foreign), "");
+    std::unique_ptr<QMimeData> own(programDrag("Lib Panel"));
+    EXPECT_EQ(MBANKGrid::programDragText(own.get()), "Lib Panel");
+
+    // A bank drag dropped on the library grid files into the category on show; a library
+    // drag dropped on it changes nothing.
+    fillCategory(2, 2, "F");
+    select(w->PrGrid, {7});
+    ASSERT_EQ(w->PrGrid_DragRow(), "Bank Preset");
+    w->LbGrid_DropObject("Bank Preset");
+    EXPECT_EQ(names(2), QStringList({"F0", "F1", "Slot7"}));
+    select(w->LbGrid, {0});
+    w->LbGrid_DragRow(0);
+    w->LbGrid_DropObject("Lib Panel");
+    EXPECT_EQ(names(2), QStringList({"F0", "F1", "Slot7"}));
 }
 
 } // namespace
