@@ -7,6 +7,7 @@
 #include "banks/BankManagerRows.h"
 #include "banks/MBANK_Library.h"
 #include "banks/MenuBank.h"
+#include "banks/renwin.h"
 #include "controls/ArrowButton.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/Pictures.h"
@@ -230,6 +231,7 @@ void MBANK::registerCommands()
     CommandTargets::setHandler(CommandTargets::Target::LibraryProgram, [](CommandTargets::Call& call) {
         call.program = PROG_Lib_Module::LIB_PRG(call.a, call.b);
     });
+    renwin::registerCommand();
     MBANK_Library::LoadBeforeFirstAdd();
     App::addQuitSave(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
                      [](QString* error) { return MBANK_Library::PreSave_Lib(error); });
@@ -396,6 +398,8 @@ void MBANK::CreateControls()
     LbGrid->ContextMenu = [this](QPoint at) { LbGrid_MouseDown(at); };
     for (MBANKLabel* label : CatN)
         connect(label, &MBANKLabel::DropObject, this, [this](int k, const QString& text) { CatN_DropObject(k, text); });
+    connect(PrGrid, &QTreeWidget::itemDoubleClicked, this, [this] { RenameB(); });
+    connect(LbGrid, &QTreeWidget::itemDoubleClicked, this, [this] { RenameL(); });
     connect(PrGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!Declarations::GONOT)
             Change_BankSelection(PrGrid->ListIndex());

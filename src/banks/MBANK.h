@@ -184,6 +184,9 @@ public:
     // Context menus, popped up at a screen point.
     void PrGrid_MouseDown(QPoint at);
     void LbGrid_MouseDown(QPoint at);
+    // The rename dialog for the selected bank slot ("BN") or library program ("LL").
+    void RenameB();
+    void RenameL();
     // Writes the initial program into the selected slot of the bank on show, at once.
     void InitializeSelected();
 

@@ -2,6 +2,7 @@
 
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
+#include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/MOKBox.h"
 #include "editor/EditorTargets.h"
@@ -444,4 +445,33 @@ void MBANK::BindHandlers()
     bind("EditProgramFromBank", [this] { PushEdB_Changed(); });
     bind("EditProgramFromLib", [this] { PushEdL_Changed(); });
     bind("mnuIni", [this] { InitializeSelected(); });
+    bind("mnuRen", [this] { RenameB(); });
+    bind("mnuLRen", [this] { RenameL(); });
+}
+
+// --- renaming ---
+
+void MBANK::RenameB()
+{
+    // The slot comes from the selected row itself; an unusable program is not offered.
+    const int row = PrGrid->ListIndex();
+    if (row < 0 || PrGrid->RowCount() == 0)
+        return;
+    const int slot = PrGrid->Cell(row, 3).toInt();
+    const P2_programPtr p = P2_PROG(int(Cur_Bank), slot);
+    if (!IsInstrumentSlot(int(Cur_Bank), slot) || !p || !p->OK())
+        return;
+    renwin::Set_Rename(*p, int(Cur_Bank), slot, QStringLiteral("BN"));
+}
+
+void MBANK::RenameL()
+{
+    const int row = LbGrid->ListIndex();
+    if (row < 0 || LbGrid->RowCount() == 0)
+        return;
+    const int place = LbGrid->Cell(row, 2).toInt();
+    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place);
+    if (!p)
+        return;
+    renwin::Set_Rename(*p, PROG_Lib_Module::Cur_Cat, place, QStringLiteral("LL"));
 }

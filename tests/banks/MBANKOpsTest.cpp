@@ -4,6 +4,7 @@
 #include "banks/MBANK.h"
 #include "banks/Bank_Module.h"
 #include "banks/MBANK_Library.h"
+#include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
 #include "editor/EditorTargets.h"
 #include "files/VUD_FileL_Module.h"
@@ -23,6 +24,9 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QToolButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -524,6 +528,98 @@ TEST_F(BankManagerDrops, OnlyTheApplicationsOwnDragsAct)
     w->LbGrid_DragRow(0);
     w->LbGrid_DropObject("Lib Panel");
     EXPECT_EQ(names(2), QStringList({"F0", "F1", "Slot7"}));
+}
+
+} // namespace
+
+namespace {
+
+class BankManagerRename : public BankManagerOps {
+protected:
+    // Answers the rename dialog by typing `typed` into the name field, then OK (or Cancel).
+    static void answerRename(ModalAnswerer& answers, const QString& typed, bool ok = true, QString* shown = nullptr)
+    {
+        answers.handleModal([typed, ok, shown](QWidget* box) {
+            auto* dialog = qobject_cast<renwin*>(box);
+            ASSERT_NE(dialog, nullptr);
+            if (shown)
+                *shown = dialog->EText->text();
+            dialog->EText->clear();
+            dialog->EText->insert(typed);
+            (ok ? dialog->PushButton2 : dialog->PushButton1)->click();
+        });
+    }
+};
+
+TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
+{
+    struct Case {
+        QString typed;
+        QByteArray stored;
+    };
+    const Case cases[] = {
+        {"A much longer name than twenty", "A much longer name t"},
+        {QString::fromUtf8("Caf\u00e9 \u00fcber"), "Caf? ?ber           "},
+        {"", "                    "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        // A bank slot: renamed, re-categorised as it stood, written whole into its slot.
+        select(w->PrGrid, {12});
+        midi.clear();
+        {
+            ModalAnswerer answers;
+            QString shown;
+            answerRename(answers, c.typed, true, &shown);
+            w->runMenuCommand("mnuRen");
+            EXPECT_TRUE(answers.allAnswered());
+            EXPECT_FALSE(shown.endsWith(' '));
+        }
+        midi.flush();
+        EXPECT_EQ(P2_PROG(0, 12)->Name(), c.stored);
+        ASSERT_EQ(midi.sent().size(), 1);
+        EXPECT_EQ(midi.sent()[0], SimulatedInstrument::programDump(0, 12, P2_PROG(0, 12)->Data()));
+        EXPECT_EQ(w->PrGrid->Cell(12, 1), QString::fromLatin1(c.stored));
+
+        // A library program: the name only, the row showing the stored name; nothing is sent.
+        resetStoreForTests();
+        fillCategory(5, 2, "L");
+        select(w->LbGrid, {1});
+        midi.clear();
+        {
+            ModalAnswerer answers;
+            answerRename(answers, c.typed);
+            w->runMenuCommand("mnuLRen");
+        }
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty());
+        EXPECT_EQ(LIB_PRG(5, 1)->Name(), c.stored);
+        EXPECT_EQ(LIB_PRG(5, 1)->Cat(), 5);
+        EXPECT_EQ(w->LbGrid->Cell(1, 1), QString::fromLatin1(c.stored));
+    }
+}
+
+TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
+{
+    // No selection, or an unusable slot: no dialog at all.
+    select(w->PrGrid, {});
+    w->RenameB();
+    Declaration_Module::SetP2_PROG(0, 30, programOf(QByteArray(10, 'x')));
+    select(w->PrGrid, {30});
+    w->RenameB();
+    EXPECT_EQ(renwin::existing(), nullptr);
+
+    select(w->PrGrid, {31});
+    midi.clear();
+    {
+        ModalAnswerer answers;
+        answerRename(answers, "Changed", false);
+        w->RenameB();
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_EQ(slotName(0, 31), "Slot31");
 }
 
 } // namespace
