@@ -12,6 +12,7 @@
 #include "controls/LedCheckClassLb.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
+#include "editor/EditorTargets.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
@@ -21,6 +22,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QMenuBar>
 #include <QPainter>
 #include <QToolButton>
@@ -38,6 +41,36 @@ void MBANKLabel::mousePressEvent(QMouseEvent* event)
 void MBANKLabel::enterEvent(QEnterEvent*) { emit MouseEnter(Index); }
 
 void MBANKLabel::leaveEvent(QEvent*) { emit MouseExit(Index); }
+
+// --- the grids' cells ---
+
+namespace {
+
+// The library colours of the cell texts, the first selected row set apart; in the light
+// appearance the cells stand on black.
+class MBANKCellDelegate final : public QStyledItemDelegate {
+public:
+    explicit MBANKCellDelegate(MBANKGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool dark = Additions_Module::darkMode();
+        if (!dark && !(option.state & QStyle::State_Selected))
+            Additions_Module::Lib_CellBack(*painter, option.rect);
+        QStyleOptionViewItem o = option;
+        if (const auto colour = Additions_Module::cellTextColour(Additions_Module::CellList::Library, index.row(),
+                                                                  grid_->ListIndex(), index.column(), dark)) {
+            o.palette.setColor(QPalette::Text, *colour);
+            o.palette.setColor(QPalette::HighlightedText, *colour);
+        }
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+
+private:
+    MBANKGrid* grid_;
+};
+
+} // namespace
 
 // --- grids ---
 
@@ -63,6 +96,7 @@ MBANKGrid::MBANKGrid(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
     header()->setFixedHeight(HeaderHeight);
     setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(RowHeight));
+    setItemDelegate(new MBANKCellDelegate(this));
 }
 
 void MBANKGrid::setColumns(const QList<int>& widths, const QStringList& headings)
@@ -509,6 +543,30 @@ void MBANK::closeEvent(QCloseEvent* event)
     // The close box only hides the window: its bank, library view and state stay.
     hide();
     event->ignore();
+}
+
+void MBANK::keyPressEvent(QKeyEvent* event)
+{
+    // Typed keys play the computer-keyboard piano.
+    if (EditorTargets::PlayNoteON && !event->text().isEmpty())
+        EditorTargets::PlayNoteON(event->text());
+    event->accept();
+}
+
+void MBANK::mousePressEvent(QMouseEvent* event)
+{
+    // A press in the move-target button's column at the height of a count label chooses it.
+    const QPoint at = Content->mapFrom(this, event->position().toPoint());
+    if (at.x() >= SSCommand1->x() && at.x() < SSCommand1->x() + SSCommand1->width()) {
+        for (int i = 0; i < Categories; ++i) {
+            const QLabel* count = CatNu[std::size_t(i)];
+            if (at.y() >= count->y() && at.y() < count->y() + count->height() + 7) {
+                CatNu_MouseDown(i);
+                break;
+            }
+        }
+    }
+    QMainWindow::mousePressEvent(event);
 }
 
 void MBANK::resizeEvent(QResizeEvent* event)

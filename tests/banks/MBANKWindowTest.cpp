@@ -7,6 +7,7 @@
 #include "controls/ArrowButton.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/QrvBut.h"
+#include "editor/EditorTargets.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -328,6 +329,25 @@ TEST_F(BankManagerWindow, LibraryDisplayShowsTheCurrentCategory)
     QTest::mouseClick(w->CatNu[12], Qt::LeftButton);
     EXPECT_EQ(w->Cur_MoveTo, 12);
     EXPECT_EQ(w->SSCommand1->y(), w->CatNu[12]->y());
+}
+
+TEST_F(BankManagerWindow, MoveColumnPressesAndTypedKeys)
+{
+    MBANK* w = open();
+    // A press in the move-target column beside count label 5 makes category 5 the target.
+    const QPoint inColumn = w->Content->mapTo(w, QPoint(720, MBANK::CatNuTop(5) + 3));
+    QTest::mouseClick(w, Qt::LeftButton, {}, inColumn);
+    EXPECT_EQ(w->Cur_MoveTo, 5);
+    EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y());
+    // Outside the column nothing changes.
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->Content->mapTo(w, QPoint(300, MBANK::CatNuTop(9) + 3)));
+    EXPECT_EQ(w->Cur_MoveTo, 5);
+
+    QStringList played;
+    EditorTargets::PlayNoteON = [&played](const QString& key) { played << key; };
+    QTest::keyClick(w, Qt::Key_Z);
+    EditorTargets::PlayNoteON = nullptr;
+    EXPECT_EQ(played, QStringList({"z"}));
 }
 
 } // namespace
