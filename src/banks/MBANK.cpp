@@ -291,6 +291,7 @@ MBANK::~MBANK()
 void MBANK::Layout()
 {
     BindHandlers();
+    BindWindowCommands();
     BindMenu();
     setWindowTitle(QStringLiteral("Vir 2 Bank Manager"));
     Content = new MBANKContent(this);

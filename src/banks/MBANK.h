@@ -197,6 +197,17 @@ public:
     // After "save changes?": false for Cancel, and for OK when the bank could not be saved.
     bool Bank_Warning();
 
+    // Menu commands.
+    // The 99 programs of the bank on show into the library (each into its own category, or all
+    // into the shown one); slots without a usable program are passed over.
+    void LoadFromUserBank();
+    // Every slot of the bank on show becomes the initial program, in memory, once the question
+    // allows it.
+    void NewBank();
+    // Refills the bank on show from block 0-3 of the built-in factory data; false (the bank
+    // unchanged, the user told) when that data holds no whole bank there.
+    bool ReloadFactoryBank(int block);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -215,6 +226,7 @@ private:
     void Event_Activate();
     void Event_Deactivate();
     void BindHandlers();
+    void BindWindowCommands();
     // Writes the programs into consecutive slots of the bank on show from `first`, asking first;
     // false when the user cancelled.
     bool writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question);

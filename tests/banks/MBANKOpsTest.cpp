@@ -623,3 +623,88 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
 }
 
 } // namespace
+
+namespace {
+
+class BankManagerMenu : public BankManagerOps {};
+
+TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
+{
+    Declaration_Module::SetP2_PROG(0, 3, programOf(QByteArray(500, 'x')));
+    {
+        ModalAnswerer answers;
+        answers.clickButton("&OK");
+        w->runMenuCommand("mnuLFUB");
+    }
+    int filed = 0;
+    for (int c = 0; c < 26; ++c)
+        filed += LIB_SIZE(c);
+    EXPECT_EQ(filed, 98);
+    EXPECT_EQ(names(3).size(), 3); // slots 29, 55 and 81; slot 3 passed over
+    EXPECT_EQ(w->CatNu[3]->text(), "(3)");
+    EXPECT_TRUE(w->LbGrid->isVisible());
+    // Cancel files nothing.
+    {
+        ModalAnswerer answers;
+        answers.clickButton("&Cancel");
+        w->runMenuCommand("mnuLFUB");
+    }
+    EXPECT_EQ(names(3).size(), 3);
+}
+
+TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
+{
+    P2_program initial;
+    initial.INITIALIZE();
+    struct Case {
+        const char* answer;
+        bool saves;
+        bool replaced;
+    };
+    for (const Case& c : {Case{"&Cancel", true, false}, Case{"&OK", false, false}, Case{"&OK", true, true},
+                          Case{"&NO", false, true}}) {
+        SCOPED_TRACE(std::string(c.answer) + (c.saves ? " saved" : " not saved"));
+        Declaration_Module::SetP2_PROG(2, 7, programOf(record(7, 1, "Keep")));
+        w->ButB_Changed(2);
+        EditorTargets::Save_Single_Bank_As = [&c](int, const QString&) { return c.saves; };
+        midi.clear();
+        {
+            ModalAnswerer answers;
+            answers.clickButton(c.answer);
+            w->runMenuCommand("BankNewBank");
+        }
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty());
+        EXPECT_EQ(P2_PROG(2, 7)->Data() == initial.Data(), c.replaced);
+        EXPECT_EQ(w->PrGrid->Cell(7, 1) == QString::fromLatin1(initial.Name()), c.replaced);
+    }
+    EditorTargets::Save_Single_Bank_As = nullptr;
+}
+
+TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
+{
+    const QByteArray section = VUD_FileL_Module::GET_DATA_FROM_FILE(
+        "Vuzez12 Data>", "<Vuzez12 Data", VUD_FileL_Module::P2_Factory_AllBanks());
+    ASSERT_GE(section.size(), 4 * 101376);
+    w->ButB_Changed(1);
+    midi.clear();
+    w->runMenuCommand("Pro21stReleaseBankF3");
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty());
+    for (int slot : {0, 50, 98})
+        EXPECT_EQ(P2_PROG(1, slot)->Data(), section.mid(2 * 101376 + slot * 1024, 1024));
+    EXPECT_EQ(w->PrGrid->Cell(50, 1), QString::fromLatin1(P2_PROG(1, 50)->Name()));
+}
+
+TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
+{
+    fillCategory(8, 3, "G");
+    w->runMenuCommand("EditClearCategory");
+    EXPECT_EQ(LIB_SIZE(8), 0);
+    EXPECT_EQ(w->CatNu[8]->text(), "-");
+    w->runMenuCommand("FileQuit");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(MBANK::existing(), w);
+}
+
+} // namespace
