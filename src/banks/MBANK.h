@@ -227,9 +227,14 @@ private:
     void Event_Deactivate();
     void BindHandlers();
     void BindWindowCommands();
+    // Binds a menu item's name (letter case aside) to a command.
+    void bindCommand(const QString& name, std::function<void()> command);
     // Writes the programs into consecutive slots of the bank on show from `first`, asking first;
     // false when the user cancelled.
     bool writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question);
+    // Files copies of the usable programs of these slots of the bank on show, each under its
+    // own category or all under the one on show; stops at a full category.
+    void fileBankSlots(const QList<int>& bankSlots, bool ownCategory);
     // Files a copy under a category; tells the user and answers false when it is full.
     bool fileInLibrary(const P2_program& program, int category);
 

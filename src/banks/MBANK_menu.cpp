@@ -11,22 +11,8 @@
 #include "platform/UserNotice.h"
 
 namespace {
-
 using CommandTargets::Target;
-
-// Shows the library grid again however the filing ends.
-class HiddenGrid {
-public:
-    explicit HiddenGrid(QWidget* grid) : grid_(grid) { grid_->hide(); }
-    ~HiddenGrid() { grid_->show(); }
-    HiddenGrid(const HiddenGrid&) = delete;
-    HiddenGrid& operator=(const HiddenGrid&) = delete;
-
-private:
-    QWidget* grid_;
-};
-
-} // namespace
+}
 
 void MBANK::LoadFromUserBank()
 {
@@ -34,18 +20,10 @@ void MBANK::LoadFromUserBank()
     const int answer = Declaration_Module::OKSelect;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;
-    const HiddenGrid hidden(LbGrid);
-    P2_program work;
-    for (int slot = 0; slot < 99; ++slot) {
-        const P2_programPtr p = Declaration_Module::P2_PROG(int(Cur_Bank), slot);
-        // A slot without a whole program would misalign the library file: it is passed over.
-        if (!p || !p->OK())
-            continue;
-        work.CopyFrom(*p);
-        const int category = answer == platform::UserNotice::OK ? work.Cat() : PROG_Lib_Module::Cur_Cat;
-        if (!fileInLibrary(work, category))
-            break;
-    }
+    QList<int> bankSlots;
+    for (int slot = 0; slot < 99; ++slot)
+        bankSlots << slot;
+    fileBankSlots(bankSlots, answer == platform::UserNotice::OK);
     if (answer == platform::UserNotice::OK)
         PROG_Lib_Module::Libra_DispNumsInCat();
     PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
@@ -82,12 +60,7 @@ bool MBANK::ReloadFactoryBank(int block)
 
 void MBANK::BindWindowCommands()
 {
-    auto bind = [this](const char* name, std::function<void()> fn) {
-        handlers_[QString::fromLatin1(name).toLower()] = [fn = std::move(fn)] {
-            fn();
-            return true;
-        };
-    };
+    auto bind = [this](const char* name, std::function<void()> fn) { bindCommand(QString::fromLatin1(name), std::move(fn)); };
     bind("FileQuit", [this] { close(); });
     bind("FileProgramBanks", [] { CommandTargets::invoke(Target::OrganizeEdit, 1); });
     bind("FilePhantomProgramBanks", [] { ModPop::AccessPRO(508, 0, 0); });

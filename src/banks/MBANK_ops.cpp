@@ -83,7 +83,7 @@ QString MBANK::String_CopyRange(bool whole)
 
 QString MBANK::CopyItemText() const
 {
-    // A selection with gaps is named by its first and last selected slots, as it is copied.
+    // A selection with gaps is named by its first and last selected bankSlots, as it is copied.
     const QList<int> rows = Get_ProgramRange(PrGrid, -1);
     const int first = rows.isEmpty() ? 0 : rows.first();
     const int last = rows.isEmpty() ? 0 : rows.last();
@@ -225,20 +225,41 @@ void MBANK::MoveFromBankToLib()
     const int answer = OKSelect;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;
-    LbGrid->hide();
+    fileBankSlots(rows, answer == platform::UserNotice::OK);
+    PROG_Lib_Module::Libra_DispNumsInCat();
+    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+}
+
+namespace {
+
+// Shows the library grid again however the filing ends.
+class HiddenGrid {
+public:
+    explicit HiddenGrid(QWidget* grid) : grid_(grid) { grid_->hide(); }
+    ~HiddenGrid() { grid_->show(); }
+    HiddenGrid(const HiddenGrid&) = delete;
+    HiddenGrid& operator=(const HiddenGrid&) = delete;
+
+private:
+    QWidget* grid_;
+};
+
+} // namespace
+
+void MBANK::fileBankSlots(const QList<int>& bankSlots, bool ownCategory)
+{
+    const HiddenGrid hidden(LbGrid);
     P2_program work;
-    for (int slot : rows) {
-        const P2_programPtr p = P2_PROG(bank, slot);
+    for (int slot : bankSlots) {
+        const P2_programPtr p = P2_PROG(int(Cur_Bank), slot);
+        // A slot without a whole program would misalign the library file: it is passed over.
         if (!p || !p->OK())
             continue;
         work.CopyFrom(*p);
-        const int category = answer == platform::UserNotice::OK ? work.Cat() : PROG_Lib_Module::Cur_Cat;
+        const int category = ownCategory ? work.Cat() : PROG_Lib_Module::Cur_Cat;
         if (!fileInLibrary(work, category))
             break;
     }
-    PROG_Lib_Module::Libra_DispNumsInCat();
-    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
-    LbGrid->show();
 }
 
 void MBANK::MoveFromLibToLib()
@@ -268,7 +289,7 @@ void MBANK::MoveFromLibToLib()
     PROG_Lib_Module::Libra_DisplayCat(from);
 }
 
-// --- writes into device slots ---
+// --- writes into device bankSlots ---
 
 bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question)
 {
@@ -424,14 +445,17 @@ void MBANK::PushEdL_Changed()
 
 // --- menu handlers ---
 
+void MBANK::bindCommand(const QString& name, std::function<void()> command)
+{
+    handlers_[name.toLower()] = [command = std::move(command)] {
+        command();
+        return true;
+    };
+}
+
 void MBANK::BindHandlers()
 {
-    auto bind = [this](const char* name, std::function<void()> fn) {
-        handlers_[QString::fromLatin1(name).toLower()] = [fn = std::move(fn)] {
-            fn();
-            return true;
-        };
-    };
+    auto bind = [this](const char* name, std::function<void()> fn) { bindCommand(QString::fromLatin1(name), std::move(fn)); };
     bind("mnuCopy", [this] { CopyFromBank(); });
     bind("mnuPaste", [this] { PasteTo_Bank(); });
     bind("mnuLCopy", [this] { mnuLCopyAction(); });

@@ -1,3 +1,4 @@
+#include "MBANKFixture.h"
 #include "TestMidi.h"
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
@@ -35,64 +36,16 @@ using Declaration_Module::P2_PROG;
 
 namespace {
 
-const QByteArray LS = "Vuzez12 Libr>";
-const QByteArray LE = "<Vuzez12 Libr";
-
-QByteArray record(int seed, int category, const QByteArray& name)
-{
-    QByteArray r(1024, '\0');
-    for (int i = 0; i < r.size(); ++i)
-        r[i] = char((i * 3 + seed) & 0x7F);
-    r[377] = char(category);
-    const QByteArray padded = name.leftJustified(20, ' ', true);
-    for (int k = 0; k < 20; ++k)
-        r[378 + k] = padded[k];
-    return r;
-}
-
-P2_programPtr programOf(const QByteArray& r)
-{
-    auto p = std::make_shared<P2_program>();
-    p->SetData(r);
-    return p;
-}
-
-class RecordingNotice final : public platform::UserNotice {
-public:
-    void Notice(const QString& text) override { notices << text; }
-    int Question(const QString&, bool, bool, bool) override { return Cancel; }
-    QStringList notices;
-};
-
-class BankManagerOps : public ::testing::Test {
+class BankManagerOps : public BankManagerTest {
 protected:
     BankManagerOps()
     {
-        Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
-        PROG_Lib_Module::resetForTests();
-        resetStoreForTests();
-        MBANK_Library::resetForTests();
-        VUD_FileL_Module::resetForTests();
-        CommandTargets::resetForTests();
-        QDir(platform::appFolder()).removeRecursively();
-        platform::UserNotice::install(&notice);
-        MBANK::registerCommands();
         for (int b = 0; b < 8; ++b)
             for (int s = 0; s < 99; ++s)
                 Declaration_Module::SetP2_PROG(b, s, programOf(record(b * 99 + s, s % 26, "Slot" + QByteArray::number(s))));
-        ModPop::AccessPRO(501, 0, 0);
-        w = MBANK::existing();
+        w = open();
         w->Bank_DisplayAll();
         SimulatedInstrument::connectEditor(midi.backend());
-    }
-    ~BankManagerOps() override
-    {
-        MBANK::destroyInstance();
-        MBANK_Library::resetForTests();
-        CommandTargets::resetForTests();
-        platform::UserNotice::install(nullptr);
-        QDir(platform::appFolder()).removeRecursively();
     }
 
     static void select(MBANKGrid* grid, const QList<int>& rows)
@@ -121,7 +74,6 @@ protected:
 
     static QString slotName(int bank, int slot) { return QString::fromLatin1(P2_PROG(bank, slot)->Name()).trimmed(); }
 
-    RecordingNotice notice;
     TestMidi midi;
     MBANK* w = nullptr;
 };

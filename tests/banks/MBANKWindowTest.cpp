@@ -1,3 +1,4 @@
+#include "MBANKFixture.h"
 #include "app/App.h"
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
@@ -34,65 +35,8 @@ using namespace PROG_Lib_Module;
 
 namespace {
 
-const QByteArray LS = "Vuzez12 Libr>";
-const QByteArray LE = "<Vuzez12 Libr";
-
-QByteArray record(int seed, int category, const QByteArray& name = "Prog")
-{
-    QByteArray r(1024, '\0');
-    for (int i = 0; i < r.size(); ++i)
-        r[i] = char((i * 5 + seed) & 0x7F);
-    r[377] = char(category);
-    const QByteArray padded = name.leftJustified(20, ' ', true);
-    for (int k = 0; k < 20; ++k)
-        r[378 + k] = padded[k];
-    return r;
-}
-
-P2_program programOf(const QByteArray& r)
-{
-    P2_program p;
-    p.SetData(r);
-    return p;
-}
-
-class SilentNotice final : public platform::UserNotice {
-public:
-    void Notice(const QString& text) override { notices << text; }
-    int Question(const QString&, bool, bool, bool) override { return Cancel; }
-    QStringList notices;
-};
-
-class BankManagerWindow : public ::testing::Test {
+class BankManagerWindow : public BankManagerTest {
 protected:
-    BankManagerWindow()
-    {
-        Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
-        PROG_Lib_Module::resetForTests();
-        resetStoreForTests();
-        MBANK_Library::resetForTests();
-        VUD_FileL_Module::resetForTests();
-        CommandTargets::resetForTests();
-        QDir(platform::appFolder()).removeRecursively();
-        platform::UserNotice::install(&notice);
-        MBANK::registerCommands();
-    }
-    ~BankManagerWindow() override
-    {
-        MBANK::destroyInstance();
-        MBANK_Library::resetForTests();
-        CommandTargets::resetForTests();
-        platform::UserNotice::install(nullptr);
-        QDir(platform::appFolder()).removeRecursively();
-    }
-
-    static MBANK* open()
-    {
-        ModPop::AccessPRO(501, 0, 0);
-        return MBANK::existing();
-    }
-
     static void writeLibrary(const QByteArray& bytes)
     {
         QDir().mkpath(platform::appFolder());
@@ -107,7 +51,6 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    SilentNotice notice;
 };
 
 TEST_F(BankManagerWindow, ControlsStandWhereTheDesignPutsThem)
@@ -194,7 +137,7 @@ TEST_F(BankManagerWindow, ResizingChangesOnlyTheGridHeights)
     const int bar = w->menuBar()->sizeHint().height();
     EXPECT_EQ(w->minimumSize(), QSize(400, 200 + bar));
     for (int i = 0; i < 23; ++i)
-        AddPresetToLibLg(programOf(record(i, 0)), 0);
+        AddPresetToLibLg(*programOf(record(i, 0)), 0);
     w->SelectCurCat(0);
     const QRect label = w->CatN[12]->geometry();
     const QRect button = w->ButB[3]->geometry();
@@ -281,7 +224,7 @@ TEST_F(BankManagerWindow, AddBeforeTheWindowOpensKeepsTheFile)
 {
     writeLibrary(LS + record(1, 2, "Old") + LE);
     // Another window files a program first: the file is read before it.
-    ASSERT_TRUE(Libra_AddItem(programOf(record(2, 2, "New")), 2));
+    ASSERT_TRUE(Libra_AddItem(*programOf(record(2, 2, "New")), 2));
     MBANK* w = open();
     EXPECT_EQ(LIB_SIZE(2), 2);
     w->SelectCurCat(2);
@@ -303,7 +246,7 @@ TEST_F(BankManagerWindow, LibraryDisplayShowsTheCurrentCategory)
         SCOPED_TRACE(c.programs);
         Libra_ClearCat(7);
         for (int i = 0; i < c.programs; ++i)
-            AddPresetToLibLg(programOf(record(i, 7, "P" + QByteArray::number(i))), 7);
+            AddPresetToLibLg(*programOf(record(i, 7, "P" + QByteArray::number(i))), 7);
         QTest::mouseClick(w->CatN[7], Qt::LeftButton);
         EXPECT_EQ(Cur_Cat, 7);
         EXPECT_EQ(w->LbGrid->RowCount(), c.programs);
@@ -321,7 +264,7 @@ TEST_F(BankManagerWindow, LibraryDisplayShowsTheCurrentCategory)
     EXPECT_EQ(w->CatArr->y(), w->CatN[7]->y() + 4);
 
     // Filing into another category changes only that category's count label.
-    ASSERT_TRUE(Libra_AddItem(programOf(record(99, 9)), 9));
+    ASSERT_TRUE(Libra_AddItem(*programOf(record(99, 9)), 9));
     EXPECT_EQ(w->CatNu[9]->text(), "(1)");
     EXPECT_EQ(w->LbGrid->RowCount(), 23);
 
