@@ -8,6 +8,7 @@
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
 #include "banks/SnapShotWin.h"
+#include "banks/MBANK.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
 #include "generator/ui/MousePad.h"
@@ -50,6 +51,7 @@ void installUserInterface()
     MidiSetupWindows::install();
     MousePad::registerCommand();
     SNAP::registerCommand();
+    MBANK::registerCommands();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -109,6 +111,7 @@ void shutDownForTests()
     MidiSetupWindows::uninstall();
     MousePad::destroyInstance();
     SNAP::destroyInstance();
+    MBANK::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())
