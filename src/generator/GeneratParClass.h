@@ -3,6 +3,8 @@
 #include "params/MenuItem.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -19,6 +21,8 @@
 //
 // A parameter is addressed by its table row everywhere; GenPar_Inx turns the row into the
 // program byte. The rows are the same in every object and never change after construction.
+class QPainter;
+
 class GeneratParClass {
 public:
     // Sizes of the settings blocks.
@@ -94,6 +98,25 @@ public:
     // Both must be set and usable; otherwise the previous morph stays, the user is told why and
     // the result is false.
     bool Morph_Function();
+
+    // --- the morph graph (GeneratParClass_graph.cpp) ---
+    // Per included row one column with three 4-pixel marks, at the heights of its byte in
+    // program A, program B and the step shown (bytes of a parameter above 127 halved), in the
+    // colour of the byte's parameter group, over the "morphpic.png" background.
+    qint64 mh_Left = 0, mh_Top = 0, mh_Width = 0, mh_Height = 0;
+    QImage mh_PPP_image;
+    std::array<QColor, 257> mh_Kolory{};
+    std::vector<qint64> mh_Par_MA, mh_Par_DA, mh_Par_RA, mh_Par_G;
+    qint64 mh_Par_End = 0;
+    float mh_Spacer = 0;
+    // Records the area, makes the graph picture and fills the colour table.
+    void mh_InitializeMe(qint64 left, qint64 top, qint64 width, qint64 height);
+    // Draws the graph of a step (0-100) of the current morph into g at its origin. Nothing is
+    // drawn before mh_InitializeMe, without programs A and B or a computed step, or with fewer
+    // than two included rows: g keeps what it showed.
+    void mh_SetGraph(QPainter& g, qint64 step);
+    void mh_SetParams();
+    void mh_PaintGraph(QPainter& g);
 
     // --- settings file (GeneratParClass_files.cpp) ---
 

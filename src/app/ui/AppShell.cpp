@@ -9,8 +9,10 @@
 #include "app/ui/QuitApp.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
+#include "generator/ui/MorpherCont.h"
 #include "generator/ui/MousePad.h"
 #include "params/ui/KnobFilm.h"
+#include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
 
 #include <QApplication>
@@ -45,6 +47,8 @@ void installUserInterface()
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     MousePad::registerCommand();
+    MorpherCont::registerPane();
+    PatchMaker::registerCommand();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -102,6 +106,7 @@ void shutDownForTests()
     quittingNow = true;
     EditX::destroyInstance();
     MousePad::destroyInstance();
+    PatchMaker::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())
