@@ -11,6 +11,7 @@
 #include "editor/EditX.h"
 #include "generator/ui/MorpherCont.h"
 #include "generator/ui/MousePad.h"
+#include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
@@ -46,6 +47,8 @@ void installUserInterface()
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
+    // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
+    MidiSetupWindows::install();
     MousePad::registerCommand();
     MorpherCont::registerPane();
     PatchMaker::registerCommand();
@@ -105,6 +108,7 @@ void shutDownForTests()
 {
     quittingNow = true;
     EditX::destroyInstance();
+    MidiSetupWindows::uninstall();
     MousePad::destroyInstance();
     PatchMaker::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
