@@ -110,6 +110,7 @@ PatchMaker::PatchMaker()
     setFocusPolicy(Qt::StrongFocus);
 
     OLED = new OLEDClass(this);
+    OLED->ScaleMe(1.0f);
     OLED->setGeometry(95, 3, 240, 70);
 
     const std::array<QRect, 3> buttonPlaces{QRect(606, 415, 60, 18), QRect(529, 3, 80, 18), QRect(399, 3, 120, 18)};

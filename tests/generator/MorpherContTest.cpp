@@ -7,6 +7,11 @@
 #include "controls/LscrollClass.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
+#include "editor/EditX.h"
+#include "editor/EditorPanes.h"
+#include "editor/EditorTargets.h"
+#include "editor/P2_FunctionsModule.h"
+#include "editor/TopFrame.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "generator/ui/MorpherCont.h"
 #include "generator/ui/PadControl.h"
@@ -16,7 +21,12 @@
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
 
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QTest>
 
 namespace {
@@ -211,6 +221,56 @@ TEST_F(MorpherContTest, BackgroundIsRebuiltOnlyAfterASizeChange)
     morpher->ResizeMe(500);
     morpher->grab();
     EXPECT_EQ(morpher->backgroundBuilds(), builds + 1);
+}
+
+TEST_F(MorpherContTest, TypedKeysPlayThePianoAndAreNotConsumed)
+{
+    QStringList played;
+    EditorTargets::PlayNoteON = [&played](const QString& key) { played << key; };
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+    QApplication::sendEvent(morpher, &key);
+    EXPECT_EQ(played, QStringList({"z"}));
+    EXPECT_FALSE(key.isAccepted());
+    EditorTargets::PlayNoteON = nullptr;
+}
+
+// The editor window's morpher mode shows the panel: its first showing sends step 41 once, later
+// showings send nothing, and leaving the mode writes the pane's settings file.
+TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
+{
+    EditorPanes::resetForTests();
+    P2_FunctionsModule::resetForTests();
+    MorpherCont::registerPane();
+    QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                      .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
+    EditX* w = EditX::instance();
+    w->TimerIntr->stop();
+    auto* pane = qobject_cast<MorpherCont*>(w->Morpher);
+    ASSERT_NE(pane, nullptr);
+    settleDumps();
+
+    P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::MorpherMode);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(settleDumps(), 1);
+    EXPECT_EQ(sim.editBuffer, step(41));
+    EXPECT_TRUE(pane->prefLoaded());
+    EXPECT_EQ(pane->y(), w->DSPL->height());
+
+    pane->GFT->GEN_OBJ->set_ParFilter(3, true);
+    P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode);
+    EXPECT_FALSE(pane->isVisible());
+    GeneratParClass reread;
+    ASSERT_TRUE(reread.File_Load_Instance(GeneratParClass::MorpherChannel)) << "written when the pane was left";
+    EXPECT_FALSE(reread.included(3));
+
+    P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::MorpherMode);
+    EXPECT_EQ(settleDumps(), 0) << "a later showing sends nothing";
+    EXPECT_EQ(pane->SCR->Value, 41);
+    if (qEnvironmentVariableIsSet("VIR2_GRAB"))
+        w->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/morpher.png");
+    EditX::destroyInstance();
+    EditorPanes::resetForTests();
+    P2_FunctionsModule::resetForTests();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/ModuleNew.h"
 #include "app/Pref_Module.h"
 #include "controls/QrvBut.h"
+#include "editor/EditorTargets.h"
 #include "editor/OLEDClass.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -293,6 +294,27 @@ TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(PatchMaker::existing(), nullptr);
     EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
+{
+    PatchMaker::destroyInstance();
+    EditorTargets::resetForTests();
+    PatchMaker::registerCommand();
+    ASSERT_TRUE(EditorTargets::PatchMaker);
+    EditorTargets::PatchMaker();
+    PatchMaker* first = PatchMaker::existing();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    first->hide();
+    EditorTargets::PatchMaker();
+    EXPECT_EQ(PatchMaker::existing(), first);
+    EXPECT_TRUE(first->isVisible());
+    first->Event_Activate();
+    first->ARPX_L->setON(true);
+    if (qEnvironmentVariableIsSet("VIR2_GRAB"))
+        first->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/patchmaker.png");
+    EditorTargets::resetForTests();
 }
 
 } // namespace

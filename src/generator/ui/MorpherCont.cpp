@@ -49,10 +49,7 @@ QLabel* makeLabel(QWidget* parent, int top)
 {
     auto* l = new QLabel(QStringLiteral("Morph"), parent);
     l->setGeometry(233, top, 163, 16);
-    QFont f = l->font();
-    f.setPointSize(12);
-    f.setBold(true);
-    l->setFont(f);
+    l->setFont(PanelLook::font(QStringLiteral("System"), 12, true));
     l->setStyleSheet(QStringLiteral("color: #F7F7F7; background: transparent;"));
     return l;
 }
