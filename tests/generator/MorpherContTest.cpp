@@ -180,6 +180,47 @@ TEST_F(MorpherContTest, ChoosingProgramsFollowsTheResetSwitches)
     EXPECT_EQ(sim.editBuffer, step(30));
 }
 
+TEST_F(MorpherContTest, ArpsAndCategoryButtonsFillTheirList)
+{
+    std::vector<int> arpBanks, arpPrograms, catBanks, catPrograms;
+    for (int b = 0; b < 8; ++b)
+        for (int p = 0; p < 99; ++p) {
+            const P2_programPtr prog = Declaration_Module::P2_PROG(b, p);
+            if (prog->Arp_ON()) {
+                arpBanks.push_back(b);
+                arpPrograms.push_back(p);
+            }
+            if (prog->Cat() == 7) {
+                catBanks.push_back(b);
+                catPrograms.push_back(p);
+            }
+        }
+    ASSERT_FALSE(arpBanks.empty());
+    ASSERT_FALSE(catBanks.empty());
+    AnsweringPresenter menu;
+    menu.answer = 7;
+    const struct {
+        std::map<int, QrvBut*>& row;
+        QrvGridCont* list;
+        int index;
+        const char* caption;
+        const std::vector<int>& banks;
+        const std::vector<int>& programs;
+    } cases[] = {
+        {morpher->BUT_B, morpher->PrGB, 10, "Arps", arpBanks, arpPrograms},
+        {morpher->BUT_A, morpher->PrGA, 11, "By Category", catBanks, catPrograms},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.row[c.index]->Caption, c.caption);
+        c.row[c.index]->Clicked();
+        EXPECT_EQ(c.list->model().BN, c.banks) << c.caption;
+        EXPECT_EQ(c.list->model().PR, c.programs) << c.caption;
+        EXPECT_EQ(c.list->Row(), -1);
+    }
+    EXPECT_EQ(menu.shown, 1) << "the category menu pops up once";
+    EXPECT_EQ(settleDumps(), 0);
+}
+
 TEST_F(MorpherContTest, UnusableSlotMorphsAndSendsNothing)
 {
     RecordingNotice notice;
