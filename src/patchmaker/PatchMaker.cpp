@@ -98,8 +98,6 @@ void PatchMaker::ShowMe()
 
 void PatchMaker::destroyInstance() { delete theWindow; }
 
-int PatchMaker::rowGroup(int row) { return row >= 0 && row < RowCount ? Rows[std::size_t(row)].group : -1; }
-
 PatchMaker::PatchMaker()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {

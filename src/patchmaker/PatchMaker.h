@@ -35,9 +35,6 @@ public:
     static PatchMaker* existing();
     static void destroyInstance();
 
-    // The group code of each row (0: the whole voice).
-    static int rowGroup(int row);
-
     QString Stat_Caption;
     QImage Stat_P;
 
