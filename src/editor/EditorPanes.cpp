@@ -4,6 +4,8 @@
 #include "editor/EditStrip.h"
 #include "editor/GeneratorPane.h"
 #include "editor/panels/EditACon.h"
+#include "generator/ui/MorpherCont.h"
+#include "generator/ui/SndMutCont.h"
 
 
 namespace EditorPanes {
@@ -26,11 +28,11 @@ EditStrip* makeEditStrip(QWidget* parent) { return strip_ ? strip_(parent) : new
 QWidget* makeBankPane(QWidget* parent) { return bank_ ? bank_(parent) : new PRBK_cont(parent); }
 GeneratorPane* makeGeneratorPane(QWidget* parent)
 {
-    return generator_ ? generator_(parent) : new GeneratorPane(parent);
+    return generator_ ? generator_(parent) : new SndMutCont(parent);
 }
 GeneratorPane* makeMorpherPane(QWidget* parent)
 {
-    return morpher_ ? morpher_(parent) : new GeneratorPane(parent);
+    return morpher_ ? morpher_(parent) : new MorpherCont(parent);
 }
 
 void resetForTests()

@@ -281,7 +281,6 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
 {
     EditorPanes::resetForTests();
     P2_FunctionsModule::resetForTests();
-    MorpherCont::registerPane();
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
     EditX* w = EditX::instance();

@@ -9,7 +9,6 @@
 #include "app/ui/QuitApp.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
-#include "generator/ui/MorpherCont.h"
 #include "generator/ui/MousePad.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
@@ -50,7 +49,6 @@ void installUserInterface()
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install();
     MousePad::registerCommand();
-    MorpherCont::registerPane();
     PatchMaker::registerCommand();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;

@@ -7,7 +7,6 @@
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
-#include "editor/EditorPanes.h"
 #include "editor/EditorTargets.h"
 #include "generator/MorpherModule.h"
 #include "generator/ui/GenFilters_cont.h"
@@ -97,11 +96,6 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, PPP);
-}
-
-void MorpherCont::registerPane()
-{
-    EditorPanes::setMorpherPaneFactory([](QWidget* parent) { return new MorpherCont(parent); });
 }
 
 MorpherCont::MorpherCont(QWidget* parent) : GeneratorPane(parent)

@@ -37,9 +37,6 @@ public:
     explicit MorpherCont(QWidget* parent = nullptr);
     ~MorpherCont() override;
 
-    // Makes the editor window's morpher pane one of these (called once at start-up).
-    static void registerPane();
-
     // Indexes of the bank-selector buttons: banks 0-7, then these two.
     static constexpr int ArpsButton = 10;
     static constexpr int CategoryButton = 11;
