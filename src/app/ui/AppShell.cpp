@@ -14,6 +14,7 @@
 #include "generator/ui/MousePad.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
+#include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
 
 #include <QApplication>
@@ -50,6 +51,7 @@ void installUserInterface()
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install();
     MousePad::registerCommand();
+    PatchMaker::registerCommand();
     SNAP::registerCommand();
     MBANK::registerCommands();
     if (!quitFilter) {
@@ -110,6 +112,7 @@ void shutDownForTests()
     EditX::destroyInstance();
     MidiSetupWindows::uninstall();
     MousePad::destroyInstance();
+    PatchMaker::destroyInstance();
     SNAP::destroyInstance();
     MBANK::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
