@@ -9,6 +9,7 @@
 #include "app/ui/QuitApp.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
+#include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
@@ -45,6 +46,7 @@ void installUserInterface()
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     MousePad::registerCommand();
+    FileCommands::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);

@@ -9,16 +9,14 @@
 #include "editor/panels/EnvClass.h"
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/SequencerPane.h"
+#include "files/File_Manager.h"
 #include "files/P2_FileTypes.h"
-#include "files/VUD_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
-#include "platform/AtomicFile.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -237,39 +235,12 @@ void EditACon::Par_SetValue(int parameter, int value, bool send)
 
 bool EditACon::isProgramContent(const QByteArray& content)
 {
-    const qsizetype n = content.size();
-    if (n == 1024 || n == 1025)
-        return true; // a raw record (the reader decides what it makes of it)
-    if (n < 1176 || n > 1179)
-        return false;
-    const qsizetype start = content.indexOf(char(0xF0));
-    if (start < 0 || start + 3 >= n)
-        return false;
-    if (quint8(content.at(start + 1)) != 0x01 || quint8(content.at(start + 2)) != 0x2C)
-        return false;
-    const int command = quint8(content.at(start + 3));
-    const qsizetype length = command == 0x03 ? 1176 : command == 0x02 ? 1178 : 0;
-    if (length == 0)
-        return false;
-    const qsizetype end = start + length - 1;
-    // The dump's F7 must be the first one the reader comes to.
-    return end < n && content.indexOf(char(0xF7), 14) == end;
+    return File_Manager::IsProgramFileContent(content);
 }
 
 bool EditACon::Event_DropObject(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    // Nothing but a file of a single program's length is read at all.
-    if (!info.isFile() || !VUD_FileL_Module::IsSingleProgramLength(info.size()))
-        return false;
-    QByteArray content;
-    if (!platform::readWholeFile(path, content))
-        return false;
-    if (!isProgramContent(content))
-        return false;
-    return VUD_FileL_Module::Load_Program_Single_File(content);
+    return File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropProgEdit), 0);
 }
 
 QString EditACon::droppedProgramFile(const QMimeData* data)
