@@ -32,6 +32,15 @@ QString QtFileChooser::FirstSuffix(const QString& nameFilter)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+QString QtFileChooser::SuggestedFileName(const QString& name)
+{
+    QString safe = name.trimmed();
+    safe.replace(QLatin1Char('/'), QLatin1Char('-'));
+    safe.replace(QLatin1Char('\\'), QLatin1Char('-'));
+    static const QRegularExpression dotsOnly(QStringLiteral("^\\.+$"));
+    return dotsOnly.match(safe).hasMatch() ? QString() : safe;
+}
+
 QString QtFileChooser::run(bool save, const QString& title, const QStringList& nameFilters, const QString& suggestedName)
 {
     QFileDialog dialog(QApplication::activeWindow(), title, lastFolder());
@@ -44,8 +53,9 @@ QString QtFileChooser::run(bool save, const QString& title, const QStringList& n
             dialog.setDefaultSuffix(FirstSuffix(nameFilters.first()));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                          [&dialog](const QString& filter) { dialog.setDefaultSuffix(FirstSuffix(filter)); });
-        if (!suggestedName.isEmpty())
-            dialog.selectFile(suggestedName);
+        const QString suggested = SuggestedFileName(suggestedName);
+        if (!suggested.isEmpty())
+            dialog.selectFile(suggested);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);

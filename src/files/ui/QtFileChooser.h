@@ -19,6 +19,11 @@ public:
     // "Vir 2 Program Bank;Raw Sysex Data (*.p_2b *.syx)"); empty when it names none.
     static QString FirstSuffix(const QString& nameFilter);
 
+    // A suggested name as the dialog offers it: without surrounding blanks (program names are
+    // padded), with no folder separators (a name never leads elsewhere), and nothing for a
+    // name of dots alone.
+    static QString SuggestedFileName(const QString& name);
+
 private:
     QString run(bool save, const QString& title, const QStringList& nameFilters, const QString& suggestedName);
 

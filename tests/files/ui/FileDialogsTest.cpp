@@ -263,3 +263,17 @@ TEST(FileChooserFilters, TheFirstExtensionOfAFilterIsTheDefault)
     EXPECT_EQ(QtFileChooser::FirstSuffix("Raw Sysex Data (*.syx)"), "syx");
     EXPECT_EQ(QtFileChooser::FirstSuffix("All files (*)"), "");
 }
+
+TEST(FileChooserFilters, SuggestedNamesStayInTheDialogsFolder)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Warm Pad            ", "Warm Pad"},
+        {"Up/Down", "Up-Down"},
+        {"..\\..\\etc", "..-..-etc"},
+        {"..", ""},
+        {"   ", ""},
+        {"Vir 2 Bank U1", "Vir 2 Bank U1"},
+    };
+    for (const auto& [name, offered] : cases)
+        EXPECT_EQ(QtFileChooser::SuggestedFileName(QLatin1String(name)), QLatin1String(offered)) << name;
+}
