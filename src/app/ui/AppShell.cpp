@@ -11,6 +11,7 @@
 #include "editor/EditX.h"
 #include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
+#include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
 
@@ -45,6 +46,8 @@ void installUserInterface()
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
+    // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
+    MidiSetupWindows::install();
     MousePad::registerCommand();
     FileCommands::install();
     if (!quitFilter) {
@@ -103,6 +106,7 @@ void shutDownForTests()
 {
     quittingNow = true;
     EditX::destroyInstance();
+    MidiSetupWindows::uninstall();
     MousePad::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
