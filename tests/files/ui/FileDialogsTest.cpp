@@ -1,4 +1,5 @@
 #include "../../editor/panels/StripFixture.h"
+#include "banks/BankLista_cont.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/VUD_FileL_Module.h"
@@ -96,6 +97,26 @@ protected:
         EXPECT_TRUE(answers.allAnswered()) << command;
     }
     QString path(const QString& name) const { return dir.filePath(name); }
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path(name);
+    }
+    // Drags the file over the widget and drops it there when the widget takes the drag.
+    static bool dropOn(QWidget* target, const QString& file)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(40, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(40, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        return true;
+    }
     static QByteArray read(const QString& p)
     {
         QFile f(p);
@@ -212,23 +233,7 @@ TEST_F(FileDialogs, CancelledDialogsChangeNothing)
 TEST_F(FileDialogs, FilesDroppedOnTheEditorPage)
 {
     EditACon* strip = openStrip();
-    auto write = [&](const QString& name, const QByteArray& bytes) {
-        QFile f(path(name));
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        return path(name);
-    };
-    auto drop = [&](const QString& file) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(file)});
-        QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(strip, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent dropped(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(strip, &dropped);
-        return true;
-    };
+    auto drop = [strip](const QString& file) { return dropOn(strip, file); };
     auto program = std::make_shared<P2_program>();
     program->SetData(recordOf(88));
     const QByteArray edit = Declaration_Module::EVL_EDIT().Data();
@@ -255,6 +260,39 @@ TEST_F(FileDialogs, FilesDroppedOnTheEditorPage)
     EXPECT_TRUE(drop(write("good.p_2p", ZZZZZ::Format_P2_program_Edit(*program))));
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), recordOf(88));
     EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
+{
+    BankLista_cont holder;
+    Declaration_Module::P2_PROG(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
+    const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks();
+    Declaration_Module::P2_PROG(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
+    const QByteArray factory = Declaration_Module::P2_PROG(4, 0)->Data();
+    struct Case {
+        const char* what;
+        QString file;
+        bool offered;
+        bool tells;
+        bool loads;
+    } const cases[] = {
+        {"a library file", write("l.p_2l", content), false, false, false},
+        {"empty", write("e.vir2", QByteArray()), true, true, false},
+        {"seven bytes", write("s.vir2", "Vuzez12"), true, true, false},
+        {"half a file", write("h.vir2", content.left(content.size() / 2)), true, true, false},
+        {"a single program", write("p.vir2", ZZZZZ::Format_P2_program_Edit(Declaration_Module::EVL_EDIT())), true, true, false},
+        {"the user banks", write("banks.vir2", content), true, false, true},
+    };
+    for (const Case& c : cases) {
+        notice.notices.clear();
+        EXPECT_EQ(dropOn(&holder, c.file), c.offered) << c.what;
+        EXPECT_EQ(notice.notices.size(), c.tells ? 1 : 0) << c.what;
+        EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(2, 7)->Name()).trimmed(),
+                  c.loads ? "FROM THE FILE" : "IN MEMORY")
+            << c.what;
+    }
+    EXPECT_EQ(Declaration_Module::P2_PROG(4, 0)->Data(), factory);
+    EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST(FileChooserFilters, TheFirstExtensionOfAFilterIsTheDefault)
