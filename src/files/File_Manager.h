@@ -62,7 +62,9 @@ bool Save_Snap_Shots(const QString& suggested = QString());
 // Adds the programs of a library file, a SysEx file or a single-program file to the library.
 void Load_Library_Import_As();
 // The import's readers in turn, until one takes the content: a library section, the program
-// dumps of a SysEx file (after asking how to sort them), one single program. True when one did.
+// dumps of a SysEx file (after asking how to sort them), one single program. A content with a
+// library section goes to the library reader alone; when the section is damaged, what can be
+// read is filed and the user is told. True when programs were filed.
 bool LoadIntoLibrary(const QByteArray& content);
 // Appends the programs of a library file to the snapshot list.
 void Load_Snap_Shots();

@@ -41,8 +41,16 @@ void Load_Library_Import_As()
 
 bool LoadIntoLibrary(const QByteArray& content)
 {
-    return VUD_FileL_Module::Load_Library_File(content) || VUD_FileL_Module::Load_LibrarySysex_File(content)
-           || VUD_FileL_Module::Load_Program_Single_to_Lib(content);
+    using namespace VUD_FileL_Module;
+    const RecordSectionRead section = ReadRecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content);
+    if (section.payload.isEmpty())
+        return Load_LibrarySysex_File(content) || Load_Program_Single_to_Lib(content);
+    // A library file is read as one, also when it is damaged: its bytes are no SysEx file.
+    const bool loaded = Load_Library_File(content);
+    if (!section.whole)
+        platform::tellUser(QStringLiteral("The library file is damaged: only the programs that could be read "
+                                          "were added to the library."));
+    return loaded || !WholeRecords(section.payload).empty();
 }
 
 void Load_Snap_Shots()

@@ -137,9 +137,12 @@ TEST_F(DroppedFiles, LibraryFilesUnderTwoHundredBytesStillReachTheReaders)
     chooser.answers = {shortLibrary};
     Load_Library_Import_As();
     EXPECT_TRUE(libraryView.displayed.empty());
-    EXPECT_TRUE(Drop_File(shortLibrary, DropLibrary, 0));
+    EXPECT_TRUE(notice.notices.isEmpty());
+    EXPECT_FALSE(Drop_File(shortLibrary, DropLibrary, 0));
     EXPECT_FALSE(libraryView.displayed.empty());
     EXPECT_EQ(libraryCount(), 0);
+    EXPECT_EQ(notice.notices.size(), 1) << "the section is damaged";
+    EXPECT_TRUE(notice.questions.isEmpty());
 }
 
 TEST_F(DroppedFiles, UnknownTargetsAndEmptyPathsDoNothing)

@@ -233,6 +233,19 @@ TEST_F(LibraryDialogs, ImportTakesSysexAndSingleProgramFiles)
     EXPECT_EQ(libraryContents(), QStringList{"12:Single"});
 }
 
+TEST_F(LibraryDialogs, ADamagedLibraryFileFilesWhatCanBeReadAndSaysSo)
+{
+    QByteArray records;
+    for (int i = 0; i < 3; ++i)
+        records += patternRecord(i, i + 1, "Damaged");
+    // The third record is cut short and the end marker is gone.
+    chooser.answers = {fileWith("cut.p_2l", "Vuzez12 Libr>" + records.left(2 * 1024 + 300))};
+    Load_Library_Import_As();
+    EXPECT_EQ(libraryContents(), (QStringList{"1:Damaged", "2:Damaged"}));
+    EXPECT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
+}
+
 TEST_F(LibraryDialogs, ShortFilesAreIgnored)
 {
     const QByteArray markersOnly = "Vuzez12 Libr><Vuzez12 Libr";
