@@ -6,12 +6,27 @@
 #include "files/Files_Module.h"
 #include "files/ui/QtFileChooser.h"
 
+#include <QFileInfo>
+
 namespace FileCommands {
 
 QtFileChooser& chooser()
 {
     static QtFileChooser dialogs;
     return dialogs;
+}
+
+bool ChooseUpdateFile(QString* name, QByteArray* bytes)
+{
+    Files_Module::F_LOAD(Files_Module::RawSysexData, QString(), 0);
+    const QString path = VUD_FileL_Module::FILEMANFileName;
+    if (path.isEmpty())
+        return false;
+    if (name)
+        *name = QFileInfo(path).fileName();
+    if (bytes)
+        *bytes = Files_Module::FILEMANData;
+    return true;
 }
 
 void install()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 class QtFileChooser;
 
 // Connects the file commands of the menus and windows to the file dialogs: "Load All Vir 2
@@ -9,6 +12,11 @@ class QtFileChooser;
 namespace FileCommands {
 
 void install();
+
+// The operating-system update's file choice: the open dialog for raw SysEx data; the chosen
+// file's name and its bytes (empty when it cannot be read). False when the dialog was
+// cancelled. Made to be the update window's chooser.
+bool ChooseUpdateFile(QString* name, QByteArray* bytes);
 // The dialogs installed by install().
 QtFileChooser& chooser();
 

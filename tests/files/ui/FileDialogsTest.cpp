@@ -295,6 +295,26 @@ TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+TEST_F(FileDialogs, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
+{
+    open();
+    const QByteArray image = QByteArray::fromHex("f0012c7f0102f7");
+    const QString file = write(QStringLiteral("os.syx"), image);
+    QString name = QStringLiteral("before");
+    QByteArray bytes = "before";
+    cancel();
+    EXPECT_FALSE(FileCommands::ChooseUpdateFile(&name, &bytes));
+    EXPECT_TRUE(Files_Module::FILEMANData.isEmpty());
+    type(file);
+    ASSERT_TRUE(FileCommands::ChooseUpdateFile(&name, &bytes));
+    EXPECT_EQ(name, "os.syx");
+    EXPECT_EQ(bytes, image) << "a file under ten bytes too: the sender decides";
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1].title, "Load Raw Sysex Data");
+    EXPECT_EQ(seen[1].filters, QStringList{"Raw Sysex Data (*.syx)"});
+    EXPECT_TRUE(sent().isEmpty());
+}
+
 TEST(FileChooserFilters, TheFirstExtensionOfAFilterIsTheDefault)
 {
     EXPECT_EQ(QtFileChooser::FirstSuffix("Vir 2 Program Bank;Raw Sysex Data (*.p_2b *.syx)"), "p_2b");
