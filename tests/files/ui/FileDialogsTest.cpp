@@ -1,5 +1,7 @@
 #include "../../editor/panels/StripFixture.h"
 #include "banks/BankLista_cont.h"
+#include "banks/QSnapShots.h"
+#include "banks/SnapShotFiles.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/VUD_FileL_Module.h"
@@ -313,6 +315,26 @@ TEST_F(FileDialogs, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
     EXPECT_EQ(seen[1].title, "Load Raw Sysex Data");
     EXPECT_EQ(seen[1].filters, QStringList{"Raw Sysex Data (*.syx)"});
     EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(FileDialogs, SnapshotFilesThroughTheDialogs)
+{
+    open();
+    QSnapShots::resetForTests();
+    for (int seed : {3, 4})
+        QSnapShots::AddSnapShot(*Declaration_Module::P2_PROG(0, seed));
+    type(QStringLiteral("Snaps"));
+    ASSERT_TRUE(SnapShotFiles::Save_Snap_Shots());
+    EXPECT_EQ(read(path("Snaps.p_2l")).size(), 26 + 2 * 1024);
+    QSnapShots::resetForTests();
+    type(path("Snaps.p_2l"));
+    EXPECT_EQ(SnapShotFiles::Load_Snap_Shots(), 2);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].title, "Save Vir 2 Program Library");
+    EXPECT_EQ(seen[1].title, "Load Vir 2 Programs");
+    EXPECT_EQ(seen[1].filters, QStringList{"Vir 2 Program Library (*.p_2l)"});
+    QSnapShots::resetForTests();
+    SnapShotFiles::resetForTests();
 }
 
 TEST(FileChooserFilters, TheFirstExtensionOfAFilterIsTheDefault)
