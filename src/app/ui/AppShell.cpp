@@ -11,6 +11,7 @@
 #include "banks/MBANK.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
+#include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
@@ -54,6 +55,7 @@ void installUserInterface()
     PatchMaker::registerCommand();
     SNAP::registerCommand();
     MBANK::registerCommands();
+    FileCommands::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
