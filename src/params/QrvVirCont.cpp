@@ -90,6 +90,12 @@ void QrvVirCont::Send_Change()
     }
 }
 
+void QrvVirCont::RequestValueMenu()
+{
+    CallType = 99;
+    ModuleNew::SendParamChange(99, xIndex, Param, NRPN, Max, true);
+}
+
 void QrvVirCont::toggle()
 {
     chValue = (xValue == Min) ? Max : Min;

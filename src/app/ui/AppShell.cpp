@@ -10,6 +10,7 @@
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
 #include "generator/ui/MousePad.h"
+#include "globals/ui/GlobalsWindows.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
@@ -47,6 +48,7 @@ void installUserInterface()
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install();
+    GlobalsWindows::install();
     MousePad::registerCommand();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
@@ -104,6 +106,7 @@ void shutDownForTests()
 {
     quittingNow = true;
     EditX::destroyInstance();
+    GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
     MousePad::destroyInstance();
     if (PrefWin* p = PrefWin::existing())

@@ -1,0 +1,84 @@
+#include "globals/VirMainCont.h"
+
+#include "globals/Globals_Module.h"
+#include "globals/GlobalsView.h"
+#include "globals/PGlobals_Module.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "params/Vir2Module.h"
+
+void VirMainCont::InitializeMe(int index, int group, const QString& caption, int left, int top,
+                               int width, int height, int min, int max, int kind, int nrpn)
+{
+    if (width < 1 || height < 1)
+        return;
+    Visible = true;
+    Group = group;
+    NRPN = nrpn;
+    Width = width;
+    Height = height;
+    ImageX = QImage(); // drawn anew by the painter
+    HasPicture = true;
+    Left = left;
+    Top = top;
+    xIndex = index;
+    Caption = caption;
+    Min = min;
+    Max = max;
+    CntType = kind;
+    xValue = 0;
+    LedType = 1;
+    mLeft = static_cast<float>(left);
+    mTop = static_cast<float>(top);
+    mWidth = static_cast<float>(width);
+    mHeight = static_cast<float>(height);
+    if (kind == Vir2Module::KindKnob) {
+        KnobIndex = 0;
+        Range = max - min;
+    }
+}
+
+void VirMainCont::setValue(int value, bool send)
+{
+    xValue = limited(value);
+    // The text of the value given, so a value outside the range reads as what it is.
+    xCaption = Globals_Module::MainValDes(xIndex, value);
+    if (CntType == Vir2Module::KindKnob)
+        KnobIndex = GetValueK(xValue);
+    Paint();
+    if (send)
+        SendGlobalChange(1, xIndex, NRPN, value, true);
+}
+
+void VirMainCont::Send_Change()
+{
+    chValue = limited(chValue);
+    if (chValue != xValue) {
+        CallType = 1;
+        SendGlobalChange(1, xIndex, NRPN, chValue, true);
+    }
+}
+
+void VirMainCont::RequestValueMenu()
+{
+    CallType = 99;
+    SendGlobalChange(99, xIndex, NRPN, Max, true);
+}
+
+void VirMainCont::SendGlobalChange(int kind, int index, int nrpn, int value, bool send)
+{
+    if (kind == 99) {
+        value = Globals_Module::Main_Menu_Parameter(index, 0, 0);
+        if (value < 0)
+            return;
+    }
+    GlobalsView::current().Par_SetValue(index, value);
+    if (Declarations::GONOT || DontChange || !send)
+        return;
+    MIDI_Module::Send_NRPN(nrpn, value);
+    if (index == Globals_Module::ChannelSlot) {
+        Globals_Module::set_MIDI_cH(value == 0 ? 0 : value - 1);
+        PGlobals_Module::KeepChannelEntry(value);
+        GlobalsView::current().ChannelChanged();
+    }
+}
