@@ -107,7 +107,7 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place)
 GlbP2* GlbP2::showWindow()
 {
     if (!theWindow)
-        theWindow = new GlbP2;
+        new GlbP2; // becomes theWindow
     theWindow->show();
     theWindow->raise();
     theWindow->activateWindow();
@@ -122,6 +122,7 @@ GlbP2::GlbP2()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
+    theWindow = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Global Settings"));
     setFixedSize(WindowWidth, WindowHeight);
@@ -231,7 +232,11 @@ void GlbP2::keyPressEvent(QKeyEvent* event)
 
 void GlbP2::closeEvent(QCloseEvent* event)
 {
-    Declaration_Module::Win_Main = 0;
+    // Gone for everyone at once; the widget itself goes when the event loop deletes it.
+    if (theWindow == this) {
+        theWindow = nullptr;
+        Declaration_Module::Win_Main = 0;
+    }
     QWidget::closeEvent(event);
 }
 

@@ -2,6 +2,8 @@
 
 #include "globals/ui/Glob_Con.h"
 
+#include <QCloseEvent>
+
 namespace {
 Glb_Win* theWindow = nullptr;
 }
@@ -28,6 +30,14 @@ Glb_Win::Glb_Win()
     GlbC_ = new Glob_Con(this);
     GlbC_->move(0, 0);
     setFixedSize(GlbC_->size());
+}
+
+void Glb_Win::closeEvent(QCloseEvent* event)
+{
+    // Gone for everyone at once; the widget itself goes when the event loop deletes it.
+    if (theWindow == this)
+        theWindow = nullptr;
+    QWidget::closeEvent(event);
 }
 
 Glb_Win::~Glb_Win()

@@ -17,6 +17,9 @@ public:
 
     ~Glb_Win() override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     Glb_Win();
     Glob_Con* GlbC_ = nullptr;
