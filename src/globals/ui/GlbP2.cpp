@@ -127,6 +127,10 @@ GlbP2::GlbP2()
     setWindowTitle(QStringLiteral("Global Settings"));
     setFixedSize(WindowWidth, WindowHeight);
     setFocusPolicy(Qt::StrongFocus);
+    // The design's sizes are in pixels: its texts too, so each fits its control.
+    QFont text = font();
+    text.setPixelSize(12);
+    setFont(text);
 
     SText[0] = label(this, QStringLiteral("Master Transpose:"), {10, 5, 112, 20});
     SText[1] = label(this, QStringLiteral("Master Fine Tune:"), {10, 35, 112, 20});
@@ -164,7 +168,7 @@ GlbP2::GlbP2()
         connect(k, &QCheckBox::clicked, this, [this, g](bool ticked) { qSk_Action(g, ticked); });
     }
     QFont small = font();
-    small.setPointSize(11);
+    small.setPixelSize(11);
     StaticText1 = label(this, QStringLiteral("Vir 2 OS 1.2.0 - it is advisable to make GLOBAL "
                                              "settings changes directly on the Vir 2 panel."),
                         {237, 365, 327, 29});
