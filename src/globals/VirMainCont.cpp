@@ -12,30 +12,7 @@ void VirMainCont::InitializeMe(int index, int group, const QString& caption, int
 {
     if (width < 1 || height < 1)
         return;
-    Visible = true;
-    Group = group;
-    NRPN = nrpn;
-    Width = width;
-    Height = height;
-    ImageX = QImage(); // drawn anew by the painter
-    HasPicture = true;
-    Left = left;
-    Top = top;
-    xIndex = index;
-    Caption = caption;
-    Min = min;
-    Max = max;
-    CntType = kind;
-    xValue = 0;
-    LedType = 1;
-    mLeft = static_cast<float>(left);
-    mTop = static_cast<float>(top);
-    mWidth = static_cast<float>(width);
-    mHeight = static_cast<float>(height);
-    if (kind == Vir2Module::KindKnob) {
-        KnobIndex = 0;
-        Range = max - min;
-    }
+    describe(index, group, caption, QRect(left, top, width, height), min, max, kind, nrpn);
 }
 
 void VirMainCont::setValue(int value, bool send)

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 class QrvVirCont;
@@ -80,4 +81,9 @@ public:
 
     // Limits a value to Min..Max: above Max gives Max, then below Min gives Min.
     int limited(int value) const;
+
+protected:
+    // Makes the entry a shown control of the given kind at `place` in its panel, value 0.
+    void describe(int index, int group, const QString& caption, const QRect& place, int min,
+                  int max, int kind, int nrpn);
 };
