@@ -18,8 +18,9 @@ void VirMainCont::InitializeMe(int index, int group, const QString& caption, int
 void VirMainCont::setValue(int value, bool send)
 {
     xValue = limited(value);
-    // The text of the value given, so a value outside the range reads as what it is.
-    xCaption = Globals_Module::MainValDes(xIndex, value);
+    // The text of the value shown: a value outside the range reads as the limit, as the
+    // parameter controls do, so knob and text agree.
+    xCaption = Globals_Module::MainValDes(xIndex, xValue);
     if (CntType == Vir2Module::KindKnob)
         KnobIndex = GetValueK(xValue);
     Paint();

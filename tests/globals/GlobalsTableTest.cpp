@@ -193,12 +193,12 @@ TEST_F(GlobalsTest, ValueTextsAtTheEdgesOfTheirLists)
     EXPECT_EQ(Globals_Module::MasterScale(-1), QString());
 }
 
-TEST_F(GlobalsTest, KnobFramesAndTheShownTextOfAValueOutsideTheRange)
+TEST_F(GlobalsTest, KnobFramesAndTheTextOfAValueOutsideTheRange)
 {
     entry(2).setValue(150, false);
     EXPECT_EQ(entry(2).xValue, 100);
     EXPECT_EQ(entry(2).KnobIndex, 54);
-    EXPECT_EQ(entry(2).xCaption, QStringLiteral("100"));
+    EXPECT_EQ(entry(2).xCaption, QStringLiteral("50")) << "the text of the value shown";
     entry(2).setValue(50, false);
     EXPECT_EQ(entry(2).KnobIndex, 27);
     entry(1).setValue(1, false);
