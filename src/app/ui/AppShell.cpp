@@ -7,6 +7,7 @@
 #include "app/ui/MenuPresenterQt.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
+#include "banks/SnapShotWin.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
 #include "generator/ui/MousePad.h"
@@ -50,6 +51,7 @@ void installUserInterface()
     MidiSetupWindows::install();
     GlobalsWindows::install();
     MousePad::registerCommand();
+    SNAP::registerCommand();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -109,6 +111,7 @@ void shutDownForTests()
     GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
     MousePad::destroyInstance();
+    SNAP::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())
