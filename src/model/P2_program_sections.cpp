@@ -1,10 +1,10 @@
 #include "model/P2_program.h"
 
-#include "app/ModuleNew.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Extra_FunctionsModule.h"
+#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 

@@ -276,9 +276,9 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
 TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
 {
     QStringList renames;
-    EditorTargets::Set_Rename = [&renames](P2_program& p, int b, int s, const QString& ctx) {
-        renames << QStringLiteral("%1 %2 %3 %4").arg(&p == &Declaration_Module::EVL_EDIT()).arg(b).arg(s).arg(ctx);
-    };
+    CommandTargets::setHandler(CommandTargets::Target::Set_Rename, [&renames](CommandTargets::Call& c) {
+        renames << QStringLiteral("%1 %2 %3 %4").arg(c.subject == &Declaration_Module::EVL_EDIT()).arg(c.a).arg(c.b).arg(c.text);
+    });
     EditX* w = open();
     OLEDClass* lcd = w->DSPL->OLED;
     // Released outside the display: still once.

@@ -108,7 +108,8 @@ TEST_F(EditorTest, EveryLaterActivationAsksOnce)
 TEST_F(EditorTest, KeysGoToThePianoExceptHomeAndEsc)
 {
     QStringList played;
-    EditorTargets::PlayNoteON = [&played](const QString& key) { played << key; };
+    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
+                               [&played](CommandTargets::Call& c) { played << c.text; });
     EditX* w = open();
 
     QTest::keyClick(w, Qt::Key_Z);

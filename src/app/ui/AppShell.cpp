@@ -1,12 +1,12 @@
 #include "app/ui/AppShell.h"
 
-#include "app/CommandTargets.h"
 #include "app/ui/About.h"
 #include "app/ui/IntroCon.h"
 #include "app/ui/MenuBarApp.h"
 #include "app/ui/MenuPresenterQt.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
+#include "commands/CommandTargets.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
 #include "params/ui/KnobFilm.h"

@@ -1,8 +1,6 @@
 #pragma once
 #include "PanelTestHelpers.h"
-#include "ui/ModalAnswerer.h"
 #include "TestMidi.h"
-#include "app/ModuleNew.h"
 #include "app/Pref_Module.h"
 #include "editor/CC_Slider_Module.h"
 #include "editor/panels/Group_Class.h"
@@ -13,11 +11,13 @@
 #include "model/Declaration_Module.h"
 #include "model/EditorView.h"
 #include "model/Extra_FunctionsModule.h"
+#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
+#include "ui/ModalAnswerer.h"
 
 #include <QApplication>
 #include <QDir>
