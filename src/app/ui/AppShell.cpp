@@ -9,6 +9,7 @@
 #include "commands/CommandTargets.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
+#include "generator/ui/MousePad.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
 
@@ -43,6 +44,7 @@ void installUserInterface()
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
+    MousePad::registerCommand();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -99,6 +101,7 @@ void shutDownForTests()
 {
     quittingNow = true;
     EditX::destroyInstance();
+    MousePad::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())
