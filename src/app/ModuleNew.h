@@ -1,4 +1,4 @@
 #pragma once
 // Moved to model/; this forwarding header goes once no branch includes it from here.
-#include "model/ModuleNew.h"
 #include "commands/CommandDispatch.h"
+#include "model/ModuleNew.h"
