@@ -1,9 +1,10 @@
 #include "editor/Wood_Class.h"
 
-#include "editor/EditorScrollBar.h"
 #include "controls/PictureFactory.h"
+#include "editor/Declaration_Module_layout.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
+#include "editor/EditorScrollBar.h"
 #include "model/Declaration_Module.h"
 #include "params/Vir2Module.h"
 

@@ -4,6 +4,7 @@
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "editor/CC_Slider_Module.h"
+#include "editor/Declaration_Module_layout.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"

@@ -37,6 +37,7 @@ TEST_F(EditorLayoutTest, ParameterEditorGeometryOfAWindow1024Wide)
     EXPECT_EQ(ModuleNew::EditWidth, 979);
     EXPECT_EQ(w->DSPL->geometry(), QRect(22, 0, 979, 100));
     EXPECT_EQ(w->EdP->geometry(), QRect(22, 100, 979, 700));
+    EXPECT_EQ(Declaration_Module::Wood_Width, 22);
     EXPECT_EQ(w->WoodL->geometry(), QRect(0, 0, 22, 746));
     EXPECT_EQ(w->WoodR->geometry(), QRect(1002, 0, 22, 746));
     // Entering the parameter editor from another mode insets the header by 4.

@@ -110,8 +110,7 @@ protected:
         Program_Module::resetMidiForTests();
         VUD_MIDI_Module::resetForTests();
         CC_Slider_Module::resetForTests();
-        for (auto& list : Vir2Module::PLAY_LIST)
-            list.InitializeMe();
+        Vir2Module::resetPlayListsForTests();
     }
     ~ProtocolTest() override
     {

@@ -3,6 +3,7 @@
 #include "editor/panels/EditACon.h"
 
 #include "editor/CC_Slider_Module.h"
+#include "editor/Declaration_Module_layout.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
 #include "editor/P2_FunctionsModule.h"
