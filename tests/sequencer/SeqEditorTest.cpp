@@ -4,7 +4,7 @@
 #include "../editor/panels/StripFixture.h"
 #include "commands/CommandTargets.h"
 #include "controls/QrvBut.h"
-#include "editor/EditorScrollBar.h"
+#include "controls/LscrollClass.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/Program_Module_midi.h"
 #include "midi/VUD_MIDI_Module.h"

@@ -10,6 +10,7 @@
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
 #include "generator/ui/MousePad.h"
+#include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
 
@@ -44,6 +45,8 @@ void installUserInterface()
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
+    // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
+    MidiSetupWindows::install();
     MousePad::registerCommand();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
@@ -101,6 +104,7 @@ void shutDownForTests()
 {
     quittingNow = true;
     EditX::destroyInstance();
+    MidiSetupWindows::uninstall();
     MousePad::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;

@@ -1,6 +1,6 @@
 #include "sequencer/ui/SeqContainer.h"
 
-#include "editor/EditorScrollBar.h"
+#include "controls/LscrollClass.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -25,12 +25,12 @@ SeqContainer::SeqContainer(QWidget* parent) : SequencerPane(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (int t = 0; t < Tracks; ++t)
         canvases_[static_cast<size_t>(t)] = new Seq_Class(t, this);
-    ls_ = new EditorScrollBar(this);
+    ls_ = new LscrollClass(this);
     ls_->Max = 14;
     ls_->Orient = 0;
     ls_->LargeChange = 10;
     ls_->setGeometry(560, 0, 16, 100);
-    connect(ls_, &EditorScrollBar::Changed, this, [this] { ArrangeMe(); });
+    connect(ls_, &LscrollClass::Changed, this, [this] { ArrangeMe(); });
     for (int t = 0; t < Tracks; ++t) {
         auto* label = new SeqLabClass(t, this);
         label->Set_Destination_Down = [this](SeqLabClass& l, int x, int y) { return SeqL_Set_Destination_Down(l, x, y); };

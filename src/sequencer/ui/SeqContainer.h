@@ -3,7 +3,7 @@
 
 #include <array>
 
-class EditorScrollBar;
+class LscrollClass;
 class SeqLabClass;
 class Seq_Class;
 
@@ -22,7 +22,7 @@ public:
     // The canvas and label of track `index`; nullptr for an index outside 0-15.
     Seq_Class* Seq_Cnt(int index) const;
     SeqLabClass* SeqL(int index) const;
-    EditorScrollBar* LS() const { return ls_; }
+    LscrollClass* LS() const { return ls_; }
     int mSequen_Length = 0;
 
     // --- what the edit strip and the panels hand over ---
@@ -53,5 +53,5 @@ protected:
 private:
     std::array<Seq_Class*, Tracks> canvases_{};
     std::array<SeqLabClass*, Tracks> labels_{};
-    EditorScrollBar* ls_ = nullptr;
+    LscrollClass* ls_ = nullptr;
 };

@@ -77,6 +77,7 @@ public:
     Replies replies = Replies::Normal;
     qint64 replyDelayMs = 0; // a slow instrument answers after this long
     int sysexPackets = 1;    // SysEx replies arrive split into this many packets
+    QByteArray betweenPieces; // real-time bytes sent between those pieces, each a packet of its own
 
     // Every message it received, oldest first.
     QList<QByteArray> received;
