@@ -82,6 +82,7 @@ while read -r from arrow to kind rest; do
   if [ "${kind:-}" = pending ]; then pending["$from $to"]=1; else allowed["$from $to"]=1; fi
 done < "$table"
 
+declare -A crossed
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT
 for f in "${files[@]}"; do
@@ -103,10 +104,16 @@ for f in "${files[@]}"; do
     [ "$from" = "$to" ] && continue
     # Widget files may use the core of any folder.
     [ "${from%:ui}" != "$from" ] && [ "${to%:ui}" = "$to" ] && continue
+    crossed["$from $to"]=1
     if [ -z "${allowed["$from $to"]:-}" ] && [ -z "${pending["$from $to"]:-}" ]; then
       fail "$f includes $name: $from -> $to is not an edge of $table"
     fi
   done <<< "${incs[$f]:-}"
+done
+
+# An edge against the layering that nothing crosses any more leaves the table.
+for e in "${!pending[@]}"; do
+  [ -n "${crossed[$e]:-}" ] || fail "${e/ / -> } is marked pending in $table but no include crosses it: remove the line"
 done
 
 # The table's layering: no cycle.

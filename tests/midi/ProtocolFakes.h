@@ -1,8 +1,8 @@
 #pragma once
 #include "Recorders.h"
 #include "TestMidi.h"
-#include "editor/CC_Slider_Module.h"
 #include "files/PlayLists.h"
+#include "midi/CC_Slider_Module.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PianoMirror.h"
