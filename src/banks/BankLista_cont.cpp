@@ -1,8 +1,8 @@
 #include "banks/BankLista_cont.h"
 
-#include "app/CommandDispatch.h"
-#include "app/ModPop.h"
 #include "banks/Bank_Module.h"
+#include "commands/CommandDispatch.h"
+#include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvGridCont.h"
 #include "files/File_Manager.h"

@@ -1,6 +1,6 @@
 #include "banks/Bank_Module.h"
 
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 #include "controls/QrvGridContModel.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_programs.h"

@@ -1,7 +1,7 @@
 #include "banks/CatBankCont.h"
 
-#include "app/ModPop.h"
 #include "banks/Bank_Module.h"
+#include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"

@@ -12,7 +12,7 @@
 #include "controls/LedCheckClassLb.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
@@ -549,8 +549,11 @@ void MBANK::closeEvent(QCloseEvent* event)
 void MBANK::keyPressEvent(QKeyEvent* event)
 {
     // Typed keys play the computer-keyboard piano.
-    if (EditorTargets::PlayNoteON && !event->text().isEmpty())
-        EditorTargets::PlayNoteON(event->text());
+    if (!event->text().isEmpty()) {
+        CommandTargets::Call call;
+        call.text = event->text();
+        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+    }
     event->accept();
 }
 

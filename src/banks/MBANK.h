@@ -196,6 +196,8 @@ public:
     void MoveFromLibToBank();
     // After "save changes?": false for Cancel, and for OK when the bank could not be saved.
     bool Bank_Warning();
+    // Saves the user bank on show through the bank-file save dialog; true once it is in a file.
+    bool SaveBankToFile();
 
     // Menu commands.
     // The 99 programs of the bank on show into the library (each into its own category, or all

@@ -4,7 +4,6 @@
 #include "app/ModPop.h"
 #include "app/ui/AppShell.h"
 #include "controls/MOKBox.h"
-#include "editor/EditorTargets.h"
 #include "files/VUD_FileL_Module.h"
 #include "globals/ui/GlobalsWindows.h"
 #include "model/Declaration_Module.h"
@@ -80,12 +79,13 @@ void MBANK::BindWindowCommands()
             PROG_Lib_Module::Libra_ClearCat(PROG_Lib_Module::Cur_Cat);
     });
     bind("mnuSUD", [this] {
-        if (Cur_Bank <= 3 && EditorTargets::Save_Single_Bank_As)
-            EditorTargets::Save_Single_Bank_As(int(Cur_Bank), QStringLiteral("Vir 2 Bank U%1").arg(Cur_Bank + 1));
+        if (Cur_Bank <= 3)
+            SaveBankToFile();
     });
     bind("mnuLUD", [this] {
-        if (EditorTargets::Load_Single_Bank_As)
-            EditorTargets::Load_Single_Bank_As(int(Cur_Bank), QString());
+        CommandTargets::Call call;
+        call.a = int(Cur_Bank);
+        CommandTargets::invoke(Target::Load_Single_Bank_As, call);
     });
     for (int k = 0; k < 4; ++k)
         bind(QStringLiteral("Pro21stReleaseBankF%1").arg(k + 1).toLatin1().constData(), [this, k] { ReloadFactoryBank(k); });

@@ -5,7 +5,6 @@
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/MOKBox.h"
-#include "editor/EditorTargets.h"
 #include "midi/Declarations.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
@@ -384,6 +383,14 @@ void MBANK::MoveFromLibToBank()
     }
 }
 
+bool MBANK::SaveBankToFile()
+{
+    CommandTargets::Call call;
+    call.a = int(Cur_Bank);
+    call.text = QStringLiteral("Vir 2 Bank U%1").arg(Cur_Bank + 1);
+    return CommandTargets::invoke(CommandTargets::Target::Save_Single_Bank_As, call) && call.ok;
+}
+
 bool MBANK::Bank_Warning()
 {
     switch (OKSelect) {
@@ -391,8 +398,7 @@ bool MBANK::Bank_Warning()
         if (Cur_Bank > 3)
             return true;
         // Replacing the bank goes ahead only once it is safe in a file.
-        return EditorTargets::Save_Single_Bank_As &&
-               EditorTargets::Save_Single_Bank_As(int(Cur_Bank), QStringLiteral("Vir 2 Bank U%1").arg(Cur_Bank + 1));
+        return SaveBankToFile();
     case platform::UserNotice::No:
         return true;
     default:

@@ -1,8 +1,8 @@
 #include "banks/PRBK_cont.h"
 
-#include "app/ModPop.h"
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"
+#include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"

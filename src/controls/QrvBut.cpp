@@ -1,6 +1,6 @@
 #include "controls/QrvBut.h"
 
-#include "app/CommandDispatch.h"
+#include "commands/CommandDispatch.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/CommandCode.h"
 #include "controls/PressButton.h"
 
 #include <QColor>
@@ -17,7 +18,8 @@ class QPainter;
 class QrvBut : public PressButton {
     Q_OBJECT
 public:
-    static constexpr int HostCommand = 9999; // a click raises Changed instead of a command
+    // A click raises Changed instead of a command.
+    static constexpr int HostCommand = codeNumber(CommandCode::NoCommand);
 
     explicit QrvBut(QWidget* parent = nullptr);
 

@@ -1,10 +1,10 @@
 #include "editor/EditStrip.h"
 
-#include "app/ModuleNew.h"
 #include "controls/PanelLook.h"
 #include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/Wood_Class.h"
+#include "model/ModuleNew.h"
 #include "params/Vir2Module.h"
 
 #include <QPainter>

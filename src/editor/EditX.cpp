@@ -1,25 +1,26 @@
 #include "editor/EditX.h"
 
 #include "app/App.h"
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
-#include "editor/CC_Slider_Module.h"
+#include "commands/CommandDispatch.h"
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorPanes.h"
-#include "editor/EditorTargets.h"
 #include "editor/GeneratorPane.h"
 #include "editor/MenuEdit.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
+#include "midi/CC_Slider_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
+#include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
 #include "platform/UserNotice.h"
 
@@ -40,6 +41,8 @@ bool quitting = false;
 
 constexpr int UserBanks = 4;
 constexpr int AllUserBanks = 10; // transfer kind of the four user banks in a row
+constexpr int SysExFileType = 15; // file-type code of SysEx files
+constexpr int BanksToLoader = 98; // selector: a file's banks go to the bank loader
 
 // The body of the window: the dark ground beneath every pane; every resize lays the window out.
 class Body : public QWidget {
@@ -66,12 +69,6 @@ protected:
 
 // Asks the instrument for its edit buffer: the link counts as not connected until the answer.
 void requestEditBuffer() { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); }
-
-void callTarget(const std::function<void()>& target)
-{
-    if (target)
-        target();
-}
 
 // True when all 99 slots of a user bank hold usable programs.
 bool bankComplete(int bank)
@@ -266,8 +263,10 @@ void EditX::keyPressEvent(QKeyEvent* event)
         if (isFullScreen())
             showNormal();
         menuBar()->setVisible(!isFullScreen());
-    } else if (EditorTargets::PlayNoteON) {
-        EditorTargets::PlayNoteON(event->text());
+    } else {
+        CommandTargets::Call call;
+        call.text = event->text();
+        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
     }
     event->ignore(); // no key counts as handled
 }
@@ -349,68 +348,151 @@ QAction* EditX::menuAction(const QString& name) const
 
 bool EditX::runMenuCommand(const QString& name)
 {
-    const auto it = handlers_.find(name.toLower());
-    return it != handlers_.end() && it->second();
+    const auto it = commands_.find(name.toLower());
+    return it != commands_.end() && it->second();
 }
 
 void EditX::installMenuBar()
 {
-    // Handlers by item name; names are compared without regard to letter case.
-    auto bind = [this](const char* name, std::function<bool()> fn) {
-        handlers_[QString::fromLatin1(name).toLower()] = std::move(fn);
+    using CommandTargets::Target;
+    using Command = std::function<bool()>;
+    // Each item's command and whether it reports itself as handled. Most items take the road of
+    // a button with the same command code, or reach a target of the command registry.
+    const auto routed = [](CommandCode code, bool handled) -> Command {
+        return [code, handled] { ModuleNew::RouteCommand(codeNumber(code)); return handled; };
     };
-    bind("FileLoadAllVir2Data", [this] { return _FileLoadAllVir2Data_Action(); });
-    bind("FileSaveAllVir2Data", [this] { return _FileSaveAllVir2Data_Action(); });
-    bind("FileLoadSysexFile", [this] { return _FileLoadSysexFile_Action(); });
-    bind("FileSaveAllDataasSysexfile", [this] { return _FileSaveAllDataasSysexfile_Action(); });
-    bind("ProgramLoadSingleProgram", [this] { return _ProgramLoadSingleProgram_Action(); });
-    bind("ProgramSaveSingleProgram", [this] { return _ProgramSaveSingleProgram_Action(); });
+    const auto tool = [](CommandCode code, bool handled) -> Command {
+        return [code, handled] { ModPop::AccessPRO(codeNumber(code), 0, 0); return handled; };
+    };
+    const auto reach = [](Target target, bool handled, int a = 0) -> Command {
+        return [target, handled, a] { CommandTargets::invoke(target, a); return handled; };
+    };
+    const auto programs = [](int op, bool handled) -> Command {
+        return [op, handled] { ModPop::ProgramListMenu(op, 0, 0); return handled; };
+    };
+    const auto fileDialog = [](Target target) -> Command {
+        return [target] {
+            CommandTargets::Call call;
+            call.a = SysExFileType;
+            call.b = BanksToLoader; // its banks go to the bank loader
+            CommandTargets::invoke(target, call);
+            return true;
+        };
+    };
+    const auto page = [routed](int p) { return routed(CommandCode(codeNumber(CommandCode::EditorPageFirst) + p), true); };
+
+    const std::pair<const char*, Command> table[] = {
+        {"FileLoadAllVir2Data", reach(Target::LoadAllDialog, true)},
+        {"FileSaveAllVir2Data", reach(Target::SaveAllDialog, true)},
+        {"FileLoadSysexFile", fileDialog(Target::F_LOAD)},
+        {"FileSaveAllDataasSysexfile", fileDialog(Target::F_SAVE)},
+        {"ProgramLoadSingleProgram", programs(15, false)},
+        {"ProgramSaveSingleProgram", programs(12, false)},
+        {"FileProgramBanks", routed(CommandCode::Banks, false)},
+        {"FilePro208BankManagerLibrarian", tool(CommandCode::BankManager, true)},
+        {"FilePhantomBanks", routed(CommandCode::PhantomBanks, true)},
+        {"FilePreferences", [] { AppShell::showPreferences(); return true; }},
+        {"FileQuit", [this] {
+             close(); // refused while the application is not quitting
+             // The platform's quit goes ahead: the application asks before it quits.
+             AppShell::requestQuit();
+             return false;
+         }},
+        {"EditPasteProgram", [this] {
+             if (bankPaneUp())
+                 ModPop::ProgramListMenu(4, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+             else
+                 ModPop::ProgramListMenu(3, 0, 0); // into the edit buffer only: shown and sent
+             return false;
+         }},
+        {"EditCopyProgram", [this] {
+             if (bankPaneUp()) {
+                 Declaration_Module::COPY_PROG_COUNT = 0;
+                 ModPop::ProgramListMenu(1, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+             } else {
+                 ModPop::ProgramListMenu(2, 0, 0);
+             }
+             return true;
+         }},
+        {"EditWriteProgram", routed(CommandCode::Write, true)},
+        {"EditCopyArp", [] { Declaration_Module::EVL_EDIT().Copy_Fun_Group(Vir2Module::GroupArpeggiator); return true; }},
+        // The arpeggiator group from its clipboard, as the arpeggiator panel's own Paste does:
+        // shown and sent as one edit-buffer dump; nothing while nothing was copied.
+        {"EditPasteArp", [] { Declaration_Module::EVL_EDIT().Paste_Arp(true, true); return true; }},
+        {"EditCopySequencer", [] { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(); return true; }},
+        {"EditPasteSequencer", [] {
+             const P2_programPtr clip = Declaration_Module::SEQ_COPY;
+             if (!clip)
+                 return false;
+             Declaration_Module::EVL_EDIT().Paste_Sequencer(clip.get(), false, true, true);
+             return true;
+         }},
+        {"EditRenameProgram", [this] {
+             if (bankPaneUp())
+                 ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+             else
+                 ModPop::renameEditBuffer();
+             return true;
+         }},
+        {"EditInitializeProgram", programs(8, true)},
+        {"meuMIDISet", reach(Target::MidiSetup, false)},
+        {"mueMainSet", routed(CommandCode::Global, false)},
+        {"MIDIReceiveCurrentProgram", routed(CommandCode::Receive, false)},
+        {"MIDITransmitCurrentProgram", routed(CommandCode::Send, false)},
+        {"ReceiveBankAllBanks", reach(Target::M_REC, false, AllUserBanks)},
+        {"TransmitBankAllBanks", [this] { return transmitBank(AllUserBanks); }},
+        {"ParametersOscillators", page(0)},
+        {"ParametersFilters", page(1)},
+        {"ParametersDelayLFO", page(3)},
+        {"ParametersModulation", page(4)},
+        {"ParametersSequencer", page(5)},
+        {"ParametersTheLasyChanged", routed(CommandCode::LastChanged, true)},
+        {"SnapShotAddSnapshot", routed(CommandCode::Snapshot, false)},
+        {"SnapShotViewSnapShots", tool(CommandCode::SnapshotWindow, false)},
+        {"FileSequencerTemplates", reach(Target::Seq_Lib_Win, true)},
+        {"FileFilterTemplates", reach(Target::Flt_Lib_Win, true)},
+        {"OptionsProgramGenetics", routed(CommandCode::Genetics, false)},
+        {"OptionsMorpher", routed(CommandCode::Morpher, false)},
+        {"SoundGeneratorsPatchMaker", reach(Target::PatchMaker, true)},
+        {"DisplayFullScreen", [this] {
+             if (isFullScreen())
+                 showNormal();
+             else
+                 showFullScreen();
+             menuBar()->setVisible(!isFullScreen());
+             return true;
+         }},
+        {"OptionsVPiano", routed(CommandCode::Piano, false)},
+        {"OptionsXYPad", reach(Target::XYPad, true)},
+        {"AppleAbout", [] { AppShell::showAbout(false); return true; }},
+        {"HelpHelpOnLine", [] {
+             QDesktopServices::openUrl(QUrl(QString::fromLatin1(HelpAddress)));
+             return false;
+         }},
+    };
+    // Names are compared without regard to letter case.
+    for (const auto& [name, command] : table)
+        commands_[QString::fromLatin1(name).toLower()] = command;
+    // The four user banks' items, and the factory banks' receive items.
     for (int k = 1; k <= UserBanks; ++k) {
-        const QByteArray n = QByteArray::number(k);
-        bind(("LoadProgramBankToProgramBankU" + n).constData(), [this, k] { return _LoadProgramBankTo_Action(k - 1); });
-        bind(("SaveProgramBankProgramBankU" + n).constData(), [this, k] { return _SaveProgramBank_Action(k - 1); });
-        bind(("ReceiveBankProgramBankU" + n).constData(), [this, k] { return _ReceiveBank_Action(k); });
-        bind(("ReceiveBankProgramBankF" + n).constData(), [this, k] { return _ReceiveBank_Action(k + UserBanks); });
-        bind(("TransmitBankProgramBankU" + n).constData(), [this, k] { return _TransmitBank_Action(k); });
+        const QString n = QString::number(k);
+        commands_[QStringLiteral("loadprogrambanktoprogrambanku") + n] = [k] {
+            CommandTargets::Call call;
+            call.a = k - 1;
+            CommandTargets::invoke(Target::Load_Single_Bank_As, call);
+            return true;
+        };
+        commands_[QStringLiteral("saveprogrambankprogrambanku") + n] = [k] {
+            CommandTargets::Call call;
+            call.a = k - 1;
+            call.text = QStringLiteral("Vir 2 Bank U%1").arg(k);
+            CommandTargets::invoke(Target::Save_Single_Bank_As, call);
+            return true;
+        };
+        commands_[QStringLiteral("receivebankprogrambanku") + n] = reach(Target::M_REC, true, k);
+        commands_[QStringLiteral("receivebankprogrambankf") + n] = reach(Target::M_REC, true, k + UserBanks);
+        commands_[QStringLiteral("transmitbankprogrambanku") + n] = [this, k] { return transmitBank(k); };
     }
-    bind("ReceiveBankAllBanks", [this] { return _ReceiveBank_Action(AllUserBanks); });
-    bind("TransmitBankAllBanks", [this] { return _TransmitBank_Action(AllUserBanks); });
-    bind("FileProgramBanks", [this] { return _FileProgramBanks_Action(); });
-    bind("FilePro208BankManagerLibrarian", [this] { return _FilePro208BankManagerLibrarian_Action(); });
-    bind("FilePhantomBanks", [this] { return _FilePhantomBanks_Action(); });
-    bind("FilePreferences", [this] { return _FilePreferences_Action(); });
-    bind("FileQuit", [this] { return _FileQuit_Action(); });
-    bind("EditPasteProgram", [this] { return _EditPasteProgram_Action(); });
-    bind("EditCopyProgram", [this] { return _EditCopyProgram_Action(); });
-    bind("EditWriteProgram", [this] { return _EditWriteProgram_Action(); });
-    bind("EditCopyArp", [this] { return _EditCopyArp_Action(); });
-    bind("EditPasteArp", [this] { return _EditPasteArp_Action(); });
-    bind("EditCopySequencer", [this] { return _EditCopySequencer_Action(); });
-    bind("EditPasteSequencer", [this] { return _EditPasteSequencer_Action(); });
-    bind("EditRenameProgram", [this] { return _EditRenameProgram_Action(); });
-    bind("EditInitializeProgram", [this] { return _EditInitializeProgram_Action(); });
-    bind("meuMIDISet", [this] { return _meuMIDISet_Action(); });
-    bind("mueMainSet", [this] { return _mueMainSet_Action(); });
-    bind("MIDIReceiveCurrentProgram", [this] { return _MIDIReceiveCurrentProgram_Action(); });
-    bind("MIDITransmitCurrentProgram", [this] { return _MIDITransmitCurrentProgram_Action(); });
-    bind("ParametersOscillators", [this] { return _Parameters_Action(0); });
-    bind("ParametersFilters", [this] { return _Parameters_Action(1); });
-    bind("ParametersDelayLFO", [this] { return _Parameters_Action(3); });
-    bind("ParametersModulation", [this] { return _Parameters_Action(4); });
-    bind("ParametersSequencer", [this] { return _Parameters_Action(5); });
-    bind("ParametersTheLasyChanged", [this] { return _ParametersTheLasyChanged_Action(); });
-    bind("SnapShotAddSnapshot", [this] { return _SnapShotAddSnapshot_Action(); });
-    bind("SnapShotViewSnapShots", [this] { return _SnapShotViewSnapShots_Action(); });
-    bind("FileSequencerTemplates", [this] { return _FileSequencerTemplates_Action(); });
-    bind("FileFilterTemplates", [this] { return _FileFilterTemplates_Action(); });
-    bind("OptionsProgramGenetics", [this] { return _OptionsProgramGenetics_Action(); });
-    bind("OptionsMorpher", [this] { return _OptionsMorpher_Action(); });
-    bind("SoundGeneratorsPatchMaker", [this] { return _SoundGeneratorsPatchMaker_Action(); });
-    bind("DisplayFullScreen", [this] { return _DisplayFullScreen_Action(); });
-    bind("OptionsVPiano", [this] { return _OptionsVPiano_Action(); });
-    bind("OptionsXYPad", [this] { return _OptionsXYPad_Action(); });
-    bind("AppleAbout", [this] { return _AppleAbout_Action(); });
-    bind("HelpHelpOnLine", [this] { return _HelpHelpOnLine_Action(); });
 
     for (const auto& [name, action] : MenuEdit::build(menuBar(), [this](const QString& n) { runMenuCommand(n); }))
         actions_[name.toLower()] = action;
@@ -419,194 +501,9 @@ void EditX::installMenuBar()
 
 bool EditX::bankPaneUp() const { return !PRBK->isHidden(); }
 
-// --- menu commands ---
+// --- sending banks ---
 
-bool EditX::_FileLoadAllVir2Data_Action()
-{
-    CommandTargets::invoke(CommandTargets::Target::LoadAllDialog);
-    return true;
-}
-
-bool EditX::_FileSaveAllVir2Data_Action()
-{
-    CommandTargets::invoke(CommandTargets::Target::SaveAllDialog);
-    return true;
-}
-
-bool EditX::_FileLoadSysexFile_Action()
-{
-    if (EditorTargets::F_LOAD)
-        EditorTargets::F_LOAD(15, QString(), 98, 0); // 98: its banks go to the bank loader
-    return true;
-}
-
-bool EditX::_FileSaveAllDataasSysexfile_Action()
-{
-    if (EditorTargets::F_SAVE)
-        EditorTargets::F_SAVE(15, QString(), 98, QString());
-    return true;
-}
-
-bool EditX::_ProgramLoadSingleProgram_Action()
-{
-    ModPop::ProgramListMenu(15, 0, 0);
-    return false;
-}
-
-bool EditX::_ProgramSaveSingleProgram_Action()
-{
-    ModPop::ProgramListMenu(12, 0, 0);
-    return false;
-}
-
-bool EditX::_LoadProgramBankTo_Action(int bank)
-{
-    if (EditorTargets::Load_Single_Bank_As)
-        EditorTargets::Load_Single_Bank_As(bank, QString());
-    return true;
-}
-
-bool EditX::_SaveProgramBank_Action(int bank)
-{
-    if (EditorTargets::Save_Single_Bank_As)
-        EditorTargets::Save_Single_Bank_As(bank, QStringLiteral("Vir 2 Bank U%1").arg(bank + 1));
-    return true;
-}
-
-bool EditX::_FileProgramBanks_Action()
-{
-    P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode);
-    return false;
-}
-
-bool EditX::_FilePro208BankManagerLibrarian_Action()
-{
-    ModPop::AccessPRO(501, 0, 0);
-    return true;
-}
-
-bool EditX::_FilePhantomBanks_Action()
-{
-    ModPop::AccessPRO(508, 0, 0);
-    return true;
-}
-
-bool EditX::_FilePreferences_Action()
-{
-    AppShell::showPreferences();
-    return true;
-}
-
-bool EditX::_FileQuit_Action()
-{
-    close(); // refused while the application is not quitting
-    // The platform's quit goes ahead: the application asks before it quits.
-    AppShell::requestQuit();
-    return false;
-}
-
-bool EditX::_EditPasteProgram_Action()
-{
-    if (bankPaneUp())
-        ModPop::ProgramListMenu(4, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-    else
-        ModPop::ProgramListMenu(3, 0, 0); // into the edit buffer only: shown and sent
-    return false;
-}
-
-bool EditX::_EditCopyProgram_Action()
-{
-    if (bankPaneUp()) {
-        Declaration_Module::COPY_PROG_COUNT = 0;
-        ModPop::ProgramListMenu(1, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-    } else {
-        ModPop::ProgramListMenu(2, 0, 0);
-    }
-    return true;
-}
-
-bool EditX::_EditWriteProgram_Action()
-{
-    ModPop::EditorsListMenu(QStringLiteral("Write"));
-    return true;
-}
-
-bool EditX::_EditCopyArp_Action()
-{
-    Declaration_Module::EVL_EDIT().Copy_Fun_Group(14);
-    return true;
-}
-
-bool EditX::_EditPasteArp_Action()
-{
-    // The arpeggiator group from its clipboard, as the arpeggiator panel's own Paste does:
-    // shown and sent as one edit-buffer dump; nothing while nothing was copied.
-    Declaration_Module::EVL_EDIT().Paste_Arp(true, true);
-    return true;
-}
-
-bool EditX::_EditCopySequencer_Action()
-{
-    Declaration_Module::EVL_EDIT().Copy_Sequencer_Data();
-    return true;
-}
-
-bool EditX::_EditPasteSequencer_Action()
-{
-    const P2_programPtr clip = Declaration_Module::SEQ_COPY;
-    if (!clip)
-        return false;
-    Declaration_Module::EVL_EDIT().Paste_Sequencer(clip.get(), false, true, true);
-    return true;
-}
-
-bool EditX::_EditRenameProgram_Action()
-{
-    if (bankPaneUp())
-        ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-    else if (EditorTargets::Set_Rename)
-        EditorTargets::Set_Rename(Declaration_Module::EVL_EDIT(), 0, 0, QStringLiteral("ED"));
-    return true;
-}
-
-bool EditX::_EditInitializeProgram_Action()
-{
-    ModPop::ProgramListMenu(8, 0, 0);
-    return true;
-}
-
-bool EditX::_meuMIDISet_Action()
-{
-    CommandTargets::invoke(CommandTargets::Target::MidiSetup);
-    return false;
-}
-
-bool EditX::_mueMainSet_Action()
-{
-    CommandTargets::invoke(CommandTargets::Target::GlobalSettings);
-    return false;
-}
-
-bool EditX::_MIDIReceiveCurrentProgram_Action()
-{
-    ModPop::EditorsListMenu(QStringLiteral("Receive"));
-    return false;
-}
-
-bool EditX::_MIDITransmitCurrentProgram_Action()
-{
-    ModPop::EditorsListMenu(QStringLiteral("Send"));
-    return false;
-}
-
-bool EditX::_ReceiveBank_Action(int kind)
-{
-    if (EditorTargets::M_REC)
-        EditorTargets::M_REC(kind);
-    return kind != AllUserBanks;
-}
-
-bool EditX::_TransmitBank_Action(int kind)
+bool EditX::transmitBank(int kind)
 {
     const bool all = kind == AllUserBanks;
     const int first = all ? 0 : kind - 1;
@@ -622,94 +519,6 @@ bool EditX::_TransmitBank_Action(int kind)
     MIDI_Module::Receive_TYPE = kind;
     for (int bank = first; bank <= last; ++bank)
         VUD_Format::Format_Program_Bank(bank, bank == first);
-    callTarget(EditorTargets::M_TRN);
+    CommandTargets::invoke(CommandTargets::Target::M_TRN);
     return !all;
-}
-
-bool EditX::_Parameters_Action(int page)
-{
-    EdP->ArrangeMe(page);
-    return true;
-}
-
-bool EditX::_ParametersTheLasyChanged_Action()
-{
-    EdP->LastChanged();
-    return true;
-}
-
-bool EditX::_SnapShotAddSnapshot_Action()
-{
-    ModPop::AccessPRO(800, 0, 0);
-    return false;
-}
-
-bool EditX::_SnapShotViewSnapShots_Action()
-{
-    ModPop::AccessPRO(506, 0, 0);
-    return false;
-}
-
-bool EditX::_FileSequencerTemplates_Action()
-{
-    callTarget(EditorTargets::Seq_Lib_Win);
-    return true;
-}
-
-bool EditX::_FileFilterTemplates_Action()
-{
-    callTarget(EditorTargets::Flt_Lib_Win);
-    return true;
-}
-
-bool EditX::_OptionsProgramGenetics_Action()
-{
-    ModPop::AccessPRO(503, 0, 0);
-    return false;
-}
-
-bool EditX::_OptionsMorpher_Action()
-{
-    ModPop::AccessPRO(505, 0, 0);
-    return false;
-}
-
-bool EditX::_SoundGeneratorsPatchMaker_Action()
-{
-    callTarget(EditorTargets::PatchMaker);
-    return true;
-}
-
-bool EditX::_DisplayFullScreen_Action()
-{
-    if (isFullScreen())
-        showNormal();
-    else
-        showFullScreen();
-    menuBar()->setVisible(!isFullScreen());
-    return true;
-}
-
-bool EditX::_OptionsVPiano_Action()
-{
-    ModPop::EditorsListMenu(QStringLiteral("Piano"));
-    return false;
-}
-
-bool EditX::_OptionsXYPad_Action()
-{
-    ModPop::EditorsListMenu(QStringLiteral("Pad"));
-    return true;
-}
-
-bool EditX::_AppleAbout_Action()
-{
-    AppShell::showAbout(false);
-    return true;
-}
-
-bool EditX::_HelpHelpOnLine_Action()
-{
-    QDesktopServices::openUrl(QUrl(QString::fromLatin1(HelpAddress)));
-    return false;
 }

@@ -64,8 +64,8 @@ public:
 
     // The menu item of that name (null for none).
     QAction* menuAction(const QString& name) const;
-    // Runs the handler of a menu item by name, as choosing the item does; returns the handler's
-    // result (false for an item without a handler).
+    // Runs the command of a menu item by name, as choosing the item does; returns whether the
+    // command reports itself as handled (false for an item without a command).
     bool runMenuCommand(const QString& name);
 
     // --- EditorView: the model shows programs and the link state here ---
@@ -79,50 +79,6 @@ public:
     void EnvSetValue(int envelope, int stage, int value) override;
     void Sequencer_SetValue_All() override;
     void Set_Sequen_Length(int layout) override;
-
-    // --- menu handlers: "_" + item name + "_Action"; true reports the command as handled ---
-    bool _FileLoadAllVir2Data_Action();
-    bool _FileSaveAllVir2Data_Action();
-    bool _FileLoadSysexFile_Action();
-    bool _FileSaveAllDataasSysexfile_Action();
-    bool _ProgramLoadSingleProgram_Action();
-    bool _ProgramSaveSingleProgram_Action();
-    bool _LoadProgramBankTo_Action(int bank);
-    bool _SaveProgramBank_Action(int bank);
-    bool _FileProgramBanks_Action();
-    bool _FilePro208BankManagerLibrarian_Action();
-    bool _FilePhantomBanks_Action();
-    bool _FilePreferences_Action();
-    bool _FileQuit_Action();
-    bool _EditPasteProgram_Action();
-    bool _EditCopyProgram_Action();
-    bool _EditWriteProgram_Action();
-    bool _EditCopyArp_Action();
-    bool _EditPasteArp_Action();
-    bool _EditCopySequencer_Action();
-    bool _EditPasteSequencer_Action();
-    bool _EditRenameProgram_Action();
-    bool _EditInitializeProgram_Action();
-    bool _meuMIDISet_Action();
-    bool _mueMainSet_Action();
-    bool _MIDIReceiveCurrentProgram_Action();
-    bool _MIDITransmitCurrentProgram_Action();
-    bool _ReceiveBank_Action(int kind);
-    bool _TransmitBank_Action(int kind);
-    bool _Parameters_Action(int page);
-    bool _ParametersTheLasyChanged_Action();
-    bool _SnapShotAddSnapshot_Action();
-    bool _SnapShotViewSnapShots_Action();
-    bool _FileSequencerTemplates_Action();
-    bool _FileFilterTemplates_Action();
-    bool _OptionsProgramGenetics_Action();
-    bool _OptionsMorpher_Action();
-    bool _SoundGeneratorsPatchMaker_Action();
-    bool _DisplayFullScreen_Action();
-    bool _OptionsVPiano_Action();
-    bool _OptionsXYPad_Action();
-    bool _AppleAbout_Action();
-    bool _HelpHelpOnLine_Action();
 
     // Address "Help On Line" opens: the project's page (set when the project is configured).
     static const char* const HelpAddress;
@@ -141,6 +97,8 @@ private:
     void Timer1_Action();
     void TimerIntr_Action();
     void installMenuBar();
+    // Sends one user bank (kind 1-4) or all four (kind 10) after checking that each is complete.
+    bool transmitBank(int kind);
     void registerTargets();
     // The editor page's own view of the panels, when the page provides one.
     EditorView* panelView() const;
@@ -149,5 +107,5 @@ private:
 
     QWidget* body_ = nullptr;
     std::map<QString, QAction*> actions_; // by lower-case item name
-    std::map<QString, std::function<bool()>> handlers_; // by lower-case item name
+    std::map<QString, std::function<bool()>> commands_; // by lower-case item name
 };

@@ -1,8 +1,8 @@
 #include "editor/OLEDClass.h"
 
+#include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
-#include "editor/EditorTargets.h"
 #include "model/Declaration_Module.h"
 
 #include <QLinearGradient>
@@ -142,6 +142,5 @@ void OLEDClass::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     // Wherever the button is let go: the rename dialog for the edit buffer.
     emit renameRequested();
-    if (EditorTargets::Set_Rename)
-        EditorTargets::Set_Rename(Declaration_Module::EVL_EDIT(), 0, 0, QStringLiteral("ED"));
+    ModPop::renameEditBuffer();
 }

@@ -1,12 +1,12 @@
 #include "editor/P2_FunctionsModule.h"
 
-#include "app/ModuleNew.h"
+#include "app/ui/IntroCon.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/GeneratorPane.h"
-#include "app/ui/IntroCon.h"
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
+#include "model/ModuleNew.h"
 #include "params/Vir2Module.h"
 
 namespace P2_FunctionsModule {

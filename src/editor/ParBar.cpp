@@ -50,7 +50,7 @@ ParBar::ParBar(QWidget* parent) : QWidget(parent)
 
     // The bar's open event: captions and command codes.
     for (int i = 0; i < 8; ++i)
-        BUT[i]->SetMe(QString(), 1000 + i, PageButtonStyle);
+        BUT[i]->SetMe(QString(), codeNumber(CommandCode::EditorPageFirst) + i, PageButtonStyle);
     BUT[0]->SetCaption(QStringLiteral("OSCILLATORS"));
     BUT[1]->SetCaption(QStringLiteral("FILTERS"));
     BUT[3]->SetCaption(QStringLiteral("DELAY / LFO"));
@@ -58,8 +58,8 @@ ParBar::ParBar(QWidget* parent) : QWidget(parent)
     BUT[5]->SetCaption(QStringLiteral("SEQUENCER"));
     BUT[6]->SetCaption(QString());
     BUT[7]->SetCaption(QString());
-    BUTB->SetMe(QStringLiteral("BANKS"), 99, PageButtonStyle);
-    BUTA->SetMe(QStringLiteral("CHANGED"), 776, PageButtonStyle);
+    BUTB->SetMe(QStringLiteral("BANKS"), codeNumber(CommandCode::Banks), PageButtonStyle);
+    BUTA->SetMe(QStringLiteral("CHANGED"), codeNumber(CommandCode::LastChanged), PageButtonStyle);
 }
 
 void ParBar::resizeEvent(QResizeEvent* event)

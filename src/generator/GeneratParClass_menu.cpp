@@ -1,4 +1,4 @@
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 #include "generator/GeneratParClass.h"
 #include "params/Vir2Module.h"
 

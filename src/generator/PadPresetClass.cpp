@@ -1,8 +1,8 @@
 #include "generator/PadPresetClass.h"
 
 #include "app/Migration_Module.h"
-#include "app/ModPop.h"
 #include "app/SettingsFile.h"
+#include "commands/ModPop.h"
 
 namespace {
 

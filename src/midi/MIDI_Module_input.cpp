@@ -1,7 +1,7 @@
 #include "midi/MIDI_Module.h"
 
-#include "editor/CC_Slider_Module.h"
 #include "files/VUD_FileL_Module.h"
+#include "midi/CC_Slider_Module.h"
 #include "midi/ColClass.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"

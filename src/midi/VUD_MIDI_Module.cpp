@@ -74,7 +74,7 @@ void MIDIExclRec(const QByteArray& message)
         break;
     case Kind::EditBufferDump:
         // Connected only when the edit buffer really arrived: a damaged dump proves nothing.
-        if (Program_Module::Sound_Dump(message) && !Declaration_Module::offline)
+        if (Program_Module::Sound_Dump(message) && !Declaration_Module::instrumentConnected())
             Set_OnOffLine(true);
         break;
     case Kind::GlobalData:
@@ -109,14 +109,14 @@ void DeviceInq(const QByteArray& message)
         SetupStatus::current().SetStatC(QStringLiteral("Connected - Device Unknown"));
         return;
     }
-    if (!Declaration_Module::offline)
+    if (!Declaration_Module::instrumentConnected())
         Set_OnOffLine(true);
     SetupStatus::current().SetStatC(text);
 }
 
 void Set_OnOffLine(bool connected)
 {
-    Declaration_Module::offline = connected;
+    Declaration_Module::setInstrumentConnected(connected);
     EditorView::current().Set_OnOffLine(connected);
 }
 

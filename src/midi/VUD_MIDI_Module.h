@@ -45,7 +45,7 @@ void MIDIExclRec(const QByteArray& message);
 // the link connected. The caller has checked the form and the length (at least 12 bytes).
 void DeviceInq(const QByteArray& message);
 
-// The connected state (Declaration_Module::offline, true = connected) and the device display's
+// The connected state (Declaration_Module::instrumentConnected) and the device display's
 // ON-LINE / OFF-LINE mark.
 void Set_OnOffLine(bool connected);
 

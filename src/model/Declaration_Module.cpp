@@ -47,9 +47,6 @@ int Win_Snap = 0;
 bool MousePad_ON = false;
 bool LRES = false;
 
-int Wood_Width = 22;
-int EditTop = 0;
-bool EditResize = false;
 
 std::array<QString, 128> CCCol;
 
@@ -164,9 +161,6 @@ void resetForTests()
     Win_GENE = Win_Lib = Win_Main = Win_Open_SN = Win_Snap = 0;
     MousePad_ON = false;
     LRES = false;
-    Wood_Width = 22;
-    EditTop = 0;
-    EditResize = false;
     CCCol.fill(QString());
     EVL_EDIT().INITIALIZE();
 }

@@ -65,7 +65,11 @@ extern bool LIVEEDIT;  // program lists also show what they send to the edit buf
 
 // --- windows and link state ---
 
-extern bool offline;     // true while the instrument is known to answer
+extern bool offline;     // true while the instrument is known to answer (read it as below)
+// Whether the instrument is connected: it has answered since the last request went unanswered.
+// The stored flag keeps its traditional name `offline`, which says the opposite of what it holds.
+inline bool instrumentConnected() { return offline; }
+inline void setInstrumentConnected(bool connected) { offline = connected; }
 extern int TimeIntRP;    // bank receive pacing
 extern int TimeIntTP;    // bank transmit interval
 extern int Win_GENE;     // 1 once the genetics panel has been opened
@@ -75,12 +79,6 @@ extern int Win_Open_SN;  // 1 once the snapshot window has been opened
 extern int Win_Snap;     // set when the snapshot window opens
 extern bool MousePad_ON; // the XY pad window has been opened
 extern bool LRES;        // the screen is narrower than 1150 pixels
-
-// --- editor layout ---
-
-extern int Wood_Width;   // width of the editor's wood side panels (22)
-extern int EditTop;      // vertical offset of the edit area
-extern bool EditResize;  // the editor window is too low for the edit area
 
 // Names of the 128 MIDI controller numbers.
 extern std::array<QString, 128> CCCol;

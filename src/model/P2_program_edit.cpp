@@ -1,7 +1,7 @@
 #include "model/P2_program.h"
 
-#include "app/ModuleNew.h"
 #include "model/EditorView.h"
+#include "model/ModuleNew.h"
 #include "model/Seqen_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"

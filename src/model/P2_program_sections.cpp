@@ -1,10 +1,10 @@
 #include "model/P2_program.h"
 
-#include "app/ModuleNew.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Extra_FunctionsModule.h"
+#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -12,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int GroupArpeggiator = 14;
 
 // Parameter group of record byte i, or -1 when the parameter map has no entry for it.
 int groupOf(int i)
@@ -123,11 +121,11 @@ void P2_program::Paste_Fun_Group(const QByteArray& block, int group, bool show, 
 
 void P2_program::Paste_Arp(bool show, bool send)
 {
-    const std::size_t g = GroupArpeggiator;
+    const std::size_t g = Vir2Module::GroupArpeggiator;
     const P2_programPtr& clipboard = Extra_FunctionsModule::Copy_Group[g];
     if (!Extra_FunctionsModule::Copy_OK_GRP[g] || !clipboard)
         return;
-    Paste_Fun_Group(clipboard->Data(), GroupArpeggiator, show, send);
+    Paste_Fun_Group(clipboard->Data(), Vir2Module::GroupArpeggiator, show, send);
 }
 
 // --- layers and group transfers ---

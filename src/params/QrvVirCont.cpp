@@ -1,6 +1,6 @@
 #include "params/QrvVirCont.h"
 
-#include "app/ModuleNew.h"
+#include "model/ModuleNew.h"
 #include "params/Vir2Module.h"
 
 namespace {

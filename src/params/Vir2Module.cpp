@@ -21,39 +21,39 @@ std::array<QString, GrpNameUpper + 1> grpName;
 void setGroupNames()
 {
     static constexpr struct {
-        int code;
+        ParamGroup code;
         const char* title;
     } titles[] = {
-        {1, "OSCILLATORS"},
-        {2, "VOLTAGE CONTROLLED AMPLIFIER"},
-        {3, "CHARACTER"},
-        {4, "FILTER ROUTE"},
-        {5, "FILTER 1 : LOW PASS"},
-        {6, "FILTER 2 : STATE VARIABLE"},
-        {7, "FEEDBACK"},
-        {8, "DELAY"},
-        {9, "LOW FREQUENCY OSCILLATORS"},
-        {10, "ENVELOPE 4"},
-        {11, "ENVELOPE 5"},
-        {12, "MODULATION"},
-        {13, "DISTORTION"},
-        {14, "ARPEGGIATOR"},
-        {15, "SLIDERS"},
-        {16, "EXTERNAL IN"},
-        {17, "STEP SEQUENCER"},
-        {18, "MISCELLANEOUS"},
-        {20, "STEP SEQUENCER"},
-        {51, "OSCILLATOR 1"},
-        {52, "OSCILLATOR 2"},
-        {53, "OSCILLATOR 3"},
-        {54, "OSCILLATOR 4"},
-        {61, "LFO 1"},
-        {62, "LFO 2"},
-        {63, "LFO 3"},
-        {64, "LFO 4"},
-        {66, "GLIDE"},
-        {67, "MIXER"},
-        {77, "CLOCK"},
+        {GroupOscillators, "OSCILLATORS"},
+        {GroupAmplifier, "VOLTAGE CONTROLLED AMPLIFIER"},
+        {GroupCharacter, "CHARACTER"},
+        {GroupFilterRoute, "FILTER ROUTE"},
+        {GroupFilter1, "FILTER 1 : LOW PASS"},
+        {GroupFilter2, "FILTER 2 : STATE VARIABLE"},
+        {GroupFeedback, "FEEDBACK"},
+        {GroupDelay, "DELAY"},
+        {GroupLfo, "LOW FREQUENCY OSCILLATORS"},
+        {GroupEnvelope4, "ENVELOPE 4"},
+        {GroupEnvelope5, "ENVELOPE 5"},
+        {GroupModulation, "MODULATION"},
+        {GroupDistortion, "DISTORTION"},
+        {GroupArpeggiator, "ARPEGGIATOR"},
+        {GroupSliders, "SLIDERS"},
+        {GroupExternalIn, "EXTERNAL IN"},
+        {GroupSeqSettings, "STEP SEQUENCER"},
+        {GroupMiscellaneous, "MISCELLANEOUS"},
+        {GroupSeqHeading, "STEP SEQUENCER"},
+        {GroupOscillator1, "OSCILLATOR 1"},
+        {GroupOscillator2, "OSCILLATOR 2"},
+        {GroupOscillator3, "OSCILLATOR 3"},
+        {GroupOscillator4, "OSCILLATOR 4"},
+        {GroupLfo1, "LFO 1"},
+        {GroupLfo2, "LFO 2"},
+        {GroupLfo3, "LFO 3"},
+        {GroupLfo4, "LFO 4"},
+        {GroupGlide, "GLIDE"},
+        {GroupMixer, "MIXER"},
+        {GroupClock, "CLOCK"},
     };
     for (const auto& t : titles)
         grpName[t.code] = QString::fromLatin1(t.title);
@@ -83,8 +83,9 @@ void applyRows(const ParamRow* rows, int count)
         if (r.reserved)
             e->Reserved(r.offset, r.group, QString::fromLatin1(r.caption), r.min, r.max);
         else
-            e->InitializeMe(r.offset, r.group, QString::fromLatin1(r.caption), r.left, r.top,
-                            r.width, r.height, r.min, r.max, r.kind, r.style, r.nrpn);
+            e->InitializeMe(r.offset, r.group, QString::fromLatin1(r.caption), r.place.left,
+                            r.place.top, r.place.width, r.place.height, r.min, r.max, r.kind,
+                            r.style, r.nrpn);
     }
 }
 

@@ -15,18 +15,89 @@ constexpr int ParVUpper = 1024;  // ParV holds 1025 elements; element 1024 stays
 constexpr int PAMPUpper = 1024;  // PAMP holds 1025 numbers
 constexpr int GrpNameUpper = 130;
 
-// Control kinds (QrvVirCont::CntType).
-constexpr int KindValueBox = 0;
-constexpr int KindLedButton = 1;
-constexpr int KindKnob = 3;
-constexpr int KindSwitch = 101;
+// Control kinds (QrvVirCont::CntType), with the numbers the parameter tables use.
+enum ControlKind : int {
+    KindValueBox = 0,
+    KindLedButton = 1,
+    KindKnob = 3,
+    KindSwitch = 101,
+};
 
-// Group codes that are not voice sections.
-constexpr int GroupUnused = 0;
-constexpr int GroupSeqSettings = 17;
-constexpr int GroupSeqSteps = 19;
-constexpr int GroupNameChar = 100;
-constexpr int GroupCategory = 101;
+// Parameter groups (QrvVirCont::Group): the voice sections a byte belongs to, with the numbers
+// the tables use; the titled page headings follow.
+enum ParamGroup : int {
+    GroupUnused = 0,
+    GroupOscillators = 1,
+    GroupAmplifier = 2,
+    GroupCharacter = 3,
+    GroupFilterRoute = 4,
+    GroupFilter1 = 5,
+    GroupFilter2 = 6,
+    GroupFeedback = 7,
+    GroupDelay = 8,
+    GroupLfo = 9,
+    GroupEnvelope4 = 10,
+    GroupEnvelope5 = 11,
+    GroupModulation = 12,
+    GroupDistortion = 13,
+    GroupArpeggiator = 14,
+    GroupSliders = 15,
+    GroupExternalIn = 16,
+    GroupSeqSettings = 17,
+    GroupMiscellaneous = 18,
+    GroupSeqSteps = 19,
+    GroupSeqHeading = 20,
+    GroupOscillator1 = 51,
+    GroupOscillator2 = 52,
+    GroupOscillator3 = 53,
+    GroupOscillator4 = 54,
+    GroupLfo1 = 61,
+    GroupLfo2 = 62,
+    GroupLfo3 = 63,
+    GroupLfo4 = 64,
+    GroupGlide = 66,
+    GroupMixer = 67,
+    GroupClock = 77,
+    GroupNameChar = 100,
+    GroupCategory = 101,
+};
+
+// Display styles of a value (QrvVirCont::Param), with the numbers the tables use: which text
+// SndValDes gives a value and which value menu the entry offers.
+enum DisplayStyle : int {
+    StyleNumber = 0,          // the value itself
+    StyleNoText = 1,          // no text
+    StyleArpMode = 2,
+    StyleArpRange = 3,
+    StyleArpRepeats = 4,      // 0-3 as numbers
+    StyleArpTimeSig = 5,
+    StyleBpm = 6,             // "<value> bpm"
+    StyleDestination = 7,     // grouped menu of modulation destinations
+    StyleDelayTimeSync = 8,
+    StyleGlideMode = 9,
+    StyleLfoFreqSync = 10,
+    StyleLfoShape = 11,
+    StyleOnOff = 12,
+    StyleKey = 13,            // note names
+    StyleOscShape = 14,
+    StyleOscWave = 15,
+    StylePitchBendRange = 16,
+    StyleSources = 17,        // grouped menu of modulation sources
+    StyleNoText18 = 18,       // no text
+    StyleKeyAssign = 19,
+    StyleVoices = 20,
+    StyleMinus127 = 21,       // value - 127
+    StyleMinus50 = 22,        // value - 50
+    StyleMinus64 = 23,        // value - 64
+    StyleGateSource = 24,
+    StyleSerialParallel = 25, // "S: <127 - value> P: <value>"
+    StyleFilterRoute = 26,
+    StyleBufferLength = 27,
+    StylePlayMode = 28,
+    StylePlaySource = 29,
+    StyleDirection = 30,
+    StyleSeqLength = 31,
+};
 
 // --- module state ---
 // The entry of program byte n (0-1023); nullptr before the map is built, for n = 1024 and for

@@ -232,9 +232,9 @@ MenuItem SourcesMenu()
 
 MenuItem ParameterMenu(int style)
 {
-    if (style == 7)
+    if (style == StyleDestination)
         return DestinationMenu();
-    if (style == 17)
+    if (style == StyleSources)
         return SourcesMenu();
     MenuItem root = MenuItem::menu(QString());
     for (int v = 0; v <= 100; ++v) {

@@ -10,33 +10,33 @@ namespace {
 
 using detail::P;
 
-// Offset, NRPN, group, caption, min, max, kind, style, left, top, width, height.
+// Offset, NRPN, group, caption, min, max, kind, style, {left, top, width, height} on the panel.
 // Byte 398 switches the notes of track 0 between 0 (off) and 149 (on); 399-413 are the
 // destinations of tracks 1-15.
 constexpr detail::ParamRow kSettingsRows[] = {
-    P(398, 340, 17, "Notes On/Off", 0, 149, 1, 0, 12, 176, 100, 20),
-    P(399, 341, 17, "Seq Destination", 0, 142, 0, 7, 64, 228, 120, 18),
-    P(400, 342, 17, "Seq Destination", 0, 142, 0, 7, 64, 256, 120, 18),
-    P(401, 343, 17, "Seq Destination", 0, 142, 0, 7, 64, 284, 120, 18),
-    P(402, 344, 17, "Seq Destination", 0, 142, 0, 7, 64, 312, 120, 18),
-    P(403, 345, 17, "Seq Destination", 0, 142, 0, 7, 64, 340, 120, 18),
-    P(404, 346, 17, "Seq Destination", 0, 142, 0, 7, 64, 368, 120, 18),
-    P(405, 347, 17, "Seq Destination", 0, 142, 0, 7, 64, 396, 120, 18),
-    P(406, 348, 17, "Seq Destination", 0, 142, 0, 7, 64, 424, 120, 18),
-    P(407, 349, 17, "Seq Destination", 0, 142, 0, 7, 64, 452, 120, 18),
-    P(408, 350, 17, "Seq Destination", 0, 142, 0, 7, 64, 480, 120, 18),
-    P(409, 351, 17, "Seq Destination", 0, 142, 0, 7, 64, 508, 120, 18),
-    P(410, 352, 17, "Seq Destination", 0, 142, 0, 7, 64, 536, 120, 18),
-    P(411, 353, 17, "Seq Destination", 0, 142, 0, 7, 64, 564, 120, 18),
-    P(412, 354, 17, "Seq Destination", 0, 142, 0, 7, 64, 592, 120, 18),
-    P(413, 355, 17, "Seq Destination", 0, 142, 0, 7, 64, 620, 120, 18),
-    P(414, 328, 17, "Seq Length", 0, 1, 0, 31, 12, 64, 80, 32),
-    P(415, 329, 17, "Play Mode", 0, 2, 0, 28, 12, 102, 80, 32),
-    P(416, 330, 17, "Direction", 0, 3, 0, 30, 110, 64, 80, 32),
-    P(417, 331, 17, "On/Off", 0, 1, 1, 12, 12, 40, 70, 20),
-    P(418, 332, 17, "Play Source", 0, 6, 0, 29, 110, 102, 80, 32),
-    P(419, 333, 17, "Env Trig / Step", 0, 1, 1, 0, 12, 150, 110, 20),
-    P(421, 335, 17, "Restart", 0, 1, 1, 0, 110, 40, 90, 20),
+    P(398, 340, GroupSeqSettings, "Notes On/Off", 0, 149, KindLedButton, StyleNumber, {12, 176, 100, 20}),
+    P(399, 341, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 228, 120, 18}),
+    P(400, 342, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 256, 120, 18}),
+    P(401, 343, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 284, 120, 18}),
+    P(402, 344, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 312, 120, 18}),
+    P(403, 345, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 340, 120, 18}),
+    P(404, 346, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 368, 120, 18}),
+    P(405, 347, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 396, 120, 18}),
+    P(406, 348, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 424, 120, 18}),
+    P(407, 349, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 452, 120, 18}),
+    P(408, 350, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 480, 120, 18}),
+    P(409, 351, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 508, 120, 18}),
+    P(410, 352, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 536, 120, 18}),
+    P(411, 353, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 564, 120, 18}),
+    P(412, 354, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 592, 120, 18}),
+    P(413, 355, GroupSeqSettings, "Seq Destination", 0, 142, KindValueBox, StyleDestination, {64, 620, 120, 18}),
+    P(414, 328, GroupSeqSettings, "Seq Length", 0, 1, KindValueBox, StyleSeqLength, {12, 64, 80, 32}),
+    P(415, 329, GroupSeqSettings, "Play Mode", 0, 2, KindValueBox, StylePlayMode, {12, 102, 80, 32}),
+    P(416, 330, GroupSeqSettings, "Direction", 0, 3, KindValueBox, StyleDirection, {110, 64, 80, 32}),
+    P(417, 331, GroupSeqSettings, "On/Off", 0, 1, KindLedButton, StyleOnOff, {12, 40, 70, 20}),
+    P(418, 332, GroupSeqSettings, "Play Source", 0, 6, KindValueBox, StylePlaySource, {110, 102, 80, 32}),
+    P(419, 333, GroupSeqSettings, "Env Trig / Step", 0, 1, KindLedButton, StyleNumber, {12, 150, 110, 20}),
+    P(421, 335, GroupSeqSettings, "Restart", 0, 1, KindLedButton, StyleNumber, {110, 40, 90, 20}),
 };
 
 // Seq roles of a step byte (QrvVirCont::seq_mode).
@@ -52,7 +52,7 @@ QrvVirCont* stepEntry(int offset, int nrpn, const QString& caption, int left, in
 {
     QrvVirCont* e = ParV(offset);
     e->InitializeMe(offset, GroupSeqSteps, caption, left, top, width, height, 0, 255,
-                    KindValueBox, 0, nrpn);
+                    KindValueBox, StyleNumber, nrpn);
     return e;
 }
 

@@ -90,67 +90,67 @@ QString ValDes_PitchBR(int value)
 QString SndValDes(int style, int value)
 {
     switch (style) {
-    case 0:
+    case StyleNumber:
         return number(value);
-    case 2:
+    case StyleArpMode:
         return ValDes_arpmode(value);
-    case 3:
+    case StyleArpRange:
         return fromList(kArpRange, value);
-    case 4:
+    case StyleArpRepeats:
         return value < 4 ? number(value) : QString();
-    case 5:
+    case StyleArpTimeSig:
         return ValDes_arpTimeSig(value);
-    case 6:
+    case StyleBpm:
         return number(value) + QStringLiteral(" bpm");
-    case 7:
+    case StyleDestination:
         return ValDes_Destination(value);
-    case 8:
+    case StyleDelayTimeSync:
         return ValDes_DlyTmSync(value);
-    case 9:
+    case StyleGlideMode:
         return ValDes_GlideMode(value);
-    case 10:
+    case StyleLfoFreqSync:
         return ValDes_LfoFrqSync(value);
-    case 11:
+    case StyleLfoShape:
         return ValDes_LfoShape(value);
-    case 12:
+    case StyleOnOff:
         return fromList(kOnOff, value);
-    case 13:
+    case StyleKey:
         return QString::fromLatin1(CaptionModule::KeyListCol(value));
-    case 14:
+    case StyleOscShape:
         return ValDes_OscShape(value);
-    case 15:
+    case StyleOscWave:
         return ValDes_OscWaveLR(value);
-    case 16:
+    case StylePitchBendRange:
         return ValDes_PitchBR(value);
-    case 17:
+    case StyleSources:
         return ValDes_Sources(value);
-    case 19:
+    case StyleKeyAssign:
         return ValDes_uKeyAss(value);
-    case 20:
+    case StyleVoices:
         return fromList(kVoices, value);
-    case 21:
+    case StyleMinus127:
         return number(static_cast<long long>(value) - 127);
-    case 22:
+    case StyleMinus50:
         return number(static_cast<long long>(value) - 50);
-    case 23:
+    case StyleMinus64:
         return number(static_cast<long long>(value) - 64);
-    case 24:
+    case StyleGateSource:
         return ValDes_GateSource(value);
-    case 25:
+    case StyleSerialParallel:
         return QStringLiteral("S: ") + number(127 - static_cast<long long>(value)) + QStringLiteral(" P: ") + number(value);
-    case 26:
+    case StyleFilterRoute:
         return fromList(kFilterRoute, value);
-    case 27:
+    case StyleBufferLength:
         return fromList(kBufferLength, value);
-    case 28:
+    case StylePlayMode:
         return ValDes_PlayMode(value);
-    case 29:
+    case StylePlaySource:
         return ValDes_PlaySource(value);
-    case 30:
+    case StyleDirection:
         return fromList(kDirection, value);
-    case 31:
+    case StyleSeqLength:
         return fromList(kSeqLength, value);
-    default: // 1, 18 and every undefined style have no texts
+    default: // StyleNoText, StyleNoText18 and every undefined style have no texts
         return QString();
     }
 }

@@ -4,7 +4,7 @@
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "editor/OLEDClass.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -81,7 +81,10 @@ int storedValue(int offset)
 
 } // namespace
 
-void PatchMaker::registerCommand() { EditorTargets::PatchMaker = [] { ShowMe(); }; }
+void PatchMaker::registerCommand()
+{
+    CommandTargets::setHandler(CommandTargets::Target::PatchMaker, [](CommandTargets::Call&) { ShowMe(); });
+}
 
 PatchMaker* PatchMaker::existing() { return theWindow; }
 
@@ -327,8 +330,11 @@ void PatchMaker::paintEvent(QPaintEvent*)
 
 void PatchMaker::keyPressEvent(QKeyEvent* event)
 {
-    if (EditorTargets::PlayNoteON && !event->text().isEmpty())
-        EditorTargets::PlayNoteON(event->text());
+    if (!event->text().isEmpty()) {
+        CommandTargets::Call call;
+        call.text = event->text();
+        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+    }
     event->ignore();
 }
 

@@ -1,7 +1,7 @@
 #include "sequencer/SeqTrack.h"
 
-#include "app/ModuleNew.h"
 #include "model/Declaration_Module.h"
+#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "sequencer/SeqLayout.h"

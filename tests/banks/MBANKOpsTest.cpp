@@ -7,7 +7,7 @@
 #include "banks/MBANK_Library.h"
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "files/VUD_FileL_Module.h"
 #include "globals/ui/GlbP2.h"
 #include "globals/ui/Glb_Win.h"
@@ -358,16 +358,16 @@ TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
     QString suggested;
     for (const Case& c : {Case{0, true, 0, false}, Case{1, true, 2, true}, Case{1, false, 2, false},
                           Case{1, false, 5, true}, Case{2, false, 0, true}}) {
-        EditorTargets::Save_Single_Bank_As = [&](int, const QString& name) {
-            suggested = name;
-            return c.saved;
-        };
+        CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As, [&](CommandTargets::Call& call) {
+            suggested = call.text;
+            call.ok = c.saved;
+        });
         Declaration_Module::OKSelect = c.answer;
         w->Cur_Bank = c.bank;
         EXPECT_EQ(w->Bank_Warning(), c.result);
     }
     EXPECT_EQ(suggested, "Vir 2 Bank U3");
-    EditorTargets::Save_Single_Bank_As = nullptr;
+    CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
 }
 
 } // namespace
@@ -621,7 +621,8 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
         SCOPED_TRACE(std::string(c.answer) + (c.saves ? " saved" : " not saved"));
         Declaration_Module::SetP2_PROG(2, 7, programOf(record(7, 1, "Keep")));
         w->ButB_Changed(2);
-        EditorTargets::Save_Single_Bank_As = [&c](int, const QString&) { return c.saves; };
+        CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As,
+                                   [&c](CommandTargets::Call& call) { call.ok = c.saves; });
         midi.clear();
         {
             ModalAnswerer answers;
@@ -633,7 +634,7 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
         EXPECT_EQ(P2_PROG(2, 7)->Data() == initial.Data(), c.replaced);
         EXPECT_EQ(w->PrGrid->Cell(7, 1) == QString::fromLatin1(initial.Name()), c.replaced);
     }
-    EditorTargets::Save_Single_Bank_As = nullptr;
+    CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
 }
 
 TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)

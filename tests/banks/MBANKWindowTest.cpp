@@ -8,7 +8,7 @@
 #include "controls/ArrowButton.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/QrvBut.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -287,9 +287,9 @@ TEST_F(BankManagerWindow, MoveColumnPressesAndTypedKeys)
     EXPECT_EQ(w->Cur_MoveTo, 5);
 
     QStringList played;
-    EditorTargets::PlayNoteON = [&played](const QString& key) { played << key; };
+    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
     QTest::keyClick(w, Qt::Key_Z);
-    EditorTargets::PlayNoteON = nullptr;
+    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, nullptr);
     EXPECT_EQ(played, QStringList({"z"}));
 }
 

@@ -1,5 +1,5 @@
 #include "ControlsTestHost.h"
-#include "app/CommandDispatch.h"
+#include "commands/CommandDispatch.h"
 #include "controls/QrvBut.h"
 #include "ui/ModalAnswerer.h"
 

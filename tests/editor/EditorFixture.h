@@ -1,22 +1,22 @@
 #pragma once
 #include "TestMidi.h"
-#include "app/CommandDispatch.h"
-#include "app/CommandTargets.h"
-#include "app/ModuleNew.h"
-#include "editor/CC_Slider_Module.h"
+#include "app/ui/IntroCon.h"
+#include "commands/CommandDispatch.h"
+#include "commands/CommandTargets.h"
+#include "editor/Declaration_Module_layout.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
-#include "editor/EditorTargets.h"
 #include "editor/GeneratorPane.h"
-#include "app/ui/IntroCon.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
+#include "midi/CC_Slider_Module.h"
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
 #include "model/Extra_FunctionsModule.h"
+#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
@@ -46,7 +46,6 @@ protected:
         ModuleNew::resetForTests();
         VUD_Format::resetForTests();
         CommandTargets::resetForTests();
-        EditorTargets::resetForTests();
         EditorPanes::resetForTests();
         P2_FunctionsModule::resetForTests();
         CC_Slider_Module::resetForTests();
@@ -58,7 +57,6 @@ protected:
         EditX::destroyInstance();
         ModuleNew::resetCommandDispatchForTests();
         CommandTargets::resetForTests();
-        EditorTargets::resetForTests();
         EditorPanes::resetForTests();
         Declaration_Module::EditTop = 0;
         Declaration_Module::EditResize = false;

@@ -37,6 +37,7 @@ TEST_F(EditorLayoutTest, ParameterEditorGeometryOfAWindow1024Wide)
     EXPECT_EQ(ModuleNew::EditWidth, 979);
     EXPECT_EQ(w->DSPL->geometry(), QRect(22, 0, 979, 100));
     EXPECT_EQ(w->EdP->geometry(), QRect(22, 100, 979, 700));
+    EXPECT_EQ(Declaration_Module::Wood_Width, 22);
     EXPECT_EQ(w->WoodL->geometry(), QRect(0, 0, 22, 746));
     EXPECT_EQ(w->WoodR->geometry(), QRect(1002, 0, 22, 746));
     // Entering the parameter editor from another mode insets the header by 4.
@@ -276,9 +277,9 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
 TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
 {
     QStringList renames;
-    EditorTargets::Set_Rename = [&renames](P2_program& p, int b, int s, const QString& ctx) {
-        renames << QStringLiteral("%1 %2 %3 %4").arg(&p == &Declaration_Module::EVL_EDIT()).arg(b).arg(s).arg(ctx);
-    };
+    CommandTargets::setHandler(CommandTargets::Target::Set_Rename, [&renames](CommandTargets::Call& c) {
+        renames << QStringLiteral("%1 %2 %3 %4").arg(c.subject == &Declaration_Module::EVL_EDIT()).arg(c.a).arg(c.b).arg(c.text);
+    });
     EditX* w = open();
     OLEDClass* lcd = w->DSPL->OLED;
     // Released outside the display: still once.

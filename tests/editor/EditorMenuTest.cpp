@@ -99,30 +99,26 @@ protected:
         CommandTargets::setHandler(Target::SaveProgramDialog, [this](CommandTargets::Call& c) {
             log << QStringLiteral("SaveProgramDialog(%1,%2)").arg(c.data.size()).arg(c.text.trimmed());
         });
-        EditorTargets::PatchMaker = [this] { log << QStringLiteral("PatchMaker"); };
-        EditorTargets::Seq_Lib_Win = [this] { log << QStringLiteral("Seq_Lib_Win"); };
-        EditorTargets::Flt_Lib_Win = [this] { log << QStringLiteral("Flt_Lib_Win"); };
-        EditorTargets::M_TRN = [this] { log << QStringLiteral("M_TRN(%1)").arg(VUD_Format::Q_BANK_Q().size()); };
-        EditorTargets::M_REC = [this](int k) { log << QStringLiteral("M_REC(%1)").arg(k); };
-        EditorTargets::Set_Rename = [this](P2_program& p, int b, int s, const QString& ctx) {
+        auto on = [](Target t, std::function<void(CommandTargets::Call&)> f) { CommandTargets::setHandler(t, std::move(f)); };
+        for (Target t : {Target::PatchMaker, Target::Seq_Lib_Win, Target::Flt_Lib_Win})
+            on(t, [this, t](CommandTargets::Call&) { log << QLatin1String(CommandTargets::name(t)); });
+        on(Target::M_TRN, [this](CommandTargets::Call&) { log << QStringLiteral("M_TRN(%1)").arg(VUD_Format::Q_BANK_Q().size()); });
+        on(Target::M_REC, [this](CommandTargets::Call& c) { log << QStringLiteral("M_REC(%1)").arg(c.a); });
+        on(Target::Set_Rename, [this](CommandTargets::Call& c) {
             log << QStringLiteral("Set_Rename(%1,%2,%3,%4)")
-                       .arg(&p == &Declaration_Module::EVL_EDIT() ? QStringLiteral("edit buffer") : QStringLiteral("other"))
-                       .arg(b).arg(s).arg(ctx);
-        };
-        EditorTargets::F_LOAD = [this](int code, const QString&, int sel, int) {
-            log << QStringLiteral("F_LOAD(%1,%2)").arg(code).arg(sel);
-        };
-        EditorTargets::F_SAVE = [this](int code, const QString&, int n, const QString&) {
-            log << QStringLiteral("F_SAVE(%1,%2)").arg(code).arg(n);
-        };
-        EditorTargets::Load_Single_Bank_As = [this](int bank, const QString&) {
-            log << QStringLiteral("Load_Single_Bank_As(%1)").arg(bank);
-            return true;
-        };
-        EditorTargets::Save_Single_Bank_As = [this](int bank, const QString& name) {
-            log << QStringLiteral("Save_Single_Bank_As(%1,%2)").arg(bank).arg(name);
-            return true;
-        };
+                       .arg(c.subject == &Declaration_Module::EVL_EDIT() ? QStringLiteral("edit buffer") : QStringLiteral("other"))
+                       .arg(c.a).arg(c.b).arg(c.text);
+        });
+        on(Target::F_LOAD, [this](CommandTargets::Call& c) { log << QStringLiteral("F_LOAD(%1,%2)").arg(c.a).arg(c.b); });
+        on(Target::F_SAVE, [this](CommandTargets::Call& c) { log << QStringLiteral("F_SAVE(%1,%2)").arg(c.a).arg(c.b); });
+        on(Target::Load_Single_Bank_As, [this](CommandTargets::Call& c) {
+            log << QStringLiteral("Load_Single_Bank_As(%1)").arg(c.a);
+            c.ok = true;
+        });
+        on(Target::Save_Single_Bank_As, [this](CommandTargets::Call& c) {
+            log << QStringLiteral("Save_Single_Bank_As(%1,%2)").arg(c.a).arg(c.text);
+            c.ok = true;
+        });
         QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
     }
     ~EditorMenuTest() override

@@ -115,7 +115,8 @@ TEST_F(EditorTest, EveryLaterActivationAsksOnce)
 TEST_F(EditorTest, KeysGoToThePianoExceptHomeAndEsc)
 {
     QStringList played;
-    EditorTargets::PlayNoteON = [&played](const QString& key) { played << key; };
+    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
+                               [&played](CommandTargets::Call& c) { played << c.text; });
     EditX* w = open();
 
     QTest::keyClick(w, Qt::Key_Z);
@@ -185,7 +186,8 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
 
     // A typed key goes on from the grid to the keyboard piano.
     QStringList played;
-    EditorTargets::PlayNoteON = [&played](const QString& key) { played << key; };
+    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
+                               [&played](CommandTargets::Call& c) { played << c.text; });
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Z, Qt::NoModifier);
     EXPECT_EQ(played, QStringList{QStringLiteral("z")});

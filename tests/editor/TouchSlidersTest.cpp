@@ -1,5 +1,5 @@
 #include "TestMidi.h"
-#include "editor/CC_Slider_Module.h"
+#include "midi/CC_Slider_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 
 #include <gtest/gtest.h>

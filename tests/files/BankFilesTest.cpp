@@ -95,8 +95,7 @@ TEST_F(BankFiles, BothFilesRoundTripByteForByte)
     for (int b = 0; b < 8; ++b)
         before.push_back(bankData(b));
     Declaration_Module::resetForTests();
-    for (auto& list : Vir2Module::PLAY_LIST)
-        list = PlayListClass();
+    Vir2Module::resetPlayListsForTests();
 
     LoadBankFiles();
     for (int b = 0; b < 8; ++b)

@@ -1,9 +1,9 @@
 #pragma once
 #include "GeneratorFixture.h"
 #include "TestMidi.h"
-#include "app/ModPop.h"
-#include "app/ModuleNew.h"
+#include "commands/ModPop.h"
 #include "midisetup/Key_Piano_Module.h"
+#include "model/ModuleNew.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -9,7 +9,7 @@
 #include "controls/QrvGridCont.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/TopFrame.h"
 #include "generator/ui/GenFilters_cont.h"
@@ -267,12 +267,12 @@ TEST_F(MorpherContTest, BackgroundIsRebuiltOnlyAfterASizeChange)
 TEST_F(MorpherContTest, TypedKeysPlayThePianoAndAreNotConsumed)
 {
     QStringList played;
-    EditorTargets::PlayNoteON = [&played](const QString& key) { played << key; };
+    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QApplication::sendEvent(morpher, &key);
     EXPECT_EQ(played, QStringList({"z"}));
     EXPECT_FALSE(key.isAccepted());
-    EditorTargets::PlayNoteON = nullptr;
+    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, nullptr);
 }
 
 // The editor window's morpher mode shows the panel: its first showing sends step 41 once, later

@@ -1,9 +1,8 @@
 #include "GeneratorUiFixture.h"
 #include "app/App.h"
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "controls/QrvBut.h"
-#include "editor/EditorTargets.h"
 #include "generator/ui/MousePad.h"
 #include "generator/ui/PadControl.h"
 
@@ -24,7 +23,6 @@ protected:
     {
         MousePad::destroyInstance();
         CommandTargets::resetForTests();
-        EditorTargets::resetForTests();
         App::resetForTests();
         QDir(App::path_Preferences()).removeRecursively();
     }
@@ -110,7 +108,8 @@ TEST_F(MousePadTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 TEST_F(MousePadTest, KeysGoToTheKeyboardPiano)
 {
     QStringList played;
-    EditorTargets::PlayNoteON = [&played](const QString& key) { played << key; };
+    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
+                               [&played](CommandTargets::Call& c) { played << c.text; });
     MousePad* w = MousePad::instance();
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));

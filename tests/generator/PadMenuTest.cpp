@@ -1,5 +1,5 @@
 #include "GeneratorFixture.h"
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 #include "generator/PadPresetClass.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 #include "Recorders.h"
 #include "TestMidi.h"
-#include "editor/CC_Slider_Module.h"
 #include "files/PlayLists.h"
+#include "midi/CC_Slider_Module.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PianoMirror.h"
@@ -110,8 +110,7 @@ protected:
         Program_Module::resetMidiForTests();
         VUD_MIDI_Module::resetForTests();
         CC_Slider_Module::resetForTests();
-        for (auto& list : Vir2Module::PLAY_LIST)
-            list.InitializeMe();
+        Vir2Module::resetPlayListsForTests();
     }
     ~ProtocolTest() override
     {

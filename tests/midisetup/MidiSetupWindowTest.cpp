@@ -1,6 +1,6 @@
 #include "MidiSetupFixture.h"
 #include "SentBytes.h"
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 #include "controls/MChannelClass.h"
 #include "controls/msCheckClass.h"
 #include "sim/SimulatedInstrument.h"

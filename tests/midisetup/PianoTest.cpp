@@ -1,13 +1,13 @@
 #include "MidiSetupFixture.h"
 #include "SentBytes.h"
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
-#include "app/ModuleNew.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandDispatch.h"
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "midisetup/ui/GrandPiano_Class.h"
 #include "midisetup/ui/ParameterP.h"
 #include "midisetup/ui/StatWin.h"
 #include "midisetup/ui/VPiano.h"
+#include "model/ModuleNew.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -114,8 +114,10 @@ TEST_F(Pianos, CommandsOpenThePianoAndTheSetUpWindow)
 TEST_F(Pianos, KeysTypedInTheMainWindowReachThePianoAndLightTheVPiano)
 {
     VPiano& p = piano();
-    ASSERT_TRUE(EditorTargets::PlayNoteON);
-    EditorTargets::PlayNoteON(QStringLiteral("c"));
+    ASSERT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::PlayNoteON));
+    CommandTargets::Call key;
+    key.text = QStringLiteral("c");
+    CommandTargets::invoke(CommandTargets::Target::PlayNoteON, key);
     EXPECT_EQ(sentHex(), QStringList{"90 28 64"});
     EXPECT_TRUE(p.GrandP->KON[4]) << "note 40 is key 4 of a keyboard from 36";
     Key_Piano_Module::PlayNoteOff('c');

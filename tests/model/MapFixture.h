@@ -1,8 +1,8 @@
 #pragma once
 #include "FakeEditorView.h"
 #include "ModelFixture.h"
-#include "app/ModuleNew.h"
 #include "model/Extra_FunctionsModule.h"
+#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 

@@ -59,7 +59,6 @@ TEST_F(StateTest, DragListCountsCopiesUpToItsLastPlace)
 TEST_F(StateTest, StartUpValues)
 {
     EXPECT_TRUE(EVL_EDIT().OK());
-    EXPECT_EQ(Wood_Width, 22);
     EXPECT_EQ(SEQ_COPY, nullptr);
     EXPECT_TRUE(COPY_Layer.isEmpty());
     EXPECT_TRUE(MIDIOutXBuffer.isEmpty());

@@ -4,7 +4,7 @@
 #include "app/ModuleNew.h"
 #include "app/Pref_Module.h"
 #include "controls/QrvBut.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "editor/OLEDClass.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -299,22 +299,22 @@ TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
 TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
 {
     PatchMaker::destroyInstance();
-    EditorTargets::resetForTests();
+    CommandTargets::resetForTests();
     PatchMaker::registerCommand();
-    ASSERT_TRUE(EditorTargets::PatchMaker);
-    EditorTargets::PatchMaker();
+    ASSERT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::PatchMaker));
+    CommandTargets::invoke(CommandTargets::Target::PatchMaker);
     PatchMaker* first = PatchMaker::existing();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->hide();
-    EditorTargets::PatchMaker();
+    CommandTargets::invoke(CommandTargets::Target::PatchMaker);
     EXPECT_EQ(PatchMaker::existing(), first);
     EXPECT_TRUE(first->isVisible());
     first->Event_Activate();
     first->ARPX_L->setON(true);
     if (qEnvironmentVariableIsSet("VIR2_GRAB"))
         first->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/patchmaker.png");
-    EditorTargets::resetForTests();
+    CommandTargets::resetForTests();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // toolbar, the routing of changed bytes in both layouts, and editing against the simulated
 // instrument.
 #include "../editor/panels/StripFixture.h"
+#include "commands/CommandTargets.h"
 #include "controls/QrvBut.h"
 #include "controls/LscrollClass.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -338,7 +339,7 @@ TEST_F(SeqEditor, ToolbarPenModeAndCommands)
     // TEMPLATES reaches the templates window through the command dispatcher, when it exists.
     click(toolbar->BUT(0), {10, 7});
     int opened = 0;
-    EditorTargets::Seq_Lib_Win = [&opened] { ++opened; };
+    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win, [&opened](CommandTargets::Call&) { ++opened; });
     click(toolbar->BUT(0), {10, 7});
     EXPECT_EQ(opened, 1);
     for (int code : {501, 504, 506, 520})

@@ -1,9 +1,9 @@
 #pragma once
 #include "TestMidi.h"
-#include "app/ModuleNew.h"
 #include "app/Pref_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 

@@ -1,3 +1,4 @@
+#include "ResetAll.h"
 #include "TempHome.h"
 
 #include <QCoreApplication>
@@ -9,5 +10,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vir2edit-tests"));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest(&resetCoreStateForTests));
     return RUN_ALL_TESTS();
 }

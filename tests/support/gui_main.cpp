@@ -1,3 +1,4 @@
+#include "ResetAll.h"
 #include "TempHome.h"
 
 #include <QApplication>
@@ -13,5 +14,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vir2edit-tests"));
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest(&resetWidgetStateForTests));
     return RUN_ALL_TESTS();
 }

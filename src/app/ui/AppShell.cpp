@@ -1,6 +1,5 @@
 #include "app/ui/AppShell.h"
 
-#include "app/CommandTargets.h"
 #include "app/ui/About.h"
 #include "app/ui/IntroCon.h"
 #include "app/ui/MenuBarApp.h"
@@ -9,6 +8,7 @@
 #include "app/ui/QuitApp.h"
 #include "banks/SnapShotWin.h"
 #include "banks/MBANK.h"
+#include "commands/CommandTargets.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
 #include "files/ui/FileCommands.h"

@@ -1,6 +1,6 @@
 #include "app/ui/MenuBarApp.h"
 
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 
 #include <QMenu>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 
 // Pops the shared program menus up as real menus.
 class MenuPresenterQt final : public ModPop::MenuPresenter {

@@ -2,7 +2,7 @@
 // routing of values, dropped program files, and the paging of the strip.
 #include "editor/panels/EditACon.h"
 
-#include "editor/CC_Slider_Module.h"
+#include "editor/Declaration_Module_layout.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
 #include "editor/P2_FunctionsModule.h"
@@ -11,6 +11,9 @@
 #include "editor/panels/SequencerPane.h"
 #include "files/File_Manager.h"
 #include "files/P2_FileTypes.h"
+#include "files/VUD_FileL_Module.h"
+#include "midi/CC_Slider_Module.h"
+#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"

@@ -1,10 +1,10 @@
 #include "editor/panels/EnvClass.h"
 
-#include "app/ModuleNew.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
 #include "editor/panels/PanelDrawing.h"
+#include "model/ModuleNew.h"
 
 #include <QMouseEvent>
 #include <QPainter>

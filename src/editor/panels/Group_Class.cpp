@@ -4,8 +4,8 @@
 #include "editor/panels/Group_Class.h"
 
 #include "controls/PictureFactory.h"
-#include "editor/CC_Slider_Module.h"
 #include "editor/panels/SequencerPane.h"
+#include "midi/CC_Slider_Module.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"

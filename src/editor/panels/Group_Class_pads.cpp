@@ -8,8 +8,8 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
-#include "editor/CC_Slider_Module.h"
 #include "editor/panels/PanelDrawing.h"
+#include "midi/CC_Slider_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 

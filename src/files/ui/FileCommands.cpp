@@ -1,8 +1,7 @@
 #include "files/ui/FileCommands.h"
 
-#include "app/CommandTargets.h"
 #include "banks/SnapShotFiles.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/ui/QtFileChooser.h"
@@ -50,19 +49,14 @@ void install()
         [](const QString& title) { return FileChooser::current().ChooseOpen(title, File_Manager::LibraryFilters()); },
     });
 
-    EditorTargets::F_LOAD = [](int code, const QString& name, int target, int n) {
-        Files_Module::F_LOAD(code, name, target, n);
-    };
-    EditorTargets::F_SAVE = [](int code, const QString& name, int n, const QString& text) {
-        Files_Module::F_SAVE(code, name, n, text);
-    };
-    EditorTargets::Load_Single_Bank_As = [](int bank, const QString&) {
-        File_Manager::Load_Single_Bank_As(bank);
-        return true;
-    };
-    EditorTargets::Save_Single_Bank_As = [](int bank, const QString& name) {
-        return File_Manager::Save_Single_Bank_As(bank, name);
-    };
+    CommandTargets::setHandler(Target::F_LOAD, [](Call& c) { Files_Module::F_LOAD(c.a, c.text, c.b, c.c); });
+    CommandTargets::setHandler(Target::F_SAVE, [](Call& c) { Files_Module::F_SAVE(c.a, c.text, c.b, c.name); });
+    CommandTargets::setHandler(Target::Load_Single_Bank_As, [](Call& c) {
+        File_Manager::Load_Single_Bank_As(c.a);
+        c.ok = true;
+    });
+    CommandTargets::setHandler(Target::Save_Single_Bank_As,
+                               [](Call& c) { c.ok = File_Manager::Save_Single_Bank_As(c.a, c.text); });
 }
 
 } // namespace FileCommands

@@ -1,6 +1,6 @@
 #include "generator/ui/GenFilters_cont.h"
 
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 #include "controls/LedCheckClass.h"
 #include "controls/QrvBut.h"
 #include "midi/Declarations.h"

@@ -7,7 +7,7 @@
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "generator/MorpherModule.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "generator/ui/PadControl.h"
@@ -327,7 +327,10 @@ void MorpherCont::paintEvent(QPaintEvent*)
 
 void MorpherCont::keyPressEvent(QKeyEvent* event)
 {
-    if (EditorTargets::PlayNoteON && !event->text().isEmpty())
-        EditorTargets::PlayNoteON(event->text());
+    if (!event->text().isEmpty()) {
+        CommandTargets::Call call;
+        call.text = event->text();
+        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+    }
     event->ignore();
 }

@@ -1,9 +1,8 @@
 #include "generator/ui/MousePad.h"
 
 #include "app/App.h"
-#include "app/CommandTargets.h"
 #include "app/ui/DrawHelpers.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "generator/PadPresetClass.h"
 #include "generator/ui/PadControl.h"
 #include "model/Declaration_Module.h"
@@ -112,8 +111,11 @@ void MousePad::paintEvent(QPaintEvent*)
 
 void MousePad::keyPressEvent(QKeyEvent* e)
 {
-    if (EditorTargets::PlayNoteON && !e->text().isEmpty())
-        EditorTargets::PlayNoteON(e->text());
+    if (!e->text().isEmpty()) {
+        CommandTargets::Call call;
+        call.text = e->text();
+        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+    }
     e->accept();
 }
 

@@ -1,7 +1,6 @@
 #include "midisetup/ui/MidiSetupWindows.h"
 
-#include "app/CommandTargets.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "midisetup/ui/MIDI_IO.h"
 #include "midisetup/ui/StatWin.h"
@@ -30,14 +29,15 @@ void install()
     CommandTargets::setHandler(CommandTargets::Target::MidiSetup,
                                [](CommandTargets::Call&) { MIDI_IO::instance()->Show_MIDI_Setup(); });
     CommandTargets::setHandler(CommandTargets::Target::Piano, [](CommandTargets::Call&) { VPiano::open(); });
-    EditorTargets::PlayNoteON = [](const QString& key) { Key_Piano_Module::PlayNoteON(key); };
+    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
+                               [](CommandTargets::Call& c) { Key_Piano_Module::PlayNoteON(c.text); });
 }
 
 void uninstall()
 {
     CommandTargets::setHandler(CommandTargets::Target::MidiSetup, nullptr);
     CommandTargets::setHandler(CommandTargets::Target::Piano, nullptr);
-    EditorTargets::PlayNoteON = nullptr;
+    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, nullptr);
     if (&Key_Piano_Module::Host::current() == &pianoHost)
         Key_Piano_Module::Host::install(nullptr);
     VPiano::destroyInstance();

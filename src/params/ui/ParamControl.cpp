@@ -3,6 +3,7 @@
 #include "app/Pref_Module.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
+#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/KnobFilm.h"

@@ -1,8 +1,8 @@
 #include "sequencer/ui/SeqToolBar.h"
 
+#include "commands/CommandTargets.h"
 #include "controls/QrvBut.h"
 #include "editor/EditX.h"
-#include "editor/EditorTargets.h"
 #include "editor/panels/EditACon.h"
 #include "model/Declaration_Module.h"
 #include "model/P2_program.h"
@@ -91,8 +91,7 @@ void SeqToolBar::BUT_PopMenu(QrvBut& button, int item)
 void SeqToolBar::Execute(int code)
 {
     if (code == FirstCode + Templates) {
-        if (EditorTargets::Seq_Lib_Win)
-            EditorTargets::Seq_Lib_Win();
+        CommandTargets::invoke(CommandTargets::Target::Seq_Lib_Win);
     } else if (code == FirstCode + PenModes) {
         const QPoint at = QCursor::pos();
         SelectPenMode(at.x(), at.y());

@@ -2,6 +2,7 @@
 // given width, the envelope editors' places, loading and handles, the last-changed page, the row
 // offset of a low window, and dropped program files.
 #include "StripFixture.h"
+#include "editor/Declaration_Module_layout.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QDropEvent>

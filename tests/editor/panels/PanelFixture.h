@@ -1,23 +1,23 @@
 #pragma once
 #include "PanelTestHelpers.h"
-#include "ui/ModalAnswerer.h"
 #include "TestMidi.h"
-#include "app/ModuleNew.h"
 #include "app/Pref_Module.h"
-#include "editor/CC_Slider_Module.h"
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/PanelView.h"
+#include "midi/CC_Slider_Module.h"
 #include "midi/Declarations.h"
 #include "midi/VUD_Zip.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorView.h"
 #include "model/Extra_FunctionsModule.h"
+#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
+#include "ui/ModalAnswerer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 #include "TestMidi.h"
-#include "app/ModuleNew.h"
 #include "app/Pref_Module.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"

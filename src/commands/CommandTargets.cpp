@@ -1,4 +1,4 @@
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 
 #include <array>
 
@@ -64,6 +64,17 @@ const char* name(Target target)
     case Target::LoadProgramDialog: return "LoadProgramDialog";
     case Target::PhantomProgram: return "PhantomProgram";
     case Target::LibraryProgram: return "LibraryProgram";
+    case Target::PatchMaker: return "PatchMaker";
+    case Target::Seq_Lib_Win: return "Seq_Lib_Win";
+    case Target::Flt_Lib_Win: return "Flt_Lib_Win";
+    case Target::M_TRN: return "M_TRN";
+    case Target::M_REC: return "M_REC";
+    case Target::Set_Rename: return "Set_Rename";
+    case Target::F_LOAD: return "F_LOAD";
+    case Target::F_SAVE: return "F_SAVE";
+    case Target::Load_Single_Bank_As: return "Load_Single_Bank_As";
+    case Target::Save_Single_Bank_As: return "Save_Single_Bank_As";
+    case Target::PlayNoteON: return "PlayNoteON";
     case Target::Count: break;
     }
     return "?";

@@ -1,4 +1,4 @@
-#include "editor/CC_Slider_Module.h"
+#include "midi/CC_Slider_Module.h"
 
 #include "midi/MIDI_Module.h"
 

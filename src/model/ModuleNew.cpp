@@ -1,4 +1,4 @@
-#include "app/ModuleNew.h"
+#include "model/ModuleNew.h"
 
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"

@@ -1,6 +1,6 @@
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
@@ -16,6 +16,10 @@ using Vir2Module::MenuItem;
 // Room of the program copy list: places 0-10000.
 constexpr int CopyListPlaces = 10001;
 constexpr int FirstFactoryBank = 4;
+// Display modes of the editor window (Target::OrganizeEdit).
+constexpr int BankMode = 1;
+constexpr int MorpherMode = 3;
+constexpr int GeneratorMode = 4;
 
 class DismissingPresenter final : public MenuPresenter {
 public:
@@ -146,7 +150,7 @@ void EditorsListMenu(const QString& name)
     else if (name == QLatin1String("Send"))
         ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT(), true);
     else if (name == QLatin1String("Snap"))
-        AccessPRO(800, 0, 0);
+        AccessPRO(codeNumber(CommandCode::Snapshot), 0, 0);
     else if (name == QLatin1String("Write"))
         CommandTargets::invoke(Target::WriteDialog);
     else if (name == QLatin1String("Layer A"))
@@ -166,24 +170,32 @@ void EditorsListMenu(const QString& name)
     else if (name == QLatin1String("Load All"))
         CommandTargets::invoke(Target::LoadAllDialog);
     else if (name == QLatin1String("Morpher"))
-        AccessPRO(505, 0, 0);
+        AccessPRO(codeNumber(CommandCode::Morpher), 0, 0);
     else if (name == QLatin1String("Genetics"))
-        AccessPRO(503, 0, 0);
+        AccessPRO(codeNumber(CommandCode::Genetics), 0, 0);
     else if (name == QLatin1String("Banks"))
-        CommandTargets::invoke(Target::OrganizeEdit, 1);
+        CommandTargets::invoke(Target::OrganizeEdit, BankMode);
 }
 
 void AccessPRO(int code, int /*a*/, int /*b*/)
 {
-    switch (code) {
-    case 501: CommandTargets::invoke(Target::BankManager); break;
-    case 503: CommandTargets::invoke(Target::OrganizeEdit, 4); break;
-    case 505: CommandTargets::invoke(Target::OrganizeEdit, 3); break;
-    case 506: CommandTargets::invoke(Target::SnapshotWindow); break;
-    case 508: CommandTargets::invoke(Target::PhantomBanks); break;
-    case 800: CommandTargets::invoke(Target::AddSnapshot); break;
+    switch (static_cast<CommandCode>(code)) {
+    case CommandCode::BankManager: CommandTargets::invoke(Target::BankManager); break;
+    case CommandCode::Genetics: CommandTargets::invoke(Target::OrganizeEdit, GeneratorMode); break;
+    case CommandCode::Morpher: CommandTargets::invoke(Target::OrganizeEdit, MorpherMode); break;
+    case CommandCode::SnapshotWindow: CommandTargets::invoke(Target::SnapshotWindow); break;
+    case CommandCode::PhantomBanks: CommandTargets::invoke(Target::PhantomBanks); break;
+    case CommandCode::Snapshot: CommandTargets::invoke(Target::AddSnapshot); break;
     default: break;
     }
+}
+
+void renameEditBuffer()
+{
+    CommandTargets::Call call;
+    call.subject = &Declaration_Module::EVL_EDIT();
+    call.text = QStringLiteral("ED");
+    CommandTargets::invoke(Target::Set_Rename, call);
 }
 
 int SetCategory()

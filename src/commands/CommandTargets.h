@@ -1,0 +1,86 @@
+#pragma once
+#include "model/P2_program.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// The one registry of command targets: the windows, panes, dialogs and stores that menu
+// commands, shortcuts, buttons, keys and program lists reach by name or by command code, where
+// the thing reached lives in another part of the application. Each one registers its handler
+// here when it comes into being (the editor window its pages and panes, the tool windows
+// themselves, ...); until then a route leads nowhere and does nothing, so the shell runs, and is
+// tested, without any of them.
+//
+// A new window's commands: add its targets to Target (and to name()), register their handlers
+// where the window comes into being, and route its codes or menu items to them.
+namespace CommandTargets {
+
+enum class Target {
+    ShowMainWindow,      // show the editor window and bring it to the front
+    OrganizeEdit,        // a: display mode of the editor window (1 banks, 3 morpher, 4 generator)
+    EditorPage,          // a: editor page to show
+    LastChangedPage,     // show the page of the last changed parameter's group
+    SequencerToolbar,    // a: the toolbar command code
+    RequestEditBuffer,   // ask the instrument for its edit buffer
+    AddSnapshot,         // add a copy of the edit buffer to the snapshot list
+    SnapshotWindow,      // show the snapshot window
+    WriteDialog,         // show the write-program dialog
+    GlobalSettings,      // show the global-settings window
+    Piano,               // front the on-screen piano if open, else show it centred
+    XYPad,               // front the XY pad window if open, else show it centred
+    BankManager,         // show the bank manager window
+    PhantomBanks,        // show the phantom-bank window
+    MidiSetup,           // show the MIDI set-up window
+    SaveAllDialog,       // save banks and play lists through the all-banks save dialog
+    LoadAllDialog,       // load an all-banks data file through its open dialog
+    RenameDialog,        // a, b: bank and program of the slot to rename
+    SaveProgramDialog,   // data: edit-buffer dump, text: suggested name
+    LoadProgramDialog,   // load a single-program file into the edit buffer
+    PhantomProgram,      // a, b: phantom bank row and slot; the handler fills `program`
+    LibraryProgram,      // a, b: category and position; the handler fills `program`
+    PatchMaker,          // the patch maker window
+    Seq_Lib_Win,         // the sequencer template window
+    Flt_Lib_Win,         // the filter template window
+    M_TRN,               // the bank transmit window (its queue is filled first)
+    M_REC,               // a: transfer kind; the bank receive window
+    Set_Rename,          // subject, a: bank, b: slot, text: context ("ED" the edit buffer); rename dialog
+    F_LOAD,              // a: file-type code, text, b: selector, c: n; the open dialog of a file type
+    F_SAVE,              // a: file-type code, text, b: n, name; the save dialog of a file type
+    Load_Single_Bank_As, // a: user bank, text; the bank-file open dialog; sets `ok`
+    Save_Single_Bank_As, // a: user bank, text: suggested name; the bank-file save dialog; sets `ok`
+    PlayNoteON,          // text: a key typed in the main window, for the computer-keyboard piano
+    Count
+};
+
+// What a route carries to its target (and, for the program sources, back).
+struct Call {
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    QByteArray data;
+    QString text;
+    QString name;
+    P2_program* subject = nullptr; // the program a command acts on (Set_Rename)
+    P2_programPtr program;         // filled by PhantomProgram and LibraryProgram
+    bool ok = false;               // a handler's answer (Load_Single_Bank_As, Save_Single_Bank_As)
+};
+
+using Handler = std::function<void(Call& call)>;
+
+// Registers the handler of a target, replacing any earlier one; an empty handler removes it.
+void setHandler(Target target, Handler handler);
+bool hasHandler(Target target);
+
+// Runs the target's handler; false (and nothing done) when none is registered.
+bool invoke(Target target, Call& call);
+bool invoke(Target target, int a = 0, int b = 0);
+
+// The name of a target, for messages and tests.
+const char* name(Target target);
+
+// Removes every handler.
+void resetForTests();
+
+} // namespace CommandTargets

@@ -1,0 +1,67 @@
+#include "ResetAll.h"
+
+#include "app/App.h"
+#include "app/Pref_Module.h"
+#include "app/SettingsFile.h"
+#include "banks/QSnapShots.h"
+#include "commands/CommandDispatch.h"
+#include "commands/CommandTargets.h"
+#include "controls/BundleResources.h"
+#include "controls/PictureFactory.h"
+#include "files/PlayLists.h"
+#include "files/Seq_Module.h"
+#include "files/VUD_FileL_Module.h"
+#include "generator/GeneratorRandom.h"
+#include "generator/MorpherModule.h"
+#include "midi/CC_Slider_Module.h"
+#include "midi/Declaration_Module_midi.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/Program_Module_midi.h"
+#include "midi/VUD_Format.h"
+#include "midi/VUD_MIDI_Module.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/Extra_FunctionsModule.h"
+#include "model/ModuleNew.h"
+#include "model/PROG_Lib_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "model/Program_Module.h"
+#include "params/Vir2Module.h"
+#include "platform/MidiClient.h"
+
+void resetCoreStateForTests()
+{
+    // From the top of the core down: what is reset later may be read by an earlier reset.
+    ModuleNew::resetCommandDispatchForTests();
+    CommandTargets::resetForTests();
+    App::resetForTests();
+    Pref_Module::resetForTests();
+    SettingsFile::resetForTests();
+    MorpherModule::resetForTests();
+    GeneratorRandom::resetForTests();
+    VUD_FileL_Module::resetForTests();
+    Seq_Module::resetForTests();
+    Vir2Module::resetPlayListsForTests();
+    QSnapShots::resetForTests();
+    CC_Slider_Module::resetForTests();
+    VUD_MIDI_Module::resetForTests();
+    VUD_Format::resetForTests();
+    MIDI_OSX_Module::resetForTests();
+    MIDI_Module::resetForTests();
+    Declarations::resetForTests();
+    Program_Module::resetMidiForTests();
+    Declaration_Module::resetMIDISettingsForTests();
+    Key_Piano_Module::resetForTests();
+    ModuleNew::resetForTests();
+    Program_Module::resetForTests();
+    PROG_Lib_Module::resetForTests();
+    PROG_Lib_Module::resetStoreForTests();
+    Extra_FunctionsModule::resetForTests();
+    BundleResources::resetForTests();
+    Declaration_Module::resetForTests();
+    Vir2Module::resetForTests();
+    PictureFactory::resetForTests();
+    platform::MidiClient::resetForTests();
+}
