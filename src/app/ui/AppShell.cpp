@@ -11,6 +11,7 @@
 #include "editor/EditX.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
+#include "transfer/ui/TransferMenus.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -43,6 +44,7 @@ void installUserInterface()
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
+    TransferMenus::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
