@@ -2,7 +2,9 @@
 // link at MIDI cable speed (31,250 baud). Reported per run:
 //  - ratio: the transfer's time over the time the bytes need on the cable plus the instrument's
 //    time to answer (1.0 would be a transfer with no time of its own);
-//  - longest_block_ms: the longest time the GUI thread did not get round to a 1 ms timer.
+//  - longest_block_ms: the longest time the GUI thread did not get round to a 1 ms timer, and
+//    blocks_over_16ms how often that took longer than a frame (on a loaded machine the
+//    scheduler's own delays count too).
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VUD_Format.h"
@@ -57,15 +59,20 @@ struct CableLink {
         QObject::connect(&pump, &QTimer::timeout, [this] {
             const qint64 now = wall.elapsed();
             longest = std::max(longest, now - lastTick);
+            blocks += now - lastTick > 16;
             lastTick = now;
             sim->deliverDue();
         });
     }
     ~CableLink() { platform::MidiClient::resetForTests(); }
 
-    // Runs the event loop until done() holds; returns the milliseconds it took.
+    // Runs the event loop until done() holds; returns the milliseconds it took. The window's
+    // first painting (fonts and styles loaded once per process) happens before the clock starts.
     qint64 run(const std::function<void()>& start, const std::function<bool()>& done)
     {
+        QEventLoop settle;
+        QTimer::singleShot(200, &settle, &QEventLoop::quit);
+        settle.exec();
         QEventLoop loop;
         QTimer check;
         QObject::connect(&check, &QTimer::timeout, [&] {
@@ -75,6 +82,7 @@ struct CableLink {
         wall.start();
         lastTick = 0;
         longest = 0;
+        blocks = 0;
         pump.start(1);
         check.start(5);
         start();
@@ -88,6 +96,7 @@ struct CableLink {
     QElapsedTimer wall;
     qint64 lastTick = 0;
     qint64 longest = 0;
+    int blocks = 0; // times the thread was held longer than a frame (16 ms)
 };
 
 void BM_ReceiveBankAtCableSpeed(benchmark::State& state)
@@ -102,6 +111,7 @@ void BM_ReceiveBankAtCableSpeed(benchmark::State& state)
         state.SetIterationTime(double(ms) / 1000.0);
         state.counters["ratio"] = double(ms) / cable;
         state.counters["longest_block_ms"] = double(link.longest);
+        state.counters["blocks_over_16ms"] = double(link.blocks);
     }
 }
 BENCHMARK(BM_ReceiveBankAtCableSpeed)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -122,6 +132,7 @@ void BM_TransmitBankAtCableSpeed(benchmark::State& state)
         state.SetIterationTime(double(ms) / 1000.0);
         state.counters["ratio"] = double(ms) / cable;
         state.counters["longest_block_ms"] = double(link.longest);
+        state.counters["blocks_over_16ms"] = double(link.blocks);
         delete w;
     }
 }

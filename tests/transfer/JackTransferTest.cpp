@@ -83,6 +83,7 @@ TEST_F(JackTransfer, AWholeBankArrivesByteForByte)
     M_REC::ShowMe(6);
     QPointer<M_REC> w = M_REC::existing();
     ASSERT_TRUE(w);
+    answers.driveItself(w);
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w || !w->isVisible(); }, 60000));
 
