@@ -1,4 +1,5 @@
 #pragma once
+#include "../midi/Recorders.h"
 #include "TestMidi.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/MIDI_Module.h"
@@ -30,14 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-
-class RecordingNotices final : public platform::UserNotice {
-public:
-    RecordingNotices() { install(this); }
-    ~RecordingNotices() override { install(nullptr); }
-    void Notice(const QString& text) override { notices << text; }
-    QStringList notices;
-};
 
 class RecordingBankViews final : public BankViews {
 public:
@@ -138,7 +131,7 @@ protected:
 
     TestMidi midi;
     SimulatedInstrument sim;
-    RecordingNotices notices;
+    RecordingNotice notices;
     RecordingBankViews views;
     QTimer pump;
     QElapsedTimer real;

@@ -5,6 +5,7 @@
 #include "midi/Program_Module_midi.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "transfer/ui/TransferDialog.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,61 +23,32 @@ bool userBankType(int type) { return type >= 1 && type <= 4; }
 bool factoryType(int type) { return type >= 5 && type <= 8; }
 bool knownType(int type) { return userBankType(type) || factoryType(type) || type == 10; }
 
-QFont fontOf(const QString& family, int points, bool bold = false)
-{
-    QFont f = family.isEmpty() ? QFont() : QFont(family);
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
-
 } // namespace
 
 M_REC::M_REC()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Receive"));
-    setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(423, 106);
-
-    sType_ = new QLabel(QStringLiteral(":"), this);
-    sType_->setGeometry(8, 2, 405, 20);
+    using namespace TransferDialog;
+    frame(this, QStringLiteral("Receive"), 423, 106, true, true);
+    const QFont helvetica = designFont(QStringLiteral("Helvetica"), 12);
+    sType_ = label(this, QStringLiteral(":"), {8, 2, 405, 20}, designFont({}, 12, true));
     sType_->setAlignment(Qt::AlignCenter);
-    sType_->setFont(fontOf({}, 12, true));
     pBar_ = new QProgressBar(this);
     pBar_->setGeometry(13, 28, 395, 20);
     pBar_->setRange(0, 128);
     pBar_->setValue(0);
     pBar_->setTextVisible(false);
-    stat_ = new QLabel(QStringLiteral(":"), this);
-    stat_->setGeometry(16, 46, 390, 20);
-    stat_->setFont(fontOf(QStringLiteral("Helvetica"), 12));
+    stat_ = label(this, QStringLiteral(":"), {16, 46, 390, 20}, helvetica);
     hScroll1_ = new QSlider(Qt::Horizontal, this);
     hScroll1_->setGeometry(6, 81, 100, 16);
     hScroll1_->setRange(1, 100);
     hScroll1_->setSingleStep(1);
     hScroll1_->setPageStep(1);
     hScroll1_->setTracking(true);
-    ssPanel1_ = new QLabel(QStringLiteral(":"), this);
-    ssPanel1_->setGeometry(111, 81, 86, 13);
-    ssPanel1_->setFont(fontOf(QStringLiteral("Helvetica"), 12));
-    pushButton1_ = new QPushButton(QStringLiteral("Close"), this);
-    pushButton1_->setGeometry(217, 78, 86, 20);
-    pushButton1_->setFont(fontOf({}, 11));
-    pushButton1_->setAutoDefault(false);
-    startCom_ = new QPushButton(QStringLiteral("Start"), this);
-    startCom_->setGeometry(315, 78, 86, 20);
-    startCom_->setFont(fontOf({}, 11));
-    startCom_->setDefault(true);
-
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(10);
-    timer1_->setSingleShot(true);
-    timerREC_ = new QTimer(this);
-    timerREC_->setInterval(TimeOutMs);
-    timerREC_->setSingleShot(true);
+    ssPanel1_ = label(this, QStringLiteral(":"), {111, 81, 86, 13}, helvetica);
+    pushButton1_ = button(this, QStringLiteral("Close"), {217, 78, 86, 20});
+    startCom_ = button(this, QStringLiteral("Start"), {315, 78, 86, 20}, true);
+    timer1_ = timer(this, 10, true);
+    timerREC_ = timer(this, TimeOutMs, true);
 
     connect(startCom_, &QPushButton::clicked, this, [this] { StartCom_Action(); });
     connect(pushButton1_, &QPushButton::clicked, this, [this] { close(); });

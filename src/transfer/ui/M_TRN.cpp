@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
+#include "transfer/ui/TransferDialog.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -26,14 +27,6 @@ QPointer<M_TRN> single;
 bool bankType(int type) { return type >= 1 && type <= 8; }
 bool knownType(int type) { return bankType(type) || type == 10; }
 
-QFont fontOf(const QString& family, int points, bool bold = false)
-{
-    QFont f = family.isEmpty() ? QFont() : QFont(family);
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
-
 int at(const QByteArray& m, int i) { return i < m.size() ? static_cast<unsigned char>(m.at(i)) : 0; }
 
 // The name the dump carries (the program being sent, not the one it replaces).
@@ -49,45 +42,27 @@ QString nameInDump(const QByteArray& dump)
 
 M_TRN::M_TRN()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Transmit"));
-    setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(425, 107);
-
-    sType_ = new QLabel(QStringLiteral(":"), this);
-    sType_->setGeometry(15, 4, 395, 25);
+    using namespace TransferDialog;
+    frame(this, QStringLiteral("Transmit"), 425, 107, true, true);
+    const QFont helvetica = designFont(QStringLiteral("Helvetica"), 12);
+    sType_ = label(this, QStringLiteral(":"), {15, 4, 395, 25}, designFont({}, 12, true));
     sType_->setAlignment(Qt::AlignCenter);
-    sType_->setFont(fontOf({}, 12, true));
     pBar_ = new QProgressBar(this);
     pBar_->setGeometry(15, 32, 395, 20);
     pBar_->setRange(0, 100);
     pBar_->setValue(0);
     pBar_->setTextVisible(false);
-    stat_ = new QLabel(QStringLiteral(":"), this);
-    stat_->setGeometry(15, 52, 395, 17);
-    stat_->setFont(fontOf(QStringLiteral("Helvetica"), 12));
+    stat_ = label(this, QStringLiteral(":"), {15, 52, 395, 17}, helvetica);
     hSms_ = new QSlider(Qt::Horizontal, this);
     hSms_->setGeometry(7, 81, 100, 16);
     hSms_->setRange(0, 100);
     hSms_->setSingleStep(1);
     hSms_->setPageStep(5);
     hSms_->setTracking(true);
-    ssMs_ = new QLabel(QStringLiteral(":"), this);
-    ssMs_->setGeometry(118, 81, 86, 13);
-    ssMs_->setFont(fontOf(QStringLiteral("Helvetica"), 12));
-    pushButton1_ = new QPushButton(QStringLiteral("Close"), this);
-    pushButton1_->setGeometry(216, 78, 86, 20);
-    pushButton1_->setFont(fontOf({}, 11));
-    pushButton1_->setAutoDefault(false);
-    startCom_ = new QPushButton(QStringLiteral("Start"), this);
-    startCom_->setGeometry(313, 78, 86, 20);
-    startCom_->setFont(fontOf({}, 11));
-    startCom_->setDefault(true);
-
-    timer1_ = new QTimer(this);
-    timer1_->setInterval(10);
+    ssMs_ = label(this, QStringLiteral(":"), {118, 81, 86, 13}, helvetica);
+    pushButton1_ = button(this, QStringLiteral("Close"), {216, 78, 86, 20});
+    startCom_ = button(this, QStringLiteral("Start"), {313, 78, 86, 20}, true);
+    timer1_ = timer(this, 10, false);
 
     connect(startCom_, &QPushButton::clicked, this, [this] { StartCom_Click(); });
     connect(pushButton1_, &QPushButton::clicked, this, [this] { close(); });

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/UserNotice.h"
 #include "transfer/OsUpdateImage.h"
+#include "transfer/ui/TransferDialog.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,58 +17,27 @@
 
 namespace {
 
-QFont systemFont(int points)
-{
-    QFont f;
-    f.setPointSize(points);
-    return f;
-}
-
-QTimer* singleShot(QObject* parent, int ms)
-{
-    auto* t = new QTimer(parent);
-    t->setSingleShot(true);
-    t->setInterval(ms);
-    return t;
-}
-
 ADOSUP::Chooser chooser;
 
 } // namespace
 
 M_UP::M_UP(const QString& fileName, QWidget* parent) : QDialog(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
-    setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    using namespace TransferDialog;
     // Room for the line naming the file below the design's controls.
-    setFixedSize(481, 139);
-
-    stat_ = new QLabel(QStringLiteral("---"), this);
-    stat_->setGeometry(43, 9, 396, 20);
-    startCom_ = new QPushButton(QStringLiteral("Start"), this);
-    startCom_->setGeometry(364, 38, 75, 20);
-    startCom_->setFont(systemFont(11));
-    startCom_->setDefault(true);
-    pushButton1_ = new QPushButton(QStringLiteral("Cancel"), this);
-    pushButton1_->setGeometry(277, 38, 75, 20);
-    pushButton1_->setFont(systemFont(11));
-    pushButton1_->setAutoDefault(false);
-    file_ = new QLabel(OsUpdateImage::Describe(fileName, MIDI_Module::SYSEXSTR.size()), this);
-    file_->setGeometry(18, 40, 250, 20);
-    stat11_ = new QLabel(QStringLiteral("Monitor Vir 2 oLED display..."), this);
-    stat11_->setGeometry(18, 70, 443, 20);
-    stat1_ = new QLabel(
-        QStringLiteral("If you are using USB cable, you may have to restart the editor after Vir 2 reboots."), this);
-    stat1_->setGeometry(20, 91, 443, 20);
-
-    timer1_ = singleShot(this, 500);
-    timerSent_ = new QTimer(this);
-    timerSent_->setInterval(20);
-    timer30_ = singleShot(this, 30000);
-    timerE_ = singleShot(this, 10000);
+    frame(this, QStringLiteral("Raw sysex dumping utility."), 481, 139, true, true);
+    stat_ = label(this, QStringLiteral("---"), {43, 9, 396, 20});
+    startCom_ = button(this, QStringLiteral("Start"), {364, 38, 75, 20}, true);
+    pushButton1_ = button(this, QStringLiteral("Cancel"), {277, 38, 75, 20});
+    file_ = label(this, OsUpdateImage::Describe(fileName, MIDI_Module::SYSEXSTR.size()), {18, 40, 250, 20});
+    stat11_ = label(this, QStringLiteral("Monitor Vir 2 oLED display..."), {18, 70, 443, 20});
+    stat1_ = label(this,
+                   QStringLiteral("If you are using USB cable, you may have to restart the editor after Vir 2 reboots."),
+                   {20, 91, 443, 20});
+    timer1_ = timer(this, 500, true);
+    timerSent_ = timer(this, 20, false);
+    timer30_ = timer(this, 30000, true);
+    timerE_ = timer(this, 10000, true);
 
     connect(startCom_, &QPushButton::clicked, this, [this] { StartCom_Action(); });
     connect(pushButton1_, &QPushButton::clicked, this, [this] { close(); });
@@ -158,18 +128,9 @@ void ADOSUP::setChooser(Chooser c) { chooser = std::move(c); }
 
 ADOSUP::ADOSUP(QWidget* parent) : QDialog(parent)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Vir 2 OS Update"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(399, 111);
-    pushBut_ = new QPushButton(QStringLiteral("OS Update From File..."), this);
-    pushBut_->setGeometry(32, 39, 211, 20);
-    pushBut_->setFont(systemFont(11));
-    pushBut_->setAutoDefault(false);
-    pushButton1_ = new QPushButton(QStringLiteral("Cancel"), this);
-    pushButton1_->setGeometry(264, 38, 75, 20);
-    pushButton1_->setFont(systemFont(11));
-    pushButton1_->setAutoDefault(false);
+    TransferDialog::frame(this, QStringLiteral("Vir 2 OS Update"), 399, 111, false, false);
+    pushBut_ = TransferDialog::button(this, QStringLiteral("OS Update From File..."), {32, 39, 211, 20});
+    pushButton1_ = TransferDialog::button(this, QStringLiteral("Cancel"), {264, 38, 75, 20});
     connect(pushBut_, &QPushButton::clicked, this, [this] {
         const QByteArray bytes = OpenUpdate();
         UpdateFromFile(chosenName_, bytes);

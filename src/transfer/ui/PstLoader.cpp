@@ -5,6 +5,7 @@
 #include "midi/VUD_MIDI_Module.h"
 #include "platform/UserNotice.h"
 #include "transfer/ui/M_TRN.h"
+#include "transfer/ui/TransferDialog.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -17,22 +18,6 @@
 namespace {
 
 QPointer<PstLoader> single;
-
-QFont systemFont(int points)
-{
-    QFont f;
-    f.setPointSize(points);
-    return f;
-}
-
-QPushButton* bevel(const QString& text, QWidget* parent, int x, int y, int w, int h)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setGeometry(x, y, w, h);
-    b->setFont(systemFont(11));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // Every cell on black; rows that are neither current nor selected coloured by column.
 class LoaderRowDelegate final : public QStyledItemDelegate {
@@ -57,29 +42,21 @@ public:
 
 PstLoader::PstLoader()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Bank Loader"));
-    setWindowModality(Qt::ApplicationModal);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    setFixedSize(505, 254);
-
-    const auto label = [this](const QString& text, int x) {
-        auto* l = new QLabel(text, this);
-        l->setGeometry(x, 3, 75, 12);
-        l->setFont(systemFont(11));
-    };
-    label(QStringLiteral("Bank data:"), 17);
-    label(QStringLiteral("Bank contents:"), 84);
-    label(QStringLiteral("Load to:"), 425);
+    using namespace TransferDialog;
+    frame(this, QStringLiteral("Bank Loader"), 505, 254, false, true);
+    const QFont small = designFont({}, 11);
+    label(this, QStringLiteral("Bank data:"), {17, 3, 75, 12}, small);
+    label(this, QStringLiteral("Bank contents:"), {84, 3, 75, 12}, small);
+    label(this, QStringLiteral("Load to:"), {425, 3, 75, 12}, small);
 
     for (int i = 0; i < BankLoaderData::Banks; ++i) {
         const QString name = QStringLiteral("Bank %1").arg(BankLoaderData::BankNameShort(i));
-        QPushButton* l = bevel(name, this, 11, 23 + 24 * i, 61, 18);
+        QPushButton* l = button(this, name, {11, 23 + 24 * i, 61, 18});
         l->setCheckable(true);
         l->setVisible(i < 4);
         connect(l, &QPushButton::clicked, this, [this, i] { PushL_Action(i); });
         pushL_.push_back(l);
-        QPushButton* a = bevel(name, this, 425, 23 + 24 * i, 60, 18);
+        QPushButton* a = button(this, name, {425, 23 + 24 * i, 60, 18});
         a->setVisible(i < 4);
         connect(a, &QPushButton::clicked, this, [this, i] { PushA_Action(i); });
         pushA_.push_back(a);
@@ -97,19 +74,13 @@ PstLoader::PstLoader()
     ldBank_->setStyleSheet(QStringLiteral("QTreeWidget { background: black; }"));
     resetList();
 
-    pushPL_ = bevel(QStringLiteral("Play List"), this, 425, 131, 60, 18);
+    pushPL_ = button(this, QStringLiteral("Play List"), {425, 131, 60, 18});
     pushPL_->hide();
     connect(pushPL_, &QPushButton::clicked, this, [this] { PushPL_Action(); });
-    butApp_ = new QPushButton(QStringLiteral("Load All"), this);
-    butApp_->setGeometry(353, 225, 60, 20);
-    butApp_->setFont(systemFont(11));
-    butApp_->setAutoDefault(false);
+    butApp_ = button(this, QStringLiteral("Load All"), {353, 225, 60, 20});
     butApp_->hide();
     connect(butApp_, &QPushButton::clicked, this, [this] { ButApp_Action(); });
-    butClose_ = new QPushButton(QStringLiteral("Close"), this);
-    butClose_->setGeometry(425, 225, 60, 20);
-    butClose_->setFont(systemFont(11));
-    butClose_->setDefault(true);
+    butClose_ = button(this, QStringLiteral("Close"), {425, 225, 60, 20}, true);
     connect(butClose_, &QPushButton::clicked, this, [this] { close(); });
 }
 
