@@ -65,6 +65,18 @@ void ReleasePad(bool slider1LatchOff, bool slider2LatchOff)
         Set_Slider_2(0, Slider_2_Pressure, true);
 }
 
+void ShowReceived()
+{
+    if (mSlider_1_Value != Slider_1_Value)
+        Set_Slider_1(mSlider_1_Value, Slider_1_Pressure, false);
+    if (mSlider_2_Value != Slider_2_Value)
+        Set_Slider_2(mSlider_2_Value, Slider_2_Pressure, false);
+    if (mSlider_1_Pressure != Slider_1_Pressure)
+        Set_Slider_1(Slider_1_Value, mSlider_1_Pressure, false);
+    if (mSlider_2_Pressure != Slider_2_Pressure)
+        Set_Slider_2(Slider_2_Value, mSlider_2_Pressure, false);
+}
+
 void resetForTests()
 {
     Slider_1_Value = Slider_1_Pressure = Slider_2_Value = Slider_2_Pressure = 0;

@@ -46,6 +46,12 @@ void ReleaseSlider_2();
 // The pad let go: each slider whose latch is off returns its position to 0 (pressures stay).
 void ReleasePad(bool slider1LatchOff, bool slider2LatchOff);
 
+// Brings the values last received from the instrument onto the display: each position or
+// pressure that differs from the shown one is set without sending it back (where it came from),
+// positions first. Run by the MIDI set-up window's slider timer, never from the MIDI read event,
+// so a burst of slider messages is drawn once, with the latest values.
+void ShowReceived();
+
 // Channel-1 controller status byte the sliders always use.
 constexpr int SliderStatus = 0xB0;
 

@@ -1,28 +1,14 @@
 #include "editor/EditorPanes.h"
 
-#include "controls/PanelLook.h"
+#include "banks/PRBK_cont.h"
 #include "editor/EditStrip.h"
 #include "editor/GeneratorPane.h"
 #include "editor/panels/EditACon.h"
 
-#include <QPainter>
 
 namespace EditorPanes {
 
 namespace {
-
-// A pane whose content another part provides: the panel ground only.
-class EmptyPane : public QWidget {
-public:
-    explicit EmptyPane(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        PanelLook::fillBrushed(p, rect());
-    }
-};
 
 StripFactory strip_;
 PaneFactory bank_;
@@ -37,7 +23,7 @@ void setGeneratorPaneFactory(GeneratorFactory factory) { generator_ = std::move(
 void setMorpherPaneFactory(GeneratorFactory factory) { morpher_ = std::move(factory); }
 
 EditStrip* makeEditStrip(QWidget* parent) { return strip_ ? strip_(parent) : new EditACon(parent); }
-QWidget* makeBankPane(QWidget* parent) { return bank_ ? bank_(parent) : new EmptyPane(parent); }
+QWidget* makeBankPane(QWidget* parent) { return bank_ ? bank_(parent) : new PRBK_cont(parent); }
 GeneratorPane* makeGeneratorPane(QWidget* parent)
 {
     return generator_ ? generator_(parent) : new GeneratorPane(parent);

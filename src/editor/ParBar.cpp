@@ -1,6 +1,6 @@
 #include "editor/ParBar.h"
 
-#include "editor/EditorScrollBar.h"
+#include "controls/HorScrollClass.h"
 #include "controls/QrvBut.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
@@ -41,12 +41,12 @@ ParBar::ParBar(QWidget* parent) : QWidget(parent)
     BUTB = makeButton(this, -1, 4, 0);
     BUTA = makeButton(this, -1, 862, -20);
     BUT[3] = makeButton(this, 3, 289, 0);
-    HorScr = new EditorScrollBar(this);
+    HorScr = new HorScrollClass(this);
     HorScr->setGeometry(ScrollerLeft, 0, 301, BarHeight);
     HorScr->Orient = 1;
-    HorScr->SetMax(7);
+    HorScr->Max = 7;
     HorScr->LargeChange = 2;
-    connect(HorScr, &EditorScrollBar::Changed, this, &ParBar::HorScr_Changed);
+    connect(HorScr, &HorScrollClass::Changed, this, &ParBar::HorScr_Changed);
 
     // The bar's open event: captions and command codes.
     for (int i = 0; i < 8; ++i)

@@ -4,7 +4,7 @@
 #include <array>
 
 class QrvBut;
-class EditorScrollBar;
+class HorScrollClass;
 
 // The page bar along the bottom of the editor's header: "BANKS", five page buttons and a
 // scroller that chooses any of the editor pages 0 to 7. Each button carries a command code that
@@ -18,7 +18,7 @@ public:
     std::array<QrvBut*, 8> BUT{}; // page buttons, index = page
     QrvBut* BUTB = nullptr;       // "BANKS"
     QrvBut* BUTA = nullptr;       // "CHANGED" (lies outside the visible strip)
-    EditorScrollBar* HorScr = nullptr;
+    HorScrollClass* HorScr = nullptr;
 
     static constexpr int ScrollerLeft = 574;
 

@@ -1,6 +1,6 @@
 #include "editor/Wood_Class.h"
 
-#include "editor/EditorScrollBar.h"
+#include "controls/LscrollClass.h"
 #include "controls/PictureFactory.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
@@ -59,13 +59,13 @@ Wood_Class::Wood_Class(QWidget* parent) : QWidget(parent)
     (void)rightRegistered;
     setFocusPolicy(Qt::NoFocus);
     resize(Declaration_Module::Wood_Width, DesignHeight);
-    LS = new EditorScrollBar(this);
+    LS = new LscrollClass(this);
     LS->setGeometry(3, ScrollerTop, 16, 400);
     LS->setVisible(false);
     LS->Orient = 0;
-    LS->SetMax(1);
+    LS->Max = 1;
     LS->LargeChange = 10;
-    connect(LS, &EditorScrollBar::Changed, this, &Wood_Class::LS_Changed);
+    connect(LS, &LscrollClass::Changed, this, &Wood_Class::LS_Changed);
 }
 
 void Wood_Class::rearrangePage()

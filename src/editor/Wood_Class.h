@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-class EditorScrollBar;
+class LscrollClass;
 
 // One of the two wood side panels of the editor window. The right one also holds a small
 // vertical scroller, shown when the window is too low for the editor page: its lower position
@@ -12,7 +12,7 @@ public:
     explicit Wood_Class(QWidget* parent = nullptr);
 
     int woodType = 0; // 0 left panel, any other value right panel
-    EditorScrollBar* LS = nullptr;
+    LscrollClass* LS = nullptr;
 
     // Places the panel at its edge of the editor window over the window's height, and cancels
     // any page shift.

@@ -1,11 +1,128 @@
 #include "midisetup/Key_Piano_Module.h"
 
+#include "midi/MIDI_Module.h"
+#include "midi/PianoMirror.h"
+
 namespace Key_Piano_Module {
 
 int MIDI_CH = 0;
 int MIDIVolume = 100;
 int Octave = 36;
 bool VPiano_Win = false;
+std::array<int, NoteCodes> notes{};
+
+namespace {
+
+Host defaultHost;
+Host* installed = nullptr;
+
+// The note each key started and its channel, so its note-off ends that note whatever the octave
+// or the channel is by then; -1 while the key has no note sounding.
+constexpr int NoNote = -1;
+std::array<int, NoteCodes> startedNote = [] {
+    std::array<int, NoteCodes> a{};
+    a.fill(NoNote);
+    return a;
+}();
+std::array<int, NoteCodes> startedChannel{};
+
+constexpr int HighestOctave = 115; // "p" steps up only below this
+constexpr int HighestVelocityStep = 122;
+constexpr int LowestVelocityStep = 4;
+
+void showOctave() { Host::current().ShowStatus(QStringLiteral("Octave %1").arg(Octave / 12 - 2)); }
+void showVelocity() { Host::current().ShowStatus(QStringLiteral("Note Velocity: %1").arg(MIDIVolume)); }
+
+} // namespace
+
+Host& Host::current() { return installed ? *installed : defaultHost; }
+void Host::install(Host* host) { installed = host; }
+
+int Semitone(int code)
+{
+    switch (code) {
+    case 'z': return 0;
+    case 's': return 1;
+    case 'x': return 2;
+    case 'd': return 3;
+    case 'c': return 4;
+    case 'v': return 5;
+    case 'g': return 6;
+    case 'b': return 7;
+    case 'h': return 8;
+    case 'n': return 9;
+    case 'j': return 10;
+    case 'm': return 11;
+    default: return -1;
+    }
+}
+
+void PlayNoteON(const QString& key)
+{
+    const QByteArray bytes = key.toUtf8();
+    // The first byte decides; the first byte of a character of several bytes is no key.
+    const int code = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.at(0));
+    if (code == ' ') {
+        Set_Silence();
+        return;
+    }
+    const int semitone = Semitone(code);
+    if (semitone >= 0 && notes[code] == 0 && Octave + semitone <= 127) {
+        const int note = Octave + semitone;
+        MIDI_Module::Send_CC(0x90 + MIDI_CH, note, MIDIVolume);
+        notes[code] = 1;
+        startedNote[code] = note;
+        startedChannel[code] = MIDI_CH;
+        if (VPiano_Win)
+            PianoMirror::current().NoteON(note);
+        Host::current().StartTimerNote();
+        return;
+    }
+    switch (code) {
+    case 'o':
+        if (Octave > 0)
+            Octave -= 12;
+        showOctave();
+        break;
+    case 'p':
+        if (Octave < HighestOctave)
+            Octave += 12;
+        showOctave();
+        break;
+    case 'u':
+        if (MIDIVolume > LowestVelocityStep)
+            MIDIVolume -= 5;
+        showVelocity();
+        break;
+    case 'i':
+        if (MIDIVolume < HighestVelocityStep)
+            MIDIVolume += 5;
+        showVelocity();
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayNoteOff(int code)
+{
+    if (code < 0 || code >= NoteCodes || Semitone(code) < 0)
+        return;
+    notes[code] = 0;
+    const int note = startedNote[code];
+    startedNote[code] = NoNote;
+    if (note == NoNote)
+        return; // no note of this key sounds
+    MIDI_Module::Send_CC(0x80 + startedChannel[code], note, MIDIVolume);
+    if (VPiano_Win)
+        PianoMirror::current().NoteOFF(note);
+}
+
+void Set_Silence()
+{
+    for (int channel = 0; channel < 16; ++channel)
+        MIDI_Module::Send_CC(0xB0 + channel, 123, 0);
+}
 
 void resetForTests()
 {
@@ -13,6 +130,8 @@ void resetForTests()
     MIDIVolume = 100;
     Octave = 36;
     VPiano_Win = false;
+    notes.fill(0);
+    startedNote.fill(NoNote);
 }
 
 } // namespace Key_Piano_Module

@@ -1,5 +1,6 @@
 #include "model/Program_Module.h"
 
+#include "banks/BankManagerRows.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 
@@ -11,7 +12,7 @@ int drag_prg_count = 0;
 
 bool DragProgram(const P2_program* program)
 {
-    if (!program)
+    if (!program || !program->OK() || drag_prg_count < 0 || drag_prg_count >= DragListPlaces)
         return false;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(*program);
@@ -20,7 +21,11 @@ bool DragProgram(const P2_program* program)
     return true;
 }
 
-void BankList(int bank, int slot) { BankViews::current().BankList(bank, slot); }
+void BankList(int bank, int slot)
+{
+    BankViews::current().BankList(bank, slot);
+    BankManagerRows::refresh(bank, slot);
+}
 
 void resetForTests()
 {

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "controls/QrvBut.h"
-#include "editor/EditorScrollBar.h"
+#include "controls/HorScrollClass.h"
 #include "editor/ParBar.h"
 
 #include <QMenuBar>

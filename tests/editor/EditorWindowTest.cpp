@@ -1,4 +1,11 @@
 #include "EditorFixture.h"
+#include "app/App.h"
+#include "banks/BankLista_cont.h"
+#include "banks/PRBK_cont.h"
+#include "controls/QrvBut.h"
+#include "controls/QrvGridCont.h"
+#include "editor/ParBar.h"
+#include "midi/Program_Module_midi.h"
 
 #include "model/P2_program.h"
 
@@ -159,3 +166,38 @@ TEST_F(EditorTest, FullScreenTwiceComesBackWithTheMenuBar)
 }
 
 } // namespace
+
+TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
+{
+    EditX* w = open();
+    auto* strip = qobject_cast<PRBK_cont*>(w->PRBK);
+    ASSERT_NE(strip, nullptr);
+    w->DSPL->ParamBar->BUTB->Clicked();
+    ASSERT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::BankMode);
+    EXPECT_FALSE(strip->isHidden());
+    EXPECT_EQ(strip->BankHolder->height(), strip->height() - 28);
+    EXPECT_EQ(strip->BankHolder->pos(), QPoint(0, 26));
+    // The bank grids answer for the selection made anywhere.
+    Program_Module::SelectPrg(3, 12);
+    QrvGridCont* grid = strip->BankHolder->PBGrid(3);
+    EXPECT_EQ(grid->Row(), 12);
+    grab(w, QStringLiteral("editor-window-banks"));
+
+    // A typed key goes on from the grid to the keyboard piano.
+    QStringList played;
+    EditorTargets::PlayNoteON = [&played](const QString& key) { played << key; };
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Z, Qt::NoModifier);
+    EXPECT_EQ(played, QStringList{QStringLiteral("z")});
+
+    // A double click on a row opens the parameter editor at its first page.
+    qint64 ticks = 1000;
+    App::setTickSource([&ticks] { return ticks; });
+    grid->Event_MouseDown(30, 60, false, false);
+    ticks += 5;
+    grid->Event_MouseDown(30, 60, false, false);
+    App::setTickSource(nullptr);
+    EXPECT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::EditorMode);
+    EXPECT_EQ(Vir2Module::DispIndex, 0);
+    EXPECT_TRUE(strip->isHidden());
+}

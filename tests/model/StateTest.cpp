@@ -33,18 +33,27 @@ TEST_F(StateTest, ListsGrowPastTheirOldBounds)
     EXPECT_TRUE(COPY_PRG.empty());
 }
 
-TEST_F(StateTest, DragListCountsCopies)
+TEST_F(StateTest, DragListCountsCopiesUpToItsLastPlace)
 {
     auto p = programWith(patternRecord(2));
-    Program_Module::drag_prg_count = 10000;
+    Program_Module::drag_prg_count = 9999;
     EXPECT_TRUE(Program_Module::DragProgram(p.get()));
-    EXPECT_TRUE(Program_Module::DragProgram(p.get()));
-    EXPECT_FALSE(Program_Module::DragProgram(nullptr));
-    EXPECT_EQ(Program_Module::drag_prg_count, 10002);
-    ASSERT_NE(ListEntry(drag_prg, 10001), nullptr);
-    EXPECT_NE(ListEntry(drag_prg, 10001), p) << "a copy, not the program";
+    EXPECT_TRUE(Program_Module::DragProgram(p.get())); // place 10000, the last one
+    EXPECT_EQ(Program_Module::drag_prg_count, 10001);
+    EXPECT_FALSE(Program_Module::DragProgram(p.get())) << "the list is full";
+    EXPECT_EQ(Program_Module::drag_prg_count, 10001);
+    EXPECT_EQ(ListEntry(drag_prg, 10001), nullptr);
+    ASSERT_NE(ListEntry(drag_prg, 10000), nullptr);
+    EXPECT_NE(ListEntry(drag_prg, 10000), p) << "a copy, not the program";
     p->SetByte(0, 1);
-    EXPECT_EQ(ListEntry(drag_prg, 10001)->Data(), patternRecord(2));
+    EXPECT_EQ(ListEntry(drag_prg, 10000)->Data(), patternRecord(2));
+
+    // Nothing to carry: no program, or one without a usable record.
+    Program_Module::drag_prg_count = 3;
+    EXPECT_FALSE(Program_Module::DragProgram(nullptr));
+    P2_program empty;
+    EXPECT_FALSE(Program_Module::DragProgram(&empty));
+    EXPECT_EQ(Program_Module::drag_prg_count, 3);
 }
 
 TEST_F(StateTest, StartUpValues)

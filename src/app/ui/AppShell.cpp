@@ -9,6 +9,8 @@
 #include "app/ui/QuitApp.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
+#include "generator/ui/MousePad.h"
+#include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
 #include "transfer/ui/TransferMenus.h"
@@ -44,6 +46,9 @@ void installUserInterface()
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
+    // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
+    MidiSetupWindows::install();
+    MousePad::registerCommand();
     TransferMenus::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
@@ -101,6 +106,8 @@ void shutDownForTests()
 {
     quittingNow = true;
     EditX::destroyInstance();
+    MidiSetupWindows::uninstall();
+    MousePad::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())

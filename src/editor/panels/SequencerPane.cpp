@@ -1,5 +1,8 @@
 #include "editor/panels/SequencerPane.h"
 
+#include "sequencer/ui/SeqContainer.h"
+#include "sequencer/ui/SeqToolBar.h"
+
 SequencerPane::SequencerPane(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void SequencerPane::Sequencer_Set_Value(int, int, bool) {}
@@ -28,12 +31,12 @@ void setToolbarFactory(ToolbarFactory factory) { toolbar_ = std::move(factory); 
 
 SequencerPane* makeEditor(QWidget* parent)
 {
-    return editor_ ? editor_(parent) : new SequencerPane(parent);
+    return editor_ ? editor_(parent) : new SeqContainer(parent);
 }
 
 SequencerToolbarPane* makeToolbar(QWidget* parent)
 {
-    return toolbar_ ? toolbar_(parent) : new SequencerToolbarPane(parent);
+    return toolbar_ ? toolbar_(parent) : new SeqToolBar(parent);
 }
 
 void resetForTests()

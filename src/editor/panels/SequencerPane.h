@@ -5,9 +5,9 @@
 
 // The step-sequencer editor and its toolbar as the edit strip holds them (controls SeqE and
 // SeqToolB). The strip places, shows and hides them with the sequencer page; the group panels
-// of the sequencer settings hand their values on to the editor. The sequencer subsystem supplies
-// the real editor and toolbar through the factories below; without them the strip holds empty,
-// transparent stand-ins that ignore every value, so the panels work on their own.
+// of the sequencer settings hand their values on to the editor. The strip gets the sequencer
+// subsystem's editor and toolbar unless a test installs others through the factories below (the
+// bases themselves are empty, transparent stand-ins that ignore every value).
 class SequencerPane : public QWidget {
 public:
     explicit SequencerPane(QWidget* parent = nullptr);

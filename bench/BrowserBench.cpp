@@ -1,0 +1,40 @@
+// Widget benchmark of the program browser: after a bank receive, every bank grid is refreshed
+// and painted, and the category grid is filled anew and painted.
+#include "banks/BankLista_cont.h"
+#include "banks/Bank_Module.h"
+#include "banks/CatBankCont.h"
+#include "banks/PRBK_cont.h"
+#include "controls/QrvGridCont.h"
+#include "files/VUD_FileL_Module.h"
+#include "model/BankViews.h"
+
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_BrowserAfterBankReceive(benchmark::State& state)
+{
+    VUD_FileL_Module::PreLoad_Falstory(QByteArray());
+    VUD_FileL_Module::PreLoad_App(QByteArray());
+    PRBK_cont strip;
+    strip.resize(979, 646);
+    strip.show(); // the bank views repaint the grids only while the strip is shown
+    QrvGridCont* category = strip.CatBank->PrGD;
+    QImage target(QSize(230, 646), QImage::Format_ARGB32_Premultiplied);
+    int cat = 0;
+    for (auto _ : state) {
+        for (int bank = 0; bank < 8; ++bank) {
+            BankViews::current().UpdateBanks(bank);
+            strip.BankHolder->PBGrid(bank)->render(&target);
+        }
+        Bank_Module::Populate_Cat(cat, category->model());
+        category->render(&target);
+        cat = (cat + 1) % 26;
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_BrowserAfterBankReceive)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "generator/GeneratParClass.h"
+#include "generator/GeneratorRandom.h"
+#include "model/Declaration_Module.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray recordWithin(int seed)
+{
+    QByteArray r(P2_program::RecordSize, '\0');
+    for (int i = 0; i < r.size(); ++i) {
+        const QrvVirCont* e = Vir2Module::ParV(i);
+        r[i] = char(e->Min + (i * 7 + seed) % (e->Max - e->Min + 1));
+    }
+    return r;
+}
+
+P2_programPtr program(const QByteArray& record)
+{
+    auto p = std::make_shared<P2_program>();
+    p->SetData(record);
+    return p;
+}
+
+void prepare()
+{
+    static bool done = false;
+    if (done)
+        return;
+    Vir2Module::Load_P2_Parameters();
+    Declaration_Module::SetP2_PROG(0, 0, program(recordWithin(3)));
+    Declaration_Module::SetP2_PROG(0, 1, program(recordWithin(40)));
+    GeneratorRandom::setSeedForTests(1);
+    done = true;
+}
+
+// Breeding 99 offspring over all 299 rows, per mode.
+void BM_Breed99(benchmark::State& state)
+{
+    prepare();
+    GeneratParClass gen;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gen.Generate_P2(state.range(0), 0, 0, 0, 1));
+}
+BENCHMARK(BM_Breed99)->Arg(GeneratParClass::Mix)->Arg(GeneratParClass::Morph)->Arg(GeneratParClass::Random);
+
+// All 101 morph steps over all 299 rows.
+void BM_Morph101(benchmark::State& state)
+{
+    prepare();
+    GeneratParClass gen;
+    gen.MOM_P2 = program(recordWithin(3));
+    gen.DAD_P2 = program(recordWithin(40));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gen.Morph_Function());
+}
+BENCHMARK(BM_Morph101);
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+#include <QWidget>
+
+#include <array>
+
+class QMimeData;
+class QrvGridCont;
+
+// The bank grids panel: the eight banks side by side, one program grid per bank (PBGrid(0) to
+// PBGrid(7): U1-U4, F1-F4), each row a program of that bank drawn from the bank image. A click
+// selects the program on the instrument, a double click opens the parameter editor, a click on
+// a row's category line re-categorises it, a contextual click opens the slot's command menu,
+// and a row dragged with Shift, Alt or Control onto another row swaps the two slots. An
+// all-banks data file dropped on the panel replaces U1-U4.
+class BankLista_cont : public QWidget {
+    Q_OBJECT
+public:
+    explicit BankLista_cont(QWidget* parent = nullptr);
+
+    QrvGridCont* PBGrid(int bank) const;
+    // A drop on the panel: the first item, when it is an all-banks data file (".vir2"), replaces
+    // U1-U4 if it holds four whole banks; nothing is sent and the play lists stay.
+    void Event_DropObject(const QMimeData* data);
+
+    static constexpr int Banks = 8;
+    static constexpr int GridTop = 20;
+    static constexpr int GridWidth = 230;
+    static constexpr int GridSpacing = 240;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    std::array<QrvGridCont*, Banks> grids_{};
+};

@@ -1,0 +1,192 @@
+#include "banks/Bank_Module.h"
+
+#include "app/ModPop.h"
+#include "controls/QrvGridContModel.h"
+#include "model/Declaration_Module.h"
+#include "model/ZZZZZ_programs.h"
+
+#include <optional>
+
+namespace Bank_Module {
+
+int Exch_Bn_A = -1;
+int Exch_Pr_A = 0;
+int Exch_Bn_B = -1;
+int Exch_Pr_B = 0;
+P2_programPtr EXCH_PROG_A;
+P2_programPtr EXCH_PROG_B;
+bool EXCH_ENA = false;
+QPointer<QObject> DPR;
+bool dragprg_OBJ = false;
+
+namespace {
+
+using Declaration_Module::InstrumentBanks;
+using Declaration_Module::SlotsPerBank;
+
+// The program of a slot when it is usable, else null.
+P2_programPtr usable(int bank, int program)
+{
+    P2_programPtr p = Declaration_Module::P2_PROG(bank, program);
+    return p && p->OK() ? p : nullptr;
+}
+
+P2_programPtr copyOf(const P2_program& source)
+{
+    auto copy = std::make_shared<P2_program>();
+    copy->CopyFrom(source);
+    return copy;
+}
+
+// Rows of every usable slot of banks 0-7 that `take` accepts, in bank and program order.
+template <typename Test>
+void populateWhere(QrvGridContModel& grid, Test take)
+{
+    std::vector<int> banks, programs;
+    for (int b = 0; b < InstrumentBanks; ++b)
+        for (int p = 0; p < SlotsPerBank; ++p)
+            if (const P2_programPtr program = usable(b, p); program && take(*program)) {
+                banks.push_back(b);
+                programs.push_back(p);
+            }
+    grid.setRows(std::move(banks), std::move(programs));
+}
+
+// The mark of field 4: the arpeggiator wins over the sequencer.
+QString marks(const P2_program& program, const QString& arpMark)
+{
+    if (program.Arp_ON())
+        return arpMark;
+    if (program.Seq_ON())
+        return program.Seq_Type();
+    return QString();
+}
+
+} // namespace
+
+void Exchange_SetSource_A(int bank, int program)
+{
+    Exch_Bn_A = bank;
+    Exch_Pr_A = program;
+}
+
+void Exchange_SetSource_B(int bank, int program)
+{
+    Exch_Bn_B = bank;
+    Exch_Pr_B = program;
+}
+
+bool is_Exchange_Ready()
+{
+    if (!Declaration_Module::IsInstrumentSlot(Exch_Bn_A, Exch_Pr_A)
+        || !Declaration_Module::IsInstrumentSlot(Exch_Bn_B, Exch_Pr_B))
+        return false;
+    return Exch_Bn_A != Exch_Bn_B || Exch_Pr_A != Exch_Pr_B;
+}
+
+void Exchange_Execute()
+{
+    if (!is_Exchange_Ready()) {
+        if (Exch_Bn_A >= 0 && Exch_Bn_A == Exch_Bn_B && Exch_Pr_A == Exch_Pr_B)
+            EXCH_ENA = false;
+        return;
+    }
+    const int bankA = Exch_Bn_A, progA = Exch_Pr_A, bankB = Exch_Bn_B, progB = Exch_Pr_B;
+    const P2_programPtr a = usable(bankA, progA);
+    const P2_programPtr b = usable(bankB, progB);
+    if (!a || !b)
+        return; // a slot without a program is never written to the instrument
+    EXCH_PROG_A = copyOf(*a);
+    EXCH_PROG_B = copyOf(*b);
+    a->CopyFrom(*EXCH_PROG_B);
+    b->CopyFrom(*EXCH_PROG_A);
+    EXCH_ENA = true;
+    ZZZZZ::Send_Write_Program(*EXCH_PROG_A, bankB, progB);
+    ZZZZZ::Send_Write_Program(*EXCH_PROG_B, bankA, progA);
+    Exch_Bn_A = Exch_Pr_A = Exch_Bn_B = Exch_Pr_B = -1;
+}
+
+bool IsDraggableSlot(int bank, int program) { return usable(bank, program) != nullptr; }
+
+void Populate_Bank(int bank, QrvGridContModel& grid)
+{
+    std::vector<int> banks(std::size_t(SlotsPerBank), bank), programs;
+    for (int p = 0; p < SlotsPerBank; ++p)
+        programs.push_back(p);
+    grid.setRows(std::move(banks), std::move(programs));
+}
+
+void Populate_Cat(int category, QrvGridContModel& grid)
+{
+    populateWhere(grid, [category](P2_program& p) { return p.Cat() == category; });
+}
+
+void Populate_Arp(QrvGridContModel& grid)
+{
+    populateWhere(grid, [](P2_program& p) { return p.Arp_ON(); });
+}
+
+void Populate_Cat_Menu(QrvGridContModel& grid)
+{
+    const int chosen = ModPop::SetCategory();
+    if (chosen >= 0)
+        Populate_Cat(chosen, grid);
+}
+
+void Populate_FromKids(QrvGridContModel& grid)
+{
+    if (!Declaration_Module::MW_Kid[0])
+        return;
+    for (int j = 0; j < SlotsPerBank; ++j) {
+        auto slot = std::make_shared<P2_program>();
+        if (const P2_programPtr& kid = Declaration_Module::MW_Kid[std::size_t(j)])
+            slot->CopyFrom(*kid);
+        Declaration_Module::SetP2_PROG(Declaration_Module::HoldingBank, j, std::move(slot));
+    }
+    Populate_Bank(Declaration_Module::HoldingBank, grid);
+}
+
+QString BankRowCaption(int bank, int row, int column)
+{
+    const P2_programPtr p = usable(bank, row);
+    if (!p)
+        return QString();
+    switch (column) {
+    case 0: return QStringLiteral("P ") + QString::number(row + 1);
+    case 1: return QString::fromLatin1(p->Name());
+    case 2: return p->Category();
+    case 4: return marks(*p, QStringLiteral(" (A)"));
+    default: return QString();
+    }
+}
+
+QString SlotCaption(int bank, int program, int column)
+{
+    const P2_programPtr p = usable(bank, program);
+    if (!p)
+        return QString();
+    switch (column) {
+    case 0: return Declaration_Module::FormatPrg(bank, program);
+    case 1: return QString::fromLatin1(p->Name());
+    case 2: return p->Category();
+    case 4: return marks(*p, QStringLiteral("(A)"));
+    default: return QString();
+    }
+}
+
+void resetForTests()
+{
+    Exch_Bn_A = -1;
+    Exch_Pr_A = 0;
+    Exch_Bn_B = -1;
+    Exch_Pr_B = 0;
+    EXCH_PROG_A.reset();
+    EXCH_PROG_B.reset();
+    EXCH_ENA = false;
+    if (DPR)
+        DPR->deleteLater();
+    DPR.clear();
+    dragprg_OBJ = false;
+}
+
+} // namespace Bank_Module

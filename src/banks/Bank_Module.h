@@ -1,0 +1,76 @@
+#pragma once
+#include "model/P2_program.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QrvGridContModel;
+
+// The bank side of the program browser: the slot exchange that a row drag between bank grids
+// performs, the fills that give a program grid its rows, and the row texts of the browser's
+// grids. Everything runs on the UI thread.
+namespace Bank_Module {
+
+// --- slot exchange ---
+
+// Slot A (the source) and slot B (the target): bank 0-7 and program 0-98; a negative bank means
+// not set.
+extern int Exch_Bn_A;
+extern int Exch_Pr_A;
+extern int Exch_Bn_B;
+extern int Exch_Pr_B;
+// Copies of the two programs taken by the last exchange.
+extern P2_programPtr EXCH_PROG_A;
+extern P2_programPtr EXCH_PROG_B;
+// True after an exchange ran, false after one was refused because both slots were the same.
+extern bool EXCH_ENA;
+// The exchange drag under way (its drag object while it lives); only the program grid sets it.
+extern QPointer<QObject> DPR;
+// True from the start of a row drag until the next press in any grid.
+extern bool dragprg_OBJ;
+
+// The text an exchange drag carries: the word Program between two double-quote characters.
+inline const QString ExchangeDragText = QStringLiteral("\"Program\"");
+// The drag data type of the application's own program drags (never offered by other programs).
+inline const QString DragMimeType = QStringLiteral("application/x-vir2edit-program-drag");
+
+void Exchange_SetSource_A(int bank, int program);
+void Exchange_SetSource_B(int bank, int program);
+// Both slots are instrument slots (bank 0-7, program 0-98) and they differ.
+bool is_Exchange_Ready();
+// Swaps the two slots in the bank image and writes both into the instrument: first slot A's
+// former program into slot B, then slot B's former program into slot A; then clears both
+// slots. Does nothing when not ready, or when either slot holds no usable program.
+void Exchange_Execute();
+// Whether a row drag may start from (bank, program): an instrument slot holding a usable
+// program.
+bool IsDraggableSlot(int bank, int program);
+
+// --- fills ---
+
+// The 99 slots of a bank, program 0 first.
+void Populate_Bank(int bank, QrvGridContModel& grid);
+// Every usable slot of banks 0-7 whose category is the one asked for, user banks first, each
+// bank in program order (a stored category above 25 counts, and is mended, as 0).
+void Populate_Cat(int category, QrvGridContModel& grid);
+// Every usable slot of banks 0-7 whose arpeggiator is on.
+void Populate_Arp(QrvGridContModel& grid);
+// Pops up the category menu; a choice fills the grid as Populate_Cat, a dismissed menu leaves it.
+void Populate_Cat_Menu(QrvGridContModel& grid);
+// Copies the generator's offspring into the holding bank 8 and lists it; nothing before the
+// first breeding.
+void Populate_FromKids(QrvGridContModel& grid);
+
+// --- row texts ---
+
+// A row of a bank grid (row = program of that bank): "P 1".."P 99", name, category, nothing,
+// " (A)" / "S-16" / "S-32". A slot without a usable program shows empty texts.
+QString BankRowCaption(int bank, int row, int column);
+// A row of a filled grid naming (bank, program): slot label ("U1 P 01"), name, category,
+// nothing, "(A)" / "S-16" / "S-32". Empty texts for a slot without a usable program.
+QString SlotCaption(int bank, int program, int column);
+
+void resetForTests();
+
+} // namespace Bank_Module

@@ -1,0 +1,38 @@
+#pragma once
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QrvBut;
+class QrvGridCont;
+
+// The category and bank browser: one program grid that lists either every program of one of
+// the 26 categories (from all eight banks) or the 99 programs of one bank, chosen with a block
+// of category buttons and a block of bank buttons; a status line names the list and counts its
+// programs. A click on a row selects that program on the instrument, a contextual click opens
+// the slot's command menu, a click on a row's category line re-categorises the program.
+class CatBankCont : public QWidget {
+    Q_OBJECT
+public:
+    explicit CatBankCont(QWidget* parent = nullptr);
+
+    std::array<QrvBut*, 26> ButC{};
+    std::array<QrvBut*, 8> ButB{};
+    QLabel* Stat = nullptr;
+    QrvGridCont* PrGD = nullptr;
+
+    // The button clicks: the category list of category i, the bank list of bank i.
+    void ButC_Changed(int i);
+    void ButB_Changed(int i);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The slot of a grid row.
+    int bankOf(int row) const;
+    int programOf(int row) const;
+    void showStatus(const QString& kind, const QString& caption);
+};

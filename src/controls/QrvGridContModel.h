@@ -1,0 +1,98 @@
+#pragma once
+#include <QRgb>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// What the program grid knows besides its pixels: the rows it lists (each the bank and program
+// of one slot, filled by its host), the selected row, the style tables and the scroll model.
+// The widget QrvGridCont draws and takes input over one of these; the fills of the program lists
+// and the tests work on the model alone.
+//
+// Scroll model: V whole rows fit in the view (view height / RowHeight). With more rows than fit
+// the bar is active and its largest position is Rows - V + 1; TopIndex (the first row shown)
+// follows Value on every change made through SetPosition.
+class QrvGridContModel {
+public:
+    static constexpr int MaxColumns = 6;
+    static constexpr int ThumbLength = 42;
+    static constexpr int ArrowSize = 16;
+
+    // --- rows ---
+    int Rows = 0;
+    int Row = -1; // selected row; -1 none
+    std::vector<int> BN = std::vector<int>(100, 0); // bank of each row
+    std::vector<int> PR = std::vector<int>(100, 0); // program of each row
+
+    // --- style ---
+    int Style = 0;
+    int RowHeight = 0;
+    int Cols = 0; // index of the last column
+    std::array<int, MaxColumns> ColWidth{};
+    std::array<int, MaxColumns> TextSizes{};
+    std::array<int, MaxColumns> TextTops{};
+    std::array<int, MaxColumns> TextLefts{};
+    std::array<QRgb, MaxColumns> Color_Fore{};
+    std::array<QRgb, MaxColumns> Color_ForeSel{};
+    QRgb Color_Back = 0;
+    QRgb Color_BackSel = 0;
+    QRgb Color_Grid = 0;
+
+    // --- scrolling ---
+    int TopIndex = 0;
+    int LargeChange = 10;
+    int Max = 100;
+    int Value = 0;
+    bool scrollVisible = false;
+    int viewHeight = 0; // the control's height in pixels, unless heightSource answers
+    // Where a widget's model reads the control's current height.
+    std::function<int()> heightSource;
+    int height() const { return heightSource ? heightSource() : viewHeight; }
+
+    // Called wherever the grid repaints (Action); the widget connects its repaint here.
+    std::function<void()> repaint;
+
+    // Style 0: two-line rows of 46 pixels with five texts; style 1: one-line rows of 22 pixels
+    // with two texts. Both set 99 rows. Any other code only sets Style.
+    void Set_Style(int style);
+    void SetColors_Back(QRgb back, QRgb backSel, QRgb grid);
+    void setColors_Columns(int column, QRgb fore, QRgb foreSel);
+
+    // Replaces the rows: BN and PR hold exactly the given slots, then ResetTopIndex.
+    void setRows(std::vector<int> banks, std::vector<int> programs);
+
+    // Whole rows that fit in the view.
+    int visibleRows() const;
+    void SetMax();
+    void setTopIndex(int n);
+    // Moves the scroll position (clamped); false when nothing changed.
+    bool SetPosition(int n);
+    void Increase(int step);
+    // Offset of the thumb's top edge within the track; 0 while the track has no room for a
+    // moving thumb (no positions, or a view too short for the thumb).
+    int CalculateTop() const;
+    // Whether the thumb is drawn: the bar is active and its step is positive.
+    bool hasThumb() const;
+    // The position a thumb drag to y (control coordinates) asks for; 0 without a thumb.
+    int dragPosition(int y) const;
+    void ResetTopIndex();
+    // The last row drawn: one beyond the whole rows, cut off at the bottom edge.
+    int lastDrawnRow() const;
+
+    // The row under y (control coordinates), limited to 0 to Rows - 1.
+    int get_Row(int y) const;
+    // The column under x by the column widths; Cols beyond them.
+    int find_column(int x) const;
+    // Selects row n as the host's choice (above the last row: the last row; below 0: none).
+    void ListIndex(int n);
+    // Moves the selection one row (step -1 or +1), scrolling as the arrow keys do. Returns
+    // whether the selection moved (the widget then raises ValueChanged).
+    bool Increment(int step);
+
+    void Action();
+
+private:
+    // The thumb step in pixels per position, in single precision; 0 when there is none.
+    float thumbStep() const;
+};

@@ -1,0 +1,129 @@
+#pragma once
+#include "model/P2_program.h"
+#include "params/MenuItem.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+// The sound generator. One object holds the table of breedable program parameters (rows: a
+// description, a program byte and a group code), the user's exclusions of rows and the states of
+// the group switches that set them, the pad block of an XY pad, the two programs of a morph and
+// a small parent-pair record. It breeds 99 offspring from two bank programs, computes the 101
+// steps of a morph and keeps its settings in a file of the preferences folder. It has no window,
+// timer or MIDI of its own: the generation filter panel that owns it, the morpher and the XY pad
+// call it.
+//
+// A parameter is addressed by its table row everywhere; GenPar_Inx turns the row into the
+// program byte. The rows are the same in every object and never change after construction.
+class GeneratParClass {
+public:
+    // Sizes of the settings blocks.
+    static constexpr int FilterBytes = 1000;
+    static constexpr int ButtonBytes = 1000;
+    static constexpr int PadBytes = 100;
+    static constexpr int MomDadBytes = 100;
+    // Breeding modes: the index of the genetics panel's mode button.
+    enum Mode { Mix = 0, Morph = 1, Mutate = 2, Random = 3 };
+    static constexpr int OffspringCount = 99;
+    // Settings-file channels: the genetics panel's generator and the morpher's.
+    static constexpr int GeneratorChannel = 77;
+    static constexpr int MorpherChannel = 88;
+
+    GeneratParClass();
+
+    // --- the table (GeneratParClass_table.cpp) ---
+    std::vector<qint64> GenPar_Inx;   // program byte of each row
+    std::vector<QString> GenPar_Desc; // description of each row
+    std::vector<qint64> GenPar_Group; // group code of each row (100: the name characters)
+    qint64 GenPar_Count = 0;          // index of the last row (298)
+    qint64 GenUsablePar_Count = 0;    // index of the last row before the name characters (278)
+    // Appends the rows and sets the two counts. Run once, by the constructor.
+    void Init_Generator();
+    // True for a row of the table.
+    bool isRow(qint64 row) const { return row >= 0 && row <= GenPar_Count; }
+
+    // --- settings blocks ---
+    QByteArray GF_BUTSET; // one byte per group switch of the filter panel (1 on)
+    QByteArray GF_FILTER; // one byte per row: 0 the row is bred and morphed, any other value excludes it
+    QByteArray GF_PADSET; // the pad block of the owning panel's XY pad
+    QByteArray GF_MOMDAD; // the parent-pair record
+    bool Pref_Loaded = false; // the editor has tried to read this generator's settings file
+    std::array<bool, 2> LAY_F{};
+
+    // True when row r takes part in breeding and morphing.
+    bool included(qint64 row) const;
+
+    void set_ButFilter(int index, bool on);
+    void set_ParFilter(int row, bool on);
+    void set_LayerFilter(int index, bool on);
+
+    // --- parent-pair record: every setter with marker 0 does nothing ---
+    void default_MOMDAD(int channel);
+    int get_MOMDAD_BN_dad() const;
+    int get_MOMDAD_BN_mom() const;
+    int get_MOMDAD_fun() const;
+    QByteArray get_MOMDAD_name() const;
+    int get_MOMDAD_perc() const;
+    int get_MOMDAD_PR_dad() const;
+    int get_MOMDAD_PR_mom() const;
+    void set_MOMDAD(int marker, const QByteArray& name, int momBank, int momProgram, int dadBank,
+                    int dadProgram, int fun, int perc);
+    void set_MOMDAD_dad(int marker, int bank, int program);
+    void set_MOMDAD_fun(int marker, int value);
+    void set_MOMDAD_mom(int marker, int bank, int program);
+    void set_MOMDAD_name(int marker, const QByteArray& name);
+    void set_MOMDAD_perc(int marker, int value);
+
+    // --- breeding (GeneratParClass_breed.cpp) ---
+
+    // Breeds 99 offspring into Declaration_Module::MW_Kid(0..98) from the bank programs
+    // (mother bank, program) and (father bank, program): every included row by the mode, every
+    // other byte the mother's. Both parents must be usable programs; otherwise nothing is bred,
+    // the previous offspring stay, the user is told which parent is unusable and the result is
+    // false.
+    bool Generate_P2(qint64 mode, qint64 momBank, qint64 momProgram, qint64 dadBank, qint64 dadProgram);
+
+    // --- morphing (GeneratParClass_breed.cpp) ---
+    P2_programPtr MOM_P2; // program A
+    P2_programPtr DAD_P2; // program B
+    // Computes the 101 steps from program A to program B into MorpherModule::Morphers(0..100).
+    // Both must be set and usable; otherwise the previous morph stays, the user is told why and
+    // the result is false.
+    bool Morph_Function();
+
+    // --- settings file (GeneratParClass_files.cpp) ---
+
+    // The file name of a channel: "soundGen.prfn" (77), "soundMorph.prfn" (88), else empty.
+    static QString settingsFileName(int channel);
+    // Reads the channel's file: exclusions of rows 0-298, switches 0-120, the pad block and,
+    // from a file of 2200 bytes or more, the parent-pair record. A file shorter than the 2100
+    // bytes that a save writes, or far longer than any settings file, is not taken: false, and
+    // nothing changes.
+    bool File_Load_Instance(int channel);
+    // Writes the channel's file (2100 bytes: exclusions, switches, pad block) atomically. False
+    // when nothing could be written (unknown channel, no preferences folder, a failed write);
+    // the old file then stays whole.
+    bool File_Save_Instance(int channel) const;
+    // Settings files longer than this are not ours.
+    static constexpr qint64 LongestSettingsFile = 64 * 1024;
+
+    // --- the grouped row menu of the XY pad (GeneratParClass_menu.cpp) ---
+
+    // What Pad_Pop answers besides a row: "NONE" chosen, or the menu dismissed.
+    static constexpr qint64 NoRow = -1;
+    static constexpr qint64 Dismissed = 10000;
+    // The tag of the "NONE" item in the menu data (the presenter answers -1 for a dismissed menu).
+    static constexpr int NoneTag = 9999;
+    // The menu: "NONE", then the rows 0-278 grouped by the instrument's sections, each row once
+    // (tag = row); the name-character rows are not offered. Built afresh at every call.
+    Vir2Module::MenuItem Pad_Pop_Menu() const;
+    // Pops the menu up at screen position (x, y) and waits: the chosen row, NoRow for "NONE",
+    // Dismissed when nothing was chosen.
+    qint64 Pad_Pop(qint64 x, qint64 y) const;
+};
+
+using GeneratParPtr = std::shared_ptr<GeneratParClass>;

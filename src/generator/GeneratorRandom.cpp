@@ -1,0 +1,37 @@
+#include "generator/GeneratorRandom.h"
+
+#include <limits>
+
+namespace GeneratorRandom {
+
+namespace {
+std::optional<quint64> testSeed;
+}
+
+qint64 Source::InRange(qint64 a, qint64 b)
+{
+    if (b <= a)
+        return a;
+    // Rejection sampling over the engine's full 64-bit output: unbiased, and unlike the
+    // standard distributions the same on every library.
+    const quint64 span = quint64(b) - quint64(a) + 1;
+    const quint64 limit = std::numeric_limits<quint64>::max() - std::numeric_limits<quint64>::max() % span;
+    quint64 x = engine_();
+    while (x >= limit)
+        x = engine_();
+    return qint64(quint64(a) + x % span);
+}
+
+Source newSource()
+{
+    if (testSeed)
+        return Source(*testSeed);
+    std::random_device device;
+    return Source((quint64(device()) << 32) ^ quint64(device()));
+}
+
+void setSeedForTests(std::optional<quint64> seed) { testSeed = seed; }
+
+void resetForTests() { testSeed.reset(); }
+
+} // namespace GeneratorRandom

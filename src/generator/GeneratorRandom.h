@@ -1,0 +1,29 @@
+#pragma once
+#include <QtGlobal>
+
+#include <optional>
+#include <random>
+
+// The random numbers of breeding, from one place. Every breeding run takes a new source; a run
+// in the application seeds it from the system's entropy, tests fix the seed so that a run can be
+// repeated draw for draw.
+namespace GeneratorRandom {
+
+class Source {
+public:
+    explicit Source(quint64 seed) : engine_(seed) {}
+    // An integer from a to b inclusive, each value equally likely (a when b < a). The same seed
+    // gives the same draws on every platform.
+    qint64 InRange(qint64 a, qint64 b);
+
+private:
+    std::mt19937_64 engine_;
+};
+
+// A new source for one run.
+Source newSource();
+// Every later source starts from this seed; nullopt returns to the system's entropy.
+void setSeedForTests(std::optional<quint64> seed);
+void resetForTests();
+
+} // namespace GeneratorRandom

@@ -1,0 +1,70 @@
+#pragma once
+#include "generator/GeneratParClass.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class LedCheckClass;
+class QrvBut;
+class QTableWidget;
+class QTableWidgetItem;
+
+// The generation filters panel: protects program parameters from breeding and morphing, a whole
+// parameter group at a time with a column of LED group switches, or one parameter at a time with
+// the check boxes of a list of every row of the generator's table. It owns the generator object
+// of the pane that hosts it (GEN_OBJ): the exclusions it shows are that generator's. "Reset All"
+// includes everything again; "Add to Lib" and "Write" hand the edit buffer to the library and to
+// the write dialog.
+class GenFilters_cont : public QWidget {
+    Q_OBJECT
+public:
+    explicit GenFilters_cont(QWidget* parent = nullptr);
+    ~GenFilters_cont() override;
+
+    // Switch indexes and the group code each one switches.
+    static const std::map<int, int>& switchGroups();
+
+    GeneratParPtr GEN_OBJ;
+    QTableWidget* PPGrid = nullptr;
+    std::map<int, LedCheckClass*> EXCLF; // indexes 0-25 and 100
+    QrvBut* ResetBut = nullptr;
+    QrvBut* BUT_ADD = nullptr;
+    QrvBut* BUT_WRITE = nullptr;
+
+    // Where "Add to Lib" hands the edit buffer (the library's add dialog registers itself);
+    // nothing happens while none is set.
+    static std::function<void(const P2_program& program)> AddToLib;
+
+    void SetParGrid();
+    void ResizeMe(int height);
+    // Group switch i of group g set to on: its stored state, and every row of the group
+    // excluded (on) or included, with its check box.
+    void ExcludeParameters(int index, int group, bool on);
+    // Shows the exclusions and switch states held by GEN_OBJ (after a settings file was read).
+    void LoadPref();
+    // The user's check box of a row (column 1) changed.
+    void PPGrid_CellAction(int row, int column);
+    // A click on a row's number or description toggles its exclusion (no Changed).
+    void PPGrid_CellClick(int row, int column);
+    // Toggles the exclusion byte of the selected row without touching its check box (nothing
+    // when no row is selected).
+    void PPGrid_Click();
+    void ResetBut_Changed();
+    void EXCLF_Clicked(int index);
+    // The check box of a row as shown.
+    bool rowChecked(int row) const;
+
+signals:
+    void OpenMe();
+    void Changed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setRowChecked(int row, bool on);
+    QString switchCaption(int index) const;
+    bool settingBoxes_ = false;
+};

@@ -1,0 +1,125 @@
+#include "generator/ui/MousePad.h"
+
+#include "app/App.h"
+#include "app/CommandTargets.h"
+#include "app/ui/DrawHelpers.h"
+#include "editor/EditorTargets.h"
+#include "generator/PadPresetClass.h"
+#include "generator/ui/PadControl.h"
+#include "model/Declaration_Module.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+MousePad* theWindow = nullptr;
+}
+
+MousePad* MousePad::instance()
+{
+    if (!theWindow) {
+        theWindow = new MousePad;
+        theWindow->Event_Open();
+    }
+    return theWindow;
+}
+
+MousePad* MousePad::existing() { return theWindow; }
+
+void MousePad::destroyInstance() { delete theWindow; }
+
+void MousePad::showPad()
+{
+    if (!Declaration_Module::MousePad_ON || !theWindow) {
+        Declaration_Module::CenterWithSize(instance());
+        return;
+    }
+    theWindow->show();
+    theWindow->raise();
+    theWindow->activateWindow();
+}
+
+void MousePad::registerCommand()
+{
+    CommandTargets::setHandler(CommandTargets::Target::XYPad, [](CommandTargets::Call&) { showPad(); });
+}
+
+MousePad::MousePad() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                             Qt::WindowMinimizeButtonHint)
+{
+    setWindowTitle(QStringLiteral("X-Y Pad"));
+    setFixedSize(204, 368);
+    setFocusPolicy(Qt::StrongFocus);
+    PadC = new PadControl(this);
+    PadC->setGeometry(9, 0, 184, 368);
+    PadC->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* w : PadC->findChildren<QWidget*>())
+        w->setFocusPolicy(Qt::NoFocus);
+}
+
+MousePad::~MousePad()
+{
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
+void MousePad::Event_Open()
+{
+    Declaration_Module::MousePad_ON = true;
+    if (File_Load_Pad())
+        PadC->LoadPad(*GF_PADSET);
+    // The window closes for good only when the application quits: its file is written then.
+    App::addQuitSave(QString::fromLatin1(PadFileName), [](QString* error) {
+        if (!theWindow)
+            return true;
+        const bool ok = theWindow->File_Save_Pad();
+        if (!ok && error)
+            *error = QStringLiteral("could not be written");
+        return ok;
+    });
+}
+
+bool MousePad::File_Load_Pad()
+{
+    const QByteArray block = App::Preference_File_Load_Bin(QString::fromLatin1(PadFileName));
+    if (block.size() < PadPresetClass::PadBlockSize)
+        return false;
+    QByteArray kept(block.size(), '\0');
+    kept.replace(0, PadPresetClass::PadBlockSize, block.left(PadPresetClass::PadBlockSize));
+    GF_PADSET = kept;
+    return true;
+}
+
+bool MousePad::File_Save_Pad()
+{
+    GF_PADSET = PadC->SavePad();
+    return App::Preference_File_Save_Bin(QString::fromLatin1(PadFileName), *GF_PADSET);
+}
+
+bool MousePad::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(e);
+}
+
+void MousePad::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x29, 0x29, 0x29));
+}
+
+void MousePad::keyPressEvent(QKeyEvent* e)
+{
+    if (EditorTargets::PlayNoteON && !e->text().isEmpty())
+        EditorTargets::PlayNoteON(e->text());
+    e->accept();
+}
+
+void MousePad::closeEvent(QCloseEvent* e)
+{
+    // The close box only hides the window; it keeps its pad and presets.
+    hide();
+    e->ignore();
+}

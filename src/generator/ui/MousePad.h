@@ -1,0 +1,47 @@
+#pragma once
+#include <QByteArray>
+#include <QWidget>
+
+#include <optional>
+
+class PadControl;
+
+// The floating "X-Y Pad" window: one XY pad of its own, so the pad can be played beside any
+// other window. It keeps the pad's current preset in "soundPad.prfn" (read when the window is
+// first opened, written at quit), its close box only hides it, and while it is active every key
+// typed goes to the computer-keyboard piano.
+class MousePad : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* PadFileName = "soundPad.prfn";
+
+    // The single window, created (and centred) on first use.
+    static MousePad* instance();
+    static MousePad* existing();
+    static void destroyInstance();
+    // The editor command "Pad": creates the window centred, or shows and fronts the existing one.
+    static void showPad();
+    // Routes the "Pad" command here.
+    static void registerCommand();
+
+    PadControl* PadC = nullptr;
+    // The window's copy of its pad block: none until a load or save succeeded.
+    std::optional<QByteArray> GF_PADSET;
+
+    // Reads "soundPad.prfn": true when it held a pad block (its first 100 bytes are kept).
+    bool File_Load_Pad();
+    // Writes the pad's current preset as the 100-byte "soundPad.prfn"; false when it could not
+    // be written.
+    bool File_Save_Pad();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    MousePad();
+    ~MousePad() override;
+    void Event_Open();
+};

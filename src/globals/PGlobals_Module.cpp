@@ -1,0 +1,51 @@
+#include "globals/PGlobals_Module.h"
+
+#include "midi/MIDI_Module.h"
+#include "midisetup/Key_Piano_Module.h"
+
+#include <algorithm>
+
+namespace PGlobals_Module {
+
+namespace {
+
+constexpr int ChannelParameter = 386; // NRPN of the instrument's MIDI channel
+constexpr int NoEntry = -1;
+int chosenEntry = NoEntry;
+
+// NRPN 386 = n on one channel, as four controller messages.
+void sendChannelNrpn(int channel, int n)
+{
+    const int status = 0xB0 + channel;
+    MIDI_Module::Send_CC(status, 99, ChannelParameter / 128);
+    MIDI_Module::Send_CC(status, 98, ChannelParameter % 128);
+    MIDI_Module::Send_CC(status, 6, 0);
+    MIDI_Module::Send_CC(status, 38, n);
+}
+
+} // namespace
+
+void SetMidiChan(int n)
+{
+    if (n < 0 || n > 16)
+        return;
+    const int old = Key_Piano_Module::MIDI_CH;
+    Key_Piano_Module::MIDI_CH = n == 0 ? 0 : n - 1;
+    chosenEntry = n;
+    // The channel the instrument listened on until now first, then every channel: the chosen
+    // one up to it and from it on, as the instrument's own channel change is announced.
+    sendChannelNrpn(old, n);
+    for (int k = 0; k <= std::min(n, 15); ++k)
+        sendChannelNrpn(k, n);
+    for (int k = n; k <= 15; ++k)
+        sendChannelNrpn(k, n);
+}
+
+int ChannelEntry()
+{
+    return chosenEntry == NoEntry ? Key_Piano_Module::MIDI_CH + 1 : chosenEntry;
+}
+
+void resetForTests() { chosenEntry = NoEntry; }
+
+} // namespace PGlobals_Module

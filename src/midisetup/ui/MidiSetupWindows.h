@@ -1,0 +1,12 @@
+#pragma once
+
+// Brings the MIDI set-up window and the pianos into the application: creates the set-up window
+// hidden (its timers serve the editor from the MIDI start-up on), and connects the commands that
+// open the windows and the computer-keyboard piano to them. Called once at start-up, before the
+// MIDI start-up; uninstall() takes everything down again.
+namespace MidiSetupWindows {
+
+void install();
+void uninstall();
+
+} // namespace MidiSetupWindows

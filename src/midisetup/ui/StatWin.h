@@ -1,0 +1,28 @@
+#pragma once
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+// The computer-keyboard piano's small status window: a new octave or velocity, shown for one
+// second at the centre of the screen. Keys typed while it shows keep playing the piano. It does
+// not take the keyboard from the window the user types in.
+class StatWin : public QWidget {
+    Q_OBJECT
+public:
+    // Shows the text, for one second from now (a shown window keeps showing for one second more).
+    static void showStatus(const QString& text);
+    static StatWin* existing();
+    static void destroyInstance();
+    ~StatWin() override;
+
+    QLabel* Stat = nullptr;
+    QTimer Timer1;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    StatWin();
+};

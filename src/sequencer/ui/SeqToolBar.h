@@ -1,0 +1,36 @@
+#pragma once
+#include "editor/panels/SequencerPane.h"
+
+#include <array>
+
+class QrvBut;
+class SeqContainer;
+
+// The strip of buttons above the sequencer editor (the edit strip's SeqToolB): TEMPLATES opens
+// the sequencer templates window, FUNCTIONS copies the edit buffer's sequencer to the sequencer
+// clipboard or pastes it back (shown and sent as one edit-buffer dump), DRAW MODE chooses the
+// pen mode of every track. The command codes 500-520 that reach the toolbar come to Execute.
+class SeqToolBar : public SequencerToolbarPane {
+public:
+    explicit SeqToolBar(QWidget* parent = nullptr);
+
+    QrvBut* BUT(int index) const;
+
+    void Execute(int code) override;
+    // The pen-mode menu with its corner at a screen position.
+    void SelectPenMode(int x, int y);
+
+    // --- handlers of the buttons' events ---
+    void BUT_OpenMe(QrvBut& button);
+    void BUT_MenuStatus(QrvBut& button);
+    void BUT_PopMenu(QrvBut& button, int item);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The sequencer editor beside this toolbar in the edit strip; nullptr when there is none.
+    SeqContainer* editor() const;
+
+    std::array<QrvBut*, 5> buttons_{};
+};

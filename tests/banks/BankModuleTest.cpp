@@ -1,0 +1,218 @@
+#include "../model/ModelFixture.h"
+
+#include "banks/BankManagerRows.h"
+#include "banks/Bank_Module.h"
+#include "controls/QrvGridContModel.h"
+#include "model/ZZZZZ_programs.h"
+
+namespace {
+
+using Declaration_Module::P2_PROG;
+
+// A usable program: named, of a category, with the arpeggiator, the sequencer and its layout
+// as given.
+P2_programPtr program(const QString& name, int category, bool arp = false, bool seq = false, bool seq32 = false)
+{
+    auto p = std::make_shared<P2_program>();
+    p->SetData(Declaration_Module::makeBasicProgram());
+    p->SetNameA(name);
+    p->SetCat(category);
+    p->SetByte(P2_program::ArpOnByte, arp ? 1 : 0);
+    p->SetByte(P2_program::SeqOnByte, seq ? 1 : 0);
+    p->SetByte(P2_program::SeqLayoutByte, seq32 ? 1 : 0);
+    return p;
+}
+
+class BankModuleTest : public ModelTest {
+protected:
+    BankModuleTest()
+    {
+        Bank_Module::resetForTests();
+        // Every slot of the eight banks holds "Slot b.p" of category 0.
+        for (int b = 0; b < 8; ++b)
+            for (int p = 0; p < 99; ++p)
+                Declaration_Module::SetP2_PROG(b, p, program(QStringLiteral("Slot %1.%2").arg(b).arg(p), 0));
+        grid.Set_Style(0);
+        grid.viewHeight = 399;
+    }
+    ~BankModuleTest() override
+    {
+        Bank_Module::resetForTests();
+        BankManagerRows::install(nullptr);
+    }
+    std::vector<std::pair<int, int>> rows() const
+    {
+        std::vector<std::pair<int, int>> out;
+        for (int r = 0; r < grid.Rows; ++r)
+            out.emplace_back(grid.BN[std::size_t(r)], grid.PR[std::size_t(r)]);
+        return out;
+    }
+
+    QrvGridContModel grid;
+};
+
+TEST_F(BankModuleTest, RowTextsOfTheBankGridsAndTheBrowser)
+{
+    struct Case {
+        P2_programPtr p;
+        QString mark, browserMark;
+    } cases[] = {
+        {program("Arp And Seq", 3, true, true, true), " (A)", "(A)"},
+        {program("Seq 16", 3, false, true, false), "S-16", "S-16"},
+        {program("Seq 32", 3, false, true, true), "S-32", "S-32"},
+        {program("Plain", 3), "", ""},
+    };
+    for (const Case& c : cases) {
+        Declaration_Module::SetP2_PROG(5, 98, c.p);
+        EXPECT_EQ(Bank_Module::BankRowCaption(5, 98, 0), QStringLiteral("P 99"));
+        EXPECT_EQ(Bank_Module::BankRowCaption(5, 98, 1), QString::fromLatin1(c.p->Name()));
+        EXPECT_EQ(Bank_Module::BankRowCaption(5, 98, 1).size(), 20) << "the name as stored, blank-padded";
+        EXPECT_EQ(Bank_Module::BankRowCaption(5, 98, 2), PROG_Lib_Module::CatLabel[3]);
+        EXPECT_EQ(Bank_Module::BankRowCaption(5, 98, 3), QString());
+        EXPECT_EQ(Bank_Module::BankRowCaption(5, 98, 4), c.mark);
+        EXPECT_EQ(Bank_Module::BankRowCaption(5, 98, 5), QString());
+        EXPECT_EQ(Bank_Module::SlotCaption(5, 98, 0), QStringLiteral("F2 P 99"));
+        EXPECT_EQ(Bank_Module::SlotCaption(5, 98, 4), c.browserMark);
+        EXPECT_EQ(Bank_Module::SlotCaption(5, 98, 3), QString());
+    }
+    EXPECT_EQ(Bank_Module::BankRowCaption(0, 0, 0), QStringLiteral("P 1"));
+    EXPECT_EQ(Bank_Module::SlotCaption(0, 0, 0), QStringLiteral("U1 P 01"));
+
+    // A slot without a usable record shows nothing at all.
+    Declaration_Module::SetP2_PROG(1, 4, std::make_shared<P2_program>());
+    Declaration_Module::SetP2_PROG(1, 5, nullptr);
+    for (int column = 0; column < 6; ++column)
+        for (auto [bank, slot] : {std::pair{1, 4}, {1, 5}, {9, 0}, {-1, 0}}) {
+            EXPECT_EQ(Bank_Module::BankRowCaption(bank, slot, column), QString());
+            EXPECT_EQ(Bank_Module::SlotCaption(bank, slot, column), QString());
+        }
+}
+
+TEST_F(BankModuleTest, FillsListUserBanksFirstAndSkipEmptySlots)
+{
+    Declaration_Module::SetP2_PROG(6, 2, program("Pad F3", 7));
+    Declaration_Module::SetP2_PROG(1, 40, program("Pad U2", 7, true));
+    Declaration_Module::SetP2_PROG(0, 98, program("Pad U1", 7));
+    P2_programPtr odd = program("Odd", 0);
+    odd->SetByte(P2_program::CategoryByte, 30);
+    Declaration_Module::SetP2_PROG(3, 3, odd);
+    Declaration_Module::SetP2_PROG(2, 2, std::make_shared<P2_program>()); // no record
+
+    Bank_Module::Populate_Cat(7, grid);
+    EXPECT_EQ(rows(), (std::vector<std::pair<int, int>>{{0, 98}, {1, 40}, {6, 2}}));
+    EXPECT_EQ(grid.Row, -1);
+    EXPECT_EQ(grid.TopIndex, 0);
+    EXPECT_FALSE(grid.scrollVisible);
+
+    Bank_Module::Populate_Cat(0, grid);
+    EXPECT_EQ(grid.Rows, 8 * 99 - 4);
+    EXPECT_EQ(odd->Byte(P2_program::CategoryByte), 0) << "a category above 25 counts, and is kept, as 0";
+    EXPECT_TRUE(grid.scrollVisible);
+
+    for (int none : {12, 26, 200}) {
+        Bank_Module::Populate_Cat(none, grid);
+        EXPECT_EQ(grid.Rows, 0) << none;
+        EXPECT_FALSE(grid.scrollVisible);
+    }
+
+    Bank_Module::Populate_Arp(grid);
+    EXPECT_EQ(rows(), (std::vector<std::pair<int, int>>{{1, 40}}));
+
+    Bank_Module::Populate_Bank(4, grid);
+    ASSERT_EQ(grid.Rows, 99);
+    EXPECT_EQ(rows().front(), std::make_pair(4, 0));
+    EXPECT_EQ(rows().back(), std::make_pair(4, 98));
+
+    // Before any breeding the offspring fill changes nothing, bank 8 included.
+    Bank_Module::Populate_FromKids(grid);
+    EXPECT_EQ(grid.Rows, 99);
+    EXPECT_EQ(grid.BN[0], 4);
+    EXPECT_EQ(P2_PROG(8, 0), nullptr);
+    for (int j = 0; j < 99; ++j)
+        Declaration_Module::MW_Kid[std::size_t(j)] = program("Kid", 2);
+    Bank_Module::Populate_FromKids(grid);
+    EXPECT_EQ(rows().front(), std::make_pair(8, 0));
+    ASSERT_NE(P2_PROG(8, 98), nullptr);
+    EXPECT_NE(P2_PROG(8, 98), Declaration_Module::MW_Kid[98]) << "bank 8 holds copies";
+    EXPECT_EQ(Bank_Module::SlotCaption(8, 0, 0), QString()) << "offspring have no slot label";
+}
+
+TEST_F(BankModuleTest, ExchangeWritesBothSlotsSourceFirst)
+{
+    const P2_programPtr a = P2_PROG(0, 5), b = P2_PROG(5, 10);
+    const QByteArray recordA = a->Data(), recordB = b->Data();
+    Bank_Module::Exchange_SetSource_A(0, 5);
+    Bank_Module::Exchange_SetSource_B(5, 10);
+    ASSERT_TRUE(Bank_Module::is_Exchange_Ready());
+    Bank_Module::Exchange_Execute();
+    const auto out = sent();
+    ASSERT_EQ(out.size(), 2);
+    EXPECT_EQ(out[0], programWith(recordA)->Format_Program_ROM(5, 10)) << "the source's program into the target";
+    EXPECT_EQ(out[1], programWith(recordB)->Format_Program_ROM(0, 5)) << "the target's former program into the source";
+    EXPECT_EQ(P2_PROG(0, 5)->Data(), recordB);
+    EXPECT_EQ(P2_PROG(5, 10)->Data(), recordA);
+    EXPECT_TRUE(Bank_Module::EXCH_ENA);
+    EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);
+    EXPECT_EQ(Bank_Module::Exch_Bn_B, -1);
+    EXPECT_EQ(Bank_Module::Exch_Pr_A, -1);
+    EXPECT_EQ(Bank_Module::Exch_Pr_B, -1);
+}
+
+TEST_F(BankModuleTest, ExchangeThatIsNotReadyOrHasAnEmptySlotDoesNothing)
+{
+    Declaration_Module::SetP2_PROG(2, 7, std::make_shared<P2_program>());
+    struct Case {
+        int bankA, progA, bankB, progB;
+        bool ready;
+    } cases[] = {
+        {0, 5, 0, 5, false},  {-1, 5, 0, 6, false}, {0, 5, -1, 3, false}, {0, 99, 1, 3, false},
+        {8, 0, 1, 3, false},  {0, 5, 2, 7, true},   {2, 7, 0, 5, true},
+    };
+    for (const Case& c : cases) {
+        Bank_Module::Exchange_SetSource_A(c.bankA, c.progA);
+        Bank_Module::Exchange_SetSource_B(c.bankB, c.progB);
+        EXPECT_EQ(Bank_Module::is_Exchange_Ready(), c.ready);
+        const QByteArray before = P2_PROG(0, 5)->Data();
+        Bank_Module::Exchange_Execute();
+        EXPECT_TRUE(sent().isEmpty()) << c.bankA << "." << c.progA << " " << c.bankB << "." << c.progB;
+        EXPECT_EQ(P2_PROG(0, 5)->Data(), before);
+        EXPECT_FALSE(P2_PROG(2, 7)->OK());
+    }
+    EXPECT_FALSE(Bank_Module::IsDraggableSlot(2, 7));
+    EXPECT_FALSE(Bank_Module::IsDraggableSlot(-1, 0));
+    EXPECT_TRUE(Bank_Module::IsDraggableSlot(7, 98));
+}
+
+// The bank manager's list as the write paths keep it.
+class RecordingManagerRows : public BankManagerRows {
+public:
+    int bank = -1;
+    std::vector<std::tuple<int, QString, QString>> rows;
+    int shownBank() const override { return bank; }
+    void setRow(int program, const QString& name, const QString& category) override
+    {
+        rows.emplace_back(program, name, category);
+    }
+};
+
+TEST_F(BankModuleTest, BankManagerRowFollowsTheBankItShows)
+{
+    RecordingManagerRows manager;
+    BankManagerRows::install(&manager);
+    manager.bank = 2;
+    Program_Module::Cur_SBn = 0; // another bank was selected in the editor's bank grids
+    Declaration_Module::Win_Lib = 1;
+
+    ZZZZZ::Send_Write_Program(*program("Written U3", 4), 2, 17);
+    ZZZZZ::Send_Write_Program(*program("Written U1", 4), 0, 17);
+    ASSERT_EQ(manager.rows.size(), 1u);
+    EXPECT_EQ(std::get<0>(manager.rows[0]), 17);
+    EXPECT_EQ(std::get<1>(manager.rows[0]), QStringLiteral("Written U3          "));
+    EXPECT_EQ(std::get<2>(manager.rows[0]), PROG_Lib_Module::CatLabel[4]);
+
+    Declaration_Module::Win_Lib = 0; // closed: nothing
+    ZZZZZ::Send_Write_Program(*program("Closed", 4), 2, 18);
+    EXPECT_EQ(manager.rows.size(), 1u);
+}
+
+} // namespace

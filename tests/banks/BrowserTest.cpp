@@ -1,0 +1,361 @@
+#include "TestMidi.h"
+#include "app/App.h"
+#include "app/CommandTargets.h"
+#include "banks/BankLista_cont.h"
+#include "banks/Bank_Module.h"
+#include "banks/CatBankCont.h"
+#include "banks/PRBK_cont.h"
+#include "controls/QrvBut.h"
+#include "controls/QrvGridCont.h"
+#include "files/VUD_FileL_Module.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/Program_Module_midi.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module.h"
+#include "model/Program_Module.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "sim/SimulatedInstrument.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDrag>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Declaration_Module::P2_PROG;
+
+
+// The browser strip on its own, with the bank image holding what the simulated instrument holds,
+// connected to that instrument over the in-memory backend.
+class BrowserTest : public ::testing::Test {
+protected:
+    BrowserTest() : sim(midi.backend(), midi.clock())
+    {
+        Declaration_Module::resetForTests();
+        Program_Module::resetForTests();
+        Program_Module::resetMidiForTests();
+        PROG_Lib_Module::resetForTests();
+        Bank_Module::resetForTests();
+        CommandTargets::resetForTests();
+        MIDI_OSX_Module::resetForTests();
+        SimulatedInstrument::connectEditor(midi.backend());
+        midi.clear();
+        App::setTickSource([this] { return ticks += 100; }); // no two presses make a double click
+        for (int b = 0; b < 8; ++b)
+            for (int p = 0; p < 99; ++p) {
+                auto program = std::make_shared<P2_program>();
+                program->SetData(sim.banks[std::size_t(b)][std::size_t(p)]);
+                Declaration_Module::SetP2_PROG(b, p, program);
+            }
+        strip = new PRBK_cont;
+        strip->resize(979, 646);
+        strip->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(strip));
+    }
+    ~BrowserTest() override
+    {
+        delete strip;
+        QrvGridCont::setDragRunner(nullptr);
+        App::setTickSource(nullptr);
+        Bank_Module::resetForTests();
+        CommandTargets::resetForTests();
+        MIDI_OSX_Module::resetForTests();
+        Declarations::GONOT = false;
+    }
+
+    QrvGridCont* grid(int bank) const { return strip->BankHolder->PBGrid(bank); }
+    static QPoint rowPoint(int row, int x = 20) { return QPoint(x, row * 46 + 10); }
+
+    // Lets everything queued leave and every reply arrive.
+    void settle()
+    {
+        for (int round = 0; round < 100; ++round) {
+            midi.flush();
+            QCoreApplication::processEvents();
+            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0) {
+                QCoreApplication::processEvents();
+                return;
+            }
+        }
+        FAIL() << "the link never went quiet";
+    }
+    QList<QByteArray> sent()
+    {
+        midi.flush();
+        return midi.sent();
+    }
+    // The program dumps that left for the instrument.
+    QList<QByteArray> dumpsSent()
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& m : sent())
+            if (m.size() > 4 && m.startsWith(QByteArray("\xF0\x01\x2C\x02", 4)))
+                out << m;
+        return out;
+    }
+    static void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, w->mapToGlobal(at), button, held, mods);
+        QApplication::sendEvent(w, &e);
+    }
+    // A Shift-drag from a row of `from` whose drag ends as `land` says (nothing: outside every
+    // grid). Returns whether a drag started.
+    bool exchangeDrag(QrvGridCont* from, int row, std::function<void(const QString& text)> land)
+    {
+        bool started = false;
+        QrvGridCont::setDragRunner([&](QDrag* drag) {
+            started = true;
+            EXPECT_EQ(drag->pixmap().deviceIndependentSize().toSize(), QSize(210, 46));
+            land(QString::fromUtf8(drag->mimeData()->data(Bank_Module::DragMimeType)));
+        });
+        mouse(from, QEvent::MouseButtonPress, rowPoint(row), Qt::ShiftModifier);
+        settle(); // the instrument answers the selection before the hand moves on
+        mouse(from, QEvent::MouseMove, rowPoint(row) + QPoint(8, 8), Qt::ShiftModifier);
+        mouse(from, QEvent::MouseButtonRelease, rowPoint(row) + QPoint(8, 8), Qt::ShiftModifier);
+        return started;
+    }
+    static void dropOn(QrvGridCont* target, int row, const QString& text)
+    {
+        target->Event_DragOver(30, row * 46 + 20, text);
+        target->Event_DropObject(text);
+    }
+
+    qint64 ticks = 0;
+    TestMidi midi;
+    SimulatedInstrument sim;
+    PRBK_cont* strip = nullptr;
+};
+
+TEST_F(BrowserTest, ClickSelectsTheProgramOnTheInstrumentAndClearsOtherHighlights)
+{
+    grid(0)->ListIndex(0); // program 1 of U1 highlighted
+    grid(6)->ListIndex(40);
+    QTest::mouseClick(grid(2), Qt::LeftButton, Qt::NoModifier, rowPoint(5));
+    EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02002"), bytesFromHex("C005"), bytesFromHex("F0012C050205F7")}));
+    for (int b = 0; b < 8; ++b)
+        EXPECT_EQ(grid(b)->Row(), b == 2 ? 5 : -1) << b;
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    settle();
+    EXPECT_EQ(sim.currentBank, 2);
+    EXPECT_EQ(sim.currentProgram, 5);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.banks[2][5]);
+
+    // While received data is applied, the highlight moves and nothing is sent.
+    midi.clear();
+    Declarations::GONOT = true;
+    QTest::mouseClick(grid(7), Qt::LeftButton, Qt::NoModifier, rowPoint(3));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(grid(7)->Row(), 3);
+    EXPECT_EQ(grid(2)->Row(), -1);
+}
+
+TEST_F(BrowserTest, SlotExchangeSwapsBothSlotsOnTheInstrumentAndInMemory)
+{
+    const QByteArray recordA = sim.banks[0][5], recordB = sim.banks[5][10];
+    ASSERT_NE(recordA, recordB);
+    EXPECT_TRUE(exchangeDrag(grid(0), 5, [&](const QString& text) { dropOn(grid(5), 10, text); }));
+    settle();
+    const QList<QByteArray> dumps = dumpsSent();
+    ASSERT_EQ(dumps.size(), 2);
+    EXPECT_EQ(dumps[0].mid(4, 2), QByteArray("\x05\x0A", 2)) << "the source's program into the target first";
+    EXPECT_EQ(dumps[1].mid(4, 2), QByteArray("\x00\x05", 2));
+    EXPECT_EQ(sim.banks[5][10], recordA);
+    EXPECT_EQ(sim.banks[0][5], recordB);
+    EXPECT_EQ(P2_PROG(5, 10)->Data(), recordA);
+    EXPECT_EQ(P2_PROG(0, 5)->Data(), recordB);
+    // The source row stays selected and now shows the target's former program.
+    EXPECT_EQ(grid(0)->Row(), 5);
+    EXPECT_EQ(grid(0)->GetCaption(5, 1), QString::fromLatin1(recordB.mid(378, 20)));
+    EXPECT_FALSE(Bank_Module::DPR);
+
+    // Within one bank: both slots of that bank.
+    midi.clear();
+    EXPECT_TRUE(exchangeDrag(grid(3), 2, [&](const QString& text) { dropOn(grid(3), 7, text); }));
+    settle();
+    const QList<QByteArray> sameBank = dumpsSent();
+    ASSERT_EQ(sameBank.size(), 2);
+    EXPECT_EQ(sameBank[0].mid(4, 2), QByteArray("\x03\x07", 2));
+    EXPECT_EQ(sameBank[1].mid(4, 2), QByteArray("\x03\x02", 2));
+    QDir().mkpath(QStringLiteral("pictures"));
+    strip->grab().save(QStringLiteral("pictures/browser-strip-user-banks.png"));
+}
+
+TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
+{
+    const QByteArray before = P2_PROG(0, 5)->Data();
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> land;
+    } cases[] = {
+        {"on its own row", [&](const QString& text) { dropOn(grid(0), 5, text); }},
+        {"on the category grid", [&](const QString& text) { dropOn(strip->CatBank->PrGD, 0, text); }},
+        {"outside every grid", [](const QString&) {}},
+        {"another drag's text", [&](const QString&) { dropOn(grid(1), 1, QStringLiteral("Bank Preset")); }},
+    };
+    for (const Case& c : cases) {
+        midi.clear();
+        EXPECT_TRUE(exchangeDrag(grid(0), 5, c.land)) << c.what;
+        settle();
+        EXPECT_TRUE(dumpsSent().isEmpty()) << c.what;
+        EXPECT_EQ(P2_PROG(0, 5)->Data(), before) << c.what;
+        EXPECT_EQ(P2_PROG(1, 1)->Data(), sim.banks[1][1]) << c.what;
+    }
+    // Without a modifier a drag only selects.
+    midi.clear();
+    bool started = false;
+    QrvGridCont::setDragRunner([&](QDrag*) { started = true; });
+    mouse(grid(0), QEvent::MouseButtonPress, rowPoint(4));
+    mouse(grid(0), QEvent::MouseMove, rowPoint(4) + QPoint(10, 10));
+    EXPECT_FALSE(started);
+    EXPECT_EQ(grid(0)->Row(), 4);
+}
+
+TEST_F(BrowserTest, SlotWithoutARecordShowsNothingAndCannotBeDragged)
+{
+    sim.replies = SimulatedInstrument::Replies::Missing; // no answer repairs the slot
+    Declaration_Module::SetP2_PROG(1, 3, std::make_shared<P2_program>());
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(grid(1)->GetCaption(3, column), QString());
+    EXPECT_FALSE(exchangeDrag(grid(1), 3, [&](const QString& text) { dropOn(grid(2), 0, text); }));
+    // Nor can another program be swapped into it.
+    EXPECT_TRUE(exchangeDrag(grid(2), 0, [&](const QString& text) { dropOn(grid(1), 3, text); }));
+    settle();
+    EXPECT_TRUE(dumpsSent().isEmpty());
+    EXPECT_FALSE(P2_PROG(1, 3)->OK());
+}
+
+TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
+{
+    std::vector<CommandTargets::Target> opened;
+    for (auto t : {CommandTargets::Target::BankManager, CommandTargets::Target::PhantomBanks})
+        CommandTargets::setHandler(t, [&opened, t](CommandTargets::Call&) { opened.push_back(t); });
+    EXPECT_EQ(strip->BUT_UB->Caption, QStringLiteral("USER"));
+    EXPECT_EQ(strip->BUT_PH->Caption, QStringLiteral("PHANTOM"));
+    EXPECT_FALSE(strip->CatBank->isVisible());
+    struct Step {
+        QrvBut* tab;
+        int left;
+        bool category;
+    } steps[] = {{strip->BUT_UB, 0, false}, {strip->BUT_FB, -960, false}, {strip->BUT_FB, -960, false},
+                 {strip->BUT_UB, 0, false}, {strip->BUT_CT, 0, true},     {strip->BUT_LB, 0, true},
+                 {strip->BUT_PH, 0, true},  {strip->BUT_UB, 0, false}};
+    for (const Step& s : steps) {
+        s.tab->Clicked();
+        EXPECT_EQ(strip->CatBank->isVisible(), s.category) << s.tab->Caption.toStdString();
+        EXPECT_EQ(strip->BankHolder->isVisible(), !s.category) << s.tab->Caption.toStdString();
+        QWidget* shown = s.category ? static_cast<QWidget*>(strip->CatBank) : strip->BankHolder;
+        EXPECT_EQ(shown->pos(), QPoint(s.left, 26)) << s.tab->Caption.toStdString();
+    }
+    EXPECT_EQ(opened, (std::vector{CommandTargets::Target::BankManager, CommandTargets::Target::PhantomBanks}));
+    EXPECT_TRUE(sent().isEmpty());
+
+    // Layout: both panels fill the strip below the tabs, the grids their panel below the labels.
+    strip->resize(979, 500);
+    EXPECT_EQ(strip->BankHolder->height(), 500 - 28);
+    EXPECT_EQ(strip->CatBank->height(), 500 - 28);
+    for (int b = 0; b < 8; ++b)
+        EXPECT_EQ(grid(b)->geometry(), QRect(240 * b, 20, 230, 500 - 28 - 24)) << b;
+    strip->BUT_CT->Clicked();
+    EXPECT_EQ(strip->CatBank->PrGD->geometry(), QRect(20, 28, 230, 500 - 28 - 34));
+}
+
+TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
+{
+    CatBankCont* cat = strip->CatBank;
+    strip->BUT_CT->Clicked();
+    EXPECT_EQ(cat->Stat->text(), QStringLiteral("-"));
+    EXPECT_EQ(cat->PrGD->Rows(), 0);
+    EXPECT_EQ(cat->ButC[3]->Caption, PROG_Lib_Module::CatLabel[3]);
+    EXPECT_EQ(cat->ButB[0]->Caption, QStringLiteral("U - 1"));
+    EXPECT_EQ(cat->ButB[7]->Caption, QStringLiteral("F - 4"));
+
+    // Category 20 holds exactly three programs, user banks listed first.
+    for (int b = 0; b < 8; ++b)
+        for (int p = 0; p < 99; ++p)
+            if (P2_PROG(b, p)->Cat() == 20)
+                P2_PROG(b, p)->SetCat(0);
+    for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
+        P2_PROG(b, p)->SetCat(20);
+    cat->ButC[20]->Clicked();
+    EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + PROG_Lib_Module::CatLabel[20] + QStringLiteral("   (3)"));
+    EXPECT_EQ(cat->PrGD->model().BN, (std::vector<int>{0, 3, 6}));
+    EXPECT_EQ(cat->PrGD->model().PR, (std::vector<int>{77, 4, 1}));
+    EXPECT_EQ(cat->PrGD->GetCaption(2, 0), QStringLiteral("F3 P 02"));
+
+    for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
+        P2_PROG(b, p)->SetCat(0);
+    cat->ButC[20]->Clicked();
+    EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + PROG_Lib_Module::CatLabel[20] + QStringLiteral("   (0)"));
+    EXPECT_EQ(cat->PrGD->Rows(), 0);
+
+    cat->ButB[5]->Clicked();
+    EXPECT_EQ(cat->Stat->text(), QStringLiteral("Bank: F - 2   (99)"));
+    EXPECT_EQ(cat->PrGD->Rows(), 99);
+
+    // A click selects that slot on the instrument; the bank grids follow.
+    QTest::mouseClick(cat->PrGD, Qt::LeftButton, Qt::NoModifier, rowPoint(2));
+    EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02005"), bytesFromHex("C002"), bytesFromHex("F0012C050502F7")}));
+    EXPECT_EQ(grid(5)->Row(), 2);
+    strip->grab().save(QStringLiteral("pictures/browser-strip-category.png"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // A file of the user banks whose U3 P 08 is renamed; F1-F4 and the instrument are not touched.
+    P2_PROG(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
+    const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks();
+    ASSERT_FALSE(content.isEmpty());
+    P2_PROG(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
+    const QByteArray factory = P2_PROG(4, 0)->Data();
+    auto write = [&dir](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return dir.filePath(name);
+    };
+    auto drop = [this](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        strip->BankHolder->Event_DropObject(&data);
+    };
+    struct Case {
+        QString file;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {QStringLiteral("short.vir2"), QByteArray("Vuzez12"), false},
+        {QStringLiteral("other.txt"), content, false},
+        {QStringLiteral("damaged.vir2"), content.left(content.size() / 2), false},
+        {QStringLiteral("banks.vir2"), content, true},
+    };
+    for (const Case& c : cases) {
+        drop(write(c.file, c.bytes));
+        EXPECT_EQ(QString::fromLatin1(P2_PROG(2, 7)->Name()).trimmed(),
+                  c.loads ? QStringLiteral("FROM THE FILE") : QStringLiteral("IN MEMORY"))
+            << c.file.toStdString();
+    }
+    EXPECT_EQ(P2_PROG(4, 0)->Data(), factory);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "controls/HorScrollClass.h"
+#include "controls/LscrollClass.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FakeList : LscrollClass::ListBox {
+    int rows = 0, height = 400, rowHeight = 20, top = -1;
+    int ListCount() const override { return rows; }
+    int listHeight() const override { return height; }
+    int DefaultRowHeight() const override { return rowHeight; }
+    void setScrollPosition(int topRow) override { top = topRow; }
+};
+
+void savePicture(QWidget& w, const QString& name)
+{
+    QDir().mkpath(QStringLiteral("pictures"));
+    w.grab().save(QStringLiteral("pictures/") + name + QStringLiteral(".png"));
+}
+
+class ScrollBarsTest : public ::testing::Test {
+protected:
+    ScrollBarsTest()
+    {
+        host.resize(600, 600);
+        bar = new LscrollClass(&host);
+        bar->setGeometry(0, 0, 16, 131);
+    }
+    QWidget host;
+    LscrollClass* bar = nullptr;
+};
+
+TEST_F(ScrollBarsTest, PositionIsClampedAndEachChangeSignalsOnce)
+{
+    QSignalSpy changed(bar, &LscrollClass::Changed);
+    bar->SetPosition(0);
+    EXPECT_EQ(changed.count(), 0) << "the current value";
+    bar->SetPosition(50);
+    bar->SetPosition(-5);
+    EXPECT_EQ(bar->Value, 0);
+    bar->SetPosition(-5);
+    bar->SetPosition(50);
+    bar->SetPosition(bar->Max + 3);
+    EXPECT_EQ(bar->Value, 100);
+    bar->SetPosition(bar->Max + 3);
+    EXPECT_EQ(changed.count(), 4);
+}
+
+TEST_F(ScrollBarsTest, BoundListFitsTheBarAndIsScrolled)
+{
+    // A list 400 high with rows of 20: 20 rows fit.
+    struct Case {
+        int rows;
+        bool visible;
+        int max;
+    } cases[] = {{50, true, 31}, {21, true, 2}, {20, false, 1}, {0, false, -19}};
+    FakeList list;
+    bar->LSB = &list;
+    for (const Case& c : cases) {
+        list.rows = c.rows;
+        bar->SetMax();
+        EXPECT_EQ(!bar->isHidden(), c.visible) << c.rows;
+        EXPECT_EQ(bar->Max, c.max) << c.rows;
+        EXPECT_EQ(bar->height(), 400) << c.rows;
+    }
+    list.rows = 50;
+    bar->SetMax();
+    bar->SetPosition(7);
+    EXPECT_EQ(list.top, 7);
+    // A lower Max leaves the position until the next change.
+    list.rows = 21;
+    bar->SetMax();
+    EXPECT_EQ(bar->Value, 7);
+    // Without rows the range is negative: positions stay at the start, the list at its top.
+    list.rows = 0;
+    bar->SetMax();
+    bar->SetPosition(3);
+    EXPECT_EQ(bar->Value, 0);
+    EXPECT_EQ(list.top, 0);
+    bar->LSB = nullptr;
+}
+
+TEST_F(ScrollBarsTest, PressesOnArrowsTrackAndThumb)
+{
+    // 131 high, Max 100: the thumb's step is 57 / 100 pixels.
+    bar->SetPosition(50);
+    EXPECT_EQ(bar->CalculateTop(), 44);
+    struct Case {
+        int start, y;
+        bool drag;
+        int after;
+    } cases[] = {
+        {50, 44, true, 50}, {50, 86, true, 50}, {50, 87, false, 60}, {50, 43, false, 40},
+        {50, 120, false, 60}, {0, 15, false, 0}, {0, 16, true, 0}, {95, 125, false, 100},
+    };
+    for (const Case& c : cases) {
+        bar->SetPosition(c.start);
+        EXPECT_EQ(bar->Mouse_Down(8, c.y), c.drag) << c.y;
+        EXPECT_EQ(bar->Value, c.after) << c.start << " " << c.y;
+    }
+    // The thumb's centre follows the pointer; beyond the track the position stops at its ends.
+    bar->Mouse_Drag(8, 37 + 57);
+    EXPECT_EQ(bar->Value, 100);
+    bar->Mouse_Drag(8, 65);
+    EXPECT_EQ(bar->Value, 49);
+    bar->Mouse_Drag(8, -40);
+    EXPECT_EQ(bar->Value, 0);
+    bar->Mouse_Drag(8, 400);
+    EXPECT_EQ(bar->Value, 100);
+}
+
+TEST_F(ScrollBarsTest, OneWheelEventIsOnePosition)
+{
+    bar->SetPosition(10);
+    EXPECT_FALSE(bar->Mouse_Wheel(0, -360));
+    EXPECT_EQ(bar->Value, 11);
+    EXPECT_FALSE(bar->Mouse_Wheel(5, 1));
+    EXPECT_EQ(bar->Value, 10);
+    EXPECT_FALSE(bar->Mouse_Wheel(120, 0));
+    EXPECT_EQ(bar->Value, 10);
+}
+
+TEST_F(ScrollBarsTest, ZeroAndNegativeRangesHaveNoThumb)
+{
+    struct Case {
+        int max, length;
+    } cases[] = {{0, 131}, {-3, 131}, {100, 74}, {100, 60}, {5, 20}};
+    for (const Case& c : cases) {
+        for (int orient : {0, 1}) {
+            bar->Orient = orient;
+            bar->resize(orient == 0 ? 16 : c.length, orient == 0 ? c.length : 16);
+            bar->Max = c.max;
+            bar->Value = 0;
+            EXPECT_FALSE(bar->hasThumb()) << c.max << " " << c.length;
+            // A press in the track pages, never drags; a drag goes to the start.
+            const int mid = c.length / 2;
+            EXPECT_FALSE(orient == 0 ? bar->Mouse_Down(8, mid) : bar->Mouse_Down(mid, 8)) << c.max;
+            bar->Mouse_Drag(mid, mid);
+            EXPECT_EQ(bar->Value, 0);
+            bar->SetPosition(-2);
+            EXPECT_GE(bar->Value, 0);
+            EXPECT_FALSE(bar->grab().isNull()); // paints without a thumb
+        }
+    }
+    bar->Orient = 0;
+    bar->resize(16, 32);
+    EXPECT_TRUE(bar->Scroll_Ver().isNull()) << "an empty track";
+}
+
+TEST_F(ScrollBarsTest, PageBarVariantHasALongerThumbAndStepsByOneAtItsEnds)
+{
+    auto* page = new HorScrollClass(&host);
+    page->setGeometry(0, 200, 301, 15);
+    page->Orient = 1;
+    page->Max = 7;
+    page->LargeChange = 2;
+    // Travel 301 - 92 = 209 pixels over 7 positions.
+    page->SetPosition(7);
+    EXPECT_EQ(page->CalculateTop(), 225);
+    EXPECT_FALSE(page->Mouse_Down(5, 7));
+    EXPECT_EQ(page->Value, 6);
+    EXPECT_FALSE(page->Mouse_Down(295, 7));
+    EXPECT_EQ(page->Value, 7);
+    page->Mouse_Drag(46, 7);
+    EXPECT_EQ(page->Value, 0);
+    page->Mouse_Drag(46 + 3 * 30, 7);
+    EXPECT_EQ(page->Value, 3);
+    EXPECT_EQ(page->Thumb_H().deviceIndependentSize().toSize(), QSize(60, 15));
+    savePicture(*page, QStringLiteral("page-bar-scroller"));
+
+    // A horizontal bar prints its host's caption on the thumb.
+    bar->Orient = 1;
+    bar->setGeometry(0, 300, 200, 16);
+    bar->Max = 100;
+    bar->SetPosition(41);
+    int asked = 0;
+    bar->GetCaption = [&asked] {
+        ++asked;
+        return QStringLiteral("41 %");
+    };
+    savePicture(*bar, QStringLiteral("captioned-scroller"));
+    EXPECT_GE(asked, 1);
+}
+
+} // namespace

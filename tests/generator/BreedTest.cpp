@@ -1,0 +1,227 @@
+#include "GeneratorFixture.h"
+
+#include <set>
+
+namespace {
+
+using Declaration_Module::MW_Kid;
+
+class BreedTest : public GeneratorTest {
+protected:
+    // Mother in U1 P 01, father in U1 P 02.
+    void setParents(const QByteArray& mother, const QByteArray& father)
+    {
+        Declaration_Module::SetP2_PROG(0, 0, program(mother));
+        Declaration_Module::SetP2_PROG(0, 1, program(father));
+    }
+    bool breed(int mode) { return gen.Generate_P2(mode, 0, 0, 0, 1); }
+
+    int kidByte(int kid, qint64 row) const { return MW_Kid[kid]->Byte(int(gen.GenPar_Inx[row])); }
+
+    // Bytes that no table row names.
+    std::vector<int> bytesOutsideTable() const
+    {
+        std::set<qint64> named(gen.GenPar_Inx.begin(), gen.GenPar_Inx.end());
+        std::vector<int> out;
+        for (int b = 0; b < P2_program::RecordSize; ++b)
+            if (!named.count(b))
+                out.push_back(b);
+        return out;
+    }
+};
+
+TEST_F(BreedTest, MorphModeStepsAlongTheLineWithFloor)
+{
+    const qint64 row = 0; // "Osc 1 Level", range 0..127
+    ASSERT_EQ(entry(gen.GenPar_Inx[row]).Min, 0);
+    ASSERT_EQ(entry(gen.GenPar_Inx[row]).Max, 127);
+    const struct {
+        int mother, father, kid, expected;
+    } cases[] = {
+        {0, 98, 0, 0},   {0, 98, 1, 0},   {0, 98, 2, 1},    {0, 98, 3, 3},  {0, 98, 49, 49},
+        {0, 98, 97, 97}, {0, 98, 98, 98}, {98, 0, 1, 97},   {98, 0, 53, 44}, {98, 0, 98, 0},
+        {10, 0, 1, 9},   {0, 10, 1, 0},   {0, 10, 9, 0},    {0, 10, 10, 1}, {0, 10, 98, 10},
+        {127, 127, 50, 127},
+    };
+    const QByteArray base = recordWithin(1);
+    for (const auto& c : cases) {
+        QByteArray m = base, f = base;
+        m[int(gen.GenPar_Inx[row])] = char(c.mother);
+        f[int(gen.GenPar_Inx[row])] = char(c.father);
+        setParents(m, f);
+        ASSERT_TRUE(breed(GeneratParClass::Morph));
+        EXPECT_EQ(kidByte(c.kid, row), c.expected)
+            << c.mother << " -> " << c.father << ", offspring " << c.kid;
+    }
+}
+
+TEST_F(BreedTest, EveryModeKeepsIncludedRowsWithinRangeAndTheRestAsTheMother)
+{
+    // Parents full of values above their parameters' ranges (and a first byte of 255).
+    QByteArray mother(P2_program::RecordSize, '\0'), father(P2_program::RecordSize, '\0');
+    for (int i = 0; i < P2_program::RecordSize; ++i) {
+        mother[i] = char(255 - i % 5);
+        father[i] = char(i % 3 == 0 ? 0 : 250);
+    }
+    setParents(mother, father);
+    const std::vector<int> outside = bytesOutsideTable();
+    for (int mode : {0, 1, 2, 3, 4, -1}) {
+        ASSERT_TRUE(breed(mode)) << mode;
+        for (int k = 0; k < GeneratParClass::OffspringCount; ++k) {
+            const P2_program& kid = *MW_Kid[k];
+            ASSERT_TRUE(kid.OK());
+            EXPECT_FALSE(kid.Dirty);
+            for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
+                const QrvVirCont& e = entry(gen.GenPar_Inx[r]);
+                const int v = kidByte(k, r);
+                EXPECT_TRUE(v >= e.Min && v <= e.Max)
+                    << "mode " << mode << " offspring " << k << " row " << r << " value " << v;
+            }
+            for (int b : outside)
+                ASSERT_EQ(kid.Byte(b), quint8(mother.at(b))) << "mode " << mode << " byte " << b;
+        }
+    }
+}
+
+TEST_F(BreedTest, MixAndMutateTakeEachRowWholeFromOneParent)
+{
+    const QByteArray mother = recordWithin(3), father = recordWithin(40);
+    setParents(mother, father);
+    ASSERT_TRUE(breed(GeneratParClass::Mix));
+    std::vector<QByteArray> mixed;
+    int fromMother = 0, fromFather = 0;
+    for (int k = 0; k < GeneratParClass::OffspringCount; ++k) {
+        mixed.push_back(MW_Kid[k]->GetData());
+        for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
+            const int p = int(gen.GenPar_Inx[r]);
+            const int v = MW_Kid[k]->Byte(p);
+            if (mother.at(p) == father.at(p))
+                continue;
+            ASSERT_TRUE(v == quint8(mother.at(p)) || v == quint8(father.at(p))) << k << " " << r;
+            (v == quint8(mother.at(p)) ? fromMother : fromFather)++;
+        }
+    }
+    EXPECT_GT(fromMother, 0);
+    EXPECT_GT(fromFather, 0);
+    EXPECT_NE(mixed[0], mixed[1]);
+
+    // Mutate draws exactly as Mix does: the same seed gives the same offspring.
+    ASSERT_TRUE(breed(GeneratParClass::Mutate));
+    for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
+        EXPECT_EQ(MW_Kid[k]->GetData(), mixed[k]) << k;
+}
+
+TEST_F(BreedTest, RandomModeDrawsOverTheWholeRangeWhateverTheParents)
+{
+    const QByteArray parent = recordWithin(0);
+    setParents(parent, parent);
+    ASSERT_TRUE(breed(GeneratParClass::Random));
+    const qint64 row = rowWithRange(0, 1);
+    std::set<int> seen;
+    for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
+        seen.insert(kidByte(k, row));
+    EXPECT_EQ(seen, (std::set<int>{0, 1}));
+    EXPECT_NE(MW_Kid[0]->GetData(), parent);
+}
+
+TEST_F(BreedTest, TheSameSeedBreedsTheSameOffspringAndAnotherSeedOthers)
+{
+    setParents(recordWithin(3), recordWithin(40));
+    ASSERT_TRUE(breed(GeneratParClass::Random));
+    const QByteArray first = MW_Kid[10]->GetData();
+    ASSERT_TRUE(breed(GeneratParClass::Random));
+    EXPECT_EQ(MW_Kid[10]->GetData(), first);
+    GeneratorRandom::setSeedForTests(777);
+    ASSERT_TRUE(breed(GeneratParClass::Random));
+    EXPECT_NE(MW_Kid[10]->GetData(), first);
+}
+
+TEST_F(BreedTest, OneParentForBothGivesCopiesExceptClampedRows)
+{
+    QByteArray parent = recordWithin(5);
+    const qint64 high = 0;  // "Osc 1 Level", Max 127
+    const qint64 name = 279; // "Name Char. 1", Min 20
+    parent[int(gen.GenPar_Inx[high])] = char(200);
+    parent[int(gen.GenPar_Inx[name])] = char(5);
+    setParents(parent, parent);
+    for (int mode : {0, 1, 2, 4}) {
+        ASSERT_TRUE(breed(mode));
+        QByteArray expected = parent;
+        expected[int(gen.GenPar_Inx[high])] = char(127);
+        expected[int(gen.GenPar_Inx[name])] = char(20);
+        for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
+            ASSERT_EQ(MW_Kid[k]->GetData(), expected) << "mode " << mode << " offspring " << k;
+    }
+}
+
+TEST_F(BreedTest, ExcludedRowsKeepTheMothersBytesUnclamped)
+{
+    QByteArray mother = recordWithin(5);
+    mother[int(gen.GenPar_Inx[0])] = char(200); // above Max, row excluded below
+    setParents(mother, recordWithin(60));
+    excludeAllRows(gen);
+    gen.GF_FILTER[1] = 2; // any non-zero byte excludes
+    for (int mode : {0, 1, 2, 3}) {
+        ASSERT_TRUE(breed(mode));
+        for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
+            ASSERT_EQ(MW_Kid[k]->GetData(), mother) << "mode " << mode << " offspring " << k;
+    }
+}
+
+TEST_F(BreedTest, EveryRunReplacesOffspringZeroTo98AndLeaves99)
+{
+    setParents(recordWithin(3), recordWithin(40));
+    auto kept = program(recordWithin(9));
+    MW_Kid[99] = kept;
+    ASSERT_TRUE(breed(GeneratParClass::Morph));
+    const P2_programPtr earlier = MW_Kid[50];
+    const QByteArray earlierBytes = earlier->GetData();
+    ASSERT_TRUE(breed(GeneratParClass::Mix));
+    for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
+        ASSERT_TRUE(MW_Kid[k]);
+    EXPECT_NE(MW_Kid[50], earlier);
+    EXPECT_EQ(earlier->GetData(), earlierBytes) << "an earlier offspring is never modified";
+    EXPECT_EQ(MW_Kid[99], kept);
+}
+
+TEST_F(BreedTest, ParentsFromTheHoldingBankAreReadBeforeAnyOffspringIsReplaced)
+{
+    setParents(recordWithin(3), recordWithin(40));
+    ASSERT_TRUE(breed(GeneratParClass::Morph));
+    // The holding bank shares the offspring objects themselves here: the worst case.
+    Declaration_Module::SetP2_PROG(8, 0, MW_Kid[0]);
+    Declaration_Module::SetP2_PROG(8, 98, MW_Kid[98]);
+    const QByteArray mother = MW_Kid[0]->GetData(), father = MW_Kid[98]->GetData();
+    ASSERT_TRUE(gen.Generate_P2(GeneratParClass::Morph, 8, 0, 8, 98));
+    EXPECT_EQ(MW_Kid[0]->GetData(), mother);
+    EXPECT_EQ(MW_Kid[98]->GetData(), father);
+}
+
+TEST_F(BreedTest, AnUnusableParentBreedsNothingAndSaysWhich)
+{
+    setParents(recordWithin(3), recordWithin(40));
+    ASSERT_TRUE(breed(GeneratParClass::Mix));
+    const auto before = MW_Kid;
+    auto shortProgram = std::make_shared<P2_program>();
+    shortProgram->SetData(QByteArray(1000, '\x01'));
+    Declaration_Module::SetP2_PROG(1, 4, shortProgram);
+    const struct {
+        int momBank, momProgram, dadBank, dadProgram;
+        const char* says;
+    } cases[] = {
+        {2, 0, 0, 1, "mother (U3 P 01)"},   // empty slot
+        {0, 0, 1, 4, "father (U2 P 05)"},   // short record
+        {9, 0, 0, 1, "mother"},             // outside the bank image
+        {0, 0, 0, 99, "father"},
+        {-1, 0, 0, 1, "mother"},
+    };
+    for (const auto& c : cases) {
+        notice.notices.clear();
+        EXPECT_FALSE(gen.Generate_P2(0, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
+        EXPECT_EQ(MW_Kid, before);
+        ASSERT_EQ(notice.notices.size(), 1);
+        EXPECT_TRUE(notice.notices[0].contains(QString::fromLatin1(c.says))) << qPrintable(notice.notices[0]);
+    }
+}
+
+} // namespace

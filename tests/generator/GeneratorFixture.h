@@ -1,0 +1,87 @@
+#pragma once
+#include "generator/GeneratParClass.h"
+#include "generator/GeneratorRandom.h"
+#include "generator/MorpherModule.h"
+#include "model/Declaration_Module.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+#include "platform/UserNotice.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Keeps every message the generator gives the user.
+class RecordingNotice : public platform::UserNotice {
+public:
+    RecordingNotice() { install(this); }
+    ~RecordingNotice() override { install(nullptr); }
+    void Notice(const QString& text) override { notices << text; }
+    QStringList notices;
+};
+
+// The parameter map built, no programs, no offspring, no morph, and breeding seeded.
+class GeneratorTest : public ::testing::Test {
+protected:
+    GeneratorTest()
+    {
+        Vir2Module::resetForTests();
+        Vir2Module::Load_P2_Parameters();
+        Declaration_Module::resetForTests();
+        MorpherModule::resetForTests();
+        GeneratorRandom::setSeedForTests(12345);
+    }
+    ~GeneratorTest() override
+    {
+        GeneratorRandom::resetForTests();
+        MorpherModule::resetForTests();
+        Declaration_Module::resetForTests();
+        Vir2Module::resetForTests();
+    }
+
+    static const QrvVirCont& entry(qint64 param) { return *Vir2Module::ParV(int(param)); }
+
+    // The first table row whose parameter's range is exactly min..max.
+    qint64 rowWithRange(int min, int max) const
+    {
+        for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
+            const QrvVirCont& e = entry(gen.GenPar_Inx[r]);
+            if (e.Min == min && e.Max == max)
+                return r;
+        }
+        ADD_FAILURE() << "no row with range " << min << ".." << max;
+        return 0;
+    }
+
+    // A record with every byte inside its parameter's range (differing from byte to byte).
+    static QByteArray recordWithin(int seed)
+    {
+        QByteArray r(P2_program::RecordSize, '\0');
+        for (int i = 0; i < r.size(); ++i) {
+            const QrvVirCont* e = Vir2Module::ParV(i);
+            r[i] = char(e->Min + (i * 7 + seed) % (e->Max - e->Min + 1));
+        }
+        return r;
+    }
+
+    // A program holding exactly this record (a first byte of 255 included).
+    static std::shared_ptr<P2_program> program(const QByteArray& record)
+    {
+        auto p = std::make_shared<P2_program>();
+        QByteArray r = record;
+        r[0] = 0;
+        p->SetData(r);
+        p->SetByte(0, quint8(record.at(0)));
+        return p;
+    }
+
+    static void excludeAllRows(GeneratParClass& g)
+    {
+        for (int r = 0; r <= g.GenPar_Count; ++r)
+            g.set_ParFilter(r, true);
+    }
+
+    GeneratParClass gen;
+    RecordingNotice notice;
+};

@@ -1,0 +1,228 @@
+#include "GeneratorUiFixture.h"
+#include "controls/LedCheckClass.h"
+#include "controls/QrvBut.h"
+#include "generator/ui/PadControl.h"
+
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class PadControlTest : public GeneratorUiTest {
+protected:
+    PadControlTest() { pad.show(); }
+    QStringList captions() const
+    {
+        return {pad.Presets->Caption, pad.Pad_X_assign_A->Caption, pad.Pad_X_assign_B->Caption,
+                pad.Pad_Y_assign_A->Caption, pad.Pad_Y_assign_B->Caption};
+    }
+    void press() { mouse(pad.P_A_D, QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton); }
+    void dragTo(int x, int y) { mouse(pad.P_A_D, QEvent::MouseMove, {x, y}, Qt::LeftButton); }
+    void release(int x, int y) { mouse(pad.P_A_D, QEvent::MouseButtonRelease, {x, y}, Qt::NoButton); }
+
+    PadControl pad;
+};
+
+TEST_F(PadControlTest, ANewPadShowsTheFirstFactoryPreset)
+{
+    EXPECT_EQ(captions(), QStringList({"Osc 1-2 Shaping", "Osc 1 Shape", "Osc 2 Shape Mod", "Osc 2 Shape",
+                                       "Osc 1 Shape Mod"}));
+    EXPECT_FALSE(pad.ResetB->Value);
+    EXPECT_EQ(pad.P_A_D->geometry(), QRect(7, 4, 170, 170));
+    EXPECT_EQ(pad.Pad_X, 0);
+    EXPECT_EQ(pad.Pad_Y, 0);
+    pad.Set_Preset(3);
+    EXPECT_EQ(captions(), QStringList({"Arp", "Arp Mode", "NONE", "NONE", "Arp Range"}));
+    pad.Set_Preset(-1);
+    EXPECT_EQ(pad.Presets->Caption, "Arp");
+}
+
+TEST_F(PadControlTest, DragsSendTheAxesValuesAsNRPNs)
+{
+    pad.Set_Preset(2); // "Osc Levels": bytes 8 and 9 on X, 10 and 11 on Y, all 0..127
+    const struct {
+        int x, y;
+        std::vector<std::tuple<int, int, int>> sent;
+    } steps[] = {
+        {85, 170, {nrpn(8, 63), nrpn(9, 63)}},                           // X 63 differs from 0: sent
+        {85, 170, {}},                                                   // the same position: nothing
+        {170, 170, {nrpn(8, 127), nrpn(9, 127)}},                        // right edge: the maximum
+        {170, 0, {nrpn(10, 127), nrpn(11, 127)}},                        // top edge: Y maximum
+        {85, 85, {nrpn(8, 63), nrpn(9, 63), nrpn(10, 63), nrpn(11, 63)}}, // middle
+        {-20, 300, {nrpn(8, 0), nrpn(9, 0), nrpn(10, 0), nrpn(11, 0)}},  // clamped to 0, 170
+        {400, -5, {nrpn(8, 127), nrpn(9, 127), nrpn(10, 127), nrpn(11, 127)}},
+    };
+    dragTo(50, 50);
+    EXPECT_TRUE(nrpnsSent().empty()) << "no drag counts before a press on the pad";
+    press();
+    EXPECT_TRUE(nrpnsSent().empty()) << "the press applies nothing";
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        dragTo(steps[i].x, steps[i].y);
+        EXPECT_EQ(nrpnsSent(), steps[i].sent) << "step " << i;
+    }
+    EXPECT_EQ(pad.Pad_X, 170);
+    EXPECT_EQ(pad.Pad_Y, 0);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(8), 127);
+    EXPECT_EQ(pad.count, 18);
+}
+
+TEST_F(PadControlTest, EveryMaximumIsReachedAndValuesStayInRange)
+{
+    // X axis A on parameters of large maxima, B on BPM (30..250): position 0 sends its minimum.
+    const qint64 bpm = 244;
+    for (qint64 row : {rowWithRange(0, 255), rowWithRange(0, 254), rowWithRange(0, 164), rowWithRange(0, 148)}) {
+        pad.Set_PadX_A(row);
+        pad.Set_PadX_B(bpm);
+        pad.Set_PadY_A(-1);
+        pad.Set_PadY_B(-1);
+        pad.Pad_Drag(170, 170);
+        const qint64 p = gen.GenPar_Inx[size_t(row)];
+        EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(p, entry(p).Max), nrpn(276, 250)})) << row;
+        pad.Pad_Drag(0, 170);
+        EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(p, 0), nrpn(276, 30)})) << row;
+    }
+    // Every position gives position x Max / 170 rounded down, for every maximum of the table.
+    for (int max : {1, 2, 3, 7, 10, 11, 24, 127, 142, 148, 149, 164, 250, 254, 255}) {
+        qint64 p = -1;
+        for (qint64 r = 0; r <= gen.GenPar_Count && p < 0; ++r)
+            if (entry(gen.GenPar_Inx[size_t(r)]).Max == max)
+                p = gen.GenPar_Inx[size_t(r)];
+        ASSERT_GE(p, 0) << max;
+        for (qint64 pos = 0; pos <= 170; ++pos)
+            ASSERT_EQ(PadControl::axisValue(pos, p), pos * max / 170) << max << " " << pos;
+        EXPECT_EQ(PadControl::axisValue(170, p), max);
+    }
+    EXPECT_EQ(PadControl::axisValue(37, -1), -37);
+}
+
+TEST_F(PadControlTest, AnAxisSendsWhenItsAValueChanges)
+{
+    const qint64 onOff = rowWithRange(0, 1), level = 0; // Max 1 and Max 127
+    pad.SetMousePad("t", onOff, level, -1, -1);
+    pad.Pad_Drag(10, 170);
+    pad.Pad_Drag(160, 170);
+    EXPECT_TRUE(nrpnsSent().empty()) << "A stays 0, so B is not sent either";
+    pad.Pad_Drag(170, 170);
+    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.GenPar_Inx[size_t(onOff)], 1), nrpn(8, 127)}));
+
+    // A none: every change of x sends B, even with B's value unchanged.
+    pad.SetMousePad("t", -1, onOff, -1, -1);
+    pad.Pad_Drag(168, 170);
+    pad.Pad_Drag(169, 170);
+    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.GenPar_Inx[size_t(onOff)], 0), nrpn(gen.GenPar_Inx[size_t(onOff)], 0)}));
+}
+
+TEST_F(PadControlTest, PadMovesNeverCutIntoADump)
+{
+    pad.Set_Preset(2);
+    ASSERT_TRUE(P2_program::Send_Edit_Program(Declaration_Module::EVL_EDIT(), false));
+    pad.Pad_Drag(170, 0);
+    midi.flush();
+    const QList<QByteArray> wire = midi.sent();
+    ASSERT_EQ(wire.size(), 1 + 16);
+    EXPECT_EQ(wire[0].size(), 1176);
+    EXPECT_EQ(quint8(wire[0].back()), 0xF7);
+    for (qsizetype i = 1; i < wire.size(); ++i)
+        EXPECT_EQ(quint8(wire[i][0]), 0xB4) << i;
+}
+
+TEST_F(PadControlTest, TimedResetAppliesOnTheTimerOnly)
+{
+    pad.Set_Preset(2);
+    QTest::mouseClick(pad.ResetB, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(pad.ResetB->Value);
+    press();
+    dragTo(170, 170);
+    dragTo(85, 0);
+    EXPECT_TRUE(nrpnsSent().empty());
+    EXPECT_TRUE(pad.TimePar->isActive());
+    EXPECT_EQ(pad.TimePar->interval(), 100);
+    pad.TimePar_Action();
+    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(8, 63), nrpn(9, 63), nrpn(10, 127), nrpn(11, 127)}));
+    release(85, 0);
+    EXPECT_FALSE(pad.TimePar->isActive());
+}
+
+TEST_F(PadControlTest, WheelStepsTheAssignmentAndThePreset)
+{
+    pad.Set_PadX_A(0);
+    const struct {
+        int angle; // Qt's sign: scrolling up is positive
+        int row;
+    } steps[] = {{120, -1}, {120, -1}, {-120, 0}, {-120, 1}, {0, 1}};
+    for (const auto& s : steps) {
+        wheel(pad.Pad_X_assign_A, s.angle);
+        EXPECT_EQ(pad.Pad_X_assign_A->tag, s.row);
+        EXPECT_EQ(pad.PadPC->get_Pad_XA(), s.row);
+    }
+    EXPECT_EQ(pad.Pad_X_assign_A->Caption, "Osc 2 Level");
+    pad.Set_PadX_A(278);
+    wheel(pad.Pad_X_assign_A, -120);
+    EXPECT_EQ(pad.Pad_X_assign_A->tag, 278);
+
+    wheel(pad.Presets, 120);
+    EXPECT_EQ(pad.Presets->tag, 0);
+    pad.Set_Preset(6);
+    wheel(pad.Presets, -120);
+    EXPECT_EQ(pad.Presets->tag, 6);
+    wheel(pad.Presets, 120);
+    EXPECT_EQ(pad.Presets->Caption, "Character Air Girth");
+}
+
+TEST_F(PadControlTest, MenusAssignAxesAndChoosePresets)
+{
+    AnsweringPresenter presenter;
+    const struct {
+        int answer;
+        QString caption;
+    } choices[] = {{125, "DLY 2 Time Sync"}, {-1, "DLY 2 Time Sync"}, {GeneratParClass::NoneTag, "NONE"}};
+    for (const auto& c : choices) {
+        presenter.answer = c.answer;
+        QTest::mouseClick(pad.Pad_Y_assign_B, Qt::LeftButton, {}, QPoint(10, 9));
+        EXPECT_EQ(pad.Pad_Y_assign_B->Caption, c.caption) << c.answer;
+    }
+    EXPECT_EQ(presenter.shown, 3);
+    presenter.answer = 4;
+    QTest::mouseClick(pad.Presets, Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(pad.Presets->Caption, "Character Girth");
+    presenter.answer = -1;
+    QTest::mouseClick(pad.Presets, Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(pad.Presets->Caption, "Character Girth");
+}
+
+TEST_F(PadControlTest, PadBlocksInAndOut)
+{
+    pad.Set_Preset(2);
+    PadPresetClass reference;
+    reference.Constructor();
+    reference.set_CurPad(2);
+    EXPECT_EQ(pad.SavePad(), reference.Pad_Collect());
+
+    reference.set_CurPad(3);
+    pad.LoadPad(reference.Pad_Collect());
+    EXPECT_EQ(pad.Presets->tag, 7);
+    EXPECT_EQ(pad.Presets->Caption, "Arp");
+    reference.set_CurPad(0);
+    pad.LoadPad(reference.Pad_Collect());
+    EXPECT_EQ(pad.PadPC->Size(), 8);
+    EXPECT_EQ(pad.Presets->Caption, "Arp");
+
+    // A damaged block: rows beyond the table show as none and drive nothing.
+    QByteArray damaged(100, '\0');
+    damaged.replace(0, 3, "Bad");
+    damaged[60] = char(39);
+    damaged[61] = char(16); // 10000
+    damaged[70] = char(1);
+    damaged[71] = char(43); // 299
+    PadControl other;
+    other.LoadPad(damaged);
+    EXPECT_EQ(other.Pad_X_assign_A->Caption, "NONE");
+    EXPECT_EQ(other.Pad_Y_assign_A->Caption, "NONE");
+    other.Pad_Drag(170, 0);
+    // X B and Y B hold row 0 ("Osc 1 Level"); each axis's A is none, so B follows every move.
+    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(8, 127), nrpn(8, 127)}));
+    other.LoadPad(QByteArray(99, '\0'));
+    EXPECT_EQ(other.PadPC->Size(), 7);
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+#include "GeneratorFixture.h"
+#include "app/ModPop.h"
+#include "generator/PadPresetClass.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using Vir2Module::MenuItem;
+
+// Answers every menu with a fixed tag and keeps the menu it was shown.
+class AnsweringPresenter : public ModPop::MenuPresenter {
+public:
+    AnsweringPresenter() { ModPop::setMenuPresenter(this); }
+    ~AnsweringPresenter() override { ModPop::setMenuPresenter(nullptr); }
+    int popUp(const MenuItem& root, std::optional<QPoint> at) override
+    {
+        shown = root;
+        where = at;
+        return answer;
+    }
+    int answer = -1;
+    MenuItem shown;
+    std::optional<QPoint> where;
+};
+
+std::vector<int> rows(std::initializer_list<std::pair<int, int>> runs, int stride = 1)
+{
+    std::vector<int> out;
+    for (auto [first, last] : runs)
+        for (int r = first; r <= last; r += stride)
+            out.push_back(r);
+    return out;
+}
+
+// The submenu reached by a path of titles.
+const MenuItem* submenu(const MenuItem& root, std::initializer_list<const char*> path)
+{
+    const MenuItem* m = &root;
+    for (const char* title : path) {
+        auto it = std::find_if(m->children.begin(), m->children.end(), [&](const MenuItem& c) {
+            return c.isSubmenu() && c.text == QLatin1String(title);
+        });
+        if (it == m->children.end())
+            return nullptr;
+        m = &*it;
+    }
+    return m;
+}
+
+// Tags of the items directly in a menu (kind submenus skipped).
+std::vector<int> directRows(const MenuItem& m)
+{
+    std::vector<int> out;
+    for (const MenuItem& c : m.children)
+        if (!c.isSubmenu())
+            out.push_back(c.tag);
+    return out;
+}
+
+using PadMenuTest = GeneratorTest;
+
+TEST_F(PadMenuTest, TopLevelInOrder)
+{
+    const MenuItem menu = gen.Pad_Pop_Menu();
+    QStringList titles;
+    for (const MenuItem& c : menu.children)
+        titles << c.text;
+    EXPECT_EQ(titles, QStringList({"NONE", "MIXER", "OSCILLATORS", "GLIDE", "VOLTAGE CONTROLLED AMPLIFIER",
+                                   "FILTER 1 : LOW PASS", "FILTER 2 : STATE VARIABLE", "FILTER ROUTE",
+                                   "AUX ENVELOPES", "FEEDBACK", "CHARACTER", "DELAY", "LFO", "MODULATION",
+                                   "ARPEGGIATOR", "CLOCK", "STEP SEQUENCER", "EXTERNAL IN", "MISCELLANEOUS"}));
+    EXPECT_FALSE(menu.children[0].isSubmenu());
+}
+
+TEST_F(PadMenuTest, EverySubmenuHoldsItsRowsInRowOrder)
+{
+    const MenuItem menu = gen.Pad_Pop_Menu();
+    const struct {
+        std::initializer_list<const char*> path;
+        std::vector<int> rows;
+    } cases[] = {
+        {{"MIXER"}, rows({{0, 5}})},
+        {{"OSCILLATORS", "OSCILLATOR 1"}, rows({{6, 50}}, 4)},
+        {{"OSCILLATORS", "OSCILLATOR 4"}, rows({{9, 53}}, 4)},
+        {{"GLIDE"}, rows({{54, 59}})},
+        {{"VOLTAGE CONTROLLED AMPLIFIER"}, rows({{60, 69}})},
+        {{"FILTER 1 : LOW PASS"}, rows({{70, 81}})},
+        {{"FILTER 2 : STATE VARIABLE"}, rows({{82, 93}})},
+        {{"FILTER ROUTE"}, rows({{94, 96}})},
+        {{"AUX ENVELOPES", "ENVELOPE 4"}, rows({{97, 105}})},
+        {{"AUX ENVELOPES", "ENVELOPE 5"}, rows({{106, 114}})},
+        {{"FEEDBACK"}, rows({{153, 154}})},
+        {{"CHARACTER"}, rows({{115, 119}})},
+        {{"DELAY", "Amount"}, rows({{128, 131}})},
+        {{"DELAY", "Time"}, rows({{120, 123}})},
+        {{"DELAY", "Feedback"}, rows({{132, 135}})},
+        {{"DELAY", "Frequency"}, rows({{140, 147}})},
+        {{"DELAY", "Sync"}, rows({{124, 127}, {136, 139}})},
+        {{"DELAY", "Pan"}, rows({{148, 151}})},
+        {{"DELAY"}, {152}},
+        {{"LFO", "LFO 1"}, rows({{155, 187}}, 4)},
+        {{"LFO", "LFO 4"}, rows({{158, 190}}, 4)},
+        {{"MODULATION", "Amount"}, rows({{207, 222}})},
+        {{"MODULATION", "Source"}, rows({{191, 206}})},
+        {{"MODULATION", "Destination"}, rows({{223, 238}})},
+        {{"MODULATION"}, {}},
+        {{"ARPEGGIATOR"}, rows({{239, 243}})},
+        {{"CLOCK"}, rows({{244, 245}})},
+        {{"STEP SEQUENCER", "Track Destination"}, rows({{247, 261}})},
+        {{"STEP SEQUENCER"}, rows({{246, 246}, {262, 268}})},
+        {{"EXTERNAL IN"}, rows({{269, 273}})},
+        {{"MISCELLANEOUS"}, rows({{274, 278}})},
+    };
+    for (const auto& c : cases) {
+        const MenuItem* m = submenu(menu, c.path);
+        ASSERT_TRUE(m) << *c.path.begin();
+        EXPECT_EQ(directRows(*m), c.rows) << *c.path.begin() << " / " << *(c.path.end() - 1);
+    }
+    // Kind submenus stand before the rows placed directly.
+    EXPECT_EQ(submenu(menu, {"DELAY"})->children.front().text, "Amount");
+    EXPECT_EQ(submenu(menu, {"STEP SEQUENCER"})->children.front().text, "Track Destination");
+}
+
+TEST_F(PadMenuTest, OffersRows0To278EachOnceAndNoNameCharacter)
+{
+    std::vector<int> tags = gen.Pad_Pop_Menu().tags();
+    std::sort(tags.begin(), tags.end());
+    std::vector<int> expected = rows({{0, 278}});
+    expected.push_back(GeneratParClass::NoneTag);
+    EXPECT_EQ(tags, expected);
+}
+
+TEST_F(PadMenuTest, AnswersTheRowNoneOrDismissed)
+{
+    AnsweringPresenter presenter;
+    const struct {
+        int answer;
+        qint64 result;
+    } cases[] = {{125, 125}, {0, 0}, {278, 278}, {GeneratParClass::NoneTag, -1}, {-1, 10000}};
+    for (const auto& c : cases) {
+        presenter.answer = c.answer;
+        EXPECT_EQ(gen.Pad_Pop(300, 200), c.result) << c.answer;
+        EXPECT_EQ(presenter.where, QPoint(300, 200));
+    }
+}
+
+class PadPresetTest : public GeneratorTest {
+protected:
+    PadPresetTest() { list.Constructor(); }
+    static QByteArray block(const QByteArray& name, std::array<std::pair<int, int>, 4> pairs)
+    {
+        QByteArray b(100, '\0');
+        b.replace(0, name.size(), name);
+        const int at[] = {60, 70, 80, 90};
+        for (int i = 0; i < 4; ++i) {
+            b[at[i]] = char(pairs[i].first);
+            b[at[i] + 1] = char(pairs[i].second);
+        }
+        return b;
+    }
+    PadPresetClass list;
+};
+
+TEST_F(PadPresetTest, FactoryPresetsAndTheirParameters)
+{
+    EXPECT_EQ(list.Size(), 6);
+    EXPECT_EQ(list.PST_Factory_Size, 6);
+    EXPECT_EQ(list.Cur_Pad, 0);
+    const struct {
+        const char* name;
+        qint64 xa, xb, ya, yb;  // rows
+        qint64 pxa, pxb, pya, pyb; // program bytes
+    } presets[] = {
+        {"Osc 1-2 Shaping", 14, 27, 15, 26, 12, 29, 13, 28},
+        {"Osc 3-4 Shaping", 16, 29, 17, 28, 14, 31, 15, 30},
+        {"Osc Levels", 0, 1, 2, 3, 8, 9, 10, 11},
+        {"Arp", 239, -1, -1, 240, 281, -1, -1, 282},
+        {"Character Girth", 116, -1, -1, 119, 77, -1, -1, 80},
+        {"Character Air Girth", 115, 116, -1, 119, 76, 77, -1, 80},
+        {"Envelope Amt", 74, -1, 97, 104, 179, -1, 182, 214},
+    };
+    for (int i = 0; i < 7; ++i) {
+        const auto& p = presets[i];
+        list.set_CurPad(i);
+        EXPECT_EQ(list.get_Pad_Name(), QByteArray(p.name));
+        EXPECT_EQ((std::array{list.get_Pad_XA(), list.get_Pad_XB(), list.get_Pad_YA(), list.get_Pad_YB()}),
+                  (std::array{p.xa, p.xb, p.ya, p.yb})) << p.name;
+        EXPECT_EQ((std::array{list.Par_Pad_XA(), list.Par_Pad_XB(), list.Par_Pad_YA(), list.Par_Pad_YB()}),
+                  (std::array{p.pxa, p.pxb, p.pya, p.pyb})) << p.name;
+    }
+}
+
+TEST_F(PadPresetTest, PadBlockOfArpAndReadingItBack)
+{
+    list.set_CurPad(3);
+    const QByteArray arp = list.Pad_Collect();
+    EXPECT_EQ(arp, block("Arp", {{{0, 239}, {255, 255}, {255, 255}, {0, 240}}}));
+    list.Pad_Add(arp);
+    EXPECT_EQ(list.Size(), 7);
+    EXPECT_EQ(list.Cur_Pad, 7);
+    EXPECT_EQ(list.get_Pad_Name(), QByteArray("Arp"));
+    EXPECT_EQ((std::array{list.get_Pad_XA(), list.get_Pad_XB(), list.get_Pad_YA(), list.get_Pad_YB()}),
+              (std::array<qint64, 4>{239, -1, -1, 240}));
+}
+
+TEST_F(PadPresetTest, PadBlocksOfTheFactoryPresets)
+{
+    // Name, then the pairs at 60 (X A), 70 (Y A), 80 (X B), 90 (Y B).
+    const struct {
+        const char* name;
+        std::array<std::pair<int, int>, 4> pairs;
+    } blocks[] = {
+        {"Osc 1-2 Shaping", {{{0, 14}, {0, 15}, {0, 27}, {0, 26}}}},
+        {"Osc 3-4 Shaping", {{{0, 16}, {0, 17}, {0, 29}, {0, 28}}}},
+        {"Osc Levels", {{{0, 0}, {0, 2}, {0, 1}, {0, 3}}}},
+        {"Arp", {{{0, 239}, {255, 255}, {255, 255}, {0, 240}}}},
+        {"Character Girth", {{{0, 116}, {255, 255}, {255, 255}, {0, 119}}}},
+        {"Character Air Girth", {{{0, 115}, {255, 255}, {0, 116}, {0, 119}}}},
+        {"Envelope Amt", {{{0, 74}, {0, 97}, {255, 255}, {0, 104}}}},
+    };
+    for (int i = 0; i < 7; ++i) {
+        list.set_CurPad(i);
+        EXPECT_EQ(list.Pad_Collect(), block(blocks[i].name, blocks[i].pairs)) << blocks[i].name;
+    }
+    list.AddPreset("Far", 298, 256, -1, 0);
+    list.set_CurPad(list.Size());
+    EXPECT_EQ(list.Pad_Collect(), block("Far", {{{1, 42}, {255, 255}, {1, 0}, {0, 0}}}));
+}
+
+TEST_F(PadPresetTest, BlocksAreReadWithTheirBounds)
+{
+    const struct {
+        QByteArray block;
+        QByteArray name;
+        std::array<qint64, 4> rows; // X A, X B, Y A, Y B
+    } cases[] = {
+        {QByteArray(100, '\0'), "", {0, 0, 0, 0}},
+        {block(QByteArray(75, 'n'), {{{1, 42}, {0, 0}, {0, 0}, {0, 0}}}), QByteArray(60, 'n'), {298, 0, 0, 0}},
+        {block(QByteArray("A\0B", 3), {{{0, 1}, {0, 2}, {0, 3}, {0, 4}}}), QByteArray("A\0B", 3), {1, 3, 2, 4}},
+        // Rows beyond the table (299 to 10000) or above 10000 are none.
+        {block("Far", {{{1, 43}, {39, 16}, {39, 17}, {255, 255}}}), "Far", {-1, -1, -1, -1}},
+        {block("Long", {{{0, 5}, {0, 6}, {0, 7}, {0, 8}}}) + QByteArray(50, 'x'), "Long", {5, 7, 6, 8}},
+    };
+    for (const auto& c : cases) {
+        list.Pad_Add(c.block);
+        EXPECT_EQ(list.Cur_Pad, list.Size());
+        EXPECT_EQ(list.get_Pad_Name(), c.name);
+        EXPECT_EQ((std::array{list.get_Pad_XA(), list.get_Pad_XB(), list.get_Pad_YA(), list.get_Pad_YB()}), c.rows)
+            << c.name.constData();
+        for (qint64 p : {list.Par_Pad_XA(), list.Par_Pad_XB(), list.Par_Pad_YA(), list.Par_Pad_YB()})
+            EXPECT_LT(p, 1024);
+    }
+    const qint64 size = list.Size();
+    list.set_CurPad(2);
+    list.Pad_Add(QByteArray(99, '\0'));
+    EXPECT_EQ(list.Size(), size);
+    EXPECT_EQ(list.Cur_Pad, 2);
+
+    list.Pad_Apply(block("Over", {{{0, 9}, {0, 9}, {0, 9}, {0, 9}}}), 1);
+    EXPECT_EQ(list.PST_Name[1], QByteArray("Over"));
+    EXPECT_EQ(list.Cur_Pad, 2);
+}
+
+TEST_F(PadPresetTest, PresetMenuAndEditingInPlace)
+{
+    AnsweringPresenter presenter;
+    presenter.answer = 4;
+    EXPECT_EQ(list.Select_Preset(10, 20), 4);
+    EXPECT_EQ(presenter.shown.children.size(), 7u);
+    EXPECT_EQ(presenter.shown.children[6].text, "Envelope Amt");
+    presenter.answer = -1;
+    EXPECT_EQ(list.Select_Preset(10, 20), -1);
+    EXPECT_EQ(list.Cur_Pad, 0);
+
+    list.set_Pad_XB(-1);
+    list.set_Pad_YB(5);
+    EXPECT_EQ(list.PST_XB[0], -1);
+    EXPECT_EQ(list.Par_Pad_YB(), 274);
+}
+
+TEST_F(PadPresetTest, XYPresetRecordsAndClearing)
+{
+    EXPECT_EQ(list.CollectXYPresets(), QByteArray());
+    list.AddPreset("Hi", 0, 1, 2, 3);
+    EXPECT_EQ(list.CollectXYPresets(),
+              QByteArray("Hi") + QByteArray(98, ' ') + "0000000100020003" + QByteArray(184, ' '));
+    EXPECT_TRUE(PadPresetClass::XY_fileName().endsWith("/XY_vir2pro.ini"));
+    list.PST_Clear();
+    EXPECT_EQ(list.Size(), -1);
+    EXPECT_EQ(list.get_Pad_XA(), -1);
+}
+
+} // namespace

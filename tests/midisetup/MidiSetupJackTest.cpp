@@ -1,0 +1,68 @@
+#include "MidiSetupFixture.h"
+#include "platform/Clock.h"
+#include "platform/MidiClient.h"
+#include "platform/RtMidiBackend.h"
+
+namespace {
+
+// The set-up window against the simulated instrument running as another process on a JACK
+// server: the user finds its ports in the lists, picks them, and "Poll" shows its identity. Runs
+// only under the JACK test script, which starts both and names the instrument's client.
+class MidiSetupJack : public MidiSetupTest {
+protected:
+    void SetUp() override
+    {
+        simClient = qEnvironmentVariable("VIR2_SIM_JACK_CLIENT");
+        if (simClient.isEmpty())
+            GTEST_SKIP() << "run by the JACK test script only";
+        MIDI_OSX_Module::setClientOpener([] {
+            auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack,
+                                                            MIDI_OSX_Module::clientName());
+            if (!backend)
+                return false;
+            platform::MidiClient::instance().install(std::move(backend), platform::makeSystemClock());
+            return true;
+        });
+        MIDI_OSX_Module::Initialize_MIDI_OSX(); // no settings file: nothing is connected
+    }
+    void TearDown() override { platform::MidiClient::resetForTests(); }
+
+    static int rowNaming(const QTreeWidget* list, const QString& part)
+    {
+        for (int r = 0; r < list->topLevelItemCount(); ++r)
+            if (list->topLevelItem(r)->text(1).contains(part))
+                return r;
+        return -1;
+    }
+
+    QString simClient;
+};
+
+TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
+{
+    ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
+    MIDI_IO& w = window();
+    w.Show_MIDI_Setup();
+    w.DisplayDevices();
+    const int in = rowNaming(w.cbi, simClient + QStringLiteral("-out"));
+    const int out = rowNaming(w.Cbo, simClient + QStringLiteral(":"));
+    ASSERT_GE(in, 0) << rowsOf(w.cbi).join(" | ").toStdString();
+    ASSERT_GE(out, 0) << rowsOf(w.Cbo).join(" | ").toStdString();
+    w.cbi->setCurrentItem(w.cbi->topLevelItem(in));
+    w.Cbo->setCurrentItem(w.Cbo->topLevelItem(out));
+    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, w.cbi->topLevelItem(in)->text(1));
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, w.Cbo->topLevelItem(out)->text(1));
+
+    // A JACK server without real-time scheduling may lose a message now and then: poll again,
+    // as a user would, until the identity shows.
+    const QString identity = QStringLiteral(" VUD - Vir 2 Module -  OS version: 1.7");
+    bool shown = false;
+    for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
+        QTest::mouseClick(w.Gtt, Qt::LeftButton);
+        shown = QTest::qWaitFor([&] { return w.StatC->text() == identity; }, 3000);
+    }
+    EXPECT_TRUE(shown) << w.StatC->text().toStdString();
+    EXPECT_TRUE(Declaration_Module::offline) << "the link counts as connected";
+}
+
+} // namespace

@@ -1,0 +1,371 @@
+#include "MidiSetupFixture.h"
+#include "SentBytes.h"
+#include "app/CommandTargets.h"
+#include "app/ModPop.h"
+#include "app/ModuleNew.h"
+#include "editor/EditorTargets.h"
+#include "midisetup/ui/GrandPiano_Class.h"
+#include "midisetup/ui/ParameterP.h"
+#include "midisetup/ui/StatWin.h"
+#include "midisetup/ui/VPiano.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+// A mouse movement with the left button held (a drag step).
+void dragTo(QWidget* w, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+// A key event as the keyboard delivers it; auto-repeat presses carry the flag.
+void key(QWidget* w, QEvent::Type type, Qt::Key k, const QString& text, bool autoRepeat = false)
+{
+    QKeyEvent e(type, k, Qt::NoModifier, text, autoRepeat);
+    QApplication::sendEvent(w, &e);
+}
+
+class Pianos : public MidiSetupTest {
+protected:
+    QStringList sentHex() { return takeSent(midi); }
+    VPiano& piano()
+    {
+        CommandTargets::invoke(CommandTargets::Target::Piano);
+        return *VPiano::existing();
+    }
+    QTimer& timerNote() { return window().TimerNote; }
+    // The release watch runs until no letter key is held.
+    bool watchStops() { return QTest::qWaitFor([this] { return !timerNote().isActive(); }, 2000); }
+};
+
+TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
+{
+    VPiano& p = piano();
+    // Held z with auto-repeat: one note-on; the release is found by the window's own timer.
+    key(&p, QEvent::KeyPress, Qt::Key_Z, "z");
+    EXPECT_TRUE(timerNote().isActive());
+    for (int i = 0; i < 3; ++i)
+        key(&p, QEvent::KeyPress, Qt::Key_Z, "z", true);
+    QTest::qWait(40);
+    EXPECT_EQ(sentHex(), QStringList{"90 24 64"}) << "still held: no note-off";
+    key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
+    ASSERT_TRUE(watchStops());
+    EXPECT_EQ(sentHex(), QStringList{"80 24 64"});
+
+    // z and k held, z released: its note ends, the watch runs on while k is held.
+    key(&p, QEvent::KeyPress, Qt::Key_Z, "z");
+    key(&p, QEvent::KeyPress, Qt::Key_K, "k");
+    key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Key_Piano_Module::notes['z'] == 0; }, 2000));
+    QTest::qWait(30);
+    EXPECT_TRUE(timerNote().isActive());
+    key(&p, QEvent::KeyRelease, Qt::Key_K, "k");
+    ASSERT_TRUE(watchStops());
+    EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 64"}));
+
+    // The octave changes while z is held: the note-off names the note that was started.
+    key(&p, QEvent::KeyPress, Qt::Key_Z, "z");
+    key(&p, QEvent::KeyPress, Qt::Key_P, "p");
+    key(&p, QEvent::KeyRelease, Qt::Key_P, "p");
+    key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
+    ASSERT_TRUE(watchStops());
+    EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 64"}));
+    EXPECT_EQ(Key_Piano_Module::Octave, 48);
+    ASSERT_NE(StatWin::existing(), nullptr);
+    EXPECT_EQ(StatWin::existing()->Stat->text(), "Octave 2");
+
+    // Space silences every channel; the held key still ends on release.
+    key(&p, QEvent::KeyPress, Qt::Key_X, "x");
+    key(&p, QEvent::KeyPress, Qt::Key_Space, " ");
+    key(&p, QEvent::KeyRelease, Qt::Key_Space, " ");
+    key(&p, QEvent::KeyRelease, Qt::Key_X, "x");
+    ASSERT_TRUE(watchStops());
+    const QStringList sent = sentHex();
+    ASSERT_EQ(sent.size(), 18);
+    EXPECT_EQ(sent.first(), "90 32 64");
+    EXPECT_EQ(sent[1], "B0 7B 00");
+    EXPECT_EQ(sent[16], "BF 7B 00");
+    EXPECT_EQ(sent.last(), "80 32 64");
+}
+
+TEST_F(Pianos, CommandsOpenThePianoAndTheSetUpWindow)
+{
+    ASSERT_EQ(VPiano::existing(), nullptr);
+    ModuleNew::RouteCommand(200); // the piano button's command
+    ASSERT_NE(VPiano::existing(), nullptr);
+    EXPECT_TRUE(VPiano::existing()->isVisible());
+    VPiano::existing()->close();
+    ModPop::EditorsListMenu(QStringLiteral("Piano")); // "V-Piano" of the Options menus
+    EXPECT_TRUE(VPiano::existing()->isVisible());
+    EXPECT_FALSE(window().isVisible());
+    ModPop::EditorsListMenu(QStringLiteral("MIDI"));
+    EXPECT_TRUE(window().isVisible());
+}
+
+TEST_F(Pianos, KeysTypedInTheMainWindowReachThePianoAndLightTheVPiano)
+{
+    VPiano& p = piano();
+    ASSERT_TRUE(EditorTargets::PlayNoteON);
+    EditorTargets::PlayNoteON(QStringLiteral("c"));
+    EXPECT_EQ(sentHex(), QStringList{"90 28 64"});
+    EXPECT_TRUE(p.GrandP->KON[4]) << "note 40 is key 4 of a keyboard from 36";
+    Key_Piano_Module::PlayNoteOff('c');
+    EXPECT_FALSE(p.GrandP->KON[4]);
+}
+
+TEST_F(Pianos, KeyboardHitZones)
+{
+    GrandPiano_Class piano;
+    piano.resize(744, 92);
+    struct Case {
+        QPoint at;
+        int key;
+    };
+    const Case cases[] = {
+        {{0, 0}, 0},   {{10, 62}, 1},  {{10, 63}, 0},   {{9, 30}, 0},    {{21, 30}, 1},   {{22, 30}, 2},
+        {{35, 80}, 2}, {{42, 10}, 3},  {{43, 10}, 4},   {{53, 94}, 4},   {{54, 10}, 5},   {{65, 10}, 6},
+        {{76, 10}, 7}, {{84, 62}, 8},  {{95, 10}, 9},   {{104, 10}, 10}, {{115, 10}, 11}, {{125, 90}, 11},
+        {{126, 0}, 12}, {{137, 40}, 13}, {{126 * 10 + 108, 90}, 131},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(piano.PianoZone(c.at.x(), c.at.y()), c.key) << c.at.x() << "," << c.at.y();
+}
+
+TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
+{
+    GrandPiano_Class piano;
+    piano.setGeometry(0, 0, 744, 92);
+    piano.show();
+    QSignalSpy on(&piano, &GrandPiano_Class::Key_ON);
+    QSignalSpy off(&piano, &GrandPiano_Class::Key_OFF);
+    const auto keys = [](const QSignalSpy& spy) {
+        QList<int> k;
+        for (const auto& args : spy)
+            k << args.at(0).toInt();
+        return k;
+    };
+
+    // The very first press, on the leftmost C.
+    piano.DragMe = true;
+    QTest::mousePress(&piano, Qt::LeftButton, {}, QPoint(2, 80));
+    dragTo(&piano, QPoint(2, 40)); // straight up: same x, nothing
+    dragTo(&piano, QPoint(20, 80)); // D
+    dragTo(&piano, QPoint(40, 80)); // E
+    dragTo(&piano, QPoint(25, 80)); // back on D, still shown pressed but not the last
+    dragTo(&piano, QPoint(900, 80)); // off the keyboard: nothing
+    EXPECT_EQ(keys(on), (QList<int>{0, 2, 4, 2}));
+    EXPECT_TRUE(off.isEmpty());
+    QTest::mouseRelease(&piano, Qt::LeftButton, {}, QPoint(900, 80));
+    EXPECT_EQ(keys(off), (QList<int>{0, 2, 4}));
+
+    // A key the host lit (an incoming note) is the last shown: a press on it raises nothing,
+    // and the release lets it go with the others.
+    on.clear();
+    off.clear();
+    piano.PaintKeyDN(7, true);
+    piano.DragMe = false;
+    QTest::mousePress(&piano, Qt::LeftButton, {}, QPoint(80, 80));
+    dragTo(&piano, QPoint(95, 80)); // no glissando: nothing
+    QTest::mouseRelease(&piano, Qt::LeftButton, {}, QPoint(95, 80));
+    EXPECT_TRUE(on.isEmpty());
+    EXPECT_EQ(keys(off), QList<int>{7});
+
+    // Presses below the keys or on a key beyond the width are no keys.
+    QTest::mousePress(&piano, Qt::LeftButton, {}, QPoint(30, 96));
+    QTest::mouseRelease(&piano, Qt::LeftButton, {}, QPoint(30, 96));
+    EXPECT_TRUE(on.isEmpty());
+    // Key indices outside 0-127 are ignored by the host's calls.
+    piano.PaintKeyDN(-6, true);
+    piano.PaintKeyDN(128, true);
+    piano.PaintKeyUP(-1, true);
+    EXPECT_EQ(piano.LastN, -1);
+}
+
+TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
+{
+    VPiano& p = piano();
+    EXPECT_EQ(p.windowTitle(), "V-Piano");
+    EXPECT_EQ(p.MIDIbox->text(), "Chn. 1");
+    EXPECT_EQ(p.LabVol->text(), "Vel.100");
+    EXPECT_EQ(p.LabOct->text(), " Oct + 3");
+    EXPECT_EQ(p.Stat->text(), "-");
+    EXPECT_EQ(p.WheelC11->Value, 64);
+    EXPECT_EQ(p.ModC11->Value, 0);
+    EXPECT_TRUE(Key_Piano_Module::VPiano_Win);
+    EXPECT_EQ(sentHex(), QStringList{}) << "opening sends nothing";
+
+    QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(2, 80));
+    EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 00"}));
+    EXPECT_EQ(p.Stat->text(), "Play Chn: 1 Key: C3 Vel: 100");
+
+    // The pitch wheel springs back on every release; the modulation wheel stays.
+    QTest::mousePress(p.WheelC11, Qt::LeftButton, {}, QPoint(5, 40));
+    dragTo(p.WheelC11, QPoint(5, 0));
+    QTest::mouseRelease(p.WheelC11, Qt::LeftButton, {}, QPoint(5, 0));
+    EXPECT_EQ(sentHex(), (QStringList{"E0 00 7F", "E0 00 40"}));
+    EXPECT_EQ(p.Stat->text(), "Pitch: 127");
+    EXPECT_EQ(p.WheelC11->Value, 64);
+    QTest::mousePress(p.ModC11, Qt::LeftButton, {}, QPoint(5, 40));
+    dragTo(p.ModC11, QPoint(5, 500));
+    QTest::mouseRelease(p.ModC11, Qt::LeftButton, {}, QPoint(5, 500));
+    EXPECT_EQ(sentHex(), QStringList{"B0 01 00"}) << "the first drag reports even the value it holds";
+    EXPECT_EQ(p.Stat->text(), "Modul: 0");
+
+    // Channel 16, velocity 0 and octave 6 through the labels' slider.
+    const struct {
+        QLabel* label;
+        int maximum;
+        int value;
+        const char* shown;
+    } choices[] = {{p.MIDIbox, 15, 15, "Chn. 16"}, {p.LabVol, 127, 0, "Vel.0"}, {p.LabOct, 6, 6, " Oct + 6"}};
+    for (const auto& c : choices) {
+        QTest::mouseClick(c.label, Qt::LeftButton);
+        EXPECT_TRUE(p.Slid->isVisible());
+        EXPECT_EQ(p.Slid->maximum(), c.maximum);
+        p.Slid->setValue(c.value);
+        EXPECT_EQ(c.label->text(), c.shown);
+    }
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+    EXPECT_EQ(p.Transp, 72);
+    QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(2, 80));
+    EXPECT_EQ(sentHex(), (QStringList{"9F 48 00", "8F 48 00"}));
+    // Key 56 would be note 128: silent, and the status line stays.
+    const QString before = p.Stat->text();
+    p.GrandP_Key_ON(56);
+    p.GrandP_Key_OFF(56);
+    EXPECT_EQ(sentHex(), QStringList{});
+    EXPECT_EQ(p.Stat->text(), before);
+
+    // The close box hides; the command shows the same window again, octave kept.
+    p.close();
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_EQ(&piano(), &p);
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.Transp, 72);
+}
+
+TEST_F(Pianos, IncomingNotesLightTheirKeysOnlyOnTheGlobalChannelAndOnTheKeyboard)
+{
+    VPiano& p = piano();
+    MIDI_OSX_Module::ConnectReadEvents();
+    const auto receive = [this](const char* bytes) {
+        midi.backend().injectAlways(platform::MidiInPort::Instrument, bytesFromHex(bytes));
+    };
+    struct Case {
+        const char* message;
+        int key;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"90 30 64", 12, true},  // note 48 on channel 1
+        {"91 31 64", 13, false}, // another channel
+        {"90 1E 64", -1, false}, // note 30, below the keyboard: nothing, no fault
+        {"90 7F 64", 91, true},  // the top note
+    };
+    for (const Case& c : cases) {
+        receive(c.message);
+        if (c.key >= 0) {
+            EXPECT_EQ(p.GrandP->KON[c.key], c.lit) << c.message;
+        }
+    }
+    receive("80 30 00");
+    EXPECT_FALSE(p.GrandP->KON[12]);
+    // Hidden, the keyboard still follows.
+    p.hide();
+    receive("90 3C 64");
+    EXPECT_TRUE(p.GrandP->KON[24]);
+    EXPECT_EQ(sentHex(), QStringList{}) << "lighting sends nothing";
+}
+
+TEST_F(Pianos, VPianoLayoutAtEveryWidth)
+{
+    VPiano& p = piano();
+    struct Case {
+        int asked, width, keyboard, labels, slider;
+    };
+    const Case cases[] = {{200, 200, 54, 130, 178}, {900, 900, 754, 830, 878}, {1480, 1480, 1334, 1410, 1458},
+                          {100, 200, 54, 130, 178}, {3000, 1480, 1334, 1410, 1458}};
+    for (const Case& c : cases) {
+        p.resize(c.asked, 300);
+        EXPECT_EQ(p.width(), c.width);
+        EXPECT_EQ(p.height(), 120);
+        EXPECT_EQ(p.GrandP->width(), c.keyboard) << c.asked;
+        EXPECT_EQ(p.MIDIbox->x(), c.labels) << c.asked;
+        EXPECT_EQ(p.LabVol->x(), c.labels) << c.asked;
+        EXPECT_EQ(p.LabOct->x(), c.labels) << c.asked;
+        EXPECT_EQ(p.Slid->x(), c.slider) << c.asked;
+    }
+    // Keys beyond the narrow keyboard are not hit.
+    p.resize(200, 120);
+    QSignalSpy on(p.GrandP, &GrandPiano_Class::Key_ON);
+    QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(60, 80));
+    EXPECT_TRUE(on.isEmpty());
+    QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(53, 80));
+    EXPECT_EQ(on.count(), 1);
+}
+
+TEST_F(Pianos, WheelEnds)
+{
+    QWidget host;
+    auto* mod = new ParameterP(&host);
+    mod->setGeometry(0, 0, 19, 90);
+    auto* pitch = new ParameterP(&host);
+    pitch->CntType = ParameterP::PitchWheel;
+    pitch->setGeometry(30, 0, 18, 90);
+    host.show();
+    QSignalSpy modChanged(mod, &ParameterP::ValueChanged);
+    QSignalSpy pitchChanged(pitch, &ParameterP::ValueChanged);
+    EXPECT_EQ(mod->Value, 0);
+    EXPECT_EQ(mod->mValue, -99);
+    EXPECT_EQ(pitch->Value, 64);
+
+    struct Case {
+        int y;
+        int value;
+    };
+    const Case cases[] = {{-50, 127}, {0, 127}, {10, 127}, {500, 0}, {45, 64}};
+    for (const Case& c : cases) {
+        QTest::mousePress(mod, Qt::LeftButton, {}, QPoint(5, 40));
+        dragTo(mod, QPoint(5, c.y));
+        QTest::mouseRelease(mod, Qt::LeftButton, {}, QPoint(5, c.y));
+        EXPECT_EQ(mod->Value, c.value) << c.y;
+    }
+    EXPECT_EQ(modChanged.count(), 3) << "drags that keep the value at the top raise nothing";
+
+    // The pitch wheel's centre reports nothing; SetValue moves it silently.
+    QTest::mousePress(pitch, Qt::LeftButton, {}, QPoint(5, 40));
+    dragTo(pitch, QPoint(5, 45));
+    EXPECT_EQ(pitchChanged.count(), 0);
+    pitch->SetValue(10);
+    pitch->SetValue(-3);
+    EXPECT_EQ(pitch->Value, -3);
+    EXPECT_EQ(pitch->mValue, 10);
+    EXPECT_EQ(pitchChanged.count(), 0);
+    // Keys and the mouse wheel leave it unchanged.
+    QTest::keyClick(mod, Qt::Key_Up);
+    QWheelEvent wheel(QPointF(5, 40), mod->mapToGlobal(QPointF(5, 40)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(mod, &wheel);
+    EXPECT_EQ(mod->Value, 64);
+
+    // A track no taller than its thumb: still a finite scale and values in range.
+    mod->resize(19, 12);
+    mod->SetMinMax(0, 127);
+    EXPECT_TRUE(std::isfinite(mod->Range));
+    QTest::mousePress(mod, Qt::LeftButton, {}, QPoint(5, 5));
+    dragTo(mod, QPoint(5, 11));
+    EXPECT_GE(mod->Value, 0);
+    EXPECT_LE(mod->Value, 127);
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "MidiSetupFixture.h"
+
+namespace {
+
+// The editor's SLIDERS panel as the slider module sees it: records each drawing with the pair
+// stored at that moment.
+class RecordingSliderPanel final : public CC_Slider_Module::SliderPanel {
+public:
+    RecordingSliderPanel() { CC_Slider_Module::setSliderPanel(this); }
+    ~RecordingSliderPanel() override { CC_Slider_Module::setSliderPanel(nullptr); }
+    bool isVisible() const override { return visible; }
+    void Paint_Slider_1() override
+    {
+        drawn << QStringLiteral("1:%1/%2").arg(CC_Slider_Module::Slider_1_Value).arg(CC_Slider_Module::Slider_1_Pressure);
+    }
+    void Paint_Slider_2() override
+    {
+        drawn << QStringLiteral("2:%1/%2").arg(CC_Slider_Module::Slider_2_Value).arg(CC_Slider_Module::Slider_2_Pressure);
+    }
+    void reDraw(bool) override {}
+    bool visible = true;
+    QStringList drawn;
+};
+
+class SliderTimer : public MidiSetupTest {
+protected:
+    SliderTimer() { MIDI_OSX_Module::ConnectReadEvents(); }
+    void receive(const char* hexBytes)
+    {
+        midi.backend().injectAlways(platform::MidiInPort::Instrument, bytesFromHex(hexBytes));
+    }
+    // Waits for the window's own slider timer to fire.
+    bool timerFires()
+    {
+        QSignalSpy fired(&window().SliderCCITimer, &QTimer::timeout);
+        return fired.wait(2000);
+    }
+    RecordingSliderPanel panel;
+};
+
+TEST_F(SliderTimer, TheSetUpWindowHostsTheOneSliderTimerFromStartUp)
+{
+    // Installed as the MIDI layer's set-up window before any window is shown.
+    EXPECT_EQ(&SetupStatus::current(), static_cast<SetupStatus*>(&window()));
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(window().SliderCCITimer.interval(), 10);
+    EXPECT_TRUE(window().SliderCCITimer.isSingleShot());
+    EXPECT_FALSE(window().SliderCCITimer.isActive());
+}
+
+TEST_F(SliderTimer, ABurstOfSliderMessagesIsDrawnOnceWithTheLatestValuesAndNothingIsSentBack)
+{
+    receive("B0 0E 40");
+    receive("B0 0E 50");
+    receive("B0 10 20");
+    receive("B0 0F 11");
+    receive("B0 11 7F");
+    // Stored in the read event, drawn only from the timer.
+    EXPECT_EQ(CC_Slider_Module::mSlider_1_Value, 0x50);
+    EXPECT_EQ(CC_Slider_Module::Slider_1_Value, 0);
+    EXPECT_TRUE(panel.drawn.isEmpty());
+    EXPECT_TRUE(window().SliderCCITimer.isActive());
+
+    ASSERT_TRUE(timerFires());
+    EXPECT_EQ(panel.drawn, (QStringList{"1:80/0", "2:17/0", "1:80/32", "2:17/127"}));
+    EXPECT_EQ(CC_Slider_Module::Slider_1_Value, 80);
+    EXPECT_EQ(CC_Slider_Module::Slider_1_Pressure, 32);
+    EXPECT_EQ(CC_Slider_Module::Slider_2_Value, 17);
+    EXPECT_EQ(CC_Slider_Module::Slider_2_Pressure, 127);
+    EXPECT_FALSE(window().SliderCCITimer.isActive());
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty()) << "the instrument's own movement goes back to it";
+
+    // A repeated value arms nothing.
+    receive("B0 0E 50");
+    EXPECT_FALSE(window().SliderCCITimer.isActive());
+}
+
+TEST_F(SliderTimer, AHiddenPanelKeepsItsPairUntilItIsShownAndTheNextChangeArrives)
+{
+    panel.visible = false;
+    receive("B1 0E 30"); // any channel
+    ASSERT_TRUE(timerFires());
+    EXPECT_EQ(CC_Slider_Module::Slider_1_Value, 0);
+    EXPECT_TRUE(panel.drawn.isEmpty());
+
+    panel.visible = true;
+    receive("B0 0E 31");
+    ASSERT_TRUE(timerFires());
+    EXPECT_EQ(panel.drawn, QStringList{"1:49/0"});
+}
+
+TEST_F(SliderTimer, AContinuousStreamIsStillDrawnWhileItLasts)
+{
+    // A message every few milliseconds for longer than the timer's period: the display follows
+    // during the stream, not only after it.
+    QElapsedTimer clock;
+    clock.start();
+    int value = 1;
+    while (panel.drawn.isEmpty() && clock.elapsed() < 1000) {
+        receive(QStringLiteral("B0 0E %1").arg(value++ % 128, 2, 16, QLatin1Char('0')).toLatin1().constData());
+        QTest::qWait(3);
+    }
+    EXPECT_FALSE(panel.drawn.isEmpty());
+    EXPECT_LT(clock.elapsed(), 500);
+}
+
+} // namespace

@@ -1,0 +1,406 @@
+// The sequencer editor in the main window's edit strip: its tracks, labels, scroll bar and
+// toolbar, the routing of changed bytes in both layouts, and editing against the simulated
+// instrument.
+#include "../editor/panels/StripFixture.h"
+#include "controls/QrvBut.h"
+#include "controls/LscrollClass.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/Program_Module_midi.h"
+#include "midi/VUD_MIDI_Module.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "sequencer/ui/SeqContainer.h"
+#include "sequencer/ui/SeqLabClass.h"
+#include "sequencer/ui/SeqToolBar.h"
+#include "sequencer/ui/Seq_Class.h"
+#include "sim/SimulatedInstrument.h"
+
+namespace {
+
+constexpr int SequencerPage = 6;
+
+class SeqEditor : public StripTest {
+protected:
+    SeqEditor() : sim(midi.backend(), midi.clock())
+    {
+        MIDI_OSX_Module::resetForTests();
+        VUD_MIDI_Module::resetForTests();
+        Program_Module::resetMidiForTests();
+        SimulatedInstrument::connectEditor(midi.backend());
+        Pref_Module::Pref_Control[0] = 1;
+    }
+    ~SeqEditor() override
+    {
+        EditX::destroyInstance();
+        Declaration_Module::SEQ_COPY = nullptr;
+        MIDI_OSX_Module::resetForTests();
+        VUD_MIDI_Module::resetForTests();
+        Program_Module::resetMidiForTests();
+    }
+
+    // The strip on the sequencer page, every track with a destination unless told otherwise.
+    SeqContainer* openSequencer(bool destinations = true)
+    {
+        strip = openStrip(1400);
+        for (int t = 1; t <= 15; ++t)
+            receive(398 + t, destinations ? t : 0);
+        strip->ArrangeMe(SequencerPage);
+        clearSent();
+        auto* seq = dynamic_cast<SeqContainer*>(strip->SeqE());
+        EXPECT_NE(seq, nullptr);
+        toolbar = dynamic_cast<SeqToolBar*>(strip->SeqToolB());
+        EXPECT_NE(toolbar, nullptr);
+        return seq;
+    }
+
+    void settle()
+    {
+        for (int round = 0; round < 100; ++round) {
+            midi.flush();
+            QApplication::processEvents();
+            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0)
+                return;
+        }
+        FAIL() << "the link never went quiet";
+    }
+
+    // The user's own change of a settings byte, as its control on the settings panel sends it.
+    static void userSets(int offset, int value)
+    {
+        ModuleNew::SendParamChange(1, offset, 0, entry(offset).NRPN, value, true);
+    }
+
+    static QPoint stepAt(int step, int y) { return {29 * step + 14, y}; }
+    // The pointer rests over `at` of a control (which may lie below the strip's visible part)
+    // and the wheel turns one step down (+1) or up (-1).
+    static void wheelOver(QWidget* w, QPoint at, int stepsDown)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+        QWheelEvent turn(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120 * stepsDown),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &turn);
+    }
+
+    EditACon* strip = nullptr;
+    SeqToolBar* toolbar = nullptr;
+    SimulatedInstrument sim;
+};
+
+} // namespace
+
+TEST_F(SeqEditor, BuiltWithItsTracksAndArrangedForSixteenSteps)
+{
+    SeqContainer* seq = openSequencer();
+    for (int t = 0; t < 16; ++t) {
+        ASSERT_NE(seq->Seq_Cnt(t), nullptr);
+        EXPECT_EQ(seq->Seq_Cnt(t)->Index, t);
+        EXPECT_EQ(seq->SeqL(t)->Index, t);
+        EXPECT_EQ(seq->Seq_Cnt(t)->CntMode, t == 0 ? 0 : 3);
+        EXPECT_EQ(seq->SeqL(t)->ModeX, 0);
+        EXPECT_EQ(seq->SeqL(t)->y(), 220 * t);
+        EXPECT_EQ(seq->Seq_Cnt(t)->y(), 220 * t + 30);
+        EXPECT_EQ(seq->Seq_Cnt(t)->width(), 474);
+        EXPECT_TRUE(seq->Seq_Cnt(t)->IsVisible);
+    }
+    EXPECT_EQ(seq->Seq_Cnt(16), nullptr);
+    EXPECT_EQ(seq->Seq_Cnt(-1), nullptr);
+    EXPECT_EQ(seq->SeqL(16), nullptr);
+    EXPECT_EQ(seq->LS()->Max, 14);
+    EXPECT_EQ(seq->LS()->x(), 490);
+    EXPECT_EQ(seq->mSequen_Length, 15);
+    savePicture(EditX::instance(), QStringLiteral("sequencer_page"));
+}
+
+TEST_F(SeqEditor, DestinationsAndScrollingPlaceTheTracks)
+{
+    SeqContainer* seq = openSequencer();
+    receive(400, 0); // track 2 loses its destination: its label stays, its canvas goes
+    EXPECT_FALSE(seq->Seq_Cnt(2)->IsVisible);
+    EXPECT_TRUE(seq->SeqL(2)->IsVisible);
+    EXPECT_FALSE(seq->SeqL(2)->But_ON);
+    for (int t = 3; t < 16; ++t)
+        EXPECT_EQ(seq->SeqL(t)->y(), 220 * t - 179) << t;
+    receive(400, 5);
+    EXPECT_TRUE(seq->Seq_Cnt(2)->IsVisible);
+    EXPECT_EQ(seq->SeqL(3)->y(), 660);
+
+    seq->LS()->SetPosition(3); // tracks 1-3 scrolled out of view
+    for (int t = 1; t <= 3; ++t)
+        EXPECT_FALSE(seq->Seq_Cnt(t)->IsVisible || seq->SeqL(t)->IsVisible) << t;
+    EXPECT_EQ(seq->SeqL(4)->y(), 220);
+    seq->LS()->SetPosition(20);
+    EXPECT_EQ(seq->LS()->Value, 14);
+    EXPECT_TRUE(seq->Seq_Cnt(15)->IsVisible);
+    EXPECT_EQ(seq->SeqL(15)->y(), 220);
+    EXPECT_TRUE(seq->Seq_Cnt(0)->IsVisible);
+}
+
+// Switching the layout reads every shown track again, so steps 17-32 show what the instrument
+// holds and a later edit never sends back what a track held in the other layout.
+TEST_F(SeqEditor, LayoutSwitchReloadsTheTracks)
+{
+    SeqContainer* seq = openSequencer();
+    for (int s = 0; s < 16; ++s)
+        receive(640 + s, 40 + s); // track 9's values; in 32 steps, notes 17-32
+    receive(486, 0x05);           // rests 1-8 of track 9; in 32 steps, rests 17-24 of track 1
+    receive(896 + 4, 130);        // velocity of step 21, tied
+    EXPECT_EQ(seq->Seq_Cnt(8)->valValue[3], 43);
+
+    userSets(414, 1);
+    EXPECT_EQ(seq->mSequen_Length, 31);
+    EXPECT_EQ(seq->Seq_Cnt(0)->width(), 938);
+    EXPECT_EQ(seq->LS()->x(), 954);
+    for (int t = 8; t < 16; ++t)
+        EXPECT_FALSE(seq->Seq_Cnt(t)->IsVisible || seq->SeqL(t)->IsVisible) << t;
+    for (int s = 16; s < 32; ++s)
+        EXPECT_EQ(seq->Seq_Cnt(0)->noteValue[s], 40 + s - 16) << s;
+    EXPECT_EQ(seq->Seq_Cnt(0)->veloValue[20], 2);
+    EXPECT_EQ(seq->Seq_Cnt(0)->TIE[20], 1);
+    EXPECT_EQ(seq->Seq_Cnt(0)->rstValue[16], 1);
+
+    // A rest click on step 20 of the note track sends the whole byte as the instrument holds it.
+    clearSent();
+    click(seq->Seq_Cnt(0), stepAt(19, 160));
+    EXPECT_EQ(edit().Byte(486), 0x05 | 0x08);
+    EXPECT_EQ(sent(), nrpn(412, 0x0d));
+
+    userSets(414, 2); // still 32 steps: nothing moves
+    EXPECT_EQ(seq->mSequen_Length, 31);
+    userSets(414, 0);
+    EXPECT_EQ(seq->Seq_Cnt(8)->valValue[3], 43);
+    EXPECT_EQ(seq->Seq_Cnt(8)->rstValue[3], 1);
+    EXPECT_EQ(seq->Seq_Cnt(0)->width(), 474);
+}
+
+TEST_F(SeqEditor, ChangedBytesReachTheTrackThatShowsThem)
+{
+    SeqContainer* seq = openSequencer();
+    struct Case {
+        bool thirtyTwo;
+        int offset, value;
+        std::function<int(SeqContainer*)> shown;
+        int expected;
+    };
+    const Case cases[] = {
+        {true, 650, 61, [](SeqContainer* s) { return s->Seq_Cnt(0)->noteValue[26]; }, 61},
+        {false, 650, 61, [](SeqContainer* s) { return s->Seq_Cnt(8)->valValue[10]; }, 61},
+        {true, 900, 140, [](SeqContainer* s) { return s->Seq_Cnt(0)->veloValue[20] + 128 * s->Seq_Cnt(0)->TIE[20]; }, 140},
+        {true, 912, 77, [](SeqContainer* s) { return s->Seq_Cnt(1)->slewValue[16]; }, 77},
+        {true, 700, 200, [](SeqContainer* s) { return s->Seq_Cnt(3)->valValue[28]; }, 200},
+        {true, 505, 0x81, [](SeqContainer* s) { return s->Seq_Cnt(3)->get_rest_25to32(); }, 0x81},
+        {true, 489, 0x02, [](SeqContainer* s) { return s->Seq_Cnt(3)->get_rest_17to24(); }, 0x02},
+        {false, 494, 0x10, [](SeqContainer* s) { return s->Seq_Cnt(0)->get_rest_9to16(); }, 0x10},
+        {true, 463, 9, [](SeqContainer* s) { return s->Seq_Cnt(1)->RESET; }, 9},
+        {false, 470, 4, [](SeqContainer* s) { return s->Seq_Cnt(8)->RESET; }, 4},
+        {true, 440, 99, [](SeqContainer* s) { return s->Seq_Cnt(0)->slewValue[10]; }, 99},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        userSets(414, c.thirtyTwo ? 1 : 0);
+        receive(c.offset, c.value);
+        EXPECT_EQ(c.shown(seq), c.expected);
+    }
+    // In 32 steps the reset bytes of tracks 9-16 belong to no shown track.
+    userSets(414, 1);
+    const int before = seq->Seq_Cnt(0)->RESET;
+    receive(470, 3);
+    EXPECT_EQ(seq->Seq_Cnt(0)->RESET, before);
+    clearSent();
+    receive(640, 12); // shown, never sent back
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(SeqEditor, LabelButtonsSetDrawAndTieModes)
+{
+    SeqContainer* seq = openSequencer();
+    receive(400, 0);
+    SeqLabClass* note = seq->SeqL(0);
+    click(note, {270, 8});
+    EXPECT_EQ(seq->Seq_Cnt(0)->CntMode, 1);
+    EXPECT_TRUE(note->buttonLit(1));
+    EXPECT_FALSE(note->buttonLit(0));
+    click(note, {400, 8}); // Tie
+    EXPECT_TRUE(seq->Seq_Cnt(0)->TIE_MODE);
+    EXPECT_TRUE(note->buttonLit(3) && !note->buttonLit(1));
+    click(note, {50, 8}); // the title ends tie mode and keeps the draw mode
+    EXPECT_FALSE(seq->Seq_Cnt(0)->TIE_MODE);
+    EXPECT_EQ(seq->Seq_Cnt(0)->CntMode, 1);
+    click(note, {180, 8});
+    EXPECT_EQ(seq->Seq_Cnt(0)->CntMode, 0);
+
+    SeqLabClass* value = seq->SeqL(3);
+    click(value, {400, 8});
+    EXPECT_TRUE(seq->Seq_Cnt(3)->TIE_MODE);
+    click(value, {330, 8}); // Slew
+    EXPECT_FALSE(seq->Seq_Cnt(3)->TIE_MODE);
+    EXPECT_EQ(seq->Seq_Cnt(3)->CntMode, 2);
+    click(value, {260, 8}); // Value
+    EXPECT_EQ(seq->Seq_Cnt(3)->CntMode, 3);
+    EXPECT_TRUE(value->buttonLit(1));
+
+    click(seq->SeqL(2), {400, 8}); // no destination: no buttons
+    EXPECT_FALSE(seq->Seq_Cnt(2)->TIE_MODE);
+    EXPECT_EQ(seq->SeqL(15)->buffer().isNull(), false);
+}
+
+TEST_F(SeqEditor, DestinationFieldTakesTheWheelAndOpensTheMenu)
+{
+    SeqContainer* seq = openSequencer();
+    receive(402, 10);
+    SeqLabClass* label = seq->SeqL(4);
+    wheelOver(label, {100, 8}, 1);
+    EXPECT_EQ(edit().Byte(402), 11);
+    EXPECT_EQ(sent(), nrpn(344, 11));
+    clearSent();
+
+    ModalAnswerer answers;
+    answers.dismissMenu();
+    click(label, {120, 8});
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(edit().Byte(402), 11);
+    EXPECT_TRUE(sent().isEmpty());
+
+    // A destination chosen from the menu is stored, sent, and shown on the label.
+    answers.chooseMenuItem(Vir2Module::ValDes_Destination(49));
+    click(label, {120, 8});
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(edit().Byte(402), 49);
+    EXPECT_EQ(sent(), nrpn(344, 49));
+    EXPECT_TRUE(seq->Seq_Cnt(4)->IsVisible);
+}
+
+TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
+{
+    SeqContainer* seq = openSequencer();
+    (void)seq;
+    // Paste before any copy: nothing.
+    toolbar->BUT_PopMenu(*toolbar->BUT(1), 1);
+    EXPECT_TRUE(sent().isEmpty());
+
+    receive(417, 0); // sequencer off when copied
+    receive(512, 60);
+    receive(399, 7);
+    ModalAnswerer answers;
+    answers.chooseMenuItem(QStringLiteral("Copy Sequencer"));
+    click(toolbar->BUT(1), {10, 7});
+    ASSERT_TRUE(answers.allAnswered());
+    const QByteArray copied = edit().GetData();
+
+    // Steps, length, destination, sequencer on, and a voice parameter and the name change.
+    receive(512, 20);
+    receive(414, 1);
+    receive(399, 0);
+    receive(417, 1);
+    receive(10, 33);
+    receive(378, 'Z');
+    QByteArray expected = edit().GetData();
+    for (int n = 0; n < 1024; ++n) {
+        const int g = entry(n).Group;
+        if (g == 17 || g == 19)
+            expected[n] = copied[n];
+    }
+    clearSent();
+    answers.chooseMenuItem(QStringLiteral("Paste Sequencer"));
+    click(toolbar->BUT(1), {10, 7});
+    ASSERT_TRUE(answers.allAnswered());
+    EXPECT_EQ(edit().Data(), expected);
+    const QList<QByteArray> out = sent();
+    ASSERT_EQ(out.size(), 1);
+    EXPECT_EQ(out[0].size(), 1176);
+    EXPECT_EQ(out[0], SimulatedInstrument::editBufferDump(expected));
+    EXPECT_EQ(edit().Byte(417), 0);
+    EXPECT_EQ(seq->Seq_Cnt(0)->noteValue[0], 60) << "the editor shows the pasted steps";
+    EXPECT_EQ(seq->mSequen_Length, 15);
+}
+
+TEST_F(SeqEditor, ToolbarPenModeAndCommands)
+{
+    SeqContainer* seq = openSequencer();
+    ModalAnswerer answers;
+    answers.chooseMenuItem(QStringLiteral("Pen"));
+    click(toolbar->BUT(2), {10, 7});
+    ASSERT_TRUE(answers.allAnswered());
+    ASSERT_FALSE(answers.seen().isEmpty());
+    EXPECT_EQ(answers.seen().back(), QStringLiteral("[x] Sliders\nPen"));
+    for (int t = 0; t < 16; ++t)
+        EXPECT_EQ(seq->Seq_Cnt(t)->DrawMode, 1) << t;
+
+    answers.chooseMenuItem(QStringLiteral("Sliders"));
+    toolbar->Execute(502);
+    ASSERT_TRUE(answers.allAnswered());
+    EXPECT_EQ(answers.seen().back(), QStringLiteral("Sliders\n[x] Pen"));
+    EXPECT_EQ(seq->Seq_Cnt(5)->DrawMode, 0);
+    seq->Seq_SelectPenMode(2);
+    EXPECT_EQ(seq->Seq_Cnt(5)->DrawMode, 0);
+
+    // TEMPLATES reaches the templates window through the command dispatcher, when it exists.
+    click(toolbar->BUT(0), {10, 7});
+    int opened = 0;
+    EditorTargets::Seq_Lib_Win = [&opened] { ++opened; };
+    click(toolbar->BUT(0), {10, 7});
+    EXPECT_EQ(opened, 1);
+    for (int code : {501, 504, 506, 520})
+        toolbar->Execute(code);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+// Edits drawn on the tracks, labels and toolbar end in the instrument's memory.
+TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
+{
+    for (int t = 1; t <= 3; ++t)
+        sim.editBuffer[398 + t] = char(t + 20);
+    for (int s = 0; s < 16; ++s)
+        sim.editBuffer[768 + 48 + s] = char(10 + s); // slews of track 3
+    SeqContainer* seq = openSequencer();
+    VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0);
+    settle();
+    ASSERT_EQ(edit().Data(), sim.editBuffer);
+    strip->ArrangeMe(SequencerPage);
+    EXPECT_EQ(seq->Seq_Cnt(3)->slewValue[4], 14);
+
+    Seq_Class* notes = seq->Seq_Cnt(0);
+    press(notes, stepAt(2, 100)); // note drag
+    drag(notes, stepAt(2, 30));
+    release(notes, stepAt(2, 30));
+    click(seq->Seq_Cnt(2), stepAt(6, 160)); // rest
+    click(seq->Seq_Cnt(1), stepAt(9, 175)); // reset step
+    click(seq->SeqL(1), {330, 8});           // track 2 shows slews
+    press(seq->Seq_Cnt(1), stepAt(4, 100));
+    drag(seq->Seq_Cnt(1), stepAt(4, 60));
+    release(seq->Seq_Cnt(1), stepAt(4, 60));
+    click(seq->SeqL(3), {400, 8});           // tie drag on track 4
+    press(seq->Seq_Cnt(3), stepAt(12, 50));
+    drag(seq->Seq_Cnt(3), stepAt(15, 50));
+    release(seq->Seq_Cnt(3), stepAt(15, 50));
+    wheelOver(notes, stepAt(5, 100), -1);
+    wheelOver(seq->SeqL(2), {100, 8}, 1);    // destination of track 3
+
+    userSets(414, 1);                        // 32 steps, then a pen stroke across the middle
+    seq->Seq_SelectPenMode(1);
+    press(notes, stepAt(14, 100));
+    for (int s = 14; s <= 18; ++s)
+        drag(notes, stepAt(s, 20 + s));
+    release(notes, stepAt(18, 38));
+
+    toolbar->BUT_PopMenu(*toolbar->BUT(1), 0); // copy, change, paste back
+    press(notes, stepAt(20, 100));
+    drag(notes, stepAt(20, 15));
+    release(notes, stepAt(20, 15));
+    toolbar->BUT_PopMenu(*toolbar->BUT(1), 1);
+
+    settle();
+    EXPECT_EQ(quint8(sim.editBuffer.at(514)), 98);        // note drag, step 3
+    EXPECT_EQ(quint8(sim.editBuffer.at(480)) & 0x40, 0x40); // rest, step 7 of track 3
+    EXPECT_EQ(quint8(sim.editBuffer.at(463)), 10);        // reset step of track 2
+    EXPECT_EQ(quint8(sim.editBuffer.at(788)) & 0x7f, 77); // slew, step 5 of track 2
+    EXPECT_EQ(quint8(sim.editBuffer.at(642)), 89);        // pen, step 19 of the note track
+    EXPECT_EQ(quint8(sim.editBuffer.at(527)), 93);        // pen, step 16
+    EXPECT_EQ(sim.editBuffer, edit().Data()) << "the instrument's memory matches the editor's";
+    // Tied with the second value of the step left of the pointer, as the tie gesture does.
+    EXPECT_EQ(quint8(sim.editBuffer.at(768 + 48 + 12)), 128 + 24) << "the tie reached the instrument";
+    EXPECT_EQ(quint8(sim.editBuffer.at(400)), 23) << "the destination turned by the wheel";
+    savePicture(EditX::instance(), QStringLiteral("sequencer_end_to_end"));
+}

@@ -1,0 +1,72 @@
+#pragma once
+#include "TestMidi.h"
+#include "app/ModuleNew.h"
+#include "app/Pref_Module.h"
+#include "midi/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+
+#include <QList>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+// The parameter map built, the edit buffer holding the initial program with every sequencer byte
+// cleared, and every NRPN sent recorded as (number, value).
+class SeqFixture : public ::testing::Test {
+protected:
+    using Nrpn = std::pair<int, int>;
+    using Nrpns = std::vector<Nrpn>;
+
+    void SetUp() override
+    {
+        Vir2Module::resetForTests();
+        Vir2Module::Load_P2_Parameters();
+        ModuleNew::resetForTests();
+        Declaration_Module::resetForTests();
+        Declarations::resetForTests();
+        Pref_Module::resetForTests();
+        Pref_Module::Pref_Control[0] = 1;
+        for (int n = 398; n <= 1023; ++n)
+            setByte(n, 0);
+        setByte(417, 0);
+        midi.clear();
+    }
+    void TearDown() override
+    {
+        Vir2Module::resetForTests();
+        ModuleNew::resetForTests();
+        Declaration_Module::resetForTests();
+        Pref_Module::resetForTests();
+    }
+
+    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+    static int byte(int n) { return edit().Byte(n); }
+    // A byte as the editor last showed it: in the record and in its parameter entry.
+    static void setByte(int n, int v)
+    {
+        edit().SetByte(n, v);
+        if (QrvVirCont* e = Vir2Module::ParV(n))
+            e->xValue = v;
+    }
+    static void layout32(bool on) { setByte(414, on ? 1 : 0); }
+
+    // The NRPN messages sent since the last call (each four controller messages on channel 1).
+    Nrpns sentNrpns()
+    {
+        midi.flush();
+        const QList<QByteArray> all = midi.sent();
+        midi.clear();
+        Nrpns out;
+        for (int i = 0; i + 3 < all.size(); i += 4) {
+            auto v = [&](int k) { return static_cast<unsigned char>(all[i + k].at(2)); };
+            EXPECT_EQ(static_cast<unsigned char>(all[i].at(1)), 99);
+            out.push_back({v(0) * 128 + v(1), v(2) * 128 + v(3)});
+        }
+        EXPECT_EQ(all.size() % 4, 0);
+        return out;
+    }
+
+    TestMidi midi;
+};

@@ -1,0 +1,140 @@
+#include "SeqFixture.h"
+#include "SeqGestures.h"
+#include "sequencer/SeqTrack.h"
+
+namespace {
+
+class SeqMouseTest : public SeqFixture {
+protected:
+    // Presets the edit buffer, loads the track and plays the events as the toolkit delivers
+    // them: drags only after a press that asked for them.
+    void play(const SeqGestures::Case& c, SeqTrack& track)
+    {
+        layout32(c.thirtyTwo);
+        if (c.track > 0)
+            setByte(398 + c.track, 1); // a destination, so the track is shown
+        for (const auto& [offset, value] : c.preset)
+            setByte(offset, value);
+        track.CntMode = c.cntMode;
+        track.DrawMode = c.pen;
+        track.TIE_MODEOFF(c.tieMode);
+        track.IsVisible = true;
+        track.Set_All();
+        midi.clear();
+        before_ = edit().GetData();
+        bool dragging = false;
+        for (const SeqGestures::Event& e : c.events) {
+            switch (e.kind) {
+            case SeqGestures::Event::Down: dragging = track.MouseDown(e.x, e.y); break;
+            case SeqGestures::Event::Drag:
+                if (dragging)
+                    track.MouseDrag(e.x, e.y);
+                break;
+            case SeqGestures::Event::Release: dragging = false; break;
+            case SeqGestures::Event::Move: track.MouseMove(e.x); break;
+            case SeqGestures::Event::Wheel: track.MouseWheel(e.y); break;
+            }
+        }
+    }
+    std::map<int, int> changed() const
+    {
+        std::map<int, int> out;
+        for (int n = 0; n < 1024; ++n)
+            if (static_cast<unsigned char>(before_.at(n)) != byte(n))
+                out[n] = byte(n);
+        return out;
+    }
+    QByteArray before_;
+};
+
+} // namespace
+
+TEST_F(SeqMouseTest, GesturesChangeTheirBytesAndSendThem)
+{
+    for (const SeqGestures::Case& c : SeqGestures::cases()) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        SeqTrack track(c.track);
+        play(c, track);
+        EXPECT_EQ(changed(), c.bytes);
+        EXPECT_EQ(sentNrpns(), c.sent);
+    }
+}
+
+TEST_F(SeqMouseTest, PointerHeightGivesTheValue)
+{
+    struct Case {
+        int mode, y, raw;
+    };
+    const Case cases[] = {
+        {SeqTrack::ModeNote, 10, 120}, {SeqTrack::ModeNote, 11, 118}, {SeqTrack::ModeNote, 121, 0},
+        {SeqTrack::ModeNote, 5, 125}, {SeqTrack::ModeNote, 200, -85},
+        {SeqTrack::ModeVelocity, 10, 127}, {SeqTrack::ModeVelocity, 137, 0}, {SeqTrack::ModeSlew, 0, 137},
+        {SeqTrack::ModeValue, 73, 128}, {SeqTrack::ModeValue, 74, 127}, {SeqTrack::ModeValue, 75, 124},
+        {SeqTrack::ModeValue, 10, 254}, {SeqTrack::ModeValue, 137, 0}, {7, 50, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SeqTrack::pointerValue(c.mode, c.y), c.raw) << c.mode << " at " << c.y;
+}
+
+TEST_F(SeqMouseTest, StepHitTestInBothLayouts)
+{
+    struct Case {
+        bool thirtyTwo;
+        int x, step, tieColumn;
+    };
+    const Case cases[] = {
+        {false, 0, -1, -1},  {false, 29, -1, -1}, {false, 58, -1, -1}, {false, 28, 0, 0},
+        {false, 30, 1, 1},   {false, 463, 15, 15}, {false, 464, -1, -1}, {false, 470, -1, 16},
+        {false, 493, -1, -1}, {true, 927, 31, 31}, {true, 928, -1, -1}, {true, 940, -1, 32},
+        {true, 500, 17, 17},
+    };
+    SeqTrack track(0);
+    for (const Case& c : cases) {
+        layout32(c.thirtyTwo);
+        EXPECT_EQ(track.FindIndex(c.x), c.step) << c.x;
+        EXPECT_EQ(track.FindIndex_Tie(c.x), c.tieColumn) << c.x;
+    }
+}
+
+TEST_F(SeqMouseTest, HiddenTrackIgnoresTheMouse)
+{
+    SeqTrack track(0);
+    track.SlidDown = track.tieDown = true;
+    EXPECT_FALSE(track.MouseDown(SeqGestures::X(3), 100));
+    EXPECT_FALSE(track.SlidDown);
+    EXPECT_FALSE(track.tieDown);
+    track.MouseMove(SeqGestures::X(3));
+    track.MouseWheel(1);
+    EXPECT_TRUE(sentNrpns().empty());
+}
+
+TEST_F(SeqMouseTest, PressInTheSliderZoneAsksForDrags)
+{
+    SeqTrack track(0);
+    track.IsVisible = true;
+    EXPECT_TRUE(track.MouseDown(SeqGestures::X(3), 142));
+    EXPECT_TRUE(track.SlidDown);
+    EXPECT_EQ(track.CurrentCnt, 3);
+    track.TIE_MODEOFF(true);
+    EXPECT_TRUE(track.MouseDown(SeqGestures::X(4), 0));
+    EXPECT_TRUE(track.tieDown);
+    EXPECT_EQ(track.firstTIE, 4);
+    EXPECT_FALSE(track.MouseDown(SeqGestures::X(4), 160)); // the rest row answers in tie mode too
+    EXPECT_EQ(track.rstValue[4], 1);
+}
+
+TEST_F(SeqMouseTest, ReversedWheelSwapsTheDirections)
+{
+    Pref_Module::Pref_Control[0] = -1;
+    setByte(512 + 16 + 2, 100);
+    SeqTrack track(1);
+    track.CntMode = SeqTrack::ModeValue;
+    track.IsVisible = true;
+    track.Set_All();
+    track.MouseMove(SeqGestures::X(2));
+    track.MouseWheel(1);
+    EXPECT_EQ(byte(530), 99);
+    track.MouseWheel(0); // no movement: the same value again
+    EXPECT_EQ(sentNrpns(), (Nrpns{{530, 99}, {530, 99}}));
+}

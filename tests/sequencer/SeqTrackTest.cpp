@@ -1,0 +1,294 @@
+#include "SeqFixture.h"
+#include "sequencer/SeqTrack.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// A track that records the repaints it is asked for.
+class RecordingTrack : public SeqTrack {
+public:
+    using SeqTrack::SeqTrack;
+    std::vector<int> painted;
+    int wholePaints = 0;
+
+protected:
+    void PaintME(int step) override { painted.push_back(step); }
+    void RePaint(bool) override { ++wholePaints; }
+};
+
+using Bytes = std::map<int, int>;
+
+class SeqTrackTest : public SeqFixture {
+protected:
+    // The sequencer bytes of the edit buffer that differ from `before`.
+    static Bytes changedSince(const QByteArray& before)
+    {
+        Bytes out;
+        for (int n = 398; n <= 1023; ++n)
+            if (static_cast<unsigned char>(before.at(n)) != byte(n))
+                out[n] = byte(n);
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SeqTrackTest, SettersStoreAndSendTheirByte)
+{
+    struct Case {
+        const char* name;
+        int track;
+        bool thirtyTwo;
+        std::function<void(SeqTrack&)> edit;
+        Bytes bytes;
+        Nrpns sent;
+        std::function<void(const SeqTrack&)> check;
+    };
+    const Case cases[] = {
+        {"note above 120 is limited", 0, true, [](SeqTrack& t) { t.SetValue_note(17, 125, true); },
+         {{641, 120}}, {{641, 120}}, [](const SeqTrack& t) { EXPECT_EQ(t.noteValue[17], 120); }},
+        {"negative note", 0, false, [](SeqTrack& t) { t.SetValue_note(2, -5, true); },
+         {}, {{514, 0}}, [](const SeqTrack& t) { EXPECT_EQ(t.noteValue[2], 0); }},
+        {"tied velocity", 0, false, [](SeqTrack& t) { t.SetValue_velocity(5, 200, false, true); },
+         {{773, 200}}, {{773, 200}},
+         [](const SeqTrack& t) { EXPECT_EQ(t.veloValue[5], 72); EXPECT_EQ(t.TIE[5], 1); }},
+        {"note-track slew has no tie", 0, true, [](SeqTrack& t) { t.SetValue_slew(20, 200, false, true); },
+         {{450, 127}}, {{392, 127}},
+         [](const SeqTrack& t) { EXPECT_EQ(t.slewValue[20], 127); EXPECT_EQ(t.TIE[20], 0); }},
+        {"value-track slew carries the tie", 3, true, [](SeqTrack& t) { t.SetValue_slew(20, 200, false, true); },
+         {{948, 200}}, {{948, 200}},
+         [](const SeqTrack& t) { EXPECT_EQ(t.slewValue[20], 72); EXPECT_EQ(t.TIE[20], 1); }},
+        {"value above 254 is limited", 2, false, [](SeqTrack& t) { t.SetValue_val(3, 300, true); },
+         {{547, 254}}, {{547, 254}}, [](const SeqTrack& t) { EXPECT_EQ(t.valValue[3], 254); }},
+        {"tie on a value track", 2, false, [](SeqTrack& t) { t.SetValue_tie(3, 140, true); },
+         {{803, 140}}, {{803, 140}},
+         [](const SeqTrack& t) { EXPECT_EQ(t.slewValue[3], 12); EXPECT_EQ(t.TIE[3], 1); }},
+        {"tie on the note track", 0, false, [](SeqTrack& t) { t.SetValue_tie(3, 140, true); },
+         {{771, 140}}, {{771, 140}}, [](const SeqTrack& t) { EXPECT_EQ(t.veloValue[3], 12); }},
+        {"reset step", 2, false, [](SeqTrack& t) { t.SetValue_reset(5, true); },
+         {{464, 5}}, {{358, 5}}, [](const SeqTrack& t) { EXPECT_EQ(t.RESET, 5); }},
+        {"rests of steps 25-32", 7, true, [](SeqTrack& t) { t.SetValue_rest_24(3, true); },
+         {{509, 3}}, {{435, 3}},
+         [](const SeqTrack& t) {
+             EXPECT_EQ(t.rstValue[24], 1);
+             EXPECT_EQ(t.rstValue[25], 1);
+             EXPECT_EQ(t.rstValue[26], 0);
+         }},
+        {"rests of steps 9-16, note track", 0, false, [](SeqTrack& t) { t.SetValue_rest_8(5, true); },
+         {{494, 5}}, {{420, 5}}, nullptr},
+        {"rests of steps 17-24", 3, true, [](SeqTrack& t) { t.SetValue_rest_16(128, true); },
+         {{489, 128}}, {{415, 128}}, [](const SeqTrack& t) { EXPECT_EQ(t.rstValue[23], 1); }},
+        {"shown only, nothing sent", 4, false, [](SeqTrack& t) { t.SetValue_val(1, 90, false); },
+         {}, {}, [](const SeqTrack& t) { EXPECT_EQ(t.valValue[1], 90); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layout32(c.thirtyTwo);
+        midi.clear();
+        const QByteArray before = edit().GetData();
+        RecordingTrack track(c.track);
+        c.edit(track);
+        EXPECT_EQ(changedSince(before), c.bytes);
+        EXPECT_EQ(sentNrpns(), c.sent);
+        if (c.check)
+            c.check(track);
+        edit().SetData(before);
+    }
+}
+
+TEST_F(SeqTrackTest, EchoGuardStoresWithoutSending)
+{
+    RecordingTrack track(0);
+    {
+        Declarations::EchoGuard guard;
+        track.SetValue_note(0, 64, true);
+    }
+    EXPECT_EQ(byte(512), 64);
+    EXPECT_TRUE(sentNrpns().empty());
+}
+
+TEST_F(SeqTrackTest, RestBytesPackAndUnpack)
+{
+    RecordingTrack track(1);
+    track.rstValue[0] = track.rstValue[7] = 1;
+    EXPECT_EQ(track.get_rest_1to8(), 129);
+    track.Set_rests_8(5);
+    for (int s = 8; s <= 15; ++s)
+        EXPECT_EQ(track.rstValue[s], s == 8 || s == 10 ? 1 : 0) << s;
+    EXPECT_EQ(track.get_rest_9to16(), 5);
+}
+
+TEST_F(SeqTrackTest, LoadingReadsTheLayoutsBytesAndSendsNothing)
+{
+    // 32-step layout: the note track takes steps 17-32 from the bytes of track 8.
+    layout32(true);
+    setByte(512, 200);      // note byte above 127: modulo 128
+    setByte(641, 127);      // step 18
+    setByte(768, 130);      // velocity 2, tied
+    setByte(897, 127);      // step 18: velocity 127, untied
+    setByte(430, 33);
+    setByte(461, 99);       // slew of step 32
+    setByte(478, 1);        // rest on step 1
+    setByte(486, 0x80);     // rest on step 24
+    setByte(502, 0x01);     // rest on step 25
+    setByte(462, 7);
+    RecordingTrack note(0);
+    note.Set_All();
+    EXPECT_EQ(note.noteValue[0], 72);
+    EXPECT_EQ(note.noteValue[17], 127);
+    EXPECT_EQ(note.veloValue[0], 2);
+    EXPECT_EQ(note.TIE[0], 1);
+    EXPECT_EQ(note.veloValue[17], 127);
+    EXPECT_EQ(note.TIE[17], 0);
+    EXPECT_EQ(note.slewValue[0], 33);
+    EXPECT_EQ(note.slewValue[31], 99);
+    EXPECT_EQ(note.rstValue[0], 1);
+    EXPECT_EQ(note.rstValue[23], 1);
+    EXPECT_EQ(note.rstValue[24], 1);
+    EXPECT_EQ(note.RESET, 7);
+    EXPECT_EQ(note.wholePaints, 1);
+    EXPECT_TRUE(note.painted.empty());
+
+    // 16-step layout: the bytes of steps 17-32 are not read, elements 16-32 stay.
+    layout32(false);
+    RecordingTrack value(3);
+    value.valValue[20] = 55;
+    value.rstValue[20] = 1;
+    setByte(512 + 48 + 15, 250);
+    setByte(768 + 48 + 2, 255);  // slew 127, tied
+    setByte(489, 0xff);          // would be rests 17-24 in the 32-step layout
+    value.Set_All();
+    EXPECT_EQ(value.valValue[15], 250);
+    EXPECT_EQ(value.slewValue[2], 127);
+    EXPECT_EQ(value.TIE[2], 1);
+    EXPECT_EQ(value.valValue[20], 55);
+    EXPECT_EQ(value.rstValue[20], 1);
+    EXPECT_EQ(value.rstValue[16], 0);
+    EXPECT_TRUE(sentNrpns().empty());
+}
+
+TEST_F(SeqTrackTest, TieSpanRunsFromTheFirstTieToOnePastTheLast)
+{
+    struct Case {
+        std::vector<int> tied;
+        bool thirtyTwo;
+        bool on;
+        int start, end;
+    };
+    const Case cases[] = {
+        {{}, false, false, -1, -1},
+        {{2, 9}, false, true, 2, 10},
+        {{15}, false, true, 15, 15}, // never past the last step
+        {{15}, true, true, 15, 16},
+        {{31}, true, true, 31, 31},
+        {{20}, false, false, -1, -1}, // beyond the 16-step layout
+    };
+    for (const Case& c : cases) {
+        layout32(c.thirtyTwo);
+        RecordingTrack t(1);
+        for (int s : c.tied)
+            t.TIE[s] = 1;
+        t.getTies();
+        EXPECT_EQ(t.TIE_on, c.on);
+        EXPECT_EQ(t.TIE_start, c.start);
+        EXPECT_EQ(t.TIE_end, c.end);
+    }
+}
+
+TEST_F(SeqTrackTest, ResetTieSendsEveryTiedStepWithItsOwnValue)
+{
+    RecordingTrack t(0);
+    for (int s = 3; s <= 6; ++s)
+        t.SetValue_velocity(s, 128 + 10 * s, false, false);
+    t.ResetTie();
+    EXPECT_EQ(sentNrpns(), (Nrpns{{771, 30}, {772, 40}, {773, 50}, {774, 60}}));
+    for (int s = 3; s <= 6; ++s)
+        EXPECT_EQ(t.TIE[s], 0);
+    EXPECT_EQ(t.wholePaints, 1);
+}
+
+// The tie gesture: pressed on a step, dragged right ties the steps from there to the one left of
+// the pointer, each changed step sent at once with the second value of the step left of the
+// pointer.
+TEST_F(SeqTrackTest, TieGestureTiesFromThePressedStep)
+{
+    auto x = [](int step) { return 29 * step + 14; };
+    struct Move {
+        int step;
+        Nrpns sent;
+        std::vector<int> tied;
+    };
+    struct Case {
+        const char* name;
+        int track;
+        bool thirtyTwo;
+        int first;
+        std::vector<Move> moves;
+    };
+    // Second values: step s holds 10 + s.
+    const Case cases[] = {
+        {"note track, fast drag and back", 0, false, 3,
+         {{7, {{771, 144}, {772, 144}, {773, 144}, {774, 144}}, {3, 4, 5, 6}},
+          {5, {{773, 16}, {774, 16}}, {3, 4}}, // step 4 took 16 above
+          {3, {{771, 12}, {772, 12}}, {}},
+          {1, {}, {}}}},
+        {"first step, and back onto it", 5, false, 0,
+         {{2, {{768 + 80, 128 + 11}, {768 + 81, 128 + 11}}, {0, 1}},
+          // back on step 0 there is no step to its left: each step keeps its own value
+          {0, {{768 + 80, 11}, {768 + 81, 11}}, {}}}},
+        {"to the last step of 16", 1, false, 13,
+         {{15, {{768 + 16 + 13, 128 + 24}, {768 + 16 + 14, 128 + 24}}, {13, 14}}}},
+        {"last step of 32", 2, true, 29,
+         {{31, {{896 + 32 + 13, 128 + 40}, {896 + 32 + 14, 128 + 40}}, {29, 30}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layout32(c.thirtyTwo);
+        RecordingTrack t(c.track);
+        for (int s = 0; s < 32; ++s)
+            t.SetValue_tie(s, 10 + s, false);
+        t.firstTIE = c.first;
+        for (const Move& m : c.moves) {
+            SCOPED_TRACE(m.step);
+            t.Drag_Ties(x(m.step));
+            EXPECT_EQ(sentNrpns(), m.sent);
+            std::vector<int> tied;
+            for (int s = 0; s < 32; ++s)
+                if (t.TIE[s])
+                    tied.push_back(s);
+            EXPECT_EQ(tied, m.tied);
+        }
+    }
+}
+
+TEST_F(SeqTrackTest, SlowTieDragTakesEachStepsOwnValue)
+{
+    RecordingTrack t(0);
+    for (int s = 0; s < 16; ++s)
+        t.SetValue_tie(s, 20 + s, false);
+    t.firstTIE = 3;
+    Nrpns all;
+    for (int s = 4; s <= 7; ++s) {
+        t.Drag_Ties(29 * s + 10);
+        for (const Nrpn& n : sentNrpns())
+            all.push_back(n);
+    }
+    EXPECT_EQ(all, (Nrpns{{771, 128 + 23}, {772, 128 + 24}, {773, 128 + 25}, {774, 128 + 26}}));
+}
+
+TEST_F(SeqTrackTest, RepaintsFollowTheTieSpan)
+{
+    RecordingTrack t(0);
+    t.SetValue_note(4, 60, false);
+    EXPECT_EQ(t.painted, std::vector<int>{4});
+    t.painted.clear();
+    t.TIE[2] = 1;
+    t.SetValue_note(9, 61, false);
+    EXPECT_EQ(t.painted, (std::vector<int>{0, 1, 2, 3, 4, 9}));
+    t.painted.clear();
+    t.CntMode = SeqTrack::ModeValue; // notes are not shown: no repaint
+    t.SetValue_note(9, 62, false);
+    EXPECT_TRUE(t.painted.empty());
+}
