@@ -13,6 +13,7 @@
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
 #include "sim/SimulatedInstrument.h"
+#include "sim/jack/JackLink.h"
 #include "transfer/ui/M_REC.h"
 #include "ui/ModalAnswerer.h"
 
@@ -40,27 +41,12 @@ protected:
         Program_Module::resetForTests();
         Program_Module::resetMidiForTests();
         VUD_MIDI_Module::resetForTests();
-        MIDI_OSX_Module::resetForTests();
-        Declaration_Module::resetMIDISettingsForTests();
-        ASSERT_TRUE(platform::writeFileAtomically(
-            Declaration_Module::MIDISettingsPath(),
-            QStringLiteral("0\n0\n0\n%1-out:MIDI Out\n\n%1:MIDI In\n").arg(simClient).toUtf8()));
-        MIDI_OSX_Module::setClientOpener([] {
-            auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack,
-                                                            MIDI_OSX_Module::clientName());
-            if (!backend)
-                return false;
-            platform::MidiClient::instance().install(std::move(backend), platform::makeSystemClock());
-            return true;
-        });
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));
     }
     void TearDown() override
     {
         delete M_REC::existing();
-        MIDI_OSX_Module::resetForTests();
-        platform::MidiClient::resetForTests();
-        QFile::remove(Declaration_Module::MIDISettingsPath());
+        stopMidiOnJack();
         Declaration_Module::resetForTests();
     }
 
