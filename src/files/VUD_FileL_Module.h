@@ -1,4 +1,5 @@
 #pragma once
+#include "midi/VUD_Protocol.h"
 #include "model/P2_program.h"
 
 #include <QByteArray>
@@ -36,12 +37,12 @@ constexpr int RecordSize = 1024;
 constexpr int BankPrograms = 99;
 constexpr int BankBytes = BankPrograms * RecordSize;  // 101,376
 constexpr int FourBanksBytes = 4 * BankBytes;         // 405,504
-constexpr int PlayListBytes = 320;
+constexpr int PlayListBytes = VUD_Protocol::PlayListPayloadSize;
 constexpr int AllBanksFileBytes = 4 * MarkerLength + FourBanksBytes + PlayListBytes; // 405,876
 constexpr int FactoryFileBytes = 2 * MarkerLength + FourBanksBytes;                 // 405,530
-constexpr int ProgramDumpBytes = 1178;
-constexpr int EditDumpBytes = 1176;
-constexpr int PlayListMessageBytes = 325;
+constexpr int ProgramDumpBytes = VUD_Protocol::ProgramDumpSize;
+constexpr int EditDumpBytes = VUD_Protocol::EditBufferDumpSize;
+constexpr int PlayListMessageBytes = VUD_Protocol::PlayListDumpSize;
 constexpr int BankFileBytes = BankPrograms * ProgramDumpBytes;                       // 116,622
 constexpr int AllBanksSysexBytes = 4 * BankFileBytes + PlayListMessageBytes;         // 466,813
 

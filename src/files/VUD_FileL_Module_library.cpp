@@ -3,7 +3,7 @@
 #include "banks/QSnapShots.h"
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
-#include "midi/VUD_Zip.h"
+#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/ZZZZZ_programs.h"
@@ -60,11 +60,13 @@ QByteArray SingleProgramRecord(const QByteArray& content)
 {
     if (content.size() == RecordSize)
         return content;
-    const QByteArray inner = GET_DATA_FROM_FILE(QByteArray(1, char(0xF0)), QByteArray(1, char(0xF7)), content);
+    const QByteArray inner = GET_DATA_FROM_FILE(QByteArray(1, char(VUD_Protocol::SysexStart)),
+                                            QByteArray(1, char(VUD_Protocol::SysexEnd)), content);
     if (inner.isEmpty())
         return {};
-    const QByteArray dump = char(0xF0) + inner + char(0xF7);
-    if (dump.size() != EditDumpBytes && dump.size() != ProgramDumpBytes)
+    const QByteArray dump = char(VUD_Protocol::SysexStart) + inner + char(VUD_Protocol::SysexEnd);
+    const VUD_Protocol::Kind kind = VUD_Protocol::classify(dump);
+    if (kind != VUD_Protocol::Kind::EditBufferDump && kind != VUD_Protocol::Kind::ProgramDump)
         return {};
     return VUD_Zip::UnPackData(dump);
 }
@@ -150,7 +152,7 @@ bool Load_LibrarySysex_File(const QByteArray& content)
     {
         const HiddenLibraryGrid hidden;
         for (const QByteArray& message : std::as_const(SysexCol)) {
-            if (message.size() != ProgramDumpBytes)
+            if (VUD_Protocol::classify(message) != VUD_Protocol::Kind::ProgramDump)
                 continue;
             P2_program work;
             work.SetData(VUD_Zip::UnPackData(message));

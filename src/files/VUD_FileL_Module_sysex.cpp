@@ -2,7 +2,7 @@
 
 #include "files/PlayLists.h"
 #include "files/VUD_FileL_Module_internal.h"
-#include "midi/Declarations.h"
+#include "midi/VUD_Protocol.h"
 #include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 
@@ -43,12 +43,10 @@ int SortSysexFile(const QByteArray& content)
 
 QByteArray PlayListSysex()
 {
-    QByteArray message = Declarations::deviceHeader();
-    message.append(char(0x5C));
+    QByteArray lists;
     for (const PlayListClass& list : Vir2Module::PLAY_LIST)
-        message.append(list.SendAsSysex());
-    message.append(char(0xF7));
-    return message;
+        lists.append(list.SendAsSysex());
+    return VUD_Protocol::playListDump(lists);
 }
 
 QByteArray SaveAllBanksasSysexFile()
@@ -100,7 +98,7 @@ bool LoadBankFile(int bank, const QByteArray& content)
         return false;
     for (int i = 0; i < BankPrograms; ++i) {
         const QByteArray& message = SysexCol.at(i);
-        if (message.size() != ProgramDumpBytes)
+        if (VUD_Protocol::classify(message) != VUD_Protocol::Kind::ProgramDump)
             continue;
         P2_programPtr program = Declaration_Module::P2_PROG(bank, i);
         if (!program) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/MidiMessageSplitter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -55,12 +57,14 @@ std::pair<int, int> nrpnValueBytes(int value);
 
 // Largest SysEx message gathered: far above the largest dump (1178 bytes); a longer one is
 // dropped, so a stream that never ends in F7 cannot grow without bound.
-constexpr int MaxSysexBytes = 64 * 1024;
+constexpr int MaxSysexBytes = platform::MidiMessageSplitter::MaxSysexBytes;
 
 // The queue of received NRPN pairs, applied as soon as each pair is complete.
 ColClass& PRMC();
 
-// The instrument port's dispatcher: one call per received packet. SysEx is gathered from F0 to
+// The instrument port's dispatcher: one call per received message (the backend cuts what the
+// service delivers into whole messages by MIDI's rules; see platform::MidiMessageSplitter), or
+// per packet when called directly. SysEx is gathered from F0 to
 // the packet that ends in F7 and handed whole to VUD_MIDI_Module::MIDIExclRec; NRPN controllers
 // 99, 98, 6 and 38 become a (parameter, value) pair applied to the edit buffer; bank select
 // (controller 32, banks 0-7) and program change (0-98) copy that slot of the bank image into the
@@ -68,7 +72,8 @@ ColClass& PRMC();
 // channel are shown on the V-Piano while it is open. Controller and program changes are taken on
 // every channel.
 void SysexFilter(const QByteArray& packet);
-// A packet of several three-byte controller messages (NRPN and bank select only).
+// A packet of several controller messages, read by MIDI's rules (running status included):
+// NRPN and bank select only.
 void SepMess(const QByteArray& packet);
 // Does the work PAR_ON names (1 apply the queued pairs, 2 copy the current slot) and clears it.
 void set_NRPNS();

@@ -8,10 +8,12 @@
 #include "midi/PianoMirror.h"
 #include "midi/SetupStatus.h"
 #include "midi/VUD_MIDI_Module.h"
+#include "midi/VUD_Protocol.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
+#include "platform/MidiMessageSplitter.h"
 
 namespace MIDI_Module {
 
@@ -153,8 +155,12 @@ void SysexFilter(const QByteArray& packet)
 
 void SepMess(const QByteArray& packet)
 {
-    for (qsizetype k = 0; k + 2 < packet.size(); k += 3)
-        nrpnOrBank(at(packet, int(k + 1)), at(packet, int(k + 2)));
+    // Read by MIDI's rules: a status byte may be left out while it stays the same (running
+    // status), so the packet is not a row of three-byte groups.
+    const QList<QByteArray> messages = platform::MidiMessageSplitter::splitPacket(packet);
+    for (const QByteArray& message : messages)
+        if (message.size() == 3 && (at(message, 0) & 0xF0) == 0xB0)
+            nrpnOrBank(at(message, 1), at(message, 2));
 }
 
 void set_NRPNS()
@@ -215,7 +221,7 @@ void Poll()
 {
     SetupStatus::current().SetOffLine();
     VUD_MIDI_Module::Set_OnOffLine(false);
-    Send_sysex(QByteArray::fromHex("F07E7F0601F7"));
+    Send_sysex(VUD_Protocol::deviceInquiry());
 }
 
 QByteArray MakePlayListSysex() { return VUD_FileL_Module::PlayListSysex(); }

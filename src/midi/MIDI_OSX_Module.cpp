@@ -172,7 +172,9 @@ void MIDI_OUT_OSX_ACTIVATE() { activate(outSlot()); }
 void MIDI_IN_OSX_ACTIVATE() { activate(inSlot()); }
 void MIDI_KBD_OSX_ACTIVATE() { activate(kbdSlot()); }
 
-void MIDI_OUT_OSX_DEACTIVATE() { backend().connectOutput(-1); }
+// The output is not connected to its destination: every send addresses the current destination,
+// and a deactivation leaves it so. Only the next activation changes where sends go.
+void MIDI_OUT_OSX_DEACTIVATE() {}
 void MIDI_IN_OSX_DEACTIVATE() { backend().connectInput(MidiInPort::Instrument, -1); }
 void MIDI_KBD_OSX_DEACTIVATE() { backend().connectInput(MidiInPort::Keyboard, -1); }
 

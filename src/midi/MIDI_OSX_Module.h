@@ -41,6 +41,7 @@ const std::optional<platform::MidiEndpoint>& currentSourceKBD();
 void MIDI_OUT_OSX_ACTIVATE();
 void MIDI_IN_OSX_ACTIVATE();
 void MIDI_KBD_OSX_ACTIVATE();
+// The output deactivation changes nothing: sends keep addressing the current destination.
 void MIDI_OUT_OSX_DEACTIVATE();
 void MIDI_IN_OSX_DEACTIVATE();
 void MIDI_KBD_OSX_DEACTIVATE();

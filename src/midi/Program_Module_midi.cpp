@@ -4,6 +4,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/ReceiveSink.h"
 #include "midi/VUD_MIDI_Module.h"
+#include "midi/VUD_Protocol.h"
 #include "midi/VUD_Zip.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/BankViews.h"
@@ -100,20 +101,24 @@ void receiveStep(int bank, int program, const QByteArray& record)
 
 bool Sound_Dump(const QByteArray& message)
 {
-    const int n = int(message.size());
-    if (n < 16) {
+    using VUD_Protocol::Kind;
+    const Kind kind = VUD_Protocol::classify(message);
+    if (kind == Kind::ShortDump) {
         reportShort(message);
         return false;
     }
-    const bool programDump = n == VUD_Zip::ProgramDumpSize;
-    if (!programDump && n != VUD_Zip::EditBufferDumpSize)
+    // The command byte and the length must agree: a message of one dump's length that carries
+    // the other's command (pieces of two messages run together) is dropped.
+    const bool programDump = kind == Kind::ProgramDump;
+    if (!programDump && kind != Kind::EditBufferDump)
         return false;
     const QByteArray record = VUD_Zip::UnPackData(message);
 
     if (Receive_ON) {
         // A transfer runs: only a program dump of a running receive is taken.
         if (programDump && receiveRunning())
-            receiveStep(at(message, 4), at(message, 5), record);
+            receiveStep(at(message, VUD_Protocol::ProgramDumpBankAt),
+                        at(message, VUD_Protocol::ProgramDumpProgramAt), record);
         return false;
     }
 
@@ -121,8 +126,8 @@ bool Sound_Dump(const QByteArray& message)
     if (!edit.SetData(record))
         return false;
     if (programDump) {
-        const int bank = at(message, 4);
-        const int program = at(message, 5);
+        const int bank = at(message, VUD_Protocol::ProgramDumpBankAt);
+        const int program = at(message, VUD_Protocol::ProgramDumpProgramAt);
         // A dump naming no slot of the instrument only reaches the edit buffer.
         if (Declaration_Module::IsInstrumentSlot(bank, program)) {
             Cur_SBn = bank;

@@ -17,8 +17,9 @@ extern bool Receive_ON;
 //  - While a bank receive runs, only the dump of the slot last requested is taken: it goes into
 //    its slot of the bank image and the receive moves on (next request, or the end of the bank).
 //    Edit-buffer dumps, other slots and dumps during a transmit are ignored.
-//  - A message of fewer than 16 bytes is reported to the user (after the MIDI input has been
-//    handled); other lengths are ignored.
+//  - A dump of fewer than 16 bytes is reported to the user (after the MIDI input has been
+//    handled); other lengths are ignored, and so is a dump whose command byte does not agree
+//    with its length (VUD_Protocol::classify decides).
 // Returns true when the edit buffer took the program.
 bool Sound_Dump(const QByteArray& message);
 

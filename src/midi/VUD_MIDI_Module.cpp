@@ -5,6 +5,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module_midi.h"
 #include "midi/SetupStatus.h"
+#include "midi/VUD_Protocol.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorView.h"
@@ -15,53 +16,37 @@ namespace {
 
 std::optional<std::pair<int, int>> pendingRequest;
 
+using VUD_Protocol::Command;
+using VUD_Protocol::Kind;
+
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
-
-QByteArray header()
-{
-    return Declarations::QHEAD().isEmpty() ? Declarations::deviceHeader() : Declarations::QHEAD();
-}
-
-bool isDeviceMessage(const QByteArray& m)
-{
-    return m.size() >= 5 && m.startsWith(Declarations::deviceHeader());
-}
-
-// Universal non-real-time identity reply: F0 7E <device id> 06 02 <maker> <family lo> <family
-// hi> <member lo> <member hi> <version 4 bytes> F7; bytes 6, 10 and 11 are read.
-bool isIdentityReply(const QByteArray& m)
-{
-    return m.size() >= 12 && at(m, 0) == 0xF0 && at(m, 1) == 0x7E && at(m, 3) == 0x06
-        && at(m, 4) == 0x02;
-}
 
 } // namespace
 
 void Dump_Reqest(int type, int bank, int program)
 {
-    QByteArray message = header();
+    QByteArray message;
     switch (type) {
     case RequestProgram:
         if (!Declaration_Module::IsInstrumentSlot(bank, program))
             return;
-        message.append(char(0x05)).append(char(bank)).append(char(program));
+        message = VUD_Protocol::request(Command::ProgramRequest, bank, program);
         pendingRequest = std::make_pair(bank, program);
         break;
     case RequestEditBuffer:
         // Not connected until the edit buffer arrives.
         Set_OnOffLine(false);
-        message.append(char(0x06));
+        message = VUD_Protocol::request(Command::EditBufferRequest);
         break;
     case RequestGlobal:
-        message.append(char(0x0E));
+        message = VUD_Protocol::request(Command::GlobalRequest);
         break;
     case RequestPlayLists:
-        message.append(char(0x5D));
+        message = VUD_Protocol::request(Command::PlayListRequest);
         break;
     default:
         return;
     }
-    message.append(char(0xF7));
     Declaration_Module::MIDIOutXBuffer = message;
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
@@ -79,44 +64,45 @@ void MIDIExclRec(const QByteArray& message)
 {
     // Lowered again however the handling ends.
     Declarations::EchoGuard guard;
-    if (isIdentityReply(message)) {
+    switch (VUD_Protocol::classify(message)) {
+    case Kind::IdentityReply:
         DeviceInq(message);
-        return;
-    }
-    if (!isDeviceMessage(message))
-        return;
-    switch (at(message, 3)) {
-    case 0x02:
+        break;
+    case Kind::ProgramDump:
+    case Kind::ShortDump:
         Program_Module::Sound_Dump(message);
         break;
-    case 0x03:
+    case Kind::EditBufferDump:
         // Connected only when the edit buffer really arrived: a damaged dump proves nothing.
         if (Program_Module::Sound_Dump(message) && !Declaration_Module::offline)
             Set_OnOffLine(true);
         break;
-    case 0x0F:
+    case Kind::GlobalData:
         if (MIDI_Module::Win_MIDI_IO == 1)
             SetupStatus::current().SetOnLine();
         break;
-    case 0x5C:
+    case Kind::PlayListDump:
         PlyList_Dump(message);
         break;
-    default:
+    case Kind::BadDump: // a dump whose length does not agree with its command: dropped
+    case Kind::ShortPlayList:
+    case Kind::Unknown:
         break;
     }
 }
 
 void DeviceInq(const QByteArray& message)
 {
-    if (message.size() < 12)
+    if (VUD_Protocol::classify(message) != Kind::IdentityReply)
         return;
-    const QString version = QStringLiteral("%1.%2").arg(at(message, 10)).arg(at(message, 11));
+    const int v = VUD_Protocol::IdentityVersionAt;
+    const QString version = QStringLiteral("%1.%2").arg(at(message, v)).arg(at(message, v + 1));
     QString text;
-    switch (at(message, 6)) {
-    case 0x2C:
+    switch (VUD_Protocol::Family(at(message, VUD_Protocol::IdentityFamilyAt))) {
+    case VUD_Protocol::Family::Keyboard:
         text = QStringLiteral(" VUD - Vir 2 Kbd-  OS version: ") + version;
         break;
-    case 0x2D:
+    case VUD_Protocol::Family::Module:
         text = QStringLiteral(" VUD - Vir 2 Module -  OS version: ") + version;
         break;
     default:
@@ -136,10 +122,10 @@ void Set_OnOffLine(bool connected)
 
 bool PlyList_Dump(const QByteArray& message)
 {
-    constexpr int payloadStart = 4;
-    if (message.size() < payloadStart + PlayListClass::BlockBytes + 1)
+    if (VUD_Protocol::classify(message) != Kind::PlayListDump)
         return false;
-    const QByteArray payload = message.mid(payloadStart, PlayListClass::BlockBytes);
+    const QByteArray payload =
+        message.mid(VUD_Protocol::PlayListDumpPayloadAt, VUD_Protocol::PlayListPayloadSize);
     for (int n = 0; n < PlayListClass::Lists; ++n)
         Vir2Module::PLAY_LIST[size_t(n)].LoadFromSysex(n, payload);
     BankViews::current().DisplayPlayList();

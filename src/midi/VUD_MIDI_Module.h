@@ -1,4 +1,6 @@
 #pragma once
+#include "midi/VUD_Protocol.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,11 +15,11 @@
 // 5C play lists; and the universal identity reply F0 7E <id> 06 02 ... to the inquiry.
 namespace VUD_MIDI_Module {
 
-// Request types (decimal, as callers pass them).
-constexpr int RequestProgram = 5;
-constexpr int RequestEditBuffer = 6;
-constexpr int RequestGlobal = 14;
-constexpr int RequestPlayLists = 93;
+// Request types (decimal, as callers pass them): the requests' command bytes.
+constexpr int RequestProgram = int(VUD_Protocol::Command::ProgramRequest);       // 5
+constexpr int RequestEditBuffer = int(VUD_Protocol::Command::EditBufferRequest); // 6
+constexpr int RequestGlobal = int(VUD_Protocol::Command::GlobalRequest);         // 14
+constexpr int RequestPlayLists = int(VUD_Protocol::Command::PlayListRequest);    // 93
 
 // Builds the request into Declaration_Module::MIDIOutXBuffer and sends it. An edit-buffer
 // request first marks the link not connected. A program request names a slot of the instrument

@@ -1,5 +1,7 @@
 #include "midi/VUD_Zip.h"
 
+#include "midi/VUD_Protocol.h"
+
 namespace VUD_Zip {
 
 QByteArray PackData(const QByteArray& record)
@@ -27,10 +29,10 @@ QByteArray PackData(const QByteArray& record)
 QByteArray UnPackData(const QByteArray& message)
 {
     int from;
-    if (message.size() == EditBufferDumpSize)
-        from = 4;
-    else if (message.size() == ProgramDumpSize)
-        from = 6;
+    if (message.size() == VUD_Protocol::EditBufferDumpSize)
+        from = VUD_Protocol::EditBufferDumpPackedAt;
+    else if (message.size() == VUD_Protocol::ProgramDumpSize)
+        from = VUD_Protocol::ProgramDumpPackedAt;
     else
         return {};
     QByteArray record(RecordSize, '\0');

@@ -7,14 +7,13 @@ namespace VUD_Zip {
 
 constexpr int RecordSize = 1024;
 constexpr int PackedSize = 1171;
-constexpr int EditBufferDumpSize = 1176; // F0 01 2C 03 <packed> F7
-constexpr int ProgramDumpSize = 1178;    // F0 01 2C 02 bank program <packed> F7
 
 // 1171 packed bytes for a record of exactly 1024 bytes; empty for any other length.
 QByteArray PackData(const QByteArray& record);
-// The record carried by a whole dump message: a 1176-byte message holds the packed bytes from
-// byte 4, a 1178-byte message from byte 6. Any other length gives an empty result. The header
-// and command bytes are not examined here.
+// The record carried by a whole dump message (VUD_Protocol): an edit-buffer dump's length holds
+// the packed bytes from byte 4, a program dump's length from byte 6. Any other length gives an
+// empty result. The header and command bytes are not examined here: VUD_Protocol::classify
+// decides which messages are dumps.
 QByteArray UnPackData(const QByteArray& message);
 
 } // namespace VUD_Zip

@@ -1,8 +1,7 @@
 #include "model/P2_program.h"
 
-#include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
-#include "midi/VUD_Zip.h"
+#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/ZZZZZ_programs.h"
@@ -88,14 +87,7 @@ QString P2_program::Category() { return PROG_Lib_Module::CatLabel[std::size_t(Ca
 
 QByteArray P2_program::Format_Program_ROM(int bank, int program) const
 {
-    QByteArray message = Declarations::QHEAD().isEmpty() ? Declarations::deviceHeader()
-                                                         : Declarations::QHEAD();
-    message.append(char(0x02));
-    message.append(char(quint8(bank)));
-    message.append(char(quint8(program)));
-    message.append(VUD_Zip::PackData(data_));
-    message.append(char(0xF7));
-    return message;
+    return VUD_Protocol::programDump(bank, program, data_);
 }
 
 bool P2_program::Send_Edit_Program(const P2_program& program, bool show)

@@ -1,8 +1,7 @@
 #include "model/ZZZZZ_programs.h"
 
-#include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
-#include "midi/VUD_Zip.h"
+#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 
@@ -15,12 +14,7 @@ QByteArray Format_P2_program(const P2_program& program, int bank, int slot)
 
 QByteArray Format_P2_program_Edit(const P2_program& program)
 {
-    QByteArray message = Declarations::QHEAD().isEmpty() ? Declarations::deviceHeader()
-                                                         : Declarations::QHEAD();
-    message.append(char(0x03));
-    message.append(VUD_Zip::PackData(program.Data()));
-    message.append(char(0xF7));
-    return message;
+    return VUD_Protocol::editBufferDump(program.Data());
 }
 
 bool Send_Edit_Program(const P2_program& program, bool show)

@@ -17,6 +17,7 @@ bool InMemoryMidiBackend::connectInput(MidiInPort port, int index)
     if (index >= sources_.size())
         return false;
     inputs_[int(port)] = index < 0 ? -1 : index;
+    restartInput(port);
     return true;
 }
 

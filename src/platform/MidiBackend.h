@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/MidiMessageSplitter.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -40,18 +42,26 @@ public:
     // The longest message the service carries whole, in bytes; 0 when it sets no limit.
     virtual qsizetype largestMessage() const { return 0; }
 
-    // Receiver of every packet read on an input port. Always called on the GUI thread.
+    // Receiver of every message read on an input port: one whole MIDI message per call, as
+    // MidiMessageSplitter cuts what the service delivers. Always called on the GUI thread.
     void setReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
 
 protected:
-    void deliver(MidiInPort port, const QByteArray& packet) const
+    // What the service delivered on a port (on the GUI thread), in any packaging: it reaches the
+    // receiver cut into whole messages.
+    void deliver(MidiInPort port, const QByteArray& packet)
     {
-        if (receiver_)
-            receiver_(port, packet);
+        const QList<QByteArray> messages = splitters_[int(port)].split(packet);
+        for (const QByteArray& message : messages)
+            if (receiver_)
+                receiver_(port, message);
     }
+    // A port connected anew: nothing begun on the old source is carried over.
+    void restartInput(MidiInPort port) { splitters_[int(port)].reset(); }
 
 private:
     Receiver receiver_;
+    MidiMessageSplitter splitters_[2];
 };
 
 } // namespace platform

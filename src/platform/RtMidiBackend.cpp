@@ -1,5 +1,7 @@
 #include "platform/RtMidiBackend.h"
 
+#include "platform/JackMidiInput.h"
+
 #include <QMetaObject>
 #include <QObject>
 #include <QRegularExpression>
@@ -59,6 +61,8 @@ struct RtMidiBackend::Impl {
 
     std::unique_ptr<RtMidiOut> out;
     std::unique_ptr<RtMidiIn> in[2];
+    // On JACK the input ports are read on libjack; RtMidi's inputs then only list the sources.
+    std::unique_ptr<JackMidiInput> jackInput;
     InputContext inputContext[2];
     std::vector<Listed> listedDestinations;
     std::vector<Listed> listedSources;
@@ -131,6 +135,7 @@ RtMidiBackend::~RtMidiBackend()
 {
     if (!d_)
         return;
+    d_->jackInput.reset();
     for (auto& in : d_->in)
         in.reset(); // stops the input threads
     d_->out.reset();
@@ -195,6 +200,14 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::openApi(Api api, const QString& cl
         impl->inputContext[p] = {backend.get(), MidiInPort(p)};
         impl->in[p]->ignoreTypes(false, false, false); // SysEx, clock and sensing all come in
         impl->in[p]->setCallback(&Impl::onMessage, &impl->inputContext[p]);
+    }
+    if (api == Api::Jack) {
+        RtMidiBackend* self = backend.get();
+        impl->jackInput = JackMidiInput::open(
+            clientName + QStringLiteral("-input"),
+            [self](int port, const QByteArray& event) { self->post(MidiInPort(port), event); }, error);
+        if (!impl->jackInput)
+            return nullptr;
     }
     return backend;
 }
@@ -265,8 +278,18 @@ bool RtMidiBackend::connectOutput(int index)
 
 bool RtMidiBackend::connectInput(MidiInPort port, int index)
 {
+    restartInput(port);
     RtMidiIn& in = *d_->in[int(port)];
     try {
+        if (d_->jackInput) {
+            d_->jackInput->connect(int(port), {});
+            if (index < 0)
+                return true;
+            if (index >= int(d_->listedSources.size())
+                || !Impl::find(*d_->in[0], d_->listedSources[size_t(index)]))
+                return false;
+            return d_->jackInput->connect(int(port), fromStd(d_->listedSources[size_t(index)].portName));
+        }
         in.closePort();
         if (index < 0)
             return true;

@@ -8,7 +8,9 @@ namespace platform {
 // The operating system's MIDI service through RtMidi: ALSA on Linux (JACK when ALSA cannot
 // open and a JACK server runs), CoreMIDI on macOS. One output port "outport" and two input
 // ports "inport" (the instrument and the controller keyboard). Every message sent leaves as one
-// whole message; every message received is handed over on the GUI thread, in order.
+// whole message; everything received is handed over on the GUI thread, in order, cut into
+// whole messages by MIDI's rules (MidiBackend::deliver). On JACK the two input ports are read
+// on libjack (JackMidiInput), since RtMidi's JACK input folds events into SysEx messages.
 class RtMidiBackend final : public MidiBackend {
 public:
     enum class Api { Alsa, Jack, CoreMidi };

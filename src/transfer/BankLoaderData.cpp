@@ -2,27 +2,25 @@
 
 #include "files/VUD_FileL_Module.h"
 #include "midi/VUD_Format.h"
+#include "midi/VUD_Protocol.h"
 #include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 
 namespace {
-constexpr int PlayListMessageBytes = 325;
-const QByteArray DeviceHeader("\xF0\x01\x2C", 3);
-
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
 } // namespace
 
 bool BankLoaderData::IsLoadableDump(const QByteArray& message)
 {
-    return message.size() == VUD_Zip::ProgramDumpSize && message.startsWith(DeviceHeader)
-        && at(message, 3) == 0x02 && at(message, 4) < Banks && at(message, 5) < Programs
-        && at(message, int(message.size()) - 1) == 0xF7;
+    using namespace VUD_Protocol;
+    return classify(message) == Kind::ProgramDump && at(message, ProgramDumpBankAt) < Banks
+        && at(message, ProgramDumpProgramAt) < Programs && at(message, ProgramDumpSize - 1) == SysexEnd;
 }
 
 bool BankLoaderData::IsPlayList(const QByteArray& message)
 {
-    return message.size() == PlayListMessageBytes && message.startsWith(DeviceHeader)
-        && at(message, 3) == 0x5C;
+    using namespace VUD_Protocol;
+    return message.size() == PlayListDumpSize && classify(message) == Kind::PlayListDump;
 }
 
 void BankLoaderData::Read(const QList<QByteArray>& messages)
@@ -34,8 +32,8 @@ void BankLoaderData::Read(const QList<QByteArray>& messages)
     playList_.clear();
     for (const QByteArray& m : messages) {
         if (IsLoadableDump(m)) {
-            const int bank = at(m, 4);
-            const int program = at(m, 5);
+            const int bank = at(m, VUD_Protocol::ProgramDumpBankAt);
+            const int program = at(m, VUD_Protocol::ProgramDumpProgramAt);
             VUD_FileL_Module::SetRawRecord(programs_[size_t(bank)][size_t(program)], VUD_Zip::UnPackData(m));
             ++counts_[size_t(bank)];
         } else if (IsPlayList(m)) {

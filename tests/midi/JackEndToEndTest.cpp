@@ -1,5 +1,6 @@
 #include "ProtocolFakes.h"
 #include "sim/jack/JackLink.h"
+#include "midi/VUD_Protocol.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/AtomicFile.h"
@@ -53,7 +54,32 @@ protected:
         return false;
     }
 
+    // A switch of the instrument process, or bytes for it to send (see SimJackMain.cpp).
+    static void tellInstrument(int what, const QByteArray& body)
+    {
+        MIDI_Module::Send_sysex(QByteArray("\xF0\x7D", 2) + char(what) + body + char(0xF7));
+    }
+    static void instrumentSends(const char* hexBytes)
+    {
+        QByteArray halves;
+        for (char c : QByteArray::fromHex(hexBytes))
+            halves.append(char(uchar(c) >> 4)).append(char(uchar(c) & 0x0F));
+        tellInstrument(2, halves);
+    }
+    // Records every message the dispatcher of the instrument port is handed.
+    void recordHanded()
+    {
+        platform::MidiClient::instance().backend().setReceiver(
+            [this](platform::MidiInPort port, const QByteArray& message) {
+                if (port == platform::MidiInPort::Instrument) {
+                    handed << message;
+                    MIDI_OSX_Module::InPortRead(message);
+                }
+            });
+    }
+
     QString simClient;
+    QList<QByteArray> handed;
 };
 
 TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
@@ -88,6 +114,61 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
         },
         connected));
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 55);
+    EXPECT_FALSE(Declarations::GONOT);
+}
+
+// The instrument sends its edit buffer in two pieces with F8 and FE between them. RtMidi's JACK
+// input folded them into one 1178-byte message, taken as a program dump for the slot that
+// packed bytes named.
+TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEditBufferDump)
+{
+    recordHanded();
+    // Packed, these first bytes give bytes 4-5 of the dump 00 3C: U1 P61 if read as a slot.
+    tellInstrument(3, QByteArray("\x3C\0\0\0\0\0\0", 7));
+    tellInstrument(1, QByteArray(1, char(2)));
+    auto slot = std::make_shared<P2_program>();
+    slot->SetData(record("U1 P61 OF MINE"));
+    Declaration_Module::SetP2_PROG(0, 60, slot);
+    Program_Module::Cur_SBn = 2;
+    Program_Module::Cur_SPr = 9;
+
+    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); },
+                         [] { return Declaration_Module::offline; }));
+    tellInstrument(1, QByteArray(1, char(1))); // whole replies again
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(0), 0x3C);
+    EXPECT_EQ(Declaration_Module::P2_PROG(0, 60), slot);
+    EXPECT_EQ(slot->Data(), record("U1 P61 OF MINE")) << "the bank slot is untouched";
+    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Program_Module::Cur_SPr, 9);
+    EXPECT_TRUE(handed.contains(QByteArray("\xF8", 1)));
+    EXPECT_TRUE(handed.contains(QByteArray("\xFE", 1)));
+    int dumps = 0;
+    for (const QByteArray& m : std::as_const(handed))
+        if (m.startsWith(QByteArray("\xF0\x01\x2C\x03", 4))) {
+            ++dumps;
+            EXPECT_EQ(m.size(), VUD_Protocol::EditBufferDumpSize);
+        }
+    EXPECT_GE(dumps, 1);
+}
+
+// A SysEx message that never ends, then four controllers in running status in one event: RtMidi's
+// JACK input held everything back until some event ended in F7.
+TEST_F(JackEndToEnd, ACutSysexIsDroppedAndRunningStatusIsUnpacked)
+{
+    ASSERT_EQ(Vir2Module::PAMP(2), 8) << "NRPN 2 is oscillator 1's level";
+    tellInstrument(3, QByteArray("\x3C\0\0\0\0\0\0", 7)); // known in its edit buffer
+    Declaration_Module::EVL_EDIT().SetByte(8, 0);
+    ASSERT_TRUE(askUntil(
+        [] {
+            instrumentSends("F0012C06");
+            instrumentSends("B06300620206002611");
+        },
+        [] { return Declaration_Module::EVL_EDIT().Byte(8) == 17; }));
+    // A whole message after the cut one is taken.
+    instrumentSends("F0012C06");
+    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); },
+                         [] { return Declaration_Module::offline; }));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(0), 0x3C) << "the instrument's edit buffer";
     EXPECT_FALSE(Declarations::GONOT);
 }
 

@@ -173,6 +173,34 @@ TEST_F(MidiPorts, SendOperationsLeaveWholeThroughTheQueue)
     EXPECT_EQ(midi.sentWithTimes()[1].atMs, 100) << "300 bytes in 3-byte pieces";
 }
 
+TEST_F(MidiPorts, DeactivatingTheOutputKeepsSendingToItsDestination)
+{
+    midi.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("Other", "MIDI In")});
+    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_Module::MIDI_OUT_NUMBER = 1;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+
+    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Other:MIDI In");
+    ASSERT_TRUE(MIDI_OSX_Module::currentDest().has_value());
+    EXPECT_EQ(MIDI_OSX_Module::currentDest()->model, "Other");
+
+    MIDI_OSX_Module::MSBMIDIActionOutCC(0xB0, 0x63, 0);
+    MIDI_OSX_Module::MSBMIDIActionOutSYX(bytesFromHex("F0012C06F7"));
+    midi.flush();
+    ASSERT_EQ(midi.sentWithTimes().size(), 2);
+    for (const auto& sent : midi.sentWithTimes())
+        EXPECT_EQ(sent.destination, 1) << hex(sent.bytes).toStdString();
+
+    // The next activation decides again.
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_OSX_Module::MSBMIDIActionOutPR(0xC0, 5);
+    midi.flush();
+    EXPECT_EQ(midi.sentWithTimes().last().destination, 0);
+}
+
 struct StartUpCase {
     const char* what;
     const char* file; // nullptr: no settings file

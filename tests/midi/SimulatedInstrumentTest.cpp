@@ -1,6 +1,6 @@
 #include "ProtocolFakes.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/VUD_Zip.h"
+#include "midi/VUD_Protocol.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
@@ -187,6 +187,167 @@ TEST_F(EndToEnd, PlayListsAndGlobalData)
     EXPECT_EQ(MIDI_Module::MakePlayListSysex().mid(4, 320), sim.playLists);
     EXPECT_EQ(grids.playListShown, 1);
     EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
+}
+
+} // namespace
+
+namespace {
+
+// Input as the services deliver it: RtMidi's JACK and ALSA inputs fold whatever arrives between
+// the pieces of a SysEx message into it, and keep gathering after a message cut short until some
+// event ends in F7. The editor reads every delivery by MIDI's rules.
+class MergedInput : public EndToEnd {
+protected:
+    MergedInput()
+    {
+        // What the dispatcher is handed, one call each.
+        midi.backend().setReceiver([this](platform::MidiInPort port, const QByteArray& message) {
+            if (port == platform::MidiInPort::Instrument) {
+                handed << message;
+                MIDI_OSX_Module::InPortRead(message);
+            }
+        });
+    }
+    void inject(const QByteArray& packet)
+    {
+        midi.backend().inject(platform::MidiInPort::Instrument, packet);
+    }
+    QList<QByteArray> handed;
+};
+
+int byteAt(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
+
+TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEditBufferDump)
+{
+    // Packed, the first seven record bytes give bytes 4-5 of the dump 00 3C: read as a program
+    // dump, they would name U1 P61.
+    sim.editBuffer.replace(0, 7, QByteArray("\x3C\0\0\0\0\0\0", 7));
+    const QByteArray dump = Sim::editBufferDump(sim.editBuffer);
+    ASSERT_EQ(byteAt(dump, 4), 0);
+    ASSERT_EQ(byteAt(dump, 5), 60);
+    auto slot = std::make_shared<P2_program>();
+    slot->SetData(sim.banks[0][60]);
+    Declaration_Module::SetP2_PROG(0, 60, slot);
+    const QByteArray slotBefore = slot->Data();
+    Program_Module::Cur_SBn = 2;
+    Program_Module::Cur_SPr = 9;
+
+    const QByteArray realTime = bytesFromHex("F8FE");
+    const qsizetype half = dump.size() / 2;
+    const QByteArray merged = dump.left(half) + realTime + dump.mid(half);
+    ASSERT_EQ(merged.size(), VUD_Protocol::ProgramDumpSize);
+
+    struct Delivery {
+        const char* what;
+        std::function<void()> deliver;
+    } const deliveries[] = {
+        {"folded into one packet", [&] { inject(merged); }},
+        {"as packets of their own",
+         [&] {
+             sim.sysexPackets = 2;
+             sim.betweenPieces = realTime;
+             VUD_MIDI_Module::Dump_Reqest(6, 0, 0);
+             settle();
+         }},
+    };
+    for (const Delivery& d : deliveries) {
+        handed.clear();
+        Declaration_Module::EVL_EDIT().SetData(Declaration_Module::makeBasicProgram());
+        Declaration_Module::offline = false;
+        d.deliver();
+        EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("F8"), bytesFromHex("FE"), dump})) << d.what;
+        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer) << d.what;
+        EXPECT_EQ(Declaration_Module::P2_PROG(0, 60), slot) << d.what;
+        EXPECT_EQ(slot->Data(), slotBefore) << d.what << ": the bank slot is untouched";
+        EXPECT_EQ(Program_Module::Cur_SBn, 2) << d.what;
+        EXPECT_EQ(Program_Module::Cur_SPr, 9) << d.what;
+        EXPECT_TRUE(Declaration_Module::offline) << d.what << ": connected";
+    }
+}
+
+TEST_F(MergedInput, ADumpIsTakenOnlyWhenItsCommandAgreesWithItsLength)
+{
+    const QByteArray agreed = record("AGREES");
+    const QByteArray edit = Sim::editBufferDump(agreed);
+    const QByteArray program = Sim::programDump(1, 2, agreed);
+    auto withCommand = [](QByteArray m, char command) {
+        m[3] = command;
+        return m;
+    };
+    struct Case {
+        const char* what;
+        QByteArray message;
+        bool taken;
+    } const cases[] = {
+        {"edit-buffer dump", edit, true},
+        {"program dump", program, true},
+        {"edit-buffer command at a program dump's length", withCommand(program, 0x03), false},
+        {"program command at an edit-buffer dump's length", withCommand(edit, 0x02), false},
+        {"edit-buffer dump with two more bytes", edit.left(20) + "\x01\x02" + edit.mid(20), false},
+    };
+    for (const Case& c : cases) {
+        Declaration_Module::resetForTests();
+        const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+        inject(c.message);
+        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data() == agreed, c.taken) << c.what;
+        if (!c.taken) {
+            EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before) << c.what;
+            for (int b = 0; b < 8; ++b)
+                for (int p = 0; p < 99; ++p)
+                    if (const P2_programPtr slot = Declaration_Module::P2_PROG(b, p)) {
+                        EXPECT_NE(slot->Data(), agreed) << c.what << " in " << b << "/" << p;
+                    }
+        }
+    }
+}
+
+TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
+{
+    for (int b = 0; b < 2; ++b) {
+        auto stored = std::make_shared<P2_program>();
+        stored->SetData(sim.banks[size_t(b)][5]);
+        Declaration_Module::SetP2_PROG(b, 5, stored);
+    }
+    const QByteArray cut = bytesFromHex("F0012C06");
+    const QByteArray dump = Sim::editBufferDump(sim.editBuffer);
+
+    // Folded: what followed the cut message arrives with it once some event ends in F7.
+    inject(cut + bytesFromHex("B02001C005") + dump);
+    EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("B02001"), bytesFromHex("C005"), dump}));
+    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer) << "the dump sent again is taken";
+
+    // Delivered packet by packet: the next status byte ends the cut message; data bytes that
+    // follow a cut message or a whole one belong to nothing.
+    handed.clear();
+    inject(cut);
+    inject(bytesFromHex("B02000"));
+    inject(bytesFromHex("F00102F7"));
+    inject(bytesFromHex("0203F7"));
+    EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("B02000"), bytesFromHex("F00102F7")}));
+    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    EXPECT_EQ(editName(), "SIM U1 P06");
+    EXPECT_FALSE(Declarations::GONOT);
+}
+
+TEST_F(MergedInput, RunningStatusInOnePacketChangesTheParameterSent)
+{
+    ASSERT_EQ(Vir2Module::PAMP(2), 8) << "NRPN 2 is oscillator 1's level";
+    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    // Through the input port, and handed to the dispatcher as one packet.
+    for (const bool direct : {false, true}) {
+        Declaration_Module::EVL_EDIT().SetData(before);
+        const QByteArray packet = bytesFromHex("B06300620206002611");
+        if (direct)
+            MIDI_Module::SysexFilter(packet);
+        else
+            inject(packet);
+        QByteArray expected = before;
+        expected[8] = char(17);
+        EXPECT_EQ(hex(Declaration_Module::EVL_EDIT().Data()), hex(expected)) << (direct ? "direct" : "port");
+    }
+    EXPECT_TRUE(sim.received.isEmpty()) << "nothing echoed";
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "editor/panels/SequencerPane.h"
 #include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
+#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -240,20 +241,11 @@ bool EditACon::isProgramContent(const QByteArray& content)
     const qsizetype n = content.size();
     if (n == 1024 || n == 1025)
         return true; // a raw record (the reader decides what it makes of it)
-    if (n < 1176 || n > 1179)
+    if (n < VUD_Protocol::EditBufferDumpSize || n > VUD_Protocol::ProgramDumpSize + 1)
         return false;
-    const qsizetype start = content.indexOf(char(0xF0));
-    if (start < 0 || start + 3 >= n)
-        return false;
-    if (quint8(content.at(start + 1)) != 0x01 || quint8(content.at(start + 2)) != 0x2C)
-        return false;
-    const int command = quint8(content.at(start + 3));
-    const qsizetype length = command == 0x03 ? 1176 : command == 0x02 ? 1178 : 0;
-    if (length == 0)
-        return false;
-    const qsizetype end = start + length - 1;
-    // The dump's F7 must be the first one the reader comes to.
-    return end < n && content.indexOf(char(0xF7), 14) == end;
+    // The dump is the first message the reader comes to.
+    const VUD_Protocol::Kind kind = VUD_Protocol::classify(VUD_Protocol::firstMessage(content));
+    return kind == VUD_Protocol::Kind::EditBufferDump || kind == VUD_Protocol::Kind::ProgramDump;
 }
 
 bool EditACon::Event_DropObject(const QString& path)

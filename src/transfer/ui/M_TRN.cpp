@@ -4,6 +4,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module_midi.h"
 #include "midi/VUD_Format.h"
+#include "midi/VUD_Protocol.h"
 #include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/P2_program.h"
@@ -162,8 +163,8 @@ void M_TRN::Timer1_Action()
         return;
     }
     const QByteArray dump = queue[TRNINcR - 1];
-    const int bank = at(dump, 4);
-    const int program = at(dump, 5);
+    const int bank = at(dump, VUD_Protocol::ProgramDumpBankAt);
+    const int program = at(dump, VUD_Protocol::ProgramDumpProgramAt);
     QString slot;
     if (type == 10) {
         slot = Declaration_Module::FormatPrg(bank, program);

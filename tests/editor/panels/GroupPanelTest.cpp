@@ -4,6 +4,7 @@
 #include "PanelFixture.h"
 #include "sim/SimulatedInstrument.h"
 #include "midi/VUD_MIDI_Module.h"
+#include "midi/VUD_Protocol.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(GroupPanel, PasteRestoresTheGroupKeepsOtherEditsAndSendsOneDump)
 
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1) << "one edit-buffer dump and no parameter change";
-    ASSERT_EQ(out.first().size(), VUD_Zip::EditBufferDumpSize);
+    ASSERT_EQ(out.first().size(), VUD_Protocol::EditBufferDumpSize);
     EXPECT_TRUE(out.first().startsWith(QByteArray("\xF0\x01\x2C\x03", 4)));
     const QByteArray record = VUD_Zip::UnPackData(out.first());
     EXPECT_EQ(quint8(record.at(ShapeMod1)), shapeModBefore);
@@ -157,7 +158,7 @@ TEST_F(GroupPanel, ResetTakesTheGroupFromTheCurrentBankSlot)
     EXPECT_EQ(edit().Byte(Cutoff1), 101);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out.first().size(), VUD_Zip::EditBufferDumpSize);
+    EXPECT_EQ(out.first().size(), VUD_Protocol::EditBufferDumpSize);
 }
 
 TEST_F(GroupPanel, AHiddenEntryTakesNoClick)

@@ -2,7 +2,7 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/VUD_Zip.h"
+#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "params/Vir2Module.h"
 #include "platform/Clock.h"
@@ -155,9 +155,13 @@ void SimulatedInstrument::reply(QByteArray message)
     }
     const int pieces = std::max(1, std::min<int>(sysexPackets, int(message.size())));
     const qsizetype step = (message.size() + pieces - 1) / pieces;
-    for (qsizetype from = 0; from < message.size(); from += step)
-        emitPacket(message.mid(from, step),
-                   replyDelayMs + (dinSpeed ? qint64(std::ceil(wireMs(message.size()))) : 0));
+    const qint64 delayMs = replyDelayMs + (dinSpeed ? qint64(std::ceil(wireMs(message.size()))) : 0);
+    for (qsizetype from = 0; from < message.size(); from += step) {
+        if (from > 0)
+            for (char realTime : std::as_const(betweenPieces))
+                emitPacket(QByteArray(1, realTime), delayMs);
+        emitPacket(message.mid(from, step), delayMs);
+    }
 }
 
 void SimulatedInstrument::receive(const QByteArray& message)
@@ -191,11 +195,11 @@ void SimulatedInstrument::receive(const QByteArray& message)
             reply(deviceHeader + char(0x5C) + playLists + char(0xF7));
             break;
         case 0x02:
-            if (message.size() == VUD_Zip::ProgramDumpSize && at(message, 4) < 8 && at(message, 5) < 99)
+            if (message.size() == VUD_Protocol::ProgramDumpSize && at(message, 4) < 8 && at(message, 5) < 99)
                 banks[size_t(at(message, 4))][size_t(at(message, 5))] = VUD_Zip::UnPackData(message);
             break;
         case 0x03:
-            if (message.size() == VUD_Zip::EditBufferDumpSize)
+            if (message.size() == VUD_Protocol::EditBufferDumpSize)
                 editBuffer = VUD_Zip::UnPackData(message);
             break;
         case 0x5C:

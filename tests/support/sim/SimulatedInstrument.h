@@ -78,8 +78,9 @@ public:
     Replies replies = Replies::Normal;
     qint64 replyDelayMs = 0; // a slow instrument answers after this long
     int sysexPackets = 1;    // SysEx replies arrive split into this many packets
-    int dropReplies = 0;     // the next this many replies are lost on the way, then all arrive
-    bool dinSpeed = false;   // a reply takes its time on a 31,250-baud cable (10 bits a byte)
+    QByteArray betweenPieces; // real-time bytes sent between those pieces, each a packet of its own
+    int dropReplies = 0;      // the next this many replies are lost on the way, then all arrive
+    bool dinSpeed = false;    // a reply takes its time on a 31,250-baud cable (10 bits a byte)
 
     // Milliseconds a message of this many bytes takes on a MIDI cable.
     static double wireMs(qsizetype bytes) { return double(bytes) * 10.0 / 31.25; }

@@ -3,6 +3,12 @@
 // virtual output port "MIDI Out". It answers the editor as SimulatedInstrument does and prints
 // "ready" once both ports exist.
 //
+// The tests set its switches and play it over MIDI, with SysEx of the maker ID for
+// non-commercial use (7D), which the editor never sends:
+//   F0 7D 01 n F7          SysEx replies leave in n pieces, with F8 and FE between the pieces
+//   F0 7D 02 <halves> F7   sends the bytes given as 4-bit halves (high first) as one event
+//   F0 7D 03 <7 bytes> F7  the first seven bytes of its edit buffer
+//
 // Usage: vir2sim_jack <client name> [seconds to live]
 
 #include "params/Vir2Module.h"
@@ -30,6 +36,34 @@ struct Link {
     SimulatedInstrument* sim = nullptr;
 };
 
+// A switch set by a test; false for anything else.
+bool control(SimulatedInstrument& sim, const QByteArray& m)
+{
+    if (m.size() < 4 || uchar(m.at(0)) != 0xF0 || uchar(m.at(1)) != 0x7D || uchar(m.back()) != 0xF7)
+        return false;
+    const QByteArray body = m.mid(3, m.size() - 4);
+    switch (m.at(2)) {
+    case 0x01:
+        sim.sysexPackets = body.isEmpty() ? 1 : int(body.at(0));
+        sim.betweenPieces = sim.sysexPackets > 1 ? QByteArray("\xF8\xFE", 2) : QByteArray();
+        break;
+    case 0x02: {
+        QByteArray bytes;
+        for (qsizetype i = 0; i + 1 < body.size(); i += 2)
+            bytes.append(char((body.at(i) << 4) | (body.at(i + 1) & 0x0F)));
+        sim.sendRaw(bytes);
+        break;
+    }
+    case 0x03:
+        if (body.size() == 7)
+            sim.editBuffer.replace(0, 7, body);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
 void onMessage(double, std::vector<unsigned char>* message, void* user)
 {
     if (!message || message->empty())
@@ -40,7 +74,8 @@ void onMessage(double, std::vector<unsigned char>* message, void* user)
         link->receiver,
         [sim = link->sim, bytes] {
             std::fprintf(stderr, "in  %4d %s\n", int(bytes.size()), bytes.left(8).toHex(' ').constData());
-            sim->receive(bytes);
+            if (!control(*sim, bytes))
+                sim->receive(bytes);
         },
         Qt::QueuedConnection);
 }
