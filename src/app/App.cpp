@@ -6,6 +6,7 @@
 #include "app/ModuleNew.h"
 #include "app/Pref_Module.h"
 #include "app/SettingsFile.h"
+#include "banks/QSnapShots.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/ColClass.h"
@@ -41,6 +42,9 @@ std::vector<std::pair<QString, QuitSave>> extraSaves;
 qint64 lastX = 0;
 qint64 lastY = 0;
 qint64 lastTicks = 0;
+// No press is kept yet (start-up) or the last one completed a double-click: the next press is a
+// first press wherever it lands, however soon after start-up it comes.
+bool pressKept = false;
 std::function<qint64()> tickSource;
 
 constexpr qint64 DoubleClickTicks = 30;
@@ -132,6 +136,11 @@ void Event_Open(const StartHooks& hooks)
         // The edit-buffer request needs no window: it is the MIDI layer's own.
         CommandTargets::setHandler(CommandTargets::Target::RequestEditBuffer,
                                    [](CommandTargets::Call&) { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); });
+        // Neither does a snapshot: the snapshot list keeps a copy of the edit buffer, whether or
+        // not its window was ever opened.
+        CommandTargets::setHandler(CommandTargets::Target::AddSnapshot, [](CommandTargets::Call&) {
+            QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT());
+        });
     });
 }
 
@@ -220,13 +229,15 @@ bool Preference_File_Save_Bin(const QString& name, const QByteArray& block)
 bool is_DoubleClick(int x, int y)
 {
     const qint64 now = ticksNow();
-    if (now - lastTicks < DoubleClickTicks && x > lastX - 2 && x < lastX + 2 && y > lastY - 2
+    if (pressKept && now - lastTicks < DoubleClickTicks && x > lastX - 2 && x < lastX + 2 && y > lastY - 2
         && y < lastY + 2) {
         lastX = -100;
         lastY = -100;
         lastTicks = 0;
+        pressKept = false;
         return true;
     }
+    pressKept = true;
     lastX = x;
     lastY = y;
     lastTicks = ticksNow();
@@ -265,6 +276,7 @@ void resetForTests()
     banksLoaded = false;
     extraSaves.clear();
     lastX = lastY = lastTicks = 0;
+    pressKept = false;
     tickSource = nullptr;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/UserNotice.h"
 
+#include <QPointer>
+
+class MesQ;
+
 // What the user sees of core code's notices and questions: the application's message box
 // (ZZZZZ::MOKBox), with only OK for a notice and the buttons asked for a question. The
 // application installs one at start-up with platform::UserNotice::install.
@@ -8,4 +12,13 @@ class DialogNotice : public platform::UserNotice {
 public:
     void Notice(const QString& text) override;
     int Question(const QString& text, bool showCancel, bool showOK, bool showNO) override;
+    // The same box with only OK, shown without a modal loop; while it is on screen a new text
+    // replaces its text, so a burst of messages gives one box. OK closes it.
+    void Inform(const QString& text) override;
+
+    // The box Inform shows, while it is on screen (null otherwise).
+    MesQ* informBox() const;
+
+private:
+    QPointer<MesQ> informBox_;
 };

@@ -5,9 +5,20 @@
 #include "model/Declaration_Module.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+// The design: the text area at (7, 5), 316 x 48, the buttons 6 pixels below it.
+constexpr int TextLeft = 7, TextTop = 5, TextWidth = 316, TextHeight = 48;
+constexpr int ButtonGap = 6, ButtonHeight = 20, BottomMargin = 9;
+// Room kept free above the first and below the last line, so no glyph touches the edge.
+constexpr int TextMargin = 2;
+} // namespace
 
 MesQ::MesQ(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -17,7 +28,7 @@ MesQ::MesQ(QWidget* parent)
     setSizeGripEnabled(false);
 
     Label = new QLabel(QStringLiteral("-"), this);
-    Label->setGeometry(7, 5, 316, 48);
+    Label->setGeometry(TextLeft, TextTop, TextWidth, TextHeight);
     Label->setAlignment(Qt::AlignCenter);
     Label->setWordWrap(true);
     Label->setFont(PanelLook::font(QStringLiteral("System"), 12));
@@ -42,6 +53,21 @@ MesQ::MesQ(QWidget* parent)
     setTabOrder(cmdOK[2], cmdOK[1]);
 }
 
+void MesQ::setText(const QString& text)
+{
+    Label->setText(text);
+    // The height the wrapped text takes at the label's width, by the label's own font metrics.
+    const QRect needed = QFontMetrics(Label->font())
+                             .boundingRect(QRect(0, 0, TextWidth, 100000),
+                                           int(Qt::AlignCenter | Qt::TextWordWrap), text);
+    const int height = std::max(TextHeight, needed.height() + 2 * TextMargin);
+    Label->setGeometry(TextLeft, TextTop, TextWidth, height);
+    const int buttonsTop = TextTop + height + ButtonGap;
+    for (QPushButton* b : cmdOK)
+        b->move(b->x(), buttonsTop);
+    setFixedSize(width(), buttonsTop + ButtonHeight + BottomMargin);
+}
+
 void MesQ::cmdOK_Action(int button)
 {
     answer_ = button;
@@ -55,7 +81,7 @@ void MOKBox(const QString& text, bool showCancel, bool showOK, bool showNO)
     // Each question gets a fresh window, closed by its answer.
     QPointer<MesQ> box = new MesQ(QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose, false);
-    box->Label->setText(text);
+    box->setText(text);
     box->cmdOK[0]->setVisible(showCancel);
     box->cmdOK[1]->setVisible(showOK);
     box->cmdOK[2]->setVisible(showNO);

@@ -7,7 +7,8 @@ class QLabel;
 class QPushButton;
 
 // The window of the three-answer message box: a fixed 327 x 88 dialog titled "Tavrin" with the
-// question above the buttons "&Cancel", "&NO" and "&OK" (the default), in that tab order.
+// question above the buttons "&Cancel", "&NO" and "&OK" (the default), in that tab order. A text
+// of more lines than the 48-pixel text area holds makes the box taller, never cut.
 class MesQ : public QDialog {
     Q_OBJECT
 public:
@@ -18,6 +19,9 @@ public:
     QLabel* Label = nullptr;
     // Indexed by answer: 0 "&Cancel", 1 "&OK", 2 "&NO".
     std::array<QPushButton*, 3> cmdOK{};
+
+    // Shows text (word-wrapped, centred) and fits the box's height to it by its font metrics.
+    void setText(const QString& text);
 
     // The action of all three buttons: keeps the button's index as the answer and closes.
     void cmdOK_Action(int button);

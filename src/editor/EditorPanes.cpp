@@ -4,6 +4,7 @@
 #include "editor/EditStrip.h"
 #include "editor/GeneratorPane.h"
 #include "editor/panels/EditACon.h"
+#include "generator/ui/SndMutCont.h"
 
 
 namespace EditorPanes {
@@ -26,7 +27,7 @@ EditStrip* makeEditStrip(QWidget* parent) { return strip_ ? strip_(parent) : new
 QWidget* makeBankPane(QWidget* parent) { return bank_ ? bank_(parent) : new PRBK_cont(parent); }
 GeneratorPane* makeGeneratorPane(QWidget* parent)
 {
-    return generator_ ? generator_(parent) : new GeneratorPane(parent);
+    return generator_ ? generator_(parent) : new SndMutCont(parent);
 }
 GeneratorPane* makeMorpherPane(QWidget* parent)
 {

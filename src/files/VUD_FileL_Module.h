@@ -63,11 +63,23 @@ inline constexpr char BackupSuffix[] = ".bak";
 QByteArray GET_DATA_FROM_FILE(const QByteArray& startMarker, const QByteArray& endMarker,
                               const QByteArray& content);
 
-// The payload of a section of whole program records. As GET_DATA_FROM_FILE, except that when
-// that payload is not a whole number of records (the end-marker text inside a record, a
-// program named "<Vuzez12 Data" for instance, would cut the section short) the end marker is
-// looked for at record boundaries behind the start marker, and the first one found ends the
-// payload. Without one the payload of GET_DATA_FROM_FILE stands.
+// A section of whole program records as a reader finds it.
+struct RecordSectionRead {
+    QByteArray payload; // every byte that can be read as records (whole records of it count)
+    bool whole = false; // the file is exactly such a section: nothing of it is left unread
+};
+
+// The section of whole program records that starts at the content's first start marker. The
+// section ends at an end marker a whole number of 1024-byte records behind the start marker
+// where no further whole record could begin (what follows is shorter than a record: the end of
+// the file, or a short section such as the play lists); an end marker at the start of a record
+// inside the section (a record whose first 13 bytes spell it) is record data, not the end. The
+// content is whole when that marker closes it. Anything else is damaged (whole false): the
+// payload then runs to the end of the content (without a closing end marker, if any), so no
+// record that can be read is lost. No start marker: nothing.
+RecordSectionRead ReadRecordSection(const QByteArray& startMarker, const QByteArray& endMarker,
+                                    const QByteArray& content);
+// ReadRecordSection's payload.
 QByteArray RecordSection(const QByteArray& startMarker, const QByteArray& endMarker,
                          const QByteArray& content);
 
@@ -139,10 +151,12 @@ void UpdateBanks(int bank);
 
 // --- template sets and files ---
 
-// Append one template per whole record of the content's section to the set.
-void Load_Sequencer_Templates(const QByteArray& content);
+// Append one template per whole record of the content's section to the set (every record that
+// can be read, also of a damaged file). True when the content was whole (ReadRecordSection):
+// otherwise the file holds more than the set will write back and is kept before it is replaced.
+bool Load_Sequencer_Templates(const QByteArray& content);
 void Load_Sequencer_Templates_Data(const QByteArray& payload);
-void Load_Flt_Templates(const QByteArray& content);
+bool Load_Flt_Templates(const QByteArray& content);
 void Load_Flt_Templates_Data(const QByteArray& payload);
 // The template file content of each set (the two markers alone for an empty set).
 QByteArray Save_Sequencer_Templates();
@@ -196,8 +210,9 @@ bool Load_Program_Single_to_Lib(const QByteArray& content);
 
 // Files every whole record of the content's library section in the category of its byte 377
 // (a byte above 25 files it under 0 and is written back as 0). True when the section held at
-// least one byte and every record was filed; false when there was no section, or when a
-// category was full (what was filed before stays, the user is told).
+// least one byte, was whole (ReadRecordSection) and every record was filed; false when there
+// was no section, when the file is damaged (every record that could be read is filed), or when
+// a category was full (what was filed before stays, the user is told).
 bool Load_Library_File(const QByteArray& content);
 // Files the program dumps of a SysEx content in the library after asking "Sort bank programs
 // into corresponding library categories?": OK each into its own category, NO each into the

@@ -22,21 +22,39 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray& startMarker, const QByteArray& e
     return content.mid(first, e - first);
 }
 
+RecordSectionRead ReadRecordSection(const QByteArray& startMarker, const QByteArray& endMarker,
+                                    const QByteArray& content)
+{
+    RecordSectionRead read;
+    if (startMarker.isEmpty() || endMarker.isEmpty())
+        return read;
+    const qsizetype s = content.indexOf(startMarker);
+    if (s < 0)
+        return read;
+    const qsizetype first = s + startMarker.size();
+    // The last record boundary an end marker fits behind. A marker there that cannot begin a
+    // whole record closes the section; at the very end of the content it closes the file.
+    const qsizetype room = content.size() - endMarker.size() - first;
+    if (room >= 0) {
+        const qsizetype end = first + room / RecordSize * RecordSize;
+        if (content.size() - end < RecordSize && content.sliced(end, endMarker.size()) == endMarker) {
+            read.payload = content.mid(first, end - first);
+            read.whole = end + endMarker.size() == content.size();
+            return read;
+        }
+    }
+    // Damaged: everything behind the start marker may hold records, up to a closing end marker
+    // when there is one.
+    const qsizetype closing = content.size() - endMarker.size();
+    const qsizetype end = closing >= first && content.endsWith(endMarker) ? closing : content.size();
+    read.payload = content.mid(first, end - first);
+    return read;
+}
+
 QByteArray RecordSection(const QByteArray& startMarker, const QByteArray& endMarker,
                          const QByteArray& content)
 {
-    const QByteArray payload = GET_DATA_FROM_FILE(startMarker, endMarker, content);
-    if (payload.size() % RecordSize == 0)
-        return payload;
-    const qsizetype s = content.indexOf(startMarker);
-    if (s < 0)
-        return payload;
-    const qsizetype first = s + startMarker.size();
-    for (qsizetype end = first; end + endMarker.size() <= content.size(); end += RecordSize) {
-        if (content.sliced(end, endMarker.size()) == endMarker)
-            return content.mid(first, end - first);
-    }
-    return payload;
+    return ReadRecordSection(startMarker, endMarker, content).payload;
 }
 
 QByteArray Frame(const QByteArray& startMarker, const QByteArray& payload, const QByteArray& endMarker)

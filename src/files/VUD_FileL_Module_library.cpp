@@ -42,9 +42,9 @@ void redisplayLibrary()
     PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
 }
 
-QByteArray libraryPayload(const QByteArray& content)
+RecordSectionRead librarySection(const QByteArray& content)
 {
-    return RecordSection(marker(LibraryStart), marker(LibraryEnd), content);
+    return ReadRecordSection(marker(LibraryStart), marker(LibraryEnd), content);
 }
 
 } // namespace
@@ -116,10 +116,12 @@ bool Load_Program_Single_to_Lib(const QByteArray& content)
 
 bool Load_Library_File(const QByteArray& content)
 {
-    const QByteArray payload = libraryPayload(content);
+    const RecordSectionRead section = librarySection(content);
+    const QByteArray& payload = section.payload;
     if (payload.isEmpty())
         return false;
-    bool complete = true;
+    // A damaged file gives every record that can be read, and counts as not loaded completely.
+    bool complete = section.whole;
     for (const QByteArray& record : WholeRecords(payload)) {
         P2_program program;
         program.SetData(record);
@@ -170,7 +172,7 @@ bool Load_LibrarySysex_File(const QByteArray& content)
 
 bool Load_Snap_File(const QByteArray& content)
 {
-    const QByteArray payload = libraryPayload(content);
+    const QByteArray payload = librarySection(content).payload;
     if (payload.isEmpty())
         return false;
     P2_program work;
@@ -221,10 +223,9 @@ void PreLoad_Lib()
     if (content.size() < LibraryFileThreshold)
         return;
     const bool changedBefore = PROG_Lib_Module::LibraryChanged();
-    // Bytes behind the last whole record are not loaded: the file held more than the library
-    // will write back.
-    const bool wholeRecords = libraryPayload(content).size() % RecordSize == 0;
-    const bool complete = Load_Library_File(content) && wholeRecords;
+    // A file that is not exactly its section of whole records held more than the library will
+    // write back.
+    const bool complete = Load_Library_File(content);
     PROG_Lib_Module::SetLibraryChanged(changedBefore);
     if (!complete) {
         libraryFile.damaged = true;

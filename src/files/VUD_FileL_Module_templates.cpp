@@ -26,9 +26,11 @@ QByteArray templateFile(const char* start, const char* end, const std::vector<P2
 
 } // namespace
 
-void Load_Sequencer_Templates(const QByteArray& content)
+bool Load_Sequencer_Templates(const QByteArray& content)
 {
-    Load_Sequencer_Templates_Data(RecordSection(marker(SeqTemplStart), marker(SeqTemplEnd), content));
+    const RecordSectionRead section = ReadRecordSection(marker(SeqTemplStart), marker(SeqTemplEnd), content);
+    Load_Sequencer_Templates_Data(section.payload);
+    return section.whole;
 }
 
 void Load_Sequencer_Templates_Data(const QByteArray& payload)
@@ -36,9 +38,11 @@ void Load_Sequencer_Templates_Data(const QByteArray& payload)
     appendTemplates(Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count, payload);
 }
 
-void Load_Flt_Templates(const QByteArray& content)
+bool Load_Flt_Templates(const QByteArray& content)
 {
-    Load_Flt_Templates_Data(RecordSection(marker(FltTemplStart), marker(FltTemplEnd), content));
+    const RecordSectionRead section = ReadRecordSection(marker(FltTemplStart), marker(FltTemplEnd), content);
+    Load_Flt_Templates_Data(section.payload);
+    return section.whole;
 }
 
 void Load_Flt_Templates_Data(const QByteArray& payload)

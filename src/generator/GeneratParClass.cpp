@@ -30,6 +30,7 @@ GeneratParClass::GeneratParClass()
       GF_MOMDAD(MomDadBytes, '\0')
 {
     Init_Generator();
+    mh_Kolory.fill(QColor(0, 0, 0));
 }
 
 bool GeneratParClass::included(qint64 row) const

@@ -3,6 +3,8 @@
 #include "params/MenuItem.h"
 
 #include <QByteArray>
+#include <QColor>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -19,6 +21,8 @@
 //
 // A parameter is addressed by its table row everywhere; GenPar_Inx turns the row into the
 // program byte. The rows are the same in every object and never change after construction.
+class QPainter;
+
 class GeneratParClass {
 public:
     // Sizes of the settings blocks.
@@ -94,6 +98,35 @@ public:
     // Both must be set and usable; otherwise the previous morph stays, the user is told why and
     // the result is false.
     bool Morph_Function();
+
+    // --- the morph graph (GeneratParClass_graph.cpp) ---
+    // One column per included row, three 4-pixel marks in the colour of the parameter's group:
+    // the row's byte in program A, in program B and in the step shown, each at the value's
+    // height from the top (bytes of parameters whose Max is 128 or more halved).
+    qint64 mh_Left = 0;
+    qint64 mh_Top = 0;
+    qint64 mh_Width = 0;
+    qint64 mh_Height = 0;
+    QImage mh_PPP_image;             // the graph is composed here, 32 bits per pixel
+    std::array<QColor, 257> mh_Kolory; // colour of each group code (black until initialised)
+    std::vector<qint64> mh_Par_MA;   // program A's marks, one per included row
+    std::vector<qint64> mh_Par_DA;   // program B's marks
+    std::vector<qint64> mh_Par_RA;   // the step's marks
+    std::vector<qint64> mh_Par_G;    // the parameter's group code
+    qint64 mh_Par_End = 0;           // last index of the four arrays
+    float mh_Spacer = 0.0f;          // column distance, and the width of every mark
+    // Records the area, makes a new picture of width x height and fills the colour table.
+    void mh_InitializeMe(qint64 left, qint64 top, qint64 width, qint64 height);
+    // Draws step `step` (0-100) of the current morph into g. Both programs and the step must be
+    // usable and the graph initialised; otherwise nothing changes, not even the arrays, and
+    // the result is false.
+    bool mh_SetGraph(QPainter& g, qint64 step);
+    // mh_Par_End from the arrays, mh_Spacer so that every column lies inside the picture.
+    void mh_SetParams();
+    // Marks into the picture and the picture into g; nothing with fewer than two columns.
+    void mh_PaintGraph(QPainter& g);
+    // The graph's background, "morphpic.png" (also the XY pad's ground): 607 x 170 pixels.
+    static void drawMorphBackground(QPainter& g, QSize size);
 
     // --- settings file (GeneratParClass_files.cpp) ---
 

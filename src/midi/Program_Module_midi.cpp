@@ -25,13 +25,14 @@ constexpr int LastProgram = 98;
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
 
 // A message too short to be a dump. The text is shown once the MIDI input has been handled, so
-// no question box runs inside the MIDI handler with the echo guard up.
+// no question box runs inside the MIDI handler with the echo guard up, and in a notice that does
+// not wait: a burst of such messages shows one box, not one modal box inside the other.
 void reportShort(const QByteArray& message)
 {
     const QString text = QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
                              .arg(message.size())
                              .arg(VUD_MIDI_Module::Display_Excl(message));
-    QTimer::singleShot(0, [text] { platform::tellUser(text); });
+    QTimer::singleShot(0, [text] { platform::informUser(text); });
 }
 
 bool receiveRunning()

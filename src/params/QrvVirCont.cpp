@@ -74,8 +74,9 @@ void QrvVirCont::setValue(int value, bool send)
     xValue = v;
     if (CntType == Vir2Module::KindKnob)
         KnobIndex = GetValueK(v);
-    // The text is that of the value given, so a value outside the range reads as what it is.
-    xCaption = Vir2Module::SndValDes(Param, value);
+    // The control shows what it can show: a byte outside the range (a received NRPN of 200 for
+    // a 0-127 parameter) reads as the limit, as the knob stands; the record keeps the byte.
+    xCaption = Vir2Module::SndValDes(Param, v);
     Paint();
     if (send)
         ModuleNew::SendParamChange(1, xIndex, Param, NRPN, value, true);

@@ -62,7 +62,8 @@ public:
     // Makes the entry a hidden one; nothing but index, caption, group, range and value is set.
     void Reserved(int index, int group, const QString& caption, int min, int max);
 
-    // Shows `value` (limited to Min..Max) and, with `send`, passes the value itself on.
+    // Shows `value` limited to Min..Max (frame and text alike) and, with `send`, passes the
+    // value itself on.
     void setValue(int value, bool send);
     // Passes chValue (limited to Min..Max) on when it differs from the value shown.
     void Send_Change();

@@ -5,8 +5,14 @@
 namespace platform {
 
 // Writes the whole file or nothing: the old file stays intact until the new one is complete.
-// Returns false and fills *error (when given) on failure.
+// Returns false and fills *error (when given) on failure: "Could not write "<path>": " and what
+// went wrong in words a user can act on (writeFailureReason).
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+// What a failed write of path means for the user, from the system's error number: the disk is
+// full, no permission, the file too large, the folder missing, ... An error number without its
+// own words gives the system's text (systemText) when that says more than "Unknown error".
+QString writeFailureReason(int errorNumber, const QString& path, const QString& systemText = QString());
 
 // Reads a whole file. Returns false and fills *error (when given) when it cannot be read.
 bool readWholeFile(const QString& path, QByteArray& data, QString* error = nullptr);

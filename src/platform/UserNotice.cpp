@@ -13,4 +13,6 @@ void UserNotice::install(UserNotice* notice) { installed = notice; }
 
 void tellUser(const QString& text) { UserNotice::current().Notice(text); }
 
+void informUser(const QString& text) { UserNotice::current().Inform(text); }
+
 } // namespace platform

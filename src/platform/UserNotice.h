@@ -14,6 +14,10 @@ public:
     virtual ~UserNotice() = default;
     // A message the user must see.
     virtual void Notice(const QString& text) { (void)text; }
+    // A message shown without waiting for the user: it returns at once and opens no modal loop,
+    // so it may be called while MIDI input is being handled. At most one such message is on
+    // screen: a new one replaces the text of the one shown. The default passes it to Notice.
+    virtual void Inform(const QString& text) { Notice(text); }
     // A modal question with the buttons "&Cancel", "&OK" (the default) and "&NO", each shown
     // as the flags say. Closing the box without a button answers Cancel.
     virtual int Question(const QString& text, bool showCancel, bool showOK, bool showNO)
@@ -30,5 +34,7 @@ public:
 
 // Shorthand for UserNotice::current().Notice(text).
 void tellUser(const QString& text);
+// Shorthand for UserNotice::current().Inform(text).
+void informUser(const QString& text);
 
 } // namespace platform

@@ -2,11 +2,13 @@
 
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
+#include "banks/QSnapShots.h"
 #include "editor/EditX.h"
 #include "editor/OLEDClass.h"
 #include "editor/TopFrame.h"
 #include "ui/ModalAnswerer.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QTest>
 
@@ -122,6 +124,33 @@ TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
     answers.clickButton("&Yes");
     EXPECT_TRUE(AppShell::requestQuit());
     EXPECT_TRUE(linesOf(readFile(appPath("vir2pro.ini"))).contains("Changed"));
+}
+
+TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
+{
+    QSnapShots::resetForTests();
+    start();
+    EditX* w = EditX::instance();
+    QAction* add = w->menuAction(QStringLiteral("SnapShotAddSnapshot"));
+    ASSERT_TRUE(add);
+    ASSERT_TRUE(add->isEnabled());
+
+    P2_program& edit = Declaration_Module::EVL_EDIT();
+    edit.SetNameA(QStringLiteral("First"));
+    add->trigger();
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 1);
+    const QByteArray first = edit.Data();
+    EXPECT_EQ(QSnapShots::SnapPrg[0]->Data(), first);
+
+    // The shortcut takes the same road; the snapshot is a copy the later edit does not reach.
+    edit.SetNameA(QStringLiteral("Second"));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 2);
+    EXPECT_EQ(QSnapShots::SnapPrg[0]->Data(), first);
+    EXPECT_EQ(QSnapShots::SnapPrg[1]->Data(), edit.Data());
+    QSnapShots::resetForTests();
 }
 
 TEST_F(AppShellTest, VoiceBringsTheMainWindowBack)

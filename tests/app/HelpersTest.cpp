@@ -6,6 +6,8 @@
 
 #include <QUrl>
 
+#include <utility>
+
 #include <stdexcept>
 
 namespace {
@@ -58,6 +60,20 @@ TEST_F(DoubleClickTest, TimeAndDistance)
         EXPECT_FALSE(App::is_DoubleClick(50, 60));
         ticks += c.later;
         EXPECT_EQ(App::is_DoubleClick(50 + c.dx, 60 + c.dy), c.isDouble) << c.later << " " << c.dx << " " << c.dy;
+    }
+}
+
+TEST_F(DoubleClickTest, FirstPressAfterStartUpIsNeverADoubleClick)
+{
+    // The tick counter starts with the application: a press near the origin within the first
+    // half second finds no press before it.
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, -1}, {-1, 1}}) {
+        App::resetForTests();
+        App::setTickSource([this] { return ticks; });
+        ticks = 10;
+        EXPECT_FALSE(App::is_DoubleClick(x, y)) << x << "," << y;
+        ticks += 5;
+        EXPECT_TRUE(App::is_DoubleClick(x, y)) << x << "," << y;
     }
 }
 

@@ -2,11 +2,13 @@
 #include "controls/DialogNotice.h"
 #include "controls/MOKBox.h"
 #include "controls/MesQ.h"
+#include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -151,6 +153,117 @@ TEST_F(MessageBoxTest, LongQuestionIsWrappedAndCentred)
     EXPECT_TRUE(wraps);
     EXPECT_TRUE(centred);
     EXPECT_EQ(Declaration_Module::OKSelect, 2);
+}
+
+namespace {
+
+// How many pixel rows of ink the text of a box's label shows, and whether the ink reaches the
+// label's top or bottom edge (where a text too tall for the label is cut).
+struct TextInk {
+    int rows = 0;
+    bool touchesEdge = false;
+};
+
+TextInk inkOf(const QImage& boxPicture, const QRect& label)
+{
+    const QRgb ground = boxPicture.pixel(label.left(), label.top());
+    auto isInk = [ground](QRgb c) {
+        return std::abs(qRed(c) - qRed(ground)) + std::abs(qGreen(c) - qGreen(ground))
+                   + std::abs(qBlue(c) - qBlue(ground)) > 90;
+    };
+    TextInk ink;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+        bool row = false;
+        for (int x = label.left(); x <= label.right() && !row; ++x)
+            row = isInk(boxPicture.pixel(x, y));
+        if (row) {
+            ++ink.rows;
+            ink.touchesEdge = ink.touchesEdge || y == label.top() || y == label.bottom();
+        }
+    }
+    return ink;
+}
+
+// The ink rows of text drawn without any limit, as the label would draw it.
+int inkRowsUncut(const QString& text, const QFont& font, int width)
+{
+    QImage image(width, 2000, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(0, 0, width, 2000), int(Qt::AlignCenter | Qt::TextWordWrap), text);
+    p.end();
+    return inkOf(image, image.rect()).rows;
+}
+
+} // namespace
+
+TEST_F(MessageBoxTest, NoLineOfALongTextIsCutOff)
+{
+    const QString texts[] = {
+        QStringLiteral("Nothing to save."),
+        QStringLiteral("These files could not be saved and keep what they held before:\n\nvir2k.dat: "
+                       "Could not write \"/home/user/.local/share/vir2/vir2k.dat\": the disk is full. "
+                       "Make room on it (or choose another disk) and save again.\n\nQuit anyway?"),
+        QStringLiteral("Égypte\nJuggling gypsy lyrics\nQuiet typography\nÅngström yjpg"),
+    };
+    for (const QString& text : texts) {
+        ModalAnswerer answers;
+        TextInk shown;
+        int uncut = 0;
+        QSize size;
+        answers.handleModal([&](QWidget* w) {
+            auto* box = static_cast<MesQ*>(w);
+            const QImage picture = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            shown = inkOf(picture, box->Label->geometry());
+            uncut = inkRowsUncut(text, box->Label->font(), box->Label->width());
+            size = box->size();
+            savePng(box, QStringLiteral("message_box_lines_%1").arg(text.count(QLatin1Char('\n'))));
+            box->cmdOK[1]->click();
+        });
+        ZZZZZ::MOKBox(text, false, true, false);
+        ASSERT_TRUE(answers.allAnswered());
+        EXPECT_FALSE(shown.touchesEdge) << text.toStdString();
+        EXPECT_EQ(shown.rows, uncut) << text.toStdString();
+        EXPECT_EQ(size.width(), 327);
+        EXPECT_GE(size.height(), 88);
+    }
+}
+
+TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
+{
+    DialogNotice notice;
+    platform::UserNotice::install(&notice);
+    // No answers queued: any modal box that opens fails the test (and is closed by force).
+    ModalAnswerer answers(1000);
+    for (int i = 0; i < 100; ++i)
+        VUD_MIDI_Module::MIDIExclRec(QByteArray::fromHex("F0012C02") + char(i) + char(0xF7));
+    QTest::qWait(100);
+    EXPECT_TRUE(answers.seen().isEmpty()) << answers.seen().join(" | ").toStdString();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    QList<MesQ*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<MesQ*>(w); box && box->isVisible())
+            shown << box;
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_FALSE(shown[0]->isModal());
+    EXPECT_EQ(shown[0], notice.informBox());
+    EXPECT_EQ(shown[0]->Label->text(), QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 2C 2 63 F7"));
+    EXPECT_FALSE(shown[0]->cmdOK[0]->isVisible());
+    EXPECT_FALSE(shown[0]->cmdOK[2]->isVisible());
+
+    // OK closes it; the next message opens a box again.
+    shown[0]->cmdOK[1]->click();
+    QTest::qWait(10);
+    EXPECT_EQ(notice.informBox(), nullptr);
+    VUD_MIDI_Module::MIDIExclRec(QByteArray::fromHex("F0012C0201F7"));
+    QTest::qWait(10);
+    ASSERT_NE(notice.informBox(), nullptr);
+    EXPECT_TRUE(notice.informBox()->isVisible());
+    notice.informBox()->cmdOK[1]->click();
+    platform::UserNotice::install(nullptr);
 }
 
 TEST_F(MessageBoxTest, CoreQuestionsAndNoticesShowInTheBoxes)

@@ -41,14 +41,49 @@ TEST(MarkerContainer, OneByteMarkersFindTheFirstDump)
     EXPECT_EQ(GET_DATA_FROM_FILE(f0, f7, content), QByteArray("data"));
 }
 
-TEST(MarkerContainer, RecordSectionSurvivesTheEndMarkerInsideAProgramName)
+namespace {
+
+// A record whose first 13 bytes spell the end marker: program data, not the end of a section.
+QByteArray markerLedRecord(int seed)
 {
-    QByteArray records = patternRecord(1) + patternRecord(2, 0, E) + patternRecord(3);
-    const QByteArray content = S + records + E + "trailing";
-    // Taken literally the section ends inside the second record's name...
-    EXPECT_EQ(GET_DATA_FROM_FILE(S, E, content).size(), 1024 + 378);
-    // ...the record reader finds the marker at a record boundary instead.
-    EXPECT_EQ(RecordSection(S, E, content), records);
+    QByteArray r = patternRecord(seed);
+    r.replace(0, E.size(), E);
+    return r;
+}
+
+} // namespace
+
+TEST(MarkerContainer, RecordSectionEndsAtTheMarkerThatClosesTheContent)
+{
+    const QByteArray r1 = patternRecord(1), r3 = patternRecord(3);
+    const QByteArray named = patternRecord(2, 0, E), led = markerLedRecord(2);
+    const struct {
+        const char* what;
+        QByteArray content;
+        QByteArray payload;
+        bool whole;
+    } cases[] = {
+        {"plain section", S + r1 + r3 + E, r1 + r3, true},
+        {"empty section", S + E, "", true},
+        {"end marker inside a program name", S + r1 + named + r3 + E, r1 + named + r3, true},
+        {"record led by the end marker inside", S + r1 + led + r3 + E, r1 + led + r3, true},
+        {"record led by the end marker last", S + r1 + led + E, r1 + led, true},
+        {"two such records in a row", S + led + led + E, led + led, true},
+        // Damaged: every record that can be read stays in the payload.
+        {"cut short behind a marker-led record", S + r1 + led + r3, r1 + led + r3, false},
+        {"cut short inside a record", S + r1 + r3.left(500), r1 + r3.left(500), false},
+        {"part of a record before the closing marker", S + r1 + QByteArray(452, 'x') + E,
+         r1 + QByteArray(452, 'x'), false},
+        {"bytes behind the closing marker", S + r1 + E + "trailing", r1, false},
+        {"cut short right behind a marker-led record", S + r1 + led, r1 + led, false},
+        {"no start marker", r1 + E, "", false},
+    };
+    for (const auto& c : cases) {
+        const RecordSectionRead read = ReadRecordSection(S, E, c.content);
+        EXPECT_EQ(read.payload, c.payload) << c.what;
+        EXPECT_EQ(read.whole, c.whole) << c.what;
+        EXPECT_EQ(RecordSection(S, E, c.content), c.payload) << c.what;
+    }
 }
 
 TEST(MarkerContainer, RecordSectionKeepsAPayloadWithATrailingRemainder)

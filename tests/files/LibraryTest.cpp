@@ -8,6 +8,14 @@ namespace {
 const QByteArray LS("Vuzez12 Libr>");
 const QByteArray LE("<Vuzez12 Libr");
 
+// A record whose first 13 bytes spell the library's end marker.
+QByteArray markerLed(int seed, int category)
+{
+    QByteArray r = patternRecord(seed, category);
+    r.replace(0, LE.size(), LE);
+    return r;
+}
+
 QByteArray names(int category)
 {
     QByteArray all;
@@ -164,9 +172,9 @@ TEST_F(LibraryFiles, LibraryFileAppendsEachRecordToItsCategory)
 
 TEST_F(LibraryFiles, PartialRecordsAndUnshownCategories)
 {
-    // 2,500 bytes: two records, the rest ignored.
+    // 2,500 bytes: two records filed, and the file counts as not loaded completely.
     const QByteArray payload = patternRecord(1, 2) + patternRecord(2, 2) + QByteArray(452, 'r');
-    ASSERT_TRUE(Load_Library_File(LS + payload + LE));
+    EXPECT_FALSE(Load_Library_File(LS + payload + LE));
     EXPECT_EQ(LIB_SIZE(2), 2);
 
     // A category byte of 40 (or 26-31) is filed under category 0 and stored as 0.
@@ -178,8 +186,8 @@ TEST_F(LibraryFiles, PartialRecordsAndUnshownCategories)
     EXPECT_EQ(LIB_PRG(0, 0)->Byte(377), 0);
     EXPECT_EQ(LIB_SIZE(27), 0);
 
-    // No whole record: nothing filed, still an answer of true; no section: false.
-    EXPECT_TRUE(Load_Library_File(LS + QByteArray(500, 'r') + LE));
+    // No whole record: nothing filed; no section: false.
+    EXPECT_FALSE(Load_Library_File(LS + QByteArray(500, 'r') + LE));
     EXPECT_FALSE(Load_Library_File(QByteArray(300, 'r')));
     EXPECT_FALSE(Load_Library_File(LS + LE));
 }
@@ -301,11 +309,12 @@ TEST_F(LibraryFiles, EmptiedLibraryIsWrittenAsTheTwoMarkers)
 
 TEST_F(LibraryFiles, DamagedLibraryFileIsKeptBeforeItIsReplaced)
 {
-    // The end marker is missing: nothing loads.
+    // The end marker is missing: every whole record still loads.
     const QByteArray damaged = LS + patternRecord(1, 3) + patternRecord(2, 4);
     writeFile(appPath("Vir2lib.ini"), damaged);
     PreLoad_Lib();
-    EXPECT_EQ(LIB_SIZE(3), 0);
+    EXPECT_EQ(LIB_SIZE(3), 1);
+    EXPECT_EQ(LIB_SIZE(4), 1);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("Vir2lib.ini.bak"));
     EXPECT_TRUE(LibraryFileDamaged());
@@ -313,7 +322,39 @@ TEST_F(LibraryFiles, DamagedLibraryFileIsKeptBeforeItIsReplaced)
     addNamed(5, "N");
     ASSERT_TRUE(PreSave_Lib());
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), damaged);
-    EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 1050);
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 26 + 3 * 1024);
+}
+
+
+TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
+{
+    // A whole file: every record loads, nothing counts as damaged, the file is written back as
+    // it was.
+    const QByteArray file = LS + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3) + LE;
+    writeFile(appPath("Vir2lib.ini"), file);
+    PreLoad_Lib();
+    EXPECT_EQ(LIB_SIZE(3), 3);
+    EXPECT_FALSE(LibraryFileDamaged());
+    EXPECT_TRUE(notice.notices.isEmpty());
+    SetLibraryChanged(true);
+    ASSERT_TRUE(PreSave_Lib());
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), file);
+    EXPECT_FALSE(QFileInfo::exists(appPath("Vir2lib.ini.bak")));
+
+    // The same file cut short behind such a record: what can be read loads, and the file is kept
+    // before the shorter library replaces it.
+    resetStoreForTests();
+    VUD_FileL_Module::resetForTests();
+    notice.notices.clear();
+    const QByteArray cut = LS + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3).left(700);
+    writeFile(appPath("Vir2lib.ini"), cut);
+    PreLoad_Lib();
+    EXPECT_EQ(LIB_SIZE(3), 2);
+    EXPECT_TRUE(LibraryFileDamaged());
+    ASSERT_EQ(notice.notices.size(), 1);
+    ASSERT_TRUE(PreSave_Lib());
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), cut);
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LS + patternRecord(1, 3) + markerLed(2, 3) + LE);
 }
 
 TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced)
@@ -392,6 +433,13 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     QSnapShots::resetForTests();
     EXPECT_TRUE(SnapshotFileContent().isEmpty());
     EXPECT_FALSE(Load_Snap_File(LS + LE));
+
+    // A record that begins like the end marker is a snapshot like any other.
+    const QByteArray led = markerLed(7, 2);
+    ASSERT_TRUE(Load_Snap_File(LS + patternRecord(6, 2) + led + patternRecord(8, 2) + LE));
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 3);
+    EXPECT_EQ(QSnapShots::SnapPrg[1]->Data(), led);
+    EXPECT_EQ(QSnapShots::SnapPrg[2]->Data(), patternRecord(8, 2));
 }
 
 TEST(BankFileNames, DisplayNameIsSixteenBytes)

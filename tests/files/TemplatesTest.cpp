@@ -38,6 +38,24 @@ TEST_F(TemplateFiles, LoadingAppendsWholeRecordsOnly)
     EXPECT_EQ(Seq_Module::FLT_COL_count, 0);
 }
 
+TEST_F(TemplateFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
+{
+    for (const QByteArray& end : {SE, QByteArray("<Vir2FltTempl")}) {
+        QByteArray led = patternRecord(2);
+        led.replace(0, end.size(), end);
+        const QByteArray records = patternRecord(1) + led + patternRecord(3);
+        const bool sequencer = end == SE;
+        const QByteArray start = sequencer ? SS : QByteArray("Vir2FltTempl>");
+        EXPECT_TRUE(sequencer ? Load_Sequencer_Templates(start + records + end)
+                              : Load_Flt_Templates(start + records + end));
+        EXPECT_EQ(sequencer ? Save_Sequencer_Templates() : Save_Flt_Templates(), start + records + end);
+        // Cut short: every whole record loads, and the file counts as damaged.
+        EXPECT_FALSE(sequencer ? Load_Sequencer_Templates(start + records.left(2500))
+                               : Load_Flt_Templates(start + records.left(2500)));
+        EXPECT_EQ(sequencer ? Seq_Module::SEQ_COL_count : Seq_Module::FLT_COL_count, 5);
+    }
+}
+
 TEST_F(TemplateFiles, EmptySetsGiveTheTwoMarkers)
 {
     EXPECT_EQ(Save_Sequencer_Templates(), SS + SE);

@@ -192,7 +192,15 @@ TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGivenAndShownLimited)
     edit().SetParamChange(74, 20);
     EXPECT_EQ(edit().Byte(74), 20);
     EXPECT_EQ(entry(74).xValue, 12);
-    EXPECT_EQ(entry(74).xCaption, QStringLiteral("20 Semitones"));
+    EXPECT_EQ(entry(74).xCaption, QStringLiteral("1 Octave"));
+    // A received NRPN above a knob's range: the byte kept, the knob at its end, text and all.
+    edit().SetParamChange(8, 200); // oscillator 1 "Level", 0-127
+    EXPECT_EQ(edit().Byte(8), 200);
+    EXPECT_EQ(entry(8).xValue, 127);
+    EXPECT_EQ(entry(8).xCaption, QStringLiteral("127"));
+    edit().SetParamChange(276, 255); // "BPM", 30-250
+    EXPECT_EQ(edit().Byte(276), 255);
+    EXPECT_EQ(entry(276).xCaption, QStringLiteral("250 bpm"));
     EXPECT_TRUE(sent().isEmpty());
 }
 

@@ -16,16 +16,17 @@ public:
     QString lastText;
 };
 
-TEST_F(Entry, SetValueClampsTheShownValueButKeepsTheGivenText)
+TEST_F(Entry, SetValueShowsAValueOutsideTheRangeAtItsLimit)
 {
     QrvVirCont& knob = entry(8); // "Level", 0-127
     knob.setValue(200, false);
     EXPECT_EQ(knob.xValue, 127);
     EXPECT_EQ(knob.KnobIndex, 54);
-    EXPECT_EQ(knob.xCaption, QStringLiteral("200"));
+    EXPECT_EQ(knob.xCaption, QStringLiteral("127"));
     knob.setValue(-4, false);
     EXPECT_EQ(knob.xValue, 0);
     EXPECT_EQ(knob.KnobIndex, 0);
+    EXPECT_EQ(knob.xCaption, QStringLiteral("0"));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(edit().Byte(8), Declaration_Module::InitialProgram().at(8) & 0xFF);
 }

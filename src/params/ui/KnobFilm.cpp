@@ -40,12 +40,12 @@ void drawFrame(QPainter& p, int frame)
     const QPointF centre(CentreX + 0.5, CentreY + 0.5);
 
     // The ring the value arc runs on: a dark groove, then the lit part up to the value.
-    const double ringRadius = 20.0;
+    const double ringRadius = RingRadius;
     const QRectF ring(centre.x() - ringRadius, centre.y() - ringRadius, 2 * ringRadius,
                       2 * ringRadius);
     const int start16 = int(std::lround(qtAngle(SweepStart) * 16));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(TrackEdge, 5.0, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(TrackEdge, RingWidth, Qt::SolidLine, Qt::FlatCap));
     p.drawArc(ring, start16, -SweepDegrees * 16);
     p.setPen(QPen(TrackColour, 3.0, Qt::SolidLine, Qt::FlatCap));
     p.drawArc(ring, start16, -SweepDegrees * 16);
@@ -86,6 +86,13 @@ void drawFrame(QPainter& p, int frame)
     p.setPen(QPen(PointerColour, 2.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centre + dir * 3.5, centre + dir * 11.5);
     p.restore();
+}
+
+int RingBottom()
+{
+    // The outer corner of a sweep end, half a pixel of smoothing below it included.
+    const double outer = RingRadius + RingWidth / 2.0;
+    return int(std::ceil(CentreY + 0.5 + outer * std::cos(SweepStart * Pi / 180.0) + 0.5));
 }
 
 void drawFilm(QPainter& p, QSize size)

@@ -20,7 +20,13 @@ constexpr int SweepDegrees = 290;
 // the entry, so the cap's centre falls on the entry's horizontal middle, where the drag
 // arithmetic puts the knob's centre.
 constexpr int CentreX = 25;
-constexpr int CentreY = 29;
+constexpr int CentreY = 24;
+// The ring of the value arc around the cap: its middle radius and the width of its groove.
+constexpr double RingRadius = 20.0;
+constexpr double RingWidth = 5.0;
+// The lowest pixel row the ring reaches inside a frame: the ends of the sweep, either side of
+// the gap at the bottom where a knob's value text goes.
+int RingBottom();
 
 // The picture factory's name for the strip (the bundle resource that held it).
 inline constexpr const char* PictureName = "basicrez.dat";

@@ -67,6 +67,37 @@ int textWidth(const QFont& font, const QString& text)
 
 QFont arial(int size) { return PanelLook::font(QStringLiteral("Arial"), size); }
 
+constexpr int KnobTextSize = 10;      // the size of a knob's value text when it fits
+constexpr int KnobTextSmallest = 6;   // smaller is no longer legible
+constexpr int CaptionSize = 11;
+constexpr int KnobCaptionBaseline = 61;
+
+// Where a knob's value text goes and at which size: in the gap below the ring's ends and above
+// the caption, no wider than the ring. The largest size up to 10 pixels whose ink fits, by the
+// font's metrics; the smallest size when none does.
+struct KnobText {
+    QFont font;
+    QPoint baseline;
+};
+
+KnobText knobText(const QrvVirCont& e, const QString& text)
+{
+    const int top = KnobFilm::RingBottom() + 1;
+    const int bottom = KnobCaptionBaseline - QFontMetrics(arial(CaptionSize)).capHeight() - 1;
+    const int widest = int(2 * KnobFilm::RingRadius + KnobFilm::RingWidth);
+    for (int size = KnobTextSize;; --size) {
+        const QFont font = arial(size);
+        const QFontMetrics m(font);
+        const QRect ink = m.tightBoundingRect(text);
+        const bool fits = ink.width() <= widest && ink.height() <= bottom - top + 1;
+        if (fits || size == KnobTextSmallest) {
+            // The ink's top on the gap's top, centred on the knob as the ink itself is.
+            const int x = static_cast<int>((e.mWidth - static_cast<float>(ink.width())) / 2.0f) - ink.left();
+            return {font, QPoint(x, top - ink.top())};
+        }
+    }
+}
+
 // The piece of the panel background under the entry, so the picture sits on the panel without
 // a seam. Where the background picture does not reach, the panel's brushed ground is drawn at
 // the same panel coordinates.
@@ -123,8 +154,8 @@ void PaintCnt(QPainter& p, const QrvVirCont& e)
         const int s = KnobFilm::FrameSize;
         drawPiece(p, QRectF((e.Width - 50) / 2, 0, s, s), Additions_Module::KnobFilmImage(),
                   QRectF(s * frame, 0, s, s));
-        const QFont font = arial(10);
-        drawText(p, font, White, centred(e, textWidth(font, e.xCaption)), 48, e.xCaption);
+        const KnobText t = knobText(e, e.xCaption);
+        drawText(p, t.font, White, t.baseline.x(), t.baseline.y(), e.xCaption);
         break;
     }
     default:
@@ -135,7 +166,7 @@ void PaintCnt(QPainter& p, const QrvVirCont& e)
 // The caption, drawn after the control (over it where they meet).
 void PaintCap(QPainter& p, const QrvVirCont& e)
 {
-    const QFont font = arial(11);
+    const QFont font = arial(CaptionSize);
     const int x = centred(e, textWidth(font, e.Caption));
     switch (e.CntType) {
     case Vir2Module::KindValueBox:
@@ -145,7 +176,7 @@ void PaintCap(QPainter& p, const QrvVirCont& e)
         drawText(p, font, White, 30, 12, e.Caption);
         break;
     case Vir2Module::KindKnob:
-        drawText(p, font, White, x, 61, e.Caption);
+        drawText(p, font, White, x, KnobCaptionBaseline, e.Caption);
         break;
     case Vir2Module::KindSwitch:
         drawText(p, font, White, x, 28, e.Caption);

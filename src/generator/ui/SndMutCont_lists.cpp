@@ -1,0 +1,125 @@
+// The genetics panel's lower half: the offspring list, the Top Offspring list, the arrow
+// button between them and the clear button.
+#include "generator/ui/SndMutCont.h"
+
+#include "controls/LscrollClass.h"
+#include "generator/ui/SndMutList.h"
+#include "midi/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+
+#include <QCheckBox>
+
+namespace {
+
+constexpr int TopKidsPlaces = 20001; // entries 0 to 20000
+
+// The program of the chosen row of a list: its index stored in `chosen`, null when there is
+// none or it is not usable.
+P2_programPtr chosenProgram(SndMutList* list, const std::function<P2_programPtr(int)>& at, int& chosen)
+{
+    const int row = list->currentRow();
+    if (row < 0 || list->rowCount() == 0 || list->selectedItems().isEmpty())
+        return nullptr;
+    const int n = list->cell(row, 0).toInt() - 1;
+    if (n < 0)
+        return nullptr;
+    chosen = n;
+    P2_programPtr program = at(n);
+    return program && program->OK() ? program : nullptr;
+}
+
+} // namespace
+
+bool SndMutCont::AddToTopOf(const P2_program& program)
+{
+    if (!program.OK() || Declaration_Module::TopKidsCount >= TopKidsPlaces)
+        return false;
+    auto copy = std::make_shared<P2_program>();
+    copy->CopyFrom(program);
+    const int n = Declaration_Module::TopKidsCount;
+    Declaration_Module::PutInList(Declaration_Module::TopKids, n, std::move(copy));
+    Declaration_Module::TopKidsCount = n + 1;
+    const int row = TopList->rowCount();
+    TopList->setRowCount(row + 1);
+    TopList->setCell(row, 0, QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0')));
+    TopList->setCell(row, 1, QString::fromLatin1(Declaration_Module::TopKids[std::size_t(n)]->Name()));
+    TopListLS->SetMax();
+    return false;
+}
+
+void SndMutCont::Kids_Change()
+{
+    // A change while another path holds the echo guard is neither recorded nor heard, and the
+    // guard stays as that path set it.
+    if (Declarations::GONOT)
+        return;
+    const P2_programPtr program = chosenProgram(
+        Kids, [](int n) { return n < int(Declaration_Module::MW_Kid.size()) ? Declaration_Module::MW_Kid[std::size_t(n)] : nullptr; },
+        kdrow);
+    if (program && AutoA->isChecked())
+        audition(*program);
+}
+
+void SndMutCont::TopList_Change()
+{
+    if (Declarations::GONOT)
+        return;
+    const P2_programPtr program = chosenProgram(
+        TopList,
+        [](int n) {
+            return n < Declaration_Module::TopKidsCount ? Declaration_Module::ListEntry(Declaration_Module::TopKids, n)
+                                                        : nullptr;
+        },
+        torow);
+    if (program && AutoA->isChecked())
+        audition(*program);
+}
+
+QString SndMutCont::Kids_DragRow(int row)
+{
+    if (row < 0 || row >= int(Declaration_Module::MW_Kid.size()))
+        return QString();
+    return Program_Module::DragProgram(Declaration_Module::MW_Kid[std::size_t(row)].get()) ? KidDragText : QString();
+}
+
+QString SndMutCont::TopList_DragRow(int row)
+{
+    Program_Module::drag_prg_count = 0;
+    // The row under the hand, and only an entry the list still holds.
+    if (row < 0 || row >= Declaration_Module::TopKidsCount)
+        return QString();
+    const P2_programPtr entry = Declaration_Module::ListEntry(Declaration_Module::TopKids, row);
+    return Program_Module::DragProgram(entry.get()) ? TopDragText : QString();
+}
+
+void SndMutCont::TopList_DropObject(const QString& text)
+{
+    // Nothing before the first program drag of the run.
+    if (!Declaration_Module::ListEntry(Declaration_Module::drag_prg, 0))
+        return;
+    if (text == BankDragText || text == KidDragText || text == LibraryDragText) {
+        const int count = Program_Module::drag_prg_count;
+        for (int i = 0; i < count; ++i)
+            if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::drag_prg, i))
+                AddToTopOf(*p);
+    }
+    Program_Module::drag_prg_count = 0;
+    TopListLS->SetMax();
+}
+
+void SndMutCont::AButton_Action()
+{
+    if (kdrow < 0 || kdrow >= int(Declaration_Module::MW_Kid.size()))
+        return;
+    if (const P2_programPtr& kid = Declaration_Module::MW_Kid[std::size_t(kdrow)]; kid && kid->OK())
+        AddToTopOf(*kid);
+}
+
+void SndMutCont::BUT_CT_Changed()
+{
+    Declaration_Module::TopKidsCount = 0;
+    const QSignalBlocker quiet(TopList);
+    TopList->setRowCount(0);
+    TopListLS->SetMax();
+}
