@@ -27,6 +27,9 @@ public:
     bool connectOutput(int index) override;
     bool connectInput(MidiInPort port, int index) override;
     void send(const QByteArray& message) override;
+    qsizetype largestMessage() const override { return largest_; }
+    // The limit a test gives the in-memory service (0: none).
+    void setLargestMessage(qsizetype bytes) { largest_ = bytes; }
 
     void setDestinations(QList<MidiEndpoint> list) { destinations_ = std::move(list); }
     void setSources(QList<MidiEndpoint> list) { sources_ = std::move(list); }
@@ -49,6 +52,7 @@ private:
     const Clock* clock_;
     QList<MidiEndpoint> destinations_;
     QList<MidiEndpoint> sources_;
+    qsizetype largest_ = 0;
     int output_ = -1;
     int inputs_[2] = {-1, -1};
     QVector<Sent> sent_;

@@ -39,6 +39,9 @@ public:
     // Sends one whole message to the connected destination (nothing when none is connected).
     virtual void send(const QByteArray& message) = 0;
 
+    // The longest message the service carries whole, in bytes; 0 when it sets no limit.
+    virtual qsizetype largestMessage() const { return 0; }
+
     // Receiver of every message read on an input port: one whole MIDI message per call, as
     // MidiMessageSplitter cuts what the service delivers. Always called on the GUI thread.
     void setReceiver(Receiver receiver) { receiver_ = std::move(receiver); }

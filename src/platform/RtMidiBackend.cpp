@@ -231,6 +231,8 @@ QString RtMidiBackend::apiName() const
     return {};
 }
 
+qsizetype RtMidiBackend::largestMessage() const { return d_->api == Api::Jack ? 16379 : 0; }
+
 RtMidiBackend::Api RtMidiBackend::api() const { return d_->api; }
 
 QString RtMidiBackend::clientName() const { return d_->client; }

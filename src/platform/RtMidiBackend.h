@@ -31,6 +31,8 @@ public:
     bool connectOutput(int index) override;
     bool connectInput(MidiInPort port, int index) override;
     void send(const QByteArray& message) override;
+    // JACK's MIDI buffer takes events under 16,380 bytes; ALSA and CoreMIDI set no limit here.
+    qsizetype largestMessage() const override;
 
     Api api() const;
     QString clientName() const;

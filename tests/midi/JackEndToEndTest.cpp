@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "sim/jack/JackLink.h"
 #include "midi/VUD_Protocol.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -22,28 +23,12 @@ protected:
         simClient = qEnvironmentVariable("VIR2_SIM_JACK_CLIENT");
         if (simClient.isEmpty())
             GTEST_SKIP() << "run by the JACK test script only";
-        MIDI_OSX_Module::resetForTests();
-        Declaration_Module::resetMIDISettingsForTests();
         // Last run's choice, by display name: the start-up finds the instrument's ports.
-        ASSERT_TRUE(platform::writeFileAtomically(
-            Declaration_Module::MIDISettingsPath(),
-            QStringLiteral("0\n0\n0\n%1-out:MIDI Out\n\n%1:MIDI In\n").arg(simClient).toUtf8()));
-        MIDI_OSX_Module::setClientOpener([] {
-            QString error;
-            auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack,
-                                                            MIDI_OSX_Module::clientName(), &error);
-            if (!backend)
-                return false;
-            platform::MidiClient::instance().install(std::move(backend), platform::makeSystemClock());
-            return true;
-        });
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));
     }
     void TearDown() override
     {
-        MIDI_OSX_Module::resetForTests();
-        platform::MidiClient::resetForTests();
-        QFile::remove(Declaration_Module::MIDISettingsPath());
+        stopMidiOnJack();
     }
     // Runs the event loop until the condition holds or the time is up.
     template <class Condition>

@@ -18,6 +18,7 @@
 #include "params/ui/KnobFilm.h"
 #include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
+#include "transfer/ui/TransferMenus.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -58,6 +59,7 @@ void installUserInterface()
     SNAP::registerCommand();
     MBANK::registerCommands();
     FileCommands::install();
+    TransferMenus::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);

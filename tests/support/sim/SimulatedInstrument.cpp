@@ -10,6 +10,8 @@
 
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
@@ -136,6 +138,10 @@ int SimulatedInstrument::deliverDue()
 
 void SimulatedInstrument::reply(QByteArray message)
 {
+    if (dropReplies > 0) {
+        --dropReplies;
+        return;
+    }
     switch (replies) {
     case Replies::Missing:
         return;
@@ -145,16 +151,18 @@ void SimulatedInstrument::reply(QByteArray message)
     case Replies::Foreign:
         message[1] = char(0x41); // another maker
         break;
+    case Replies::Stray:
     case Replies::Normal:
         break;
     }
     const int pieces = std::max(1, std::min<int>(sysexPackets, int(message.size())));
     const qsizetype step = (message.size() + pieces - 1) / pieces;
+    const qint64 delayMs = replyDelayMs + (dinSpeed ? qint64(std::ceil(wireMs(message.size()))) : 0);
     for (qsizetype from = 0; from < message.size(); from += step) {
         if (from > 0)
             for (char realTime : std::as_const(betweenPieces))
-                emitPacket(QByteArray(1, realTime), replyDelayMs);
-        emitPacket(message.mid(from, step), replyDelayMs);
+                emitPacket(QByteArray(1, realTime), delayMs);
+        emitPacket(message.mid(from, step), delayMs);
     }
 }
 
@@ -174,9 +182,10 @@ void SimulatedInstrument::receive(const QByteArray& message)
             return;
         switch (at(message, 3)) {
         case 0x05:
-            if (message.size() >= 7 && at(message, 4) < 8 && at(message, 5) < 99)
-                reply(programDump(at(message, 4), at(message, 5),
-                                  banks[size_t(at(message, 4))][size_t(at(message, 5))]));
+            if (message.size() >= 7 && at(message, 4) < 8 && at(message, 5) < 99) {
+                const int bank = replies == Replies::Stray ? (at(message, 4) + 1) % 8 : at(message, 4);
+                reply(programDump(bank, at(message, 5), banks[size_t(bank)][size_t(at(message, 5))]));
+            }
             break;
         case 0x06:
             reply(editBufferDump(editBuffer));

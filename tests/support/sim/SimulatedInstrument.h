@@ -23,6 +23,7 @@ public:
         Missing, // requests go unanswered
         Short,   // replies are cut short (still ending in F7)
         Foreign, // replies carry another maker's header
+        Stray,   // a program request is answered with the dump of another slot (next bank)
     };
     using Output = std::function<void(const QByteArray& packet)>;
 
@@ -82,6 +83,11 @@ public:
     qint64 replyDelayMs = 0; // a slow instrument answers after this long
     int sysexPackets = 1;    // SysEx replies arrive split into this many packets
     QByteArray betweenPieces; // real-time bytes sent between those pieces, each a packet of its own
+    int dropReplies = 0;      // the next this many replies are lost on the way, then all arrive
+    bool dinSpeed = false;    // a reply takes its time on a 31,250-baud cable (10 bits a byte)
+
+    // Milliseconds a message of this many bytes takes on a MIDI cable.
+    static double wireMs(qsizetype bytes) { return double(bytes) * 10.0 / 31.25; }
 
     // Every message it received, oldest first.
     QList<QByteArray> received;

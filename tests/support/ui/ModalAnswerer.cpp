@@ -147,7 +147,7 @@ void ModalAnswerer::poll()
 {
     QWidget* popup = QApplication::activePopupWidget();
     QWidget* target = popup ? popup : QApplication::activeModalWidget();
-    if (!target || !target->isVisible()) {
+    if (!target || !target->isVisible() || ownWindows_.contains(target)) {
         current_ = nullptr;
         return;
     }

@@ -46,6 +46,10 @@ public:
     // Dismisses the menu without a choice.
     void dismissMenu();
 
+    // A modal window the test drives itself (a transfer window, say): never taken for a box to
+    // answer, while the boxes it opens are.
+    void driveItself(QWidget* window) { ownWindows_.push_back(window); }
+
     // Whether every queued answer has been given.
     bool allAnswered() const { return pending_.empty(); }
     int pendingCount() const { return static_cast<int>(pending_.size()); }
@@ -76,6 +80,7 @@ private:
     void forceClose(QWidget* w, const QString& why);
 
     std::deque<Answer> pending_;
+    QList<QPointer<QWidget>> ownWindows_;
     QStringList seen_;
     QStringList lastButtons_;
     QPointer<QWidget> lastBox_;

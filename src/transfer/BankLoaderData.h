@@ -1,0 +1,54 @@
+#pragma once
+#include "model/P2_program.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// What the bank loader window holds of a SysEx file: the programs of banks 0-7 (U1-U4, F1-F4),
+// slots 0-98, the number of program dumps found per bank and the file's play list; and the
+// loads from it into the bank image and the bank send queue. Numbers and lengths of the file are
+// checked before use: a dump must be a whole 1178-byte program dump of this instrument for a
+// slot that exists, a play list exactly 325 bytes with its header; anything else is skipped.
+class BankLoaderData {
+public:
+    static constexpr int Banks = 8;
+    static constexpr int Programs = 99;
+
+    // Takes the messages of a split file in order; a later dump of a slot replaces an earlier
+    // one (and is counted too), a later play list an earlier one.
+    void Read(const QList<QByteArray>& messages);
+
+    bool Present(int bank, int program) const;
+    const P2_program& Program(int bank, int program) const;
+    int Count(int bank) const;
+    bool AnyPrograms() const;
+    const QByteArray& PlyListData() const { return playList_; }
+
+    // "U-1".."U-4" for banks 0-3, "F-1".."F-4" for the others.
+    static QString BankNameShort(int bank);
+    // The rows of the summary, all in the program column: "Content:", "", one "Bank U-1    99"
+    // per bank with dumps, and "Play List " when the file holds one.
+    QStringList Summary() const;
+
+    // One bank of the file into user bank dest (0-3): every present slot goes into the bank
+    // image and its dump (carrying dest and the slot) onto a new send queue. Returns how many.
+    int LoadBank(int source, int dest) const;
+    // The file's user banks U1-U4 into U1-U4, on one new send queue; each bank's views are
+    // redrawn. Returns how many programs were loaded.
+    int LoadAll() const;
+
+    // Whether a message is a program dump the loader takes, and one it takes as a play list.
+    static bool IsLoadableDump(const QByteArray& message);
+    static bool IsPlayList(const QByteArray& message);
+
+private:
+    void loadSlots(int source, int dest, int& loaded) const;
+
+    std::array<std::array<P2_program, Programs>, Banks> programs_{};
+    std::array<int, Banks> counts_{};
+    QByteArray playList_;
+};

@@ -1,0 +1,169 @@
+#include "transfer/ui/M_UP.h"
+
+#include "controls/MOKBox.h"
+#include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "platform/Clock.h"
+#include "platform/UserNotice.h"
+#include "transfer/OsUpdateImage.h"
+#include "transfer/ui/TransferDialog.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+ADOSUP::Chooser chooser;
+
+} // namespace
+
+M_UP::M_UP(const QString& fileName, QWidget* parent) : QDialog(parent)
+{
+    using namespace TransferDialog;
+    // Room for the line naming the file below the design's controls.
+    frame(this, QStringLiteral("Raw sysex dumping utility."), 481, 139, true, true);
+    stat_ = label(this, QStringLiteral("---"), {43, 9, 396, 20});
+    startCom_ = button(this, QStringLiteral("Start"), {364, 38, 75, 20}, true);
+    pushButton1_ = button(this, QStringLiteral("Cancel"), {277, 38, 75, 20});
+    file_ = label(this, OsUpdateImage::Describe(fileName, MIDI_Module::SYSEXSTR.size()), {18, 40, 250, 20});
+    stat11_ = label(this, QStringLiteral("Monitor Vir 2 oLED display..."), {18, 70, 443, 20});
+    stat1_ = label(this,
+                   QStringLiteral("If you are using USB cable, you may have to restart the editor after Vir 2 reboots."),
+                   {20, 91, 443, 20});
+    timer1_ = timer(this, 500, true);
+    timerSent_ = timer(this, 20, false);
+    timer30_ = timer(this, 30000, true);
+    timerE_ = timer(this, 10000, true);
+
+    connect(startCom_, &QPushButton::clicked, this, [this] { StartCom_Action(); });
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { close(); });
+    connect(timer1_, &QTimer::timeout, this, [this] { SendOS(); });
+    connect(timerSent_, &QTimer::timeout, this, [this] { watchSent(); });
+    connect(timer30_, &QTimer::timeout, this, [this] { timerE_->start(); });
+    connect(timerE_, &QTimer::timeout, this, [this] { close(); });
+}
+
+void M_UP::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!opened_) {
+        opened_ = true;
+        QTimer::singleShot(0, this, [this] { Event_Open(); });
+    }
+}
+
+void M_UP::Event_Open()
+{
+    if (!MIDI_Module::SYSEXSTR.isEmpty())
+        return;
+    platform::tellUser(QStringLiteral("Nothing loaded..."));
+    close();
+}
+
+void M_UP::StartCom_Action()
+{
+    const QByteArray& image = MIDI_Module::SYSEXSTR;
+    if (image.isEmpty())
+        return;
+    auto& client = platform::MidiClient::instance();
+    const QString refusal = OsUpdateImage::Refusal(OsUpdateImage::SplitImage(image),
+                                                   client.backend().largestMessage(), client.backend().apiName());
+    if (!refusal.isEmpty()) {
+        stat_->setText(QStringLiteral("Not sent: a message of the file is too long for this MIDI connection."));
+        platform::tellUser(refusal);
+        return;
+    }
+    if (!OsUpdateImage::LooksLikeSysex(image)) {
+        ZZZZZ::MOKBox(QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
+                                     "update. Send it to the instrument anyway?"),
+                      true, true, false);
+        if (Declaration_Module::OKSelect != 1)
+            return;
+    }
+    startCom_->setEnabled(false);
+    pushButton1_->hide();
+    pushButton1_->setText(QStringLiteral("Exit"));
+    stat_->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
+    timer1_->start();
+}
+
+void M_UP::SendOS()
+{
+    sending_ = true;
+    for (const QByteArray& piece : OsUpdateImage::SplitImage(MIDI_Module::SYSEXSTR))
+        MIDI_Module::Send_sysex(piece);
+    timerSent_->start();
+    watchSent();
+}
+
+void M_UP::watchSent()
+{
+    auto& client = platform::MidiClient::instance();
+    const platform::OutputQueue& queue = client.output();
+    if (queue.pending() > 0 || client.clock().nowMs() < queue.readyAt())
+        return;
+    timerSent_->stop();
+    sending_ = false;
+    timer30_->start();
+}
+
+void M_UP::closeEvent(QCloseEvent* event)
+{
+    // The image is on its way: the warning stays until its last byte has left.
+    if (sending_) {
+        event->ignore();
+        return;
+    }
+    timer1_->stop();
+    QWidget::closeEvent(event);
+}
+
+void M_UP::reject() { close(); }
+
+void ADOSUP::setChooser(Chooser c) { chooser = std::move(c); }
+
+ADOSUP::ADOSUP(QWidget* parent) : QDialog(parent)
+{
+    TransferDialog::frame(this, QStringLiteral("Vir 2 OS Update"), 399, 111, false, false);
+    pushBut_ = TransferDialog::button(this, QStringLiteral("OS Update From File..."), {32, 39, 211, 20});
+    pushButton1_ = TransferDialog::button(this, QStringLiteral("Cancel"), {264, 38, 75, 20});
+    connect(pushBut_, &QPushButton::clicked, this, [this] {
+        const QByteArray bytes = OpenUpdate();
+        UpdateFromFile(chosenName_, bytes);
+    });
+    connect(pushButton1_, &QPushButton::clicked, this, [this] { close(); });
+}
+
+QByteArray ADOSUP::OpenUpdate()
+{
+    QByteArray bytes;
+    chosenName_.clear();
+    if (chooser && !chooser(&chosenName_, &bytes))
+        bytes.clear();
+    return bytes;
+}
+
+void ADOSUP::UpdateFromFile(const QString& name, const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    MIDI_Module::SYSEXSTR = bytes;
+    auto* sender = new M_UP(name, this);
+    sender->exec();
+    close();
+}
+
+namespace VUD_FileL_Module {
+
+void OSUPDATER()
+{
+    auto* chooserWindow = new ADOSUP;
+    chooserWindow->setWindowModality(Qt::ApplicationModal);
+    chooserWindow->exec();
+}
+
+} // namespace VUD_FileL_Module

@@ -1,0 +1,39 @@
+#include "transfer/ui/MsgTr.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+QPointer<MsgTr> single;
+} // namespace
+
+MsgTr::MsgTr(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("-"));
+    resize(265, 64);
+    stat_ = new QLabel(QStringLiteral("-"), this);
+    stat_->setGeometry(42, 14, 196, 20);
+    stat_->setAlignment(Qt::AlignCenter);
+    QFont f;
+    f.setPointSize(12);
+    stat_->setFont(f);
+    QPalette p = stat_->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    stat_->setPalette(p);
+    if (parent) {
+        const QPoint c = parent->geometry().center();
+        move(c.x() - width() / 2, c.y() - height() / 2);
+    }
+}
+
+MsgTr* MsgTr::instance(QWidget* parent)
+{
+    if (!single) {
+        single = new MsgTr(parent);
+        single->show();
+    }
+    return single;
+}
+
+MsgTr* MsgTr::existing() { return single.data(); }

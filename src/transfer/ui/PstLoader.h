@@ -1,0 +1,64 @@
+#pragma once
+#include "transfer/BankLoaderData.h"
+
+#include <QDialog>
+#include <QList>
+
+class QPushButton;
+class QTreeWidget;
+
+// "Bank Loader": shows which banks and how many programs a SysEx file holds, and whether it
+// holds a play list; lists any of its banks; loads one bank into a chosen user bank, or the
+// file's user banks into the same user banks ("Load All"), into the bank image and through the
+// transmit window to the instrument; sends the file's play list.
+//
+// A single instance, modal, created on first use and discarded (with the file's data) when
+// closed.
+class PstLoader final : public QDialog {
+public:
+    static PstLoader* instance();
+    static PstLoader* existing();
+
+    // Reads the messages of the file split last (VUD_FileL_Module::SysexCol) and shows the summary.
+    void LoadSysexToBanks();
+
+    void PushL_Action(int bank);   // a file bank to list
+    void PushA_Action(int dest);   // load the listed file bank into user bank dest
+    void ButApp_Action();          // "Load All"
+    void PushPL_Action();          // "Play List"
+
+    const BankLoaderData& Data() const { return data_; }
+    int Sel_PBN() const { return selPBN_; }
+
+    QPushButton* PushL(int bank) const { return pushL_[bank]; }
+    QPushButton* PushA(int bank) const { return pushA_[bank]; }
+    QPushButton* PushPL() const { return pushPL_; }
+    QPushButton* ButApp() const { return butApp_; }
+    QPushButton* ButClose() const { return butClose_; }
+    QTreeWidget* LDbank() const { return ldBank_; }
+
+protected:
+    void reject() override;
+
+private:
+    PstLoader();
+
+    void Bank_Disp();
+    void resetList();
+
+    BankLoaderData data_;
+    int selPBN_ = -1;
+    QList<QPushButton*> pushL_;
+    QList<QPushButton*> pushA_;
+    QPushButton* pushPL_;
+    QPushButton* butApp_;
+    QPushButton* butClose_;
+    QTreeWidget* ldBank_;
+};
+
+namespace VUD_FileL_Module {
+// Loads a plain SysEx file into the banks: splits the content and opens the bank loader with it
+// when it holds at least one program dump the loader can take; otherwise tells the user "No Vir 2
+// Programs Data found in this file!". Returns whether the loader opened.
+bool LoadSysexFileToBanks(const QByteArray& content);
+} // namespace VUD_FileL_Module

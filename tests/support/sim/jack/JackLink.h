@@ -1,0 +1,39 @@
+#pragma once
+#include "midi/Declaration_Module_midi.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "platform/AtomicFile.h"
+#include "platform/Clock.h"
+#include "platform/MidiClient.h"
+#include "platform/RtMidiBackend.h"
+
+#include <QFile>
+#include <QString>
+
+// The editor's MIDI start-up on JACK, with last run's port choice naming the simulated
+// instrument's client (started by the JACK test script), so that the start-up finds its ports.
+// False when the settings file could not be written.
+inline bool startMidiOnJackWithInstrument(const QString& simClient)
+{
+    MIDI_OSX_Module::resetForTests();
+    Declaration_Module::resetMIDISettingsForTests();
+    if (!platform::writeFileAtomically(Declaration_Module::MIDISettingsPath(),
+                                       QStringLiteral("0\n0\n0\n%1-out:MIDI Out\n\n%1:MIDI In\n").arg(simClient).toUtf8()))
+        return false;
+    MIDI_OSX_Module::setClientOpener([] {
+        auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack, MIDI_OSX_Module::clientName());
+        if (!backend)
+            return false;
+        platform::MidiClient::instance().install(std::move(backend), platform::makeSystemClock());
+        return true;
+    });
+    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    return true;
+}
+
+// Back to the in-memory MIDI client, the settings file gone.
+inline void stopMidiOnJack()
+{
+    MIDI_OSX_Module::resetForTests();
+    platform::MidiClient::resetForTests();
+    QFile::remove(Declaration_Module::MIDISettingsPath());
+}

@@ -1,0 +1,177 @@
+#include "TransferFixture.h"
+
+#include "transfer/OsUpdateImage.h"
+#include "transfer/ui/M_UP.h"
+
+namespace {
+
+const QString Warning = QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! ");
+
+class OsUpdate : public TransferTest {
+protected:
+    OsUpdate() { frozen = true; }
+    ~OsUpdate() override
+    {
+        for (M_UP* w : findSenders())
+            delete w;
+    }
+    static QList<M_UP*> findSenders()
+    {
+        QList<M_UP*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = dynamic_cast<M_UP*>(w))
+                out << s;
+        return out;
+    }
+    // A sender for an image, its waits shortened.
+    QPointer<M_UP> sender(const QByteArray& image, const QString& name = QStringLiteral("vir2os.syx"))
+    {
+        MIDI_Module::SYSEXSTR = image;
+        auto* w = new M_UP(name);
+        w->Timer1()->setInterval(0);
+        w->Timer30()->setInterval(20);
+        w->TimerE()->setInterval(20);
+        w->show();
+        return w;
+    }
+    static QByteArray message(int size, char fill)
+    {
+        return QByteArray(1, char(0xF0)) + QByteArray(size - 2, fill) + char(0xF7);
+    }
+};
+
+TEST_F(OsUpdate, AFileOfSeveralMessagesLeavesMessageByMessageWithItsPauses)
+{
+    const QByteArray image = message(100, 1) + message(2000, 2) + message(10, 3);
+    QPointer<M_UP> w = sender(image);
+    EXPECT_EQ(w->windowTitle(), "Raw sysex dumping utility.");
+    EXPECT_EQ(w->Stat()->text(), "---");
+    EXPECT_EQ(w->FileLine()->text(), "vir2os.syx, 2,110 bytes");
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    EXPECT_FALSE(w->StartCom()->isEnabled());
+    EXPECT_FALSE(w->PushButton1()->isVisible());
+    EXPECT_EQ(w->PushButton1()->text(), "Exit");
+    EXPECT_EQ(w->Stat()->text(), Warning);
+
+    ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
+    EXPECT_TRUE(w->Sending());
+    w->close();
+    EXPECT_TRUE(w->isVisible()) << "no closing while the image is on its way";
+    midi.clock().advance(34); // the first message's pause
+    ASSERT_EQ(midi.sent().size(), 2);
+    QTest::qWait(60);
+    EXPECT_TRUE(w->Sending());
+    EXPECT_EQ(w->Stat()->text(), Warning) << "the warning stays until the last byte has left";
+    midi.clock().advance(667);
+    ASSERT_EQ(midi.sent().size(), 3);
+    EXPECT_EQ(midi.sent(), OsUpdateImage::SplitImage(image));
+    const auto& sent = midi.sentWithTimes();
+    EXPECT_EQ(sent[1].atMs - sent[0].atMs, 34);
+    EXPECT_EQ(sent[2].atMs - sent[1].atMs, 667);
+
+    ASSERT_TRUE(waitFor([&] { return !w->Sending(); }));
+    ASSERT_TRUE(waitFor([&] { return !w; })) << "the window closes after its waits";
+    EXPECT_TRUE(notices.notices.isEmpty());
+}
+
+TEST_F(OsUpdate, AMessageTooLongForTheConnectionIsRefusedBeforeAnythingIsSent)
+{
+    midi.backend().setLargestMessage(16379);
+    QPointer<M_UP> w = sender(message(100, 1) + message(16380, 2));
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    QTest::qWait(30);
+    EXPECT_TRUE(midi.sent().isEmpty());
+    ASSERT_EQ(notices.notices.size(), 1);
+    EXPECT_TRUE(notices.notices[0].contains("16,380")) << notices.notices[0].toStdString();
+    EXPECT_TRUE(notices.notices[0].contains("Nothing was sent"));
+    EXPECT_TRUE(w->StartCom()->isEnabled());
+    EXPECT_TRUE(w->PushButton1()->isVisible());
+    EXPECT_NE(w->Stat()->text(), Warning);
+
+    // One byte less fits.
+    midi.backend().setLargestMessage(16380);
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
+    midi.clock().advance(100);
+    EXPECT_EQ(midi.sent().size(), 2);
+}
+
+TEST_F(OsUpdate, AFileThatIsNotSysexGoesOnlyWhenTheUserSaysSo)
+{
+    const QByteArray image("not an OS image");
+    QPointer<M_UP> w = sender(image, "notes.txt");
+    {
+        ModalAnswerer answers;
+        answers.driveItself(w);
+        answers.clickButton("&Cancel");
+        QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+        EXPECT_TRUE(answers.allAnswered());
+        ASSERT_EQ(answers.seen().size(), 1);
+        EXPECT_TRUE(answers.seen()[0].contains("does not begin with F0 and end with F7"));
+    }
+    QTest::qWait(30);
+    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_TRUE(w->StartCom()->isEnabled());
+    {
+        ModalAnswerer answers;
+        answers.driveItself(w);
+        answers.clickButton("&OK");
+        QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
+    EXPECT_EQ(midi.sent()[0], image) << "sent unchanged";
+}
+
+TEST_F(OsUpdate, CancelBeforeStartSendsNothing)
+{
+    QPointer<M_UP> w = sender(message(10, 1));
+    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !w; }));
+    QTest::qWait(30);
+    EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+TEST_F(OsUpdate, NothingLoaded)
+{
+    QPointer<M_UP> w = sender({});
+    ASSERT_TRUE(waitFor([&] { return !w; }));
+    EXPECT_EQ(notices.notices, QStringList{"Nothing loaded..."});
+}
+
+TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
+{
+    frozen = false;
+    speed = 100;
+    auto* chooser = new ADOSUP;
+    QPointer<ADOSUP> guard(chooser);
+    chooser->show();
+    EXPECT_EQ(chooser->windowTitle(), "Vir 2 OS Update");
+    EXPECT_EQ(chooser->PushBut()->text(), "OS Update From File...");
+
+    chooser->UpdateFromFile("empty.syx", {});
+    EXPECT_TRUE(chooser->isVisible()) << "an empty file: the chooser stays open";
+    EXPECT_TRUE(MIDI_Module::SYSEXSTR.isEmpty());
+
+    const QByteArray image = message(300, 5);
+    ModalAnswerer answers(10000);
+    answers.handleModal([](QWidget* box) {
+        auto* s = dynamic_cast<M_UP*>(box);
+        if (!s) {
+            box->close();
+            return;
+        }
+        s->Timer1()->setInterval(0);
+        s->Timer30()->setInterval(10);
+        s->TimerE()->setInterval(10);
+        EXPECT_EQ(s->FileLine()->text(), "update.syx, 300 bytes");
+        s->StartCom()->click();
+    });
+    chooser->UpdateFromFile("update.syx", image);
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(MIDI_Module::SYSEXSTR, image);
+    EXPECT_EQ(midi.sent(), QList<QByteArray>{image});
+    ASSERT_TRUE(waitFor([&] { return !guard; }));
+}
+
+} // namespace

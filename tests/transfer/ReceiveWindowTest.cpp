@@ -1,0 +1,316 @@
+#include "TransferFixture.h"
+
+#include "commands/CommandTargets.h"
+#include "transfer/ui/TransferMenus.h"
+
+#include <QRegularExpression>
+#include <QSlider>
+
+namespace {
+
+const QString RetryQuestion = QStringLiteral("Data not received or received incomplete - request again?");
+
+class ReceiveWindow : public TransferTest {
+protected:
+    // Opens the window for a type and notes every status text it shows; the last one is taken
+    // as the window closes.
+    M_REC* open(int type)
+    {
+        M_REC::ShowMe(type);
+        M_REC* w = M_REC::existing();
+        window = w;
+        onPump = [this] { note(); };
+        closeWatch = std::make_unique<CloseWatch>(this);
+        w->installEventFilter(closeWatch.get());
+        return w;
+    }
+    void start()
+    {
+        ASSERT_TRUE(window);
+        QTest::mouseClick(window->StartCom(), Qt::LeftButton);
+    }
+    void note()
+    {
+        if (window && (statuses.isEmpty() || statuses.back() != window->Stat()->text()))
+            statuses << window->Stat()->text();
+    }
+    bool closed() const { return !window || !window->isVisible(); }
+    bool bankIsTheInstruments(int bank) const
+    {
+        for (int p = 0; p < 99; ++p)
+            if (slot(bank, p) != sim.banks[size_t(bank)][size_t(p)])
+                return false;
+        return true;
+    }
+
+    struct CloseWatch final : QObject {
+        explicit CloseWatch(ReceiveWindow* t) : test(t) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Close)
+                test->note();
+            return false;
+        }
+        ReceiveWindow* test;
+    };
+
+    QPointer<M_REC> window;
+    QStringList statuses;
+    std::unique_ptr<CloseWatch> closeWatch;
+};
+
+TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
+{
+    const QByteArray editBefore = Declaration_Module::EVL_EDIT().Data();
+    M_REC* w = open(3);
+    EXPECT_EQ(w->SType()->text(), "Receive Program Bank U3");
+    EXPECT_EQ(w->windowTitle(), "Receive");
+    EXPECT_TRUE(w->isModal());
+    EXPECT_EQ(w->SSPanel1()->text(), "10 mS") << "the pacing value is raised to 1 on activation";
+    EXPECT_EQ(w->Timer1()->interval(), 11);
+    EXPECT_FALSE(w->Receiving());
+    EXPECT_FALSE(Program_Module::Receive_ON);
+
+    start();
+    EXPECT_TRUE(w->Receiving());
+    EXPECT_TRUE(Program_Module::Receive_ON);
+    EXPECT_EQ(w->PBar()->maximum(), 101);
+    EXPECT_EQ(hex(midi.sent().value(0)), "F0 01 2C 05 02 00 F7");
+    EXPECT_EQ(w->Stat()->text(), "Requesting Program Bank U3");
+
+    ASSERT_TRUE(waitFor([&] { return closed(); })) << statuses.join(" | ").toStdString();
+    EXPECT_TRUE(bankIsTheInstruments(2));
+    for (int b : {0, 1, 3, 4})
+        EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(b, 5)->Name()).trimmed(),
+                  QStringLiteral("OLD %1/5").arg(b))
+            << "other banks untouched";
+    EXPECT_EQ(statuses.back(), "Bank U3 Received.");
+    EXPECT_FALSE(statuses.filter(QRegularExpression("^Receiving Programs U3 : [0-9]+$")).isEmpty());
+    EXPECT_EQ(programRequests(), 99) << "one request per program, none repeated";
+    EXPECT_EQ(views.redrawnSlots.size(), 99);
+    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), editBefore) << "the edit buffer is left alone";
+}
+
+TEST_F(ReceiveWindow, TitlesAndFirstRequestsOfEachType)
+{
+    struct Case {
+        int type;
+        const char* active; // the title line once shown
+        const char* status;
+        const char* request;
+    };
+    const Case cases[] = {
+        {1, "Receive Program Bank U1", "Requesting Program Bank U1", "F0 01 2C 05 00 00 F7"},
+        {5, "Receive Program Factory F1", "Requesting Program Bank F1", "F0 01 2C 05 04 00 F7"},
+        {8, "Receive Program Factory F4", "Requesting Program Bank F4", "F0 01 2C 05 07 00 F7"},
+        {10, "Receive Program Banks", "Requesting All Program Banks ", "F0 01 2C 05 00 00 F7"},
+    };
+    sim.replies = SimulatedInstrument::Replies::Missing;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        midi.clear();
+        M_REC* w = open(c.type);
+        EXPECT_EQ(w->SType()->text(), c.active);
+        start();
+        EXPECT_EQ(w->Stat()->text(), c.status);
+        EXPECT_EQ(hex(midi.sent().value(0)), hex(bytesFromHex(c.request)));
+        w->close();
+        ASSERT_TRUE(waitFor([&] { return !window; }));
+        EXPECT_FALSE(Program_Module::Receive_ON);
+    }
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+}
+
+TEST_F(ReceiveWindow, AllUserBanksInARow)
+{
+    M_REC* w = open(10);
+    w->HScroll1()->setValue(1);
+    start();
+    ASSERT_TRUE(waitFor([&] { return closed(); }, 30000));
+    for (int b = 0; b < 4; ++b)
+        EXPECT_TRUE(bankIsTheInstruments(b)) << b;
+    EXPECT_EQ(programRequests(), 396);
+    EXPECT_TRUE(statuses.contains("Receiving Bank U1 Program: 99"));
+    EXPECT_EQ(statuses.back(), " Bank Received.");
+    EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(4, 0)->Name()).trimmed(), "OLD 4/0");
+}
+
+// A reply that does not come, or comes broken or for another slot: after 1200 ms the user is
+// asked; "&OK" asks for the same program again and the bank completes byte for byte. Faults
+// from the start hit the first request, which is timed like every other.
+TEST_F(ReceiveWindow, FaultyRepliesLeadToTheQuestionAndARetry)
+{
+    using R = SimulatedInstrument::Replies;
+    struct Case {
+        const char* name;
+        std::function<void(SimulatedInstrument&)> fault;
+        int firstFaulty; // program whose request meets the fault
+        bool asks;
+    };
+    const Case cases[] = {
+        {"dropped first reply", [](SimulatedInstrument& s) { s.dropReplies = 1; }, 0, true},
+        {"dropped later reply", [](SimulatedInstrument& s) { s.dropReplies = 1; }, 40, true},
+        {"short reply", [](SimulatedInstrument& s) { s.replies = R::Short; }, 7, true},
+        {"foreign reply", [](SimulatedInstrument& s) { s.replies = R::Foreign; }, 0, true},
+        {"stray slot", [](SimulatedInstrument& s) { s.replies = R::Stray; }, 12, true},
+        {"slow reply", [](SimulatedInstrument& s) { s.replyDelayMs = 900; }, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim.replies = R::Normal;
+        sim.replyDelayMs = 0;
+        sim.dropReplies = 0;
+        sim.received.clear();
+        views.redrawnSlots.clear();
+        statuses.clear();
+        ModalAnswerer answers(8000);
+        answers.handleModal([this](QWidget* box) {
+            sim.replies = R::Normal; // the instrument behaves again
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->text() == "&OK" && b->isVisible())
+                    b->click();
+        });
+        bool faultSet = c.firstFaulty == 0;
+        if (faultSet)
+            c.fault(sim);
+        answers.driveItself(open(1));
+        // The fault meets the request for program firstFaulty: set before that request leaves.
+        onPump = [&] {
+            note();
+            if (!faultSet && programRequests() == c.firstFaulty) {
+                faultSet = true;
+                c.fault(sim);
+            }
+            if (programRequests() > c.firstFaulty)
+                sim.replyDelayMs = 0; // one slow answer
+        };
+        start();
+        ASSERT_TRUE(waitFor([&] { return closed(); }, 15000)) << statuses.join(" | ").toStdString();
+        EXPECT_TRUE(bankIsTheInstruments(0));
+        EXPECT_EQ(answers.allAnswered(), c.asks);
+        if (c.asks) {
+            ASSERT_EQ(answers.seen().size(), 1);
+            EXPECT_TRUE(answers.seen()[0].contains(RetryQuestion));
+            EXPECT_EQ(answers.lastButtons(), (QStringList{"&Cancel", "&OK"}));
+            EXPECT_EQ(requestsFor(0, c.firstFaulty), 2) << "the same request once more";
+            EXPECT_EQ(programRequests(), 100);
+        } else {
+            EXPECT_EQ(programRequests(), 99);
+        }
+        EXPECT_EQ(statuses.back(), "Bank U1 Received.");
+        EXPECT_EQ(views.redrawnSlots.size(), 99) << "a stray or broken dump is never stored";
+        EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(1, 12)->Name()).trimmed(), "OLD 1/12");
+        // Only the first bank was asked for.
+        for (int p = 0; p < 99; ++p)
+            Declaration_Module::P2_PROG(0, p)->SetData(named(QStringLiteral("OLD 0/%1").arg(p)));
+    }
+}
+
+TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
+{
+    ModalAnswerer answers(8000);
+    answers.clickButton("&Cancel");
+    M_REC* w = open(2);
+    answers.driveItself(w);
+    onPump = [this] {
+        note();
+        if (programRequests() == 10)
+            sim.replies = SimulatedInstrument::Replies::Missing;
+    };
+    start();
+    ASSERT_TRUE(waitFor([&] { return answers.allAnswered(); }, 8000));
+    const int asked = programRequests();
+    QTest::qWait(M_REC::TimeOutMs + 300);
+    EXPECT_EQ(programRequests(), asked) << "a stalled run asks nothing more";
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(Program_Module::Receive_ON);
+    EXPECT_EQ(w->Stat()->text(), "Receiving Programs U2 : 10");
+
+    // The answer to the request that went unanswered still comes: the run goes on from there.
+    sim.replies = SimulatedInstrument::Replies::Normal;
+    sim.sendRaw(SimulatedInstrument::programDump(1, 10, sim.banks[1][10]));
+    ASSERT_TRUE(waitFor([&] { return w->Stat()->text() == "Receiving Programs U2 : 12"; }));
+
+    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !window; }));
+    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+}
+
+TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
+{
+    M_REC* w = open(4);
+    start();
+    ASSERT_TRUE(waitFor([&] { return views.redrawnSlots.size() >= 20; }));
+    w->close();
+    const int asked = programRequests();
+    const int stored = int(views.redrawnSlots.size());
+    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    QTest::qWait(200);
+    EXPECT_EQ(programRequests(), asked) << "no request after the close";
+    EXPECT_EQ(views.redrawnSlots.size(), stored) << "a dump still on its way is not taken";
+    for (int p = 0; p < 99; ++p) {
+        if (p < stored)
+            EXPECT_EQ(slot(3, p), sim.banks[3][size_t(p)]) << p;
+        else
+            EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(3, p)->Name()).trimmed(),
+                      QStringLiteral("OLD 3/%1").arg(p));
+    }
+
+    // Opened again, the window starts from its design.
+    M_REC* again = open(4);
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(again->Stat()->text(), ":");
+    EXPECT_EQ(again->PBar()->value(), 0);
+    EXPECT_FALSE(again->Timer1()->isActive());
+    EXPECT_FALSE(again->TimerREC()->isActive());
+}
+
+TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)
+{
+    M_REC* w = open(1);
+    w->HScroll1()->setValue(50);
+    EXPECT_EQ(w->SSPanel1()->text(), "500 mS");
+    EXPECT_EQ(w->Timer1()->interval(), 501);
+    EXPECT_EQ(Declaration_Module::TimeIntRP, 50);
+    start();
+    ASSERT_TRUE(waitFor([&] { return programRequests() == 2; }));
+    const auto& sent = midi.sentWithTimes();
+    ASSERT_EQ(sent.size(), 2);
+    // Both clocks run on timers of their own: allow them a few milliseconds apart.
+    EXPECT_GE(sent[1].atMs - sent[0].atMs, 490);
+}
+
+TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
+{
+    MIDI_Module::Receive_TYPE = 1;
+    VUD_Format::Format_Program_Bank(0, true);
+    M_TRN::ShowMe();
+    QTest::mouseClick(M_TRN::existing()->StartCom(), Qt::LeftButton);
+    ASSERT_TRUE(Program_Module::Receive_ON);
+    sim.sendRaw(SimulatedInstrument::programDump(2, 3, sim.banks[2][3])); // an echo through a MIDI loop
+    QTest::qWait(50);
+    EXPECT_EQ(M_REC::existing(), nullptr);
+    EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(2, 3)->Name()).trimmed(), "OLD 2/3");
+    EXPECT_EQ(programRequests(), 0);
+}
+
+TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
+{
+    CommandTargets::resetForTests();
+    TransferMenus::install();
+    CommandTargets::invoke(CommandTargets::Target::M_REC, 6);
+    ASSERT_NE(M_REC::existing(), nullptr);
+    EXPECT_EQ(M_REC::existing()->SType()->text(), "Receive Program Factory F2");
+    delete M_REC::existing();
+    MIDI_Module::Receive_TYPE = 2;
+    CommandTargets::invoke(CommandTargets::Target::M_TRN);
+    ASSERT_NE(M_TRN::existing(), nullptr);
+    EXPECT_EQ(M_TRN::existing()->SType()->text(), "Transmit Program Bank U2");
+    CommandTargets::resetForTests();
+}
+
+} // namespace

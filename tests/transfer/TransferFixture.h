@@ -1,0 +1,142 @@
+#pragma once
+#include "../midi/Recorders.h"
+#include "TestMidi.h"
+#include "files/VUD_FileL_Module.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/Program_Module_midi.h"
+#include "midi/VUD_Format.h"
+#include "midi/VUD_MIDI_Module.h"
+#include "model/BankViews.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+#include "params/Vir2Module.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "platform/UserNotice.h"
+#include "sim/SimulatedInstrument.h"
+#include "transfer/ui/M_REC.h"
+#include "transfer/ui/M_TRN.h"
+#include "transfer/ui/PstLoader.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+class RecordingBankViews final : public BankViews {
+public:
+    RecordingBankViews() { install(this); }
+    ~RecordingBankViews() override { install(nullptr); }
+    void BankList(int bank, int slot) override { redrawnSlots << QStringLiteral("%1/%2").arg(bank).arg(slot); }
+    void UpdateBanks(int bank) override { redrawnBanks << bank; }
+    QStringList redrawnSlots;
+    QList<int> redrawnBanks;
+};
+
+// The transfer windows against the simulated instrument over the in-memory backend. A pump
+// moves the MIDI clock with real time (times `speed`, so that a bank's worth of pacing gaps
+// passes quickly where a test needs it) and lets the instrument's due replies arrive.
+class TransferTest : public ::testing::Test {
+protected:
+    TransferTest() : sim(midi.backend(), midi.clock())
+    {
+        if (!Vir2Module::ParV(0))
+            Vir2Module::Load_P2_Parameters();
+        resetState();
+        MIDI_OSX_Module::resetForTests();
+        SimulatedInstrument::connectEditor(midi.backend());
+        midi.clear();
+        sim.sysexPackets = 3; // the dumps arrive in several packets
+        // Every slot of the bank image holds a program of its own, distinct from the instrument's.
+        for (int b = 0; b < 8; ++b)
+            for (int p = 0; p < 99; ++p) {
+                auto program = std::make_shared<P2_program>();
+                program->SetData(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
+                Declaration_Module::SetP2_PROG(b, p, program);
+            }
+        real.start();
+        QObject::connect(&pump, &QTimer::timeout, [this] { pumpOnce(); });
+        pump.start(1);
+    }
+    ~TransferTest() override
+    {
+        pump.stop();
+        for (QWidget* w : {static_cast<QWidget*>(M_REC::existing()), static_cast<QWidget*>(M_TRN::existing()),
+                           static_cast<QWidget*>(PstLoader::existing())})
+            delete w;
+        QCoreApplication::processEvents();
+        MIDI_OSX_Module::resetForTests();
+        resetState();
+    }
+
+    static void resetState()
+    {
+        Declaration_Module::resetForTests();
+        Program_Module::resetForTests();
+        Program_Module::resetMidiForTests();
+        VUD_MIDI_Module::resetForTests();
+        VUD_Format::resetForTests();
+        VUD_FileL_Module::resetForTests();
+    }
+
+    static QByteArray named(const QString& name)
+    {
+        QByteArray r = Declaration_Module::makeBasicProgram();
+        r.replace(P2_program::NameFirstByte, P2_program::NameLength,
+                  name.toLatin1().leftJustified(P2_program::NameLength, ' ', true));
+        return r;
+    }
+    static QByteArray slot(int bank, int program)
+    {
+        const P2_programPtr p = Declaration_Module::P2_PROG(bank, program);
+        return p ? p->Data() : QByteArray();
+    }
+
+    void pumpOnce()
+    {
+        const qint64 now = real.elapsed();
+        if (!frozen)
+            midi.clock().advance(std::max<qint64>(0, (now - lastReal) * speed));
+        lastReal = now;
+        sim.deliverDue();
+        if (onPump)
+            onPump();
+    }
+
+    // Runs the event loop until the condition holds; false when `ms` pass first.
+    static bool waitFor(const std::function<bool()>& done, int ms = 10000) { return QTest::qWaitFor(done, ms); }
+
+    // Program requests the instrument received for a slot.
+    int requestsFor(int bank, int program) const
+    {
+        const QByteArray request = bytesFromHex("F0 01 2C 05") + char(bank) + char(program) + char(0xF7);
+        return int(sim.received.count(request));
+    }
+    int programRequests() const
+    {
+        int n = 0;
+        for (const QByteArray& m : sim.received)
+            n += m.size() == 7 && m.startsWith(bytesFromHex("F0 01 2C 05"));
+        return n;
+    }
+
+    TestMidi midi;
+    SimulatedInstrument sim;
+    RecordingNotice notices;
+    RecordingBankViews views;
+    QTimer pump;
+    QElapsedTimer real;
+    qint64 lastReal = 0;
+    qint64 speed = 1;
+    bool frozen = false;
+    std::function<void()> onPump;
+};

@@ -1,0 +1,182 @@
+#include "TransferFixture.h"
+
+#include "transfer/ui/MsgTr.h"
+
+#include <QSlider>
+
+namespace {
+
+class TransmitWindow : public TransferTest {
+protected:
+    M_TRN* open(int type)
+    {
+        MIDI_Module::Receive_TYPE = type;
+        M_TRN::ShowMe();
+        return M_TRN::existing();
+    }
+    // Dumps that left the editor, in order.
+    QList<QByteArray> dumpsSent() const
+    {
+        QList<QByteArray> out;
+        for (const QByteArray& m : midi.sent())
+            if (m.size() == 1178)
+                out << m;
+        return out;
+    }
+    bool ended(M_TRN* w) const { return w->StartCom()->isEnabled(); }
+};
+
+TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
+{
+    speed = 200; // the pauses after each dump pass quickly on the MIDI clock
+    VUD_Format::Format_Program_Bank(1, true);
+    M_TRN* w = open(2);
+    EXPECT_EQ(w->windowTitle(), "Transmit");
+    EXPECT_EQ(w->SType()->text(), "Transmit Program Bank U2");
+    EXPECT_EQ(w->SSms()->text(), "10 mS");
+    EXPECT_EQ(w->Timer1()->interval(), 11);
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    EXPECT_TRUE(Program_Module::Receive_ON);
+    EXPECT_FALSE(w->StartCom()->isEnabled());
+    EXPECT_EQ(w->PBar()->maximum(), 100);
+
+    ASSERT_TRUE(waitFor([&] { return ended(w); }, 20000)) << w->Stat()->text().toStdString();
+    EXPECT_EQ(w->Stat()->text(), "Program Bank 2 Sent!");
+    EXPECT_EQ(w->PBar()->value(), 0);
+    EXPECT_EQ(dumpsSent(), VUD_Format::Q_BANK_Q()) << "every dump, whole and in queue order";
+    for (int p = 0; p < 99; ++p)
+        EXPECT_EQ(sim.banks[1][size_t(p)], slot(1, p)) << p;
+    EXPECT_EQ(platform::MidiClient::instance().output().pending(), 0) << "Sent! only once the last has left";
+
+    // Each dump waited for the one before it to be taken in.
+    const auto& sent = midi.sentWithTimes();
+    for (qsizetype i = 1; i < sent.size(); ++i)
+        EXPECT_GE(sent[i].atMs - sent[i - 1].atMs, 393) << i;
+
+    views.redrawnBanks.clear();
+    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99) << "the queue stays for the next caller to replace";
+}
+
+// The status line names each dump by the slot and the name it carries, not by its position or
+// by the program it replaces (a phantom bank sends only its filled slots).
+TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
+{
+    struct Case {
+        int type;
+        int bank;
+        std::vector<int> positions;
+        std::vector<const char*> texts;
+        const char* end;
+    };
+    const Case cases[] = {
+        {1, 0, {4, 7, 9},
+         {"Transmiting Program: U1 :05 SENT 0/4", "Transmiting Program: U1 :08 SENT 0/7",
+          "Transmiting Program: U1 :10 SENT 0/9"},
+         "Program Bank 1 Sent!"},
+        {7, 6, {0, 1},
+         {"Transmiting Program: F3 :01 SENT 6/0", "Transmiting Program: F3 :02 SENT 6/1"},
+         "Program Bank 7 Sent!"},
+        {10, 0, {11, 98},
+         {"Transmiting Program: F1 P 12 SENT 4/11", "Transmiting Program: U2 P 99 SENT 1/98"},
+         "Program Banks Sent!"},
+    };
+    frozen = true; // the MIDI clock moves only when the test says
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        VUD_Format::Q_BANK_Q().clear();
+        std::vector<std::pair<int, int>> queued;
+        if (c.type == 10)
+            queued = {{4, 11}, {1, 98}};
+        else
+            for (int s : c.positions)
+                queued.push_back({c.bank, s});
+        for (auto [b, s] : queued) {
+            P2_program p;
+            p.SetData(named(QStringLiteral("SENT %1/%2").arg(b).arg(s)));
+            VUD_Format::Format_Program_Set(p, b, s);
+        }
+        midi.clear();
+        M_TRN* w = open(c.type);
+        QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+        EXPECT_EQ(w->Stat()->text(), "Check MIDI Communication");
+        for (size_t i = 0; i < c.texts.size(); ++i) {
+            // The dump leaves at the next tick; the one after waits for its pause.
+            ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == qsizetype(i + 1); }, 3000));
+            // The name as the dump carries it (20 characters, blank-padded).
+            const QString text = QString::fromLatin1(c.texts[i]);
+            const QString padding(20 - int(text.size() - text.indexOf("SENT")), ' ');
+            EXPECT_EQ(w->Stat()->text().toStdString(), (text + padding).toStdString());
+            EXPECT_EQ(w->PBar()->value(), int(i + 1));
+            QTest::qWait(30);
+            EXPECT_EQ(dumpsSent().size(), qsizetype(i + 1)) << "one dump on the wire at a time";
+            midi.clock().advance(400);
+        }
+        ASSERT_TRUE(waitFor([&] { return ended(w); }, 3000));
+        EXPECT_EQ(w->Stat()->text(), c.end);
+        w->close();
+        ASSERT_TRUE(waitFor([&] { return M_TRN::existing() == nullptr; }));
+    }
+}
+
+TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
+{
+    frozen = true;
+    VUD_Format::Format_Program_Bank(0, true);
+    M_TRN* w = open(1);
+    w->HSms()->setValue(0);
+    EXPECT_EQ(w->SSms()->text(), "0 mS");
+    EXPECT_EQ(w->Timer1()->interval(), 1);
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == 1; }));
+    midi.clock().advance(400);
+    ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == 2; }));
+    w->close();
+    frozen = false;
+    speed = 200;
+    QTest::qWait(100);
+    EXPECT_EQ(dumpsSent().size(), 2) << "nothing more leaves once the window has closed";
+    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+}
+
+TEST_F(TransmitWindow, AnEmptyQueueEndsAtTheFirstTick)
+{
+    VUD_Format::Q_BANK_Q().clear();
+    M_TRN* w = open(3);
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    EXPECT_EQ(w->PBar()->maximum(), 1);
+    ASSERT_TRUE(waitFor([&] { return ended(w); }));
+    EXPECT_EQ(w->Stat()->text(), "Program Bank 3 Sent!");
+    EXPECT_TRUE(dumpsSent().isEmpty());
+    // "Start" again runs the same queue again.
+    VUD_Format::Format_Program_Bank(2, true);
+    speed = 200;
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return ended(w); }, 20000));
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return ended(w) && dumpsSent().size() == 198; }, 20000));
+    EXPECT_EQ(dumpsSent().mid(99), dumpsSent().mid(0, 99));
+}
+
+TEST(TransferStatusWindow, OneLineThatItsCallerSets)
+{
+    QWidget parent;
+    parent.resize(600, 400);
+    MsgTr* w = MsgTr::instance(&parent);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->isModal());
+    EXPECT_EQ(w->windowTitle(), "-");
+    EXPECT_EQ(w->Stat()->text(), "-");
+    EXPECT_EQ(MsgTr::instance(), w) << "one instance";
+    w->Stat()->setText("Transmitting... U1 P 01  SOME NAME");
+    w->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return MsgTr::existing() == nullptr; }, 2000));
+    EXPECT_EQ(MsgTr::instance(&parent)->Stat()->text(), "-") << "a new window after a close";
+    delete MsgTr::existing();
+}
+
+} // namespace
