@@ -13,6 +13,7 @@
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "platform/UserNotice.h"
+#include "templates/ui/TemplateWindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -48,6 +49,7 @@ void installUserInterface()
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install();
     MousePad::registerCommand();
+    TemplateWindows::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -105,6 +107,7 @@ void shutDownForTests()
     quittingNow = true;
     EditX::destroyInstance();
     MidiSetupWindows::uninstall();
+    TemplateWindows::uninstall();
     MousePad::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
