@@ -39,6 +39,19 @@ inline QByteArray templateRecord(int seed, bool seqOn = true, const QByteArray& 
     return r;
 }
 
+// The initial program with every voice parameter set to a value of its range that depends on
+// seed (what a filter template sends must lie in range to arrive as stored).
+inline QByteArray voiceRecord(int seed)
+{
+    QByteArray r = Declaration_Module::InitialProgram();
+    for (int n = 0; n < P2_program::CategoryByte; ++n) {
+        const QrvVirCont* e = Vir2Module::ParV(n);
+        if (e && e->Max > e->Min)
+            r[n] = char(e->Min + (n * 7 + seed) % (e->Max - e->Min + 1));
+    }
+    return r;
+}
+
 // The parameter map built, empty template sets, an empty application folder and a simulated
 // instrument on the in-memory link.
 class TemplateTest : public ::testing::Test {
@@ -47,6 +60,7 @@ protected:
     {
         Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
+        Vir2Module::ConstructPar();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
         Declarations::resetForTests();

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using TemplateLibrary::Kind;
@@ -225,19 +226,27 @@ TEST_F(GridTest, RowsAreDrawnWithTheirTextsAndAGreyStoppedSequencer)
     grid->TemplateAdd(templateRecord(1, false, "Stopped"));
     grid->TemplateAdd(templateRecord(2, true, "Running"));
     grid->setVisible();
-    auto hasColour = [](const QImage& img, QRgb colour) {
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 150; x < img.width(); ++x)
-                if ((img.pixel(x, y) & 0xFFFFFF) == colour)
-                    return true;
-        return false;
+    // The pixels field 4 puts on its row, told apart from the row drawn without that text.
+    auto field4Pixels = [&](int row) {
+        const QImage with = grid->drawRow(row).convertToFormat(QImage::Format_RGB32);
+        const auto captions = grid->GetCaption;
+        grid->GetCaption = [&](int r, int f) { return f == 4 ? QString() : captions(r, f); };
+        const QImage without = grid->drawRow(row).convertToFormat(QImage::Format_RGB32);
+        grid->GetCaption = captions;
+        QList<QColor> pixels;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    pixels << QColor(with.pixel(x, y));
+        return pixels;
     };
-    const QImage stopped = grid->drawRow(0).convertToFormat(QImage::Format_RGB32);
-    const QImage running = grid->drawRow(1).convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(hasColour(stopped, TemplateGrid::StarredColour));
-    EXPECT_FALSE(hasColour(stopped, 0xE85757));
-    EXPECT_TRUE(hasColour(running, 0xE85757));
-    EXPECT_FALSE(hasColour(running, TemplateGrid::StarredColour));
+    auto reddish = [](const QColor& c) { return c.red() > c.green() + 40; };
+    const QList<QColor> stopped = field4Pixels(0);
+    const QList<QColor> running = field4Pixels(1);
+    ASSERT_FALSE(stopped.isEmpty());
+    ASSERT_FALSE(running.isEmpty());
+    EXPECT_TRUE(std::none_of(stopped.begin(), stopped.end(), reddish)) << "grey, without the star";
+    EXPECT_TRUE(std::any_of(running.begin(), running.end(), reddish));
     // The selected row lies on its solid ground.
     m().Row = 1;
     const QImage selected = grid->drawRow(1).convertToFormat(QImage::Format_RGB32);

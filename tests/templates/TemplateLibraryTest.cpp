@@ -43,9 +43,10 @@ TEST_F(TemplateTest, SequencerTemplateChangesTheSequencerAndSendsOneEditBufferDu
             EXPECT_EQ(quint8(after[n]), 1) << "the sequencer is switched on";
         else if (n == 283)
             EXPECT_EQ(quint8(after[n]), 0) << "the arpeggiator is switched off";
-        else if (isSequencerByte(n))
-            EXPECT_EQ(after[n], tmpl[n]), ++sequencerBytes;
-        else
+        else if (isSequencerByte(n)) {
+            EXPECT_EQ(after[n], tmpl[n]);
+            ++sequencerBytes;
+        } else
             EXPECT_EQ(after[n], before[n]);
     }
     EXPECT_GT(sequencerBytes, 500);
@@ -62,10 +63,10 @@ TEST_F(TemplateTest, SequencerTemplateChangesTheSequencerAndSendsOneEditBufferDu
 
 TEST_F(TemplateTest, FilterTemplateStoresAndSendsItsTwentySevenParameters)
 {
-    const QByteArray before = templateRecord(5);
+    const QByteArray before = voiceRecord(5);
     setEdit(before);
     sim.editBuffer = before;
-    const QByteArray tmpl = templateRecord(77);
+    const QByteArray tmpl = voiceRecord(6);
     TemplateLibrary::Add(Kind::Filter, tmpl);
     ASSERT_TRUE(TemplateLibrary::Apply(Kind::Filter, 0));
     settle();
@@ -211,7 +212,9 @@ TEST_F(TemplateTest, BankLoadsTakeEveryWholeProgramInOrder)
 
 TEST_F(TemplateTest, RowTexts)
 {
-    TemplateLibrary::Add(Kind::Sequencer, templateRecord(1, true, "Running"));
+    QByteArray running = templateRecord(1, true, "Running");
+    running[414] = char(0);
+    TemplateLibrary::Add(Kind::Sequencer, running);
     QByteArray off = templateRecord(2, false, "Stopped");
     off[414] = char(1);
     TemplateLibrary::Add(Kind::Sequencer, off);

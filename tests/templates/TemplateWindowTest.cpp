@@ -86,12 +86,12 @@ TEST_F(WindowTest, AddThenSendAppliesTheSelectedTemplate)
 {
     Flt_Lib_Win* w = fltWin();
     EXPECT_TRUE(w->Grid->isHidden());
-    setEdit(templateRecord(20));
+    setEdit(voiceRecord(20));
     click(w->ButAdd);
     ASSERT_EQ(TemplateLibrary::Count(Kind::Filter), 1);
     EXPECT_TRUE(w->Grid->isVisible());
     // The template keeps what the edit buffer held when it was added.
-    setEdit(templateRecord(30));
+    setEdit(voiceRecord(30));
     click(w->ButSend);
     settle();
     EXPECT_TRUE(sim.received.isEmpty()) << "no row selected";
@@ -100,8 +100,9 @@ TEST_F(WindowTest, AddThenSendAppliesTheSelectedTemplate)
     click(w->ButSend);
     settle();
     EXPECT_EQ(sim.received.size(), 27 * 4);
-    EXPECT_EQ(edit().Byte(85), templateRecord(20).at(85));
-    EXPECT_EQ(edit().Name(), QByteArray(templateRecord(30).mid(378, 20)));
+    for (int n : {85, 86, 98, 185})
+        EXPECT_EQ(edit().Byte(n), quint8(voiceRecord(20).at(n))) << n;
+    EXPECT_EQ(edit().Byte(0), quint8(voiceRecord(30).at(0))) << "only the filter changes";
 }
 
 TEST_F(WindowTest, AutoSendAppliesEverySelection)

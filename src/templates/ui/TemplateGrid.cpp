@@ -45,10 +45,11 @@ TemplateGrid::TemplateGrid(TemplateLibrary::Kind kind, QWidget* parent) : Canvas
     model_.heightSource = [this] { return height(); };
     model_.Rows = 0;
     model_.Row = -1;
+    // Set up now rather than at the first showing: the host sizes the grid by its rows while
+    // it may still be hidden.
+    Set_Style();
     CanvasControl::setVisible(false);
 }
-
-void TemplateGrid::Event_Open() { Set_Style(); }
 
 void TemplateGrid::Set_Style()
 {

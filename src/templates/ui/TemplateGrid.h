@@ -35,7 +35,7 @@ public:
     // The text of field 0-4 of a row; unset gives empty texts.
     std::function<QString(int row, int field)> GetCaption;
 
-    // Sets up rows and fields; runs when the grid opens.
+    // Sets up rows and fields; runs when the grid is created.
     void Set_Style();
     // Shows the grid with one row per template, or hides it when the set is empty. The view is
     // brought back into the range of the rows, so no template is left above the top line.
@@ -74,7 +74,6 @@ signals:
     void Pop_Menu(int row, int column, int x, int y);
 
 protected:
-    void Event_Open() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
