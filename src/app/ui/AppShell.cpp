@@ -7,6 +7,7 @@
 #include "app/ui/MenuPresenterQt.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
+#include "banks/SnapShotWin.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
 #include "generator/ui/MousePad.h"
@@ -49,6 +50,7 @@ void installUserInterface()
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install();
     MousePad::registerCommand();
+    SNAP::registerCommand();
     TemplateWindows::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
@@ -109,6 +111,7 @@ void shutDownForTests()
     MidiSetupWindows::uninstall();
     TemplateWindows::uninstall();
     MousePad::destroyInstance();
+    SNAP::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())

@@ -1,0 +1,409 @@
+#include "banks/SnapShotWin.h"
+
+#include "app/CommandTargets.h"
+#include "app/ModPop.h"
+#include "app/ui/DrawHelpers.h"
+#include "banks/SnapShotFiles.h"
+#include "controls/Pictures.h"
+#include "files/P2_FileTypes.h"
+#include "midi/Declarations.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ZZZZZ_programs.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+
+namespace {
+
+SNAP* theWindow = nullptr;
+
+constexpr int GridLeft = 8;
+constexpr int GridTop = 27;
+constexpr int GridBottomMargin = 14;
+
+// Cell grounds and text colours, the "Send" picture, and the in-place editor of the name cell,
+// whose every keystroke renames the snapshot.
+class SnapCellDelegate : public QStyledItemDelegate {
+public:
+    explicit SnapCellDelegate(SNAP* owner) : QStyledItemDelegate(owner), owner_(owner) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool dark = Additions_Module::darkMode();
+        const int row = index.row();
+        const int column = index.column();
+        if (!dark)
+            painter->fillRect(option.rect, QColor(row % 2 == 0 ? QRgb(0x353535) : QRgb(0x242424)));
+        QStyleOptionViewItem opt(option);
+        const bool selected = option.state & QStyle::State_Selected;
+        QColor text;
+        if (dark)
+            text = column == 0 ? QColor(QRgb(0xEEC139)) : column == 2 ? QColor(QRgb(0x6098D7)) : QColor();
+        else if (selected)
+            text = QColor(QRgb(0x000000));
+        else
+            text = column == 0 ? QColor(QRgb(0xEEC139)) : column == 1 ? QColor(QRgb(0xFFFFFF)) : column == 2 ? QColor(QRgb(0x6098D7)) : QColor();
+        if (text.isValid()) {
+            opt.palette.setColor(QPalette::Text, text);
+            opt.palette.setColor(QPalette::HighlightedText, text);
+        }
+        QStyledItemDelegate::paint(painter, opt, index);
+        if (column == 3 && row < QSnapShots::SnapPrgCount)
+            painter->drawPixmap(option.rect.topLeft() + QPoint(2, 2), _x_SendPh_up::SendPh_up());
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && index.column() == 1)
+            connect(line, &QLineEdit::textEdited, owner_, [o = owner_](const QString& text) { o->RenameOne(text); });
+        return editor;
+    }
+
+private:
+    SNAP* owner_;
+};
+
+} // namespace
+
+// --- the grid ---
+
+SnapGrid::SnapGrid(SNAP* owner) : QTableWidget(0, 4, owner), owner_(owner)
+{
+    setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"),
+                               QStringLiteral("Send")});
+    QHeaderView* header = horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->setSectionsClickable(false); // a heading press never re-orders the rows
+    header->setHighlightSections(false);
+    setColumnWidth(0, 38);
+    setColumnWidth(1, 160);
+    setColumnWidth(3, 55);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(22);
+    setFont(QFont(QStringLiteral("Helvetica"), 12));
+    setShowGrid(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setDragEnabled(false);
+    setDropIndicatorShown(false);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    setItemDelegate(new SnapCellDelegate(owner));
+    connect(this, &QTableWidget::itemSelectionChanged, owner, [owner] { owner->SnGrid_Change(); });
+    // Ending an in-place rename: the name cell is plain again.
+    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, owner, [owner] { owner->SnGrid_LostFocus(); });
+}
+
+void SnapGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex at = indexAt(event->position().toPoint());
+    const bool contextual = event->button() == Qt::RightButton
+                            || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
+    if (at.isValid() && owner_->SnGrid_CellClick(at.row(), at.column(), contextual))
+        return;
+    if (!contextual)
+        QTableWidget::mousePressEvent(event);
+}
+
+void SnapGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableWidget::mouseDoubleClickEvent(event);
+    owner_->SnGrid_DoubleClick();
+}
+
+void SnapGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+    owner_->SnGrid_ContextMenu();
+}
+
+void SnapGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableWidget::focusOutEvent(event);
+    if (!isPersistentEditorOpen(currentIndex()) && state() != QAbstractItemView::EditingState)
+        owner_->SnGrid_LostFocus();
+}
+
+void SnapGrid::keyPressEvent(QKeyEvent* event)
+{
+    // Keys typed while the window is in front play the computer-keyboard piano; the grid still
+    // moves its selection with the arrow keys.
+    Key_Piano_Module::PlayNoteON(event->text());
+    QTableWidget::keyPressEvent(event);
+    event->accept();
+}
+
+// --- the window ---
+
+SNAP* SNAP::instance()
+{
+    if (!theWindow) {
+        theWindow = new SNAP;
+        theWindow->Event_Open();
+        Declaration_Module::CenterWithSize(theWindow);
+    }
+    return theWindow;
+}
+
+SNAP* SNAP::existing() { return theWindow; }
+
+void SNAP::destroyInstance() { delete theWindow; }
+
+void SNAP::showWindow()
+{
+    const bool created = theWindow != nullptr;
+    SNAP* w = instance();
+    if (created)
+        w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void SNAP::registerCommand()
+{
+    CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow, [](CommandTargets::Call&) { showWindow(); });
+    const QString filter = P2_FileTypes::Filter({&P2_FileTypes::P2_Library()});
+    SnapShotFiles::setChoosers(
+        {[filter](const QString& title) { return QFileDialog::getSaveFileName(theWindow, title, QString(), filter); },
+         [filter](const QString& title) { return QFileDialog::getOpenFileName(theWindow, title, QString(), filter); }});
+}
+
+SNAP::SNAP() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+{
+    setWindowTitle(QStringLiteral("Snapshots"));
+    resize(387, 389);
+    setMinimumSize(387, 312);
+    setMaximumSize(387, 32000);
+
+    const QFont buttonFont(QStringLiteral("System"), 11);
+    SnGrid = new SnapGrid(this);
+    SnGrid->setGeometry(GridLeft, GridTop, 371, 355);
+    auto button = [this, &buttonFont](const QString& caption, QRect at) {
+        auto* b = new QPushButton(caption, this);
+        b->setFont(buttonFont);
+        b->setGeometry(at);
+        return b;
+    };
+    PushEdit = button(QStringLiteral("Edit"), QRect(256, 3, 56, 20));
+    PushSend = button(QStringLiteral("Send"), QRect(322, 3, 56, 20));
+    PushSend->setDefault(true);
+    Stat = new QLabel(QStringLiteral("-"), this);
+    Stat->setGeometry(80, 1, 172, 20);
+    Stat->setFont(QFont(QStringLiteral("System"), 10));
+    Stat->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+    Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Stat->setTextInteractionFlags(Qt::NoTextInteraction);
+    TimerStat.setInterval(1000);
+    TimerStat.setSingleShot(true);
+    PushFile = button(QStringLiteral("File"), QRect(8, 3, 56, 20));
+    setTabOrder(SnGrid, PushEdit);
+    setTabOrder(PushEdit, PushSend);
+    setTabOrder(PushSend, PushFile);
+
+    connect(PushEdit, &QPushButton::clicked, this, [this] { PushEdit_Action(); });
+    connect(PushSend, &QPushButton::clicked, this, [this] { SendOne(); });
+    connect(PushFile, &QPushButton::clicked, this, [this] { PushFile_Action(); });
+    connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(QString()); });
+}
+
+SNAP::~SNAP()
+{
+    SnapshotView::install(nullptr);
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
+void SNAP::Event_Open()
+{
+    Declaration_Module::Win_Open_SN = 1;
+    SnapshotView::install(&view_);
+    CurSnap = -1;
+    SnGrid->setRowCount(0);
+    for (int i = 0; i < QSnapShots::SnapPrgCount; ++i)
+        AppendRow(i);
+    SnGrid->setVisible(true);
+}
+
+void SNAP::AppendRow(int n)
+{
+    SnGrid->setRowCount(n + 1);
+    SnapList(n);
+}
+
+void SNAP::SnapList(int n)
+{
+    if (n < 0 || n >= SnGrid->rowCount())
+        return;
+    const P2_programPtr snap = n < int(QSnapShots::SnapPrg.size()) ? QSnapShots::SnapPrg[std::size_t(n)] : nullptr;
+    const QString texts[4] = {QString::number(n + 1), snap ? QString::fromLatin1(snap->Name()) : QString(),
+                              snap ? snap->Category() : QString(), QString()};
+    for (int c = 0; c < 4; ++c) {
+        QTableWidgetItem* item = SnGrid->item(n, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            SnGrid->setItem(n, c, item);
+        }
+        item->setText(texts[c]);
+    }
+}
+
+void SNAP::View::AddSnapRow(int index) { w_->AppendRow(index); }
+
+void SNAP::View::Beep() { QApplication::beep(); }
+
+int SNAP::SnapIndexOfRow(int row) const
+{
+    if (row < 0 || row >= SnGrid->rowCount())
+        return -1;
+    const QTableWidgetItem* cell = SnGrid->item(row, 0);
+    bool ok = false;
+    const int index = cell ? cell->text().toInt(&ok) - 1 : -1;
+    return ok && index >= 0 && index < QSnapShots::SnapPrgCount ? index : -1;
+}
+
+int SNAP::SelectedRow() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = SnGrid->selectedRanges();
+    return ranges.isEmpty() ? -1 : ranges.first().topRow();
+}
+
+P2_programPtr SNAP::UsableSnap(int index)
+{
+    if (index < 0 || index >= QSnapShots::SnapPrgCount || index >= int(QSnapShots::SnapPrg.size()))
+        return nullptr;
+    const P2_programPtr& snap = QSnapShots::SnapPrg[std::size_t(index)];
+    return snap && snap->OK() ? snap : nullptr;
+}
+
+bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
+{
+    if (Declarations::GONOT || row < 0)
+        return false;
+    CurSnap = SnapIndexOfRow(row);
+    if (contextual)
+        return true;
+    const P2_programPtr snap = UsableSnap(CurSnap);
+    if (!snap)
+        return false;
+    if (column == 2) {
+        const int category = ModPop::SetCategory();
+        if (category >= 0) {
+            snap->SetCat(category);
+            SnapList(CurSnap);
+        }
+    } else if (column == 3) {
+        Declarations::GONOT = true;
+        TimerStat.start();
+        Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
+        ZZZZZ::Send_Edit_Program(*snap, Declaration_Module::LIVEEDIT);
+        Declarations::GONOT = false;
+    }
+    Key_Piano_Module::Set_Silence();
+    return false;
+}
+
+void SNAP::SnGrid_Change()
+{
+    // An empty selection leaves the current snapshot as it was.
+    const int row = SelectedRow();
+    if (row >= 0)
+        CurSnap = SnapIndexOfRow(row);
+}
+
+void SNAP::SendOne()
+{
+    if (CurSnap < 0)
+        return;
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    CurSnap = SnapIndexOfRow(row);
+    const P2_programPtr snap = UsableSnap(CurSnap);
+    if (!snap)
+        return;
+    Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
+    ZZZZZ::Send_Edit_Program(*snap, true);
+}
+
+void SNAP::PushEdit_Action()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const P2_programPtr snap = UsableSnap(row);
+    if (!snap)
+        return;
+    ZZZZZ::Send_Edit_Program(*snap, true);
+    hide();
+    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+}
+
+void SNAP::PushFile_Action()
+{
+    Vir2Module::MenuItem menu = Vir2Module::MenuItem::menu(QString());
+    menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("Save Programs"), 1));
+    menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("Load Programs"), 2));
+    menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("-"), -1));
+    menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("Clear the list"), 3));
+    switch (ModPop::menuPresenter().popUp(menu, QCursor::pos())) {
+    case 1: SnapShotFiles::Save_Snap_Shots(); break;
+    case 2: SnapShotFiles::Load_Snap_Shots(); break;
+    case 3:
+        QSnapShots::SnapPrgCount = 0;
+        SnGrid->setRowCount(0);
+        break;
+    default: break;
+    }
+}
+
+void SNAP::ResizeMe()
+{
+    SnGrid->setGeometry(GridLeft, GridTop, width() - 2 * GridLeft, height() - GridTop - GridBottomMargin);
+}
+
+void SNAP::keyPressEvent(QKeyEvent* event)
+{
+    Key_Piano_Module::PlayNoteON(event->text());
+    QWidget::keyPressEvent(event);
+}
+
+void SNAP::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+void SNAP::closeEvent(QCloseEvent* event)
+{
+    // The rows live until quit: closing only hides the window.
+    event->ignore();
+    hide();
+}
+
+void SNAP::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    if (Additions_Module::darkMode())
+        return;
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+}

@@ -1,0 +1,113 @@
+#pragma once
+#include "banks/QSnapShots.h"
+#include "model/P2_program.h"
+#include "params/MenuItem.h"
+
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class SNAP;
+
+// The snapshot grid: four columns ("No.", "Program", "Category", "Send"), one row per snapshot,
+// one selected row. Presses go to the window first; a press the window takes (a contextual
+// click) neither selects nor moves anything.
+class SnapGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit SnapGrid(SNAP* owner);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    SNAP* owner_;
+};
+
+// The snapshot window: the snapshot list as a grid under the buttons "File", "Edit" and "Send"
+// and a status text. One instance, created on first use; its close box only hides it, so its
+// rows last until quit and keep receiving the snapshots taken while it is hidden.
+class SNAP : public QWidget {
+    Q_OBJECT
+public:
+    static SNAP* instance();
+    static SNAP* existing();
+    static void destroyInstance();
+    // Shows the window (created and filled on first use) and brings it to the front.
+    static void showWindow();
+    // Connects the command that shows the window.
+    static void registerCommand();
+
+    ~SNAP() override;
+
+    SnapGrid* SnGrid = nullptr;
+    QPushButton* PushEdit = nullptr;
+    QPushButton* PushSend = nullptr;
+    QLabel* Stat = nullptr;
+    QTimer TimerStat;
+    QPushButton* PushFile = nullptr;
+
+    int CurSnap = -1; // the current snapshot; -1 for none
+    int lastrow = 0;  // the row whose name cell was last made editable
+
+    // Writes the number, name and category cells of row n from snapshot n (the row must exist).
+    void SnapList(int n);
+    void SendOne();
+    void ResizeMe();
+
+    // --- the grid's handlers; true when the event was taken ---
+    bool SnGrid_CellClick(int row, int column, bool contextual);
+    void SnGrid_Change();
+    void SnGrid_ContextMenu();
+    void SnGrid_DoubleClick();
+    void SnGrid_LostFocus();
+    void RenameOne(const QString& name);
+
+    void PushEdit_Action();
+    void PushFile_Action();
+
+    // --- copy, paste and rename (tags of the context menu: 1, 2, 3) ---
+    // The context menu as shown for the current snapshot.
+    Vir2Module::MenuItem ContextMenuItems() const;
+    void ContextMenuAction(int tag);
+    void mnuCopy();
+    void mnuPaste();
+    void mnuRename();
+
+    // The snapshot a row shows (its number cell less one), or -1 when the row or its snapshot
+    // does not exist.
+    int SnapIndexOfRow(int row) const;
+    // The selected row, -1 for none.
+    int SelectedRow() const;
+    // Snapshot index, when it names a usable snapshot of the list; else null.
+    static P2_programPtr UsableSnap(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SNAP();
+    void Event_Open();
+    void AppendRow(int n);
+    QString Label(int index) const;
+
+    class View : public SnapshotView {
+    public:
+        explicit View(SNAP* w) : w_(w) {}
+        void AddSnapRow(int index) override;
+        void Beep() override;
+
+    private:
+        SNAP* w_;
+    };
+    View view_{this};
+};

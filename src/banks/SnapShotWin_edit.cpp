@@ -1,0 +1,155 @@
+// The snapshot grid's copy, paste and rename.
+#include "banks/SnapShotWin.h"
+
+#include "app/ModPop.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Asks for a snapshot's new name and category; both start as the snapshot's own.
+class SnapRenameDialog : public QDialog {
+public:
+    SnapRenameDialog(P2_program& program, QWidget* parent) : QDialog(parent)
+    {
+        setWindowTitle(QStringLiteral("Rename"));
+        setObjectName(QStringLiteral("SnapRenameDialog"));
+        auto* form = new QFormLayout(this);
+        name = new QLineEdit(QString::fromLatin1(program.Name()).trimmed(), this);
+        name->setMaxLength(P2_program::NameLength);
+        form->addRow(QStringLiteral("Name"), name);
+        category = new QComboBox(this);
+        for (int c = 0; c < P2_program::CategoryCount; ++c)
+            category->addItem(PROG_Lib_Module::CatLabel[std::size_t(c)]);
+        category->setCurrentIndex(program.Cat());
+        form->addRow(QStringLiteral("Category"), category);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Ok, this);
+        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
+        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        form->addRow(buttons);
+    }
+    QLineEdit* name;
+    QComboBox* category;
+};
+
+} // namespace
+
+QString SNAP::Label(int index) const
+{
+    const P2_programPtr snap = UsableSnap(index);
+    if (!snap)
+        return {};
+    return QStringLiteral("%1 ").arg(index, 3, 10, QLatin1Char('0')) + QString::fromLatin1(snap->Name());
+}
+
+Vir2Module::MenuItem SNAP::ContextMenuItems() const
+{
+    using Vir2Module::MenuItem;
+    const QString label = Label(CurSnap);
+    const QString named = label.isEmpty() ? QString() : QStringLiteral(" ") + label;
+    QString paste = QStringLiteral("Paste");
+    const int count = Declaration_Module::COPY_PROG_COUNT;
+    const P2_programPtr first = Declaration_Module::ListEntry(Declaration_Module::COPY_PRG, 0);
+    const P2_programPtr last = Declaration_Module::ListEntry(Declaration_Module::COPY_PRG, count - 1);
+    if (count >= 1 && first)
+        paste += QStringLiteral(" ") + QString::fromLatin1(first->Name());
+    if (count >= 2 && first && last)
+        paste += QStringLiteral("...") + QString::fromLatin1(last->Name());
+    MenuItem menu = MenuItem::menu(QString());
+    menu.children.push_back(MenuItem::item(QStringLiteral("Copy") + named, 1));
+    menu.children.push_back(MenuItem::item(paste, 2));
+    menu.children.push_back(MenuItem::item(QStringLiteral("Rename") + named, 3));
+    return menu;
+}
+
+void SNAP::SnGrid_ContextMenu() { ContextMenuAction(ModPop::menuPresenter().popUp(ContextMenuItems(), std::nullopt)); }
+
+void SNAP::ContextMenuAction(int tag)
+{
+    switch (tag) {
+    case 1: mnuCopy(); break;
+    case 2: mnuPaste(); break;
+    case 3: mnuRename(); break;
+    default: break;
+    }
+}
+
+void SNAP::mnuCopy()
+{
+    if (!UsableSnap(CurSnap))
+        return;
+    // What the menu names is copied: the current snapshot, also when the context menu was opened
+    // on a row other than the selected one (the grid selects one row at most).
+    Declaration_Module::COPY_PROG_COUNT = 0;
+    auto copy = std::make_shared<P2_program>();
+    copy->CopyFrom(*QSnapShots::SnapPrg[std::size_t(CurSnap)]);
+    Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, copy);
+    Declaration_Module::COPY_PROG_COUNT = 1;
+}
+
+void SNAP::mnuPaste()
+{
+    if (!Declaration_Module::ListEntry(Declaration_Module::COPY_PRG, 0))
+        return;
+    // The clipboard is read, never changed: the same programs can be pasted again.
+    for (int i = 0; i < Declaration_Module::COPY_PROG_COUNT; ++i)
+        if (const P2_programPtr program = Declaration_Module::ListEntry(Declaration_Module::COPY_PRG, i))
+            QSnapShots::AddSnapShot(*program);
+}
+
+void SNAP::mnuRename()
+{
+    const int index = CurSnap;
+    const P2_programPtr snap = UsableSnap(index);
+    if (!snap)
+        return;
+    SnapRenameDialog dialog(*snap, this);
+    if (dialog.exec() != QDialog::Accepted || !UsableSnap(index))
+        return;
+    snap->SetNameA(dialog.name->text());
+    snap->SetCat(dialog.category->currentIndex());
+    SnapList(index);
+}
+
+void SNAP::SnGrid_DoubleClick()
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    CurSnap = SnapIndexOfRow(row);
+    if (!UsableSnap(CurSnap))
+        return;
+    lastrow = row;
+    QTableWidgetItem* cell = SnGrid->item(row, 1);
+    if (!cell)
+        return;
+    cell->setFlags(cell->flags() | Qt::ItemIsEditable);
+    SnGrid->editItem(cell);
+}
+
+void SNAP::RenameOne(const QString& name)
+{
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    if (const P2_programPtr snap = UsableSnap(SnapIndexOfRow(row)))
+        snap->SetNameA(name);
+}
+
+void SNAP::SnGrid_LostFocus()
+{
+    // A row removed by clearing the list is left alone.
+    if (lastrow < 0 || lastrow >= SnGrid->rowCount())
+        return;
+    if (QTableWidgetItem* cell = SnGrid->item(lastrow, 1))
+        cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+}

@@ -1,0 +1,587 @@
+#include "TestMidi.h"
+#include "app/CommandTargets.h"
+#include "app/ModPop.h"
+#include "banks/QSnapShots.h"
+#include "banks/SnapShotFiles.h"
+#include "banks/SnapShotWin.h"
+#include "files/VUD_FileL_Module.h"
+#include "midi/Declarations.h"
+#include "midi/Program_Module_midi.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module.h"
+#include "model/Program_Module.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "platform/UserNotice.h"
+#include "sim/SimulatedInstrument.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers pop-up menus from a queue (nothing queued: dismissed) and keeps what each showed.
+class ScriptedMenus : public ModPop::MenuPresenter {
+public:
+    std::deque<int> answers;
+    std::vector<QStringList> shown;
+    int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint>) override
+    {
+        QStringList texts;
+        for (const Vir2Module::MenuItem& item : root.children)
+            texts << item.text;
+        shown.push_back(texts);
+        if (answers.empty())
+            return -1;
+        const int tag = answers.front();
+        answers.pop_front();
+        return tag;
+    }
+};
+
+class Notices : public platform::UserNotice {
+public:
+    QStringList texts;
+    void Notice(const QString& text) override { texts << text; }
+};
+
+
+// A 1024-byte record with its own name and category.
+QByteArray record(int seed, const char* name, int category = 3)
+{
+    QByteArray r(1024, '\0');
+    for (int i = 0; i < 1024; ++i)
+        r[i] = char((i * 7 + seed * 13) & 0x7F);
+    r[P2_program::CategoryByte] = char(category);
+    const QByteArray n = QByteArray(name).leftJustified(P2_program::NameLength, ' ', true);
+    r.replace(P2_program::NameFirstByte, P2_program::NameLength, n);
+    return r;
+}
+
+P2_program programOf(const QByteArray& data)
+{
+    P2_program p;
+    p.SetData(data);
+    return p;
+}
+
+QString padded(const char* name) { return QString::fromLatin1(QByteArray(name).leftJustified(20, ' ', true)); }
+
+// The snapshot window over the in-memory link to the simulated instrument.
+class SnapShotWinTest : public ::testing::Test {
+protected:
+    SnapShotWinTest() : sim(midi.backend(), midi.clock())
+    {
+        Declaration_Module::resetForTests();
+        Declarations::resetForTests();
+        Program_Module::resetForTests();
+        Program_Module::resetMidiForTests();
+        PROG_Lib_Module::resetForTests();
+        PROG_Lib_Module::InitCat();
+        QSnapShots::resetForTests();
+        SnapShotFiles::resetForTests();
+        CommandTargets::resetForTests();
+        Key_Piano_Module::resetForTests();
+        SimulatedInstrument::connectEditor(midi.backend());
+        Declaration_Module::LIVEEDIT = true; // as after start-up
+        ModPop::setMenuPresenter(&menus);
+        platform::UserNotice::install(&notices);
+        SnapShotFiles::setChoosers({[this](const QString&) { return savePath; },
+                                    [this](const QString&) { return openPath; }});
+        midi.clear();
+    }
+    ~SnapShotWinTest() override
+    {
+        SNAP::destroyInstance();
+        ModPop::setMenuPresenter(nullptr);
+        platform::UserNotice::install(nullptr);
+        SnapShotFiles::resetForTests();
+        QSnapShots::resetForTests();
+        CommandTargets::resetForTests();
+        Declarations::GONOT = false;
+    }
+
+    // Takes a snapshot of the edit buffer holding `data`, as "Add Snapshot" does.
+    void snapEditBuffer(const QByteArray& data)
+    {
+        Declaration_Module::EVL_EDIT().SetData(data);
+        QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT());
+    }
+    SNAP* open()
+    {
+        SNAP::registerCommand();
+        SnapShotFiles::setChoosers({[this](const QString&) { return savePath; },
+                                    [this](const QString&) { return openPath; }});
+        ModPop::AccessPRO(506, 0, 0);
+        SNAP* w = SNAP::existing();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
+    }
+    QString cell(int row, int column) const
+    {
+        const QTableWidgetItem* item = SNAP::existing()->SnGrid->item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+    QPoint cellCentre(int row, int column) const
+    {
+        return SNAP::existing()->SnGrid->visualRect(SNAP::existing()->SnGrid->model()->index(row, column)).center();
+    }
+    void click(int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(SNAP::existing()->SnGrid->viewport(), button, {}, cellCentre(row, column));
+    }
+    void rightClickMenu(int row)
+    {
+        click(row, 1, Qt::RightButton);
+        QWidget* vp = SNAP::existing()->SnGrid->viewport();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, cellCentre(row, 1), vp->mapToGlobal(cellCentre(row, 1)));
+        QApplication::sendEvent(vp, &e);
+    }
+    void select(int row) { SNAP::existing()->SnGrid->selectRow(row); }
+    QString snapName(int i) const { return QString::fromLatin1(QSnapShots::SnapPrg[std::size_t(i)]->Name()); }
+
+    void settle()
+    {
+        for (int round = 0; round < 100; ++round) {
+            midi.flush();
+            QCoreApplication::processEvents();
+            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0)
+                return;
+        }
+        FAIL() << "the link never went quiet";
+    }
+    // What the instrument received since the last clear, as message kinds: "edit" for an
+    // edit-buffer dump, "off" for all notes off, "other".
+    QStringList received()
+    {
+        settle();
+        QStringList kinds;
+        for (const QByteArray& m : sim.received) {
+            if (m.startsWith(QByteArray("\xF0\x01\x2C\x03", 4)))
+                kinds << QStringLiteral("edit");
+            else if (m.size() == 3 && (quint8(m[0]) & 0xF0) == 0xB0 && m[1] == 123)
+                kinds << QStringLiteral("off");
+            else
+                kinds << QStringLiteral("other");
+        }
+        sim.received.clear();
+        return kinds;
+    }
+    static QStringList offs() { return QStringList(16, QStringLiteral("off")); }
+
+    TestMidi midi;
+    SimulatedInstrument sim;
+    ScriptedMenus menus;
+    Notices notices;
+    QString savePath;
+    QString openPath;
+};
+
+TEST_F(SnapShotWinTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnapshots)
+{
+    // Taken before the window ever opened: stored, no grid touched.
+    snapEditBuffer(record(1, "First"));
+    snapEditBuffer(record(2, "Second", 24));
+    SNAP* w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Snapshots"));
+    EXPECT_EQ(w->size(), QSize(387, 389));
+    EXPECT_EQ(w->minimumSize(), QSize(387, 312));
+    EXPECT_EQ(w->maximumWidth(), 387);
+    EXPECT_EQ(w->Stat->text(), QStringLiteral("-"));
+    EXPECT_TRUE(w->PushSend->isDefault());
+    ASSERT_EQ(w->SnGrid->rowCount(), 2);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(0, 1), padded("First")); // untrimmed
+    EXPECT_EQ(cell(1, 2), QStringLiteral("Pads"));
+
+    // Resizing lays out the grid; the width stays fixed.
+    w->resize(500, 600);
+    EXPECT_EQ(w->width(), 387);
+    w->setMaximumWidth(500);
+    w->setMinimumWidth(500);
+    w->resize(500, 600);
+    EXPECT_EQ(w->SnGrid->geometry(), QRect(8, 27, 484, 559));
+
+    // Closing hides; snapshots taken while hidden are listed when it shows again.
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    snapEditBuffer(record(3, "Third"));
+    ModPop::AccessPRO(506, 0, 0);
+    EXPECT_EQ(SNAP::existing(), w);
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(w->SnGrid->rowCount(), 3);
+    EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(cell(2, 1), padded("Third"));
+}
+
+TEST_F(SnapShotWinTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence)
+{
+    struct Case {
+        int column;
+        std::deque<int> menuAnswers;
+        QStringList sent;
+        bool statusShowsName;
+        QString category;
+    };
+    const Case cases[] = {
+        {0, {}, offs(), false, QStringLiteral("Bass")},
+        {1, {}, offs(), false, QStringLiteral("Bass")},
+        {2, {}, offs(), false, QStringLiteral("Bass")},   // menu dismissed
+        {2, {24}, offs(), false, QStringLiteral("Pads")}, // "Pads" chosen
+        {3, {}, QStringList{QStringLiteral("edit")} + offs(), true, QStringLiteral("Bass")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        SNAP::destroyInstance();
+        QSnapShots::resetForTests();
+        PROG_Lib_Module::CatLabel[3] = QStringLiteral("Bass");
+        PROG_Lib_Module::CatLabel[24] = QStringLiteral("Pads");
+        snapEditBuffer(record(4, "Audition", 3));
+        const QByteArray snap = QSnapShots::SnapPrg[0]->Data();
+        Declaration_Module::EVL_EDIT().SetData(record(9, "Edited since"));
+        SNAP* w = open();
+        received();
+        menus.answers = c.menuAnswers;
+        click(0, c.column);
+        EXPECT_EQ(received(), c.sent);
+        EXPECT_EQ(cell(0, 2), c.category);
+        EXPECT_EQ(w->CurSnap, 0);
+        if (c.statusShowsName) {
+            EXPECT_EQ(sim.editBuffer, snap);
+            EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), snap);
+            EXPECT_EQ(w->Stat->text(), QStringLiteral("Sent: ") + padded("Audition"));
+            EXPECT_TRUE(w->TimerStat.isActive());
+            EXPECT_TRUE(QTest::qWaitFor([w] { return w->Stat->text().isEmpty(); }, 3000));
+        } else {
+            EXPECT_EQ(w->Stat->text(), QStringLiteral("-"));
+        }
+        EXPECT_FALSE(Declarations::GONOT);
+    }
+}
+
+TEST_F(SnapShotWinTest, RightClickAndEchoGuardSendNothing)
+{
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    SNAP* w = open();
+    received();
+    click(1, 3, Qt::RightButton);
+    EXPECT_EQ(w->CurSnap, 1);
+    EXPECT_EQ(w->SelectedRow(), -1); // current without being selected
+    Declarations::GONOT = true;
+    click(0, 3);
+    Declarations::GONOT = false;
+    EXPECT_TRUE(received().isEmpty());
+}
+
+TEST_F(SnapShotWinTest, KeysTypedOverTheGridPlayThePiano)
+{
+    snapEditBuffer(record(1, "One"));
+    SNAP* w = open();
+    received();
+    QTest::keyClick(w->SnGrid, Qt::Key_Z, Qt::NoModifier);
+    settle();
+    ASSERT_FALSE(sim.received.isEmpty());
+    EXPECT_EQ(quint8(sim.received.first()[0]) & 0xF0, 0x90) << hex(sim.received.first()).toStdString();
+}
+
+TEST_F(SnapShotWinTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
+{
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    const QByteArray two = QSnapShots::SnapPrg[1]->Data();
+    SNAP* w = open();
+    received();
+
+    // Nothing clicked or selected yet: both buttons do nothing.
+    QTest::mouseClick(w->PushSend, Qt::LeftButton);
+    QTest::mouseClick(w->PushEdit, Qt::LeftButton);
+    EXPECT_TRUE(received().isEmpty());
+    EXPECT_TRUE(w->isVisible());
+
+    // A snapshot made current by a right click but no row selected: still nothing.
+    click(1, 1, Qt::RightButton);
+    QTest::mouseClick(w->PushSend, Qt::LeftButton);
+    EXPECT_TRUE(received().isEmpty());
+
+    select(1);
+    Declaration_Module::EVL_EDIT().SetData(record(9, "Edited since"));
+    QTest::mouseClick(w->PushSend, Qt::LeftButton);
+    EXPECT_EQ(received(), QStringList{QStringLiteral("edit")}); // no all-notes-off
+    EXPECT_EQ(sim.editBuffer, two);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), two);
+    EXPECT_EQ(w->Stat->text(), QStringLiteral("Sent: ") + padded("Two"));
+    EXPECT_FALSE(w->TimerStat.isActive());
+
+    bool mainShown = false;
+    CommandTargets::setHandler(CommandTargets::Target::ShowMainWindow, [&](CommandTargets::Call&) { mainShown = true; });
+    select(0);
+    QTest::mouseClick(w->PushEdit, Qt::LeftButton);
+    EXPECT_EQ(received(), QStringList{QStringLiteral("edit")});
+    EXPECT_EQ(sim.editBuffer, QSnapShots::SnapPrg[0]->Data());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(mainShown);
+}
+
+TEST_F(SnapShotWinTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapshot)
+{
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    SNAP* w = open();
+    click(1, 1);
+    ASSERT_EQ(w->CurSnap, 1);
+    received();
+    menus.answers = {3};
+    QTest::mouseClick(w->PushFile, Qt::LeftButton);
+    EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Save Programs"), QStringLiteral("Load Programs"),
+                                               QStringLiteral("-"), QStringLiteral("Clear the list")}));
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+    EXPECT_EQ(w->SnGrid->rowCount(), 0);
+
+    // The cleared snapshot is named and acted on by nothing.
+    const int clipboard = Declaration_Module::COPY_PROG_COUNT;
+    menus.answers = {1};
+    w->SnGrid_ContextMenu();
+    EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename")}));
+    EXPECT_EQ(Declaration_Module::COPY_PROG_COUNT, clipboard);
+    w->mnuRename(); // opens no dialog (a modal box would fail under the answerer's watchdog)
+    QTest::mouseClick(w->PushSend, Qt::LeftButton);
+    EXPECT_TRUE(received().isEmpty());
+
+    snapEditBuffer(record(3, "Three"));
+    ASSERT_EQ(w->SnGrid->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(0, 1), padded("Three"));
+}
+
+TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
+{
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    snapEditBuffer(record(3, "Three"));
+    snapEditBuffer(record(4, "Four"));
+    snapEditBuffer(record(5, "Five"));
+    SNAP* w = open();
+
+    // Empty clipboard: the row's number counted from 0 and its untrimmed name; paste does nothing.
+    rightClickMenu(4);
+    EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy 004 ") + padded("Five"), QStringLiteral("Paste"),
+                                               QStringLiteral("Rename 004 ") + padded("Five")}));
+    w->ContextMenuAction(2);
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 5);
+
+    // Row 2 selected, menu opened on row 5: the copy takes snapshot 4, the one it names.
+    select(1);
+    menus.answers = {1};
+    rightClickMenu(4);
+    ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
+    EXPECT_EQ(Declaration_Module::COPY_PRG[0]->Data(), QSnapShots::SnapPrg[4]->Data());
+    EXPECT_NE(Declaration_Module::COPY_PRG[0], QSnapShots::SnapPrg[4]); // a copy, not the snapshot
+
+    // Paste between rows: appended at the end whatever row is current, and the clipboard stays.
+    menus.answers = {2};
+    rightClickMenu(0);
+    EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Five"));
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 6);
+    EXPECT_EQ(QSnapShots::SnapPrg[5]->Data(), QSnapShots::SnapPrg[4]->Data());
+    EXPECT_EQ(cell(5, 0), QStringLiteral("6"));
+    EXPECT_EQ(cell(5, 1), padded("Five"));
+    EXPECT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
+
+    // Three programs copied elsewhere: the item names the first and the last; all three appended.
+    Declaration_Module::COPY_PROG_COUNT = 0;
+    const char* names[] = {"Lib A", "Lib B", "Lib C"};
+    for (int i = 0; i < 3; ++i) {
+        auto p = std::make_shared<P2_program>(programOf(record(20 + i, names[i])));
+        Declaration_Module::PutInList(Declaration_Module::COPY_PRG, i, p);
+    }
+    Declaration_Module::COPY_PROG_COUNT = 3;
+    menus.answers = {2};
+    rightClickMenu(2);
+    EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Lib A") + QStringLiteral("...") + padded("Lib C"));
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 9);
+    EXPECT_EQ(snapName(6), padded("Lib A"));
+    EXPECT_EQ(snapName(8), padded("Lib C"));
+    EXPECT_EQ(w->SnGrid->rowCount(), 9);
+    // Later changes to the clipboard do not reach the snapshots.
+    Declaration_Module::COPY_PRG[0]->SetNameA(QStringLiteral("Changed"));
+    EXPECT_EQ(snapName(6), padded("Lib A"));
+}
+
+TEST_F(SnapShotWinTest, RenameThroughTheDialogAndInPlace)
+{
+    PROG_Lib_Module::CatLabel[3] = QStringLiteral("Bass");
+    PROG_Lib_Module::CatLabel[7] = QStringLiteral("Lead");
+    snapEditBuffer(record(1, "One", 3));
+    snapEditBuffer(record(2, "Two", 3));
+    snapEditBuffer(record(3, "Three", 3));
+    SNAP* w = open();
+
+    struct Case {
+        const char* typed;
+        int category; // -1: left as it was
+        QString name;
+        QString categoryCell;
+    };
+    const Case cases[] = {
+        {"Warm Pad", -1, padded("Warm Pad"), QStringLiteral("Bass")},
+        {"Solo", 7, padded("Solo"), QStringLiteral("Lead")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ModalAnswerer answers;
+        answers.handleModal([&c](QWidget* box) {
+            auto* dialog = qobject_cast<QDialog*>(box);
+            ASSERT_NE(dialog, nullptr);
+            auto* edit = dialog->findChild<QLineEdit*>();
+            EXPECT_EQ(edit->text(), QStringLiteral("Two")); // trimmed
+            edit->setText(QString::fromLatin1(c.typed));
+            if (c.category >= 0)
+                dialog->findChild<QComboBox*>()->setCurrentIndex(c.category);
+            dialog->accept();
+        });
+        menus.answers = {3};
+        rightClickMenu(1);
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(cell(1, 1), c.name);
+        EXPECT_EQ(cell(1, 2), c.categoryCell);
+        EXPECT_EQ(snapName(1), c.name);
+        QSnapShots::SnapPrg[1]->SetNameA(QStringLiteral("Two"));
+        QSnapShots::SnapPrg[1]->SetCat(3);
+        w->SnapList(1);
+    }
+
+    // In place: every keystroke renames, cut at 20 characters; the cell keeps what was typed.
+    select(2);
+    QTest::mouseDClick(w->SnGrid->viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
+    EXPECT_EQ(w->lastrow, 2);
+    auto* editor = w->SnGrid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    EXPECT_EQ(snapName(2), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(snapName(2), QString(20, QLatin1Char(' ')));
+    QTest::keyClicks(editor, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    // Editing ends as a Return in the editor ends it.
+    emit w->SnGrid->itemDelegate()->commitData(editor);
+    emit w->SnGrid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    EXPECT_FALSE(w->SnGrid->item(2, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(snapName(0), padded("One"));
+}
+
+TEST_F(SnapShotWinTest, AnUnusableSnapshotIsNeitherSentNorRenamed)
+{
+    snapEditBuffer(record(1, "One"));
+    SNAP* w = open();
+    QSnapShots::SnapPrg[0] = std::make_shared<P2_program>(); // holds no record
+    received();
+    click(0, 3);
+    EXPECT_TRUE(received().isEmpty()); // not even all-notes-off
+    select(0);
+    QTest::mouseDClick(w->SnGrid->viewport(), Qt::LeftButton, {}, cellCentre(0, 1));
+    EXPECT_EQ(w->SnGrid->findChild<QLineEdit*>(), nullptr);
+    rightClickMenu(0);
+    EXPECT_EQ(menus.shown.back()[0], QStringLiteral("Copy"));
+}
+
+TEST_F(SnapShotWinTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
+{
+    QTemporaryDir dir;
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    snapEditBuffer(record(3, "Three"));
+    const QByteArray three = VUD_FileL_Module::SnapshotFileContent();
+    SNAP* w = open();
+
+    savePath = dir.filePath(QStringLiteral("snaps.p_2l"));
+    menus.answers = {1};
+    QTest::mouseClick(w->PushFile, Qt::LeftButton);
+    QFile saved(savePath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), three);
+    saved.close();
+
+    // Loading appends after what the list holds.
+    menus.answers = {3, 2};
+    QTest::mouseClick(w->PushFile, Qt::LeftButton);
+    snapEditBuffer(record(4, "Four"));
+    snapEditBuffer(record(5, "Five"));
+    openPath = savePath;
+    QTest::mouseClick(w->PushFile, Qt::LeftButton);
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 5);
+    EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(cell(4, 1), padded("Three"));
+    EXPECT_TRUE(notices.texts.isEmpty());
+
+    // Saving two programs over the file of three keeps the three as ".bak".
+    menus.answers = {3};
+    QTest::mouseClick(w->PushFile, Qt::LeftButton);
+    snapEditBuffer(record(6, "Six"));
+    snapEditBuffer(record(7, "Seven"));
+    menus.answers = {1};
+    QTest::mouseClick(w->PushFile, Qt::LeftButton);
+    QFile backup(savePath + QStringLiteral(".bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), three);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), VUD_FileL_Module::SnapshotFileContent());
+    saved.close();
+
+    // An empty list saves nothing.
+    menus.answers = {3, 1};
+    QTest::mouseClick(w->PushFile, Qt::LeftButton);
+    QTest::mouseClick(w->PushFile, Qt::LeftButton);
+    EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to save.")});
+}
+
+TEST_F(SnapShotWinTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
+{
+    QTemporaryDir dir;
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    QByteArray damaged = VUD_FileL_Module::SnapshotFileContent();
+    damaged.chop(13 + 500); // the end marker and half the last record gone
+    QSnapShots::resetForTests();
+    openPath = dir.filePath(QStringLiteral("damaged.p_2l"));
+    QFile f(openPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(damaged);
+    f.close();
+
+    SNAP* w = open();
+    menus.answers = {2};
+    QTest::mouseClick(w->PushFile, Qt::LeftButton);
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 1);
+    EXPECT_EQ(snapName(0), padded("One"));
+    ASSERT_EQ(notices.texts.size(), 1);
+    EXPECT_TRUE(notices.texts[0].contains(QStringLiteral("damaged"))) << notices.texts[0].toStdString();
+
+    // Saving the one program back over it keeps the damaged file first.
+    savePath = openPath;
+    menus.answers = {1};
+    QTest::mouseClick(w->PushFile, Qt::LeftButton);
+    QFile backup(openPath + QStringLiteral(".bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), damaged);
+}
+
+} // namespace
