@@ -227,25 +227,7 @@ bool TemplateGrid::Event_MouseDown(int x, int y, bool contextual)
     return false;
 }
 
-bool TemplateGrid::Scroll_MouseDown(int y)
-{
-    if (!model_.scrollVisible)
-        return false;
-    model_.SetMax();
-    const int t = model_.CalculateTop();
-    const int arrow = QrvGridContModel::ArrowSize;
-    if (y < arrow)
-        model_.Increase(-model_.LargeChange);
-    else if (y > height() - arrow)
-        model_.Increase(model_.LargeChange);
-    else if (y < arrow + t)
-        model_.Increase(-10);
-    else if (y > arrow + t + QrvGridContModel::ThumbLength || !model_.hasThumb())
-        model_.Increase(10);
-    else
-        return true;
-    return false;
-}
+bool TemplateGrid::Scroll_MouseDown(int y) { return model_.scrollBarPress(y); }
 
 void TemplateGrid::Event_MouseDrag(int x, int y)
 {
@@ -256,20 +238,7 @@ void TemplateGrid::Event_MouseDrag(int x, int y)
 bool TemplateGrid::Event_MouseWheel(int x, int y, int deltaX, int deltaY)
 {
     (void)x, (void)y, (void)deltaX;
-    if (!model_.scrollVisible)
-        return true;
-    if (msX > width() - StripWidth) {
-        if (deltaY < 0)
-            model_.Increase(1);
-        else if (deltaY > 0)
-            model_.Increase(-1);
-        return true;
-    }
-    if (deltaY < 0)
-        model_.setTopIndex(model_.TopIndex - 1);
-    else if (deltaY > 0)
-        model_.setTopIndex(model_.TopIndex + 1);
-    model_.SetPosition(model_.TopIndex);
+    model_.wheel(msX > width() - StripWidth, deltaY);
     return true;
 }
 
@@ -340,14 +309,7 @@ void TemplateGrid::wheelEvent(QWheelEvent* event)
 
 void TemplateGrid::keyPressEvent(QKeyEvent* event)
 {
-    int code = 0;
-    switch (event->key()) {
-    case Qt::Key_Left: code = 28; break;
-    case Qt::Key_Right: code = 29; break;
-    case Qt::Key_Up: code = 30; break;
-    case Qt::Key_Down: code = 31; break;
-    default: break;
-    }
+    const int code = QrvGridContModel::arrowKeyCode(event->key());
     if (code == 0 || !Event_KeyDown(code))
         event->ignore(); // other keys go on to the window (the keyboard piano)
 }
