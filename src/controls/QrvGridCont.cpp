@@ -234,24 +234,10 @@ bool QrvGridCont::Event_MouseDown(int x, int y, bool contextual, bool dragKey)
 
 bool QrvGridCont::Scroll_MouseDown(int y)
 {
-    if (!model_.scrollVisible)
+    if (!model_.scrollBarPress(y))
         return false;
-    model_.SetMax();
-    const int t = model_.CalculateTop();
-    const int arrow = QrvGridContModel::ArrowSize;
-    if (y < arrow)
-        model_.Increase(-model_.LargeChange);
-    else if (y > height() - arrow)
-        model_.Increase(model_.LargeChange);
-    else if (y < arrow + t)
-        model_.Increase(-10);
-    else if (y > arrow + t + QrvGridContModel::ThumbLength || !model_.hasThumb())
-        model_.Increase(10);
-    else {
-        drag_On = true;
-        return true;
-    }
-    return false;
+    drag_On = true;
+    return true;
 }
 
 void QrvGridCont::Event_MouseDrag(int x, int y)
@@ -278,20 +264,7 @@ bool QrvGridCont::Event_MouseWheel(int x, int y, int deltaX, int deltaY)
     (void)x;
     (void)y;
     (void)deltaX;
-    if (!model_.scrollVisible)
-        return true;
-    if (width() - ListMargin < msX) {
-        if (deltaY < 0)
-            model_.Increase(1);
-        else if (deltaY > 0)
-            model_.Increase(-1);
-    } else {
-        if (deltaY < 0)
-            model_.setTopIndex(model_.TopIndex - 1);
-        else if (deltaY > 0)
-            model_.setTopIndex(model_.TopIndex + 1);
-        model_.SetPosition(model_.TopIndex);
-    }
+    model_.wheel(width() - ListMargin < msX, deltaY);
     return true;
 }
 
@@ -399,14 +372,7 @@ void QrvGridCont::wheelEvent(QWheelEvent* event)
 
 void QrvGridCont::keyPressEvent(QKeyEvent* event)
 {
-    int code = 0;
-    switch (event->key()) {
-    case Qt::Key_Left: code = 28; break;
-    case Qt::Key_Right: code = 29; break;
-    case Qt::Key_Up: code = 30; break;
-    case Qt::Key_Down: code = 31; break;
-    default: break;
-    }
+    const int code = QrvGridContModel::arrowKeyCode(event->key());
     if (code == 0 || !Event_KeyDown(code))
         event->ignore(); // other keys go on to the window (the keyboard piano)
 }

@@ -1,5 +1,7 @@
 #include "controls/QrvGridContModel.h"
 
+#include <qnamespace.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -170,6 +172,54 @@ void QrvGridContModel::ResetTopIndex()
     setTopIndex(0);
     SetPosition(TopIndex);
     Row = -1;
+}
+
+bool QrvGridContModel::scrollBarPress(int y)
+{
+    if (!scrollVisible)
+        return false;
+    SetMax();
+    const int t = CalculateTop();
+    if (y < ArrowSize)
+        Increase(-LargeChange);
+    else if (y > height() - ArrowSize)
+        Increase(LargeChange);
+    else if (y < ArrowSize + t)
+        Increase(-10);
+    else if (y > ArrowSize + t + ThumbLength || !hasThumb())
+        Increase(10);
+    else
+        return true;
+    return false;
+}
+
+void QrvGridContModel::wheel(bool overBar, int deltaY)
+{
+    if (!scrollVisible)
+        return;
+    if (overBar) {
+        if (deltaY < 0)
+            Increase(1);
+        else if (deltaY > 0)
+            Increase(-1);
+        return;
+    }
+    if (deltaY < 0)
+        setTopIndex(TopIndex - 1);
+    else if (deltaY > 0)
+        setTopIndex(TopIndex + 1);
+    SetPosition(TopIndex);
+}
+
+int QrvGridContModel::arrowKeyCode(int qtKey)
+{
+    switch (qtKey) {
+    case Qt::Key_Left: return 28;
+    case Qt::Key_Right: return 29;
+    case Qt::Key_Up: return 30;
+    case Qt::Key_Down: return 31;
+    default: return 0;
+    }
 }
 
 int QrvGridContModel::lastDrawnRow() const { return std::min(Rows - 1, TopIndex + visibleRows()); }

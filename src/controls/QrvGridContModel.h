@@ -77,6 +77,14 @@ public:
     // The position a thumb drag to y (control coordinates) asks for; 0 without a thumb.
     int dragPosition(int y) const;
     void ResetTopIndex();
+    // A press at y (control coordinates) in the scroll-bar strip: the arrow squares move by
+    // LargeChange, the track above or below the thumb by 10. True when the press is on the
+    // thumb (nothing moves; a drag follows). Nothing while the bar is hidden.
+    bool scrollBarPress(int y);
+    // One wheel event, deltaY negative when the user scrolls up: over the bar strip it moves the
+    // bar's position, over the rows the list, the two the other way round. Nothing while the bar
+    // is hidden.
+    void wheel(bool overBar, int deltaY);
     // The last row drawn: one beyond the whole rows, cut off at the bottom edge.
     int lastDrawnRow() const;
 
@@ -91,6 +99,10 @@ public:
     bool Increment(int step);
 
     void Action();
+
+    // The grids' codes of the four arrow keys (28 left, 29 right, 30 up, 31 down); 0 for any
+    // other key.
+    static int arrowKeyCode(int qtKey);
 
 private:
     // The thumb step in pixels per position, in single precision; 0 when there is none.

@@ -19,6 +19,7 @@
 #include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
 #include "transfer/ui/TransferMenus.h"
+#include "templates/ui/TemplateWindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -60,6 +61,7 @@ void installUserInterface()
     MBANK::registerCommands();
     FileCommands::install();
     TransferMenus::install();
+    TemplateWindows::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -118,6 +120,7 @@ void shutDownForTests()
     EditX::destroyInstance();
     GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
+    TemplateWindows::uninstall();
     MousePad::destroyInstance();
     PatchMaker::destroyInstance();
     SNAP::destroyInstance();

@@ -1,0 +1,96 @@
+#pragma once
+#include "templates/TemplateLibrary.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QrvBut;
+class TemplateGrid;
+
+// A template window: its template set in a grid, the buttons that fill it ("LOAD FROM...",
+// "ADD", "EDIT" with Copy, Paste, Delete and Clear All), "SAVE" to a template file of the
+// user's choice, and "SEND", which applies the selected template to the edit buffer and sends
+// it (at once on every selection while "Auto Send" is on). The window is created once, reads
+// its set from the application folder then, hides when closed and writes the set back at quit.
+// Keys it does not use play the computer-keyboard piano.
+class TemplateWindow : public QWidget {
+    Q_OBJECT
+public:
+    TemplateLibrary::Kind kind() const { return kind_; }
+
+    // Reads the application-folder file into the set; writes the set to it.
+    void PreLoad_Lib();
+    bool PreSave_Lib(QString* error = nullptr);
+    // Applies the selected template (nothing while the grid is hidden or no template is selected).
+    void Apply();
+
+    // Shows the set in the grid (hidden while it is empty).
+    void Refresh();
+
+    // The commands, as the buttons and the check box give them.
+    void ButAdd_Changed();
+    void ButLoad_PopMenu(int position);
+    void ButSave_Changed();
+    void ButEdit_PopMenu(int position);
+    void CheckAuto_Action();
+    bool AutoSend = false;
+
+    QrvBut* ButAdd = nullptr;
+    QrvBut* ButLoad = nullptr;
+    QrvBut* ButSave = nullptr;
+    QrvBut* ButEdit = nullptr;
+    TemplateGrid* Grid = nullptr;
+    QrvBut* ButSend = nullptr;
+    QCheckBox* CheckAuto = nullptr;
+
+    // Makes the grid's height a whole number of rows and sets "SEND" at its bottom.
+    void ResizeMe();
+
+protected:
+    TemplateWindow(TemplateLibrary::Kind kind, QWidget* parent = nullptr);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateControls();
+
+    TemplateLibrary::Kind kind_;
+};
+
+// "Step Sequencer Templates".
+class Seq_Lib_Win final : public TemplateWindow {
+    Q_OBJECT
+public:
+    static Seq_Lib_Win* instance();
+    static bool exists();
+    void Send_sequencer() { Apply(); }
+    static void destroyInstance();
+
+private:
+    Seq_Lib_Win();
+};
+
+// "Filter Templates".
+class Flt_Lib_Win final : public TemplateWindow {
+    Q_OBJECT
+public:
+    static Flt_Lib_Win* instance();
+    static bool exists();
+    void Send_Flt() { Apply(); }
+    static void destroyInstance();
+
+private:
+    Flt_Lib_Win();
+};
+
+namespace TemplateWindows {
+// Connects the editor's "Templates" menu items and the sequencer toolbar's "TEMPLATES" to the
+// two windows (each created at its first use, then shown and brought to the front).
+void install();
+// Disconnects them and closes both windows without saving.
+void uninstall();
+} // namespace TemplateWindows

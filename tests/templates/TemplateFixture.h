@@ -1,0 +1,118 @@
+#pragma once
+#include "TestMidi.h"
+#include "app/ModuleNew.h"
+#include "files/Seq_Module.h"
+#include "files/VUD_FileL_Module.h"
+#include "midi/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+#include "platform/Folders.h"
+#include "platform/UserNotice.h"
+#include "sim/SimulatedInstrument.h"
+#include "templates/TemplateLibrary.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+// Records what the user is told.
+class TemplateNotice : public platform::UserNotice {
+public:
+    void Notice(const QString& text) override { notices.append(text); }
+    int Question(const QString&, bool, bool, bool) override { return Cancel; }
+    QStringList notices;
+};
+
+// A record whose byte i holds (i * 7 + seed) & 0xFF (byte 0 never 255), with a category, a
+// name, and its sequencer switched on or off.
+inline QByteArray templateRecord(int seed, bool seqOn = true, const QByteArray& name = "Template")
+{
+    QByteArray r(1024, '\0');
+    for (int i = 0; i < r.size(); ++i)
+        r[i] = char((i * 7 + seed) & 0x7F);
+    r[377] = char(seed % 26);
+    const QByteArray padded = name.leftJustified(20, ' ', true);
+    for (int k = 0; k < 20; ++k)
+        r[378 + k] = padded[k];
+    r[417] = char(seqOn ? 1 : 0);
+    return r;
+}
+
+// The initial program with every voice parameter set to a value of its range that depends on
+// seed (what a filter template sends must lie in range to arrive as stored).
+inline QByteArray voiceRecord(int seed)
+{
+    QByteArray r = Declaration_Module::InitialProgram();
+    for (int n = 0; n < P2_program::CategoryByte; ++n) {
+        const QrvVirCont* e = Vir2Module::ParV(n);
+        if (e && e->Max > e->Min)
+            r[n] = char(e->Min + (n * 7 + seed) % (e->Max - e->Min + 1));
+    }
+    return r;
+}
+
+// The parameter map built, empty template sets, an empty application folder and a simulated
+// instrument on the in-memory link.
+class TemplateTest : public ::testing::Test {
+protected:
+    TemplateTest() : sim(midi.backend(), midi.clock())
+    {
+        Vir2Module::resetForTests();
+        Vir2Module::Load_P2_Parameters();
+        Vir2Module::ConstructPar();
+        ModuleNew::resetForTests();
+        Declaration_Module::resetForTests();
+        Declarations::resetForTests();
+        Seq_Module::resetForTests();
+        VUD_FileL_Module::resetForTests();
+        TemplateLibrary::resetForTests();
+        QDir(platform::appFolder()).removeRecursively();
+        platform::UserNotice::install(&notice);
+        SimulatedInstrument::connectEditor(midi.backend());
+        midi.clear();
+    }
+    ~TemplateTest() override
+    {
+        platform::UserNotice::install(nullptr);
+        QDir(platform::appFolder()).removeRecursively();
+        Seq_Module::resetForTests();
+        TemplateLibrary::resetForTests();
+        Declaration_Module::resetForTests();
+        ModuleNew::resetForTests();
+        Vir2Module::resetForTests();
+    }
+
+    // Everything queued leaves and reaches the instrument.
+    void settle()
+    {
+        midi.flush();
+        sim.deliverDue();
+    }
+    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+    // The edit buffer as the editor shows it: record and parameter entries.
+    static void setEdit(const QByteArray& record)
+    {
+        edit().SetData(record);
+        for (int n = 0; n < 1024; ++n)
+            if (QrvVirCont* e = Vir2Module::ParV(n))
+                e->xValue = quint8(record.at(n));
+    }
+    static QString appPath(const char* name) { return platform::appFile(QString::fromLatin1(name)); }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(platform::appFolder());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    TestMidi midi;
+    SimulatedInstrument sim;
+    TemplateNotice notice;
+};

@@ -1,0 +1,244 @@
+#include "TemplateFixture.h"
+
+using TemplateLibrary::Kind;
+
+namespace {
+
+const QByteArray SS("Vir2SeqTempl>");
+const QByteArray SE("<Vir2SeqTempl");
+const QByteArray FS("Vir2FltTempl>");
+const QByteArray FE("<Vir2FltTempl");
+
+// The filter parameters a filter template lends, in the order they are sent: (record byte, NRPN).
+constexpr std::pair<int, int> FilterParams[27] = {
+    {85, 99},   {86, 100},  {98, 98},   {216, 129}, {217, 140}, {90, 93},   {91, 90},
+    {92, 91},   {93, 92},   {94, 94},   {95, 95},   {96, 96},   {97, 97},   {189, 124},
+    {190, 135}, {194, 125}, {195, 136}, {199, 126}, {200, 137}, {204, 127}, {205, 138},
+    {209, 128}, {210, 139}, {179, 122}, {180, 133}, {184, 123}, {185, 134},
+};
+
+bool isSequencerByte(int n)
+{
+    const QrvVirCont* e = Vir2Module::ParV(n);
+    return e && (e->Group == Vir2Module::GroupSeqSettings || e->Group == Vir2Module::GroupSeqSteps);
+}
+
+} // namespace
+
+TEST_F(TemplateTest, SequencerTemplateChangesTheSequencerAndSendsOneEditBufferDump)
+{
+    QByteArray before = templateRecord(3, false, "My Own Sound");
+    before[283] = char(1); // arpeggiator on
+    setEdit(before);
+    const QByteArray tmpl = templateRecord(40, false, "Seq Source");
+    TemplateLibrary::Add(Kind::Sequencer, tmpl);
+    ASSERT_TRUE(TemplateLibrary::Apply(Kind::Sequencer, 0));
+    settle();
+
+    const QByteArray after = edit().Data();
+    int sequencerBytes = 0;
+    for (int n = 0; n < 1024; ++n) {
+        SCOPED_TRACE(n);
+        if (n == 417)
+            EXPECT_EQ(quint8(after[n]), 1) << "the sequencer is switched on";
+        else if (n == 283)
+            EXPECT_EQ(quint8(after[n]), 0) << "the arpeggiator is switched off";
+        else if (isSequencerByte(n)) {
+            EXPECT_EQ(after[n], tmpl[n]);
+            ++sequencerBytes;
+        } else
+            EXPECT_EQ(after[n], before[n]);
+    }
+    EXPECT_GT(sequencerBytes, 500);
+    EXPECT_EQ(edit().Name(), QByteArray("My Own Sound").leftJustified(20, ' '));
+    ASSERT_EQ(sim.received.size(), 1) << "one edit-buffer dump, nothing else";
+    EXPECT_EQ(sim.received[0], SimulatedInstrument::editBufferDump(after));
+    EXPECT_EQ(sim.editBuffer, after);
+    // The template itself is never changed, and applying again sends again.
+    EXPECT_EQ(TemplateLibrary::Template(Kind::Sequencer, 0)->Data(), tmpl);
+    ASSERT_TRUE(TemplateLibrary::Apply(Kind::Sequencer, 0));
+    settle();
+    EXPECT_EQ(sim.received.size(), 2);
+}
+
+TEST_F(TemplateTest, FilterTemplateStoresAndSendsItsTwentySevenParameters)
+{
+    const QByteArray before = voiceRecord(5);
+    setEdit(before);
+    sim.editBuffer = before;
+    const QByteArray tmpl = voiceRecord(6);
+    TemplateLibrary::Add(Kind::Filter, tmpl);
+    ASSERT_TRUE(TemplateLibrary::Apply(Kind::Filter, 0));
+    settle();
+
+    QByteArray expected = before;
+    for (const auto& [offset, nrpn] : FilterParams)
+        expected[offset] = tmpl[offset];
+    EXPECT_EQ(edit().Data(), expected) << "the 27 filter bytes change, nothing else";
+    EXPECT_EQ(sim.editBuffer, expected) << "and the instrument follows";
+
+    ASSERT_EQ(sim.received.size(), 27 * 4);
+    for (int k = 0; k < 27; ++k) {
+        SCOPED_TRACE(k);
+        auto data = [&](int m) { return int(quint8(sim.received[k * 4 + m].at(2))); };
+        EXPECT_EQ(data(0) * 128 + data(1), FilterParams[k].second);
+        EXPECT_EQ(data(2) * 128 + data(3), quint8(tmpl[FilterParams[k].first]));
+    }
+}
+
+TEST_F(TemplateTest, NothingIsAppliedOutsideTheSet)
+{
+    TemplateLibrary::Add(Kind::Sequencer, templateRecord(1));
+    TemplateLibrary::Add(Kind::Filter, templateRecord(1));
+    const QByteArray before = edit().Data();
+    for (Kind kind : {Kind::Sequencer, Kind::Filter})
+        for (int row : {-1, 1, 5}) {
+            EXPECT_FALSE(TemplateLibrary::Apply(kind, row));
+            EXPECT_FALSE(TemplateLibrary::Copy(kind, row));
+        }
+    settle();
+    EXPECT_TRUE(sim.received.isEmpty());
+    EXPECT_EQ(edit().Data(), before);
+}
+
+TEST_F(TemplateTest, SetsAreSavedAndReadBackByteForByte)
+{
+    struct Case {
+        Kind kind;
+        const char* file;
+        QByteArray start, end;
+    };
+    for (const Case& c : {Case{Kind::Sequencer, "Rur2izavod.ini", SS, SE}, Case{Kind::Filter, "Vir2fltlib.ini", FS, FE}}) {
+        SCOPED_TRACE(c.file);
+        const QByteArray records = templateRecord(1) + templateRecord(2, false) + templateRecord(3);
+        for (int i = 0; i < 3; ++i)
+            TemplateLibrary::Add(c.kind, records.mid(i * 1024, 1024));
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(c.kind));
+        const QByteArray file = readFile(appPath(c.file));
+        EXPECT_EQ(file, c.start + records + c.end);
+
+        TemplateLibrary::Reset(c.kind);
+        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(c.kind), 3);
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(c.kind));
+        EXPECT_EQ(readFile(appPath(c.file)), file);
+
+        // An emptied set is written as the two markers, which read back as no templates.
+        TemplateLibrary::Reset(c.kind);
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(c.kind));
+        EXPECT_EQ(readFile(appPath(c.file)), c.start + c.end);
+        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(c.kind), 0);
+        EXPECT_EQ(TemplateLibrary::Count(c.kind), 0);
+    }
+    EXPECT_TRUE(notice.notices.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(appPath("Rur2izavod.ini.bak")));
+}
+
+TEST_F(TemplateTest, DamagedFileLoadsWhatItCanAndIsKeptBeforeItIsReplaced)
+{
+    // Cut off in the third record, without its end marker.
+    const QByteArray damaged = SS + templateRecord(1) + templateRecord(2) + templateRecord(3).left(500);
+    writeFile(appPath("Rur2izavod.ini"), damaged);
+    EXPECT_EQ(TemplateLibrary::PreLoad_Lib(Kind::Sequencer), 2);
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].contains("Rur2izavod.ini.bak"));
+
+    TemplateLibrary::Delete(Kind::Sequencer, 0);
+    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(Kind::Sequencer));
+    EXPECT_EQ(readFile(appPath("Rur2izavod.ini.bak")), damaged);
+    EXPECT_EQ(readFile(appPath("Rur2izavod.ini")), SS + templateRecord(2) + SE);
+    // The backup is kept once: a later save leaves it as it was.
+    TemplateLibrary::Reset(Kind::Sequencer);
+    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(Kind::Sequencer));
+    EXPECT_EQ(readFile(appPath("Rur2izavod.ini.bak")), damaged);
+    EXPECT_EQ(notice.notices.size(), 1);
+}
+
+TEST_F(TemplateTest, DeleteMovesLaterTemplatesUpAndClearEmptiesTheSet)
+{
+    for (int seed = 1; seed <= 4; ++seed)
+        TemplateLibrary::Add(Kind::Filter, templateRecord(seed));
+    TemplateLibrary::Delete(Kind::Filter, 1);
+    ASSERT_EQ(TemplateLibrary::Count(Kind::Filter), 3);
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(TemplateLibrary::Template(Kind::Filter, r)->Data(), templateRecord(r == 0 ? 1 : r + 2));
+    for (int r : {-1, 3})
+        TemplateLibrary::Delete(Kind::Filter, r);
+    EXPECT_EQ(TemplateLibrary::Count(Kind::Filter), 3);
+    TemplateLibrary::Reset(Kind::Filter);
+    EXPECT_EQ(TemplateLibrary::Count(Kind::Filter), 0);
+    EXPECT_EQ(TemplateLibrary::Template(Kind::Filter, 0), nullptr);
+    EXPECT_EQ(TemplateLibrary::Count(Kind::Sequencer), 0) << "the other set is untouched";
+}
+
+TEST_F(TemplateTest, ClipboardIsSharedWithTheEditorsSequencerCommands)
+{
+    EXPECT_FALSE(TemplateLibrary::Paste(Kind::Sequencer)) << "nothing copied yet";
+    // The editor's copy-sequencer fills the clipboard the sequencer window pastes from.
+    setEdit(templateRecord(9, true, "Edited"));
+    edit().Copy_Sequencer_Data();
+    ASSERT_TRUE(TemplateLibrary::Paste(Kind::Sequencer));
+    EXPECT_EQ(TemplateLibrary::Template(Kind::Sequencer, 0)->Data(), templateRecord(9, true, "Edited"));
+    // A filter template copied goes to the filter clipboard only.
+    TemplateLibrary::Add(Kind::Filter, templateRecord(12));
+    ASSERT_TRUE(TemplateLibrary::Copy(Kind::Filter, 0));
+    EXPECT_EQ(Declaration_Module::FLT_COPY->Data(), templateRecord(12));
+    EXPECT_EQ(Declaration_Module::SEQ_COPY->Data(), templateRecord(9, true, "Edited"));
+}
+
+TEST_F(TemplateTest, BankLoadsTakeEveryWholeProgramInOrder)
+{
+    for (int p = 0; p < 99; ++p)
+        Declaration_Module::SetP2_PROG(0, p, nullptr);
+    auto program = [](const QByteArray& record) {
+        auto p = std::make_shared<P2_program>();
+        p->SetData(record);
+        return p;
+    };
+    Declaration_Module::SetP2_PROG(0, 4, program(templateRecord(4, true)));
+    Declaration_Module::SetP2_PROG(0, 7, program(templateRecord(7, false)));
+    Declaration_Module::SetP2_PROG(5, 98, program(templateRecord(98, true)));
+    // Slots without a program are passed over.
+    EXPECT_EQ(TemplateLibrary::AddBank(Kind::Filter, 0), 2);
+    EXPECT_EQ(TemplateLibrary::Template(Kind::Filter, 1)->Data(), templateRecord(7, false));
+    for (int b = 1; b < 8; ++b)
+        for (int p = 0; p < 99; ++p)
+            if (b != 5 || p != 98)
+                Declaration_Module::SetP2_PROG(b, p, program(templateRecord(1, false)));
+    // Only programs whose sequencer is on, bank by bank.
+    EXPECT_EQ(TemplateLibrary::AddActiveSequencers(), 2);
+    EXPECT_EQ(TemplateLibrary::Template(Kind::Sequencer, 0)->Data(), templateRecord(4, true));
+    EXPECT_EQ(TemplateLibrary::Template(Kind::Sequencer, 1)->Data(), templateRecord(98, true));
+}
+
+TEST_F(TemplateTest, RowTexts)
+{
+    QByteArray running = templateRecord(1, true, "Running");
+    running[414] = char(0);
+    TemplateLibrary::Add(Kind::Sequencer, running);
+    QByteArray off = templateRecord(2, false, "Stopped");
+    off[414] = char(1);
+    TemplateLibrary::Add(Kind::Sequencer, off);
+    TemplateLibrary::Add(Kind::Filter, templateRecord(3));
+    const P2_programPtr f = TemplateLibrary::Template(Kind::Filter, 0);
+    struct Case {
+        Kind kind;
+        int row, field;
+        QString text;
+    };
+    const Case cases[] = {
+        {Kind::Sequencer, 0, 0, "1"},
+        {Kind::Sequencer, 1, 0, "2"},
+        {Kind::Sequencer, 0, 1, "Running             "},
+        {Kind::Sequencer, 0, 2, TemplateLibrary::Template(Kind::Sequencer, 0)->Category()},
+        {Kind::Sequencer, 0, 3, ""},
+        {Kind::Sequencer, 0, 4, "Seq : 16 x 16"},
+        {Kind::Sequencer, 1, 4, "*Seq : 32 x 8"},
+        {Kind::Sequencer, 2, 1, ""},
+        {Kind::Filter, 0, 3, f->Filter_Route()},
+        {Kind::Filter, 0, 4, f->Filter_SerParMix()},
+        {Kind::Filter, 0, 5, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TemplateLibrary::Caption(c.kind, c.row, c.field), c.text) << c.row << "," << c.field;
+    EXPECT_TRUE(f->Filter_Route().startsWith("Route: "));
+}
