@@ -7,6 +7,7 @@
 #include "app/ui/MenuPresenterQt.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
+#include "banks/PhanSnd.h"
 #include "banks/SnapShotWin.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
@@ -50,6 +51,7 @@ void installUserInterface()
     MidiSetupWindows::install();
     MousePad::registerCommand();
     SNAP::registerCommand();
+    PhanSnd::registerCommand();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
