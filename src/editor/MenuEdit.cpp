@@ -147,7 +147,7 @@ QAction::MenuRole menuRole(const Entry& e)
     if (e.role == Role::Quit)
         return QAction::QuitRole;
     if (e.role == Role::ApplicationMenu)
-        return QLatin1String(e.name) == QLatin1String("AppleAbout") ? QAction::AboutRole
+        return QLatin1String(e.name).endsWith(QLatin1String("About")) ? QAction::AboutRole
                                                                       : QAction::PreferencesRole;
     return QAction::NoRole; // never guess a role from the caption
 }
@@ -180,10 +180,16 @@ QKeySequence keySequence(const char* shortcut)
 
 std::map<QString, QAction*> build(QMenuBar* bar, const std::function<void(const QString&)>& handler)
 {
+    return build(bar, table, handler);
+}
+
+std::map<QString, QAction*> build(QMenuBar* bar, const std::vector<Entry>& bar_entries,
+                                  const std::function<void(const QString&)>& handler)
+{
     std::map<QString, QMenu*> menus;
     std::map<QString, QAction*> items;
     QAction* preferences = nullptr;
-    for (const Entry& e : table) {
+    for (const Entry& e : bar_entries) {
         const QString name = QString::fromLatin1(e.name);
         const QString caption = QString::fromUtf8(e.caption);
         QMenu* parent = e.kind == Kind::Menu ? nullptr : menus[QString::fromLatin1(e.parent)];
@@ -228,7 +234,7 @@ std::map<QString, QAction*> build(QMenuBar* bar, const std::function<void(const 
         }
         }
     }
-    if (preferences) {
+    if (preferences && menus.count(QStringLiteral("EditMenu"))) {
         QMenu* edit = menus[QStringLiteral("EditMenu")];
         edit->addSeparator();
         edit->addAction(preferences);

@@ -50,5 +50,8 @@ QKeySequence keySequence(const char* shortcut);
 // in File, About in Help). Each command item is bound to `handler(name)`. Returns the command
 // items by name.
 std::map<QString, QAction*> build(QMenuBar* bar, const std::function<void(const QString& name)>& handler);
+// The same for another window's bar, built from its own entries in the same form.
+std::map<QString, QAction*> build(QMenuBar* bar, const std::vector<Entry>& entries,
+                                  const std::function<void(const QString& name)>& handler);
 
 } // namespace MenuEdit

@@ -14,6 +14,7 @@ namespace {
 // One row of programs per category; a row holds exactly its category's programs.
 std::array<std::vector<P2_programPtr>, CategoryRows> store;
 bool changed = false;
+std::function<void()> beforeFirstAdd;
 
 bool inStore(int category) { return category >= 0 && category < CategoryRows; }
 
@@ -55,6 +56,12 @@ int LIB_SIZE(int category)
 
 bool AddPresetToLibLg(const P2_program& program, int category)
 {
+    if (beforeFirstAdd) {
+        // Taken first: the hook itself adds the programs of the library file.
+        const auto hook = std::move(beforeFirstAdd);
+        beforeFirstAdd = nullptr;
+        hook();
+    }
     auto* r = row(category);
     if (!r || !program.OK() || int(r->size()) >= PlacesPerCategory)
         return false;
@@ -189,7 +196,10 @@ void resetStoreForTests()
     Cur_InLib = 0;
     DragPosition = 0;
     changed = false;
+    beforeFirstAdd = nullptr;
 }
+
+void SetBeforeFirstAdd(std::function<void()> hook) { beforeFirstAdd = std::move(hook); }
 
 } // namespace PROG_Lib_Module
 

@@ -68,6 +68,9 @@ void Libra_NewLibrary(const std::function<bool()>& saveLibrary);
 bool LibraryChanged();
 // Sets the change mark (the start-up read of the library file keeps it as it was).
 void SetLibraryChanged(bool changed);
+// Runs once, before the next add to the library (the first add of a run reads the library
+// file first, so that what is written back at quit holds it); an empty hook removes it.
+void SetBeforeFirstAdd(std::function<void()> hook);
 
 // --- display ---
 

@@ -9,11 +9,15 @@
 #include "app/ui/QuitApp.h"
 #include "banks/PhanSnd.h"
 #include "banks/SnapShotWin.h"
+#include "banks/MBANK.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
+#include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
+#include "globals/ui/GlobalsWindows.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
+#include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
 
 #include <QApplication>
@@ -49,9 +53,13 @@ void installUserInterface()
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install();
+    GlobalsWindows::install();
     MousePad::registerCommand();
+    PatchMaker::registerCommand();
     SNAP::registerCommand();
     PhanSnd::registerCommand();
+    MBANK::registerCommands();
+    FileCommands::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -108,9 +116,12 @@ void shutDownForTests()
 {
     quittingNow = true;
     EditX::destroyInstance();
+    GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
     MousePad::destroyInstance();
+    PatchMaker::destroyInstance();
     SNAP::destroyInstance();
+    MBANK::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;
     if (About* a = About::existing())

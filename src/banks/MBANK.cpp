@@ -1,0 +1,682 @@
+#include "banks/MBANK.h"
+
+#include "app/App.h"
+#include "app/CommandTargets.h"
+#include "app/ui/AppShell.h"
+#include "app/ui/DrawHelpers.h"
+#include "banks/BankManagerRows.h"
+#include "banks/MBANK_Library.h"
+#include "banks/MenuBank.h"
+#include "banks/renwin.h"
+#include "controls/ArrowButton.h"
+#include "controls/LedCheckClassLb.h"
+#include "controls/Pictures.h"
+#include "controls/QrvBut.h"
+#include "editor/EditorTargets.h"
+#include "files/VUD_FileL_Module.h"
+#include "midi/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "model/Program_Module.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolButton>
+
+// --- category labels ---
+
+MBANKLabel::MBANKLabel(int index, QWidget* parent) : QLabel(parent), Index(index) {}
+
+void MBANKLabel::mousePressEvent(QMouseEvent* event)
+{
+    emit MouseDown(Index);
+    event->accept();
+}
+
+void MBANKLabel::enterEvent(QEnterEvent*) { emit MouseEnter(Index); }
+
+void MBANKLabel::leaveEvent(QEvent*) { emit MouseExit(Index); }
+
+// --- the grids' cells ---
+
+namespace {
+
+// The library colours of the cell texts, the first selected row set apart; in the light
+// appearance the cells stand on black.
+class MBANKCellDelegate final : public QStyledItemDelegate {
+public:
+    explicit MBANKCellDelegate(MBANKGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool dark = Additions_Module::darkMode();
+        if (!dark && !(option.state & QStyle::State_Selected))
+            Additions_Module::Lib_CellBack(*painter, option.rect);
+        QStyleOptionViewItem o = option;
+        if (const auto colour = Additions_Module::cellTextColour(Additions_Module::CellList::Library, index.row(),
+                                                                  grid_->ListIndex(), index.column(), dark)) {
+            o.palette.setColor(QPalette::Text, *colour);
+            o.palette.setColor(QPalette::HighlightedText, *colour);
+        }
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+
+private:
+    MBANKGrid* grid_;
+};
+
+} // namespace
+
+// --- grids ---
+
+MBANKGrid::MBANKGrid(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSortingEnabled(false);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_MacShowFocusRect, false);
+    QFont f = font();
+    f.setPixelSize(13);
+    setFont(f);
+    header()->setSectionsClickable(false);
+    header()->setSectionsMovable(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    header()->setStretchLastSection(false);
+    header()->setFixedHeight(HeaderHeight);
+    setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(RowHeight));
+    setItemDelegate(new MBANKCellDelegate(this));
+}
+
+void MBANKGrid::setColumns(const QList<int>& widths, const QStringList& headings)
+{
+    setColumnCount(int(widths.size()));
+    QStringList labels = headings;
+    while (labels.size() < widths.size())
+        labels << QString();
+    setHeaderLabels(labels);
+    for (int c = 0; c < widths.size(); ++c) {
+        header()->resizeSection(c, widths[c]);
+        setColumnHidden(c, widths[c] == 0);
+    }
+}
+
+int MBANKGrid::ListIndex() const
+{
+    const QList<int> rows = SelectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> MBANKGrid::SelectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString MBANKGrid::Cell(int row, int column) const
+{
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+
+void MBANKGrid::SetCell(int row, int column, const QString& text)
+{
+    if (QTreeWidgetItem* item = topLevelItem(row))
+        item->setText(column, text);
+}
+
+void MBANKGrid::SetRows(const QList<QStringList>& rows)
+{
+    clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const QStringList& r : rows)
+        items << new QTreeWidgetItem(r);
+    addTopLevelItems(items);
+}
+
+// --- the window ---
+
+namespace {
+
+MBANK* theWindow = nullptr;
+
+const QColor Background(0x28, 0x28, 0x28);
+const QColor LabelBar(0x4F, 0x4F, 0x4F);
+const QColor LabelText(0xFF, 0xFF, 0xFF);
+const QColor LabelHover(0xFF, 0xE9, 0xD2);
+
+// The library's display steps reach the window through this view once it exists.
+class WindowLibraryView final : public LibraryView {
+public:
+    void DisplayCat(int category) override
+    {
+        if (theWindow)
+            theWindow->Libra_DisplayCat(category);
+    }
+    void SetCountLabel(int category) override
+    {
+        if (theWindow)
+            theWindow->SetCountLabel(category);
+    }
+    void ClearGrid() override
+    {
+        if (theWindow)
+            theWindow->ClearLibraryGrid();
+    }
+    void SetGridVisible(bool visible) override
+    {
+        if (theWindow)
+            theWindow->LbGrid->setVisible(visible);
+    }
+};
+
+WindowLibraryView libraryView;
+
+// The bank image's write paths rewrite the rows of the bank on show through this.
+class WindowBankRows final : public BankManagerRows {
+public:
+    int shownBank() const override { return theWindow ? int(theWindow->Cur_Bank) : -1; }
+    void setRow(int program, const QString& name, const QString& category) override
+    {
+        if (!theWindow)
+            return;
+        theWindow->PrGrid->SetCell(program, 1, name);
+        theWindow->PrGrid->SetCell(program, 2, category);
+    }
+};
+
+WindowBankRows bankRows;
+
+// Paints the window's background and the bars behind the category labels.
+class MBANKContent final : public QWidget {
+public:
+    explicit MBANKContent(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter g(this);
+        if (!Additions_Module::darkMode())
+            g.fillRect(rect(), Background);
+        for (int i = 0; i < MBANK::Categories; ++i)
+            g.fillRect(QRect(QPoint(MBANK::CatLeft - 6, MBANK::CatTop(i)),
+                             QPoint(MBANK::CatLeft + MBANK::CatWidth, MBANK::CatTop(i) + MBANK::CatHeight - 1)),
+                       LabelBar);
+    }
+};
+
+void setLabelFont(QLabel* label, int pixelSize, bool bold)
+{
+    QFont f = label->font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    label->setFont(f);
+}
+
+void setTextColour(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colour);
+    w->setPalette(p);
+}
+
+} // namespace
+
+MBANK* MBANK::instance()
+{
+    if (!theWindow) {
+        theWindow = new MBANK;
+        theWindow->show();
+        theWindow->Event_Open();
+    }
+    return theWindow;
+}
+
+MBANK* MBANK::existing() { return theWindow; }
+
+void MBANK::destroyInstance() { delete theWindow; }
+
+void MBANK::registerCommands()
+{
+    CommandTargets::setHandler(CommandTargets::Target::BankManager, [](CommandTargets::Call&) {
+        const bool created = theWindow == nullptr;
+        MBANK* w = instance();
+        if (!created)
+            w->show();
+        w->raise();
+        w->activateWindow();
+    });
+    // The copy of a library program for the program lists' Copy.
+    CommandTargets::setHandler(CommandTargets::Target::LibraryProgram, [](CommandTargets::Call& call) {
+        call.program = PROG_Lib_Module::LIB_PRG(call.a, call.b);
+    });
+    renwin::registerCommand();
+    MBANK_Library::LoadBeforeFirstAdd();
+    App::addQuitSave(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
+                     [](QString* error) { return MBANK_Library::PreSave_Lib(error); });
+}
+
+MBANK::MBANK() : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+{
+    Layout();
+    CreateControls();
+}
+
+MBANK::~MBANK()
+{
+    if (theWindow == this) {
+        theWindow = nullptr;
+        LibraryView::install(nullptr);
+        BankManagerRows::install(nullptr);
+        Declaration_Module::Win_Lib = 0;
+    }
+}
+
+void MBANK::Layout()
+{
+    BindHandlers();
+    BindWindowCommands();
+    BindMenu();
+    setWindowTitle(QStringLiteral("Vir 2 Bank Manager"));
+    Content = new MBANKContent(this);
+    Content->setObjectName(QStringLiteral("MBANKContent"));
+    setCentralWidget(Content);
+    const int bar = menuBar()->sizeHint().height();
+    setMinimumSize(400, 200 + bar);
+    setMaximumSize(32000, 32000);
+    resize(DesignWidth, DesignHeight + bar);
+}
+
+void MBANK::BindMenu()
+{
+    menuItems_ = MenuEdit::build(menuBar(), MenuBank::entries(), [this](const QString& name) {
+        App::runHandled([this, name] { return runMenuCommand(name); });
+    });
+    // An item is enabled exactly when the window has a handler for it.
+    for (auto& [name, action] : menuItems_)
+        action->setEnabled(handlers_.count(name.toLower()) > 0);
+}
+
+QAction* MBANK::menuItem(const QString& name) const
+{
+    for (const auto& [n, action] : menuItems_) {
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return action;
+    }
+    return nullptr;
+}
+
+bool MBANK::runMenuCommand(const QString& name)
+{
+    const auto it = handlers_.find(name.toLower());
+    return it != handlers_.end() && it->second();
+}
+
+void MBANK::CreateControls()
+{
+    for (int i = 0; i < Categories; ++i) {
+        auto* label = new MBANKLabel(i, Content);
+        label->setObjectName(QStringLiteral("CatN%1").arg(i));
+        label->setGeometry(CatLeft, CatTop(i), CatWidth, CatHeight);
+        label->setText(QStringLiteral("-"));
+        setTextColour(label, LabelText);
+        setLabelFont(label, i == 0 ? 13 : 12, i == 0);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->setAcceptDrops(true);
+        connect(label, &MBANKLabel::MouseDown, this, [this](int k) { CatN_MouseDown(k); });
+        connect(label, &MBANKLabel::MouseEnter, this, [this](int k) { setTextColour(CatN[std::size_t(k)], LabelHover); });
+        connect(label, &MBANKLabel::MouseExit, this, [this](int k) { setTextColour(CatN[std::size_t(k)], LabelText); });
+        CatN[std::size_t(i)] = label;
+
+        auto* count = new MBANKLabel(i, Content);
+        count->setObjectName(QStringLiteral("CatNu%1").arg(i));
+        count->setGeometry(667, CatNuTop(i), 34, 13);
+        count->setText(QStringLiteral("-"));
+        setTextColour(count, LabelText);
+        setLabelFont(count, 11, false);
+        count->setAlignment(Qt::AlignCenter);
+        connect(count, &MBANKLabel::MouseDown, this, [this](int k) { CatNu_MouseDown(k); });
+        CatNu[std::size_t(i)] = count;
+    }
+
+    PrGrid = new MBANKGrid(Content);
+    PrGrid->setObjectName(QStringLiteral("PrGrid"));
+    PrGrid->setGeometry(6, GridTop, 398, 484);
+    PrGrid->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
+
+    LbGrid = new MBANKGrid(Content);
+    LbGrid->setObjectName(QStringLiteral("LbGrid"));
+    LbGrid->setGeometry(748, GridTop, 263, MBANKGrid::HeaderHeight);
+    LbGrid->setColumns({60, 200}, {QStringLiteral("No."), QStringLiteral("Program")});
+
+    for (int i = 0; i < 2; ++i) {
+        auto* arrow = new ArrowButton(Content);
+        arrow->setObjectName(QStringLiteral("ArrowB%1").arg(i));
+        arrow->setGeometry(423, i == 0 ? 91 : 247, 34, 141);
+        arrow->Facing = i == 0 ? 1 : 0;
+        ArrowB[std::size_t(i)] = arrow;
+    }
+
+    CatArr = new QLabel(Content);
+    CatArr->setObjectName(QStringLiteral("CatArr"));
+    CatArr->setGeometry(465, 69, 12, 12);
+    CatArr->setPixmap(_x_libarr::libarr());
+
+    SSCommand1 = new QToolButton(Content);
+    SSCommand1->setObjectName(QStringLiteral("SSCommand12"));
+    SSCommand1->setGeometry(706, 69, 30, 14);
+    SSCommand1->setIcon(QIcon(_x_ArrowRedLeft::ArrowRedLeft()));
+    SSCommand1->setText(QStringLiteral(" "));
+    SSCommand1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    BankCap = new QLabel(QStringLiteral("Banks:"), Content);
+    BankCap->setObjectName(QStringLiteral("BankCap"));
+    BankCap->setGeometry(6, 25, 69, 15);
+    setTextColour(BankCap, LabelText);
+    setLabelFont(BankCap, 13, false);
+
+    AutoBLD = new LedCheckClassLb(Content);
+    AutoBLD->setObjectName(QStringLiteral("AutoBLD"));
+    AutoBLD->setGeometry(126, 26, 130, 14);
+    AutoBLD->setToolTip(QStringLiteral("If enabled, selected programs in the bank will be automatically sent to "
+                                       "Vir 2 edit buffer instead of changing programs in the bank."));
+    connect(AutoBLD, &LedCheckClass::OpenMe, this, [this] {
+        AutoBLD->Caption = QStringLiteral("Use Loaded Data");
+        AutoBLD->tSize = 10;
+    });
+    AutoLAA = new LedCheckClassLb(Content);
+    AutoLAA->setObjectName(QStringLiteral("AutoLAA"));
+    AutoLAA->setGeometry(762, 26, 116, 16);
+    AutoLAA->setToolTip(QStringLiteral("If enabled, selected library programs will be sent to automatically to "
+                                       "Vir 2 edit buffer, "));
+    connect(AutoLAA, &LedCheckClass::OpenMe, this, [this] {
+        AutoLAA->Caption = QStringLiteral("Auto Audition");
+        AutoLAA->tSize = 10;
+    });
+
+    CreateButtons();
+
+    for (int i = 0; i < 2; ++i)
+        connect(ArrowB[std::size_t(i)], &ArrowButton::Action, this, [this, i] { ArrowB_Action(i); });
+    connect(SSCommand1, &QToolButton::clicked, this, [this] { ArrowB_Action(2); });
+    PrGrid->setDragEnabled(true);
+    LbGrid->setDragEnabled(true);
+    for (MBANKGrid* grid : {PrGrid, LbGrid}) {
+        grid->setAcceptDrops(true);
+        grid->viewport()->setAcceptDrops(true);
+    }
+    PrGrid->setDragDropMode(QAbstractItemView::DragDrop);
+    LbGrid->setDragDropMode(QAbstractItemView::DragDrop);
+    PrGrid->DragRow = [this](int) { return PrGrid_DragRow(); };
+    LbGrid->DragRow = [this](int row) { return LbGrid_DragRow(row); };
+    PrGrid->DropObject = [this](const QString& text) { PrGrid_DropObject(text); };
+    LbGrid->DropObject = [this](const QString& text) { LbGrid_DropObject(text); };
+    PrGrid->MouseDown = [] { Program_Module::drag_prg_count = 0; };
+    LbGrid->MouseDown = [] { Program_Module::drag_prg_count = 0; };
+    PrGrid->ContextMenu = [this](QPoint at) { PrGrid_MouseDown(at); };
+    LbGrid->ContextMenu = [this](QPoint at) { LbGrid_MouseDown(at); };
+    for (MBANKLabel* label : CatN)
+        connect(label, &MBANKLabel::DropObject, this, [this](int k, const QString& text) { CatN_DropObject(k, text); });
+    connect(PrGrid, &QTreeWidget::itemDoubleClicked, this, [this] { RenameB(); });
+    connect(LbGrid, &QTreeWidget::itemDoubleClicked, this, [this] { RenameL(); });
+    connect(PrGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!Declarations::GONOT)
+            Change_BankSelection(PrGrid->ListIndex());
+    });
+    connect(LbGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!Declarations::GONOT)
+            Change_LibSelection(LbGrid->ListIndex());
+    });
+}
+
+void MBANK::CreateButtons()
+{
+    auto make = [this](const QString& name, const QRect& r) {
+        auto* b = new QrvBut(Content);
+        b->setObjectName(name);
+        b->setBounds(r.x(), r.y(), r.width(), r.height());
+        b->Caption = QStringLiteral("BANKS");
+        return b;
+    };
+    for (int i = 0; i < 8; ++i) {
+        QrvBut* b = make(QStringLiteral("ButB%1").arg(i), QRect(6 + 48 * i, 46, 46, 18));
+        b->Index = i;
+        connect(b, &QrvBut::OpenMe, this, [b, i] {
+            b->SetMe(QString(), QrvBut::HostCommand, 202);
+            b->SetCaption(i < 4 ? QStringLiteral("U - %1").arg(i + 1) : QStringLiteral("F - %1").arg(i - 3));
+        });
+        connect(b, &QrvBut::Changed, this, [this, i] { ButB_Changed(i); });
+        ButB[std::size_t(i)] = b;
+    }
+    static const std::array<QRect, 9> pushGeometry = {
+        QRect(530, 3, 149, 18), QRect(6, 3, 56, 18),   QRect(66, 3, 56, 18),
+        QRect(126, 3, 56, 18),  QRect(186, 3, 56, 18), QRect(762, 2, 56, 18),
+        QRect(822, 2, 56, 18),  QRect(702, 2, 56, 18), QRect(882, 2, 56, 18)};
+    static const std::array<const char*, 9> pushCaptions = {"Add Current Program", "Load", "Save", "Receive",
+                                                            "Transmit", "Load", "Save", "New", "Import"};
+    for (int i = 0; i < 9; ++i) {
+        QrvBut* b = make(QStringLiteral("PushBB%1").arg(i), pushGeometry[std::size_t(i)]);
+        b->Index = i;
+        connect(b, &QrvBut::OpenMe, this, [b, i] {
+            b->SetMe(QString(), QrvBut::HostCommand, 202);
+            b->SetCaption(QString::fromLatin1(pushCaptions[std::size_t(i)]));
+        });
+        connect(b, &QrvBut::Changed, this, [this, i] { PushBB_Changed(i); });
+        PushBB[std::size_t(i)] = b;
+    }
+    PushEdB = make(QStringLiteral("PushEdB"), QRect(335, 3, 56, 18));
+    PushEdB->setToolTip(QStringLiteral("Edit Program from the Bank"));
+    PushEdL = make(QStringLiteral("PushEdL"), QRect(942, 2, 56, 18));
+    PushEdL->setToolTip(QStringLiteral("Edit Program from Library"));
+    for (QrvBut* b : {PushEdB, PushEdL})
+        connect(b, &QrvBut::OpenMe, this, [b] { b->SetMe(QStringLiteral("Edit"), QrvBut::HostCommand, 202); });
+    connect(PushEdB, &QrvBut::Changed, this, [this] { PushEdB_Changed(); });
+    connect(PushEdL, &QrvBut::Changed, this, [this] { PushEdL_Changed(); });
+}
+
+void MBANK::Event_Open()
+{
+    Declaration_Module::Win_Lib = 1;
+    LibraryView::install(&libraryView);
+    BankManagerRows::install(&bankRows);
+    LbGrid->setColumns({60, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program")});
+    PrGrid->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
+    CatN[0]->setText(QStringLiteral("Library (Not Assigned)"));
+    for (int i = 1; i < Categories; ++i)
+        CatN[std::size_t(i)]->setText(PROG_Lib_Module::CatLabel[std::size_t(i)]);
+    MBANK_Library::PreLoad_Lib();
+    ResizeMe();
+}
+
+void MBANK::Event_Activate()
+{
+    Bank_DisplayAll();
+    const int slot = Program_Module::Cur_SPr;
+    if (slot >= 0 && slot < PrGrid->RowCount()) {
+        const Declarations::EchoGuard guard;
+        PrGrid->setCurrentItem(PrGrid->topLevelItem(slot));
+    }
+    PrGrid->setEnabled(true);
+    LbGrid->setEnabled(true);
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void MBANK::Event_Deactivate()
+{
+    PrGrid->setEnabled(false);
+    LbGrid->setEnabled(false);
+}
+
+void MBANK::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Event_Activate();
+        else
+            Event_Deactivate();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MBANK::closeEvent(QCloseEvent* event)
+{
+    if (AppShell::quitting()) {
+        Declaration_Module::Win_Lib = 0;
+        event->accept();
+        return;
+    }
+    // The close box only hides the window: its bank, library view and state stay.
+    hide();
+    event->ignore();
+}
+
+void MBANK::keyPressEvent(QKeyEvent* event)
+{
+    // Typed keys play the computer-keyboard piano.
+    if (EditorTargets::PlayNoteON && !event->text().isEmpty())
+        EditorTargets::PlayNoteON(event->text());
+    event->accept();
+}
+
+void MBANK::mousePressEvent(QMouseEvent* event)
+{
+    // A press in the move-target button's column at the height of a count label chooses it.
+    const QPoint at = Content->mapFrom(this, event->position().toPoint());
+    if (at.x() >= SSCommand1->x() && at.x() < SSCommand1->x() + SSCommand1->width()) {
+        for (int i = 0; i < Categories; ++i) {
+            const QLabel* count = CatNu[std::size_t(i)];
+            if (at.y() >= count->y() && at.y() < count->y() + count->height() + 7) {
+                CatNu_MouseDown(i);
+                break;
+            }
+        }
+    }
+    QMainWindow::mousePressEvent(event);
+}
+
+void MBANK::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (PrGrid)
+        ResizeMe();
+}
+
+void MBANK::ResizeMe()
+{
+    PrGrid->resize(PrGrid->width(), std::max(0, Content->height() - PrGrid->y() - BottomMargin));
+    Set_Libra_Height();
+}
+
+void MBANK::Bank_DisplayAll()
+{
+    const int bank = int(Cur_Bank);
+    QList<QStringList> rows;
+    rows.reserve(99);
+    for (int slot = 0; slot < 99; ++slot) {
+        const P2_programPtr p = Declaration_Module::P2_PROG(bank, slot);
+        const bool ok = p && p->OK();
+        rows << QStringList{Declaration_Module::FormatPrg(bank, slot), ok ? QString::fromLatin1(p->Name()) : QString(),
+                            ok ? p->Category() : QString(), QString::number(slot)};
+    }
+    PrGrid->SetRows(rows);
+    const QString label = MenuBank::BankLabel(bank);
+    static const std::array<std::pair<const char*, const char*>, 4> captions = {
+        {{"mnuLUD", "Load to Bank "}, {"mnuSUD", "Save Bank "}, {"mnuTR", "Transmit Bank "}, {"mnuRC", "Receive Bank "}}};
+    for (const auto& [name, text] : captions) {
+        if (QAction* a = menuItem(QString::fromLatin1(name)))
+            a->setText(QString::fromLatin1(text) + label);
+    }
+}
+
+void MBANK::SelectCurCat(int category)
+{
+    PROG_Lib_Module::Libra_DisplayCat(category);
+    LbGrid->scrollToTop();
+}
+
+// --- library display ---
+
+void MBANK::Libra_DisplayCat(int category)
+{
+    if (category < 0 || category >= Categories)
+        return;
+    for (MBANKLabel* label : CatN)
+        setLabelFont(label, 12, false);
+    setLabelFont(CatN[std::size_t(category)], 13, true);
+    LbGrid->hide();
+    CatArr->move(CatArr->x(), CatTop(category) + 4);
+    const int count = PROG_Lib_Module::LIB_SIZE(category);
+    QList<QStringList> rows;
+    rows.reserve(count);
+    for (int j = 0; j < count; ++j) {
+        rows << QStringList{QStringLiteral("%1").arg(j + 1, 3, 10, QLatin1Char('0')),
+                            QString::fromLatin1(PROG_Lib_Module::LIB_PRG(category, j)->Name()), QString::number(j)};
+    }
+    LbGrid->SetRows(rows);
+    SetCountLabel(category);
+    Set_Libra_Height();
+    LbGrid->show();
+}
+
+void MBANK::SetCountLabel(int category)
+{
+    if (category >= 0 && category < Categories)
+        CatNu[std::size_t(category)]->setText(PROG_Lib_Module::CountLabel(category));
+}
+
+void MBANK::ClearLibraryGrid()
+{
+    LbGrid->clear();
+    LbGrid->resize(LbGrid->width(), MBANKGrid::HeaderHeight);
+    LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void MBANK::Set_Libra_Height()
+{
+    const int needed = LbGrid->RowCount() * MBANKGrid::RowHeight + MBANKGrid::HeaderHeight;
+    const int available = Content->height() - LbGrid->y() - BottomMargin;
+    if (needed < available) {
+        LbGrid->resize(LbGrid->width(), needed);
+        LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else {
+        LbGrid->resize(LbGrid->width(), std::max(0, available));
+        LbGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+}
+
+// --- control handlers ---
+
+void MBANK::ButB_Changed(int index)
+{
+    if (index < 0 || index > 7)
+        return;
+    Program_Module::Cur_SBn = index;
+    Cur_Bank = index;
+    Bank_DisplayAll();
+}
+
+void MBANK::CatN_MouseDown(int index) { SelectCurCat(index); }
+
+void MBANK::CatNu_MouseDown(int index)
+{
+    if (index < 0 || index >= Categories)
+        return;
+    SSCommand1->move(SSCommand1->x(), CatNu[std::size_t(index)]->y());
+    Cur_MoveTo = index;
+}

@@ -1,0 +1,234 @@
+#include "banks/MBANK.h"
+
+#include "app/ModPop.h"
+#include "banks/Bank_Module.h"
+#include "midi/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "model/Program_Module.h"
+#include "model/ZZZZZ_programs.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
+
+namespace {
+
+const QString BankPreset = QStringLiteral("Bank Preset");
+const QString LibPanel = QStringLiteral("Lib Panel");
+const QString TopOffspring = QStringLiteral("Top Offspring");
+const QString TheKid = QStringLiteral("The Kid");
+
+bool carriesPrograms(const QString& text) { return text == BankPreset || text == TopOffspring || text == TheKid; }
+
+P2_programPtr dragEntry(int k) { return Declaration_Module::ListEntry(Declaration_Module::drag_prg, k); }
+
+} // namespace
+
+QString MBANKGrid::programDragText(const QMimeData* data)
+{
+    return data && data->hasFormat(Bank_Module::DragMimeType)
+               ? QString::fromUtf8(data->data(Bank_Module::DragMimeType))
+               : QString();
+}
+
+// --- the controls' side ---
+
+void MBANKLabel::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!MBANKGrid::programDragText(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MBANKLabel::dropEvent(QDropEvent* event)
+{
+    const QString text = MBANKGrid::programDragText(event->mimeData());
+    if (text.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit DropObject(Index, text);
+}
+
+void MBANKGrid::startDrag(Qt::DropActions)
+{
+    const QModelIndex at = currentIndex();
+    const QString text = DragRow ? DragRow(at.isValid() ? at.row() : ListIndex()) : QString();
+    if (text.isEmpty())
+        return;
+    auto* data = new QMimeData;
+    data->setData(Bank_Module::DragMimeType, text.toUtf8());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+void MBANKGrid::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!programDragText(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MBANKGrid::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!programDragText(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MBANKGrid::dropEvent(QDropEvent* event)
+{
+    const QString text = programDragText(event->mimeData());
+    if (text.isEmpty())
+        return;
+    event->acceptProposedAction();
+    if (DropObject)
+        DropObject(text);
+}
+
+void MBANKGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (MouseDown)
+        MouseDown();
+    QTreeWidget::mousePressEvent(event);
+}
+
+void MBANKGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (ContextMenu)
+        ContextMenu(event->globalPos());
+    event->accept();
+}
+
+// --- the window's handlers ---
+
+QString MBANK::PrGrid_DragRow()
+{
+    Program_Module::drag_prg_count = 0;
+    bool added = false;
+    for (int row : PrGrid->SelectedRows()) {
+        const P2_programPtr p = Declaration_Module::P2_PROG(int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
+        added = Program_Module::DragProgram(p.get());
+        Declaration_Module::BULL = added;
+    }
+    return added ? BankPreset : QString();
+}
+
+QString MBANK::LbGrid_DragRow(int row)
+{
+    Program_Module::drag_prg_count = 0;
+    if (row < 0 || row >= LbGrid->RowCount())
+        return {};
+    const int place = LbGrid->Cell(row, 2).toInt();
+    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place);
+    Declaration_Module::BULL = Program_Module::DragProgram(p.get());
+    if (!Declaration_Module::BULL)
+        return {};
+    PROG_Lib_Module::DragPosition = place;
+    return LibPanel;
+}
+
+void MBANK::PrGrid_DropObject(const QString& text)
+{
+    if (text == LibPanel) {
+        Drop_FromLibToBank();
+        return;
+    }
+    if (text != TopOffspring && text != TheKid)
+        return;
+    // Written at once, without a question: only into a selected slot of the bank on show.
+    const int row = PrGrid->ListIndex();
+    const P2_programPtr p = dragEntry(0);
+    if (row < 0 || !p || Program_Module::drag_prg_count <= 0)
+        return;
+    ZZZZZ::Send_Write_Program(*p, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
+}
+
+void MBANK::LbGrid_DropObject(const QString& text)
+{
+    if (!dragEntry(0) || !carriesPrograms(text))
+        return;
+    const int category = PROG_Lib_Module::Cur_Cat;
+    for (int k = 0; k < Program_Module::drag_prg_count; ++k) {
+        const P2_programPtr p = dragEntry(k);
+        if (p && !fileInLibrary(*p, category))
+            break;
+    }
+    PROG_Lib_Module::Libra_DisplayCat(category);
+}
+
+void MBANK::CatN_DropObject(int index, const QString& text)
+{
+    if (index < 0 || index >= Categories || !dragEntry(0))
+        return;
+    if (carriesPrograms(text)) {
+        for (int k = 0; k < Program_Module::drag_prg_count; ++k) {
+            const P2_programPtr p = dragEntry(k);
+            if (p && !fileInLibrary(*p, index))
+                break;
+        }
+        Program_Module::drag_prg_count = 0;
+        if (index == PROG_Lib_Module::Cur_Cat)
+            PROG_Lib_Module::Libra_DisplayCat(index);
+        else
+            SetCountLabel(index);
+        return;
+    }
+    if (text != LibPanel || index == PROG_Lib_Module::Cur_Cat)
+        return;
+    // The selected rows of the library grid move to the label's category.
+    const int previous = int(Cur_MoveTo);
+    Cur_MoveTo = index;
+    MoveFromLibToLib();
+    Cur_MoveTo = previous;
+}
+
+void MBANK::InitializeSelected()
+{
+    const int row = PrGrid->ListIndex();
+    if (row < 0)
+        return;
+    P2_program initial;
+    initial.INITIALIZE();
+    ZZZZZ::Send_Write_Program(initial, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
+}
+
+void MBANK::PrGrid_MouseDown(QPoint at)
+{
+    Program_Module::drag_prg_count = 0;
+    if (!PrGrid->isEnabled())
+        return;
+    const int bank = int(Cur_Bank);
+    const int selected = PrGrid->ListIndex();
+    const int slot = selected < 0 ? PROG_Lib_Module::Cur_InBank : PrGrid->Cell(selected, 3).toInt();
+    const QString slotName = String_ProgramRange(bank, slot, bank, slot);
+    const QStringList items = {CopyItemText(), QStringLiteral("Paste: ") + String_CopyRange(true),
+                               QStringLiteral("Rename: ") + slotName, QStringLiteral("Initialize: ") + slotName};
+    switch (Program_Module::PopMenu(items, at.x(), at.y())) {
+    case 0: CopyFromBank(); break;
+    case 1: PasteTo_Bank(); break;
+    case 2: runMenuCommand(QStringLiteral("mnuRen")); break;
+    case 3: InitializeSelected(); break;
+    default: break;
+    }
+}
+
+void MBANK::LbGrid_MouseDown(QPoint at)
+{
+    Program_Module::drag_prg_count = 0;
+    if (!LbGrid->isEnabled())
+        return;
+    const QStringList items = {QStringLiteral("Copy"),   QStringLiteral("Paste"), QStringLiteral("Cut"),
+                               QStringLiteral("Delete"), QStringLiteral("Rename"), QStringLiteral("-"),
+                               QStringLiteral("Select All")};
+    switch (Program_Module::PopMenu(items, at.x(), at.y())) {
+    case 0: mnuLCopyAction(); break;
+    case 1: PasteToLibrary(); break;
+    case 2:
+        mnuLCopyAction();
+        mnuLDelAction();
+        break;
+    case 3: mnuLDelAction(); break;
+    case 4: runMenuCommand(QStringLiteral("mnuLRen")); break;
+    case 6: LbGrid->selectAll(); break;
+    default: break;
+    }
+}

@@ -1,0 +1,501 @@
+#include "banks/MBANK.h"
+
+#include "app/CommandTargets.h"
+#include "app/ModPop.h"
+#include "banks/renwin.h"
+#include "controls/LedCheckClassLb.h"
+#include "controls/MOKBox.h"
+#include "editor/EditorTargets.h"
+#include "midi/Declarations.h"
+#include "midi/Program_Module_midi.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "model/Program_Module.h"
+#include "model/ZZZZZ_programs.h"
+#include "platform/UserNotice.h"
+
+#include <QMenuBar>
+
+namespace {
+
+using namespace Declaration_Module;
+
+constexpr int LastSlot = 98;
+
+QString trimmedName(const P2_programPtr& p) { return p ? QString::fromLatin1(p->Name()).trimmed() : QString(); }
+
+// The slot label, two blanks and the name as stored.
+QString slotText(int bank, int program)
+{
+    const P2_programPtr p = P2_PROG(bank, program);
+    return FormatPrg(bank, program) + QStringLiteral("  ") +
+           (p && p->OK() ? QString::fromLatin1(p->Name()) : QString(20, QLatin1Char(' ')));
+}
+
+bool answeredOK(const QString& question, bool showNo = false)
+{
+    ZZZZZ::MOKBox(question, true, true, showNo);
+    return OKSelect == platform::UserNotice::OK;
+}
+
+} // namespace
+
+// --- slot ranges and their texts ---
+
+QList<int> MBANK::Get_ProgramRange(const MBANKGrid* grid, int column)
+{
+    QList<int> list;
+    if (!grid || grid->ListIndex() < 0 || grid->RowCount() == 0)
+        return list;
+    for (int row : grid->SelectedRows())
+        list << (column < 0 ? row : grid->Cell(row, column).toInt());
+    return list;
+}
+
+QString MBANK::String_ProgramRange(int firstBank, int firstProgram, int lastBank, int lastProgram)
+{
+    auto clamp = [](int v, int top) { return std::clamp(v, 0, top); };
+    firstBank = clamp(firstBank, 7);
+    lastBank = clamp(lastBank, 7);
+    firstProgram = clamp(firstProgram, LastSlot);
+    lastProgram = clamp(lastProgram, LastSlot);
+    const QString first = slotText(firstBank, firstProgram);
+    const QString last = slotText(lastBank, lastProgram);
+    if (firstBank == lastBank && firstProgram == lastProgram)
+        return first;
+    if (lastProgram == firstProgram + 1)
+        return first.trimmed() + QStringLiteral(" and ") + last.trimmed();
+    return first.trimmed() + QStringLiteral("... to ") + last.trimmed();
+}
+
+QString MBANK::String_CopyRange(bool whole)
+{
+    const P2_programPtr first = ListEntry(COPY_PRG, 0);
+    if (!first || COPY_PROG_COUNT < 1)
+        return {};
+    if (!whole || COPY_PROG_COUNT == 1)
+        return trimmedName(first);
+    const P2_programPtr last = ListEntry(COPY_PRG, COPY_PROG_COUNT - 1);
+    if (COPY_PROG_COUNT == 2)
+        return trimmedName(first) + QStringLiteral(" and ") + trimmedName(last);
+    return trimmedName(first) + QStringLiteral(" ... ") + trimmedName(last);
+}
+
+QString MBANK::CopyItemText() const
+{
+    // A selection with gaps is named by its first and last selected bankSlots, as it is copied.
+    const QList<int> rows = Get_ProgramRange(PrGrid, -1);
+    const int first = rows.isEmpty() ? 0 : rows.first();
+    const int last = rows.isEmpty() ? 0 : rows.last();
+    return QStringLiteral("Copy: ") + String_ProgramRange(int(Cur_Bank), first, int(Cur_Bank), last);
+}
+
+// --- selection and audition ---
+
+void MBANK::Change_BankSelection(int row)
+{
+    if (row < 0 || PrGrid->RowCount() == 0 || Declarations::GONOT)
+        return;
+    const int slot = PrGrid->Cell(row, 3).toInt();
+    if (slot < 0 || slot > LastSlot)
+        return;
+    Program_Module::Cur_SPr = slot;
+    PROG_Lib_Module::Cur_InBank = slot;
+    if (!AutoBLD->Value) {
+        Program_Module::SelectPrg(int(Cur_Bank), slot);
+        return;
+    }
+    const P2_programPtr p = P2_PROG(int(Cur_Bank), slot);
+    if (p && p->OK()) {
+        const Declarations::EchoGuard guard;
+        ZZZZZ::Send_Edit_Program(*p, false);
+    }
+}
+
+void MBANK::Change_LibSelection(int row)
+{
+    if (row < 0 || LbGrid->RowCount() == 0)
+        return;
+    const int place = LbGrid->Cell(row, 2).toInt();
+    PROG_Lib_Module::Cur_InLib = place;
+    if (!AutoLAA->Value)
+        return;
+    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place);
+    if (p && p->OK()) {
+        const Declarations::EchoGuard guard;
+        ZZZZZ::Send_Edit_Program(*p, LIVEEDIT);
+    }
+}
+
+// --- copy and delete ---
+
+void MBANK::mnuLCopyAction()
+{
+    const QList<int> places = Get_ProgramRange(LbGrid, 2);
+    if (places.isEmpty())
+        return;
+    COPY_PROG_COUNT = 0;
+    for (int place : places)
+        ModPop::ProgramListMenu(14, PROG_Lib_Module::Cur_Cat, place);
+}
+
+void MBANK::mnuLDelAction()
+{
+    const QList<int> places = Get_ProgramRange(LbGrid, 2);
+    if (places.isEmpty())
+        return;
+    PROG_Lib_Module::Libra_DeleteItemS(std::vector<int>(places.begin(), places.end()), PROG_Lib_Module::Cur_Cat);
+    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+}
+
+void MBANK::CopyFromBank()
+{
+    COPY_PROG_COUNT = 0;
+    for (int row : Get_ProgramRange(PrGrid, -1))
+        ModPop::ProgramListMenu(1, int(Cur_Bank), row);
+    for (const char* name : {"mnuPaste", "mnuLPaste"}) {
+        if (QAction* a = menuItem(QString::fromLatin1(name)))
+            a->setEnabled(true);
+    }
+}
+
+bool MBANK::fileInLibrary(const P2_program& program, int category)
+{
+    if (!program.OK())
+        return true; // an unusable program is passed over
+    if (PROG_Lib_Module::AddPresetToLibLg(program, category))
+        return true;
+    platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every program "
+                                      "could be added.")
+                           .arg(PROG_Lib_Module::CatLabel[std::size_t(std::clamp(category, 0, 255))].trimmed())
+                           .arg(PROG_Lib_Module::PlacesPerCategory));
+    return false;
+}
+
+void MBANK::PasteToLibrary()
+{
+    const int category = PROG_Lib_Module::Cur_Cat;
+    for (int i = 0; i < COPY_PROG_COUNT; ++i) {
+        const P2_programPtr p = ListEntry(COPY_PRG, i);
+        if (p && !fileInLibrary(*p, category))
+            break;
+    }
+    PROG_Lib_Module::Libra_DisplayCat(category);
+}
+
+void MBANK::CopyFromTopToLib()
+{
+    if (!Win_GENE || TopKidsCount <= 0) {
+        platform::tellUser(QStringLiteral("Nothing to paste!"));
+        return;
+    }
+    const int category = PROG_Lib_Module::Cur_Cat;
+    for (int i = 0; i < TopKidsCount; ++i) {
+        const P2_programPtr kid = ListEntry(TopKids, i);
+        if (!kid)
+            continue;
+        // The offspring list keeps its own category bytes: the copy is filed.
+        if (!fileInLibrary(*kid, category))
+            break;
+    }
+    PROG_Lib_Module::Libra_DisplayCat(category);
+    ModPop::AccessPRO(501, 0, 0);
+}
+
+// --- moves into and within the library ---
+
+void MBANK::MoveFromBankToLib()
+{
+    const QList<int> rows = Get_ProgramRange(PrGrid, 3);
+    if (rows.isEmpty())
+        return;
+    const int bank = int(Cur_Bank);
+    if (rows.size() == 1) {
+        const P2_programPtr p = P2_PROG(bank, rows.first());
+        if (!p || !p->OK())
+            return;
+        P2_program copy;
+        copy.CopyFrom(*p);
+        const int category = copy.Cat();
+        if (fileInLibrary(copy, category))
+            PROG_Lib_Module::Libra_DisplayCat(category);
+        return;
+    }
+    ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+    const int answer = OKSelect;
+    if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
+        return;
+    fileBankSlots(rows, answer == platform::UserNotice::OK);
+    PROG_Lib_Module::Libra_DispNumsInCat();
+    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+}
+
+namespace {
+
+// Shows the library grid again however the filing ends.
+class HiddenGrid {
+public:
+    explicit HiddenGrid(QWidget* grid) : grid_(grid) { grid_->hide(); }
+    ~HiddenGrid() { grid_->show(); }
+    HiddenGrid(const HiddenGrid&) = delete;
+    HiddenGrid& operator=(const HiddenGrid&) = delete;
+
+private:
+    QWidget* grid_;
+};
+
+} // namespace
+
+void MBANK::fileBankSlots(const QList<int>& bankSlots, bool ownCategory)
+{
+    const HiddenGrid hidden(LbGrid);
+    P2_program work;
+    for (int slot : bankSlots) {
+        const P2_programPtr p = P2_PROG(int(Cur_Bank), slot);
+        // A slot without a whole program would misalign the library file: it is passed over.
+        if (!p || !p->OK())
+            continue;
+        work.CopyFrom(*p);
+        const int category = ownCategory ? work.Cat() : PROG_Lib_Module::Cur_Cat;
+        if (!fileInLibrary(work, category))
+            break;
+    }
+}
+
+void MBANK::MoveFromLibToLib()
+{
+    const int from = PROG_Lib_Module::Cur_Cat;
+    const int to = int(Cur_MoveTo);
+    if (from == to)
+        return;
+    const QList<int> places = Get_ProgramRange(LbGrid, 2);
+    if (places.isEmpty())
+        return;
+    std::vector<int> moved;
+    P2_program work;
+    for (int place : places) {
+        const P2_programPtr p = PROG_Lib_Module::LIB_PRG(from, place);
+        if (!p)
+            continue;
+        work.CopyFrom(*p);
+        work.SetCat(to);
+        if (!fileInLibrary(work, to))
+            break;
+        moved.push_back(place);
+    }
+    SetCountLabel(to);
+    // Only what reached the target leaves the current category.
+    PROG_Lib_Module::Libra_DeleteItemS(moved, from);
+    PROG_Lib_Module::Libra_DisplayCat(from);
+}
+
+// --- writes into device bankSlots ---
+
+bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question)
+{
+    if (!answeredOK(question))
+        return false;
+    const int bank = int(Cur_Bank);
+    P2_program work;
+    for (int k = 0; first + k <= last && std::size_t(k) < programs.size(); ++k) {
+        const P2_programPtr& source = programs[std::size_t(k)];
+        // An unusable source leaves its slot as it was and sends nothing.
+        if (!source || !source->OK())
+            continue;
+        work.CopyFrom(*source);
+        ZZZZZ::Send_Write_Program(work, bank, first + k);
+    }
+    return true;
+}
+
+namespace {
+
+QString slotQuestion(const MBANKGrid* grid, int first, int last)
+{
+    if (first == last)
+        return QStringLiteral("Write/Replace Program: ") + Declarations::NL + grid->Cell(first, 0) + Declarations::NL +
+               QStringLiteral(" in the Bank?");
+    return QStringLiteral("Write/Replace Programs: ") + Declarations::NL + grid->Cell(first, 0) +
+           QStringLiteral("  . . . ") + grid->Cell(last, 0) + Declarations::NL + QStringLiteral(" in the Bank?");
+}
+
+} // namespace
+
+void MBANK::PasteTo_Bank()
+{
+    const int first = PrGrid->ListIndex();
+    if (!ListEntry(COPY_PRG, 0) || COPY_PROG_COUNT <= 0 || first < 0)
+        return;
+    const int last = std::min(first + COPY_PROG_COUNT - 1, LastSlot);
+    std::vector<P2_programPtr> programs;
+    for (int i = 0; i <= last - first; ++i)
+        programs.push_back(ListEntry(COPY_PRG, i));
+    writeRun(programs, first, last, slotQuestion(PrGrid, first, last));
+}
+
+void MBANK::Drop_FromLibToBank()
+{
+    std::vector<P2_programPtr> copies;
+    for (int place : Get_ProgramRange(LbGrid, 2)) {
+        if (const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place)) {
+            auto copy = std::make_shared<P2_program>();
+            copy->CopyFrom(*p);
+            copies.push_back(copy);
+        }
+    }
+    if (copies.empty())
+        return;
+    const int first = PrGrid->ListIndex();
+    if (first < 0) {
+        platform::tellUser(QStringLiteral("Select destination"));
+        return;
+    }
+    const int last = std::min(first + int(copies.size()) - 1, LastSlot);
+    // A one-slot run writes the program on whose row the drag began.
+    if (first == last && Program_Module::drag_prg_count > 0)
+        copies = {ListEntry(drag_prg, 0)};
+    writeRun(copies, first, last, slotQuestion(PrGrid, first, last));
+}
+
+void MBANK::MoveFromLibToBank()
+{
+    if (LbGrid->RowCount() == 0 || LbGrid->ListIndex() < 0)
+        return;
+    const QList<int> places = Get_ProgramRange(LbGrid, 2);
+    if (places.isEmpty())
+        return;
+    const int first = std::max(PrGrid->ListIndex(), 0);
+    const int last = std::min(first + int(places.size()) - 1, PrGrid->RowCount() - 1);
+    const int bank = int(Cur_Bank);
+    const QString question = QStringLiteral("Write/Replace Program: ") + Declarations::NL +
+                             String_ProgramRange(bank, first, bank, last) + Declarations::NL + QStringLiteral(" in the ") +
+                             FormatBank(bank) + QStringLiteral(" Bank?");
+    std::vector<P2_programPtr> programs;
+    for (int place : places)
+        programs.push_back(PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place));
+    if (!writeRun(programs, first, last, question))
+        return;
+    for (int slot = first; slot <= last; ++slot) {
+        const P2_programPtr p = P2_PROG(bank, slot);
+        if (p && p->OK()) {
+            PrGrid->SetCell(slot, 1, QString::fromLatin1(p->Name()));
+            PrGrid->SetCell(slot, 2, p->Category());
+        }
+    }
+}
+
+bool MBANK::Bank_Warning()
+{
+    switch (OKSelect) {
+    case platform::UserNotice::OK:
+        if (Cur_Bank > 3)
+            return true;
+        // Replacing the bank goes ahead only once it is safe in a file.
+        return EditorTargets::Save_Single_Bank_As &&
+               EditorTargets::Save_Single_Bank_As(int(Cur_Bank), QStringLiteral("Vir 2 Bank U%1").arg(Cur_Bank + 1));
+    case platform::UserNotice::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- buttons ---
+
+void MBANK::ArrowB_Action(int index)
+{
+    // The library-to-library move needs a library selection; the other two a bank selection.
+    if (index == 2) {
+        if (LbGrid->ListIndex() >= 0)
+            MoveFromLibToLib();
+        return;
+    }
+    if (PrGrid->ListIndex() < 0)
+        return;
+    if (index == 0)
+        MoveFromBankToLib();
+    else if (index == 1)
+        MoveFromLibToBank();
+}
+
+void MBANK::PushBB_Changed(int index)
+{
+    if (index == 0)
+        PROG_Lib_Module::Libra_AddCurrent();
+}
+
+void MBANK::PushEdB_Changed()
+{
+    ModPop::ProgramListMenu(11, int(Cur_Bank), Program_Module::Cur_SPr);
+    hide();
+    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+}
+
+void MBANK::PushEdL_Changed()
+{
+    if (LbGrid->RowCount() == 0 || LbGrid->ListIndex() < 0)
+        return;
+    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, LbGrid->Cell(LbGrid->ListIndex(), 2).toInt());
+    if (!p)
+        return;
+    ZZZZZ::Send_Edit_Program(*p, true);
+    hide();
+    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+}
+
+// --- menu handlers ---
+
+void MBANK::bindCommand(const QString& name, std::function<void()> command)
+{
+    handlers_[name.toLower()] = [command = std::move(command)] {
+        command();
+        return true;
+    };
+}
+
+void MBANK::BindHandlers()
+{
+    auto bind = [this](const char* name, std::function<void()> fn) { bindCommand(QString::fromLatin1(name), std::move(fn)); };
+    bind("mnuCopy", [this] { CopyFromBank(); });
+    bind("mnuPaste", [this] { PasteTo_Bank(); });
+    bind("mnuLCopy", [this] { mnuLCopyAction(); });
+    bind("mnuLCut", [this] {
+        mnuLCopyAction();
+        mnuLDelAction();
+    });
+    bind("mnuLDel", [this] { mnuLDelAction(); });
+    bind("mnuLPaste", [this] { PasteToLibrary(); });
+    bind("mnuAFT", [this] { CopyFromTopToLib(); });
+    bind("EditProgramFromBank", [this] { PushEdB_Changed(); });
+    bind("EditProgramFromLib", [this] { PushEdL_Changed(); });
+    bind("mnuIni", [this] { InitializeSelected(); });
+    bind("mnuRen", [this] { RenameB(); });
+    bind("mnuLRen", [this] { RenameL(); });
+}
+
+// --- renaming ---
+
+void MBANK::RenameB()
+{
+    // The slot comes from the selected row itself; an unusable program is not offered.
+    const int row = PrGrid->ListIndex();
+    if (row < 0 || PrGrid->RowCount() == 0)
+        return;
+    const int slot = PrGrid->Cell(row, 3).toInt();
+    const P2_programPtr p = P2_PROG(int(Cur_Bank), slot);
+    if (!IsInstrumentSlot(int(Cur_Bank), slot) || !p || !p->OK())
+        return;
+    renwin::Set_Rename(*p, int(Cur_Bank), slot, QStringLiteral("BN"));
+}
+
+void MBANK::RenameL()
+{
+    const int row = LbGrid->ListIndex();
+    if (row < 0 || LbGrid->RowCount() == 0)
+        return;
+    const int place = LbGrid->Cell(row, 2).toInt();
+    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place);
+    if (!p)
+        return;
+    renwin::Set_Rename(*p, PROG_Lib_Module::Cur_Cat, place, QStringLiteral("LL"));
+}

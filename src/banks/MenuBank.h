@@ -1,0 +1,23 @@
+#pragma once
+#include "editor/MenuEdit.h"
+
+#include <vector>
+
+// The bank manager window's own menu bar: File, Bank, Librarian, MIDI, Sound Generators,
+// Options and Help. Every command item reaches the window's handler of the same name (letter
+// case aside); four Bank and MIDI items are renamed after the bank on show.
+namespace MenuBank {
+
+// Every entry of the bar in building order.
+const std::vector<MenuEdit::Entry>& entries();
+
+// The captions of the four items that name the bank on show, before the first bank display.
+inline constexpr char LoadCaption[] = "Load User Bank Data";
+inline constexpr char SaveCaption[] = "Save User Bank Data As";
+inline constexpr char ReceiveCaption[] = "Receive User Bank";
+inline constexpr char TransmitCaption[] = "Transmit User Bank";
+
+// "U1" to "U4" for banks 0-3, "F1" to "F4" for banks 4-7.
+QString BankLabel(int bank);
+
+} // namespace MenuBank

@@ -1,0 +1,159 @@
+#include "banks/renwin.h"
+
+#include "app/CommandTargets.h"
+#include "banks/MBANK.h"
+#include "banks/QSnapShots.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "model/ZZZZZ_programs.h"
+#include "params/ui/CategoryMenu.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+
+renwin* theDialog = nullptr;
+
+// What the instrument can show: printable ASCII; anything else becomes '?'.
+class NameValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        for (QChar& c : input) {
+            if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+                c = QLatin1Char('?');
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+renwin* renwin::existing() { return theDialog; }
+
+void renwin::registerCommand()
+{
+    CommandTargets::setHandler(CommandTargets::Target::RenameDialog, [](CommandTargets::Call& call) {
+        const P2_programPtr p = Declaration_Module::P2_PROG(call.a, call.b);
+        if (p && p->OK())
+            Set_Rename(*p, call.a, call.b, QStringLiteral("BN"));
+    });
+}
+
+renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setWindowTitle(QStringLiteral("Rename "));
+    setFixedSize(291, 101);
+    setModal(true);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(11);
+    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    PushButton1->setGeometry(71, 68, 69, 22);
+    PushButton1->setFont(arial);
+    PushButton1->setAutoDefault(false);
+    PushButton2 = new QPushButton(QStringLiteral("OK"), this);
+    PushButton2->setGeometry(152, 68, 69, 22);
+    PushButton2->setFont(arial);
+    PushButton2->setDefault(true);
+    EText = new QLineEdit(this);
+    EText->setGeometry(42, 14, 209, 23);
+    EText->setMaxLength(P2_program::NameLength);
+    EText->setValidator(new NameValidator(EText));
+    Categ = new QLabel(QStringLiteral("Category"), this);
+    Categ->setGeometry(163, 40, 108, 20);
+    QFont bold = Categ->font();
+    bold.setBold(true);
+    Categ->setFont(bold);
+    Categ1 = new QLabel(QStringLiteral("Program Category:"), this);
+    Categ1->setGeometry(40, 40, 111, 20);
+    Categ->installEventFilter(this);
+    Categ1->installEventFilter(this);
+    connect(PushButton1, &QPushButton::clicked, this, &QDialog::reject);
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+}
+
+renwin::~renwin()
+{
+    if (theDialog == this)
+        theDialog = nullptr;
+}
+
+bool renwin::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Categ || watched == Categ1) && event->type() == QEvent::MouseButtonPress) {
+        Categ_MouseDown();
+        return false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void renwin::Categ_MouseDown()
+{
+    const int chosen = Declaration_Module::PopCatMenu(QStringLiteral("RN"), 0, 0);
+    if (chosen < 0 || chosen >= P2_program::CategoryCount)
+        return;
+    categX = chosen;
+    Categ->setText(PROG_Lib_Module::CatLabel[std::size_t(chosen)]);
+}
+
+void renwin::Set_Rename(const P2_program& program, int bank, int index, const QString& context)
+{
+    renwin dialog;
+    theDialog = &dialog;
+    dialog.Typex = context;
+    dialog.BankX = bank;
+    dialog.ProgX = index;
+    P2_program shown;
+    shown.CopyFrom(program);
+    dialog.categX = shown.Cat();
+    dialog.EText->setText(QString::fromLatin1(shown.Name()).trimmed());
+    dialog.Categ->setText(shown.Category());
+    dialog.Categ->setVisible(context != QLatin1String("LL"));
+    dialog.exec();
+}
+
+void renwin::PushButton2_Action()
+{
+    const QString text = EText->text();
+    const int bank = int(BankX);
+    const int index = int(ProgX);
+    auto rename = [&](P2_program& p, bool withCategory) {
+        p.SetNameA(text);
+        if (withCategory)
+            p.SetCat(int(categX));
+    };
+    if (Typex == QLatin1String("BN")) {
+        // Only a usable program of an instrument slot is renamed and written.
+        const P2_programPtr p = Declaration_Module::P2_PROG(bank, index);
+        if (Declaration_Module::IsInstrumentSlot(bank, index) && p && p->OK()) {
+            rename(*p, true);
+            ZZZZZ::Send_Write_Program(*p, bank, index);
+        }
+    } else if (Typex == QLatin1String("LL")) {
+        const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, index);
+        if (p) {
+            rename(*p, false);
+            // The row shows the name as stored.
+            if (MBANK* w = MBANK::existing(); w && Declaration_Module::Win_Lib > 0) {
+                const int row = w->LbGrid->ListIndex();
+                if (row >= 0)
+                    w->LbGrid->SetCell(row, 1, QString::fromLatin1(p->Name()));
+            }
+        }
+    } else if (Typex == QLatin1String("SN")) {
+        if (index >= 0 && index < QSnapShots::SnapPrgCount && std::size_t(index) < QSnapShots::SnapPrg.size()) {
+            if (const P2_programPtr& p = QSnapShots::SnapPrg[std::size_t(index)]; p && p->OK())
+                rename(*p, true);
+        }
+    } else if (Typex == QLatin1String("ED")) {
+        P2_program& edit = Declaration_Module::EVL_EDIT();
+        rename(edit, true);
+        ZZZZZ::Send_Edit_Program(edit, true);
+    }
+    accept();
+}

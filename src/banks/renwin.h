@@ -1,0 +1,47 @@
+#pragma once
+#include "model/P2_program.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The rename dialog: one program gets a new name and, except in the library, a new category.
+// The context says which list the program belongs to: "BN" a bank slot (bank, slot), "LL" a
+// place of the library category on show, "SN" a snapshot, "ED" the edit buffer. OK writes
+// the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
+// program; a bank program and the edit buffer are then sent to the instrument whole.
+class renwin : public QDialog {
+    Q_OBJECT
+public:
+    // Loads the dialog for the program and runs it (modal); the indexes pick the program again
+    // at OK.
+    static void Set_Rename(const P2_program& program, int bank, int index, const QString& context);
+    // The open dialog, if any (for tests and the category menu).
+    static renwin* existing();
+    // Routes the program lists' rename command for a bank slot here.
+    static void registerCommand();
+
+    QString Typex;
+    qint64 BankX = 0;
+    qint64 ProgX = 0;
+    qint64 categX = 0;
+
+    QPushButton* PushButton1 = nullptr; // Cancel
+    QPushButton* PushButton2 = nullptr; // OK
+    QLineEdit* EText = nullptr;
+    QLabel* Categ = nullptr;
+    QLabel* Categ1 = nullptr;
+
+    void PushButton2_Action();
+    // The category menu; a choice is kept until OK.
+    void Categ_MouseDown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    renwin();
+    ~renwin() override;
+};

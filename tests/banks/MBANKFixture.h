@@ -1,0 +1,84 @@
+#pragma once
+#include "app/CommandTargets.h"
+#include "app/ModPop.h"
+#include "banks/MBANK.h"
+#include "banks/MBANK_Library.h"
+#include "files/VUD_FileL_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "model/Program_Module.h"
+#include "platform/Folders.h"
+#include "platform/UserNotice.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline const QByteArray LS = "Vuzez12 Libr>";
+inline const QByteArray LE = "<Vuzez12 Libr";
+
+// A usable record patterned from seed (7-bit bytes), with a category and a name.
+inline QByteArray record(int seed, int category, const QByteArray& name = "Prog")
+{
+    QByteArray r(1024, '\0');
+    for (int i = 0; i < r.size(); ++i)
+        r[i] = char((i * 3 + seed) & 0x7F);
+    r[377] = char(category);
+    const QByteArray padded = name.leftJustified(20, ' ', true);
+    for (int k = 0; k < 20; ++k)
+        r[378 + k] = padded[k];
+    return r;
+}
+
+inline P2_programPtr programOf(const QByteArray& r)
+{
+    auto p = std::make_shared<P2_program>();
+    p->SetData(r);
+    return p;
+}
+
+// Records what the user is told; every question answers Cancel.
+class RecordingNotice final : public platform::UserNotice {
+public:
+    void Notice(const QString& text) override { notices << text; }
+    int Question(const QString&, bool, bool, bool) override { return Cancel; }
+    QStringList notices;
+};
+
+// A fresh run on an empty application folder with the bank manager's commands registered;
+// the window is destroyed afterwards.
+class BankManagerTest : public ::testing::Test {
+protected:
+    BankManagerTest()
+    {
+        Declaration_Module::resetForTests();
+        Program_Module::resetForTests();
+        PROG_Lib_Module::resetForTests();
+        PROG_Lib_Module::resetStoreForTests();
+        MBANK_Library::resetForTests();
+        VUD_FileL_Module::resetForTests();
+        CommandTargets::resetForTests();
+        QDir(platform::appFolder()).removeRecursively();
+        platform::UserNotice::install(&notice);
+        MBANK::registerCommands();
+    }
+    ~BankManagerTest() override
+    {
+        MBANK::destroyInstance();
+        MBANK_Library::resetForTests();
+        CommandTargets::resetForTests();
+        platform::UserNotice::install(nullptr);
+        QDir(platform::appFolder()).removeRecursively();
+    }
+
+    // Command 501: the window, created and shown on first use.
+    static MBANK* open()
+    {
+        ModPop::AccessPRO(501, 0, 0);
+        return MBANK::existing();
+    }
+
+    RecordingNotice notice;
+};
