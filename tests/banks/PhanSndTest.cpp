@@ -1,3 +1,4 @@
+#include "PhantomTestData.h"
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
 
@@ -26,6 +27,9 @@ namespace PM = Phantom_Module;
 
 namespace {
 
+using phantom_test::record;
+using Notices = phantom_test::ScriptedNotice;
+
 class ScriptedMenus : public ModPop::MenuPresenter {
 public:
     std::deque<int> answers;
@@ -43,30 +47,6 @@ public:
         return tag;
     }
 };
-
-class Notices : public platform::UserNotice {
-public:
-    void Notice(const QString& text) override { texts << text; }
-    int Question(const QString& text, bool, bool, bool) override
-    {
-        questions << text;
-        return answers.isEmpty() ? Cancel : answers.takeFirst();
-    }
-    QStringList texts;
-    QStringList questions;
-    QList<int> answers;
-};
-
-QByteArray record(int seed, const char* name, int category = 3)
-{
-    QByteArray r(1024, '\0');
-    for (int i = 0; i < 1024; ++i)
-        r[i] = char((i * 7 + seed * 13) & 0x7F);
-    r[P2_program::CategoryByte] = char(category);
-    r.replace(P2_program::NameFirstByte, P2_program::NameLength,
-              QByteArray(name).leftJustified(P2_program::NameLength, ' ', true));
-    return r;
-}
 
 QByteArray bankFile(int seed)
 {

@@ -1,3 +1,4 @@
+#include "PhantomTestData.h"
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
 
@@ -22,30 +23,8 @@ using platform::UserNotice;
 
 namespace {
 
-// Answers questions from a script (Cancel when it runs dry) and keeps every text shown.
-class ScriptedNotice : public UserNotice {
-public:
-    void Notice(const QString& text) override { texts << text; }
-    int Question(const QString& text, bool, bool, bool) override
-    {
-        questions << text;
-        return answers.isEmpty() ? Cancel : answers.takeFirst();
-    }
-    QStringList texts;
-    QStringList questions;
-    QList<int> answers;
-};
-
-QByteArray record(int seed, const char* name, int category = 3)
-{
-    QByteArray r(1024, '\0');
-    for (int i = 0; i < 1024; ++i)
-        r[i] = char((i * 7 + seed * 13) & 0x7F);
-    r[P2_program::CategoryByte] = char(category);
-    r.replace(P2_program::NameFirstByte, P2_program::NameLength,
-              QByteArray(name).leftJustified(P2_program::NameLength, ' ', true));
-    return r;
-}
+using phantom_test::record;
+using ScriptedNotice = phantom_test::ScriptedNotice;
 
 P2_programPtr programOf(const QByteArray& data)
 {
