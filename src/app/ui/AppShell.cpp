@@ -6,6 +6,7 @@
 #include "app/ui/MenuPresenterQt.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
+#include "banks/PhanSnd.h"
 #include "banks/SnapShotWin.h"
 #include "banks/MBANK.h"
 #include "commands/CommandTargets.h"
@@ -58,6 +59,7 @@ void installUserInterface()
     MousePad::registerCommand();
     PatchMaker::registerCommand();
     SNAP::registerCommand();
+    PhanSnd::registerCommand();
     MBANK::registerCommands();
     FileCommands::install();
     TransferMenus::install();

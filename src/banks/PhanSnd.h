@@ -1,0 +1,116 @@
+#pragma once
+#include "banks/Phantom_Module.h"
+#include "params/MenuItem.h"
+
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+
+class QAction;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class PhanSnd;
+
+// The program grid of the phantom-bank window: 99 rows S01 to S99, several rows selectable.
+// Presses go to the window first; a press it takes (a contextual click) selects nothing.
+class PhanGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit PhanGrid(PhanSnd* owner);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    PhanSnd* owner_;
+};
+
+// The phantom-bank window "Phantom Program Banks": the path list of 99 bank files above the
+// grid of the shown bank's 99 programs, the buttons "ADD CURRENT PROGRAM" and "EDIT", a status
+// text and its own menu bar. One instance, created on first use; closing only hides it. At
+// quit it writes the path list when it was opened in the run.
+class PhanSnd : public QWidget {
+    Q_OBJECT
+public:
+    static PhanSnd* instance();
+    static PhanSnd* existing();
+    static void destroyInstance();
+    static void showWindow();
+    // Connects the command that shows the window, the phantom program source of the program
+    // lists and the file dialogs of the phantom banks.
+    static void registerCommand();
+
+    ~PhanSnd() override;
+
+    QMenuBar* PhanBar = nullptr;
+    QTableWidget* pathList = nullptr;
+    PhanGrid* LPrGrid = nullptr;
+    QLabel* Stat = nullptr;
+    QTimer TimerStat;
+    QPushButton* ButAdd = nullptr;
+    QPushButton* ButEdit = nullptr;
+    int lastRow = 0;
+
+    // Rewrites the name and category of grid row slot from PHANP(bank, slot) (blank for a
+    // slot without a usable program).
+    void PhanList(int bank, int slot);
+    void ShowPathRow(int row);
+    // The menu bar's item of that name (nullptr for none).
+    QAction* menuItem(const QString& name) const;
+
+    // --- the lists' handlers ---
+    void pathList_Change();
+    bool LPrGrid_CellClick(int row, int column, bool contextual);
+    void LPrGrid_DoubleClick();
+    void LPrGrid_LostFocus();
+    void RenameInPlace(int row, const QString& text);
+    void ButAdd_Changed();
+    void ButEdit_Changed();
+
+    // --- copy, paste, rename and initialise (context-menu tags 1 to 4) ---
+    Vir2Module::MenuItem ContextMenuItems() const;
+    void ContextMenuAction(int tag);
+    void mnuCopy();
+    void mnuPaste();
+    void mnuRename();
+    void mnuInit();
+    // Top Offspring fill from the selected slot on.
+    void FillFromTopOffspring();
+
+    // The renamer used by mnuRename: returns the new name, or a null string for a cancel.
+    static void setRenamer(std::function<QString(const QString& current)> renamer);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PhanSnd();
+    void Event_Open();
+    void BuildMenus();
+    void ResizeMe();
+    QString Label() const;
+    P2_programPtr UsableSlot(int slot) const;
+
+    class View : public PhantomView {
+    public:
+        explicit View(PhanSnd* w) : w_(w) {}
+        void ShowSlot(int slot) override;
+        void ShowPathRow(int row) override;
+        void SelectPathRow(int row) override;
+        void ShowTransmit() override;
+
+    private:
+        PhanSnd* w_;
+    };
+    View view_{this};
+    QWidget* content_ = nullptr;
+};

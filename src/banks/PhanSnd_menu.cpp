@@ -1,0 +1,189 @@
+#include "banks/PhanSnd.h"
+
+#include "app/ModPop.h"
+#include "model/Declaration_Module.h"
+#include "platform/UserNotice.h"
+
+#include <QAction>
+#include <algorithm>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace PM = Phantom_Module;
+
+namespace {
+
+std::function<QString(const QString&)> renamer;
+
+QString askName(const QString& current)
+{
+    if (renamer)
+        return renamer(current);
+    bool ok = false;
+    const QString name = QInputDialog::getText(PhanSnd::existing(), QStringLiteral("Rename"), QStringLiteral("Name"),
+                                               QLineEdit::Normal, current.trimmed(), &ok);
+    return ok ? name : QString();
+}
+
+} // namespace
+
+void PhanSnd::setRenamer(std::function<QString(const QString&)> r) { renamer = std::move(r); }
+
+void PhanSnd::BuildMenus()
+{
+    const auto add = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
+                            std::function<void()> handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [handler = std::move(handler)] { handler(); });
+    };
+    QMenu* file = PhanBar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    add(file, "FileLoadBankData", QStringLiteral("Load Vir 2 Bank Data"), QKeySequence(Qt::CTRL | Qt::Key_L),
+        [] { PM::Load_Bank_Phantom_As(PM::PhantomBank); });
+    add(file, "FileSaveAs", QStringLiteral("Save As"), QKeySequence(Qt::CTRL | Qt::Key_S),
+        [] { PM::Save_Phantom_Bank_As(PM::PhantomBank); });
+    QMenu* loadFrom = file->addMenu(QStringLiteral("Load From"));
+    loadFrom->setObjectName(QStringLiteral("FileLoadFrom"));
+    const char* fromNames[] = {"LoadFromProgramBankA", "LoadFromProgramBankB", "LoadFromProgramBankC",
+                               "LoadFromProgramBankD"};
+    for (int u = 0; u < 4; ++u)
+        add(loadFrom, fromNames[u], QStringLiteral("Program Bank U%1").arg(u + 1), QKeySequence(),
+            [u] { PM::LoadFromBankToPhantom(u, PM::PhantomBank); });
+    loadFrom->addSeparator();
+    add(loadFrom, "LoadFromGeneticsTopOffSpring", QStringLiteral("Genetics Top OffSpring"),
+        QKeySequence(Qt::CTRL | Qt::Key_G), [this] { FillFromTopOffspring(); });
+    file->addSeparator();
+    add(file, "FileClose", QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { hide(); });
+
+    QMenu* edit = PhanBar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    add(edit, "EditCopyX", QStringLiteral("Copy Program"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { mnuCopy(); });
+    add(edit, "EditPaste", QStringLiteral("Paste Program"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { mnuPaste(); });
+    add(edit, "EditRename", QStringLiteral("Rename"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { mnuRename(); });
+    edit->addSeparator();
+    add(edit, "EditInsterInitialProgram", QStringLiteral("Insert Initial Program"), QKeySequence(Qt::CTRL | Qt::Key_I),
+        [] { PM::InstertInitialPrograms(); });
+    add(edit, "EditClearBank", QStringLiteral("Remove Bank"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I), [] { PM::ClearPhantomBank(PM::PhantomBank); });
+
+    QMenu* midi = PhanBar->addMenu(QStringLiteral("MIDI"));
+    midi->setObjectName(QStringLiteral("MIDIMenu"));
+    const char* dumpNames[] = {"MIDIDumpBanktoBankA", "MIDIDumpBanktoBankB", "MIDIDumpBanktoBankC",
+                               "MIDIDumpBanktoBankD"};
+    for (int u = 0; u < 4; ++u)
+        add(midi, dumpNames[u], QStringLiteral("Dump Bank to Bank U%1").arg(u + 1) + (u == 0 ? QStringLiteral(" ") : QString()),
+            QKeySequence(), [u] { PM::DumpPhantomBank(u, PM::PhantomBank); });
+}
+
+QAction* PhanSnd::menuItem(const QString& name) const { return PhanBar->findChild<QAction*>(name); }
+
+QString PhanSnd::Label() const
+{
+    const P2_programPtr program = PM::PHANP(PM::PhantomBank, PM::PhantomProg);
+    const QString name = program && program->OK() ? QString::fromLatin1(program->Name()) : QString();
+    return QStringLiteral("%1 ").arg(PM::PhantomProg, 3, 10, QLatin1Char('0')) + name;
+}
+
+Vir2Module::MenuItem PhanSnd::ContextMenuItems() const
+{
+    const bool usable = UsableSlot(PM::PhantomProg) != nullptr;
+    const int count = Declaration_Module::COPY_PROG_COUNT;
+    const auto clipName = [](int i) {
+        const P2_programPtr& p = Declaration_Module::COPY_PRG[std::size_t(i)];
+        return p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
+    };
+    QString paste = QStringLiteral("Paste");
+    if (count == 1)
+        paste += QLatin1Char(' ') + clipName(0);
+    else if (count >= 2)
+        paste += QLatin1Char(' ') + clipName(0) + QStringLiteral("...") + clipName(count - 1);
+    Vir2Module::MenuItem menu = Vir2Module::MenuItem::menu(QString());
+    menu.children.push_back(Vir2Module::MenuItem::item(usable ? QStringLiteral("Copy ") + Label() : QStringLiteral("Copy"), 1));
+    menu.children.push_back(Vir2Module::MenuItem::item(paste, 2));
+    menu.children.push_back(
+        Vir2Module::MenuItem::item(usable ? QStringLiteral("Rename ") + Label() : QStringLiteral("Rename"), 3));
+    menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("-"), -1));
+    menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("Initialize ") + Label(), 4));
+    return menu;
+}
+
+void PhanSnd::ContextMenuAction(int tag)
+{
+    switch (tag) {
+    case 1: mnuCopy(); break;
+    case 2: mnuPaste(); break;
+    case 3: mnuRename(); break;
+    case 4: mnuInit(); break;
+    default: break;
+    }
+}
+
+void PhanSnd::mnuCopy()
+{
+    if (!UsableSlot(PM::PhantomProg))
+        return;
+    // The rows copied: the selection when it holds the current slot, else the current slot
+    // alone, which is what the menu item names.
+    std::vector<int> rows;
+    for (int i = 0; i < PM::Slots; ++i) {
+        const QTableWidgetItem* item = LPrGrid->item(i, 0);
+        if (item && item->isSelected())
+            rows.push_back(i);
+    }
+    if (std::find(rows.begin(), rows.end(), PM::PhantomProg) == rows.end())
+        rows = {PM::PhantomProg};
+    Declaration_Module::COPY_PROG_COUNT = 0;
+    for (int slot : rows)
+        ModPop::ProgramListMenu(13, PM::PhantomBank, slot);
+}
+
+void PhanSnd::mnuPaste()
+{
+    const int count = Declaration_Module::COPY_PROG_COUNT;
+    for (int i = 0; i < count; ++i) {
+        const int s = PM::PhantomProg + i;
+        if (s >= PM::Slots)
+            break;
+        const P2_programPtr source = Declaration_Module::COPY_PRG[std::size_t(i)];
+        if (!source || !source->OK())
+            continue; // an unusable clipboard entry is not pasted
+        PM::SetPHANP(PM::PhantomBank, s, std::make_shared<P2_program>(*source));
+        PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
+        PhanList(PM::PhantomBank, s);
+    }
+}
+
+void PhanSnd::mnuRename()
+{
+    const P2_programPtr program = UsableSlot(PM::PhantomProg);
+    if (!program)
+        return;
+    const QString name = askName(QString::fromLatin1(program->Name()));
+    PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
+    if (name.isNull())
+        return;
+    program->SetNameA(name);
+    PhanList(PM::PhantomBank, PM::PhantomProg);
+}
+
+void PhanSnd::mnuInit()
+{
+    auto program = std::make_shared<P2_program>();
+    program->INITIALIZE();
+    PM::SetPHANP(PM::PhantomBank, PM::PhantomProg, program);
+    PhanList(PM::PhantomBank, PM::PhantomProg);
+    PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
+}
+
+void PhanSnd::FillFromTopOffspring()
+{
+    if (!Declaration_Module::Win_GENE || Declaration_Module::TopKidsCount <= 0) {
+        platform::tellUser(QStringLiteral("Nothing to paste!"));
+        return;
+    }
+    PM::FillFromTopKids(PM::PhantomBank, PM::PhantomProg);
+}

@@ -1,0 +1,471 @@
+#include "banks/Phantom_Module.h"
+
+#include "app/Migration_Module.h"
+#include "files/VUD_FileL_Module.h"
+#include "files/ZZZZZ_files.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VUD_Format.h"
+#include "midi/VUD_Zip.h"
+#include "model/Declaration_Module.h"
+#include "model/ZZZZZ_programs.h"
+#include "platform/UserNotice.h"
+
+#include <QFileInfo>
+#include <vector>
+
+namespace Phantom_Module {
+
+namespace {
+
+constexpr int StoreRows = 100;  // rows 0-99 (row 99 is never used)
+constexpr int StoreSlots = 128; // slots 0-127 (slots 99-127 are never used)
+
+std::vector<P2_programPtr> store(std::size_t(StoreRows * StoreSlots));
+QStringList paths = QStringList(Rows, QString()); // column 2 of the path list, one per row
+Choosers choosers;
+
+// The last dump queued: its target bank and a copy of each program queued, by slot.
+struct SentDump {
+    int bank = -1;
+    std::vector<P2_programPtr> programs;
+};
+SentDump pendingDump;
+
+bool inStore(int row, int slot) { return row >= 0 && row < StoreRows && slot >= 0 && slot < StoreSlots; }
+bool isRow(int row) { return row >= 0 && row < Rows; }
+bool usable(const P2_programPtr& program) { return program && program->OK(); }
+
+void showSlotIfShown(int row, int slot)
+{
+    if (row == mPhantomBank)
+        PhantomView::current().ShowSlot(slot);
+}
+
+void showRowIfShown(int row)
+{
+    if (row != mPhantomBank)
+        return;
+    for (int i = 0; i < Slots; ++i)
+        PhantomView::current().ShowSlot(i);
+}
+
+void resetPaths() { paths = QStringList(Rows, QString()); }
+
+void clearPathRow(int row)
+{
+    paths[row].clear();
+    PhantomView::current().ShowPathRow(row);
+}
+
+// Writes data over the file at path; only a regular file (or a new one) is written.
+bool writeBankFile(const QString& path, const QByteArray& data, QString* error)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || (info.exists() && !info.isFile())) {
+        if (error)
+            *error = QStringLiteral("Not a file: \"%1\"").arg(path);
+        return false;
+    }
+    return Migration_Module::Save_File(path, data, error);
+}
+
+struct RowCopy {
+    std::vector<P2_programPtr> programs;
+    bool changed = false;
+    QString path;
+};
+
+RowCopy keepRow(int row)
+{
+    RowCopy copy;
+    for (int i = 0; i < Slots; ++i)
+        copy.programs.push_back(PHANP(row, i));
+    copy.changed = PhantomBankChg[std::size_t(row)];
+    copy.path = paths[row];
+    return copy;
+}
+
+void restoreRow(int row, const RowCopy& copy)
+{
+    for (int i = 0; i < Slots; ++i)
+        SetPHANP(row, i, copy.programs[std::size_t(i)]);
+    PhantomBankChg[std::size_t(row)] = copy.changed;
+    paths[row] = copy.path;
+    PhantomView::current().ShowPathRow(row);
+    showRowIfShown(row);
+}
+
+} // namespace
+
+std::array<bool, 101> PhantomBankChg{};
+int mPhantomBank = 0;
+int PhantomBank = 0;
+QString PhantomPath;
+int PhantomProg = 0;
+
+P2_programPtr PHANP(int row, int slot)
+{
+    return inStore(row, slot) ? store[std::size_t(row * StoreSlots + slot)] : nullptr;
+}
+
+void SetPHANP(int row, int slot, P2_programPtr program)
+{
+    if (inStore(row, slot))
+        store[std::size_t(row * StoreSlots + slot)] = std::move(program);
+}
+
+// --- the path list ---
+
+QString PathOf(int row) { return isRow(row) ? paths[row] : QString(); }
+
+void LogPhantomPath(const QString& path, int row)
+{
+    if (!isRow(row))
+        return;
+    paths[row] = path;
+    PhantomView::current().ShowPathRow(row);
+}
+
+void ReadPathList(const QByteArray& content)
+{
+    resetPaths();
+    int row = 0;
+    for (QByteArray line : content.split('\n')) {
+        if (row >= Rows)
+            break;
+        while (!line.isEmpty() && (line.endsWith('\r') || line.endsWith(' ') || line.endsWith('\t')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        paths[row++] = QString::fromUtf8(line);
+    }
+    for (int r = 0; r < Rows; ++r)
+        PhantomView::current().ShowPathRow(r);
+}
+
+QByteArray PathListContent()
+{
+    QByteArray content;
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue;
+        content.append(path.toUtf8());
+        content.append('\n');
+    }
+    return content;
+}
+
+void PreLoad_Paths()
+{
+    ReadPathList(ZZZZZ::Open_File(Migration_Module::app_App_Path() + QLatin1String(PathListFileName)));
+}
+
+bool PreSave_Paths(QString* error)
+{
+    return ZZZZZ::Save_Settings(Migration_Module::app_App_Path() + QLatin1String(PathListFileName),
+                                PathListContent(), error);
+}
+
+// --- bank files ---
+
+bool ChangePhanBank(int n)
+{
+    if (!isRow(n))
+        return false;
+    PhantomBank = n;
+    if (mPhantomBank == -1) {
+        mPhantomBank = n;
+        PhantomPath = PathOf(n);
+        Display_Phantom(n);
+        return true;
+    }
+    if (n == mPhantomBank)
+        return true;
+    const auto stay = [] {
+        PhantomBank = mPhantomBank;
+        PhantomView::current().SelectPathRow(mPhantomBank);
+        return false;
+    };
+    const int shown = mPhantomBank;
+    if (PhantomBankChg[std::size_t(shown)]) {
+        const int answer = platform::UserNotice::current().Question(
+            QStringLiteral("Save changes in the bank ") + VUD_FileL_Module::GetFileName(PhantomPath), true,
+            true, true);
+        if (answer == platform::UserNotice::Cancel)
+            return stay();
+        if (answer == platform::UserNotice::OK) {
+            if (PhantomPath.isEmpty()) {
+                // A bank without a file can only be saved under a new name.
+                if (!Save_Phantom_Bank_As(shown))
+                    return stay();
+            } else {
+                const QByteArray data = Save_Phantom_Bank(shown);
+                if (!data.isEmpty()) {
+                    QString error;
+                    if (!writeBankFile(PhantomPath, data, &error)) {
+                        platform::tellUser(QStringLiteral(" Bad file path - changes NOT saved!\n") + error);
+                        return stay();
+                    }
+                    PhantomBankChg[std::size_t(shown)] = false;
+                    platform::tellUser(QStringLiteral("Changes saved"));
+                }
+            }
+        }
+    }
+    mPhantomBank = n;
+    PhantomPath = PathOf(n);
+    Display_Phantom(n);
+    return true;
+}
+
+void Display_Phantom(int n)
+{
+    if (!isRow(n))
+        return;
+    if (PhantomPath.isEmpty()) {
+        ClearPhantomBank(n);
+        return;
+    }
+    const QByteArray data = ZZZZZ::Open_File(PhantomPath);
+    if (data.isEmpty()) {
+        platform::tellUser(QStringLiteral("Cannot locate file: \n") + PhantomPath);
+        ClearPhantomBank(n);
+        return;
+    }
+    Load_Phantom_Bank(n, data, PhantomPath);
+    // The grid shows what the row holds, whether or not the file could be taken.
+    showRowIfShown(n);
+}
+
+bool Load_Phantom_Bank(int n, const QByteArray& data, const QString& path)
+{
+    if (!isRow(n))
+        return false;
+    const QByteArray content = data.size() < 100 ? ZZZZZ::Open_File(path) : data;
+    if (VUD_FileL_Module::SortSysexFile(content) < Slots) {
+        platform::tellUser(QStringLiteral("Program Bank not complete!"));
+        return false;
+    }
+    std::vector<P2_programPtr> loaded(static_cast<std::size_t>(Slots));
+    bool any = false;
+    for (int i = 0; i < Slots; ++i) {
+        const QByteArray& message = VUD_FileL_Module::SysexCol.at(i);
+        if (message.size() != VUD_FileL_Module::ProgramDumpBytes)
+            continue;
+        auto program = std::make_shared<P2_program>();
+        VUD_FileL_Module::SetRawRecord(*program, VUD_Zip::UnPackData(message));
+        loaded[std::size_t(i)] = program;
+        any = true;
+    }
+    if (!any) {
+        platform::tellUser(QStringLiteral("Program Bank not complete!"));
+        return false;
+    }
+    for (int i = 0; i < Slots; ++i) {
+        SetPHANP(n, i, loaded[std::size_t(i)]);
+        showSlotIfShown(n, i);
+    }
+    LogPhantomPath(path, n);
+    PhantomBankChg[std::size_t(n)] = false;
+    return true;
+}
+
+QByteArray Save_Phantom_Bank(int n)
+{
+    if (!isRow(n))
+        return {};
+    bool anyUsable = false;
+    for (int i = 0; i < Slots && !anyUsable; ++i)
+        anyUsable = usable(PHANP(n, i));
+    if (!anyUsable) {
+        platform::tellUser(QStringLiteral("Nothing to save."));
+        return {};
+    }
+    InstertInitialPrograms(n);
+    std::vector<P2_programPtr> programs;
+    for (int i = 0; i < Slots; ++i)
+        programs.push_back(PHANP(n, i));
+    return VUD_FileL_Module::BankFileOf(programs, 0);
+}
+
+// --- whole-bank operations ---
+
+void ClearPhantomBank(int row)
+{
+    if (!isRow(row))
+        return;
+    for (int i = 0; i < Slots; ++i) {
+        SetPHANP(row, i, std::make_shared<P2_program>());
+        showSlotIfShown(row, i);
+    }
+    PhantomBankChg[std::size_t(row)] = false;
+    clearPathRow(row);
+    if (row == mPhantomBank)
+        PhantomPath.clear();
+}
+
+int InstertInitialPrograms(int row)
+{
+    if (!isRow(row))
+        return 0;
+    int filled = 0;
+    for (int i = 0; i < Slots; ++i) {
+        if (usable(PHANP(row, i)))
+            continue;
+        auto program = std::make_shared<P2_program>();
+        program->INITIALIZE();
+        SetPHANP(row, i, program);
+        showSlotIfShown(row, i);
+        ++filled;
+    }
+    if (filled > 0)
+        PhantomBankChg[std::size_t(row)] = true;
+    return filled;
+}
+
+int InstertInitialPrograms() { return InstertInitialPrograms(PhantomBank); }
+
+bool LoadFromBankToPhantom(int u, int row)
+{
+    if (u < 0 || u > 3 || !isRow(row))
+        return false;
+    const RowCopy before = keepRow(row);
+    for (int i = 0; i < Slots; ++i) {
+        auto program = std::make_shared<P2_program>();
+        if (const P2_programPtr source = Declaration_Module::P2_PROG(u, i); usable(source))
+            program->CopyFrom(*source);
+        SetPHANP(row, i, program);
+        showSlotIfShown(row, i);
+    }
+    if (Save_Phantom_Bank_As(row))
+        return true;
+    restoreRow(row, before);
+    return false;
+}
+
+void DumpPhantomBank(int u, int row)
+{
+    if (u < 0 || u > 3 || !isRow(row))
+        return;
+    MIDI_Module::Receive_TYPE = u + 1;
+    VUD_Format::Q_BANK_Q().clear();
+    pendingDump = SentDump{u, std::vector<P2_programPtr>(std::size_t(Slots))};
+    for (int i = 0; i < Slots; ++i) {
+        const P2_programPtr program = PHANP(row, i);
+        if (!usable(program))
+            continue;
+        VUD_Format::Format_Program_Set(*program, u, i);
+        pendingDump.programs[std::size_t(i)] = std::make_shared<P2_program>(*program);
+    }
+    PhantomView::current().ShowTransmit();
+}
+
+int BankTransmitted()
+{
+    if (pendingDump.bank < 0)
+        return 0;
+    int stored = 0;
+    for (int i = 0; i < Slots; ++i) {
+        const P2_programPtr& program = pendingDump.programs[std::size_t(i)];
+        if (program && ZZZZZ::PUSHpr(*program, pendingDump.bank, i))
+            ++stored;
+    }
+    const int bank = pendingDump.bank;
+    pendingDump = SentDump{};
+    if (stored > 0)
+        VUD_FileL_Module::UpdateBanks(bank);
+    return stored;
+}
+
+int FillFromTopKids(int row, int start)
+{
+    if (!isRow(row) || start < 0)
+        return 0;
+    int copied = 0;
+    int slot = start;
+    for (int k = 0; k < Declaration_Module::TopKidsCount && slot < Slots; ++k) {
+        if (std::size_t(k) >= Declaration_Module::TopKids.size())
+            break;
+        const P2_programPtr& kid = Declaration_Module::TopKids[std::size_t(k)];
+        if (!usable(kid))
+            continue;
+        SetPHANP(row, slot, std::make_shared<P2_program>(*kid));
+        showSlotIfShown(row, slot);
+        ++slot;
+        ++copied;
+    }
+    if (copied > 0)
+        PhantomBankChg[std::size_t(row)] = true;
+    return copied;
+}
+
+// --- file dialogs ---
+
+void setChoosers(Choosers c) { choosers = std::move(c); }
+
+bool Save_Phantom_Bank_As(int row, const QString& suggested)
+{
+    if (!isRow(row))
+        return false;
+    const QByteArray data = Save_Phantom_Bank(row);
+    if (data.isEmpty())
+        return false;
+    const QString path =
+        choosers.chooseSave ? choosers.chooseSave(QString::fromLatin1(SaveTitle), suggested) : QString();
+    QString error;
+    const bool written = !path.isEmpty() && writeBankFile(path, data, &error);
+    if (!path.isEmpty() && !written)
+        platform::tellUser(error);
+    PhantomBankChg[std::size_t(row)] = !written;
+    if (written) {
+        LogPhantomPath(path, row);
+        if (row == mPhantomBank)
+            PhantomPath = path;
+    }
+    return written;
+}
+
+bool Load_Bank_Phantom_As(int row)
+{
+    if (!isRow(row) || !choosers.chooseOpen)
+        return false;
+    const QString path = choosers.chooseOpen(QString::fromLatin1(LoadTitle));
+    if (path.isEmpty())
+        return false;
+    QString error;
+    QByteArray content;
+    if (!ZZZZZ::Read_File(path, content, &error)) {
+        platform::tellUser(error);
+        return false;
+    }
+    if (content.size() < 5)
+        return false;
+    const bool loaded = Load_Phantom_Bank(row, content, path);
+    if (loaded && row == mPhantomBank)
+        PhantomPath = path;
+    return loaded;
+}
+
+void resetForTests()
+{
+    store.assign(std::size_t(StoreRows * StoreSlots), nullptr);
+    resetPaths();
+    choosers = Choosers{};
+    pendingDump = SentDump{};
+    PhantomBankChg.fill(false);
+    mPhantomBank = 0;
+    PhantomBank = 0;
+    PhantomPath.clear();
+    PhantomProg = 0;
+    PhantomView::install(nullptr);
+}
+
+} // namespace Phantom_Module
+
+namespace {
+PhantomView defaultView;
+PhantomView* installedView = nullptr;
+} // namespace
+
+PhantomView& PhantomView::current() { return installedView ? *installedView : defaultView; }
+void PhantomView::install(PhantomView* view) { installedView = view; }

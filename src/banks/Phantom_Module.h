@@ -1,0 +1,121 @@
+#pragma once
+#include "model/P2_program.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+// Phantom banks: up to 99 further banks of 99 programs, each kept in a bank file on the
+// computer and listed, one row per bank, in the path list that survives restarts in
+// "vir2phan.ini". The programs of every row stay in memory for the run; showing a row reads it
+// again from its file. Everything here acts on the row and slot numbers 0-98.
+namespace Phantom_Module {
+
+constexpr int Rows = 99;  // rows of the path list
+constexpr int Slots = 99; // programs of a bank
+inline constexpr char PathListFileName[] = "vir2phan.ini";
+
+// The program in slot (row, slot); null for a slot that holds no program object (or indexes
+// outside the store). A slot may also hold a program without data (cleared, not usable).
+P2_programPtr PHANP(int row, int slot);
+void SetPHANP(int row, int slot, P2_programPtr program);
+
+extern std::array<bool, 101> PhantomBankChg; // by row: changes not in the row's file
+extern int mPhantomBank;                     // the row the grid shows; -1 before the first
+extern int PhantomBank;                      // the selected row: commands act on it
+extern QString PhantomPath;                  // the file of the shown row
+extern int PhantomProg;                      // the selected slot of the shown bank
+
+// --- the path list ---
+// The full path of a row's bank file (empty for a row without a file).
+QString PathOf(int row);
+// Records path as the row's bank file (display name and full path).
+void LogPhantomPath(const QString& path, int row);
+// The rows from the content of "vir2phan.ini": one path per line, trailing CR and blanks
+// dropped, empty lines skipped, lines after the 99th ignored. Replaces the whole list.
+void ReadPathList(const QByteArray& content);
+// The content of "vir2phan.ini": the paths of the rows that have one, in row order.
+QByteArray PathListContent();
+// Reads and writes "vir2phan.ini" in the application folder. The write is atomic; false (with
+// *error) when it could not be written.
+void PreLoad_Paths();
+bool PreSave_Paths(QString* error = nullptr);
+
+// --- bank files ---
+// Switches the shown bank to row n, first offering to save the changes of the shown one.
+// Returns false when the switch did not happen (Cancel, or a save that failed): the
+// selection is then back on the shown row.
+bool ChangePhanBank(int n);
+// Shows the file of PhantomPath in row n (clears the row when there is none or it is gone).
+void Display_Phantom(int n);
+// Fills row n from bank-file data (or from the file at path when data is short) and records
+// path as its file. A file of fewer than 99 messages is refused ("Program Bank not complete!")
+// and changes nothing. Of the first 99 messages each of 1178 bytes becomes the program of its
+// slot, any other leaves its slot empty. Returns whether at least one program was loaded.
+bool Load_Phantom_Bank(int n, const QByteArray& data, const QString& path);
+// The bank-file data of row n: its 99 programs as dumps with bank byte 0, empty slots filled
+// with the initial program first. Empty (after "Nothing to save.") when no slot is usable.
+// The changed flag is left to the caller, who clears it once the data is written.
+QByteArray Save_Phantom_Bank(int n);
+
+// --- whole-bank operations ---
+// Empties the 99 slots (programs without data), clears the changed flag and the path-list row.
+// Clearing the shown row also forgets its file, so no later save writes over it.
+void ClearPhantomBank(int row);
+// Puts the initial program into every slot of row that holds no usable program; the row is
+// changed when at least one slot was filled. Returns the number of slots filled.
+int InstertInitialPrograms(int row);
+int InstertInitialPrograms();
+// Copies user bank u (0-3) of the bank image into row and saves it as a new bank file. When the
+// save does not complete the row gets back its programs, flag and file. Returns whether saved.
+bool LoadFromBankToPhantom(int u, int row);
+// Queues the usable programs of row as dumps into user bank u (0-3) and shows the transmit
+// window. The bank image takes the queued programs once the transmit reports the bank sent
+// (BankTransmitted).
+void DumpPhantomBank(int u, int row);
+// The transmit window reports the queue sent: the programs of the last dump go into the bank
+// image's user bank (slot for slot, skipped slots untouched). Returns the number stored.
+int BankTransmitted();
+// Appends the Top Offspring list into row from slot start on (stopping at slot 98); the row is
+// marked changed when anything was copied. Returns the number copied.
+int FillFromTopKids(int row, int start);
+
+// --- the file dialogs of the phantom banks ---
+inline constexpr char SaveTitle[] = "Save Vir 2 Program Bank";
+inline constexpr char LoadTitle[] = "Load Vir 2 Program Bank";
+struct Choosers {
+    // The chosen file's full path, empty for a cancel.
+    std::function<QString(const QString& title, const QString& suggested)> chooseSave;
+    std::function<QString(const QString& title)> chooseOpen;
+};
+void setChoosers(Choosers choosers);
+// Saves row through the save dialog. True when written: the row is unchanged and names the new
+// file (the shown row's PhantomPath moves too). A cancel or a failed write leaves the row
+// changed and its path-list entry as it was.
+bool Save_Phantom_Bank_As(int row, const QString& suggested = QString());
+// Loads a bank file chosen in the open dialog into row. Returns whether programs were loaded.
+bool Load_Bank_Phantom_As(int row);
+
+void resetForTests();
+
+} // namespace Phantom_Module
+
+// What the phantom banks ask of their window; the window installs its implementation, until
+// then a default that does nothing answers.
+class PhantomView {
+public:
+    virtual ~PhantomView() = default;
+    // Redraw program-grid row slot from the shown bank (name and category, or blank).
+    virtual void ShowSlot(int slot) { (void)slot; }
+    // Redraw path-list row (display name and full path, or blank).
+    virtual void ShowPathRow(int row) { (void)row; }
+    // Select path-list row without acting on the selection.
+    virtual void SelectPathRow(int row) { (void)row; }
+    // Show the transmit window for the queued dumps.
+    virtual void ShowTransmit() {}
+
+    static PhantomView& current();
+    static void install(PhantomView* view);
+};

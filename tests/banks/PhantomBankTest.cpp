@@ -1,0 +1,400 @@
+#include "PhantomTestData.h"
+#include "TestMidi.h"
+#include "sim/SimulatedInstrument.h"
+
+#include "app/Migration_Module.h"
+#include "banks/Phantom_Module.h"
+#include "files/VUD_FileL_Module.h"
+#include "files/ZZZZZ_files.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VUD_Format.h"
+#include "model/Declaration_Module.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "platform/UserNotice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace PM = Phantom_Module;
+using platform::UserNotice;
+
+namespace {
+
+using phantom_test::record;
+using ScriptedNotice = phantom_test::ScriptedNotice;
+
+P2_programPtr programOf(const QByteArray& data)
+{
+    auto p = std::make_shared<P2_program>();
+    p->SetData(data);
+    return p;
+}
+
+// A bank file of count messages: program dumps (bank byte bankByte) of record(i), or dumps of
+// another length.
+QByteArray bankFile(int count, int bankByte = 0, int messageBytes = VUD_FileL_Module::ProgramDumpBytes)
+{
+    QByteArray content;
+    for (int i = 0; i < count; ++i) {
+        if (messageBytes == VUD_FileL_Module::ProgramDumpBytes)
+            content += SimulatedInstrument::programDump(bankByte, i % 128, record(i, "Loaded"));
+        else
+            content += SimulatedInstrument::editBufferDump(record(i, "Edit"));
+    }
+    return content;
+}
+
+class PhantomBankTest : public ::testing::Test {
+protected:
+    PhantomBankTest()
+    {
+        Declaration_Module::resetForTests();
+        VUD_Format::resetForTests();
+        VUD_FileL_Module::resetForTests();
+        MIDI_Module::resetForTests();
+        PM::resetForTests();
+        UserNotice::install(&notice);
+        PM::setChoosers({[this](const QString& title, const QString&) {
+                             titles << title;
+                             return savePath;
+                         },
+                         [this](const QString& title) {
+                             titles << title;
+                             return openPath;
+                         }});
+    }
+    ~PhantomBankTest() override
+    {
+        UserNotice::install(nullptr);
+        PM::resetForTests();
+    }
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    void write(const QString& path, const QByteArray& content)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    // Row 0 shown from a complete bank file.
+    void showLoaded(const QString& path)
+    {
+        write(path, bankFile(99));
+        PM::LogPhantomPath(path, 0);
+        PM::mPhantomBank = -1;
+        ASSERT_TRUE(PM::ChangePhanBank(0));
+    }
+
+    QTemporaryDir dir;
+    ScriptedNotice notice;
+    QString savePath;
+    QString openPath;
+    QStringList titles;
+};
+
+} // namespace
+
+TEST_F(PhantomBankTest, PathListDropsCarriageReturnsBlankLinesAndLinesBeyondTheRows)
+{
+    QByteArray content = "/a/one.p_2b\r\n\r\n/b/two.syx  \r\n";
+    for (int i = 0; i < 120; ++i)
+        content += "/c/" + QByteArray::number(i) + ".p_2b\n";
+    PM::ReadPathList(content);
+    EXPECT_EQ(PM::PathOf(0), QStringLiteral("/a/one.p_2b"));
+    EXPECT_EQ(PM::PathOf(1), QStringLiteral("/b/two.syx"));
+    EXPECT_EQ(PM::PathOf(2), QStringLiteral("/c/0.p_2b"));
+    EXPECT_EQ(PM::PathOf(98), QStringLiteral("/c/96.p_2b"));
+    EXPECT_TRUE(PM::PathOf(99).isEmpty());
+
+    // Empty rows are not kept; the rest move up at the next read.
+    PM::ClearPhantomBank(1);
+    const QByteArray saved = PM::PathListContent();
+    EXPECT_EQ(saved.count('\n'), 98);
+    EXPECT_TRUE(saved.startsWith("/a/one.p_2b\n/c/0.p_2b\n"));
+    ASSERT_TRUE(PM::PreSave_Paths());
+    PM::resetForTests();
+    PM::PreLoad_Paths();
+    EXPECT_EQ(PM::PathOf(1), QStringLiteral("/c/0.p_2b"));
+    EXPECT_EQ(PM::PathListContent(), saved);
+}
+
+TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
+{
+    PM::SetPHANP(3, 5, programOf(record(5, "Keeper", 7)));
+    savePath = file("bank.p_2b");
+    ASSERT_TRUE(PM::Save_Phantom_Bank_As(3));
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Save Vir 2 Program Bank")});
+    EXPECT_FALSE(PM::PhantomBankChg[3]);
+    EXPECT_EQ(PM::PathOf(3), savePath);
+
+    const QByteArray written = ZZZZZ::Open_File(savePath);
+    ASSERT_EQ(written.size(), 116622);
+    for (int j = 0; j < 99; ++j) {
+        const QByteArray m = written.mid(j * 1178, 1178);
+        EXPECT_TRUE(m.startsWith(QByteArray("\xF0\x01\x2C\x02\x00", 5))) << j;
+        EXPECT_EQ(int(m[5]), j);
+        EXPECT_EQ(quint8(m[1177]), 0xF7);
+    }
+    // Every slot is usable after the save: the empty ones hold the initial program.
+    for (int j = 0; j < 99; ++j)
+        EXPECT_TRUE(PM::PHANP(3, j) && PM::PHANP(3, j)->OK()) << j;
+
+    ASSERT_TRUE(PM::Load_Phantom_Bank(7, written, savePath));
+    EXPECT_EQ(PM::PHANP(7, 5)->Data(), record(5, "Keeper", 7));
+    EXPECT_EQ(PM::Save_Phantom_Bank(7), written);
+}
+
+TEST_F(PhantomBankTest, BankFilesOfEveryShape)
+{
+    struct Case {
+        const char* what;
+        QByteArray content;
+        bool loads;
+        int usableSlots;
+    };
+    const Case cases[] = {
+        {"99 dumps", bankFile(99), true, 99},
+        {"120 dumps: the first 99", bankFile(120), true, 99},
+        {"98 dumps", bankFile(98), false, 0},
+        {"another bank's dumps", bankFile(99, 1), true, 99},
+        {"edit-buffer dumps", bankFile(99, 0, VUD_FileL_Module::EditDumpBytes), false, 0},
+        {"one short message among them",
+         bankFile(99).left(40 * 1178) + QByteArray("\xF0\x01\x2C\x02\x00\x28\xF7", 7) +
+             bankFile(99).mid(41 * 1178),
+         true, 98},
+    };
+    for (const Case& c : cases) {
+        PM::resetForTests();
+        UserNotice::install(&notice);
+        notice.texts.clear();
+        PM::SetPHANP(0, 0, programOf(record(77, "Before")));
+        PM::PhantomBankChg[0] = true;
+        PM::LogPhantomPath(QStringLiteral("/old.p_2b"), 0);
+        EXPECT_EQ(PM::Load_Phantom_Bank(0, c.content, QStringLiteral("/new.p_2b")), c.loads) << c.what;
+        int usable = 0;
+        for (int i = 0; i < 99; ++i)
+            usable += PM::PHANP(0, i) && PM::PHANP(0, i)->OK();
+        if (c.loads) {
+            EXPECT_EQ(usable, c.usableSlots) << c.what;
+            EXPECT_EQ(PM::PathOf(0), QStringLiteral("/new.p_2b")) << c.what;
+            EXPECT_FALSE(PM::PhantomBankChg[0]) << c.what;
+            EXPECT_EQ(PM::PHANP(0, 98)->Data(), record(98, "Loaded")) << c.what;
+            // A slot whose message could not be taken is empty, not the old bank's program.
+            EXPECT_EQ(PM::PHANP(0, 0)->Data(), record(0, "Loaded")) << c.what;
+        } else {
+            // Refused: said so, and the row keeps its programs, file and unsaved changes.
+            EXPECT_EQ(notice.texts, QStringList{QStringLiteral("Program Bank not complete!")}) << c.what;
+            EXPECT_EQ(PM::PHANP(0, 0)->Data(), record(77, "Before")) << c.what;
+            EXPECT_EQ(PM::PathOf(0), QStringLiteral("/old.p_2b")) << c.what;
+            EXPECT_TRUE(PM::PhantomBankChg[0]) << c.what;
+        }
+    }
+}
+
+TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
+{
+    enum Outcome { Saved, Discarded, Stayed };
+    struct Case {
+        const char* what;
+        int answer;
+        bool badPath;
+        Outcome outcome;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Yes", UserNotice::OK, false, Saved, "Changes saved"},
+        {"No", UserNotice::No, false, Discarded, nullptr},
+        {"Cancel", UserNotice::Cancel, false, Stayed, nullptr},
+        {"Yes, but the write fails", UserNotice::OK, true, Stayed, " Bad file path - changes NOT saved!"},
+    };
+    for (const Case& c : cases) {
+        PM::resetForTests();
+        UserNotice::install(&notice);
+        notice = ScriptedNotice{};
+        const QString path = file("shown.p_2b");
+        showLoaded(path);
+        write(file("other.p_2b"), bankFile(99));
+        PM::LogPhantomPath(file("other.p_2b"), 1);
+        PM::SetPHANP(0, 4, programOf(record(200, "Changed")));
+        PM::PhantomBankChg[0] = true;
+        if (c.badPath) {
+            // The file has become a folder: nothing may be written over it.
+            QFile::remove(path);
+            QDir().mkpath(path);
+        }
+        notice.answers = {c.answer};
+
+        const bool switched = PM::ChangePhanBank(1);
+        EXPECT_EQ(notice.questions.size(), 1) << c.what;
+        EXPECT_TRUE(notice.questions.value(0).startsWith(QStringLiteral("Save changes in the bank shown.p_2b")))
+            << c.what;
+        if (c.message) {
+            EXPECT_TRUE(notice.texts.value(0).startsWith(QString::fromLatin1(c.message))) << c.what;
+        }
+        EXPECT_EQ(switched, c.outcome != Stayed) << c.what;
+        if (c.outcome == Stayed) {
+            EXPECT_EQ(PM::PhantomBank, 0) << c.what;
+            EXPECT_EQ(PM::mPhantomBank, 0) << c.what;
+            EXPECT_EQ(PM::PhantomPath, path) << c.what;
+            EXPECT_TRUE(PM::PhantomBankChg[0]) << c.what;
+            EXPECT_EQ(PM::PHANP(0, 4)->Data(), record(200, "Changed")) << c.what;
+        } else {
+            EXPECT_EQ(PM::mPhantomBank, 1) << c.what;
+            EXPECT_EQ(PM::PhantomPath, file("other.p_2b")) << c.what;
+            const QByteArray onDisk = ZZZZZ::Open_File(path);
+            const QByteArray slot4 = onDisk.mid(4 * 1178, 1178);
+            EXPECT_EQ(slot4 == SimulatedInstrument::programDump(0, 4, record(200, "Changed")), c.outcome == Saved)
+                << c.what;
+            EXPECT_FALSE(PM::PhantomBankChg[0] && c.outcome == Saved) << c.what;
+        }
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+    }
+}
+
+TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndCancelKeepsItChanged)
+{
+    const QString path = file("first.p_2b");
+    showLoaded(path);
+    PM::SetPHANP(0, 1, programOf(record(300, "Edited")));
+    PM::PhantomBankChg[0] = true;
+
+    // Cancelled: still changed, still the old file.
+    EXPECT_FALSE(PM::Save_Phantom_Bank_As(0));
+    EXPECT_TRUE(PM::PhantomBankChg[0]);
+    EXPECT_EQ(PM::PathOf(0), path);
+    EXPECT_EQ(PM::PhantomPath, path);
+
+    savePath = file("second.p_2b");
+    ASSERT_TRUE(PM::Save_Phantom_Bank_As(0));
+    EXPECT_EQ(PM::PhantomPath, savePath);
+    EXPECT_EQ(PM::PathOf(0), savePath);
+
+    // A later Yes on a switch writes to the new file, not over the one saved away from.
+    PM::SetPHANP(0, 2, programOf(record(301, "Later")));
+    PM::PhantomBankChg[0] = true;
+    const QByteArray firstBefore = ZZZZZ::Open_File(path);
+    notice.answers = {UserNotice::OK};
+    ASSERT_TRUE(PM::ChangePhanBank(5));
+    EXPECT_EQ(ZZZZZ::Open_File(path), firstBefore);
+    EXPECT_EQ(ZZZZZ::Open_File(savePath).mid(2 * 1178, 1178),
+              SimulatedInstrument::programDump(0, 2, record(301, "Later")));
+}
+
+TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
+{
+    savePath = file("never.p_2b");
+    EXPECT_FALSE(PM::Save_Phantom_Bank_As(2));
+    EXPECT_EQ(notice.texts, QStringList{QStringLiteral("Nothing to save.")});
+    EXPECT_TRUE(titles.isEmpty());
+    EXPECT_FALSE(QFile::exists(savePath));
+
+    // Removing the shown bank forgets its file: a later save cannot write over it.
+    const QString path = file("removed.p_2b");
+    showLoaded(path);
+    const QByteArray before = ZZZZZ::Open_File(path);
+    PM::ClearPhantomBank(0);
+    EXPECT_TRUE(PM::PathOf(0).isEmpty());
+    EXPECT_TRUE(PM::PhantomPath.isEmpty());
+    PM::SetPHANP(0, 0, programOf(record(9, "New")));
+    PM::PhantomBankChg[0] = true;
+    notice.answers = {UserNotice::OK};
+    savePath.clear(); // the Save As offered for a bank without a file is cancelled
+    EXPECT_FALSE(PM::ChangePhanBank(1));
+    EXPECT_EQ(ZZZZZ::Open_File(path), before);
+    EXPECT_TRUE(PM::PhantomBankChg[0]);
+}
+
+TEST_F(PhantomBankTest, InitialProgramsFillOnlyUnusableSlots)
+{
+    EXPECT_EQ(PM::InstertInitialPrograms(4), 99);
+    EXPECT_TRUE(PM::PhantomBankChg[4]);
+    PM::PhantomBankChg[4] = false;
+    EXPECT_EQ(PM::InstertInitialPrograms(4), 0);
+    EXPECT_FALSE(PM::PhantomBankChg[4]);
+}
+
+TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
+{
+    for (int i = 0; i < 99; ++i)
+        Declaration_Module::SetP2_PROG(1, i, programOf(record(400 + i, "User")));
+    Declaration_Module::SetP2_PROG(1, 50, nullptr); // a slot without a program object
+    const QString path = file("kept.p_2b");
+    showLoaded(path);
+    PM::SetPHANP(0, 3, programOf(record(500, "Unsaved")));
+    PM::PhantomBankChg[0] = true;
+
+    EXPECT_FALSE(PM::LoadFromBankToPhantom(1, 0)); // the save dialog is cancelled
+    EXPECT_EQ(PM::PHANP(0, 3)->Data(), record(500, "Unsaved"));
+    EXPECT_TRUE(PM::PhantomBankChg[0]);
+    EXPECT_EQ(PM::PathOf(0), path);
+
+    savePath = file("fromU2.p_2b");
+    ASSERT_TRUE(PM::LoadFromBankToPhantom(1, 0));
+    EXPECT_EQ(PM::PHANP(0, 0)->Data(), record(400, "User"));
+    EXPECT_EQ(PM::PHANP(0, 98)->Data(), record(498, "User"));
+    EXPECT_FALSE(PM::PhantomBankChg[0]);
+    EXPECT_EQ(PM::PathOf(0), savePath);
+    EXPECT_EQ(ZZZZZ::Open_File(savePath).size(), 116622);
+}
+
+TEST_F(PhantomBankTest, TopOffspringFillStopsAtTheLastSlotAndMarksTheBankChanged)
+{
+    Declaration_Module::TopKids.clear();
+    for (int k = 0; k < 5; ++k)
+        Declaration_Module::TopKids.push_back(programOf(record(600 + k, "Kid")));
+    Declaration_Module::TopKidsCount = 5;
+    EXPECT_EQ(PM::FillFromTopKids(2, 96), 3);
+    EXPECT_EQ(PM::PHANP(2, 96)->Data(), record(600, "Kid"));
+    EXPECT_EQ(PM::PHANP(2, 98)->Data(), record(602, "Kid"));
+    EXPECT_EQ(PM::PHANP(2, 99), nullptr);
+    EXPECT_TRUE(PM::PhantomBankChg[2]);
+}
+
+TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
+{
+    TestMidi midi;
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    SimulatedInstrument::connectEditor(midi.backend());
+    for (int i = 0; i < 99; ++i) {
+        if (i != 10 && i != 20)
+            PM::SetPHANP(6, i, programOf(record(700 + i, "Phantom")));
+        Declaration_Module::SetP2_PROG(2, i, programOf(record(800 + i, "Image")));
+    }
+    PM::SetPHANP(6, 20, std::make_shared<P2_program>()); // cleared: not usable
+    const QByteArray kept = sim.banks[2][10];
+
+    PM::DumpPhantomBank(2, 6);
+    EXPECT_EQ(MIDI_Module::Receive_TYPE, 3);
+    const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q();
+    ASSERT_EQ(queue.size(), 97);
+    for (const QByteArray& m : queue) {
+        ASSERT_EQ(m.size(), 1178);
+        EXPECT_EQ(int(m[4]), 2);
+        EXPECT_NE(int(m[5]), 10);
+        EXPECT_NE(int(m[5]), 20);
+    }
+    // Until the bank is reported sent, the image keeps what the instrument had.
+    EXPECT_EQ(Declaration_Module::P2_PROG(2, 0)->Data(), record(800, "Image"));
+
+    // The transmit sends the queue, one message after another.
+    for (const QByteArray& m : queue)
+        MIDI_Module::Send_sysex(m);
+    for (int round = 0; round < 200 && platform::MidiClient::instance().output().pending() > 0; ++round)
+        midi.flush();
+    sim.deliverDue();
+    for (int i = 0; i < 99; ++i) {
+        if (i == 10 || i == 20)
+            continue;
+        EXPECT_EQ(sim.banks[2][std::size_t(i)], record(700 + i, "Phantom")) << i;
+    }
+    EXPECT_EQ(sim.banks[2][10], kept);
+
+    EXPECT_EQ(PM::BankTransmitted(), 97);
+    EXPECT_EQ(Declaration_Module::P2_PROG(2, 0)->Data(), record(700, "Phantom"));
+    EXPECT_EQ(Declaration_Module::P2_PROG(2, 10)->Data(), record(810, "Image"));
+    EXPECT_EQ(Declaration_Module::P2_PROG(2, 20)->Data(), record(820, "Image"));
+    EXPECT_EQ(PM::BankTransmitted(), 0); // reported once only
+}

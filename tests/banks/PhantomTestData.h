@@ -1,0 +1,37 @@
+#pragma once
+#include "model/P2_program.h"
+#include "platform/UserNotice.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+// Shared by the phantom-bank tests: recognisable program records and a user notice that
+// answers questions from a script (Cancel when it runs dry) and keeps every text shown.
+namespace phantom_test {
+
+inline QByteArray record(int seed, const char* name, int category = 3)
+{
+    QByteArray r(1024, '\0');
+    for (int i = 0; i < 1024; ++i)
+        r[i] = char((i * 7 + seed * 13) & 0x7F);
+    r[P2_program::CategoryByte] = char(category);
+    r.replace(P2_program::NameFirstByte, P2_program::NameLength,
+              QByteArray(name).leftJustified(P2_program::NameLength, ' ', true));
+    return r;
+}
+
+class ScriptedNotice : public platform::UserNotice {
+public:
+    void Notice(const QString& text) override { texts << text; }
+    int Question(const QString& text, bool, bool, bool) override
+    {
+        questions << text;
+        return answers.isEmpty() ? Cancel : answers.takeFirst();
+    }
+    QStringList texts;
+    QStringList questions;
+    QList<int> answers;
+};
+
+} // namespace phantom_test
