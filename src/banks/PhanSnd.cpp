@@ -4,7 +4,7 @@
 #include "app/ModPop.h"
 #include "app/ui/DrawHelpers.h"
 #include "controls/Pictures.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
@@ -342,8 +342,7 @@ void PhanSnd::View::SelectPathRow(int row)
 
 void PhanSnd::View::ShowTransmit()
 {
-    if (EditorTargets::M_TRN)
-        EditorTargets::M_TRN();
+    CommandTargets::invoke(CommandTargets::Target::M_TRN);
 }
 
 void PhanSnd::pathList_Change()
