@@ -2,6 +2,7 @@
 
 #include "app/CommandTargets.h"
 #include "banks/MBANK.h"
+#include "banks/NameValidator.h"
 #include "banks/QSnapShots.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -12,25 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 
 renwin* theDialog = nullptr;
-
-// What the instrument can show: printable ASCII; anything else becomes '?'.
-class NameValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        for (QChar& c : input) {
-            if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-                c = QLatin1Char('?');
-        }
-        return Acceptable;
-    }
-};
 
 } // namespace
 
