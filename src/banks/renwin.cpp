@@ -4,6 +4,7 @@
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
 #include "banks/QSnapShots.h"
+#include "editor/EditorTargets.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/ZZZZZ_programs.h"
@@ -29,6 +30,10 @@ void renwin::registerCommand()
         if (p && p->OK())
             Set_Rename(*p, call.a, call.b, QStringLiteral("BN"));
     });
+    // The editor's rename of the edit buffer (its menu and its display).
+    EditorTargets::Set_Rename = [](P2_program& program, int bank, int slot, const QString& context) {
+        Set_Rename(program, bank, slot, context);
+    };
 }
 
 renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)

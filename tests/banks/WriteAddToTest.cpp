@@ -4,6 +4,8 @@
 #include "app/ModPop.h"
 #include "banks/AddToWin.h"
 #include "banks/MBANK.h"
+#include "banks/renwin.h"
+#include "editor/EditorTargets.h"
 #include "banks/writesnd.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "model/Declaration_Module.h"
@@ -257,6 +259,71 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
         EXPECT_EQ(filed->Data().left(377), original.left(377));
         EXPECT_EQ(filed->Data().mid(398), original.mid(398));
     }
+}
+
+TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
+{
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    auto answerRename = [](ModalAnswerer& answers, const QString& typed) {
+        answers.handleModal([typed](QWidget* box) {
+            auto* dialog = qobject_cast<renwin*>(box);
+            ASSERT_NE(dialog, nullptr);
+            dialog->EText->clear();
+            dialog->EText->insert(typed);
+            dialog->PushButton2->click();
+        });
+    };
+    struct Case {
+        QString typed;
+        QByteArray stored;
+    };
+    const Case cases[] = {
+        {"Twenty-five letters long!", "Twenty-five letters "},
+        {QString::fromUtf8("\u00c9t\u00e9"), "?t?                 "},
+        {"", "                    "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        // The edit buffer, from the editor: renamed and sent whole as an edit-buffer dump.
+        EVL_EDIT().SetData(record(7, 3, "Edit Sound"));
+        sim.received.clear();
+        {
+            ModalAnswerer answers;
+            answerRename(answers, c.typed);
+            ASSERT_TRUE(EditorTargets::Set_Rename);
+            EditorTargets::Set_Rename(EVL_EDIT(), 0, 0, QStringLiteral("ED"));
+            EXPECT_TRUE(answers.allAnswered());
+        }
+        midi.flush();
+        sim.deliverDue();
+        EXPECT_EQ(EVL_EDIT().Name(), c.stored);
+        // Name characters never travel as parameter messages.
+        ASSERT_EQ(sim.received.size(), 1);
+        EXPECT_EQ(sim.received[0], SimulatedInstrument::editBufferDump(EVL_EDIT().Data()));
+        EXPECT_EQ(sim.editBuffer, EVL_EDIT().Data());
+
+        // A slot of a user bank, from a program list: the instrument's slot holds the new name.
+        sim.received.clear();
+        {
+            ModalAnswerer answers;
+            answerRename(answers, c.typed);
+            CommandTargets::invoke(CommandTargets::Target::RenameDialog, 1, 9);
+            EXPECT_TRUE(answers.allAnswered());
+        }
+        midi.flush();
+        sim.deliverDue();
+        EXPECT_EQ(P2_PROG(1, 9)->Name(), c.stored);
+        ASSERT_EQ(sim.received.size(), 1);
+        EXPECT_EQ(sim.banks[1][9], P2_PROG(1, 9)->Data());
+    }
+    // A program number outside the slots, or an unusable slot, opens nothing and sends nothing.
+    SetP2_PROG(2, 4, programOf(QByteArray(10, 'x')));
+    sim.received.clear();
+    CommandTargets::invoke(CommandTargets::Target::RenameDialog, 0, 120);
+    CommandTargets::invoke(CommandTargets::Target::RenameDialog, 2, 4);
+    midi.flush();
+    EXPECT_EQ(renwin::existing(), nullptr);
+    EXPECT_TRUE(sim.received.isEmpty());
 }
 
 } // namespace
