@@ -5,8 +5,7 @@
 #include "banks/Bank_Module.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvGridCont.h"
-#include "files/VUD_FileL_Module.h"
-#include "files/ZZZZZ_files.h"
+#include "files/File_Manager.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
 #include "params/ui/CategoryMenu.h"
@@ -107,9 +106,6 @@ void BankLista_cont::Event_DropObject(const QMimeData* data)
     const QString path = droppedAllBanksFile(data);
     if (path.isEmpty())
         return;
-    const QByteArray content = ZZZZZ::Open_File(path);
-    if (content.size() < 10)
-        return;
     // Replaces U1-U4 only when the file holds four whole banks; the play lists stay.
-    VUD_FileL_Module::Load_Synth_All(content);
+    File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropAllData), 0);
 }

@@ -4,6 +4,7 @@
 #include "editor/EditStrip.h"
 #include "editor/GeneratorPane.h"
 #include "editor/panels/EditACon.h"
+#include "generator/ui/MorpherCont.h"
 #include "generator/ui/SndMutCont.h"
 
 
@@ -31,7 +32,7 @@ GeneratorPane* makeGeneratorPane(QWidget* parent)
 }
 GeneratorPane* makeMorpherPane(QWidget* parent)
 {
-    return morpher_ ? morpher_(parent) : new GeneratorPane(parent);
+    return morpher_ ? morpher_(parent) : new MorpherCont(parent);
 }
 
 void resetForTests()

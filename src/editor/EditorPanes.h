@@ -10,7 +10,7 @@ class GeneratorPane;
 // of parameter panels, the program-browser strip and the genetics and morpher panes. Each part
 // installs its factory once at start-up (tests install what they need); without one the editor
 // page is the edit strip of parameter panels, the bank pane the program browser strip, the
-// genetics pane the genetics panel and the morpher pane an empty pane of its kind.
+// genetics pane the genetics panel and the morpher pane the morpher panel.
 namespace EditorPanes {
 
 using StripFactory = std::function<EditStrip*(QWidget* parent)>;

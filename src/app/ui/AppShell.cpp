@@ -11,9 +11,12 @@
 #include "banks/MBANK.h"
 #include "controls/DialogNotice.h"
 #include "editor/EditX.h"
+#include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
+#include "globals/ui/GlobalsWindows.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
+#include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
 
 #include <QApplication>
@@ -49,9 +52,12 @@ void installUserInterface()
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install();
+    GlobalsWindows::install();
     MousePad::registerCommand();
+    PatchMaker::registerCommand();
     SNAP::registerCommand();
     MBANK::registerCommands();
+    FileCommands::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
         qApp->installEventFilter(quitFilter);
@@ -108,8 +114,10 @@ void shutDownForTests()
 {
     quittingNow = true;
     EditX::destroyInstance();
+    GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
     MousePad::destroyInstance();
+    PatchMaker::destroyInstance();
     SNAP::destroyInstance();
     MBANK::destroyInstance();
     if (PrefWin* p = PrefWin::existing())

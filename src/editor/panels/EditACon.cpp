@@ -9,17 +9,14 @@
 #include "editor/panels/EnvClass.h"
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/SequencerPane.h"
+#include "files/File_Manager.h"
 #include "files/P2_FileTypes.h"
-#include "files/VUD_FileL_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
-#include "platform/AtomicFile.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
@@ -238,30 +235,12 @@ void EditACon::Par_SetValue(int parameter, int value, bool send)
 
 bool EditACon::isProgramContent(const QByteArray& content)
 {
-    const qsizetype n = content.size();
-    if (n == 1024 || n == 1025)
-        return true; // a raw record (the reader decides what it makes of it)
-    if (n < VUD_Protocol::EditBufferDumpSize || n > VUD_Protocol::ProgramDumpSize + 1)
-        return false;
-    // The dump is the first message the reader comes to.
-    const VUD_Protocol::Kind kind = VUD_Protocol::classify(VUD_Protocol::firstMessage(content));
-    return kind == VUD_Protocol::Kind::EditBufferDump || kind == VUD_Protocol::Kind::ProgramDump;
+    return File_Manager::IsProgramFileContent(content);
 }
 
 bool EditACon::Event_DropObject(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    // Nothing but a file of a single program's length is read at all.
-    if (!info.isFile() || !VUD_FileL_Module::IsSingleProgramLength(info.size()))
-        return false;
-    QByteArray content;
-    if (!platform::readWholeFile(path, content))
-        return false;
-    if (!isProgramContent(content))
-        return false;
-    return VUD_FileL_Module::Load_Program_Single_File(content);
+    return File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropProgEdit), 0);
 }
 
 QString EditACon::droppedProgramFile(const QMimeData* data)

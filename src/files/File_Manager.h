@@ -1,0 +1,87 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The open and save dialogs through which the user moves single programs, program banks, the
+// library and the snapshot list between the system and files, and the load of files dropped on
+// the windows. Every dialog goes through FileChooser; the formats are VUD_FileL_Module's.
+namespace File_Manager {
+
+// The native path of the file chosen in the last dialog of this module: emptied when a dialog
+// opens, set as soon as a file is chosen (also when it then proves empty or is refused), empty
+// after a cancel.
+extern QString FILEMAN_FileName;
+
+// Dialog titles.
+inline constexpr char SaveProgramTitle[] = "Save Vir 2 Program";
+inline constexpr char LoadProgramTitle[] = "Load Vir 2 Program";
+inline constexpr char LoadBankTitle[] = "Load Vir 2 Program Bank";
+inline constexpr char SaveBankTitle[] = "Save Vir 2 Program Bank";
+inline constexpr char SaveLibraryTitle[] = "Save Vir 2 Program Library";
+inline constexpr char LoadProgramsTitle[] = "Load Vir 2 Programs";
+
+// Name filters of the dialogs.
+QStringList ProgramFilters(); // single program or raw SysEx
+QStringList BankFilters();    // program bank or raw SysEx
+QStringList LibraryFilters(); // library
+QStringList ImportFilters();  // library, program bank, single program or raw SysEx
+
+// The open dialog: the whole content of the chosen file; empty after a cancel, for an empty
+// file and for one that cannot be read (the user is told why).
+QByteArray File_Load_As(const QString& title, const QStringList& filters, const QString& suggested = QString());
+// The save dialog: true when data was written as the chosen file; false after a cancel or when
+// the file cannot be written (the user is told why; a file of that name stays as it was).
+bool File_Save_As(const QByteArray& data, const QString& title, const QStringList& filters,
+                  const QString& suggested = QString());
+
+// --- single programs and program banks ---
+
+// Saves data (a whole single-program file) under the name the user chooses.
+bool Save_Single_Program_As(const QByteArray& data, const QString& name);
+// Opens a single-program file and makes its program the edit buffer (shown and sent).
+void Load_RAM_Program_As();
+// Opens a program-bank file and puts its 99 programs into bank (0-7); nothing is sent.
+void Load_Single_Bank_As(int bank);
+// Saves bank (0-7) as a program-bank file; "Program Bank not complete!" when a slot holds no
+// complete program. True when the file was written.
+bool Save_Single_Bank_As(int bank, const QString& suggested);
+
+// Whether a single-program content may become the edit buffer: a raw record of 1024 or 1025
+// bytes, or an edit-buffer or program dump of this instrument (F0 01 2C, command 03 or 02, its F7
+// where the dump ends) in a content of 1176 to 1179 bytes.
+bool IsProgramFileContent(const QByteArray& content);
+
+// --- library and snapshots ---
+
+// Writes categories 0-25 of the library as a library file; "Nothing to save." when they hold
+// no program. True when the file was written.
+bool Save_Library_As(const QString& suggested = QString());
+// Writes the snapshot list as a library file; "Nothing to save." for an empty list.
+bool Save_Snap_Shots(const QString& suggested = QString());
+// Adds the programs of a library file, a SysEx file or a single-program file to the library.
+void Load_Library_Import_As();
+// The import's readers in turn, until one takes the content: a library section, the program
+// dumps of a SysEx file (after asking how to sort them), one single program. A content with a
+// library section goes to the library reader alone; when the section is damaged, what can be
+// read is filed and the user is told. True when programs were filed.
+bool LoadIntoLibrary(const QByteArray& content);
+// Appends the programs of a library file to the snapshot list.
+void Load_Snap_Shots();
+
+// --- dropped files ---
+
+// Drop-target texts.
+inline constexpr char DropProgEdit[] = "ProgEdit"; // the editor's parameter page: one program
+inline constexpr char DropBankData[] = "BankData"; // a bank grid: a program bank into bank
+inline constexpr char DropLibrary[] = "Library";   // the library grid: the library readers
+inline constexpr char DropAllData[] = "AllData";   // the bank list: the four user banks
+
+// Loads the file at path into what the target holds, with no dialog. A file that is missing,
+// empty, shorter than 10 bytes, unreadable, too large or not of the kind the target takes
+// changes nothing, and a short notice tells the user why. True when something was loaded.
+bool Drop_File(const QString& path, const QString& target, int bank);
+
+void resetForTests();
+
+} // namespace File_Manager

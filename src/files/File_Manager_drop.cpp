@@ -1,0 +1,107 @@
+#include "files/File_Manager.h"
+
+#include "files/Files_Module.h"
+#include "files/VUD_FileL_Module.h"
+#include "files/ZZZZZ_files.h"
+#include "platform/UserNotice.h"
+
+#include <QFileInfo>
+
+namespace File_Manager {
+
+namespace {
+
+enum class Target { None, ProgEdit, BankData, AllData, Library };
+
+Target targetOf(const QString& text)
+{
+    if (text == QLatin1String(DropProgEdit))
+        return Target::ProgEdit;
+    if (text == QLatin1String(DropBankData))
+        return Target::BankData;
+    if (text == QLatin1String(DropAllData))
+        return Target::AllData;
+    if (text == QLatin1String(DropLibrary))
+        return Target::Library;
+    return Target::None;
+}
+
+void refuse(const QString& path, const char* why)
+{
+    platform::tellUser(QStringLiteral("\"%1\" was not loaded: %2").arg(QFileInfo(path).fileName(), QLatin1String(why)));
+}
+
+// Whether a library reader found programs in the content: it has then told the user why it
+// filed none, or its question was answered Cancel.
+bool libraryReaderFoundPrograms(const QByteArray& content)
+{
+    using namespace VUD_FileL_Module;
+    return !RecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content).isEmpty()
+           || SortSysexFile(content) > 0 || !SingleProgramRecord(content).isEmpty();
+}
+
+} // namespace
+
+bool Drop_File(const QString& path, const QString& text, int bank)
+{
+    if (path.isEmpty())
+        return false;
+    const Target target = targetOf(text);
+    if (target == Target::None)
+        return false;
+
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        refuse(path, "the file does not exist.");
+        return false;
+    }
+    // A single program is never read from a file of another length.
+    if (target == Target::ProgEdit && info.isFile() && info.size() >= Files_Module::MinimumContent
+        && !VUD_FileL_Module::IsSingleProgramLength(info.size())) {
+        refuse(path, "it does not hold a single Vir 2 program.");
+        return false;
+    }
+    if (info.isFile() && info.size() > ZZZZZ::MaxFileBytes) {
+        refuse(path, "it is too large to be a Vir 2 file.");
+        return false;
+    }
+    QByteArray content;
+    QString error;
+    if (!ZZZZZ::Read_File(path, content, &error)) {
+        platform::tellUser(error);
+        return false;
+    }
+    if (content.size() < Files_Module::MinimumContent) {
+        refuse(path, content.isEmpty() ? "the file is empty." : "the file is too short to hold Vir 2 data.");
+        return false;
+    }
+
+    switch (target) {
+    case Target::ProgEdit:
+        if (IsProgramFileContent(content) && VUD_FileL_Module::Load_Program_Single_File(content))
+            return true;
+        refuse(path, "it does not hold a single Vir 2 program.");
+        return false;
+    case Target::BankData:
+        if (VUD_FileL_Module::LoadBankFile(bank, content))
+            return true;
+        refuse(path, "a program bank file holds exactly 99 program dumps.");
+        return false;
+    case Target::AllData:
+        if (VUD_FileL_Module::Load_Synth_All(content))
+            return true;
+        refuse(path, "it does not hold the complete data of the four user banks.");
+        return false;
+    case Target::Library:
+        if (LoadIntoLibrary(content))
+            return true;
+        if (!libraryReaderFoundPrograms(content))
+            refuse(path, "it holds no Vir 2 programs.");
+        return false;
+    case Target::None:
+        break;
+    }
+    return false;
+}
+
+} // namespace File_Manager

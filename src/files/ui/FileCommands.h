@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QtFileChooser;
+
+// Connects the file commands of the menus and windows to the file dialogs: "Load All Vir 2
+// Data" and "Save All Vir 2 Data" (and the editor list's "Load All" and "Save All"), "Load Sysex
+// File" and "Save All Data as Sysex file", the single-program and program-bank loads and saves,
+// the snapshot window's file commands.
+// Installs the platform's dialogs as the file chooser.
+namespace FileCommands {
+
+void install();
+
+// The operating-system update's file choice: the open dialog for raw SysEx data; the chosen
+// file's name and its bytes (empty when it cannot be read). False when the dialog was
+// cancelled. Made to be the update window's chooser.
+bool ChooseUpdateFile(QString* name, QByteArray* bytes);
+// The dialogs installed by install().
+QtFileChooser& chooser();
+
+} // namespace FileCommands

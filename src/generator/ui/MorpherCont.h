@@ -1,0 +1,99 @@
+#pragma once
+#include "editor/GeneratorPane.h"
+
+#include <QImage>
+
+#include <map>
+
+class GenFilters_cont;
+class LedCheckClass;
+class LscrollClass;
+class PadControl;
+class QLabel;
+class QrvBut;
+class QrvGridCont;
+
+// The canvas of the morph graph: shows its picture, which the generator draws into.
+class MorphScreenClass : public QWidget {
+    Q_OBJECT
+public:
+    explicit MorphScreenClass(QWidget* parent = nullptr) : QWidget(parent) {}
+    QImage PPP;
+    // Places the canvas and gives it a new, empty picture of its size.
+    void setBounds(int left, int top, int width, int height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The morpher: steps a sound from program A (left list) to program B (right list) in 101 steps,
+// 0 % to 100 %. Both programs are copied into the generator of the embedded filters panel,
+// which computes the steps; the step the step control shows is sent to the instrument as one
+// edit-buffer dump and becomes the edit buffer. The filters panel keeps parameters out of the
+// morph; the XY pad works on the edit buffer by itself.
+class MorpherCont : public GeneratorPane {
+    Q_OBJECT
+public:
+    explicit MorpherCont(QWidget* parent = nullptr);
+    ~MorpherCont() override;
+
+    // Indexes of the bank-selector buttons: banks 0-7, then these two.
+    static constexpr int ArpsButton = 10;
+    static constexpr int CategoryButton = 11;
+
+    int SlidTag = 0; // the step last sent; -1 forces the next send
+
+    GenFilters_cont* GFT = nullptr;
+    LscrollClass* SCR = nullptr;
+    std::map<int, QrvBut*> BUT_A;
+    std::map<int, QrvBut*> BUT_B;
+    QrvGridCont* PrGA = nullptr;
+    QrvGridCont* PrGB = nullptr;
+    PadControl* PadC = nullptr;
+    LedCheckClass* ResetMBut = nullptr;
+    LedCheckClass* ResetDBut = nullptr;
+    QLabel* mLabelT = nullptr;
+    QLabel* mLabelM = nullptr;
+    QLabel* mLabelB = nullptr;
+    MorphScreenClass* Morph_Screen = nullptr;
+
+    // --- for the editor window ---
+    void OpenMe() override;
+    void ResizeMe(int height) override;
+    bool prefLoaded() const override;
+    void setPrefLoaded() override;
+    bool File_Load_Instance(int channel) override;
+    void LoadPref() override;
+    bool SavePref(int channel) override;
+
+    // Takes A and B from the selected rows, computes the morph and sends the step (clamped to
+    // 0-100). Nothing happens while either list has no selected row; a slot without a usable
+    // program computes and sends nothing (the user is told).
+    void SetPrograms(int step);
+    // Fills list A with bank A and list B with bank B, selects the two programs, sends the step
+    // of their morph and selects the pad preset.
+    void SetMorphPreset(int bankA, int programA, int bankB, int programB, int step, int padPreset);
+
+    // --- handlers ---
+    void SCR_Changed();
+    void BUT_A_Changed(int index);
+    void BUT_B_Changed(int index);
+    void PrGA_ValueChanged();
+    void PrGB_ValueChanged();
+    // Whether the background picture was rebuilt by the last paint (for tests).
+    int backgroundBuilds() const { return builds_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void fillList(QrvGridCont* list, int index);
+    void qSv_Change();
+    void drawGraph();
+    void init_BUFF();
+    QImage BUFF;
+    int gWidth = 0;
+    int gHeight = 0;
+    int builds_ = 0;
+};

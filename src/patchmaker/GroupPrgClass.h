@@ -1,0 +1,64 @@
+#pragma once
+#include "controls/CanvasControl.h"
+#include "params/MenuItem.h"
+
+#include <QImage>
+
+// Names one slot of the bank image as a source: shows its short label (U1 P1 .. F4 P99) and
+// the name of the program stored there, chooses another slot from a menu of all eight banks or
+// steps through the 792 slots with the wheel, and raises Changed at every choice. The wheel over
+// its rightmost 37 pixels switches the layer (A/B) instead. It keeps the parameter group of its
+// host's row; it never changes program data and sends nothing.
+class GroupPrgClass : public CanvasControl {
+    Q_OBJECT
+public:
+    explicit GroupPrgClass(QWidget* parent = nullptr);
+
+    static constexpr int LayerZone = 38; // the layer zone: x above width - 38
+    static constexpr int LastBank = 7;
+    static constexpr int LastProgram = 98;
+
+    qint64 GroupType = 0; // the host's group (0: the whole voice)
+    qint64 gBank = 0;     // 0-3 U1-U4, 4-7 F1-F4
+    qint64 gProg = 0;     // 0-98
+    qint64 gLayer = 0;    // 0 A, else B
+    qint64 msX = 0;       // last mouse position over the control
+
+    // Renders the control into its picture.
+    void Paint_Me();
+    // Hook after painting and after a layer switch; draws nothing here.
+    virtual void PaintLR() {}
+    // The bank menu as data: eight submenus of 99 programs, tags bank * 100 + program.
+    Vir2Module::MenuItem bankMenu() const;
+    // Pops the bank menu up at the mouse and applies the choice.
+    void PopUp_gMenu();
+    // Stores the slot, repaints and raises Changed (every time).
+    void SelectItem(qint64 bank, qint64 program);
+    // Moves step slots across bank boundaries, stopping at U1 P1 and F4 P99.
+    void Increment(qint64 step);
+    QString get_BankProg() const;
+    QString get_LayerName() const;
+    // The wheel body: dy above 0 scrolls down (forward). Always handled.
+    bool Event_MouseWheel(int dy);
+    // The name of the program in the slot (20 characters as stored); empty for a slot without a
+    // usable program.
+    static QString slotName(qint64 bank, qint64 program);
+    const QImage& picture() const { return BackG; }
+
+signals:
+    void Changed();
+    void MouseEnter();
+    void MouseExit();
+
+protected:
+    void Event_Open() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QImage BackG;
+};

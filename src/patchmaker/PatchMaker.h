@@ -1,0 +1,80 @@
+#pragma once
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+class GroupPrgClass;
+class OLEDClass;
+class PM_lock_Class;
+class QLabel;
+class QrvBut;
+class QTimer;
+class Single_Class;
+
+// The patch maker: builds the edit buffer out of programs of the bank image. Row 0 copies a
+// program's whole voice, rows 1-18 one parameter group each (row 19 is a hidden spare). About
+// 200 ms after a choice the edit buffer goes to the instrument as one edit-buffer dump, and the
+// four value controls (voice volume, tempo, arpeggiator and sequencer switches) put back and
+// send every value whose lock is closed. One window at most; closing it ends it.
+class PatchMaker : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int RowCount = 20;
+    static constexpr int SendDelayMs = 200;
+    // Program offsets of the four value controls.
+    static constexpr int VolumeByte = 99;
+    static constexpr int TempoByte = 276;
+    static constexpr int ArpByte = 283;
+    static constexpr int SeqByte = 417;
+
+    // Makes the editor's "Patch Maker" command show this window (called once at start-up).
+    static void registerCommand();
+    // Creates the window when there is none, and shows it.
+    static void ShowMe();
+    static PatchMaker* existing();
+    static void destroyInstance();
+
+    QString Stat_Caption;
+    QImage Stat_P;
+
+    OLEDClass* OLED = nullptr;
+    std::array<QrvBut*, 3> ButF{};
+    QLabel* StatH = nullptr;
+    std::array<QLabel*, RowCount> rowLabel{};
+    std::array<GroupPrgClass*, RowCount> GroupPrgA{};
+    Single_Class* VOLX = nullptr;
+    Single_Class* BPMX = nullptr;
+    Single_Class* SEQX = nullptr;
+    Single_Class* ARPX = nullptr;
+    PM_lock_Class* VOLX_L = nullptr;
+    PM_lock_Class* BPMX_L = nullptr;
+    PM_lock_Class* SEQX_L = nullptr;
+    PM_lock_Class* ARPX_L = nullptr;
+    QTimer* TimerSend = nullptr;
+
+    void Stat(const QString& text);
+    void reDrawRect(int x, int y, int width, int height, bool erase);
+
+    // --- handlers ---
+    void Event_Activate();
+    void GroupPrgA_Changed(GroupPrgClass* picker);
+    void GroupPrgA_MouseEnter(GroupPrgClass* picker);
+    void GroupPrgA_MouseExit();
+    // Both switches show the edit buffer's arpeggiator and sequencer states.
+    void refreshSwitches();
+    void TimerSend_Action();
+    void ButF_Changed(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    PatchMaker();
+    ~PatchMaker() override;
+    void Event_Open();
+    void armTimer();
+};

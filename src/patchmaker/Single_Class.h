@@ -1,0 +1,52 @@
+#pragma once
+#include "controls/CanvasControl.h"
+
+#include <memory>
+
+class QrvVirCont;
+
+// One program parameter shown and edited on its own, outside the editor's panels. The control
+// owns a parameter entry of its own (never part of the parameter map), which draws it and turns
+// the mouse into a value sent through the parameter-change path. After each mouse action the
+// control shows the value now stored for its byte in the parameter map and raises Changed (a
+// wheel step raises WheelStepped instead). Before InitializeMe it draws and does nothing.
+class Single_Class : public CanvasControl {
+    Q_OBJECT
+public:
+    explicit Single_Class(QWidget* parent = nullptr);
+    ~Single_Class() override;
+
+    std::unique_ptr<QrvVirCont> XarV;
+
+    // A new entry set up with the twelve values of a parameter-map row (the previous one is
+    // released). Paints nothing.
+    void InitializeMe(int index, int group, const QString& caption, int left, int top, int width, int height,
+                      int min, int max, int kind, int display, int nrpn);
+    // Shows value (clamped to the entry's range); with send it is also stored in the edit buffer
+    // and sent as a parameter change, even when unchanged. n has no meaning.
+    void Par_SetValue(int n, int value, bool send);
+    void reDraw(bool erase) override;
+
+    // The mouse bodies in control coordinates (the widget's events come here).
+    bool Event_MouseDown(int x, int y);
+    void Event_MouseDrag(int x, int y);
+    void Event_MouseUp(int x, int y);
+    bool Event_MouseWheel(int deltaY);
+
+signals:
+    void Changed();
+    // A wheel step went through (the value may have been sent); raised after the read-back.
+    void WheelStepped();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Shows the value stored for the entry's byte; false when the map has no such entry.
+    bool readBack();
+    bool tracking_ = false;
+};

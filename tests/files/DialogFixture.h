@@ -1,0 +1,101 @@
+#pragma once
+#include "FilesFixture.h"
+#include "files/FileChooser.h"
+#include "files/File_Manager.h"
+#include "files/Files_Module.h"
+#include "midi/VUD_Format.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+// Answers the file dialogs from a list of paths (an empty path, or none left, is a cancel) and
+// records every dialog shown.
+class ScriptedChooser : public FileChooser {
+public:
+    struct Shown {
+        bool save;
+        QString title;
+        QStringList filters;
+        QString suggested;
+    };
+
+    QString ChooseOpen(const QString& title, const QStringList& filters) override
+    {
+        shown.append({false, title, filters, QString()});
+        return next();
+    }
+    QString ChooseSave(const QString& title, const QStringList& filters, const QString& suggested) override
+    {
+        shown.append({true, title, filters, suggested});
+        return next();
+    }
+
+    QList<Shown> shown;
+    QStringList answers;
+
+private:
+    QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
+};
+
+// The file state of FilesTest, the dialogs answered by a ScriptedChooser, and a folder for the
+// files the dialogs choose.
+class DialogTest : public FilesTest {
+protected:
+    DialogTest()
+    {
+        Files_Module::resetForTests();
+        File_Manager::resetForTests();
+        VUD_Format::resetForTests();
+        FileChooser::install(&chooser);
+    }
+    ~DialogTest() override
+    {
+        FileChooser::install(nullptr);
+        Files_Module::resetForTests();
+        File_Manager::resetForTests();
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString fileWith(const QString& name, const QByteArray& bytes)
+    {
+        const QString p = path(name);
+        writeFile(p, bytes);
+        return p;
+    }
+    // A file larger than any file of the system, without writing its bytes.
+    QString oversizedFile(const QString& name)
+    {
+        const QString p = path(name);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(f.resize(ZZZZZ::MaxFileBytes + 1));
+        return p;
+    }
+    // A path that cannot be written: its folder is a file.
+    QString unwritablePath(const QString& name)
+    {
+        fileWith(QStringLiteral("plain"), "x");
+        return path(QStringLiteral("plain/") + name);
+    }
+    QStringList filesInFolder() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+
+    // Every record of banks 0-7, for checks that nothing changed.
+    static QList<QByteArray> allBanks()
+    {
+        QList<QByteArray> records;
+        for (int b = 0; b < 8; ++b)
+            for (int p = 0; p < 99; ++p)
+                records.append(slot(b, p));
+        return records;
+    }
+    static int libraryCount()
+    {
+        int n = 0;
+        for (int c = 0; c < PROG_Lib_Module::CategoryRows; ++c)
+            n += PROG_Lib_Module::LIB_SIZE(c);
+        return n;
+    }
+
+    ScriptedChooser chooser;
+    QTemporaryDir dir;
+};

@@ -1,0 +1,171 @@
+#include "DialogFixture.h"
+
+using namespace File_Manager;
+
+namespace {
+
+enum Expect { N, Y, Skip }; // not loaded, loaded, not checked
+constexpr int Targets = 4;
+const char* const TargetTexts[Targets] = {DropProgEdit, DropBankData, DropAllData, DropLibrary};
+constexpr int DropBank = 5; // a factory bank shown in the bank manager
+
+QByteArray dumpOf(const QByteArray& record) { return ZZZZZ::Format_P2_program_Edit(*programWith(record)); }
+
+QByteArray bankFileOf(int seed)
+{
+    std::vector<P2_programPtr> programs;
+    for (int p = 0; p < 99; ++p)
+        programs.push_back(programWith(patternRecord(seed + p, p % 26)));
+    return VUD_FileL_Module::BankFileOf(programs, 3);
+}
+
+} // namespace
+
+class DroppedFiles : public DialogTest {
+protected:
+    void freshState()
+    {
+        Declaration_Module::resetForTests();
+        PROG_Lib_Module::resetStoreForTests();
+        fillBanks(0, 7);
+        midi.flush();
+        midi.clear();
+        notice.notices.clear();
+        notice.questions.clear();
+        notice.answers = {platform::UserNotice::OK, platform::UserNotice::OK};
+    }
+    struct State {
+        QByteArray edit;
+        QList<QByteArray> banks;
+        int library;
+        bool operator==(const State&) const = default;
+    };
+    static State state() { return {Declaration_Module::EVL_EDIT().Data(), allBanks(), libraryCount()}; }
+};
+
+TEST_F(DroppedFiles, EveryFormatOnEveryTarget)
+{
+    const QByteArray program = patternRecord(500, 4, "Drop Prog");
+    const QByteArray raw = patternRecord(501, 4, "Raw Prog");
+    QByteArray otherMaker = dumpOf(program);
+    otherMaker[1] = char(0x02);
+    const QByteArray bank = bankFileOf(600);
+    const QByteArray four = fourBanks(3000);
+    const QByteArray allData = VUD_FileL_Module::Frame(VUD_FileL_Module::DataStart, four, VUD_FileL_Module::DataEnd);
+    const QByteArray library = VUD_FileL_Module::Frame(VUD_FileL_Module::LibraryStart,
+                                                       patternRecord(700, 3, "Lib A") + patternRecord(701, 9, "Lib B"),
+                                                       VUD_FileL_Module::LibraryEnd);
+    fillBanks(0, 3);
+    const QByteArray allSysex = VUD_FileL_Module::SaveAllBanksasSysexFile();
+    const QByteArray text = "Nothing but words, and none of them is data of the instrument.";
+
+    struct Row {
+        const char* what;
+        QString file; // the dropped path
+        Expect expect[Targets]; // ProgEdit, BankData, AllData, Library
+        bool libraryTells; // a refusal on the library grid says why
+    } const rows[] = {
+        {"edit-buffer dump", fileWith("p.p_2p", dumpOf(program)), {Y, N, N, Y}, false},
+        {"raw program record", fileWith("r.p_2p", raw), {Y, N, N, Y}, false},
+        {"program bank", fileWith("b.p_2b", bank), {N, Y, N, Y}, false},
+        {"all-banks data", fileWith("a.vir2", allData), {N, N, Y, Skip}, false},
+        {"library", fileWith("l.p_2l", library), {N, N, N, Y}, false},
+        {"all banks as SysEx", fileWith("s.syx", allSysex), {N, N, N, Y}, false},
+        {"another maker's dump", fileWith("o.p_2p", otherMaker), {N, N, N, Skip}, false},
+        {"1176 foreign bytes", fileWith("f.p_2p", QByteArray(1176, '\x22')), {N, N, N, N}, true},
+        {"bank of 98 dumps", fileWith("b98.p_2b", bank.left(98 * 1178)), {N, N, N, Y}, false},
+        {"all-banks data a record short", fileWith("s.vir2", allData.left(13) + allData.mid(13 + 1024)), {N, N, N, Skip}, false},
+        {"plain text", fileWith("t.p_2l", text), {N, N, N, N}, true},
+        {"empty file", fileWith("e.p_2l", QByteArray()), {N, N, N, N}, true},
+        {"one byte", fileWith("1.p_2b", QByteArray(1, char(0xF0))), {N, N, N, N}, true},
+        {"nine bytes", fileWith("9.p_2b", QByteArray(9, char(0xF0))), {N, N, N, N}, true},
+        {"too large", oversizedFile("huge.p_2l"), {N, N, N, N}, true},
+        {"a folder", dir.path(), {N, N, N, N}, true},
+        {"no such file", path("missing.p_2p"), {N, N, N, N}, true},
+    };
+    for (const Row& row : rows) {
+        for (int t = 0; t < Targets; ++t) {
+            freshState();
+            const State before = state();
+            const QString target = QLatin1String(TargetTexts[t]);
+            const bool loaded = Drop_File(row.file, target, DropBank);
+            const std::string where = std::string(row.what) + " on " + TargetTexts[t];
+            if (row.expect[t] == Skip)
+                continue;
+            EXPECT_EQ(loaded, row.expect[t] == Y) << where;
+            midi.flush();
+            if (row.expect[t] == N) {
+                EXPECT_EQ(state(), before) << where;
+                EXPECT_TRUE(midi.sent().isEmpty()) << where;
+                if (t != 3 || row.libraryTells) {
+                    EXPECT_EQ(notice.notices.size(), 1) << where;
+                }
+                continue;
+            }
+            EXPECT_TRUE(notice.notices.isEmpty()) << where;
+            const State after = state();
+            switch (t) {
+            case 0:
+                EXPECT_EQ(after.edit, row.file.endsWith("r.p_2p") ? raw : program) << where;
+                EXPECT_EQ(midi.sent().size(), 1) << "the program is sent as the edit buffer";
+                EXPECT_EQ(after.banks, before.banks);
+                break;
+            case 1:
+                for (int p = 0; p < 99; ++p)
+                    EXPECT_EQ(slot(DropBank, p), patternRecord(600 + p, p % 26)) << where << p;
+                EXPECT_TRUE(midi.sent().isEmpty()) << "a factory bank's image only";
+                break;
+            case 2:
+                for (int i = 0; i < 396; ++i)
+                    EXPECT_EQ(after.banks[i], four.mid(i * 1024, 1024)) << where << i;
+                break;
+            case 3:
+                EXPECT_GT(after.library, before.library) << where;
+                EXPECT_EQ(after.banks, before.banks);
+                break;
+            }
+        }
+    }
+}
+
+TEST_F(DroppedFiles, LibraryFilesUnderTwoHundredBytesStillReachTheReaders)
+{
+    freshState();
+    // A short library section holds no whole record: the reader files nothing, but it is reached
+    // (and shows the library again), unlike through the import dialog.
+    const QString shortLibrary = fileWith("short.p_2l", "Vuzez12 Libr>" + QByteArray(100, '\x01') + "<Vuzez12 Libr");
+    chooser.answers = {shortLibrary};
+    Load_Library_Import_As();
+    EXPECT_TRUE(libraryView.displayed.empty());
+    EXPECT_TRUE(notice.notices.isEmpty());
+    EXPECT_FALSE(Drop_File(shortLibrary, DropLibrary, 0));
+    EXPECT_FALSE(libraryView.displayed.empty());
+    EXPECT_EQ(libraryCount(), 0);
+    EXPECT_EQ(notice.notices.size(), 1) << "the section is damaged";
+    EXPECT_TRUE(notice.questions.isEmpty());
+}
+
+TEST_F(DroppedFiles, UnknownTargetsAndEmptyPathsDoNothing)
+{
+    freshState();
+    const QString bank = fileWith("b.p_2b", bankFileOf(10));
+    const State before = state();
+    EXPECT_FALSE(Drop_File(bank, "bankdata", 0)) << "the target text is compared exactly";
+    EXPECT_FALSE(Drop_File(bank, "Bank Preset", 0));
+    EXPECT_FALSE(Drop_File(QString(), DropBankData, 0));
+    EXPECT_EQ(state(), before);
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(DroppedFiles, AllBanksDataLeavesThePlayListsAlone)
+{
+    freshState();
+    Vir2Module::PLAY_LIST[0].SetEntry(0, 1, 42);
+    const QByteArray before = VUD_FileL_Module::PlayListSysex();
+    const QByteArray withLists = VUD_FileL_Module::Save_Synth_All_Banks();
+    Vir2Module::PLAY_LIST[0].SetEntry(0, 2, 7);
+    const QByteArray changed = VUD_FileL_Module::PlayListSysex();
+    ASSERT_NE(changed, before);
+    EXPECT_TRUE(Drop_File(fileWith("all.vir2", withLists), DropAllData, 0));
+    EXPECT_EQ(VUD_FileL_Module::PlayListSysex(), changed);
+}

@@ -1,0 +1,260 @@
+#include "DialogFixture.h"
+
+using namespace File_Manager;
+
+class ProgramDialogs : public DialogTest {
+protected:
+    QByteArray record = patternRecord(21, 7, "Dialog Prog");
+    QByteArray editDump() const { return ZZZZZ::Format_P2_program_Edit(*programWith(record)); }
+    QByteArray edit() const { return Declaration_Module::EVL_EDIT().Data(); }
+};
+
+TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
+{
+    fillBanks(0, 7);
+    QSnapShots::AddSnapShot(*programWith(record));
+    PROG_Lib_Module::AddPresetToLibLg(*programWith(record), 3);
+    const QStringList program{"Vir 2 Program;Raw Sysex Data (*.p_2p *.syx)", "Vir 2 Program (*.p_2p)", "Raw Sysex Data (*.syx)"};
+    const QStringList bank{"Vir 2 Program Bank;Raw Sysex Data (*.p_2b *.syx)", "Vir 2 Program Bank (*.p_2b)",
+                           "Raw Sysex Data (*.syx)"};
+    const QStringList library{"Vir 2 Program Library (*.p_2l)"};
+    const QStringList import{"Vir 2 Program Library;Vir 2 Program Bank;Vir 2 Program;Raw Sysex Data "
+                             "(*.p_2l *.p_2b *.p_2p *.syx)",
+                             "Vir 2 Program Library (*.p_2l)", "Vir 2 Program Bank (*.p_2b)", "Vir 2 Program (*.p_2p)",
+                             "Raw Sysex Data (*.syx)"};
+    struct Case {
+        std::function<void()> run;
+        bool save;
+        const char* title;
+        QStringList filters;
+        const char* suggested;
+    } const cases[] = {
+        {[&] { Save_Single_Program_As(editDump(), "Dialog Prog"); }, true, "Save Vir 2 Program", program, "Dialog Prog"},
+        {[] { Load_RAM_Program_As(); }, false, "Load Vir 2 Program", program, ""},
+        {[] { Load_Single_Bank_As(1); }, false, "Load Vir 2 Program Bank", bank, ""},
+        {[] { Save_Single_Bank_As(5, "Vir 2 Bank F2"); }, true, "Save Vir 2 Program Bank", bank, "Vir 2 Bank F2"},
+        {[] { Save_Library_As(); }, true, "Save Vir 2 Program Library", library, ""},
+        {[] { Save_Snap_Shots(); }, true, "Save Vir 2 Program Library", library, ""},
+        {[] { Load_Library_Import_As(); }, false, "Load Vir 2 Programs", import, ""},
+        {[] { Load_Snap_Shots(); }, false, "Load Vir 2 Programs", library, ""},
+    };
+    for (const Case& c : cases) {
+        chooser.shown.clear();
+        c.run();
+        ASSERT_EQ(chooser.shown.size(), 1) << c.title;
+        EXPECT_EQ(chooser.shown[0].save, c.save) << c.title;
+        EXPECT_EQ(chooser.shown[0].title, c.title);
+        EXPECT_EQ(chooser.shown[0].filters, c.filters) << c.title;
+        EXPECT_EQ(chooser.shown[0].suggested, c.suggested) << c.title;
+        EXPECT_TRUE(FILEMAN_FileName.isEmpty()) << "a cancelled dialog leaves no path";
+    }
+    EXPECT_TRUE(filesInFolder().isEmpty());
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(ProgramDialogs, SingleProgramRoundTrip)
+{
+    chooser.answers = {path("one.p_2p")};
+    ASSERT_TRUE(Save_Single_Program_As(editDump(), "Dialog Prog"));
+    EXPECT_EQ(readFile(path("one.p_2p")), editDump());
+    EXPECT_EQ(FILEMAN_FileName, path("one.p_2p"));
+
+    chooser.answers = {path("one.p_2p")};
+    Load_RAM_Program_As();
+    EXPECT_EQ(edit(), record);
+    midi.flush();
+    EXPECT_EQ(midi.sent(), QList<QByteArray>{editDump()});
+}
+
+TEST_F(ProgramDialogs, ProgramFilesOfAnotherLengthOrMakerLoadNothing)
+{
+    QByteArray foreign = editDump();
+    foreign[2] = char(0x2D);
+    const QByteArray before = edit();
+    for (const QByteArray& content : {QByteArray(1176, '\x22'), foreign, editDump() + QByteArray(4, 'x'),
+                                      QByteArray("abcd"), QByteArray()}) {
+        chooser.answers = {fileWith("bad.p_2p", content)};
+        Load_RAM_Program_As();
+        EXPECT_EQ(edit(), before);
+        EXPECT_EQ(FILEMAN_FileName, path("bad.p_2p"));
+    }
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty());
+}
+
+TEST_F(ProgramDialogs, BankRoundTripIgnoresTheBankByte)
+{
+    fillBanks(0, 7);
+    QList<QByteArray> u3;
+    for (int p = 0; p < 99; ++p)
+        u3.append(slot(2, p));
+    chooser.answers = {path("u3.p_2b")};
+    ASSERT_TRUE(Save_Single_Bank_As(2, "Vir 2 Bank U3"));
+    const QByteArray file = readFile(path("u3.p_2b"));
+    ASSERT_EQ(file.size(), 116622);
+    EXPECT_EQ(quint8(file[4]), 2) << "the dumps carry the saved bank";
+    ASSERT_EQ(VUD_Format::Q_BANK_Q().size(), 99);
+    EXPECT_EQ(VUD_Format::Q_BANK_Q().join(), file);
+
+    bankViews.updated.clear();
+    chooser.answers = {path("u3.p_2b")};
+    Load_Single_Bank_As(0);
+    for (int p = 0; p < 99; ++p)
+        EXPECT_EQ(slot(0, p), u3[p]) << p;
+    EXPECT_EQ(bankViews.updated, std::vector<int>{0});
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty()) << "a loaded bank changes nothing on the instrument";
+}
+
+TEST_F(ProgramDialogs, BankFilesThatAreNotNinetyNineDumpsLoadNothing)
+{
+    fillBanks(0, 7);
+    const QByteArray file = VUD_FileL_Module::FormatBankFile(4, 4);
+    const QList<QByteArray> banks = allBanks();
+    for (const QByteArray& content : {file.left(98 * 1178), file + file.left(1178), QByteArray(116622, '\x10'),
+                                      QByteArray("abcd")}) {
+        chooser.answers = {fileWith("bad.p_2b", content)};
+        Load_Single_Bank_As(1);
+        EXPECT_EQ(allBanks(), banks);
+    }
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(ProgramDialogs, AnIncompleteBankIsNotSaved)
+{
+    fillBanks(0, 3);
+    Declaration_Module::SetP2_PROG(3, 98, std::make_shared<P2_program>());
+    EXPECT_FALSE(Save_Single_Bank_As(3, "Vir 2 Bank U4"));
+    EXPECT_TRUE(chooser.shown.isEmpty());
+    EXPECT_EQ(notice.notices, QStringList{"Program Bank not complete!"});
+}
+
+TEST_F(ProgramDialogs, AFailedWriteIsToldAndTheOldFileStays)
+{
+    const QString existing = fileWith("kept.p_2p", "old content");
+    chooser.answers = {unwritablePath("one.p_2p")};
+    EXPECT_FALSE(Save_Single_Program_As(editDump(), "x"));
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].startsWith("Could not write"));
+    EXPECT_EQ(readFile(existing), "old content");
+}
+
+// --- library and snapshots ---
+
+class LibraryDialogs : public DialogTest {
+protected:
+    // Categories and names of the programs filed, category by category in library order.
+    static QStringList libraryContents()
+    {
+        QStringList rows;
+        for (int c = 0; c < PROG_Lib_Module::CategoryRows; ++c)
+            for (int j = 0; j < PROG_Lib_Module::LIB_SIZE(c); ++j)
+                rows << QStringLiteral("%1:%2").arg(c).arg(QString::fromLatin1(PROG_Lib_Module::LIB_PRG(c, j)->Name().trimmed()));
+        return rows;
+    }
+    static void file(int seed, int category, const char* name)
+    {
+        PROG_Lib_Module::AddPresetToLibLg(*programWith(patternRecord(seed, category, name)), category);
+    }
+};
+
+TEST_F(LibraryDialogs, LibraryRoundTrip)
+{
+    file(1, 5, "Five A");
+    file(2, 0, "Zero");
+    file(3, 5, "Five B");
+    file(4, 25, "Last");
+    const QStringList before = libraryContents();
+    chooser.answers = {path("lib.p_2l")};
+    ASSERT_TRUE(Save_Library_As());
+    EXPECT_EQ(readFile(path("lib.p_2l")).size(), 26 + 4 * 1024);
+
+    PROG_Lib_Module::resetStoreForTests();
+    chooser.answers = {path("lib.p_2l")};
+    Load_Library_Import_As();
+    EXPECT_EQ(libraryContents(), before);
+    EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
+}
+
+TEST_F(LibraryDialogs, SnapshotRoundTripAndSharedLayout)
+{
+    QSnapShots::AddSnapShot(*programWith(patternRecord(5, 2, "Snap A")));
+    QSnapShots::AddSnapShot(*programWith(patternRecord(6, 9, "Snap B")));
+    chooser.answers = {path("snaps.p_2l")};
+    ASSERT_TRUE(Save_Snap_Shots());
+    EXPECT_EQ(readFile(path("snaps.p_2l")).size(), 26 + 2 * 1024);
+
+    QSnapShots::resetForTests();
+    chooser.answers = {path("snaps.p_2l"), path("snaps.p_2l")};
+    Load_Snap_Shots();
+    ASSERT_EQ(QSnapShots::SnapPrgCount, 2);
+    EXPECT_EQ(QSnapShots::SnapPrg[1]->Name().trimmed(), "Snap B");
+    // The snapshot file is a library file too.
+    Load_Library_Import_As();
+    EXPECT_EQ(libraryContents(), (QStringList{"2:Snap A", "9:Snap B"}));
+}
+
+TEST_F(LibraryDialogs, NothingToSaveShowsNoDialog)
+{
+    // Programs only in the rows no view shows count as none.
+    PROG_Lib_Module::AddPresetToLibLg(*programWith(patternRecord(1, 0, "Hidden")), 27);
+    EXPECT_FALSE(Save_Library_As());
+    EXPECT_FALSE(Save_Snap_Shots());
+    EXPECT_TRUE(chooser.shown.isEmpty());
+    EXPECT_EQ(notice.notices, (QStringList{"Nothing to save.", "Nothing to save."}));
+}
+
+TEST_F(LibraryDialogs, CategoriesBeyondTheShownOnesAreFiledUnderTheFirst)
+{
+    QByteArray records = patternRecord(1, 26, "Twenty-six") + patternRecord(2, 40, "Forty") + patternRecord(3, 255, "Max");
+    chooser.answers = {fileWith("odd.p_2l", "Vuzez12 Libr>" + records + "<Vuzez12 Libr")};
+    Load_Library_Import_As();
+    EXPECT_EQ(libraryContents().size(), 3);
+    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(0), 3);
+    EXPECT_EQ(PROG_Lib_Module::LIB_PRG(0, 1)->Cat(), 0) << "the category byte is written back";
+    EXPECT_TRUE(notice.questions.isEmpty());
+}
+
+TEST_F(LibraryDialogs, ImportTakesSysexAndSingleProgramFiles)
+{
+    fillBanks(0, 0);
+    const QByteArray bank = VUD_FileL_Module::FormatBankFile(0, 0);
+    const QByteArray single = ZZZZZ::Format_P2_program_Edit(*programWith(patternRecord(77, 12, "Single")));
+
+    notice.answers = {platform::UserNotice::OK};
+    chooser.answers = {fileWith("bank.p_2b", bank)};
+    Load_Library_Import_As();
+    EXPECT_EQ(notice.questions, QStringList{"Sort bank programs into corresponding library categories?"});
+    EXPECT_EQ(libraryContents().size(), 99);
+
+    PROG_Lib_Module::resetStoreForTests();
+    chooser.answers = {fileWith("one.p_2p", single)};
+    Load_Library_Import_As(); // its question is answered Cancel: the single-program reader takes it
+    EXPECT_EQ(libraryContents(), QStringList{"12:Single"});
+}
+
+TEST_F(LibraryDialogs, ADamagedLibraryFileFilesWhatCanBeReadAndSaysSo)
+{
+    QByteArray records;
+    for (int i = 0; i < 3; ++i)
+        records += patternRecord(i, i + 1, "Damaged");
+    // The third record is cut short and the end marker is gone.
+    chooser.answers = {fileWith("cut.p_2l", "Vuzez12 Libr>" + records.left(2 * 1024 + 300))};
+    Load_Library_Import_As();
+    EXPECT_EQ(libraryContents(), (QStringList{"1:Damaged", "2:Damaged"}));
+    EXPECT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
+}
+
+TEST_F(LibraryDialogs, ShortFilesAreIgnored)
+{
+    const QByteArray markersOnly = "Vuzez12 Libr><Vuzez12 Libr";
+    chooser.answers = {fileWith("m.p_2l", markersOnly), fileWith("s.p_2l", "Vuzez12 Libr>" + QByteArray(150, 'x') + "<Vuzez12 Libr"),
+                       path("m.p_2l")};
+    Load_Library_Import_As();
+    Load_Library_Import_As();
+    Load_Snap_Shots();
+    EXPECT_TRUE(libraryContents().isEmpty());
+    EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+    EXPECT_TRUE(notice.questions.isEmpty());
+}

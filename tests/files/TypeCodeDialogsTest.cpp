@@ -1,0 +1,259 @@
+#include "DialogFixture.h"
+
+using namespace Files_Module;
+
+namespace {
+
+struct CodeRow {
+    int code;
+    const char* name;
+    const char* extension;
+};
+const CodeRow Codes[] = {
+    {AllBanksData, "Vir 2 Program Library", ".p_2l"},
+    {SequencerTemplates, "Vir 2 Sequencer Templates", ".p2sq"},
+    {RawSysexData, "Raw Sysex Data", ".syx"},
+    {ArpTemplates, "Vir 2 Arp Templates", ".p2ap"},
+    {FilterTemplates, "Vir 2 Filter Templates", ".p2ft"},
+};
+
+} // namespace
+
+class TypeCodes : public DialogTest {
+protected:
+    TypeCodes()
+    {
+        fillBanks(0, 3);
+        Seq_Module::AppendTemplate(Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count, patternRecord(40, 1, "Seq A"));
+        Seq_Module::AppendTemplate(Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count, patternRecord(41, 2, "Seq B"));
+        Seq_Module::AppendTemplate(Seq_Module::FLT_COL, Seq_Module::FLT_COL_count, patternRecord(50, 3, "Flt A"));
+        Seq_Module::AppendTemplate(Seq_Module::ARP_COL, Seq_Module::ARP_COL_count, patternRecord(60, 4, "Arp A"));
+    }
+    static QList<QByteArray> templates(const std::vector<P2_programPtr>& set, int count)
+    {
+        QList<QByteArray> records;
+        for (int i = 0; i < count; ++i)
+            records.append(set[std::size_t(i)]->Data());
+        return records;
+    }
+};
+
+TEST_F(TypeCodes, EachCodeOffersItsTypeUnderItsTitles)
+{
+    for (const CodeRow& row : Codes) {
+        chooser.shown.clear();
+        F_LOAD(row.code, QString(), 0);
+        F_SAVE(row.code, QString());
+        ASSERT_EQ(chooser.shown.size(), 2) << row.code;
+        const QStringList filter{QStringLiteral("%1 (*%2)").arg(row.name, row.extension)};
+        EXPECT_FALSE(chooser.shown[0].save);
+        EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Load ") + row.name);
+        EXPECT_EQ(chooser.shown[0].filters, filter);
+        EXPECT_TRUE(chooser.shown[1].save);
+        EXPECT_EQ(chooser.shown[1].title, QStringLiteral("Save %1 As").arg(row.name));
+        EXPECT_EQ(chooser.shown[1].filters, filter);
+        EXPECT_EQ(DefExt, row.extension);
+    }
+    chooser.shown.clear();
+    F_LOAD(5, QString(), 0);
+    F_SAVE(6 + 1, QString());
+    EXPECT_TRUE(chooser.shown.isEmpty()) << "a code the module does not know shows no dialog";
+}
+
+TEST_F(TypeCodes, SavedNamesGetTheDefaultExtensionOnlyWhenTheyEndInNoKnownOne)
+{
+    struct Case {
+        int code;
+        const char* typed;
+        const char* written;
+    } const cases[] = {
+        {SequencerTemplates, "Bass", "Bass.p2sq"},
+        {SequencerTemplates, "Bass.p2sq", "Bass.p2sq"},
+        {SequencerTemplates, "Bass.P2SQ", "Bass.P2SQ"},
+        {FilterTemplates, "Lead", "Lead.p2ft"},
+        {AllBanksData, "Everything", "Everything.p_2l"},
+        {AllBanksData, "Everything.p_2l", "Everything.p_2l"},
+        {AllBanksData, "Everything.vir2", "Everything.vir2"},
+        {RawSysexData, "Dump.p_2b", "Dump.p_2b"},
+        {RawSysexData, "Dump.m_m", "Dump.m_m"},
+        {RawSysexData, "Dump.syx", "Dump.syx"},
+        {RawSysexData, "Dump.txt", "Dump.txt.syx"},
+        {ArpTemplates, "Arp.p2sq", "Arp.p2sq.p2ap"},
+    };
+    for (const Case& c : cases) {
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        chooser.answers = {path(QLatin1String(c.typed))};
+        F_SAVE(c.code, QString());
+        EXPECT_EQ(filesInFolder(), QStringList{QLatin1String(c.written)}) << c.typed;
+        EXPECT_EQ(VUD_FileL_Module::FILEMANFileName, path(QLatin1String(c.written)));
+    }
+    EXPECT_TRUE(CheckExtensions(".m_s"));
+    EXPECT_FALSE(CheckExtensions(".p2sq"));
+    EXPECT_FALSE(CheckExtensions("p_2p"));
+}
+
+TEST_F(TypeCodes, AllBanksDataRoundTrip)
+{
+    const QList<QByteArray> saved = allBanks();
+    chooser.answers = {path("all")};
+    F_SAVE(AllBanksData, QString());
+    const QByteArray file = readFile(path("all.p_2l"));
+    EXPECT_EQ(file, VUD_FileL_Module::Save_Synth_All_Banks());
+    EXPECT_EQ(FILEMANData, file);
+
+    fillBanks(0, 3);
+    for (int p = 0; p < 99; ++p)
+        Declaration_Module::SetP2_PROG(1, p, programWith(patternRecord(9000 + p)));
+    bankViews.updated.clear();
+    chooser.answers = {path("all.p_2l")};
+    F_LOAD(AllBanksData, QString(), 0);
+    EXPECT_EQ(allBanks(), saved);
+    EXPECT_EQ(FILEMANData, file);
+    EXPECT_EQ(VUD_FileL_Module::FILEMANFileName, path("all.p_2l"));
+    EXPECT_FALSE(bankViews.updated.empty());
+}
+
+TEST_F(TypeCodes, TemplateRoundTrips)
+{
+    struct Case {
+        int code;
+        std::vector<P2_programPtr>& set;
+        int& count;
+        const char* file;
+    } cases[] = {
+        {SequencerTemplates, Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count, "seq.p2sq"},
+        {FilterTemplates, Seq_Module::FLT_COL, Seq_Module::FLT_COL_count, "flt.p2ft"},
+    };
+    for (Case& c : cases) {
+        const QList<QByteArray> before = templates(c.set, c.count);
+        chooser.answers = {path(QLatin1String(c.file))};
+        F_SAVE(c.code, QString());
+        EXPECT_EQ(readFile(path(QLatin1String(c.file))).size(), 26 + before.size() * 1024);
+        c.set.assign(1, nullptr);
+        c.count = 0;
+        chooser.answers = {path(QLatin1String(c.file))};
+        F_LOAD(c.code, QString(), 0);
+        EXPECT_EQ(templates(c.set, c.count), before) << c.file;
+    }
+    // Arpeggiator templates are saved but never loaded.
+    chooser.answers = {path("arp"), path("arp.p2ap")};
+    F_SAVE(ArpTemplates, QString());
+    Seq_Module::resetForTests();
+    F_LOAD(ArpTemplates, QString(), 0);
+    EXPECT_EQ(Seq_Module::ARP_COL_count, 0);
+    EXPECT_EQ(FILEMANData.size(), 26 + 1024) << "the bytes are read all the same";
+}
+
+TEST_F(TypeCodes, AnEmptyTemplateSetShowsNoDialog)
+{
+    Seq_Module::resetForTests();
+    for (int code : {SequencerTemplates, FilterTemplates, ArpTemplates})
+        F_SAVE(code, QString());
+    EXPECT_TRUE(chooser.shown.isEmpty());
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(TypeCodes, RawSysexGoesToTheBankLoaderOnlyForItsTarget)
+{
+    QList<QByteArray> handed;
+    setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    chooser.answers = {path("banks")};
+    F_SAVE(RawSysexData, QString());
+    const QByteArray file = readFile(path("banks.syx"));
+    EXPECT_EQ(file.size(), 466813) << "four full user banks and the play lists";
+
+    chooser.answers = {path("banks.syx")};
+    F_LOAD(RawSysexData, QString(), 0); // the update file choice: the bytes stay for the caller
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_EQ(FILEMANData, file);
+
+    chooser.answers = {path("banks.syx")};
+    F_LOAD(RawSysexData, QString(), BankLoaderTarget);
+    EXPECT_EQ(handed, QList<QByteArray>{file});
+}
+
+TEST_F(TypeCodes, ContentUnderTenBytesReachesNoReader)
+{
+    QList<QByteArray> handed;
+    setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    chooser.answers = {fileWith("nine.syx", QByteArray(9, char(0xF0))), fileWith("ten.syx", QByteArray(10, char(0xF0)))};
+    F_LOAD(RawSysexData, QString(), BankLoaderTarget);
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_EQ(FILEMANData.size(), 9);
+    F_LOAD(RawSysexData, QString(), BankLoaderTarget);
+    EXPECT_EQ(handed.size(), 1);
+}
+
+TEST_F(TypeCodes, CancelledDialogsReadAndWriteNothing)
+{
+    QList<QByteArray> handed;
+    setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    FILEMANData = "left from before";
+    const QList<QByteArray> banks = allBanks();
+    for (const CodeRow& row : Codes) {
+        F_LOAD(row.code, QString(), BankLoaderTarget);
+        EXPECT_TRUE(FILEMANData.isEmpty()) << "a cancelled load leaves 0 bytes for the caller";
+        F_SAVE(row.code, QString());
+    }
+    EXPECT_EQ(chooser.shown.size(), 10);
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_EQ(allBanks(), banks);
+    EXPECT_TRUE(filesInFolder().isEmpty());
+    EXPECT_TRUE(VUD_FileL_Module::FILEMANFileName.isEmpty());
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
+{
+    QList<QByteArray> handed;
+    setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    const QList<QByteArray> banks = allBanks();
+
+    // A file that cannot be read is an error the user sees, and no reader gets anything.
+    chooser.answers = {dir.path(), oversizedFile("huge.syx")};
+    F_LOAD(AllBanksData, QString(), 0);
+    F_LOAD(RawSysexData, QString(), BankLoaderTarget);
+    EXPECT_EQ(notice.notices.size(), 2);
+    EXPECT_TRUE(FILEMANData.isEmpty());
+    EXPECT_TRUE(handed.isEmpty());
+    EXPECT_EQ(allBanks(), banks);
+
+    // A file that cannot be written is told, not passed over.
+    notice.notices.clear();
+    chooser.answers = {unwritablePath("all")};
+    F_SAVE(AllBanksData, QString());
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].startsWith("Could not write")) << notice.notices[0].toStdString();
+
+    // Banks that cannot be written out whole show no dialog and say why.
+    notice.notices.clear();
+    chooser.shown.clear();
+    Declaration_Module::SetP2_PROG(2, 40, std::make_shared<P2_program>());
+    F_SAVE(AllBanksData, QString());
+    F_SAVE(RawSysexData, QString());
+    EXPECT_TRUE(chooser.shown.isEmpty());
+    EXPECT_EQ(notice.notices, (QStringList{"Program Bank not complete!", "Program Bank not complete!"}));
+}
+
+TEST_F(TypeCodes, DamagedAndForeignFilesLeaveTheBanksAsTheyWere)
+{
+    const QByteArray whole = VUD_FileL_Module::Save_Synth_All_Banks();
+    const QList<QByteArray> banks = allBanks();
+    fillBanks(0, 0); // same records again: nothing to tell apart, so change U1 first
+    for (int p = 0; p < 99; ++p)
+        Declaration_Module::SetP2_PROG(0, p, programWith(patternRecord(7000 + p)));
+    const QList<QByteArray> current = allBanks();
+    const QByteArray cases[] = {
+        whole.left(whole.size() - 2000),           // cut short
+        whole.left(13) + whole.mid(1037),           // a record missing
+        QByteArray(405876, 'x'),                    // foreign bytes of the right size
+        VUD_FileL_Module::SaveAllBanksasSysexFile(), // another format
+    };
+    for (const QByteArray& content : cases) {
+        chooser.answers = {fileWith("damaged.p_2l", content)};
+        F_LOAD(AllBanksData, QString(), 0);
+        EXPECT_EQ(allBanks(), current);
+    }
+    EXPECT_NE(current, banks);
+}

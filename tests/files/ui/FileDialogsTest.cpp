@@ -1,0 +1,359 @@
+#include "../../editor/panels/StripFixture.h"
+#include "banks/BankLista_cont.h"
+#include "banks/QSnapShots.h"
+#include "banks/SnapShotFiles.h"
+#include "files/File_Manager.h"
+#include "files/Files_Module.h"
+#include "files/VUD_FileL_Module.h"
+#include "files/ui/FileCommands.h"
+#include "files/ui/QtFileChooser.h"
+#include "model/ZZZZZ_programs.h"
+#include "platform/UserNotice.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+namespace {
+
+class RecordingNotice : public platform::UserNotice {
+public:
+    void Notice(const QString& text) override { notices << text; }
+    QStringList notices;
+};
+
+QByteArray recordOf(int seed)
+{
+    QByteArray r(1024, '\0');
+    for (int i = 0; i < r.size(); ++i)
+        r[i] = char((i * 11 + seed) & 0x7F);
+    r[377] = char(seed % 26);
+    return r;
+}
+
+struct Seen {
+    QString title;
+    QStringList filters;
+    QString folder;
+    bool save;
+};
+
+} // namespace
+
+// The editor window with the file commands connected to the platform's dialogs; each dialog is
+// answered by typing into it, as the user would.
+class FileDialogs : public StripTest {
+protected:
+    FileDialogs()
+    {
+        Files_Module::resetForTests();
+        File_Manager::resetForTests();
+        VUD_FileL_Module::resetForTests();
+        for (int b = 0; b < 8; ++b)
+            for (int p = 0; p < 99; ++p) {
+                auto program = std::make_shared<P2_program>();
+                program->SetData(recordOf(b * 99 + p));
+                Declaration_Module::SetP2_PROG(b, p, program);
+            }
+        FileCommands::install();
+        FileCommands::chooser().setLastFolder(dir.path());
+        platform::UserNotice::install(&notice);
+    }
+    ~FileDialogs() override
+    {
+        platform::UserNotice::install(nullptr);
+        FileChooser::install(nullptr);
+        Files_Module::resetForTests();
+    }
+
+    // The next file dialog gets text typed as the file name and is accepted.
+    void type(const QString& text)
+    {
+        answers.handleModal([this, text](QWidget* box) {
+            auto* dialog = qobject_cast<QFileDialog*>(box);
+            if (!dialog) {
+                ADD_FAILURE() << "not a file dialog";
+                box->close();
+                return;
+            }
+            seen.append({dialog->windowTitle(), dialog->nameFilters(), dialog->directory().absolutePath(),
+                         dialog->acceptMode() == QFileDialog::AcceptSave});
+            dialog->selectFile(text);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    }
+    void cancel()
+    {
+        answers.handleModal([this](QWidget* box) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(box))
+                seen.append({dialog->windowTitle(), dialog->nameFilters(), QString(), dialog->acceptMode() == QFileDialog::AcceptSave});
+            box->close();
+        });
+    }
+    void run(const char* command)
+    {
+        EditX::instance()->runMenuCommand(QLatin1String(command));
+        EXPECT_TRUE(answers.allAnswered()) << command;
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path(name);
+    }
+    // Drags the file over the widget and drops it there when the widget takes the drag.
+    static bool dropOn(QWidget* target, const QString& file)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        QDragEnterEvent enter(QPoint(40, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(40, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        return true;
+    }
+    static QByteArray read(const QString& p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QList<QByteArray> bank(int b)
+    {
+        QList<QByteArray> records;
+        for (int p = 0; p < 99; ++p)
+            records << Declaration_Module::P2_PROG(b, p)->Data();
+        return records;
+    }
+
+    QTemporaryDir dir;
+    ModalAnswerer answers;
+    QList<Seen> seen;
+    RecordingNotice notice;
+};
+
+TEST_F(FileDialogs, MenuSavesAndLoadsThroughTheDialogs)
+{
+    open();
+    const QList<QByteArray> u2 = bank(1);
+    const QList<QByteArray> users = bank(0) + bank(1) + bank(2) + bank(3);
+
+    type(QStringLiteral("All"));
+    run("FileSaveAllVir2Data");
+    type(QStringLiteral("Again.p_2l"));
+    run("FileSaveAllVir2Data");
+    type(QStringLiteral("Dump"));
+    run("FileSaveAllDataasSysexfile");
+    type(QStringLiteral("Bank Two"));
+    run("SaveProgramBankProgramBankU2");
+    QDir folder(dir.path());
+    EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name),
+              (QStringList{"Again.p_2l", "All.p_2l", "Bank Two.p_2b", "Dump.syx"}))
+        << "each name gets one extension";
+    EXPECT_EQ(read(path("All.p_2l")), VUD_FileL_Module::Save_Synth_All_Banks());
+    EXPECT_EQ(read(path("Dump.syx")).size(), 466813);
+    EXPECT_EQ(read(path("Bank Two.p_2b")).size(), 116622);
+
+    ASSERT_GE(seen.size(), 4);
+    EXPECT_EQ(seen[0].title, "Save Vir 2 Program Library As");
+    EXPECT_EQ(seen[0].filters, QStringList{"Vir 2 Program Library (*.p_2l)"});
+    EXPECT_EQ(seen[2].title, "Save Raw Sysex Data As");
+    EXPECT_EQ(seen[3].title, "Save Vir 2 Program Bank");
+    EXPECT_TRUE(seen[3].save);
+
+    // Change the user banks, then load them back.
+    for (int b = 0; b < 4; ++b)
+        for (int p = 0; p < 99; ++p)
+            Declaration_Module::P2_PROG(b, p)->SetData(recordOf(5000 + p));
+    type(path("All.p_2l"));
+    run("FileLoadAllVir2Data");
+    EXPECT_EQ(bank(0) + bank(1) + bank(2) + bank(3), users);
+    type(path("Bank Two.p_2b"));
+    run("LoadProgramBankToProgramBankU1");
+    EXPECT_EQ(bank(0), u2);
+    EXPECT_EQ(seen.last().title, "Load Vir 2 Program Bank");
+    EXPECT_FALSE(seen.last().save);
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(FileDialogs, SingleProgramsAndTheRememberedFolder)
+{
+    open();
+    QDir(dir.path()).mkpath(QStringLiteral("programs"));
+    const QString sub = path(QStringLiteral("programs"));
+    const QByteArray record = recordOf(77);
+    auto program = std::make_shared<P2_program>();
+    program->SetData(record);
+    const QString file = sub + QStringLiteral("/one.p_2p");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ZZZZZ::Format_P2_program_Edit(*program));
+    }
+    type(file);
+    run("ProgramLoadSingleProgram");
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), record);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].title, "Load Vir 2 Program");
+    EXPECT_EQ(seen[0].folder, QDir(dir.path()).absolutePath());
+    EXPECT_EQ(seen[0].filters, File_Manager::ProgramFilters());
+
+    // The next dialog opens where the last file was chosen; a bare name is saved there.
+    type(QStringLiteral("Copy"));
+    run("ProgramSaveSingleProgram");
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1].folder, QDir(sub).absolutePath());
+    EXPECT_EQ(seen[1].title, "Save Vir 2 Program");
+    EXPECT_EQ(read(sub + QStringLiteral("/Copy.p_2p")), ZZZZZ::Format_P2_program_Edit(*program));
+}
+
+TEST_F(FileDialogs, CancelledDialogsChangeNothing)
+{
+    open();
+    const QList<QByteArray> users = bank(0) + bank(1);
+    const QByteArray edit = Declaration_Module::EVL_EDIT().Data();
+    const char* commands[] = {"FileLoadAllVir2Data", "FileSaveAllVir2Data", "FileSaveAllDataasSysexfile",
+                              "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
+                              "LoadProgramBankToProgramBankU1", "SaveProgramBankProgramBankU2"};
+    for (const char* command : commands) {
+        cancel();
+        run(command);
+    }
+    EXPECT_EQ(seen.size(), int(std::size(commands))) << "every command shows its dialog";
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(bank(0) + bank(1), users);
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), edit);
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(FileDialogs, FilesDroppedOnTheEditorPage)
+{
+    EditACon* strip = openStrip();
+    auto drop = [strip](const QString& file) { return dropOn(strip, file); };
+    auto program = std::make_shared<P2_program>();
+    program->SetData(recordOf(88));
+    const QByteArray edit = Declaration_Module::EVL_EDIT().Data();
+    struct Case {
+        const char* what;
+        QString file;
+        bool offered; // the page takes the drag at all
+        bool tells;
+    } const cases[] = {
+        {"a bank file", write("b.p_2b", VUD_FileL_Module::FormatBankFile(0, 0)), false, false},
+        {"empty", write("e.p_2p", QByteArray()), true, true},
+        {"five bytes", write("f.p_2p", "abcde"), true, true},
+        {"a bank inside a program file", write("x.p_2p", VUD_FileL_Module::FormatBankFile(0, 0)), true, true},
+        {"foreign bytes", write("y.p_2p", QByteArray(1176, 'y')), true, true},
+    };
+    for (const Case& c : cases) {
+        notice.notices.clear();
+        EXPECT_EQ(drop(c.file), c.offered) << c.what;
+        EXPECT_EQ(notice.notices.size(), c.tells ? 1 : 0) << c.what;
+        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), edit) << c.what;
+    }
+    EXPECT_TRUE(sent().isEmpty());
+    notice.notices.clear();
+    EXPECT_TRUE(drop(write("good.p_2p", ZZZZZ::Format_P2_program_Edit(*program))));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), recordOf(88));
+    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
+{
+    BankLista_cont holder;
+    Declaration_Module::P2_PROG(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
+    const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks();
+    Declaration_Module::P2_PROG(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
+    const QByteArray factory = Declaration_Module::P2_PROG(4, 0)->Data();
+    struct Case {
+        const char* what;
+        QString file;
+        bool offered;
+        bool tells;
+        bool loads;
+    } const cases[] = {
+        {"a library file", write("l.p_2l", content), false, false, false},
+        {"empty", write("e.vir2", QByteArray()), true, true, false},
+        {"seven bytes", write("s.vir2", "Vuzez12"), true, true, false},
+        {"half a file", write("h.vir2", content.left(content.size() / 2)), true, true, false},
+        {"a single program", write("p.vir2", ZZZZZ::Format_P2_program_Edit(Declaration_Module::EVL_EDIT())), true, true, false},
+        {"the user banks", write("banks.vir2", content), true, false, true},
+    };
+    for (const Case& c : cases) {
+        notice.notices.clear();
+        EXPECT_EQ(dropOn(&holder, c.file), c.offered) << c.what;
+        EXPECT_EQ(notice.notices.size(), c.tells ? 1 : 0) << c.what;
+        EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(2, 7)->Name()).trimmed(),
+                  c.loads ? "FROM THE FILE" : "IN MEMORY")
+            << c.what;
+    }
+    EXPECT_EQ(Declaration_Module::P2_PROG(4, 0)->Data(), factory);
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(FileDialogs, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
+{
+    open();
+    const QByteArray image = QByteArray::fromHex("f0012c7f0102f7");
+    const QString file = write(QStringLiteral("os.syx"), image);
+    QString name = QStringLiteral("before");
+    QByteArray bytes = "before";
+    cancel();
+    EXPECT_FALSE(FileCommands::ChooseUpdateFile(&name, &bytes));
+    EXPECT_TRUE(Files_Module::FILEMANData.isEmpty());
+    type(file);
+    ASSERT_TRUE(FileCommands::ChooseUpdateFile(&name, &bytes));
+    EXPECT_EQ(name, "os.syx");
+    EXPECT_EQ(bytes, image) << "a file under ten bytes too: the sender decides";
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[1].title, "Load Raw Sysex Data");
+    EXPECT_EQ(seen[1].filters, QStringList{"Raw Sysex Data (*.syx)"});
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(FileDialogs, SnapshotFilesThroughTheDialogs)
+{
+    open();
+    QSnapShots::resetForTests();
+    for (int seed : {3, 4})
+        QSnapShots::AddSnapShot(*Declaration_Module::P2_PROG(0, seed));
+    type(QStringLiteral("Snaps"));
+    ASSERT_TRUE(SnapShotFiles::Save_Snap_Shots());
+    EXPECT_EQ(read(path("Snaps.p_2l")).size(), 26 + 2 * 1024);
+    QSnapShots::resetForTests();
+    type(path("Snaps.p_2l"));
+    EXPECT_EQ(SnapShotFiles::Load_Snap_Shots(), 2);
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].title, "Save Vir 2 Program Library");
+    EXPECT_EQ(seen[1].title, "Load Vir 2 Programs");
+    EXPECT_EQ(seen[1].filters, QStringList{"Vir 2 Program Library (*.p_2l)"});
+    QSnapShots::resetForTests();
+    SnapShotFiles::resetForTests();
+}
+
+TEST(FileChooserFilters, TheFirstExtensionOfAFilterIsTheDefault)
+{
+    EXPECT_EQ(QtFileChooser::FirstSuffix("Vir 2 Program Bank;Raw Sysex Data (*.p_2b *.syx)"), "p_2b");
+    EXPECT_EQ(QtFileChooser::FirstSuffix("Raw Sysex Data (*.syx)"), "syx");
+    EXPECT_EQ(QtFileChooser::FirstSuffix("All files (*)"), "");
+}
+
+TEST(FileChooserFilters, SuggestedNamesStayInTheDialogsFolder)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Warm Pad            ", "Warm Pad"},
+        {"Up/Down", "Up-Down"},
+        {"..\\..\\etc", "..-..-etc"},
+        {"..", ""},
+        {"   ", ""},
+        {"Vir 2 Bank U1", "Vir 2 Bank U1"},
+    };
+    for (const auto& [name, offered] : cases)
+        EXPECT_EQ(QtFileChooser::SuggestedFileName(QLatin1String(name)), QLatin1String(offered)) << name;
+}

@@ -1,0 +1,116 @@
+#include "app/ModPop.h"
+#include "model/Declaration_Module.h"
+#include "patchmaker/GroupPrgClass.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+class MenuAnswer : public ModPop::MenuPresenter {
+public:
+    MenuAnswer() { ModPop::setMenuPresenter(this); }
+    ~MenuAnswer() override { ModPop::setMenuPresenter(nullptr); }
+    int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint>) override
+    {
+        menu = root;
+        return answer;
+    }
+    int answer = -1;
+    Vir2Module::MenuItem menu;
+};
+
+class SourcePickerTest : public ::testing::Test {
+protected:
+    SourcePickerTest()
+    {
+        Declaration_Module::resetForTests();
+        auto p = std::make_shared<P2_program>();
+        p->INITIALIZE();
+        p->SetNameA(QStringLiteral("BRASS"));
+        Declaration_Module::SetP2_PROG(5, 4, p);
+        picker.resize(240, 22);
+    }
+    ~SourcePickerTest() override { Declaration_Module::resetForTests(); }
+    GroupPrgClass picker;
+};
+
+TEST_F(SourcePickerTest, WheelStepsThroughTheSlotsAsOneLine)
+{
+    const struct {
+        int bank, program, dy;
+        const char* label; // after the step
+        bool changed;
+    } steps[] = {
+        {0, 0, 0, "U1 P1", false},   {3, 98, 0, "U4 P99", false}, {4, 0, 0, "F1 P1", false},
+        {7, 98, 0, "F4 P99", false}, {0, 98, 1, "U2 P1", true},   {1, 0, -1, "U1 P99", true},
+        {3, 98, 1, "F1 P1", true},   {4, 0, -1, "U4 P99", true},  {0, 0, -1, "U1 P1", false},
+        {7, 98, 1, "F4 P99", false}, {3, 9, 1, "U4 P11", true},   {5, 6, -1, "F2 P6", true},
+    };
+    for (const auto& s : steps) {
+        picker.gBank = s.bank;
+        picker.gProg = s.program;
+        QSignalSpy changed(&picker, &GroupPrgClass::Changed);
+        EXPECT_TRUE(picker.Event_MouseWheel(s.dy));
+        EXPECT_EQ(picker.get_BankProg(), QString::fromLatin1(s.label)) << s.bank << " " << s.program << " " << s.dy;
+        EXPECT_EQ(changed.count(), s.changed ? 1 : 0) << s.label;
+    }
+}
+
+TEST_F(SourcePickerTest, MenuListsEveryBankAndSelectsByTag)
+{
+    MenuAnswer answer;
+    answer.answer = 504;
+    QSignalSpy changed(&picker, &GroupPrgClass::Changed);
+    picker.PopUp_gMenu();
+    ASSERT_EQ(answer.menu.children.size(), 8u);
+    EXPECT_EQ(answer.menu.children[0].text, "Bank U1 ");
+    EXPECT_EQ(answer.menu.children[7].text, "Bank F4 ");
+    const Vir2Module::MenuItem& f2 = answer.menu.children[5];
+    ASSERT_EQ(f2.children.size(), 99u);
+    EXPECT_EQ(f2.children[4].text, "F2 P5  " + QStringLiteral("BRASS").leftJustified(20));
+    EXPECT_EQ(f2.children[4].tag, 504);
+    EXPECT_EQ(answer.menu.children[0].children[0].text, "U1 P1  ") << "a slot without a program shows no name";
+    EXPECT_EQ(picker.gBank, 5);
+    EXPECT_EQ(picker.gProg, 4);
+    EXPECT_EQ(changed.count(), 1);
+    picker.PopUp_gMenu(); // the slot already shown: Changed again
+    EXPECT_EQ(changed.count(), 2);
+    answer.answer = -1;
+    picker.PopUp_gMenu(); // dismissed
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(picker.get_BankProg(), "F2 P5");
+}
+
+TEST_F(SourcePickerTest, WheelOverTheLayerZoneSwitchesTheLayerOnly)
+{
+    QSignalSpy changed(&picker, &GroupPrgClass::Changed);
+    const struct {
+        int x;
+        const char* layer;
+        const char* label;
+    } turns[] = {{202, "A", "U1 P2"}, {203, "B", "U1 P2"}, {239, "A", "U1 P2"}, {100, "A", "U1 P3"}};
+    for (const auto& t : turns) {
+        picker.msX = t.x;
+        picker.Event_MouseWheel(1);
+        EXPECT_EQ(picker.get_LayerName(), QString::fromLatin1(t.layer)) << t.x;
+        EXPECT_EQ(picker.get_BankProg(), QString::fromLatin1(t.label)) << t.x;
+    }
+    EXPECT_EQ(changed.count(), 4);
+}
+
+TEST_F(SourcePickerTest, PaintsTheNameOfTheSlotAndNothingForAnEmptySlot)
+{
+    picker.SelectItem(5, 4);
+    picker.Paint_Me();
+    const QImage withName = picker.picture().copy();
+    picker.SelectItem(5, 5); // no program there: painted without a name, no failure
+    picker.Paint_Me();
+    const QImage empty = picker.picture().copy();
+    EXPECT_NE(withName.copy(60, 0, 170, 22), empty.copy(60, 0, 170, 22));
+    EXPECT_EQ(empty.pixelColor(0, 0), QColor(0xAA, 0xAA, 0xAA));
+}
+
+} // namespace
