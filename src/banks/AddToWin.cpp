@@ -7,6 +7,7 @@
 #include "model/PROG_Lib_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "params/MenuItem.h"
+#include "platform/UserNotice.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -119,7 +120,11 @@ void AddToWin::PushButton2_Action()
 {
     ATL.SetNameA(EText->text());
     ATL.SetCat(int(categX));
-    PROG_Lib_Module::Libra_AddItem(ATL, int(categX));
+    // A full category takes nothing: the dialog stays open for another category.
+    if (!PROG_Lib_Module::Libra_AddItem(ATL, int(categX))) {
+        platform::tellUser(QStringLiteral("The category is full: the program was not added."));
+        return;
+    }
     if (MBANK* w = MBANK::existing(); w && Declaration_Module::Win_Lib > 0)
         w->SelectCurCat(int(categX));
     close();

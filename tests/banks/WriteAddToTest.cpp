@@ -261,6 +261,22 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
     }
 }
 
+TEST_F(WriteAndAddTo, AddToAFullCategoryKeepsTheDialogOpenAndTellsTheUser)
+{
+    const P2_programPtr p = programOf(record(3, 6, "Filler"));
+    for (int k = 0; k < PlacesPerCategory; ++k)
+        ASSERT_TRUE(AddPresetToLibLg(*p, 6));
+    PickCategory pick(6);
+    AddToWin::AddToLib(*p);
+    AddToWin* d = AddToWin::existing();
+    ASSERT_NE(d, nullptr);
+    d->PopCatAP();
+    d->PushButton2->click();
+    EXPECT_EQ(LIB_SIZE(6), PlacesPerCategory);
+    EXPECT_EQ(AddToWin::existing(), d);
+    EXPECT_EQ(notice.notices, QStringList({"The category is full: the program was not added."}));
+}
+
 TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
 {
     SimulatedInstrument sim(midi.backend(), midi.clock());
