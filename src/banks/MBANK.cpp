@@ -8,6 +8,8 @@
 #include "banks/MBANK_Library.h"
 #include "banks/MenuBank.h"
 #include "banks/renwin.h"
+#include "banks/writesnd.h"
+#include "banks/AddToWin.h"
 #include "controls/ArrowButton.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/Pictures.h"
@@ -266,6 +268,8 @@ void MBANK::registerCommands()
         call.program = PROG_Lib_Module::LIB_PRG(call.a, call.b);
     });
     renwin::registerCommand();
+    writesnd::registerCommand();
+    AddToWin::registerCommand();
     MBANK_Library::LoadBeforeFirstAdd();
     App::addQuitSave(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
                      [](QString* error) { return MBANK_Library::PreSave_Lib(error); });

@@ -2,7 +2,9 @@
 
 #include "app/CommandTargets.h"
 #include "banks/MBANK.h"
+#include "banks/NameValidator.h"
 #include "banks/QSnapShots.h"
+#include "editor/EditorTargets.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/ZZZZZ_programs.h"
@@ -12,25 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 namespace {
 
 renwin* theDialog = nullptr;
-
-// What the instrument can show: printable ASCII; anything else becomes '?'.
-class NameValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        for (QChar& c : input) {
-            if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-                c = QLatin1Char('?');
-        }
-        return Acceptable;
-    }
-};
 
 } // namespace
 
@@ -43,6 +30,10 @@ void renwin::registerCommand()
         if (p && p->OK())
             Set_Rename(*p, call.a, call.b, QStringLiteral("BN"));
     });
+    // The editor's rename of the edit buffer (its menu and its display).
+    EditorTargets::Set_Rename = [](P2_program& program, int bank, int slot, const QString& context) {
+        Set_Rename(program, bank, slot, context);
+    };
 }
 
 renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)

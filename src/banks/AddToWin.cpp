@@ -1,0 +1,131 @@
+#include "banks/AddToWin.h"
+
+#include "banks/MBANK.h"
+#include "banks/NameValidator.h"
+#include "generator/ui/GenFilters_cont.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "params/MenuItem.h"
+#include "platform/UserNotice.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+AddToWin* theWindow = nullptr;
+constexpr int Width = 291;
+constexpr int Height = 110;
+
+} // namespace
+
+AddToWin* AddToWin::existing() { return theWindow; }
+
+void AddToWin::registerCommand() { GenFilters_cont::AddToLib = [](const P2_program& p) { AddToLib(p); }; }
+
+AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Width, Height);
+    SText = new QLabel(QStringLiteral("Add To Librarian:"), this);
+    SText->setGeometry(42, 8, 209, 20);
+    EText = new QLineEdit(this);
+    EText->setGeometry(42, 29, 209, 23);
+    EText->setMaxLength(P2_program::NameLength);
+    EText->setValidator(new NameValidator(EText));
+    Categ1 = new QLabel(QStringLiteral("Program Category:"), this);
+    Categ1->setGeometry(40, 55, 111, 20);
+    Categ = new QLabel(QStringLiteral("Category"), this);
+    Categ->setGeometry(163, 55, 108, 20);
+    Categ->setStyleSheet(QStringLiteral("color: #000040;"));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(11);
+    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    PushButton1->setGeometry(71, 83, 69, 22);
+    PushButton1->setFont(arial);
+    PushButton2 = new QPushButton(QStringLiteral("OK"), this);
+    PushButton2->setGeometry(152, 83, 69, 22);
+    PushButton2->setFont(arial);
+    PushButton2->setDefault(true);
+    Categ->installEventFilter(this);
+    Categ1->installEventFilter(this);
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
+}
+
+AddToWin::~AddToWin()
+{
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
+bool AddToWin::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Categ || watched == Categ1) && event->type() == QEvent::MouseButtonPress) {
+        PopCatAP();
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AddToWin::closeEvent(QCloseEvent* event)
+{
+    // A closing dialog is gone at once: the next opening builds a fresh one.
+    if (theWindow == this)
+        theWindow = nullptr;
+    QWidget::closeEvent(event);
+}
+
+void AddToWin::AddToLib(const P2_program& program)
+{
+    if (!theWindow)
+        theWindow = new AddToWin;
+    AddToWin* w = theWindow;
+    w->ATL.SetData(program.Data());
+    w->SText->setText(QStringLiteral("Add To Librarian:"));
+    w->categX = w->ATL.Cat();
+    w->EText->setText(QString::fromLatin1(w->ATL.Name()).trimmed());
+    w->Categ->setText(w->ATL.Category());
+    w->Categ->setVisible(true);
+    w->show();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        w->move(area.left() + std::clamp((area.width() - Width) / 2, 0, area.width()),
+                area.top() + std::clamp((area.height() - Height) / 2, 0, area.height()));
+    }
+}
+
+void AddToWin::PopCatAP()
+{
+    // Only the categories the library shows, counts and saves can be picked.
+    Vir2Module::MenuItem root = Vir2Module::MenuItem::menu(QString());
+    for (int c = 0; c < P2_program::CategoryCount; ++c) {
+        const QString& label = PROG_Lib_Module::CatLabel[std::size_t(c)];
+        if (!label.isEmpty())
+            root.children.push_back(Vir2Module::MenuItem::item(label, c));
+    }
+    const int chosen = Vir2Module::valueMenuPresenter().popUp(root, 0);
+    if (!root.offers(chosen))
+        return;
+    categX = chosen;
+    Categ->setText(PROG_Lib_Module::CatLabel[std::size_t(chosen)]);
+}
+
+void AddToWin::PushButton2_Action()
+{
+    ATL.SetNameA(EText->text());
+    ATL.SetCat(int(categX));
+    // A full category takes nothing: the dialog stays open for another category.
+    if (!PROG_Lib_Module::Libra_AddItem(ATL, int(categX))) {
+        platform::tellUser(QStringLiteral("The category is full: the program was not added."));
+        return;
+    }
+    if (MBANK* w = MBANK::existing(); w && Declaration_Module::Win_Lib > 0)
+        w->SelectCurCat(int(categX));
+    close();
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include "model/P2_program.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The add-to dialog: a copy of one program, taken when the dialog opens, is filed at the end of
+// a library category under the name and category the user confirms. Not modal; nothing is
+// sent to the instrument.
+class AddToWin : public QWidget {
+    Q_OBJECT
+public:
+    // Fills the dialog from a copy of program and shows it (a dialog already open is refilled).
+    static void AddToLib(const P2_program& program);
+    static AddToWin* existing();
+    // Hands the generator's "Add to Lib" to this dialog.
+    static void registerCommand();
+
+    P2_program ATL;
+    qint64 categX = 0;
+
+    QLabel* SText = nullptr;
+    QLineEdit* EText = nullptr;
+    QLabel* Categ1 = nullptr;
+    QLabel* Categ = nullptr;
+    QPushButton* PushButton1 = nullptr; // Cancel
+    QPushButton* PushButton2 = nullptr; // OK
+
+    // The categories that are shown, counted and saved, by name; a pick is kept until OK.
+    void PopCatAP();
+    void PushButton2_Action();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    AddToWin();
+    ~AddToWin() override;
+};

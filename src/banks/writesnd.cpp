@@ -1,0 +1,210 @@
+#include "banks/writesnd.h"
+
+#include "app/CommandTargets.h"
+#include "banks/NameValidator.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "model/Program_Module.h"
+#include "model/ZZZZZ_programs.h"
+#include "params/ui/CategoryMenu.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+writesnd* theDialog = nullptr;
+constexpr int SlotCount = 99;
+constexpr int UserBanks = 4;
+constexpr int ListTop = 94;
+
+} // namespace
+
+writesnd* writesnd::existing() { return theDialog; }
+
+void writesnd::registerCommand()
+{
+    CommandTargets::setHandler(CommandTargets::Target::WriteDialog, [](CommandTargets::Call&) { Open(); });
+}
+
+void writesnd::Open()
+{
+    if (theDialog) {
+        theDialog->raise();
+        theDialog->activateWindow();
+        return;
+    }
+    writesnd dialog;
+    theDialog = &dialog;
+    dialog.Event_Activate();
+    dialog.exec();
+}
+
+writesnd::writesnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Write Program to Vir 2"));
+    setModal(true);
+    setMinimumSize(500, 290);
+    setMaximumSize(500, 32000);
+    resize(500, 290);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(12);
+    oks = new QPushButton(QStringLiteral("OK"), this);
+    oks->setGeometry(402, 244, 86, 22);
+    oks->setFont(arial);
+    oks->setDefault(true);
+    scl = new QPushButton(QStringLiteral("Cancel"), this);
+    scl->setGeometry(402, 210, 85, 22);
+    scl->setFont(arial);
+    scl->setAutoDefault(false);
+    Combo2 = new QComboBox(this);
+    Combo2->setGeometry(20, 32, 86, 24);
+    Combo2->setToolTip(QStringLiteral("Select destination sound bank"));
+    for (int b = 0; b < UserBanks; ++b)
+        Combo2->addItem(QStringLiteral("BANK U%1").arg(b + 1));
+    Combo2->setCurrentIndex(-1);
+    sper = new QLineEdit(this);
+    sper->setGeometry(195, 33, 193, 24);
+    QFont bold14 = sper->font();
+    bold14.setBold(true);
+    bold14.setPointSize(14);
+    sper->setFont(bold14);
+    sper->setMaxLength(P2_program::NameLength);
+    sper->setValidator(new NameValidator(sper));
+    sper->setToolTip(QStringLiteral("Enter new patch name here"));
+    (new QLabel(QStringLiteral("New Name:"), this))->setGeometry(120, 37, 70, 16);
+    (new QLabel(QStringLiteral("Destination:"), this))->setGeometry(20, 10, 82, 15);
+    BankCombo = new QTreeWidget(this);
+    BankCombo->setGeometry(20, ListTop, 368, 180);
+    BankCombo->setColumnCount(3);
+    BankCombo->setColumnWidth(0, 60);
+    BankCombo->setColumnWidth(1, 170);
+    BankCombo->setHeaderHidden(true);
+    BankCombo->setRootIsDecorated(false);
+    BankCombo->setSelectionMode(QAbstractItemView::SingleSelection);
+    BankCombo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    BankCombo->setStyleSheet(QStringLiteral("QTreeWidget { background: #0D1317; color: #FFFFFF; }"));
+    Categ = new QLabel(QStringLiteral("Category"), this);
+    Categ->setGeometry(155, 66, 155, 22);
+    QFont bold = Categ->font();
+    bold.setBold(true);
+    Categ->setFont(bold);
+    Categ11 = new QLabel(QStringLiteral("Program Category:"), this);
+    Categ11->setGeometry(20, 66, 115, 22);
+    Categ->installEventFilter(this);
+    Categ11->installEventFilter(this);
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { Combo2_Change(); });
+    connect(BankCombo, &QTreeWidget::itemSelectionChanged, this, [this] { updateOk(); });
+    connect(scl, &QPushButton::clicked, this, &QDialog::reject);
+    connect(oks, &QPushButton::clicked, this, [this] { oks_Action(); });
+    updateOk();
+}
+
+writesnd::~writesnd()
+{
+    if (theDialog == this)
+        theDialog = nullptr;
+}
+
+bool writesnd::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QDialog::event(e);
+}
+
+bool writesnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Categ || watched == Categ11) && event->type() == QEvent::MouseButtonPress) {
+        Categ_MouseDown();
+        return false;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void writesnd::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    const int listHeight = height() - ListTop - 20;
+    if (listHeight > 20) {
+        BankCombo->resize(BankCombo->width(), listHeight);
+        scl->move(scl->x(), height() - 80);
+        oks->move(oks->x(), height() - 46);
+    }
+}
+
+void writesnd::Event_Activate()
+{
+    P2_program& edit = Declaration_Module::EVL_EDIT();
+    // Shown without its padding blanks, so that typing after the name is not cut off at OK.
+    sper->setText(QString::fromLatin1(edit.Name()).trimmed());
+    categX = edit.Cat();
+    Categ->setText(edit.Category());
+    // A factory bank cannot be written: its slot number is offered in U1.
+    const int bank = Program_Module::Cur_SBn >= 0 && Program_Module::Cur_SBn < UserBanks ? Program_Module::Cur_SBn : 0;
+    if (Combo2->currentIndex() == bank)
+        Combo2_Change();
+    else
+        Combo2->setCurrentIndex(bank);
+}
+
+void writesnd::Combo2_Change()
+{
+    const int bank = Combo2->currentIndex();
+    BankCombo->clear();
+    if (bank < 0) {
+        updateOk();
+        return;
+    }
+    for (int i = 0; i < SlotCount; ++i) {
+        auto* row = new QTreeWidgetItem(BankCombo);
+        row->setText(0, Declaration_Module::FormatPrg(bank, i));
+        row->setForeground(0, QColor(0xD3A412));
+        const P2_programPtr p = Declaration_Module::P2_PROG(bank, i);
+        row->setText(1, p ? QString::fromLatin1(p->Name()) : QString());
+    }
+    const int slot = Program_Module::Cur_SPr;
+    if (slot >= 0 && slot < SlotCount) {
+        BankCombo->setCurrentItem(BankCombo->topLevelItem(slot));
+        BankCombo->scrollToItem(BankCombo->topLevelItem(slot));
+    }
+    updateOk();
+}
+
+int writesnd::currentSlot() const
+{
+    const QList<QTreeWidgetItem*> chosen = BankCombo->selectedItems();
+    return chosen.isEmpty() ? -1 : BankCombo->indexOfTopLevelItem(chosen.first());
+}
+
+void writesnd::updateOk() { oks->setEnabled(Combo2->currentIndex() >= 0 && currentSlot() >= 0); }
+
+void writesnd::Categ_MouseDown()
+{
+    const int chosen = Declaration_Module::PopCatMenu(QStringLiteral("WR"), 0, 0);
+    if (chosen < 0 || chosen >= P2_program::CategoryCount)
+        return;
+    categX = chosen;
+    Categ->setText(PROG_Lib_Module::CatLabel[std::size_t(chosen)]);
+}
+
+void writesnd::oks_Action()
+{
+    const int bank = Combo2->currentIndex();
+    const int slot = currentSlot();
+    if (bank < 0 || bank >= UserBanks || slot < 0)
+        return;
+    P2_program& edit = Declaration_Module::EVL_EDIT();
+    edit.SetNameA(sper->text());
+    edit.SetCat(int(categX));
+    if (!ZZZZZ::Send_Write_Program(edit, bank, slot))
+        return;
+    Program_Module::BankList(bank, slot);
+    edit.Display_Sound();
+    accept();
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+// The write dialog: the edit buffer, under the name and category the user confirms, is stored
+// into a slot of one of the user banks U1-U4 and written into that slot of the instrument.
+// Each activation reloads name, category, bank and slot from the edit buffer and the current
+// slot; OK stays disabled until a bank and a slot are chosen.
+class writesnd : public QDialog {
+    Q_OBJECT
+public:
+    // Creates the dialog and runs it (modal); nothing is written unless OK is pressed.
+    static void Open();
+    // The open dialog, if any.
+    static writesnd* existing();
+    // Routes the write command (editor menu, command 104, generator buttons) here.
+    static void registerCommand();
+
+    qint64 categX = 0;
+
+    QPushButton* oks = nullptr;
+    QPushButton* scl = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLineEdit* sper = nullptr;
+    QTreeWidget* BankCombo = nullptr;
+    QLabel* Categ = nullptr;
+    QLabel* Categ11 = nullptr;
+
+    // Loads name, category, bank and slot from the edit buffer and the current slot.
+    void Event_Activate();
+    // Refills the slot list with the chosen bank and selects the current slot number in it.
+    void Combo2_Change();
+    void Categ_MouseDown();
+    void oks_Action();
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    writesnd();
+    ~writesnd() override;
+    void updateOk();
+    int currentSlot() const;
+    bool loading_ = false;
+};
