@@ -1,7 +1,6 @@
 #include "files/ui/FileCommands.h"
 
 #include "app/CommandTargets.h"
-#include "banks/SnapShotFiles.h"
 #include "editor/EditorTargets.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
@@ -43,12 +42,6 @@ void install()
     CommandTargets::setHandler(Target::LoadProgramDialog, [](Call&) { File_Manager::Load_RAM_Program_As(); });
     CommandTargets::setHandler(Target::SaveProgramDialog,
                                [](Call& c) { File_Manager::Save_Single_Program_As(c.data, c.text); });
-
-    // The snapshot window's "Save Programs" and "Load Programs".
-    SnapShotFiles::setChoosers({
-        [](const QString& title) { return FileChooser::current().ChooseSave(title, File_Manager::LibraryFilters(), QString()); },
-        [](const QString& title) { return FileChooser::current().ChooseOpen(title, File_Manager::LibraryFilters()); },
-    });
 
     EditorTargets::F_LOAD = [](int code, const QString& name, int target, int n) {
         Files_Module::F_LOAD(code, name, target, n);
