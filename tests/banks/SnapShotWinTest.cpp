@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TestMidi.h"
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
@@ -169,13 +170,8 @@ protected:
 
     void settle()
     {
-        for (int round = 0; round < 100; ++round) {
-            midi.flush();
-            QCoreApplication::processEvents();
-            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0)
-                return;
-        }
-        FAIL() << "the link never went quiet";
+        if (!settleLink(midi, sim))
+            FAIL() << "the link never went quiet";
     }
     // What the instrument received since the last clear, as message kinds: "edit" for an
     // edit-buffer dump, "off" for all notes off, "other".
