@@ -6,6 +6,7 @@
 #include "controls/MOKBox.h"
 #include "editor/EditorTargets.h"
 #include "files/VUD_FileL_Module.h"
+#include "globals/ui/GlobalsWindows.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "platform/UserNotice.h"
@@ -66,7 +67,8 @@ void MBANK::BindWindowCommands()
     bind("FilePhantomProgramBanks", [] { ModPop::AccessPRO(508, 0, 0); });
     bind("FileAbout", [] { AppShell::showAbout(true); });
     bind("MIDIMidiSetup", [] { CommandTargets::invoke(Target::MidiSetup); });
-    bind("MIDIGlobalSettings", [] { CommandTargets::invoke(Target::GlobalSettings); });
+    // Both global-settings windows; the picture-drawn panel ends up in front.
+    bind("MIDIGlobalSettings", [] { GlobalsWindows::showBoth(); });
     bind("OptionsGenetics", [] { ModPop::AccessPRO(503, 0, 0); });
     bind("SoundGeneratorsMorpher", [] { CommandTargets::invoke(Target::OrganizeEdit, 3); });
     bind("OptionsPiano", [] { CommandTargets::invoke(Target::Piano); });

@@ -1,5 +1,6 @@
 #include "globals/PGlobals_Module.h"
 
+#include "globals/GlobalsView.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 
@@ -39,13 +40,32 @@ void SetMidiChan(int n)
         sendChannelNrpn(k, n);
     for (int k = n; k <= 15; ++k)
         sendChannelNrpn(k, n);
+    GlobalsView::current().ChannelChanged();
 }
+
+void KeepChannelEntry(int n)
+{
+    if (n >= 0 && n <= 16)
+        chosenEntry = n;
+}
+
+std::array<int, MainParUpper + 1> MAIN_PAR{};
 
 int ChannelEntry()
 {
-    return chosenEntry == NoEntry ? Key_Piano_Module::MIDI_CH + 1 : chosenEntry;
+    const int followed = Key_Piano_Module::MIDI_CH + 1;
+    if (chosenEntry == NoEntry)
+        return followed;
+    // "All Channels" and "Channel 1" both mean channel 0; any other way of changing the channel
+    // since the last choice wins over it.
+    const int chosenChannel = chosenEntry == 0 ? 0 : chosenEntry - 1;
+    return chosenChannel == Key_Piano_Module::MIDI_CH ? chosenEntry : followed;
 }
 
-void resetForTests() { chosenEntry = NoEntry; }
+void resetForTests()
+{
+    chosenEntry = NoEntry;
+    MAIN_PAR.fill(0);
+}
 
 } // namespace PGlobals_Module

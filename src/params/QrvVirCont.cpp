@@ -24,27 +24,33 @@ void QrvVirCont::InitializeMe(int index, int group, const QString& caption, int 
                               int width, int height, int min, int max, int kind, int style,
                               int nrpn)
 {
+    describe(index, group, caption, QRect(left, top - 16, width, height), min, max, kind, nrpn);
+    Param = style;
+}
+
+void QrvVirCont::describe(int index, int group, const QString& caption, const QRect& place,
+                          int min, int max, int kind, int nrpn)
+{
     Visible = true;
     Group = group;
     NRPN = nrpn;
-    Width = width;
-    Height = height;
+    Width = place.width();
+    Height = place.height();
     ImageX = QImage(); // a fresh picture: the painter draws it anew
     HasPicture = true;
-    Left = left;
-    Top = top - 16;
+    Left = place.left();
+    Top = place.top();
     xIndex = index;
     Caption = caption;
     Min = min;
     Max = max;
     CntType = kind;
-    Param = style;
     xValue = 0;
     LedType = 1;
-    mLeft = static_cast<float>(left);
-    mTop = static_cast<float>(top - 16);
-    mWidth = static_cast<float>(width);
-    mHeight = static_cast<float>(height);
+    mLeft = static_cast<float>(Left);
+    mTop = static_cast<float>(Top);
+    mWidth = static_cast<float>(Width);
+    mHeight = static_cast<float>(Height);
     if (kind == Vir2Module::KindKnob) {
         KnobIndex = 0;
         Range = max - min;
@@ -89,6 +95,12 @@ void QrvVirCont::Send_Change()
         CallType = 1;
         ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
     }
+}
+
+void QrvVirCont::RequestValueMenu()
+{
+    CallType = 99;
+    ModuleNew::SendParamChange(99, xIndex, Param, NRPN, Max, true);
 }
 
 void QrvVirCont::toggle()

@@ -1,5 +1,6 @@
 #pragma once
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 class QrvVirCont;
@@ -18,6 +19,8 @@ void setQrvVirContPainter(QrvVirContPainter* painter); // nullptr restores the d
 // ModuleNew::SendParamChange and comes back through setValue.
 class QrvVirCont {
 public:
+    virtual ~QrvVirCont() = default;
+
     // --- control state ---
     int KnobIndex = 0;      // knob: film-strip frame of the value shown, 0-54
     int Y_onMouseDown = 0;  // last press, entry coordinates
@@ -55,6 +58,7 @@ public:
     int Group = 0;          // parameter-group code
     int ParentTop = 0, ParentLeft = 0;
     int seq_mode = 0, seq_track = 0, seq_index = 0; // sequencer step bytes only
+    bool NoCap = false;     // the caption is not drawn with the control (its host writes it)
 
     // Makes the entry a shown control (every control sits 16 pixels above its table row).
     void InitializeMe(int index, int group, const QString& caption, int left, int top, int width,
@@ -64,9 +68,11 @@ public:
 
     // Shows `value` limited to Min..Max (frame and text alike) and, with `send`, passes the
     // value itself on.
-    void setValue(int value, bool send);
+    virtual void setValue(int value, bool send);
     // Passes chValue (limited to Min..Max) on when it differs from the value shown.
-    void Send_Change();
+    virtual void Send_Change();
+    // A value box's release: asks for the value menu, whose choice is passed on.
+    virtual void RequestValueMenu();
     // Flips the value between Min and Max and passes it on.
     void toggle();
     // Knob film frame (0-54) of `value`; 0 for an entry whose range is empty.
@@ -76,4 +82,9 @@ public:
 
     // Limits a value to Min..Max: above Max gives Max, then below Min gives Min.
     int limited(int value) const;
+
+protected:
+    // Makes the entry a shown control of the given kind at `place` in its panel, value 0.
+    void describe(int index, int group, const QString& caption, const QRect& place, int min,
+                  int max, int kind, int nrpn);
 };

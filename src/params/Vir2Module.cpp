@@ -1,5 +1,6 @@
 #include "params/Vir2Module.h"
 
+#include "globals/Globals_Module.h"
 #include "midi/MIDI_Module.h"
 #include "params/ParamRows.h"
 #include "params/QrvVirCont.h"
@@ -120,6 +121,7 @@ void ConstructPar()
     detail::constructVoiceRows();
     detail::constructModulationRows();
     ConstructSeq();
+    Globals_Module::ConstructMain();
 }
 
 void Load_P2_Parameters()

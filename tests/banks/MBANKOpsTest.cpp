@@ -9,6 +9,9 @@
 #include "controls/LedCheckClassLb.h"
 #include "editor/EditorTargets.h"
 #include "files/VUD_FileL_Module.h"
+#include "globals/ui/GlbP2.h"
+#include "globals/ui/Glb_Win.h"
+#include "globals/ui/GlobalsWindows.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -657,6 +660,17 @@ TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
     w->runMenuCommand("FileQuit");
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(MBANK::existing(), w);
+}
+
+TEST_F(BankManagerMenu, GlobalSettingsShowsBothWindowsWithThePanelInFront)
+{
+    ASSERT_EQ(Glb_Win::existing(), nullptr);
+    w->runMenuCommand("MIDIGlobalSettings");
+    ASSERT_NE(GlbP2::existing(), nullptr);
+    ASSERT_NE(Glb_Win::existing(), nullptr);
+    EXPECT_TRUE(GlbP2::existing()->isVisible());
+    EXPECT_TRUE(Glb_Win::existing()->isVisible());
+    GlobalsWindows::uninstall();
 }
 
 } // namespace

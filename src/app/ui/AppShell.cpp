@@ -13,6 +13,7 @@
 #include "editor/EditX.h"
 #include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
+#include "globals/ui/GlobalsWindows.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "patchmaker/PatchMaker.h"
@@ -51,6 +52,7 @@ void installUserInterface()
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install();
+    GlobalsWindows::install();
     MousePad::registerCommand();
     PatchMaker::registerCommand();
     SNAP::registerCommand();
@@ -112,6 +114,7 @@ void shutDownForTests()
 {
     quittingNow = true;
     EditX::destroyInstance();
+    GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
     MousePad::destroyInstance();
     PatchMaker::destroyInstance();

@@ -1,6 +1,5 @@
 #include "params/ui/ParamControl.h"
 
-#include "app/ModuleNew.h"
 #include "app/Pref_Module.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
@@ -166,6 +165,8 @@ void PaintCnt(QPainter& p, const QrvVirCont& e)
 // The caption, drawn after the control (over it where they meet).
 void PaintCap(QPainter& p, const QrvVirCont& e)
 {
+    if (e.NoCap)
+        return;
     const QFont font = arial(CaptionSize);
     const int x = centred(e, textWidth(font, e.Caption));
     switch (e.CntType) {
@@ -334,8 +335,7 @@ void MouseUp(QrvVirCont& e, int /*x*/, int y)
         if (e.xIndex == SeqLayoutOffset) {
             e.toggle();
         } else {
-            e.CallType = 99;
-            ModuleNew::SendParamChange(99, e.xIndex, e.Param, e.NRPN, e.Max, true);
+            e.RequestValueMenu();
         }
     }
     e.DragOn = false;

@@ -16,6 +16,8 @@ int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i));
 
 const QByteArray deviceHeader("\xF0\x01\x2C", 3);
 
+constexpr int ChannelNrpn = 386; // the instrument's MIDI channel
+
 QByteArray named(QByteArray record, const QByteArray& name)
 {
     const QByteArray padded = name.leftJustified(20, ' ', true);
@@ -202,9 +204,10 @@ void SimulatedInstrument::receive(const QByteArray& message)
         }
         return;
     }
-    if (status == 0xB0 + channel && message.size() >= 3)
+    const bool heard = allChannels || (status & 0x0F) == channel;
+    if ((status & 0xF0) == 0xB0 && heard && message.size() >= 3)
         controller(at(message, 1), at(message, 2));
-    else if (status == 0xC0 + channel && message.size() >= 2 && at(message, 1) < 99) {
+    else if ((status & 0xF0) == 0xC0 && heard && message.size() >= 2 && at(message, 1) < 99) {
         currentProgram = at(message, 1);
         editBuffer = banks[size_t(currentBank)][size_t(currentProgram)];
     }
@@ -223,9 +226,23 @@ void SimulatedInstrument::controller(int number, int value)
         dataMsb_ = value;
         break;
     case 38: {
-        const int offset = nrpnOffset ? nrpnOffset(nrpnMsb_ * 128 + nrpnLsb_) : -1;
+        const int nrpn = nrpnMsb_ * 128 + nrpnLsb_;
+        const int data = dataMsb_ * 128 + value;
+        if (nrpn == ChannelNrpn) {
+            // Its MIDI channel: 0 every channel, 1-16 that channel.
+            if (data <= 16) {
+                allChannels = data == 0;
+                channel = data == 0 ? 0 : data - 1;
+            }
+            break;
+        }
+        if (nrpn >= FirstGlobalNrpn && nrpn < FirstGlobalNrpn + int(globals.size())) {
+            globals[size_t(nrpn - FirstGlobalNrpn)] = data;
+            break;
+        }
+        const int offset = nrpnOffset ? nrpnOffset(nrpn) : -1;
         if (offset >= 0 && offset < editBuffer.size())
-            editBuffer[offset] = char((dataMsb_ * 128 + value) & 0xFF);
+            editBuffer[offset] = char(data & 0xFF);
         break;
     }
     case 32:

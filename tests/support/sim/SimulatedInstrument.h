@@ -62,8 +62,12 @@ public:
     QByteArray editBuffer;                              // 1024 bytes
     std::array<std::array<QByteArray, 99>, 8> banks;    // 1024 bytes each
     QByteArray globalData;                              // payload of the 0F reply
+    // Its global parameters as set by NRPN 4096-4140 (element n - 4096).
+    static constexpr int FirstGlobalNrpn = 4096;
+    std::array<int, 45> globals{};
     QByteArray playLists;                               // 320 bytes: 4 lists x 40 (bank, program)
     int channel = 0;                                    // its MIDI channel
+    bool allChannels = false;                           // it listens on every channel
     int currentBank = 0;
     int currentProgram = 0;
     Model model = Model::Module;

@@ -1,0 +1,62 @@
+#include "globals/VirMainCont.h"
+
+#include "globals/Globals_Module.h"
+#include "globals/GlobalsView.h"
+#include "globals/PGlobals_Module.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "params/Vir2Module.h"
+
+void VirMainCont::InitializeMe(int index, int group, const QString& caption, int left, int top,
+                               int width, int height, int min, int max, int kind, int nrpn)
+{
+    if (width < 1 || height < 1)
+        return;
+    describe(index, group, caption, QRect(left, top, width, height), min, max, kind, nrpn);
+}
+
+void VirMainCont::setValue(int value, bool send)
+{
+    xValue = limited(value);
+    // The text of the value shown: a value outside the range reads as the limit, as the
+    // parameter controls do, so knob and text agree.
+    xCaption = Globals_Module::MainValDes(xIndex, xValue);
+    if (CntType == Vir2Module::KindKnob)
+        KnobIndex = GetValueK(xValue);
+    Paint();
+    if (send)
+        SendGlobalChange(1, xIndex, NRPN, value, true);
+}
+
+void VirMainCont::Send_Change()
+{
+    chValue = limited(chValue);
+    if (chValue != xValue) {
+        CallType = 1;
+        SendGlobalChange(1, xIndex, NRPN, chValue, true);
+    }
+}
+
+void VirMainCont::RequestValueMenu()
+{
+    CallType = 99;
+    SendGlobalChange(99, xIndex, NRPN, Max, true);
+}
+
+void VirMainCont::SendGlobalChange(int kind, int index, int nrpn, int value, bool send)
+{
+    if (kind == 99) {
+        value = Globals_Module::Main_Menu_Parameter(index, 0, 0);
+        if (value < 0)
+            return;
+    }
+    GlobalsView::current().Par_SetValue(index, value);
+    if (Declarations::GONOT || DontChange || !send)
+        return;
+    MIDI_Module::Send_NRPN(nrpn, value);
+    if (index == Globals_Module::ChannelSlot) {
+        Globals_Module::set_MIDI_cH(value == 0 ? 0 : value - 1);
+        PGlobals_Module::KeepChannelEntry(value);
+        GlobalsView::current().ChannelChanged();
+    }
+}

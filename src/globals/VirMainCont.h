@@ -1,0 +1,26 @@
+#pragma once
+#include "params/QrvVirCont.h"
+
+// One control of the global settings panel: a knob, an LED switch or a value box for one global
+// parameter of the instrument. It draws and handles the mouse as the parameter controls do
+// (ParamControl); what differs is where a change goes: it is shown on the panel
+// (GlobalsView::Par_SetValue) and sent as the global's NRPN on the editor's channel; the
+// "MIDI Channel:" control then moves the editor's channel along.
+class VirMainCont : public QrvVirCont {
+public:
+    bool DontChange = false; // a global the editor must not change: never sent
+
+    // Describes the control; an entry with a width or height below 1 stays as it was.
+    void InitializeMe(int index, int group, const QString& caption, int left, int top, int width,
+                      int height, int min, int max, int kind, int nrpn);
+
+    void setValue(int value, bool send) override;
+    void Send_Change() override;
+    void RequestValueMenu() override;
+
+    // Carries a change out: kind 99 takes the value from the value menu (a dismissed menu
+    // changes nothing), kind 1 the given one. The panel shows it; unless the echo guard is up,
+    // the global is DontChange or `send` is false, the NRPN goes out and, for "MIDI Channel:",
+    // the editor's channel follows (after the NRPN, which still uses the old channel).
+    void SendGlobalChange(int kind, int index, int nrpn, int value, bool send);
+};

@@ -1,0 +1,306 @@
+#include "globals/ui/GlbP2.h"
+
+#include "globals/Globals_Module.h"
+#include "globals/PGlobals_Module.h"
+#include "midi/Declarations.h"
+#include "midi/VUD_MIDI_Module.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+GlbP2* theWindow = nullptr;
+
+constexpr int WindowWidth = 575;
+constexpr int WindowHeight = 444; // the design's 424 and the status line of unsent edits
+
+struct Labelled {
+    int global;
+    int label;        // SText index
+    const char* text;
+    int lx, ly;       // label
+    int px, py, pw;   // pop-up
+};
+
+// Pop-ups and their labels, left column then right column.
+constexpr Labelled PopUps[] = {
+    {2, 6, "MIDI Channel:", 10, 68, 125, 65, 150},
+    {3, 5, "MIDI Clock Mode", 10, 98, 125, 95, 150},
+    {4, 10, "MIDI Clock Cable", 10, 128, 125, 125, 150},
+    {5, 9, "Parameter Send:", 10, 158, 125, 155, 150},
+    {6, 8, "Parameter Receive:", 10, 188, 125, 185, 150},
+    {9, 11, "MIDI Sysex Cable", 10, 278, 125, 275, 150},
+    {10, 7, "MIDI Out Select: ", 9, 308, 125, 305, 150},
+    {21, 12, "MIDI Port 2", 10, 338, 125, 335, 150},
+    {12, 13, "Mono / Stereo", 295, 98, 415, 94, 149},
+    {13, 14, "Pot Mode:", 295, 128, 415, 125, 149},
+    {14, 17, "Footswitch Polarity:", 295, 158, 414, 155, 149},
+    {15, 18, "Footswitch Function:", 295, 188, 414, 185, 149},
+    {17, 22, "Pedal Polarity:", 295, 218, 414, 215, 149},
+    {16, 19, "Pedal Function:", 295, 248, 414, 245, 149},
+    {19, 20, "Aftertouch Curve:", 295, 308, 415, 305, 149},
+    {20, 21, "Velocity Curve:", 295, 338, 415, 335, 149},
+};
+
+struct Box {
+    int global;
+    const char* text;
+    int x, y, w;
+};
+
+constexpr Box CheckBoxes[] = {
+    {7, "MIDI Controller Send/Receive Off/On", 10, 215, 258},
+    {8, "MIDI Sysex Send/Receive Off/On", 10, 245, 258},
+    {152, "MIDI Program Send Off/On", 10, 365, 190},
+    {151, "MIDI Arp Notes Off/On", 9, 395, 258},
+    {11, "Local Control On/Off", 295, 65, 268},
+    {18, "Aftertouch Enable Off/On", 294, 275, 258},
+};
+
+QStringList rowsOf(int global)
+{
+    switch (global) {
+    case 2: {
+        QStringList rows{QStringLiteral("All Channels")};
+        for (int n = 1; n <= 16; ++n)
+            rows << QStringLiteral("Channel %1").arg(n);
+        return rows;
+    }
+    case 3: return {"OFF", "Master", "Slave", "Slave Thru", "Slave No S/S"};
+    case 4: return {"MIDI port", "USB", "MIDI port 2", "MIDI port 1+2"};
+    case 5:
+    case 6: return {"OFF", "CC", "NRPN"};
+    case 9: return {"NONE", "MIDI Port", "USB"};
+    case 10: return {"OFF", "MIDI", "USB", "MIDI + USB"};
+    case 12: return {"Stereo", "Mono"};
+    case 13: return {"Relative", "PassThru", "Jump"};
+    case 14:
+    case 17: return {"Normal", "Reversed"};
+    case 15: return {"Sustain", "Arp Hold On/Off", "Sequencer Start/Stop"};
+    case 16:
+        return {"Breath CC#2", "Foot Cnt CC#4", "Expression CC#11", "Master Volume",
+                "Filter 1+2 Full Range", "Filter 1+2 Half Range"};
+    case 19:
+    case 20: return {"Curve 1", "Curve 2", "Curve 3", "Curve 4"};
+    case 21: return {"Out", "Thru"};
+    default: return {};
+    }
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QRect& place)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(place);
+    return l;
+}
+
+} // namespace
+
+GlbP2* GlbP2::showWindow()
+{
+    if (!theWindow)
+        new GlbP2; // becomes theWindow
+    theWindow->show();
+    theWindow->raise();
+    theWindow->activateWindow();
+    return theWindow;
+}
+
+GlbP2* GlbP2::existing() { return theWindow; }
+
+void GlbP2::destroyInstance() { delete theWindow; }
+
+GlbP2::GlbP2()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    theWindow = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Global Settings"));
+    setFixedSize(WindowWidth, WindowHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    // The design's sizes are in pixels: its texts too, so each fits its control.
+    QFont text = font();
+    text.setPixelSize(12);
+    setFont(text);
+
+    SText[0] = label(this, QStringLiteral("Master Transpose:"), {10, 5, 112, 20});
+    SText[1] = label(this, QStringLiteral("Master Fine Tune:"), {10, 35, 112, 20});
+    const int ranges[2][2] = {{24, 12}, {100, 0}};
+    for (int i = 0; i < 2; ++i) {
+        auto* s = new QSlider(Qt::Horizontal, this);
+        s->setGeometry(134, 5 + 30 * i, 148, 23);
+        s->setRange(0, ranges[i][0]);
+        s->setValue(ranges[i][1]);
+        s->setSingleStep(1);
+        s->setPageStep(20);
+        s->setTracking(true);
+        s->setFocusPolicy(Qt::NoFocus);
+        VS[i] = s;
+        Qsp[i] = label(this, QStringLiteral("0"), {294, 5 + 30 * i, 59, 20});
+        Qsp[i]->setAlignment(Qt::AlignCenter);
+        connect(s, &QSlider::valueChanged, this, [this, i](int v) { VS_ValueChanged(i, v); });
+    }
+    for (const Labelled& p : PopUps) {
+        SText[p.label] = label(this, QString::fromLatin1(p.text), {p.lx, p.ly, 115, 16});
+        auto* c = new QComboBox(this);
+        c->setGeometry(p.px, p.py, p.pw, 16);
+        c->addItems(rowsOf(p.global));
+        c->setFocusPolicy(Qt::NoFocus);
+        qSc[p.global] = c;
+        const int g = p.global;
+        connect(c, &QComboBox::currentIndexChanged, this, [this, g](int row) { qSc_Change(g, row); });
+    }
+    for (const Box& b : CheckBoxes) {
+        auto* k = new QCheckBox(QString::fromLatin1(b.text), this);
+        k->setGeometry(b.x, b.y, b.w, 18);
+        k->setFocusPolicy(Qt::NoFocus);
+        qSk[b.global] = k;
+        const int g = b.global;
+        connect(k, &QCheckBox::clicked, this, [this, g](bool ticked) { qSk_Action(g, ticked); });
+    }
+    QFont small = font();
+    small.setPixelSize(11);
+    StaticText1 = label(this, QStringLiteral("Vir 2 OS 1.2.0 - it is advisable to make GLOBAL "
+                                             "settings changes directly on the Vir 2 panel."),
+                        {237, 365, 327, 29});
+    StaticText1->setWordWrap(true);
+    StaticText1->setFont(small);
+    PushButton3 = new QPushButton(QStringLiteral("Enable"), this);
+    PushButton3->setGeometry(330, 398, 80, 20);
+    PushButton3->setFont(small);
+    PushButton1 = new QPushButton(QStringLiteral("OK"), this);
+    PushButton1->setGeometry(443, 398, 80, 20);
+    PushButton1->setFont(small);
+    PushButton1->setDefault(true);
+    for (QPushButton* b : {PushButton1, PushButton3})
+        b->setFocusPolicy(Qt::NoFocus);
+    connect(PushButton3, &QPushButton::clicked, this, &GlbP2::PushButton3_Action);
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    NotSent = label(this, QString(), {10, 422, 555, 16});
+    NotSent->setFont(small);
+
+    // Inert until "Enable": labels, pop-ups, check boxes and value labels.
+    for (auto* w : SText)
+        w->setEnabled(false);
+    for (auto* w : qSc)
+        w->setEnabled(false);
+    for (auto* w : qSk)
+        w->setEnabled(false);
+    for (auto* w : Qsp)
+        w->setEnabled(false);
+
+    Declaration_Module::Win_Main = 1;
+    PGlobals_Module::Display_Main();
+}
+
+GlbP2::~GlbP2()
+{
+    if (theWindow == this) {
+        theWindow = nullptr;
+        Declaration_Module::Win_Main = 0;
+    }
+}
+
+bool GlbP2::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Event_Activate();
+    return QWidget::event(event);
+}
+
+void GlbP2::Event_Activate()
+{
+    setFocus();
+    VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestGlobal, 0, 0);
+}
+
+void GlbP2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        PushButton1->click();
+        return;
+    }
+    if (!event->text().isEmpty())
+        Key_Piano_Module::PlayNoteON(event->text());
+    event->ignore();
+}
+
+void GlbP2::closeEvent(QCloseEvent* event)
+{
+    // Gone for everyone at once; the widget itself goes when the event loop deletes it.
+    if (theWindow == this) {
+        theWindow = nullptr;
+        Declaration_Module::Win_Main = 0;
+    }
+    QWidget::closeEvent(event);
+}
+
+QString GlbP2::captionOf(int index) const
+{
+    if (const QCheckBox* k = qSk.value(index))
+        return k->text();
+    for (const Labelled& p : PopUps)
+        if (p.global == index) {
+            QString text = QString::fromLatin1(p.text).trimmed();
+            if (text.endsWith(QLatin1Char(':')))
+                text.chop(1);
+            return text;
+        }
+    return SText.value(index) ? SText.value(index)->text() : QString();
+}
+
+void GlbP2::showNotSent(int index, const QString& answer)
+{
+    NotSent->setText(Globals_Module::IsProtectedWindowGlobal(index)
+                         ? Globals_Module::DontChangeText(captionOf(index))
+                         : answer);
+}
+
+void GlbP2::VS_ValueChanged(int index, int value)
+{
+    if (Declarations::GONOT)
+        return;
+    Qsp[index]->setText(QString::number(value - (index == 0 ? 12 : 50)));
+    showNotSent(index, Globals_Module::MAIN_Parameter(index, value));
+}
+
+void GlbP2::qSc_Change(int index, int row)
+{
+    if (Declarations::GONOT || row < 0)
+        return;
+    if (index == 2) {
+        PGlobals_Module::SetMidiChan(row);
+        return;
+    }
+    showNotSent(index, Globals_Module::MAIN_Parameter(index, row));
+}
+
+void GlbP2::qSk_Action(int index, bool ticked)
+{
+    if (Declarations::GONOT)
+        return;
+    showNotSent(index, Globals_Module::MAIN_Parameter(index, ticked ? 1 : 0));
+}
+
+void GlbP2::PushButton3_Action()
+{
+    for (int n = 0; n <= 200; ++n) {
+        if (QWidget* w = qSc.value(n))
+            w->setEnabled(!w->isEnabled());
+        if (QWidget* w = qSk.value(n))
+            w->setEnabled(!w->isEnabled());
+        if (QWidget* w = Qsp.value(n))
+            w->setEnabled(!w->isEnabled());
+        if (QWidget* w = SText.value(n))
+            w->setEnabled(!w->isEnabled());
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <QMap>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+// The "Global Settings" window: the instrument's global settings by name in standard controls,
+// numbered by the window's own global numbers (0-21, 151, 152). It shows the stored values when
+// it opens, asks the instrument for its global data whenever it comes to the front, and changes
+// the MIDI channel of the instrument and the editor together. Its other edits are not sent: a
+// status line says so (and, for the settings the editor must leave alone, why).
+class GlbP2 : public QWidget {
+    Q_OBJECT
+public:
+    // The window, built, shown and brought to the front.
+    static GlbP2* showWindow();
+    static GlbP2* existing();
+    static void destroyInstance();
+
+    ~GlbP2() override;
+
+    // Handlers, public so that tests drive them as the window's events do.
+    void Event_Activate();
+    void VS_ValueChanged(int index, int value);
+    void qSc_Change(int index, int row);
+    void qSk_Action(int index, bool ticked);
+    void PushButton3_Action();
+
+    QMap<int, QLabel*> SText;
+    QMap<int, QSlider*> VS;
+    QMap<int, QComboBox*> qSc;
+    QMap<int, QCheckBox*> qSk;
+    QMap<int, QLabel*> Qsp;
+    QPushButton* PushButton1 = nullptr; // "OK"
+    QPushButton* PushButton3 = nullptr; // "Enable"
+    QLabel* StaticText1 = nullptr;
+    QLabel* NotSent = nullptr;          // the status line of edits that are not sent
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    GlbP2();
+    void showNotSent(int index, const QString& caption);
+    // The caption of a global number's control (its label or check box text).
+    QString captionOf(int index) const;
+};

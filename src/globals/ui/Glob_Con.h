@@ -1,0 +1,58 @@
+#pragma once
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+class QLabel;
+class QPainter;
+
+namespace Globals_Module {
+// Covers (0, 0)-(width, height) of g with 100 x 100 tiles of the panel background, column by
+// column; the last column and row may reach beyond the area.
+void MakeBackGround(QPainter& g, int width, int height);
+} // namespace Globals_Module
+
+// The global settings panel: the controls of the global parameter table (Globals_Module::MprV,
+// group 77, slots 0-70) on a tiled background with five framed sections and the labels of the
+// value boxes. It finds the control under the mouse and hands it the press, drags, release and
+// wheel in the control's own coordinates; the controls the editor must not change answer with a
+// status text that shows for 1.5 s. It is large enough to show and reach every control.
+class Glob_Con : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int PanelWidth = 920;
+    static constexpr int PanelHeight = 515;
+
+    explicit Glob_Con(QWidget* parent = nullptr);
+
+    // Shows `value` on the control of slot `index` and repaints its rectangle; sends nothing.
+    void Par_SetValue(int index, int value);
+    // Sets every listed control to its stored value; "MIDI Channel:" shows the channel in force.
+    void Display_Main();
+    // Shows `text` on the status line for 1500 ms.
+    void TurnOnStat(const QString& text);
+    // The slot of the listed control strictly inside whose rectangle (x, y) lies, else -1.
+    int FindControl(int x, int y) const;
+
+    const QVector<int>& listed() const { return CntNo; }
+    QLabel* Stat = nullptr;
+    QTimer TimerStat;
+    int CurControl = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void InitializeMe();
+    void PrintCap(QPainter& g, const QString& text, int x, int y, int width);
+    void PrintLabels(QPainter& g);
+    bool editable(int index);
+
+    QVector<int> CntNo;
+    int msX = 0, msY = 0;
+    bool tracking_ = false;
+};

@@ -1,0 +1,77 @@
+#pragma once
+#include "TestMidi.h"
+#include "globals/Globals_Module.h"
+#include "globals/GlobalsView.h"
+#include "globals/PGlobals_Module.h"
+#include "globals/VirMainCont.h"
+#include "midi/Declarations.h"
+#include "midisetup/Key_Piano_Module.h"
+#include "params/MenuItem.h"
+#include "params/Vir2Module.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// Answers every value menu with the row tagged `choice` (-1: dismissed) and keeps the rows
+// it was shown.
+class ValueMenuAnswer : public Vir2Module::ValueMenuPresenter {
+public:
+    ValueMenuAnswer() { Vir2Module::setValueMenuPresenter(this); }
+    ~ValueMenuAnswer() override { Vir2Module::setValueMenuPresenter(nullptr); }
+    int popUp(const Vir2Module::MenuItem& root, int) override
+    {
+        ++shown;
+        rows.clear();
+        tags.clear();
+        for (const Vir2Module::MenuItem& item : root.children) {
+            rows << item.text;
+            tags.push_back(item.tag);
+        }
+        return choice;
+    }
+    int choice = -1;
+    int shown = 0;
+    QStringList rows;
+    std::vector<int> tags;
+};
+
+// The parameter map with the global table built as at start-up, on the in-memory MIDI backend.
+class GlobalsTest : public ::testing::Test {
+protected:
+    GlobalsTest()
+    {
+        PGlobals_Module::resetForTests();
+        Vir2Module::Load_P2_Parameters();
+    }
+    ~GlobalsTest() override
+    {
+        Globals_Module::resetForTests();
+        Vir2Module::resetForTests();
+        PGlobals_Module::resetForTests();
+        Declarations::GONOT = false;
+    }
+
+    static VirMainCont& entry(int index) { return *Globals_Module::MprV(index); }
+
+    // What left the output queue since the last call.
+    QList<QByteArray> sentNow()
+    {
+        midi.flush();
+        const QList<QByteArray> s = midi.sent();
+        midi.clear();
+        return s;
+    }
+
+    TestMidi midi;
+};
+
+// NRPN `number` = `value` on `channel` as the four controller messages.
+inline QList<QByteArray> nrpnBytes(int channel, int number, int value)
+{
+    const auto cc = [channel](int controller, int v) {
+        const char bytes[3] = {char(0xB0 + channel), char(controller), char(v)};
+        return QByteArray(bytes, 3);
+    };
+    return {cc(0x63, number / 128), cc(0x62, number % 128), cc(0x06, value / 128),
+            cc(0x26, value % 128)};
+}

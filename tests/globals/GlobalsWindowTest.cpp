@@ -1,0 +1,358 @@
+#include "GlobalsFixture.h"
+
+#include "app/CommandTargets.h"
+#include "app/ModuleNew.h"
+#include "app/Pref_Module.h"
+#include "controls/MChannelClass.h"
+#include "globals/ui/GlbP2.h"
+#include "globals/ui/Glb_Win.h"
+#include "globals/ui/Glob_Con.h"
+#include "globals/ui/GlobalsWindows.h"
+#include "midi/MIDI_Module.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midisetup/ui/MIDI_IO.h"
+#include "midisetup/ui/MidiSetupWindows.h"
+#include "model/Declaration_Module.h"
+#include "params/ui/ParamControl.h"
+#include "sim/SimulatedInstrument.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+const QByteArray GlobalRequest = QByteArray::fromHex("F0012C0EF7");
+
+// The global windows and the MIDI set-up window installed as at start-up, the wheel set to
+// step by one.
+class GlobalsWindowTest : public GlobalsTest {
+protected:
+    GlobalsWindowTest()
+    {
+        MIDI_OSX_Module::resetForTests();
+        MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
+        Declaration_Module::Win_Main = 0;
+        ParamControl::install();
+        MidiSetupWindows::install();
+        GlobalsWindows::install();
+        Pref_Module::Pref_Control[Pref_Module::WheelStep] = 1;
+    }
+    ~GlobalsWindowTest() override
+    {
+        GlobalsWindows::uninstall();
+        MidiSetupWindows::uninstall();
+        MIDI_OSX_Module::resetForTests();
+        Pref_Module::resetForTests();
+        CommandTargets::resetForTests();
+        EXPECT_EQ(Declaration_Module::Win_Main, 0);
+    }
+
+    Glob_Con& panel() { return *Glb_Win::instance()->GlbC(); }
+
+    static QPoint centreOf(int index)
+    {
+        const VirMainCont& e = entry(index);
+        return {e.Left + e.Width / 2, e.Top + e.Height / 2};
+    }
+
+    // One wheel step (scrolling down) over the control of slot `index`.
+    void wheelOver(int index)
+    {
+        // The move straight to the panel: another window may lie over it on the screen.
+        QMouseEvent move(QEvent::MouseMove, QPointF(centreOf(index)),
+                         QPointF(panel().mapToGlobal(centreOf(index))), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&panel(), &move);
+        QWheelEvent wheel(QPointF(centreOf(index)), QPointF(panel().mapToGlobal(centreOf(index))),
+                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&panel(), &wheel);
+    }
+};
+
+// Every control lies inside the panel, is found at its centre and takes the wheel there, the
+// CV scale knobs at the bottom and the value boxes at the right edge included.
+TEST_F(GlobalsWindowTest, PanelShowsAndReachesEveryControl)
+{
+    Glob_Con& p = panel();
+    EXPECT_EQ(Glb_Win::instance()->size(), p.size());
+    ASSERT_EQ(p.listed().size(), 44);
+    for (int index : p.listed()) {
+        SCOPED_TRACE(index);
+        const VirMainCont& e = entry(index);
+        EXPECT_TRUE(p.rect().contains(QRect(e.Left, e.Top, e.Width, e.Height)));
+        EXPECT_EQ(p.FindControl(centreOf(index).x(), centreOf(index).y()), index);
+    }
+    // The edges themselves belong to no control.
+    EXPECT_EQ(p.FindControl(entry(1).Left, centreOf(1).y()), -1);
+    EXPECT_EQ(p.FindControl(centreOf(1).x(), entry(1).Top + entry(1).Height), -1);
+
+    Key_Piano_Module::MIDI_CH = 1;
+    sentNow();
+    for (int index : {38, 39, 41, 42, 47, 49, 50, 51, 29, 30, 33}) {
+        SCOPED_TRACE(index);
+        wheelOver(index);
+        EXPECT_EQ(entry(index).xValue, 1);
+        EXPECT_EQ(sentNow(), nrpnBytes(1, entry(index).NRPN, 1));
+    }
+    const QImage shot = p.grab().toImage();
+    EXPECT_EQ(shot.size(), p.size() * shot.devicePixelRatio());
+}
+
+TEST_F(GlobalsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeaveAlone)
+{
+    ValueMenuAnswer menu;
+    Glob_Con& p = panel();
+    Key_Piano_Module::MIDI_CH = 0;
+    sentNow();
+
+    // "MIDI Arp Notes": the LED column toggles, right of it nothing.
+    const VirMainCont& arp = entry(17);
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(arp.Left + 24, arp.Top + 10));
+    EXPECT_EQ(arp.xValue, 1);
+    EXPECT_EQ(sentNow(), nrpnBytes(0, 4112, 1));
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(arp.Left + 25, arp.Top + 10));
+    EXPECT_EQ(arp.xValue, 1);
+    EXPECT_TRUE(sentNow().isEmpty());
+
+    // "Velocity Curve": a click in its top band opens the menu; the choice is shown and sent.
+    menu.choice = 6;
+    const VirMainCont& curve = entry(30);
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(curve.Left + 50, curve.Top + 10));
+    EXPECT_EQ(menu.shown, 1);
+    EXPECT_EQ(curve.xCaption, QStringLiteral("Curve 7"));
+    EXPECT_EQ(sentNow(), nrpnBytes(0, 4113, 6));
+    EXPECT_EQ(p.CurControl, 30);
+
+    // The MIDI settings the editor must leave alone: the message, no change, nothing sent.
+    for (int index : {9, 10, 11, 12, 13}) {
+        SCOPED_TRACE(index);
+        const VirMainCont& e = entry(index);
+        const int before = e.xValue;
+        QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(e.Left + 10, e.Top + 10));
+        wheelOver(index);
+        EXPECT_EQ(e.xValue, before);
+        EXPECT_TRUE(sentNow().isEmpty());
+        EXPECT_EQ(p.Stat->text(), QStringLiteral("Changing ") + e.Caption
+                                      + " may affect operation of the editor. Change this settting manually.");
+        EXPECT_TRUE(p.Stat->isVisibleTo(&p));
+        EXPECT_TRUE(p.TimerStat.isActive());
+        EXPECT_EQ(p.TimerStat.interval(), 1500);
+        EXPECT_EQ(p.CurControl, 30);
+    }
+    EXPECT_EQ(menu.shown, 1);
+}
+
+TEST_F(GlobalsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce)
+{
+    Key_Piano_Module::MIDI_CH = 6;
+    Glob_Con& p = panel();
+    EXPECT_EQ(entry(3).xCaption, QStringLiteral("Channel 7"));
+    for (int index : p.listed()) {
+        if (index != Globals_Module::ChannelSlot) {
+            EXPECT_EQ(entry(index).xValue, 0) << index;
+        }
+    }
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 6);
+    EXPECT_TRUE(sentNow().isEmpty());
+    // Closing discards the window; the next one shows the stored values again.
+    wheelOver(2);
+    EXPECT_EQ(entry(2).xValue, 1);
+    Glb_Win::instance()->close();
+    EXPECT_EQ(Glb_Win::existing(), nullptr);
+    panel();
+    EXPECT_EQ(entry(2).xValue, 0);
+}
+
+TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheChannel)
+{
+    Key_Piano_Module::MIDI_CH = 6; // as the settings file left it
+    MIDI_IO::instance()->Show_MIDI_Setup();
+    ModuleNew::RouteCommand(106);
+    GlbP2* w = GlbP2::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
+    EXPECT_EQ(Declaration_Module::Win_Main, 1);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 6);
+    EXPECT_EQ(w->qSc[2]->currentIndex(), 7);
+    EXPECT_EQ(MIDI_IO::instance()->MChannel->Cap, QStringLiteral("Channel 7"));
+    EXPECT_EQ(w->VS[0]->value(), 0);
+    EXPECT_EQ(w->Qsp[0]->text(), QStringLiteral("-12"));
+    EXPECT_EQ(w->Qsp[1]->text(), QStringLiteral("-50"));
+    for (auto it = w->qSc.begin(); it != w->qSc.end(); ++it) {
+        if (it.key() != 2) {
+            EXPECT_EQ(it.value()->currentIndex(), 0) << it.key();
+        }
+    }
+    for (QCheckBox* k : w->qSk)
+        EXPECT_FALSE(k->isChecked());
+    EXPECT_FALSE(w->qSc[3]->isEnabled());
+    EXPECT_FALSE(Declarations::GONOT);
+
+    // Each activation asks for the global data, and nothing else goes out.
+    sentNow();
+    w->Event_Activate();
+    w->Event_Activate();
+    EXPECT_EQ(sentNow(), QList<QByteArray>({GlobalRequest, GlobalRequest}));
+
+    // The menu item reaches the same window.
+    EXPECT_TRUE(CommandTargets::invoke(CommandTargets::Target::GlobalSettings));
+    EXPECT_EQ(GlbP2::existing(), w);
+    w->close();
+    EXPECT_EQ(GlbP2::existing(), nullptr);
+    EXPECT_EQ(Declaration_Module::Win_Main, 0);
+}
+
+TEST_F(GlobalsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow)
+{
+    Key_Piano_Module::MIDI_CH = 2;
+    MIDI_IO::instance()->Show_MIDI_Setup();
+    Glob_Con& p = panel();
+    GlbP2* w = GlbP2::showWindow();
+    w->PushButton3_Action();
+    ASSERT_TRUE(w->qSc[2]->isEnabled());
+    sentNow();
+    w->qSc[2]->setCurrentIndex(16);
+    QList<QByteArray> expected = nrpnBytes(2, 386, 16);
+    for (int k = 0; k <= 15; ++k)
+        expected << nrpnBytes(k, 386, 16);
+    EXPECT_EQ(sentNow(), expected);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(MIDI_IO::instance()->MChannel->Cap, QStringLiteral("Channel 16"));
+    EXPECT_EQ(entry(3).xCaption, QStringLiteral("Channel 16"));
+
+    // From the set-up window's selector: the Global Settings window and the panel follow.
+    MIDI_IO::instance()->MChannel_Changed(0);
+    sentNow();
+    EXPECT_EQ(w->qSc[2]->currentIndex(), 0);
+    EXPECT_EQ(entry(3).xCaption, QStringLiteral("All Channels"));
+
+    // From the panel: the window's pop-up follows, without a second change going out.
+    ValueMenuAnswer menu;
+    menu.choice = 9;
+    const VirMainCont& chan = entry(3);
+    QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(chan.Left + 50, chan.Top + 10));
+    EXPECT_EQ(sentNow(), nrpnBytes(0, 4098, 9));
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 8);
+    EXPECT_EQ(w->qSc[2]->currentIndex(), 9);
+    EXPECT_EQ(MIDI_IO::instance()->MChannel->Cap, QStringLiteral("Channel 9"));
+}
+
+TEST_F(GlobalsWindowTest, OtherEditsStayUnsentAndSaySo)
+{
+    GlbP2* w = GlbP2::showWindow();
+    w->PushButton3_Action();
+    sentNow();
+    w->VS[0]->setValue(24);
+    EXPECT_EQ(w->Qsp[0]->text(), QStringLiteral("12"));
+    EXPECT_TRUE(w->NotSent->text().contains(QStringLiteral("not sent")));
+    w->VS[1]->setValue(100);
+    EXPECT_EQ(w->Qsp[1]->text(), QStringLiteral("50"));
+
+    struct Case {
+        int global;
+        const char* caption; // the message names it when the editor must leave it alone
+    };
+    const Case boxes[] = {{151, nullptr}, {11, nullptr}, {7, "MIDI Controller Send/Receive Off/On"},
+                          {8, "MIDI Sysex Send/Receive Off/On"}};
+    for (const Case& c : boxes) {
+        w->NotSent->clear();
+        QTest::mouseClick(w->qSk[c.global], Qt::LeftButton);
+        EXPECT_TRUE(w->qSk[c.global]->isChecked()) << c.global;
+        if (c.caption) {
+            EXPECT_EQ(w->NotSent->text(), Globals_Module::DontChangeText(QString::fromLatin1(c.caption)));
+        } else {
+            EXPECT_TRUE(w->NotSent->text().contains(QStringLiteral("not sent"))) << c.global;
+        }
+    }
+    const Case popUps[] = {{3, nullptr}, {20, nullptr}, {6, "Parameter Receive"},
+                           {9, "MIDI Sysex Cable"}, {10, "MIDI Out Select"}};
+    for (const Case& c : popUps) {
+        w->NotSent->clear();
+        w->qSc[c.global]->setCurrentIndex(1);
+        if (c.caption) {
+            EXPECT_EQ(w->NotSent->text(), Globals_Module::DontChangeText(QString::fromLatin1(c.caption)));
+        } else {
+            EXPECT_TRUE(w->NotSent->text().contains(QStringLiteral("not sent"))) << c.global;
+        }
+    }
+    EXPECT_TRUE(sentNow().isEmpty());
+
+    // "Enable" twice leaves every control as designed.
+    w->PushButton3_Action();
+    EXPECT_FALSE(w->qSc[3]->isEnabled());
+    EXPECT_FALSE(w->SText[0]->isEnabled());
+    EXPECT_TRUE(w->VS[0]->isEnabled());
+    EXPECT_EQ(w->PushButton3->text(), QStringLiteral("Enable"));
+
+    // Reopened, it shows the stored values, not the last choices.
+    w->close();
+    w = GlbP2::showWindow();
+    EXPECT_EQ(w->VS[0]->value(), 0);
+    EXPECT_FALSE(w->qSk[151]->isChecked());
+    EXPECT_EQ(w->qSc[3]->currentIndex(), 0);
+    EXPECT_TRUE(sentNow().isEmpty() || sentNow() == QList<QByteArray>{GlobalRequest});
+}
+
+TEST_F(GlobalsWindowTest, KeysPlayTheComputerKeyboardPiano)
+{
+    GlbP2* w = GlbP2::showWindow();
+    Key_Piano_Module::MIDI_CH = 3;
+    sentNow();
+    QTest::keyClick(w, Qt::Key_Z, Qt::NoModifier);
+    const QList<QByteArray> sent = sentNow();
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(static_cast<unsigned char>(sent.first().at(0)), 0x93);
+}
+
+// Against the simulated instrument: the request goes out when the window comes to the front and
+// the instrument answers with its global data, which marks the link on-line in the set-up
+// window; the windows show the stored values. A channel chosen in the window moves the
+// instrument too, and the panel's changes then reach it on the new channel.
+TEST_F(GlobalsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt)
+{
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    SimulatedInstrument::connectEditor(midi.backend());
+    MIDI_IO::instance()->Show_MIDI_Setup();
+    MIDI_IO::instance()->SetOffLine();
+    GlbP2* w = GlbP2::showWindow();
+    sim.received.clear();
+    w->Event_Activate();
+    midi.flush();
+    ASSERT_EQ(sim.received, QList<QByteArray>{GlobalRequest});
+    EXPECT_EQ(sim.deliverDue(), 1);
+    EXPECT_EQ(MIDI_IO::instance()->StatC->text(), QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE"));
+    EXPECT_EQ(w->qSc[2]->currentIndex(), 1);
+    EXPECT_EQ(w->VS[0]->value(), 0);
+    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_FALSE(Declarations::GONOT);
+
+    w->PushButton3_Action();
+    w->qSc[2]->setCurrentIndex(5);
+    midi.flush();
+    EXPECT_EQ(sim.channel, 4);
+    EXPECT_FALSE(sim.allChannels);
+    EXPECT_EQ(sim.editBuffer, SimulatedInstrument().editBuffer) << "no program parameter touched";
+
+    Glob_Con& p = panel();
+    wheelOver(2);  // "Fine"
+    wheelOver(51); // the last CV scale knob
+    QTest::mouseClick(&p, Qt::LeftButton, {}, centreOf(11)); // "MIDI SysEx Enable": refused
+    midi.flush();
+    EXPECT_EQ(sim.globals[0], 1);
+    EXPECT_EQ(sim.globals[4132 - 4096], 1);
+    EXPECT_EQ(sim.globals[4107 - 4096], 0);
+
+    w->qSc[2]->setCurrentIndex(0);
+    midi.flush();
+    EXPECT_TRUE(sim.allChannels);
+}
+
+} // namespace
