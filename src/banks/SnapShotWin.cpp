@@ -3,9 +3,8 @@
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
 #include "app/ui/DrawHelpers.h"
-#include "banks/SnapShotFiles.h"
 #include "controls/Pictures.h"
-#include "files/P2_FileTypes.h"
+#include "files/File_Manager.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
@@ -14,7 +13,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -179,10 +177,6 @@ void SNAP::showWindow()
 void SNAP::registerCommand()
 {
     CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow, [](CommandTargets::Call&) { showWindow(); });
-    const QString filter = P2_FileTypes::Filter({&P2_FileTypes::P2_Library()});
-    SnapShotFiles::setChoosers(
-        {[filter](const QString& title) { return QFileDialog::getSaveFileName(theWindow, title, QString(), filter); },
-         [filter](const QString& title) { return QFileDialog::getOpenFileName(theWindow, title, QString(), filter); }});
 }
 
 SNAP::SNAP() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -365,8 +359,8 @@ void SNAP::PushFile_Action()
     menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("-"), -1));
     menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("Clear the list"), 3));
     switch (ModPop::menuPresenter().popUp(menu, QCursor::pos())) {
-    case 1: SnapShotFiles::Save_Snap_Shots(); break;
-    case 2: SnapShotFiles::Load_Snap_Shots(); break;
+    case 1: File_Manager::Save_Snap_Shots(); break;
+    case 2: File_Manager::Load_Snap_Shots(); break;
     case 3:
         QSnapShots::SnapPrgCount = 0;
         SnGrid->setRowCount(0);

@@ -4,7 +4,6 @@
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
 #include "banks/QSnapShots.h"
-#include "editor/EditorTargets.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/ZZZZZ_programs.h"
@@ -31,9 +30,10 @@ void renwin::registerCommand()
             Set_Rename(*p, call.a, call.b, QStringLiteral("BN"));
     });
     // The editor's rename of the edit buffer (its menu and its display).
-    EditorTargets::Set_Rename = [](P2_program& program, int bank, int slot, const QString& context) {
-        Set_Rename(program, bank, slot, context);
-    };
+    CommandTargets::setHandler(CommandTargets::Target::Set_Rename, [](CommandTargets::Call& call) {
+        if (call.subject)
+            Set_Rename(*call.subject, call.a, call.b, call.text);
+    });
 }
 
 renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)

@@ -48,13 +48,16 @@ QByteArray File_Load_As(const QString& title, const QStringList& filters, const 
     return Files_Module::Load_File(chosen);
 }
 
-bool File_Save_As(const QByteArray& data, const QString& title, const QStringList& filters, const QString& suggested)
+bool File_Save_As(const QByteArray& data, const QString& title, const QStringList& filters, const QString& suggested,
+                  const std::function<bool(const QString& path)>& beforeWrite)
 {
     FILEMAN_FileName.clear();
     const QString chosen = FileChooser::current().ChooseSave(title, filters, suggested);
     if (chosen.isEmpty())
         return false;
     FILEMAN_FileName = chosen;
+    if (beforeWrite && !beforeWrite(chosen))
+        return false;
     QString error;
     if (Migration_Module::Save_File(chosen, data, &error))
         return true;

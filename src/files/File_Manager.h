@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The open and save dialogs through which the user moves single programs, program banks, the
 // library and the snapshot list between the system and files, and the load of files dropped on
 // the windows. Every dialog goes through FileChooser; the formats are VUD_FileL_Module's.
@@ -32,8 +34,10 @@ QStringList ImportFilters();  // library, program bank, single program or raw Sy
 QByteArray File_Load_As(const QString& title, const QStringList& filters, const QString& suggested = QString());
 // The save dialog: true when data was written as the chosen file; false after a cancel or when
 // the file cannot be written (the user is told why; a file of that name stays as it was).
+// beforeWrite, when given, runs on the chosen path first; false from it writes nothing.
 bool File_Save_As(const QByteArray& data, const QString& title, const QStringList& filters,
-                  const QString& suggested = QString());
+                  const QString& suggested = QString(),
+                  const std::function<bool(const QString& path)>& beforeWrite = {});
 
 // --- single programs and program banks ---
 
@@ -57,7 +61,9 @@ bool IsProgramFileContent(const QByteArray& content);
 // Writes categories 0-25 of the library as a library file; "Nothing to save." when they hold
 // no program. True when the file was written.
 bool Save_Library_As(const QString& suggested = QString());
-// Writes the snapshot list as a library file; "Nothing to save." for an empty list.
+// Writes the snapshot list as a library file; "Nothing to save." for an empty list. A file of
+// that name that held more program records than the list, or that was damaged, is first kept as
+// "<name>.bak". True when the file was written.
 bool Save_Snap_Shots(const QString& suggested = QString());
 // Adds the programs of a library file, a SysEx file or a single-program file to the library.
 void Load_Library_Import_As();
@@ -66,8 +72,9 @@ void Load_Library_Import_As();
 // library section goes to the library reader alone; when the section is damaged, what can be
 // read is filed and the user is told. True when programs were filed.
 bool LoadIntoLibrary(const QByteArray& content);
-// Appends the programs of a library file to the snapshot list.
-void Load_Snap_Shots();
+// Appends every program of a library file to the snapshot list. A damaged file loads every
+// record that can be read and the user is told. Returns the number of snapshots added.
+int Load_Snap_Shots();
 
 // --- dropped files ---
 

@@ -1,7 +1,11 @@
 #include "files/File_Manager.h"
 
 #include "files/VUD_FileL_Module.h"
+#include "banks/QSnapShots.h"
+#include "platform/AtomicFile.h"
 #include "platform/UserNotice.h"
+
+#include <QFileInfo>
 
 namespace File_Manager {
 
@@ -10,13 +14,44 @@ namespace {
 // Shorter content from a library or snapshot dialog holds no program record.
 constexpr int MinimumLibraryContent = 200;
 
-bool saveLibraryFile(const QByteArray& content, const QString& suggested)
+VUD_FileL_Module::RecordSectionRead librarySection(const QByteArray& content)
+{
+    using namespace VUD_FileL_Module;
+    return ReadRecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content);
+}
+
+int recordCount(const QByteArray& payload) { return int(VUD_FileL_Module::WholeRecords(payload).size()); }
+
+// Keeps the file at path as "<path>.bak" when writing `records` programs over it would leave
+// less than it holds. False when that copy could not be made (the file is then not replaced).
+bool keepIfLarger(const QString& path, int records)
+{
+    if (!QFileInfo(path).isFile())
+        return true;
+    QByteArray old;
+    QString error;
+    if (!platform::readWholeFile(path, old, &error)) {
+        platform::tellUser(error);
+        return false;
+    }
+    const VUD_FileL_Module::RecordSectionRead section = librarySection(old);
+    if (old.isEmpty() || (section.whole && recordCount(section.payload) <= records))
+        return true;
+    if (!platform::writeFileAtomically(path + QString::fromLatin1(VUD_FileL_Module::BackupSuffix), old, &error)) {
+        platform::tellUser(error);
+        return false;
+    }
+    return true;
+}
+
+bool saveLibraryFile(const QByteArray& content, const QString& suggested,
+                     const std::function<bool(const QString&)>& beforeWrite = {})
 {
     if (content.isEmpty()) {
         platform::tellUser(QStringLiteral("Nothing to save."));
         return false;
     }
-    return File_Save_As(content, QString::fromLatin1(SaveLibraryTitle), LibraryFilters(), suggested);
+    return File_Save_As(content, QString::fromLatin1(SaveLibraryTitle), LibraryFilters(), suggested, beforeWrite);
 }
 
 } // namespace
@@ -28,7 +63,9 @@ bool Save_Library_As(const QString& suggested)
 
 bool Save_Snap_Shots(const QString& suggested)
 {
-    return saveLibraryFile(VUD_FileL_Module::SnapshotFileContent(), suggested);
+    const QByteArray content = VUD_FileL_Module::SnapshotFileContent();
+    const int records = recordCount(librarySection(content).payload);
+    return saveLibraryFile(content, suggested, [records](const QString& path) { return keepIfLarger(path, records); });
 }
 
 void Load_Library_Import_As()
@@ -53,12 +90,24 @@ bool LoadIntoLibrary(const QByteArray& content)
     return loaded || !WholeRecords(section.payload).empty();
 }
 
-void Load_Snap_Shots()
+int Load_Snap_Shots()
 {
     const QByteArray content = File_Load_As(QString::fromLatin1(LoadProgramsTitle), LibraryFilters());
-    if (content.size() < MinimumLibraryContent)
-        return;
+    if (FILEMAN_FileName.isEmpty())
+        return 0;
+    const QFileInfo file(FILEMAN_FileName);
+    if (content.isEmpty() && !(file.isFile() && file.size() == 0))
+        return 0; // unreadable: the user was told why
+    const VUD_FileL_Module::RecordSectionRead section = librarySection(content);
+    const int before = QSnapShots::SnapPrgCount;
     VUD_FileL_Module::Load_Snap_File(content);
+    const int added = QSnapShots::SnapPrgCount - before;
+    const QString name = file.fileName();
+    if (section.payload.isEmpty())
+        platform::tellUser(QStringLiteral("\"%1\" holds no programs.").arg(name));
+    else if (!section.whole || section.payload.size() % VUD_FileL_Module::RecordSize != 0)
+        platform::tellUser(QStringLiteral("\"%1\" is damaged: %2 programs could be loaded.").arg(name).arg(added));
+    return added;
 }
 
 } // namespace File_Manager

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TestMidi.h"
 #include "app/App.h"
 #include "banks/BankLista_cont.h"
@@ -80,15 +81,9 @@ protected:
     // Lets everything queued leave and every reply arrive.
     void settle()
     {
-        for (int round = 0; round < 100; ++round) {
-            midi.flush();
-            QCoreApplication::processEvents();
-            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0) {
-                QCoreApplication::processEvents();
-                return;
-            }
-        }
-        FAIL() << "the link never went quiet";
+        if (!settleLink(midi, sim))
+            FAIL() << "the link never went quiet";
+        QCoreApplication::processEvents();
     }
     QList<QByteArray> sent()
     {

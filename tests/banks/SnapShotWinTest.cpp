@@ -1,9 +1,11 @@
+#include "Settle.h"
 #include "TestMidi.h"
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
 #include "banks/QSnapShots.h"
-#include "banks/SnapShotFiles.h"
 #include "banks/SnapShotWin.h"
+#include "files/FileChooser.h"
+#include "files/File_Manager.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "midi/Program_Module_midi.h"
@@ -54,6 +56,18 @@ public:
     }
 };
 
+// Answers the save dialog with one path and the open dialog with another (empty: a cancel).
+class PathChooser : public FileChooser {
+public:
+    PathChooser(const QString& save, const QString& open) : save(save), open(open) {}
+    QString ChooseOpen(const QString&, const QStringList&) override { return open; }
+    QString ChooseSave(const QString&, const QStringList&, const QString&) override { return save; }
+
+private:
+    const QString& save;
+    const QString& open;
+};
+
 class Notices : public platform::UserNotice {
 public:
     QStringList texts;
@@ -94,15 +108,14 @@ protected:
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::InitCat();
         QSnapShots::resetForTests();
-        SnapShotFiles::resetForTests();
+        File_Manager::resetForTests();
         CommandTargets::resetForTests();
         Key_Piano_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         Declaration_Module::LIVEEDIT = true; // as after start-up
         ModPop::setMenuPresenter(&menus);
         platform::UserNotice::install(&notices);
-        SnapShotFiles::setChoosers({[this](const QString&) { return savePath; },
-                                    [this](const QString&) { return openPath; }});
+        FileChooser::install(&paths);
         midi.clear();
     }
     ~SnapShotWinTest() override
@@ -110,7 +123,8 @@ protected:
         SNAP::destroyInstance();
         ModPop::setMenuPresenter(nullptr);
         platform::UserNotice::install(nullptr);
-        SnapShotFiles::resetForTests();
+        FileChooser::install(nullptr);
+        File_Manager::resetForTests();
         QSnapShots::resetForTests();
         CommandTargets::resetForTests();
         Declarations::GONOT = false;
@@ -125,8 +139,6 @@ protected:
     SNAP* open()
     {
         SNAP::registerCommand();
-        SnapShotFiles::setChoosers({[this](const QString&) { return savePath; },
-                                    [this](const QString&) { return openPath; }});
         ModPop::AccessPRO(506, 0, 0);
         SNAP* w = SNAP::existing();
         EXPECT_NE(w, nullptr);
@@ -158,13 +170,8 @@ protected:
 
     void settle()
     {
-        for (int round = 0; round < 100; ++round) {
-            midi.flush();
-            QCoreApplication::processEvents();
-            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0)
-                return;
-        }
-        FAIL() << "the link never went quiet";
+        if (!settleLink(midi, sim))
+            FAIL() << "the link never went quiet";
     }
     // What the instrument received since the last clear, as message kinds: "edit" for an
     // edit-buffer dump, "off" for all notes off, "other".
@@ -191,6 +198,7 @@ protected:
     Notices notices;
     QString savePath;
     QString openPath;
+    PathChooser paths{savePath, openPath};
 };
 
 TEST_F(SnapShotWinTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnapshots)

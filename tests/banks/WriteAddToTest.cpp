@@ -5,7 +5,7 @@
 #include "banks/AddToWin.h"
 #include "banks/MBANK.h"
 #include "banks/renwin.h"
-#include "editor/EditorTargets.h"
+#include "commands/CommandTargets.h"
 #include "banks/writesnd.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "model/Declaration_Module.h"
@@ -306,8 +306,11 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            ASSERT_TRUE(EditorTargets::Set_Rename);
-            EditorTargets::Set_Rename(EVL_EDIT(), 0, 0, QStringLiteral("ED"));
+            ASSERT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::Set_Rename));
+            CommandTargets::Call call;
+            call.subject = &EVL_EDIT();
+            call.text = QStringLiteral("ED");
+            CommandTargets::invoke(CommandTargets::Target::Set_Rename, call);
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();

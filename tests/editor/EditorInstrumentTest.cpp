@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "EditorFixture.h"
 
 #include "midi/MIDI_OSX_Module.h"
@@ -25,15 +26,9 @@ protected:
     // event loop, as received packets are).
     void settle()
     {
-        for (int round = 0; round < 100; ++round) {
-            midi.flush();
-            QCoreApplication::processEvents();
-            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0) {
-                QCoreApplication::processEvents();
-                return;
-            }
-        }
-        FAIL() << "the link never went quiet";
+        if (!settleLink(midi, sim))
+            FAIL() << "the link never went quiet";
+        QCoreApplication::processEvents();
     }
     int requestsReceived() const { return int(sim.received.count(editBufferRequest())); }
 

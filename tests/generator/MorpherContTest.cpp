@@ -1,4 +1,5 @@
 #include "GeneratorUiFixture.h"
+#include "Settle.h"
 
 #include "app/App.h"
 #include "app/CommandTargets.h"
@@ -66,12 +67,7 @@ protected:
     // Lets everything queued leave and reach the instrument; returns the edit-buffer dumps sent.
     int settleDumps()
     {
-        for (int round = 0; round < 100; ++round) {
-            midi.flush();
-            QCoreApplication::processEvents();
-            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0)
-                break;
-        }
+        settleLink(midi, sim);
         int dumps = 0;
         for (const QByteArray& m : midi.sent())
             dumps += m.startsWith(QByteArray::fromHex("F0012C03")) ? 1 : 0;

@@ -1,3 +1,4 @@
+#include "Settle.h"
 #include "TestMidi.h"
 
 #include "app/CommandTargets.h"
@@ -100,15 +101,7 @@ protected:
         midi.clear();
         return out;
     }
-    void settle()
-    {
-        for (int round = 0; round < 100; ++round) {
-            midi.flush();
-            QCoreApplication::processEvents();
-            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0)
-                return;
-        }
-    }
+    void settle() { settleLink(midi, sim); }
     // The timer fires.
     void fire()
     {

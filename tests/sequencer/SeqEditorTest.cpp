@@ -1,6 +1,7 @@
 // The sequencer editor in the main window's edit strip: its tracks, labels, scroll bar and
 // toolbar, the routing of changed bytes in both layouts, and editing against the simulated
 // instrument.
+#include "Settle.h"
 #include "../editor/panels/StripFixture.h"
 #include "commands/CommandTargets.h"
 #include "controls/QrvBut.h"
@@ -56,13 +57,8 @@ protected:
 
     void settle()
     {
-        for (int round = 0; round < 100; ++round) {
-            midi.flush();
-            QApplication::processEvents();
-            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0)
-                return;
-        }
-        FAIL() << "the link never went quiet";
+        if (!settleLink(midi, sim))
+            FAIL() << "the link never went quiet";
     }
 
     // The user's own change of a settings byte, as its control on the settings panel sends it.

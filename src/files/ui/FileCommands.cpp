@@ -1,6 +1,5 @@
 #include "files/ui/FileCommands.h"
 
-#include "banks/SnapShotFiles.h"
 #include "commands/CommandTargets.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
@@ -42,12 +41,6 @@ void install()
     CommandTargets::setHandler(Target::LoadProgramDialog, [](Call&) { File_Manager::Load_RAM_Program_As(); });
     CommandTargets::setHandler(Target::SaveProgramDialog,
                                [](Call& c) { File_Manager::Save_Single_Program_As(c.data, c.text); });
-
-    // The snapshot window's "Save Programs" and "Load Programs".
-    SnapShotFiles::setChoosers({
-        [](const QString& title) { return FileChooser::current().ChooseSave(title, File_Manager::LibraryFilters(), QString()); },
-        [](const QString& title) { return FileChooser::current().ChooseOpen(title, File_Manager::LibraryFilters()); },
-    });
 
     CommandTargets::setHandler(Target::F_LOAD, [](Call& c) { Files_Module::F_LOAD(c.a, c.text, c.b, c.c); });
     CommandTargets::setHandler(Target::F_SAVE, [](Call& c) { Files_Module::F_SAVE(c.a, c.text, c.b, c.name); });

@@ -98,7 +98,7 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, PPP);
 }
 
-MorpherCont::MorpherCont(QWidget* parent) : GeneratorPane(parent)
+MorpherCont::MorpherCont(QWidget* parent) : FiltersPadPane(parent)
 {
     resize(1000, 632);
     GFT = new GenFilters_cont(this);
@@ -189,24 +189,6 @@ void MorpherCont::ResizeMe(int height)
     PrGA->resize(PrGA->width(), listHeight);
     PrGB->resize(PrGB->width(), listHeight);
     GFT->ResizeMe(height);
-}
-
-bool MorpherCont::prefLoaded() const { return GFT->GEN_OBJ->Pref_Loaded; }
-
-void MorpherCont::setPrefLoaded() { GFT->GEN_OBJ->Pref_Loaded = true; }
-
-bool MorpherCont::File_Load_Instance(int channel) { return GFT->GEN_OBJ->File_Load_Instance(channel); }
-
-void MorpherCont::LoadPref()
-{
-    GFT->LoadPref();
-    PadC->LoadPad(GFT->GEN_OBJ->GF_PADSET);
-}
-
-bool MorpherCont::SavePref(int channel)
-{
-    GFT->GEN_OBJ->GF_PADSET = PadC->SavePad();
-    return GFT->GEN_OBJ->File_Save_Instance(channel);
 }
 
 void MorpherCont::SetPrograms(int step)

@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/GeneratorPane.h"
+#include "generator/ui/FiltersPadPane.h"
 
 #include <QImage>
 
@@ -31,7 +31,7 @@ protected:
 // which computes the steps; the step the step control shows is sent to the instrument as one
 // edit-buffer dump and becomes the edit buffer. The filters panel keeps parameters out of the
 // morph; the XY pad works on the edit buffer by itself.
-class MorpherCont : public GeneratorPane {
+class MorpherCont : public FiltersPadPane {
     Q_OBJECT
 public:
     explicit MorpherCont(QWidget* parent = nullptr);
@@ -43,13 +43,11 @@ public:
 
     int SlidTag = 0; // the step last sent; -1 forces the next send
 
-    GenFilters_cont* GFT = nullptr;
     LscrollClass* SCR = nullptr;
     std::map<int, QrvBut*> BUT_A;
     std::map<int, QrvBut*> BUT_B;
     QrvGridCont* PrGA = nullptr;
     QrvGridCont* PrGB = nullptr;
-    PadControl* PadC = nullptr;
     LedCheckClass* ResetMBut = nullptr;
     LedCheckClass* ResetDBut = nullptr;
     QLabel* mLabelT = nullptr;
@@ -60,11 +58,6 @@ public:
     // --- for the editor window ---
     void OpenMe() override;
     void ResizeMe(int height) override;
-    bool prefLoaded() const override;
-    void setPrefLoaded() override;
-    bool File_Load_Instance(int channel) override;
-    void LoadPref() override;
-    bool SavePref(int channel) override;
 
     // Takes A and B from the selected rows, computes the morph and sends the step (clamped to
     // 0-100). Nothing happens while either list has no selected row; a slot without a usable

@@ -56,7 +56,7 @@ LscrollClass* makeBar(QWidget* parent, int left)
 
 } // namespace
 
-SndMutCont::SndMutCont(QWidget* parent) : GeneratorPane(parent)
+SndMutCont::SndMutCont(QWidget* parent) : FiltersPadPane(parent)
 {
     resize(1147, 600);
     setFocusPolicy(Qt::NoFocus);
@@ -216,24 +216,6 @@ void SndMutCont::ResizeMe(int h)
     if (G < 10)
         return;
     GFT->ResizeMe(G);
-}
-
-bool SndMutCont::prefLoaded() const { return GFT->GEN_OBJ->Pref_Loaded; }
-
-void SndMutCont::setPrefLoaded() { GFT->GEN_OBJ->Pref_Loaded = true; }
-
-bool SndMutCont::File_Load_Instance(int channel) { return GFT->GEN_OBJ->File_Load_Instance(channel); }
-
-void SndMutCont::LoadPref()
-{
-    GFT->LoadPref();
-    PadC->LoadPad(GFT->GEN_OBJ->GF_PADSET);
-}
-
-bool SndMutCont::SavePref(int channel)
-{
-    GFT->GEN_OBJ->GF_PADSET = PadC->SavePad();
-    return GFT->GEN_OBJ->File_Save_Instance(channel);
 }
 
 void SndMutCont::paintEvent(QPaintEvent*)

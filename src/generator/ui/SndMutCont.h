@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/GeneratorPane.h"
+#include "generator/ui/FiltersPadPane.h"
 
 #include <array>
 #include <map>
@@ -20,7 +20,7 @@ class SndMutList;
 // keep the mother's values; any parent or offspring is heard at once on the instrument while
 // "Auto Audition" is ticked; favourites are kept in the Top Offspring list for the run, and
 // programs are dragged on to the bank manager, the library and the phantom banks.
-class SndMutCont : public GeneratorPane {
+class SndMutCont : public FiltersPadPane {
     Q_OBJECT
 public:
     explicit SndMutCont(QWidget* parent = nullptr);
@@ -45,7 +45,6 @@ public:
     QCheckBox* AutoA = nullptr;
     SndMutList* TopList = nullptr;
     SndMutList* Kids = nullptr;
-    GenFilters_cont* GFT = nullptr;
     LscrollClass* TopListLS = nullptr;
     LscrollClass* KidsLS = nullptr;
     std::map<int, QrvBut*> BUT_M; // indexes 0-7, 10, 11, 12
@@ -55,16 +54,10 @@ public:
     QrvGridCont* PrGD = nullptr;
     QrvBut* BUT_CT = nullptr;
     ArrowButton* AButton = nullptr;
-    PadControl* PadC = nullptr;
 
-    // --- the pane (GeneratorPane) ---
+    // --- the pane (GeneratorPane, its settings file in FiltersPadPane) ---
     void OpenMe() override;
     void ResizeMe(int height) override;
-    bool prefLoaded() const override;
-    void setPrefLoaded() override;
-    bool File_Load_Instance(int channel) override;
-    void LoadPref() override;
-    bool SavePref(int channel) override;
 
     // --- parents and breeding ---
     // Checks that both grids have a chosen row, breeds with GFT's generator and lists the

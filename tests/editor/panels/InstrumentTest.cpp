@@ -1,5 +1,6 @@
 // The edit strip against the simulated instrument: the instrument's edit buffer shows on the
 // panels, and edits made on any page end up in the instrument's memory.
+#include "Settle.h"
 #include "StripFixture.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/Program_Module_midi.h"
@@ -30,13 +31,8 @@ protected:
     // Lets everything queued leave and every due reply arrive, until the link is quiet.
     void settle()
     {
-        for (int round = 0; round < 100; ++round) {
-            midi.flush();
-            QApplication::processEvents();
-            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0)
-                return;
-        }
-        FAIL() << "the link never went quiet";
+        if (!settleLink(midi, sim))
+            FAIL() << "the link never went quiet";
     }
 
     // A shown entry of a panel that lies within the panel's height (the tempo knob aside).

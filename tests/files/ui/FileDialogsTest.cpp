@@ -1,7 +1,6 @@
 #include "../../editor/panels/StripFixture.h"
 #include "banks/BankLista_cont.h"
 #include "banks/QSnapShots.h"
-#include "banks/SnapShotFiles.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/VUD_FileL_Module.h"
@@ -324,17 +323,16 @@ TEST_F(FileDialogs, SnapshotFilesThroughTheDialogs)
     for (int seed : {3, 4})
         QSnapShots::AddSnapShot(*Declaration_Module::P2_PROG(0, seed));
     type(QStringLiteral("Snaps"));
-    ASSERT_TRUE(SnapShotFiles::Save_Snap_Shots());
+    ASSERT_TRUE(File_Manager::Save_Snap_Shots());
     EXPECT_EQ(read(path("Snaps.p_2l")).size(), 26 + 2 * 1024);
     QSnapShots::resetForTests();
     type(path("Snaps.p_2l"));
-    EXPECT_EQ(SnapShotFiles::Load_Snap_Shots(), 2);
+    EXPECT_EQ(File_Manager::Load_Snap_Shots(), 2);
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[0].title, "Save Vir 2 Program Library");
     EXPECT_EQ(seen[1].title, "Load Vir 2 Programs");
     EXPECT_EQ(seen[1].filters, QStringList{"Vir 2 Program Library (*.p_2l)"});
     QSnapShots::resetForTests();
-    SnapShotFiles::resetForTests();
 }
 
 TEST(FileChooserFilters, TheFirstExtensionOfAFilterIsTheDefault)
