@@ -35,17 +35,17 @@ void OutputQueue::pump()
     if (pumping_) // a sink that queues more while sending: the running loop picks it up
         return;
     pumping_ = true;
-    while (!queue_.empty() && clock_.nowMs() >= readyAt_) {
+    while (!queue_.empty() && clock_.nowUs() >= readyAtUs_) {
         QByteArray message = std::move(queue_.front());
         queue_.pop_front();
         sink_(message);
         const qint64 gap = gapAfter(message, pieceSize_);
         if (gap > 0)
-            readyAt_ = clock_.nowMs() + gap;
+            readyAtUs_ = clock_.nowUs() + gap * 1000;
     }
     pumping_ = false;
     if (!queue_.empty())
-        clock_.wakeAt(readyAt_, [this] { pump(); });
+        clock_.wakeAtUs(readyAtUs_, [this] { pump(); });
 }
 
 } // namespace platform

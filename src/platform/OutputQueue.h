@@ -23,8 +23,9 @@ public:
     int pieceSize() const { return pieceSize_; }
 
     int pending() const { return int(queue_.size()); }
-    // Time before which nothing more leaves (the gap after the last long SysEx message).
-    qint64 readyAt() const { return readyAt_; }
+    // Clock time in microseconds before which nothing more leaves (the gap after the last long
+    // SysEx message).
+    qint64 readyAtUs() const { return readyAtUs_; }
     void clear();
 
     // Milliseconds the instrument needs after a message of this size at this piece size.
@@ -36,7 +37,7 @@ private:
     Clock& clock_;
     Sink sink_;
     std::deque<QByteArray> queue_;
-    qint64 readyAt_ = 0;
+    qint64 readyAtUs_ = 0;
     int pieceSize_ = 3;
     bool pumping_ = false;
 };

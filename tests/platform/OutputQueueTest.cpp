@@ -14,7 +14,7 @@ class OutputQueueTest : public ::testing::Test {
 protected:
     ManualClock clock;
     std::vector<Recorded> out;
-    platform::OutputQueue queue{clock, [this](const QByteArray& m) { out.push_back({clock.nowMs(), m}); }};
+    platform::OutputQueue queue{clock, [this](const QByteArray& m) { out.push_back({clock.nowUs(), m}); }};
 
     static QByteArray sysex(int size)
     {
@@ -51,15 +51,49 @@ TEST_F(OutputQueueTest, LongSysexLeavesWholeThenHoldsTheNextForItsPieces)
     EXPECT_EQ(out.size(), 1u) << "nothing may leave before the instrument took the dump in";
     clock.advance(1);
     ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out[1].at, 393);
+    EXPECT_EQ(out[1].at, 393'000);
     EXPECT_EQ(out[1].bytes, cc(1));
-    EXPECT_EQ(out[2].at, 393);
+    EXPECT_EQ(out[2].at, 393'000);
     EXPECT_EQ(out[2].bytes.size(), 1176);
 
     clock.advance(1000);
     ASSERT_EQ(out.size(), 4u);
-    EXPECT_EQ(out[3].at, 393 + 392);
+    EXPECT_EQ(out[3].at, (393 + 392) * 1000);
     EXPECT_EQ(out[3].bytes, cc(2));
+}
+
+// The clock rarely sits on a whole millisecond when a dump leaves: the gap counts from that very
+// moment, so the next message never leaves even a microsecond early.
+TEST_F(OutputQueueTest, GapCountsFromTheMicrosecondTheSysexLeft)
+{
+    for (const qint64 startUs : {0, 1, 300, 500, 700, 999, 1001}) {
+        out.clear();
+        queue.clear();
+        clock.advance(2000); // well past any earlier gap
+        clock.advanceUs(startUs);
+        const qint64 leftAt = clock.nowUs();
+        queue.enqueue(sysex(1178)); // 393 ms promised
+        queue.enqueue(cc(1));
+        ASSERT_EQ(out.size(), 1u) << startUs;
+        EXPECT_EQ(queue.readyAtUs(), leftAt + 393'000) << startUs;
+
+        clock.advanceUs(393'000 - 1);
+        EXPECT_EQ(out.size(), 1u) << "left early after a start " << startUs << " us into a millisecond";
+        clock.advanceUs(1);
+        ASSERT_EQ(out.size(), 2u) << startUs;
+        EXPECT_EQ(out[1].at - out[0].at, 393'000) << startUs;
+    }
+}
+
+TEST_F(OutputQueueTest, MessageQueuedMidGapWaitsForTheRest)
+{
+    queue.enqueue(sysex(50)); // 17 ms promised
+    clock.advanceUs(16'999);
+    queue.enqueue(cc(1));
+    EXPECT_EQ(out.size(), 1u);
+    clock.advanceUs(1);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].at, 17'000);
 }
 
 TEST_F(OutputQueueTest, GapFollowsPieceSize)

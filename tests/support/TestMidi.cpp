@@ -32,7 +32,7 @@ void TestMidi::flush()
 {
     auto& queue = platform::MidiClient::instance().output();
     while (queue.pending() > 0)
-        clock_->advance(std::max<qint64>(1, queue.readyAt() - clock_->nowMs()));
+        clock_->advanceUs(std::max<qint64>(1, queue.readyAtUs() - clock_->nowUs()));
 }
 
 QString hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
