@@ -48,4 +48,9 @@ void OutputQueue::pump()
         clock_.wakeAtUs(readyAtUs_, [this] { pump(); });
 }
 
+bool OutputQueue::idle() const
+{
+    return queue_.empty() && clock_.nowUs() >= readyAtUs_;
+}
+
 } // namespace platform

@@ -26,6 +26,8 @@ public:
     // Clock time in microseconds before which nothing more leaves (the gap after the last long
     // SysEx message).
     qint64 readyAtUs() const { return readyAtUs_; }
+    // True once everything queued has left and the instrument's pause after it has passed.
+    bool idle() const;
     void clear();
 
     // Milliseconds the instrument needs after a message of this size at this piece size.

@@ -154,7 +154,7 @@ void M_TRN::Timer1_Action()
     // One dump at a time on the wire: the next goes once the output queue has sent the last one
     // and the instrument has had its pause to take it in, so every dump leaves at its own tick.
     auto& client = platform::MidiClient::instance();
-    if (client.output().pending() > 0 || client.clock().nowMs() < client.output().readyAt())
+    if (!client.output().idle())
         return;
     const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q();
     if (TRNINcR >= queue.size() + 1) {

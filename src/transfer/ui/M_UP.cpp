@@ -104,7 +104,7 @@ void M_UP::watchSent()
 {
     auto& client = platform::MidiClient::instance();
     const platform::OutputQueue& queue = client.output();
-    if (queue.pending() > 0 || client.clock().nowMs() < queue.readyAt())
+    if (!queue.idle())
         return;
     timerSent_->stop();
     sending_ = false;
