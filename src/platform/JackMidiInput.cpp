@@ -1,5 +1,6 @@
 #include "platform/JackMidiInput.h"
 
+#include <atomic>
 #include <cerrno>
 
 #if defined(VIR2_HAVE_JACK)
@@ -14,12 +15,17 @@ namespace platform {
 struct JackMidiInput::Impl {
     jack_client_t* client = nullptr;
     jack_port_t* ports[2] = {nullptr, nullptr};
+    // Whether a port is connected to a source: the server may still route an event for a
+    // moment after a disconnect, and nothing from a port the user let go may arrive.
+    std::atomic<bool> live[2] = {false, false};
     Handler handler;
 
     static int process(jack_nframes_t frames, void* arg)
     {
         auto* d = static_cast<Impl*>(arg);
         for (int p = 0; p < 2; ++p) {
+            if (!d->live[p].load(std::memory_order_acquire))
+                continue;
             void* buffer = jack_port_get_buffer(d->ports[p], frames);
             const jack_nframes_t count = jack_midi_get_event_count(buffer);
             for (jack_nframes_t i = 0; i < count; ++i) {
@@ -81,12 +87,15 @@ bool JackMidiInput::connect(int port, const QString& sourcePortName)
 {
     if (port < 0 || port > 1)
         return false;
+    d_->live[port].store(false, std::memory_order_release);
     jack_port_disconnect(d_->client, d_->ports[port]);
     if (sourcePortName.isEmpty())
         return true;
     const int rc = jack_connect(d_->client, sourcePortName.toUtf8().constData(),
                                 jack_port_name(d_->ports[port]));
-    return rc == 0 || rc == EEXIST;
+    const bool connected = rc == 0 || rc == EEXIST;
+    d_->live[port].store(connected, std::memory_order_release);
+    return connected;
 }
 
 #else
