@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the editor and its tests need, skipping what is already there.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ lld pkg-config qt6-base-dev librtmidi-dev libjack-jackd2-dev jackd2
+pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev librtmidi-dev libjack-jackd2-dev jackd2
       libgtest-dev libgmock-dev libbenchmark-dev
       xvfb xauth x11-utils x11-apps imagemagick ccache fonts-dejavu-core fonts-liberation)
 missing=()
