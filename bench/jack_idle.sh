@@ -54,7 +54,7 @@ EOF
 
 # Every jack_lsp is a client too: they are counted and left out.
 lsp_runs=0
-editor_ports() { jack_lsp 2>/dev/null | grep -c "^vir2edit-$editor_pid:" || true; }
+editor_ports() { jack_lsp 2>/dev/null | grep -cE "^vir2edit-$editor_pid[-:]" || true; }
 before=$(client_number probe-before)
 "$editor" >"$work/editor.log" 2>&1 &
 editor_pid=$!
