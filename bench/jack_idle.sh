@@ -16,13 +16,15 @@ done
 [ -x "$editor" ] || { echo "no editor at $editor (build it first)"; exit 1; }
 
 work=$(mktemp -d)
-export JACK_DEFAULT_SERVER="vir2bench-$$" JACK_NO_AUDIO_RESERVATION=1 QT_QPA_PLATFORM=offscreen
+# One server name for every run: JACK keeps a short registry of server names.
+export JACK_DEFAULT_SERVER="vir2bench" JACK_NO_AUDIO_RESERVATION=1 QT_QPA_PLATFORM=offscreen
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$HOME"
 jack_pid="" editor_pid=""
 cleanup() {
-  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null && wait "$editor_pid" 2>/dev/null
-  [ -n "$jack_pid" ] && kill "$jack_pid" 2>/dev/null && wait "$jack_pid" 2>/dev/null
+  set +e
+  if [ -n "$editor_pid" ]; then kill "$editor_pid"; wait "$editor_pid"; fi 2>/dev/null
+  if [ -n "$jack_pid" ]; then kill "$jack_pid"; wait "$jack_pid"; fi 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
