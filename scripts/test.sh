@@ -14,12 +14,13 @@ phase() { # phase <name> <command...>
 }
 main_args=()
 asan_flags="-O1 -g1 -DNDEBUG"
+asan_args=(-DVIR2_SANITIZE=ON -DVIR2_WITH_UI=OFF -DVIR2_BENCH=OFF)
 if [ "${CI:-}" = true ]; then
   main_args=(-DVIR2_UNITY_TESTS=ON -DVIR2_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
+  asan_args+=(-DVIR2_UNITY_TESTS=ON)
   asan_flags="-O1 -DNDEBUG"
 fi
-asan_args=(-DVIR2_SANITIZE=ON -DVIR2_WITH_UI=OFF -DVIR2_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$asan_flags")
-[ "${CI:-}" = true ] && asan_args+=(-DVIR2_UNITY_TESTS=ON)
+asan_args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$asan_flags")
 
 phase setup "$root/scripts/setup.sh"
 phase build "$root/scripts/build.sh" build "${main_args[@]}"
