@@ -51,6 +51,8 @@ QFont arial(int size, bool bold = false) { return PanelLook::font(QStringLiteral
 void Group_Class::Paint_Me()
 {
     (void)pictures;
+    if (BackG.isNull())
+        return; // hidden: drawn whole when next shown
     ParamControl::registerPictures(); // the panel ground the controls share
     PanelSurface g(*this);
     switch (GroupType) {

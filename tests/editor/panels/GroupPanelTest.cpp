@@ -32,10 +32,14 @@ TEST_F(GroupPanel, PanelsTakeTheSizeAndEntriesOfTheirGroup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
-        const Group_Class* p = panel(c.panel);
+        Group_Class* p = panel(c.panel);
         EXPECT_EQ(p->GroupType, c.group);
         EXPECT_EQ(QSize(p->mWidth, p->mHeight), QSize(c.width, c.height));
+        EXPECT_TRUE(p->BackG.isNull()) << "a panel not shown yet keeps no picture";
+        only(c.panel);
         EXPECT_EQ(p->BackG.deviceIndependentSize().toSize(), QSize(c.width, c.height));
+        p->HideMe();
+        EXPECT_TRUE(p->BackG.isNull()) << "a hidden panel lets its picture go";
         if (c.panel == 19 || c.panel == 21)
             continue;
         ASSERT_EQ(p->ParEnd, int(p->CntNo.size()) - 1);
