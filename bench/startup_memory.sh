@@ -60,7 +60,7 @@ run_once() {
         XDG_CACHE_HOME=$home/.cache timeout 20 "$@" 2>/dev/null | grep '^first-paint' || true)
   rm -rf "$home"
   [ -n "$out" ] || return 0
-  awk -v s="$start" '{ printf "%.1f %d %d %s\n", ($2 - s) / 1e6, $4, $6, $8 }' <<<"$out"
+  awk -v s="$start" '{ printf "%.1f %d %d %s %d %d\n", ($2 - s) / 1e6, $4, $6, $8, $10, $12 }' <<<"$out"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -84,7 +84,8 @@ field() { awk -v f="$2" '{ print $f }' "$work/$1" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2fx", a / b }'; }
 
 echo "platform $QT_QPA_PLATFORM, window $size, $runs runs each (medians), load: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-26s %12s %10s %10s %8s %8s %8s\n' program "first paint" "VmRSS" "VmHWM" "paint x" "RSS x" "HWM x"
+printf '%-26s %12s %10s %10s %8s %8s %8s %10s %10s\n' program "first paint" "VmRSS" "VmHWM" "paint x" \
+  "RSS x" "HWM x" "RssAnon" "RssFile"
 e_ms=$(field empty 1); e_rss=$(field empty 2); e_hwm=$(field empty 3)
 for kind in empty memory default; do
   case $kind in
@@ -97,7 +98,8 @@ for kind in empty memory default; do
     continue
   fi
   ms=$(field $kind 1); rss=$(field $kind 2); hwm=$(field $kind 3)
-  printf '%-26s %9s ms %7s kB %7s kB %8s %8s %8s\n' "$name" "$ms" "$rss" "$hwm" \
-    "$(ratio "$ms" "$e_ms")" "$(ratio "$rss" "$e_rss")" "$(ratio "$hwm" "$e_hwm")"
+  printf '%-26s %9s ms %7s kB %7s kB %8s %8s %8s %7s kB %7s kB\n' "$name" "$ms" "$rss" "$hwm" \
+    "$(ratio "$ms" "$e_ms")" "$(ratio "$rss" "$e_rss")" "$(ratio "$hwm" "$e_hwm")" \
+    "$(field $kind 5)" "$(field $kind 6)"
 done
 echo "goal: each ratio at most 1.5x"

@@ -31,10 +31,10 @@ void report(QWidget* window)
     clock_gettime(CLOCK_REALTIME, &now);
     QFile file(QStringLiteral("/proc/self/status"));
     const QByteArray status = file.open(QIODevice::ReadOnly) ? "\n" + file.readAll() : QByteArray();
-    std::printf("first-paint %lld rss-kb %ld hwm-kb %ld size %dx%d\n",
+    std::printf("first-paint %lld rss-kb %ld hwm-kb %ld size %dx%d anon-kb %ld file-kb %ld\n",
                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                 statusField(status, "VmRSS"), statusField(status, "VmHWM"), window->width(),
-                window->height());
+                window->height(), statusField(status, "RssAnon"), statusField(status, "RssFile"));
     std::fflush(stdout);
     std::_Exit(0);
 }
