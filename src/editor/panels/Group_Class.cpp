@@ -101,15 +101,20 @@ void Group_Class::Event_Open()
         preparePicture();
 }
 
-void Group_Class::preparePicture()
+void Group_Class::makePicture()
 {
-    if (!BackG.isNull())
-        return;
     const qreal ratio = PictureFactory::devicePixelRatio();
     BackG = QImage((QSizeF(std::max(mWidth, 1), std::max(mHeight, 1)) * ratio).toSize(),
                    QImage::Format_ARGB32_Premultiplied);
     BackG.setDevicePixelRatio(ratio);
     BackG.fill(Qt::black);
+}
+
+void Group_Class::preparePicture()
+{
+    if (!BackG.isNull())
+        return;
+    makePicture();
     Paint_Me();
 }
 
@@ -177,8 +182,18 @@ void Group_Class::ShowMe()
 {
     setVisible(true);
     IsVisible = true;
-    preparePicture();
+    if (!BackG.isNull()) {
+        ParamS_SetValueS();
+        return;
+    }
+    // A new picture: the ground, then every control drawn once with the edit buffer's value.
+    makePicture();
+    {
+        PanelSurface g(*this);
+        paintGround(*g);
+    }
     ParamS_SetValueS();
+    paintSliders();
 }
 
 void Group_Class::HideMe()

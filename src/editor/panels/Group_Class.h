@@ -134,8 +134,14 @@ private:
     // panel 20).
     void showEntry(int param);
     // Makes and paints BackG when the panel has none; lets it go.
+    void makePicture();
     void preparePicture();
     void releasePicture();
+    // The parts of Paint_Me: the frame, title and decorations; the controls and special
+    // painters over them; the touch sliders and pad of the SLIDERS panel.
+    void paintGround(QPainter& g);
+    void paintControls(QPainter& g);
+    void paintSliders();
 
     int index_;
     bool tracking_ = false; // the press returned true: drags and the release follow

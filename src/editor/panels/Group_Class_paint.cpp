@@ -53,19 +53,29 @@ void Group_Class::Paint_Me()
     (void)pictures;
     if (BackG.isNull())
         return; // hidden: drawn whole when next shown
-    ParamControl::registerPictures(); // the panel ground the controls share
     PanelSurface g(*this);
+    paintGround(*g);
+    paintControls(*g);
+}
+
+void Group_Class::paintGround(QPainter& g)
+{
+    ParamControl::registerPictures(); // the panel ground the controls share
     switch (GroupType) {
-    case 14: MakeARP(*g); break;
-    case 12: MakeMODS(*g); break;
-    case 2: case 5: case 6: case 10: case 11: MakeENV(*g); break;
+    case 14: MakeARP(g); break;
+    case 12: MakeMODS(g); break;
+    case 2: case 5: case 6: case 10: case 11: MakeENV(g); break;
     case 4:
         PaintRect(0, 0, width(), height(), Vir2Module::GrpName(4));
         Paint_Filter_Pad();
         break;
-    case 17: MakeTRACKS(*g); break;
+    case 17: MakeTRACKS(g); break;
     default: PaintRect(0, 0, width(), height(), Vir2Module::GrpName(GroupType)); break;
     }
+}
+
+void Group_Class::paintControls(QPainter& g)
+{
     if (GroupType > 20)
         return;
     for (int i = 0; i <= ParEnd; ++i) {
@@ -74,19 +84,24 @@ void Group_Class::Paint_Me()
             continue;
         if (e->Visible && e->HasPicture && e->ImageX.isNull())
             e->setValue(e->xValue, false); // an entry not drawn yet draws itself first
-        ParamControl::GetImage(*g, *e);
+        ParamControl::GetImage(g, *e);
     }
     if (GroupType == 1)
         Draw_Shapes();
-    if (GroupType == 15) {
-        Paint_Slider_1();
-        Paint_Slider_2();
-        Paint_Slider_Pad();
-    }
+    paintSliders();
     if (Index() == TempoPanel) {
         if (QrvVirCont* tempo = Vir2Module::ParV(TempoParam))
-            ParamControl::GetImageLT(*g, *tempo, TempoLeft, TempoTop);
+            ParamControl::GetImageLT(g, *tempo, TempoLeft, TempoTop);
     }
+}
+
+void Group_Class::paintSliders()
+{
+    if (GroupType != 15)
+        return;
+    Paint_Slider_1();
+    Paint_Slider_2();
+    Paint_Slider_Pad();
 }
 
 void Group_Class::PaintRect(int left, int top, int width, int height, const QString& title)
