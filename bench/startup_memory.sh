@@ -10,8 +10,8 @@
 #
 # Each program prints, at the end of its first painted frame, the time and its VmRSS / VmHWM,
 # and leaves (VIR2_EXIT_AFTER_FIRST_PAINT). The editor runs with the in-memory MIDI backend
-# (VIR2_MIDI_BACKEND=memory) and with the default backend when that opens on this machine. Every
-# run gets an empty home folder, so no settings or bank files of the user are read or written.
+# (VIR2_MIDI_BACKEND=memory) and with the default backend when that opens on this machine. The
+# runs use home folders of their own, so no settings or bank files of the user are read or written.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -49,38 +49,41 @@ else
 fi
 export QT_SCALE_FACTOR=1 VIR2_EXIT_AFTER_FIRST_PAINT=1
 
-# One run: prints "<ms to first paint> <rss kB> <hwm kB> <size>", or nothing when the program
-# did not paint within 20 s.
+# One run in the home folder $home: prints "<ms to first paint> <rss kB> <hwm kB> <size>
+# <anon kB> <file kB>", or nothing when the program did not paint within 20 s.
 run_once() {
-  local home="$work/home.$RANDOM$RANDOM"
   mkdir -p "$home"
   local start out
   start=$(date +%s%N)
   out=$(cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
         XDG_CACHE_HOME=$home/.cache timeout 20 "$@" 2>/dev/null | grep '^first-paint' || true)
-  rm -rf "$home"
   [ -n "$out" ] || return 0
   awk -v s="$start" '{ printf "%.1f %d %d %s %d %d\n", ($2 - s) / 1e6, $4, $6, $8, $10, $12 }' <<<"$out"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# Each program has a home of its own for all its runs, and a first run that is not counted: the
+# runs measure a start on a machine where the program (and the font caches) ran before.
 # The window size the editor opens with, for the empty window.
+home=$work/editor-memory
 size=$(run_once env VIR2_MIDI_BACKEND=memory "$editor" | awk '{ print $4 }')
 [ -n "$size" ] || { echo "the editor did not paint its window" >&2; exit 1; }
+home=$work/empty; run_once "$empty" --size "$size" >/dev/null
 
-: >"$work/empty"; : >"$work/memory"; : >"$work/default"
+: >"$work/empty.runs"; : >"$work/memory.runs"; : >"$work/default.runs"
 # The default backend only when it opens here (without a MIDI system the editor stops at its
 # notice and never paints).
 with_default=0
+home=$work/editor-default
 [ -n "$(run_once "$editor")" ] && with_default=1
 for _ in $(seq "$runs"); do
-  run_once "$empty" --size "$size" >>"$work/empty"
-  run_once env VIR2_MIDI_BACKEND=memory "$editor" >>"$work/memory"
-  [ "$with_default" = 0 ] || run_once "$editor" >>"$work/default"
+  home=$work/empty; run_once "$empty" --size "$size" >>"$work/empty.runs"
+  home=$work/editor-memory; run_once env VIR2_MIDI_BACKEND=memory "$editor" >>"$work/memory.runs"
+  [ "$with_default" = 0 ] || { home=$work/editor-default; run_once "$editor" >>"$work/default.runs"; }
 done
 
-field() { awk -v f="$2" '{ print $f }' "$work/$1" | median; }
+field() { awk -v f="$2" '{ print $f }' "$work/$1.runs" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2fx", a / b }'; }
 
 echo "platform $QT_QPA_PLATFORM, window $size, $runs runs each (medians), load: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -93,7 +96,7 @@ for kind in empty memory default; do
     memory) name="editor (in-memory MIDI)" ;;
     default) name="editor (default MIDI)" ;;
   esac
-  if [ ! -s "$work/$kind" ]; then
+  if [ ! -s "$work/$kind.runs" ]; then
     printf '%-26s %s\n' "$name" "did not open (no MIDI system on this machine?)"
     continue
   fi
