@@ -10,8 +10,6 @@
 #include "files/FileChooser.h"
 #include "files/Files_Module.h"
 #include "files/VUD_FileL_Module.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
 #include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
@@ -20,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/InMemoryMidiBackend.h"
 #include "platform/MidiClient.h"
+#include "sim/SimulatedInstrument.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -42,18 +41,7 @@ platform::InMemoryMidiBackend& connectBackend()
     auto owned = std::make_unique<platform::InMemoryMidiBackend>();
     platform::InMemoryMidiBackend& backend = *owned;
     platform::MidiClient::instance().install(std::move(owned), platform::makeSystemClock());
-    platform::MidiEndpoint in, out;
-    in.model = out.model = QStringLiteral("Vir 2");
-    in.name = QStringLiteral("MIDI In");
-    out.name = QStringLiteral("MIDI Out");
-    backend.setDestinations({in});
-    backend.setSources({out});
-    MIDI_OSX_Module::ConnectReadEvents();
-    MIDI_OSX_Module::GetDeviceNamesOSX();
-    MIDI_Module::MIDI_OUT_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MIDI_Module::MIDI_IN_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    SimulatedInstrument::connectEditor(backend);
     return backend;
 }
 
