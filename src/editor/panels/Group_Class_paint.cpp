@@ -111,11 +111,7 @@ void Group_Class::PaintRect(int left, int top, int width, int height, const QStr
         g->fillRect(QRect(0, 0, this->width(), this->height()), SequencerGround);
         return;
     }
-    const QPixmap& back = _x_ParGBack::ParGBack();
-    if (!back.isNull())
-        g->drawPixmap(QPointF(0, 0), back);
-    else
-        PanelLook::fillBrushed(*g, QRect(0, 0, this->width(), this->height()));
+    ParamControl::drawPanelGround(*g, QPoint(0, 0), QRect(0, 0, this->width(), this->height()));
     if (GroupType >= 21)
         return;
     const QFont font = arial(12, true);
