@@ -8,8 +8,9 @@
 #   --runs N   runs of each program, interleaved (default 7); the medians are reported.
 #   --xvfb     run under a private Xvfb server instead of the offscreen platform.
 #
-# Each program prints, at the end of its first painted frame, the time and its VmRSS / VmHWM,
-# and leaves (VIR2_EXIT_AFTER_FIRST_PAINT). The editor runs with the in-memory MIDI backend
+# Each program prints, at the end of its first painted frame, the time, the CPU time it used and
+# its VmRSS / VmHWM, and leaves (VIR2_EXIT_AFTER_FIRST_PAINT). On a busy machine the CPU time
+# shows the start-up cost better than the wall time. The editor runs with the in-memory MIDI backend
 # (VIR2_MIDI_BACKEND=memory) and with the default backend when that opens on this machine. The
 # runs use home folders of their own, so no settings or bank files of the user are read or written.
 set -euo pipefail
@@ -58,7 +59,7 @@ run_once() {
   out=$(cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
         XDG_CACHE_HOME=$home/.cache timeout 20 "$@" 2>/dev/null | grep '^first-paint' || true)
   [ -n "$out" ] || return 0
-  awk -v s="$start" '{ printf "%.1f %d %d %s %d %d\n", ($2 - s) / 1e6, $4, $6, $8, $10, $12 }' <<<"$out"
+  awk -v s="$start" '{ printf "%.1f %d %d %s %d %d %s\n", ($2 - s) / 1e6, $4, $6, $8, $10, $12, $14 }' <<<"$out"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -87,9 +88,9 @@ field() { awk -v f="$2" '{ print $f }' "$work/$1.runs" | median; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2fx", a / b }'; }
 
 echo "platform $QT_QPA_PLATFORM, window $size, $runs runs each (medians), load: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-26s %12s %10s %10s %8s %8s %8s %10s %10s\n' program "first paint" "VmRSS" "VmHWM" "paint x" \
-  "RSS x" "HWM x" "RssAnon" "RssFile"
-e_ms=$(field empty 1); e_rss=$(field empty 2); e_hwm=$(field empty 3)
+printf '%-26s %12s %10s %10s %10s %8s %8s %8s %8s %10s %10s\n' program "first paint" "CPU" "VmRSS" "VmHWM" \
+  "paint x" "CPU x" "RSS x" "HWM x" "RssAnon" "RssFile"
+e_ms=$(field empty 1); e_rss=$(field empty 2); e_hwm=$(field empty 3); e_cpu=$(field empty 7)
 for kind in empty memory default; do
   case $kind in
     empty) name="empty window" ;;
@@ -100,9 +101,9 @@ for kind in empty memory default; do
     printf '%-26s %s\n' "$name" "did not open (no MIDI system on this machine?)"
     continue
   fi
-  ms=$(field $kind 1); rss=$(field $kind 2); hwm=$(field $kind 3)
-  printf '%-26s %9s ms %7s kB %7s kB %8s %8s %8s %7s kB %7s kB\n' "$name" "$ms" "$rss" "$hwm" \
-    "$(ratio "$ms" "$e_ms")" "$(ratio "$rss" "$e_rss")" "$(ratio "$hwm" "$e_hwm")" \
-    "$(field $kind 5)" "$(field $kind 6)"
+  ms=$(field $kind 1); rss=$(field $kind 2); hwm=$(field $kind 3); cpu=$(field $kind 7)
+  printf '%-26s %9s ms %7s ms %7s kB %7s kB %8s %8s %8s %8s %7s kB %7s kB\n' "$name" "$ms" "$cpu" "$rss" \
+    "$hwm" "$(ratio "$ms" "$e_ms")" "$(ratio "$cpu" "$e_cpu")" "$(ratio "$rss" "$e_rss")" \
+    "$(ratio "$hwm" "$e_hwm")" "$(field $kind 5)" "$(field $kind 6)"
 done
 echo "goal: each ratio at most 1.5x"

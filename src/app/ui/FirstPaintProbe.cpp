@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <sys/resource.h>
+
 namespace FirstPaintProbe {
 
 namespace {
@@ -31,10 +33,14 @@ void report(QWidget* window)
     clock_gettime(CLOCK_REALTIME, &now);
     QFile file(QStringLiteral("/proc/self/status"));
     const QByteArray status = file.open(QIODevice::ReadOnly) ? "\n" + file.readAll() : QByteArray();
-    std::printf("first-paint %lld rss-kb %ld hwm-kb %ld size %dx%d anon-kb %ld file-kb %ld\n",
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("first-paint %lld rss-kb %ld hwm-kb %ld size %dx%d anon-kb %ld file-kb %ld cpu-ms %.1f\n",
                 static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                 statusField(status, "VmRSS"), statusField(status, "VmHWM"), window->width(),
-                window->height(), statusField(status, "RssAnon"), statusField(status, "RssFile"));
+                window->height(), statusField(status, "RssAnon"), statusField(status, "RssFile"), cpuMs);
     std::fflush(stdout);
     std::_Exit(0);
 }
