@@ -15,6 +15,7 @@
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
 #include "commands/CommandTargets.h"
+#include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
@@ -434,6 +435,10 @@ void MBANK::CreateControls()
     PrGrid->MouseDown = [] { Program_Module::drag_prg_count = 0; };
     LbGrid->MouseDown = [] { Program_Module::drag_prg_count = 0; };
     PrGrid->ContextMenu = [this](QPoint at) { PrGrid_MouseDown(at); };
+    PrGrid->DropFileType = &P2_FileTypes::P2_ProgramBank();
+    LbGrid->DropFileType = &P2_FileTypes::P2_Library();
+    PrGrid->DropFile = [this](const QString& path) { PrGrid_DropFile(path); };
+    LbGrid->DropFile = [this](const QString& path) { LbGrid_DropFile(path); };
     LbGrid->ContextMenu = [this](QPoint at) { LbGrid_MouseDown(at); };
     for (MBANKLabel* label : CatN)
         connect(label, &MBANKLabel::DropObject, this, [this](int k, const QString& text) { CatN_DropObject(k, text); });

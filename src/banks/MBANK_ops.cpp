@@ -2,6 +2,7 @@
 
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
+#include "banks/MenuBank.h"
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/MOKBox.h"
@@ -11,9 +12,15 @@
 #include "model/PROG_Lib_Module_store.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
 #include "platform/UserNotice.h"
+#include "transfer/ui/MsgTr.h"
 
+#include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -290,18 +297,79 @@ void MBANK::MoveFromLibToLib()
 
 // --- writes into device bankSlots ---
 
-bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question)
+namespace {
+
+// The transfer status window over a run of slot writes. It names each slot as its dump is
+// queued, then follows the output queue (the dump on its way is the one named) and closes
+// once the queue has let the last one go.
+class RunStatus {
+public:
+    RunStatus(QWidget* over, bool shown)
+    {
+        if (!shown)
+            return;
+        window_ = MsgTr::instance(over);
+        window_->Stat()->setText(QStringLiteral("Transmitting..."));
+        window_->show();
+    }
+    RunStatus(const RunStatus&) = delete;
+    RunStatus& operator=(const RunStatus&) = delete;
+
+    void slot(const QString& text)
+    {
+        if (!window_)
+            return;
+        texts_ << text;
+        window_->Stat()->setText(text);
+    }
+
+    ~RunStatus()
+    {
+        if (!window_)
+            return;
+        // The poll lives with the window: closing the window by hand ends it too.
+        auto* poll = new QTimer(window_);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, window_, [w = window_, texts = texts_] {
+            const platform::OutputQueue& queue = platform::MidiClient::instance().output();
+            if (queue.idle()) {
+                w->close();
+                return;
+            }
+            if (!texts.isEmpty()) {
+                // The last dump out is the one the instrument is taking in.
+                const int taken = std::clamp(int(texts.size()) - queue.pending() - 1, 0, int(texts.size()) - 1);
+                w->Stat()->setText(texts[taken]);
+            }
+        });
+        poll->start();
+    }
+
+private:
+    QPointer<MsgTr> window_;
+    QStringList texts_;
+};
+
+} // namespace
+
+bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question,
+                     bool withStatus)
 {
     if (!answeredOK(question))
         return false;
     const int bank = int(Cur_Bank);
+    RunStatus status(this, withStatus);
     P2_program work;
     for (int k = 0; first + k <= last && std::size_t(k) < programs.size(); ++k) {
         const P2_programPtr& source = programs[std::size_t(k)];
+        const QString label = PrGrid->Cell(first + k, 0);
         // An unusable source leaves its slot as it was and sends nothing.
-        if (!source || !source->OK())
+        if (!source || !source->OK()) {
+            status.slot(QStringLiteral("Skipped ") + label + QStringLiteral(": no usable program"));
             continue;
+        }
         work.CopyFrom(*source);
+        status.slot(QStringLiteral("Transmitting... ") + label + QStringLiteral("  ") + QString::fromLatin1(work.Name()));
         ZZZZZ::Send_Write_Program(work, bank, first + k);
     }
     return true;
@@ -329,7 +397,7 @@ void MBANK::PasteTo_Bank()
     std::vector<P2_programPtr> programs;
     for (int i = 0; i <= last - first; ++i)
         programs.push_back(ListEntry(COPY_PRG, i));
-    writeRun(programs, first, last, slotQuestion(PrGrid, first, last));
+    writeRun(programs, first, last, slotQuestion(PrGrid, first, last), true);
 }
 
 void MBANK::Drop_FromLibToBank()
@@ -353,7 +421,8 @@ void MBANK::Drop_FromLibToBank()
     // A one-slot run writes the program on whose row the drag began.
     if (first == last && Program_Module::drag_prg_count > 0)
         copies = {ListEntry(drag_prg, 0)};
-    writeRun(copies, first, last, slotQuestion(PrGrid, first, last));
+    // A one-slot run goes straight to its slot; a longer one shows its progress.
+    writeRun(copies, first, last, slotQuestion(PrGrid, first, last), first != last);
 }
 
 void MBANK::MoveFromLibToBank()
@@ -372,7 +441,7 @@ void MBANK::MoveFromLibToBank()
     std::vector<P2_programPtr> programs;
     for (int place : places)
         programs.push_back(PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place));
-    if (!writeRun(programs, first, last, question))
+    if (!writeRun(programs, first, last, question, false))
         return;
     for (int slot = first; slot <= last; ++slot) {
         const P2_programPtr p = P2_PROG(bank, slot);
@@ -387,7 +456,7 @@ bool MBANK::SaveBankToFile()
 {
     CommandTargets::Call call;
     call.a = int(Cur_Bank);
-    call.text = QStringLiteral("Vir 2 Bank U%1").arg(Cur_Bank + 1);
+    call.text = QStringLiteral("Vir 2 Bank ") + MenuBank::BankLabel(int(Cur_Bank));
     return CommandTargets::invoke(CommandTargets::Target::Save_Single_Bank_As, call) && call.ok;
 }
 
@@ -426,8 +495,18 @@ void MBANK::ArrowB_Action(int index)
 
 void MBANK::PushBB_Changed(int index)
 {
-    if (index == 0)
-        PROG_Lib_Module::Libra_AddCurrent();
+    switch (index) {
+    case 0: PROG_Lib_Module::Libra_AddCurrent(); break;
+    case 1: LoadBankFromFile(); break;
+    case 2: SaveBankToFile(); break;
+    case 3: ReceiveBank(); break;
+    case 4: TransmitBank(); break;
+    case 5:
+    case 8: ImportIntoLibrary(); break;
+    case 6: SaveLibraryToFile(); break;
+    case 7: NewLibrary(); break;
+    default: break;
+    }
 }
 
 void MBANK::PushEdB_Changed()

@@ -3,6 +3,8 @@
 #include "app/CommandTargets.h"
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
+#include "banks/PhanSnd.h"
+#include "banks/Phantom_Module.h"
 #include "banks/QSnapShots.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -135,6 +137,14 @@ void renwin::PushButton2_Action()
                 if (row >= 0)
                     w->LbGrid->SetCell(row, 1, QString::fromLatin1(p->Name()));
             }
+        }
+    } else if (Typex == QLatin1String("PH")) {
+        // A phantom-bank program changes in memory only; its row is rewritten while shown.
+        const P2_programPtr p = Phantom_Module::PHANP(bank, index);
+        if (p && p->OK()) {
+            rename(*p, true);
+            if (PhanSnd* w = PhanSnd::existing(); w && Phantom_Module::mPhantomBank == bank)
+                w->PhanList(bank, index);
         }
     } else if (Typex == QLatin1String("SN")) {
         if (index >= 0 && index < QSnapShots::SnapPrgCount && std::size_t(index) < QSnapShots::SnapPrg.size()) {
