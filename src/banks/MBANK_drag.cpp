@@ -238,7 +238,7 @@ void MBANK::PrGrid_MouseDown(QPoint at)
     switch (Program_Module::PopMenu(items, at.x(), at.y())) {
     case 0: CopyFromBank(); break;
     case 1: PasteTo_Bank(); break;
-    case 2: runMenuCommand(QStringLiteral("mnuRen")); break;
+    case 2: RenameB(); break;
     case 3: InitializeSelected(); break;
     default: break;
     }

@@ -554,7 +554,11 @@ void MBANK::BindHandlers()
     bind("EditProgramFromBank", [this] { PushEdB_Changed(); });
     bind("EditProgramFromLib", [this] { PushEdL_Changed(); });
     bind("mnuIni", [this] { InitializeSelected(); });
-    bind("mnuRen", [this] { RenameB(); });
+    // The menu renames in the user banks only; the grid's own rename reaches every bank.
+    bind("mnuRen", [this] {
+        if (Cur_Bank <= 3)
+            RenameB();
+    });
     bind("mnuLRen", [this] { RenameL(); });
 }
 

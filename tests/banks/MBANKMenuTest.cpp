@@ -192,6 +192,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
          },
          click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, slotRecord(0, 10))})},
         {"mnuRen", [this] { select(w->PrGrid, {4}); }, closeModal, [&] { EXPECT_EQ(modalClass, "renwin BN"); }},
+        {"mnuRen", [this] { w->ButB_Changed(4); select(w->PrGrid, {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
         {"mnuIni", [this] { select(w->PrGrid, {4}); }, {}, sentOnly({SimulatedInstrument::programDump(0, 4, initial.Data())})},
         {"EditProgramFromBank", [] { Program_Module::Cur_SPr = 6; }, {},
          [&] {
@@ -206,6 +207,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              ASSERT_EQ(count(Target::Save_Single_Bank_As), 1);
              EXPECT_EQ(last(Target::Save_Single_Bank_As).text, "Vir 2 Bank U1");
          }},
+        {"mnuSUD", [this] { w->ButB_Changed(5); }, {}, [this] { EXPECT_EQ(count(Target::Save_Single_Bank_As), 0); }},
         // Librarian
         {"mnuLCopy", [this] { select(w->LbGrid, {0, 2}); }, {}, [] { EXPECT_EQ(Declaration_Module::COPY_PROG_COUNT, 2); }},
         {"mnuLPaste",

@@ -5,6 +5,7 @@
 #include "banks/MBANK.h"
 #include "banks/Bank_Module.h"
 #include "banks/MBANK_Library.h"
+#include "banks/Phantom_Module.h"
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
 #include "commands/CommandTargets.h"
@@ -551,7 +552,22 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         EXPECT_EQ(LIB_PRG(5, 1)->Name(), c.stored);
         EXPECT_EQ(LIB_PRG(5, 1)->Cat(), 5);
         EXPECT_EQ(w->LbGrid->Cell(1, 1), QString::fromLatin1(c.stored));
+
+        // A phantom-bank program: name and category, in memory only; nothing is sent.
+        Phantom_Module::SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
+        midi.clear();
+        {
+            ModalAnswerer answers;
+            answerRename(answers, c.typed);
+            renwin::Set_Rename(*Phantom_Module::PHANP(3, 7), 3, 7, "PH");
+            EXPECT_TRUE(answers.allAnswered());
+        }
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty());
+        EXPECT_EQ(Phantom_Module::PHANP(3, 7)->Name(), c.stored);
+        EXPECT_EQ(Phantom_Module::PHANP(3, 7)->Cat(), 9);
     }
+    Phantom_Module::resetForTests();
 }
 
 TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
@@ -575,6 +591,17 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_EQ(slotName(0, 31), "Slot31");
+
+    // A phantom slot that holds no usable program keeps its bytes through OK.
+    const QByteArray broken(10, 'x');
+    Phantom_Module::SetPHANP(4, 2, programOf(broken));
+    {
+        ModalAnswerer answers;
+        answerRename(answers, "Changed");
+        renwin::Set_Rename(P2_program(), 4, 2, "PH");
+    }
+    EXPECT_EQ(Phantom_Module::PHANP(4, 2)->Data(), broken);
+    Phantom_Module::resetForTests();
 }
 
 } // namespace
