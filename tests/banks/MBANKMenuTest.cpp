@@ -573,16 +573,12 @@ TEST_F(BankManagerFileDrops, LibraryGridTakesLibraryFiles)
 
 TEST_F(BankManagerCommands, GridCellsTakeTheLibraryColours)
 {
-    if (Additions_Module::darkMode())
-        GTEST_SKIP() << "the light appearance's colours";
     w->resize(MBANK::DesignWidth, MBANK::DesignHeight + 30);
     libraryOfThree();
     select(w->PrGrid, {1, 3});
     select(w->LbGrid, {0});
-    const QImage bank = w->PrGrid->viewport()->grab().toImage();
-    const QImage lib = w->LbGrid->viewport()->grab().toImage();
 
-    // Colours found in a cell: whether any pixel has that colour.
+    // Whether any pixel of the cell has that colour.
     auto holds = [](const QImage& image, const QRect& cell, QRgb colour) {
         for (int y = cell.top(); y <= cell.bottom(); ++y)
             for (int x = cell.left(); x <= cell.right(); ++x)
@@ -595,33 +591,56 @@ TEST_F(BankManagerCommands, GridCellsTakeTheLibraryColours)
     };
     struct Case {
         const char* what;
-        MBANKGrid* grid;
-        const QImage* image;
+        bool bankGrid;
         int row;
         int column;
         QRgb colour;
         bool present;
     };
-    const Case cases[] = {
-        {"bank label", w->PrGrid, &bank, 0, 0, 0xD3A412, true},
-        {"bank name", w->PrGrid, &bank, 0, 1, 0xFFFFFF, true},
-        {"bank category", w->PrGrid, &bank, 0, 2, 0x6098D7, true},
-        {"black behind an unselected row", w->PrGrid, &bank, 0, 1, 0x000000, true},
-        {"first selected row: no label colour", w->PrGrid, &bank, 1, 0, 0xD3A412, false},
-        {"a further selected row keeps its colours", w->PrGrid, &bank, 3, 0, 0xD3A412, true},
-        {"library number", w->LbGrid, &lib, 1, 0, 0xD3A412, true},
-        {"library name", w->LbGrid, &lib, 1, 1, 0xFFFFFF, true},
-        {"selected library row", w->LbGrid, &lib, 0, 0, 0xD3A412, false},
+    const Case light[] = {
+        {"bank label", true, 0, 0, 0xD3A412, true},
+        {"bank name", true, 0, 1, 0xFFFFFF, true},
+        {"bank category", true, 0, 2, 0x6098D7, true},
+        {"black behind an unselected row", true, 0, 1, 0x000000, true},
+        {"first selected row: black text, no label colour", true, 1, 0, 0xD3A412, false},
+        {"a further selected row keeps its colours", true, 3, 0, 0xD3A412, true},
+        {"library number", false, 1, 0, 0xD3A412, true},
+        {"library name", false, 1, 1, 0xFFFFFF, true},
+        {"selected library row", false, 0, 0, 0xD3A412, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const QRect r = cell(c.grid, c.row, c.column);
-        ASSERT_FALSE(r.isEmpty());
-        const bool found = holds(*c.image, r, c.colour);
-        if (found != c.present)
-            c.image->save(QDir::temp().filePath(QStringLiteral("mbank_grid_colours.png")));
-        EXPECT_EQ(found, c.present);
+    const Case dark[] = {
+        {"bank label", true, 0, 0, 0xB58B0F, true},
+        {"selected bank label", true, 1, 0, 0xB58B0F, true},
+        {"library number", false, 1, 0, 0xB58B0F, true},
+        {"no light-appearance colour", false, 1, 0, 0xD3A412, false},
+    };
+    const QPalette original = QApplication::palette();
+    for (const bool darkAppearance : {false, true}) {
+        SCOPED_TRACE(darkAppearance ? "dark" : "light");
+        if (darkAppearance) {
+            QPalette p = original;
+            p.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+            p.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
+            p.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+            QApplication::setPalette(p);
+        }
+        ASSERT_EQ(Additions_Module::darkMode(), darkAppearance);
+        const QImage bank = w->PrGrid->viewport()->grab().toImage();
+        const QImage lib = w->LbGrid->viewport()->grab().toImage();
+        const auto& cases = darkAppearance ? std::vector<Case>(std::begin(dark), std::end(dark))
+                                           : std::vector<Case>(std::begin(light), std::end(light));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const QRect r = cell(c.bankGrid ? w->PrGrid : w->LbGrid, c.row, c.column);
+            ASSERT_FALSE(r.isEmpty());
+            const QImage& image = c.bankGrid ? bank : lib;
+            const bool found = holds(image, r, c.colour);
+            if (found != c.present)
+                image.save(QDir::temp().filePath(QStringLiteral("mbank_grid_colours.png")));
+            EXPECT_EQ(found, c.present);
+        }
     }
+    QApplication::setPalette(original);
 }
 
 } // namespace
