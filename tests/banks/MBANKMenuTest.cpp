@@ -1,5 +1,4 @@
-#include "MBANKFixture.h"
-#include "TestMidi.h"
+#include "MBANKOpsFixture.h"
 #include "app/ui/About.h"
 #include "app/ui/DrawHelpers.h"
 #include "banks/MenuBank.h"
@@ -45,13 +44,10 @@ namespace {
 
 // The bank manager over filled banks, with every command target it reaches recorded instead of
 // opening its dialog or window.
-class BankManagerCommands : public BankManagerTest {
+class BankManagerCommands : public BankManagerOps {
 protected:
     BankManagerCommands()
     {
-        for (int b = 0; b < 8; ++b)
-            for (int s = 0; s < 99; ++s)
-                Declaration_Module::SetP2_PROG(b, s, programOf(slotRecord(b, s)));
         for (Target t : {Target::F_LOAD, Target::F_SAVE, Target::Load_Single_Bank_As, Target::Save_Single_Bank_As,
                          Target::Load_Library_Import_As, Target::Save_Library_As, Target::LoadProgramDialog,
                          Target::M_REC, Target::M_TRN, Target::HelpPage, Target::OSUpdater, Target::OrganizeEdit,
@@ -63,9 +59,6 @@ protected:
                 reached[t].push_back(call);
             });
         }
-        w = open();
-        w->Bank_DisplayAll();
-        SimulatedInstrument::connectEditor(midi.backend());
     }
     ~BankManagerCommands() override { delete MsgTr::existing(); }
 
@@ -77,37 +70,13 @@ protected:
         midi.clock().advanceUs(std::max<qint64>(1, queue.readyAtUs() - midi.clock().nowUs() + 1));
     }
 
-    static QByteArray slotRecord(int bank, int slot)
-    {
-        return record(bank * 99 + slot, slot % 26, "Slot" + QByteArray::number(slot));
-    }
-
-    static void select(MBANKGrid* grid, const QList<int>& rows)
-    {
-        const Declarations::EchoGuard quiet;
-        grid->clearSelection();
-        for (int r : rows)
-            grid->selectionModel()->select(grid->model()->index(r, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-
     // Category 3 on show holding L0, L1 and L2.
     void libraryOfThree()
     {
         Libra_ClearCat(3);
-        for (int i = 0; i < 3; ++i)
-            AddPresetToLibLg(*programOf(libRecord(i)), 3);
-        w->SelectCurCat(3);
+        fillCategory(3, 3, "L");
     }
-    static QByteArray libRecord(int i) { return record(700 + i, 3, "L" + QByteArray::number(i)); }
-
-    static QStringList names(int category)
-    {
-        QStringList out;
-        for (int j = 0; j < LIB_SIZE(category); ++j)
-            out << QString::fromLatin1(LIB_PRG(category, j)->Name()).trimmed();
-        return out;
-    }
+    static QByteArray libRecord(int i) { return record(500 + i, 3, "L" + QByteArray::number(i)); }
 
     int count(Target t) const
     {
@@ -120,8 +89,6 @@ protected:
         return it == reached.end() || it->second.empty() ? Call{} : it->second.back();
     }
 
-    TestMidi midi;
-    MBANK* w = nullptr;
     std::map<Target, std::vector<Call>> reached;
     bool saveSucceeds = false;
 };

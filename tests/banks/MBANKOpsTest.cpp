@@ -1,4 +1,4 @@
-#include "MBANKFixture.h"
+#include "MBANKOpsFixture.h"
 #include "TestMidi.h"
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
@@ -39,48 +39,6 @@ using namespace PROG_Lib_Module;
 using Declaration_Module::P2_PROG;
 
 namespace {
-
-class BankManagerOps : public BankManagerTest {
-protected:
-    BankManagerOps()
-    {
-        for (int b = 0; b < 8; ++b)
-            for (int s = 0; s < 99; ++s)
-                Declaration_Module::SetP2_PROG(b, s, programOf(record(b * 99 + s, s % 26, "Slot" + QByteArray::number(s))));
-        w = open();
-        w->Bank_DisplayAll();
-        SimulatedInstrument::connectEditor(midi.backend());
-    }
-
-    static void select(MBANKGrid* grid, const QList<int>& rows)
-    {
-        const Declarations::EchoGuard quiet;
-        grid->clearSelection();
-        for (int r : rows)
-            grid->selectionModel()->select(grid->model()->index(r, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-
-    void fillCategory(int category, int count, const char* prefix)
-    {
-        for (int i = 0; i < count; ++i)
-            AddPresetToLibLg(*programOf(record(500 + i, category, prefix + QByteArray::number(i))), category);
-        w->SelectCurCat(category);
-    }
-
-    static QStringList names(int category)
-    {
-        QStringList out;
-        for (int j = 0; j < LIB_SIZE(category); ++j)
-            out << QString::fromLatin1(LIB_PRG(category, j)->Name()).trimmed();
-        return out;
-    }
-
-    static QString slotName(int bank, int slot) { return QString::fromLatin1(P2_PROG(bank, slot)->Name()).trimmed(); }
-
-    TestMidi midi;
-    MBANK* w = nullptr;
-};
 
 TEST_F(BankManagerOps, RangeTexts)
 {
