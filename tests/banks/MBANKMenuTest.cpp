@@ -610,4 +610,28 @@ TEST_F(BankManagerCommands, GridCellsTakeTheLibraryColours)
     QApplication::setPalette(original);
 }
 
+
+TEST_F(BankManagerCommands, CategoryColumnColours)
+{
+    w->resize(MBANK::DesignWidth, MBANK::DesignHeight + 30);
+    auto text = [this](int i) { return w->CatN[std::size_t(i)]->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; };
+    MBANKLabel* label = w->CatN[2];
+    EXPECT_EQ(text(2), 0xFFFFFFu);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(label, &enter);
+    EXPECT_EQ(text(2), 0xFFE9D2u) << "under the pointer";
+    EXPECT_EQ(text(3), 0xFFFFFFu);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    EXPECT_EQ(text(2), 0xFFFFFFu);
+
+    // The bar behind each label, and the window's ground in the light appearance.
+    if (Additions_Module::darkMode())
+        GTEST_SKIP() << "the light appearance's ground";
+    const QImage content = w->Content->grab().toImage();
+    const QRect bar(QPoint(MBANK::CatLeft - 6, MBANK::CatTop(5)), QSize(4, MBANK::CatHeight));
+    EXPECT_EQ(content.pixel(bar.center()) & 0xFFFFFF, 0x4F4F4Fu);
+    EXPECT_EQ(content.pixel(QPoint(MBANK::CatLeft - 20, MBANK::CatTop(5) + 5)) & 0xFFFFFF, 0x282828u);
+}
+
 } // namespace
