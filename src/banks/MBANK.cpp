@@ -568,12 +568,13 @@ void MBANK::keyPressEvent(QKeyEvent* event)
 
 void MBANK::mousePressEvent(QMouseEvent* event)
 {
-    // A press in the move-target button's column at the height of a count label chooses it.
+    // A press inside the move-target button's column, within the 16 pixels below the top of a
+    // count label (edges excluded), chooses that label's category.
     const QPoint at = Content->mapFrom(this, event->position().toPoint());
-    if (at.x() >= SSCommand1->x() && at.x() < SSCommand1->x() + SSCommand1->width()) {
+    if (at.x() > SSCommand1->x() && at.x() < SSCommand1->x() + SSCommand1->width()) {
         for (int i = 0; i < Categories; ++i) {
             const QLabel* count = CatNu[std::size_t(i)];
-            if (at.y() >= count->y() && at.y() < count->y() + count->height() + 7) {
+            if (at.y() > count->y() && at.y() < count->y() + MoveRowHeight) {
                 CatNu_MouseDown(i);
                 break;
             }

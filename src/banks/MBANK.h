@@ -104,6 +104,7 @@ public:
     static constexpr int CatNuTop(int i) { return i < 3 ? 67 + 20 * i : 65 + 20 * i; }
     static constexpr int GridTop = 67;
     static constexpr int BottomMargin = 20;
+    static constexpr int MoveRowHeight = 16; // a move-column press counts for the label it is below
 
     // The single window: created, built and shown on first use.
     static MBANK* instance();

@@ -282,9 +282,28 @@ TEST_F(BankManagerWindow, MoveColumnPressesAndTypedKeys)
     QTest::mouseClick(w, Qt::LeftButton, {}, inColumn);
     EXPECT_EQ(w->Cur_MoveTo, 5);
     EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y());
-    // Outside the column nothing changes.
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->Content->mapTo(w, QPoint(300, MBANK::CatNuTop(9) + 3)));
-    EXPECT_EQ(w->Cur_MoveTo, 5);
+    // Outside the column, or on the edges of a label's band, nothing changes.
+    const int left = w->SSCommand1->x();
+    const int right = left + w->SSCommand1->width();
+    struct Press {
+        int x;
+        int y;
+        qint64 target;
+    };
+    const Press presses[] = {
+        {300, MBANK::CatNuTop(9) + 3, 5},
+        {left, MBANK::CatNuTop(9) + 3, 5},
+        {right, MBANK::CatNuTop(9) + 3, 5},
+        {720, MBANK::CatNuTop(9), 5},
+        {720, MBANK::CatNuTop(9) + 16, 5},
+        {720, MBANK::CatNuTop(9) + 15, 9},
+        {left + 1, MBANK::CatNuTop(2) + 1, 2},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(p.x).arg(p.y).toStdString());
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->Content->mapTo(w, QPoint(p.x, p.y)));
+        EXPECT_EQ(w->Cur_MoveTo, p.target);
+    }
 
     QStringList played;
     CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
