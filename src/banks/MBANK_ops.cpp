@@ -198,9 +198,10 @@ void MBANK::CopyFromTopToLib()
     const int category = PROG_Lib_Module::Cur_Cat;
     for (int i = 0; i < TopKidsCount; ++i) {
         const P2_programPtr kid = ListEntry(TopKids, i);
-        if (!kid)
+        if (!kid || !kid->OK())
             continue;
-        // The offspring list keeps its own category bytes: the copy is filed.
+        // The offspring takes the category it is filed under, in the list as in the library.
+        kid->SetCat(category);
         if (!fileInLibrary(*kid, category))
             break;
     }

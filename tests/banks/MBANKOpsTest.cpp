@@ -414,9 +414,13 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
 
     // The Top Offspring list into the shown category.
     Declaration_Module::Win_GENE = 1;
-    w->SelectCurCat(4);
+    w->SelectCurCat(6);
     w->runMenuCommand("mnuAFT");
-    EXPECT_EQ(names(4), QStringList({"Kid0", "Kid1"}));
+    EXPECT_EQ(names(6), QStringList({"Kid0", "Kid1"}));
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(LIB_PRG(6, k)->Cat(), 6);
+        EXPECT_EQ(Declaration_Module::ListEntry(Declaration_Module::TopKids, k)->Cat(), 6) << "the list carries it too";
+    }
     Declaration_Module::TopKidsCount = 0;
     w->runMenuCommand("mnuAFT");
     EXPECT_EQ(notice.notices.last(), "Nothing to paste!");
