@@ -103,6 +103,12 @@ TEST_F(BankManagerWindow, ControlsStandWhereTheDesignPutsThem)
     EXPECT_EQ(w->PrGrid->columnCount(), 4);
     EXPECT_TRUE(w->PrGrid->isColumnHidden(3));
     EXPECT_EQ(w->PrGrid->headerItem()->text(2), "Category");
+    for (const MBANKGrid* grid : {w->PrGrid, w->LbGrid}) {
+        EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
+        EXPECT_FALSE(grid->showDropIndicator());
+        EXPECT_FALSE(grid->isSortingEnabled());
+        EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
 
     // Captions given when the controls open.
     const char* bankCaptions[] = {"U - 1", "U - 2", "U - 3", "U - 4", "F - 1", "F - 2", "F - 3", "F - 4"};
