@@ -1,6 +1,7 @@
 #include "banks/renwin.h"
 
 #include "app/CommandTargets.h"
+#include "app/ui/DrawHelpers.h"
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
 #include "banks/PhanSnd.h"
@@ -62,6 +63,13 @@ renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Windo
     QFont bold = Categ->font();
     bold.setBold(true);
     Categ->setFont(bold);
+    // In the light appearance the category name has a dark blue of its own; in the dark one it
+    // keeps the colour the other labels carry.
+    if (!Additions_Module::darkMode()) {
+        QPalette p = Categ->palette();
+        p.setColor(QPalette::WindowText, CategoryColour);
+        Categ->setPalette(p);
+    }
     Categ1 = new QLabel(QStringLiteral("Program Category:"), this);
     Categ1->setGeometry(40, 40, 111, 20);
     Categ->installEventFilter(this);

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/P2_program.h"
 
+#include <QColor>
 #include <QDialog>
 
 class QLabel;
@@ -23,6 +24,9 @@ public:
     static renwin* existing();
     // Routes the program lists' rename command for a bank slot here.
     static void registerCommand();
+
+    // The category name's text colour in the light appearance.
+    static inline const QColor CategoryColour{0x1F, 0x3A, 0x7A};
 
     QString Typex;
     qint64 BankX = 0;

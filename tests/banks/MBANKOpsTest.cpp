@@ -1,6 +1,7 @@
 #include "MBANKOpsFixture.h"
 #include "TestMidi.h"
 #include "app/CommandTargets.h"
+#include "app/ui/DrawHelpers.h"
 #include "app/ModPop.h"
 #include "banks/MBANK.h"
 #include "banks/Bank_Module.h"
@@ -530,6 +531,42 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         EXPECT_EQ(Phantom_Module::PHANP(3, 7)->Cat(), 9);
     }
     Phantom_Module::resetForTests();
+}
+
+TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
+{
+    const P2_programPtr p = programOf(record(3, 4, "  Padded"));
+    struct Case {
+        const char* context;
+        bool categoryShown;
+    };
+    for (const Case& c : {Case{"BN", true}, Case{"LL", false}, Case{"PH", true}, Case{"SN", true}, Case{"ED", true}}) {
+        SCOPED_TRACE(c.context);
+        QString name;
+        QString category;
+        bool shown = false;
+        QColor colour;
+        {
+            ModalAnswerer answers;
+            answers.handleModal([&](QWidget* box) {
+                auto* dialog = qobject_cast<renwin*>(box);
+                ASSERT_NE(dialog, nullptr);
+                name = dialog->EText->text();
+                category = dialog->Categ->text();
+                shown = dialog->Categ->isVisibleTo(dialog);
+                colour = dialog->Categ->palette().color(QPalette::WindowText);
+                dialog->PushButton1->click();
+            });
+            renwin::Set_Rename(*p, 0, 0, c.context);
+            EXPECT_TRUE(answers.allAnswered());
+        }
+        EXPECT_EQ(name, "Padded");
+        EXPECT_EQ(category, p->Category());
+        EXPECT_EQ(shown, c.categoryShown);
+        if (!Additions_Module::darkMode()) {
+            EXPECT_EQ(colour, renwin::CategoryColour);
+        }
+    }
 }
 
 TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
