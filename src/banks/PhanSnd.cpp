@@ -5,7 +5,6 @@
 #include "app/ui/DrawHelpers.h"
 #include "controls/Pictures.h"
 #include "commands/CommandTargets.h"
-#include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -14,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -221,13 +219,6 @@ void PhanSnd::registerCommand()
         const P2_programPtr program = PM::PHANP(call.a, call.b);
         call.program = program ? program : std::make_shared<P2_program>();
     });
-    const QString filter = P2_FileTypes::Filter({&P2_FileTypes::P2_ProgramBank(), &P2_FileTypes::RawSysex()});
-    PM::setChoosers({[filter](const QString& title, const QString& suggested) {
-                         return QFileDialog::getSaveFileName(theWindow, title, suggested, filter);
-                     },
-                     [filter](const QString& title) {
-                         return QFileDialog::getOpenFileName(theWindow, title, QString(), filter);
-                     }});
 }
 
 PhanSnd::PhanSnd()
@@ -340,9 +331,13 @@ void PhanSnd::View::SelectPathRow(int row)
     w_->pathList->selectRow(row);
 }
 
-void PhanSnd::View::ShowTransmit()
+void PhanSnd::View::ShowTransmit(std::function<void(bool sent)> whenDone)
 {
-    CommandTargets::invoke(CommandTargets::Target::M_TRN);
+    CommandTargets::Call call;
+    call.whenDone = std::move(whenDone);
+    // Without a transmit window nothing is sent, and the dump is not waited for.
+    if (!CommandTargets::invoke(CommandTargets::Target::M_TRN, call) && call.whenDone)
+        call.whenDone(false);
 }
 
 void PhanSnd::pathList_Change()

@@ -41,8 +41,8 @@ public:
     static PhanSnd* existing();
     static void destroyInstance();
     static void showWindow();
-    // Connects the command that shows the window, the phantom program source of the program
-    // lists and the file dialogs of the phantom banks.
+    // Connects the command that shows the window and the phantom program source of the program
+    // lists.
     static void registerCommand();
 
     ~PhanSnd() override;
@@ -82,9 +82,6 @@ public:
     // Top Offspring fill from the selected slot on.
     void FillFromTopOffspring();
 
-    // The renamer used by mnuRename: returns the new name, or a null string for a cancel.
-    static void setRenamer(std::function<QString(const QString& current)> renamer);
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -106,7 +103,7 @@ private:
         void ShowSlot(int slot) override;
         void ShowPathRow(int row) override;
         void SelectPathRow(int row) override;
-        void ShowTransmit() override;
+        void ShowTransmit(std::function<void(bool sent)> whenDone) override;
 
     private:
         PhanSnd* w_;

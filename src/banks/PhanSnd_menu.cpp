@@ -1,34 +1,17 @@
 #include "banks/PhanSnd.h"
 
 #include "app/ModPop.h"
+#include "banks/renwin.h"
+#include "files/File_Manager.h"
 #include "model/Declaration_Module.h"
 #include "platform/UserNotice.h"
 
 #include <QAction>
 #include <algorithm>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace PM = Phantom_Module;
-
-namespace {
-
-std::function<QString(const QString&)> renamer;
-
-QString askName(const QString& current)
-{
-    if (renamer)
-        return renamer(current);
-    bool ok = false;
-    const QString name = QInputDialog::getText(PhanSnd::existing(), QStringLiteral("Rename"), QStringLiteral("Name"),
-                                               QLineEdit::Normal, current.trimmed(), &ok);
-    return ok ? name : QString();
-}
-
-} // namespace
-
-void PhanSnd::setRenamer(std::function<QString(const QString&)> r) { renamer = std::move(r); }
 
 void PhanSnd::BuildMenus()
 {
@@ -43,9 +26,9 @@ void PhanSnd::BuildMenus()
     QMenu* file = PhanBar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     add(file, "FileLoadBankData", QStringLiteral("Load Vir 2 Bank Data"), QKeySequence(Qt::CTRL | Qt::Key_L),
-        [] { PM::Load_Bank_Phantom_As(PM::PhantomBank); });
+        [] { File_Manager::Load_Bank_Phantom_As(PM::PhantomBank); });
     add(file, "FileSaveAs", QStringLiteral("Save As"), QKeySequence(Qt::CTRL | Qt::Key_S),
-        [] { PM::Save_Phantom_Bank_As(PM::PhantomBank); });
+        [] { File_Manager::Save_Phantom_Bank_As(PM::PhantomBank); });
     QMenu* loadFrom = file->addMenu(QStringLiteral("Load From"));
     loadFrom->setObjectName(QStringLiteral("FileLoadFrom"));
     const char* fromNames[] = {"LoadFromProgramBankA", "LoadFromProgramBankB", "LoadFromProgramBankC",
@@ -162,12 +145,10 @@ void PhanSnd::mnuRename()
     const P2_programPtr program = UsableSlot(PM::PhantomProg);
     if (!program)
         return;
-    const QString name = askName(QString::fromLatin1(program->Name()));
+    // The dialog renames the slot and rewrites its row on OK; either way the bank counts as
+    // changed.
+    renwin::Set_Rename(*program, PM::PhantomBank, PM::PhantomProg, QStringLiteral("PH"));
     PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
-    if (name.isNull())
-        return;
-    program->SetNameA(name);
-    PhanList(PM::PhantomBank, PM::PhantomProg);
 }
 
 void PhanSnd::mnuInit()

@@ -3,6 +3,8 @@
 #include "app/CommandTargets.h"
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
+#include "banks/PhanSnd.h"
+#include "banks/Phantom_Module.h"
 #include "banks/QSnapShots.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -140,6 +142,14 @@ void renwin::PushButton2_Action()
         if (index >= 0 && index < QSnapShots::SnapPrgCount && std::size_t(index) < QSnapShots::SnapPrg.size()) {
             if (const P2_programPtr& p = QSnapShots::SnapPrg[std::size_t(index)]; p && p->OK())
                 rename(*p, true);
+        }
+    } else if (Typex == QLatin1String("PH")) {
+        // A phantom slot: only a usable program is renamed; its row shows the stored name.
+        const P2_programPtr p = Phantom_Module::PHANP(bank, index);
+        if (p && p->OK() && index < Phantom_Module::Slots) {
+            rename(*p, true);
+            if (PhanSnd* w = PhanSnd::existing(); w && bank == Phantom_Module::mPhantomBank)
+                w->PhanList(bank, index);
         }
     } else if (Typex == QLatin1String("ED")) {
         P2_program& edit = Declaration_Module::EVL_EDIT();

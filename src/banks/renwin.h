@@ -9,7 +9,8 @@ class QPushButton;
 
 // The rename dialog: one program gets a new name and, except in the library, a new category.
 // The context says which list the program belongs to: "BN" a bank slot (bank, slot), "LL" a
-// place of the library category on show, "SN" a snapshot, "ED" the edit buffer. OK writes
+// place of the library category on show, "SN" a snapshot, "PH" a phantom-bank slot (row, slot),
+// "ED" the edit buffer. OK writes
 // the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
 // program; a bank program and the edit buffer are then sent to the instrument whole.
 class renwin : public QDialog {
