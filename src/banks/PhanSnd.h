@@ -1,5 +1,6 @@
 #pragma once
 #include "banks/Phantom_Module.h"
+#include "banks/ProgramListGrid.h"
 #include "params/MenuItem.h"
 
 #include <QTableWidget>
@@ -10,31 +11,13 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QPushButton;
-class PhanSnd;
-
-// The program grid of the phantom-bank window: 99 rows S01 to S99, several rows selectable.
-// Presses go to the window first; a press it takes (a contextual click) selects nothing.
-class PhanGrid : public QTableWidget {
-    Q_OBJECT
-public:
-    explicit PhanGrid(PhanSnd* owner);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    PhanSnd* owner_;
-};
 
 // The phantom-bank window "Phantom Program Banks": the path list of 99 bank files above the
 // grid of the shown bank's 99 programs, the buttons "ADD CURRENT PROGRAM" and "EDIT", a status
-// text and its own menu bar. One instance, created on first use; closing only hides it. At
-// quit it writes the path list when it was opened in the run.
-class PhanSnd : public QWidget {
+// text and its own menu bar. Its program grid has 99 rows S01 to S99, several rows selectable.
+// One instance, created on first use; closing only hides it. At quit it writes the path list
+// when it was opened in the run.
+class PhanSnd : public ProgramListWindow {
     Q_OBJECT
 public:
     static PhanSnd* instance();
@@ -49,7 +32,7 @@ public:
 
     QMenuBar* PhanBar = nullptr;
     QTableWidget* pathList = nullptr;
-    PhanGrid* LPrGrid = nullptr;
+    ProgramListGrid* LPrGrid = nullptr;
     QLabel* Stat = nullptr;
     QTimer TimerStat;
     QPushButton* ButAdd = nullptr;
@@ -83,10 +66,6 @@ public:
     void FillFromTopOffspring();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

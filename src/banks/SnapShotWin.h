@@ -1,4 +1,5 @@
 #pragma once
+#include "banks/ProgramListGrid.h"
 #include "banks/QSnapShots.h"
 #include "model/P2_program.h"
 #include "params/MenuItem.h"
@@ -9,31 +10,12 @@
 
 class QLabel;
 class QPushButton;
-class SNAP;
-
-// The snapshot grid: four columns ("No.", "Program", "Category", "Send"), one row per snapshot,
-// one selected row. Presses go to the window first; a press the window takes (a contextual
-// click) neither selects nor moves anything.
-class SnapGrid : public QTableWidget {
-    Q_OBJECT
-public:
-    explicit SnapGrid(SNAP* owner);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    SNAP* owner_;
-};
 
 // The snapshot window: the snapshot list as a grid under the buttons "File", "Edit" and "Send"
-// and a status text. One instance, created on first use; its close box only hides it, so its
-// rows last until quit and keep receiving the snapshots taken while it is hidden.
-class SNAP : public QWidget {
+// and a status text. The grid has one row per snapshot, one selected row. One instance, created
+// on first use; its close box only hides it, so its rows last until quit and keep receiving the
+// snapshots taken while it is hidden.
+class SNAP : public ProgramListWindow {
     Q_OBJECT
 public:
     static SNAP* instance();
@@ -46,7 +28,7 @@ public:
 
     ~SNAP() override;
 
-    SnapGrid* SnGrid = nullptr;
+    ProgramListGrid* SnGrid = nullptr;
     QPushButton* PushEdit = nullptr;
     QPushButton* PushSend = nullptr;
     QLabel* Stat = nullptr;
@@ -89,10 +71,7 @@ public:
     static P2_programPtr UsableSnap(int index);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     SNAP();

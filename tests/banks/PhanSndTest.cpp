@@ -402,6 +402,16 @@ TEST_F(PhanSndTest, MenuBarCommandsActOnTheSelectedBank)
                              "EditClearBank", "MIDIDumpBanktoBankA", "MIDIDumpBanktoBankD"})
         EXPECT_NE(w->menuItem(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(w->menuItem(QStringLiteral("EditRename"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(w->menuItem(QStringLiteral("EditClearBank"))->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I));
+    QList<QKeySequence> keys;
+    for (const QAction* action : w->PhanBar->findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(keys.contains(action->shortcut())) << action->objectName().toStdString();
+        keys << action->shortcut();
+    }
+    EXPECT_EQ(keys.size(), 9);
 
     w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
