@@ -76,7 +76,8 @@ Vir2Module::MenuItem PhanSnd::ContextMenuItems() const
     const bool usable = UsableSlot(PM::PhantomProg) != nullptr;
     const int count = Declaration_Module::COPY_PROG_COUNT;
     const auto clipName = [](int i) {
-        const P2_programPtr& p = Declaration_Module::COPY_PRG[std::size_t(i)];
+        const auto& clip = Declaration_Module::COPY_PRG;
+        const P2_programPtr p = std::size_t(i) < clip.size() ? clip[std::size_t(i)] : nullptr;
         return p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
     };
     QString paste = QStringLiteral("Paste");
@@ -130,6 +131,8 @@ void PhanSnd::mnuPaste()
     for (int i = 0; i < count; ++i) {
         const int s = PM::PhantomProg + i;
         if (s >= PM::Slots)
+            break;
+        if (std::size_t(i) >= Declaration_Module::COPY_PRG.size())
             break;
         const P2_programPtr source = Declaration_Module::COPY_PRG[std::size_t(i)];
         if (!source || !source->OK())

@@ -1,9 +1,11 @@
 #include "controls/ListCanvas.h"
 
+#include "controls/Pictures.h"
 #include "controls/QrvGridContModel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWheelEvent>
 
 void ListCanvas::mousePressEvent(QMouseEvent* event)
@@ -37,4 +39,15 @@ void ListCanvas::keyPressEvent(QKeyEvent* event)
     const int code = QrvGridContModel::arrowKeyCode(event->key());
     if (code == 0 || !Event_KeyDown(code))
         event->ignore(); // other keys go on to the window (the keyboard piano)
+}
+
+void ListCanvas::paintRowGround(QPainter& g, int y, int width, int height, bool selected, QRgb selectedColour)
+{
+    if (selected) {
+        g.fillRect(QRect(0, y, width, height), QColor(selectedColour));
+        return;
+    }
+    const QPixmap& ground = _x_Plistrow::Plistrow();
+    const qreal dpr = ground.devicePixelRatio();
+    g.drawPixmap(QRectF(0, y, width, height), ground, QRectF(0, 0, 208 * dpr, 45 * dpr));
 }

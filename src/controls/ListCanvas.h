@@ -1,7 +1,10 @@
 #pragma once
 #include "controls/CanvasControl.h"
 
+#include <QRgb>
 #include <Qt>
+
+class QPainter;
 
 // Base of the picture-drawn lists (the program grid, the template grids): the platform's press,
 // move, wheel and arrow keys come to the list in control pixels. Only the primary and secondary
@@ -30,6 +33,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+    // The ground of a row of the given height at y, width pixels wide: the selection colour for
+    // the selected row, else the row picture stretched over it.
+    static void paintRowGround(QPainter& g, int y, int width, int height, bool selected, QRgb selectedColour);
 
     bool pressHeld_ = false; // a press the list took is down
 };

@@ -83,13 +83,7 @@ void QrvGridCont::paintRow(QPainter& g, int n, int y) const
     const int w = width() - ListMargin;
     const int h = model_.RowHeight;
     const bool selected = n == model_.Row;
-    if (selected) {
-        g.fillRect(QRect(0, y, w, h), QColor(model_.Color_BackSel));
-    } else {
-        const QPixmap& ground = _x_Plistrow::Plistrow();
-        const qreal dpr = ground.devicePixelRatio();
-        g.drawPixmap(QRectF(0, y, w, h), ground, QRectF(0, 0, 208 * dpr, 45 * dpr));
-    }
+    paintRowGround(g, y, w, h, selected, model_.Color_BackSel);
     if (n > model_.Rows - 1)
         return;
     for (int i = 0; i <= model_.Cols && i < QrvGridContModel::MaxColumns; ++i) {

@@ -280,7 +280,7 @@ TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
     Declaration_Module::Win_GENE = 1;
     Declaration_Module::TopKids = {programOf(record(600, "Kid"))};
     Declaration_Module::TopKidsCount = 1;
-    Declaration_Module::COPY_PRG[0] = programOf(record(650, "Clip"));
+    Declaration_Module::COPY_PRG = {programOf(record(650, "Clip"))};
     Declaration_Module::COPY_PROG_COUNT = 1;
     struct Case {
         const char* what;

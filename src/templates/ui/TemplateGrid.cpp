@@ -120,13 +120,7 @@ void TemplateGrid::paintRow(QPainter& g, int row, int y) const
     const int w = width() - StripWidth;
     const int h = model_.RowHeight;
     const bool selected = row == model_.Row;
-    if (selected) {
-        g.fillRect(QRect(0, y, w, h), QColor(model_.Color_BackSel));
-    } else {
-        const QPixmap& ground = _x_Plistrow::Plistrow();
-        const qreal dpr = ground.devicePixelRatio();
-        g.drawPixmap(QRectF(0, y, w, h), ground, QRectF(0, 0, 208 * dpr, 45 * dpr));
-    }
+    paintRowGround(g, y, w, h, selected, model_.Color_BackSel);
     for (int f = 0; f <= model_.Cols; ++f) {
         const std::size_t i = std::size_t(f);
         QString text = GetCaption ? GetCaption(row, f) : QString();
