@@ -22,7 +22,6 @@ namespace PM = Phantom_Module;
 
 namespace {
 
-PhanSnd* theWindow = nullptr;
 bool openedInRun = false;
 
 constexpr int ListLeft = 8;
@@ -48,20 +47,6 @@ public:
 
 // --- the window ---
 
-PhanSnd* PhanSnd::instance()
-{
-    if (!theWindow) {
-        theWindow = new PhanSnd;
-        theWindow->Event_Open();
-        Declaration_Module::CenterWithSize(theWindow);
-    }
-    return theWindow;
-}
-
-PhanSnd* PhanSnd::existing() { return theWindow; }
-
-void PhanSnd::destroyInstance() { delete theWindow; }
-
 void PhanSnd::showWindow()
 {
     PhanSnd* w = instance();
@@ -82,7 +67,7 @@ void PhanSnd::registerCommand()
     });
 }
 
-PhanSnd::PhanSnd() : ProgramListWindow(QColor(QRgb(0x0B0B0B)))
+PhanSnd::PhanSnd() : SingleProgramListWindow(QColor(QRgb(0x0B0B0B)))
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
     auto* layout = new QVBoxLayout(this);
@@ -141,8 +126,6 @@ PhanSnd::PhanSnd() : ProgramListWindow(QColor(QRgb(0x0B0B0B)))
 PhanSnd::~PhanSnd()
 {
     PhantomView::install(nullptr);
-    if (theWindow == this)
-        theWindow = nullptr;
 }
 
 void PhanSnd::Event_Open()

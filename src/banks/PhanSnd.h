@@ -17,12 +17,9 @@ class QPushButton;
 // text and its own menu bar. Its program grid has 99 rows S01 to S99, several rows selectable.
 // One instance, created on first use; closing only hides it. At quit it writes the path list
 // when it was opened in the run.
-class PhanSnd : public ProgramListWindow {
+class PhanSnd : public SingleProgramListWindow<PhanSnd> {
     Q_OBJECT
 public:
-    static PhanSnd* instance();
-    static PhanSnd* existing();
-    static void destroyInstance();
     static void showWindow();
     // Connects the command that shows the window and the phantom program source of the program
     // lists.
@@ -69,6 +66,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class SingleProgramListWindow<PhanSnd>;
     PhanSnd();
     void Event_Open();
     void BuildMenus();

@@ -165,6 +165,8 @@ ProgramListWindow::ProgramListWindow(const QColor& ground)
 {
 }
 
+void ProgramListWindow::centre(QWidget* window) { Declaration_Module::CenterWithSize(window); }
+
 void ProgramListWindow::keyPressEvent(QKeyEvent* event)
 {
     Key_Piano_Module::PlayNoteON(event->text());

@@ -24,8 +24,6 @@
 
 namespace {
 
-SNAP* theWindow = nullptr;
-
 constexpr int GridLeft = 8;
 constexpr int GridTop = 27;
 constexpr int GridBottomMargin = 14;
@@ -34,23 +32,9 @@ constexpr int GridBottomMargin = 14;
 
 // --- the window ---
 
-SNAP* SNAP::instance()
-{
-    if (!theWindow) {
-        theWindow = new SNAP;
-        theWindow->Event_Open();
-        Declaration_Module::CenterWithSize(theWindow);
-    }
-    return theWindow;
-}
-
-SNAP* SNAP::existing() { return theWindow; }
-
-void SNAP::destroyInstance() { delete theWindow; }
-
 void SNAP::showWindow()
 {
-    const bool created = theWindow != nullptr;
+    const bool created = existing() != nullptr;
     SNAP* w = instance();
     if (created)
         w->show();
@@ -63,7 +47,7 @@ void SNAP::registerCommand()
     CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow, [](CommandTargets::Call&) { showWindow(); });
 }
 
-SNAP::SNAP() : ProgramListWindow(Qt::black)
+SNAP::SNAP() : SingleProgramListWindow(Qt::black)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);
@@ -112,8 +96,6 @@ SNAP::SNAP() : ProgramListWindow(Qt::black)
 SNAP::~SNAP()
 {
     SnapshotView::install(nullptr);
-    if (theWindow == this)
-        theWindow = nullptr;
 }
 
 void SNAP::Event_Open()

@@ -15,12 +15,9 @@ class QPushButton;
 // and a status text. The grid has one row per snapshot, one selected row. One instance, created
 // on first use; its close box only hides it, so its rows last until quit and keep receiving the
 // snapshots taken while it is hidden.
-class SNAP : public ProgramListWindow {
+class SNAP : public SingleProgramListWindow<SNAP> {
     Q_OBJECT
 public:
-    static SNAP* instance();
-    static SNAP* existing();
-    static void destroyInstance();
     // Shows the window (created and filled on first use) and brings it to the front.
     static void showWindow();
     // Connects the command that shows the window.
@@ -74,6 +71,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class SingleProgramListWindow<SNAP>;
     SNAP();
     void Event_Open();
     void AppendRow(int n);
