@@ -1,5 +1,6 @@
 #include "PhantomTestData.h"
 #include "ScriptedChooser.h"
+#include "ScriptedMenus.h"
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
 #include "ui/ModalAnswerer.h"
@@ -35,24 +36,6 @@ namespace {
 
 using phantom_test::record;
 using Notices = phantom_test::ScriptedNotice;
-
-class ScriptedMenus : public ModPop::MenuPresenter {
-public:
-    std::deque<int> answers;
-    std::vector<QStringList> shown;
-    int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint>) override
-    {
-        QStringList texts;
-        for (const Vir2Module::MenuItem& item : root.children)
-            texts << item.text;
-        shown.push_back(texts);
-        if (answers.empty())
-            return -1;
-        const int tag = answers.front();
-        answers.pop_front();
-        return tag;
-    }
-};
 
 QByteArray bankFile(int seed)
 {
