@@ -1,5 +1,6 @@
 #pragma once
 #include "banks/Phantom_Module.h"
+#include "banks/ProgramListGrid.h"
 #include "params/MenuItem.h"
 
 #include <QTableWidget>
@@ -10,46 +11,25 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QPushButton;
-class PhanSnd;
-
-// The program grid of the phantom-bank window: 99 rows S01 to S99, several rows selectable.
-// Presses go to the window first; a press it takes (a contextual click) selects nothing.
-class PhanGrid : public QTableWidget {
-    Q_OBJECT
-public:
-    explicit PhanGrid(PhanSnd* owner);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    PhanSnd* owner_;
-};
 
 // The phantom-bank window "Phantom Program Banks": the path list of 99 bank files above the
 // grid of the shown bank's 99 programs, the buttons "ADD CURRENT PROGRAM" and "EDIT", a status
-// text and its own menu bar. One instance, created on first use; closing only hides it. At
-// quit it writes the path list when it was opened in the run.
-class PhanSnd : public QWidget {
+// text and its own menu bar. Its program grid has 99 rows S01 to S99, several rows selectable.
+// One instance, created on first use; closing only hides it. At quit it writes the path list
+// when it was opened in the run.
+class PhanSnd : public SingleProgramListWindow<PhanSnd> {
     Q_OBJECT
 public:
-    static PhanSnd* instance();
-    static PhanSnd* existing();
-    static void destroyInstance();
     static void showWindow();
-    // Connects the command that shows the window, the phantom program source of the program
-    // lists and the file dialogs of the phantom banks.
+    // Connects the command that shows the window and the phantom program source of the program
+    // lists.
     static void registerCommand();
 
     ~PhanSnd() override;
 
     QMenuBar* PhanBar = nullptr;
     QTableWidget* pathList = nullptr;
-    PhanGrid* LPrGrid = nullptr;
+    ProgramListGrid* LPrGrid = nullptr;
     QLabel* Stat = nullptr;
     QTimer TimerStat;
     QPushButton* ButAdd = nullptr;
@@ -82,17 +62,11 @@ public:
     // Top Offspring fill from the selected slot on.
     void FillFromTopOffspring();
 
-    // The renamer used by mnuRename: returns the new name, or a null string for a cancel.
-    static void setRenamer(std::function<QString(const QString& current)> renamer);
-
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class SingleProgramListWindow<PhanSnd>;
     PhanSnd();
     void Event_Open();
     void BuildMenus();
@@ -106,7 +80,7 @@ private:
         void ShowSlot(int slot) override;
         void ShowPathRow(int row) override;
         void SelectPathRow(int row) override;
-        void ShowTransmit() override;
+        void ShowTransmit(std::function<void(bool sent)> whenDone) override;
 
     private:
         PhanSnd* w_;

@@ -1,34 +1,17 @@
 #include "banks/PhanSnd.h"
 
 #include "app/ModPop.h"
+#include "banks/renwin.h"
+#include "files/File_Manager.h"
 #include "model/Declaration_Module.h"
 #include "platform/UserNotice.h"
 
 #include <QAction>
 #include <algorithm>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
 
 namespace PM = Phantom_Module;
-
-namespace {
-
-std::function<QString(const QString&)> renamer;
-
-QString askName(const QString& current)
-{
-    if (renamer)
-        return renamer(current);
-    bool ok = false;
-    const QString name = QInputDialog::getText(PhanSnd::existing(), QStringLiteral("Rename"), QStringLiteral("Name"),
-                                               QLineEdit::Normal, current.trimmed(), &ok);
-    return ok ? name : QString();
-}
-
-} // namespace
-
-void PhanSnd::setRenamer(std::function<QString(const QString&)> r) { renamer = std::move(r); }
 
 void PhanSnd::BuildMenus()
 {
@@ -43,9 +26,9 @@ void PhanSnd::BuildMenus()
     QMenu* file = PhanBar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     add(file, "FileLoadBankData", QStringLiteral("Load Vir 2 Bank Data"), QKeySequence(Qt::CTRL | Qt::Key_L),
-        [] { PM::Load_Bank_Phantom_As(PM::PhantomBank); });
+        [] { File_Manager::Load_Bank_Phantom_As(PM::PhantomBank); });
     add(file, "FileSaveAs", QStringLiteral("Save As"), QKeySequence(Qt::CTRL | Qt::Key_S),
-        [] { PM::Save_Phantom_Bank_As(PM::PhantomBank); });
+        [] { File_Manager::Save_Phantom_Bank_As(PM::PhantomBank); });
     QMenu* loadFrom = file->addMenu(QStringLiteral("Load From"));
     loadFrom->setObjectName(QStringLiteral("FileLoadFrom"));
     const char* fromNames[] = {"LoadFromProgramBankA", "LoadFromProgramBankB", "LoadFromProgramBankC",
@@ -93,7 +76,8 @@ Vir2Module::MenuItem PhanSnd::ContextMenuItems() const
     const bool usable = UsableSlot(PM::PhantomProg) != nullptr;
     const int count = Declaration_Module::COPY_PROG_COUNT;
     const auto clipName = [](int i) {
-        const P2_programPtr& p = Declaration_Module::COPY_PRG[std::size_t(i)];
+        const auto& clip = Declaration_Module::COPY_PRG;
+        const P2_programPtr p = std::size_t(i) < clip.size() ? clip[std::size_t(i)] : nullptr;
         return p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
     };
     QString paste = QStringLiteral("Paste");
@@ -148,6 +132,8 @@ void PhanSnd::mnuPaste()
         const int s = PM::PhantomProg + i;
         if (s >= PM::Slots)
             break;
+        if (std::size_t(i) >= Declaration_Module::COPY_PRG.size())
+            break;
         const P2_programPtr source = Declaration_Module::COPY_PRG[std::size_t(i)];
         if (!source || !source->OK())
             continue; // an unusable clipboard entry is not pasted
@@ -162,12 +148,10 @@ void PhanSnd::mnuRename()
     const P2_programPtr program = UsableSlot(PM::PhantomProg);
     if (!program)
         return;
-    const QString name = askName(QString::fromLatin1(program->Name()));
+    // The dialog renames the slot and rewrites its row on OK; either way the bank counts as
+    // changed.
+    renwin::Set_Rename(*program, PM::PhantomBank, PM::PhantomProg, QStringLiteral("PH"));
     PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
-    if (name.isNull())
-        return;
-    program->SetNameA(name);
-    PhanList(PM::PhantomBank, PM::PhantomProg);
 }
 
 void PhanSnd::mnuInit()

@@ -1,6 +1,7 @@
 #include "banks/Phantom_Module.h"
 
 #include "app/Migration_Module.h"
+#include "files/File_Manager.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/MIDI_Module.h"
@@ -22,14 +23,16 @@ constexpr int StoreSlots = 128; // slots 0-127 (slots 99-127 are never used)
 
 std::vector<P2_programPtr> store(std::size_t(StoreRows * StoreSlots));
 QStringList paths = QStringList(Rows, QString()); // column 2 of the path list, one per row
-Choosers choosers;
 
-// The last dump queued: its target bank and a copy of each program queued, by slot.
+// The last dump queued: its target bank and a copy of each program queued, by slot. The serial
+// tells a transmit window's late word about an earlier dump from one about this dump.
 struct SentDump {
     int bank = -1;
     std::vector<P2_programPtr> programs;
+    int serial = 0;
 };
 SentDump pendingDump;
+int dumpSerial = 0;
 
 bool inStore(int row, int slot) { return row >= 0 && row < StoreRows && slot >= 0 && slot < StoreSlots; }
 bool isRow(int row) { return row >= 0 && row < Rows; }
@@ -60,13 +63,7 @@ void clearPathRow(int row)
 // Writes data over the file at path; only a regular file (or a new one) is written.
 bool writeBankFile(const QString& path, const QByteArray& data, QString* error)
 {
-    const QFileInfo info(path);
-    if (path.isEmpty() || (info.exists() && !info.isFile())) {
-        if (error)
-            *error = QStringLiteral("Not a file: \"%1\"").arg(path);
-        return false;
-    }
-    return Migration_Module::Save_File(path, data, error);
+    return IsBankFilePath(path, error) && Migration_Module::Save_File(path, data, error);
 }
 
 struct RowCopy {
@@ -196,7 +193,7 @@ bool ChangePhanBank(int n)
         if (answer == platform::UserNotice::OK) {
             if (PhantomPath.isEmpty()) {
                 // A bank without a file can only be saved under a new name.
-                if (!Save_Phantom_Bank_As(shown))
+                if (!File_Manager::Save_Phantom_Bank_As(shown))
                     return stay();
             } else {
                 const QByteArray data = Save_Phantom_Bank(shown);
@@ -266,6 +263,8 @@ bool Load_Phantom_Bank(int n, const QByteArray& data, const QString& path)
         showSlotIfShown(n, i);
     }
     LogPhantomPath(path, n);
+    if (n == mPhantomBank)
+        PhantomPath = path; // a later save on a switch writes to the file the bank came from
     PhantomBankChg[std::size_t(n)] = false;
     return true;
 }
@@ -337,7 +336,7 @@ bool LoadFromBankToPhantom(int u, int row)
         SetPHANP(row, i, program);
         showSlotIfShown(row, i);
     }
-    if (Save_Phantom_Bank_As(row))
+    if (File_Manager::Save_Phantom_Bank_As(row))
         return true;
     restoreRow(row, before);
     return false;
@@ -349,7 +348,7 @@ void DumpPhantomBank(int u, int row)
         return;
     MIDI_Module::Receive_TYPE = u + 1;
     VUD_Format::Q_BANK_Q().clear();
-    pendingDump = SentDump{u, std::vector<P2_programPtr>(std::size_t(Slots))};
+    pendingDump = SentDump{u, std::vector<P2_programPtr>(std::size_t(Slots)), ++dumpSerial};
     for (int i = 0; i < Slots; ++i) {
         const P2_programPtr program = PHANP(row, i);
         if (!usable(program))
@@ -357,7 +356,14 @@ void DumpPhantomBank(int u, int row)
         VUD_Format::Format_Program_Set(*program, u, i);
         pendingDump.programs[std::size_t(i)] = std::make_shared<P2_program>(*program);
     }
-    PhantomView::current().ShowTransmit();
+    PhantomView::current().ShowTransmit([serial = pendingDump.serial](bool sent) {
+        if (pendingDump.bank < 0 || pendingDump.serial != serial)
+            return; // a word about a dump that is no longer the one waiting
+        if (sent)
+            BankTransmitted();
+        else
+            DropPendingDump();
+    });
 }
 
 int BankTransmitted()
@@ -376,6 +382,10 @@ int BankTransmitted()
         VUD_FileL_Module::UpdateBanks(bank);
     return stored;
 }
+
+void DropPendingDump() { pendingDump = SentDump{}; }
+
+bool DumpPending() { return pendingDump.bank >= 0; }
 
 int FillFromTopKids(int row, int start)
 {
@@ -399,58 +409,34 @@ int FillFromTopKids(int row, int start)
     return copied;
 }
 
-// --- file dialogs ---
+// --- what the file dialogs need ---
 
-void setChoosers(Choosers c) { choosers = std::move(c); }
-
-bool Save_Phantom_Bank_As(int row, const QString& suggested)
+void SavedAs(int row, const QString& path, bool written)
 {
     if (!isRow(row))
-        return false;
-    const QByteArray data = Save_Phantom_Bank(row);
-    if (data.isEmpty())
-        return false;
-    const QString path =
-        choosers.chooseSave ? choosers.chooseSave(QString::fromLatin1(SaveTitle), suggested) : QString();
-    QString error;
-    const bool written = !path.isEmpty() && writeBankFile(path, data, &error);
-    if (!path.isEmpty() && !written)
-        platform::tellUser(error);
+        return;
     PhantomBankChg[std::size_t(row)] = !written;
-    if (written) {
-        LogPhantomPath(path, row);
-        if (row == mPhantomBank)
-            PhantomPath = path;
-    }
-    return written;
+    if (!written)
+        return;
+    LogPhantomPath(path, row);
+    if (row == mPhantomBank)
+        PhantomPath = path;
 }
 
-bool Load_Bank_Phantom_As(int row)
+bool IsBankFilePath(const QString& path, QString* error)
 {
-    if (!isRow(row) || !choosers.chooseOpen)
-        return false;
-    const QString path = choosers.chooseOpen(QString::fromLatin1(LoadTitle));
-    if (path.isEmpty())
-        return false;
-    QString error;
-    QByteArray content;
-    if (!ZZZZZ::Read_File(path, content, &error)) {
-        platform::tellUser(error);
-        return false;
-    }
-    if (content.size() < 5)
-        return false;
-    const bool loaded = Load_Phantom_Bank(row, content, path);
-    if (loaded && row == mPhantomBank)
-        PhantomPath = path;
-    return loaded;
+    const QFileInfo info(path);
+    if (!path.isEmpty() && (!info.exists() || info.isFile()))
+        return true;
+    if (error)
+        *error = QStringLiteral("Not a file: \"%1\"").arg(path);
+    return false;
 }
 
 void resetForTests()
 {
     store.assign(std::size_t(StoreRows * StoreSlots), nullptr);
     resetPaths();
-    choosers = Choosers{};
     pendingDump = SentDump{};
     PhantomBankChg.fill(false);
     mPhantomBank = 0;

@@ -51,7 +51,7 @@ bool ChangePhanBank(int n);
 // Shows the file of PhantomPath in row n (clears the row when there is none or it is gone).
 void Display_Phantom(int n);
 // Fills row n from bank-file data (or from the file at path when data is short) and records
-// path as its file. A file of fewer than 99 messages is refused ("Program Bank not complete!")
+// path as its file (the shown row's PhantomPath too). A file of fewer than 99 messages is refused ("Program Bank not complete!")
 // and changes nothing. Of the first 99 messages each of 1178 bytes becomes the program of its
 // slot, any other leaves its slot empty. Returns whether at least one program was loaded.
 bool Load_Phantom_Bank(int n, const QByteArray& data, const QString& path);
@@ -73,30 +73,26 @@ int InstertInitialPrograms();
 bool LoadFromBankToPhantom(int u, int row);
 // Queues the usable programs of row as dumps into user bank u (0-3) and shows the transmit
 // window. The bank image takes the queued programs once the transmit reports the bank sent
-// (BankTransmitted).
+// (BankTransmitted); a transmit that ends otherwise drops them (DropPendingDump).
 void DumpPhantomBank(int u, int row);
 // The transmit window reports the queue sent: the programs of the last dump go into the bank
 // image's user bank (slot for slot, skipped slots untouched). Returns the number stored.
 int BankTransmitted();
+// The transmit ended without reporting the queue sent: the bank image stays as it was.
+void DropPendingDump();
+// Whether a dump waits for the transmit to end.
+bool DumpPending();
 // Appends the Top Offspring list into row from slot start on (stopping at slot 98); the row is
 // marked changed when anything was copied. Returns the number copied.
 int FillFromTopKids(int row, int start);
 
-// --- the file dialogs of the phantom banks ---
-inline constexpr char SaveTitle[] = "Save Vir 2 Program Bank";
-inline constexpr char LoadTitle[] = "Load Vir 2 Program Bank";
-struct Choosers {
-    // The chosen file's full path, empty for a cancel.
-    std::function<QString(const QString& title, const QString& suggested)> chooseSave;
-    std::function<QString(const QString& title)> chooseOpen;
-};
-void setChoosers(Choosers choosers);
-// Saves row through the save dialog. True when written: the row is unchanged and names the new
-// file (the shown row's PhantomPath moves too). A cancel or a failed write leaves the row
-// changed and its path-list entry as it was.
-bool Save_Phantom_Bank_As(int row, const QString& suggested = QString());
-// Loads a bank file chosen in the open dialog into row. Returns whether programs were loaded.
-bool Load_Bank_Phantom_As(int row);
+// --- what the file dialogs of the phantom banks (File_Manager) need ---
+// Records a save of row to path, written or not: the row is changed unless it was written; a
+// written file becomes the row's file (and the shown row's PhantomPath).
+void SavedAs(int row, const QString& path, bool written);
+// Whether path may be written as a bank file: a new file or an existing regular one. Otherwise
+// *error says why.
+bool IsBankFilePath(const QString& path, QString* error = nullptr);
 
 void resetForTests();
 
@@ -113,8 +109,9 @@ public:
     virtual void ShowPathRow(int row) { (void)row; }
     // Select path-list row without acting on the selection.
     virtual void SelectPathRow(int row) { (void)row; }
-    // Show the transmit window for the queued dumps.
-    virtual void ShowTransmit() {}
+    // Show the transmit window for the queued dumps; whenDone is told once how it ended (true:
+    // the window reported the queue sent).
+    virtual void ShowTransmit(std::function<void(bool sent)> whenDone) { (void)whenDone; }
 
     static PhantomView& current();
     static void install(PhantomView* view);

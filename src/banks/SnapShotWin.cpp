@@ -24,149 +24,17 @@
 
 namespace {
 
-SNAP* theWindow = nullptr;
-
 constexpr int GridLeft = 8;
 constexpr int GridTop = 27;
 constexpr int GridBottomMargin = 14;
 
-// Cell grounds and text colours, the "Send" picture, and the in-place editor of the name cell,
-// whose every keystroke renames the snapshot.
-class SnapCellDelegate : public QStyledItemDelegate {
-public:
-    explicit SnapCellDelegate(SNAP* owner) : QStyledItemDelegate(owner), owner_(owner) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool dark = Additions_Module::darkMode();
-        const int row = index.row();
-        const int column = index.column();
-        if (!dark)
-            painter->fillRect(option.rect, QColor(row % 2 == 0 ? QRgb(0x353535) : QRgb(0x242424)));
-        QStyleOptionViewItem opt(option);
-        const bool selected = option.state & QStyle::State_Selected;
-        QColor text;
-        if (dark)
-            text = column == 0 ? QColor(QRgb(0xEEC139)) : column == 2 ? QColor(QRgb(0x6098D7)) : QColor();
-        else if (selected)
-            text = QColor(QRgb(0x000000));
-        else
-            text = column == 0 ? QColor(QRgb(0xEEC139)) : column == 1 ? QColor(QRgb(0xFFFFFF)) : column == 2 ? QColor(QRgb(0x6098D7)) : QColor();
-        if (text.isValid()) {
-            opt.palette.setColor(QPalette::Text, text);
-            opt.palette.setColor(QPalette::HighlightedText, text);
-        }
-        QStyledItemDelegate::paint(painter, opt, index);
-        if (column == 3 && row < QSnapShots::SnapPrgCount)
-            painter->drawPixmap(option.rect.topLeft() + QPoint(2, 2), _x_SendPh_up::SendPh_up());
-    }
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor); line && index.column() == 1)
-            connect(line, &QLineEdit::textEdited, owner_, [o = owner_](const QString& text) { o->RenameOne(text); });
-        return editor;
-    }
-
-private:
-    SNAP* owner_;
-};
-
 } // namespace
-
-// --- the grid ---
-
-SnapGrid::SnapGrid(SNAP* owner) : QTableWidget(0, 4, owner), owner_(owner)
-{
-    setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"),
-                               QStringLiteral("Send")});
-    QHeaderView* header = horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setSectionResizeMode(2, QHeaderView::Stretch);
-    header->setSectionsClickable(false); // a heading press never re-orders the rows
-    header->setHighlightSections(false);
-    setColumnWidth(0, 38);
-    setColumnWidth(1, 160);
-    setColumnWidth(3, 55);
-    verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(22);
-    setFont(QFont(QStringLiteral("Helvetica"), 12));
-    setShowGrid(false);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSortingEnabled(false);
-    setDragEnabled(false);
-    setDropIndicatorShown(false);
-    setAttribute(Qt::WA_MacShowFocusRect, false);
-    setItemDelegate(new SnapCellDelegate(owner));
-    connect(this, &QTableWidget::itemSelectionChanged, owner, [owner] { owner->SnGrid_Change(); });
-    // Ending an in-place rename: the name cell is plain again.
-    connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, owner, [owner] { owner->SnGrid_LostFocus(); });
-}
-
-void SnapGrid::mousePressEvent(QMouseEvent* event)
-{
-    const QModelIndex at = indexAt(event->position().toPoint());
-    const bool contextual = event->button() == Qt::RightButton
-                            || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
-    if (at.isValid() && owner_->SnGrid_CellClick(at.row(), at.column(), contextual))
-        return;
-    if (!contextual)
-        QTableWidget::mousePressEvent(event);
-}
-
-void SnapGrid::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    QTableWidget::mouseDoubleClickEvent(event);
-    owner_->SnGrid_DoubleClick();
-}
-
-void SnapGrid::contextMenuEvent(QContextMenuEvent* event)
-{
-    event->accept();
-    owner_->SnGrid_ContextMenu();
-}
-
-void SnapGrid::focusOutEvent(QFocusEvent* event)
-{
-    QTableWidget::focusOutEvent(event);
-    if (!isPersistentEditorOpen(currentIndex()) && state() != QAbstractItemView::EditingState)
-        owner_->SnGrid_LostFocus();
-}
-
-void SnapGrid::keyPressEvent(QKeyEvent* event)
-{
-    // Keys typed while the window is in front play the computer-keyboard piano; the grid still
-    // moves its selection with the arrow keys.
-    Key_Piano_Module::PlayNoteON(event->text());
-    QTableWidget::keyPressEvent(event);
-    event->accept();
-}
 
 // --- the window ---
 
-SNAP* SNAP::instance()
-{
-    if (!theWindow) {
-        theWindow = new SNAP;
-        theWindow->Event_Open();
-        Declaration_Module::CenterWithSize(theWindow);
-    }
-    return theWindow;
-}
-
-SNAP* SNAP::existing() { return theWindow; }
-
-void SNAP::destroyInstance() { delete theWindow; }
-
 void SNAP::showWindow()
 {
-    const bool created = theWindow != nullptr;
+    const bool created = existing() != nullptr;
     SNAP* w = instance();
     if (created)
         w->show();
@@ -179,8 +47,7 @@ void SNAP::registerCommand()
     CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow, [](CommandTargets::Call&) { showWindow(); });
 }
 
-SNAP::SNAP() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                                    | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+SNAP::SNAP() : SingleProgramListWindow(Qt::black)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);
@@ -188,7 +55,15 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowClo
     setMaximumSize(387, 32000);
 
     const QFont buttonFont(QStringLiteral("System"), 11);
-    SnGrid = new SnapGrid(this);
+    SnGrid = new ProgramListGrid(
+        this, {[this](int row, int column, bool contextual) { return SnGrid_CellClick(row, column, contextual); },
+               [this] { SnGrid_DoubleClick(); }, [this](const QPoint&) { SnGrid_ContextMenu(); },
+               [this] { SnGrid_LostFocus(); }, [this](int, const QString& text) { RenameOne(text); },
+               [](int row) { return row < QSnapShots::SnapPrgCount; }});
+    SnGrid->setFont(QFont(QStringLiteral("Helvetica"), 12));
+    SnGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    SnGrid->setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(SnGrid, &QTableWidget::itemSelectionChanged, this, [this] { SnGrid_Change(); });
     SnGrid->setGeometry(GridLeft, GridTop, 371, 355);
     auto button = [this, &buttonFont](const QString& caption, QRect at) {
         auto* b = new QPushButton(caption, this);
@@ -221,8 +96,6 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowClo
 SNAP::~SNAP()
 {
     SnapshotView::install(nullptr);
-    if (theWindow == this)
-        theWindow = nullptr;
 }
 
 void SNAP::Event_Open()
@@ -249,15 +122,8 @@ void SNAP::SnapList(int n)
     const P2_programPtr snap = n < int(QSnapShots::SnapPrg.size()) ? QSnapShots::SnapPrg[std::size_t(n)] : nullptr;
     const QString texts[4] = {QString::number(n + 1), snap ? QString::fromLatin1(snap->Name()) : QString(),
                               snap ? snap->Category() : QString(), QString()};
-    for (int c = 0; c < 4; ++c) {
-        QTableWidgetItem* item = SnGrid->item(n, c);
-        if (!item) {
-            item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            SnGrid->setItem(n, c, item);
-        }
-        item->setText(texts[c]);
-    }
+    for (int c = 0; c < 4; ++c)
+        programListCell(SnGrid, n, c)->setText(texts[c]);
 }
 
 void SNAP::View::AddSnapRow(int index) { w_->AppendRow(index); }
@@ -374,30 +240,8 @@ void SNAP::ResizeMe()
     SnGrid->setGeometry(GridLeft, GridTop, width() - 2 * GridLeft, height() - GridTop - GridBottomMargin);
 }
 
-void SNAP::keyPressEvent(QKeyEvent* event)
-{
-    Key_Piano_Module::PlayNoteON(event->text());
-    QWidget::keyPressEvent(event);
-}
-
 void SNAP::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ResizeMe();
-}
-
-void SNAP::closeEvent(QCloseEvent* event)
-{
-    // The rows live until quit: closing only hides the window.
-    event->ignore();
-    hide();
-}
-
-void SNAP::paintEvent(QPaintEvent* event)
-{
-    (void)event;
-    if (Additions_Module::darkMode())
-        return;
-    QPainter p(this);
-    p.fillRect(rect(), Qt::black);
 }

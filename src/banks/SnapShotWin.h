@@ -1,4 +1,5 @@
 #pragma once
+#include "banks/ProgramListGrid.h"
 #include "banks/QSnapShots.h"
 #include "model/P2_program.h"
 #include "params/MenuItem.h"
@@ -9,36 +10,14 @@
 
 class QLabel;
 class QPushButton;
-class SNAP;
-
-// The snapshot grid: four columns ("No.", "Program", "Category", "Send"), one row per snapshot,
-// one selected row. Presses go to the window first; a press the window takes (a contextual
-// click) neither selects nor moves anything.
-class SnapGrid : public QTableWidget {
-    Q_OBJECT
-public:
-    explicit SnapGrid(SNAP* owner);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    SNAP* owner_;
-};
 
 // The snapshot window: the snapshot list as a grid under the buttons "File", "Edit" and "Send"
-// and a status text. One instance, created on first use; its close box only hides it, so its
-// rows last until quit and keep receiving the snapshots taken while it is hidden.
-class SNAP : public QWidget {
+// and a status text. The grid has one row per snapshot, one selected row. One instance, created
+// on first use; its close box only hides it, so its rows last until quit and keep receiving the
+// snapshots taken while it is hidden.
+class SNAP : public SingleProgramListWindow<SNAP> {
     Q_OBJECT
 public:
-    static SNAP* instance();
-    static SNAP* existing();
-    static void destroyInstance();
     // Shows the window (created and filled on first use) and brings it to the front.
     static void showWindow();
     // Connects the command that shows the window.
@@ -46,7 +25,7 @@ public:
 
     ~SNAP() override;
 
-    SnapGrid* SnGrid = nullptr;
+    ProgramListGrid* SnGrid = nullptr;
     QPushButton* PushEdit = nullptr;
     QPushButton* PushSend = nullptr;
     QLabel* Stat = nullptr;
@@ -89,12 +68,10 @@ public:
     static P2_programPtr UsableSnap(int index);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class SingleProgramListWindow<SNAP>;
     SNAP();
     void Event_Open();
     void AppendRow(int n);

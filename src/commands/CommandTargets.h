@@ -43,7 +43,7 @@ enum class Target {
     PatchMaker,          // the patch maker window
     Seq_Lib_Win,         // the sequencer template window
     Flt_Lib_Win,         // the filter template window
-    M_TRN,               // the bank transmit window (its queue is filled first)
+    M_TRN,               // the bank transmit window (its queue is filled first); whenDone hears how it ended
     M_REC,               // a: transfer kind; the bank receive window
     Set_Rename,          // subject, a: bank, b: slot, text: context ("ED" the edit buffer); rename dialog
     F_LOAD,              // a: file-type code, text, b: selector, c: n; the open dialog of a file type
@@ -69,6 +69,8 @@ struct Call {
     P2_program* subject = nullptr; // the program a command acts on (Set_Rename)
     P2_programPtr program;         // filled by PhantomProgram and LibraryProgram
     bool ok = false;               // a handler's answer (Load_Single_Bank_As, Save_Single_Bank_As, Save_Library_As)
+    // Told once how a transfer ended: true when it reported everything sent (M_TRN).
+    std::function<void(bool sent)> whenDone;
 };
 
 using Handler = std::function<void(Call& call)>;

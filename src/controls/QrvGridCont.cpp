@@ -39,7 +39,7 @@ QString dragTextOf(const QMimeData* data)
 
 } // namespace
 
-QrvGridCont::QrvGridCont(QWidget* parent) : CanvasControl(parent)
+QrvGridCont::QrvGridCont(QWidget* parent) : ListCanvas(parent)
 {
     ScrollPictures::ensureRegistered();
     setFocusPolicy(Qt::StrongFocus);
@@ -83,13 +83,7 @@ void QrvGridCont::paintRow(QPainter& g, int n, int y) const
     const int w = width() - ListMargin;
     const int h = model_.RowHeight;
     const bool selected = n == model_.Row;
-    if (selected) {
-        g.fillRect(QRect(0, y, w, h), QColor(model_.Color_BackSel));
-    } else {
-        const QPixmap& ground = _x_Plistrow::Plistrow();
-        const qreal dpr = ground.devicePixelRatio();
-        g.drawPixmap(QRectF(0, y, w, h), ground, QRectF(0, 0, 208 * dpr, 45 * dpr));
-    }
+    paintRowGround(g, y, w, h, selected, model_.Color_BackSel);
     if (n > model_.Rows - 1)
         return;
     for (int i = 0; i <= model_.Cols && i < QrvGridContModel::MaxColumns; ++i) {
@@ -332,49 +326,19 @@ void QrvGridCont::Bank_Drag_End()
 
 // --- the platform's events ---
 
-void QrvGridCont::mousePressEvent(QMouseEvent* event)
+bool QrvGridCont::pressAt(QPoint at, bool contextual, Qt::KeyboardModifiers modifiers)
 {
-    const QPoint at = pixelPosition(event->position());
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    const bool contextual = event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && (mods & Qt::MetaModifier));
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) {
-        event->ignore();
-        return;
-    }
-    const bool dragKey = (mods & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)) != 0;
-    pressActive_ = Event_MouseDown(at.x(), at.y(), contextual, dragKey);
-}
-
-void QrvGridCont::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint at = pixelPosition(event->position());
-    Event_MouseMove(at.x(), at.y());
-    if (pressActive_ && (event->buttons() & Qt::LeftButton))
-        Event_MouseDrag(at.x(), at.y());
+    const bool dragKey = (modifiers & (Qt::ShiftModifier | Qt::AltModifier | Qt::ControlModifier)) != 0;
+    return Event_MouseDown(at.x(), at.y(), contextual, dragKey);
 }
 
 void QrvGridCont::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!pressActive_)
+    if (!pressHeld_)
         return;
-    pressActive_ = false;
+    pressHeld_ = false;
     const QPoint at = pixelPosition(event->position());
     Event_MouseUp(at.x(), at.y());
-}
-
-void QrvGridCont::wheelEvent(QWheelEvent* event)
-{
-    const QPoint at = pixelPosition(event->position());
-    Event_MouseWheel(at.x(), at.y(), -event->angleDelta().x(), -event->angleDelta().y());
-    event->accept();
-}
-
-void QrvGridCont::keyPressEvent(QKeyEvent* event)
-{
-    const int code = QrvGridContModel::arrowKeyCode(event->key());
-    if (code == 0 || !Event_KeyDown(code))
-        event->ignore(); // other keys go on to the window (the keyboard piano)
 }
 
 void QrvGridCont::dragEnterEvent(QDragEnterEvent* event)

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/CanvasControl.h"
+#include "controls/ListCanvas.h"
 #include "controls/QrvGridContModel.h"
 
 #include <QFont>
@@ -20,7 +20,7 @@ class QDrag;
 // row's lower right part (its category line) raises Pop, neither changing the selection. A press
 // with Shift, Alt or Control held arms a row drag: the first movement starts the exchange drag
 // of bank slots (Bank_Module), which style 0 grids take as a drop.
-class QrvGridCont : public CanvasControl {
+class QrvGridCont : public ListCanvas {
     Q_OBJECT
 public:
     explicit QrvGridCont(QWidget* parent = nullptr);
@@ -32,7 +32,6 @@ public:
     int Index = -1;  // index in the host's control array (the bank of a bank grid); -1 outside one
     bool drag_OBJ = false;
     bool drag_On = false;
-    int msX = 0;
 
     // The text of one cell; unset gives empty texts.
     std::function<QString(int row, int column)> GetCaption;
@@ -58,13 +57,12 @@ public:
     // contextual: the secondary button or Control with the primary one; dragKey: Shift, Alt or
     // Control held. True when drag and release events should follow.
     bool Event_MouseDown(int x, int y, bool contextual, bool dragKey);
-    void Event_MouseDrag(int x, int y);
+    void Event_MouseDrag(int x, int y) override;
     void Event_MouseUp(int x, int y);
-    void Event_MouseMove(int x, int y) { (void)y; msX = x; }
     // deltaY positive when the user scrolls down; the wheel is always taken.
-    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
     // The four arrow keys by the text's codes (28 left, 29 right, 30 up, 31 down); true for them.
-    bool Event_KeyDown(int code);
+    bool Event_KeyDown(int code) override;
     // A drag passing over or dropped here, by its text; the drag is never refused.
     bool Event_DragOver(int x, int y, const QString& text);
     void Event_DropObject(const QString& text);
@@ -90,11 +88,8 @@ signals:
 protected:
     void Event_Open() override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    bool pressAt(QPoint at, bool contextual, Qt::KeyboardModifiers modifiers) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -109,7 +104,6 @@ private:
 
     QrvGridContModel model_;
     bool opened_ = false;
-    bool pressActive_ = false;
     QImage BUFF;
     QImage LIST;
     QImage SLD;

@@ -13,13 +13,6 @@ namespace File_Manager {
 
 QString FILEMAN_FileName;
 
-namespace {
-
-// Shorter content from a program or bank dialog is a cancel or an empty file.
-constexpr int MinimumDialogContent = 5;
-
-} // namespace
-
 QStringList ProgramFilters()
 {
     return P2_FileTypes::NameFilters({&P2_FileTypes::P2_SingleProgram(), &P2_FileTypes::RawSysex()});

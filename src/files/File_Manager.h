@@ -23,6 +23,9 @@ inline constexpr char SaveBankTitle[] = "Save Vir 2 Program Bank";
 inline constexpr char SaveLibraryTitle[] = "Save Vir 2 Program Library";
 inline constexpr char LoadProgramsTitle[] = "Load Vir 2 Programs";
 
+// Shorter content from a program or bank dialog is a cancel or an empty file.
+inline constexpr int MinimumDialogContent = 5;
+
 // Name filters of the dialogs.
 QStringList ProgramFilters(); // single program or raw SysEx
 QStringList BankFilters();    // program bank or raw SysEx
@@ -55,6 +58,17 @@ bool Save_Single_Bank_As(int bank, const QString& suggested);
 // bytes, or an edit-buffer or program dump of this instrument (F0 01 2C, command 03 or 02, its F7
 // where the dump ends) in a content of 1176 to 1179 bytes.
 bool IsProgramFileContent(const QByteArray& content);
+
+// --- phantom banks ---
+
+// Saves phantom bank row as a program-bank file through the save dialog ("Nothing to save." for
+// a bank without a usable program; empty slots get the initial program first). True when
+// written: the row is unchanged and names the new file. A cancel or a failed write leaves the
+// row changed and its file as it was.
+bool Save_Phantom_Bank_As(int row, const QString& suggested = QString());
+// Loads a program-bank file chosen in the open dialog into phantom bank row; a content of fewer
+// than 5 bytes does nothing. True when programs were loaded.
+bool Load_Bank_Phantom_As(int row);
 
 // --- library and snapshots ---
 

@@ -1,11 +1,16 @@
 #include "PhantomTestData.h"
+#include "ScriptedChooser.h"
+#include "ScriptedMenus.h"
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/ModalAnswerer.h"
 
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
 #include "banks/PhanSnd.h"
 #include "banks/Phantom_Module.h"
+#include "banks/renwin.h"
+#include "files/File_Manager.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
@@ -17,6 +22,8 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,24 +37,6 @@ namespace {
 using phantom_test::record;
 using Notices = phantom_test::ScriptedNotice;
 
-class ScriptedMenus : public ModPop::MenuPresenter {
-public:
-    std::deque<int> answers;
-    std::vector<QStringList> shown;
-    int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint>) override
-    {
-        QStringList texts;
-        for (const Vir2Module::MenuItem& item : root.children)
-            texts << item.text;
-        shown.push_back(texts);
-        if (answers.empty())
-            return -1;
-        const int tag = answers.front();
-        answers.pop_front();
-        return tag;
-    }
-};
-
 QByteArray bankFile(int seed)
 {
     QByteArray content;
@@ -58,6 +47,26 @@ QByteArray bankFile(int seed)
 
 QString padded(const char* name) { return QString::fromLatin1(QByteArray(name).leftJustified(20, ' ', true)); }
 
+P2_programPtr programOf(const QByteArray& data)
+{
+    auto p = std::make_shared<P2_program>();
+    p->SetData(data);
+    return p;
+}
+
+// Answers the rename dialog: types into its name field, then OK (or Cancel).
+void answerRename(ModalAnswerer& answers, const QString& typed, bool ok, QString* shown)
+{
+    answers.handleModal([typed, ok, shown](QWidget* box) {
+        auto* dialog = qobject_cast<renwin*>(box);
+        ASSERT_NE(dialog, nullptr);
+        *shown = dialog->EText->text();
+        dialog->EText->clear();
+        dialog->EText->insert(typed);
+        (ok ? dialog->PushButton2 : dialog->PushButton1)->click();
+    });
+}
+
 class PhanSndTest : public ::testing::Test {
 protected:
     PhanSndTest()
@@ -66,7 +75,9 @@ protected:
         VUD_Format::resetForTests();
         CommandTargets::resetForTests();
         PM::resetForTests();
+        File_Manager::resetForTests();
         platform::UserNotice::install(&notices);
+        FileChooser::install(&chooser);
         ModPop::setMenuPresenter(&menus);
         first = dir.filePath(QStringLiteral("first.p_2b"));
         second = dir.filePath(QStringLiteral("second.p_2b"));
@@ -77,7 +88,9 @@ protected:
     {
         PhanSnd::destroyInstance();
         ModPop::setMenuPresenter(nullptr);
+        FileChooser::install(nullptr);
         platform::UserNotice::install(nullptr);
+        File_Manager::resetForTests();
         PM::resetForTests();
         CommandTargets::resetForTests();
     }
@@ -93,8 +106,6 @@ protected:
         PM::ReadPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
         EXPECT_TRUE(PM::PreSave_Paths());
         PhanSnd::registerCommand();
-        PM::setChoosers({[this](const QString&, const QString&) { return savePath; },
-                         [this](const QString&) { return openPath; }});
         ModPop::AccessPRO(508, 0, 0);
         PhanSnd* w = PhanSnd::existing();
         EXPECT_NE(w, nullptr);
@@ -109,6 +120,7 @@ protected:
     void clickGrid(int row, int column, Qt::MouseButton button = Qt::LeftButton)
     {
         QTableWidget* g = PhanSnd::existing()->LPrGrid;
+        g->scrollTo(g->model()->index(row, column));
         const QPoint at = g->visualRect(g->model()->index(row, column)).center();
         QTest::mouseClick(g->viewport(), button, {}, at);
     }
@@ -117,10 +129,9 @@ protected:
     QTemporaryDir dir;
     Notices notices;
     ScriptedMenus menus;
+    ScriptedChooser chooser;
     QString first;
     QString second;
-    QString savePath;
-    QString openPath;
 };
 
 } // namespace
@@ -199,12 +210,171 @@ TEST_F(PhanSndTest, CopyPasteAndRenameInTheGrid)
     EXPECT_EQ(PM::PHANP(0, 98)->Data(), record(3, "Bank"));
     EXPECT_EQ(PM::PHANP(0, 99), nullptr);
     EXPECT_TRUE(PM::PhantomBankChg[0]);
+}
 
-    PhanSnd::setRenamer([](const QString&) { return QStringLiteral("A name longer than twenty"); });
-    PM::PhantomProg = 10;
-    w->mnuRename();
-    EXPECT_EQ(gridCell(10, 1), QStringLiteral("A name longer than t"));
-    PhanSnd::setRenamer(nullptr);
+TEST_F(PhanSndTest, RenameGoesThroughTheRenameDialog)
+{
+    PhanSnd* w = open();
+    struct Case {
+        const char* what;
+        QString typed;
+        bool ok;
+        QByteArray stored;
+    };
+    const Case cases[] = {
+        {"longer than 20: the first 20", QStringLiteral("A name longer than twenty"), true, "A name longer than t"},
+        {"beyond ASCII: shown as the instrument can", QString::fromUtf8("Caf\u00e9 \u00fcber"), true,
+         "Caf? ?ber           "},
+        {"cancel: the program keeps its name", QStringLiteral("Ignored"), false, "Bank                "},
+    };
+    int slot = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PM::PhantomBankChg[0] = false;
+        PM::PhantomProg = ++slot;
+        ModalAnswerer answers;
+        QString shown;
+        answerRename(answers, c.typed, c.ok, &shown);
+        w->menuItem(QStringLiteral("EditRename"))->trigger();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(shown, QStringLiteral("Bank")) << "the dialog shows the trimmed name";
+        EXPECT_EQ(PM::PHANP(0, slot)->Name(), c.stored);
+        EXPECT_EQ(PM::PHANP(0, slot)->Cat(), 3) << "the category as it stood";
+        EXPECT_EQ(gridCell(slot, 1), QString::fromLatin1(c.stored));
+        EXPECT_TRUE(PM::PhantomBankChg[0]) << "renaming marks the bank changed, even when cancelled";
+    }
+
+    // A slot without a usable program opens no dialog and changes nothing.
+    PM::SetPHANP(0, 50, std::make_shared<P2_program>());
+    PM::PhantomProg = 50;
+    PM::PhantomBankChg[0] = false;
+    {
+        ModalAnswerer none;
+        w->menuItem(QStringLiteral("EditRename"))->trigger();
+    }
+    EXPECT_EQ(renwin::existing(), nullptr);
+    EXPECT_FALSE(PM::PhantomBankChg[0]);
+    EXPECT_TRUE(PM::PHANP(0, 50)->Data().isEmpty());
+}
+
+TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
+{
+    PhanSnd* w = open();
+    Declaration_Module::Win_GENE = 1;
+    Declaration_Module::TopKids = {programOf(record(600, "Kid"))};
+    Declaration_Module::TopKidsCount = 1;
+    Declaration_Module::COPY_PRG = {programOf(record(650, "Clip"))};
+    Declaration_Module::COPY_PROG_COUNT = 1;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"category from the grid",
+         [&] {
+             menus.answers = {5};
+             clickGrid(6, 2);
+             EXPECT_EQ(PM::PHANP(0, 6)->Cat(), 5);
+         }},
+        {"rename in place", [&] { w->RenameInPlace(6, QStringLiteral("Typed")); }},
+        {"ADD CURRENT PROGRAM", [&] { w->ButAdd->click(); }},
+        {"paste", [&] { w->menuItem(QStringLiteral("EditPaste"))->trigger(); }},
+        {"initialise one", [&] { w->ContextMenuAction(4); }},
+        {"insert initial programs",
+         [&] {
+             PM::SetPHANP(0, 8, std::make_shared<P2_program>());
+             w->menuItem(QStringLiteral("EditInsterInitialProgram"))->trigger();
+         }},
+        {"Top Offspring", [&] { w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        PM::PhantomBankChg[0] = false;
+        PM::PhantomProg = 6;
+        c.act();
+        EXPECT_TRUE(PM::PhantomBankChg[0]) << c.what;
+    }
+    // So switching away asks; Cancel stays on the bank with its changes.
+    selectPath(1);
+    EXPECT_EQ(notices.questions.size(), 1);
+    EXPECT_EQ(PM::mPhantomBank, 0);
+    EXPECT_EQ(PM::PHANP(0, 6)->Data(), record(600, "Kid"));
+}
+
+TEST_F(PhanSndTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
+{
+    PhanSnd* w = open();
+    Declaration_Module::Win_GENE = 1;
+    Declaration_Module::TopKids.clear();
+    for (int k = 0; k < 5; ++k)
+        Declaration_Module::TopKids.push_back(programOf(record(700 + k, "Kid")));
+    Declaration_Module::TopKidsCount = 5;
+    clickGrid(96, 0);
+    ASSERT_EQ(PM::PhantomProg, 96);
+    w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
+    EXPECT_TRUE(notices.texts.isEmpty());
+    for (int s = 96; s < 99; ++s) {
+        EXPECT_EQ(PM::PHANP(0, s)->Data(), record(700 + s - 96, "Kid")) << s;
+        EXPECT_EQ(gridCell(s, 1), padded("Kid")) << s;
+    }
+    EXPECT_EQ(PM::PHANP(0, 99), nullptr) << "the offspring left over are dropped";
+    EXPECT_EQ(PM::PHANP(0, 95)->Data(), record(95, "Bank"));
+    EXPECT_EQ(PM::PhantomProg, 96);
+    EXPECT_EQ(w->LPrGrid->selectedRanges().size(), 1);
+    EXPECT_EQ(w->LPrGrid->selectedRanges().first().topRow(), 96);
+    EXPECT_TRUE(PM::PhantomBankChg[0]);
+
+    // The slots hold copies of their own: renaming one leaves the offspring as it was.
+    PM::PHANP(0, 96)->SetNameA(QStringLiteral("Renamed"));
+    EXPECT_EQ(Declaration_Module::TopKids[0]->Data(), record(700, "Kid"));
+
+    // An empty Top Offspring list: "Nothing to paste!" and nothing else.
+    Declaration_Module::TopKidsCount = 0;
+    PM::PhantomBankChg[0] = false;
+    w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
+    EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
+    EXPECT_FALSE(PM::PhantomBankChg[0]);
+}
+
+TEST_F(PhanSndTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
+{
+    PhanSnd* w = open();
+    PM::SetPHANP(0, 4, programOf(record(300, "Edited")));
+    PM::PhantomBankChg[0] = true;
+
+    // Save As: the shown bank now lives in the new file, in the list as well.
+    const QString third = dir.filePath(QStringLiteral("third.p_2b"));
+    chooser.answers = {third};
+    w->menuItem(QStringLiteral("FileSaveAs"))->trigger();
+    EXPECT_EQ(w->pathList->item(0, 2)->text(), third);
+    EXPECT_EQ(w->pathList->item(0, 1)->text(), QStringLiteral("third.p_2b      "));
+    EXPECT_EQ(PM::PhantomPath, third);
+    EXPECT_FALSE(PM::PhantomBankChg[0]);
+    QFile written(third);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().mid(4 * 1178, 1178), SimulatedInstrument::programDump(0, 4, record(300, "Edited")));
+
+    // "Load From" U2 with the save cancelled: the bank, its file and its row stay as they were.
+    for (int i = 0; i < 99; ++i)
+        Declaration_Module::SetP2_PROG(1, i, programOf(record(400 + i, "User")));
+    PM::PHANP(0, 5)->SetNameA(QStringLiteral("Unsaved"));
+    PM::PhantomBankChg[0] = true;
+    chooser.answers.clear();
+    w->menuItem(QStringLiteral("LoadFromProgramBankB"))->trigger();
+    EXPECT_EQ(PM::PHANP(0, 4)->Data(), record(300, "Edited"));
+    EXPECT_EQ(gridCell(5, 1), padded("Unsaved"));
+    EXPECT_EQ(gridCell(6, 1), padded("Bank"));
+    EXPECT_EQ(w->pathList->item(0, 2)->text(), third);
+    EXPECT_TRUE(PM::PhantomBankChg[0]);
+
+    // "Load Vir 2 Bank Data": another file's programs into the selected bank, which takes its file.
+    chooser.answers = {second};
+    w->menuItem(QStringLiteral("FileLoadBankData"))->trigger();
+    EXPECT_EQ(PM::PHANP(0, 4)->Data(), record(204, "Bank"));
+    EXPECT_EQ(gridCell(5, 1), padded("Bank"));
+    EXPECT_EQ(w->pathList->item(0, 2)->text(), second);
+    EXPECT_EQ(PM::PhantomPath, second);
+    EXPECT_FALSE(PM::PhantomBankChg[0]);
+    EXPECT_EQ(chooser.shown.last().title, QStringLiteral("Load Vir 2 Program Bank"));
 }
 
 TEST_F(PhanSndTest, MenuBarCommandsActOnTheSelectedBank)
@@ -215,6 +385,16 @@ TEST_F(PhanSndTest, MenuBarCommandsActOnTheSelectedBank)
                              "EditClearBank", "MIDIDumpBanktoBankA", "MIDIDumpBanktoBankD"})
         EXPECT_NE(w->menuItem(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(w->menuItem(QStringLiteral("EditRename"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(w->menuItem(QStringLiteral("EditClearBank"))->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I));
+    QList<QKeySequence> keys;
+    for (const QAction* action : w->PhanBar->findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(keys.contains(action->shortcut())) << action->objectName().toStdString();
+        keys << action->shortcut();
+    }
+    EXPECT_EQ(keys.size(), 9);
 
     w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});

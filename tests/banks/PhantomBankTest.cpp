@@ -1,9 +1,11 @@
 #include "PhantomTestData.h"
+#include "ScriptedChooser.h"
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
 
 #include "app/Migration_Module.h"
 #include "banks/Phantom_Module.h"
+#include "files/File_Manager.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/MIDI_Module.h"
@@ -15,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -56,19 +59,15 @@ protected:
         VUD_FileL_Module::resetForTests();
         MIDI_Module::resetForTests();
         PM::resetForTests();
+        File_Manager::resetForTests();
         UserNotice::install(&notice);
-        PM::setChoosers({[this](const QString& title, const QString&) {
-                             titles << title;
-                             return savePath;
-                         },
-                         [this](const QString& title) {
-                             titles << title;
-                             return openPath;
-                         }});
+        FileChooser::install(&chooser);
     }
     ~PhantomBankTest() override
     {
+        FileChooser::install(nullptr);
         UserNotice::install(nullptr);
+        File_Manager::resetForTests();
         PM::resetForTests();
     }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -89,9 +88,7 @@ protected:
 
     QTemporaryDir dir;
     ScriptedNotice notice;
-    QString savePath;
-    QString openPath;
-    QStringList titles;
+    ScriptedChooser chooser; // answers nothing (a cancel) unless a test gives it paths
 };
 
 } // namespace
@@ -123,9 +120,13 @@ TEST_F(PhantomBankTest, PathListDropsCarriageReturnsBlankLinesAndLinesBeyondTheR
 TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
 {
     PM::SetPHANP(3, 5, programOf(record(5, "Keeper", 7)));
-    savePath = file("bank.p_2b");
-    ASSERT_TRUE(PM::Save_Phantom_Bank_As(3));
-    EXPECT_EQ(titles, QStringList{QStringLiteral("Save Vir 2 Program Bank")});
+    const QString savePath = file("bank.p_2b");
+    chooser.answers = {savePath};
+    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(3));
+    ASSERT_EQ(chooser.shown.size(), 1);
+    EXPECT_TRUE(chooser.shown[0].save);
+    EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Save Vir 2 Program Bank"));
+    EXPECT_EQ(chooser.shown[0].filters, File_Manager::BankFilters());
     EXPECT_FALSE(PM::PhantomBankChg[3]);
     EXPECT_EQ(PM::PathOf(3), savePath);
 
@@ -254,21 +255,33 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
     }
 }
 
-TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndCancelKeepsItChanged)
+TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged)
 {
     const QString path = file("first.p_2b");
     showLoaded(path);
     PM::SetPHANP(0, 1, programOf(record(300, "Edited")));
     PM::PhantomBankChg[0] = true;
+    QDir().mkpath(file("folder.p_2b"));
 
-    // Cancelled: still changed, still the old file.
-    EXPECT_FALSE(PM::Save_Phantom_Bank_As(0));
-    EXPECT_TRUE(PM::PhantomBankChg[0]);
-    EXPECT_EQ(PM::PathOf(0), path);
-    EXPECT_EQ(PM::PhantomPath, path);
+    // Cancelled, a folder chosen, a place where no file can be made: still changed, still the
+    // old file, and nothing written.
+    const QString failures[] = {QString(), file("folder.p_2b"), file("first.p_2b/inside.p_2b")};
+    for (const QString& chosen : failures) {
+        SCOPED_TRACE(chosen.toStdString());
+        notice.texts.clear();
+        chooser.answers = {chosen};
+        EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(0));
+        EXPECT_TRUE(PM::PhantomBankChg[0]);
+        EXPECT_EQ(PM::PathOf(0), path);
+        EXPECT_EQ(PM::PhantomPath, path);
+        EXPECT_EQ(notice.texts.size(), chosen.isEmpty() ? 0 : 1) << "a failed write is reported";
+    }
+    EXPECT_TRUE(QFileInfo(file("folder.p_2b")).isDir());
 
-    savePath = file("second.p_2b");
-    ASSERT_TRUE(PM::Save_Phantom_Bank_As(0));
+    const QString savePath = file("second.p_2b");
+    chooser.answers = {savePath};
+    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(0));
+    EXPECT_FALSE(PM::PhantomBankChg[0]);
     EXPECT_EQ(PM::PhantomPath, savePath);
     EXPECT_EQ(PM::PathOf(0), savePath);
 
@@ -283,12 +296,53 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndCancelKeepsItChanged)
               SimulatedInstrument::programDump(0, 2, record(301, "Later")));
 }
 
+TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
+{
+    const QString shown = file("shown.p_2b");
+    showLoaded(shown);
+    PM::SetPHANP(0, 7, programOf(record(900, "Unsaved")));
+    PM::PhantomBankChg[0] = true;
+    write(file("tiny.syx"), QByteArray("\xF0\x01\xF7", 3));
+    write(file("short.p_2b"), bankFile(98));
+    write(file("full.syx"), bankFile(99, 2));
+    struct Case {
+        const char* what;
+        QString chosen;
+        bool loads;
+        QStringList notices;
+    };
+    const Case cases[] = {
+        {"cancel", QString(), false, {}},
+        {"under 5 bytes: never reaches the loader", file("tiny.syx"), false, {}},
+        {"98 messages", file("short.p_2b"), false, {QStringLiteral("Program Bank not complete!")}},
+        {"a complete bank", file("full.syx"), true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notice.texts.clear();
+        chooser.shown.clear();
+        chooser.answers = {c.chosen};
+        EXPECT_EQ(File_Manager::Load_Bank_Phantom_As(0), c.loads);
+        ASSERT_EQ(chooser.shown.size(), 1);
+        EXPECT_FALSE(chooser.shown[0].save);
+        EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Load Vir 2 Program Bank"));
+        EXPECT_EQ(chooser.shown[0].filters, File_Manager::BankFilters());
+        EXPECT_EQ(notice.texts, c.notices);
+        const QString file = c.loads ? c.chosen : shown;
+        EXPECT_EQ(PM::PathOf(0), file);
+        EXPECT_EQ(PM::PhantomPath, file) << "the next save on a switch goes to the bank's own file";
+        EXPECT_EQ(PM::PhantomBankChg[0], !c.loads);
+        EXPECT_EQ(PM::PHANP(0, 7)->Data(), c.loads ? record(7, "Loaded") : record(900, "Unsaved"));
+    }
+}
+
 TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
 {
-    savePath = file("never.p_2b");
-    EXPECT_FALSE(PM::Save_Phantom_Bank_As(2));
+    const QString savePath = file("never.p_2b");
+    chooser.answers = {savePath};
+    EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(2));
     EXPECT_EQ(notice.texts, QStringList{QStringLiteral("Nothing to save.")});
-    EXPECT_TRUE(titles.isEmpty());
+    EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_FALSE(QFile::exists(savePath));
 
     // Removing the shown bank forgets its file: a later save cannot write over it.
@@ -301,8 +355,10 @@ TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
     PM::SetPHANP(0, 0, programOf(record(9, "New")));
     PM::PhantomBankChg[0] = true;
     notice.answers = {UserNotice::OK};
-    savePath.clear(); // the Save As offered for a bank without a file is cancelled
+    chooser.answers.clear(); // the Save As offered for a bank without a file is cancelled
     EXPECT_FALSE(PM::ChangePhanBank(1));
+    ASSERT_EQ(chooser.shown.size(), 1);
+    EXPECT_TRUE(chooser.shown[0].save);
     EXPECT_EQ(ZZZZZ::Open_File(path), before);
     EXPECT_TRUE(PM::PhantomBankChg[0]);
 }
@@ -331,7 +387,8 @@ TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
     EXPECT_TRUE(PM::PhantomBankChg[0]);
     EXPECT_EQ(PM::PathOf(0), path);
 
-    savePath = file("fromU2.p_2b");
+    const QString savePath = file("fromU2.p_2b");
+    chooser.answers = {savePath};
     ASSERT_TRUE(PM::LoadFromBankToPhantom(1, 0));
     EXPECT_EQ(PM::PHANP(0, 0)->Data(), record(400, "User"));
     EXPECT_EQ(PM::PHANP(0, 98)->Data(), record(498, "User"));

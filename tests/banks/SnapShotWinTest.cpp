@@ -1,3 +1,4 @@
+#include "ScriptedMenus.h"
 #include "Settle.h"
 #include "TestMidi.h"
 #include "app/CommandTargets.h"
@@ -36,25 +37,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Answers pop-up menus from a queue (nothing queued: dismissed) and keeps what each showed.
-class ScriptedMenus : public ModPop::MenuPresenter {
-public:
-    std::deque<int> answers;
-    std::vector<QStringList> shown;
-    int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint>) override
-    {
-        QStringList texts;
-        for (const Vir2Module::MenuItem& item : root.children)
-            texts << item.text;
-        shown.push_back(texts);
-        if (answers.empty())
-            return -1;
-        const int tag = answers.front();
-        answers.pop_front();
-        return tag;
-    }
-};
 
 // Answers the save dialog with one path and the open dialog with another (empty: a cancel).
 class PathChooser : public FileChooser {

@@ -1,5 +1,6 @@
 #pragma once
 #include "FilesFixture.h"
+#include "ScriptedChooser.h"
 #include "files/FileChooser.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
@@ -7,35 +8,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-
-// Answers the file dialogs from a list of paths (an empty path, or none left, is a cancel) and
-// records every dialog shown.
-class ScriptedChooser : public FileChooser {
-public:
-    struct Shown {
-        bool save;
-        QString title;
-        QStringList filters;
-        QString suggested;
-    };
-
-    QString ChooseOpen(const QString& title, const QStringList& filters) override
-    {
-        shown.append({false, title, filters, QString()});
-        return next();
-    }
-    QString ChooseSave(const QString& title, const QStringList& filters, const QString& suggested) override
-    {
-        shown.append({true, title, filters, suggested});
-        return next();
-    }
-
-    QList<Shown> shown;
-    QStringList answers;
-
-private:
-    QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
-};
 
 // The file state of FilesTest, the dialogs answered by a ScriptedChooser, and a folder for the
 // files the dialogs choose.

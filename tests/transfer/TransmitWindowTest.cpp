@@ -162,6 +162,33 @@ TEST_F(TransmitWindow, AnEmptyQueueEndsAtTheFirstTick)
     EXPECT_EQ(dumpsSent().mid(99), dumpsSent().mid(0, 99));
 }
 
+// The opener hears once how its transmit ended: true at "Sent!", false for a close before it or
+// when another opener takes the window over.
+TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
+{
+    QList<bool> heard;
+    const auto listen = [&heard](bool sent) { heard << sent; };
+    VUD_Format::Q_BANK_Q().clear();
+    MIDI_Module::Receive_TYPE = 1;
+    M_TRN::ShowMe(listen);
+    M_TRN* w = M_TRN::existing();
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return ended(w); }));
+    EXPECT_EQ(heard, QList<bool>{true});
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return ended(w); }));
+    w->close();
+    EXPECT_EQ(heard, QList<bool>{true}) << "told once";
+
+    ASSERT_TRUE(waitFor([] { return M_TRN::existing() == nullptr; }));
+    MIDI_Module::Receive_TYPE = 1;
+    M_TRN::ShowMe(listen);
+    M_TRN::ShowMe(listen);
+    EXPECT_EQ(heard, (QList<bool>{true, false}));
+    M_TRN::existing()->close();
+    EXPECT_EQ(heard, (QList<bool>{true, false, false}));
+}
+
 TEST(TransferStatusWindow, OneLineThatItsCallerSets)
 {
     QWidget parent;

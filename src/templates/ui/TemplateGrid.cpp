@@ -35,7 +35,7 @@ constexpr QRgb SeqTypeColour = 0xE85757;
 
 } // namespace
 
-TemplateGrid::TemplateGrid(TemplateLibrary::Kind kind, QWidget* parent) : CanvasControl(parent), kind_(kind)
+TemplateGrid::TemplateGrid(TemplateLibrary::Kind kind, QWidget* parent) : ListCanvas(parent), kind_(kind)
 {
     ScrollPictures::ensureRegistered();
     // A press takes the keyboard focus, so the arrow keys move the selection; Tab passes it by.
@@ -120,13 +120,7 @@ void TemplateGrid::paintRow(QPainter& g, int row, int y) const
     const int w = width() - StripWidth;
     const int h = model_.RowHeight;
     const bool selected = row == model_.Row;
-    if (selected) {
-        g.fillRect(QRect(0, y, w, h), QColor(model_.Color_BackSel));
-    } else {
-        const QPixmap& ground = _x_Plistrow::Plistrow();
-        const qreal dpr = ground.devicePixelRatio();
-        g.drawPixmap(QRectF(0, y, w, h), ground, QRectF(0, 0, 208 * dpr, 45 * dpr));
-    }
+    paintRowGround(g, y, w, h, selected, model_.Color_BackSel);
     for (int f = 0; f <= model_.Cols; ++f) {
         const std::size_t i = std::size_t(f);
         QString text = GetCaption ? GetCaption(row, f) : QString();
@@ -278,38 +272,9 @@ void TemplateGrid::Increment(int step)
 
 // --- the platform's events ---
 
-void TemplateGrid::mousePressEvent(QMouseEvent* event)
+bool TemplateGrid::pressAt(QPoint at, bool contextual, Qt::KeyboardModifiers)
 {
-    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) {
-        event->ignore();
-        return;
-    }
-    const QPoint at = pixelPosition(event->position());
-    const bool contextual = event->button() == Qt::RightButton
-        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
-    thumbHeld_ = Event_MouseDown(at.x(), at.y(), contextual);
+    return Event_MouseDown(at.x(), at.y(), contextual);
 }
 
-void TemplateGrid::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint at = pixelPosition(event->position());
-    Event_MouseMove(at.x(), at.y());
-    if (thumbHeld_ && (event->buttons() & Qt::LeftButton))
-        Event_MouseDrag(at.x(), at.y());
-}
-
-void TemplateGrid::mouseReleaseEvent(QMouseEvent*) { thumbHeld_ = false; }
-
-void TemplateGrid::wheelEvent(QWheelEvent* event)
-{
-    const QPoint at = pixelPosition(event->position());
-    Event_MouseWheel(at.x(), at.y(), -event->angleDelta().x(), -event->angleDelta().y());
-    event->accept();
-}
-
-void TemplateGrid::keyPressEvent(QKeyEvent* event)
-{
-    const int code = QrvGridContModel::arrowKeyCode(event->key());
-    if (code == 0 || !Event_KeyDown(code))
-        event->ignore(); // other keys go on to the window (the keyboard piano)
-}
+void TemplateGrid::mouseReleaseEvent(QMouseEvent*) { pressHeld_ = false; }

@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/CanvasControl.h"
+#include "controls/ListCanvas.h"
 #include "controls/QrvGridContModel.h"
 #include "templates/TemplateLibrary.h"
 
@@ -19,7 +19,7 @@
 // Pop_Menu and leaves the selection. The arrow keys move the selection one row, the view
 // following one line per key. The wheel scrolls one line per event; over the scroll-bar strip
 // it moves the bar's position, over the rows the list.
-class TemplateGrid : public CanvasControl {
+class TemplateGrid : public ListCanvas {
     Q_OBJECT
 public:
     explicit TemplateGrid(TemplateLibrary::Kind kind, QWidget* parent = nullptr);
@@ -30,7 +30,6 @@ public:
     int Rows() const { return model_.Rows; }
     int Row() const { return model_.Row; }
     int TopIndex() const { return model_.TopIndex; }
-    int msX = 0;
 
     // The text of field 0-4 of a row; unset gives empty texts.
     std::function<QString(int row, int field)> GetCaption;
@@ -39,7 +38,7 @@ public:
     void Set_Style();
     // Shows the grid with one row per template, or hides it when the set is empty. The view is
     // brought back into the range of the rows, so no template is left above the top line.
-    using CanvasControl::setVisible;
+    using ListCanvas::setVisible;
     void setVisible();
     // The set's operations: a copy of record as a new last template; the selected template
     // removed; the set emptied. None changes the selection or shows the new rows (setVisible).
@@ -55,12 +54,11 @@ public:
 
     // --- input in grid pixels (the platform's events come here) ---
     bool Event_MouseDown(int x, int y, bool contextual);
-    void Event_MouseDrag(int x, int y);
-    void Event_MouseMove(int x, int y) { (void)y; msX = x; }
+    void Event_MouseDrag(int x, int y) override;
     // deltaY negative brings earlier templates into view over the rows; always taken.
-    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
+    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
     // 28 left, 29 right, 30 up, 31 down; true for these four.
-    bool Event_KeyDown(int code);
+    bool Event_KeyDown(int code) override;
     bool Scroll_MouseDown(int y);
     // Moves the selection by step rows, raising ValueChanged when it moved.
     void Increment(int step);
@@ -75,11 +73,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    bool pressAt(QPoint at, bool contextual, Qt::KeyboardModifiers modifiers) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void PaintMe(QPainter& g);
@@ -88,5 +83,4 @@ private:
 
     TemplateLibrary::Kind kind_;
     QrvGridContModel model_;
-    bool thumbHeld_ = false;
 };

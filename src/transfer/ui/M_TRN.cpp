@@ -21,6 +21,8 @@
 #include <QSlider>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 QPointer<M_TRN> single;
@@ -79,10 +81,13 @@ M_TRN::~M_TRN()
 
 M_TRN* M_TRN::existing() { return single.data(); }
 
-void M_TRN::ShowMe()
+void M_TRN::ShowMe(WhenDone whenDone)
 {
     if (!single)
         single = new M_TRN;
+    // An earlier opener still waiting hears that its transmit did not end in "Sent!".
+    single->reportDone(false);
+    single->whenDone_ = std::move(whenDone);
     single->show();
     single->raise();
     single->activateWindow();
@@ -160,6 +165,7 @@ void M_TRN::Timer1_Action()
     if (TRNINcR >= queue.size() + 1) {
         finish(type == 10 ? QStringLiteral("Program Banks Sent!")
                           : QStringLiteral("Program Bank %1 Sent!").arg(type));
+        reportDone(true);
         return;
     }
     const QByteArray dump = queue[TRNINcR - 1];
@@ -182,6 +188,12 @@ void M_TRN::Timer1_Action()
     }
 }
 
+void M_TRN::reportDone(bool sent)
+{
+    if (WhenDone done = std::exchange(whenDone_, {}))
+        done(sent);
+}
+
 void M_TRN::closeEvent(QCloseEvent* event)
 {
     Event_Close();
@@ -200,4 +212,5 @@ void M_TRN::Event_Close()
         VUD_FileL_Module::UpdateBanks(bank);
     Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
+    reportDone(false);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDialog>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -15,9 +17,14 @@ class QTimer;
 //
 // A single instance, modal, created on first use and discarded when closed. Closing redraws the
 // user banks and ends the transfer state.
+//
+// The opener may ask to hear how the transmit ended: whenDone(true) once the window reports the
+// queue sent, whenDone(false) when it closes before that (a cancel, or a transfer that stopped).
+// Each opener hears exactly once.
 class M_TRN final : public QDialog {
 public:
-    static void ShowMe();
+    using WhenDone = std::function<void(bool sent)>;
+    static void ShowMe(WhenDone whenDone = {});
     static M_TRN* existing();
     ~M_TRN() override;
 
@@ -47,6 +54,7 @@ private:
     void HSms_ValueChanged(int value);
     void Event_Close();
     void finish(const QString& text);
+    void reportDone(bool sent);
 
     QLabel* sType_;
     QProgressBar* pBar_;
@@ -57,4 +65,5 @@ private:
     QPushButton* startCom_;
     QTimer* timer1_;
     bool closed_ = false;
+    WhenDone whenDone_;
 };

@@ -15,7 +15,7 @@ void install()
     using CommandTargets::Call;
     using CommandTargets::Target;
     CommandTargets::setHandler(Target::M_REC, [](Call& c) { M_REC::ShowMe(c.a); });
-    CommandTargets::setHandler(Target::M_TRN, [](Call&) { M_TRN::ShowMe(); });
+    CommandTargets::setHandler(Target::M_TRN, [](Call& c) { M_TRN::ShowMe(c.whenDone); });
     CommandTargets::setHandler(Target::OSUpdater, [](Call&) { VUD_FileL_Module::OSUPDATER(); });
     // "Load Sysex File" hands the banks it finds to the bank loader; the OS update chooses its
     // file through the platform's open dialog.

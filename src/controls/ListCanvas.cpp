@@ -1,0 +1,53 @@
+#include "controls/ListCanvas.h"
+
+#include "controls/Pictures.h"
+#include "controls/QrvGridContModel.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+void ListCanvas::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton && event->button() != Qt::RightButton) {
+        event->ignore();
+        return;
+    }
+    const bool contextual = event->button() == Qt::RightButton
+                            || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
+    pressHeld_ = pressAt(pixelPosition(event->position()), contextual, event->modifiers());
+}
+
+void ListCanvas::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = pixelPosition(event->position());
+    Event_MouseMove(at.x(), at.y());
+    if (pressHeld_ && (event->buttons() & Qt::LeftButton))
+        Event_MouseDrag(at.x(), at.y());
+}
+
+void ListCanvas::wheelEvent(QWheelEvent* event)
+{
+    const QPoint at = pixelPosition(event->position());
+    Event_MouseWheel(at.x(), at.y(), -event->angleDelta().x(), -event->angleDelta().y());
+    event->accept();
+}
+
+void ListCanvas::keyPressEvent(QKeyEvent* event)
+{
+    const int code = QrvGridContModel::arrowKeyCode(event->key());
+    if (code == 0 || !Event_KeyDown(code))
+        event->ignore(); // other keys go on to the window (the keyboard piano)
+}
+
+void ListCanvas::paintRowGround(QPainter& g, int y, int width, int height, bool selected, QRgb selectedColour)
+{
+    if (selected) {
+        g.fillRect(QRect(0, y, width, height), QColor(selectedColour));
+        return;
+    }
+    const QPixmap& ground = _x_Plistrow::Plistrow();
+    const qreal dpr = ground.devicePixelRatio();
+    g.drawPixmap(QRectF(0, y, width, height), ground, QRectF(0, 0, 208 * dpr, 45 * dpr));
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include "controls/CanvasControl.h"
+
+#include <QRgb>
+#include <Qt>
+
+class QPainter;
+
+// Base of the picture-drawn lists (the program grid, the template grids): the platform's press,
+// move, wheel and arrow keys come to the list in control pixels. Only the primary and secondary
+// buttons press; the secondary one, or Control with the primary one, is a contextual press. A
+// press the list holds (pressAt true) is followed by drags while the primary button stays down.
+// The wheel's sign is turned (positive deltaY scrolls down) and the wheel is always taken;
+// keys other than the four arrows go on to the window (the keyboard piano).
+class ListCanvas : public CanvasControl {
+    Q_OBJECT
+public:
+    using CanvasControl::CanvasControl;
+
+    int msX = 0; // the pointer's last x over the list
+
+    void Event_MouseMove(int x, int y) { (void)y; msX = x; }
+    virtual void Event_MouseDrag(int x, int y) = 0;
+    virtual bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) = 0;
+    // The four arrow keys by the text's codes (28 left, 29 right, 30 up, 31 down); true for them.
+    virtual bool Event_KeyDown(int code) = 0;
+
+protected:
+    // A press at a point of the list: true when drags (and the release) should follow.
+    virtual bool pressAt(QPoint at, bool contextual, Qt::KeyboardModifiers modifiers) = 0;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // The ground of a row of the given height at y, width pixels wide: the selection colour for
+    // the selected row, else the row picture stretched over it.
+    static void paintRowGround(QPainter& g, int y, int width, int height, bool selected, QRgb selectedColour);
+
+    bool pressHeld_ = false; // a press the list took is down
+};

@@ -1,0 +1,134 @@
+#include "../transfer/TransferFixture.h"
+#include "PhantomTestData.h"
+
+#include "banks/PhanSnd.h"
+#include "banks/Phantom_Module.h"
+#include "commands/CommandTargets.h"
+#include "transfer/ui/TransferMenus.h"
+
+#include <QAction>
+
+namespace PM = Phantom_Module;
+
+namespace {
+
+using phantom_test::record;
+
+// A phantom bank dumped into user bank U3 of the simulated instrument through the phantom
+// window's MIDI menu and the transmit window.
+class PhantomDump : public TransferTest {
+protected:
+    PhantomDump()
+    {
+        CommandTargets::resetForTests();
+        PM::resetForTests();
+        TransferMenus::install();
+        PhanSnd::registerCommand();
+        PhanSnd::showWindow();
+        // Row 0 is shown; slots 10 and 20 hold nothing usable and are not sent.
+        for (int i = 0; i < 99; ++i) {
+            auto p = std::make_shared<P2_program>();
+            if (i != 10)
+                p->SetData(record(700 + i, "Phantom"));
+            if (i != 20)
+                PM::SetPHANP(0, i, p);
+        }
+        for (int i = 0; i < 99; ++i)
+            imageBefore << slot(2, i);
+        instrumentBefore = sim.banks[2];
+    }
+    ~PhantomDump() override
+    {
+        delete M_TRN::existing();
+        PhanSnd::destroyInstance();
+        PM::resetForTests();
+        CommandTargets::resetForTests();
+    }
+
+    // The MIDI menu's "Dump Bank to Bank U3": the transmit window opens for the queued dumps.
+    M_TRN* dump()
+    {
+        PhanSnd::existing()->menuItem(QStringLiteral("MIDIDumpBanktoBankC"))->trigger();
+        M_TRN* w = M_TRN::existing();
+        EXPECT_NE(w, nullptr);
+        if (w) {
+            EXPECT_EQ(w->SType()->text(), QStringLiteral("Transmit Program Bank U3"));
+        }
+        return w;
+    }
+    int dumpsSent() const
+    {
+        int n = 0;
+        for (const QByteArray& m : midi.sent())
+            n += m.size() == 1178;
+        return n;
+    }
+    QList<QByteArray> image() const
+    {
+        QList<QByteArray> records;
+        for (int i = 0; i < 99; ++i)
+            records << slot(2, i);
+        return records;
+    }
+
+    QList<QByteArray> imageBefore;
+    std::array<QByteArray, 99> instrumentBefore;
+};
+
+TEST_F(PhantomDump, TheBankImageTakesTheSentProgramsOnceTheBankIsSent)
+{
+    speed = 200; // the pauses after each dump pass quickly on the MIDI clock
+    M_TRN* w = dump();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(VUD_Format::Q_BANK_Q().size(), 97);
+    EXPECT_EQ(image(), imageBefore) << "nothing changes before the transmit runs";
+
+    // While the transmit runs, the image keeps the programs the instrument had.
+    bool changedEarly = false;
+    onPump = [&] { changedEarly |= !w->StartCom()->isEnabled() && image() != imageBefore; };
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return w->StartCom()->isEnabled(); }, 30000)) << w->Stat()->text().toStdString();
+    onPump = nullptr;
+    EXPECT_EQ(w->Stat()->text(), QStringLiteral("Program Bank 3 Sent!"));
+    EXPECT_FALSE(changedEarly);
+    EXPECT_EQ(dumpsSent(), 97);
+
+    // The instrument's U3 holds the phantom programs byte for byte; the slots not sent keep theirs.
+    sim.deliverDue();
+    for (int i = 0; i < 99; ++i) {
+        const bool sent = i != 10 && i != 20;
+        EXPECT_EQ(sim.banks[2][std::size_t(i)], sent ? record(700 + i, "Phantom") : instrumentBefore[std::size_t(i)])
+            << i;
+        // The system's copy of U3 agrees with the instrument for every slot sent.
+        EXPECT_EQ(slot(2, i), sent ? record(700 + i, "Phantom") : imageBefore[i]) << i;
+    }
+    EXPECT_TRUE(views.redrawnBanks.contains(2));
+    EXPECT_FALSE(PM::DumpPending());
+
+    // Closing the window after the end takes nothing back.
+    w->close();
+    EXPECT_EQ(slot(2, 0), record(700, "Phantom"));
+}
+
+TEST_F(PhantomDump, ATransmitClosedBeforeItsEndLeavesTheImageAsItWas)
+{
+    for (const int sentBeforeClose : {0, 3}) {
+        SCOPED_TRACE(sentBeforeClose);
+        midi.clear();
+        M_TRN* w = dump();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(PM::DumpPending());
+        if (sentBeforeClose > 0) {
+            QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+            ASSERT_TRUE(waitFor([&] { return dumpsSent() >= sentBeforeClose; }));
+        }
+        QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return M_TRN::existing() == nullptr; }));
+        EXPECT_EQ(image(), imageBefore);
+        EXPECT_FALSE(PM::DumpPending()) << "the dump waits no more";
+        EXPECT_EQ(PM::BankTransmitted(), 0);
+        EXPECT_EQ(image(), imageBefore);
+    }
+}
+
+} // namespace
