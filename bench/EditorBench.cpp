@@ -1,5 +1,6 @@
 // Widget benchmarks of the editor window, on the offscreen platform: opening the main window
 // until it is shown, and one full repaint of it.
+#include "app/App.h"
 #include "controls/PictureFactory.h"
 #include "editor/EditX.h"
 #include "model/Declaration_Module.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     previousHandler = qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
+    App::installCoreLinks();
     Vir2Module::Load_P2_Parameters();
     EditX::setApplicationQuitting(true);
     benchmark::Initialize(&argc, argv);

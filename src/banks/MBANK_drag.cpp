@@ -1,6 +1,6 @@
 #include "banks/MBANK.h"
 
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 #include "banks/Bank_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"

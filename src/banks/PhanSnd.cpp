@@ -1,10 +1,9 @@
 #include "banks/PhanSnd.h"
 
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "app/ui/DrawHelpers.h"
 #include "controls/Pictures.h"
-#include "commands/CommandTargets.h"
 #include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"

@@ -1,6 +1,6 @@
 #include "banks/PhanSnd.h"
 
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 #include "model/Declaration_Module.h"
 #include "platform/UserNotice.h"
 

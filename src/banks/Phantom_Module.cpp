@@ -1,6 +1,6 @@
 #include "banks/Phantom_Module.h"
 
-#include "app/Migration_Module.h"
+#include "platform/Migration_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/MIDI_Module.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 #include "model/P2_program.h"
 #include "params/MenuItem.h"
 

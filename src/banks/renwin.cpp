@@ -1,9 +1,9 @@
 #include "banks/renwin.h"
 
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/ZZZZZ_programs.h"

@@ -2,8 +2,8 @@
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
 
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "banks/PhanSnd.h"
 #include "banks/Phantom_Module.h"
 #include "midi/Declarations.h"
@@ -62,9 +62,6 @@ class PhanSndTest : public ::testing::Test {
 protected:
     PhanSndTest()
     {
-        Declaration_Module::resetForTests();
-        VUD_Format::resetForTests();
-        CommandTargets::resetForTests();
         PM::resetForTests();
         platform::UserNotice::install(&notices);
         ModPop::setMenuPresenter(&menus);

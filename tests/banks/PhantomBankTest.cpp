@@ -2,7 +2,7 @@
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
 
-#include "app/Migration_Module.h"
+#include "platform/Migration_Module.h"
 #include "banks/Phantom_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
@@ -51,10 +51,6 @@ class PhantomBankTest : public ::testing::Test {
 protected:
     PhantomBankTest()
     {
-        Declaration_Module::resetForTests();
-        VUD_Format::resetForTests();
-        VUD_FileL_Module::resetForTests();
-        MIDI_Module::resetForTests();
         PM::resetForTests();
         UserNotice::install(&notice);
         PM::setChoosers({[this](const QString& title, const QString&) {

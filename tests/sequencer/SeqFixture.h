@@ -1,6 +1,6 @@
 #pragma once
 #include "TestMidi.h"
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
