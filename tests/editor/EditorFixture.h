@@ -37,7 +37,6 @@ class EditorTest : public ::testing::Test {
 protected:
     EditorTest()
     {
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters(); // the panels show the parameter map
         ModuleNew::resetForTests();
         VUD_Format::resetForTests();

@@ -21,7 +21,6 @@ protected:
 
     void SetUp() override
     {
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();

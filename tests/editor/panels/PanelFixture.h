@@ -37,7 +37,6 @@ class PanelsBase : public ::testing::Test {
 protected:
     PanelsBase()
     {
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
         ParamControl::install();
         Declarations::GONOT = false;

@@ -23,7 +23,6 @@ class ParamUiTest : public ::testing::Test {
 protected:
     ParamUiTest()
     {
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
         ParamControl::install();
         Pref_Module::resetForTests();
