@@ -6,9 +6,9 @@
 #include <functional>
 
 // The application's start and end: the start-up sequence that builds the shared state before
-// the main window opens, the saves at quit, the binary preference files and the double-click
-// test shared by the program grids. The parts that need windows (quit question, main window,
-// splash) live in app/ui.
+// the main window opens, the saves at quit and the double-click test shared by the program
+// grids. The binary preference files live in files/PreferenceFiles.h; the parts that need
+// windows (quit question, main window, splash) live in app/ui.
 namespace App {
 
 // Work of start-up that belongs to other layers, handed in by the caller.
