@@ -1,6 +1,7 @@
 // Widget benchmarks of the editor window, on the offscreen platform: opening the main window
 // until its first frame is painted, and one full repaint of it with every control redrawn.
 #include "UiBenchSupport.h"
+#include "app/App.h"
 #include "controls/PictureFactory.h"
 #include "editor/EditX.h"
 #include "model/Declaration_Module.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     previousHandler = qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
+    App::installCoreLinks();
     Vir2Module::Load_P2_Parameters();
     EditX::setApplicationQuitting(true);
     benchmark::Initialize(&argc, argv);

@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "generator/GeneratParClass.h"
 #include "generator/GeneratorRandom.h"
 #include "model/Declaration_Module.h"
@@ -30,6 +31,7 @@ void prepare()
     static bool done = false;
     if (done)
         return;
+    App::installCoreLinks();
     Vir2Module::Load_P2_Parameters();
     Declaration_Module::SetP2_PROG(0, 0, program(recordWithin(3)));
     Declaration_Module::SetP2_PROG(0, 1, program(recordWithin(40)));

@@ -5,6 +5,7 @@
 //  - longest_block_ms: the longest time the GUI thread did not get round to a 1 ms timer, and
 //    blocks_over_16ms how often that took longer than a frame (on a loaded machine the
 //    scheduler's own delays count too).
+#include "app/App.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VUD_Format.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", "1");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    App::installCoreLinks();
     Vir2Module::Load_P2_Parameters();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

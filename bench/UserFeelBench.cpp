@@ -3,7 +3,7 @@
 // received from the instrument until the shown page has redrawn every control, and the load of
 // an all-banks data file.
 #include "UiBenchSupport.h"
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 #include "editor/EditStrip.h"
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/PanelView.h"

@@ -1,9 +1,9 @@
 #include "app/App.h"
 
-#include "app/Migration_Module.h"
-#include "app/Pref_Module.h"
+#include "platform/Migration_Module.h"
+#include "files/Pref_Module.h"
 #include "app/SettingsFile.h"
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "files/VUD_FileL_Module.h"
@@ -79,12 +79,6 @@ void step(const char* what, const std::function<void()>& work)
     qWarning("Start-up step failed, carrying on: %s", qPrintable(line));
 }
 
-bool plainFileName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 } // namespace
 
 StartHooks defaultStartHooks()
@@ -111,6 +105,7 @@ void StartMeUp(const StartHooks& hooks)
 void Event_Open(const StartHooks& hooks)
 {
     failures.clear();
+    installCoreLinks();
     step("line end", [] { Declarations::initialise(); });
     step("parameter map", [] { Vir2Module::Load_P2_Parameters(); });
     step("layer clipboard", [] { Declaration_Module::COPY_Layer = QByteArray(); });
@@ -202,28 +197,6 @@ QList<SaveResult> QuitSaves()
     for (const auto& [file, save] : extraSaves)
         run(file, save);
     return results;
-}
-
-QString path_Preferences()
-{
-    const QString folder = platform::preferenceFolderPath();
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/');
-}
-
-QByteArray Preference_File_Load_Bin(const QString& name)
-{
-    const QString folder = path_Preferences();
-    if (folder.size() < 6 || !plainFileName(name))
-        return QByteArray();
-    return ZZZZZ::Open_File(folder + name);
-}
-
-bool Preference_File_Save_Bin(const QString& name, const QByteArray& block)
-{
-    const QString folder = path_Preferences();
-    if (folder.size() < 6 || !plainFileName(name))
-        return false;
-    return Migration_Module::Save_File(folder + name, block); // creates the folder when missing
 }
 
 bool is_DoubleClick(int x, int y)

@@ -6,9 +6,9 @@
 #include <functional>
 
 // The application's start and end: the start-up sequence that builds the shared state before
-// the main window opens, the saves at quit, the binary preference files and the double-click
-// test shared by the program grids. The parts that need windows (quit question, main window,
-// splash) live in app/ui.
+// the main window opens, the saves at quit and the double-click test shared by the program
+// grids. The binary preference files live in files/PreferenceFiles.h; the parts that need
+// windows (quit question, main window, splash) live in app/ui.
 namespace App {
 
 // Work of start-up that belongs to other layers, handed in by the caller.
@@ -19,10 +19,16 @@ struct StartHooks {
 // The default hooks: no knob film (no widgets here), the MIDI start-up of the MIDI layer.
 StartHooks defaultStartHooks();
 
-// The start-up sequence, in this order: line end, parameter map, empty layer clipboard, wheel
-// preference 1, no bank transfer under way, StartMeUp (piano velocity 100 and octave 36,
-// "vir2pro.ini", "vir2rf.ini", live audition on, knob film), the edit buffer from the initial
-// program, category names (the defaults when category 0 has none; 24 "Pads" and
+// Installs the links through which the lower layers of the core reach the ones above them: the
+// program model sends through the MIDI layer (InstrumentLink), the parameter map's entries edit
+// through the edit path and building the map resets the NRPN input and builds the global
+// settings' entries (ParamLinks). Event_Open does it first; tests do it before each test.
+void installCoreLinks();
+
+// The start-up sequence, in this order: the core links, line end, parameter map, empty layer
+// clipboard, wheel preference 1, no bank transfer under way, StartMeUp (piano velocity 100 and
+// octave 36, "vir2pro.ini", "vir2rf.ini", live audition on, knob film), the edit buffer from the
+// initial program, category names (the defaults when category 0 has none; 24 "Pads" and
 // 25 "Arpeggiator" always), the SysEx header F0 01 2C, the MIDI start-up, and the command
 // router. Every step stands on its own: one that fails is told once and the next ones still
 // run, so a bad file or resource never leaves the editor without its state.
@@ -56,16 +62,6 @@ QList<SaveResult> QuitSaves();
 // when it could not write. Adding under a name already used replaces that save.
 using QuitSave = std::function<bool(QString* error)>;
 void addQuitSave(const QString& file, QuitSave save);
-
-// The binary preference files ("soundGen.prfn", "soundMorph.prfn", "soundPad.prfn") in the
-// preference folder (the user's config folder + "Tavrin/").
-// The folder's path, ending in "/" (empty when there is none).
-QString path_Preferences();
-// The whole file; empty when it is missing or unreadable. Reading never creates the folder.
-QByteArray Preference_File_Load_Bin(const QString& name);
-// Writes the block as the whole file (creating the folder when needed). False when it could
-// not be written; the old file then stays whole.
-bool Preference_File_Save_Bin(const QString& name, const QByteArray& block);
 
 // Double-click test of the program grids: true when this press comes fewer than 30 ticks
 // (60 a second) after the last single press and at most 1 pixel away from it in each

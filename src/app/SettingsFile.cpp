@@ -1,7 +1,7 @@
 #include "app/SettingsFile.h"
 
-#include "app/Migration_Module.h"
-#include "app/TextSettings.h"
+#include "platform/Migration_Module.h"
+#include "files/TextSettings.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/PROG_Lib_Module.h"
@@ -11,9 +11,6 @@
 #include <QFile>
 
 namespace Declaration_Module {
-
-QString INI_File_Name() { return QStringLiteral("vir2pro.ini"); }
-QString PREF_File_Name() { return QStringLiteral("vir2rf.ini"); }
 
 void ReadWriteIni(const QString& mode)
 {

@@ -1,12 +1,10 @@
 #pragma once
+#include "files/Declaration_Module_files.h"
+
 #include <QString>
 #include <QStringList>
 
-// Names of the settings files of the application folder.
 namespace Declaration_Module {
-
-QString INI_File_Name();  // "vir2pro.ini": category names, MIDI channel, piano velocity, ports
-QString PREF_File_Name(); // "vir2rf.ini": the editor preferences
 
 // The settings file "vir2pro.ini": "R" reads it and applies its values, "W" writes it; any other
 // mode does nothing. Failures are not passed on (see SettingsFile for the reporting forms).

@@ -1,6 +1,6 @@
 #include "banks/MBANK.h"
 
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 #include "banks/Bank_Module.h"
 #include "files/File_Manager.h"
 #include "files/P2_FileTypes.h"

@@ -1,7 +1,7 @@
 #include "banks/MBANK.h"
 
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "app/ui/AppShell.h"
 #include "controls/MOKBox.h"
 #include "files/Files_Module.h"

@@ -1,7 +1,7 @@
 #include "banks/MBANK.h"
 
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/MOKBox.h"

@@ -1,6 +1,6 @@
 #include "banks/MBANK.h"
 
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 #include "banks/MenuBank.h"
 #include "controls/MOKBox.h"
 #include "midi/Declarations.h"

@@ -1,9 +1,8 @@
 #include "banks/PhanSnd.h"
 
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
-#include "app/ui/DrawHelpers.h"
 #include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
+#include "app/ui/DrawHelpers.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"

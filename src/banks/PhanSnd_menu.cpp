@@ -1,8 +1,8 @@
 #include "banks/PhanSnd.h"
 
-#include "app/ModPop.h"
 #include "banks/renwin.h"
-#include "files/File_Manager.h"
+#include "commands/ModPop.h"
+#include "banks/File_Manager_phantom.h"
 #include "model/Declaration_Module.h"
 #include "platform/UserNotice.h"
 

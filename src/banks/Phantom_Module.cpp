@@ -1,7 +1,7 @@
 #include "banks/Phantom_Module.h"
 
-#include "app/Migration_Module.h"
-#include "files/File_Manager.h"
+#include "banks/File_Manager_phantom.h"
+#include "platform/Migration_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/MIDI_Module.h"

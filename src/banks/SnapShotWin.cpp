@@ -1,7 +1,7 @@
 #include "banks/SnapShotWin.h"
 
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "app/ui/DrawHelpers.h"
 #include "controls/Pictures.h"
 #include "files/File_Manager.h"

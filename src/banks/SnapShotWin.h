@@ -1,6 +1,6 @@
 #pragma once
 #include "banks/ProgramListGrid.h"
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 #include "model/P2_program.h"
 #include "params/MenuItem.h"
 

@@ -1,7 +1,7 @@
 // The snapshot grid's copy, paste and rename.
 #include "banks/SnapShotWin.h"
 
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
 

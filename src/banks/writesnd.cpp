@@ -1,6 +1,6 @@
 #include "banks/writesnd.h"
 
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 #include "banks/NameValidator.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"

@@ -1,6 +1,6 @@
 #include "files/File_Manager.h"
 
-#include "app/Migration_Module.h"
+#include "platform/Migration_Module.h"
 #include "files/FileChooser.h"
 #include "files/Files_Module.h"
 #include "files/P2_FileTypes.h"

@@ -59,17 +59,6 @@ bool Save_Single_Bank_As(int bank, const QString& suggested);
 // where the dump ends) in a content of 1176 to 1179 bytes.
 bool IsProgramFileContent(const QByteArray& content);
 
-// --- phantom banks ---
-
-// Saves phantom bank row as a program-bank file through the save dialog ("Nothing to save." for
-// a bank without a usable program; empty slots get the initial program first). True when
-// written: the row is unchanged and names the new file. A cancel or a failed write leaves the
-// row changed and its file as it was.
-bool Save_Phantom_Bank_As(int row, const QString& suggested = QString());
-// Loads a program-bank file chosen in the open dialog into phantom bank row; a content of fewer
-// than 5 bytes does nothing. True when programs were loaded.
-bool Load_Bank_Phantom_As(int row);
-
 // --- library and snapshots ---
 
 // Writes categories 0-25 of the library as a library file; "Nothing to save." when they hold

@@ -1,7 +1,7 @@
 #include "files/File_Manager.h"
 
 #include "files/VUD_FileL_Module.h"
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserNotice.h"
 

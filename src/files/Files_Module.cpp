@@ -1,6 +1,6 @@
 #include "files/Files_Module.h"
 
-#include "app/Migration_Module.h"
+#include "platform/Migration_Module.h"
 #include "files/FileChooser.h"
 #include "files/Seq_Module.h"
 #include "files/VUD_FileL_Module.h"

@@ -1,7 +1,7 @@
 #include "files/VUD_FileL_Module.h"
 
 #include "files/FactoryData.h"
-#include "files/PlayLists.h"
+#include "model/PlayLists.h"
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
 #include "model/BankViews.h"

@@ -1,6 +1,6 @@
 #include "files/VUD_FileL_Module.h"
 
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/VUD_Protocol.h"

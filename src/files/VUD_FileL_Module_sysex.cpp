@@ -1,7 +1,7 @@
 #include "files/VUD_FileL_Module.h"
 
-#include "files/PlayLists.h"
 #include "files/VUD_FileL_Module_internal.h"
+#include "midi/MIDI_Module.h"
 #include "midi/VUD_Protocol.h"
 #include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
@@ -41,13 +41,7 @@ int SortSysexFile(const QByteArray& content)
     return int(SysexCol.size());
 }
 
-QByteArray PlayListSysex()
-{
-    QByteArray lists;
-    for (const PlayListClass& list : Vir2Module::PLAY_LIST)
-        lists.append(list.SendAsSysex());
-    return VUD_Protocol::playListDump(lists);
-}
+QByteArray PlayListSysex() { return MIDI_Module::MakePlayListSysex(); }
 
 QByteArray SaveAllBanksasSysexFile()
 {

@@ -1,4 +1,4 @@
-#include "app/App.h"
+#include "files/PreferenceFiles.h"
 #include "generator/GeneratParClass.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "generator/PadPresetClass.h"
 
-#include "app/Migration_Module.h"
-#include "app/SettingsFile.h"
+#include "platform/Migration_Module.h"
 #include "commands/ModPop.h"
+#include "files/Declaration_Module_files.h"
 
 namespace {
 

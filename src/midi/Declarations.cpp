@@ -6,7 +6,6 @@ namespace {
 QByteArray header;
 }
 
-bool GONOT = false;
 QString NL;
 bool XP_ON = false;
 

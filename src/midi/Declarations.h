@@ -1,4 +1,6 @@
 #pragma once
+#include "model/Declarations_guard.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,9 +13,6 @@ QByteArray& QHEAD();
 // The header's fixed bytes, for code that must not depend on start-up having run.
 inline QByteArray deviceHeader() { return QByteArray("\xF0\x01\x2C", 3); }
 
-// The echo guard: true while received or stored data is being applied, so nothing applied is
-// sent back to the instrument. Paths that would send a parameter change test it first.
-extern bool GONOT;
 // Line break inside message texts.
 extern QString NL;
 // A MIDI option read from the MIDI settings file; nothing depends on it.
@@ -24,18 +23,6 @@ extern bool MACX;
 // Fills Declaration_Module::CCCol with the names of the 128 MIDI controllers ("Main Volume",
 // "Panpot", ...; "CC# 03" for a controller without a name of its own).
 void LoadLabels();
-
-// Raises the echo guard for a scope and lowers it when the scope ends, also when it is left by
-// an exception, so a failure never leaves every later edit silently unsent. The guard is a plain
-// flag, not a count: a guarded step that runs inside another guarded region lowers it for both,
-// as the instrument's own editor behaves.
-class EchoGuard {
-public:
-    EchoGuard() { GONOT = true; }
-    ~EchoGuard() { GONOT = false; }
-    EchoGuard(const EchoGuard&) = delete;
-    EchoGuard& operator=(const EchoGuard&) = delete;
-};
 
 // Start-up values: header F0 01 2C and the platform's line break.
 void initialise();

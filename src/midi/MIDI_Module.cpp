@@ -1,7 +1,7 @@
 #include "midi/MIDI_Module.h"
 
 #include "midi/ColClass.h"
-#include "midisetup/Key_Piano_Module.h"
+#include "midi/Key_Piano_Module_midi.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 

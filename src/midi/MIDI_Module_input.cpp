@@ -1,16 +1,16 @@
 #include "midi/MIDI_Module.h"
 
-#include "files/VUD_FileL_Module.h"
 #include "midi/CC_Slider_Module.h"
 #include "midi/ColClass.h"
 #include "midi/Declarations.h"
+#include "midi/Key_Piano_Module_midi.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/PianoMirror.h"
 #include "midi/SetupStatus.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "midi/VUD_Protocol.h"
-#include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/PlayLists.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
 #include "platform/MidiMessageSplitter.h"
@@ -224,6 +224,12 @@ void Poll()
     Send_sysex(VUD_Protocol::deviceInquiry());
 }
 
-QByteArray MakePlayListSysex() { return VUD_FileL_Module::PlayListSysex(); }
+QByteArray MakePlayListSysex()
+{
+    QByteArray lists;
+    for (const PlayListClass& list : Vir2Module::PLAY_LIST)
+        lists.append(list.SendAsSysex());
+    return VUD_Protocol::playListDump(lists);
+}
 
 } // namespace MIDI_Module

@@ -1,12 +1,12 @@
 #include "midi/Program_Module_midi.h"
 
 #include "midi/Declarations.h"
+#include "midi/Key_Piano_Module_midi.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ReceiveSink.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "midi/VUD_Protocol.h"
 #include "midi/VUD_Zip.h"
-#include "midisetup/Key_Piano_Module.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"

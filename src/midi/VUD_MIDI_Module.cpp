@@ -1,6 +1,6 @@
 #include "midi/VUD_MIDI_Module.h"
 
-#include "files/PlayLists.h"
+#include "model/PlayLists.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module_midi.h"

@@ -5,10 +5,8 @@
 
 namespace Key_Piano_Module {
 
-int MIDI_CH = 0;
 int MIDIVolume = 100;
 int Octave = 36;
-bool VPiano_Win = false;
 std::array<int, NoteCodes> notes{};
 
 namespace {

@@ -1,4 +1,6 @@
 #pragma once
+#include "midi/Key_Piano_Module_midi.h"
+
 #include <QString>
 
 #include <array>
@@ -9,10 +11,8 @@
 // the MIDI set-up window ends each one when its key is no longer held.
 namespace Key_Piano_Module {
 
-extern int MIDI_CH;     // global MIDI channel 0-15: every NRPN and note goes out on it
 extern int MIDIVolume;  // velocity of played notes, 0-127
 extern int Octave;      // first note of the computer-keyboard piano
-extern bool VPiano_Win; // true once the V-Piano window has opened
 
 constexpr int NoteCodes = 257; // character codes 0-256
 // 1 while the note of the key with that character code sounds, else 0.

@@ -1,8 +1,8 @@
 #include "model/ModuleNew.h"
 
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/Declarations_guard.h"
+#include "model/InstrumentLink.h"
 #include "model/P2_program.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -22,7 +22,7 @@ void switchOff(int offset)
 {
     Declaration_Module::EVL_EDIT().SetParamChange(offset, 0);
     if (Vir2Module::SendsNRPN(offset))
-        MIDI_Module::Send_NRPN(Vir2Module::ParV(offset)->NRPN, 0);
+        InstrumentLink::current().Send_NRPN(Vir2Module::ParV(offset)->NRPN, 0);
 }
 
 } // namespace
@@ -65,7 +65,7 @@ void SendParamChange(int kind, int offset, int style, int nrpn, int value, bool 
         return;
     if (nrpn < 0 || nrpn > 16383 || (nrpn == 0 && offset != 0))
         return;
-    MIDI_Module::Send_NRPN(nrpn, value);
+    InstrumentLink::current().Send_NRPN(nrpn, value);
 }
 
 void resetForTests()

@@ -1,8 +1,7 @@
 #include "model/P2_program.h"
 
-#include "midi/MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
+#include "model/InstrumentLink.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/ZZZZZ_programs.h"
 
@@ -87,7 +86,7 @@ QString P2_program::Category() { return PROG_Lib_Module::CatLabel[std::size_t(Ca
 
 QByteArray P2_program::Format_Program_ROM(int bank, int program) const
 {
-    return VUD_Protocol::programDump(bank, program, data_);
+    return InstrumentLink::current().programDump(bank, program, data_);
 }
 
 bool P2_program::Send_Edit_Program(const P2_program& program, bool show)
@@ -101,7 +100,7 @@ bool P2_program::Send_Edit_Program(const P2_program& program, bool show)
         edit.CopyFrom(program);
         edit.Display_Sound();
     }
-    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    InstrumentLink::current().Send_sysex(Declaration_Module::MIDIOutXBuffer);
     return true;
 }
 

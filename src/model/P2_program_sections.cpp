@@ -1,9 +1,9 @@
 #include "model/P2_program.h"
 
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/Declarations_guard.h"
 #include "model/Extra_FunctionsModule.h"
+#include "model/InstrumentLink.h"
 #include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -209,7 +209,7 @@ void P2_program::Paste_Arpegio(const P2_program* source, bool switchOn, bool, bo
     const int arpOn = source->Byte(ArpOnByte);
     Declaration_Module::EVL_EDIT().SetParamChange(ArpOnByte, arpOn);
     if (!Declarations::GONOT)
-        MIDI_Module::Send_NRPN(320, arpOn);
+        InstrumentLink::current().Send_NRPN(320, arpOn);
 }
 
 void P2_program::Paste_Filter(const P2_program* source, bool, bool, bool)

@@ -1,7 +1,7 @@
 #include "model/P2_program.h"
 
-#include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "model/Declarations_guard.h"
 #include "model/EditorView.h"
 #include "model/Program_Module.h"
 #include "model/Seqen_Module.h"

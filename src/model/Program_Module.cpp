@@ -1,6 +1,6 @@
 #include "model/Program_Module.h"
 
-#include "banks/BankManagerRows.h"
+#include "model/BankManagerRows.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 

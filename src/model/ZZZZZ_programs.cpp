@@ -1,8 +1,7 @@
 #include "model/ZZZZZ_programs.h"
 
-#include "midi/MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
+#include "model/InstrumentLink.h"
 #include "model/Program_Module.h"
 
 namespace ZZZZZ {
@@ -14,7 +13,7 @@ QByteArray Format_P2_program(const P2_program& program, int bank, int slot)
 
 QByteArray Format_P2_program_Edit(const P2_program& program)
 {
-    return VUD_Protocol::editBufferDump(program.Data());
+    return InstrumentLink::current().editBufferDump(program.Data());
 }
 
 bool Send_Edit_Program(const P2_program& program, bool show)
@@ -29,7 +28,7 @@ bool Send_Write_Program(const P2_program& program, int bank, int slot)
     Declaration_Module::MIDIOutXBuffer = Format_P2_program(program, bank, slot);
     PUSHpr(program, bank, slot);
     Program_Module::BankList(bank, slot);
-    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    InstrumentLink::current().Send_sysex(Declaration_Module::MIDIOutXBuffer);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "params/QrvVirCont.h"
 
-#include "model/ModuleNew.h"
+#include "params/ParamLinks.h"
 #include "params/Vir2Module.h"
 
 namespace {
@@ -85,7 +85,7 @@ void QrvVirCont::setValue(int value, bool send)
     xCaption = Vir2Module::SndValDes(Param, v);
     Paint();
     if (send)
-        ModuleNew::SendParamChange(1, xIndex, Param, NRPN, value, true);
+        ParamLinks::current().SendParamChange(1, xIndex, Param, NRPN, value, true);
 }
 
 void QrvVirCont::Send_Change()
@@ -93,14 +93,14 @@ void QrvVirCont::Send_Change()
     chValue = limited(chValue);
     if (chValue != xValue) {
         CallType = 1;
-        ModuleNew::SendParamChange(1, xIndex, Param, NRPN, chValue, true);
+        ParamLinks::current().SendParamChange(1, xIndex, Param, NRPN, chValue, true);
     }
 }
 
 void QrvVirCont::RequestValueMenu()
 {
     CallType = 99;
-    ModuleNew::SendParamChange(99, xIndex, Param, NRPN, Max, true);
+    ParamLinks::current().SendParamChange(99, xIndex, Param, NRPN, Max, true);
 }
 
 void QrvVirCont::toggle()

@@ -16,7 +16,7 @@ void setQrvVirContPainter(QrvVirContPainter* painter); // nullptr restores the d
 
 // One byte of the program record as a device parameter and as the control that shows and edits
 // it. The entry never changes the program itself: every edit leaves it as one call of
-// ModuleNew::SendParamChange and comes back through setValue.
+// SendParamChange (see ParamLinks) and comes back through setValue.
 class QrvVirCont {
 public:
     virtual ~QrvVirCont() = default;

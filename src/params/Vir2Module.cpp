@@ -1,7 +1,6 @@
 #include "params/Vir2Module.h"
 
-#include "globals/Globals_Module.h"
-#include "midi/MIDI_Module.h"
+#include "params/ParamLinks.h"
 #include "params/ParamRows.h"
 #include "params/QrvVirCont.h"
 
@@ -115,22 +114,20 @@ QString GrpName(int c)
 void ConstructPar()
 {
     // A data byte that arrives before any parameter number then carries 32895, outside the map.
-    MIDI_Module::PAR_MSB = 255;
-    MIDI_Module::PAR_LSB = 255;
+    ParamLinks::current().ForgetNrpnParameter();
     setGroupNames();
     cons_OSC();
     detail::constructVoiceRows();
     detail::constructModulationRows();
     ConstructSeq();
-    Globals_Module::ConstructMain();
+    ParamLinks::current().ConstructMain();
 }
 
 void Load_P2_Parameters()
 {
     // An NRPN value that arrives before any parameter number then names 255 x 128 + 255, which
     // lies outside the map and changes nothing.
-    MIDI_Module::PAR_MSB = 255;
-    MIDI_Module::PAR_LSB = 255;
+    ParamLinks::current().ForgetNrpnParameter();
     for (int n = 0; n < ParVUpper; ++n)
         parV[n] = std::make_unique<QrvVirCont>();
     parV[ParVUpper].reset();

@@ -1,6 +1,6 @@
 #include "patchmaker/GroupPrgClass.h"
 
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "model/Declaration_Module.h"
 

@@ -1,10 +1,9 @@
 #include "patchmaker/PatchMaker.h"
 
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
-#include "commands/CommandTargets.h"
 #include "editor/OLEDClass.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"

@@ -2,7 +2,7 @@
 // tie modes, and the wheel.
 #include "sequencer/SeqTrack.h"
 
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,7 +2,7 @@
 #include "FileSizeLimit.h"
 #include "TestMidi.h"
 #include "app/App.h"
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 #include "app/SettingsFile.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"

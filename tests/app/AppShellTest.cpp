@@ -2,7 +2,7 @@
 
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 #include "editor/EditX.h"
 #include "editor/OLEDClass.h"
 #include "editor/TopFrame.h"

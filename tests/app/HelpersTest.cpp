@@ -2,7 +2,7 @@
 
 #include "app/Credits.h"
 #include "app/Helpers.h"
-#include "app/Migration_Module.h"
+#include "platform/Migration_Module.h"
 
 #include <QUrl>
 

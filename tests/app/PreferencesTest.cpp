@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "files/PreferenceFiles.h"
 
 #include <QStandardPaths>
 

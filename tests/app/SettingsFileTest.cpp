@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 
-#include "app/TextSettings.h"
+#include "files/TextSettings.h"
 
 namespace {
 

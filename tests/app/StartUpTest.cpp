@@ -2,7 +2,10 @@
 
 #include "midi/Declaration_Module_midi.h"
 #include "midi/Declarations.h"
+#include "globals/Globals_Module.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "model/InstrumentLink.h"
+#include "params/ParamLinks.h"
 #include "params/QrvVirCont.h"
 
 #include <stdexcept>
@@ -169,6 +172,35 @@ TEST_F(StartUpTest, StartUpOrder)
     App::Event_Open(hooks);
     EXPECT_EQ(seenWheel, -1);
     EXPECT_TRUE(editBufferReady); // live audition is on before the knob film is built
+}
+
+TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
+{
+    // Without its links the editor would edit, build maps and dumps, and send nothing.
+    InstrumentLink::install(nullptr);
+    ParamLinks::install(nullptr);
+    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 0;
+    startUp();
+    EXPECT_EQ(MIDI_Module::PAR_MSB, 255) << "building the map resets the NRPN input";
+    EXPECT_EQ(MIDI_Module::PAR_LSB, 255);
+    EXPECT_NE(Globals_Module::MprV(0), nullptr) << "building the map builds the global entries";
+
+    int offset = 0;
+    while (!Vir2Module::SendsNRPN(offset))
+        ++offset;
+    QrvVirCont* entry = Vir2Module::ParV(offset);
+    midi.flush();
+    midi.clear();
+    entry->setValue(entry->Max == entry->xValue ? entry->Min : entry->Max, true);
+    midi.flush();
+    ASSERT_EQ(midi.sent().size(), 4) << "an edit of an entry goes out as one NRPN";
+    EXPECT_EQ(quint8(midi.sent()[0][1]), 99);
+
+    midi.clear();
+    ASSERT_TRUE(P2_program::Send_Edit_Program(Declaration_Module::EVL_EDIT(), false));
+    midi.flush();
+    ASSERT_FALSE(midi.sent().isEmpty());
+    EXPECT_TRUE(midi.sent()[0].startsWith(bytesFromHex("F0012C"))) << "the edit buffer goes out as a dump";
 }
 
 } // namespace

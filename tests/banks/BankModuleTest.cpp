@@ -1,6 +1,6 @@
 #include "../model/ModelFixture.h"
 
-#include "banks/BankManagerRows.h"
+#include "model/BankManagerRows.h"
 #include "banks/Bank_Module.h"
 #include "controls/QrvGridContModel.h"
 #include "model/ZZZZZ_programs.h"

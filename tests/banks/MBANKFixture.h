@@ -1,6 +1,6 @@
 #pragma once
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "banks/MBANK.h"
 #include "banks/MBANK_Library.h"
 #include "files/VUD_FileL_Module.h"
@@ -59,10 +59,6 @@ class BankManagerTest : public ::testing::Test {
 protected:
     BankManagerTest()
     {
-        Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
-        PROG_Lib_Module::resetForTests();
-        PROG_Lib_Module::resetStoreForTests();
         MBANK_Library::resetForTests();
         VUD_FileL_Module::resetForTests();
         CommandTargets::resetForTests();

@@ -5,8 +5,8 @@
 #include "sim/SimulatedInstrument.h"
 #include "ui/ModalAnswerer.h"
 
-#include "app/CommandTargets.h"
-#include "app/ModPop.h"
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "banks/PhanSnd.h"
 #include "banks/Phantom_Module.h"
 #include "banks/renwin.h"
@@ -71,9 +71,6 @@ class PhanSndTest : public ::testing::Test {
 protected:
     PhanSndTest()
     {
-        Declaration_Module::resetForTests();
-        VUD_Format::resetForTests();
-        CommandTargets::resetForTests();
         PM::resetForTests();
         File_Manager::resetForTests();
         platform::UserNotice::install(&notices);

@@ -3,9 +3,9 @@
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
 
-#include "app/Migration_Module.h"
+#include "platform/Migration_Module.h"
 #include "banks/Phantom_Module.h"
-#include "files/File_Manager.h"
+#include "banks/File_Manager_phantom.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/MIDI_Module.h"
@@ -54,10 +54,6 @@ class PhantomBankTest : public ::testing::Test {
 protected:
     PhantomBankTest()
     {
-        Declaration_Module::resetForTests();
-        VUD_Format::resetForTests();
-        VUD_FileL_Module::resetForTests();
-        MIDI_Module::resetForTests();
         PM::resetForTests();
         File_Manager::resetForTests();
         UserNotice::install(&notice);

@@ -37,11 +37,6 @@ class EditorTest : public ::testing::Test {
 protected:
     EditorTest()
     {
-        Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
-        PROG_Lib_Module::resetForTests();
-        Extra_FunctionsModule::resetForTests();
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters(); // the panels show the parameter map
         ModuleNew::resetForTests();
         VUD_Format::resetForTests();

@@ -1,7 +1,7 @@
 #pragma once
 #include "TestMidi.h"
-#include "banks/QSnapShots.h"
-#include "files/PlayLists.h"
+#include "model/QSnapShots.h"
+#include "model/PlayLists.h"
 #include "files/Seq_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
@@ -96,13 +96,6 @@ class FilesTest : public ::testing::Test {
 protected:
     FilesTest()
     {
-        Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
-        PROG_Lib_Module::resetForTests();
-        PROG_Lib_Module::resetStoreForTests();
-        QSnapShots::resetForTests();
-        Seq_Module::resetForTests();
-        VUD_FileL_Module::resetForTests();
         for (auto& list : Vir2Module::PLAY_LIST)
             list = PlayListClass();
         QDir(platform::appFolder()).removeRecursively();

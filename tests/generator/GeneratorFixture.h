@@ -26,7 +26,6 @@ class GeneratorTest : public ::testing::Test {
 protected:
     GeneratorTest()
     {
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
         Declaration_Module::resetForTests();
         MorpherModule::resetForTests();

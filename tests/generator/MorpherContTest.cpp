@@ -2,7 +2,7 @@
 #include "Settle.h"
 
 #include "app/App.h"
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 #include "banks/Bank_Module.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LscrollClass.h"
@@ -10,7 +10,6 @@
 #include "controls/QrvGridCont.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
-#include "commands/CommandTargets.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/TopFrame.h"
 #include "generator/ui/GenFilters_cont.h"

@@ -3,6 +3,7 @@
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "controls/QrvBut.h"
+#include "files/PreferenceFiles.h"
 #include "generator/ui/MousePad.h"
 #include "generator/ui/PadControl.h"
 

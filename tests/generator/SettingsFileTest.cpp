@@ -1,5 +1,6 @@
 #include "GeneratorFixture.h"
 #include "app/App.h"
+#include "files/PreferenceFiles.h"
 
 #include <QDir>
 #include <QFile>

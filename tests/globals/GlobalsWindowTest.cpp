@@ -1,8 +1,8 @@
 #include "GlobalsFixture.h"
 
-#include "app/CommandTargets.h"
-#include "app/ModuleNew.h"
-#include "app/Pref_Module.h"
+#include "commands/CommandTargets.h"
+#include "commands/CommandDispatch.h"
+#include "files/Pref_Module.h"
 #include "controls/MChannelClass.h"
 #include "globals/ui/GlbP2.h"
 #include "globals/ui/Glb_Win.h"

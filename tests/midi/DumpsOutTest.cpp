@@ -24,9 +24,6 @@ class DumpsOut : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
-        VUD_Format::resetForTests();
     }
     void TearDown() override
     {

@@ -34,8 +34,6 @@ class MidiPorts : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        MIDI_OSX_Module::resetForTests();
-        Declaration_Module::resetMIDISettingsForTests();
         QFile::remove(Declaration_Module::MIDISettingsPath());
         QFile::remove(Declaration_Module::MIDISettingsPath() + ".bak");
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend

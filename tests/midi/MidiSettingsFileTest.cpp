@@ -24,7 +24,6 @@ class MidiSettingsFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Declaration_Module::resetMIDISettingsForTests();
         QDir(path()).removeRecursively();
         QFile::remove(path());
         QFile::remove(path() + ".bak");

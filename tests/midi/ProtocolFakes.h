@@ -1,7 +1,7 @@
 #pragma once
 #include "Recorders.h"
 #include "TestMidi.h"
-#include "files/PlayLists.h"
+#include "model/PlayLists.h"
 #include "midi/CC_Slider_Module.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"

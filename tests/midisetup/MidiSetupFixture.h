@@ -47,8 +47,6 @@ class MidiSetupTest : public ::testing::Test {
 protected:
     MidiSetupTest()
     {
-        MIDI_OSX_Module::resetForTests();
-        Declaration_Module::resetMIDISettingsForTests();
         QFile::remove(Declaration_Module::MIDISettingsPath());
         QFile::remove(Declaration_Module::MIDISettingsPath() + QStringLiteral(".bak"));
         PGlobals_Module::resetForTests();

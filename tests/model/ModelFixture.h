@@ -16,9 +16,6 @@ class ModelTest : public ::testing::Test {
 protected:
     ModelTest()
     {
-        Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
-        PROG_Lib_Module::resetForTests();
     }
     ~ModelTest() override { BankViews::install(nullptr); }
 

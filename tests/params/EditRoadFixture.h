@@ -16,7 +16,6 @@ class EditRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();

@@ -13,7 +13,6 @@ class ParamMap : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
     }
     void TearDown() override { Vir2Module::resetForTests(); }

@@ -1,4 +1,4 @@
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 #include "model/Declaration_Module.h"
 #include "patchmaker/GroupPrgClass.h"
 

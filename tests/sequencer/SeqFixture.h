@@ -1,6 +1,6 @@
 #pragma once
 #include "TestMidi.h"
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
@@ -21,7 +21,6 @@ protected:
 
     void SetUp() override
     {
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();

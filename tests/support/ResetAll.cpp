@@ -1,14 +1,14 @@
 #include "ResetAll.h"
 
 #include "app/App.h"
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 #include "app/SettingsFile.h"
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
-#include "files/PlayLists.h"
+#include "model/PlayLists.h"
 #include "files/Seq_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "generator/GeneratorRandom.h"
@@ -33,6 +33,8 @@
 
 void resetCoreStateForTests()
 {
+    // The links between the core's layers, as start-up installs them.
+    App::installCoreLinks();
     // From the top of the core down: what is reset later may be read by an earlier reset.
     ModuleNew::resetCommandDispatchForTests();
     CommandTargets::resetForTests();

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ModPop.h"
+#include "commands/ModPop.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "TestMidi.h"
-#include "app/ModuleNew.h"
 #include "files/Seq_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "platform/Folders.h"

@@ -1,6 +1,6 @@
 #include "TransferFixture.h"
 
-#include "files/PlayLists.h"
+#include "model/PlayLists.h"
 
 #include <QTreeWidget>
 

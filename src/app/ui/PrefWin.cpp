@@ -1,6 +1,6 @@
 #include "app/ui/PrefWin.h"
 
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 #include "app/ui/MenuBarApp.h"
 #include "controls/PanelLook.h"
 #include "platform/UserNotice.h"

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/ui/DrawHelpers.h"
 #include "commands/CommandTargets.h"
+#include "files/PreferenceFiles.h"
 #include "generator/PadPresetClass.h"
 #include "generator/ui/PadControl.h"
 #include "model/Declaration_Module.h"

@@ -1,6 +1,6 @@
 #include "globals/ui/GlobalsWindows.h"
 
-#include "app/CommandTargets.h"
+#include "commands/CommandTargets.h"
 #include "controls/MChannelClass.h"
 #include "globals/Globals_Module.h"
 #include "globals/GlobalsView.h"

@@ -1,6 +1,6 @@
 #include "params/ui/ParamControl.h"
 
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "model/ModuleNew.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "PanelTestHelpers.h"
 #include "TestMidi.h"
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/PanelView.h"
 #include "midi/CC_Slider_Module.h"
@@ -37,14 +37,6 @@ class PanelsBase : public ::testing::Test {
 protected:
     PanelsBase()
     {
-        Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
-        PROG_Lib_Module::resetForTests();
-        Extra_FunctionsModule::resetForTests();
-        ModuleNew::resetForTests();
-        CC_Slider_Module::resetForTests();
-        Pref_Module::resetForTests();
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
         ParamControl::install();
         Declarations::GONOT = false;

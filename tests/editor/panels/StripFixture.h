@@ -1,7 +1,7 @@
 #pragma once
 #include "../EditorFixture.h"
 #include "PanelTestHelpers.h"
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 #include "editor/panels/EditACon.h"
 #include "editor/panels/EnvClass.h"
 #include "editor/panels/Group_Class.h"

@@ -1,6 +1,6 @@
 #include "../../editor/panels/StripFixture.h"
 #include "banks/BankLista_cont.h"
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/VUD_FileL_Module.h"

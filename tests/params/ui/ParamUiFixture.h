@@ -1,6 +1,6 @@
 #pragma once
 #include "TestMidi.h"
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
@@ -23,10 +23,6 @@ class ParamUiTest : public ::testing::Test {
 protected:
     ParamUiTest()
     {
-        Declaration_Module::resetForTests();
-        PROG_Lib_Module::resetForTests();
-        ModuleNew::resetForTests();
-        Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
         ParamControl::install();
         Pref_Module::resetForTests();

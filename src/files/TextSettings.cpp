@@ -1,7 +1,7 @@
-#include "app/TextSettings.h"
+#include "files/TextSettings.h"
 
 #include "midi/Declarations.h"
-#include "app/Migration_Module.h"
+#include "platform/Migration_Module.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "files/File_Manager.h"
+#include "banks/File_Manager_phantom.h"
 
 #include "banks/Phantom_Module.h"
 #include "platform/UserNotice.h"

@@ -1,4 +1,4 @@
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 
 #include "model/Declaration_Module.h"
 

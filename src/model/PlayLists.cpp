@@ -1,4 +1,4 @@
-#include "files/PlayLists.h"
+#include "model/PlayLists.h"
 
 namespace Vir2Module {
 std::array<PlayListClass, PlayListClass::Lists> PLAY_LIST;

@@ -1,4 +1,4 @@
-#include "app/Migration_Module.h"
+#include "platform/Migration_Module.h"
 
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"

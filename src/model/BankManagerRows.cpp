@@ -1,4 +1,4 @@
-#include "banks/BankManagerRows.h"
+#include "model/BankManagerRows.h"
 
 #include "model/Declaration_Module.h"
 

@@ -1,8 +1,8 @@
-#include "app/Pref_Module.h"
+#include "files/Pref_Module.h"
 
-#include "app/Migration_Module.h"
-#include "app/SettingsFile.h"
-#include "app/TextSettings.h"
+#include "files/Declaration_Module_files.h"
+#include "files/TextSettings.h"
+#include "platform/Migration_Module.h"
 
 #include <QStringList>
 

@@ -1,3 +1,0 @@
-#pragma once
-// Moved to commands/; this forwarding header goes once no branch includes it from here.
-#include "commands/CommandDispatch.h"

@@ -1,0 +1,17 @@
+#pragma once
+// The phantom banks' file dialogs: the file manager's dialogs and filters, filled from and into
+// the phantom-bank store.
+#include "files/File_Manager.h"
+
+namespace File_Manager {
+
+// Saves phantom bank row as a program-bank file through the save dialog ("Nothing to save." for
+// a bank without a usable program; empty slots get the initial program first). True when
+// written: the row is unchanged and names the new file. A cancel or a failed write leaves the
+// row changed and its file as it was.
+bool Save_Phantom_Bank_As(int row, const QString& suggested = QString());
+// Loads a program-bank file chosen in the open dialog into phantom bank row; a content of fewer
+// than 5 bytes does nothing. True when programs were loaded.
+bool Load_Bank_Phantom_As(int row);
+
+} // namespace File_Manager

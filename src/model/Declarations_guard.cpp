@@ -1,0 +1,7 @@
+#include "model/Declarations_guard.h"
+
+namespace Declarations {
+
+bool GONOT = false;
+
+} // namespace Declarations
