@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/CommandTargets.h"
 #include "app/ui/AppShell.h"
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "banks/BankManagerRows.h"
 #include "banks/MBANK_Library.h"
 #include "banks/MenuBank.h"

@@ -2,7 +2,7 @@
 
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "controls/Pictures.h"
 #include "commands/CommandTargets.h"
 #include "files/P2_FileTypes.h"

@@ -2,7 +2,7 @@
 
 #include "app/CommandTargets.h"
 #include "app/ModPop.h"
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "controls/Pictures.h"
 #include "files/File_Manager.h"
 #include "midi/Declarations.h"
