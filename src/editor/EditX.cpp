@@ -8,7 +8,7 @@
 #include "commands/ModPop.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorPanes.h"
-#include "editor/GeneratorPane.h"
+#include "generator/ui/GeneratorPane.h"
 #include "editor/MenuEdit.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"

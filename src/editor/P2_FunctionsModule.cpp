@@ -3,7 +3,7 @@
 #include "app/ui/IntroCon.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
-#include "editor/GeneratorPane.h"
+#include "generator/ui/GeneratorPane.h"
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
 #include "model/ModuleNew.h"

@@ -7,7 +7,7 @@
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
-#include "editor/GeneratorPane.h"
+#include "generator/ui/GeneratorPane.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/TopFrame.h"
