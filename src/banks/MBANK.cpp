@@ -309,7 +309,7 @@ void MBANK::Layout()
 
 void MBANK::BindMenu()
 {
-    menuItems_ = MenuEdit::build(menuBar(), MenuBank::entries(), [this](const QString& name) {
+    menuItems_ = MenuTable::build(menuBar(), MenuBank::entries(), [this](const QString& name) {
         App::runHandled([this, name] { return runMenuCommand(name); });
     });
     // An item is enabled exactly when the window has a handler for it.
