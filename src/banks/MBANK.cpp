@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/CommandTargets.h"
-#include "app/ui/AppShell.h"
 #include "controls/DrawHelpers.h"
 #include "banks/BankManagerRows.h"
 #include "banks/MBANK_Library.h"
@@ -540,7 +539,7 @@ void MBANK::changeEvent(QEvent* event)
 
 void MBANK::closeEvent(QCloseEvent* event)
 {
-    if (AppShell::quitting()) {
+    if (App::quitting()) {
         Declaration_Module::Win_Lib = 0;
         event->accept();
         return;

@@ -75,6 +75,9 @@ const char* name(Target target)
     case Target::Load_Single_Bank_As: return "Load_Single_Bank_As";
     case Target::Save_Single_Bank_As: return "Save_Single_Bank_As";
     case Target::PlayNoteON: return "PlayNoteON";
+    case Target::Preferences: return "Preferences";
+    case Target::AboutBox: return "AboutBox";
+    case Target::Quit: return "Quit";
     case Target::Count: break;
     }
     return "?";

@@ -51,6 +51,9 @@ enum class Target {
     Load_Single_Bank_As, // a: user bank, text; the bank-file open dialog; sets `ok`
     Save_Single_Bank_As, // a: user bank, text: suggested name; the bank-file save dialog; sets `ok`
     PlayNoteON,          // text: a key typed in the main window, for the computer-keyboard piano
+    Preferences,         // show the preferences window
+    AboutBox,            // a: 1 modal; the about box
+    Quit,                // ask the quit question; on quitting, save and end the event loop
     Count
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "TestMidi.h"
+#include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
@@ -51,6 +52,9 @@ protected:
         CC_Slider_Module::resetForTests();
         EditX::setApplicationQuitting(false);
         ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
+        // What the shell installs at start-up: the splash and its commands (preferences, about, quit).
+        IntroCon::install();
+        AppShell::registerCommands();
     }
     ~EditorTest() override
     {
@@ -58,6 +62,7 @@ protected:
         ModuleNew::resetCommandDispatchForTests();
         CommandTargets::resetForTests();
         EditorPanes::resetForTests();
+        SplashPanel::resetForTests();
         Declaration_Module::EditTop = 0;
         Declaration_Module::EditResize = false;
     }

@@ -61,7 +61,8 @@ TEST_F(EditorTest, DestroyedWindowIsCreatedAnew)
 TEST_F(EditorTest, FirstRequestLeavesOnlyWhenTheSplashHasEnded)
 {
     EditX* w = open(true);
-    IntroCon* splash = w->IntroPanel;
+    auto* splash = qobject_cast<IntroCon*>(w->IntroPanel);
+    ASSERT_TRUE(splash);
     EXPECT_EQ(requestsSent(), 0); // the activation after opening asks for nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, 1000));
     EXPECT_EQ(splash->geometry(), QRect(0, 0, w->bodyWidth(), w->bodyHeight()));
@@ -78,7 +79,8 @@ TEST_F(EditorTest, FirstRequestLeavesOnlyWhenTheSplashHasEnded)
 TEST_F(EditorTest, ResizeDuringTheSplashHidesItButTheRequestStillFollows)
 {
     EditX* w = open(true);
-    IntroCon* splash = w->IntroPanel;
+    auto* splash = qobject_cast<IntroCon*>(w->IntroPanel);
+    ASSERT_TRUE(splash);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, 1000));
     w->resize(w->width() - 50, w->height());
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash->isHidden(); }, 1000));
