@@ -21,6 +21,8 @@
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
+#include "sequencer/ui/SeqContainer.h"
+#include "sequencer/ui/SeqToolBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,9 +54,12 @@ protected:
         CC_Slider_Module::resetForTests();
         EditX::setApplicationQuitting(false);
         ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
-        // What the shell installs at start-up: the splash and its commands (preferences, about, quit).
+        // What the shell installs at start-up: the splash, its commands (preferences, about, quit)
+        // and the sequencer editor of the edit strip.
         IntroCon::install();
         AppShell::registerCommands();
+        SeqContainer::installFactory();
+        SeqToolBar::installFactory();
     }
     ~EditorTest() override
     {

@@ -19,6 +19,8 @@
 #include "params/ui/KnobFilm.h"
 #include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
+#include "sequencer/ui/SeqContainer.h"
+#include "sequencer/ui/SeqToolBar.h"
 #include "transfer/ui/TransferMenus.h"
 #include "templates/ui/TemplateWindow.h"
 
@@ -50,6 +52,8 @@ void installUserInterface()
 {
     registerCommands();
     IntroCon::install();
+    SeqContainer::installFactory();
+    SeqToolBar::installFactory();
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
