@@ -88,6 +88,18 @@ TEST_F(EditorTest, ResizeDuringTheSplashHidesItButTheRequestStillFollows)
     EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == 1; }, 4000));
 }
 
+TEST_F(EditorTest, WithoutTheShellsSplashTheWindowOpensAndAsksNothing)
+{
+    SplashPanel::resetForTests();
+    EditX* w = open(true);
+    EXPECT_EQ(w->IntroPanel, nullptr);
+    QTest::qWait(400); // past the splash timer, which finds nothing to show
+    w->resize(w->width() - 50, w->height()); // the layout's splash hiding finds none either
+    QTest::qWait(200);
+    EXPECT_EQ(requestsSent(), 0);
+    EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(EditorTest, EveryLaterActivationAsksOnce)
 {
     EditX* w = open();
