@@ -53,7 +53,7 @@ enum class Target {
     PlayNoteON,          // text: a key typed in the main window, for the computer-keyboard piano
     Preferences,         // show the preferences window
     AboutBox,            // a: 1 modal; the about box
-    Quit,                // ask the quit question; on quitting, save and end the event loop
+    Quit,                // the quit question; on quitting, save and end the event loop (sets `ok`)
     Count
 };
 
