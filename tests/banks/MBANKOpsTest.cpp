@@ -1,7 +1,7 @@
 #include "MBANKOpsFixture.h"
 #include "TestMidi.h"
 #include "app/CommandTargets.h"
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "app/ModPop.h"
 #include "banks/MBANK.h"
 #include "banks/Bank_Module.h"
