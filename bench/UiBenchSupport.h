@@ -1,6 +1,9 @@
 #pragma once
 // What the widget benchmarks share: opening the editor window up to its first painted frame.
+#include "app/ui/IntroCon.h"
 #include "editor/EditX.h"
+#include "sequencer/ui/SeqContainer.h"
+#include "sequencer/ui/SeqToolBar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -42,11 +45,15 @@ inline bool waitForFirstPaint(QWidget* window)
     return watch.painted;
 }
 
-// Opens the editor window (no splash: the run measures the window alone) and waits for its
-// first painted frame.
+// Opens the editor window with the parts the shell installs at start-up (the splash panel, the
+// sequencer editor; the splash is not started: the run measures the window alone) and waits for
+// its first painted frame.
 inline EditX* openWindow()
 {
     const bool opening = !EditX::exists();
+    IntroCon::install();
+    SeqContainer::installFactory();
+    SeqToolBar::installFactory();
     EditX* w = EditX::instance();
     w->TimerIntr->stop();
     if (opening)

@@ -36,6 +36,7 @@ namespace {
 QStringList failures;
 int lastChanceCount = 0;
 bool banksLoaded = false;
+bool quittingNow = false;
 std::vector<std::pair<QString, QuitSave>> extraSaves;
 
 // Last single press of the double-click test.
@@ -232,6 +233,9 @@ bool runHandled(const std::function<bool()>& handling, bool handled)
 
 int unhandledFailures() { return lastChanceCount; }
 
+void setQuitting(bool quitting) { quittingNow = quitting; }
+bool quitting() { return quittingNow; }
+
 void setTickSource(std::function<qint64()> ticks) { tickSource = std::move(ticks); }
 
 QString versionText()
@@ -247,6 +251,7 @@ void resetForTests()
     failures.clear();
     lastChanceCount = 0;
     banksLoaded = false;
+    quittingNow = false;
     extraSaves.clear();
     lastX = lastY = lastTicks = 0;
     pressKept = false;

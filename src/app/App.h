@@ -76,6 +76,11 @@ bool runHandled(const std::function<bool()>& handling, bool handled = true);
 // How many failures the last-chance handler has taken this run.
 int unhandledFailures();
 
+// Whether the application is quitting: set by the shell once the quit question is answered yes
+// (and while it shuts down); windows then close instead of hiding.
+void setQuitting(bool quitting);
+bool quitting();
+
 // "0.1.0": the three-part version number of the application.
 QString versionText();
 

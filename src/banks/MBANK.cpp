@@ -2,8 +2,7 @@
 
 #include "app/App.h"
 #include "commands/CommandTargets.h"
-#include "app/ui/AppShell.h"
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "model/BankManagerRows.h"
 #include "banks/MBANK_Library.h"
 #include "banks/MenuBank.h"
@@ -310,7 +309,7 @@ void MBANK::Layout()
 
 void MBANK::BindMenu()
 {
-    menuItems_ = MenuEdit::build(menuBar(), MenuBank::entries(), [this](const QString& name) {
+    menuItems_ = MenuTable::build(menuBar(), MenuBank::entries(), [this](const QString& name) {
         App::runHandled([this, name] { return runMenuCommand(name); });
     });
     // An item is enabled exactly when the window has a handler for it.
@@ -545,7 +544,7 @@ void MBANK::changeEvent(QEvent* event)
 
 void MBANK::closeEvent(QCloseEvent* event)
 {
-    if (AppShell::quitting()) {
+    if (App::quitting()) {
         Declaration_Module::Win_Lib = 0;
         event->accept();
         return;

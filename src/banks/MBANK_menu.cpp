@@ -2,7 +2,6 @@
 
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
-#include "app/ui/AppShell.h"
 #include "controls/MOKBox.h"
 #include "files/Files_Module.h"
 #include "files/VUD_FileL_Module.h"
@@ -108,7 +107,7 @@ void MBANK::BindWindowCommands()
     bind("FileQuit", [this] { close(); });
     bind("FileProgramBanks", [] { CommandTargets::invoke(Target::OrganizeEdit, 1); });
     bind("FilePhantomProgramBanks", [] { ModPop::AccessPRO(508, 0, 0); });
-    bind("FileAbout", [] { AppShell::showAbout(true); });
+    bind("FileAbout", [] { CommandTargets::invoke(Target::AboutBox, 1); });
     bind("MIDIMidiSetup", [] { CommandTargets::invoke(Target::MidiSetup); });
     // Both global-settings windows; the picture-drawn panel ends up in front.
     bind("MIDIGlobalSettings", [] { GlobalsWindows::showBoth(); });

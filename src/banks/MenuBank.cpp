@@ -4,10 +4,10 @@ namespace MenuBank {
 
 namespace {
 
-using K = MenuEdit::Kind;
-using R = MenuEdit::Role;
+using K = MenuTable::Kind;
+using R = MenuTable::Role;
 
-const std::vector<MenuEdit::Entry> table = {
+const std::vector<MenuTable::Entry> table = {
     {"UntitledMenu8", "File", "", "", K::Menu},
     {"FileLoadAllPro208Data", "Load All Vir 2 Data", "Cmd+O", "UntitledMenu8", K::Item},
     {"FileSaveAllPro208Data", "Save All Vir 2 Data", "Cmd+S", "UntitledMenu8", K::Item},
@@ -81,7 +81,7 @@ const std::vector<MenuEdit::Entry> table = {
 
 } // namespace
 
-const std::vector<MenuEdit::Entry>& entries() { return table; }
+const std::vector<MenuTable::Entry>& entries() { return table; }
 
 QString BankLabel(int bank)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/MenuEdit.h"
+#include "controls/MenuTable.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@
 namespace MenuBank {
 
 // Every entry of the bar in building order.
-const std::vector<MenuEdit::Entry>& entries();
+const std::vector<MenuTable::Entry>& entries();
 
 // The captions of the four items that name the bank on show, before the first bank display.
 inline constexpr char LoadCaption[] = "Load User Bank Data";

@@ -1,8 +1,9 @@
 #include "banks/PhanSnd.h"
 
+#include "controls/DrawHelpers.h"
+#include "controls/Pictures.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
-#include "app/ui/DrawHelpers.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"

@@ -1,6 +1,6 @@
 #include "banks/ProgramListGrid.h"
 
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "controls/Pictures.h"
 #include "midisetup/Key_Piano_Module.h"
 

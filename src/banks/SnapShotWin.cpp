@@ -2,7 +2,7 @@
 
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "controls/Pictures.h"
 #include "files/File_Manager.h"
 #include "midi/Declarations.h"

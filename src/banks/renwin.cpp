@@ -1,7 +1,7 @@
 #include "banks/renwin.h"
 
 #include "commands/CommandTargets.h"
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
 #include "banks/PhanSnd.h"

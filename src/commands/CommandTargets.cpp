@@ -79,6 +79,9 @@ const char* name(Target target)
     case Target::OSUpdater: return "OSUpdater";
     case Target::HelpPage: return "HelpPage";
     case Target::PlayNoteON: return "PlayNoteON";
+    case Target::Preferences: return "Preferences";
+    case Target::AboutBox: return "AboutBox";
+    case Target::Quit: return "Quit";
     case Target::Count: break;
     }
     return "?";

@@ -55,6 +55,9 @@ enum class Target {
     OSUpdater,           // the OS-update window, modal
     HelpPage,            // the maker's web page in the default browser
     PlayNoteON,          // text: a key typed in the main window, for the computer-keyboard piano
+    Preferences,         // show the preferences window
+    AboutBox,            // a: 1 modal; the about box
+    Quit,                // the quit question; on quitting, save and end the event loop (sets `ok`)
     Count
 };
 

@@ -1,19 +1,18 @@
 #include "editor/EditX.h"
 
 #include "app/App.h"
-#include "app/ui/AppShell.h"
-#include "app/ui/IntroCon.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorPanes.h"
-#include "editor/GeneratorPane.h"
 #include "editor/MenuEdit.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"
+#include "editor/SplashPanel.h"
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
+#include "generator/ui/GeneratorPane.h"
 #include "midi/CC_Slider_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
@@ -62,7 +61,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        if (theWindow && theWindow->IntroPanel) // once the window's controls exist (the splash is last)
+        if (theWindow && theWindow->TimerIntr) // once the window's controls exist (its timers come last)
             P2_FunctionsModule::ResizeAll();
     }
 };
@@ -160,7 +159,7 @@ EditX::EditX()
     TimerIntr->setInterval(200);
     connect(TimerIntr, &QTimer::timeout, this, &EditX::TimerIntr_Action);
     // The splash brings the window to the front as it ends and then starts the first request.
-    IntroPanel = new IntroCon(body_, [this] { Timer1->start(); });
+    IntroPanel = SplashPanel::make(body_, [this] { Timer1->start(); });
 
     installMenuBar();
     registerTargets();
@@ -248,7 +247,8 @@ void EditX::Timer1_Action() { requestEditBuffer(); }
 
 void EditX::TimerIntr_Action()
 {
-    IntroPanel->ShowIntro(bodyWidth(), bodyHeight());
+    if (IntroPanel)
+        IntroPanel->ShowIntro(bodyWidth(), bodyHeight());
 }
 
 bool EditX::event(QEvent* event)
@@ -276,7 +276,7 @@ void EditX::keyPressEvent(QKeyEvent* event)
 
 void EditX::closeEvent(QCloseEvent* event)
 {
-    if (quitting || AppShell::quitting())
+    if (quitting || App::quitting())
         event->accept();
     else
         event->ignore();
@@ -394,11 +394,11 @@ void EditX::installMenuBar()
         {"FileProgramBanks", routed(CommandCode::Banks, false)},
         {"FilePro208BankManagerLibrarian", tool(CommandCode::BankManager, true)},
         {"FilePhantomBanks", routed(CommandCode::PhantomBanks, true)},
-        {"FilePreferences", [] { AppShell::showPreferences(); return true; }},
+        {"FilePreferences", reach(Target::Preferences, true)},
         {"FileQuit", [this] {
              close(); // refused while the application is not quitting
              // The platform's quit goes ahead: the application asks before it quits.
-             AppShell::requestQuit();
+             CommandTargets::invoke(Target::Quit);
              return false;
          }},
         {"EditPasteProgram", [this] {
@@ -467,7 +467,7 @@ void EditX::installMenuBar()
          }},
         {"OptionsVPiano", routed(CommandCode::Piano, false)},
         {"OptionsXYPad", reach(Target::XYPad, true)},
-        {"AppleAbout", [] { AppShell::showAbout(false); return true; }},
+        {"AppleAbout", reach(Target::AboutBox, true)},
         {"HelpHelpOnLine", [] {
              QDesktopServices::openUrl(QUrl(QString::fromLatin1(HelpAddress)));
              return false;

@@ -9,8 +9,8 @@
 
 class EditStrip;
 class GeneratorPane;
-class IntroCon;
 class QAction;
+class SplashPanel;
 class QTimer;
 class TopFrame;
 class Wood_Class;
@@ -58,7 +58,7 @@ public:
     Wood_Class* WoodL = nullptr;
     Wood_Class* WoodR = nullptr;
     QTimer* TimerIntr = nullptr; // 200 ms, single shot: starts the splash
-    IntroCon* IntroPanel = nullptr;     // splash panel, above every pane
+    SplashPanel* IntroPanel = nullptr;  // splash panel, above every pane (none without the shell)
 
     bool notonstart = true; // cleared by the first activation, which requests nothing
 

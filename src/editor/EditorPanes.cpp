@@ -2,8 +2,8 @@
 
 #include "banks/PRBK_cont.h"
 #include "editor/EditStrip.h"
-#include "editor/GeneratorPane.h"
 #include "editor/panels/EditACon.h"
+#include "generator/ui/GeneratorPane.h"
 #include "generator/ui/MorpherCont.h"
 #include "generator/ui/SndMutCont.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-#include <QKeySequence>
+#include "controls/MenuTable.h"
+
 #include <QString>
 
 #include <functional>
@@ -11,38 +12,19 @@ class QMenuBar;
 
 // The menu bar of the editor window: eleven top-level menus (two untitled and empty), 64 command
 // items, four submenus, 16 separators and seven items without a caption, each entry with a
-// unique name. An item does nothing by itself: its name binds it to the window's handler of the
-// same name. Shortcuts are written as the instrument's editor always wrote them ("Cmd+Shift+G")
-// and follow the platform's convention: Cmd is the Control key here and Command on macOS,
-// Control is the Meta key, Option is Alt.
+// unique name, in the form of MenuTable; each item binds to the window's handler of the same name.
 namespace MenuEdit {
 
-enum class Kind {
-    Menu,      // top-level menu
-    Submenu,   // submenu title inside a menu
-    Item,      // command item
-    Separator, // caption "-"
-    Blank,     // item without a caption: no command
-};
-
-enum class Role { Plain, ApplicationMenu, Quit };
-
-struct Entry {
-    const char* name;
-    const char* caption;  // "-" for a separator, empty for an untitled menu or blank item
-    const char* shortcut; // empty for none
-    const char* parent;   // menu or submenu the entry belongs to; empty for top-level menus
-    Kind kind;
-    Role role = Role::Plain;
-};
+// The table's form and its builder, shared with the other windows' bars.
+using Kind = MenuTable::Kind;
+using Role = MenuTable::Role;
+using Entry = MenuTable::Entry;
+using MenuTable::build;
+using MenuTable::keySequence;
 
 // Every entry of the bar in building order: each top-level menu followed by its entries, each
 // submenu title followed by its items.
 const std::vector<Entry>& entries();
-
-// A shortcut text ("Cmd+Shift+Option+L", "Cmd+0", "Cmd+'") as a key sequence; empty for an
-// empty text.
-QKeySequence keySequence(const char* shortcut);
 
 // Builds the bar: the menus with their titles, the command items with their captions and
 // shortcuts. Untitled menus and items without a caption carry no command and are not shown.
@@ -50,8 +32,5 @@ QKeySequence keySequence(const char* shortcut);
 // in File, About in Help). Each command item is bound to `handler(name)`. Returns the command
 // items by name.
 std::map<QString, QAction*> build(QMenuBar* bar, const std::function<void(const QString& name)>& handler);
-// The same for another window's bar, built from its own entries in the same form.
-std::map<QString, QAction*> build(QMenuBar* bar, const std::vector<Entry>& entries,
-                                  const std::function<void(const QString& name)>& handler);
 
 } // namespace MenuEdit

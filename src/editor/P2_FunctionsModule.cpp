@@ -1,11 +1,11 @@
 #include "editor/P2_FunctionsModule.h"
 
-#include "app/ui/IntroCon.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
-#include "editor/GeneratorPane.h"
+#include "editor/SplashPanel.h"
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
+#include "generator/ui/GeneratorPane.h"
 #include "model/ModuleNew.h"
 #include "params/Vir2Module.h"
 
@@ -144,7 +144,7 @@ void ResizeAll()
     EditX* w = window();
     if (!w)
         return;
-    if (shown(w->IntroPanel))
+    if (w->IntroPanel && shown(w->IntroPanel))
         w->IntroPanel->HideMe();
     const int s = w->WoodR->width();
     const int H = w->bodyHeight();

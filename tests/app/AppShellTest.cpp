@@ -1,8 +1,11 @@
 #include "AppFixture.h"
 
+#include "app/ui/About.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
 #include "model/QSnapShots.h"
+#include "app/ui/PrefWin.h"
+#include "banks/MBANK.h"
 #include "editor/EditX.h"
 #include "editor/OLEDClass.h"
 #include "editor/TopFrame.h"
@@ -68,6 +71,28 @@ TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)
     EXPECT_EQ(requests(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&requests] { return requests() >= 1; }, 5000));
     EXPECT_FALSE(AppShell::splash()->isVisible());
+}
+
+// The windows below the shell reach its boxes through the routes start-up installs: the main
+// window's about box is modeless, the bank manager's modal.
+TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
+{
+    start();
+    EXPECT_TRUE(qobject_cast<IntroCon*>(EditX::instance()->IntroPanel));
+    EXPECT_TRUE(EditX::instance()->runMenuCommand("AppleAbout"));
+    ASSERT_NE(About::existing(), nullptr);
+    EXPECT_TRUE(About::existing()->isVisible());
+    EXPECT_EQ(About::existing()->windowModality(), Qt::NonModal);
+    delete About::existing();
+
+    MBANK::instance()->runMenuCommand("FileAbout");
+    ASSERT_NE(About::existing(), nullptr);
+    EXPECT_TRUE(About::existing()->isVisible());
+    EXPECT_EQ(About::existing()->windowModality(), Qt::ApplicationModal);
+
+    EXPECT_TRUE(EditX::instance()->runMenuCommand("FilePreferences"));
+    ASSERT_NE(PrefWin::existing(), nullptr);
+    EXPECT_TRUE(PrefWin::existing()->isVisible());
 }
 
 TEST_F(AppShellTest, AnsweringNoKeepsRunningAndWritesNothing)

@@ -1,6 +1,7 @@
 #include "MBANKOpsFixture.h"
 #include "app/ui/About.h"
-#include "app/ui/DrawHelpers.h"
+#include "app/ui/AppShell.h"
+#include "controls/DrawHelpers.h"
 #include "banks/MenuBank.h"
 #include "banks/renwin.h"
 #include "commands/CommandTargets.h"
@@ -48,6 +49,7 @@ class BankManagerCommands : public BankManagerOps {
 protected:
     BankManagerCommands()
     {
+        AppShell::registerCommands(); // the about box, as the shell's start-up routes it
         for (Target t : {Target::F_LOAD, Target::F_SAVE, Target::Load_Single_Bank_As, Target::Save_Single_Bank_As,
                          Target::Load_Library_Import_As, Target::Save_Library_As, Target::LoadProgramDialog,
                          Target::M_REC, Target::M_TRN, Target::HelpPage, Target::OSUpdater, Target::OrganizeEdit,
@@ -243,8 +245,8 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
 
     // The table walks every item of the menu bar.
     std::set<QString> items;
-    for (const MenuEdit::Entry& e : MenuBank::entries()) {
-        if (e.kind == MenuEdit::Kind::Item)
+    for (const MenuTable::Entry& e : MenuBank::entries()) {
+        if (e.kind == MenuTable::Kind::Item)
             items.insert(QString::fromLatin1(e.name));
     }
     std::set<QString> covered;

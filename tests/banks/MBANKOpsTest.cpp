@@ -1,7 +1,7 @@
 #include "MBANKOpsFixture.h"
 #include "TestMidi.h"
 #include "commands/CommandTargets.h"
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "commands/ModPop.h"
 #include "banks/MBANK.h"
 #include "banks/Bank_Module.h"

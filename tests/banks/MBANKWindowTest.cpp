@@ -168,10 +168,10 @@ TEST_F(BankManagerWindow, MenuBarHoldsSevenMenusAndNamesTheBankOnShow)
     std::set<QString> shortcuts;
     int withShortcut = 0;
     for (const auto& e : MenuBank::entries()) {
-        if (e.kind != MenuEdit::Kind::Item || !*e.shortcut)
+        if (e.kind != MenuTable::Kind::Item || !*e.shortcut)
             continue;
         ++withShortcut;
-        shortcuts.insert(MenuEdit::keySequence(e.shortcut).toString());
+        shortcuts.insert(MenuTable::keySequence(e.shortcut).toString());
     }
     EXPECT_EQ(int(shortcuts.size()), withShortcut);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "TestMidi.h"
+#include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
@@ -7,7 +8,7 @@
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
-#include "editor/GeneratorPane.h"
+#include "generator/ui/GeneratorPane.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/TopFrame.h"
@@ -20,6 +21,8 @@
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
+#include "sequencer/ui/SeqContainer.h"
+#include "sequencer/ui/SeqToolBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +49,12 @@ protected:
         CC_Slider_Module::resetForTests();
         EditX::setApplicationQuitting(false);
         ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
+        // What the shell installs at start-up: the splash, its commands (preferences, about, quit)
+        // and the sequencer editor of the edit strip.
+        IntroCon::install();
+        AppShell::registerCommands();
+        SeqContainer::installFactory();
+        SeqToolBar::installFactory();
     }
     ~EditorTest() override
     {
@@ -53,6 +62,7 @@ protected:
         ModuleNew::resetCommandDispatchForTests();
         CommandTargets::resetForTests();
         EditorPanes::resetForTests();
+        SplashPanel::resetForTests();
         Declaration_Module::EditTop = 0;
         Declaration_Module::EditResize = false;
     }

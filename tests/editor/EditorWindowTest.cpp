@@ -61,7 +61,8 @@ TEST_F(EditorTest, DestroyedWindowIsCreatedAnew)
 TEST_F(EditorTest, FirstRequestLeavesOnlyWhenTheSplashHasEnded)
 {
     EditX* w = open(true);
-    IntroCon* splash = w->IntroPanel;
+    auto* splash = qobject_cast<IntroCon*>(w->IntroPanel);
+    ASSERT_TRUE(splash);
     EXPECT_EQ(requestsSent(), 0); // the activation after opening asks for nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, 1000));
     EXPECT_EQ(splash->geometry(), QRect(0, 0, w->bodyWidth(), w->bodyHeight()));
@@ -78,12 +79,25 @@ TEST_F(EditorTest, FirstRequestLeavesOnlyWhenTheSplashHasEnded)
 TEST_F(EditorTest, ResizeDuringTheSplashHidesItButTheRequestStillFollows)
 {
     EditX* w = open(true);
-    IntroCon* splash = w->IntroPanel;
+    auto* splash = qobject_cast<IntroCon*>(w->IntroPanel);
+    ASSERT_TRUE(splash);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, 1000));
     w->resize(w->width() - 50, w->height());
     EXPECT_TRUE(QTest::qWaitFor([&] { return splash->isHidden(); }, 1000));
     EXPECT_EQ(requestsSent(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == 1; }, 4000));
+}
+
+TEST_F(EditorTest, WithoutTheShellsSplashTheWindowOpensAndAsksNothing)
+{
+    SplashPanel::resetForTests();
+    EditX* w = open(true);
+    EXPECT_EQ(w->IntroPanel, nullptr);
+    QTest::qWait(400); // past the splash timer, which finds nothing to show
+    w->resize(w->width() - 50, w->height()); // the layout's splash hiding finds none either
+    QTest::qWait(200);
+    EXPECT_EQ(requestsSent(), 0);
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(EditorTest, EveryLaterActivationAsksOnce)

@@ -21,6 +21,8 @@
 #include "params/ui/KnobFilm.h"
 #include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
+#include "sequencer/ui/SeqContainer.h"
+#include "sequencer/ui/SeqToolBar.h"
 #include "transfer/ui/TransferMenus.h"
 #include "templates/ui/TemplateWindow.h"
 
@@ -48,10 +50,12 @@ public:
 DialogNotice notice;
 MenuPresenterQt presenter;
 QuitRequestFilter* quitFilter = nullptr;
-bool quittingNow = false;
-
 void installUserInterface()
 {
+    registerCommands();
+    IntroCon::install();
+    SeqContainer::installFactory();
+    SeqToolBar::installFactory();
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
@@ -84,7 +88,7 @@ void openMainWindow()
 
 void startUp(const App::StartHooks& hooks)
 {
-    quittingNow = false;
+    App::setQuitting(false);
     installUserInterface();
     App::Event_Open(hooks);
     openMainWindow();
@@ -104,28 +108,36 @@ int run(QApplication& app)
 }
 
 QMainWindow* mainWindow() { return EditX::exists() ? EditX::instance() : nullptr; }
-IntroCon* splash() { return EditX::exists() ? EditX::instance()->IntroPanel : nullptr; }
+IntroCon* splash() { return EditX::exists() ? qobject_cast<IntroCon*>(EditX::instance()->IntroPanel) : nullptr; }
 
 void showPreferences() { PrefWin::showWindow(); }
 
 void showAbout(bool modal) { About::showWindow(modal); }
 
+void registerCommands()
+{
+    using CommandTargets::Target;
+    CommandTargets::setHandler(Target::Preferences, [](CommandTargets::Call&) { showPreferences(); });
+    CommandTargets::setHandler(Target::AboutBox, [](CommandTargets::Call& c) { showAbout(c.a != 0); });
+    CommandTargets::setHandler(Target::Quit, [](CommandTargets::Call& c) { c.ok = requestQuit(); });
+}
+
 bool requestQuit()
 {
-    if (quittingNow)
+    if (App::quitting())
         return true;
     if (Additions_Module::QuitApp(mainWindow()))
         return false;
-    quittingNow = true;
+    App::setQuitting(true);
     QCoreApplication::quit();
     return true;
 }
 
-bool quitting() { return quittingNow; }
+bool quitting() { return App::quitting(); }
 
 void shutDownForTests()
 {
-    quittingNow = true;
+    App::setQuitting(true);
     EditX::destroyInstance();
     GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
@@ -141,7 +153,8 @@ void shutDownForTests()
     platform::UserNotice::install(nullptr);
     ModPop::setMenuPresenter(nullptr);
     CommandTargets::resetForTests();
-    quittingNow = false;
+    SplashPanel::resetForTests();
+    App::setQuitting(false);
 }
 
 } // namespace AppShell

@@ -23,6 +23,10 @@ IntroCon* splash();
 void showPreferences();
 void showAbout(bool modal);
 
+// What the windows reach of the shell through the command table: the preferences window, the
+// about box and the quit question (done by startUp()).
+void registerCommands();
+
 // Asks the quit question; on quitting, saves and ends the event loop. Returns whether the
 // application quits.
 bool requestQuit();

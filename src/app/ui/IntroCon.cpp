@@ -11,8 +11,15 @@
 
 using SplashPictures::newPicture;
 
+void IntroCon::install()
+{
+    SplashPanel::setFactory([](QWidget* mainWindow, std::function<void()> startTimer1) -> SplashPanel* {
+        return new IntroCon(mainWindow, std::move(startTimer1));
+    });
+}
+
 IntroCon::IntroCon(QWidget* mainWindow, std::function<void()> startTimer1)
-    : QWidget(mainWindow)
+    : SplashPanel(mainWindow)
     , mainWindow_(mainWindow)
     , startTimer1_(std::move(startTimer1))
 {

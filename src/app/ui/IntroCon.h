@@ -1,4 +1,6 @@
 #pragma once
+#include "editor/SplashPanel.h"
+
 #include <QImage>
 #include <QStringList>
 #include <QTimer>
@@ -10,18 +12,21 @@
 // covers the window with the splash picture (version and notice drawn in, the credits scrolling
 // in a small display); about two and a half seconds later it brings the window to the front,
 // hides itself and starts the window's first request for the instrument's edit buffer.
-class IntroCon : public QWidget {
+class IntroCon : public SplashPanel {
     Q_OBJECT
 public:
     // `startTimer1` starts the main window's edit-buffer request timer.
     IntroCon(QWidget* mainWindow, std::function<void()> startTimer1);
 
+    // From now on the main window carries this panel as its splash.
+    static void install();
+
     // Builds the splash, centres it in a window of width x height, covers the window and starts
     // the show. Without its pictures there is no splash: the window is brought to the front and
     // the edit-buffer request starts at once.
-    void ShowIntro(int width, int height);
+    void ShowIntro(int width, int height) override;
     // Hides the panel and parks it; the timers go on.
-    void HideMe();
+    void HideMe() override;
 
     void TimerStart_Action();
     void TimerCredit_Action();

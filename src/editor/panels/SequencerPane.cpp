@@ -1,8 +1,5 @@
 #include "editor/panels/SequencerPane.h"
 
-#include "sequencer/ui/SeqContainer.h"
-#include "sequencer/ui/SeqToolBar.h"
-
 SequencerPane::SequencerPane(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void SequencerPane::Sequencer_Set_Value(int, int, bool) {}
@@ -31,12 +28,12 @@ void setToolbarFactory(ToolbarFactory factory) { toolbar_ = std::move(factory); 
 
 SequencerPane* makeEditor(QWidget* parent)
 {
-    return editor_ ? editor_(parent) : new SeqContainer(parent);
+    return editor_ ? editor_(parent) : new SequencerPane(parent);
 }
 
 SequencerToolbarPane* makeToolbar(QWidget* parent)
 {
-    return toolbar_ ? toolbar_(parent) : new SeqToolBar(parent);
+    return toolbar_ ? toolbar_(parent) : new SequencerToolbarPane(parent);
 }
 
 void resetForTests()

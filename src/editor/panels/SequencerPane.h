@@ -5,9 +5,9 @@
 
 // The step-sequencer editor and its toolbar as the edit strip holds them (controls SeqE and
 // SeqToolB). The strip places, shows and hides them with the sequencer page; the group panels
-// of the sequencer settings hand their values on to the editor. The strip gets the sequencer
-// subsystem's editor and toolbar unless a test installs others through the factories below (the
-// bases themselves are empty, transparent stand-ins that ignore every value).
+// of the sequencer settings hand their values on to the editor. The sequencer subsystem installs
+// its editor and toolbar through the factories below (the application at start-up); until then
+// the strip gets the bases themselves: empty, transparent stand-ins that ignore every value.
 class SequencerPane : public QWidget {
 public:
     explicit SequencerPane(QWidget* parent = nullptr);

@@ -1,5 +1,5 @@
 #pragma once
-#include "editor/GeneratorPane.h"
+#include "generator/ui/GeneratorPane.h"
 
 class GenFilters_cont;
 class PadControl;

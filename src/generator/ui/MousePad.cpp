@@ -1,9 +1,9 @@
 #include "generator/ui/MousePad.h"
 
 #include "app/App.h"
-#include "app/ui/DrawHelpers.h"
 #include "commands/CommandTargets.h"
 #include "files/PreferenceFiles.h"
+#include "controls/DrawHelpers.h"
 #include "generator/PadPresetClass.h"
 #include "generator/ui/PadControl.h"
 #include "model/Declaration_Module.h"

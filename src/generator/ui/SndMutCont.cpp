@@ -1,8 +1,8 @@
 #include "generator/ui/SndMutCont.h"
 
-#include "app/ui/DrawHelpers.h"
 #include "banks/Bank_Module.h"
 #include "controls/ArrowButton.h"
+#include "controls/DrawHelpers.h"
 #include "controls/LscrollClass.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "controls/LscrollClass.h"
 
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 #include "midisetup/ui/MIDI_IO.h"
 
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "controls/MChannelClass.h"
 #include "controls/MSButton.h"
 #include "controls/PanelLook.h"

@@ -1,7 +1,7 @@
 #include "midisetup/ui/VPiano.h"
 
-#include "app/ui/DrawHelpers.h"
 #include "controls/CaptionModule.h"
+#include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"

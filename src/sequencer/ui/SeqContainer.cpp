@@ -19,6 +19,11 @@ constexpr int TrackGap = 10;
 QrvVirCont* destinationEntry(int track) { return Vir2Module::ParV(SeqLayout::destinationByte(track)); }
 } // namespace
 
+void SeqContainer::installFactory()
+{
+    SequencerPanes::setEditorFactory([](QWidget* parent) { return new SeqContainer(parent); });
+}
+
 SeqContainer::SeqContainer(QWidget* parent) : SequencerPane(parent)
 {
     setGeometry(32, 32, 582, 312);

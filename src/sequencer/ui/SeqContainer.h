@@ -19,6 +19,9 @@ public:
 
     explicit SeqContainer(QWidget* parent = nullptr);
 
+    // Makes the edit strip build this editor as its SeqE (SequencerPanes' factory).
+    static void installFactory();
+
     // The canvas and label of track `index`; nullptr for an index outside 0-15.
     Seq_Class* Seq_Cnt(int index) const;
     SeqLabClass* SeqL(int index) const;

@@ -19,6 +19,11 @@ constexpr int FirstCode = 500;
 enum { Templates = 0, Functions = 1, PenModes = 2 };
 } // namespace
 
+void SeqToolBar::installFactory()
+{
+    SequencerPanes::setToolbarFactory([](QWidget* parent) { return new SeqToolBar(parent); });
+}
+
 SeqToolBar::SeqToolBar(QWidget* parent) : SequencerToolbarPane(parent)
 {
     resize(1282, 20);

@@ -14,6 +14,9 @@ class SeqToolBar : public SequencerToolbarPane {
 public:
     explicit SeqToolBar(QWidget* parent = nullptr);
 
+    // Makes the edit strip build this toolbar as its SeqToolB (SequencerPanes' factory).
+    static void installFactory();
+
     QrvBut* BUT(int index) const;
 
     void Execute(int code) override;

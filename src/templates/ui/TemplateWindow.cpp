@@ -1,9 +1,9 @@
 #include "templates/ui/TemplateWindow.h"
 
 #include "app/App.h"
-#include "app/ui/DrawHelpers.h"
-#include "controls/QrvBut.h"
 #include "commands/CommandTargets.h"
+#include "controls/DrawHelpers.h"
+#include "controls/QrvBut.h"
 #include "model/Declaration_Module.h"
 #include "templates/ui/TemplateGrid.h"
 

@@ -24,6 +24,8 @@ protected:
         ParamControl::install();
         Pref_Module::resetForTests();
         SequencerPanes::resetForTests();
+        SeqContainer::installFactory();
+        SeqToolBar::installFactory();
         Declarations::GONOT = false;
         EditACon::installFactory();
     }

@@ -4,6 +4,7 @@
 #include "editor/Declaration_Module_layout.h"
 #include "editor/EditorPanes.h"
 #include "editor/P2_FunctionsModule.h"
+#include "editor/SplashPanel.h"
 #include "editor/panels/SequencerPane.h"
 #include "sequencer/ui/SeqArtwork.h"
 
@@ -14,6 +15,7 @@ void resetWidgetStateForTests()
     P2_FunctionsModule::resetForTests();
     Declaration_Module::resetLayoutForTests();
     EditorPanes::resetForTests();
+    SplashPanel::resetForTests();
     SequencerPanes::resetForTests();
     SeqArtwork::resetForTests();
     resetCoreStateForTests();

@@ -1,4 +1,4 @@
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 
 #include "app/Helpers.h"
 #include "controls/Pictures.h"

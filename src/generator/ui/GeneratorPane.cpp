@@ -1,4 +1,4 @@
-#include "editor/GeneratorPane.h"
+#include "generator/ui/GeneratorPane.h"
 
 #include "controls/PanelLook.h"
 

@@ -1,12 +1,12 @@
-#include "AppFixture.h"
-
-#include "app/ui/DrawHelpers.h"
+#include "controls/DrawHelpers.h"
 #include "controls/PictureFactory.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace {
 
