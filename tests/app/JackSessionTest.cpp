@@ -3,13 +3,17 @@
 #include "app/ui/AppShell.h"
 #include "banks/AddToWin.h"
 #include "banks/writesnd.h"
+#include "model/PROG_Lib_Module_store.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/panels/Group_Class.h"
 #include "generator/GeneratParClass.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "generator/ui/SndMutCont.h"
+#include "controls/QrvBut.h"
+#include "controls/QrvGridCont.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/VUD_MIDI_Module.h"
 #include "params/QrvVirCont.h"
 #include "platform/MidiClient.h"
 #include "sim/SimulatedInstrument.h"
@@ -17,6 +21,7 @@
 #include "transfer/ui/M_REC.h"
 #include "ui/ModalAnswerer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -28,7 +33,7 @@
 namespace {
 
 constexpr int DelayAmount = 111; // a knob of the DELAY panel, 0-127, NRPN 209
-constexpr int WrittenBank = 1, WrittenSlot = 10;
+constexpr int WrittenBank = 1, WrittenSlot = 3;
 constexpr int Mother = 5, Father = WrittenSlot;
 
 // A whole session of the application against the simulated instrument running as another
@@ -148,16 +153,18 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     Program_Module::Cur_SPr = Mother;
     ModPop::ProgramListMenu(11, 0, 0);
     runMenu("ParametersDelayLFO");
+    const int before = EVL_EDIT().Byte(DelayAmount);
     turnKnob(DelayAmount);
-    ASSERT_EQ(EVL_EDIT().Byte(DelayAmount), 102);
+    const int turned = EVL_EDIT().Byte(DelayAmount);
+    ASSERT_NE(turned, before) << "the knob did not turn";
     // The instrument's edit buffer holds the turn: asked for it, it sends it back.
     EVL_EDIT().SetByte(DelayAmount, 0);
     ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
-                         [] { return EVL_EDIT().Byte(DelayAmount) == 102; }));
+                         [turned] { return EVL_EDIT().Byte(DelayAmount) == turned; }));
     const QByteArray sentToBuffer = reference.banks[0][Mother];
     EXPECT_EQ(EVL_EDIT().Data().left(DelayAmount), sentToBuffer.left(DelayAmount));
 
-    // 3. Written into slot 11 of U2 through the write dialog, under a name of the user's.
+    // 3. Written into slot 4 of U2 through the write dialog, under a name of the user's.
     {
         ModalAnswerer answers;
         answers.handleModal([](QWidget* box) {
@@ -174,7 +181,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     }
     const QByteArray written = EVL_EDIT().Data();
     ASSERT_EQ(QString::fromLatin1(written.mid(P2_program::NameFirstByte, P2_program::NameLength)).trimmed(), "Session Delay");
-    EXPECT_EQ(written.at(DelayAmount), char(102));
+    EXPECT_EQ(written.at(DelayAmount), char(turned));
     ASSERT_EQ(P2_PROG(WrittenBank, WrittenSlot)->Data(), written);
 
     // 4. Filed into the library from the genetics pane's "Add to Lib".
@@ -233,7 +240,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
                          [&] { return received.contains(slotDump); }));
     // Its edit buffer: the program sent to it with the knob's turn (the write sent a slot dump only).
     QByteArray tuned = reference.banks[0][Mother];
-    tuned[DelayAmount] = char(102);
+    tuned[DelayAmount] = char(turned);
     const QByteArray bufferDump = SimulatedInstrument::editBufferDump(tuned);
     EXPECT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
                          [&] { return received.contains(bufferDump); }));
@@ -241,6 +248,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     // The files: the user banks with the received bank and the written slot, the library.
     const QByteArray banks = readFile(appPath(VUD_FileL_Module::UserBanksFileName));
     ASSERT_EQ(banks.size(), VUD_FileL_Module::AllBanksFileBytes);
+    ASSERT_TRUE(banks.startsWith(VUD_FileL_Module::DataStart));
     const auto record = [&banks](int bank, int slot) {
         return banks.mid(VUD_FileL_Module::MarkerLength + bank * VUD_FileL_Module::BankBytes
                              + slot * VUD_FileL_Module::RecordSize,

@@ -5,16 +5,21 @@
 #include "app/ui/PrefWin.h"
 #include "banks/BankLista_cont.h"
 #include "banks/QSnapShots.h"
+#include "controls/MesQ.h"
 #include "controls/QrvGridCont.h"
 #include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
 #include "model/Extra_FunctionsModule.h"
+#include "transfer/ui/M_REC.h"
+#include "transfer/ui/M_TRN.h"
 #include "ui/ModalAnswerer.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -78,7 +83,7 @@ protected:
         window = EditX::instance();
         // The first edit-buffer request ends the splash: from then on the window is quiet.
         const QByteArray request = bytesFromHex("F0012C06F7");
-        QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, 5000));
         for (int t = 0; t < int(Target::Count); ++t) {
             const Target target = Target(t);
             const CommandTargets::Handler h = CommandTargets::handler(target);
@@ -91,8 +96,7 @@ protected:
             });
         }
         QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
-        for (int bank = 0; bank < 4; ++bank)
-            fillBank(bank);
+        App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
     }
     ~MenuRoutesTest() override
     {
@@ -112,9 +116,16 @@ protected:
 
     static QString describe(QWidget* w)
     {
+        // The transfer windows are plain dialogs to the meta-object system.
+        if (dynamic_cast<M_REC*>(w))
+            return QStringLiteral("M_REC");
+        if (dynamic_cast<M_TRN*>(w))
+            return QStringLiteral("M_TRN");
         QString d = QString::fromLatin1(w->metaObject()->className());
         if (auto* box = qobject_cast<QMessageBox*>(w))
             d += QStringLiteral(" ") + box->text();
+        if (auto* box = qobject_cast<MesQ*>(w))
+            d += QStringLiteral(" ") + box->Label->text();
         return d;
     }
 
@@ -148,10 +159,14 @@ protected:
         window->menuBar()->setVisible(true);
         window->show();
         CommandTargets::invoke(Target::EditorPage, 2);
+        for (int bank = 0; bank < 4; ++bank)
+            fillBank(bank);
         if (route.prepare)
             route.prepare(*this);
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << qPrintable(route.key);
+        if (window->isVisible()) { // the shortcuts work in the window in front
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << qPrintable(route.key);
+        }
         window->Timer1->stop(); // no request of its own on activation
         midi.flush();
         midi.clear();
@@ -270,9 +285,13 @@ protected:
         return p;
     }
 
+public:
     EditX* window = nullptr;
+
+protected:
     QStringList reached;
     UrlRecorder urls;
+    qint64 ticks = 0;
 };
 
 const QString fileDialog = QStringLiteral("modal QFileDialog");
@@ -319,7 +338,7 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"ReceiveBankAllBanks", {"target M_REC:10,0", "modal M_REC"}},
         {"TransmitBankAllBanks", {"target M_TRN", "modal M_TRN"}},
         // A bank that is not whole is not sent over the instrument's.
-        {"TransmitBankAllBanks", {"message Program Bank not complete!"}, [](MenuRoutesTest&) { fillBank(2, 40); }},
+        {"TransmitBankAllBanks", {"modal MesQ Program Bank not complete!"}, [](MenuRoutesTest&) { fillBank(2, 40); }},
         {"ParametersOscillators", {"mode 2 page 0"}},
         {"ParametersFilters", {"mode 2 page 1"}},
         {"ParametersDelayLFO", {"mode 2 page 3"}},
@@ -423,6 +442,8 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         code(508, {"target PhantomBanks", "window PhanSnd"}),
         code(800, {"target AddSnapshot", "snapshot added"}),
         code(502, {}),
+        // A letter typed in the editor window plays the computer-keyboard piano.
+        Route{"key a", {"target PlayNoteON"}, {}, [](MenuRoutesTest& t) { QTest::keyClick(t.window, Qt::Key_A); }},
         bankRow(1, "Copy U2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
             bankPaneUp(t);
             Declaration_Module::COPY_PROG_COUNT = 3;
