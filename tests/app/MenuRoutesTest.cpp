@@ -4,8 +4,10 @@
 #include "app/ui/MenuBarApp.h"
 #include "app/ui/PrefWin.h"
 #include "banks/BankLista_cont.h"
+#include "banks/PRBK_cont.h"
 #include "banks/QSnapShots.h"
 #include "controls/MesQ.h"
+#include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
 #include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
@@ -418,6 +420,14 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, namedProgram("Pasted"));
         Declaration_Module::COPY_PROG_COUNT = 1;
     };
+    // A button of the program browser's pane.
+    const auto browserButton = [bankPaneUp](const char* name, QrvBut* PRBK_cont::*button, QStringList expect) {
+        return Route{QStringLiteral("program browser ") + name, expect, bankPaneUp, [button](MenuRoutesTest& t) {
+                         auto* pane = qobject_cast<PRBK_cont*>(t.window->PRBK);
+                         ASSERT_TRUE(pane);
+                         QTest::mouseClick(pane->*button, Qt::LeftButton);
+                     }};
+    };
     const std::vector<Route> routes = {
         names("Receive", {"target RequestEditBuffer", "sent:f0012c06/5"}),
         names("Send", {editDump}),
@@ -453,6 +463,14 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         bankRow(1, "Save U2 P4", {"target SaveProgramDialog", fileDialog}, bankPaneUp),
         bankRow(1, "Load Program", {"target LoadProgramDialog", fileDialog}, bankPaneUp),
         bankRow(1, "Initialize ", {"sent:f0012c02/1178"}, bankPaneUp),
+        // A factory row offers the copy alone.
+        bankRow(5, "Copy F2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
+            bankPaneUp(t);
+            Declaration_Module::SetP2_PROG(5, 3, namedProgram("F2 P4"));
+            Declaration_Module::COPY_PROG_COUNT = 0;
+        }),
+        browserButton("LIBRARIAN", &PRBK_cont::BUT_LB, {"target BankManager", "window MBANK"}),
+        browserButton("PHANTOM", &PRBK_cont::BUT_PH, {"target PhantomBanks", "window PhanSnd"}),
     };
     for (const Route& r : routes)
         check(r, [&] { r.run(*this); });
