@@ -11,6 +11,7 @@
 #include "controls/QrvGridCont.h"
 #include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
+#include "midisetup/ui/VPiano.h"
 #include "model/Extra_FunctionsModule.h"
 #include "transfer/ui/M_REC.h"
 #include "transfer/ui/M_TRN.h"
@@ -387,6 +388,23 @@ TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
     walkBar(bar, prefs, {{"VoiceMenu", {"target ShowMainWindow", "window EditX"}, [](MenuRoutesTest& t) {
                               t.window->hide();
                           }}});
+}
+
+TEST_F(MenuRoutesTest, PianoComesToTheFrontWhereItIsAndBackCentredAfterItsCloseBox)
+{
+    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    VPiano* piano = VPiano::existing();
+    ASSERT_TRUE(piano && piano->isVisible());
+    const QPoint centred = piano->pos();
+    piano->move(centred + QPoint(40, 30));
+    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    EXPECT_EQ(piano->pos(), centred + QPoint(40, 30)) << "open: brought to the front without moving";
+    piano->close();
+    ASSERT_FALSE(piano->isVisible());
+    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    EXPECT_EQ(VPiano::existing(), piano);
+    EXPECT_TRUE(piano->isVisible());
+    EXPECT_EQ(piano->pos(), centred) << "closed: shown centred again";
 }
 
 TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
