@@ -424,15 +424,13 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
                     ASSERT_TRUE(list);
                     QrvGridCont* grid = list->PBGrid(bank);
                     ASSERT_TRUE(grid && grid->isVisible());
-                    QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(60, 3 * 46 + 12));
+                    const int h = grid->model().RowHeight;
+                    QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(60, 3 * h + h / 2));
                 }};
         r.chooseInMenu = item;
         return r;
     };
-    const auto bankPaneUp = [](MenuRoutesTest& t) {
-        P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode);
-        (void)t;
-    };
+    const auto bankPaneUp = [](MenuRoutesTest&) { P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode); };
     const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
         bankPaneUp(t);
         Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, namedProgram("Pasted"));
