@@ -1,5 +1,6 @@
 // Widget benchmarks of the editor window, on the offscreen platform: opening the main window
-// until it is shown, and one full repaint of it.
+// until its first frame is painted, and one full repaint of it with every control redrawn.
+#include "UiBenchSupport.h"
 #include "controls/PictureFactory.h"
 #include "editor/EditX.h"
 #include "model/Declaration_Module.h"
@@ -14,58 +15,56 @@
 
 namespace {
 
-void openWindow()
+void closeWindow()
 {
-    EditX* w = EditX::instance();
-    w->TimerIntr->stop(); // no splash: the run measures the window alone
+    EditX::destroyInstance();
     QCoreApplication::processEvents();
 }
 
-// Start-up to the shown main window, with every picture already drawn once (a later opening).
+// Start-up to the first painted frame of the main window, with every shared picture already
+// drawn once (a later opening).
 void BM_OpenMainWindow(benchmark::State& state)
 {
-    openWindow();
-    EditX::destroyInstance();
+    UiBench::openWindow();
+    closeWindow();
     for (auto _ : state) {
-        openWindow();
-        benchmark::DoNotOptimize(EditX::instance()->isVisible());
+        benchmark::DoNotOptimize(UiBench::openWindow());
         state.PauseTiming();
-        EditX::destroyInstance();
-        QCoreApplication::processEvents();
+        closeWindow();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OpenMainWindow)->Unit(benchmark::kMillisecond);
 
-// The first opening of a run: the pictures of the header, display and side panels are drawn too.
+// The first opening of a run: the shared pictures of the header, display, side panels and
+// controls are drawn too.
 void BM_OpenMainWindowCold(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         PictureFactory::resetForTests();
         state.ResumeTiming();
-        openWindow();
+        benchmark::DoNotOptimize(UiBench::openWindow());
         state.PauseTiming();
-        EditX::destroyInstance();
-        QCoreApplication::processEvents();
+        closeWindow();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OpenMainWindowCold)->Unit(benchmark::kMillisecond);
 
-// One full repaint of the whole window (every pane, the header and the side panels), drawn into
-// a picture of the window's size.
+// One full repaint of the whole window: the edit buffer shown again (every control of the
+// shown page redraws its face) and every pane, the header and the side panels painted into a
+// picture of the window's size.
 void BM_FullRepaint(benchmark::State& state)
 {
-    openWindow();
-    EditX* w = EditX::instance();
+    EditX* w = UiBench::openWindow();
     QImage target(w->size(), QImage::Format_ARGB32_Premultiplied);
-    w->render(&target);
     for (auto _ : state) {
+        Declaration_Module::EVL_EDIT().Display_Sound();
         w->render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
-    EditX::destroyInstance();
+    closeWindow();
 }
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
 

@@ -28,23 +28,34 @@ int clampChannel(int v) { return std::clamp(v, 0, 255); }
 
 void fillBrushed(QPainter& p, const QRect& rect, const QColor& ground)
 {
+    drawBrushedPiece(p, rect.topLeft(), rect, rect, ground);
+}
+
+void drawBrushedPiece(QPainter& p, QPoint at, const QRect& source, const QRect& whole, const QColor& ground)
+{
+    const QRect piece = source.intersected(whole);
+    if (piece.isEmpty())
+        return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
-    p.fillRect(rect, ground);
+    p.translate(at - source.topLeft());
+    p.fillRect(piece, ground);
     // Every row is a little lighter or darker than the ground (at most 3 steps), with longer
     // streaks on every few rows: the faint grain of brushed metal.
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+    for (int y = piece.top(); y <= piece.bottom(); ++y) {
         const quint32 n = rowNoise(y);
         const int shade = static_cast<int>(n % 7) - 3;
         if (shade == 0)
             continue;
         const QColor c(clampChannel(ground.red() + shade), clampChannel(ground.green() + shade),
                        clampChannel(ground.blue() + shade));
-        p.fillRect(QRect(rect.left(), y, rect.width(), 1), c);
+        p.fillRect(QRect(whole.left(), y, whole.width(), 1).intersected(piece), c);
         if ((n >> 8) % 5 == 0) {
             const int len = 20 + static_cast<int>((n >> 12) % 60);
-            const int start = rect.left() + static_cast<int>((n >> 4) % std::max(1, rect.width()));
-            p.fillRect(QRect(start, y, std::min(rect.right() + 1 - start, len), 1), c.lighter(108));
+            const int start = whole.left() + static_cast<int>((n >> 4) % std::max(1, whole.width()));
+            const QRect streak(start, y, std::min(whole.right() + 1 - start, len), 1);
+            if (!streak.isEmpty())
+                p.fillRect(streak.intersected(piece), c.lighter(108));
         }
     }
     p.restore();

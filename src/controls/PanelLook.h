@@ -27,6 +27,11 @@ inline const QColor LedDim{0x4a, 0x1a, 0x18};
 // Fills `rect` with the panel ground and its faint horizontal brushing. The brushing follows
 // the absolute pixel rows, so neighbouring panels join without a seam.
 void fillBrushed(QPainter& p, const QRect& rect, const QColor& ground = Panel);
+// The piece `source` of what fillBrushed draws over `whole`, with the piece's top-left corner
+// at `at`: a picture of the brushed ground shown without keeping the picture. Only the part of
+// the piece inside `whole` is drawn.
+void drawBrushedPiece(QPainter& p, QPoint at, const QRect& source, const QRect& whole,
+                      const QColor& ground = Panel);
 
 // A one-pixel line along a row or column, filled so it stays on whole pixels at any device
 // pixel ratio: from (x1, y1) to (x2, y2) inclusive, with x1 == x2 or y1 == y2.

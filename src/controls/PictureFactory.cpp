@@ -135,7 +135,8 @@ const QPixmap& picture(const QString& fileName, qreal ratio)
     if (isWhiteTransparent(fileName))
         leaveOutWhite(image);
     image.setDevicePixelRatio(ratio);
-    return cache().emplace(key, QPixmap::fromImage(image)).first->second;
+    // Handed over whole: the pixmap takes the pixels without a second copy of the picture.
+    return cache().emplace(key, QPixmap::fromImage(std::move(image))).first->second;
 }
 
 void resetForTests()

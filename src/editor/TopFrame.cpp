@@ -4,6 +4,7 @@
 #include "controls/PictureFactory.h"
 #include "editor/OLEDClass.h"
 #include "editor/ParBar.h"
+#include "params/ui/ParamPictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -146,9 +147,10 @@ void TopFrame::ScaleMe(float factor)
 void TopFrame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QPixmap& back = PictureFactory::picture(QStringLiteral("ParGBack.bmp"));
-    p.drawPixmap(0, 0, back);
-    p.drawPixmap(950, 0, back);
+    // The panel ground twice, the second from x = 950 on.
+    const QRect ground(0, 0, ParamControl::PanelBackgroundSize.width(), height());
+    ParamControl::drawPanelGround(p, QPoint(0, 0), ground);
+    ParamControl::drawPanelGround(p, QPoint(950, 0), ground);
     drawHeaderMarks(p, size());
 }
 

@@ -1,6 +1,7 @@
 #include "app/ui/AppShell.h"
 
 #include "app/ui/About.h"
+#include "app/ui/FirstPaintProbe.h"
 #include "app/ui/IntroCon.h"
 #include "app/ui/MenuBarApp.h"
 #include "app/ui/MenuPresenterQt.h"
@@ -15,6 +16,7 @@
 #include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
 #include "globals/ui/GlobalsWindows.h"
+#include "midi/MIDI_OSX_Module.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "patchmaker/PatchMaker.h"
@@ -92,7 +94,12 @@ int run(QApplication& app)
 {
     App::StartHooks hooks = App::defaultStartHooks();
     hooks.buildKnobFilm = [] { Additions_Module::KnobFilmImage(); };
+    // VIR2_MIDI_BACKEND=memory keeps the in-memory backend instead of opening system ports
+    // (start-up measurements and runs on machines without MIDI).
+    if (qEnvironmentVariable("VIR2_MIDI_BACKEND") == QLatin1String("memory"))
+        MIDI_OSX_Module::setClientOpener([] { return true; });
     startUp(hooks);
+    FirstPaintProbe::watch(mainWindow());
     return app.exec();
 }
 

@@ -51,7 +51,7 @@ const EnvelopeBinding* bindingOf(int editor)
     return nullptr;
 }
 
-// The children in creation order, with their first place on the strip; a panel's envelope
+// The children with their first place on the strip; a panel's envelope
 // editor comes right after it.
 struct Child {
     enum Kind { Panel, Envelope, Sequencer, Toolbar } kind;
@@ -93,19 +93,41 @@ constexpr int ToolbarHeight = 30;
 constexpr int ToolbarWidth = 970;
 constexpr int SequencerBottom = 640;
 
+const Child* childOf(Child::Kind kind, int index)
+{
+    for (const Child& c : Children)
+        if (c.kind == kind && c.index == index)
+            return &c;
+    return nullptr;
+}
+
 } // namespace
 
-// The SLIDERS panel as the touch-slider state sees it.
+// The SLIDERS panel as the touch-slider state sees it (nothing to paint before it is built).
 class EditACon::SlidersPanel final : public CC_Slider_Module::SliderPanel {
 public:
-    explicit SlidersPanel(Group_Class* panel) : panel_(panel) {}
-    bool isVisible() const override { return panel_->IsVisible; }
-    void Paint_Slider_1() override { panel_->Paint_Slider_1(); }
-    void Paint_Slider_2() override { panel_->Paint_Slider_2(); }
-    void reDraw(bool erase) override { panel_->reDraw(erase); }
+    explicit SlidersPanel(const EditACon& strip) : strip_(strip) {}
+    bool isVisible() const override { return panel() && panel()->IsVisible; }
+    void Paint_Slider_1() override
+    {
+        if (panel())
+            panel()->Paint_Slider_1();
+    }
+    void Paint_Slider_2() override
+    {
+        if (panel())
+            panel()->Paint_Slider_2();
+    }
+    void reDraw(bool erase) override
+    {
+        if (panel())
+            panel()->reDraw(erase);
+    }
 
 private:
-    Group_Class* panel_;
+    Group_Class* panel() const { return strip_.builtPanel(SlidersGroup); }
+    static constexpr int SlidersGroup = 15;
+    const EditACon& strip_;
 };
 
 // --- creation ---
@@ -116,44 +138,43 @@ EditACon::EditACon(QWidget* parent) : EditStrip(parent)
     setAttribute(Qt::WA_NoSystemBackground); // transparent: the window shows between panels
     setFocusPolicy(Qt::NoFocus);
 
-    for (const Child& c : Children) {
-        QWidget* child = nullptr;
-        switch (c.kind) {
-        case Child::Panel: {
-            auto* panel = new Group_Class(c.index, this);
-            setPanel(c.index, panel);
-            child = panel;
-            break;
-        }
-        case Child::Envelope: {
-            Group_Class* holder = ParGroupA(c.index);
-            auto* editor = new EnvClass(c.index, holder);
-            envelopes_[std::size_t(c.index)] = editor;
-            editor->setGeometry(c.place.translated(-holder->pos()));
-            editor->hide();
-            continue;
-        }
-        case Child::Sequencer:
-            seqE_ = SequencerPanes::makeEditor(this);
-            setSequencer(seqE_);
-            child = seqE_;
-            break;
-        case Child::Toolbar:
-            seqToolB_ = SequencerPanes::makeToolbar(this);
-            child = seqToolB_;
-            break;
-        }
-        child->setGeometry(c.place);
-        child->hide();
-    }
-
-    for (int i = 1; i <= LastPanel; ++i)
-        ParGroupA(i)->Event_Open();
-    for (EnvClass* editor : envelopes_)
-        if (editor)
-            editor->Event_Open();
+    // The panels are built when first needed (their page shown, or asked for by number).
+    setBuilder([this](int index) { return buildPanel(index); });
+    seqE_ = SequencerPanes::makeEditor(this);
+    setSequencer(seqE_);
+    seqE_->setGeometry(childOf(Child::Sequencer, 0)->place);
+    seqE_->hide();
+    seqToolB_ = SequencerPanes::makeToolbar(this);
+    seqToolB_->setGeometry(childOf(Child::Toolbar, 0)->place);
+    seqToolB_->hide();
     Event_Open();
-    sliders_ = std::make_unique<SlidersPanel>(ParGroupA(15));
+    sliders_ = std::make_unique<SlidersPanel>(*this);
+}
+
+Group_Class* EditACon::buildPanel(int index)
+{
+    const Child* place = childOf(Child::Panel, index);
+    if (!place)
+        return nullptr;
+    auto* panel = new Group_Class(index, this);
+    panel->setGeometry(place->place);
+    panel->hide();
+    panel->lower(); // below the sequencer editor and its toolbar, as every panel
+    panel->Event_Open();
+    if (const Child* envelope = childOf(Child::Envelope, index)) {
+        auto* editor = new EnvClass(index, panel);
+        envelopes_[std::size_t(index)] = editor;
+        editor->setGeometry(envelope->place.translated(-panel->pos()));
+        editor->hide();
+        editor->Event_Open();
+        if (const EnvelopeBinding* b = bindingOf(index)) {
+            editor->InitializePar(b->bytes[0], b->bytes[1], b->bytes[2], b->bytes[3]);
+            editor->InitializeNR(b->nrpn[0], b->nrpn[1], b->nrpn[2], b->nrpn[3]);
+        }
+    }
+    if (const std::optional<QPoint>& at = placed_[std::size_t(index)])
+        panel->setPosition(at->x(), at->y());
+    return panel;
 }
 
 EditACon::~EditACon()
@@ -169,8 +190,9 @@ void EditACon::installFactory()
 
 EnvClass* EditACon::EnvA(int index) const
 {
-    if (index < 0 || index >= int(envelopes_.size()))
+    if (!bindingOf(index))
         return nullptr;
+    ParGroupA(index); // the editor comes with its panel
     return envelopes_[std::size_t(index)];
 }
 
@@ -180,13 +202,7 @@ CC_Slider_Module::SliderPanel* EditACon::sliderPanel() { return sliders_.get(); 
 
 void EditACon::Event_Open()
 {
-    setAcceptDrops(true); // single-program files (".p_2p")
-    for (const EnvelopeBinding& b : Envelopes)
-        if (EnvClass* e = EnvA(b.editor))
-            e->InitializePar(b.bytes[0], b.bytes[1], b.bytes[2], b.bytes[3]);
-    for (const EnvelopeBinding& b : Envelopes)
-        if (EnvClass* e = EnvA(b.editor))
-            e->InitializeNR(b.nrpn[0], b.nrpn[1], b.nrpn[2], b.nrpn[3]);
+    setAcceptDrops(true); // single-program files (".p_2p"); envelope editors are bound as built
 }
 
 bool EditACon::Event_MouseDown(int, int) { return false; }
@@ -315,23 +331,28 @@ void EditACon::placePage(int page)
 
     seqToolB_->hide();
     seqE_->hide();
-    for (const EnvelopeBinding& b : Envelopes)
-        EnvA(b.editor)->hide();
+    for (EnvClass* e : envelopes_)
+        if (e)
+            e->hide();
 
     const int W = windowWidth();
     for (int i = 1; i <= LastPanel; ++i) {
-        Group_Class* p = ParGroupA(i);
         const int x = gLeft[std::size_t(i)] - origin;
-        if (x < 0 || x > W)
-            p->HideMe();
-        else
+        placed_[std::size_t(i)] = QPoint(x, gTop[std::size_t(i)]);
+        const bool shown = x >= 0 && x <= W;
+        Group_Class* p = shown ? ParGroupA(i) : builtPanel(i); // a hidden panel is not built
+        if (!p)
+            continue;
+        if (shown)
             p->ShowMe();
+        else
+            p->HideMe();
         p->setPosition(x, gTop[std::size_t(i)]);
     }
 
     for (const EnvelopeBinding& b : Envelopes) {
-        const Group_Class* p = ParGroupA(b.editor);
-        if (!p->IsVisible)
+        const Group_Class* p = builtPanel(b.editor);
+        if (!p || !p->IsVisible)
             continue;
         EnvClass* e = EnvA(b.editor);
         const int dx = b.editor == 2 ? 426 : 500;
@@ -341,7 +362,7 @@ void EditACon::placePage(int page)
         SetEnvelope(b.editor);
     }
 
-    if (ParGroupA(SequencerPanel)->IsVisible) {
+    if (const Group_Class* sequencer = builtPanel(SequencerPanel); sequencer && sequencer->IsVisible) {
         seqE_->Sequencer_SetValue_All();
         const Group_Class* wide = ParGroupA(WidePanel);
         seqToolB_->setGeometry(wide->x() + wide->width(), wide->y(), ToolbarWidth, ToolbarHeight);
@@ -362,16 +383,21 @@ void EditACon::placePage(int page)
 
 bool EditACon::groupShown(int group) const
 {
-    const Group_Class* p = ParGroupA(group);
+    const Group_Class* p = builtPanel(group);
     return p && !p->isHidden();
 }
 
 void EditACon::hideGroupPanels()
 {
     for (int i = 1; i <= 20; ++i) {
-        Group_Class* p = ParGroupA(i);
-        p->HideMe();
-        p->setPosition(P2_FunctionsModule::ParkedLeft, p->mTop);
+        std::optional<QPoint>& at = placed_[std::size_t(i)];
+        Group_Class* p = builtPanel(i);
+        const int top = p ? p->mTop : at ? at->y() : 0;
+        at = QPoint(P2_FunctionsModule::ParkedLeft, top);
+        if (p) {
+            p->HideMe();
+            p->setPosition(P2_FunctionsModule::ParkedLeft, top);
+        }
     }
     seqE_->hide();
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class EnvClass;
 class QMimeData;
@@ -15,7 +16,8 @@ class SequencerToolbarPane;
 // The edit strip: the main window's page of parameter panels (its control EdP). It holds, for
 // the whole run, the 21 group panels ParGroupA(1)-ParGroupA(21), the five envelope editors
 // EnvA(2), EnvA(5), EnvA(6), EnvA(10), EnvA(11) (each inside the panel of the same number), the
-// step-sequencer editor SeqE and its toolbar SeqToolB. The panels lie on one virtual strip,
+// step-sequencer editor SeqE and its toolbar SeqToolB. A panel (with its envelope editor) is
+// built when its page is first shown or when it is first asked for. The panels lie on one virtual strip,
 // 5050 pixels wide, in seven columns; a page shows the part of it that begins at the page's
 // origin, and a panel is on screen exactly when its left edge falls inside the window.
 //
@@ -89,6 +91,8 @@ protected:
 private:
     class SlidersPanel;
 
+    // Builds panel `index` with its envelope editor, at the place the paging last gave it.
+    Group_Class* buildPanel(int index);
     // Loads envelope editor `index` from the edit buffer's bytes attack, decay, sustain, release.
     void loadEnvelope(int index, int attack, int decay, int sustain, int release);
     // The window width the paging measures against.
@@ -100,4 +104,6 @@ private:
     SequencerPane* seqE_ = nullptr;
     SequencerToolbarPane* seqToolB_ = nullptr;
     std::unique_ptr<SlidersPanel> sliders_;
+    // Where the paging last put each panel, built or not yet.
+    std::array<std::optional<QPoint>, LastPanel + 1> placed_{};
 };

@@ -54,10 +54,22 @@ bool latchOff(int param)
 
 // --- the drawing surface ---
 
+namespace {
+
+// Where a panel without a picture (a hidden one) draws: one pixel every such painter shares, so
+// drawing code needs no test of its own and a hidden panel keeps nothing of panel size.
+QImage& scratchPicture()
+{
+    static QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return scratch;
+}
+
+} // namespace
+
 PanelSurface::PanelSurface(Group_Class& panel) : panel_(panel), g_(panel.bgh), own_(panel.bgh == nullptr)
 {
     if (own_) {
-        g_ = new QPainter(&panel_.BackG);
+        g_ = new QPainter(panel_.BackG.isNull() ? &scratchPicture() : &panel_.BackG);
         panel_.bgh = g_;
     }
 }
@@ -85,8 +97,28 @@ void Group_Class::Event_Open()
 {
     setSize();
     InitializeMe();
+    if (IsVisible)
+        preparePicture();
+}
+
+void Group_Class::makePicture()
+{
+    const qreal ratio = PictureFactory::devicePixelRatio();
+    BackG = QImage((QSizeF(std::max(mWidth, 1), std::max(mHeight, 1)) * ratio).toSize(),
+                   QImage::Format_ARGB32_Premultiplied);
+    BackG.setDevicePixelRatio(ratio);
+    BackG.fill(Qt::black);
+}
+
+void Group_Class::preparePicture()
+{
+    if (!BackG.isNull())
+        return;
+    makePicture();
     Paint_Me();
 }
+
+void Group_Class::releasePicture() { BackG = QImage(); }
 
 void Group_Class::setSize()
 {
@@ -114,11 +146,10 @@ void Group_Class::setSize()
         resize(size);
     mWidth = width();
     mHeight = height();
-    const qreal ratio = PictureFactory::devicePixelRatio();
-    BackG = QImage((QSizeF(std::max(mWidth, 1), std::max(mHeight, 1)) * ratio).toSize(),
-                   QImage::Format_ARGB32_Premultiplied);
-    BackG.setDevicePixelRatio(ratio);
-    BackG.fill(Qt::black);
+    if (!BackG.isNull()) { // a shown panel's picture takes the new size
+        releasePicture();
+        preparePicture();
+    }
 }
 
 void Group_Class::InitializeMe()
@@ -151,13 +182,25 @@ void Group_Class::ShowMe()
 {
     setVisible(true);
     IsVisible = true;
+    if (!BackG.isNull()) {
+        ParamS_SetValueS();
+        return;
+    }
+    // A new picture: the ground, then every control drawn once with the edit buffer's value.
+    makePicture();
+    {
+        PanelSurface g(*this);
+        paintGround(*g);
+    }
     ParamS_SetValueS();
+    paintSliders();
 }
 
 void Group_Class::HideMe()
 {
     setVisible(false);
     IsVisible = false;
+    releasePicture();
 }
 
 void Group_Class::ScaleMe(float factor)
@@ -461,6 +504,7 @@ void Group_Class::ParamS_SetValueS()
 
 void Group_Class::paintEvent(QPaintEvent*)
 {
+    preparePicture(); // shown without ShowMe: drawn now
     QPainter p(this);
     p.drawImage(QPointF(0, 0), BackG);
 }

@@ -42,7 +42,9 @@ public:
     int mWidth = 0, mHeight = 0;
     bool IsVisible = false;    // shown by the paging (ShowMe), cleared by HideMe
     int SliderINX = 0;         // zone of the current press: -1 none, 0-3 sliders/pad, 4 filter pad
-    QImage BackG;              // the panel's picture, panel-sized, 32 bits per pixel
+    // The panel's picture, panel-sized, 32 bits per pixel: drawn when the panel is shown and let
+    // go when it is hidden (null meanwhile; drawing then goes nowhere).
+    QImage BackG;
     // The drawing surface of BackG while a painter of the panel runs (null otherwise); nested
     // painters share it, so text settings carry over from one drawing call to the next.
     QPainter* bgh = nullptr;
@@ -53,7 +55,7 @@ public:
     SequencerPane* SeqE = nullptr;
 
     // --- construction and sizes ---
-    // Sizes the panel, collects its entries and paints its picture, once.
+    // Sizes the panel and collects its entries, once; the picture waits until it is shown.
     void Event_Open();
     void setSize();
     void InitializeMe();
@@ -131,6 +133,15 @@ private:
     // Draws one entry into BackG and invalidates its rectangle (the tempo knob at its place on
     // panel 20).
     void showEntry(int param);
+    // Makes and paints BackG when the panel has none; lets it go.
+    void makePicture();
+    void preparePicture();
+    void releasePicture();
+    // The parts of Paint_Me: the frame, title and decorations; the controls and special
+    // painters over them; the touch sliders and pad of the SLIDERS panel.
+    void paintGround(QPainter& g);
+    void paintControls(QPainter& g);
+    void paintSliders();
 
     int index_;
     bool tracking_ = false; // the press returned true: drags and the release follow

@@ -51,19 +51,31 @@ QFont arial(int size, bool bold = false) { return PanelLook::font(QStringLiteral
 void Group_Class::Paint_Me()
 {
     (void)pictures;
-    ParamControl::registerPictures(); // the panel ground the controls share
+    if (BackG.isNull())
+        return; // hidden: drawn whole when next shown
     PanelSurface g(*this);
+    paintGround(*g);
+    paintControls(*g);
+}
+
+void Group_Class::paintGround(QPainter& g)
+{
+    ParamControl::registerPictures(); // the panel ground the controls share
     switch (GroupType) {
-    case 14: MakeARP(*g); break;
-    case 12: MakeMODS(*g); break;
-    case 2: case 5: case 6: case 10: case 11: MakeENV(*g); break;
+    case 14: MakeARP(g); break;
+    case 12: MakeMODS(g); break;
+    case 2: case 5: case 6: case 10: case 11: MakeENV(g); break;
     case 4:
         PaintRect(0, 0, width(), height(), Vir2Module::GrpName(4));
         Paint_Filter_Pad();
         break;
-    case 17: MakeTRACKS(*g); break;
+    case 17: MakeTRACKS(g); break;
     default: PaintRect(0, 0, width(), height(), Vir2Module::GrpName(GroupType)); break;
     }
+}
+
+void Group_Class::paintControls(QPainter& g)
+{
     if (GroupType > 20)
         return;
     for (int i = 0; i <= ParEnd; ++i) {
@@ -72,19 +84,24 @@ void Group_Class::Paint_Me()
             continue;
         if (e->Visible && e->HasPicture && e->ImageX.isNull())
             e->setValue(e->xValue, false); // an entry not drawn yet draws itself first
-        ParamControl::GetImage(*g, *e);
+        ParamControl::GetImage(g, *e);
     }
     if (GroupType == 1)
         Draw_Shapes();
-    if (GroupType == 15) {
-        Paint_Slider_1();
-        Paint_Slider_2();
-        Paint_Slider_Pad();
-    }
+    paintSliders();
     if (Index() == TempoPanel) {
         if (QrvVirCont* tempo = Vir2Module::ParV(TempoParam))
-            ParamControl::GetImageLT(*g, *tempo, TempoLeft, TempoTop);
+            ParamControl::GetImageLT(g, *tempo, TempoLeft, TempoTop);
     }
+}
+
+void Group_Class::paintSliders()
+{
+    if (GroupType != 15)
+        return;
+    Paint_Slider_1();
+    Paint_Slider_2();
+    Paint_Slider_Pad();
 }
 
 void Group_Class::PaintRect(int left, int top, int width, int height, const QString& title)
@@ -94,11 +111,7 @@ void Group_Class::PaintRect(int left, int top, int width, int height, const QStr
         g->fillRect(QRect(0, 0, this->width(), this->height()), SequencerGround);
         return;
     }
-    const QPixmap& back = _x_ParGBack::ParGBack();
-    if (!back.isNull())
-        g->drawPixmap(QPointF(0, 0), back);
-    else
-        PanelLook::fillBrushed(*g, QRect(0, 0, this->width(), this->height()));
+    ParamControl::drawPanelGround(*g, QPoint(0, 0), QRect(0, 0, this->width(), this->height()));
     if (GroupType >= 21)
         return;
     const QFont font = arial(12, true);

@@ -3,11 +3,26 @@
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/SequencerPane.h"
 
-Group_Class* PanelView::ParGroupA(int index) const
+Group_Class* PanelView::builtPanel(int index) const
 {
     if (index < 1 || index > LastPanel)
         return nullptr;
     return panels_[std::size_t(index)];
+}
+
+Group_Class* PanelView::ParGroupA(int index) const
+{
+    Group_Class* p = builtPanel(index);
+    return p || index < 1 || index > LastPanel || !builder_ ? p : build(index);
+}
+
+Group_Class* PanelView::build(int index) const
+{
+    Group_Class* p = builder_(index);
+    panels_[std::size_t(index)] = p;
+    if (p)
+        p->SeqE = sequencer_;
+    return p;
 }
 
 void PanelView::setPanel(int index, Group_Class* panel)
@@ -29,25 +44,26 @@ void PanelView::setSequencer(SequencerPane* sequencer)
 
 bool PanelView::isPanelVisible(int panel) const
 {
-    const Group_Class* p = ParGroupA(panel);
+    const Group_Class* p = builtPanel(panel);
     return p && p->IsVisible;
 }
 
 void PanelView::ParamS_SetValueS(int panel)
 {
-    if (Group_Class* p = ParGroupA(panel))
+    if (Group_Class* p = builtPanel(panel))
         p->ParamS_SetValueS();
 }
 
 void PanelView::Par_SetValue(int panel, int offset, int value)
 {
+    // Built if need be: the sequencer panels keep the step-sequencer editor informed.
     if (Group_Class* p = ParGroupA(panel))
         p->Par_SetValue(offset, value, false); // a shown value is never sent again
 }
 
 void PanelView::RepaintPanel(int panel)
 {
-    if (Group_Class* p = ParGroupA(panel)) {
+    if (Group_Class* p = builtPanel(panel)) {
         p->Paint_Me();
         p->reDraw(false);
     }

@@ -2,6 +2,7 @@
 #include "model/EditorView.h"
 
 #include <array>
+#include <functional>
 
 class Group_Class;
 class SequencerPane;
@@ -12,13 +13,22 @@ class SequencerPane;
 // group 17). The edit strip fills it as it creates its panels and adds the envelope editors.
 class PanelView : public EditorView {
 public:
+    using Builder = std::function<Group_Class*(int index)>;
+
     // The panel with that number, or null for a number without one (0, 22 and above, negative).
+    // A panel not built yet is built here when the view has a builder.
     Group_Class* ParGroupA(int index) const;
+    // The panel with that number if it has been built (never builds one).
+    Group_Class* builtPanel(int index) const;
     // The step-sequencer editor the sequencer panels keep informed (may be null).
     SequencerPane* sequencer() const { return sequencer_; }
 
     // Registers panel `index` (1-21); the panel is not owned. Null removes it.
     void setPanel(int index, Group_Class* panel);
+    // Builds panels on demand: the builder makes panel `index` (it need not register it). The
+    // calls that concern what is shown (a whole program, repaints, visibility) never build a
+    // panel: one that does not exist yet shows the edit buffer when it is first shown.
+    void setBuilder(Builder builder) { builder_ = std::move(builder); }
     // Registers the step-sequencer editor and hands it to every registered panel.
     void setSequencer(SequencerPane* sequencer);
 
@@ -33,6 +43,9 @@ public:
     static constexpr int LastPanel = 21;
 
 private:
-    std::array<Group_Class*, LastPanel + 1> panels_{};
+    Group_Class* build(int index) const;
+
+    mutable std::array<Group_Class*, LastPanel + 1> panels_{};
     SequencerPane* sequencer_ = nullptr;
+    Builder builder_;
 };

@@ -161,10 +161,9 @@ MorpherCont::MorpherCont(QWidget* parent) : FiltersPadPane(parent)
     Morph_Screen = new MorphScreenClass(this);
     Morph_Screen->setBounds(10, 10, 607, 130);
 
-    // Opening: both reset switches lit, the background built.
+    // Opening: both reset switches lit; the background is built at the first paint.
     ResetMBut->Value = true;
     ResetDBut->Value = true;
-    init_BUFF();
 }
 
 MorpherCont::~MorpherCont() = default;

@@ -104,16 +104,13 @@ KnobText knobText(const QrvVirCont& e, const QString& text)
 void drawBackground(QPainter& p, const QrvVirCont& e)
 {
     const QRect place(e.Left + e.ParentLeft, e.Top + e.ParentTop, e.Width, e.Height);
-    const QPixmap& back = picture("ParGBack.bmp");
-    const QRectF backRect(QPointF(0, 0), back.deviceIndependentSize());
-    if (back.isNull() || !backRect.contains(QRectF(place))) {
+    if (!QRect(QPoint(0, 0), PanelBackgroundSize).contains(place)) {
         p.save();
         p.translate(-place.topLeft());
         PanelLook::fillBrushed(p, place);
         p.restore();
     }
-    if (!back.isNull())
-        drawPiece(p, QRectF(0, 0, e.Width, e.Height), back, QRectF(place));
+    drawPanelGround(p, QPoint(0, 0), place);
 }
 
 // LED picture of an LED button or switch for the value shown, or none.

@@ -82,12 +82,17 @@ void drawRectLed(QPainter& p, QSize s, bool lit)
 
 } // namespace
 
+void drawPanelGround(QPainter& p, QPoint at, const QRect& source)
+{
+    PanelLook::drawBrushedPiece(p, at, source, QRect(QPoint(0, 0), PanelBackgroundSize));
+}
+
 void registerPictures()
 {
     static const bool done = [] {
         PictureFactory::registerPicture(QStringLiteral("ParGBack.bmp"), PanelBackgroundSize,
                                         [](QPainter& p, QSize s) {
-                                            PanelLook::fillBrushed(p, QRect(QPoint(0, 0), s));
+                                            drawPanelGround(p, QPoint(0, 0), QRect(QPoint(0, 0), s));
                                         });
         PictureFactory::registerPicture(QStringLiteral("LabelBoxL.png"), QSize(200, 18),
                                         [](QPainter& p, QSize s) { drawBoxPiece(p, s, true); });

@@ -20,10 +20,15 @@ const QColor FrameColour(0x0f, 0x0f, 0x0f);
 const QColor TickColour(192, 192, 192);
 constexpr int DimAmount = -60;
 
-QImage blackPicture()
+// One black step picture all steps share until they draw their own (a painter gives a step its
+// own copy then).
+const QImage& blackPicture()
 {
-    QImage p(SeqArtwork::ColumnWidth, SeqArtwork::ColumnHeight, QImage::Format_RGB32);
-    p.fill(Qt::black);
+    static const QImage p = [] {
+        QImage black(SeqArtwork::ColumnWidth, SeqArtwork::ColumnHeight, QImage::Format_RGB32);
+        black.fill(Qt::black);
+        return black;
+    }();
     return p;
 }
 } // namespace

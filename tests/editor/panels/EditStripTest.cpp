@@ -67,6 +67,24 @@ TEST_F(StripTest, PageZeroInAWindow1400Wide)
     savePicture(EditX::instance(), QStringLiteral("window_page_0"));
 }
 
+TEST_F(StripTest, APanelIsBuiltWhenItsPageIsFirstShownAndKeepsNoPictureOnceHidden)
+{
+    EditACon* strip = openStrip(1024);
+    for (int i : {8, 9, 12, 19, 20, 21})
+        EXPECT_EQ(strip->builtPanel(i), nullptr) << i << " lies on a page not shown yet";
+    EXPECT_NE(strip->builtPanel(1), nullptr);
+    strip->ArrangeMe(3);
+    Group_Class* shown = strip->builtPanel(8);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsVisible);
+    EXPECT_FALSE(shown->BackG.isNull());
+    EXPECT_EQ(strip->builtPanel(19), nullptr);
+    strip->ArrangeMe(0);
+    EXPECT_EQ(strip->builtPanel(8), shown);
+    EXPECT_TRUE(shown->BackG.isNull()) << "a hidden panel keeps no picture";
+    EXPECT_FALSE(strip->ParGroupA(1)->BackG.isNull());
+}
+
 TEST_F(StripTest, PageOneShowsTheFilterColumns)
 {
     EditACon* strip = openStrip(1400);

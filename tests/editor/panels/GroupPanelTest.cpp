@@ -32,10 +32,14 @@ TEST_F(GroupPanel, PanelsTakeTheSizeAndEntriesOfTheirGroup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
-        const Group_Class* p = panel(c.panel);
+        Group_Class* p = panel(c.panel);
         EXPECT_EQ(p->GroupType, c.group);
         EXPECT_EQ(QSize(p->mWidth, p->mHeight), QSize(c.width, c.height));
+        EXPECT_TRUE(p->BackG.isNull()) << "a panel not shown yet keeps no picture";
+        only(c.panel);
         EXPECT_EQ(p->BackG.deviceIndependentSize().toSize(), QSize(c.width, c.height));
+        p->HideMe();
+        EXPECT_TRUE(p->BackG.isNull()) << "a hidden panel lets its picture go";
         if (c.panel == 19 || c.panel == 21)
             continue;
         ASSERT_EQ(p->ParEnd, int(p->CntNo.size()) - 1);
@@ -298,9 +302,28 @@ TEST_F(GroupPanel, PicturesOfEveryPanel)
         EXPECT_EQ(screen.size(), p->size());
         EXPECT_EQ(screen.pixel(p->width() / 2, 8), pixelOf(*p, p->width() / 2, 8)) << "panel " << i;
     }
-    // Titled panels carry their title bar; 19 is a flat dark ground, 21 has no title bar.
-    EXPECT_EQ(pixelOf(*panel(1), 2, 2), qRgb(0x91, 0x06, 0x11));
-    EXPECT_EQ(pixelOf(*panel(19), 500, 300), qRgb(0x0f, 0x0f, 0x0f));
+    // Titled panels carry their title bar; 19 is a flat dark ground, 21 has no title bar (each
+    // shown again: a hidden panel keeps no picture).
+    EXPECT_EQ(pixelOf(*only(1), 2, 2), qRgb(0x91, 0x06, 0x11));
+    EXPECT_EQ(pixelOf(*only(19), 500, 300), qRgb(0x0f, 0x0f, 0x0f));
     EXPECT_EQ(pixelOf(*panel(19), 2, 2), qRgb(0x0f, 0x0f, 0x0f));
-    EXPECT_NE(pixelOf(*panel(21), 2, 2), qRgb(0x91, 0x06, 0x11));
+    EXPECT_NE(pixelOf(*only(21), 2, 2), qRgb(0x91, 0x06, 0x11));
+}
+
+TEST_F(GroupPanel, AValueThatChangesWhileThePanelIsHiddenShowsWhenItIsShownAgain)
+{
+    for (int i : {1, 4, 15, 20}) {
+        SCOPED_TRACE(i);
+        Group_Class* p = only(i);
+        const int n = p->CntNo.front();
+        const QrvVirCont& e = entry(n);
+        receive(n, e.Max);
+        const QImage shownAlong = p->BackG.copy();
+        receive(n, e.Min);
+        p->HideMe();
+        receive(n, e.Max); // drawn nowhere: the panel has no picture now
+        EXPECT_TRUE(p->BackG.isNull());
+        p->ShowMe();
+        EXPECT_EQ(p->BackG, shownAlong);
+    }
 }

@@ -1,0 +1,57 @@
+#pragma once
+// What the widget benchmarks share: opening the editor window up to its first painted frame.
+#include "editor/EditX.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+namespace UiBench {
+
+// Runs the event loop until `window` has painted its first whole frame (the loop ends once the
+// frame in which one of its widgets got its first paint event is done), or 5 s have passed.
+// Returns whether it painted.
+inline bool waitForFirstPaint(QWidget* window)
+{
+    class Watch final : public QObject {
+    public:
+        Watch(QWidget* window, QEventLoop& loop) : window_(window), loop_(loop) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (!painted && event->type() == QEvent::Paint && watched->isWidgetType()
+                && static_cast<QWidget*>(watched)->window() == window_) {
+                painted = true;
+                QMetaObject::invokeMethod(&loop_, &QEventLoop::quit, Qt::QueuedConnection);
+            }
+            return false;
+        }
+        bool painted = false;
+
+    private:
+        QWidget* window_;
+        QEventLoop& loop_;
+    };
+    QEventLoop loop;
+    Watch watch(window, loop);
+    qApp->installEventFilter(&watch);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    qApp->removeEventFilter(&watch);
+    return watch.painted;
+}
+
+// Opens the editor window (no splash: the run measures the window alone) and waits for its
+// first painted frame.
+inline EditX* openWindow()
+{
+    const bool opening = !EditX::exists();
+    EditX* w = EditX::instance();
+    w->TimerIntr->stop();
+    if (opening)
+        waitForFirstPaint(w);
+    return w;
+}
+
+} // namespace UiBench

@@ -1,0 +1,187 @@
+// What a user feels, on the editor window over the in-memory MIDI backend (offscreen platform):
+// a knob turned with the mouse until its four controller messages reach the backend, a program
+// received from the instrument until the shown page has redrawn every control, and the load of
+// an all-banks data file.
+#include "UiBenchSupport.h"
+#include "app/Pref_Module.h"
+#include "editor/EditStrip.h"
+#include "editor/panels/Group_Class.h"
+#include "editor/panels/PanelView.h"
+#include "files/FileChooser.h"
+#include "files/Files_Module.h"
+#include "files/VUD_FileL_Module.h"
+#include "midi/VUD_Protocol.h"
+#include "model/Declaration_Module.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+#include "params/ui/ParamControl.h"
+#include "platform/Clock.h"
+#include "platform/InMemoryMidiBackend.h"
+#include "platform/MidiClient.h"
+#include "sim/SimulatedInstrument.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// An in-memory backend installed as the editor's MIDI service, with the instrument's ports
+// chosen and the input path connected, as after the MIDI set-up.
+platform::InMemoryMidiBackend& connectBackend()
+{
+    auto owned = std::make_unique<platform::InMemoryMidiBackend>();
+    platform::InMemoryMidiBackend& backend = *owned;
+    platform::MidiClient::instance().install(std::move(owned), platform::makeSystemClock());
+    SimulatedInstrument::connectEditor(backend);
+    return backend;
+}
+
+// The panel of the first page's first group and a knob on it with a range wide enough to turn.
+struct Knob {
+    Group_Class* panel = nullptr;
+    QrvVirCont* entry = nullptr;
+};
+
+Knob firstKnob(EditX* w)
+{
+    auto* view = dynamic_cast<PanelView*>(w->EdP);
+    Group_Class* panel = view ? view->ParGroupA(1) : nullptr;
+    if (!panel || !panel->IsVisible)
+        return {};
+    for (int n : panel->CntNo) {
+        QrvVirCont* e = Vir2Module::ParV(n);
+        if (e && e->Visible && e->CntType == Vir2Module::KindKnob && e->Max - e->Min >= 40)
+            return {panel, e};
+    }
+    return {};
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// A knob dragged with the mouse: from the mouse move delivered to the panel that holds the knob
+// to the last of the four controller messages of its NRPN leaving at the backend. The knob
+// turns up and down by five steps in turn.
+void BM_KnobDragToNrpn(benchmark::State& state)
+{
+    platform::InMemoryMidiBackend& backend = connectBackend();
+    EditX* w = UiBench::openWindow();
+    Pref_Module::Pref_Control[1] = ParamControl::KnobVertical;
+    const Knob knob = firstKnob(w);
+    if (!knob.entry) {
+        state.SkipWithError("no knob on the first page");
+        return;
+    }
+    const int middle = (knob.entry->Min + knob.entry->Max) / 2;
+    knob.entry->setValue(middle, false);
+    const QPoint centre(knob.entry->Left + knob.entry->Width / 2, knob.entry->Top + knob.entry->Height / 2);
+
+    int messages = 0;
+    Clock::time_point fourth;
+    QEventLoop loop;
+    backend.setListener([&](const QByteArray&) {
+        if (++messages == 4) {
+            fourth = Clock::now();
+            loop.quit();
+        }
+    });
+    sendMouse(knob.panel, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+    int step = 0;
+    for (auto _ : state) {
+        messages = 0;
+        const QPoint to = centre + QPoint(0, (step++ % 2) ? 5 : -5);
+        const Clock::time_point start = Clock::now();
+        sendMouse(knob.panel, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        if (messages < 4) { // sent later from the event loop
+            QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        if (messages < 4) {
+            state.SkipWithError("the knob's controller messages did not all arrive");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(fourth - start).count());
+    }
+    sendMouse(knob.panel, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    backend.setListener(nullptr);
+    EditX::destroyInstance();
+}
+BENCHMARK(BM_KnobDragToNrpn)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A program received from the instrument: its edit-buffer dump arrives on the instrument's
+// input port and the whole window is repainted at once, every control of the shown page drawn
+// with its new value. Two different factory programs arrive in turn.
+void BM_ReceivedProgramShown(benchmark::State& state)
+{
+    platform::InMemoryMidiBackend& backend = connectBackend();
+    VUD_FileL_Module::PreLoad_Falstory(QByteArray()); // the built-in factory banks
+    EditX* w = UiBench::openWindow();
+    QByteArray dumps[2];
+    for (int i = 0; i < 2; ++i) {
+        const P2_programPtr p = Declaration_Module::P2_PROG(4, i * 7);
+        if (!p) {
+            state.SkipWithError("no factory program");
+            return;
+        }
+        dumps[i] = VUD_Protocol::editBufferDump(p->Data());
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        const QByteArray& dump = dumps[turn++ % 2];
+        backend.injectAlways(platform::MidiInPort::Instrument, dump);
+        w->repaint();
+    }
+    if (Declaration_Module::EVL_EDIT().Data() != Declaration_Module::P2_PROG(4, ((turn - 1) % 2) * 7)->Data())
+        state.SkipWithError("the received program was not shown");
+    EditX::destroyInstance();
+}
+BENCHMARK(BM_ReceivedProgramShown)->Unit(benchmark::kMillisecond);
+
+// Answers every open dialog with one file.
+class OneFile final : public FileChooser {
+public:
+    explicit OneFile(QString path) : path_(std::move(path)) {}
+    QString ChooseOpen(const QString&, const QStringList&) override { return path_; }
+
+private:
+    QString path_;
+};
+
+// The all-banks data file loaded through the menu's load command, the window open: read from
+// disk, the four user banks replaced and their views refreshed.
+void BM_LoadAllBanksFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("banks.vir2"));
+    VUD_FileL_Module::PreLoad_App(QByteArray()); // the built-in banks in U1-U4
+    if (!VUD_FileL_Module::Save_Synth(path)) {
+        state.SkipWithError("the all-banks file could not be written");
+        return;
+    }
+    const QByteArray first = Declaration_Module::P2_PROG(0, 0)->Data();
+    Declaration_Module::SetP2_PROG(0, 0, std::make_shared<P2_program>()); // the load must bring it back
+    OneFile chooser(path);
+    FileChooser::install(&chooser);
+    UiBench::openWindow();
+    for (auto _ : state)
+        Files_Module::F_LOAD(Files_Module::AllBanksData, QString(), 0);
+    FileChooser::install(nullptr);
+    if (Declaration_Module::P2_PROG(0, 0)->Data() != first)
+        state.SkipWithError("the file was not loaded");
+    EditX::destroyInstance();
+}
+BENCHMARK(BM_LoadAllBanksFile)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Start to first paint and resident memory of the editor against a minimal Qt Widgets program
+# that shows one empty main window of the same size, side by side in one run.
+#
+# Usage: bench/startup_memory.sh [build-dir] [--runs N] [--xvfb]
+#   build-dir  a configured build of this tree (default: ./build); the two programs are built in
+#              it when missing (a fresh directory is configured first).
+#   --runs N   runs of each program, interleaved (default 7); the medians are reported.
+#   --xvfb     run under a private Xvfb server instead of the offscreen platform.
+#
+# Each program prints, at the end of its first painted frame, the time, the CPU time it used and
+# its VmRSS / VmHWM, and leaves (VIR2_EXIT_AFTER_FIRST_PAINT). On a busy machine the CPU time
+# shows the start-up cost better than the wall time. The editor runs with the in-memory MIDI backend
+# (VIR2_MIDI_BACKEND=memory) and with the default backend when that opens on this machine. The
+# runs use home folders of their own, so no settings or bank files of the user are read or written.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/.." && pwd)
+build="$root/build"
+runs=7
+xvfb=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --runs) runs=$2; shift 2 ;;
+    --xvfb) xvfb=1; shift ;;
+    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    *) build=$(realpath -m "$1"); shift ;;
+  esac
+done
+
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$build" -j "${JOBS:-3}" --target vir2edit vir2bench_emptywindow >/dev/null
+editor=$(find "$build" -name vir2edit -type f -perm -u+x | head -n1)
+empty=$(find "$build" -name vir2bench_emptywindow -type f -perm -u+x | head -n1)
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"; [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true' EXIT
+
+if [ "$xvfb" = 1 ]; then
+  display=:$((90 + RANDOM % 100))
+  Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+  xpid=$!
+  sleep 1
+  export DISPLAY=$display QT_QPA_PLATFORM=xcb
+else
+  export QT_QPA_PLATFORM=offscreen
+fi
+export QT_SCALE_FACTOR=1 VIR2_EXIT_AFTER_FIRST_PAINT=1
+
+# One run in the home folder $home: prints "<ms to first paint> <rss kB> <hwm kB> <size>
+# <anon kB> <file kB>", or nothing when the program did not paint within 20 s.
+run_once() {
+  mkdir -p "$home"
+  local start out
+  start=$(date +%s%N)
+  out=$(cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+        XDG_CACHE_HOME=$home/.cache timeout 20 "$@" 2>/dev/null | grep '^first-paint' || true)
+  [ -n "$out" ] || return 0
+  awk -v s="$start" '{ printf "%.1f %d %d %s %d %d %s\n", ($2 - s) / 1e6, $4, $6, $8, $10, $12, $14 }' <<<"$out"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Each program has a home of its own for all its runs, and a first run that is not counted: the
+# runs measure a start on a machine where the program (and the font caches) ran before.
+# The window size the editor opens with, for the empty window.
+home=$work/editor-memory
+size=$(run_once env VIR2_MIDI_BACKEND=memory "$editor" | awk '{ print $4 }')
+[ -n "$size" ] || { echo "the editor did not paint its window" >&2; exit 1; }
+home=$work/empty; run_once "$empty" --size "$size" >/dev/null
+
+: >"$work/empty.runs"; : >"$work/memory.runs"; : >"$work/default.runs"
+# The default backend only when it opens here (without a MIDI system the editor stops at its
+# notice and never paints).
+with_default=0
+home=$work/editor-default
+[ -n "$(run_once "$editor")" ] && with_default=1
+for _ in $(seq "$runs"); do
+  home=$work/empty; run_once "$empty" --size "$size" >>"$work/empty.runs"
+  home=$work/editor-memory; run_once env VIR2_MIDI_BACKEND=memory "$editor" >>"$work/memory.runs"
+  [ "$with_default" = 0 ] || { home=$work/editor-default; run_once "$editor" >>"$work/default.runs"; }
+done
+
+field() { awk -v f="$2" '{ print $f }' "$work/$1.runs" | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2fx", a / b }'; }
+
+echo "platform $QT_QPA_PLATFORM, window $size, $runs runs each (medians), load: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-26s %12s %10s %10s %10s %8s %8s %8s %8s %10s %10s\n' program "first paint" "CPU" "VmRSS" "VmHWM" \
+  "paint x" "CPU x" "RSS x" "HWM x" "RssAnon" "RssFile"
+e_ms=$(field empty 1); e_rss=$(field empty 2); e_hwm=$(field empty 3); e_cpu=$(field empty 7)
+for kind in empty memory default; do
+  case $kind in
+    empty) name="empty window" ;;
+    memory) name="editor (in-memory MIDI)" ;;
+    default) name="editor (default MIDI)" ;;
+  esac
+  if [ ! -s "$work/$kind.runs" ]; then
+    printf '%-26s %s\n' "$name" "did not open (no MIDI system on this machine?)"
+    continue
+  fi
+  ms=$(field $kind 1); rss=$(field $kind 2); hwm=$(field $kind 3); cpu=$(field $kind 7)
+  printf '%-26s %9s ms %7s ms %7s kB %7s kB %8s %8s %8s %8s %7s kB %7s kB\n' "$name" "$ms" "$cpu" "$rss" \
+    "$hwm" "$(ratio "$ms" "$e_ms")" "$(ratio "$cpu" "$e_cpu")" "$(ratio "$rss" "$e_rss")" \
+    "$(ratio "$hwm" "$e_hwm")" "$(field $kind 5)" "$(field $kind 6)"
+done
+echo "goal: each ratio at most 1.5x"

@@ -1,0 +1,19 @@
+#pragma once
+class QWidget;
+
+// Start-up measurement: with VIR2_EXIT_AFTER_FIRST_PAINT set, the first frame the window paints
+// ends the run. Once that frame is on screen the probe prints one line to standard output,
+//   first-paint <realtime ns> rss-kb <VmRSS> hwm-kb <VmHWM> size <width>x<height>
+//       anon-kb <RssAnon> file-kb <RssFile> cpu-ms <user + system CPU time so far>
+// and leaves at once (no quit question, nothing saved). The time is CLOCK_REALTIME in
+// nanoseconds, so a script that noted the time before starting the program gets start to first
+// paint by subtraction (the CPU time says the same where a busy machine stretches the wall
+// time); the memory figures are those of /proc/self/status at that moment.
+namespace FirstPaintProbe {
+
+// Whether VIR2_EXIT_AFTER_FIRST_PAINT asks for the measurement.
+bool requested();
+// Watches `window` for its first paint (does nothing unless requested()).
+void watch(QWidget* window);
+
+} // namespace FirstPaintProbe
