@@ -21,6 +21,11 @@ bool hasHandler(Target target)
     return target < Target::Count && bool(handlers[slot(target)]);
 }
 
+Handler handler(Target target)
+{
+    return hasHandler(target) ? handlers[slot(target)] : Handler();
+}
+
 bool invoke(Target target, Call& call)
 {
     if (!hasHandler(target))

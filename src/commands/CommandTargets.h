@@ -10,8 +10,9 @@
 // commands, shortcuts, buttons, keys and program lists reach by name or by command code, where
 // the thing reached lives in another part of the application. Each one registers its handler
 // here when it comes into being (the editor window its pages and panes, the tool windows
-// themselves, ...); until then a route leads nowhere and does nothing, so the shell runs, and is
-// tested, without any of them.
+// themselves, ...). The application shell installs every window folder at start-up, so from
+// then on every target has its handler; a core test that installs none finds each route doing
+// nothing rather than failing.
 //
 // A new window's commands: add its targets to Target (and to name()), register their handlers
 // where the window comes into being, and route its codes or menu items to them.
@@ -81,6 +82,8 @@ using Handler = std::function<void(Call& call)>;
 // Registers the handler of a target, replacing any earlier one; an empty handler removes it.
 void setHandler(Target target, Handler handler);
 bool hasHandler(Target target);
+// The handler of a target (empty for none).
+Handler handler(Target target);
 
 // Runs the target's handler; false (and nothing done) when none is registered.
 bool invoke(Target target, Call& call);

@@ -42,12 +42,12 @@ int channel() { return Key_Piano_Module::MIDI_CH; }
 
 VPiano* VPiano::open()
 {
-    if (!thePiano) {
+    // An open piano comes to the front where it is; a new one, or one its close box hid, opens
+    // centred on the screen.
+    if (!thePiano)
         thePiano = new VPiano;
+    if (thePiano->isHidden())
         Declaration_Module::CenterWithSize(thePiano);
-    } else {
-        thePiano->show();
-    }
     thePiano->raise();
     thePiano->activateWindow();
     return thePiano;

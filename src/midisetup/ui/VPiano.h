@@ -16,7 +16,8 @@ class QSlider;
 class VPiano : public QWidget, public PianoMirror {
     Q_OBJECT
 public:
-    // Creates it centred on the screen at the first call; later calls show it where it was left.
+    // Brings the open piano to the front where it is; shows it centred on the screen when it is
+    // new or its close box hid it.
     static VPiano* open();
     static VPiano* existing();
     static void destroyInstance();

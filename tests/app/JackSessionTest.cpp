@@ -1,0 +1,264 @@
+#include "AppFixture.h"
+
+#include "app/ui/AppShell.h"
+#include "banks/AddToWin.h"
+#include "banks/writesnd.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "editor/EditStrip.h"
+#include "editor/EditX.h"
+#include "editor/panels/Group_Class.h"
+#include "generator/GeneratParClass.h"
+#include "generator/ui/GenFilters_cont.h"
+#include "generator/ui/SndMutCont.h"
+#include "controls/QrvBut.h"
+#include "controls/QrvGridCont.h"
+#include "midi/MIDI_OSX_Module.h"
+#include "midi/VUD_MIDI_Module.h"
+#include "params/QrvVirCont.h"
+#include "platform/MidiClient.h"
+#include "sim/SimulatedInstrument.h"
+#include "sim/jack/JackLink.h"
+#include "transfer/ui/M_REC.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int DelayAmount = 111; // a knob of the DELAY panel, 0-127, NRPN 209
+constexpr int WrittenBank = 1, WrittenSlot = 3;
+constexpr int Mother = 5, Father = WrittenSlot;
+
+// A whole session of the application against the simulated instrument running as another
+// process on a JACK server: runs only under the JACK test script, which starts both and names
+// the instrument's client. The application folder is the test run's temporary home.
+class JackSession : public AppTest {
+protected:
+    void SetUp() override
+    {
+        simClient = qEnvironmentVariable("VIR2_SIM_JACK_CLIENT");
+        if (simClient.isEmpty())
+            GTEST_SKIP() << "run by the JACK test script only";
+        App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
+        App::StartHooks hooks;
+        hooks.midiStartUp = [this] { midiStarted = startMidiOnJackWithInstrument(simClient); };
+        AppShell::startUp(hooks);
+        ASSERT_TRUE(midiStarted);
+        window = EditX::instance();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    void TearDown() override
+    {
+        if (simClient.isEmpty())
+            return;
+        AppShell::shutDownForTests();
+        stopMidiOnJack();
+        App::resetForTests();
+    }
+
+    // Asks until the answer has come, as a user would ask again: a JACK server without real-time
+    // scheduling loses a message now and then when the machine is busy.
+    template <class Request, class Condition>
+    static bool askUntil(Request ask, Condition done)
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            ask();
+            if (QTest::qWaitFor(done, 3000))
+                return true;
+        }
+        return false;
+    }
+
+    // Every message from the instrument, as the editor's dispatcher is handed it.
+    void recordReceived()
+    {
+        platform::MidiClient::instance().backend().setReceiver([this](platform::MidiInPort port, const QByteArray& m) {
+            if (port == platform::MidiInPort::Instrument) {
+                received << m;
+                MIDI_OSX_Module::InPortRead(m);
+            }
+        });
+    }
+
+    void runMenu(const char* item)
+    {
+        QAction* a = window->menuAction(QString::fromLatin1(item));
+        ASSERT_TRUE(a) << item;
+        a->trigger();
+    }
+
+    // A knob turned by the hand on its panel: pressed and dragged round its sweep to the right.
+    void turnKnob(int offset)
+    {
+        const QrvVirCont& knob = *Vir2Module::ParV(offset);
+        Group_Class* panel = nullptr;
+        for (Group_Class* g : window->EdP->findChildren<Group_Class*>())
+            if (g->isVisible() && g->GroupType == knob.Group)
+                panel = g;
+        ASSERT_TRUE(panel) << "no panel shows group " << knob.Group;
+        const QPoint at(knob.Left, knob.Top);
+        auto move = [panel](QPoint p) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), panel->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(panel, &e);
+        };
+        QTest::mousePress(panel, Qt::LeftButton, {}, at + QPoint(40, 40));
+        move(at + QPoint(0, 32));  // left: 24
+        move(at + QPoint(32, 0));  // top: 63
+        move(at + QPoint(64, 32)); // right: 102
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, at + QPoint(64, 32));
+    }
+
+    QString simClient;
+    bool midiStarted = false;
+    qint64 ticks = 0;
+    EditX* window = nullptr;
+    QList<QByteArray> received;
+};
+
+TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
+{
+    using namespace Declaration_Module;
+    const SimulatedInstrument reference; // the other process's memory at its start, built the same way
+    ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
+    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
+                         [] { return QString::fromLatin1(EVL_EDIT().Name()).trimmed() == "SIM EDIT BUFFER"; }));
+
+    // 1. The user bank U1 from the instrument, through the receive window and its Start button.
+    {
+        ModalAnswerer answers(20000);
+        for (int i = 0; i < 20; ++i)
+            answers.clickButton("&OK"); // a lost reply: the retry question, answered as often as it comes
+        runMenu("ReceiveBankProgramBankU1");
+        QPointer<M_REC> receiving = M_REC::existing();
+        ASSERT_TRUE(receiving);
+        answers.driveItself(receiving);
+        QTest::mouseClick(receiving->StartCom(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !receiving || !receiving->isVisible(); }, 60000));
+    }
+    for (int p = 0; p < SlotsPerBank; ++p) {
+        ASSERT_TRUE(P2_PROG(0, p)) << p;
+        ASSERT_EQ(P2_PROG(0, p)->Data(), reference.banks[0][std::size_t(p)]) << p;
+    }
+
+    // 2. A program of the bank to the edit buffer, then a knob of the DELAY panel turned by hand.
+    Program_Module::Cur_SBn = 0;
+    Program_Module::Cur_SPr = Mother;
+    ModPop::ProgramListMenu(11, 0, 0);
+    runMenu("ParametersDelayLFO");
+    const int before = EVL_EDIT().Byte(DelayAmount);
+    turnKnob(DelayAmount);
+    const int turned = EVL_EDIT().Byte(DelayAmount);
+    ASSERT_NE(turned, before) << "the knob did not turn";
+    // The instrument's edit buffer holds the turn: asked for it, it sends it back.
+    EVL_EDIT().SetByte(DelayAmount, 0);
+    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
+                         [turned] { return EVL_EDIT().Byte(DelayAmount) == turned; }));
+    const QByteArray sentToBuffer = reference.banks[0][Mother];
+    EXPECT_EQ(EVL_EDIT().Data().left(DelayAmount), sentToBuffer.left(DelayAmount));
+
+    // 3. Written into slot 4 of U2 through the write dialog, under a name of the user's.
+    {
+        ModalAnswerer answers;
+        answers.handleModal([](QWidget* box) {
+            auto* d = qobject_cast<writesnd*>(box);
+            ASSERT_TRUE(d);
+            d->Combo2->setCurrentIndex(WrittenBank);
+            d->BankCombo->setCurrentItem(d->BankCombo->topLevelItem(WrittenSlot));
+            d->sper->clear();
+            d->sper->insert(QStringLiteral("Session Delay"));
+            d->oks->click();
+        });
+        runMenu("EditWriteProgram");
+        ASSERT_TRUE(answers.allAnswered());
+    }
+    const QByteArray written = EVL_EDIT().Data();
+    ASSERT_EQ(QString::fromLatin1(written.mid(P2_program::NameFirstByte, P2_program::NameLength)).trimmed(), "Session Delay");
+    EXPECT_EQ(written.at(DelayAmount), char(turned));
+    ASSERT_EQ(P2_PROG(WrittenBank, WrittenSlot)->Data(), written);
+
+    // 4. Filed into the library from the genetics pane's "Add to Lib".
+    runMenu("OptionsProgramGenetics");
+    auto* genetics = qobject_cast<SndMutCont*>(window->SndMut);
+    ASSERT_TRUE(genetics && genetics->isVisible());
+    QTest::mouseClick(genetics->GFT->BUT_ADD, Qt::LeftButton);
+    AddToWin* adding = AddToWin::existing();
+    ASSERT_TRUE(adding);
+    adding->EText->clear();
+    adding->EText->insert(QStringLiteral("Session Library"));
+    adding->PushButton2->click();
+    QByteArray filed; // the library held nothing before
+    for (int c = 0; c < P2_program::CategoryCount; ++c)
+        for (int j = 0; j < PROG_Lib_Module::LIB_SIZE(c); ++j) {
+            EXPECT_TRUE(filed.isEmpty()) << "filed once";
+            filed = PROG_Lib_Module::LIB_PRG(c, j)->Data();
+        }
+    ASSERT_FALSE(filed.isEmpty());
+    EXPECT_EQ(filed.mid(P2_program::NameFirstByte + P2_program::NameLength),
+              written.mid(P2_program::NameFirstByte + P2_program::NameLength));
+    EXPECT_EQ(QString::fromLatin1(filed.mid(P2_program::NameFirstByte, P2_program::NameLength)).trimmed(), "Session Library");
+
+    // 5. Bred from two slots: the received U1 program and the written U2 one.
+    genetics->AutoA->setChecked(false);
+    QTest::mouseClick(genetics->BUT_M[0], Qt::LeftButton);
+    QTest::mouseClick(genetics->BUT_D[WrittenBank], Qt::LeftButton);
+    const auto choose = [](QrvGridCont* grid, int row) {
+        const int h = grid->model().RowHeight;
+        QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(30, row * h + h / 2));
+    };
+    choose(genetics->PrGM, Mother);
+    choose(genetics->PrGD, Father);
+    QTest::mouseClick(genetics->ButGen[GeneratParClass::Mix], Qt::LeftButton);
+    const QByteArray mother = P2_PROG(0, Mother)->Data();
+    for (int k = 0; k < GeneratParClass::OffspringCount; ++k) {
+        const P2_programPtr kid = MW_Kid[std::size_t(k)];
+        ASSERT_TRUE(kid && kid->OK()) << k;
+        const char delay = kid->Data().at(DelayAmount);
+        EXPECT_TRUE(delay == mother.at(DelayAmount) || delay == written.at(DelayAmount)) << k;
+    }
+
+    // 6. Quit, answered yes: the files are written.
+    {
+        ModalAnswerer answers;
+        answers.clickButton("&Yes");
+        runMenu("FileQuit");
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    EXPECT_TRUE(AppShell::quitting());
+
+    // The instrument's memory: the written slot and the edit buffer, as it sends them.
+    recordReceived();
+    const QByteArray slotDump = SimulatedInstrument::programDump(WrittenBank, WrittenSlot, written);
+    EXPECT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestProgram, WrittenBank, WrittenSlot); },
+                         [&] { return received.contains(slotDump); }));
+    // Its edit buffer: the program sent to it with the knob's turn (the write sent a slot dump only).
+    QByteArray tuned = reference.banks[0][Mother];
+    tuned[DelayAmount] = char(turned);
+    const QByteArray bufferDump = SimulatedInstrument::editBufferDump(tuned);
+    EXPECT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
+                         [&] { return received.contains(bufferDump); }));
+
+    // The files: the user banks with the received bank and the written slot, the library.
+    const QByteArray banks = readFile(appPath(VUD_FileL_Module::UserBanksFileName));
+    ASSERT_EQ(banks.size(), VUD_FileL_Module::AllBanksFileBytes);
+    ASSERT_TRUE(banks.startsWith(VUD_FileL_Module::DataStart));
+    const auto record = [&banks](int bank, int slot) {
+        return banks.mid(VUD_FileL_Module::MarkerLength + bank * VUD_FileL_Module::BankBytes
+                             + slot * VUD_FileL_Module::RecordSize,
+                         VUD_FileL_Module::RecordSize);
+    };
+    for (int p = 0; p < SlotsPerBank; ++p)
+        EXPECT_EQ(record(0, p), reference.banks[0][std::size_t(p)]) << p;
+    EXPECT_EQ(record(WrittenBank, WrittenSlot), written);
+    const QByteArray library = readFile(appPath(VUD_FileL_Module::LibraryFileName));
+    EXPECT_EQ(library, QByteArray(VUD_FileL_Module::LibraryStart) + filed + QByteArray(VUD_FileL_Module::LibraryEnd));
+}
+
+} // namespace

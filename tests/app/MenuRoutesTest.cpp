@@ -1,0 +1,497 @@
+#include "AppFixture.h"
+
+#include "app/ui/AppShell.h"
+#include "app/ui/MenuBarApp.h"
+#include "app/ui/PrefWin.h"
+#include "banks/BankLista_cont.h"
+#include "banks/PRBK_cont.h"
+#include "banks/QSnapShots.h"
+#include "controls/MesQ.h"
+#include "controls/QrvBut.h"
+#include "controls/QrvGridCont.h"
+#include "editor/EditX.h"
+#include "editor/P2_FunctionsModule.h"
+#include "midisetup/ui/VPiano.h"
+#include "model/Extra_FunctionsModule.h"
+#include "transfer/ui/M_REC.h"
+#include "transfer/ui/M_TRN.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSet>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using CommandTargets::Target;
+
+// Receives the addresses the application opens, instead of a browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+QString helpScheme() { return QUrl(QString::fromLatin1(EditX::HelpAddress)).scheme(); }
+
+// Fills user bank `bank` of the bank image with usable programs, or leaves slot `gap` empty.
+void fillBank(int bank, int gap = -1)
+{
+    for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot) {
+        P2_programPtr p;
+        if (slot != gap) {
+            p = std::make_shared<P2_program>();
+            p->INITIALIZE();
+            p->SetNameA(QStringLiteral("U%1 P%2").arg(bank + 1).arg(slot + 1));
+        }
+        Declaration_Module::SetP2_PROG(bank, slot, p);
+    }
+}
+
+class MenuRoutesTest;
+
+// One route: a menu item (by its object name) or a pop-up route (run), with what it must reach,
+// as tokens of what happened (see MenuRoutesTest::outcome). An empty list: nothing may happen.
+struct Route {
+    QString key;
+    QStringList expect;
+    std::function<void(MenuRoutesTest&)> prepare = {};
+    std::function<void(MenuRoutesTest&)> run = {};
+    QString chooseInMenu = {}; // the pop-up menu item the route chooses
+};
+
+// The whole application as it starts, on the in-memory MIDI link; the command table is spied on
+// by wrapping every handler the windows registered.
+class MenuRoutesTest : public AppTest {
+protected:
+    MenuRoutesTest()
+    {
+        App::StartHooks hooks;
+        hooks.midiStartUp = [this] { ++midiStartUps; };
+        AppShell::startUp(hooks);
+        window = EditX::instance();
+        // The first edit-buffer request ends the splash: from then on the window is quiet.
+        const QByteArray request = bytesFromHex("F0012C06F7");
+        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, 5000));
+        for (int t = 0; t < int(Target::Count); ++t) {
+            const Target target = Target(t);
+            const CommandTargets::Handler h = CommandTargets::handler(target);
+            if (!h)
+                continue;
+            CommandTargets::setHandler(target, [this, target, h](CommandTargets::Call& c) {
+                reached << QStringLiteral("target ") + QLatin1String(CommandTargets::name(target));
+                reached << QStringLiteral("target %1:%2,%3").arg(QLatin1String(CommandTargets::name(target))).arg(c.a).arg(c.b);
+                h(c);
+            });
+        }
+        QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
+        App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
+    }
+    ~MenuRoutesTest() override
+    {
+        QDesktopServices::unsetUrlHandler(helpScheme());
+        AppShell::shutDownForTests();
+    }
+
+    // Every visible top-level window but the editor, and every message box.
+    static QList<QWidget*> otherWindows()
+    {
+        QList<QWidget*> out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<EditX*>(w) && !qobject_cast<QMenu*>(w))
+                out << w;
+        return out;
+    }
+
+    static QString describe(QWidget* w)
+    {
+        // The transfer windows are plain dialogs to the meta-object system.
+        if (dynamic_cast<M_REC*>(w))
+            return QStringLiteral("M_REC");
+        if (dynamic_cast<M_TRN*>(w))
+            return QStringLiteral("M_TRN");
+        QString d = QString::fromLatin1(w->metaObject()->className());
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            d += QStringLiteral(" ") + box->text();
+        if (auto* box = qobject_cast<MesQ*>(w))
+            d += QStringLiteral(" ") + box->Label->text();
+        return d;
+    }
+
+    static void closeBox(QWidget* box)
+    {
+        if (auto* m = qobject_cast<QMessageBox*>(box)) {
+            if (QAbstractButton* no = m->button(QMessageBox::No)) {
+                no->click();
+                return;
+            }
+        }
+        box->close();
+    }
+
+    // Runs a route from the editor window in front, in the parameter editor on page 2, and
+    // tells what it did:
+    //   "window C"            a window of class C came up
+    //   "modal C[ text]"      a modal window of class C (a message box with its text) came up
+    //   "message T"           the message T was shown
+    //   "target N", "target N:a,b"  the command table's target N was reached
+    //   "sent:HHHHHHHH/n"     a message of n bytes beginning with those four bytes was sent
+    //   "mode M page P"       the editor window's display mode or page changed
+    //   "copies N", "arp copied", "sequencer copied", "snapshot added", "full screen",
+    //   "url U"
+    QStringList outcome(const Route& route, const std::function<void()>& act)
+    {
+        for (QWidget* w : otherWindows())
+            w->hide();
+        if (window->isFullScreen())
+            window->showNormal();
+        window->menuBar()->setVisible(true);
+        window->show();
+        CommandTargets::invoke(Target::EditorPage, 2);
+        for (int bank = 0; bank < 4; ++bank)
+            fillBank(bank);
+        if (route.prepare)
+            route.prepare(*this);
+        if (window->isVisible()) { // the shortcuts work in the window in front
+            window->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << qPrintable(route.key);
+        }
+        window->Timer1->stop(); // no request of its own on activation
+        midi.flush();
+        midi.clear();
+        reached.clear();
+        urls.opened.clear();
+
+        const int mode = P2_FunctionsModule::Display_Type, page = Vir2Module::DispIndex;
+        const int copies = Declaration_Module::COPY_PROG_COUNT, snaps = QSnapShots::SnapPrgCount;
+        const bool arp = Extra_FunctionsModule::Copy_OK_GRP[14], seq = Declaration_Module::SEQ_COPY != nullptr;
+        const bool editorShown = window->isVisible();
+
+        QStringList modals;
+        ModalAnswerer answers;
+        if (!route.chooseInMenu.isEmpty())
+            answers.chooseMenuItem(route.chooseInMenu);
+        for (const QString& e : route.expect)
+            if (e.startsWith(QLatin1String("modal ")))
+                answers.handleModal([&modals](QWidget* box) {
+                    modals << QStringLiteral("modal ") + describe(box);
+                    closeBox(box);
+                });
+        act();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, 3000)) << qPrintable(route.key);
+
+        QStringList got = modals + reached;
+        for (QWidget* w : otherWindows()) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                got << QStringLiteral("message ") + box->text();
+            else
+                got << QStringLiteral("window ") + describe(w);
+        }
+        if (!editorShown && window->isVisible())
+            got << QStringLiteral("window EditX");
+        midi.flush();
+        for (const QByteArray& m : midi.sent())
+            got << QStringLiteral("sent:%1/%2").arg(QString::fromLatin1(m.left(4).toHex())).arg(m.size());
+        if (P2_FunctionsModule::Display_Type != mode || Vir2Module::DispIndex != page)
+            got << QStringLiteral("mode %1 page %2").arg(P2_FunctionsModule::Display_Type).arg(Vir2Module::DispIndex);
+        if (Declaration_Module::COPY_PROG_COUNT != copies)
+            got << QStringLiteral("copies %1").arg(Declaration_Module::COPY_PROG_COUNT);
+        if (!arp && Extra_FunctionsModule::Copy_OK_GRP[14])
+            got << QStringLiteral("arp copied");
+        if (!seq && Declaration_Module::SEQ_COPY)
+            got << QStringLiteral("sequencer copied");
+        if (QSnapShots::SnapPrgCount == snaps + 1)
+            got << QStringLiteral("snapshot added");
+        if (window->isFullScreen() && !window->menuBar()->isVisible())
+            got << QStringLiteral("full screen");
+        for (const QString& u : urls.opened)
+            got << QStringLiteral("url ") + u;
+        return got;
+    }
+
+    void check(const Route& route, const std::function<void()>& act)
+    {
+        const QStringList got = outcome(route, act);
+        if (route.expect.isEmpty()) {
+            EXPECT_TRUE(got.isEmpty()) << qPrintable(route.key) << " did: " << qPrintable(got.join(" | "));
+            return;
+        }
+        for (const QString& e : route.expect)
+            EXPECT_TRUE(got.contains(e)) << qPrintable(route.key) << " should reach \"" << qPrintable(e)
+                                         << "\"; did: " << qPrintable(got.join(" | "));
+    }
+
+    // Every command item of a bar and its submenus, by object name.
+    static std::map<QString, QAction*> itemsOf(QMenuBar* bar)
+    {
+        std::map<QString, QAction*> items;
+        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator())
+                    continue;
+                if (a->menu())
+                    walk(a->menu());
+                else
+                    items[a->objectName()] = a;
+            }
+        };
+        for (QAction* a : bar->actions())
+            if (a->menu())
+                walk(a->menu());
+        return items;
+    }
+
+    // Runs every route of a bar: each item through its shortcut where it has one, otherwise as
+    // a click on it does; an item without a route fails.
+    void walkBar(QMenuBar* bar, QWidget* keysTo, const std::vector<Route>& routes)
+    {
+        const auto items = itemsOf(bar);
+        ASSERT_FALSE(items.empty());
+        QSet<QString> routed;
+        for (const Route& r : routes) {
+            routed.insert(r.key);
+            const auto it = items.find(r.key);
+            ASSERT_NE(it, items.end()) << "no item " << qPrintable(r.key);
+            QAction* action = it->second;
+            const QKeySequence key = action->shortcut();
+            check(r, [&] {
+                if (key.isEmpty())
+                    action->trigger();
+                else
+                    QTest::keySequence(keysTo, key);
+            });
+        }
+        for (const auto& [name, action] : items)
+            EXPECT_TRUE(routed.contains(name)) << "the item " << qPrintable(name) << " (\""
+                                               << qPrintable(action->text()) << "\") has no route in the table";
+    }
+
+    static P2_programPtr namedProgram(const QString& name)
+    {
+        auto p = std::make_shared<P2_program>();
+        p->INITIALIZE();
+        p->SetNameA(name);
+        return p;
+    }
+
+public:
+    EditX* window = nullptr;
+
+protected:
+    QStringList reached;
+    UrlRecorder urls;
+    qint64 ticks = 0;
+};
+
+const QString fileDialog = QStringLiteral("modal QFileDialog");
+const QString editDump = QStringLiteral("sent:f0012c03/1176");
+
+TEST_F(MenuRoutesTest, AfterStartUpEveryTargetOfTheCommandTableHasItsHandler)
+{
+    for (int t = 0; t < int(Target::Count); ++t)
+        EXPECT_TRUE(CommandTargets::hasHandler(Target(t))) << CommandTargets::name(Target(t)) << " leads nowhere";
+}
+
+TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
+{
+    std::vector<Route> routes = {
+        {"FileLoadAllVir2Data", {"target LoadAllDialog", fileDialog}},
+        {"FileSaveAllVir2Data", {"target SaveAllDialog", fileDialog}},
+        {"FileLoadSysexFile", {"target F_LOAD:15,98", fileDialog}},
+        {"FileSaveAllDataasSysexfile", {"target F_SAVE:15,98", fileDialog}},
+        {"ProgramLoadSingleProgram", {"target LoadProgramDialog", fileDialog}},
+        {"ProgramSaveSingleProgram", {"target SaveProgramDialog", fileDialog}},
+        {"FileProgramBanks", {"mode 1 page 2"}},
+        {"FilePro208BankManagerLibrarian", {"target BankManager", "window MBANK"}},
+        {"FilePhantomBanks", {"target PhantomBanks", "window PhanSnd"}},
+        {"FilePreferences", {"window PrefWin"}},
+        {"FileQuit", {"modal QMessageBox Are you sure you want to exit?"}},
+        {"EditPasteProgram", {editDump}, [](MenuRoutesTest&) {
+             Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, namedProgram("Pasted"));
+             Declaration_Module::COPY_PROG_COUNT = 1;
+         }},
+        {"EditCopyProgram", {"copies 1"}, [](MenuRoutesTest&) { Declaration_Module::COPY_PROG_COUNT = 0; }},
+        {"EditWriteProgram", {"target WriteDialog", "modal writesnd"}},
+        {"EditCopyArp", {"arp copied"}, [](MenuRoutesTest&) { Extra_FunctionsModule::Copy_OK_GRP[14] = false; }},
+        {"EditPasteArp", {editDump}, [](MenuRoutesTest&) {
+             Declaration_Module::EVL_EDIT().Copy_Fun_Group(14);
+         }},
+        {"EditCopySequencer", {"sequencer copied"}, [](MenuRoutesTest&) { Declaration_Module::SEQ_COPY = nullptr; }},
+        {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(); }},
+        {"EditRenameProgram", {"target Set_Rename", "modal renwin"}},
+        {"EditInitializeProgram", {editDump}},
+        {"meuMIDISet", {"target MidiSetup", "window MIDI_IO"}},
+        {"mueMainSet", {"target GlobalSettings", "window GlbP2"}},
+        {"MIDIReceiveCurrentProgram", {"target RequestEditBuffer", "sent:f0012c06/5"}},
+        {"MIDITransmitCurrentProgram", {editDump}},
+        {"ReceiveBankAllBanks", {"target M_REC:10,0", "modal M_REC"}},
+        {"TransmitBankAllBanks", {"target M_TRN", "modal M_TRN"}},
+        // A bank that is not whole is not sent over the instrument's.
+        {"TransmitBankAllBanks", {"modal MesQ Program Bank not complete!"}, [](MenuRoutesTest&) { fillBank(2, 40); }},
+        {"ParametersOscillators", {"mode 2 page 0"}},
+        {"ParametersFilters", {"mode 2 page 1"}},
+        {"ParametersDelayLFO", {"mode 2 page 3"}},
+        {"ParametersModulation", {"mode 2 page 4"}},
+        {"ParametersSequencer", {"mode 2 page 5"}},
+        {"ParametersTheLasyChanged", {"target LastChangedPage", "mode 2 page 0"}, [](MenuRoutesTest&) {
+             ModuleNew::CurParNo = 1; // an oscillator
+         }},
+        {"SnapShotAddSnapshot", {"target AddSnapshot", "snapshot added"}},
+        {"SnapShotViewSnapShots", {"target SnapshotWindow", "window SNAP"}},
+        {"FileSequencerTemplates", {"target Seq_Lib_Win", "window Seq_Lib_Win"}},
+        {"FileFilterTemplates", {"target Flt_Lib_Win", "window Flt_Lib_Win"}},
+        {"OptionsProgramGenetics", {"mode 4 page 2"}},
+        {"OptionsMorpher", {"mode 3 page 2"}},
+        {"SoundGeneratorsPatchMaker", {"target PatchMaker", "window PatchMaker"}},
+        {"DisplayFullScreen", {"full screen"}},
+        {"OptionsVPiano", {"target Piano", "window VPiano"}},
+        {"OptionsXYPad", {"target XYPad", "window MousePad"}},
+        {"AppleAbout", {"window About"}},
+        {"HelpHelpOnLine", {"url " + QUrl(QString::fromLatin1(EditX::HelpAddress)).toString()}},
+    };
+    for (int k = 1; k <= 4; ++k) {
+        const QString n = QString::number(k);
+        routes.push_back({"LoadProgramBankToProgramBankU" + n,
+                          {QStringLiteral("target Load_Single_Bank_As:%1,0").arg(k - 1), fileDialog}});
+        routes.push_back({"SaveProgramBankProgramBankU" + n,
+                          {QStringLiteral("target Save_Single_Bank_As:%1,0").arg(k - 1), fileDialog}});
+        routes.push_back({"ReceiveBankProgramBankU" + n, {QStringLiteral("target M_REC:%1,0").arg(k), "modal M_REC"}});
+        routes.push_back({"ReceiveBankProgramBankF" + n, {QStringLiteral("target M_REC:%1,0").arg(k + 4), "modal M_REC"}});
+        routes.push_back({"TransmitBankProgramBankU" + n, {"target M_TRN", "modal M_TRN"}});
+    }
+    walkBar(window->menuBar(), window, routes);
+}
+
+TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
+{
+    if (MenuBarApp::platformHasApplicationMenuBar())
+        GTEST_SKIP() << "the application's bar is the platform's own here";
+    AppShell::showPreferences();
+    PrefWin* prefs = PrefWin::existing();
+    ASSERT_TRUE(prefs);
+    auto* bar = prefs->findChild<MenuBarApp*>();
+    ASSERT_TRUE(bar);
+    walkBar(bar, prefs, {{"VoiceMenu", {"target ShowMainWindow", "window EditX"}, [](MenuRoutesTest& t) {
+                              t.window->hide();
+                          }}});
+}
+
+TEST_F(MenuRoutesTest, PianoComesToTheFrontWhereItIsAndBackCentredAfterItsCloseBox)
+{
+    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    VPiano* piano = VPiano::existing();
+    ASSERT_TRUE(piano && piano->isVisible());
+    const QPoint centred = piano->pos();
+    piano->move(centred + QPoint(40, 30));
+    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    EXPECT_EQ(piano->pos(), centred + QPoint(40, 30)) << "open: brought to the front without moving";
+    piano->close();
+    ASSERT_FALSE(piano->isVisible());
+    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    EXPECT_EQ(VPiano::existing(), piano);
+    EXPECT_TRUE(piano->isVisible());
+    EXPECT_EQ(piano->pos(), centred) << "closed: shown centred again";
+}
+
+TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
+{
+    const auto names = [](const char* name, QStringList expect, std::function<void(MenuRoutesTest&)> prepare = {}) {
+        return Route{QStringLiteral("EditorsListMenu ") + name, expect, prepare,
+                     [n = QString::fromLatin1(name)](MenuRoutesTest&) { ModPop::EditorsListMenu(n); }};
+    };
+    const auto code = [](int c, QStringList expect) {
+        return Route{QStringLiteral("AccessPRO %1").arg(c), expect, {},
+                     [c](MenuRoutesTest&) { ModPop::AccessPRO(c, 0, 0); }};
+    };
+    // The bank-row menu of the program browser: a right click on row 4 of a bank grid.
+    const auto bankRow = [](int bank, const QString& item, QStringList expect, std::function<void(MenuRoutesTest&)> prepare = {}) {
+        Route r{QStringLiteral("bank row %1: %2").arg(bank).arg(item), expect, prepare, [bank](MenuRoutesTest& t) {
+                    auto* list = t.window->PRBK->findChild<BankLista_cont*>();
+                    ASSERT_TRUE(list);
+                    QrvGridCont* grid = list->PBGrid(bank);
+                    ASSERT_TRUE(grid && grid->isVisible());
+                    const int h = grid->model().RowHeight;
+                    QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(60, 3 * h + h / 2));
+                }};
+        r.chooseInMenu = item;
+        return r;
+    };
+    const auto bankPaneUp = [](MenuRoutesTest&) { P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode); };
+    const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
+        bankPaneUp(t);
+        Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, namedProgram("Pasted"));
+        Declaration_Module::COPY_PROG_COUNT = 1;
+    };
+    // A button of the program browser's pane.
+    const auto browserButton = [bankPaneUp](const char* name, QrvBut* PRBK_cont::*button, QStringList expect) {
+        return Route{QStringLiteral("program browser ") + name, expect, bankPaneUp, [button](MenuRoutesTest& t) {
+                         auto* pane = qobject_cast<PRBK_cont*>(t.window->PRBK);
+                         ASSERT_TRUE(pane);
+                         QTest::mouseClick(pane->*button, Qt::LeftButton);
+                     }};
+    };
+    const std::vector<Route> routes = {
+        names("Receive", {"target RequestEditBuffer", "sent:f0012c06/5"}),
+        names("Send", {editDump}),
+        names("Snap", {"target AddSnapshot", "snapshot added"}),
+        names("Write", {"target WriteDialog", "modal writesnd"}),
+        names("Layer A", {"target ShowMainWindow", "window EditX"}, [](MenuRoutesTest& t) { t.window->hide(); }),
+        names("Controls", {}),
+        names("Global", {"target GlobalSettings", "window GlbP2"}),
+        names("Piano", {"target Piano", "window VPiano"}),
+        names("Pad", {"target XYPad", "window MousePad"}),
+        names("MIDI", {"target MidiSetup", "window MIDI_IO"}),
+        names("Save All", {"target SaveAllDialog", fileDialog}),
+        names("Load All", {"target LoadAllDialog", fileDialog}),
+        names("Morpher", {"mode 3 page 2"}),
+        names("Genetics", {"mode 4 page 2"}),
+        names("Banks", {"mode 1 page 2"}),
+        names("Nonsense", {}),
+        code(501, {"target BankManager", "window MBANK"}),
+        code(503, {"mode 4 page 2"}),
+        code(505, {"mode 3 page 2"}),
+        code(506, {"target SnapshotWindow", "window SNAP"}),
+        code(508, {"target PhantomBanks", "window PhanSnd"}),
+        code(800, {"target AddSnapshot", "snapshot added"}),
+        code(502, {}),
+        // A letter typed in the editor window plays the computer-keyboard piano.
+        Route{"key a", {"target PlayNoteON"}, {}, [](MenuRoutesTest& t) { QTest::keyClick(t.window, Qt::Key_A); }},
+        bankRow(1, "Copy U2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
+            bankPaneUp(t);
+            Declaration_Module::COPY_PROG_COUNT = 3;
+        }),
+        bankRow(1, "Paste Pasted", {"sent:f0012c02/1178"}, withCopy),
+        bankRow(1, "Rename U2 P4", {"target RenameDialog:1,3", "modal renwin"}, bankPaneUp),
+        bankRow(1, "Save U2 P4", {"target SaveProgramDialog", fileDialog}, bankPaneUp),
+        bankRow(1, "Load Program", {"target LoadProgramDialog", fileDialog}, bankPaneUp),
+        bankRow(1, "Initialize ", {"sent:f0012c02/1178"}, bankPaneUp),
+        // A factory row offers the copy alone.
+        bankRow(5, "Copy F2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
+            bankPaneUp(t);
+            Declaration_Module::SetP2_PROG(5, 3, namedProgram("F2 P4"));
+            Declaration_Module::COPY_PROG_COUNT = 0;
+        }),
+        browserButton("LIBRARIAN", &PRBK_cont::BUT_LB, {"target BankManager", "window MBANK"}),
+        browserButton("PHANTOM", &PRBK_cont::BUT_PH, {"target PhantomBanks", "window PhanSnd"}),
+    };
+    for (const Route& r : routes)
+        check(r, [&] { r.run(*this); });
+}
+
+} // namespace
+
+#include "MenuRoutesTest.moc"
