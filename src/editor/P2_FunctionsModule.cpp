@@ -25,6 +25,8 @@ void park(QWidget* pane)
 
 void hidePrefPane(GeneratorPane* pane, int channel)
 {
+    if (!pane)
+        return; // never built: nothing to keep, nothing shown
     if (pane->prefLoaded())
         pane->SavePref(channel);
     park(pane);
@@ -92,25 +94,25 @@ void showBank()
 void hideGenerator()
 {
     if (EditX* w = window())
-        hidePrefPane(w->SndMut, GeneratorChannel);
+        hidePrefPane(w->builtSndMut(), GeneratorChannel);
 }
 
 void hideMorpher()
 {
     if (EditX* w = window())
-        hidePrefPane(w->Morpher, MorpherChannel);
+        hidePrefPane(w->builtMorpher(), MorpherChannel);
 }
 
 void showGenerator()
 {
     if (EditX* w = window())
-        showPrefPane(w, w->SndMut, GeneratorChannel);
+        showPrefPane(w, w->SndMut(), GeneratorChannel);
 }
 
 void showMorpher()
 {
     if (EditX* w = window())
-        showPrefPane(w, w->Morpher, MorpherChannel);
+        showPrefPane(w, w->Morpher(), MorpherChannel);
 }
 
 void OrganizeEdit(int display_type)
@@ -156,8 +158,8 @@ void ResizeAll()
     }
     if (shown(w->PRBK))
         w->PRBK->setGeometry(w->PRBK->x(), w->PRBK->y(), ModuleNew::EditWidth, H - w->PRBK->y());
-    for (GeneratorPane* pane : {w->SndMut, w->Morpher}) {
-        if (shown(pane)) {
+    for (GeneratorPane* pane : {w->builtSndMut(), w->builtMorpher()}) {
+        if (pane && shown(pane)) {
             pane->ResizeMe(H - pane->y());
             pane->resize(ModuleNew::EditWidth, pane->height());
         }
@@ -171,8 +173,8 @@ bool SaveGeneratorSettings(int channel)
     EditX* w = window();
     if (!w)
         return true;
-    GeneratorPane* pane = channel == GeneratorChannel ? w->SndMut : w->Morpher;
-    return !pane->prefLoaded() || pane->SavePref(channel);
+    GeneratorPane* pane = channel == GeneratorChannel ? w->builtSndMut() : w->builtMorpher();
+    return !pane || !pane->prefLoaded() || pane->SavePref(channel);
 }
 
 void resetForTests()
