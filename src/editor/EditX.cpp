@@ -185,9 +185,11 @@ EditX::~EditX()
     P2_FunctionsModule::resetForTests();
 }
 
-GeneratorPane* EditX::buildPane(GeneratorPane* (*make)(QWidget*), QRect place)
+GeneratorPane* EditX::buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel)
 {
     GeneratorPane* pane = make(body_);
+    if (P2_FunctionsModule::parkedUnbuilt(channel))
+        place.moveTop(P2_FunctionsModule::ParkedTop);
     pane->setGeometry(place);
     pane->setVisible(false);
     pane->stackUnder(WoodL); // below the wood panels and the splash, as if built with the others
@@ -197,14 +199,14 @@ GeneratorPane* EditX::buildPane(GeneratorPane* (*make)(QWidget*), QRect place)
 GeneratorPane* EditX::SndMut()
 {
     if (!sndMut_)
-        sndMut_ = buildPane(&EditorPanes::makeGeneratorPane, {1036, -57, 172, 117});
+        sndMut_ = buildPane(&EditorPanes::makeGeneratorPane, {1036, -57, 172, 117}, P2_FunctionsModule::GeneratorChannel);
     return sndMut_;
 }
 
 GeneratorPane* EditX::Morpher()
 {
     if (!morpher_)
-        morpher_ = buildPane(&EditorPanes::makeMorpherPane, {-52, -57, 162, 117});
+        morpher_ = buildPane(&EditorPanes::makeMorpherPane, {-52, -57, 162, 117}, P2_FunctionsModule::MorpherChannel);
     return morpher_;
 }
 

@@ -110,7 +110,7 @@ private:
     bool bankPaneUp() const;
 
     // A generator pane made by `make`, at its place among the body's panes.
-    GeneratorPane* buildPane(GeneratorPane* (*make)(QWidget*), QRect place);
+    GeneratorPane* buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel);
 
     QWidget* body_ = nullptr;
     GeneratorPane* sndMut_ = nullptr;

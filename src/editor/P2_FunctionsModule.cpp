@@ -9,6 +9,8 @@
 #include "model/ModuleNew.h"
 #include "params/Vir2Module.h"
 
+#include <QList>
+
 namespace P2_FunctionsModule {
 
 int Display_Type = 0;
@@ -23,10 +25,16 @@ void park(QWidget* pane)
     pane->move(pane->x(), ParkedTop);
 }
 
+// Channels of the generator panes hidden before they were built.
+QList<int> parkedUnbuilt_;
+
 void hidePrefPane(GeneratorPane* pane, int channel)
 {
-    if (!pane)
-        return; // never built: nothing to keep, nothing shown
+    if (!pane) { // never built: nothing to keep, nothing shown
+        if (!parkedUnbuilt_.contains(channel))
+            parkedUnbuilt_.append(channel);
+        return;
+    }
     if (pane->prefLoaded())
         pane->SavePref(channel);
     park(pane);
@@ -177,8 +185,11 @@ bool SaveGeneratorSettings(int channel)
     return !pane || !pane->prefLoaded() || pane->SavePref(channel);
 }
 
+bool parkedUnbuilt(int channel) { return parkedUnbuilt_.contains(channel); }
+
 void resetForTests()
 {
+    parkedUnbuilt_.clear();
     Display_Type = 0;
     ModuleNew::EditWidth = 0;
 }
