@@ -1,12 +1,35 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; then the core tests again under address and
-# undefined-behaviour sanitizers (that pass builds only the core test programs and their libraries).
+# undefined-behaviour sanitizers (that pass builds only the core test programs and their libraries,
+# at -O1 with line tables only).
+# With CI=true (a fresh clone, a cold compiler cache) the build is made for one run: test
+# programs as unity builds, no debug information and no benchmarks (nothing here runs them).
+# Each phase's time is printed at its end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh" build
-BUILD_TARGET=vir2_core_tests "$root/scripts/build.sh" build-asan -DVIR2_SANITIZE=ON -DVIR2_WITH_UI=OFF -DVIR2_BENCH=OFF
+phase() { # phase <name> <command...>
+  local start=$SECONDS
+  "${@:2}"
+  echo "test.sh: $1 took $((SECONDS - start)) s"
+}
+main_args=()
+asan_flags="-O1 -g1 -DNDEBUG"
+asan_args=(-DVIR2_SANITIZE=ON -DVIR2_WITH_UI=OFF -DVIR2_BENCH=OFF)
+if [ "${CI:-}" = true ]; then
+  main_args=(-DVIR2_UNITY_TESTS=ON -DVIR2_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
+  asan_args+=(-DVIR2_UNITY_TESTS=ON)
+  asan_flags="-O1 -DNDEBUG"
+fi
+asan_args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$asan_flags")
+
+phase setup "$root/scripts/setup.sh"
+phase build "$root/scripts/build.sh" build "${main_args[@]}"
+phase sanitizer-build env BUILD_TARGET=vir2_core_tests "$root/scripts/build.sh" build-asan "${asan_args[@]}"
 export QT_QPA_PLATFORM=offscreen
-(cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-   ctest --output-on-failure -j "$(nproc)" -L core)
-cd "$root/build" && ctest --output-on-failure -j "$(nproc)"
+asan_tests() {
+  cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --output-on-failure -j "$(nproc)" -L core
+}
+all_tests() { cd "$root/build" && ctest --output-on-failure -j "$(nproc)"; }
+phase sanitizer-tests asan_tests
+phase tests all_tests

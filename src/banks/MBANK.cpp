@@ -15,6 +15,7 @@
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
 #include "commands/CommandTargets.h"
+#include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
@@ -85,6 +86,7 @@ MBANKGrid::MBANKGrid(QWidget* parent) : QTreeWidget(parent)
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDropIndicatorShown(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
@@ -434,6 +436,10 @@ void MBANK::CreateControls()
     PrGrid->MouseDown = [] { Program_Module::drag_prg_count = 0; };
     LbGrid->MouseDown = [] { Program_Module::drag_prg_count = 0; };
     PrGrid->ContextMenu = [this](QPoint at) { PrGrid_MouseDown(at); };
+    PrGrid->DropFileType = &P2_FileTypes::P2_ProgramBank();
+    LbGrid->DropFileType = &P2_FileTypes::P2_Library();
+    PrGrid->DropFile = [this](const QString& path) { PrGrid_DropFile(path); };
+    LbGrid->DropFile = [this](const QString& path) { LbGrid_DropFile(path); };
     LbGrid->ContextMenu = [this](QPoint at) { LbGrid_MouseDown(at); };
     for (MBANKLabel* label : CatN)
         connect(label, &MBANKLabel::DropObject, this, [this](int k, const QString& text) { CatN_DropObject(k, text); });
@@ -563,12 +569,13 @@ void MBANK::keyPressEvent(QKeyEvent* event)
 
 void MBANK::mousePressEvent(QMouseEvent* event)
 {
-    // A press in the move-target button's column at the height of a count label chooses it.
+    // A press inside the move-target button's column, within the 16 pixels below the top of a
+    // count label (edges excluded), chooses that label's category.
     const QPoint at = Content->mapFrom(this, event->position().toPoint());
-    if (at.x() >= SSCommand1->x() && at.x() < SSCommand1->x() + SSCommand1->width()) {
+    if (at.x() > SSCommand1->x() && at.x() < SSCommand1->x() + SSCommand1->width()) {
         for (int i = 0; i < Categories; ++i) {
             const QLabel* count = CatNu[std::size_t(i)];
-            if (at.y() >= count->y() && at.y() < count->y() + count->height() + 7) {
+            if (at.y() > count->y() && at.y() < count->y() + MoveRowHeight) {
                 CatNu_MouseDown(i);
                 break;
             }

@@ -13,6 +13,7 @@
 class ArrowButton;
 class LedCheckClassLb;
 class QAction;
+struct FileType;
 class QMimeData;
 class QToolButton;
 class QrvBut;
@@ -62,6 +63,9 @@ public:
     // The text of one of the application's own program drags; empty for anything else (text
     // dropped from another program never acts on the drag list).
     static QString programDragText(const QMimeData* data);
+    // The dropped file the grid takes: the first item, a local file of DropFileType; empty for
+    // anything else.
+    QString droppedFile(const QMimeData* data) const;
 
     // The window's handlers: a drag start (the drag's text, empty for no drag), a drop of one
     // of the application's program drags (its text), a press (before anything else) and a
@@ -70,6 +74,10 @@ public:
     std::function<void(const QString& text)> DropObject;
     std::function<void()> MouseDown;
     std::function<void(QPoint at)> ContextMenu;
+    // The file type the grid takes from the desktop (none: no file drops), and what a drop of
+    // such a file does (its path).
+    const FileType* DropFileType = nullptr;
+    std::function<void(const QString& path)> DropFile;
 
 protected:
     void startDrag(Qt::DropActions actions) override;
@@ -96,6 +104,7 @@ public:
     static constexpr int CatNuTop(int i) { return i < 3 ? 67 + 20 * i : 65 + 20 * i; }
     static constexpr int GridTop = 67;
     static constexpr int BottomMargin = 20;
+    static constexpr int MoveRowHeight = 16; // a move-column press counts for the label it is below
 
     // The single window: created, built and shown on first use.
     static MBANK* instance();
@@ -181,6 +190,9 @@ public:
     void PrGrid_DropObject(const QString& text);
     void LbGrid_DropObject(const QString& text);
     void CatN_DropObject(int index, const QString& text);
+    // Files from the desktop: a program bank into the bank on show, a library into the library.
+    void PrGrid_DropFile(const QString& path);
+    void LbGrid_DropFile(const QString& path);
     // Context menus, popped up at a screen point.
     void PrGrid_MouseDown(QPoint at);
     void LbGrid_MouseDown(QPoint at);
@@ -196,8 +208,21 @@ public:
     void MoveFromLibToBank();
     // After "save changes?": false for Cancel, and for OK when the bank could not be saved.
     bool Bank_Warning();
-    // Saves the user bank on show through the bank-file save dialog; true once it is in a file.
+    // Saves the bank on show through the bank-file save dialog ("Vir 2 Bank " and its label
+    // proposed); true once it is in a file.
     bool SaveBankToFile();
+    // The bank-file open dialog, into the bank on show (nothing is sent).
+    void LoadBankFromFile();
+    // The receive window set for the bank on show.
+    void ReceiveBank();
+    // The transmit window with the 99 dumps of the bank on show queued.
+    void TransmitBank();
+    // The open dialog whose programs are added to the library.
+    void ImportIntoLibrary();
+    // The library save dialog; true once the library is in a file.
+    bool SaveLibraryToFile();
+    // Empties the library, after offering to save it; a cancelled or failed save keeps it.
+    void NewLibrary();
 
     // Menu commands.
     // The 99 programs of the bank on show into the library (each into its own category, or all
@@ -231,9 +256,10 @@ private:
     void BindWindowCommands();
     // Binds a menu item's name (letter case aside) to a command.
     void bindCommand(const QString& name, std::function<void()> command);
-    // Writes the programs into consecutive slots of the bank on show from `first`, asking first;
-    // false when the user cancelled.
-    bool writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question);
+    // Writes the programs into consecutive slots of the bank on show from `first`, asking first,
+    // with the transfer status window when asked for; false when the user cancelled.
+    bool writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question,
+                  bool withStatus);
     // Files copies of the usable programs of these slots of the bank on show, each under its
     // own category or all under the one on show; stops at a full category.
     void fileBankSlots(const QList<int>& bankSlots, bool ownCategory);

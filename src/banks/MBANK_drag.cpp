@@ -2,6 +2,8 @@
 
 #include "app/ModPop.h"
 #include "banks/Bank_Module.h"
+#include "files/File_Manager.h"
+#include "files/P2_FileTypes.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -11,6 +13,7 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QUrl>
 
 namespace {
 
@@ -30,6 +33,17 @@ QString MBANKGrid::programDragText(const QMimeData* data)
     return data && data->hasFormat(Bank_Module::DragMimeType)
                ? QString::fromUtf8(data->data(Bank_Module::DragMimeType))
                : QString();
+}
+
+QString MBANKGrid::droppedFile(const QMimeData* data) const
+{
+    if (!DropFileType || !data || !data->hasUrls() || data->urls().isEmpty())
+        return {};
+    const QUrl url = data->urls().first();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    return !path.isEmpty() && DropFileType->accepts(path) ? path : QString();
 }
 
 // --- the controls' side ---
@@ -64,24 +78,31 @@ void MBANKGrid::startDrag(Qt::DropActions)
 
 void MBANKGrid::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!programDragText(event->mimeData()).isEmpty())
+    if (!programDragText(event->mimeData()).isEmpty() || !droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void MBANKGrid::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!programDragText(event->mimeData()).isEmpty())
+    if (!programDragText(event->mimeData()).isEmpty() || !droppedFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void MBANKGrid::dropEvent(QDropEvent* event)
 {
     const QString text = programDragText(event->mimeData());
-    if (text.isEmpty())
+    if (!text.isEmpty()) {
+        event->acceptProposedAction();
+        if (DropObject)
+            DropObject(text);
+        return;
+    }
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    if (DropObject)
-        DropObject(text);
+    if (DropFile)
+        DropFile(path);
 }
 
 void MBANKGrid::mousePressEvent(QMouseEvent* event)
@@ -181,6 +202,18 @@ void MBANK::CatN_DropObject(int index, const QString& text)
     Cur_MoveTo = previous;
 }
 
+void MBANK::PrGrid_DropFile(const QString& path)
+{
+    // A bank file of 99 program dumps replaces the bank on show in memory; nothing is sent.
+    if (File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropBankData), int(Cur_Bank)))
+        Bank_DisplayAll();
+}
+
+void MBANK::LbGrid_DropFile(const QString& path)
+{
+    File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropLibrary), 0);
+}
+
 void MBANK::InitializeSelected()
 {
     const int row = PrGrid->ListIndex();
@@ -205,7 +238,7 @@ void MBANK::PrGrid_MouseDown(QPoint at)
     switch (Program_Module::PopMenu(items, at.x(), at.y())) {
     case 0: CopyFromBank(); break;
     case 1: PasteTo_Bank(); break;
-    case 2: runMenuCommand(QStringLiteral("mnuRen")); break;
+    case 2: RenameB(); break;
     case 3: InitializeSelected(); break;
     default: break;
     }

@@ -4,14 +4,58 @@
 #include "app/ModPop.h"
 #include "app/ui/AppShell.h"
 #include "controls/MOKBox.h"
+#include "files/Files_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "globals/ui/GlobalsWindows.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "platform/UserNotice.h"
 
 namespace {
+
 using CommandTargets::Target;
+
+// The open or save dialog of a file-type code, with no preset path.
+void fileDialog(Target target, int type, int selector = 0)
+{
+    CommandTargets::Call call;
+    call.a = type;
+    call.b = selector;
+    CommandTargets::invoke(target, call);
+}
+
+} // namespace
+
+void MBANK::LoadBankFromFile()
+{
+    CommandTargets::Call call;
+    call.a = int(Cur_Bank);
+    CommandTargets::invoke(Target::Load_Single_Bank_As, call);
+}
+
+void MBANK::ReceiveBank() { CommandTargets::invoke(Target::M_REC, int(Cur_Bank) + 1); }
+
+void MBANK::TransmitBank()
+{
+    MIDI_Module::Receive_TYPE = int(Cur_Bank) + 1;
+    VUD_Format::Format_Program_Bank(int(Cur_Bank), true);
+    CommandTargets::invoke(Target::M_TRN);
+}
+
+void MBANK::ImportIntoLibrary() { CommandTargets::invoke(Target::Load_Library_Import_As); }
+
+bool MBANK::SaveLibraryToFile()
+{
+    CommandTargets::Call call;
+    return CommandTargets::invoke(Target::Save_Library_As, call) && call.ok;
+}
+
+void MBANK::NewLibrary()
+{
+    // The library is emptied only once the save offered first has written it.
+    PROG_Lib_Module::Libra_NewLibrary([this] { return SaveLibraryToFile(); });
 }
 
 void MBANK::LoadFromUserBank()
@@ -82,11 +126,20 @@ void MBANK::BindWindowCommands()
         if (Cur_Bank <= 3)
             SaveBankToFile();
     });
-    bind("mnuLUD", [this] {
-        CommandTargets::Call call;
-        call.a = int(Cur_Bank);
-        CommandTargets::invoke(Target::Load_Single_Bank_As, call);
-    });
+    bind("mnuLUD", [this] { LoadBankFromFile(); });
+    bind("FileLoadAllPro208Data", [] { fileDialog(Target::F_LOAD, Files_Module::AllBanksData); });
+    bind("FileSaveAllPro208Data", [] { fileDialog(Target::F_SAVE, Files_Module::AllBanksData); });
+    bind("FileLoadSysexFile",
+         [] { fileDialog(Target::F_LOAD, Files_Module::RawSysexData, Files_Module::BankLoaderTarget); });
+    bind("FileSaveAllBanksasSysexFile", [] { fileDialog(Target::F_SAVE, Files_Module::RawSysexData); });
+    bind("mnuNEWL", [this] { NewLibrary(); });
+    bind("mnuLibLoad", [this] { ImportIntoLibrary(); });
+    bind("mnuLibSave", [this] { SaveLibraryToFile(); });
+    bind("LibrarianLoadSingleProgram", [] { CommandTargets::invoke(Target::LoadProgramDialog); });
+    bind("mnuRC", [this] { ReceiveBank(); });
+    bind("mnuTR", [this] { TransmitBank(); });
+    bind("HelpVir2Help", [] { CommandTargets::invoke(Target::HelpPage); });
+    bind("HelpPro208OSUpdate", [] { CommandTargets::invoke(Target::OSUpdater); });
     for (int k = 0; k < 4; ++k)
         bind(QStringLiteral("Pro21stReleaseBankF%1").arg(k + 1).toLatin1().constData(), [this, k] { ReloadFactoryBank(k); });
 }

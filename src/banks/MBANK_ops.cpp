@@ -31,12 +31,6 @@ QString slotText(int bank, int program)
            (p && p->OK() ? QString::fromLatin1(p->Name()) : QString(20, QLatin1Char(' ')));
 }
 
-bool answeredOK(const QString& question, bool showNo = false)
-{
-    ZZZZZ::MOKBox(question, true, true, showNo);
-    return OKSelect == platform::UserNotice::OK;
-}
-
 } // namespace
 
 // --- slot ranges and their texts ---
@@ -191,9 +185,10 @@ void MBANK::CopyFromTopToLib()
     const int category = PROG_Lib_Module::Cur_Cat;
     for (int i = 0; i < TopKidsCount; ++i) {
         const P2_programPtr kid = ListEntry(TopKids, i);
-        if (!kid)
+        if (!kid || !kid->OK())
             continue;
-        // The offspring list keeps its own category bytes: the copy is filed.
+        // The offspring takes the category it is filed under, in the list as in the library.
+        kid->SetCat(category);
         if (!fileInLibrary(*kid, category))
             break;
     }
@@ -288,124 +283,6 @@ void MBANK::MoveFromLibToLib()
     PROG_Lib_Module::Libra_DisplayCat(from);
 }
 
-// --- writes into device bankSlots ---
-
-bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question)
-{
-    if (!answeredOK(question))
-        return false;
-    const int bank = int(Cur_Bank);
-    P2_program work;
-    for (int k = 0; first + k <= last && std::size_t(k) < programs.size(); ++k) {
-        const P2_programPtr& source = programs[std::size_t(k)];
-        // An unusable source leaves its slot as it was and sends nothing.
-        if (!source || !source->OK())
-            continue;
-        work.CopyFrom(*source);
-        ZZZZZ::Send_Write_Program(work, bank, first + k);
-    }
-    return true;
-}
-
-namespace {
-
-QString slotQuestion(const MBANKGrid* grid, int first, int last)
-{
-    if (first == last)
-        return QStringLiteral("Write/Replace Program: ") + Declarations::NL + grid->Cell(first, 0) + Declarations::NL +
-               QStringLiteral(" in the Bank?");
-    return QStringLiteral("Write/Replace Programs: ") + Declarations::NL + grid->Cell(first, 0) +
-           QStringLiteral("  . . . ") + grid->Cell(last, 0) + Declarations::NL + QStringLiteral(" in the Bank?");
-}
-
-} // namespace
-
-void MBANK::PasteTo_Bank()
-{
-    const int first = PrGrid->ListIndex();
-    if (!ListEntry(COPY_PRG, 0) || COPY_PROG_COUNT <= 0 || first < 0)
-        return;
-    const int last = std::min(first + COPY_PROG_COUNT - 1, LastSlot);
-    std::vector<P2_programPtr> programs;
-    for (int i = 0; i <= last - first; ++i)
-        programs.push_back(ListEntry(COPY_PRG, i));
-    writeRun(programs, first, last, slotQuestion(PrGrid, first, last));
-}
-
-void MBANK::Drop_FromLibToBank()
-{
-    std::vector<P2_programPtr> copies;
-    for (int place : Get_ProgramRange(LbGrid, 2)) {
-        if (const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place)) {
-            auto copy = std::make_shared<P2_program>();
-            copy->CopyFrom(*p);
-            copies.push_back(copy);
-        }
-    }
-    if (copies.empty())
-        return;
-    const int first = PrGrid->ListIndex();
-    if (first < 0) {
-        platform::tellUser(QStringLiteral("Select destination"));
-        return;
-    }
-    const int last = std::min(first + int(copies.size()) - 1, LastSlot);
-    // A one-slot run writes the program on whose row the drag began.
-    if (first == last && Program_Module::drag_prg_count > 0)
-        copies = {ListEntry(drag_prg, 0)};
-    writeRun(copies, first, last, slotQuestion(PrGrid, first, last));
-}
-
-void MBANK::MoveFromLibToBank()
-{
-    if (LbGrid->RowCount() == 0 || LbGrid->ListIndex() < 0)
-        return;
-    const QList<int> places = Get_ProgramRange(LbGrid, 2);
-    if (places.isEmpty())
-        return;
-    const int first = std::max(PrGrid->ListIndex(), 0);
-    const int last = std::min(first + int(places.size()) - 1, PrGrid->RowCount() - 1);
-    const int bank = int(Cur_Bank);
-    const QString question = QStringLiteral("Write/Replace Program: ") + Declarations::NL +
-                             String_ProgramRange(bank, first, bank, last) + Declarations::NL + QStringLiteral(" in the ") +
-                             FormatBank(bank) + QStringLiteral(" Bank?");
-    std::vector<P2_programPtr> programs;
-    for (int place : places)
-        programs.push_back(PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place));
-    if (!writeRun(programs, first, last, question))
-        return;
-    for (int slot = first; slot <= last; ++slot) {
-        const P2_programPtr p = P2_PROG(bank, slot);
-        if (p && p->OK()) {
-            PrGrid->SetCell(slot, 1, QString::fromLatin1(p->Name()));
-            PrGrid->SetCell(slot, 2, p->Category());
-        }
-    }
-}
-
-bool MBANK::SaveBankToFile()
-{
-    CommandTargets::Call call;
-    call.a = int(Cur_Bank);
-    call.text = QStringLiteral("Vir 2 Bank U%1").arg(Cur_Bank + 1);
-    return CommandTargets::invoke(CommandTargets::Target::Save_Single_Bank_As, call) && call.ok;
-}
-
-bool MBANK::Bank_Warning()
-{
-    switch (OKSelect) {
-    case platform::UserNotice::OK:
-        if (Cur_Bank > 3)
-            return true;
-        // Replacing the bank goes ahead only once it is safe in a file.
-        return SaveBankToFile();
-    case platform::UserNotice::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // --- buttons ---
 
 void MBANK::ArrowB_Action(int index)
@@ -426,8 +303,18 @@ void MBANK::ArrowB_Action(int index)
 
 void MBANK::PushBB_Changed(int index)
 {
-    if (index == 0)
-        PROG_Lib_Module::Libra_AddCurrent();
+    switch (index) {
+    case 0: PROG_Lib_Module::Libra_AddCurrent(); break;
+    case 1: LoadBankFromFile(); break;
+    case 2: SaveBankToFile(); break;
+    case 3: ReceiveBank(); break;
+    case 4: TransmitBank(); break;
+    case 5:
+    case 8: ImportIntoLibrary(); break;
+    case 6: SaveLibraryToFile(); break;
+    case 7: NewLibrary(); break;
+    default: break;
+    }
 }
 
 void MBANK::PushEdB_Changed()
@@ -475,7 +362,11 @@ void MBANK::BindHandlers()
     bind("EditProgramFromBank", [this] { PushEdB_Changed(); });
     bind("EditProgramFromLib", [this] { PushEdL_Changed(); });
     bind("mnuIni", [this] { InitializeSelected(); });
-    bind("mnuRen", [this] { RenameB(); });
+    // The menu renames in the user banks only; the grid's own rename reaches every bank.
+    bind("mnuRen", [this] {
+        if (Cur_Bank <= 3)
+            RenameB();
+    });
     bind("mnuLRen", [this] { RenameL(); });
 }
 

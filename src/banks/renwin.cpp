@@ -1,8 +1,11 @@
 #include "banks/renwin.h"
 
 #include "app/CommandTargets.h"
+#include "app/ui/DrawHelpers.h"
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
+#include "banks/PhanSnd.h"
+#include "banks/Phantom_Module.h"
 #include "banks/QSnapShots.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -60,6 +63,13 @@ renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Windo
     QFont bold = Categ->font();
     bold.setBold(true);
     Categ->setFont(bold);
+    // In the light appearance the category name has a dark blue of its own; in the dark one it
+    // keeps the colour the other labels carry.
+    if (!Additions_Module::darkMode()) {
+        QPalette p = Categ->palette();
+        p.setColor(QPalette::WindowText, CategoryColour);
+        Categ->setPalette(p);
+    }
     Categ1 = new QLabel(QStringLiteral("Program Category:"), this);
     Categ1->setGeometry(40, 40, 111, 20);
     Categ->installEventFilter(this);
@@ -135,6 +145,14 @@ void renwin::PushButton2_Action()
                 if (row >= 0)
                     w->LbGrid->SetCell(row, 1, QString::fromLatin1(p->Name()));
             }
+        }
+    } else if (Typex == QLatin1String("PH")) {
+        // A phantom-bank program changes in memory only; its row is rewritten while shown.
+        const P2_programPtr p = Phantom_Module::PHANP(bank, index);
+        if (p && p->OK()) {
+            rename(*p, true);
+            if (PhanSnd* w = PhanSnd::existing(); w && Phantom_Module::mPhantomBank == bank)
+                w->PhanList(bank, index);
         }
     } else if (Typex == QLatin1String("SN")) {
         if (index >= 0 && index < QSnapShots::SnapPrgCount && std::size_t(index) < QSnapShots::SnapPrg.size()) {

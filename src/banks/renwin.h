@@ -1,6 +1,7 @@
 #pragma once
 #include "model/P2_program.h"
 
+#include <QColor>
 #include <QDialog>
 
 class QLabel;
@@ -9,7 +10,8 @@ class QPushButton;
 
 // The rename dialog: one program gets a new name and, except in the library, a new category.
 // The context says which list the program belongs to: "BN" a bank slot (bank, slot), "LL" a
-// place of the library category on show, "SN" a snapshot, "ED" the edit buffer. OK writes
+// place of the library category on show, "PH" a phantom-bank slot (row, slot), "SN" a snapshot,
+// "ED" the edit buffer. OK writes
 // the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
 // program; a bank program and the edit buffer are then sent to the instrument whole.
 class renwin : public QDialog {
@@ -22,6 +24,9 @@ public:
     static renwin* existing();
     // Routes the program lists' rename command for a bank slot here.
     static void registerCommand();
+
+    // The category name's text colour in the light appearance.
+    static inline const QColor CategoryColour{0x1F, 0x3A, 0x7A};
 
     QString Typex;
     qint64 BankX = 0;

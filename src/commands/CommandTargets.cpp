@@ -74,6 +74,10 @@ const char* name(Target target)
     case Target::F_SAVE: return "F_SAVE";
     case Target::Load_Single_Bank_As: return "Load_Single_Bank_As";
     case Target::Save_Single_Bank_As: return "Save_Single_Bank_As";
+    case Target::Load_Library_Import_As: return "Load_Library_Import_As";
+    case Target::Save_Library_As: return "Save_Library_As";
+    case Target::OSUpdater: return "OSUpdater";
+    case Target::HelpPage: return "HelpPage";
     case Target::PlayNoteON: return "PlayNoteON";
     case Target::Count: break;
     }

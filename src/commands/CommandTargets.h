@@ -50,6 +50,10 @@ enum class Target {
     F_SAVE,              // a: file-type code, text, b: n, name; the save dialog of a file type
     Load_Single_Bank_As, // a: user bank, text; the bank-file open dialog; sets `ok`
     Save_Single_Bank_As, // a: user bank, text: suggested name; the bank-file save dialog; sets `ok`
+    Load_Library_Import_As, // the open dialog whose programs go into the library
+    Save_Library_As,     // the library save dialog; sets `ok` once the file is written
+    OSUpdater,           // the OS-update window, modal
+    HelpPage,            // the maker's web page in the default browser
     PlayNoteON,          // text: a key typed in the main window, for the computer-keyboard piano
     Count
 };
@@ -64,7 +68,7 @@ struct Call {
     QString name;
     P2_program* subject = nullptr; // the program a command acts on (Set_Rename)
     P2_programPtr program;         // filled by PhantomProgram and LibraryProgram
-    bool ok = false;               // a handler's answer (Load_Single_Bank_As, Save_Single_Bank_As)
+    bool ok = false;               // a handler's answer (Load_Single_Bank_As, Save_Single_Bank_As, Save_Library_As)
 };
 
 using Handler = std::function<void(Call& call)>;

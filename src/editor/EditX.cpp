@@ -180,7 +180,8 @@ EditX::~EditX()
     CC_Slider_Module::setSliderPanel(nullptr);
     for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::OrganizeEdit,
                    CommandTargets::Target::EditorPage, CommandTargets::Target::LastChangedPage,
-                   CommandTargets::Target::SequencerToolbar, CommandTargets::Target::RequestEditBuffer})
+                   CommandTargets::Target::SequencerToolbar, CommandTargets::Target::RequestEditBuffer,
+                   CommandTargets::Target::HelpPage})
         CommandTargets::setHandler(t, nullptr);
     P2_FunctionsModule::resetForTests();
 }
@@ -228,6 +229,8 @@ void EditX::registerTargets()
     CommandTargets::setHandler(Target::LastChangedPage, [this](Call&) { EdP->LastChanged(); });
     CommandTargets::setHandler(Target::SequencerToolbar, [this](Call& c) { EdP->SeqToolBarExecute(c.a); });
     CommandTargets::setHandler(Target::RequestEditBuffer, [](Call&) { requestEditBuffer(); });
+    CommandTargets::setHandler(Target::HelpPage,
+                               [](Call&) { QDesktopServices::openUrl(QUrl(QString::fromLatin1(HelpAddress))); });
 }
 
 // --- open, activation, timers ---

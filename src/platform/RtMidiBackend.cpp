@@ -1,6 +1,6 @@
 #include "platform/RtMidiBackend.h"
 
-#include "platform/JackMidiInput.h"
+#include "platform/JackMidiClient.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -10,6 +10,9 @@
 #include <rtmidi/RtMidi.h>
 
 #include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -59,10 +62,10 @@ struct RtMidiBackend::Impl {
     std::mutex errorLock;
     QStringList errors;
 
+    // ALSA and CoreMIDI go through RtMidi; JACK through one libjack client for all ports.
     std::unique_ptr<RtMidiOut> out;
     std::unique_ptr<RtMidiIn> in[2];
-    // On JACK the input ports are read on libjack; RtMidi's inputs then only list the sources.
-    std::unique_ptr<JackMidiInput> jackInput;
+    std::unique_ptr<JackMidiClient> jack;
     InputContext inputContext[2];
     std::vector<Listed> listedDestinations;
     std::vector<Listed> listedSources;
@@ -97,19 +100,32 @@ struct RtMidiBackend::Impl {
         return e.model == client || e.model.startsWith(client + QLatin1Char('-'));
     }
 
-    QList<MidiEndpoint> list(RtMidi& port, std::vector<Listed>& listed)
+    // The service's own names of the destinations or the sources, in its order.
+    std::vector<std::string> portNames(bool destinations)
     {
+        if (jack)
+            return jack->ports(destinations);
+        RtMidi& port = destinations ? static_cast<RtMidi&>(*out) : static_cast<RtMidi&>(*in[0]);
+        std::vector<std::string> names;
+        const unsigned int count = port.getPortCount();
+        for (unsigned int i = 0; i < count; ++i)
+            names.push_back(port.getPortName(i));
+        return names;
+    }
+
+    QList<MidiEndpoint> list(bool destinations)
+    {
+        std::vector<Listed>& listed = destinations ? listedDestinations : listedSources;
         listed.clear();
         QList<MidiEndpoint> result;
-        const unsigned int count = port.getPortCount();
-        for (unsigned int i = 0; i < count; ++i) {
-            const std::string name = port.getPortName(i);
-            if (name.empty()) // gone since it was counted
+        const std::vector<std::string> names = portNames(destinations);
+        for (unsigned int i = 0; i < names.size(); ++i) {
+            if (names[i].empty()) // gone since it was counted
                 continue;
-            const MidiEndpoint e = endpointFromPortName(api, fromStd(name));
+            const MidiEndpoint e = endpointFromPortName(api, fromStd(names[i]));
             if (ownPort(e))
                 continue;
-            listed.push_back({name, i});
+            listed.push_back({names[i], i});
             result.push_back(e);
         }
         return result;
@@ -117,13 +133,13 @@ struct RtMidiBackend::Impl {
 
     // Where a listed endpoint stands in the service's list now; endpoints may have come and
     // gone since the listing, so the port name decides.
-    static std::optional<unsigned int> find(RtMidi& port, const Listed& wanted)
+    std::optional<unsigned int> find(bool destinations, const Listed& wanted)
     {
-        const unsigned int count = port.getPortCount();
-        if (wanted.position < count && port.getPortName(wanted.position) == wanted.portName)
+        const std::vector<std::string> names = portNames(destinations);
+        if (wanted.position < names.size() && names[wanted.position] == wanted.portName)
             return wanted.position;
-        for (unsigned int i = 0; i < count; ++i)
-            if (port.getPortName(i) == wanted.portName)
+        for (unsigned int i = 0; i < names.size(); ++i)
+            if (names[i] == wanted.portName)
                 return i;
         return std::nullopt;
     }
@@ -135,7 +151,7 @@ RtMidiBackend::~RtMidiBackend()
 {
     if (!d_)
         return;
-    d_->jackInput.reset();
+    d_->jack.reset();
     for (auto& in : d_->in)
         in.reset(); // stops the input threads
     d_->out.reset();
@@ -161,6 +177,8 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::open(const QString& clientName, QS
 std::unique_ptr<RtMidiBackend> RtMidiBackend::openApi(Api api, const QString& clientName,
                                                       QString* error)
 {
+    if (api == Api::Jack)
+        return openJack(clientName, error);
     const RtMidi::Api rtApi = toRtApi(api);
     if (!compiled(rtApi)) {
         if (error)
@@ -171,17 +189,14 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::openApi(Api api, const QString& cl
     d->api = api;
     d->client = clientName;
     const std::string base = clientName.toStdString();
-    // JACK gives every RtMidi object a client of its own, and client names must differ.
-    const bool separateNames = api == Api::Jack;
     try {
         d->out = std::make_unique<RtMidiOut>(rtApi, base);
         d->out->setErrorCallback(&Impl::onError, d.get());
-        d->in[0] = std::make_unique<RtMidiIn>(rtApi, separateNames ? base + "-in" : base);
+        d->in[0] = std::make_unique<RtMidiIn>(rtApi, base);
         d->in[0]->setErrorCallback(&Impl::onError, d.get());
-        d->in[1] = std::make_unique<RtMidiIn>(rtApi, separateNames ? base + "-kbd" : base);
+        d->in[1] = std::make_unique<RtMidiIn>(rtApi, base);
         d->in[1]->setErrorCallback(&Impl::onError, d.get());
-        // JACK reports a missing server only as a warning when it is first asked something.
-        d->out->getPortCount();
+        d->out->getPortCount(); // some services report a failure only when first asked
         d->in[0]->getPortCount();
     } catch (const RtMidiError& e) {
         if (error)
@@ -201,14 +216,24 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::openApi(Api api, const QString& cl
         impl->in[p]->ignoreTypes(false, false, false); // SysEx, clock and sensing all come in
         impl->in[p]->setCallback(&Impl::onMessage, &impl->inputContext[p]);
     }
-    if (api == Api::Jack) {
-        RtMidiBackend* self = backend.get();
-        impl->jackInput = JackMidiInput::open(
-            clientName + QStringLiteral("-input"),
-            [self](int port, const QByteArray& event) { self->post(MidiInPort(port), event); }, error);
-        if (!impl->jackInput)
-            return nullptr;
-    }
+    return backend;
+}
+
+std::unique_ptr<RtMidiBackend> RtMidiBackend::openJack(const QString& clientName, QString* error)
+{
+    auto d = std::make_unique<Impl>();
+    d->api = Api::Jack;
+    d->client = clientName;
+    auto* impl = d.get();
+    std::unique_ptr<RtMidiBackend> backend(new RtMidiBackend(std::move(d)));
+    RtMidiBackend* self = backend.get();
+    // The client hands events over on this (the GUI) thread already.
+    impl->jack = JackMidiClient::open(
+        clientName, [self](int port, const QByteArray& event) { self->deliver(MidiInPort(port), event); },
+        error);
+    if (!impl->jack)
+        return nullptr;
+    impl->client = impl->jack->name(); // the server may have renamed it
     return backend;
 }
 
@@ -231,7 +256,10 @@ QString RtMidiBackend::apiName() const
     return {};
 }
 
-qsizetype RtMidiBackend::largestMessage() const { return d_->api == Api::Jack ? 16379 : 0; }
+qsizetype RtMidiBackend::largestMessage() const
+{
+    return d_->api == Api::Jack ? JackMidiClient::largestMessage : 0;
+}
 
 RtMidiBackend::Api RtMidiBackend::api() const { return d_->api; }
 
@@ -240,7 +268,7 @@ QString RtMidiBackend::clientName() const { return d_->client; }
 QList<MidiEndpoint> RtMidiBackend::destinations()
 {
     try {
-        return d_->list(*d_->out, d_->listedDestinations);
+        return d_->list(true);
     } catch (const RtMidiError&) {
         d_->listedDestinations.clear();
         return {};
@@ -250,7 +278,7 @@ QList<MidiEndpoint> RtMidiBackend::destinations()
 QList<MidiEndpoint> RtMidiBackend::sources()
 {
     try {
-        return d_->list(*d_->in[0], d_->listedSources);
+        return d_->list(false);
     } catch (const RtMidiError&) {
         d_->listedSources.clear();
         return {};
@@ -260,14 +288,20 @@ QList<MidiEndpoint> RtMidiBackend::sources()
 bool RtMidiBackend::connectOutput(int index)
 {
     try {
-        d_->out->closePort();
+        if (d_->jack)
+            d_->jack->connectOutput({});
+        else
+            d_->out->closePort();
         if (index < 0)
             return true;
         if (index >= int(d_->listedDestinations.size()))
             return false;
-        const auto position = Impl::find(*d_->out, d_->listedDestinations[size_t(index)]);
+        const Impl::Listed& wanted = d_->listedDestinations[size_t(index)];
+        const auto position = d_->find(true, wanted);
         if (!position)
             return false;
+        if (d_->jack)
+            return d_->jack->connectOutput(fromStd(wanted.portName));
         d_->out->openPort(*position, "outport");
         d_->takeErrors();
         return d_->out->isPortOpen();
@@ -279,25 +313,22 @@ bool RtMidiBackend::connectOutput(int index)
 bool RtMidiBackend::connectInput(MidiInPort port, int index)
 {
     restartInput(port);
-    RtMidiIn& in = *d_->in[int(port)];
     try {
-        if (d_->jackInput) {
-            d_->jackInput->connect(int(port), {});
-            if (index < 0)
-                return true;
-            if (index >= int(d_->listedSources.size())
-                || !Impl::find(*d_->in[0], d_->listedSources[size_t(index)]))
-                return false;
-            return d_->jackInput->connect(int(port), fromStd(d_->listedSources[size_t(index)].portName));
-        }
-        in.closePort();
+        if (d_->jack)
+            d_->jack->connectInput(int(port), {});
+        else
+            d_->in[int(port)]->closePort();
         if (index < 0)
             return true;
         if (index >= int(d_->listedSources.size()))
             return false;
-        const auto position = Impl::find(in, d_->listedSources[size_t(index)]);
+        const Impl::Listed& wanted = d_->listedSources[size_t(index)];
+        const auto position = d_->find(false, wanted);
         if (!position)
             return false;
+        if (d_->jack)
+            return d_->jack->connectInput(int(port), fromStd(wanted.portName));
+        RtMidiIn& in = *d_->in[int(port)];
         in.openPort(*position, "inport");
         d_->takeErrors();
         return in.isPortOpen();
@@ -308,6 +339,11 @@ bool RtMidiBackend::connectInput(MidiInPort port, int index)
 
 void RtMidiBackend::send(const QByteArray& message)
 {
+    if (d_->jack) {
+        // A message that finds no room is lost, as on a cable that was pulled.
+        d_->jack->send(message);
+        return;
+    }
     if (message.isEmpty() || !d_->out->isPortOpen())
         return;
     try {

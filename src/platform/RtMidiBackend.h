@@ -5,12 +5,13 @@
 
 namespace platform {
 
-// The operating system's MIDI service through RtMidi: ALSA on Linux (JACK when ALSA cannot
-// open and a JACK server runs), CoreMIDI on macOS. One output port "outport" and two input
-// ports "inport" (the instrument and the controller keyboard). Every message sent leaves as one
-// whole message; everything received is handed over on the GUI thread, in order, cut into
-// whole messages by MIDI's rules (MidiBackend::deliver). On JACK the two input ports are read
-// on libjack (JackMidiInput), since RtMidi's JACK input folds events into SysEx messages.
+// The operating system's MIDI service: ALSA on Linux (JACK when ALSA cannot open and a JACK
+// server runs), CoreMIDI on macOS. One output port "outport" and two input ports (the
+// instrument and the controller keyboard). Every message sent leaves as one whole message;
+// everything received is handed over on the GUI thread, in order, cut into whole messages by
+// MIDI's rules (MidiBackend::deliver). ALSA and CoreMIDI go through RtMidi; JACK through one
+// libjack client for all ports (JackMidiClient): RtMidi would open a client per port and folds
+// JACK input events into SysEx messages.
 class RtMidiBackend final : public MidiBackend {
 public:
     enum class Api { Alsa, Jack, CoreMidi };
@@ -45,6 +46,7 @@ public:
 private:
     struct Impl;
     explicit RtMidiBackend(std::unique_ptr<Impl> impl);
+    static std::unique_ptr<RtMidiBackend> openJack(const QString& clientName, QString* error);
     void post(MidiInPort port, const QByteArray& packet);
 
     std::unique_ptr<Impl> d_;

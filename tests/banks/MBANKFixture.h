@@ -39,12 +39,18 @@ inline P2_programPtr programOf(const QByteArray& r)
     return p;
 }
 
-// Records what the user is told; every question answers Cancel.
+// Records what the user is told and asked; every question gets `answer` (Cancel unless set).
 class RecordingNotice final : public platform::UserNotice {
 public:
     void Notice(const QString& text) override { notices << text; }
-    int Question(const QString&, bool, bool, bool) override { return Cancel; }
+    int Question(const QString& text, bool, bool, bool) override
+    {
+        questions << text;
+        return answer;
+    }
     QStringList notices;
+    QStringList questions;
+    int answer = Cancel;
 };
 
 // A fresh run on an empty application folder with the bank manager's commands registered;

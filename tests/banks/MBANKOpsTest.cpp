@@ -1,10 +1,12 @@
-#include "MBANKFixture.h"
+#include "MBANKOpsFixture.h"
 #include "TestMidi.h"
 #include "app/CommandTargets.h"
+#include "app/ui/DrawHelpers.h"
 #include "app/ModPop.h"
 #include "banks/MBANK.h"
 #include "banks/Bank_Module.h"
 #include "banks/MBANK_Library.h"
+#include "banks/Phantom_Module.h"
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
 #include "commands/CommandTargets.h"
@@ -38,48 +40,6 @@ using namespace PROG_Lib_Module;
 using Declaration_Module::P2_PROG;
 
 namespace {
-
-class BankManagerOps : public BankManagerTest {
-protected:
-    BankManagerOps()
-    {
-        for (int b = 0; b < 8; ++b)
-            for (int s = 0; s < 99; ++s)
-                Declaration_Module::SetP2_PROG(b, s, programOf(record(b * 99 + s, s % 26, "Slot" + QByteArray::number(s))));
-        w = open();
-        w->Bank_DisplayAll();
-        SimulatedInstrument::connectEditor(midi.backend());
-    }
-
-    static void select(MBANKGrid* grid, const QList<int>& rows)
-    {
-        const Declarations::EchoGuard quiet;
-        grid->clearSelection();
-        for (int r : rows)
-            grid->selectionModel()->select(grid->model()->index(r, 0),
-                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    }
-
-    void fillCategory(int category, int count, const char* prefix)
-    {
-        for (int i = 0; i < count; ++i)
-            AddPresetToLibLg(*programOf(record(500 + i, category, prefix + QByteArray::number(i))), category);
-        w->SelectCurCat(category);
-    }
-
-    static QStringList names(int category)
-    {
-        QStringList out;
-        for (int j = 0; j < LIB_SIZE(category); ++j)
-            out << QString::fromLatin1(LIB_PRG(category, j)->Name()).trimmed();
-        return out;
-    }
-
-    static QString slotName(int bank, int slot) { return QString::fromLatin1(P2_PROG(bank, slot)->Name()).trimmed(); }
-
-    TestMidi midi;
-    MBANK* w = nullptr;
-};
 
 TEST_F(BankManagerOps, RangeTexts)
 {
@@ -455,9 +415,13 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
 
     // The Top Offspring list into the shown category.
     Declaration_Module::Win_GENE = 1;
-    w->SelectCurCat(4);
+    w->SelectCurCat(6);
     w->runMenuCommand("mnuAFT");
-    EXPECT_EQ(names(4), QStringList({"Kid0", "Kid1"}));
+    EXPECT_EQ(names(6), QStringList({"Kid0", "Kid1"}));
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(LIB_PRG(6, k)->Cat(), 6);
+        EXPECT_EQ(Declaration_Module::ListEntry(Declaration_Module::TopKids, k)->Cat(), 6) << "the list carries it too";
+    }
     Declaration_Module::TopKidsCount = 0;
     w->runMenuCommand("mnuAFT");
     EXPECT_EQ(notice.notices.last(), "Nothing to paste!");
@@ -551,6 +515,57 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         EXPECT_EQ(LIB_PRG(5, 1)->Name(), c.stored);
         EXPECT_EQ(LIB_PRG(5, 1)->Cat(), 5);
         EXPECT_EQ(w->LbGrid->Cell(1, 1), QString::fromLatin1(c.stored));
+
+        // A phantom-bank program: name and category, in memory only; nothing is sent.
+        Phantom_Module::SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
+        midi.clear();
+        {
+            ModalAnswerer answers;
+            answerRename(answers, c.typed);
+            renwin::Set_Rename(*Phantom_Module::PHANP(3, 7), 3, 7, "PH");
+            EXPECT_TRUE(answers.allAnswered());
+        }
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty());
+        EXPECT_EQ(Phantom_Module::PHANP(3, 7)->Name(), c.stored);
+        EXPECT_EQ(Phantom_Module::PHANP(3, 7)->Cat(), 9);
+    }
+    Phantom_Module::resetForTests();
+}
+
+TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
+{
+    const P2_programPtr p = programOf(record(3, 4, "  Padded"));
+    struct Case {
+        const char* context;
+        bool categoryShown;
+    };
+    for (const Case& c : {Case{"BN", true}, Case{"LL", false}, Case{"PH", true}, Case{"SN", true}, Case{"ED", true}}) {
+        SCOPED_TRACE(c.context);
+        QString name;
+        QString category;
+        bool shown = false;
+        QColor colour;
+        {
+            ModalAnswerer answers;
+            answers.handleModal([&](QWidget* box) {
+                auto* dialog = qobject_cast<renwin*>(box);
+                ASSERT_NE(dialog, nullptr);
+                name = dialog->EText->text();
+                category = dialog->Categ->text();
+                shown = dialog->Categ->isVisibleTo(dialog);
+                colour = dialog->Categ->palette().color(QPalette::WindowText);
+                dialog->PushButton1->click();
+            });
+            renwin::Set_Rename(*p, 0, 0, c.context);
+            EXPECT_TRUE(answers.allAnswered());
+        }
+        EXPECT_EQ(name, "Padded");
+        EXPECT_EQ(category, p->Category());
+        EXPECT_EQ(shown, c.categoryShown);
+        if (!Additions_Module::darkMode()) {
+            EXPECT_EQ(colour, renwin::CategoryColour);
+        }
     }
 }
 
@@ -575,6 +590,17 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_EQ(slotName(0, 31), "Slot31");
+
+    // A phantom slot that holds no usable program keeps its bytes through OK.
+    const QByteArray broken(10, 'x');
+    Phantom_Module::SetPHANP(4, 2, programOf(broken));
+    {
+        ModalAnswerer answers;
+        answerRename(answers, "Changed");
+        renwin::Set_Rename(P2_program(), 4, 2, "PH");
+    }
+    EXPECT_EQ(Phantom_Module::PHANP(4, 2)->Data(), broken);
+    Phantom_Module::resetForTests();
 }
 
 } // namespace

@@ -103,6 +103,12 @@ TEST_F(BankManagerWindow, ControlsStandWhereTheDesignPutsThem)
     EXPECT_EQ(w->PrGrid->columnCount(), 4);
     EXPECT_TRUE(w->PrGrid->isColumnHidden(3));
     EXPECT_EQ(w->PrGrid->headerItem()->text(2), "Category");
+    for (const MBANKGrid* grid : {w->PrGrid, w->LbGrid}) {
+        EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
+        EXPECT_FALSE(grid->showDropIndicator());
+        EXPECT_FALSE(grid->isSortingEnabled());
+        EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
 
     // Captions given when the controls open.
     const char* bankCaptions[] = {"U - 1", "U - 2", "U - 3", "U - 4", "F - 1", "F - 2", "F - 3", "F - 4"};
@@ -282,9 +288,28 @@ TEST_F(BankManagerWindow, MoveColumnPressesAndTypedKeys)
     QTest::mouseClick(w, Qt::LeftButton, {}, inColumn);
     EXPECT_EQ(w->Cur_MoveTo, 5);
     EXPECT_EQ(w->SSCommand1->y(), w->CatNu[5]->y());
-    // Outside the column nothing changes.
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->Content->mapTo(w, QPoint(300, MBANK::CatNuTop(9) + 3)));
-    EXPECT_EQ(w->Cur_MoveTo, 5);
+    // Outside the column, or on the edges of a label's band, nothing changes.
+    const int left = w->SSCommand1->x();
+    const int right = left + w->SSCommand1->width();
+    struct Press {
+        int x;
+        int y;
+        qint64 target;
+    };
+    const Press presses[] = {
+        {300, MBANK::CatNuTop(9) + 3, 5},
+        {left, MBANK::CatNuTop(9) + 3, 5},
+        {right, MBANK::CatNuTop(9) + 3, 5},
+        {720, MBANK::CatNuTop(9), 5},
+        {720, MBANK::CatNuTop(9) + 16, 5},
+        {720, MBANK::CatNuTop(9) + 15, 9},
+        {left + 1, MBANK::CatNuTop(2) + 1, 2},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(p.x).arg(p.y).toStdString());
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->Content->mapTo(w, QPoint(p.x, p.y)));
+        EXPECT_EQ(w->Cur_MoveTo, p.target);
+    }
 
     QStringList played;
     CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });

@@ -7,6 +7,11 @@
 #include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
 
+#if defined(VIR2_HAVE_JACK)
+#include <jack/jack.h>
+#include <jack/uuid.h>
+#endif
+
 namespace {
 
 using platform::MidiEndpoint;
@@ -108,6 +113,64 @@ TEST(RtMidiBackendAlsa, OpensListsWithoutItsOwnPortsAndLoopsThroughMidiThrough)
     EXPECT_TRUE(got[0].onGuiThread);
 }
 
+#if defined(VIR2_HAVE_JACK)
+// A client of the test's own on the JACK server, to see what the server sees.
+class JackProbe {
+public:
+    explicit JackProbe(const QString& name)
+        : client_(jack_client_open(name.toUtf8().constData(), JackNoStartServer, nullptr))
+    {
+    }
+    ~JackProbe()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+    bool ok() const { return client_ != nullptr; }
+    // The server numbers clients in the order they open.
+    uint32_t number() const
+    {
+        char* text = jack_get_uuid_for_client_name(client_, jack_get_client_name(client_));
+        jack_uuid_t uuid = 0;
+        jack_uuid_parse(text, &uuid);
+        jack_free(text);
+        return uint32_t(uuid & 0xffffffffu);
+    }
+    // Every port on the server whose name starts with the prefix.
+    QStringList portsOf(const QString& prefix) const
+    {
+        QStringList names;
+        const char** list = jack_get_ports(client_, nullptr, nullptr, 0);
+        for (const char** p = list; p && *p; ++p)
+            if (QString::fromUtf8(*p).startsWith(prefix))
+                names << QString::fromUtf8(*p);
+        jack_free(list);
+        return names;
+    }
+
+private:
+    jack_client_t* client_;
+};
+
+// Opening the backend opens exactly one JACK client, and all the editor's ports are its own.
+TEST(RtMidiBackendJack, OneClientHoldsAllPorts)
+{
+    JackProbe before(uniqueName("vir2probe-a"));
+    if (!before.ok())
+        GTEST_SKIP() << "no JACK server";
+    auto backend = RtMidiBackend::openApi(Api::Jack, uniqueName("vir2test"));
+    ASSERT_TRUE(backend);
+    JackProbe after(uniqueName("vir2probe-b"));
+    ASSERT_TRUE(after.ok());
+    EXPECT_EQ(after.number() - before.number() - 1, 1u) << "JACK clients opened by the backend";
+
+    const QString own = backend->clientName() + QLatin1Char(':');
+    QStringList ports = after.portsOf(backend->clientName());
+    ports.sort();
+    EXPECT_EQ(ports, QStringList({own + "inport", own + "inport-kbd", own + "outport"}));
+}
+#endif
+
 // Needs a running JACK server (the JACK test of the simulated instrument starts one); skips
 // otherwise. A peer client with two virtual ports stands for the instrument.
 TEST(RtMidiBackendJack, WholeMessagesBothWaysReceivedOnTheGuiThread)
@@ -141,17 +204,24 @@ TEST(RtMidiBackendJack, WholeMessagesBothWaysReceivedOnTheGuiThread)
         got.push_back({p, b, QThread::currentThread() == QCoreApplication::instance()->thread()});
     });
 
-    // Out: a program dump arrives whole.
-    const QByteArray message = dump(1178, 0x22);
-    backend->send(message);
-    std::vector<unsigned char> incoming;
-    QDeadlineTimer deadline(2000);
-    while (incoming.empty() && !deadline.hasExpired()) {
-        peerIn.getMessage(&incoming);
-        QThread::msleep(2);
+    // Out: program dumps arrive whole and in order, more of them than one of the server's
+    // cycles carries.
+    QList<QByteArray> sent;
+    for (int i = 0; i < 30; ++i) {
+        sent << dump(1178, char(0x20 + i));
+        backend->send(sent.back());
     }
-    ASSERT_EQ(incoming.size(), size_t(message.size()));
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(incoming.data()), qsizetype(incoming.size())), message);
+    QList<QByteArray> arrived;
+    QDeadlineTimer deadline(3000);
+    while (arrived.size() < sent.size() && !deadline.hasExpired()) {
+        std::vector<unsigned char> incoming;
+        peerIn.getMessage(&incoming);
+        if (incoming.empty())
+            QThread::msleep(2);
+        else
+            arrived << QByteArray(reinterpret_cast<const char*>(incoming.data()), qsizetype(incoming.size()));
+    }
+    EXPECT_EQ(arrived, sent);
 
     // In: SysEx and a controller, in order, on the GUI thread.
     const QByteArray edit = dump(1176, 0x11);

@@ -50,6 +50,9 @@ void install()
     });
     CommandTargets::setHandler(Target::Save_Single_Bank_As,
                                [](Call& c) { c.ok = File_Manager::Save_Single_Bank_As(c.a, c.text); });
+    CommandTargets::setHandler(Target::Load_Library_Import_As, [](Call&) { File_Manager::Load_Library_Import_As(); });
+    CommandTargets::setHandler(Target::Save_Library_As,
+                               [](Call& c) { c.ok = File_Manager::Save_Library_As(c.text); });
 }
 
 } // namespace FileCommands

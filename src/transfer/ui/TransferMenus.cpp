@@ -16,6 +16,7 @@ void install()
     using CommandTargets::Target;
     CommandTargets::setHandler(Target::M_REC, [](Call& c) { M_REC::ShowMe(c.a); });
     CommandTargets::setHandler(Target::M_TRN, [](Call&) { M_TRN::ShowMe(); });
+    CommandTargets::setHandler(Target::OSUpdater, [](Call&) { VUD_FileL_Module::OSUPDATER(); });
     // "Load Sysex File" hands the banks it finds to the bank loader; the OS update chooses its
     // file through the platform's open dialog.
     Files_Module::setBankLoader([](const QByteArray& content) { VUD_FileL_Module::LoadSysexFileToBanks(content); });

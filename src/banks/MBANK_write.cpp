@@ -1,0 +1,211 @@
+#include "banks/MBANK.h"
+
+#include "app/CommandTargets.h"
+#include "banks/MenuBank.h"
+#include "controls/MOKBox.h"
+#include "midi/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/PROG_Lib_Module_store.h"
+#include "model/Program_Module.h"
+#include "model/ZZZZZ_programs.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "platform/UserNotice.h"
+#include "transfer/ui/MsgTr.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+using namespace Declaration_Module;
+
+constexpr int LastSlot = 98;
+
+bool answeredOK(const QString& question)
+{
+    ZZZZZ::MOKBox(question, true, true, false);
+    return OKSelect == platform::UserNotice::OK;
+}
+
+} // namespace
+
+namespace {
+
+// The transfer status window over a run of slot writes. It names each slot as its dump is
+// queued, then follows the output queue (naming the dump the instrument is taking in) and closes
+// once the queue has let the last one go.
+class RunStatus {
+public:
+    RunStatus(QWidget* over, bool shown)
+    {
+        if (!shown)
+            return;
+        window_ = MsgTr::instance(over);
+        window_->Stat()->setText(QStringLiteral("Transmitting..."));
+        window_->show();
+    }
+    RunStatus(const RunStatus&) = delete;
+    RunStatus& operator=(const RunStatus&) = delete;
+
+    void slot(const QString& text)
+    {
+        if (!window_)
+            return;
+        texts_ << text;
+        window_->Stat()->setText(text);
+    }
+
+    ~RunStatus()
+    {
+        if (!window_)
+            return;
+        // The poll lives with the window: closing the window by hand ends it too.
+        auto* poll = new QTimer(window_);
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, window_, [w = window_, texts = texts_] {
+            const platform::OutputQueue& queue = platform::MidiClient::instance().output();
+            if (queue.idle()) {
+                w->close();
+                return;
+            }
+            if (!texts.isEmpty()) {
+                // The last dump out is the one the instrument is taking in.
+                const int taken = std::clamp(int(texts.size()) - queue.pending() - 1, 0, int(texts.size()) - 1);
+                w->Stat()->setText(texts[taken]);
+            }
+        });
+        poll->start();
+    }
+
+private:
+    QPointer<MsgTr> window_;
+    QStringList texts_;
+};
+
+} // namespace
+
+bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question,
+                     bool withStatus)
+{
+    if (!answeredOK(question))
+        return false;
+    const int bank = int(Cur_Bank);
+    RunStatus status(this, withStatus);
+    P2_program work;
+    for (int k = 0; first + k <= last && std::size_t(k) < programs.size(); ++k) {
+        const P2_programPtr& source = programs[std::size_t(k)];
+        const QString label = PrGrid->Cell(first + k, 0);
+        // An unusable source leaves its slot as it was and sends nothing.
+        if (!source || !source->OK()) {
+            status.slot(QStringLiteral("Skipped ") + label + QStringLiteral(": no usable program"));
+            continue;
+        }
+        work.CopyFrom(*source);
+        status.slot(QStringLiteral("Transmitting... ") + label + QStringLiteral("  ") + QString::fromLatin1(work.Name()));
+        ZZZZZ::Send_Write_Program(work, bank, first + k);
+    }
+    return true;
+}
+
+namespace {
+
+QString slotQuestion(const MBANKGrid* grid, int first, int last)
+{
+    if (first == last)
+        return QStringLiteral("Write/Replace Program: ") + Declarations::NL + grid->Cell(first, 0) + Declarations::NL +
+               QStringLiteral(" in the Bank?");
+    return QStringLiteral("Write/Replace Programs: ") + Declarations::NL + grid->Cell(first, 0) +
+           QStringLiteral("  . . . ") + grid->Cell(last, 0) + Declarations::NL + QStringLiteral(" in the Bank?");
+}
+
+} // namespace
+
+void MBANK::PasteTo_Bank()
+{
+    const int first = PrGrid->ListIndex();
+    if (!ListEntry(COPY_PRG, 0) || COPY_PROG_COUNT <= 0 || first < 0)
+        return;
+    const int last = std::min(first + COPY_PROG_COUNT - 1, LastSlot);
+    std::vector<P2_programPtr> programs;
+    for (int i = 0; i <= last - first; ++i)
+        programs.push_back(ListEntry(COPY_PRG, i));
+    writeRun(programs, first, last, slotQuestion(PrGrid, first, last), true);
+}
+
+void MBANK::Drop_FromLibToBank()
+{
+    std::vector<P2_programPtr> copies;
+    for (int place : Get_ProgramRange(LbGrid, 2)) {
+        if (const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place)) {
+            auto copy = std::make_shared<P2_program>();
+            copy->CopyFrom(*p);
+            copies.push_back(copy);
+        }
+    }
+    if (copies.empty())
+        return;
+    const int first = PrGrid->ListIndex();
+    if (first < 0) {
+        platform::tellUser(QStringLiteral("Select destination"));
+        return;
+    }
+    const int last = std::min(first + int(copies.size()) - 1, LastSlot);
+    // A one-slot run writes the program on whose row the drag began.
+    if (first == last && Program_Module::drag_prg_count > 0)
+        copies = {ListEntry(drag_prg, 0)};
+    // A one-slot run goes straight to its slot; a longer one shows its progress.
+    writeRun(copies, first, last, slotQuestion(PrGrid, first, last), first != last);
+}
+
+void MBANK::MoveFromLibToBank()
+{
+    if (LbGrid->RowCount() == 0 || LbGrid->ListIndex() < 0)
+        return;
+    const QList<int> places = Get_ProgramRange(LbGrid, 2);
+    if (places.isEmpty())
+        return;
+    const int first = std::max(PrGrid->ListIndex(), 0);
+    const int last = std::min(first + int(places.size()) - 1, PrGrid->RowCount() - 1);
+    const int bank = int(Cur_Bank);
+    const QString question = QStringLiteral("Write/Replace Program: ") + Declarations::NL +
+                             String_ProgramRange(bank, first, bank, last) + Declarations::NL + QStringLiteral(" in the ") +
+                             FormatBank(bank) + QStringLiteral(" Bank?");
+    std::vector<P2_programPtr> programs;
+    for (int place : places)
+        programs.push_back(PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place));
+    if (!writeRun(programs, first, last, question, false))
+        return;
+    for (int slot = first; slot <= last; ++slot) {
+        const P2_programPtr p = P2_PROG(bank, slot);
+        if (p && p->OK()) {
+            PrGrid->SetCell(slot, 1, QString::fromLatin1(p->Name()));
+            PrGrid->SetCell(slot, 2, p->Category());
+        }
+    }
+}
+
+bool MBANK::SaveBankToFile()
+{
+    CommandTargets::Call call;
+    call.a = int(Cur_Bank);
+    call.text = QStringLiteral("Vir 2 Bank ") + MenuBank::BankLabel(int(Cur_Bank));
+    return CommandTargets::invoke(CommandTargets::Target::Save_Single_Bank_As, call) && call.ok;
+}
+
+bool MBANK::Bank_Warning()
+{
+    switch (OKSelect) {
+    case platform::UserNotice::OK:
+        if (Cur_Bank > 3)
+            return true;
+        // Replacing the bank goes ahead only once it is safe in a file.
+        return SaveBankToFile();
+    case platform::UserNotice::No:
+        return true;
+    default:
+        return false;
+    }
+}
+

@@ -1,0 +1,264 @@
+#include "platform/JackMidiClient.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+
+#if defined(VIR2_HAVE_JACK)
+#include <QSocketNotifier>
+
+#include <jack/jack.h>
+#include <jack/midiport.h>
+#include <jack/ringbuffer.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+#endif
+
+namespace platform {
+
+#if defined(VIR2_HAVE_JACK)
+
+namespace {
+
+// Room for what the output queue hands over between two cycles (it paces long SysEx, so a few
+// messages at most), and for what the inputs bring in before the event loop takes it.
+constexpr size_t outRingBytes = 256 * 1024;
+constexpr size_t inRingBytes = 1024 * 1024;
+
+// What stands before each message in the rings.
+struct OutHeader {
+    uint32_t size;
+};
+struct InHeader {
+    uint32_t port;
+    uint32_t session; // the input's connection the event came through
+    uint32_t size;
+};
+
+} // namespace
+
+struct JackMidiClient::Impl {
+    jack_client_t* client = nullptr;
+    jack_port_t* out = nullptr;
+    jack_port_t* in[2] = {nullptr, nullptr};
+    jack_ringbuffer_t* toServer = nullptr;
+    jack_ringbuffer_t* fromServer = nullptr;
+    // Each connection of an input gets a new number; 0 while the input is let go. An event read
+    // under an older number is dropped: the server may still route one for a moment after a
+    // disconnect, and the event loop may not have taken it yet.
+    std::atomic<uint32_t> session[2] = {0, 0};
+    uint32_t lastSession = 0;
+    bool outputConnected = false;
+    int wakeFd = -1;
+    std::unique_ptr<QSocketNotifier> notifier;
+    Handler handler;
+
+    ~Impl()
+    {
+        if (client) {
+            jack_deactivate(client); // no process call runs after this
+            jack_client_close(client);
+        }
+        notifier.reset();
+        if (wakeFd >= 0)
+            ::close(wakeFd);
+        if (toServer)
+            jack_ringbuffer_free(toServer);
+        if (fromServer)
+            jack_ringbuffer_free(fromServer);
+    }
+
+    // The server's real-time thread: no locks, no allocation.
+    static int process(jack_nframes_t frames, void* arg)
+    {
+        auto* d = static_cast<Impl*>(arg);
+        d->writeOutput(frames);
+        if (d->readInputs(frames)) {
+            const uint64_t one = 1;
+            [[maybe_unused]] const ssize_t n = ::write(d->wakeFd, &one, sizeof one);
+        }
+        return 0;
+    }
+
+    void writeOutput(jack_nframes_t frames)
+    {
+        void* buffer = jack_port_get_buffer(out, frames);
+        jack_midi_clear_buffer(buffer);
+        bool wrote = false;
+        OutHeader h;
+        while (jack_ringbuffer_peek(toServer, reinterpret_cast<char*>(&h), sizeof h) == sizeof h
+               && jack_ringbuffer_read_space(toServer) >= sizeof h + h.size) {
+            jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, h.size);
+            if (!slot && wrote)
+                break; // this cycle's buffer is full: the rest leaves in the next one
+            jack_ringbuffer_read_advance(toServer, sizeof h);
+            if (slot)
+                jack_ringbuffer_read(toServer, reinterpret_cast<char*>(slot), h.size);
+            else // larger than an empty buffer takes: it could never leave
+                jack_ringbuffer_read_advance(toServer, h.size);
+            wrote = wrote || slot;
+        }
+    }
+
+    bool readInputs(jack_nframes_t frames)
+    {
+        bool wrote = false;
+        for (uint32_t p = 0; p < 2; ++p) {
+            const uint32_t s = session[p].load(std::memory_order_acquire);
+            if (s == 0)
+                continue;
+            void* buffer = jack_port_get_buffer(in[p], frames);
+            const jack_nframes_t count = jack_midi_get_event_count(buffer);
+            for (jack_nframes_t i = 0; i < count; ++i) {
+                jack_midi_event_t event;
+                if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
+                    continue;
+                const InHeader h{p, s, uint32_t(event.size)};
+                // An event that does not fit whole is lost whole, never cut.
+                if (jack_ringbuffer_write_space(fromServer) < sizeof h + event.size)
+                    continue;
+                jack_ringbuffer_write(fromServer, reinterpret_cast<const char*>(&h), sizeof h);
+                jack_ringbuffer_write(fromServer, reinterpret_cast<const char*>(event.buffer), event.size);
+                wrote = true;
+            }
+        }
+        return wrote;
+    }
+
+    // The event loop, woken by the process cycle: hands over everything read so far.
+    void takeInput()
+    {
+        uint64_t count = 0;
+        [[maybe_unused]] const ssize_t n = ::read(wakeFd, &count, sizeof count);
+        InHeader h;
+        while (jack_ringbuffer_peek(fromServer, reinterpret_cast<char*>(&h), sizeof h) == sizeof h
+               && jack_ringbuffer_read_space(fromServer) >= sizeof h + h.size) {
+            jack_ringbuffer_read_advance(fromServer, sizeof h);
+            QByteArray event(qsizetype(h.size), Qt::Uninitialized);
+            jack_ringbuffer_read(fromServer, event.data(), h.size);
+            if (h.port < 2 && h.session == session[h.port].load(std::memory_order_relaxed) && handler)
+                handler(int(h.port), event);
+        }
+    }
+
+    bool connect(jack_port_t* own, const QString& other, bool ownIsInput)
+    {
+        jack_port_disconnect(client, own);
+        if (other.isEmpty())
+            return true;
+        const QByteArray otherName = other.toUtf8();
+        const int rc = ownIsInput ? jack_connect(client, otherName.constData(), jack_port_name(own))
+                                  : jack_connect(client, jack_port_name(own), otherName.constData());
+        return rc == 0 || rc == EEXIST;
+    }
+};
+
+JackMidiClient::JackMidiClient(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
+
+JackMidiClient::~JackMidiClient() = default;
+
+bool JackMidiClient::available() { return true; }
+
+std::unique_ptr<JackMidiClient> JackMidiClient::open(const QString& clientName, Handler handler,
+                                                     QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return nullptr;
+    };
+    auto d = std::make_unique<Impl>();
+    d->handler = std::move(handler);
+    jack_status_t status{};
+    d->client = jack_client_open(clientName.toUtf8().constData(), JackNoStartServer, &status);
+    if (!d->client)
+        return fail(QStringLiteral("no JACK server (status %1)").arg(int(status)));
+    d->out = jack_port_register(d->client, "outport", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+    d->in[0] = jack_port_register(d->client, "inport", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    d->in[1] = jack_port_register(d->client, "inport-kbd", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
+    if (!d->out || !d->in[0] || !d->in[1])
+        return fail(QStringLiteral("JACK refused the client's ports"));
+    d->toServer = jack_ringbuffer_create(outRingBytes);
+    d->fromServer = jack_ringbuffer_create(inRingBytes);
+    d->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (!d->toServer || !d->fromServer || d->wakeFd < 0)
+        return fail(QStringLiteral("no room for the JACK client's buffers"));
+    d->notifier = std::make_unique<QSocketNotifier>(d->wakeFd, QSocketNotifier::Read);
+    Impl* impl = d.get();
+    QObject::connect(d->notifier.get(), &QSocketNotifier::activated, d->notifier.get(),
+                     [impl] { impl->takeInput(); });
+    if (jack_set_process_callback(d->client, &Impl::process, impl) != 0 || jack_activate(d->client) != 0)
+        return fail(QStringLiteral("the JACK client could not start"));
+    return std::unique_ptr<JackMidiClient>(new JackMidiClient(std::move(d)));
+}
+
+QString JackMidiClient::name() const { return QString::fromUtf8(jack_get_client_name(d_->client)); }
+
+std::vector<std::string> JackMidiClient::ports(bool destinations) const
+{
+    std::vector<std::string> names;
+    const char** list = jack_get_ports(d_->client, nullptr, JACK_DEFAULT_MIDI_TYPE,
+                                       destinations ? JackPortIsInput : JackPortIsOutput);
+    if (!list)
+        return names;
+    for (const char** p = list; *p; ++p)
+        names.emplace_back(*p);
+    jack_free(list);
+    return names;
+}
+
+bool JackMidiClient::connectOutput(const QString& destinationPortName)
+{
+    d_->outputConnected = d_->connect(d_->out, destinationPortName, false) && !destinationPortName.isEmpty();
+    return d_->outputConnected || destinationPortName.isEmpty();
+}
+
+bool JackMidiClient::connectInput(int port, const QString& sourcePortName)
+{
+    if (port < 0 || port > 1)
+        return false;
+    d_->session[port].store(0, std::memory_order_release);
+    const bool connected = d_->connect(d_->in[port], sourcePortName, true);
+    if (connected && !sourcePortName.isEmpty())
+        d_->session[port].store(++d_->lastSession, std::memory_order_release);
+    return connected;
+}
+
+bool JackMidiClient::send(const QByteArray& message)
+{
+    if (!d_->outputConnected || message.isEmpty())
+        return false;
+    if (message.size() > largestMessage)
+        return false;
+    const OutHeader h{uint32_t(message.size())};
+    if (jack_ringbuffer_write_space(d_->toServer) < sizeof h + h.size)
+        return false;
+    jack_ringbuffer_write(d_->toServer, reinterpret_cast<const char*>(&h), sizeof h);
+    jack_ringbuffer_write(d_->toServer, message.constData(), h.size);
+    return true;
+}
+
+#else
+
+struct JackMidiClient::Impl {};
+
+JackMidiClient::JackMidiClient(std::unique_ptr<Impl> impl) : d_(std::move(impl)) {}
+JackMidiClient::~JackMidiClient() = default;
+bool JackMidiClient::available() { return false; }
+
+std::unique_ptr<JackMidiClient> JackMidiClient::open(const QString&, Handler, QString* error)
+{
+    if (error)
+        *error = QStringLiteral("not built with JACK");
+    return nullptr;
+}
+
+QString JackMidiClient::name() const { return {}; }
+std::vector<std::string> JackMidiClient::ports(bool) const { return {}; }
+bool JackMidiClient::connectOutput(const QString&) { return false; }
+bool JackMidiClient::connectInput(int, const QString&) { return false; }
+bool JackMidiClient::send(const QByteArray&) { return false; }
+
+#endif
+
+} // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The editor on a JACK server: one libjack client holding all its ports, "outport" and the two
+// inputs "inport" (0) and "inport-kbd" (1). Nothing here runs on a timer: messages to send wait
+// in a lock-free ring that the server's process cycle empties into the output port, and events
+// read in that cycle wait in a second ring until the opening thread's event loop is woken for
+// them (only when some came in). Every MIDI event reaches the handler as it came, one event per
+// call, on the thread that opened the client.
+class JackMidiClient {
+public:
+    using Handler = std::function<void(int port, const QByteArray& event)>;
+
+    // JACK's MIDI buffer takes events under 16,380 bytes.
+    static constexpr qsizetype largestMessage = 16379;
+
+    // Null when libjack is not built in or no server runs (*error says why). Call it on a
+    // thread with an event loop: the handler runs there.
+    static std::unique_ptr<JackMidiClient> open(const QString& clientName, Handler handler,
+                                                QString* error = nullptr);
+    ~JackMidiClient();
+
+    // The client's name as the server knows it.
+    QString name() const;
+    // Full names ("client:port") of the server's MIDI ports that take messages (destinations)
+    // or give them (sources), the client's own included.
+    std::vector<std::string> ports(bool destinations) const;
+
+    // Connects the output, or input port 0 or 1, to the port of that full name after dropping
+    // what it was connected to; an empty name only disconnects. Nothing read on an input before
+    // the call reaches the handler after it.
+    bool connectOutput(const QString& destinationPortName);
+    bool connectInput(int port, const QString& sourcePortName);
+
+    // Hands one whole message to the output port; it leaves in the server's next cycle. Nothing
+    // is sent while the output is not connected. False when it cannot go (too long, or the ring
+    // is full because the server has stopped running cycles).
+    bool send(const QByteArray& message);
+
+    static bool available();
+
+private:
+    struct Impl;
+    explicit JackMidiClient(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d_;
+};
+
+} // namespace platform

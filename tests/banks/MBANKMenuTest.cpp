@@ -1,0 +1,637 @@
+#include "MBANKOpsFixture.h"
+#include "app/ui/About.h"
+#include "app/ui/DrawHelpers.h"
+#include "banks/MenuBank.h"
+#include "banks/renwin.h"
+#include "commands/CommandTargets.h"
+#include "files/Files_Module.h"
+#include "globals/ui/GlbP2.h"
+#include "globals/ui/GlobalsWindows.h"
+#include "midi/Declarations.h"
+#include "midi/MIDI_Module.h"
+#include "midi/VUD_Format.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "sim/SimulatedInstrument.h"
+#include "transfer/ui/MsgTr.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace PROG_Lib_Module;
+using CommandTargets::Call;
+using CommandTargets::Target;
+using Declaration_Module::P2_PROG;
+
+namespace {
+
+// The bank manager over filled banks, with every command target it reaches recorded instead of
+// opening its dialog or window.
+class BankManagerCommands : public BankManagerOps {
+protected:
+    BankManagerCommands()
+    {
+        for (Target t : {Target::F_LOAD, Target::F_SAVE, Target::Load_Single_Bank_As, Target::Save_Single_Bank_As,
+                         Target::Load_Library_Import_As, Target::Save_Library_As, Target::LoadProgramDialog,
+                         Target::M_REC, Target::M_TRN, Target::HelpPage, Target::OSUpdater, Target::OrganizeEdit,
+                         Target::PhantomBanks, Target::MidiSetup, Target::Piano, Target::XYPad,
+                         Target::ShowMainWindow}) {
+            CommandTargets::setHandler(t, [this, t](Call& call) {
+                if (t == Target::Save_Library_As || t == Target::Save_Single_Bank_As)
+                    call.ok = saveSucceeds;
+                reached[t].push_back(call);
+            });
+        }
+    }
+    ~BankManagerCommands() override { delete MsgTr::existing(); }
+
+    // Every queued dump out, and the instrument's pause after the last one over.
+    void drain()
+    {
+        midi.flush();
+        const auto& queue = platform::MidiClient::instance().output();
+        midi.clock().advanceUs(std::max<qint64>(1, queue.readyAtUs() - midi.clock().nowUs() + 1));
+    }
+
+    // Category 3 on show holding L0, L1 and L2.
+    void libraryOfThree()
+    {
+        Libra_ClearCat(3);
+        fillCategory(3, 3, "L");
+    }
+    static QByteArray libRecord(int i) { return record(500 + i, 3, "L" + QByteArray::number(i)); }
+
+    int count(Target t) const
+    {
+        const auto it = reached.find(t);
+        return it == reached.end() ? 0 : int(it->second.size());
+    }
+    Call last(Target t) const
+    {
+        const auto it = reached.find(t);
+        return it == reached.end() || it->second.empty() ? Call{} : it->second.back();
+    }
+
+    std::map<Target, std::vector<Call>> reached;
+    bool saveSucceeds = false;
+};
+
+// One menu item: what is set up before it is chosen, the answers to the boxes it opens, and
+// what must follow.
+struct MenuCase {
+    const char* item;
+    std::function<void()> arrange;
+    std::function<void(ModalAnswerer&)> answer;
+    std::function<void()> check;
+};
+
+TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
+{
+    P2_program initial;
+    initial.INITIALIZE();
+    const QByteArray factory = VUD_FileL_Module::GET_DATA_FROM_FILE("Vuzez12 Data>", "<Vuzez12 Data",
+                                                                    VUD_FileL_Module::P2_Factory_AllBanks());
+    ASSERT_GE(factory.size(), 4 * 101376);
+    auto click = [](const char* text) { return [text](ModalAnswerer& a) { a.clickButton(text); }; };
+    QString modalClass;
+    auto closeModal = [&modalClass](ModalAnswerer& a) {
+        a.handleModal([&modalClass](QWidget* box) {
+            modalClass = QString::fromLatin1(box->metaObject()->className());
+            if (auto* dialog = qobject_cast<renwin*>(box)) {
+                modalClass += " " + dialog->Typex;
+                dialog->PushButton1->click();
+            } else {
+                box->close();
+            }
+        });
+    };
+    auto reachedWith = [this](Target t, int a, int b = 0) {
+        return [this, t, a, b] {
+            ASSERT_EQ(count(t), 1) << CommandTargets::name(t);
+            EXPECT_EQ(last(t).a, a);
+            EXPECT_EQ(last(t).b, b);
+        };
+    };
+    auto sentOnly = [this](QList<QByteArray> dumps) {
+        return [this, dumps] {
+            midi.flush();
+            EXPECT_EQ(midi.sent(), dumps);
+        };
+    };
+
+    const std::vector<MenuCase> cases = {
+        // File
+        {"FileLoadAllPro208Data", {}, {}, reachedWith(Target::F_LOAD, Files_Module::AllBanksData)},
+        {"FileSaveAllPro208Data", {}, {}, reachedWith(Target::F_SAVE, Files_Module::AllBanksData)},
+        {"FileLoadSysexFile", {}, {}, reachedWith(Target::F_LOAD, Files_Module::RawSysexData, Files_Module::BankLoaderTarget)},
+        {"FileSaveAllBanksasSysexFile", {}, {}, reachedWith(Target::F_SAVE, Files_Module::RawSysexData)},
+        {"Pro21stReleaseBankF1", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF2", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(101376 + 5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF3", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF4", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
+        {"FileProgramBanks", {}, {}, reachedWith(Target::OrganizeEdit, 1)},
+        {"FilePhantomProgramBanks", {}, {}, [this] { EXPECT_EQ(count(Target::PhantomBanks), 1); }},
+        {"FileQuit", {}, {}, [this] { EXPECT_FALSE(w->isVisible()); }},
+        // Bank
+        {"mnuCopy", [this] { select(w->PrGrid, {4, 6}); }, {}, [] { EXPECT_EQ(Declaration_Module::COPY_PROG_COUNT, 2); }},
+        {"mnuPaste",
+         [this] {
+             select(w->PrGrid, {10});
+             w->CopyFromBank();
+             select(w->PrGrid, {4});
+         },
+         click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, slotRecord(0, 10))})},
+        {"mnuRen", [this] { select(w->PrGrid, {4}); }, closeModal, [&] { EXPECT_EQ(modalClass, "renwin BN"); }},
+        {"mnuRen", [this] { w->ButB_Changed(4); select(w->PrGrid, {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
+        {"mnuIni", [this] { select(w->PrGrid, {4}); }, {}, sentOnly({SimulatedInstrument::programDump(0, 4, initial.Data())})},
+        {"EditProgramFromBank", [] { Program_Module::Cur_SPr = 6; }, {},
+         [&] {
+             sentOnly({SimulatedInstrument::editBufferDump(slotRecord(0, 6))})();
+             EXPECT_EQ(count(Target::ShowMainWindow), 1);
+             EXPECT_FALSE(w->isVisible());
+         }},
+        {"BankNewBank", {}, click("&NO"), [&] { EXPECT_EQ(P2_PROG(0, 7)->Data(), initial.Data()); }},
+        {"mnuLUD", {}, {}, reachedWith(Target::Load_Single_Bank_As, 0)},
+        {"mnuSUD", {}, {},
+         [this] {
+             ASSERT_EQ(count(Target::Save_Single_Bank_As), 1);
+             EXPECT_EQ(last(Target::Save_Single_Bank_As).text, "Vir 2 Bank U1");
+         }},
+        {"mnuSUD", [this] { w->ButB_Changed(5); }, {}, [this] { EXPECT_EQ(count(Target::Save_Single_Bank_As), 0); }},
+        // Librarian
+        {"mnuLCopy", [this] { select(w->LbGrid, {0, 2}); }, {}, [] { EXPECT_EQ(Declaration_Module::COPY_PROG_COUNT, 2); }},
+        {"mnuLPaste",
+         [this] {
+             select(w->PrGrid, {8});
+             w->CopyFromBank();
+         },
+         {}, [this] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2", "Slot8"})); }},
+        {"mnuLCut", [this] { select(w->LbGrid, {1}); }, {},
+         [this] {
+             EXPECT_EQ(names(3), QStringList({"L0", "L2"}));
+             EXPECT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
+         }},
+        {"mnuLDel", [this] { select(w->LbGrid, {0}); }, {}, [this] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
+        {"EditProgramFromLib", [this] { select(w->LbGrid, {1}); }, {},
+         [&] { sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})(); }},
+        {"mnuLRen", [this] { select(w->LbGrid, {0}); }, closeModal, [&] { EXPECT_EQ(modalClass, "renwin LL"); }},
+        {"mnuNEWL",
+         [this] {
+             notice.answer = platform::UserNotice::OK;
+             saveSucceeds = true;
+         },
+         {},
+         [this] {
+             EXPECT_EQ(count(Target::Save_Library_As), 1);
+             EXPECT_TRUE(names(3).isEmpty());
+         }},
+        {"EditClearCategory", {}, {}, [this] { EXPECT_TRUE(names(3).isEmpty()); }},
+        {"mnuLibLoad", {}, {}, [this] { EXPECT_EQ(count(Target::Load_Library_Import_As), 1); }},
+        {"mnuLibSave", {}, {}, [this] { EXPECT_EQ(count(Target::Save_Library_As), 1); }},
+        {"LibrarianLoadSingleProgram", {}, {}, [this] { EXPECT_EQ(count(Target::LoadProgramDialog), 1); }},
+        {"mnuLFUB", {}, click("&NO"), [] { EXPECT_EQ(LIB_SIZE(3), 3 + 99); }},
+        {"mnuAFT", {}, {}, [this] { EXPECT_EQ(notice.notices.value(notice.notices.size() - 1), "Nothing to paste!"); }},
+        // MIDI
+        {"MIDIMidiSetup", {}, {}, [this] { EXPECT_EQ(count(Target::MidiSetup), 1); }},
+        {"MIDIGlobalSettings", {}, {},
+         [] {
+             ASSERT_NE(GlbP2::existing(), nullptr);
+             EXPECT_TRUE(GlbP2::existing()->isVisible());
+             GlobalsWindows::uninstall();
+         }},
+        {"mnuRC", {}, {}, reachedWith(Target::M_REC, 1)},
+        {"mnuTR", {}, {},
+         [&] {
+             EXPECT_EQ(count(Target::M_TRN), 1);
+             EXPECT_EQ(MIDI_Module::Receive_TYPE, 1);
+             EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99);
+             sentOnly({})();
+         }},
+        // Sound Generators and Options
+        {"OptionsGenetics", {}, {}, reachedWith(Target::OrganizeEdit, 4)},
+        {"SoundGeneratorsMorpher", {}, {}, reachedWith(Target::OrganizeEdit, 3)},
+        {"OptionsPiano", {}, {}, [this] { EXPECT_EQ(count(Target::Piano), 1); }},
+        {"OptionsXYPad", {}, {}, [this] { EXPECT_EQ(count(Target::XYPad), 1); }},
+        // Help
+        {"HelpVir2Help", {}, {}, [this] { EXPECT_EQ(count(Target::HelpPage), 1); }},
+        {"FileAbout", {}, {},
+         [] {
+             ASSERT_NE(About::existing(), nullptr);
+             EXPECT_TRUE(About::existing()->isVisible());
+             EXPECT_EQ(About::existing()->windowModality(), Qt::ApplicationModal);
+             delete About::existing();
+         }},
+        {"HelpPro208OSUpdate", {}, {}, [this] { EXPECT_EQ(count(Target::OSUpdater), 1); }},
+    };
+
+    // The table walks every item of the menu bar.
+    std::set<QString> items;
+    for (const MenuEdit::Entry& e : MenuBank::entries()) {
+        if (e.kind == MenuEdit::Kind::Item)
+            items.insert(QString::fromLatin1(e.name));
+    }
+    std::set<QString> covered;
+    for (const MenuCase& c : cases)
+        covered.insert(QString::fromLatin1(c.item));
+    EXPECT_EQ(covered, items);
+
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        w->show();
+        w->ButB_Changed(0);
+        libraryOfThree();
+        Declaration_Module::COPY_PROG_COUNT = 0;
+        notice.answer = platform::UserNotice::Cancel;
+        saveSucceeds = false;
+        modalClass.clear();
+        for (int s = 0; s < 99; ++s)
+            Declaration_Module::SetP2_PROG(0, s, programOf(slotRecord(0, s)));
+        w->Bank_DisplayAll();
+        if (c.arrange)
+            c.arrange();
+        reached.clear();
+        midi.flush();
+        midi.clear();
+        QAction* action = w->menuItem(QString::fromLatin1(c.item));
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(action->isEnabled());
+        {
+            ModalAnswerer answers;
+            if (c.answer)
+                c.answer(answers);
+            action->trigger();
+            EXPECT_TRUE(answers.allAnswered());
+        }
+        c.check();
+    }
+}
+
+TEST_F(BankManagerCommands, NewLibraryEmptiesOnlyALibraryThatWasSaved)
+{
+    struct Case {
+        const char* what;
+        int answer;
+        bool saves;
+        int saveDialogs;
+        bool emptied;
+    };
+    const Case cases[] = {
+        {"Cancel", platform::UserNotice::Cancel, true, 0, false},
+        {"OK, save cancelled or failed", platform::UserNotice::OK, false, 1, false},
+        {"OK, saved", platform::UserNotice::OK, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        libraryOfThree();
+        notice.answer = c.answer;
+        saveSucceeds = c.saves;
+        reached.clear();
+        w->PushBB_Changed(7); // the library's "New" button: the same command as the menu item
+        EXPECT_EQ(notice.questions.value(notice.questions.size() - 1), "Would you like to save changes to the library?");
+        EXPECT_EQ(count(Target::Save_Library_As), c.saveDialogs);
+        EXPECT_EQ(names(3).isEmpty(), c.emptied);
+        EXPECT_EQ(w->LbGrid->RowCount() == 0, c.emptied);
+    }
+    // An empty library is reset with a word, no question and no save.
+    notice.questions.clear();
+    reached.clear();
+    w->runMenuCommand("mnuNEWL");
+    EXPECT_TRUE(notice.questions.isEmpty());
+    EXPECT_EQ(count(Target::Save_Library_As), 0);
+    EXPECT_EQ(notice.notices.value(notice.notices.size() - 1), "Nothing in the Library!");
+}
+
+TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
+{
+    struct Case {
+        int button;
+        int bank;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {1, 2, [this] { EXPECT_EQ(last(Target::Load_Single_Bank_As).a, 2); }},
+        {2, 2, [this] { EXPECT_EQ(last(Target::Save_Single_Bank_As).text, "Vir 2 Bank U3"); }},
+        {2, 4, [this] { EXPECT_EQ(last(Target::Save_Single_Bank_As).text, "Vir 2 Bank F1"); }},
+        {3, 7, [this] { EXPECT_EQ(last(Target::M_REC).a, 8); }},
+        {4, 7,
+         [this] {
+             EXPECT_EQ(count(Target::M_TRN), 1);
+             EXPECT_EQ(MIDI_Module::Receive_TYPE, 8);
+             const QList<QByteArray>& queued = VUD_Format::Q_BANK_Q();
+             ASSERT_EQ(queued.size(), 99);
+             EXPECT_EQ(queued[98], SimulatedInstrument::programDump(7, 98, slotRecord(7, 98)));
+         }},
+        {5, 0, [this] { EXPECT_EQ(count(Target::Load_Library_Import_As), 1); }},
+        {6, 0, [this] { EXPECT_EQ(count(Target::Save_Library_As), 1); }},
+        {8, 0, [this] { EXPECT_EQ(count(Target::Load_Library_Import_As), 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        w->ButB_Changed(c.bank);
+        reached.clear();
+        midi.clear();
+        w->PushBB_Changed(c.button);
+        c.check();
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty()) << "nothing goes out before the transfer window starts";
+    }
+}
+
+// --- the transfer status window over writes into device slots ---
+
+TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
+{
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    auto name = [](int slot) { return QString::fromLatin1(P2_PROG(0, slot)->Name()); };
+
+    // Paste of three programs from row 20: the window names each slot as it goes out and
+    // closes once the last dump has left.
+    select(w->PrGrid, {1, 2, 3});
+    w->CopyFromBank();
+    select(w->PrGrid, {20});
+    {
+        ModalAnswerer answers;
+        answers.clickButton("&OK");
+        w->PasteTo_Bank();
+    }
+    ASSERT_NE(MsgTr::existing(), nullptr);
+    EXPECT_TRUE(MsgTr::existing()->isVisible());
+    EXPECT_EQ(MsgTr::existing()->Stat()->text(), "Transmitting... U1 P 23  " + name(22));
+    EXPECT_EQ(name(22).size(), 20) << "the name as stored, not trimmed";
+    // While the later dumps wait their turn, the window names the one that went out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MsgTr::existing()->Stat()->text() == "Transmitting... U1 P 21  " + name(20); }, 2000));
+    drain();
+    ASSERT_TRUE(QTest::qWaitFor([] { return MsgTr::existing() == nullptr; }, 2000));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(sim.banks[0][std::size_t(20 + k)], slotRecord(0, 1 + k));
+
+    // No window for a cancelled paste, a one-slot library drop or a move from the library.
+    libraryOfThree();
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        const char* answer;
+    };
+    const Case quiet[] = {
+        {"cancelled paste", [this] { select(w->PrGrid, {30}); w->PasteTo_Bank(); }, "&Cancel"},
+        {"one-slot drop",
+         [this] {
+             select(w->LbGrid, {0});
+             w->LbGrid_DragRow(0);
+             select(w->PrGrid, {31});
+             w->PrGrid_DropObject("Lib Panel");
+         },
+         "&OK"},
+        {"move from the library",
+         [this] {
+             select(w->LbGrid, {0, 1});
+             select(w->PrGrid, {40});
+             w->ArrowB_Action(1);
+         },
+         "&OK"},
+    };
+    for (const Case& c : quiet) {
+        SCOPED_TRACE(c.what);
+        ModalAnswerer answers;
+        answers.clickButton(c.answer);
+        c.run();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(MsgTr::existing(), nullptr);
+        drain();
+    }
+
+    // A library drop of several programs shows it.
+    select(w->LbGrid, {0, 1, 2});
+    w->LbGrid_DragRow(0);
+    select(w->PrGrid, {50});
+    {
+        ModalAnswerer answers;
+        answers.clickButton("&OK");
+        w->PrGrid_DropObject("Lib Panel");
+    }
+    ASSERT_NE(MsgTr::existing(), nullptr);
+    EXPECT_EQ(MsgTr::existing()->Stat()->text(), "Transmitting... U1 P 53  " + name(52));
+    drain();
+    ASSERT_TRUE(QTest::qWaitFor([] { return MsgTr::existing() == nullptr; }, 2000));
+    EXPECT_EQ(sim.banks[0][52], libRecord(2));
+}
+
+// --- files dropped on the grids ---
+
+class BankManagerFileDrops : public BankManagerCommands {
+protected:
+    QString writeFile(const QString& name, const QByteArray& content)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return path;
+    }
+
+    // Drags the file over the grid and drops it there, as the desktop does; whether the grid
+    // took the drag.
+    static bool dropFile(MBANKGrid* grid, const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = grid->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &drop);
+        return true;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(BankManagerFileDrops, BankGridTakesProgramBankFilesIntoTheBankOnShow)
+{
+    std::vector<P2_programPtr> programs;
+    for (int s = 0; s < 99; ++s)
+        programs.push_back(programOf(record(3000 + s, 2, "File" + QByteArray::number(s))));
+    const QByteArray bankFile = VUD_FileL_Module::BankFileOf(programs, 0);
+    ASSERT_EQ(bankFile.size(), 99 * 1178);
+
+    w->ButB_Changed(5); // F2 on show
+    struct Case {
+        const char* what;
+        QString file;
+        QByteArray content;
+        bool taken;   // the grid accepts the drag
+        bool loaded;  // the bank on show holds the file's programs
+        bool told;    // the user is told why nothing changed
+    };
+    const Case cases[] = {
+        {"a bank file", "good.p_2b", bankFile, true, true, false},
+        {"a bank file short of a program", "short.p_2b", bankFile.left(98 * 1178), true, false, true},
+        {"foreign bytes", "foreign.p_2b", QByteArray(5000, 'z'), true, false, true},
+        {"another kind of file", "bank.syx", bankFile, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int s = 0; s < 99; ++s)
+            Declaration_Module::SetP2_PROG(5, s, programOf(slotRecord(5, s)));
+        w->Bank_DisplayAll();
+        notice.notices.clear();
+        midi.clear();
+        EXPECT_EQ(dropFile(w->PrGrid, writeFile(c.file, c.content)), c.taken);
+        EXPECT_EQ(P2_PROG(5, 40)->Data() == programs[40]->Data(), c.loaded);
+        EXPECT_EQ(P2_PROG(5, 40)->Data() == slotRecord(5, 40), !c.loaded);
+        EXPECT_EQ(w->PrGrid->Cell(40, 1).trimmed(), c.loaded ? "File40" : "Slot40");
+        EXPECT_EQ(!notice.notices.isEmpty(), c.told) << notice.notices.join("|").toStdString();
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty());
+    }
+}
+
+TEST_F(BankManagerFileDrops, LibraryGridTakesLibraryFiles)
+{
+    QByteArray payload;
+    for (int i = 0; i < 2; ++i)
+        payload += record(4000 + i, 6, "Lib" + QByteArray::number(i));
+    const QByteArray libraryFile = LS + payload + LE;
+    struct Case {
+        const char* what;
+        QString file;
+        QByteArray content;
+        bool taken;
+        QStringList filed; // category 6 afterwards
+        bool told;
+    };
+    const Case cases[] = {
+        {"a library file", "good.p_2l", libraryFile, true, {"Lib0", "Lib1"}, false},
+        {"no programs in it", "empty.p_2l", QByteArray(300, 'q'), true, {}, true},
+        {"another kind of file", "good.p_2b", libraryFile, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Libra_ClearCat(6);
+        w->SelectCurCat(6);
+        notice.notices.clear();
+        EXPECT_EQ(dropFile(w->LbGrid, writeFile(c.file, c.content)), c.taken);
+        EXPECT_EQ(names(6), c.filed);
+        EXPECT_EQ(w->LbGrid->RowCount(), c.filed.size());
+        EXPECT_EQ(!notice.notices.isEmpty(), c.told) << notice.notices.join("|").toStdString();
+    }
+}
+
+// --- the grids' colours ---
+
+TEST_F(BankManagerCommands, GridCellsTakeTheLibraryColours)
+{
+    w->resize(MBANK::DesignWidth, MBANK::DesignHeight + 30);
+    libraryOfThree();
+    select(w->PrGrid, {1, 3});
+    select(w->LbGrid, {0});
+
+    // Whether any pixel of the cell has that colour.
+    auto holds = [](const QImage& image, const QRect& cell, QRgb colour) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                    return true;
+        return false;
+    };
+    auto cell = [](MBANKGrid* grid, int row, int column) {
+        return grid->visualRect(grid->model()->index(row, column)).intersected(grid->viewport()->rect());
+    };
+    struct Case {
+        const char* what;
+        bool bankGrid;
+        int row;
+        int column;
+        QRgb colour;
+        bool present;
+    };
+    const Case light[] = {
+        {"bank label", true, 0, 0, 0xD3A412, true},
+        {"bank name", true, 0, 1, 0xFFFFFF, true},
+        {"bank category", true, 0, 2, 0x6098D7, true},
+        {"black behind an unselected row", true, 0, 1, 0x000000, true},
+        {"first selected row: black text, no label colour", true, 1, 0, 0xD3A412, false},
+        {"a further selected row keeps its colours", true, 3, 0, 0xD3A412, true},
+        {"library number", false, 1, 0, 0xD3A412, true},
+        {"library name", false, 1, 1, 0xFFFFFF, true},
+        {"selected library row", false, 0, 0, 0xD3A412, false},
+    };
+    const Case dark[] = {
+        {"bank label", true, 0, 0, 0xB58B0F, true},
+        {"selected bank label", true, 1, 0, 0xB58B0F, true},
+        {"library number", false, 1, 0, 0xB58B0F, true},
+        {"no light-appearance colour", false, 1, 0, 0xD3A412, false},
+    };
+    const QPalette original = QApplication::palette();
+    for (const bool darkAppearance : {false, true}) {
+        SCOPED_TRACE(darkAppearance ? "dark" : "light");
+        if (darkAppearance) {
+            QPalette p = original;
+            p.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+            p.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
+            p.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+            QApplication::setPalette(p);
+        }
+        ASSERT_EQ(Additions_Module::darkMode(), darkAppearance);
+        const QImage bank = w->PrGrid->viewport()->grab().toImage();
+        const QImage lib = w->LbGrid->viewport()->grab().toImage();
+        const auto& cases = darkAppearance ? std::vector<Case>(std::begin(dark), std::end(dark))
+                                           : std::vector<Case>(std::begin(light), std::end(light));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const QRect r = cell(c.bankGrid ? w->PrGrid : w->LbGrid, c.row, c.column);
+            ASSERT_FALSE(r.isEmpty());
+            const QImage& image = c.bankGrid ? bank : lib;
+            const bool found = holds(image, r, c.colour);
+            if (found != c.present)
+                image.save(QDir::temp().filePath(QStringLiteral("mbank_grid_colours.png")));
+            EXPECT_EQ(found, c.present);
+        }
+    }
+    QApplication::setPalette(original);
+}
+
+
+TEST_F(BankManagerCommands, CategoryColumnColours)
+{
+    w->resize(MBANK::DesignWidth, MBANK::DesignHeight + 30);
+    auto text = [this](int i) { return w->CatN[std::size_t(i)]->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; };
+    MBANKLabel* label = w->CatN[2];
+    EXPECT_EQ(text(2), 0xFFFFFFu);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(label, &enter);
+    EXPECT_EQ(text(2), 0xFFE9D2u) << "under the pointer";
+    EXPECT_EQ(text(3), 0xFFFFFFu);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    EXPECT_EQ(text(2), 0xFFFFFFu);
+
+    // The bar behind each label, and the window's ground in the light appearance.
+    if (Additions_Module::darkMode())
+        GTEST_SKIP() << "the light appearance's ground";
+    const QImage content = w->Content->grab().toImage();
+    const QRect bar(QPoint(MBANK::CatLeft - 6, MBANK::CatTop(5)), QSize(4, MBANK::CatHeight));
+    EXPECT_EQ(content.pixel(bar.center()) & 0xFFFFFF, 0x4F4F4Fu);
+    EXPECT_EQ(content.pixel(QPoint(MBANK::CatLeft - 20, MBANK::CatTop(5) + 5)) & 0xFFFFFF, 0x282828u);
+}
+
+} // namespace

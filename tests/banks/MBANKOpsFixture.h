@@ -1,0 +1,56 @@
+#pragma once
+#include "MBANKFixture.h"
+#include "TestMidi.h"
+#include "midi/Declarations.h"
+#include "sim/SimulatedInstrument.h"
+
+#include <QItemSelectionModel>
+
+// The bank manager open over eight filled banks, talking to the simulated instrument.
+class BankManagerOps : public BankManagerTest {
+protected:
+    BankManagerOps()
+    {
+        for (int b = 0; b < 8; ++b)
+            for (int s = 0; s < 99; ++s)
+                Declaration_Module::SetP2_PROG(b, s, programOf(slotRecord(b, s)));
+        w = open();
+        w->Bank_DisplayAll();
+        SimulatedInstrument::connectEditor(midi.backend());
+    }
+
+    // The record that slot s of bank b holds at the start.
+    static QByteArray slotRecord(int bank, int slot)
+    {
+        return record(bank * 99 + slot, slot % 26, "Slot" + QByteArray::number(slot));
+    }
+
+    static void select(MBANKGrid* grid, const QList<int>& rows)
+    {
+        const Declarations::EchoGuard quiet;
+        grid->clearSelection();
+        for (int r : rows)
+            grid->selectionModel()->select(grid->model()->index(r, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    void fillCategory(int category, int count, const char* prefix)
+    {
+        for (int i = 0; i < count; ++i)
+            PROG_Lib_Module::AddPresetToLibLg(*programOf(record(500 + i, category, prefix + QByteArray::number(i))), category);
+        w->SelectCurCat(category);
+    }
+
+    static QStringList names(int category)
+    {
+        QStringList out;
+        for (int j = 0; j < PROG_Lib_Module::LIB_SIZE(category); ++j)
+            out << QString::fromLatin1(PROG_Lib_Module::LIB_PRG(category, j)->Name()).trimmed();
+        return out;
+    }
+
+    static QString slotName(int bank, int slot) { return QString::fromLatin1(Declaration_Module::P2_PROG(bank, slot)->Name()).trimmed(); }
+
+    TestMidi midi;
+    MBANK* w = nullptr;
+};
