@@ -143,12 +143,7 @@ EditX::EditX()
     PRBK = EditorPanes::makeBankPane(body_);
     PRBK->setGeometry(-42, 219, 678, 628);
     PRBK->setVisible(false);
-    SndMut = EditorPanes::makeGeneratorPane(body_);
-    SndMut->setGeometry(1036, -57, 172, 117);
-    SndMut->setVisible(false);
-    Morpher = EditorPanes::makeMorpherPane(body_);
-    Morpher->setGeometry(-52, -57, 162, 117);
-    Morpher->setVisible(false);
+    // The genetics and the morpher panes come here when first asked for.
     WoodL = new Wood_Class(body_);
     WoodL->move(1189, 64);
     WoodR = new Wood_Class(body_);
@@ -188,6 +183,31 @@ EditX::~EditX()
                    CommandTargets::Target::HelpPage})
         CommandTargets::setHandler(t, nullptr);
     P2_FunctionsModule::resetForTests();
+}
+
+GeneratorPane* EditX::buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel)
+{
+    GeneratorPane* pane = make(body_);
+    if (P2_FunctionsModule::parkedUnbuilt(channel))
+        place.moveTop(P2_FunctionsModule::ParkedTop);
+    pane->setGeometry(place);
+    pane->setVisible(false);
+    pane->stackUnder(WoodL); // below the wood panels and the splash, as if built with the others
+    return pane;
+}
+
+GeneratorPane* EditX::SndMut()
+{
+    if (!sndMut_)
+        sndMut_ = buildPane(&EditorPanes::makeGeneratorPane, {1036, -57, 172, 117}, P2_FunctionsModule::GeneratorChannel);
+    return sndMut_;
+}
+
+GeneratorPane* EditX::Morpher()
+{
+    if (!morpher_)
+        morpher_ = buildPane(&EditorPanes::makeMorpherPane, {-52, -57, 162, 117}, P2_FunctionsModule::MorpherChannel);
+    return morpher_;
 }
 
 int EditX::bodyWidth() const { return body_->width(); }

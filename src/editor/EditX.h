@@ -53,8 +53,12 @@ public:
     EditStrip* EdP = nullptr;    // editor page of parameter panels
     TopFrame* DSPL = nullptr;    // header: device display, logo, page bar
     QWidget* PRBK = nullptr;     // program-browser strip
-    GeneratorPane* SndMut = nullptr;  // genetics panel
-    GeneratorPane* Morpher = nullptr; // morpher panel
+    // The genetics and the morpher panels, built (hidden) on the first call; the Built forms
+    // never build one.
+    GeneratorPane* SndMut();
+    GeneratorPane* Morpher();
+    GeneratorPane* builtSndMut() const { return sndMut_; }
+    GeneratorPane* builtMorpher() const { return morpher_; }
     Wood_Class* WoodL = nullptr;
     Wood_Class* WoodR = nullptr;
     QTimer* TimerIntr = nullptr; // 200 ms, single shot: starts the splash
@@ -105,7 +109,12 @@ private:
     // The bank pane is up (its visibility when the command runs).
     bool bankPaneUp() const;
 
+    // A generator pane made by `make`, at its place among the body's panes.
+    GeneratorPane* buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel);
+
     QWidget* body_ = nullptr;
+    GeneratorPane* sndMut_ = nullptr;
+    GeneratorPane* morpher_ = nullptr;
     std::map<QString, QAction*> actions_; // by lower-case item name
     std::map<QString, std::function<bool()>> commands_; // by lower-case item name
 };

@@ -9,6 +9,8 @@
 #include "model/ModuleNew.h"
 #include "params/Vir2Module.h"
 
+#include <QList>
+
 namespace P2_FunctionsModule {
 
 int Display_Type = 0;
@@ -23,8 +25,16 @@ void park(QWidget* pane)
     pane->move(pane->x(), ParkedTop);
 }
 
+// Channels of the generator panes hidden before they were built.
+QList<int> parkedUnbuilt_;
+
 void hidePrefPane(GeneratorPane* pane, int channel)
 {
+    if (!pane) { // never built: nothing to keep, nothing shown
+        if (!parkedUnbuilt_.contains(channel))
+            parkedUnbuilt_.append(channel);
+        return;
+    }
     if (pane->prefLoaded())
         pane->SavePref(channel);
     park(pane);
@@ -92,25 +102,25 @@ void showBank()
 void hideGenerator()
 {
     if (EditX* w = window())
-        hidePrefPane(w->SndMut, GeneratorChannel);
+        hidePrefPane(w->builtSndMut(), GeneratorChannel);
 }
 
 void hideMorpher()
 {
     if (EditX* w = window())
-        hidePrefPane(w->Morpher, MorpherChannel);
+        hidePrefPane(w->builtMorpher(), MorpherChannel);
 }
 
 void showGenerator()
 {
     if (EditX* w = window())
-        showPrefPane(w, w->SndMut, GeneratorChannel);
+        showPrefPane(w, w->SndMut(), GeneratorChannel);
 }
 
 void showMorpher()
 {
     if (EditX* w = window())
-        showPrefPane(w, w->Morpher, MorpherChannel);
+        showPrefPane(w, w->Morpher(), MorpherChannel);
 }
 
 void OrganizeEdit(int display_type)
@@ -156,8 +166,8 @@ void ResizeAll()
     }
     if (shown(w->PRBK))
         w->PRBK->setGeometry(w->PRBK->x(), w->PRBK->y(), ModuleNew::EditWidth, H - w->PRBK->y());
-    for (GeneratorPane* pane : {w->SndMut, w->Morpher}) {
-        if (shown(pane)) {
+    for (GeneratorPane* pane : {w->builtSndMut(), w->builtMorpher()}) {
+        if (pane && shown(pane)) {
             pane->ResizeMe(H - pane->y());
             pane->resize(ModuleNew::EditWidth, pane->height());
         }
@@ -171,12 +181,15 @@ bool SaveGeneratorSettings(int channel)
     EditX* w = window();
     if (!w)
         return true;
-    GeneratorPane* pane = channel == GeneratorChannel ? w->SndMut : w->Morpher;
-    return !pane->prefLoaded() || pane->SavePref(channel);
+    GeneratorPane* pane = channel == GeneratorChannel ? w->builtSndMut() : w->builtMorpher();
+    return !pane || !pane->prefLoaded() || pane->SavePref(channel);
 }
+
+bool parkedUnbuilt(int channel) { return parkedUnbuilt_.contains(channel); }
 
 void resetForTests()
 {
+    parkedUnbuilt_.clear();
     Display_Type = 0;
     ModuleNew::EditWidth = 0;
 }

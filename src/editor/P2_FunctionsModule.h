@@ -41,6 +41,10 @@ void ShowVoice();
 void showGenerator();
 void showMorpher();
 
+// Whether the generator's or the morpher's pane (by channel) was hidden before it was built:
+// the window then builds it parked, where hiding it would have put it.
+bool parkedUnbuilt(int channel);
+
 void resetForTests();
 
 } // namespace P2_FunctionsModule

@@ -56,13 +56,13 @@ TEST_F(EditorLayoutTest, OneModeAtATimeWithTheOthersParked)
         int mode;
         QWidget* shown;
     };
-    const Case cases[] = {{BankMode, w->PRBK}, {GeneratorMode, w->SndMut}, {MorpherMode, w->Morpher},
-                          {EditorMode, w->EdP}, {GeneratorMode, w->SndMut}, {BankMode, w->PRBK}};
+    const Case cases[] = {{BankMode, w->PRBK}, {GeneratorMode, w->SndMut()}, {MorpherMode, w->Morpher()},
+                          {EditorMode, w->EdP}, {GeneratorMode, w->SndMut()}, {BankMode, w->PRBK}};
     for (const Case& c : cases) {
         OrganizeEdit(c.mode);
         EXPECT_EQ(Display_Type, c.mode);
-        for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->EdP), static_cast<QWidget*>(w->SndMut),
-                              static_cast<QWidget*>(w->Morpher)}) {
+        for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->EdP), static_cast<QWidget*>(w->SndMut()),
+                              static_cast<QWidget*>(w->Morpher())}) {
             EXPECT_EQ(pane->isHidden(), pane != c.shown) << c.mode;
             if (pane != c.shown) {
                 EXPECT_EQ(pane->y(), ParkedTop) << c.mode;
@@ -72,7 +72,7 @@ TEST_F(EditorLayoutTest, OneModeAtATimeWithTheOthersParked)
         }
     }
     OrganizeEdit(0); // any value outside 1 to 4 parks all four
-    EXPECT_TRUE(w->PRBK->isHidden() && w->EdP->isHidden() && w->SndMut->isHidden() && w->Morpher->isHidden());
+    EXPECT_TRUE(w->PRBK->isHidden() && w->EdP->isHidden() && w->SndMut()->isHidden() && w->Morpher()->isHidden());
 }
 
 TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
@@ -91,7 +91,7 @@ TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
 
 TEST_F(EditorLayoutTest, GeneratorSettingsAreReadOnceAndWrittenOnEveryLaterLeave)
 {
-    open();
+    open()->SndMut(); // built before its first showing, to take the settings file away
     generator->fileThere = false;
     OrganizeEdit(GeneratorMode);
     EXPECT_EQ(generator->opened, 1);
@@ -126,12 +126,18 @@ TEST_F(EditorLayoutTest, GeneratorSettingsAreReadOnceAndWrittenOnEveryLaterLeave
 
 TEST_F(EditorLayoutTest, NeverShownPanesWriteNothing)
 {
-    open();
+    EditX* w = open();
     OrganizeEdit(BankMode);
     OrganizeEdit(EditorMode);
     EXPECT_TRUE(SaveGeneratorSettings(GeneratorChannel));
     EXPECT_TRUE(SaveGeneratorSettings(MorpherChannel));
-    EXPECT_TRUE(generator->saves.isEmpty());
+    // Panes never shown are not even built; one that is built but never shown writes nothing.
+    EXPECT_EQ(w->builtSndMut(), nullptr);
+    EXPECT_EQ(w->builtMorpher(), nullptr);
+    w->Morpher();
+    OrganizeEdit(BankMode);
+    EXPECT_TRUE(SaveGeneratorSettings(MorpherChannel));
+    EXPECT_EQ(generator, nullptr);
     EXPECT_TRUE(morpher->saves.isEmpty());
 }
 

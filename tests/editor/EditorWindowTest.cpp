@@ -32,7 +32,7 @@ TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
     EXPECT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::EditorMode);
     EXPECT_EQ(Vir2Module::DispIndex, 0);
     EXPECT_FALSE(w->EdP->isHidden());
-    for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->SndMut), static_cast<QWidget*>(w->Morpher)}) {
+    for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->SndMut()), static_cast<QWidget*>(w->Morpher())}) {
         EXPECT_TRUE(pane->isHidden());
         EXPECT_EQ(pane->y(), P2_FunctionsModule::ParkedTop);
     }

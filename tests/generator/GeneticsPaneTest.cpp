@@ -21,7 +21,7 @@ protected:
             Declaration_Module::SetP2_PROG(0, p, program);
         }
     }
-    SndMutCont* pane(EditX* w) const { return qobject_cast<SndMutCont*>(w->SndMut); }
+    SndMutCont* pane(EditX* w) const { return qobject_cast<SndMutCont*>(w->SndMut()); }
 };
 
 TEST_F(GeneticsPaneTest, ShownPreparedOnceAndKeptAcrossModes)
@@ -80,13 +80,13 @@ TEST_F(GeneticsPaneTest, QuitAnsweredNoLeavesThePaneAsItWas)
 {
     EditX* w = open();
     P2_FunctionsModule::OrganizeEdit(GeneratorMode);
-    const QRect place = w->SndMut->geometry();
+    const QRect place = w->SndMut()->geometry();
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&No"));
     w->runMenuCommand(QStringLiteral("FileQuit"));
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_TRUE(w->SndMut->isVisible());
-    EXPECT_EQ(w->SndMut->geometry(), place);
+    EXPECT_TRUE(w->SndMut()->isVisible());
+    EXPECT_EQ(w->SndMut()->geometry(), place);
 }
 
 } // namespace

@@ -280,7 +280,7 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
     EditX* w = EditX::instance();
     w->TimerIntr->stop();
-    auto* pane = qobject_cast<MorpherCont*>(w->Morpher);
+    auto* pane = qobject_cast<MorpherCont*>(w->Morpher());
     ASSERT_NE(pane, nullptr);
     settleDumps();
 

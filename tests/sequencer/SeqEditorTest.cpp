@@ -134,6 +134,32 @@ TEST_F(SeqEditor, DestinationsAndScrollingPlaceTheTracks)
     EXPECT_TRUE(seq->Seq_Cnt(0)->IsVisible);
 }
 
+// The editor is built when the sequencer page is first shown: what the edit buffer received
+// before then (layout, steps, destinations) shows in it as it would in an editor built at start.
+TEST_F(SeqEditor, WhatArrivedBeforeTheEditorWasBuiltShowsInIt)
+{
+    strip = openStrip(1400);
+    for (int t = 1; t <= 15; ++t)
+        receive(398 + t, t == 3 ? 0 : t);
+    receive(414, 1); // 32 steps
+    for (int s = 0; s < 16; ++s)
+        receive(640 + s, 40 + s); // in 32 steps, notes 17-32
+    receive(896 + 4, 130);        // velocity of step 21, tied
+    strip->ArrangeMe(SequencerPage);
+    auto* seq = dynamic_cast<SeqContainer*>(strip->SeqE());
+    ASSERT_NE(seq, nullptr);
+    EXPECT_FALSE(seq->isHidden());
+    EXPECT_EQ(seq->mSequen_Length, 31);
+    EXPECT_EQ(seq->Seq_Cnt(0)->width(), 938);
+    for (int s = 16; s < 32; ++s)
+        EXPECT_EQ(seq->Seq_Cnt(0)->noteValue[s], 40 + s - 16) << s;
+    EXPECT_EQ(seq->Seq_Cnt(0)->veloValue[20], 2);
+    EXPECT_EQ(seq->Seq_Cnt(0)->TIE[20], 1);
+    EXPECT_TRUE(seq->Seq_Cnt(2)->IsVisible);
+    EXPECT_FALSE(seq->Seq_Cnt(3)->IsVisible) << "no destination";
+    EXPECT_TRUE(seq->SeqL(3)->IsVisible);
+}
+
 // Switching the layout reads every shown track again, so steps 17-32 show what the instrument
 // holds and a later edit never sends back what a track held in the other layout.
 TEST_F(SeqEditor, LayoutSwitchReloadsTheTracks)

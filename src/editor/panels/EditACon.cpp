@@ -140,15 +140,32 @@ EditACon::EditACon(QWidget* parent) : EditStrip(parent)
 
     // The panels are built when first needed (their page shown, or asked for by number).
     setBuilder([this](int index) { return buildPanel(index); });
-    seqE_ = SequencerPanes::makeEditor(this);
-    setSequencer(seqE_);
-    seqE_->setGeometry(childOf(Child::Sequencer, 0)->place);
-    seqE_->hide();
-    seqToolB_ = SequencerPanes::makeToolbar(this);
-    seqToolB_->setGeometry(childOf(Child::Toolbar, 0)->place);
-    seqToolB_->hide();
     Event_Open();
     sliders_ = std::make_unique<SlidersPanel>(*this);
+}
+
+SequencerPane* EditACon::SeqE()
+{
+    if (!seqE_) {
+        seqE_ = SequencerPanes::makeEditor(this);
+        seqE_->setGeometry(childOf(Child::Sequencer, 0)->place);
+        seqE_->hide();
+        setSequencer(seqE_);
+        // What the panels would have handed on before it existed is in the edit buffer.
+        seqE_->ParamS_SetValueS();
+        seqE_->Sequencer_SetValue_All();
+    }
+    return seqE_;
+}
+
+SequencerToolbarPane* EditACon::SeqToolB()
+{
+    if (!seqToolB_) {
+        seqToolB_ = SequencerPanes::makeToolbar(this);
+        seqToolB_->setGeometry(childOf(Child::Toolbar, 0)->place);
+        seqToolB_->hide();
+    }
+    return seqToolB_;
 }
 
 Group_Class* EditACon::buildPanel(int index)
@@ -329,8 +346,7 @@ void EditACon::placePage(int page)
     default: origin = 0; break;
     }
 
-    seqToolB_->hide();
-    seqE_->hide();
+    hideSequencer();
     for (EnvClass* e : envelopes_)
         if (e)
             e->hide();
@@ -363,18 +379,20 @@ void EditACon::placePage(int page)
     }
 
     if (const Group_Class* sequencer = builtPanel(SequencerPanel); sequencer && sequencer->IsVisible) {
-        seqE_->Sequencer_SetValue_All();
+        SequencerPane* editor = SeqE();
+        SequencerToolbarPane* toolbar = SeqToolB();
+        editor->Sequencer_SetValue_All();
         const Group_Class* wide = ParGroupA(WidePanel);
-        seqToolB_->setGeometry(wide->x() + wide->width(), wide->y(), ToolbarWidth, ToolbarHeight);
-        seqToolB_->show();
-        seqToolB_->raise();
-        const int top = seqToolB_->y() + seqToolB_->height();
-        seqE_->move(seqToolB_->x(), top);
-        seqE_->ResizeMe(); // it still sees its previous height
+        toolbar->setGeometry(wide->x() + wide->width(), wide->y(), ToolbarWidth, ToolbarHeight);
+        toolbar->show();
+        toolbar->raise();
+        const int top = toolbar->y() + toolbar->height();
+        editor->move(toolbar->x(), top);
+        editor->ResizeMe(); // it still sees its previous height
         // A large row offset would leave no room: the editor then has no height at all.
-        seqE_->resize(seqToolB_->width(), std::max(0, SequencerBottom - top));
-        seqE_->show();
-        seqE_->raise();
+        editor->resize(toolbar->width(), std::max(0, SequencerBottom - top));
+        editor->show();
+        editor->raise();
     }
 
     if (isHidden())
@@ -399,16 +417,19 @@ void EditACon::hideGroupPanels()
             p->setPosition(P2_FunctionsModule::ParkedLeft, top);
         }
     }
-    seqE_->hide();
+    if (seqE_)
+        seqE_->hide();
 }
 
 void EditACon::hideSequencer()
 {
-    seqE_->hide();
-    seqToolB_->hide();
+    if (seqE_)
+        seqE_->hide();
+    if (seqToolB_)
+        seqToolB_->hide();
 }
 
-void EditACon::SeqToolBarExecute(int code) { seqToolB_->Execute(code); }
+void EditACon::SeqToolBarExecute(int code) { SeqToolB()->Execute(code); }
 
 void EditACon::paintEvent(QPaintEvent*)
 {

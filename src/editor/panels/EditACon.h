@@ -17,7 +17,8 @@ class SequencerToolbarPane;
 // the whole run, the 21 group panels ParGroupA(1)-ParGroupA(21), the five envelope editors
 // EnvA(2), EnvA(5), EnvA(6), EnvA(10), EnvA(11) (each inside the panel of the same number), the
 // step-sequencer editor SeqE and its toolbar SeqToolB. A panel (with its envelope editor) is
-// built when its page is first shown or when it is first asked for. The panels lie on one virtual strip,
+// built when its page is first shown or when it is first asked for; so are the sequencer editor
+// and its toolbar, the editor reading the edit buffer's sequencer as it is built. The panels lie on one virtual strip,
 // 5050 pixels wide, in seven columns; a page shows the part of it that begins at the page's
 // origin, and a panel is on screen exactly when its left edge falls inside the window.
 //
@@ -38,8 +39,9 @@ public:
     using PanelView::ParGroupA;
     // The envelope editor with that number, or null for any number but 2, 5, 6, 10 and 11.
     EnvClass* EnvA(int index) const;
-    SequencerPane* SeqE() const { return seqE_; }
-    SequencerToolbarPane* SeqToolB() const { return seqToolB_; }
+    // The sequencer editor and its toolbar, built (hidden) on the first call.
+    SequencerPane* SeqE();
+    SequencerToolbarPane* SeqToolB();
 
     // Left and top of each panel on the strip, by panel number (elements 1-21 in use).
     std::array<int, 29> gLeft{};
