@@ -186,7 +186,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
 
     // 4. Filed into the library from the genetics pane's "Add to Lib".
     runMenu("OptionsProgramGenetics");
-    auto* genetics = qobject_cast<SndMutCont*>(window->SndMut);
+    auto* genetics = qobject_cast<SndMutCont*>(window->SndMut());
     ASSERT_TRUE(genetics && genetics->isVisible());
     QTest::mouseClick(genetics->GFT->BUT_ADD, Qt::LeftButton);
     AddToWin* adding = AddToWin::existing();

@@ -5,7 +5,7 @@
 #include "app/ui/PrefWin.h"
 #include "banks/BankLista_cont.h"
 #include "banks/PRBK_cont.h"
-#include "banks/QSnapShots.h"
+#include "model/QSnapShots.h"
 #include "controls/MesQ.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
