@@ -111,6 +111,24 @@ TEST_F(BankLoader, SummaryOfAFile)
     EXPECT_EQ(QString::fromLatin1(PstLoader::existing()->Data().Program(0, 3).Name()).trimmed(), "SECOND");
 }
 
+TEST_F(BankLoader, AFileFarLargerThanAnyOfTheInstrumentIsRefusedWithAMessage)
+{
+    const QByteArray program = dump(0, 5, "KEPT");
+    const qsizetype limit = VUD_FileL_Module::MaxSysexFileBytes;
+    // At the limit the file is read as before; one byte more and it is not read at all.
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(program + QByteArray(limit - program.size(), '\0')));
+    ASSERT_NE(PstLoader::existing(), nullptr);
+    EXPECT_EQ(column(PstLoader::existing()->LDbank(), 1), (QStringList{"Content:", "", "Bank U-1    1"}));
+    EXPECT_TRUE(notices.notices.isEmpty());
+    delete PstLoader::existing();
+
+    EXPECT_FALSE(VUD_FileL_Module::LoadSysexFileToBanks(program + QByteArray(limit + 1 - program.size(), '\0')));
+    EXPECT_EQ(PstLoader::existing(), nullptr);
+    ASSERT_EQ(notices.notices.size(), 1);
+    EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"))
+        << notices.notices[0].toStdString();
+}
+
 TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
 {
     QByteArray file;

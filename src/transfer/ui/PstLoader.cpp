@@ -15,6 +15,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<PstLoader> single;
@@ -182,10 +184,10 @@ namespace VUD_FileL_Module {
 
 bool LoadSysexFileToBanks(const QByteArray& content)
 {
+    if (!SysexFileFits(content))
+        return false;
     SortSysexFile(content);
-    bool any = false;
-    for (const QByteArray& m : SysexCol)
-        any = any || BankLoaderData::IsLoadableDump(m);
+    const bool any = std::any_of(SysexCol.begin(), SysexCol.end(), &BankLoaderData::IsLoadableDump);
     if (!any) {
         platform::tellUser(QStringLiteral("No Vir 2 Programs Data found in this file!"));
         return false;

@@ -59,6 +59,7 @@ private:
 namespace VUD_FileL_Module {
 // Loads a plain SysEx file into the banks: splits the content and opens the bank loader with it
 // when it holds at least one program dump the loader can take; otherwise tells the user "No Vir 2
-// Programs Data found in this file!". Returns whether the loader opened.
+// Programs Data found in this file!". A content too large for a SysEx file is refused
+// (VUD_FileL_Module::SysexFileFits). Returns whether the loader opened.
 bool LoadSysexFileToBanks(const QByteArray& content);
 } // namespace VUD_FileL_Module
