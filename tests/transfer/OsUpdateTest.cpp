@@ -167,6 +167,7 @@ TEST_F(OsUpdate, AFileFarLargerThanAnyOfTheInstrumentIsRefusedAndTheChooserStays
     auto* chooser = new ADOSUP;
     QPointer<ADOSUP> guard(chooser);
     chooser->show();
+    ModalAnswerer noSender; // a sender that opened would be closed by force, failing the test
     chooser->UpdateFromFile("huge.syx", message(int(VUD_FileL_Module::MaxSysexFileBytes) + 1, 1));
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_TRUE(findSenders().isEmpty()) << "no sender opens";
