@@ -31,14 +31,16 @@ namespace {
 std::atomic<long long> heldNow{0};
 std::atomic<long long> heldMost{0};
 
-void held(void* block)
+// Counts a block handed out and returns it.
+void* held(void* block)
 {
     if (!block)
-        return;
+        return block;
     const long long now = heldNow += static_cast<long long>(malloc_usable_size(block));
     long long most = heldMost.load();
     while (now > most && !heldMost.compare_exchange_weak(most, now)) {
     }
+    return block;
 }
 
 void released(void* block)
@@ -51,37 +53,21 @@ void released(void* block)
 
 extern "C" {
 
-void* malloc(std::size_t size) noexcept
-{
-    void* block = __libc_malloc(size);
-    held(block);
-    return block;
-}
+void* malloc(std::size_t size) noexcept { return held(__libc_malloc(size)); }
 
-void* calloc(std::size_t count, std::size_t size) noexcept
-{
-    void* block = __libc_calloc(count, size);
-    held(block);
-    return block;
-}
+void* calloc(std::size_t count, std::size_t size) noexcept { return held(__libc_calloc(count, size)); }
 
 void* realloc(void* block, std::size_t size) noexcept
 {
     const long long before = block ? static_cast<long long>(malloc_usable_size(block)) : 0;
     void* moved = __libc_realloc(block, size);
-    if (moved || size == 0) {
-        heldNow -= before;
-        held(moved);
-    }
-    return moved;
+    if (!moved && size != 0)
+        return moved; // the old block stays
+    heldNow -= before;
+    return held(moved);
 }
 
-void* memalign(std::size_t alignment, std::size_t size) noexcept
-{
-    void* block = __libc_memalign(alignment, size);
-    held(block);
-    return block;
-}
+void* memalign(std::size_t alignment, std::size_t size) noexcept { return held(__libc_memalign(alignment, size)); }
 
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept { return memalign(alignment, size); }
 

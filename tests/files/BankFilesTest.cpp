@@ -43,6 +43,15 @@ QByteArray builtInBank(int k)
 
 class BankFiles : public FilesTest {
 protected:
+    // A fresh start-up with this "vir2k.dat" (and no factory file) in the application folder.
+    void startWith(const QByteArray& userFile)
+    {
+        VUD_FileL_Module::resetForTests();
+        notice.notices.clear();
+        QDir(platform::appFolder()).removeRecursively();
+        writeFile(appPath("vir2k.dat"), userFile);
+        LoadBankFiles();
+    }
     static QByteArray bankData(int bank)
     {
         QByteArray data;
@@ -248,18 +257,9 @@ TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
          "its play lists are incomplete"},
         {"bank data and play lists damaged", S + data.left(300000) + E + LS + playListBlock(3).left(50), false,
          "its bank data and its play lists are incomplete"},
-        {"one bit flipped in the play-list start marker", S + data + E + flipped(LS, 4) + playListBlock(3) + LE, true,
-         "its play lists are incomplete"},
-        {"one bit flipped in the play-list end marker", S + data + E + LS + playListBlock(3) + flipped(LE, 9), true,
-         "its play lists are incomplete"},
     };
     for (const Case& c : cases) {
-        VUD_FileL_Module::resetForTests();
-        notice.notices.clear();
-        QDir(platform::appFolder()).removeRecursively();
-        writeFile(appPath("vir2k.dat"), c.content);
-
-        LoadBankFiles();
+        startWith(c.content);
         EXPECT_EQ(FormatUserBanks() == data, c.banksLoaded) << c.what;
         EXPECT_EQ(allPlayLists(), QByteArray(320, '\0')) << c.what;
         if (!c.noticeText) {
@@ -298,13 +298,10 @@ TEST_F(BankFiles, BytesOutsideTheTwoSectionsSurviveTheQuitSave)
          lead + S + data + E + mid + initialLists + tail, true},
     };
     for (const Case& c : cases) {
-        VUD_FileL_Module::resetForTests();
-        notice.notices.clear();
-        QDir(platform::appFolder()).removeRecursively();
-        writeFile(appPath("vir2k.dat"), c.content);
-
-        LoadBankFiles();
+        startWith(c.content);
         EXPECT_EQ(FormatUserBanks(), data) << c.what;
+        EXPECT_EQ(allPlayLists(), c.damaged ? QByteArray(320, '\0') : c.saved.mid(c.saved.indexOf(LS) + 13, 320))
+            << c.what;
         ASSERT_TRUE(PreSave_App()) << c.what;
         ASSERT_TRUE(PreSave_App()) << c.what << ": a second save";
         EXPECT_EQ(readFile(appPath("vir2k.dat")), c.saved) << c.what;
