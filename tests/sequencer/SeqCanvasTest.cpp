@@ -219,7 +219,7 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
                             column.setPixel(x, y, art.pixel(c + 30 + x, y));
                 }
                 if (s >= sc.reset)
-                    column = PanelLook::changeBrightness(column, -60).convertToFormat(QImage::Format_RGB32);
+                    column = PanelLook::dimmed(column, 60).convertToFormat(QImage::Format_RGB32);
                 p.drawImage(29 * s + 5, 3, column);
                 // Caption cell and rest mark are left out of the comparison.
                 const int cellTop = inSpan(s) ? tops(sc.values[static_cast<size_t>(spanStart)]) : tops(v);
