@@ -71,6 +71,23 @@ int rightNotch(int semitone)
     return Kinds[semitone].left + WhiteWidth - black.left;
 }
 
+// The twelve keys of an octave at their places, white keys first.
+void drawOctave(QPainter& p)
+{
+    for (const bool black : {false, true})
+        for (int k = 0; k < 12; ++k) {
+            if (Kinds[k].black != black)
+                continue;
+            p.save();
+            p.translate(Kinds[k].left, 0);
+            if (black)
+                drawBlackKey(p, QSize(BlackWidth, BlackHeight), false);
+            else
+                drawWhiteKey(p, QSize(WhiteWidth, WhiteHeight), 0, 0, false);
+            p.restore();
+        }
+}
+
 bool registerKeyPictures()
 {
     const struct {
@@ -91,6 +108,15 @@ bool registerKeyPictures()
                                     [](QPainter& p, QSize s) { drawBlackKey(p, s, false); });
     PictureFactory::registerPicture(QStringLiteral("key_Sd.bmp"), QSize(BlackWidth, BlackHeight),
                                     [](QPainter& p, QSize s) { drawBlackKey(p, s, true); });
+    // One octave of these keys, 127 columns with its closing edge, and the same darkened.
+    for (const bool dark : {false, true})
+        PictureFactory::registerPicture(dark ? QStringLiteral("uOct127drk.bmp") : QStringLiteral("uOct127.bmp"),
+                                        QSize(127, WhiteHeight), [dark](QPainter& p, QSize s) {
+                                            drawOctave(p);
+                                            p.fillRect(s.width() - 1, 0, 1, s.height(), Edge);
+                                            if (dark)
+                                                p.fillRect(QRect(QPoint(0, 0), s), QColor(0, 0, 0, 110));
+                                        });
     return true;
 }
 
