@@ -77,8 +77,7 @@ TEST_F(SeqCanvasTest, GesturesOnTheCanvas)
             case Event::Release: mouse(t.get(), QEvent::MouseButtonRelease, {1, 1}, Qt::LeftButton, Qt::NoButton); break;
             case Event::Move: mouse(t.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); break;
             case Event::Wheel: {
-                // One notch; the canvas reads only the direction.
-                QWheelEvent w(QPointF(5, 5), t->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120 * e.y),
+                QWheelEvent w(QPointF(5, 5), t->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120 * e.y),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(t.get(), &w);
                 break;

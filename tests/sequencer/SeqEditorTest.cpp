@@ -70,13 +70,13 @@ protected:
 
     static QPoint stepAt(int step, int y) { return {29 * step + 14, y}; }
     // The pointer rests over `at` of a control (which may lie below the strip's visible part)
-    // and the wheel turns one step down (+1) or up (-1).
-    static void wheelOver(QWidget* w, QPoint at, int stepsDown)
+    // and the wheel turns by whole notches, up (+) or down (-).
+    static void wheelOver(QWidget* w, QPoint at, int notches)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(w, &move);
-        QWheelEvent turn(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120 * stepsDown),
+        QWheelEvent turn(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120 * notches),
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(w, &turn);
     }

@@ -2,6 +2,7 @@
 
 #include "controls/CaptionModule.h"
 #include "controls/PanelLook.h"
+#include "controls/WheelNotches.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -290,6 +291,6 @@ void Seq_Class::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 
 void Seq_Class::wheelEvent(QWheelEvent* event)
 {
-    MouseWheel(ParamControl::wheelDelta(event->angleDelta()));
+    MouseWheel(WheelNotches::take(*event, this));
     event->accept();
 }
