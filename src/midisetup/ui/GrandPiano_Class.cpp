@@ -15,9 +15,9 @@ struct KeyKind {
     int zoneRight;
 };
 
-// Semitones 0-11 of an octave.
+// Semitones 0-11 of an octave. A black key sounds only where it is drawn, over its 11 columns.
 constexpr KeyKind Kinds[12] = {
-    {0, false, 0, 17},    {11, true, 10, 21},  {18, false, 18, 35}, {32, true, 32, 42},
+    {0, false, 0, 17},    {11, true, 11, 21},  {18, false, 18, 35}, {32, true, 32, 42},
     {36, false, 36, 53},  {54, false, 54, 71}, {65, true, 65, 75},  {72, false, 72, 89},
     {84, true, 84, 94},   {90, false, 90, 107}, {104, true, 104, 114}, {108, false, 108, 125},
 };
@@ -25,7 +25,7 @@ constexpr KeyKind Kinds[12] = {
 constexpr int WhiteWidth = 18;
 constexpr int BlackWidth = 11;
 constexpr int WhiteHeight = 92;
-constexpr int BlackHeight = 60;
+constexpr int BlackHeight = GrandPiano_Class::BlackRows; // drawn over the rows it sounds in
 
 const QColor Ivory(0xF2, 0xF0, 0xE8);
 const QColor IvoryDown(0xB9, 0xCF, 0xE8);
@@ -43,9 +43,9 @@ void drawWhiteKey(QPainter& p, QSize s, int notchLeft, int notchRight, bool down
     p.fillRect(0, 0, 1, s.height(), Edge);
     p.fillRect(0, s.height() - 1, s.width(), 1, Edge);
     if (notchLeft > 0)
-        p.fillRect(0, 0, notchLeft, BlackHeight + 2, Qt::white);
+        p.fillRect(0, 0, notchLeft, BlackHeight, Qt::white);
     if (notchRight > 0)
-        p.fillRect(s.width() - notchRight, 0, notchRight, BlackHeight + 2, Qt::white);
+        p.fillRect(s.width() - notchRight, 0, notchRight, BlackHeight, Qt::white);
 }
 
 void drawBlackKey(QPainter& p, QSize s, bool down)
