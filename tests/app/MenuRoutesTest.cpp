@@ -390,21 +390,24 @@ TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
                           }}});
 }
 
-TEST_F(MenuRoutesTest, PianoComesToTheFrontWhereItIsAndBackCentredAfterItsCloseBox)
+// The V-Piano opens centred the first time; later, open or hidden by its close box, it comes to
+// the front where the user left it, at the width the user gave it.
+TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 {
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
     VPiano* piano = VPiano::existing();
-    ASSERT_TRUE(piano && piano->isVisible());
-    const QPoint centred = piano->pos();
-    piano->move(centred + QPoint(40, 30));
+    ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano));
+    const QRect centred = piano->geometry();
+    const QRect left(centred.topLeft() + QPoint(40, 30), QSize(centred.width() - 100, centred.height()));
+    piano->setGeometry(left);
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
-    EXPECT_EQ(piano->pos(), centred + QPoint(40, 30)) << "open: brought to the front without moving";
+    EXPECT_EQ(piano->geometry(), left) << "open: brought to the front without moving";
     piano->close();
     ASSERT_FALSE(piano->isVisible());
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
     EXPECT_EQ(VPiano::existing(), piano);
-    EXPECT_TRUE(piano->isVisible());
-    EXPECT_EQ(piano->pos(), centred) << "closed: shown centred again";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
+    EXPECT_EQ(piano->geometry(), left) << "hidden by its close box: back where it was left";
 }
 
 TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)

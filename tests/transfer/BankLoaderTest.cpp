@@ -3,6 +3,7 @@
 #include "model/PlayLists.h"
 
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -191,6 +192,27 @@ TEST_F(BankLoader, LoadAllOfFactoryBanksLoadsNothingButThePlayList)
     QTest::mouseClick(PstLoader::existing()->PushPL(), Qt::LeftButton);
     midi.flush();
     EXPECT_EQ(midi.sent().size(), 2) << "Play List sends it again";
+}
+
+// The loader closes, and is gone with the file's data, by its Close button, by Return (Close is
+// the default button), by Escape and by its close box.
+TEST_F(BankLoader, CloseButtonReturnEscapeAndCloseBoxCloseIt)
+{
+    const std::pair<const char*, std::function<void(PstLoader*)>> ways[] = {
+        {"Close", [](PstLoader* w) { QTest::mouseClick(w->ButClose(), Qt::LeftButton); }},
+        {"Return", [](PstLoader* w) { QTest::keyClick(w, Qt::Key_Return); }},
+        {"Escape", [](PstLoader* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"close box", [](PstLoader* w) { w->windowHandle()->close(); }},
+    };
+    for (const auto& [name, closeIt] : ways) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(dump(0, 0, "ONE")));
+        QPointer<PstLoader> w = PstLoader::existing();
+        ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
+        closeIt(w);
+        EXPECT_TRUE(waitFor([&w] { return !w; }, 5000)) << "still open: " << (w && w->isVisible());
+        delete w;
+    }
 }
 
 } // namespace

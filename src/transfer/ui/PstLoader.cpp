@@ -95,6 +95,9 @@ PstLoader* PstLoader::existing() { return single.data(); }
 
 void PstLoader::reject() { close(); }
 
+// The dialog's own close handling would reject, and rejecting closes: the window closes here.
+void PstLoader::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
+
 void PstLoader::resetList()
 {
     ldBank_->clear();

@@ -38,7 +38,9 @@ public:
     QTreeWidget* LDbank() const { return ldBank_; }
 
 protected:
+    // Close, Return, Escape and the close box all close the window (and discard it).
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     PstLoader();
