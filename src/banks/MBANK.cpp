@@ -10,6 +10,7 @@
 #include "banks/writesnd.h"
 #include "banks/AddToWin.h"
 #include "controls/ArrowButton.h"
+#include "controls/ContextualClickFilter.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
@@ -99,6 +100,7 @@ MBANKGrid::MBANKGrid(QWidget* parent) : QTreeWidget(parent)
     header()->setFixedHeight(HeaderHeight);
     setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(RowHeight));
     setItemDelegate(new MBANKCellDelegate(this));
+    ContextualClickFilter::install(this);
 }
 
 void MBANKGrid::setColumns(const QList<int>& widths, const QStringList& headings)

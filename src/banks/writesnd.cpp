@@ -2,6 +2,7 @@
 
 #include "commands/CommandTargets.h"
 #include "banks/NameValidator.h"
+#include "controls/ContextualClickFilter.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/Program_Module.h"
@@ -89,6 +90,8 @@ writesnd::writesnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::W
     BankCombo->setSelectionMode(QAbstractItemView::SingleSelection);
     BankCombo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     BankCombo->setStyleSheet(QStringLiteral("QTreeWidget { background: #0D1317; color: #FFFFFF; }"));
+    // A contextual click never chooses the slot that OK writes into.
+    ContextualClickFilter::install(BankCombo);
     Categ = new QLabel(QStringLiteral("Category"), this);
     Categ->setGeometry(155, 66, 155, 22);
     QFont bold = Categ->font();

@@ -431,6 +431,7 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         return r;
     };
     const auto bankPaneUp = [](MenuRoutesTest&) { P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode); };
+    const QString writeQuestion = QStringLiteral("modal MesQ ") + ModPop::WriteReplaceQuestion(1, 3, 3);
     const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
         bankPaneUp(t);
         Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, namedProgram("Pasted"));
@@ -474,11 +475,12 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
             bankPaneUp(t);
             Declaration_Module::COPY_PROG_COUNT = 3;
         }),
-        bankRow(1, "Paste Pasted", {"sent:f0012c02/1178"}, withCopy),
+        // Paste and Initialize replace the slot once the question allows it (closed here: Cancel).
+        bankRow(1, "Paste Pasted", {writeQuestion}, withCopy),
         bankRow(1, "Rename U2 P4", {"target RenameDialog:1,3", "modal renwin"}, bankPaneUp),
         bankRow(1, "Save U2 P4", {"target SaveProgramDialog", fileDialog}, bankPaneUp),
         bankRow(1, "Load Program", {"target LoadProgramDialog", fileDialog}, bankPaneUp),
-        bankRow(1, "Initialize ", {"sent:f0012c02/1178"}, bankPaneUp),
+        bankRow(1, "Initialize ", {writeQuestion}, bankPaneUp),
         // A factory row offers the copy alone.
         bankRow(5, "Copy F2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
             bankPaneUp(t);
