@@ -1,6 +1,5 @@
-#include "AppFixture.h"
+#include "WholeAppFixture.h"
 
-#include "app/ui/AppShell.h"
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"
 #include "banks/MBANK.h"
@@ -9,11 +8,10 @@
 #include "banks/SnapShotWin.h"
 #include "banks/writesnd.h"
 #include "controls/LedCheckClassLb.h"
-#include "files/VUD_FileL_Module.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
-#include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
+#include "files/VUD_FileL_Module.h"
 #include "generator/ui/MorpherCont.h"
 #include "generator/ui/SndMutCont.h"
 #include "generator/ui/SndMutList.h"
@@ -34,7 +32,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 
 #include <functional>
 
@@ -62,17 +59,9 @@ ListView itemView(QAbstractItemView* view)
             }};
 }
 
-ListView programGrid(QrvGridCont* grid)
-{
-    return {grid,
-            [grid](int row) {
-                const int h = grid->model().RowHeight;
-                return QPoint(30, (row - grid->model().TopIndex) * h + h / 2);
-            },
-            [grid] { return QString::number(grid->Row()); }};
-}
-
-ListView templateGrid(TemplateGrid* grid)
+// A picture-drawn list (program grid, template grid): its rows from its model.
+template <class Grid>
+ListView canvasList(Grid* grid)
 {
     return {grid,
             [grid](int row) {
@@ -84,24 +73,14 @@ ListView templateGrid(TemplateGrid* grid)
 
 // The whole application on the in-memory link, every bank filled with usable programs named
 // after their slots.
-class ProgramListSafety : public AppTest {
+class ProgramListSafety : public WholeAppTest {
 public:
     ProgramListSafety()
     {
-        App::StartHooks hooks;
-        hooks.midiStartUp = [this] { ++midiStartUps; };
-        AppShell::startUp(hooks);
-        window = EditX::instance();
-        const QByteArray request = bytesFromHex("F0012C06F7");
-        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, 5000));
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         fillBanks();
     }
-    ~ProgramListSafety() override
-    {
-        AppShell::shutDownForTests();
-        TemplateLibrary::resetForTests();
-    }
+    ~ProgramListSafety() override { TemplateLibrary::resetForTests(); }
 
     static void fillBanks()
     {
@@ -137,7 +116,6 @@ public:
         return out;
     }
 
-    EditX* window = nullptr;
     qint64 ticks = 0;
 };
 
@@ -185,7 +163,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         front(t.window);
         MorpherCont* panel = t.window->findChild<MorpherCont*>();
         (a ? panel->BUT_A : panel->BUT_B)[0]->Clicked();
-        return programGrid(a ? panel->PrGA : panel->PrGB);
+        return canvasList(a ? panel->PrGA : panel->PrGB);
     };
     const GridCase cases[] = {
         {"bank manager, bank grid, Use Loaded Data off", bankManager(false), true, true},
@@ -203,16 +181,16 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
          },
          true, true},
         {"program browser, user bank grid",
-         [browserPane](ProgramListSafety& t) { return programGrid(browserPane(t)->BankHolder->PBGrid(1)); }, true, true},
+         [browserPane](ProgramListSafety& t) { return canvasList(browserPane(t)->BankHolder->PBGrid(1)); }, true, true},
         {"program browser, factory bank grid",
-         [browserPane](ProgramListSafety& t) { return programGrid(browserPane(t)->BankHolder->PBGrid(5)); }, true, true},
+         [browserPane](ProgramListSafety& t) { return canvasList(browserPane(t)->BankHolder->PBGrid(5)); }, true, true},
         {"program browser, category grid",
          [browserPane](ProgramListSafety& t) {
              CatBankCont* cat = browserPane(t)->CatBank;
              cat->ButB_Changed(2);
              cat->show();
              cat->raise();
-             return programGrid(cat->PrGD);
+             return canvasList(cat->PrGD);
          },
          true, true},
         {"phantom banks",
@@ -236,8 +214,8 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
              return itemView(SNAP::existing()->SnGrid);
          },
          true, true},
-        {"genetics, mother grid", [generator](ProgramListSafety& t) { return programGrid(generator(t)->PrGM); }, true, false},
-        {"genetics, father grid", [generator](ProgramListSafety& t) { return programGrid(generator(t)->PrGD); }, true, false},
+        {"genetics, mother grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->PrGM); }, true, false},
+        {"genetics, father grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->PrGD); }, true, false},
         {"genetics, offspring",
          [generator](ProgramListSafety& t) {
              SndMutCont* panel = generator(t);
@@ -264,7 +242,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
              w->AutoSend = true;
              w->Refresh();
              front(w);
-             return templateGrid(w->Grid);
+             return canvasList(w->Grid);
          },
          true, false},
         {"patch maker, program picker",
@@ -317,6 +295,26 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         const QList<QByteArray> sent = sentSince();
         EXPECT_TRUE(sent.isEmpty()) << (sent.isEmpty() ? "" : qPrintable(hex(sent.first())));
     }
+}
+
+// Control with the primary button is a contextual click too: in the bank manager's bank grid it
+// opens the menu and selects nothing.
+TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
+{
+    ModPop::AccessPRO(501, 0, 0);
+    MBANK* w = MBANK::existing();
+    front(w);
+    const ListView list = itemView(w->PrGrid);
+    QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(1));
+    window->Timer1->stop();
+    sentSince();
+    ModalAnswerer answers;
+    answers.dismissMenu();
+    QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::MetaModifier, list.rowAt(3));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, 3000));
+    EXPECT_TRUE(answers.seen().value(0).startsWith(QStringLiteral("Copy: ")));
+    EXPECT_EQ(list.selection(), QStringLiteral("1"));
+    EXPECT_TRUE(sentSince().isEmpty());
 }
 
 // The write dialog's slot list: a right click never chooses the slot that OK writes into.
@@ -373,7 +371,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     const auto browserRow = [](ProgramListSafety& t) {
         P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode);
         front(t.window);
-        const ListView list = programGrid(qobject_cast<PRBK_cont*>(t.window->PRBK)->BankHolder->PBGrid(1));
+        const ListView list = canvasList(qobject_cast<PRBK_cont*>(t.window->PRBK)->BankHolder->PBGrid(1));
         rightClick(list.clicked, list.rowAt(3));
     };
     // The bank manager in front with U2 on show and its row P 04 selected.
