@@ -308,7 +308,7 @@ void PatchMaker::Stat(const QString& text)
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
     g.setPen(QColor(0xE5, 0xE5, 0xE5));
-    g.drawText(2, 10, Stat_Caption);
+    PanelLook::drawText(g, QPointF(2, 10), Stat_Caption);
     g.end();
     reDrawRect(StatAt.x(), StatAt.y(), StatSize.width(), StatSize.height(), false);
 }
