@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "ShellFixture.h"
 
 #include "app/ui/AppShell.h"
 #include "app/ui/MenuBarApp.h"
@@ -76,17 +76,11 @@ struct Route {
 
 // The whole application as it starts, on the in-memory MIDI link; the command table is spied on
 // by wrapping every handler the windows registered.
-class MenuRoutesTest : public AppTest {
+class MenuRoutesTest : public ShellTest {
 protected:
     MenuRoutesTest()
     {
-        App::StartHooks hooks;
-        hooks.midiStartUp = [this] { ++midiStartUps; };
-        AppShell::startUp(hooks);
-        window = EditX::instance();
-        // The first edit-buffer request ends the splash: from then on the window is quiet.
-        const QByteArray request = bytesFromHex("F0012C06F7");
-        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, 5000));
+        window = startShell();
         for (int t = 0; t < int(Target::Count); ++t) {
             const Target target = Target(t);
             const CommandTargets::Handler h = CommandTargets::handler(target);
@@ -101,11 +95,7 @@ protected:
         QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
     }
-    ~MenuRoutesTest() override
-    {
-        QDesktopServices::unsetUrlHandler(helpScheme());
-        AppShell::shutDownForTests();
-    }
+    ~MenuRoutesTest() override { QDesktopServices::unsetUrlHandler(helpScheme()); }
 
     // Every visible top-level window but the editor, and every message box.
     static QList<QWidget*> otherWindows()

@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "ShellFixture.h"
 
 #include "app/ui/AppShell.h"
 #include "banks/AddToWin.h"
@@ -7,9 +7,12 @@
 #include "controls/LscrollClass.h"
 #include "controls/MOKBox.h"
 #include "controls/PaneScroll.h"
+#include "controls/QrvGridCont.h"
 #include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
+#include "generator/ui/SndMutCont.h"
 #include "globals/ui/Glb_Win.h"
+#include "globals/ui/GlbP2.h"
 #include "midisetup/ui/StatWin.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/QSnapShots.h"
@@ -175,7 +178,7 @@ P2_programPtr longNamed()
     return p;
 }
 
-class TextFitTest : public AppTest {
+class TextFitTest : public ShellTest {
 protected:
     TextFitTest()
     {
@@ -184,12 +187,7 @@ protected:
         desktop.setPointSize(11);
         QApplication::setFont(desktop);
 
-        App::StartHooks hooks;
-        hooks.midiStartUp = [this] { ++midiStartUps; };
-        AppShell::startUp(hooks);
-        window = EditX::instance();
-        const QByteArray request = bytesFromHex("F0012C06F7");
-        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, 5000));
+        window = startShell();
         // Every list full of names as long as a name can be: the banks, a phantom bank (from its
         // file), the library, the snapshots and the edit buffer.
         for (int bank = 0; bank < 8; ++bank)
@@ -207,11 +205,7 @@ protected:
         Declaration_Module::EVL_EDIT().Display_Sound();
 
     }
-    ~TextFitTest() override
-    {
-        AppShell::shutDownForTests();
-        PanelLook::useApplicationFont();
-    }
+    ~TextFitTest() override { PanelLook::useApplicationFont(); }
 
     void look(const QString& name, QWidget* w)
     {
@@ -278,12 +272,28 @@ TEST_F(TextFitTest, EveryTextOfEveryWindowFitsItsBox)
         {"editor page 5", page(5)},
         {"editor banks", pane(1)},
         {"editor morpher", pane(3)},
-        {"editor genetics", pane(4)},
+        {"editor genetics", [](EditX* x) -> QWidget* {
+             P2_FunctionsModule::OrganizeEdit(4);
+             auto* g = dynamic_cast<SndMutCont*>(x->builtSndMut());
+             EXPECT_NE(g, nullptr);
+             if (g) { // offspring of two long-named parents, and one of them kept at the top
+                 g->PrGM->model().Row = 0;
+                 g->PrGD->model().Row = 1;
+                 g->Generate(0);
+                 g->AddToTopOf(*longNamed());
+             }
+             return x;
+         }},
         {"bank manager", target(Target::BankManager, "MBANK")},
         {"phantom banks", target(Target::PhantomBanks, "PhanSnd")},
         {"snapshots", target(Target::SnapshotWindow, "SNAP")},
         {"midi setup", target(Target::MidiSetup, "MIDI_IO")},
         {"global settings", target(Target::GlobalSettings, "GlbP2")},
+        {"global settings, a change not sent", [](EditX*) -> QWidget* {
+             GlbP2* w = GlbP2::showWindow();
+             w->qSc_Change(6, 1); // its status line tells what was not sent
+             return w;
+         }},
         {"sequencer templates", target(Target::Seq_Lib_Win, "Seq_Lib_Win")},
         {"filter templates", target(Target::Flt_Lib_Win, "Flt_Lib_Win")},
         {"patch maker", target(Target::PatchMaker, "PatchMaker")},
