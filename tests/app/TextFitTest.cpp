@@ -128,9 +128,12 @@ QStringList misfits(const QList<DrawnText>& texts, const QList<QRectF>& seen)
     return out;
 }
 
-// Every text a window draws, in the window's coordinates.
+// Every text a window draws, in the window's coordinates; and every control that reaches beyond
+// the side of the part of the window that shows it, where no scroll bar tells that more lies
+// there.
 QStringList misfitsIn(QWidget* window)
 {
+    QStringList cut;
     QList<DrawnText> texts;
     QList<QRectF> seen;
     QList<QWidget*> widgets{window};
@@ -140,6 +143,11 @@ QStringList misfitsIn(QWidget* window)
             continue;
         const QPointF at = w->mapTo(window, QPoint(0, 0));
         const QRectF scrolling = seenPart(w, false);
+        if (!scrolling.isEmpty() && scrolling.width() < w->width())
+            cut << QStringLiteral("%1 cut off at the side: %2 of its %3 pixels show")
+                       .arg(nameOf(w))
+                       .arg(scrolling.width())
+                       .arg(w->width());
         for (DrawnText t : textsDrawnBy(w)) {
             t.room &= scrolling;
             if (isScrolledPane(w)) // rows run on above and below a list's edges
@@ -151,7 +159,7 @@ QStringList misfitsIn(QWidget* window)
             texts << t;
         }
     }
-    return misfits(texts, seen);
+    return cut + misfits(texts, seen);
 }
 
 QStringList misfitsIn(const PictureTexts& pictures)
@@ -203,7 +211,6 @@ protected:
         QSnapShots::AddSnapShot(*longNamed());
         Declaration_Module::EVL_EDIT().SetNameA(LongName);
         Declaration_Module::EVL_EDIT().Display_Sound();
-
     }
     ~TextFitTest() override { PanelLook::useApplicationFont(); }
 
@@ -243,7 +250,9 @@ QWidget* frontWindow(const char* className)
     return nullptr;
 }
 
-TEST_F(TextFitTest, EveryTextOfEveryWindowFitsItsBox)
+// Every window and pane, as a user opens them: each text whole in its box, none on another, and
+// no pane cut off at the window's side without a scroll bar that says more lies there.
+TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
 {
     const auto page = [](int p) {
         return [p](EditX* x) -> QWidget* {
