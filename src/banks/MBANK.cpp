@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "commands/CommandTargets.h"
 #include "controls/DrawHelpers.h"
+#include "controls/PanelLook.h"
 #include "model/BankManagerRows.h"
 #include "banks/MBANK_Library.h"
 #include "banks/MenuBank.h"
@@ -91,9 +92,7 @@ MBANKGrid::MBANKGrid(QWidget* parent) : QTreeWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
-    QFont f = font();
-    f.setPixelSize(13);
-    setFont(f);
+    setFont(PanelLook::font(QStringLiteral("System"), 13));
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
@@ -227,10 +226,7 @@ protected:
 
 void setLabelFont(QLabel* label, int pixelSize, bool bold)
 {
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    label->setFont(f);
+    label->setFont(PanelLook::font(QStringLiteral("System"), pixelSize, bold));
 }
 
 void setTextColour(QWidget* w, const QColor& colour)

@@ -3,6 +3,7 @@
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "controls/DrawHelpers.h"
+#include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "files/File_Manager.h"
 #include "midi/Declarations.h"
@@ -64,13 +65,13 @@ SNAP::SNAP() : SingleProgramListWindow(Qt::black)
     setMinimumSize(387, 312);
     setMaximumSize(387, 32000);
 
-    const QFont buttonFont(QStringLiteral("System"), 11);
+    const QFont buttonFont = PanelLook::font(QStringLiteral("System"), 11);
     SnGrid = new ProgramListGrid(
         this, {[this](int row, int column, bool contextual) { return SnGrid_CellClick(row, column, contextual); },
                [this] { SnGrid_DoubleClick(); }, [this](const QPoint&) { SnGrid_ContextMenu(); },
                [this] { SnGrid_LostFocus(); }, [this](int, const QString& text) { RenameOne(text); },
                [](int row) { return row < QSnapShots::SnapPrgCount; }});
-    SnGrid->setFont(QFont(QStringLiteral("Helvetica"), 12));
+    SnGrid->setFont(PanelLook::font(QStringLiteral("Helvetica"), 12));
     SnGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     SnGrid->setAttribute(Qt::WA_MacShowFocusRect, false);
     connect(SnGrid, &QTableWidget::itemSelectionChanged, this, [this] { SnGrid_Change(); });
@@ -86,7 +87,7 @@ SNAP::SNAP() : SingleProgramListWindow(Qt::black)
     PushSend->setDefault(true);
     Stat = new QLabel(QStringLiteral("-"), this);
     Stat->setGeometry(80, 1, 172, 20);
-    Stat->setFont(QFont(QStringLiteral("System"), 10));
+    Stat->setFont(PanelLook::font(QStringLiteral("System"), 10));
     Stat->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
     Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Stat->setTextInteractionFlags(Qt::NoTextInteraction);

@@ -7,6 +7,7 @@
 #include "banks/PhanSnd.h"
 #include "banks/Phantom_Module.h"
 #include "banks/SnapShotWin.h"
+#include "controls/PanelLook.h"
 #include "model/QSnapShots.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -45,8 +46,7 @@ renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Windo
     setWindowTitle(QStringLiteral("Rename "));
     setFixedSize(291, 101);
     setModal(true);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(11);
+    const QFont arial = PanelLook::font(QStringLiteral("Arial"), 11);
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     PushButton1->setGeometry(71, 68, 69, 22);
     PushButton1->setFont(arial);
@@ -61,9 +61,7 @@ renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Windo
     EText->setValidator(new NameValidator(EText));
     Categ = new QLabel(QStringLiteral("Category"), this);
     Categ->setGeometry(163, 40, 108, 20);
-    QFont bold = Categ->font();
-    bold.setBold(true);
-    Categ->setFont(bold);
+    Categ->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
     // In the light appearance the category name has a dark blue of its own; in the dark one it
     // keeps the colour the other labels carry.
     if (!Additions_Module::darkMode()) {

@@ -91,9 +91,11 @@ void QrvGridCont::paintRow(QPainter& g, int n, int y) const
         const QString text = GetCaption ? GetCaption(n, i) : QString();
         if (text.isEmpty())
             continue;
-        g.setFont(columnFont(i, selected));
+        // A text runs on to the row's end; one longer than that (a name of the full 20
+        // characters in a narrow list) is drawn smaller, so it shows whole.
+        g.setFont(PanelLook::fittingFont(columnFont(i, selected), text, w - model_.TextLefts[c] - 1, SmallestText));
         g.setPen(QColor(selected ? model_.Color_ForeSel[c] : model_.Color_Fore[c]));
-        g.drawText(model_.TextLefts[c], y + model_.TextTops[c], text);
+        PanelLook::drawText(g, QPointF(model_.TextLefts[c], y + model_.TextTops[c]), text);
     }
     PanelLook::pixelLine(g, 0, y + h - 1, w - 1, y + h - 1, QColor(model_.Color_Grid));
 }

@@ -78,6 +78,7 @@ public:
 
     static constexpr int BarColumn = 16; // the scroll bar's column at the right edge
     static constexpr int ListMargin = 20; // the list area is the width less this
+    static constexpr int SmallestText = 8; // a long text is drawn no smaller
     static inline const QString DragHelp = QStringLiteral("To drag programs press on Shift or Control keys.");
 
 signals:

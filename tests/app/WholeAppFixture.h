@@ -5,20 +5,29 @@
 
 #include <QTest>
 
-// The whole application as it starts, on the in-memory MIDI link, once its first edit-buffer
-// request has ended the splash (from then on the editor window is quiet); shut down afterwards.
-class WholeAppTest : public AppTest {
-public:
-    WholeAppTest()
+// The whole application as the editor starts it, on the in-memory MIDI link; its windows are
+// closed again when the test ends.
+class ShellTest : public AppTest {
+protected:
+    ~ShellTest() override { AppShell::shutDownForTests(); }
+
+    // Starts the shell and waits for the first edit-buffer request, which ends the splash: from
+    // then on the window is quiet.
+    EditX* startShell()
     {
         App::StartHooks hooks;
         hooks.midiStartUp = [this] { ++midiStartUps; };
         AppShell::startUp(hooks);
-        window = EditX::instance();
         const QByteArray request = bytesFromHex("F0012C06F7");
         EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, 5000));
+        return EditX::instance();
     }
-    ~WholeAppTest() override { AppShell::shutDownForTests(); }
+};
+
+// The whole application, started before the test's own set-up.
+class WholeAppTest : public ShellTest {
+public:
+    WholeAppTest() { window = startShell(); }
 
     EditX* window = nullptr;
 };

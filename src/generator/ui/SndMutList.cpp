@@ -2,6 +2,7 @@
 
 #include "banks/Bank_Module.h"
 #include "controls/ContextualClickFilter.h"
+#include "controls/PanelLook.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -62,9 +63,7 @@ private:
 
 SndMutList::SndMutList(Additions_Module::CellList kind, QWidget* parent) : QTableWidget(0, 2, parent), kind_(kind)
 {
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(PanelLook::font(QStringLiteral("System"), 12));
     horizontalHeader()->setVisible(false);
     verticalHeader()->setVisible(false);
     verticalHeader()->setMinimumSectionSize(RowHeight); // first: the default is kept above it
