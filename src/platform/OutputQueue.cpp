@@ -16,11 +16,19 @@ qint64 OutputQueue::gapAfter(const QByteArray& message, int pieceSize)
     return (n + pieceSize - 1) / pieceSize;
 }
 
-void OutputQueue::enqueue(QByteArray message)
+void OutputQueue::enqueue(QByteArray message) { add(std::move(message), false); }
+
+void OutputQueue::enqueueLatest(QByteArray message) { add(std::move(message), true); }
+
+void OutputQueue::add(QByteArray message, bool latestOnly)
 {
     if (message.isEmpty())
         return;
-    queue_.push_back(std::move(message));
+    // What the queue holds has not started to leave: the one being sent is off it already.
+    if (latestOnly && !queue_.empty() && queue_.back().latestOnly)
+        queue_.back().bytes = std::move(message);
+    else
+        queue_.push_back({std::move(message), latestOnly});
     pump();
 }
 
@@ -36,10 +44,10 @@ void OutputQueue::pump()
         return;
     pumping_ = true;
     while (!queue_.empty() && clock_.nowUs() >= readyAtUs_) {
-        QByteArray message = std::move(queue_.front());
+        const QByteArray message = std::move(queue_.front().bytes);
         queue_.pop_front();
-        sink_(message);
         const qint64 gap = gapAfter(message, pieceSize_);
+        sink_(message, gap);
         if (gap > 0)
             readyAtUs_ = clock_.nowUs() + gap * 1000;
     }

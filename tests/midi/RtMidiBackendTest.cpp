@@ -106,7 +106,7 @@ TEST(RtMidiBackendAlsa, OpensListsWithoutItsOwnPortsAndLoopsThroughMidiThrough)
     ASSERT_TRUE(backend->connectOutput(out));
     ASSERT_TRUE(backend->connectInput(MidiInPort::Instrument, in));
     const QByteArray message = dump(1178, 0x05);
-    backend->send(message);
+    backend->send(message, 0);
     waitFor(got, 1);
     ASSERT_EQ(got.size(), 1);
     EXPECT_EQ(got[0].bytes, message);
@@ -209,7 +209,7 @@ TEST(RtMidiBackendJack, WholeMessagesBothWaysReceivedOnTheGuiThread)
     QList<QByteArray> sent;
     for (int i = 0; i < 30; ++i) {
         sent << dump(1178, char(0x20 + i));
-        backend->send(sent.back());
+        backend->send(sent.back(), 0);
     }
     QList<QByteArray> arrived;
     QDeadlineTimer deadline(3000);
