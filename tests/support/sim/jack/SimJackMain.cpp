@@ -1,7 +1,8 @@
 // The simulated instrument as a process of its own on a JACK server: a client with a virtual
-// input port "MIDI In" (the instrument's MIDI in) and, as a second client named <name>-out, a
-// virtual output port "MIDI Out". It answers the editor as SimulatedInstrument does and prints
-// "ready" once both ports exist.
+// input port "MIDI In" (the instrument's MIDI in) and, as a second client named <name>-out, an
+// output port "MIDI Out". It answers the editor as SimulatedInstrument does and prints "ready"
+// once both ports exist. What it sends leaves whole and in order at any period of the server: a
+// cycle takes what its buffer has room for and the rest waits for the next (JackCycleWriter).
 //
 // The tests set its switches and play it over MIDI, with SysEx of the maker ID for
 // non-commercial use (7D), which the editor never sends:
@@ -13,12 +14,15 @@
 
 #include "app/App.h"
 #include "params/Vir2Module.h"
+#include "platform/JackCycleWriter.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
 
+#include <jack/jack.h>
+#include <jack/midiport.h>
 #include <rtmidi/RtMidi.h>
 
 #include <atomic>
@@ -81,6 +85,42 @@ void onMessage(double, std::vector<unsigned char>* message, void* user)
         Qt::QueuedConnection);
 }
 
+// The instrument's MIDI out: one libjack client with one output port.
+class MidiOut {
+public:
+    ~MidiOut()
+    {
+        if (client_) {
+            jack_deactivate(client_); // no process call runs after this
+            jack_client_close(client_);
+        }
+    }
+    bool open(const std::string& clientName)
+    {
+        client_ = jack_client_open(clientName.c_str(), JackNoStartServer, nullptr);
+        if (!client_)
+            return false;
+        port_ = jack_port_register(client_, "MIDI Out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        return port_ && writer_.valid() && jack_set_process_callback(client_, &MidiOut::process, this) == 0
+            && jack_activate(client_) == 0;
+    }
+    // False when the message found no room (the server stopped running cycles).
+    bool send(const QByteArray& message) { return writer_.push(message, 0); }
+
+private:
+    static int process(jack_nframes_t frames, void* arg)
+    {
+        auto* self = static_cast<MidiOut*>(arg);
+        self->writer_.writePort(jack_port_get_buffer(self->port_, frames),
+                                {jack_last_frame_time(self->client_), frames, jack_get_sample_rate(self->client_)});
+        return 0;
+    }
+
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+    platform::JackCycleWriter writer_{1024 * 1024};
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,21 +138,24 @@ int main(int argc, char** argv)
     SimulatedInstrument sim;
     Link link{&app, &sim};
     std::unique_ptr<RtMidiIn> in;
-    std::unique_ptr<RtMidiOut> out;
     try {
         in = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, name);
         in->ignoreTypes(false, false, false);
         in->setCallback(&onMessage, &link);
         in->openVirtualPort("MIDI In");
-        out = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, name + "-out");
-        out->openVirtualPort("MIDI Out");
     } catch (const RtMidiError& e) {
         std::fprintf(stderr, "vir2sim_jack: %s\n", e.what());
         return 1;
     }
+    auto out = std::make_unique<MidiOut>();
+    if (!out->open(name + "-out")) {
+        std::fprintf(stderr, "vir2sim_jack: the output client could not open\n");
+        return 1;
+    }
     sim.setOutput([&out](const QByteArray& packet) {
-        std::fprintf(stderr, "out %4d %s\n", int(packet.size()), packet.left(8).toHex(' ').constData());
-        out->sendMessage(reinterpret_cast<const unsigned char*>(packet.constData()), size_t(packet.size()));
+        const bool queued = out->send(packet);
+        std::fprintf(stderr, "out %4d %s%s\n", int(packet.size()), packet.left(8).toHex(' ').constData(),
+                     queued ? "" : " (no room: lost)");
     });
 
     // Stopped by its PID: leave the event loop so both JACK clients close properly.
