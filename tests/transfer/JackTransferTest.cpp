@@ -33,6 +33,11 @@ struct PeriodCase {
     Way way;
 };
 
+void PrintTo(const PeriodCase& c, std::ostream* out)
+{
+    *out << (c.way == Way::Receive ? "receive" : "transmit") << " at period " << c.period;
+}
+
 // A bank received from, or transmitted to, the simulated instrument running as another process
 // on a JACK server, at the server's period of the case. Runs only under the JACK test script,
 // which starts both and names the instrument's client.
