@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
 #if defined(VIR2_HAVE_JACK)
 #include <jack/jack.h>
 #include <jack/uuid.h>
@@ -205,7 +209,15 @@ TEST(RtMidiBackendJack, WholeMessagesBothWaysReceivedOnTheGuiThread)
     });
 
     // Out: program dumps arrive whole and in order, more of them than one of the server's
-    // cycles carries.
+    // cycles carries, and no cycle's buffer is asked for more room than it has (libjack reports
+    // each such try: "JackMidiBuffer::ReserveEvent - the buffer does not have enough room ...").
+    static std::atomic<int> refusedReservations{0};
+#if defined(VIR2_HAVE_JACK)
+    jack_set_error_function([](const char* text) {
+        refusedReservations += std::strstr(text, "ReserveEvent") != nullptr;
+        std::fprintf(stderr, "%s\n", text);
+    });
+#endif
     QList<QByteArray> sent;
     for (int i = 0; i < 30; ++i) {
         sent << dump(1178, char(0x20 + i));
@@ -222,6 +234,7 @@ TEST(RtMidiBackendJack, WholeMessagesBothWaysReceivedOnTheGuiThread)
             arrived << QByteArray(reinterpret_cast<const char*>(incoming.data()), qsizetype(incoming.size()));
     }
     EXPECT_EQ(arrived, sent);
+    EXPECT_EQ(refusedReservations, 0);
 
     // In: SysEx and a controller, in order, on the GUI thread.
     const QByteArray edit = dump(1176, 0x11);
