@@ -11,12 +11,11 @@ namespace platform {
 
 // The editor on a JACK server: one libjack client holding all its ports, "outport" and the two
 // inputs "inport" (0) and "inport-kbd" (1). Nothing here runs on a timer: messages to send wait
-// in a lock-free ring that the server's process cycle empties into the output port (keeping each
-// long message's pause in frames and holding what a cycle cannot carry for the next; see
-// JackCycleWriter), and events
-// read in that cycle wait in a second ring until the opening thread's event loop is woken for
-// them (only when some came in). Every MIDI event reaches the handler as it came, one event per
-// call, on the thread that opened the client.
+// in a lock-free ring that the server's process cycle empties into the output port, keeping the
+// pause after each long message in frames and holding what a cycle cannot carry for the next
+// (JackCycleWriter); events read in that cycle wait in a second ring until the opening thread's
+// event loop is woken for them (only when some came in). Every MIDI event reaches the handler as
+// it came, one event per call, on the thread that opened the client.
 class JackMidiClient {
 public:
     using Handler = std::function<void(int port, const QByteArray& event)>;
@@ -49,7 +48,8 @@ public:
     // False when it cannot go (the ring is full because the server has stopped running cycles).
     // A message longer than any cycle carries is dropped there, and the user is told once.
     bool send(const QByteArray& message, qint64 pauseAfterMs);
-    // The longest message a cycle carries whole: what an empty buffer of the last cycle took.
+    // The longest message a cycle carries whole: what an empty buffer of the last cycle took
+    // (assumedLargestMessage before the first cycle).
     qsizetype largestMessage() const;
 
     static bool available();

@@ -15,15 +15,13 @@
 
 #include "app/App.h"
 #include "params/Vir2Module.h"
-#include "platform/JackCycleWriter.h"
 #include "sim/SimulatedInstrument.h"
+#include "sim/jack/JackOutPort.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
 
-#include <jack/jack.h>
-#include <jack/midiport.h>
 #include <rtmidi/RtMidi.h>
 
 #include <atomic>
@@ -90,42 +88,6 @@ void onMessage(double, std::vector<unsigned char>* message, void* user)
         Qt::QueuedConnection);
 }
 
-// The instrument's MIDI out: one libjack client with one output port.
-class MidiOut {
-public:
-    ~MidiOut()
-    {
-        if (client_) {
-            jack_deactivate(client_); // no process call runs after this
-            jack_client_close(client_);
-        }
-    }
-    bool open(const std::string& clientName)
-    {
-        client_ = jack_client_open(clientName.c_str(), JackNoStartServer, nullptr);
-        if (!client_)
-            return false;
-        port_ = jack_port_register(client_, "MIDI Out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-        return port_ && writer_.valid() && jack_set_process_callback(client_, &MidiOut::process, this) == 0
-            && jack_activate(client_) == 0;
-    }
-    // False when the message found no room (the server stopped running cycles).
-    bool send(const QByteArray& message) { return writer_.push(message, 0); }
-
-private:
-    static int process(jack_nframes_t frames, void* arg)
-    {
-        auto* self = static_cast<MidiOut*>(arg);
-        self->writer_.writePort(jack_port_get_buffer(self->port_, frames),
-                                {jack_last_frame_time(self->client_), frames, jack_get_sample_rate(self->client_)});
-        return 0;
-    }
-
-    jack_client_t* client_ = nullptr;
-    jack_port_t* port_ = nullptr;
-    platform::JackCycleWriter writer_{1024 * 1024};
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -152,7 +114,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vir2sim_jack: %s\n", e.what());
         return 1;
     }
-    auto out = std::make_unique<MidiOut>();
+    auto out = std::make_unique<JackOutPort>();
     if (!out->open(name + "-out")) {
         std::fprintf(stderr, "vir2sim_jack: the output client could not open\n");
         return 1;
