@@ -1,10 +1,12 @@
 // Auditions at the speed a user works, against the simulated instrument over the in-memory MIDI
 // backend on a manual clock (so the machine's load does not change the figures): the genetics
-// panel's 99 offspring walked with the Down key, a press every `range(0)` milliseconds (20: a
-// held key's repeat), each choice sending its edit-buffer dump. Reported per walk:
+// panel's 99 offspring walked with the Down key from the first to the last, a press every
+// `range(0)` milliseconds (20: a held key's repeat), each choice sending its edit-buffer dump.
+// Reported per walk:
 //  - the time (manual) from the last press until the instrument holds the last offspring; the
 //    goal is one edit-buffer dump's pause (pause_ms, 392 ms) or less;
-//  - dumps: how many edit-buffer dumps reached the instrument during the walk.
+//  - presses, and dumps: how many edit-buffer dumps reached the instrument from the first press
+//    on.
 #include "ManualClock.h"
 #include "UiBenchSupport.h"
 #include "app/App.h"
@@ -86,15 +88,16 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
         dumps += VUD_Protocol::classify(m) == VUD_Protocol::Kind::EditBufferDump;
     });
     for (auto _ : state) {
-        panel.Generate(GeneratParClass::Random); // a fresh list, nothing chosen
+        panel.Generate(GeneratParClass::Random); // a fresh list
         const QByteArray last = Declaration_Module::MW_Kid[Offspring - 1]->GetData();
         for (int k = 0; k < Offspring - 1; ++k)
             if (Declaration_Module::MW_Kid[std::size_t(k)]->GetData() == last)
                 state.SkipWithError("two offspring are alike: the last one cannot be told");
         clock.advance(10 * pauseMs); // whatever an earlier walk left has gone
         dumps = 0;
-        for (int press = 0; press < Offspring; ++press) {
-            if (press > 0)
+        int presses = 0;
+        for (; presses < 2 * Offspring && panel.Kids->currentRow() < Offspring - 1; ++presses) {
+            if (presses > 0)
                 clock.advance(pressEveryMs);
             pressDown(panel.Kids);
         }
@@ -110,6 +113,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
             break;
         }
         state.SetIterationTime(double(clock.nowUs() - lastPressUs) / 1e6);
+        state.counters["presses"] = presses;
         state.counters["dumps"] = dumps;
         state.counters["pause_ms"] = double(pauseMs);
     }
