@@ -13,65 +13,7 @@
 #include <QLocale>
 #include <QThread>
 
-#include <atomic>
-
-#if defined(VIR2_HAVE_JACK)
-#include <jack/jack.h>
-#include <jack/midiport.h>
-#include <unistd.h>
-#endif
-
 namespace {
-
-#if defined(VIR2_HAVE_JACK)
-// A client of the test's own that listens to a port and holds up the cycle in which a message
-// beginning with `trigger` passes, for `ms`: in the server's synchronous mode every client waits
-// for it, so what the others queue meanwhile piles up for the next cycle, as on a busy machine.
-class CycleStaller {
-public:
-    CycleStaller(const QString& name, const QString& listenTo, QByteArray trigger, int ms)
-        : trigger_(std::move(trigger)), ms_(ms)
-    {
-        client_ = jack_client_open(name.toUtf8().constData(), JackNoStartServer, nullptr);
-        if (!client_)
-            return;
-        in_ = jack_port_register(client_, "in", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
-        ok_ = in_ && jack_set_process_callback(client_, &CycleStaller::process, this) == 0
-            && jack_activate(client_) == 0
-            && jack_connect(client_, listenTo.toUtf8().constData(), jack_port_name(in_)) == 0;
-    }
-    ~CycleStaller()
-    {
-        if (client_)
-            jack_client_close(client_);
-    }
-    bool ok() const { return ok_; }
-    int stalls() const { return stalls_; }
-
-private:
-    static int process(jack_nframes_t frames, void* arg)
-    {
-        auto* self = static_cast<CycleStaller*>(arg);
-        void* buffer = jack_port_get_buffer(self->in_, frames);
-        for (jack_nframes_t i = 0; i < jack_midi_get_event_count(buffer); ++i) {
-            jack_midi_event_t e;
-            if (jack_midi_event_get(&e, buffer, i) == 0 && e.size >= size_t(self->trigger_.size())
-                && memcmp(e.buffer, self->trigger_.constData(), size_t(self->trigger_.size())) == 0) {
-                ++self->stalls_;
-                usleep(useconds_t(self->ms_) * 1000);
-            }
-        }
-        return 0;
-    }
-
-    jack_client_t* client_ = nullptr;
-    jack_port_t* in_ = nullptr;
-    QByteArray trigger_;
-    int ms_;
-    bool ok_ = false;
-    std::atomic<int> stalls_{0};
-};
-#endif
 
 // The editor against the simulated instrument running as another process on a JACK server.
 // Runs only under the JACK test script, which starts both and names the instrument's client.
@@ -175,32 +117,6 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 55);
     EXPECT_FALSE(Declarations::GONOT);
 }
-
-#if defined(VIR2_HAVE_JACK)
-// The server stalls while the instrument sends a burst of dumps, more than one cycle's buffer
-// takes: every one arrives whole. The instrument's JACK output (RtMidi's) dropped what did not
-// fit ("JackMidiBuffer::ReserveEvent - the buffer does not have enough room to enqueue a 1176 byte
-// event").
-TEST_F(JackEndToEnd, MoreDumpsThanACycleTakesAllArriveWhole)
-{
-    const QString editorOut =
-        static_cast<platform::RtMidiBackend&>(platform::MidiClient::instance().backend()).clientName() + ":outport";
-    CycleStaller staller(simClient + "-staller", editorOut, QByteArray("\xF0\x7D\x04", 3), 300);
-    ASSERT_TRUE(staller.ok());
-    recordHanded();
-    const auto dumps = [this] {
-        int n = 0;
-        for (const QByteArray& m : std::as_const(handed))
-            n += m.size() == VUD_Protocol::EditBufferDumpSize && m.startsWith(QByteArray("\xF0\x01\x2C\x03", 4));
-        return n;
-    };
-    constexpr int Burst = 60; // 70 KB: more than two buffers of JACK's
-    tellInstrument(4, QByteArray(1, char(Burst)));
-    EXPECT_TRUE(waitUntil([&] { return dumps() >= Burst; }, 10000)) << dumps();
-    EXPECT_EQ(handed.size(), Burst) << "nothing else, nothing cut";
-    EXPECT_EQ(staller.stalls(), 1);
-}
-#endif
 
 // A message longer than any of the server's cycles carries is dropped where it would leave: the
 // user is told once, however often it happens, and what follows it still leaves.

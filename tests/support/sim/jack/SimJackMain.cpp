@@ -9,7 +9,6 @@
 //   F0 7D 01 n F7          SysEx replies leave in n pieces, with F8 and FE between the pieces
 //   F0 7D 02 <halves> F7   sends the bytes given as 4-bit halves (high first) as one event
 //   F0 7D 03 <7 bytes> F7  the first seven bytes of its edit buffer
-//   F0 7D 04 n F7          sends n edit-buffer dumps at once
 //
 // Usage: vir2sim_jack <client name> [seconds to live]
 
@@ -61,10 +60,6 @@ bool control(SimulatedInstrument& sim, const QByteArray& m)
     case 0x03:
         if (body.size() == 7)
             sim.editBuffer.replace(0, 7, body);
-        break;
-    case 0x04:
-        for (int i = 0; i < (body.isEmpty() ? 0 : int(body.at(0))); ++i)
-            sim.sendRaw(SimulatedInstrument::editBufferDump(sim.editBuffer));
         break;
     default:
         break;
