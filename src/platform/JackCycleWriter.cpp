@@ -57,6 +57,8 @@ bool JackCycleWriter::push(const QByteArray& message, qint64 pauseAfterMs)
     return true;
 }
 
+bool JackCycleWriter::holding() const { return ring_ && jack_ringbuffer_read_space(ring_->bytes) > 0; }
+
 bool JackCycleWriter::writePort(void* portBuffer, const Cycle& cycle)
 {
     jack_midi_clear_buffer(portBuffer);
@@ -114,6 +116,7 @@ struct JackCycleWriter::Ring {};
 JackCycleWriter::JackCycleWriter(size_t) {}
 JackCycleWriter::~JackCycleWriter() = default;
 bool JackCycleWriter::push(const QByteArray&, qint64) { return false; }
+bool JackCycleWriter::holding() const { return false; }
 bool JackCycleWriter::write(const Cycle&, CycleBuffer&) { return false; }
 bool JackCycleWriter::writePort(void*, const Cycle&) { return false; }
 

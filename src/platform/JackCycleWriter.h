@@ -49,6 +49,9 @@ public:
     // False when it cannot go (empty, or no room left in the ring).
     bool push(const QByteArray& message, qint64 pauseAfterMs);
 
+    // True while a message handed over waits for a cycle to carry it.
+    bool holding() const;
+
     // The process thread (no lock, no allocation): writes into the cycle's buffer what may leave.
     // True when it dropped a message that no cycle can carry (takeRefused() tells its size).
     bool write(const Cycle& cycle, CycleBuffer& buffer);

@@ -224,6 +224,8 @@ bool JackMidiClient::send(const QByteArray& message, qint64 pauseAfterMs)
     return d_->outputConnected && d_->toServer.push(message, pauseAfterMs);
 }
 
+bool JackMidiClient::holding() const { return d_->toServer.holding(); }
+
 qsizetype JackMidiClient::largestMessage() const
 {
     const size_t capacity = d_->toServer.cycleCapacity();
@@ -250,6 +252,7 @@ std::vector<std::string> JackMidiClient::ports(bool) const { return {}; }
 bool JackMidiClient::connectOutput(const QString&) { return false; }
 bool JackMidiClient::connectInput(int, const QString&) { return false; }
 bool JackMidiClient::send(const QByteArray&, qint64) { return false; }
+bool JackMidiClient::holding() const { return false; }
 qsizetype JackMidiClient::largestMessage() const { return 0; }
 
 #endif

@@ -48,6 +48,8 @@ public:
     // False when it cannot go (the ring is full because the server has stopped running cycles).
     // A message longer than any cycle carries is dropped there, and the user is told once.
     bool send(const QByteArray& message, qint64 pauseAfterMs);
+    // True while a message handed over waits for a cycle to carry it.
+    bool holding() const;
     // The longest message a cycle carries whole: what an empty buffer of the last cycle took
     // (assumedLargestMessage before the first cycle).
     qsizetype largestMessage() const;

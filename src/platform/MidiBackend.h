@@ -42,6 +42,9 @@ public:
     // keeps the pause itself where the bytes leave.
     virtual void send(const QByteArray& message, qint64 pauseAfterMs) = 0;
 
+    // True while a message handed over has not left yet (a service that sends in its own time).
+    virtual bool holding() const { return false; }
+
     // The longest message the service carries whole, in bytes; 0 when it sets no limit.
     virtual qsizetype largestMessage() const { return 0; }
 

@@ -2,9 +2,14 @@
 
 #include "platform/Clock.h"
 
+#include <algorithm>
+
 namespace platform {
 
-OutputQueue::OutputQueue(Clock& clock, Sink sink) : clock_(clock), sink_(std::move(sink)) {}
+OutputQueue::OutputQueue(Clock& clock, Sink sink, Holding holding)
+    : clock_(clock), sink_(std::move(sink)), holding_(std::move(holding))
+{
+}
 
 OutputQueue::~OutputQueue() { clock_.cancelWake(); }
 
@@ -43,7 +48,7 @@ void OutputQueue::pump()
     if (pumping_) // a sink that queues more while sending: the running loop picks it up
         return;
     pumping_ = true;
-    while (!queue_.empty() && clock_.nowUs() >= readyAtUs_) {
+    while (!queue_.empty() && clock_.nowUs() >= readyAtUs_ && !backendHolds()) {
         const QByteArray message = std::move(queue_.front().bytes);
         queue_.pop_front();
         const qint64 gap = gapAfter(message, pieceSize_);
@@ -53,12 +58,13 @@ void OutputQueue::pump()
     }
     pumping_ = false;
     if (!queue_.empty())
-        clock_.wakeAtUs(readyAtUs_, [this] { pump(); });
+        clock_.wakeAtUs(std::max(readyAtUs_, backendHolds() ? clock_.nowUs() + HoldingPollUs : 0),
+                        [this] { pump(); });
 }
 
 bool OutputQueue::idle() const
 {
-    return queue_.empty() && clock_.nowUs() >= readyAtUs_;
+    return queue_.empty() && clock_.nowUs() >= readyAtUs_ && !backendHolds();
 }
 
 } // namespace platform

@@ -12,7 +12,9 @@ class Clock;
 // the next message waits at least one millisecond per piece of the message (3-byte pieces, or
 // 6-byte pieces on ports that take them), kept by the clock's timer, never by a busy wait. The
 // sink is told that pause with each message, for a backend that sends later than it is handed a
-// message (JACK's process cycle) to keep it where the bytes leave.
+// message (JACK's process cycle) to keep it where the bytes leave. While such a backend still
+// holds a message, the next one waits here (where it may still be replaced, see below), and the
+// queue is not idle.
 //
 // Nothing queued is dropped or reordered, with one exception: a message of which only the latest
 // matters (an edit-buffer dump replaces the instrument's whole edit buffer) replaces the one queued
@@ -24,8 +26,12 @@ class Clock;
 class OutputQueue {
 public:
     using Sink = std::function<void(const QByteArray& message, qint64 pauseAfterMs)>;
+    // True while the backend holds a message it was handed that has not left yet.
+    using Holding = std::function<bool()>;
+    // How often the queue looks again while the backend holds a message.
+    static constexpr qint64 HoldingPollUs = 1000;
 
-    OutputQueue(Clock& clock, Sink sink);
+    OutputQueue(Clock& clock, Sink sink, Holding holding = {});
     ~OutputQueue();
 
     void enqueue(QByteArray message);
@@ -38,7 +44,8 @@ public:
     // Clock time in microseconds before which nothing more leaves (the gap after the last long
     // SysEx message).
     qint64 readyAtUs() const { return readyAtUs_; }
-    // True once everything queued has left and the instrument's pause after it has passed.
+    // True once everything queued has left (the backend holds nothing) and the instrument's pause
+    // after it has passed.
     bool idle() const;
     void clear();
 
@@ -52,9 +59,11 @@ private:
     };
     void add(QByteArray message, bool latestOnly);
     void pump();
+    bool backendHolds() const { return holding_ && holding_(); }
 
     Clock& clock_;
     Sink sink_;
+    Holding holding_;
     std::deque<Waiting> queue_;
     qint64 readyAtUs_ = 0;
     int pieceSize_ = 3;

@@ -261,6 +261,8 @@ qsizetype RtMidiBackend::largestMessage() const
     return d_->jack ? d_->jack->largestMessage() : 0;
 }
 
+bool RtMidiBackend::holding() const { return d_->jack && d_->jack->holding(); }
+
 RtMidiBackend::Api RtMidiBackend::api() const { return d_->api; }
 
 QString RtMidiBackend::clientName() const { return d_->client; }

@@ -32,6 +32,8 @@ public:
     bool connectOutput(int index) override;
     bool connectInput(MidiInPort port, int index) override;
     void send(const QByteArray& message, qint64 pauseAfterMs) override;
+    // JACK's cycles send in their own time (JackMidiClient); ALSA and CoreMIDI at once.
+    bool holding() const override;
     // What JACK's cycles carry whole (JackMidiClient); ALSA and CoreMIDI set no limit here.
     qsizetype largestMessage() const override;
 

@@ -174,6 +174,35 @@ TEST_F(OutputQueueTest, GapFollowsPieceSize)
     EXPECT_EQ(platform::OutputQueue::gapAfter(QByteArray(60, '\x01'), 3), 0) << "not SysEx";
 }
 
+// A backend that sends in its own time (JACK's cycles, which keep the pause in frames) may
+// still hold a message when the pause has passed on the clock: the next one waits here, where a
+// newer edit-buffer dump may still replace it, and the queue is not idle until the backend has
+// let everything go.
+TEST_F(OutputQueueTest, WhileTheBackendHoldsAMessageTheNextWaitsInTheQueue)
+{
+    bool holds = false;
+    std::vector<QByteArray> handed;
+    platform::OutputQueue q(clock, [&](const QByteArray& m, qint64) { handed.push_back(m); },
+                            [&] { return holds; });
+    q.enqueue(sysex(1178));
+    holds = true; // not carried yet
+    q.enqueueLatest(dump(1));
+    clock.advance(1000);
+    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_FALSE(q.idle());
+    q.enqueueLatest(dump(2));
+    EXPECT_EQ(q.pending(), 1) << "the newer dump replaced the one waiting";
+
+    holds = false;
+    clock.advanceUs(platform::OutputQueue::HoldingPollUs);
+    EXPECT_EQ(handed, (std::vector<QByteArray>{sysex(1178), dump(2)}));
+    holds = true;
+    clock.advance(1000);
+    EXPECT_FALSE(q.idle()) << "the backend still holds the dump";
+    holds = false;
+    EXPECT_TRUE(q.idle());
+}
+
 TEST_F(OutputQueueTest, MessagesQueuedWhileSendingKeepTheirPlace)
 {
     platform::OutputQueue* self = nullptr;

@@ -6,6 +6,7 @@
 #include <jack/jack.h>
 #include <jack/midiport.h>
 
+#include <atomic>
 #include <string>
 
 // The simulated instrument's MIDI out on a JACK server: one libjack client with one output port
@@ -31,17 +32,24 @@ public:
     }
     // False when the message found no room (the server stopped running cycles).
     bool send(const QByteArray& message) { return writer_.push(message, 0); }
+    // Cycles run so far, and the frame time of the last one.
+    int cycles() const { return cycles_; }
+    uint32_t lastFrame() const { return lastFrame_; }
 
 private:
     static int process(jack_nframes_t frames, void* arg)
     {
         auto* self = static_cast<JackOutPort*>(arg);
-        self->writer_.writePort(jack_port_get_buffer(self->port_, frames),
-                                {jack_last_frame_time(self->client_), frames, jack_get_sample_rate(self->client_)});
+        const uint32_t frame = jack_last_frame_time(self->client_);
+        self->writer_.writePort(jack_port_get_buffer(self->port_, frames), {frame, frames, jack_get_sample_rate(self->client_)});
+        self->lastFrame_ = frame;
+        ++self->cycles_;
         return 0;
     }
 
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;
     platform::JackCycleWriter writer_{1024 * 1024};
+    std::atomic<int> cycles_{0};
+    std::atomic<uint32_t> lastFrame_{0};
 };

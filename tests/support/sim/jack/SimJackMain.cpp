@@ -116,8 +116,9 @@ int main(int argc, char** argv)
     }
     sim.setOutput([&out](const QByteArray& packet) {
         const bool queued = out->send(packet);
-        std::fprintf(stderr, "out %4d %s%s\n", int(packet.size()), packet.left(8).toHex(' ').constData(),
-                     queued ? "" : " (no room: lost)");
+        std::fprintf(stderr, "out %4d %s%s (cycle %d, frame %u)\n", int(packet.size()),
+                     packet.left(8).toHex(' ').constData(), queued ? "" : " (no room: lost)", out->cycles(),
+                     out->lastFrame());
     });
 
     // Stopped by its PID: leave the event loop so both JACK clients close properly.
