@@ -28,6 +28,12 @@ constexpr int GridLeft = 8;
 constexpr int GridTop = 27;
 constexpr int GridBottomMargin = 14;
 
+SNAP::AlertRunner& alertRunner()
+{
+    static SNAP::AlertRunner runner;
+    return runner;
+}
+
 } // namespace
 
 // --- the window ---
@@ -45,7 +51,11 @@ void SNAP::showWindow()
 void SNAP::registerCommand()
 {
     CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow, [](CommandTargets::Call&) { showWindow(); });
+    static View view;
+    SnapshotView::install(&view);
 }
+
+void SNAP::setAlertRunner(AlertRunner runner) { alertRunner() = std::move(runner); }
 
 SNAP::SNAP() : SingleProgramListWindow(Qt::black)
 {
@@ -93,15 +103,9 @@ SNAP::SNAP() : SingleProgramListWindow(Qt::black)
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(QString()); });
 }
 
-SNAP::~SNAP()
-{
-    SnapshotView::install(nullptr);
-}
-
 void SNAP::Event_Open()
 {
     Declaration_Module::Win_Open_SN = 1;
-    SnapshotView::install(&view_);
     CurSnap = -1;
     SnGrid->setRowCount(0);
     for (int i = 0; i < QSnapShots::SnapPrgCount; ++i)
@@ -126,9 +130,19 @@ void SNAP::SnapList(int n)
         programListCell(SnGrid, n, c)->setText(texts[c]);
 }
 
-void SNAP::View::AddSnapRow(int index) { w_->AppendRow(index); }
+void SNAP::View::AddSnapRow(int index)
+{
+    if (SNAP* w = existing())
+        w->AppendRow(index);
+}
 
-void SNAP::View::Beep() { QApplication::beep(); }
+void SNAP::View::Beep()
+{
+    if (alertRunner())
+        alertRunner()();
+    else
+        QApplication::beep();
+}
 
 int SNAP::SnapIndexOfRow(int row) const
 {

@@ -6,6 +6,7 @@
 #include "banks/NameValidator.h"
 #include "banks/PhanSnd.h"
 #include "banks/Phantom_Module.h"
+#include "banks/SnapShotWin.h"
 #include "model/QSnapShots.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -155,9 +156,13 @@ void renwin::PushButton2_Action()
                 w->PhanList(bank, index);
         }
     } else if (Typex == QLatin1String("SN")) {
+        // A snapshot changes in memory only; its row is rewritten once the window exists.
         if (index >= 0 && index < QSnapShots::SnapPrgCount && std::size_t(index) < QSnapShots::SnapPrg.size()) {
-            if (const P2_programPtr& p = QSnapShots::SnapPrg[std::size_t(index)]; p && p->OK())
+            if (const P2_programPtr& p = QSnapShots::SnapPrg[std::size_t(index)]; p && p->OK()) {
                 rename(*p, true);
+                if (SNAP* w = SNAP::existing())
+                    w->SnapList(index);
+            }
         }
     } else if (Typex == QLatin1String("ED")) {
         P2_program& edit = Declaration_Module::EVL_EDIT();

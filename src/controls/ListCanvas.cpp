@@ -1,7 +1,9 @@
 #include "controls/ListCanvas.h"
 
+#include "controls/ContextualClickFilter.h"
 #include "controls/Pictures.h"
 #include "controls/QrvGridContModel.h"
+#include "controls/WheelNotches.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,9 +16,7 @@ void ListCanvas::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    const bool contextual = event->button() == Qt::RightButton
-                            || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
-    pressHeld_ = pressAt(pixelPosition(event->position()), contextual, event->modifiers());
+    pressHeld_ = pressAt(pixelPosition(event->position()), ContextualClickFilter::isContextual(*event), event->modifiers());
 }
 
 void ListCanvas::mouseMoveEvent(QMouseEvent* event)
@@ -30,7 +30,7 @@ void ListCanvas::mouseMoveEvent(QMouseEvent* event)
 void ListCanvas::wheelEvent(QWheelEvent* event)
 {
     const QPoint at = pixelPosition(event->position());
-    Event_MouseWheel(at.x(), at.y(), -event->angleDelta().x(), -event->angleDelta().y());
+    Event_MouseWheel(at.x(), at.y(), 0, WheelNotches::take(*event, this));
     event->accept();
 }
 

@@ -194,7 +194,8 @@ bool QrvGridCont::Event_MouseDown(int x, int y, bool contextual, bool dragKey)
     drag_On = false;
     drag_OBJ = false;
     Bank_Module::dragprg_OBJ = false;
-    if (x < width() - BarColumn && App::is_DoubleClick(x, y)) {
+    // A contextual click is never part of a double click.
+    if (!contextual && x < width() - BarColumn && App::is_DoubleClick(x, y)) {
         emit mouse_DoubleClick();
         return false;
     }
@@ -205,12 +206,14 @@ bool QrvGridCont::Event_MouseDown(int x, int y, bool contextual, bool dragKey)
         return Scroll_MouseDown(y);
     setToolTip(QString());
     const int row = model_.get_Row(y);
+    // In every style a contextual click only raises Pop_Menu: it selects nothing, so nothing is
+    // auditioned or sent. A host without a pop-up menu leaves it without effect.
+    if (contextual) {
+        emit Pop_Menu(row, model_.find_column(x), x, y);
+        Action();
+        return false;
+    }
     if (model_.Style == 0) {
-        if (contextual) {
-            emit Pop_Menu(row, model_.find_column(x), x, y);
-            Action();
-            return false;
-        }
         const int rh = model_.RowHeight;
         const int yIn = rh > 0 ? y - (y / rh) * rh : 0;
         if (model_.TextLefts[3] < x && yIn > 30) {

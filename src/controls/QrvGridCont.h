@@ -16,8 +16,9 @@ class QDrag;
 // the model's BN and PR with the slot of each row.
 //
 // Input: a click selects a row and raises ValueChanged (also for the row already selected); the
-// arrow keys move the selection; in style 0 a contextual click raises Pop_Menu and a click on a
-// row's lower right part (its category line) raises Pop, neither changing the selection. A press
+// arrow keys move the selection; a contextual click raises Pop_Menu only (in every style, and
+// never as part of a double click), and in style 0 a click on a row's lower right part (its
+// category line) raises Pop; neither changes the selection. A press
 // with Shift, Alt or Control held arms a row drag: the first movement starts the exchange drag
 // of bank slots (Bank_Module), which style 0 grids take as a drop.
 class QrvGridCont : public ListCanvas {
@@ -59,7 +60,7 @@ public:
     bool Event_MouseDown(int x, int y, bool contextual, bool dragKey);
     void Event_MouseDrag(int x, int y) override;
     void Event_MouseUp(int x, int y);
-    // deltaY positive when the user scrolls down; the wheel is always taken.
+    // deltaY in notches, up positive; the wheel is always taken.
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
     // The four arrow keys by the text's codes (28 left, 29 right, 30 up, 31 down); true for them.
     bool Event_KeyDown(int code) override;

@@ -1,12 +1,15 @@
-#include "AppFixture.h"
+#include "WholeAppFixture.h"
 
+#include "app/ui/About.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/MenuBarApp.h"
 #include "app/ui/PrefWin.h"
 #include "banks/BankLista_cont.h"
+#include "banks/MBANK.h"
 #include "banks/PRBK_cont.h"
 #include "model/QSnapShots.h"
 #include "controls/MesQ.h"
+#include "controls/PageOpener.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
 #include "editor/EditX.h"
@@ -26,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
@@ -76,17 +80,10 @@ struct Route {
 
 // The whole application as it starts, on the in-memory MIDI link; the command table is spied on
 // by wrapping every handler the windows registered.
-class MenuRoutesTest : public AppTest {
+class MenuRoutesTest : public WholeAppTest {
 protected:
     MenuRoutesTest()
     {
-        App::StartHooks hooks;
-        hooks.midiStartUp = [this] { ++midiStartUps; };
-        AppShell::startUp(hooks);
-        window = EditX::instance();
-        // The first edit-buffer request ends the splash: from then on the window is quiet.
-        const QByteArray request = bytesFromHex("F0012C06F7");
-        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, 5000));
         for (int t = 0; t < int(Target::Count); ++t) {
             const Target target = Target(t);
             const CommandTargets::Handler h = CommandTargets::handler(target);
@@ -101,11 +98,7 @@ protected:
         QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
     }
-    ~MenuRoutesTest() override
-    {
-        QDesktopServices::unsetUrlHandler(helpScheme());
-        AppShell::shutDownForTests();
-    }
+    ~MenuRoutesTest() override { QDesktopServices::unsetUrlHandler(helpScheme()); }
 
     // Every visible top-level window but the editor, and every message box.
     static QList<QWidget*> otherWindows()
@@ -289,7 +282,6 @@ protected:
     }
 
 public:
-    EditX* window = nullptr;
 
 protected:
     QStringList reached;
@@ -390,21 +382,57 @@ TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
                           }}});
 }
 
-TEST_F(MenuRoutesTest, PianoComesToTheFrontWhereItIsAndBackCentredAfterItsCloseBox)
+TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
+{
+    PageOpener::setOpener([](const QUrl&) { return false; });
+    struct Restore {
+        ~Restore() { PageOpener::setOpener(nullptr); }
+    } restore;
+    const auto where = [](const QUrl& page) { return page.isLocalFile() ? page.toLocalFile() : page.toString(); };
+    const QString help = where(QUrl(QString::fromLatin1(EditX::HelpAddress)));
+    const struct Item {
+        const char* name;
+        std::function<void()> act;
+        QString where;
+    } items[] = {
+        {"Help On Line", [this] { window->menuAction(QStringLiteral("HelpHelpOnLine"))->trigger(); }, help},
+        {"Vir 2 Help", [] { MBANK::instance()->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
+        {"the about box's link",
+         [] {
+             About::showWindow(false);
+             QTest::mousePress(About::existing()->URLCAP, Qt::LeftButton);
+         },
+         where(About::projectPage())},
+    };
+    for (const Item& item : items) {
+        const QStringList got = outcome({item.name, {QStringLiteral("modal ")}}, item.act);
+        const QStringList boxes = got.filter(QRegularExpression(QStringLiteral("^modal MesQ ")));
+        ASSERT_EQ(boxes.size(), 1) << item.name << " did: " << qPrintable(got.join(" | "));
+        EXPECT_TRUE(boxes[0].contains(item.where)) << item.name << ": " << qPrintable(boxes[0]);
+        EXPECT_TRUE(boxes[0].contains(QLatin1String("could be started"))) << item.name;
+        EXPECT_TRUE(got.filter(QRegularExpression(QStringLiteral("^url "))).isEmpty()) << item.name;
+    }
+    delete About::existing();
+}
+
+// The V-Piano opens centred the first time; later, open or hidden by its close box, it comes to
+// the front where the user left it, at the width the user gave it.
+TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 {
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
     VPiano* piano = VPiano::existing();
-    ASSERT_TRUE(piano && piano->isVisible());
-    const QPoint centred = piano->pos();
-    piano->move(centred + QPoint(40, 30));
+    ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano));
+    const QRect centred = piano->geometry();
+    const QRect left(centred.topLeft() + QPoint(40, 30), QSize(centred.width() - 100, centred.height()));
+    piano->setGeometry(left);
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
-    EXPECT_EQ(piano->pos(), centred + QPoint(40, 30)) << "open: brought to the front without moving";
+    EXPECT_EQ(piano->geometry(), left) << "open: brought to the front without moving";
     piano->close();
     ASSERT_FALSE(piano->isVisible());
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
     EXPECT_EQ(VPiano::existing(), piano);
-    EXPECT_TRUE(piano->isVisible());
-    EXPECT_EQ(piano->pos(), centred) << "closed: shown centred again";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
+    EXPECT_EQ(piano->geometry(), left) << "hidden by its close box: back where it was left";
 }
 
 TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
@@ -431,6 +459,7 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         return r;
     };
     const auto bankPaneUp = [](MenuRoutesTest&) { P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode); };
+    const QString writeQuestion = QStringLiteral("modal MesQ ") + ModPop::WriteReplaceQuestion(1, 3, 3);
     const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
         bankPaneUp(t);
         Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, namedProgram("Pasted"));
@@ -474,11 +503,12 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
             bankPaneUp(t);
             Declaration_Module::COPY_PROG_COUNT = 3;
         }),
-        bankRow(1, "Paste Pasted", {"sent:f0012c02/1178"}, withCopy),
+        // Paste and Initialize replace the slot once the question allows it (closed here: Cancel).
+        bankRow(1, "Paste Pasted", {writeQuestion}, withCopy),
         bankRow(1, "Rename U2 P4", {"target RenameDialog:1,3", "modal renwin"}, bankPaneUp),
         bankRow(1, "Save U2 P4", {"target SaveProgramDialog", fileDialog}, bankPaneUp),
         bankRow(1, "Load Program", {"target LoadProgramDialog", fileDialog}, bankPaneUp),
-        bankRow(1, "Initialize ", {"sent:f0012c02/1178"}, bankPaneUp),
+        bankRow(1, "Initialize ", {writeQuestion}, bankPaneUp),
         // A factory row offers the copy alone.
         bankRow(5, "Copy F2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
             bankPaneUp(t);

@@ -2,6 +2,7 @@
 #include "app/ui/About.h"
 #include "app/ui/AppShell.h"
 #include "controls/DrawHelpers.h"
+#include "controls/QrvBut.h"
 #include "banks/MenuBank.h"
 #include "banks/renwin.h"
 #include "commands/CommandTargets.h"
@@ -144,10 +145,14 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"FileSaveAllPro208Data", {}, {}, reachedWith(Target::F_SAVE, Files_Module::AllBanksData)},
         {"FileLoadSysexFile", {}, {}, reachedWith(Target::F_LOAD, Files_Module::RawSysexData, Files_Module::BankLoaderTarget)},
         {"FileSaveAllBanksasSysexFile", {}, {}, reachedWith(Target::F_SAVE, Files_Module::RawSysexData)},
-        {"Pro21stReleaseBankF1", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF2", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(101376 + 5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF3", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF4", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
+        // A factory bank replaces a user bank once the question allows it; a factory bank on
+        // show is refilled without one.
+        {"Pro21stReleaseBankF1", {}, click("&OK"), [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF1", {}, click("&Cancel"), [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), slotRecord(0, 5)); }},
+        {"Pro21stReleaseBankF2", {}, click("&OK"), [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(101376 + 5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF3", {}, click("&OK"), [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF4", [this] { w->ButB_Changed(7); }, {},
+         [&] { EXPECT_EQ(P2_PROG(7, 5)->Data(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
         {"FileProgramBanks", {}, {}, reachedWith(Target::OrganizeEdit, 1)},
         {"FilePhantomProgramBanks", {}, {}, [this] { EXPECT_EQ(count(Target::PhantomBanks), 1); }},
         {"FileQuit", {}, {}, [this] { EXPECT_FALSE(w->isVisible()); }},
@@ -162,12 +167,13 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
          click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, slotRecord(0, 10))})},
         {"mnuRen", [this] { select(w->PrGrid, {4}); }, closeModal, [&] { EXPECT_EQ(modalClass, "renwin BN"); }},
         {"mnuRen", [this] { w->ButB_Changed(4); select(w->PrGrid, {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
-        {"mnuIni", [this] { select(w->PrGrid, {4}); }, {}, sentOnly({SimulatedInstrument::programDump(0, 4, initial.Data())})},
+        {"mnuIni", [this] { select(w->PrGrid, {4}); }, click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, initial.Data())})},
+        {"mnuIni", [this] { select(w->PrGrid, {4}); }, click("&Cancel"), sentOnly({})},
         {"EditProgramFromBank", [] { Program_Module::Cur_SPr = 6; }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(slotRecord(0, 6))})();
-             EXPECT_EQ(count(Target::ShowMainWindow), 1);
-             EXPECT_FALSE(w->isVisible());
+             EXPECT_EQ(count(Target::ShowMainWindow), 0);
+             EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
          }},
         {"BankNewBank", {}, click("&NO"), [&] { EXPECT_EQ(P2_PROG(0, 7)->Data(), initial.Data()); }},
         {"mnuLUD", {}, {}, reachedWith(Target::Load_Single_Bank_As, 0)},
@@ -192,7 +198,11 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
          }},
         {"mnuLDel", [this] { select(w->LbGrid, {0}); }, {}, [this] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
         {"EditProgramFromLib", [this] { select(w->LbGrid, {1}); }, {},
-         [&] { sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})(); }},
+         [&] {
+             sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})();
+             EXPECT_EQ(count(Target::ShowMainWindow), 0);
+             EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
+         }},
         {"mnuLRen", [this] { select(w->LbGrid, {0}); }, closeModal, [&] { EXPECT_EQ(modalClass, "renwin LL"); }},
         {"mnuNEWL",
          [this] {
@@ -282,6 +292,43 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
             EXPECT_TRUE(answers.allAnswered());
         }
         c.check();
+    }
+}
+
+// A program to the editor from the bank manager: by its menu commands (and their shortcut) the
+// window stays where it is; by its Edit buttons it makes way for the editor.
+TEST_F(BankManagerCommands, OnlyTheEditButtonsHideTheBankManager)
+{
+    struct Case {
+        const char* how;
+        std::function<void()> edit;
+        QByteArray record;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"Edit Program From Bank", [this] { w->menuItem("EditProgramFromBank")->trigger(); }, slotRecord(0, 6), false},
+        {"Ctrl+E", [this] { QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier); }, slotRecord(0, 6), false},
+        {"Edit Program From Lib", [this] { w->menuItem("EditProgramFromLib")->trigger(); }, libRecord(1), false},
+        {"bank Edit button", [this] { QTest::mouseClick(w->PushEdB, Qt::LeftButton); }, slotRecord(0, 6), true},
+        {"library Edit button", [this] { QTest::mouseClick(w->PushEdL, Qt::LeftButton); }, libRecord(1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->ButB_Changed(0);
+        libraryOfThree();
+        select(w->LbGrid, {1});
+        Program_Module::Cur_SPr = 6;
+        reached.clear();
+        midi.flush();
+        midi.clear();
+        c.edit();
+        midi.flush();
+        EXPECT_EQ(midi.sent(), QList<QByteArray>{SimulatedInstrument::editBufferDump(c.record)});
+        EXPECT_EQ(w->isVisible(), !c.hides);
+        EXPECT_EQ(count(Target::ShowMainWindow), c.hides ? 1 : 0);
     }
 }
 

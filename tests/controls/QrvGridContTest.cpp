@@ -1,9 +1,12 @@
 #include "app/App.h"
 #include "controls/QrvGridCont.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -95,16 +98,26 @@ TEST_F(QrvGridContTest, CategoryLineAndContextualClickLeaveTheSelection)
     press(200, 102, true);
     EXPECT_EQ(menu.last(), (QVariantList{2, 2, 200, 102}));
 
-    // A one-line grid has neither: a contextual click selects.
+    // A one-line grid has no category line, and a contextual click selects nothing there
+    // either; a contextual click soon after a click is no double click.
     auto* small = new QrvGridCont(&host);
     small->Style = 1;
     small->setGeometry(0, 0, 230, 200);
     small->Open();
+    std::vector<int> banks(5, 0), programs{0, 1, 2, 3, 4};
+    small->model().setRows(banks, programs);
+    small->ListIndex(0);
     QSignalSpy smallChosen(small, &QrvGridCont::ValueChanged);
+    QSignalSpy smallMenu(small, &QrvGridCont::Pop_Menu);
+    QSignalSpy twice(small, &QrvGridCont::mouse_DoubleClick);
     ticks += 100;
-    EXPECT_TRUE(small->Event_MouseDown(200, 30, true, false));
+    EXPECT_TRUE(small->Event_MouseDown(20, 30, false, false));
+    ticks += 10;
+    EXPECT_FALSE(small->Event_MouseDown(20, 30, true, false));
     EXPECT_EQ(small->Row(), 1);
     EXPECT_EQ(smallChosen.count(), 1);
+    EXPECT_EQ(smallMenu.count(), 1);
+    EXPECT_EQ(twice.count(), 0);
 }
 
 TEST_F(QrvGridContTest, SecondQuickPressIsADoubleClickOnly)
@@ -155,15 +168,25 @@ TEST_F(QrvGridContTest, WheelAndBarMoveTheView)
     EXPECT_EQ(grid->model().TopIndex, 0);
 
     fill(40); // Max 31
-    grid->Event_MouseMove(20, 20);
-    grid->Event_MouseWheel(20, 20, 0, 1);
+    // The wheel, as the platform sends it: down shows later rows, one per notch, over the list
+    // and over the bar alike.
+    const auto turn = [&](int x, int angle) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 20), grid->mapToGlobal(QPointF(x, 20)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &move);
+        QWheelEvent e(QPointF(x, 20), grid->mapToGlobal(QPointF(x, 20)), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid, &e);
+    };
+    turn(20, -120);
     EXPECT_EQ(grid->model().TopIndex, 1) << "down over the list";
-    grid->Event_MouseWheel(20, 20, 0, -1);
-    grid->Event_MouseWheel(20, 20, 0, -1);
+    turn(20, -240);
+    EXPECT_EQ(grid->model().TopIndex, 3) << "two notches, two rows";
+    turn(20, 360);
+    turn(20, 120);
     EXPECT_EQ(grid->model().TopIndex, 0);
-    grid->Event_MouseMove(225, 20);
-    grid->Event_MouseWheel(225, 20, 0, -1);
-    EXPECT_EQ(grid->model().TopIndex, 1) << "the other way over the bar";
+    turn(225, -120);
+    EXPECT_EQ(grid->model().TopIndex, 1) << "down over the bar";
 
     // Bar presses: arrows by LargeChange, the track by 10, the thumb starts a drag.
     grid->model().SetPosition(3);

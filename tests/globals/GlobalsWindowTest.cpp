@@ -62,7 +62,7 @@ protected:
         return {e.Left + e.Width / 2, e.Top + e.Height / 2};
     }
 
-    // One wheel step (scrolling down) over the control of slot `index`.
+    // One notch of the wheel turned up (raising the value) over the control of slot `index`.
     void wheelOver(int index)
     {
         // The move straight to the panel: another window may lie over it on the screen.
@@ -71,7 +71,7 @@ protected:
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&panel(), &move);
         QWheelEvent wheel(QPointF(centreOf(index)), QPointF(panel().mapToGlobal(centreOf(index))),
-                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&panel(), &wheel);
     }

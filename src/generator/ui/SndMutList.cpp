@@ -1,6 +1,7 @@
 #include "generator/ui/SndMutList.h"
 
 #include "banks/Bank_Module.h"
+#include "controls/ContextualClickFilter.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -86,6 +87,8 @@ SndMutList::SndMutList(Additions_Module::CellList kind, QWidget* parent) : QTabl
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setFocusPolicy(Qt::StrongFocus);
     setItemDelegate(new CellPainter(kind, this));
+    // The lists have no pop-up menu: a contextual click neither selects nor auditions.
+    ContextualClickFilter::install(this);
 }
 
 void SndMutList::setDragRunner(DragRunner runner) { dragRunner() = std::move(runner); }
