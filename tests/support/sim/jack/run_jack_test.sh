@@ -47,7 +47,9 @@ if ! jack_wait -w -t 10 >/dev/null 2>&1; then
   exit 1
 fi
 
-"$sim" "$client" 60 >"$work/sim.out" 2>"$work/sim.err" &
+# It ends by itself after 10 minutes should this script be killed (it is stopped by its PID
+# below); a bank transmit at each of several periods takes minutes on a busy machine.
+"$sim" "$client" 600 >"$work/sim.out" 2>"$work/sim.err" &
 sim_pid=$!
 for _ in $(seq 100); do
   grep -q ready "$work/sim.out" 2>/dev/null && break
