@@ -25,8 +25,6 @@
 #include "generator/GeneratParClass.h"
 #include "generator/PadPresetClass.h"
 
-#include <QElapsedTimer>
-
 #include <exception>
 
 #ifndef VIR2_VERSION
