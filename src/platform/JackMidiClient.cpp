@@ -194,6 +194,8 @@ std::unique_ptr<JackMidiClient> JackMidiClient::open(const QString& clientName, 
 
 QString JackMidiClient::name() const { return QString::fromUtf8(jack_get_client_name(d_->client)); }
 
+void JackMidiClient::moveToThread(QThread* thread) { d_->notifier->moveToThread(thread); }
+
 std::vector<std::string> JackMidiClient::ports(bool destinations) const
 {
     std::vector<std::string> names;
@@ -254,6 +256,7 @@ std::unique_ptr<JackMidiClient> JackMidiClient::open(const QString&, Handler, QS
 }
 
 QString JackMidiClient::name() const { return {}; }
+void JackMidiClient::moveToThread(QThread*) {}
 std::vector<std::string> JackMidiClient::ports(bool) const { return {}; }
 bool JackMidiClient::connectOutput(const QString&) { return false; }
 bool JackMidiClient::connectInput(int, const QString&) { return false; }

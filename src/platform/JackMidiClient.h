@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QThread;
+
 namespace platform {
 
 // The editor on a JACK server: one libjack client holding all its ports, "outport" and the two
@@ -46,6 +48,10 @@ public:
     bool send(const QByteArray& message);
 
     static bool available();
+
+    // Hands the input's wake-up, and with it the handler's calls, to another thread's event
+    // loop; called on the thread that opened the client.
+    void moveToThread(QThread* thread);
 
 private:
     struct Impl;
