@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #if defined(VIR2_HAVE_JACK)
+#include <QDeadlineTimer>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -24,6 +26,9 @@ namespace {
 // messages at most), and for what the inputs bring in before the event loop takes it.
 constexpr size_t outRingBytes = 256 * 1024;
 constexpr size_t inRingBytes = 1024 * 1024;
+// How long a connection may take to reach the server's cycles (a cycle or two; far more on a
+// busy machine).
+constexpr int connectionLiveMs = 2000;
 
 // What stands before each message in the rings.
 struct OutHeader {
@@ -149,7 +154,14 @@ struct JackMidiClient::Impl {
         const QByteArray otherName = other.toUtf8();
         const int rc = ownIsInput ? jack_connect(client, otherName.constData(), jack_port_name(own))
                                   : jack_connect(client, jack_port_name(own), otherName.constData());
-        return rc == 0 || rc == EEXIST;
+        if (rc != 0 && rc != EEXIST)
+            return false;
+        // The server's cycles carry a new connection only from a later cycle on: a message the
+        // process callback writes before then is lost. Return once the cycles carry it.
+        QDeadlineTimer deadline(connectionLiveMs);
+        while (jack_port_connected_to(own, otherName.constData()) <= 0 && !deadline.hasExpired())
+            QThread::msleep(1);
+        return true;
     }
 };
 
