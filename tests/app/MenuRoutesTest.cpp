@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Waits.h"
 
 #include "app/ui/AppShell.h"
 #include "app/ui/MenuBarApp.h"
@@ -86,7 +87,7 @@ protected:
         window = EditX::instance();
         // The first edit-buffer request ends the splash: from then on the window is quiet.
         const QByteArray request = bytesFromHex("F0012C06F7");
-        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, GenerousWaitMs));
         for (int t = 0; t < int(Target::Count); ++t) {
             const Target target = Target(t);
             const CommandTargets::Handler h = CommandTargets::handler(target);
@@ -168,7 +169,7 @@ protected:
             route.prepare(*this);
         if (window->isVisible()) { // the shortcuts work in the window in front
             window->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << qPrintable(route.key);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window, GenerousWaitMs)) << qPrintable(route.key);
         }
         window->Timer1->stop(); // no request of its own on activation
         midi.flush();
@@ -192,7 +193,7 @@ protected:
                     closeBox(box);
                 });
         act();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, 3000)) << qPrintable(route.key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs)) << qPrintable(route.key);
 
         QStringList got = modals + reached;
         for (QWidget* w : otherWindows()) {

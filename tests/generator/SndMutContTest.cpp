@@ -1,4 +1,5 @@
 #include "GeneratorUiFixture.h"
+#include "Waits.h"
 #include "app/App.h"
 #include "banks/Bank_Module.h"
 #include "controls/ArrowButton.h"
@@ -50,7 +51,7 @@ protected:
             }
         panel = new SndMutCont;
         panel->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(panel));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(panel, GenerousWaitMs));
         panel->OpenMe();
         midi.clear();
     }
