@@ -19,7 +19,11 @@
 #include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "params/Vir2Module.h"
+#include "platform/AtomicFile.h"
 #include "platform/Folders.h"
+#include "banks/Phantom_Module.h"
+#include "generator/GeneratParClass.h"
+#include "generator/PadPresetClass.h"
 
 #include <QElapsedTimer>
 
@@ -80,6 +84,30 @@ void step(const char* what, const std::function<void()>& work)
     qWarning("Start-up step failed, carrying on: %s", qPrintable(line));
 }
 
+// What an interrupted save of the application's own files may have left in its folders.
+void removeInterruptedSaves()
+{
+    QStringList appFiles = {QString::fromLatin1(VUD_FileL_Module::UserBanksFileName),
+                            QString::fromLatin1(VUD_FileL_Module::FactoryFileName),
+                            QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
+                            QString::fromLatin1(VUD_FileL_Module::SeqTemplatesFileName),
+                            QString::fromLatin1(VUD_FileL_Module::FltTemplatesFileName),
+                            Declaration_Module::INI_File_Name(),
+                            Declaration_Module::PREF_File_Name(),
+                            QString::fromLatin1(Declaration_Module::MIDISettingsFileName),
+                            QString::fromLatin1(Phantom_Module::PathListFileName)};
+    // The backups kept of damaged files are written the same way.
+    for (const QString& name : QStringList(appFiles))
+        appFiles << name + QLatin1String(VUD_FileL_Module::BackupSuffix);
+    platform::removeInterruptedWrites(platform::appFolder(), appFiles);
+    const QString preferences = platform::preferenceFolderPath();
+    if (!preferences.isEmpty())
+        platform::removeInterruptedWrites(preferences,
+                                          {GeneratParClass::settingsFileName(GeneratParClass::GeneratorChannel),
+                                           GeneratParClass::settingsFileName(GeneratParClass::MorpherChannel),
+                                           QString::fromLatin1(PadPresetClass::PadFileName)});
+}
+
 } // namespace
 
 StartHooks defaultStartHooks()
@@ -107,6 +135,7 @@ void Event_Open(const StartHooks& hooks)
 {
     failures.clear();
     installCoreLinks();
+    step("interrupted saves", [] { removeInterruptedSaves(); });
     step("line end", [] { Declarations::initialise(); });
     step("parameter map", [] { Vir2Module::Load_P2_Parameters(); });
     step("layer clipboard", [] { Declaration_Module::COPY_Layer = QByteArray(); });

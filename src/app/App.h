@@ -25,10 +25,11 @@ StartHooks defaultStartHooks();
 // settings' entries (ParamLinks). Event_Open does it first; tests do it before each test.
 void installCoreLinks();
 
-// The start-up sequence, in this order: the core links, line end, parameter map, empty layer
-// clipboard, wheel preference 1, no bank transfer under way, StartMeUp (piano velocity 100 and
-// octave 36, "vir2pro.ini", "vir2rf.ini", live audition on, knob film), the edit buffer from the
-// initial program, category names (the defaults when category 0 has none; 24 "Pads" and
+// The start-up sequence, in this order: the core links, the removal of what saves interrupted
+// by a kill left in the application's folders, line end, parameter map, empty layer clipboard,
+// wheel preference 1, no bank transfer under way, StartMeUp (piano velocity 100 and octave 36,
+// "vir2pro.ini", "vir2rf.ini", live audition on, knob film), the edit buffer from the initial
+// program, category names (the defaults when category 0 has none; 24 "Pads" and
 // 25 "Arpeggiator" always), the SysEx header F0 01 2C, the MIDI start-up, and the command
 // router. Every step stands on its own: one that fails is told once and the next ones still
 // run, so a bad file or resource never leaves the editor without its state.

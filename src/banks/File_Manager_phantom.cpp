@@ -29,7 +29,7 @@ bool Load_Bank_Phantom_As(int row)
     if (row < 0 || row >= Phantom_Module::Rows)
         return false;
     const QByteArray content = File_Load_As(QString::fromLatin1(LoadBankTitle), BankFilters());
-    if (content.size() < MinimumDialogContent)
+    if (!DialogContentUsable(content))
         return false;
     return Phantom_Module::Load_Phantom_Bank(row, content, FILEMAN_FileName);
 }

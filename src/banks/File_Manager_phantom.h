@@ -10,8 +10,8 @@ namespace File_Manager {
 // written: the row is unchanged and names the new file. A cancel or a failed write leaves the
 // row changed and its file as it was.
 bool Save_Phantom_Bank_As(int row, const QString& suggested = QString());
-// Loads a program-bank file chosen in the open dialog into phantom bank row; a content of fewer
-// than 5 bytes does nothing. True when programs were loaded.
+// Loads a program-bank file chosen in the open dialog into phantom bank row; an empty file or a
+// content of fewer than 5 bytes is not loaded (the user is told). True when programs were loaded.
 bool Load_Bank_Phantom_As(int row);
 
 } // namespace File_Manager

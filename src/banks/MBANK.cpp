@@ -11,6 +11,7 @@
 #include "banks/AddToWin.h"
 #include "controls/ArrowButton.h"
 #include "controls/LedCheckClassLb.h"
+#include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
 #include "files/P2_FileTypes.h"
@@ -386,8 +387,16 @@ void MBANK::CreateControls()
     SSCommand1->setObjectName(QStringLiteral("SSCommand12"));
     SSCommand1->setGeometry(706, 69, 30, 14);
     SSCommand1->setIcon(QIcon(_x_ArrowRedLeft::ArrowRedLeft()));
+    SSCommand1->setIconSize(_x_ArrowRedLeft::ArrowRedLeft().deviceIndependentSize().toSize());
     SSCommand1->setText(QStringLiteral(" "));
     SSCommand1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    // A raised dark key of the panel, as the picture buttons around it.
+    SSCommand1->setStyleSheet(
+        QStringLiteral("QToolButton { border: 1px solid %1; border-top-color: %2; border-left-color: %2;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %3, stop:1 %4); padding: 0px; }"
+                       " QToolButton:pressed { background: %4; }")
+            .arg(PanelLook::KeyShadow.name(), PanelLook::KeyHighlight.name(), PanelLook::KeyTop.name(),
+                 PanelLook::KeyBottom.name()));
 
     BankCap = new QLabel(QStringLiteral("Banks:"), Content);
     BankCap->setObjectName(QStringLiteral("BankCap"));

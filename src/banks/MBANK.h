@@ -159,8 +159,13 @@ public:
     void CatNu_MouseDown(int index);
     void ArrowB_Action(int index); // 0 bank to library, 1 library to bank, 2 library to library
     void PushBB_Changed(int index);
+    // The Edit buttons: the program into the edit buffer (EditFromBank, EditFromLib), then the
+    // bank manager gives way to the editor. The menu's "Edit Program From Bank" and "Edit
+    // Program From Lib" only edit.
     void PushEdB_Changed();
     void PushEdL_Changed();
+    void EditFromBank();
+    bool EditFromLib(); // false when no library row is selected: nothing happens
 
     // Selection and audition.
     void Change_BankSelection(int row);

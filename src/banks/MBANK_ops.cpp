@@ -317,21 +317,30 @@ void MBANK::PushBB_Changed(int index)
     }
 }
 
+void MBANK::EditFromBank() { ModPop::ProgramListMenu(11, int(Cur_Bank), Program_Module::Cur_SPr); }
+
+bool MBANK::EditFromLib()
+{
+    if (LbGrid->RowCount() == 0 || LbGrid->ListIndex() < 0)
+        return false;
+    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, LbGrid->Cell(LbGrid->ListIndex(), 2).toInt());
+    if (!p)
+        return false;
+    ZZZZZ::Send_Edit_Program(*p, true);
+    return true;
+}
+
 void MBANK::PushEdB_Changed()
 {
-    ModPop::ProgramListMenu(11, int(Cur_Bank), Program_Module::Cur_SPr);
+    EditFromBank();
     hide();
     CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
 }
 
 void MBANK::PushEdL_Changed()
 {
-    if (LbGrid->RowCount() == 0 || LbGrid->ListIndex() < 0)
+    if (!EditFromLib())
         return;
-    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, LbGrid->Cell(LbGrid->ListIndex(), 2).toInt());
-    if (!p)
-        return;
-    ZZZZZ::Send_Edit_Program(*p, true);
     hide();
     CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
 }
@@ -359,8 +368,8 @@ void MBANK::BindHandlers()
     bind("mnuLDel", [this] { mnuLDelAction(); });
     bind("mnuLPaste", [this] { PasteToLibrary(); });
     bind("mnuAFT", [this] { CopyFromTopToLib(); });
-    bind("EditProgramFromBank", [this] { PushEdB_Changed(); });
-    bind("EditProgramFromLib", [this] { PushEdL_Changed(); });
+    bind("EditProgramFromBank", [this] { EditFromBank(); });
+    bind("EditProgramFromLib", [this] { EditFromLib(); });
     bind("mnuIni", [this] { InitializeSelected(); });
     // The menu renames in the user banks only; the grid's own rename reaches every bank.
     bind("mnuRen", [this] {

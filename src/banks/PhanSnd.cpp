@@ -1,5 +1,6 @@
 #include "banks/PhanSnd.h"
 
+#include "app/App.h"
 #include "controls/DrawHelpers.h"
 #include "controls/Pictures.h"
 #include "commands/CommandTargets.h"
@@ -10,7 +11,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_programs.h"
 
-#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -120,7 +121,6 @@ PhanSnd::PhanSnd() : SingleProgramListWindow(QColor(QRgb(0x0B0B0B)))
     connect(ButAdd, &QPushButton::clicked, this, [this] { ButAdd_Changed(); });
     connect(ButEdit, &QPushButton::clicked, this, [this] { ButEdit_Changed(); });
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(QString()); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [] { PM::PreSave_Paths(); });
 }
 
 PhanSnd::~PhanSnd()
@@ -140,6 +140,8 @@ void PhanSnd::Event_Open()
         PhanList(0, n);
     }
     PM::PreLoad_Paths();
+    // Read once the window first opens, the list of bank files is written back at quit.
+    App::addQuitSave(QString::fromLatin1(PM::PathListFileName), [](QString* error) { return PM::PreSave_Paths(error); });
     pathList->selectRow(0);
     if (PM::mPhantomBank == -1) // the row was already selected: no change event
         PM::ChangePhanBank(0);

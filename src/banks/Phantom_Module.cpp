@@ -239,25 +239,30 @@ bool Load_Phantom_Bank(int n, const QByteArray& data, const QString& path)
     if (!isRow(n))
         return false;
     const QByteArray content = data.size() < 100 ? ZZZZZ::Open_File(path) : data;
+    if (!VUD_FileL_Module::SysexFileFits(content))
+        return false;
     if (VUD_FileL_Module::SortSysexFile(content) < Slots) {
         platform::tellUser(QStringLiteral("Program Bank not complete!"));
         return false;
     }
     std::vector<P2_programPtr> loaded(static_cast<std::size_t>(Slots));
-    bool any = false;
+    int damaged = 0;
     for (int i = 0; i < Slots; ++i) {
-        const QByteArray& message = VUD_FileL_Module::SysexCol.at(i);
-        if (message.size() != VUD_FileL_Module::ProgramDumpBytes)
+        const QByteArray message = VUD_FileL_Module::SysexCol.at(i);
+        if (message.size() != VUD_FileL_Module::ProgramDumpBytes) {
+            ++damaged;
             continue;
+        }
         auto program = std::make_shared<P2_program>();
         VUD_FileL_Module::SetRawRecord(*program, VUD_Zip::UnPackData(message));
         loaded[std::size_t(i)] = program;
-        any = true;
     }
-    if (!any) {
+    if (damaged == Slots) {
         platform::tellUser(QStringLiteral("Program Bank not complete!"));
         return false;
     }
+    if (damaged > 0)
+        File_Manager::TellDamagedDumps(path, damaged, true);
     for (int i = 0; i < Slots; ++i) {
         SetPHANP(n, i, loaded[std::size_t(i)]);
         showSlotIfShown(n, i);

@@ -52,8 +52,10 @@ bool ChangePhanBank(int n);
 void Display_Phantom(int n);
 // Fills row n from bank-file data (or from the file at path when data is short) and records
 // path as its file (the shown row's PhantomPath too). A file of fewer than 99 messages is refused ("Program Bank not complete!")
-// and changes nothing. Of the first 99 messages each of 1178 bytes becomes the program of its
-// slot, any other leaves its slot empty. Returns whether at least one program was loaded.
+// and changes nothing, as does one too large for a SysEx file (the user is told). Of the first
+// 99 messages each of 1178 bytes becomes the program of its slot, any other (a damaged dump)
+// leaves its slot empty and the user is told how many. Returns whether at least one program
+// was loaded.
 bool Load_Phantom_Bank(int n, const QByteArray& data, const QString& path);
 // The bank-file data of row n: its 99 programs as dumps with bank byte 0, empty slots filled
 // with the initial program first. Empty (after "Nothing to save.") when no slot is usable.

@@ -2,6 +2,8 @@
 
 #include "commands/CommandTargets.h"
 #include "banks/NameValidator.h"
+#include "controls/CellColourDelegate.h"
+#include "controls/DrawHelpers.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/Program_Module.h"
@@ -89,6 +91,13 @@ writesnd::writesnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::W
     BankCombo->setSelectionMode(QAbstractItemView::SingleSelection);
     BankCombo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     BankCombo->setStyleSheet(QStringLiteral("QTreeWidget { background: #0D1317; color: #FFFFFF; }"));
+    // The library's cell colours: the selected row black on the list's own highlight.
+    BankCombo->setItemDelegate(new CellColourDelegate(
+        [](int row, int column, bool selected) {
+            return Additions_Module::cellTextColour(Additions_Module::CellList::Library, row, selected ? row : -1,
+                                                    column, Additions_Module::darkMode());
+        },
+        BankCombo));
     Categ = new QLabel(QStringLiteral("Category"), this);
     Categ->setGeometry(155, 66, 155, 22);
     QFont bold = Categ->font();
@@ -164,7 +173,6 @@ void writesnd::Combo2_Change()
     for (int i = 0; i < SlotCount; ++i) {
         auto* row = new QTreeWidgetItem(BankCombo);
         row->setText(0, Declaration_Module::FormatPrg(bank, i));
-        row->setForeground(0, QColor(0xD3A412));
         const P2_programPtr p = Declaration_Module::P2_PROG(bank, i);
         row->setText(1, p ? QString::fromLatin1(p->Name()) : QString());
     }

@@ -2,6 +2,7 @@
 
 #include "controls/Pictures.h"
 #include "controls/QrvGridContModel.h"
+#include "controls/WheelNotches.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,7 +31,7 @@ void ListCanvas::mouseMoveEvent(QMouseEvent* event)
 void ListCanvas::wheelEvent(QWheelEvent* event)
 {
     const QPoint at = pixelPosition(event->position());
-    Event_MouseWheel(at.x(), at.y(), -event->angleDelta().x(), -event->angleDelta().y());
+    Event_MouseWheel(at.x(), at.y(), 0, WheelNotches::take(*event, this));
     event->accept();
 }
 

@@ -10,7 +10,7 @@ class QPainter;
 // move, wheel and arrow keys come to the list in control pixels. Only the primary and secondary
 // buttons press; the secondary one, or Control with the primary one, is a contextual press. A
 // press the list holds (pressAt true) is followed by drags while the primary button stays down.
-// The wheel's sign is turned (positive deltaY scrolls down) and the wheel is always taken;
+// The wheel comes as whole notches (WheelNotches, up positive) and is always taken;
 // keys other than the four arrows go on to the window (the keyboard piano).
 class ListCanvas : public CanvasControl {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "controls/ScrollPictures.h"
+#include "controls/WheelNotches.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -203,13 +204,10 @@ void LscrollClass::Mouse_Drag(int x, int y)
     SetPosition(int(p / s));
 }
 
-bool LscrollClass::Mouse_Wheel(int deltaX, int deltaY)
+bool LscrollClass::Mouse_Wheel(int deltaX, int notches)
 {
     (void)deltaX;
-    if (deltaY < 0)
-        Increase(1);
-    else if (deltaY > 0)
-        Increase(-1);
+    Increase(-notches);
     return false;
 }
 
@@ -235,9 +233,6 @@ void LscrollClass::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 
 void LscrollClass::wheelEvent(QWheelEvent* event)
 {
-    // The text's wheel counts down-scrolling as positive.
-    const int dy = -event->angleDelta().y();
-    const int dx = -event->angleDelta().x();
-    if (!Mouse_Wheel(dx, dy))
+    if (!Mouse_Wheel(0, WheelNotches::take(*event, this)))
         event->ignore();
 }

@@ -11,7 +11,8 @@ class QPainter;
 // The picture-drawn scroll bar of the panels and lists: a 16-pixel arrow square at each end and
 // a track between them in which a 42-pixel thumb moves from position 0 to Max. Vertical when
 // Orient is 0, horizontal otherwise. A press on an arrow or beside the thumb steps, a press on
-// the thumb drags it (its centre follows the pointer), a wheel step moves one position. Every
+// the thumb drags it (its centre follows the pointer), the wheel moves one position per notch,
+// turning down towards Max (later rows of a list). Every
 // change of Value raises Changed. A bound list (LSB) is scrolled to Value and fits Max, the
 // bar's visibility and its height to its rows.
 //
@@ -53,10 +54,11 @@ public:
     QImage Scroll_Hor() const;
 
     // Mouse bodies, coordinates relative to the bar; Mouse_Down is true when a drag starts,
-    // Mouse_Wheel always false (the wheel is left to the host as well).
+    // Mouse_Wheel (notches as WheelNotches counts them, up positive) always false (the wheel is
+    // left to the host as well).
     bool Mouse_Down(int x, int y);
     void Mouse_Drag(int x, int y);
-    bool Mouse_Wheel(int deltaX, int deltaY);
+    bool Mouse_Wheel(int deltaX, int notches);
 
     // The thumb's leading edge in bar coordinates.
     int CalculateTop() const;

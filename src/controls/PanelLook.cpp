@@ -142,7 +142,12 @@ QFont font(const QString& family, int pixelSize, bool bold)
     return f;
 }
 
-QImage changeBrightness(const QImage& image, int amount)
+namespace {
+
+// A copy of the picture, 32 bits with transparency, with `change` applied to every colour
+// channel of every pixel.
+template <typename Change>
+QImage withChannels(const QImage& image, Change change)
 {
     if (image.isNull())
         return image;
@@ -151,12 +156,24 @@ QImage changeBrightness(const QImage& image, int amount)
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
             const QRgb c = line[x];
-            line[x] = qRgba(clampChannel(qRed(c) + amount), clampChannel(qGreen(c) + amount),
-                            clampChannel(qBlue(c) + amount), qAlpha(c));
+            line[x] = qRgba(change(qRed(c)), change(qGreen(c)), change(qBlue(c)), qAlpha(c));
         }
     }
     out.setDevicePixelRatio(image.devicePixelRatio());
     return out;
+}
+
+} // namespace
+
+QImage changeBrightness(const QImage& image, int amount)
+{
+    return withChannels(image, [amount](int channel) { return clampChannel(channel + amount); });
+}
+
+QImage dimmed(const QImage& image, int amount)
+{
+    const int keep = 255 - std::clamp(amount, 0, 255);
+    return withChannels(image, [keep](int channel) { return (channel * keep + 127) / 255; });
 }
 
 QPixmap changeBrightness(const QPixmap& picture, int amount)

@@ -55,6 +55,10 @@ QFont font(const QString& family, int pixelSize, bool bold = false);
 // to 0..255; transparency is kept. Lighter and darker faces of pressed keys come from here.
 QImage changeBrightness(const QImage& image, int amount);
 QPixmap changeBrightness(const QPixmap& picture, int amount);
+// A copy of the picture dimmed as a lamp dims: every colour channel scaled by
+// (255 - amount) / 255 (amount 0..255), so white loses `amount` while dark tones keep their
+// differences instead of all turning black; transparency is kept.
+QImage dimmed(const QImage& image, int amount);
 
 // A key face put together as the picture buttons do: `left` drawn at (0, 0), `right` at
 // (width - 10, 0), both at their own size, darkened by 30 while `down`.

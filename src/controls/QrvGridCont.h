@@ -59,7 +59,7 @@ public:
     bool Event_MouseDown(int x, int y, bool contextual, bool dragKey);
     void Event_MouseDrag(int x, int y) override;
     void Event_MouseUp(int x, int y);
-    // deltaY positive when the user scrolls down; the wheel is always taken.
+    // deltaY in notches, up positive; the wheel is always taken.
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
     // The four arrow keys by the text's codes (28 left, 29 right, 30 up, 31 down); true for them.
     bool Event_KeyDown(int code) override;

@@ -193,21 +193,16 @@ bool QrvGridContModel::scrollBarPress(int y)
     return false;
 }
 
-void QrvGridContModel::wheel(bool overBar, int deltaY)
+void QrvGridContModel::wheel(bool overBar, int notches)
 {
-    if (!scrollVisible)
+    if (!scrollVisible || notches == 0)
         return;
+    // Down (negative notches) shows later rows, over the bar as over the list.
     if (overBar) {
-        if (deltaY < 0)
-            Increase(1);
-        else if (deltaY > 0)
-            Increase(-1);
+        Increase(-notches);
         return;
     }
-    if (deltaY < 0)
-        setTopIndex(TopIndex - 1);
-    else if (deltaY > 0)
-        setTopIndex(TopIndex + 1);
+    setTopIndex(TopIndex - notches);
     SetPosition(TopIndex);
 }
 

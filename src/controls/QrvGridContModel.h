@@ -81,10 +81,10 @@ public:
     // LargeChange, the track above or below the thumb by 10. True when the press is on the
     // thumb (nothing moves; a drag follows). Nothing while the bar is hidden.
     bool scrollBarPress(int y);
-    // One wheel event, deltaY negative when the user scrolls up: over the bar strip it moves the
-    // bar's position, over the rows the list, the two the other way round. Nothing while the bar
-    // is hidden.
-    void wheel(bool overBar, int deltaY);
+    // A turn of the wheel by `notches` (WheelNotches, up positive), one row per notch, turning
+    // down showing later rows: over the bar strip it moves the bar's position, over the rows the
+    // list. Nothing while the bar is hidden.
+    void wheel(bool overBar, int notches);
     // The last row drawn: one beyond the whole rows, cut off at the bottom edge.
     int lastDrawnRow() const;
 

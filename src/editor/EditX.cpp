@@ -4,6 +4,7 @@
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
+#include "controls/PageOpener.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorPanes.h"
 #include "editor/MenuEdit.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -228,8 +228,7 @@ void EditX::registerTargets()
     CommandTargets::setHandler(Target::LastChangedPage, [this](Call&) { EdP->LastChanged(); });
     CommandTargets::setHandler(Target::SequencerToolbar, [this](Call& c) { EdP->SeqToolBarExecute(c.a); });
     CommandTargets::setHandler(Target::RequestEditBuffer, [](Call&) { requestEditBuffer(); });
-    CommandTargets::setHandler(Target::HelpPage,
-                               [](Call&) { QDesktopServices::openUrl(QUrl(QString::fromLatin1(HelpAddress))); });
+    CommandTargets::setHandler(Target::HelpPage, [](Call&) { PageOpener::open(QUrl(QString::fromLatin1(HelpAddress))); });
 }
 
 // --- open, activation, timers ---
@@ -489,7 +488,7 @@ void EditX::installMenuBar()
         {"OptionsXYPad", reach(Target::XYPad, true)},
         {"AppleAbout", reach(Target::AboutBox, true)},
         {"HelpHelpOnLine", [] {
-             QDesktopServices::openUrl(QUrl(QString::fromLatin1(HelpAddress)));
+             PageOpener::open(QUrl(QString::fromLatin1(HelpAddress)));
              return false;
          }},
     };

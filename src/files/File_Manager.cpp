@@ -9,6 +9,8 @@
 #include "midi/VUD_Protocol.h"
 #include "platform/UserNotice.h"
 
+#include <QFileInfo>
+
 namespace File_Manager {
 
 QString FILEMAN_FileName;
@@ -58,7 +60,44 @@ bool File_Save_As(const QByteArray& data, const QString& title, const QStringLis
     return false;
 }
 
+void TellNotLoaded(const QString& path, const QString& why)
+{
+    platform::tellUser(QStringLiteral("\"%1\" was not loaded: %2").arg(QFileInfo(path).fileName(), why));
+}
+
+void TellTooShort(const QString& path, const QByteArray& content)
+{
+    TellNotLoaded(path, content.isEmpty() ? QStringLiteral("the file is empty.")
+                                          : QStringLiteral("the file is too short to hold Vir 2 data."));
+}
+
+bool DialogContentUsable(const QByteArray& content)
+{
+    if (content.size() >= MinimumDialogContent)
+        return true;
+    const QFileInfo file(FILEMAN_FileName);
+    // A cancel, or a file that could not be read (Load_File has told why).
+    if (FILEMAN_FileName.isEmpty() || (content.isEmpty() && !(file.isFile() && file.size() == 0)))
+        return false;
+    TellTooShort(FILEMAN_FileName, content);
+    return false;
+}
+
 // --- single programs ---
+
+void TellNotAProgram(const QString& path)
+{
+    TellNotLoaded(path, QStringLiteral("it does not hold a single Vir 2 program. Choose a program file (.p_2p) "
+                                       "or a SysEx file (.syx) that holds one program dump."));
+}
+
+bool LoadProgramFile(const QString& path, const QByteArray& content)
+{
+    if (IsProgramFileContent(content) && VUD_FileL_Module::Load_Program_Single_File(content))
+        return true;
+    TellNotAProgram(path);
+    return false;
+}
 
 bool IsProgramFileContent(const QByteArray& content)
 {
@@ -80,20 +119,60 @@ bool Save_Single_Program_As(const QByteArray& data, const QString& name)
 void Load_RAM_Program_As()
 {
     const QByteArray content = File_Load_As(QString::fromLatin1(LoadProgramTitle), ProgramFilters());
-    if (content.size() < MinimumDialogContent)
-        return;
-    if (IsProgramFileContent(content))
-        VUD_FileL_Module::Load_Program_Single_File(content);
+    if (DialogContentUsable(content))
+        LoadProgramFile(FILEMAN_FileName, content);
 }
 
 // --- program banks ---
 
+void TellDamagedDumps(const QString& path, int damaged, bool slotsEmptied)
+{
+    const bool one = damaged == 1;
+    const QString fate = slotsEmptied ? (one ? QStringLiteral("1 slot is empty") : QStringLiteral("%1 slots are empty"))
+                                       : (one ? QStringLiteral("1 slot kept its old program")
+                                              : QStringLiteral("%1 slots kept their old programs"));
+    const QString todo = slotsEmptied ? QStringLiteral("Load an undamaged copy of the bank file, or fill the empty "
+                                                       "slots: when the bank is saved, they get the initial program.")
+                                      : QStringLiteral("To replace the damaged ones too, load an undamaged copy of "
+                                                       "the bank file.");
+    platform::tellUser(QStringLiteral("\"%1\" holds damaged program dumps: %2, the other %3 slots were loaded. %4")
+                           .arg(QFileInfo(path).fileName(), fate.arg(damaged))
+                           .arg(VUD_FileL_Module::BankPrograms - damaged)
+                           .arg(todo));
+}
+
+bool LoadBankFileInto(const QString& path, int bank, const QByteArray& content)
+{
+    using namespace VUD_FileL_Module;
+    if (!SysexFileFits(content))
+        return false;
+    int kept = 0;
+    if (!LoadBankFile(bank, content, &kept)) {
+        TellNotLoaded(path, QStringLiteral("a program bank file holds exactly 99 program dumps, and this file holds "
+                                           "%1 SysEx messages. Choose a program bank file (.p_2b) or a SysEx file "
+                                           "(.syx) of one bank.")
+                                .arg(SysexCol.size()));
+        return false;
+    }
+    if (kept > 0)
+        TellDamagedDumps(path, kept, false);
+    return true;
+}
+
+bool LoadAllBanksFile(const QString& path, const QByteArray& content)
+{
+    if (VUD_FileL_Module::Load_Synth_All(content))
+        return true;
+    TellNotLoaded(path, QStringLiteral("it does not hold the complete data of the four user banks. Choose a file "
+                                       "saved with \"Save All Vir 2 Data\"."));
+    return false;
+}
+
 void Load_Single_Bank_As(int bank)
 {
     const QByteArray content = File_Load_As(QString::fromLatin1(LoadBankTitle), BankFilters());
-    if (content.size() < MinimumDialogContent)
-        return;
-    VUD_FileL_Module::LoadBankFile(bank, content);
+    if (DialogContentUsable(content))
+        LoadBankFileInto(FILEMAN_FileName, bank, content);
 }
 
 bool Save_Single_Bank_As(int bank, const QString& suggested)

@@ -42,6 +42,15 @@ bool File_Save_As(const QByteArray& data, const QString& title, const QStringLis
                   const QString& suggested = QString(),
                   const std::function<bool(const QString& path)>& beforeWrite = {});
 
+// Tells the user that the file at path was not loaded: "<file name>" was not loaded: why.
+void TellNotLoaded(const QString& path, const QString& why);
+// Tells the user that the file at path was not loaded because its content is empty or too short.
+void TellTooShort(const QString& path, const QByteArray& content);
+// Whether the content from a program or bank open dialog goes on to its reader: not after a
+// cancel or an unreadable file (the user was told why), not for an empty file or one under
+// MinimumDialogContent bytes (the user is told now).
+bool DialogContentUsable(const QByteArray& content);
+
 // --- single programs and program banks ---
 
 // Saves data (a whole single-program file) under the name the user chooses.
@@ -53,6 +62,25 @@ void Load_Single_Bank_As(int bank);
 // Saves bank (0-7) as a program-bank file; "Program Bank not complete!" when a slot holds no
 // complete program. True when the file was written.
 bool Save_Single_Bank_As(int bank, const QString& suggested);
+
+// Tells the user that the file at path was not loaded because it holds no single program.
+void TellNotAProgram(const QString& path);
+// Makes the program of a single-program content from the file at path the edit buffer (shown
+// and sent). A content that holds no single program is refused and the user told what to
+// choose instead. True when loaded.
+bool LoadProgramFile(const QString& path, const QByteArray& content);
+// Tells the user that the bank file at path was loaded although `damaged` of its 99 program
+// dumps are damaged: their slots kept their old programs, or (slotsEmptied) are empty; and
+// what to do.
+void TellDamagedDumps(const QString& path, int damaged, bool slotsEmptied);
+// Loads a program-bank content from the file at path into bank (0-7) (LoadBankFile). A content
+// too large for a SysEx file or not of 99 messages is refused, and a file whose damaged dumps
+// left slots with their old programs is loaded but said so: the user is told either, with what
+// to do. True when loaded.
+bool LoadBankFileInto(const QString& path, int bank, const QByteArray& content);
+// Loads an all-banks data content from the file at path into U1-U4 (Load_Synth_All); a content
+// without the complete data of the four user banks is refused and the user told. True when loaded.
+bool LoadAllBanksFile(const QString& path, const QByteArray& content);
 
 // Whether a single-program content may become the edit buffer: a raw record of 1024 or 1025
 // bytes, or an edit-buffer or program dump of this instrument (F0 01 2C, command 03 or 02, its F7

@@ -26,10 +26,7 @@ Target targetOf(const QString& text)
     return Target::None;
 }
 
-void refuse(const QString& path, const char* why)
-{
-    platform::tellUser(QStringLiteral("\"%1\" was not loaded: %2").arg(QFileInfo(path).fileName(), QLatin1String(why)));
-}
+void refuse(const QString& path, const char* why) { TellNotLoaded(path, QLatin1String(why)); }
 
 // Whether a library reader found programs in the content: it has then told the user why it
 // filed none, or its question was answered Cancel.
@@ -37,7 +34,7 @@ bool libraryReaderFoundPrograms(const QByteArray& content)
 {
     using namespace VUD_FileL_Module;
     return !RecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content).isEmpty()
-           || SortSysexFile(content) > 0 || !SingleProgramRecord(content).isEmpty();
+           || content.size() > MaxSysexFileBytes || SortSysexFile(content) > 0 || !SingleProgramRecord(content).isEmpty();
 }
 
 } // namespace
@@ -58,7 +55,7 @@ bool Drop_File(const QString& path, const QString& text, int bank)
     // A single program is never read from a file of another length.
     if (target == Target::ProgEdit && info.isFile() && info.size() >= Files_Module::MinimumContent
         && !VUD_FileL_Module::IsSingleProgramLength(info.size())) {
-        refuse(path, "it does not hold a single Vir 2 program.");
+        TellNotAProgram(path);
         return false;
     }
     if (info.isFile() && info.size() > ZZZZZ::MaxFileBytes) {
@@ -72,26 +69,17 @@ bool Drop_File(const QString& path, const QString& text, int bank)
         return false;
     }
     if (content.size() < Files_Module::MinimumContent) {
-        refuse(path, content.isEmpty() ? "the file is empty." : "the file is too short to hold Vir 2 data.");
+        TellTooShort(path, content);
         return false;
     }
 
     switch (target) {
     case Target::ProgEdit:
-        if (IsProgramFileContent(content) && VUD_FileL_Module::Load_Program_Single_File(content))
-            return true;
-        refuse(path, "it does not hold a single Vir 2 program.");
-        return false;
+        return LoadProgramFile(path, content);
     case Target::BankData:
-        if (VUD_FileL_Module::LoadBankFile(bank, content))
-            return true;
-        refuse(path, "a program bank file holds exactly 99 program dumps.");
-        return false;
+        return LoadBankFileInto(path, bank, content);
     case Target::AllData:
-        if (VUD_FileL_Module::Load_Synth_All(content))
-            return true;
-        refuse(path, "it does not hold the complete data of the four user banks.");
-        return false;
+        return LoadAllBanksFile(path, content);
     case Target::Library:
         if (LoadIntoLibrary(content))
             return true;

@@ -2,6 +2,7 @@
 
 #include "platform/Migration_Module.h"
 #include "files/FileChooser.h"
+#include "files/File_Manager.h"
 #include "files/Seq_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
@@ -67,7 +68,7 @@ void F_LOAD(int type, const QString& name, int target, int)
         return;
     switch (type) {
     case AllBanksData:
-        VUD_FileL_Module::Load_Synth_All(content);
+        File_Manager::LoadAllBanksFile(VUD_FileL_Module::FILEMANFileName, content);
         break;
     case SequencerTemplates:
         VUD_FileL_Module::Load_Sequencer_Templates(content);

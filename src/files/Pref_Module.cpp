@@ -24,14 +24,7 @@ int correctedWheelStep(int step) { return step < 0 ? -1 : 1; }
 
 int correctedKnobMode(int mode) { return std::clamp(mode, int(Circular), int(VerticalHorizontal)); }
 
-int wheelStepped(int value, int delta)
-{
-    if (delta > 0)
-        return value + Pref_Control[WheelStep];
-    if (delta < 0)
-        return value - Pref_Control[WheelStep];
-    return value;
-}
+int wheelStepped(int value, int notches) { return value + notches * Pref_Control[WheelStep]; }
 
 bool read()
 {

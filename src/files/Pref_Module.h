@@ -14,7 +14,8 @@ constexpr int ControlBound = 20; // Pref_Control(0..20)
 constexpr int FileLines = 27;
 constexpr int ReadLines = 41;    // lines beyond these are ignored
 
-// 0: mouse-wheel step, 1 scrolling down raises values, -1 scrolling up does.
+// 0: mouse-wheel step, 1 turning the wheel up raises values (the start-up value), -1 turning it
+// down does.
 // 1: knob drag, 0 circular, 1 vertical, 2 vertical and horizontal. 2-20: unused, kept.
 extern std::array<int, ControlBound + 1> Pref_Control;
 // Lines 1-6 of the file, written back unchanged (entries 6-20 unused).
@@ -38,9 +39,9 @@ bool write(QString* error = nullptr);
 int correctedWheelStep(int step);
 int correctedKnobMode(int mode);
 
-// The value a wheel event gives: value + step for a positive delta, value - step for a negative
-// one, value for 0.
-int wheelStepped(int value, int delta);
+// The value a turn of the wheel gives a value control: `notches` (WheelNotches, up positive)
+// times the wheel step added, so with the step 1 up raises the value one step per notch.
+int wheelStepped(int value, int notches);
 
 // 0 everywhere, texts empty, wheel 1 (as start-up sets it before reading).
 void resetForTests();

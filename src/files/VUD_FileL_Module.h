@@ -1,5 +1,6 @@
 #pragma once
 #include "midi/VUD_Protocol.h"
+#include "files/SysexMessages.h"
 #include "model/P2_program.h"
 
 #include <QByteArray>
@@ -93,14 +94,15 @@ std::vector<QByteArray> WholeRecords(const QByteArray& payload);
 
 // Start-up load of U1-U4 and the play lists from the content of "vir2k.dat" (empty when the
 // file is missing). A content of 1000 bytes or less counts as no file: the built-in factory
-// banks fill U1-U4. A longer content whose program data is not exactly four banks, or whose
-// play-list section cannot be read, is damaged: U1-U4 get the initial program (the play lists
-// their initial state), the user is told once and the damaged file is copied to
-// "vir2k.dat.bak" before it is first replaced. A content without a play-list section is whole.
+// banks fill U1-U4. A longer content whose program data is not exactly four banks, or with a
+// play-list marker but no readable play-list section (AllBanksLayout), is damaged: U1-U4 get
+// the initial program (the play lists their initial state), the user is told once and the
+// damaged file is copied to "vir2k.dat.bak" before it is first replaced. A content without any
+// play-list marker is whole.
 void PreLoad_App(const QByteArray& content);
-// Quit save of "vir2k.dat" in the application folder. Returns whether the file was written;
-// a failure leaves the old file as it was and is described in *error, or told to the user
-// when error is null.
+// Quit save of "vir2k.dat" in the application folder: the bytes the file held outside its two
+// sections stay in their places. Returns whether the file was written; a failure leaves the old
+// file as it was and is described in *error, or told to the user when error is null.
 bool PreSave_App(QString* error = nullptr);
 // Builds the all-banks data content and writes it to path. False when it cannot be built (a
 // user slot without a complete program) or written (*error tells why).
@@ -165,12 +167,21 @@ QByteArray Save_Arp_Templates();
 
 // --- SysEx splitting and SysEx files ---
 
+// The largest content read as a SysEx file (4 MiB). The instrument's own SysEx files are far
+// smaller: a program bank is 116,622 bytes, all eight banks with the play lists under 1 MB, and
+// an operating-system update goes over MIDI at about 3 KB a second (4 MiB would take 23 minutes).
+constexpr qsizetype MaxSysexFileBytes = 4 * 1024 * 1024;
+// Whether a content may be read as a SysEx file. A larger one is refused: the user is told why
+// and what to do, and false is returned.
+bool SysexFileFits(const QByteArray& content);
+
 // The messages of the content split last, in content order (the text's collection numbered
 // from 1 is entry 0 here).
-extern QList<QByteArray> SysexCol;
+extern SysexMessages SysexCol;
 // Cuts the content into messages, each from an F0 through the first F7 after it; bytes
 // outside messages are skipped, an F0 without an F7 after it is dropped with everything
-// behind it. Replaces SysexCol and returns the number of messages.
+// behind it. Replaces SysexCol and returns the number of messages. A content larger than
+// MaxSysexFileBytes is not split (no messages; SysexFileFits tells the user).
 int SortSysexFile(const QByteArray& content);
 // The all-banks SysEx file: the 396 program dumps of U1-U4 (each with its own bank and program
 // bytes) and the play-list message; empty when a user slot holds no complete program.
@@ -184,10 +195,11 @@ QByteArray BankFileOf(const std::vector<P2_programPtr>& programs, int bankByte);
 // carrying bankByte and its slot. Empty (nothing to write) unless all 99 programs are complete:
 // the caller then says "Program Bank not complete!".
 QByteArray FormatBankFile(int bank, int bankByte);
-// The bank-file load: when the content splits into exactly 99 messages, each message of 1178
-// bytes is unpacked into the slot of its position in bank (0-7), the others leave their slot
-// as it was, and the bank's views are redrawn. Returns whether the file had 99 messages.
-bool LoadBankFile(int bank, const QByteArray& content);
+// The bank-file load: when the content splits into exactly 99 messages, each program dump is
+// unpacked into the slot of its position in bank (0-7), any other message (a damaged dump)
+// leaves its slot as it was, and the bank's views are redrawn. Returns whether the file had 99
+// messages; *kept (when given) is the number of slots that kept their program.
+bool LoadBankFile(int bank, const QByteArray& content, int* kept = nullptr);
 
 // The record goes into program byte for byte, also when it begins with the empty-slot mark
 // 255 (which SetData would turn into the initial program).
@@ -216,7 +228,8 @@ bool Load_Program_Single_to_Lib(const QByteArray& content);
 bool Load_Library_File(const QByteArray& content);
 // Files the program dumps of a SysEx content in the library after asking "Sort bank programs
 // into corresponding library categories?": OK each into its own category, NO each into the
-// current category, Cancel nothing. True when at least one program was filed.
+// current category, Cancel nothing. True when at least one program was filed. A content too
+// large for a SysEx file is refused (SysexFileFits).
 bool Load_LibrarySysex_File(const QByteArray& content);
 // Appends every whole record of the content's library section to the snapshot list. True when
 // the section held at least one byte.

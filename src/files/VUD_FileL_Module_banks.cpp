@@ -1,5 +1,6 @@
 #include "files/VUD_FileL_Module.h"
 
+#include "files/AllBanksLayout.h"
 #include "files/FactoryData.h"
 #include "model/PlayLists.h"
 #include "files/VUD_FileL_Module_internal.h"
@@ -24,6 +25,8 @@ constexpr int FactoryFileThreshold = 1000;
 
 FileState userFile;
 FileState factoryFile;
+// Where the sections of the user-bank file lie, so that its quit save keeps the bytes around them.
+AllBanksLayout userLayout;
 
 // The programs of banks first..last joined in slot order. Empty, with the label of the first
 // slot at fault in *fault, when a slot holds no complete program.
@@ -53,24 +56,8 @@ void loadFourBanks(int firstBank, const QByteArray& payload)
         Load_Synth_Bank_Data(firstBank + j, payload.mid(qsizetype(j) * BankBytes, BankBytes));
 }
 
-// The program data of an all-banks or factory content. Besides the record-boundary rule of
-// RecordSection, an end marker standing exactly four banks behind the start marker ends the
-// section, so a program whose first bytes spell the end marker cannot cut the banks short.
-QByteArray fourBanksPayload(const QByteArray& content)
-{
-    const QByteArray start = marker(DataStart);
-    const QByteArray end = marker(DataEnd);
-    const QByteArray payload = RecordSection(start, end, content);
-    if (payload.size() == FourBanksBytes)
-        return payload;
-    const qsizetype s = content.indexOf(start);
-    if (s >= 0 && content.mid(s + MarkerLength + FourBanksBytes, MarkerLength) == end)
-        return content.mid(s + MarkerLength, FourBanksBytes);
-    return payload;
-}
-
 // The built-in banks' program data.
-QByteArray builtInPayload() { return fourBanksPayload(P2_Factory_AllBanks()); }
+QByteArray builtInPayload() { return AllBanksLayout::BanksPayload(P2_Factory_AllBanks()); }
 
 // Puts a new program holding the initial program into every slot of banks first..last.
 void initialiseBanks(int first, int last)
@@ -128,6 +115,20 @@ bool writeBuilt(const QByteArray& content, const QString& path, QString* error, 
     return ZZZZZ::Save_Settings(path, content, error);
 }
 
+// The all-banks data content of U1-U4 and the play lists in the given layout; empty when a
+// user slot holds no complete program.
+QByteArray allBanksContent(const AllBanksLayout& layout)
+{
+    const QByteArray data = formatBanks(0, 3, nullptr);
+    if (data.isEmpty())
+        return {};
+    QByteArray lists;
+    for (const PlayListClass& list : Vir2Module::PLAY_LIST)
+        lists.append(list.RenderMe());
+    return layout.compose(Frame(marker(DataStart), data, marker(DataEnd)),
+                          Frame(marker(PlayListStart), lists, marker(PlayListEnd)));
+}
+
 } // namespace
 
 void reportFailure(const QString& text, QString* error)
@@ -165,6 +166,7 @@ void PreLoad_App(const QByteArray& content)
 {
     for (int k = 0; k < PlayListClass::Lists; ++k)
         Vir2Module::PLAY_LIST[std::size_t(k)] = PlayListClass();
+    userLayout = AllBanksLayout();
 
     if (content.size() <= UserFileThreshold) {
         loadFourBanks(0, builtInPayload());
@@ -175,35 +177,20 @@ void PreLoad_App(const QByteArray& content)
         return;
     }
 
-    const QByteArray payload = fourBanksPayload(content);
-    const bool banksWhole = payload.size() == FourBanksBytes;
+    AllBanksSections sections;
+    userLayout = AllBanksLayout(content, &sections);
+    const bool banksWhole = !sections.banks.isEmpty();
     if (banksWhole)
-        loadFourBanks(0, payload);
+        loadFourBanks(0, sections.banks);
     else
         initialiseBanks(0, 3);
-
-    const QByteArray start = marker(PlayListStart);
-    QByteArray lists = GET_DATA_FROM_FILE(start, marker(PlayListEnd), content);
-    if (lists.size() != PlayListBytes) {
-        // The end-marker text inside a program can hide the section: take the marker that
-        // follows a start marker at exactly the play lists' length.
-        const QByteArray end = marker(PlayListEnd);
-        for (qsizetype s = content.indexOf(start); s >= 0; s = content.indexOf(start, s + 1)) {
-            const qsizetype first = s + MarkerLength;
-            if (content.mid(first + PlayListBytes, MarkerLength) == end) {
-                lists = content.mid(first, PlayListBytes);
-                break;
-            }
-        }
-    }
-    const bool listsWhole = lists.size() == PlayListBytes;
-    if (listsWhole) {
+    if (!sections.lists.isEmpty()) {
         for (int k = 0; k < PlayListClass::Lists; ++k)
-            Vir2Module::PLAY_LIST[std::size_t(k)].LoadMe(k, lists);
+            Vir2Module::PLAY_LIST[std::size_t(k)].LoadMe(k, sections.lists);
     }
     // A file without a play-list section is whole; one whose section cannot be read held play
     // lists that the next save would drop.
-    const bool listsLost = !listsWhole && content.contains(start);
+    const bool listsLost = sections.listsDamaged;
     if (!banksWhole && listsLost)
         markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
                     QStringLiteral("The user banks hold the initial program and the play lists are "
@@ -221,17 +208,7 @@ void PreLoad_App(const QByteArray& content)
 
 QByteArray FormatUserBanks() { return formatBanks(0, 3, nullptr); }
 
-QByteArray Save_Synth_All_Banks()
-{
-    const QByteArray data = FormatUserBanks();
-    if (data.isEmpty())
-        return {};
-    QByteArray lists;
-    for (const PlayListClass& list : Vir2Module::PLAY_LIST)
-        lists.append(list.RenderMe());
-    return Frame(marker(DataStart), data, marker(DataEnd))
-           + Frame(marker(PlayListStart), lists, marker(PlayListEnd));
-}
+QByteArray Save_Synth_All_Banks() { return allBanksContent(AllBanksLayout()); }
 
 bool Save_Synth(const QString& path, QString* error)
 {
@@ -242,13 +219,13 @@ bool PreSave_App(QString* error)
 {
     QString fault;
     formatBanks(0, 3, &fault);
-    return saveBanks(userFile, UserBanksFileName, Save_Synth_All_Banks(), fault,
+    return saveBanks(userFile, UserBanksFileName, allBanksContent(userLayout), fault,
                      QStringLiteral("The user banks"), error);
 }
 
 bool Load_Synth_All(const QByteArray& content)
 {
-    return Load_Synth_Data(fourBanksPayload(content));
+    return Load_Synth_Data(AllBanksLayout::BanksPayload(content));
 }
 
 bool Load_Synth_Data(const QByteArray& payload)
@@ -279,7 +256,7 @@ void PreLoad_Falstory(const QByteArray& content)
                         QStringLiteral("is too short to hold any banks."));
         return;
     }
-    const QByteArray payload = fourBanksPayload(content);
+    const QByteArray payload = AllBanksLayout::BanksPayload(content);
     if (payload.size() == FourBanksBytes) {
         loadFourBanks(4, payload);
         return;
@@ -373,6 +350,7 @@ void resetBankFilesForTests()
 {
     userFile = {};
     factoryFile = {};
+    userLayout = AllBanksLayout();
 }
 
 } // namespace VUD_FileL_Module

@@ -142,7 +142,7 @@ bool Load_Library_File(const QByteArray& content)
 
 bool Load_LibrarySysex_File(const QByteArray& content)
 {
-    if (SortSysexFile(content) == 0)
+    if (!SysexFileFits(content) || SortSysexFile(content) == 0)
         return false;
     const int answer = platform::UserNotice::current().Question(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);

@@ -5,10 +5,13 @@
 #include "midi/VUD_Protocol.h"
 #include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
+#include "platform/UserNotice.h"
+
+#include <QLocale>
 
 namespace VUD_FileL_Module {
 
-QList<QByteArray> SysexCol;
+SysexMessages SysexCol;
 
 void SetRawRecord(P2_program& program, const QByteArray& record)
 {
@@ -24,20 +27,21 @@ void SetRawRecord(P2_program& program, const QByteArray& record)
         program.SetByte(0, P2_program::EmptySlotMarker);
 }
 
+bool SysexFileFits(const QByteArray& content)
+{
+    if (content.size() <= MaxSysexFileBytes)
+        return true;
+    const QLocale english(QLocale::English);
+    platform::tellUser(QStringLiteral("This file was not read: it is %1 bytes long, and a SysEx file of more than "
+                                      "%2 bytes is far larger than any file of the Vir 2 (a set of all its banks, "
+                                      "an operating-system update). Choose the Vir 2's own file.")
+                           .arg(english.toString(content.size()), english.toString(MaxSysexFileBytes)));
+    return false;
+}
+
 int SortSysexFile(const QByteArray& content)
 {
-    SysexCol = QList<QByteArray>();
-    qsizetype p = 0;
-    while (true) {
-        const qsizetype a = content.indexOf(char(0xF0), p);
-        if (a < 0)
-            break;
-        const qsizetype b = content.indexOf(char(0xF7), a + 1);
-        if (b < 0)
-            break;
-        SysexCol.append(content.mid(a, b - a + 1));
-        p = b + 1;
-    }
+    SysexCol = content.size() <= MaxSysexFileBytes ? SysexMessages(content) : SysexMessages();
     return int(SysexCol.size());
 }
 
@@ -84,16 +88,21 @@ QByteArray FormatBankFile(int bank, int bankByte)
     return BankFileOf(programs, bankByte);
 }
 
-bool LoadBankFile(int bank, const QByteArray& content)
+bool LoadBankFile(int bank, const QByteArray& content, int* kept)
 {
+    if (kept)
+        *kept = 0;
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return false;
     if (SortSysexFile(content) != BankPrograms)
         return false;
     for (int i = 0; i < BankPrograms; ++i) {
-        const QByteArray& message = SysexCol.at(i);
-        if (VUD_Protocol::classify(message) != VUD_Protocol::Kind::ProgramDump)
+        const QByteArray message = SysexCol.at(i);
+        if (VUD_Protocol::classify(message) != VUD_Protocol::Kind::ProgramDump) {
+            if (kept)
+                ++*kept;
             continue;
+        }
         P2_programPtr program = Declaration_Module::P2_PROG(bank, i);
         if (!program) {
             program = std::make_shared<P2_program>();
@@ -107,7 +116,7 @@ bool LoadBankFile(int bank, const QByteArray& content)
 
 void resetForTests()
 {
-    SysexCol = QList<QByteArray>();
+    SysexCol = SysexMessages();
     resetBankFilesForTests();
     resetLibraryFileForTests();
 }

@@ -85,8 +85,8 @@ public:
     // --- breeding (GeneratParClass_breed.cpp) ---
 
     // Breeds 99 offspring into Declaration_Module::MW_Kid(0..98) from the bank programs
-    // (mother bank, program) and (father bank, program): every included row by the mode, every
-    // other byte the mother's. Both parents must be usable programs; otherwise nothing is bred,
+    // (mother bank, program) and (father bank, program): every included row by the mode (Random
+    // draws name characters among the printable ones), every other byte the mother's. Both parents must be usable programs; otherwise nothing is bred,
     // the previous offspring stay, the user is told which parent is unusable and the result is
     // false.
     bool Generate_P2(qint64 mode, qint64 momBank, qint64 momProgram, qint64 dadBank, qint64 dadProgram);
@@ -94,7 +94,9 @@ public:
     // --- morphing (GeneratParClass_breed.cpp) ---
     P2_programPtr MOM_P2; // program A
     P2_programPtr DAD_P2; // program B
-    // Computes the 101 steps from program A to program B into MorpherModule::Morphers(0..100).
+    // Computes the 101 steps from program A to program B into MorpherModule::Morphers(0..100):
+    // each included row on the straight line between them, except the name characters, which
+    // are A's below step 50 and B's from step 50 on.
     // Both must be set and usable; otherwise the previous morph stays, the user is told why and
     // the result is false.
     bool Morph_Function();

@@ -6,6 +6,7 @@
 #include "params/Vir2Module.h"
 #include "platform/UserNotice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,6 +41,19 @@ QString slotText(qint64 bank, qint64 program)
         return QStringLiteral("offspring %1").arg(program + 1);
     return QStringLiteral("bank %1, program %2").arg(bank).arg(program);
 }
+
+// The 20 name characters of a program record.
+bool isNameByte(qint64 p)
+{
+    return p >= P2_program::NameFirstByte && p < P2_program::NameFirstByte + P2_program::NameLength;
+}
+
+// Characters a drawn name may hold: printable ones, within the parameter's range.
+constexpr qint64 FirstPrintable = 32;
+constexpr qint64 LastPrintable = 126;
+
+// From this step on a morph carries program B's name; before it, program A's.
+constexpr int NameSwitchStep = MorpherModule::LastStep / 2;
 
 P2_programPtr usableParent(qint64 bank, qint64 program)
 {
@@ -98,7 +112,9 @@ bool GeneratParClass::Generate_P2(qint64 mode, qint64 momBank, qint64 momProgram
                 break;
             }
             case Random:
-                w = random.InRange(range.Min, range.Max);
+                // A drawn name is shown and sent as text: no control characters.
+                w = isNameByte(p) ? random.InRange(std::max(range.Min, FirstPrintable), std::min(range.Max, LastPrintable))
+                                  : random.InRange(range.Min, range.Max);
                 break;
             default:
                 break;
@@ -136,8 +152,11 @@ bool GeneratParClass::Morph_Function()
             if (!included(j))
                 continue;
             const qint64 n = GenPar_Inx[j];
-            const double x = double(b[n] - a[n]) * t + double(a[n]);
-            step->SetByte(int(n), int(clamped(qint64(std::trunc(x)), rangeOf(n))));
+            // A name is not blended (that gives no name at all): A's before half way, B's from it.
+            qint64 v = i < NameSwitchStep ? a[n] : b[n];
+            if (!isNameByte(n))
+                v = qint64(std::trunc(double(b[n] - a[n]) * t + double(a[n])));
+            step->SetByte(int(n), int(clamped(v, rangeOf(n))));
         }
         MorpherModule::Morphers[i] = std::move(step);
     }

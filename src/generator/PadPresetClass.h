@@ -17,6 +17,8 @@
 class PadPresetClass {
 public:
     static constexpr int PadBlockSize = 100;
+    // The pad's current preset, kept in the preference folder.
+    static constexpr const char* PadFileName = "soundPad.prfn";
     static constexpr int PadNameBytes = 60;
 
     std::vector<QByteArray> PST_Name;

@@ -194,6 +194,11 @@ QString DontChangeText(const QString& caption)
         + QStringLiteral(" may affect operation of the editor. Change this settting manually.");
 }
 
+QString RefusedText(const QString& caption)
+{
+    return QStringLiteral("Not sent: ") + DontChangeText(caption);
+}
+
 void resetForTests()
 {
     for (auto& slot : mprV)

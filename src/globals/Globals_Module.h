@@ -45,6 +45,9 @@ QString MAIN_Parameter(int index, int value);
 bool IsProtectedWindowGlobal(int index);
 // The status text shown when a setting the editor must leave alone is touched.
 QString DontChangeText(const QString& caption);
+// The "Global Settings" window's status text when it refuses such a setting: the change was
+// not sent, and why.
+QString RefusedText(const QString& caption);
 
 void resetForTests();
 

@@ -2,6 +2,7 @@
 
 #include "commands/ModPop.h"
 #include "controls/PanelLook.h"
+#include "controls/WheelNotches.h"
 #include "model/Declaration_Module.h"
 
 #include <QMouseEvent>
@@ -112,16 +113,18 @@ void GroupPrgClass::Increment(qint64 step)
     }
 }
 
-bool GroupPrgClass::Event_MouseWheel(int dy)
+bool GroupPrgClass::Event_MouseWheel(int notches)
 {
-    if (msX > width() - LayerZone) {
-        gLayer = gLayer == 0 ? 1 : 0;
-        PaintLR();
-        emit Changed();
-    } else if (dy < 0) {
-        Increment(-1);
-    } else if (dy > 0) {
-        Increment(+1);
+    // Each notch switches the layer over the layer zone, and elsewhere steps through the
+    // programs: down to later ones, as in a list.
+    for (int k = 0; k < std::abs(notches); ++k) {
+        if (msX > width() - LayerZone) {
+            gLayer = gLayer == 0 ? 1 : 0;
+            PaintLR();
+            emit Changed();
+        } else {
+            Increment(notches < 0 ? +1 : -1);
+        }
     }
     return true;
 }
@@ -136,8 +139,7 @@ void GroupPrgClass::mouseMoveEvent(QMouseEvent* event) { msX = pixelPosition(eve
 
 void GroupPrgClass::wheelEvent(QWheelEvent* event)
 {
-    // Qt counts scrolling up as positive; the picker counts scrolling down as positive.
-    Event_MouseWheel(-event->angleDelta().y());
+    Event_MouseWheel(WheelNotches::take(*event, this));
     event->accept();
 }
 

@@ -38,8 +38,8 @@ public:
     void Increment(qint64 step);
     QString get_BankProg() const;
     QString get_LayerName() const;
-    // The wheel body: dy above 0 scrolls down (forward). Always handled.
-    bool Event_MouseWheel(int dy);
+    // The wheel body, in notches (up positive): turning down steps forward. Always handled.
+    bool Event_MouseWheel(int notches);
     // The name of the program in the slot (20 characters as stored); empty for a slot without a
     // usable program.
     static QString slotName(qint64 bank, qint64 program);

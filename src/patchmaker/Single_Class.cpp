@@ -1,5 +1,6 @@
 #include "patchmaker/Single_Class.h"
 
+#include "controls/WheelNotches.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
@@ -123,8 +124,8 @@ void Single_Class::mouseReleaseEvent(QMouseEvent* event)
 
 void Single_Class::wheelEvent(QWheelEvent* event)
 {
-    const int delta = ParamControl::wheelDelta(event->angleDelta());
-    if (delta == 0 || !Event_MouseWheel(delta))
+    const int notches = WheelNotches::take(*event, this);
+    if (notches == 0 || !Event_MouseWheel(notches))
         event->ignore();
     else
         event->accept();

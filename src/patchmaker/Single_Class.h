@@ -31,7 +31,7 @@ public:
     bool Event_MouseDown(int x, int y);
     void Event_MouseDrag(int x, int y);
     void Event_MouseUp(int x, int y);
-    bool Event_MouseWheel(int deltaY);
+    bool Event_MouseWheel(int notches); // up positive: up raises the value
 
 signals:
     void Changed();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -91,6 +92,20 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     if (!file.commit())
         return fail(errno, file.errorString());
     return true;
+}
+
+QStringList removeInterruptedWrites(const QString& folder, const QStringList& names)
+{
+    // The temporary file's name is the file's with six random letters appended after a dot.
+    static const QRegularExpression leftover(QStringLiteral("^(.+)\\.[A-Za-z]{6}$"));
+    QStringList removed;
+    const QDir dir(folder);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = leftover.match(entry);
+        if (m.hasMatch() && names.contains(m.captured(1)) && QFile::remove(dir.filePath(entry)))
+            removed << entry;
+    }
+    return removed;
 }
 
 bool readWholeFile(const QString& path, QByteArray& data, QString* error)

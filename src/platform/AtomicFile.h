@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -13,6 +14,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
 // full, no permission, the file too large, the folder missing, ... An error number without its
 // own words gives the system's text (systemText) when that says more than "Unknown error".
 QString writeFailureReason(int errorNumber, const QString& path, const QString& systemText = QString());
+
+// A write that was killed before it completed can leave its temporary file beside the file it
+// was to replace: the file's name, a dot and six letters ("vir2k.dat.AbXyZq"). Removes such
+// leftovers of the given file names in folder; every other file stays. Returns the names removed.
+QStringList removeInterruptedWrites(const QString& folder, const QStringList& names);
 
 // Reads a whole file. Returns false and fills *error (when given) when it cannot be read.
 bool readWholeFile(const QString& path, QByteArray& data, QString* error = nullptr);

@@ -111,8 +111,9 @@ public:
     // A press; true asks for the drag events that follow.
     bool MouseDown(int x, int y);
     void MouseDrag(int x, int y);
-    // One wheel event; deltaY below 0 lowers, above 0 raises (by the user's wheel preference).
-    void MouseWheel(int deltaY);
+    // A turn of the wheel over the step under the pointer by `notches` (up positive): one wheel
+    // step per notch, up raising the value.
+    void MouseWheel(int notches);
     void MouseMove(int x) { msX = x; }
 
     // The stored value of a step in the draw mode (0 for another mode).

@@ -144,7 +144,7 @@ void SeqTrack::MouseDrag(int x, int y)
     redrawCanvas();
 }
 
-void SeqTrack::MouseWheel(int deltaY)
+void SeqTrack::MouseWheel(int notches)
 {
     if (!IsVisible)
         return;
@@ -155,12 +155,7 @@ void SeqTrack::MouseWheel(int deltaY)
         return;
     CurrentCnt = tieRunStart(CurrentCnt);
 
-    const int p = Pref_Module::Pref_Control[0];
-    int v = modeValue(CurrentCnt);
-    if (deltaY < 0)
-        v -= p;
-    else if (deltaY > 0)
-        v += p;
+    const int v = Pref_Module::wheelStepped(modeValue(CurrentCnt), notches);
     if (CntMode >= ModeNote && CntMode <= ModeValue)
         setStepValue(CurrentCnt, std::max(0, std::min(v, pointerLimit(CntMode))));
     redrawCanvas();

@@ -23,7 +23,7 @@ bool BankLoaderData::IsPlayList(const QByteArray& message)
     return message.size() == PlayListDumpSize && classify(message) == Kind::PlayListDump;
 }
 
-void BankLoaderData::Read(const QList<QByteArray>& messages)
+void BankLoaderData::Read(const SysexMessages& messages)
 {
     for (auto& bank : programs_)
         for (auto& slot : bank)

@@ -1,8 +1,8 @@
 #pragma once
+#include "files/SysexMessages.h"
 #include "model/P2_program.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +20,7 @@ public:
 
     // Takes the messages of a split file in order; a later dump of a slot replaces an earlier
     // one (and is counted too), a later play list an earlier one.
-    void Read(const QList<QByteArray>& messages);
+    void Read(const SysexMessages& messages);
 
     bool Present(int bank, int program) const;
     const P2_program& Program(int bank, int program) const;

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace OsUpdateImage {
 
 namespace {
@@ -11,23 +13,26 @@ constexpr unsigned char SysexEnd = 0xF7;
 unsigned char at(const QByteArray& b, qsizetype i) { return static_cast<unsigned char>(b.at(i)); }
 } // namespace
 
-QList<QByteArray> SplitImage(const QByteArray& image)
+qsizetype PieceEnd(const QByteArray& image, qsizetype from)
 {
-    QList<QByteArray> pieces;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < image.size(); ++i) {
-        if (at(image, i) == SysexStart && i > from) {
-            pieces.push_back(image.mid(from, i - from));
-            from = i;
-        }
-        if (at(image, i) == SysexEnd) {
-            pieces.push_back(image.mid(from, i + 1 - from));
-            from = i + 1;
-        }
+    for (qsizetype i = std::max<qsizetype>(from, 0); i < image.size(); ++i) {
+        if (at(image, i) == SysexStart && i > from)
+            return i;
+        if (at(image, i) == SysexEnd)
+            return i + 1;
     }
-    if (from < image.size())
-        pieces.push_back(image.mid(from));
-    return pieces;
+    return image.size();
+}
+
+qsizetype LongestPiece(const QByteArray& image)
+{
+    qsizetype longest = 0;
+    for (qsizetype from = 0; from < image.size();) {
+        const qsizetype end = PieceEnd(image, from);
+        longest = std::max(longest, end - from);
+        from = end;
+    }
+    return longest;
 }
 
 bool LooksLikeSysex(const QByteArray& image)
@@ -35,14 +40,9 @@ bool LooksLikeSysex(const QByteArray& image)
     return image.size() >= 2 && at(image, 0) == SysexStart && at(image, image.size() - 1) == SysexEnd;
 }
 
-QString Refusal(const QList<QByteArray>& pieces, qsizetype largest, const QString& service)
+QString Refusal(qsizetype longest, qsizetype largest, const QString& service)
 {
-    if (largest <= 0)
-        return {};
-    qsizetype longest = 0;
-    for (const QByteArray& piece : pieces)
-        longest = std::max(longest, piece.size());
-    if (longest <= largest)
+    if (largest <= 0 || longest <= largest)
         return {};
     QLocale english(QLocale::English);
     return QStringLiteral("This file holds a message of %1 bytes, but the MIDI connection (%2) "

@@ -2,6 +2,7 @@
 #include "Waits.h"
 
 #include "app/ui/About.h"
+#include "controls/PageOpener.h"
 #include "controls/QrvBut.h"
 
 #include <QCoreApplication>
@@ -14,11 +15,14 @@ class AboutTest : public AppTest {
 protected:
     AboutTest()
     {
-        About::setUrlOpener([this](const QUrl& url) { opened << url; });
+        PageOpener::setOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
     }
     ~AboutTest() override
     {
-        About::setUrlOpener(nullptr);
+        PageOpener::setOpener(nullptr);
         if (About* a = About::existing())
             delete a;
     }

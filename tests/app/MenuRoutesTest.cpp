@@ -1,13 +1,16 @@
 #include "AppFixture.h"
 #include "Waits.h"
 
+#include "app/ui/About.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/MenuBarApp.h"
 #include "app/ui/PrefWin.h"
 #include "banks/BankLista_cont.h"
+#include "banks/MBANK.h"
 #include "banks/PRBK_cont.h"
 #include "model/QSnapShots.h"
 #include "controls/MesQ.h"
+#include "controls/PageOpener.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
 #include "editor/EditX.h"
@@ -27,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
@@ -391,21 +395,57 @@ TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
                           }}});
 }
 
-TEST_F(MenuRoutesTest, PianoComesToTheFrontWhereItIsAndBackCentredAfterItsCloseBox)
+TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
+{
+    PageOpener::setOpener([](const QUrl&) { return false; });
+    struct Restore {
+        ~Restore() { PageOpener::setOpener(nullptr); }
+    } restore;
+    const auto where = [](const QUrl& page) { return page.isLocalFile() ? page.toLocalFile() : page.toString(); };
+    const QString help = where(QUrl(QString::fromLatin1(EditX::HelpAddress)));
+    const struct Item {
+        const char* name;
+        std::function<void()> act;
+        QString where;
+    } items[] = {
+        {"Help On Line", [this] { window->menuAction(QStringLiteral("HelpHelpOnLine"))->trigger(); }, help},
+        {"Vir 2 Help", [] { MBANK::instance()->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
+        {"the about box's link",
+         [] {
+             About::showWindow(false);
+             QTest::mousePress(About::existing()->URLCAP, Qt::LeftButton);
+         },
+         where(About::projectPage())},
+    };
+    for (const Item& item : items) {
+        const QStringList got = outcome({item.name, {QStringLiteral("modal ")}}, item.act);
+        const QStringList boxes = got.filter(QRegularExpression(QStringLiteral("^modal MesQ ")));
+        ASSERT_EQ(boxes.size(), 1) << item.name << " did: " << qPrintable(got.join(" | "));
+        EXPECT_TRUE(boxes[0].contains(item.where)) << item.name << ": " << qPrintable(boxes[0]);
+        EXPECT_TRUE(boxes[0].contains(QLatin1String("could be started"))) << item.name;
+        EXPECT_TRUE(got.filter(QRegularExpression(QStringLiteral("^url "))).isEmpty()) << item.name;
+    }
+    delete About::existing();
+}
+
+// The V-Piano opens centred the first time; later, open or hidden by its close box, it comes to
+// the front where the user left it, at the width the user gave it.
+TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 {
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
     VPiano* piano = VPiano::existing();
-    ASSERT_TRUE(piano && piano->isVisible());
-    const QPoint centred = piano->pos();
-    piano->move(centred + QPoint(40, 30));
+    ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano));
+    const QRect centred = piano->geometry();
+    const QRect left(centred.topLeft() + QPoint(40, 30), QSize(centred.width() - 100, centred.height()));
+    piano->setGeometry(left);
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
-    EXPECT_EQ(piano->pos(), centred + QPoint(40, 30)) << "open: brought to the front without moving";
+    EXPECT_EQ(piano->geometry(), left) << "open: brought to the front without moving";
     piano->close();
     ASSERT_FALSE(piano->isVisible());
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
     EXPECT_EQ(VPiano::existing(), piano);
-    EXPECT_TRUE(piano->isVisible());
-    EXPECT_EQ(piano->pos(), centred) << "closed: shown centred again";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
+    EXPECT_EQ(piano->geometry(), left) << "hidden by its close box: back where it was left";
 }
 
 TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)

@@ -69,14 +69,16 @@ TEST_F(PreferencesTest, OddValuesAreCorrectedAndExtraLinesIgnored)
     }
 }
 
+// Notches of the wheel, up positive, times the wheel step.
 TEST_F(PreferencesTest, WheelStepFollowsTheDirection)
 {
     Pref_Control[0] = 1;
-    EXPECT_EQ(Pref_Module::wheelStepped(10, 120), 11);
-    EXPECT_EQ(Pref_Module::wheelStepped(10, -120), 9);
+    EXPECT_EQ(Pref_Module::wheelStepped(10, 1), 11);
+    EXPECT_EQ(Pref_Module::wheelStepped(10, -1), 9);
+    EXPECT_EQ(Pref_Module::wheelStepped(10, 3), 13);
     EXPECT_EQ(Pref_Module::wheelStepped(10, 0), 10);
     Pref_Control[0] = -1;
-    EXPECT_EQ(Pref_Module::wheelStepped(10, 120), 9);
+    EXPECT_EQ(Pref_Module::wheelStepped(10, 1), 9);
 }
 
 TEST_F(PreferencesTest, BinaryPreferenceFiles)

@@ -174,6 +174,30 @@ TEST_F(StartUpTest, StartUpOrder)
     EXPECT_TRUE(editBufferReady); // live audition is on before the knob film is built
 }
 
+// A save killed before it completed leaves its temporary file ("<file>.<six letters>") beside
+// the file; the next start removes those of the application's own files, and nothing else.
+TEST_F(StartUpTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
+{
+    const QString app = platform::appFolder();
+    const QString prefs = platform::preferenceFolder();
+    const QStringList leftovers = {app + "/vir2k.dat.ryVIgD",  app + "/vir2factory.dat.AbCdEf",
+                                   app + "/vir2pro.ini.qwErty", app + "/Vir2lib.ini.ZZZZZZ",
+                                   app + "/vir2phan.ini.aBcDeF", app + "/Rur2izavod.ini.XyzXyz",
+                                   app + "/vir2k.dat.bak.QwErTy", prefs + "/soundGen.prfn.KjHgFd",
+                                   prefs + "/soundPad.prfn.LkJhGf"};
+    const QStringList kept = {app + "/vir2k.dat.bak",     app + "/vir2k.dat.AbCdE",   app + "/vir2k.dat.AbCdEfG",
+                              app + "/vir2k.dat.Ab1dEf",  app + "/My bank.p_2b.AbCdEf", app + "/notes.txt",
+                              app + "/vir2k.datXAbCdEf",  prefs + "/other.prfn.AbCdEf", prefs + "/notes.txt"};
+    for (const QString& path : leftovers + kept)
+        writeFile(path, "held");
+    startUp();
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << qPrintable(path);
+    for (const QString& path : kept)
+        EXPECT_EQ(readFile(path), "held") << qPrintable(path);
+    EXPECT_TRUE(App::startUpFailures().isEmpty());
+}
+
 TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
 {
     // Without its links the editor would edit, build maps and dumps, and send nothing.

@@ -3,6 +3,7 @@
 #include "app/ui/About.h"
 #include "app/ui/AppShell.h"
 #include "controls/DrawHelpers.h"
+#include "controls/QrvBut.h"
 #include "banks/MenuBank.h"
 #include "banks/renwin.h"
 #include "commands/CommandTargets.h"
@@ -167,8 +168,8 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"EditProgramFromBank", [] { Program_Module::Cur_SPr = 6; }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(slotRecord(0, 6))})();
-             EXPECT_EQ(count(Target::ShowMainWindow), 1);
-             EXPECT_FALSE(w->isVisible());
+             EXPECT_EQ(count(Target::ShowMainWindow), 0);
+             EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
          }},
         {"BankNewBank", {}, click("&NO"), [&] { EXPECT_EQ(P2_PROG(0, 7)->Data(), initial.Data()); }},
         {"mnuLUD", {}, {}, reachedWith(Target::Load_Single_Bank_As, 0)},
@@ -193,7 +194,11 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
          }},
         {"mnuLDel", [this] { select(w->LbGrid, {0}); }, {}, [this] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
         {"EditProgramFromLib", [this] { select(w->LbGrid, {1}); }, {},
-         [&] { sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})(); }},
+         [&] {
+             sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})();
+             EXPECT_EQ(count(Target::ShowMainWindow), 0);
+             EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
+         }},
         {"mnuLRen", [this] { select(w->LbGrid, {0}); }, closeModal, [&] { EXPECT_EQ(modalClass, "renwin LL"); }},
         {"mnuNEWL",
          [this] {
@@ -283,6 +288,43 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
             EXPECT_TRUE(answers.allAnswered());
         }
         c.check();
+    }
+}
+
+// A program to the editor from the bank manager: by its menu commands (and their shortcut) the
+// window stays where it is; by its Edit buttons it makes way for the editor.
+TEST_F(BankManagerCommands, OnlyTheEditButtonsHideTheBankManager)
+{
+    struct Case {
+        const char* how;
+        std::function<void()> edit;
+        QByteArray record;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"Edit Program From Bank", [this] { w->menuItem("EditProgramFromBank")->trigger(); }, slotRecord(0, 6), false},
+        {"Ctrl+E", [this] { QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier); }, slotRecord(0, 6), false},
+        {"Edit Program From Lib", [this] { w->menuItem("EditProgramFromLib")->trigger(); }, libRecord(1), false},
+        {"bank Edit button", [this] { QTest::mouseClick(w->PushEdB, Qt::LeftButton); }, slotRecord(0, 6), true},
+        {"library Edit button", [this] { QTest::mouseClick(w->PushEdL, Qt::LeftButton); }, libRecord(1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->ButB_Changed(0);
+        libraryOfThree();
+        select(w->LbGrid, {1});
+        Program_Module::Cur_SPr = 6;
+        reached.clear();
+        midi.flush();
+        midi.clear();
+        c.edit();
+        midi.flush();
+        EXPECT_EQ(midi.sent(), QList<QByteArray>{SimulatedInstrument::editBufferDump(c.record)});
+        EXPECT_EQ(w->isVisible(), !c.hides);
+        EXPECT_EQ(count(Target::ShowMainWindow), c.hides ? 1 : 0);
     }
 }
 

@@ -175,6 +175,12 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
             usable += PM::PHANP(0, i) && PM::PHANP(0, i)->OK();
         if (c.loads) {
             EXPECT_EQ(usable, c.usableSlots) << c.what;
+            // Damaged dumps among the first 99 are counted and said.
+            const QStringList told{QStringLiteral(
+                "\"new.p_2b\" holds damaged program dumps: 1 slot is empty, the other 98 slots were loaded. Load an "
+                "undamaged copy of the bank file, or fill the empty slots: when the bank is saved, they get the "
+                "initial program.")};
+            EXPECT_EQ(notice.texts, usable == 99 ? QStringList() : told) << c.what;
             EXPECT_EQ(PM::PathOf(0), QStringLiteral("/new.p_2b")) << c.what;
             EXPECT_FALSE(PM::PhantomBankChg[0]) << c.what;
             EXPECT_EQ(PM::PHANP(0, 98)->Data(), record(98, "Loaded")) << c.what;
@@ -309,7 +315,8 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
     };
     const Case cases[] = {
         {"cancel", QString(), false, {}},
-        {"under 5 bytes: never reaches the loader", file("tiny.syx"), false, {}},
+        {"under 5 bytes: never reaches the loader", file("tiny.syx"), false,
+         {QStringLiteral("\"tiny.syx\" was not loaded: the file is too short to hold Vir 2 data.")}},
         {"98 messages", file("short.p_2b"), false, {QStringLiteral("Program Bank not complete!")}},
         {"a complete bank", file("full.syx"), true, {}},
     };

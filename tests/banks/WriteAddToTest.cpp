@@ -14,6 +14,7 @@
 #include "params/MenuItem.h"
 #include "sim/SimulatedInstrument.h"
 #include "ui/ModalAnswerer.h"
+#include "ui/SelectedRowLook.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -98,6 +99,8 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
             EXPECT_EQ(d->BankCombo->topLevelItem(6)->text(0), FormatPrg(c.bank, 6));
             EXPECT_EQ(d->BankCombo->topLevelItem(6)->text(1), QString::fromLatin1(P2_PROG(c.bank, 6)->Name()));
             EXPECT_EQ(selectedSlot(d), c.slot);
+            if (c.slot >= 0)
+                expectSelectedRowBlackOnTheHighlight(d->BankCombo);
             EXPECT_EQ(d->oks->isEnabled(), c.slot >= 0);
             // The name is offered without its padding, so that typing after it is kept.
             EXPECT_EQ(d->sper->text(), "Edit Sound");

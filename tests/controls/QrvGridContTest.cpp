@@ -2,9 +2,12 @@
 #include "Waits.h"
 #include "controls/QrvGridCont.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -156,15 +159,25 @@ TEST_F(QrvGridContTest, WheelAndBarMoveTheView)
     EXPECT_EQ(grid->model().TopIndex, 0);
 
     fill(40); // Max 31
-    grid->Event_MouseMove(20, 20);
-    grid->Event_MouseWheel(20, 20, 0, 1);
+    // The wheel, as the platform sends it: down shows later rows, one per notch, over the list
+    // and over the bar alike.
+    const auto turn = [&](int x, int angle) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, 20), grid->mapToGlobal(QPointF(x, 20)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid, &move);
+        QWheelEvent e(QPointF(x, 20), grid->mapToGlobal(QPointF(x, 20)), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid, &e);
+    };
+    turn(20, -120);
     EXPECT_EQ(grid->model().TopIndex, 1) << "down over the list";
-    grid->Event_MouseWheel(20, 20, 0, -1);
-    grid->Event_MouseWheel(20, 20, 0, -1);
+    turn(20, -240);
+    EXPECT_EQ(grid->model().TopIndex, 3) << "two notches, two rows";
+    turn(20, 360);
+    turn(20, 120);
     EXPECT_EQ(grid->model().TopIndex, 0);
-    grid->Event_MouseMove(225, 20);
-    grid->Event_MouseWheel(225, 20, 0, -1);
-    EXPECT_EQ(grid->model().TopIndex, 1) << "the other way over the bar";
+    turn(225, -120);
+    EXPECT_EQ(grid->model().TopIndex, 1) << "down over the bar";
 
     // Bar presses: arrows by LargeChange, the track by 10, the thumb starts a drag.
     grid->model().SetPosition(3);

@@ -1,8 +1,10 @@
 #include "controls/HorScrollClass.h"
 #include "controls/LscrollClass.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSignalSpy>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -113,15 +115,21 @@ TEST_F(ScrollBarsTest, PressesOnArrowsTrackAndThumb)
     EXPECT_EQ(bar->Value, 100);
 }
 
-TEST_F(ScrollBarsTest, OneWheelEventIsOnePosition)
+// The wheel turned down moves the bar towards later rows, one position per notch; parts of a
+// notch add up. The wheel is left to the host as well.
+TEST_F(ScrollBarsTest, OneWheelNotchIsOnePosition)
 {
     bar->SetPosition(10);
-    EXPECT_FALSE(bar->Mouse_Wheel(0, -360));
-    EXPECT_EQ(bar->Value, 11);
-    EXPECT_FALSE(bar->Mouse_Wheel(5, 1));
-    EXPECT_EQ(bar->Value, 10);
-    EXPECT_FALSE(bar->Mouse_Wheel(120, 0));
-    EXPECT_EQ(bar->Value, 10);
+    const struct {
+        int angle, value;
+    } turns[] = {{-120, 11}, {-360, 14}, {120, 13}, {60, 13}, {60, 12}, {0, 12}};
+    for (const auto& t : turns) {
+        QWheelEvent e(QPointF(8, 50), bar->mapToGlobal(QPointF(8, 50)), QPoint(), QPoint(0, t.angle), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &e);
+        EXPECT_FALSE(e.isAccepted());
+        EXPECT_EQ(bar->Value, t.value) << t.angle;
+    }
 }
 
 TEST_F(ScrollBarsTest, ZeroAndNegativeRangesHaveNoThumb)

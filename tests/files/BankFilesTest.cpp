@@ -19,6 +19,13 @@ QByteArray playListBlock(int seed)
     return block;
 }
 
+// The marker with the lowest bit of byte i flipped.
+QByteArray flipped(QByteArray marker, int i)
+{
+    marker[i] = char(marker[i] ^ 0x01);
+    return marker;
+}
+
 QByteArray allPlayLists()
 {
     QByteArray lists;
@@ -36,6 +43,15 @@ QByteArray builtInBank(int k)
 
 class BankFiles : public FilesTest {
 protected:
+    // A fresh start-up with this "vir2k.dat" (and no factory file) in the application folder.
+    void startWith(const QByteArray& userFile)
+    {
+        VUD_FileL_Module::resetForTests();
+        notice.notices.clear();
+        QDir(platform::appFolder()).removeRecursively();
+        writeFile(appPath("vir2k.dat"), userFile);
+        LoadBankFiles();
+    }
     static QByteArray bankData(int bank)
     {
         QByteArray data;
@@ -243,12 +259,7 @@ TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
          "its bank data and its play lists are incomplete"},
     };
     for (const Case& c : cases) {
-        VUD_FileL_Module::resetForTests();
-        notice.notices.clear();
-        QDir(platform::appFolder()).removeRecursively();
-        writeFile(appPath("vir2k.dat"), c.content);
-
-        LoadBankFiles();
+        startWith(c.content);
         EXPECT_EQ(FormatUserBanks() == data, c.banksLoaded) << c.what;
         EXPECT_EQ(allPlayLists(), QByteArray(320, '\0')) << c.what;
         if (!c.noticeText) {
@@ -259,6 +270,50 @@ TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
         ASSERT_EQ(notice.notices.size(), 1) << c.what;
         EXPECT_TRUE(notice.notices[0].contains(QLatin1String(c.noticeText))) << c.what;
         ASSERT_TRUE(PreSave_App()) << c.what;
+        EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), c.content) << c.what;
+    }
+}
+
+TEST_F(BankFiles, BytesOutsideTheTwoSectionsSurviveTheQuitSave)
+{
+    const QByteArray data = fourBanks(31);
+    const QByteArray lead("bytes before the banks");
+    const QByteArray mid("bytes between the sections");
+    const QByteArray tail("bytes after the play lists");
+    const QByteArray initialLists = LS + QByteArray(320, '\0') + LE;
+    const struct Case {
+        const char* what;
+        QByteArray content;
+        QByteArray saved; // the file after the quit save
+        bool damaged;
+    } cases[] = {
+        {"whole sections", lead + S + data + E + mid + LS + playListBlock(5) + LE + tail,
+         lead + S + data + E + mid + LS + playListBlock(5) + LE + tail, false},
+        {"no play-list section", lead + S + data + E + tail, lead + S + data + E + initialLists + tail, false},
+        {"play-list start marker with one bit flipped",
+         lead + S + data + E + mid + flipped(LS, 0) + playListBlock(5) + LE + tail,
+         lead + S + data + E + mid + initialLists + tail, true},
+        {"play-list end marker with one bit flipped",
+         lead + S + data + E + mid + LS + playListBlock(5) + flipped(LE, 12) + tail,
+         lead + S + data + E + mid + initialLists + tail, true},
+    };
+    for (const Case& c : cases) {
+        startWith(c.content);
+        EXPECT_EQ(FormatUserBanks(), data) << c.what;
+        EXPECT_EQ(allPlayLists(), c.damaged ? QByteArray(320, '\0') : c.saved.mid(c.saved.indexOf(LS) + 13, 320))
+            << c.what;
+        ASSERT_TRUE(PreSave_App()) << c.what;
+        ASSERT_TRUE(PreSave_App()) << c.what << ": a second save";
+        EXPECT_EQ(readFile(appPath("vir2k.dat")), c.saved) << c.what;
+        EXPECT_EQ(UserFileDamaged(), c.damaged) << c.what;
+        if (!c.damaged) {
+            EXPECT_TRUE(notice.notices.isEmpty()) << c.what;
+            EXPECT_FALSE(QFile::exists(appPath("vir2k.dat.bak"))) << c.what;
+            continue;
+        }
+        ASSERT_EQ(notice.notices.size(), 1) << c.what << ": told once";
+        EXPECT_TRUE(notice.notices[0].contains("\"vir2k.dat\" is damaged: its play lists are incomplete")) << c.what;
+        EXPECT_TRUE(notice.notices[0].contains("vir2k.dat.bak")) << c.what;
         EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), c.content) << c.what;
     }
 }

@@ -169,3 +169,33 @@ TEST_F(DroppedFiles, AllBanksDataLeavesThePlayListsAlone)
     EXPECT_TRUE(Drop_File(fileWith("all.vir2", withLists), DropAllData, 0));
     EXPECT_EQ(VUD_FileL_Module::PlayListSysex(), changed);
 }
+
+TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)
+{
+    freshState();
+    QByteArray bank = bankFileOf(800);
+    bank[40 * 1178 + 3] = char(0x03);                                        // dump 40 announces an edit buffer
+    bank = bank.left(12 * 1178 + 600) + char(0xF7) + bank.mid(13 * 1178); // dump 12 cut short
+    const State before = state();
+    EXPECT_TRUE(Drop_File(fileWith("dmg.p_2b", bank), DropBankData, DropBank));
+    for (int p = 0; p < 99; ++p)
+        EXPECT_EQ(slot(DropBank, p), p == 12 || p == 40 ? before.banks[DropBank * 99 + p] : patternRecord(800 + p, p % 26))
+            << p;
+    EXPECT_EQ(notice.notices,
+              QStringList{"\"dmg.p_2b\" holds damaged program dumps: 2 slots kept their old programs, the other 97 "
+                          "slots were loaded. To replace the damaged ones too, load an undamaged copy of the bank file."});
+}
+
+TEST_F(DroppedFiles, SysexFilesFarLargerThanTheInstrumentsAreRefusedWithAMessage)
+{
+    const QString huge = fileWith("huge.syx", QByteArray(VUD_FileL_Module::MaxSysexFileBytes + 1, char(0xF7)));
+    for (const char* target : {DropBankData, DropLibrary}) {
+        freshState();
+        const State before = state();
+        EXPECT_FALSE(Drop_File(huge, target, DropBank)) << target;
+        EXPECT_EQ(state(), before) << target;
+        ASSERT_EQ(notice.notices.size(), 1) << target;
+        EXPECT_TRUE(notice.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long")) << target;
+        EXPECT_TRUE(notice.questions.isEmpty()) << target;
+    }
+}

@@ -66,17 +66,30 @@ TEST_F(ProgramDialogs, SingleProgramRoundTrip)
     EXPECT_EQ(midi.sent(), QList<QByteArray>{editDump()});
 }
 
-TEST_F(ProgramDialogs, ProgramFilesOfAnotherLengthOrMakerLoadNothing)
+TEST_F(ProgramDialogs, ProgramFilesOfAnotherLengthOrMakerLoadNothingAndSayWhy)
 {
     QByteArray foreign = editDump();
     foreign[2] = char(0x2D);
     const QByteArray before = edit();
-    for (const QByteArray& content : {QByteArray(1176, '\x22'), foreign, editDump() + QByteArray(4, 'x'),
-                                      QByteArray("abcd"), QByteArray()}) {
-        chooser.answers = {fileWith("bad.p_2p", content)};
+    const QString notAProgram = "\"bad.p_2p\" was not loaded: it does not hold a single Vir 2 program. Choose a "
+                                "program file (.p_2p) or a SysEx file (.syx) that holds one program dump.";
+    const struct Case {
+        QByteArray content;
+        QString told;
+    } cases[] = {
+        {QByteArray(1176, '\x22'), notAProgram},
+        {foreign, notAProgram},
+        {editDump() + QByteArray(4, 'x'), notAProgram},
+        {QByteArray("abcd"), "\"bad.p_2p\" was not loaded: the file is too short to hold Vir 2 data."},
+        {QByteArray(), "\"bad.p_2p\" was not loaded: the file is empty."},
+    };
+    for (const Case& c : cases) {
+        notice.notices.clear();
+        chooser.answers = {fileWith("bad.p_2p", c.content)};
         Load_RAM_Program_As();
         EXPECT_EQ(edit(), before);
         EXPECT_EQ(FILEMAN_FileName, path("bad.p_2p"));
+        EXPECT_EQ(notice.notices, QStringList{c.told});
     }
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -106,18 +119,75 @@ TEST_F(ProgramDialogs, BankRoundTripIgnoresTheBankByte)
     EXPECT_TRUE(midi.sent().isEmpty()) << "a loaded bank changes nothing on the instrument";
 }
 
-TEST_F(ProgramDialogs, BankFilesThatAreNotNinetyNineDumpsLoadNothing)
+TEST_F(ProgramDialogs, BankFilesThatAreNotNinetyNineDumpsLoadNothingAndSayWhy)
 {
     fillBanks(0, 7);
     const QByteArray file = VUD_FileL_Module::FormatBankFile(4, 4);
     const QList<QByteArray> banks = allBanks();
-    for (const QByteArray& content : {file.left(98 * 1178), file + file.left(1178), QByteArray(116622, '\x10'),
-                                      QByteArray("abcd")}) {
-        chooser.answers = {fileWith("bad.p_2b", content)};
+    const auto holds = [](int messages) {
+        return QStringLiteral("\"bad.p_2b\" was not loaded: a program bank file holds exactly 99 program dumps, and "
+                              "this file holds %1 SysEx messages. Choose a program bank file (.p_2b) or a SysEx file "
+                              "(.syx) of one bank.")
+            .arg(messages);
+    };
+    const struct Case {
+        QByteArray content;
+        QString told;
+    } cases[] = {
+        {file.left(98 * 1178), holds(98)},
+        {file + file.left(1178), holds(100)},
+        {QByteArray(116622, '\x10'), holds(0)},
+        {QByteArray("abcd"), "\"bad.p_2b\" was not loaded: the file is too short to hold Vir 2 data."},
+        {QByteArray(VUD_FileL_Module::MaxSysexFileBytes + 1, '\x10'),
+         "This file was not read: it is 4,194,305 bytes long, and a SysEx file of more than 4,194,304 bytes is far "
+         "larger than any file of the Vir 2 (a set of all its banks, an operating-system update). Choose the Vir 2's "
+         "own file."},
+    };
+    for (const Case& c : cases) {
+        notice.notices.clear();
+        chooser.answers = {fileWith("bad.p_2b", c.content)};
         Load_Single_Bank_As(1);
         EXPECT_EQ(allBanks(), banks);
+        EXPECT_EQ(notice.notices, QStringList{c.told});
     }
-    EXPECT_TRUE(notice.notices.isEmpty());
+}
+
+TEST_F(ProgramDialogs, DamagedDumpsOfABankFileLeaveTheirSlotsAndAreCounted)
+{
+    fillBanks(0, 7);
+    const QByteArray whole = VUD_FileL_Module::FormatBankFile(4, 4);
+    const QList<QByteArray> before = allBanks();
+    const auto damage = [&](std::initializer_list<int> which) {
+        QByteArray file = whole;
+        for (int p : which)
+            file[p * 1178 + 2] = char(0x2D); // another maker's header
+        return file;
+    };
+    const struct Case {
+        QByteArray content;
+        std::vector<int> damaged;
+        QString told;
+    } cases[] = {
+        {damage({7}), {7},
+         "\"dmg.p_2b\" holds damaged program dumps: 1 slot kept its old program, the other 98 slots were loaded. "
+         "To replace the damaged ones too, load an undamaged copy of the bank file."},
+        {damage({0, 50, 98}), {0, 50, 98},
+         "\"dmg.p_2b\" holds damaged program dumps: 3 slots kept their old programs, the other 96 slots were loaded. "
+         "To replace the damaged ones too, load an undamaged copy of the bank file."},
+        {whole, {}, {}},
+    };
+    for (const Case& c : cases) {
+        Declaration_Module::resetForTests();
+        fillBanks(0, 7);
+        notice.notices.clear();
+        chooser.answers = {fileWith("dmg.p_2b", c.content)};
+        Load_Single_Bank_As(1);
+        for (int p = 0; p < 99; ++p) {
+            const bool damaged = std::find(c.damaged.begin(), c.damaged.end(), p) != c.damaged.end();
+            EXPECT_EQ(slot(1, p), damaged ? before[99 + p] : slot(4, p)) << p;
+        }
+        EXPECT_EQ(notice.notices, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+    }
 }
 
 TEST_F(ProgramDialogs, AnIncompleteBankIsNotSaved)

@@ -38,7 +38,7 @@ TEST(SysexSplit, CutsAtF0AndTheNextF7)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SortSysexFile(c.content), c.messages.size()) << c.what;
-        EXPECT_EQ(SysexCol, c.messages) << c.what;
+        EXPECT_EQ(QList<QByteArray>(SysexCol.begin(), SysexCol.end()), c.messages) << c.what;
     }
 }
 
@@ -57,6 +57,26 @@ TEST_F(SysexFiles, MixedFileSplitsIntoItsDumps)
     EXPECT_EQ(SysexCol[2], edit);
     EXPECT_EQ(SysexCol[3].size(), PlayListMessageBytes);
     EXPECT_EQ(VUD_Zip::UnPackData(SysexCol[0]), Declaration_Module::P2_PROG(0, 3)->Data());
+}
+
+TEST_F(SysexFiles, AContentFarLargerThanAnyFileOfTheInstrumentIsNotSplit)
+{
+    fillBanks(0, 0);
+    const QByteArray dump = Declaration_Module::P2_PROG(0, 3)->Format_Program_ROM(0, 3);
+    const QByteArray atLimit = dump + QByteArray(MaxSysexFileBytes - dump.size(), '\0');
+    EXPECT_TRUE(SysexFileFits(atLimit));
+    ASSERT_EQ(SortSysexFile(atLimit), 1);
+    EXPECT_EQ(SysexCol[0], dump);
+    EXPECT_TRUE(notice.notices.isEmpty());
+
+    const QByteArray over = atLimit + char(0xF0) + char(0xF7);
+    EXPECT_FALSE(SysexFileFits(over));
+    EXPECT_EQ(notice.notices,
+              QStringList{"This file was not read: it is 4,194,306 bytes long, and a SysEx file of more than 4,194,304 "
+                          "bytes is far larger than any file of the Vir 2 (a set of all its banks, an operating-system "
+                          "update). Choose the Vir 2's own file."});
+    EXPECT_EQ(SortSysexFile(over), 0);
+    EXPECT_TRUE(SysexCol.isEmpty());
 }
 
 TEST_F(SysexFiles, AllBanksSysexFileHasItsLayout)

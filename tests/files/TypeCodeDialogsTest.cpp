@@ -236,7 +236,7 @@ TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
     EXPECT_EQ(notice.notices, (QStringList{"Program Bank not complete!", "Program Bank not complete!"}));
 }
 
-TEST_F(TypeCodes, DamagedAndForeignFilesLeaveTheBanksAsTheyWere)
+TEST_F(TypeCodes, DamagedAndForeignFilesLeaveTheBanksAsTheyWereAndSaySo)
 {
     const QByteArray whole = VUD_FileL_Module::Save_Synth_All_Banks();
     const QList<QByteArray> banks = allBanks();
@@ -251,9 +251,12 @@ TEST_F(TypeCodes, DamagedAndForeignFilesLeaveTheBanksAsTheyWere)
         VUD_FileL_Module::SaveAllBanksasSysexFile(), // another format
     };
     for (const QByteArray& content : cases) {
+        notice.notices.clear();
         chooser.answers = {fileWith("damaged.p_2l", content)};
         F_LOAD(AllBanksData, QString(), 0);
         EXPECT_EQ(allBanks(), current);
+        EXPECT_EQ(notice.notices, QStringList{"\"damaged.p_2l\" was not loaded: it does not hold the complete data of "
+                                              "the four user banks. Choose a file saved with \"Save All Vir 2 Data\"."});
     }
     EXPECT_NE(current, banks);
 }

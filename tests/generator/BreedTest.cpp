@@ -122,6 +122,16 @@ TEST_F(BreedTest, RandomModeDrawsOverTheWholeRangeWhateverTheParents)
         seen.insert(kidByte(k, row));
     EXPECT_EQ(seen, (std::set<int>{0, 1}));
     EXPECT_NE(MW_Kid[0]->GetData(), parent);
+
+    // Drawn names hold printable characters only (the name entries' range 20..127 also holds
+    // control characters), over the whole printable range.
+    std::set<int> characters;
+    for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
+        for (char c : MW_Kid[k]->Name())
+            characters.insert(quint8(c));
+    EXPECT_EQ(*characters.begin(), 32);
+    EXPECT_EQ(*characters.rbegin(), 126);
+    EXPECT_EQ(characters.size(), 95u);
 }
 
 TEST_F(BreedTest, TheSameSeedBreedsTheSameOffspringAndAnotherSeedOthers)

@@ -1,9 +1,11 @@
 #include "GeneratorUiFixture.h"
 #include "controls/LedCheckClass.h"
+#include "controls/LscrollClass.h"
 #include "controls/QrvBut.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "midi/Declarations.h"
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -166,6 +168,34 @@ TEST_F(GenFiltersTest, ResizeKeepsAListOfAtLeastTenPixels)
         EXPECT_EQ(panel.height(), c.panelHeight) << c.height;
         EXPECT_EQ(panel.PPGrid->height(), c.listHeight) << c.height;
     }
+}
+
+// The list scrolls with the panels' own drawn bar beside it and at its wheel step: one row per
+// notch, down to later rows, the bar following the list and the list the bar.
+TEST_F(GenFiltersTest, ListScrollsWithTheDrawnBar)
+{
+    auto* bar = panel.findChild<LscrollClass*>();
+    ASSERT_NE(bar, nullptr) << "no drawn scroll bar";
+    EXPECT_FALSE(panel.PPGrid->verticalScrollBar()->isVisible()) << "the list shows a scroll bar of its own";
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry(), QRect(358, 57, 16, 288));
+    auto top = [&] { return panel.PPGrid->rowAt(0); };
+
+    wheel(panel.PPGrid->viewport(), -240); // two notches down
+    EXPECT_EQ(top(), 2);
+    EXPECT_EQ(bar->Value, 2);
+    wheel(panel.PPGrid->viewport(), 120);
+    EXPECT_EQ(top(), 1);
+    EXPECT_EQ(bar->Value, 1);
+    wheel(bar, -120); // on the bar itself
+    EXPECT_EQ(top(), 2);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(8, bar->height() - 5)); // its lower arrow
+    EXPECT_EQ(top(), 12);
+    panel.PPGrid->scrollToItem(panel.PPGrid->item(200, 0), QAbstractItemView::PositionAtTop);
+    EXPECT_EQ(bar->Value, 200);
+
+    panel.ResizeMe(400); // the bar keeps the list's height
+    EXPECT_EQ(bar->height(), panel.PPGrid->height());
 }
 
 TEST_F(GenFiltersTest, SwitchesDecideWhatBreedingMayTouch)

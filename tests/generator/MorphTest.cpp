@@ -76,16 +76,23 @@ TEST_F(MorphTest, ExcludedRowsStayProgramAsUnclamped)
     for (int s = 0; s <= 100; ++s)
         ASSERT_EQ(Morphers[s]->GetData(), a) << s;
 
-    // Only the name rows included: the names blend character by character, within 20..127.
+    // Only the name rows included: the name is not blended but taken whole, A's below 50 % and
+    // B's from 50 % on, each character within 20..127.
     for (qint64 r = 279; r <= 298; ++r)
         gen.set_ParFilter(int(r), false);
     QByteArray named = a, other = a;
-    named.replace(378, 20, QByteArray("AAAAAAAAAAAAAAAAAAAA"));
-    other.replace(378, 20, QByteArray("aaaaaaaaaa\x05\x05\x05\x05\x05\x05\x05\x05\x05\x05", 20));
+    named.replace(378, 20, QByteArray("Warm Pad A          "));
+    other.replace(378, 20, QByteArray("Bright Lead\x05\x05\x05\x05\x05\x05\x05\x05\x05", 20));
     setAB(named, other);
     ASSERT_TRUE(gen.Morph_Function());
-    EXPECT_EQ(Morphers[50]->Name(), QByteArray("QQQQQQQQQQ##########")); // 65 + 16, 65 - 30
-    EXPECT_EQ(Morphers[100]->Name(), QByteArray("aaaaaaaaaa") + QByteArray(10, char(20)));
+    const QByteArray nameA("Warm Pad A          ");
+    const QByteArray nameB = QByteArray("Bright Lead") + QByteArray(9, char(20));
+    const struct {
+        int step;
+        const QByteArray& name;
+    } steps[] = {{0, nameA}, {1, nameA}, {41, nameA}, {49, nameA}, {50, nameB}, {51, nameB}, {100, nameB}};
+    for (const auto& c : steps)
+        EXPECT_EQ(Morphers[c.step]->Name(), c.name) << "step " << c.step;
     EXPECT_EQ(Morphers[100]->Byte(int(gen.GenPar_Inx[0])), 200);
 }
 

@@ -11,6 +11,7 @@
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
 #include "editor/P2_FunctionsModule.h"
+#include "editor/OLEDClass.h"
 #include "editor/TopFrame.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "generator/ui/MorpherCont.h"
@@ -216,6 +217,25 @@ TEST_F(MorpherContTest, ArpsAndCategoryButtonsFillTheirList)
     EXPECT_EQ(settleDumps(), 0);
 }
 
+// A morphed program is named, on the instrument and in the editor, by A's name below 50 % and
+// by B's from 50 % on, never by a blend of the two.
+TEST_F(MorpherContTest, TheInstrumentHearsAsOrBsNameWhole)
+{
+    morpher->OpenMe();
+    const QByteArray nameA = stored(4, 50).mid(P2_program::NameFirstByte, P2_program::NameLength);
+    const QByteArray nameB = stored(4, 93).mid(P2_program::NameFirstByte, P2_program::NameLength);
+    const struct {
+        int to;
+        const QByteArray& name;
+    } moves[] = {{41, nameA}, {49, nameA}, {50, nameB}, {73, nameB}, {100, nameB}, {1, nameA}};
+    for (const auto& m : moves) {
+        morpher->SCR->SetPosition(m.to);
+        settleDumps();
+        EXPECT_EQ(sim.editBuffer.mid(P2_program::NameFirstByte, P2_program::NameLength), m.name) << "at " << m.to;
+        EXPECT_EQ(Declaration_Module::EVL_EDIT().Name(), m.name) << "at " << m.to;
+    }
+}
+
 TEST_F(MorpherContTest, UnusableSlotMorphsAndSendsNothing)
 {
     RecordingNotice notice;
@@ -228,6 +248,18 @@ TEST_F(MorpherContTest, UnusableSlotMorphsAndSendsNothing)
     EXPECT_EQ(sim.editBuffer, before);
     EXPECT_EQ(notice.notices.size(), 1);
     EXPECT_EQ(morpher->SlidTag, 41);
+    // The labels and the graph stay with the pair whose morph is the one still heard.
+    EXPECT_EQ(morpher->mLabelT->text(), "F1 P 51  PROG 450");
+    EXPECT_EQ(morpher->mLabelB->text(), "F1 P 94  PROG 493");
+    const GeneratParClass& gen = *morpher->GFT->GEN_OBJ;
+    qint64 row = 0;
+    const auto stepByte = [&](int s) { return MorpherModule::Morphers[std::size_t(s)]->Byte(int(gen.GenPar_Inx[row])); };
+    while (row < gen.GenPar_Count && (stepByte(41) == stepByte(60) || entry(gen.GenPar_Inx[row]).Max >= 128))
+        ++row;
+    ASSERT_NE(stepByte(41), stepByte(60)) << "a row whose step 60 differs from step 41";
+    morpher->SCR->SetPosition(60);
+    EXPECT_EQ(settleDumps(), 1);
+    EXPECT_EQ(gen.mh_Par_RA[std::size_t(row)], stepByte(60)) << "the graph follows the step";
 }
 
 TEST_F(MorpherContTest, ResizingFitsTheListsAndTheFiltersPanel)
@@ -288,6 +320,7 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
     EXPECT_TRUE(pane->isVisible());
     EXPECT_EQ(settleDumps(), 1);
     EXPECT_EQ(sim.editBuffer, step(41));
+    EXPECT_EQ(w->DSPL->OLED->CurSndT.trimmed(), QStringLiteral("PROG 450")) << "the device display names program A";
     EXPECT_TRUE(pane->prefLoaded());
     EXPECT_EQ(pane->y(), w->DSPL->height());
 

@@ -239,6 +239,30 @@ TEST_F(SndMutTest, BreedingListsTheOffspringAndSendsNothing)
     EXPECT_TRUE(taken().isEmpty());
 }
 
+// A new generation is shown from its first row, which is the current row: the arrow then adds
+// offspring 01, whatever row of the earlier generation was chosen or scrolled to.
+TEST_F(SndMutTest, ANewBreedingShowsTheFirstOffspringAsCurrent)
+{
+    breedFrom(0, 1);
+    chooseRow(panel->Kids, 80);
+    wheel(panel->Kids->viewport(), -120 * 2);
+    taken();
+    ASSERT_GT(panel->Kids->topRow(), 40);
+    ASSERT_EQ(panel->kdrow, 80);
+
+    breedFrom(2, 3);
+    // Once the list has laid out its new rows, row 01 is the top row on the screen.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->Kids->indexAt(QPoint(5, 2)).row() == 0; }, 5000));
+    EXPECT_EQ(panel->Kids->topRow(), 0);
+    EXPECT_EQ(panel->KidsLS->Value, 0);
+    EXPECT_EQ(panel->Kids->currentRow(), 0);
+    EXPECT_TRUE(panel->Kids->selectedItems().isEmpty()) << "breeding chooses nothing";
+    EXPECT_TRUE(taken().isEmpty()) << "and sends nothing";
+    QTest::mouseClick(panel->AButton, Qt::LeftButton, Qt::NoModifier, QPoint(14, 40));
+    ASSERT_EQ(Declaration_Module::TopKidsCount, 1);
+    EXPECT_EQ(TopKids[0]->GetData(), MW_Kid[0]->GetData());
+}
+
 TEST_F(SndMutTest, ParentsFromEarlierOffspring)
 {
     // Before any breeding "From Kids" changes nothing.
@@ -344,11 +368,11 @@ TEST_F(SndMutTest, TopOffspringCollectsCopiesAndClears)
     EXPECT_NE(TopKids[0], TopKids[1]);
     EXPECT_EQ(TopKids[1]->GetData(), MW_Kid[0]->GetData());
 
-    // After a new breeding the arrow adds the new generation's offspring at the position kept.
+    // After a new breeding the arrow adds the new generation's first offspring, the current row.
     panel->kdrow = 10;
     breedFrom(5, 6);
     panel->AButton_Action();
-    EXPECT_EQ(TopKids[2]->GetData(), MW_Kid[10]->GetData());
+    EXPECT_EQ(TopKids[2]->GetData(), MW_Kid[0]->GetData());
 
     // An unusable program is passed over.
     MW_Kid[11] = std::make_shared<P2_program>();

@@ -62,7 +62,7 @@ protected:
         return {e.Left + e.Width / 2, e.Top + e.Height / 2};
     }
 
-    // One wheel step (scrolling down) over the control of slot `index`.
+    // One notch of the wheel turned up (raising the value) over the control of slot `index`.
     void wheelOver(int index)
     {
         // The move straight to the panel: another window may lie over it on the screen.
@@ -71,7 +71,7 @@ protected:
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&panel(), &move);
         QWheelEvent wheel(QPointF(centreOf(index)), QPointF(panel().mapToGlobal(centreOf(index))),
-                          QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(&panel(), &wheel);
     }
@@ -256,32 +256,16 @@ TEST_F(GlobalsWindowTest, OtherEditsStayUnsentAndSaySo)
     w->VS[1]->setValue(100);
     EXPECT_EQ(w->Qsp[1]->text(), QStringLiteral("50"));
 
-    struct Case {
-        int global;
-        const char* caption; // the message names it when the editor must leave it alone
-    };
-    const Case boxes[] = {{151, nullptr}, {11, nullptr}, {7, "MIDI Controller Send/Receive Off/On"},
-                          {8, "MIDI Sysex Send/Receive Off/On"}};
-    for (const Case& c : boxes) {
+    for (int global : {151, 11}) {
         w->NotSent->clear();
-        QTest::mouseClick(w->qSk[c.global], Qt::LeftButton);
-        EXPECT_TRUE(w->qSk[c.global]->isChecked()) << c.global;
-        if (c.caption) {
-            EXPECT_EQ(w->NotSent->text(), Globals_Module::DontChangeText(QString::fromLatin1(c.caption)));
-        } else {
-            EXPECT_TRUE(w->NotSent->text().contains(QStringLiteral("not sent"))) << c.global;
-        }
+        QTest::mouseClick(w->qSk[global], Qt::LeftButton);
+        EXPECT_TRUE(w->qSk[global]->isChecked()) << global;
+        EXPECT_TRUE(w->NotSent->text().contains(QStringLiteral("not sent"))) << global;
     }
-    const Case popUps[] = {{3, nullptr}, {20, nullptr}, {6, "Parameter Receive"},
-                           {9, "MIDI Sysex Cable"}, {10, "MIDI Out Select"}};
-    for (const Case& c : popUps) {
+    for (int global : {3, 20}) {
         w->NotSent->clear();
-        w->qSc[c.global]->setCurrentIndex(1);
-        if (c.caption) {
-            EXPECT_EQ(w->NotSent->text(), Globals_Module::DontChangeText(QString::fromLatin1(c.caption)));
-        } else {
-            EXPECT_TRUE(w->NotSent->text().contains(QStringLiteral("not sent"))) << c.global;
-        }
+        w->qSc[global]->setCurrentIndex(1);
+        EXPECT_TRUE(w->NotSent->text().contains(QStringLiteral("not sent"))) << global;
     }
     EXPECT_TRUE(sentNow().isEmpty());
 
@@ -299,6 +283,57 @@ TEST_F(GlobalsWindowTest, OtherEditsStayUnsentAndSaySo)
     EXPECT_FALSE(w->qSk[151]->isChecked());
     EXPECT_EQ(w->qSc[3]->currentIndex(), 0);
     EXPECT_TRUE(sentNow().isEmpty() || sentNow() == QList<QByteArray>{GlobalRequest});
+}
+
+// The settings the editor must leave alone are refused where the user changes them: the
+// control looks as it did before, and the status line says the change was not sent and why.
+TEST_F(GlobalsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
+{
+    GlbP2* w = GlbP2::showWindow();
+    w->PushButton3_Action();
+    // One of them shows a value other than the design's, so going back is not going to row 0.
+    {
+        Declarations::EchoGuard guard;
+        w->qSc[9]->setCurrentIndex(1);
+    }
+    sentNow();
+    const struct {
+        int global;
+        const char* caption;
+        bool box; // a check box, clicked; else a pop-up, moved one row down by the keyboard
+    } cases[] = {
+        {7, "MIDI Controller Send/Receive Off/On", true},
+        {8, "MIDI Sysex Send/Receive Off/On", true},
+        {6, "Parameter Receive", false},
+        {9, "MIDI Sysex Cable", false},
+        {10, "MIDI Out Select", false},
+    };
+    for (const auto& c : cases) {
+        QWidget* control = c.box ? static_cast<QWidget*>(w->qSk[c.global]) : w->qSc[c.global];
+        QTest::mouseMove(control, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        const QImage before = control->grab().toImage();
+        const int row = c.box ? 0 : w->qSc[c.global]->currentIndex();
+        w->NotSent->clear();
+        if (c.box)
+            QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        else
+            QTest::keyClick(control, Qt::Key_Down);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(control->grab().toImage(), before) << c.caption;
+        if (c.box)
+            EXPECT_FALSE(w->qSk[c.global]->isChecked()) << c.caption;
+        else
+            EXPECT_EQ(w->qSc[c.global]->currentIndex(), row) << c.caption;
+        const QString text = w->NotSent->text();
+        EXPECT_EQ(text, Globals_Module::RefusedText(QString::fromLatin1(c.caption)));
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Not sent"))) << qPrintable(text);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.caption))) << qPrintable(text);
+        const QRect lines = QFontMetrics(w->NotSent->font()).boundingRect(QRect(QPoint(), w->NotSent->size()), Qt::TextWordWrap, text);
+        EXPECT_LE(lines.height(), w->NotSent->height()) << qPrintable(text);
+    }
+    for (const QByteArray& m : sentNow())
+        EXPECT_EQ(m, GlobalRequest) << "only the request of a window that came to the front";
 }
 
 TEST_F(GlobalsWindowTest, KeysPlayTheComputerKeyboardPiano)

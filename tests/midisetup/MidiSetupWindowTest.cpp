@@ -5,6 +5,7 @@
 #include "controls/MChannelClass.h"
 #include "controls/msCheckClass.h"
 #include "sim/SimulatedInstrument.h"
+#include "ui/SelectedRowLook.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -163,6 +164,19 @@ TEST_F(MidiSetupWindow, APickConnectsAtOncePollsAndIsSavedForTheNextRun)
     EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, "Vir 2:MIDI In");
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 0);
     EXPECT_EQ(midi.backend().connectedOutput(), 1);
+}
+
+// The picked port of each list shows in black on the list's highlight, in a row as tall as its
+// text needs; the other rows stay light blue on black.
+TEST_F(MidiSetupWindow, APickedPortShowsBlackOnTheHighlight)
+{
+    startUp({endpoint("USB", "In A"), endpoint("Vir 2", "MIDI Out")}, {endpoint("USB", "Out A"), endpoint("Vir 2", "MIDI In")});
+    window().Show_MIDI_Setup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    for (QTreeWidget* list : {window().cbi, window().Cbo}) {
+        pick(list, 1);
+        expectSelectedRowBlackOnTheHighlight(list);
+    }
 }
 
 TEST_F(MidiSetupWindow, ControllerPortNeverSharesTheInstrumentInput)

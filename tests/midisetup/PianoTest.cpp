@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -140,13 +141,37 @@ TEST_F(Pianos, KeyboardHitZones)
         int key;
     };
     const Case cases[] = {
-        {{0, 0}, 0},   {{10, 62}, 1},  {{10, 63}, 0},   {{9, 30}, 0},    {{21, 30}, 1},   {{22, 30}, 2},
+        {{0, 0}, 0},   {{11, 62}, 1},  {{11, 63}, 0},   {{10, 30}, 0},   {{21, 30}, 1},   {{22, 30}, 2},
         {{35, 80}, 2}, {{42, 10}, 3},  {{43, 10}, 4},   {{53, 94}, 4},   {{54, 10}, 5},   {{65, 10}, 6},
         {{76, 10}, 7}, {{84, 62}, 8},  {{95, 10}, 9},   {{104, 10}, 10}, {{115, 10}, 11}, {{125, 90}, 11},
         {{126, 0}, 12}, {{137, 40}, 13}, {{126 * 10 + 108, 90}, 131},
     };
     for (const Case& c : cases)
         EXPECT_EQ(piano.PianoZone(c.at.x(), c.at.y()), c.key) << c.at.x() << "," << c.at.y();
+}
+
+// A black key sounds exactly where one is drawn: over an octave of the keyboard in the main
+// window, every point drawn dark belongs to a black key's zone, and every other point to a white
+// key's.
+TEST_F(Pianos, ABlackKeySoundsOnlyWhereItIsDrawn)
+{
+    VPiano& p = piano();
+    p.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
+    GrandPiano_Class* keys = p.GrandP;
+    const QImage drawn = keys->grab().toImage();
+    const std::set<int> blackSemitones{1, 3, 6, 8, 10};
+    int wrong = 0;
+    for (int y = 0; y < 92; ++y)
+        for (int x = 0; x < GrandPiano_Class::OctaveWidth; ++x) {
+            const bool blackDrawn = qGray(drawn.pixel(x, y)) < 80;
+            const int key = keys->PianoZone(x, y);
+            const bool blackSounds = key >= 0 && blackSemitones.count(key % 12) > 0;
+            if (blackDrawn != blackSounds && wrong++ < 5)
+                ADD_FAILURE() << "at " << x << "," << y << (blackSounds ? ": a black key sounds" : ": a white key sounds");
+        }
+    EXPECT_EQ(wrong, 0);
+    drawn.save(QCoreApplication::applicationDirPath() + QStringLiteral("/vpiano_keys.png"));
 }
 
 TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)

@@ -243,7 +243,7 @@ TEST_F(PatchMakerTest, ArpeggiatorAndSequencerSwitchesFollowEachOther)
     EXPECT_EQ(shown(pm->SEQX), 0);
     EXPECT_EQ(sent(), QStringList({QStringLiteral("nrpn %1=0").arg(nrpnOf(Seq)), QStringLiteral("nrpn %1=1").arg(nrpnOf(Arp))}));
 
-    Pref_Module::Pref_Control[0] = 1; // scrolling down adds one
+    Pref_Module::Pref_Control[0] = 1; // a notch up adds one
     EXPECT_FALSE(pm->SEQX->Event_MouseWheel(1));
     Pref_Module::Pref_Control[0] = 0;
     EXPECT_EQ(edit().Byte(Seq), 1);

@@ -37,25 +37,27 @@ protected:
     GroupPrgClass picker;
 };
 
+// Turned down (negative notches) the wheel steps forward, as through a list.
 TEST_F(SourcePickerTest, WheelStepsThroughTheSlotsAsOneLine)
 {
     const struct {
-        int bank, program, dy;
+        int bank, program, notches;
         const char* label; // after the step
         bool changed;
     } steps[] = {
         {0, 0, 0, "U1 P1", false},   {3, 98, 0, "U4 P99", false}, {4, 0, 0, "F1 P1", false},
-        {7, 98, 0, "F4 P99", false}, {0, 98, 1, "U2 P1", true},   {1, 0, -1, "U1 P99", true},
-        {3, 98, 1, "F1 P1", true},   {4, 0, -1, "U4 P99", true},  {0, 0, -1, "U1 P1", false},
-        {7, 98, 1, "F4 P99", false}, {3, 9, 1, "U4 P11", true},   {5, 6, -1, "F2 P6", true},
+        {7, 98, 0, "F4 P99", false}, {0, 98, -1, "U2 P1", true},  {1, 0, 1, "U1 P99", true},
+        {3, 98, -1, "F1 P1", true},  {4, 0, 1, "U4 P99", true},   {0, 0, 1, "U1 P1", false},
+        {7, 98, -1, "F4 P99", false}, {3, 9, -1, "U4 P11", true}, {5, 6, 1, "F2 P6", true},
+        {3, 9, -3, "U4 P13", true},
     };
     for (const auto& s : steps) {
         picker.gBank = s.bank;
         picker.gProg = s.program;
         QSignalSpy changed(&picker, &GroupPrgClass::Changed);
-        EXPECT_TRUE(picker.Event_MouseWheel(s.dy));
-        EXPECT_EQ(picker.get_BankProg(), QString::fromLatin1(s.label)) << s.bank << " " << s.program << " " << s.dy;
-        EXPECT_EQ(changed.count(), s.changed ? 1 : 0) << s.label;
+        EXPECT_TRUE(picker.Event_MouseWheel(s.notches));
+        EXPECT_EQ(picker.get_BankProg(), QString::fromLatin1(s.label)) << s.bank << " " << s.program << " " << s.notches;
+        EXPECT_EQ(changed.count(), s.changed ? std::abs(s.notches) : 0) << s.label;
     }
 }
 
@@ -94,7 +96,7 @@ TEST_F(SourcePickerTest, WheelOverTheLayerZoneSwitchesTheLayerOnly)
     } turns[] = {{202, "A", "U1 P2"}, {203, "B", "U1 P2"}, {239, "A", "U1 P2"}, {100, "A", "U1 P3"}};
     for (const auto& t : turns) {
         picker.msX = t.x;
-        picker.Event_MouseWheel(1);
+        picker.Event_MouseWheel(-1);
         EXPECT_EQ(picker.get_LayerName(), QString::fromLatin1(t.layer)) << t.x;
         EXPECT_EQ(picker.get_BankProg(), QString::fromLatin1(t.label)) << t.x;
     }

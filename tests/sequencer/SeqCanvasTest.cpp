@@ -77,8 +77,7 @@ TEST_F(SeqCanvasTest, GesturesOnTheCanvas)
             case Event::Release: mouse(t.get(), QEvent::MouseButtonRelease, {1, 1}, Qt::LeftButton, Qt::NoButton); break;
             case Event::Move: mouse(t.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); break;
             case Event::Wheel: {
-                // One notch; the canvas reads only the direction.
-                QWheelEvent w(QPointF(5, 5), t->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120 * e.y),
+                QWheelEvent w(QPointF(5, 5), t->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120 * e.y),
                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
                 QApplication::sendEvent(t.get(), &w);
                 break;
@@ -219,7 +218,7 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
                             column.setPixel(x, y, art.pixel(c + 30 + x, y));
                 }
                 if (s >= sc.reset)
-                    column = PanelLook::changeBrightness(column, -60).convertToFormat(QImage::Format_RGB32);
+                    column = PanelLook::dimmed(column, 60).convertToFormat(QImage::Format_RGB32);
                 p.drawImage(29 * s + 5, 3, column);
                 // Caption cell and rest mark are left out of the comparison.
                 const int cellTop = inSpan(s) ? tops(sc.values[static_cast<size_t>(spanStart)]) : tops(v);

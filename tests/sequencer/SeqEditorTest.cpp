@@ -2,6 +2,7 @@
 // toolbar, the routing of changed bytes in both layouts, and editing against the simulated
 // instrument.
 #include "Settle.h"
+#include "ui/ScreenPixels.h"
 #include "../editor/panels/StripFixture.h"
 #include "commands/CommandTargets.h"
 #include "controls/QrvBut.h"
@@ -69,13 +70,13 @@ protected:
 
     static QPoint stepAt(int step, int y) { return {29 * step + 14, y}; }
     // The pointer rests over `at` of a control (which may lie below the strip's visible part)
-    // and the wheel turns one step down (+1) or up (-1).
-    static void wheelOver(QWidget* w, QPoint at, int stepsDown)
+    // and the wheel turns by whole notches, up (+) or down (-).
+    static void wheelOver(QWidget* w, QPoint at, int notches)
     {
         QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(w, &move);
-        QWheelEvent turn(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120 * stepsDown),
+        QWheelEvent turn(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120 * notches),
                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(w, &turn);
     }
@@ -233,6 +234,57 @@ TEST_F(SeqEditor, ChangedBytesReachTheTrackThatShowsThem)
     clearSent();
     receive(640, 12); // shown, never sent back
     EXPECT_TRUE(sent().isEmpty());
+}
+
+// Every change to a step reaches the screen once the event loop has run, wherever it comes from:
+// the screen shows what the canvas paints now, and that is a change. Then the dimming: tied
+// steps after the reset step show as darker tied steps, not as empty columns.
+TEST_F(SeqEditor, EveryStepChangeReachesTheScreenAtOnce)
+{
+    SeqContainer* seq = openSequencer();
+    Seq_Class* notes = seq->Seq_Cnt(0);
+    auto slot = std::make_shared<P2_program>();
+    slot->SetData(sim.banks[1][7]);
+    for (int s = 0; s < 16; ++s)
+        slot->SetByte(512 + s, 30 + 5 * s);
+    Declaration_Module::SetP2_PROG(1, 7, slot);
+    sim.banks[1][7] = slot->Data();
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a tie drag", [&] { drag(notes, stepAt(7, 50)); }},
+        {"a note from the instrument (NRPN 512)", [&] { sim.turnKnob(512, 90); }},
+        {"a tied velocity from the instrument (NRPN 780)", [&] { sim.turnKnob(780, 128 + 40); }},
+        {"a program change on the instrument", [&] { sim.selectProgram(1, 7); }},
+    };
+    click(seq->SeqL(0), {400, 8}); // tie mode
+    press(notes, stepAt(3, 50));   // the tie gesture begins
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notes->update(); // whatever came before is on the screen
+        ASSERT_TRUE(screenCaughtUp(notes));
+        const QImage before = screenPixels(notes);
+        c.change();
+        settle();
+        EXPECT_TRUE(screenCaughtUp(notes)) << "the change never asked for a repaint";
+        EXPECT_FALSE(screenPixels(notes) == before) << "nothing changed on the screen";
+    }
+    release(notes, stepAt(7, 50));
+
+    for (int s = 0; s < 16; ++s) {
+        receive(512 + s, 10);                                 // low notes: ground above the bars
+        receive(768 + s, 64 + (s >= 3 && s <= 9 ? 128 : 0)); // steps 4-10 tied
+    }
+    sim.turnKnob(356, 7);                                     // reset step 7: steps 8 on dimmed
+    settle();
+    EXPECT_TRUE(screenCaughtUp(notes));
+    const QImage shown = screenPixels(notes);
+    auto ground = [&](int step) { return shown.pixelColor(29 * step + 19, 43); };
+    EXPECT_LT(ground(8).lightness(), ground(5).lightness()) << "a tied step after the reset step is darker";
+    EXPECT_NE(ground(8), ground(12)) << "a dimmed tied step still differs from a dimmed untied one";
+    savePicture(notes, QStringLiteral("sequencer_ties_past_reset"));
 }
 
 TEST_F(SeqEditor, LabelButtonsSetDrawAndTieModes)

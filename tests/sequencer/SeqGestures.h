@@ -34,7 +34,8 @@ inline Event down(int x, int y) { return {Event::Down, x, y}; }
 inline Event drag(int x, int y) { return {Event::Drag, x, y}; }
 inline Event release() { return {Event::Release, 0, 0}; }
 inline Event move(int x) { return {Event::Move, x, 0}; }
-inline Event wheel(int deltaY) { return {Event::Wheel, 0, deltaY}; }
+// A turn of the wheel by whole notches, up positive.
+inline Event wheel(int notches) { return {Event::Wheel, 0, notches}; }
 
 inline std::vector<Case> cases()
 {

@@ -38,11 +38,12 @@ protected:
         spy->clear();
         return rows;
     }
-    void wheelOverRows(int steps, int deltaY)
+    // `steps` turns of the wheel by `notches` each (up positive) over the rows.
+    void wheelOverRows(int steps, int notches)
     {
         grid->Event_MouseMove(100, 50);
         for (int i = 0; i < steps; ++i)
-            grid->Event_MouseWheel(100, 50, 0, deltaY);
+            grid->Event_MouseWheel(100, 50, 0, notches);
     }
     QrvGridContModel& m() { return grid->model(); }
 
@@ -57,13 +58,13 @@ TEST_F(GridTest, ScrollingTwentyTemplatesReachesItsEdges)
     make(20);
     EXPECT_TRUE(m().scrollVisible);
     EXPECT_EQ(m().Max, 16);
-    // The wheel over the rows goes one line past the end; the other way back to the top.
-    wheelOverRows(30, 1);
+    // Turned down the wheel over the rows goes to the last line; turned up back to the top.
+    wheelOverRows(30, -1);
     EXPECT_EQ(grid->TopIndex(), 16);
     EXPECT_EQ(m().Value, 16);
-    wheelOverRows(30, -1);
+    wheelOverRows(30, 1);
     EXPECT_EQ(grid->TopIndex(), 0);
-    // Over the scroll-bar strip the same turn moves the other way.
+    // Over the scroll-bar strip the same way round.
     grid->Event_MouseMove(318, 100);
     grid->Event_MouseWheel(318, 100, 0, -1);
     EXPECT_EQ(m().Value, 1);
@@ -182,7 +183,7 @@ TEST_F(GridTest, FewTemplatesHaveNoBarAndSwallowTheWheel)
 TEST_F(GridTest, ShrinkingSetBringsItsRowsBackIntoView)
 {
     make(20);
-    wheelOverRows(30, 1);
+    wheelOverRows(30, -1);
     ASSERT_EQ(grid->TopIndex(), 16);
 
     // A large delete: 8 templates left, the view at most at the new end.

@@ -3,6 +3,7 @@
 #include "model/PlayLists.h"
 
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -111,6 +112,24 @@ TEST_F(BankLoader, SummaryOfAFile)
     EXPECT_EQ(QString::fromLatin1(PstLoader::existing()->Data().Program(0, 3).Name()).trimmed(), "SECOND");
 }
 
+TEST_F(BankLoader, AFileFarLargerThanAnyOfTheInstrumentIsRefusedWithAMessage)
+{
+    const QByteArray program = dump(0, 5, "KEPT");
+    const qsizetype limit = VUD_FileL_Module::MaxSysexFileBytes;
+    // At the limit the file is read as before; one byte more and it is not read at all.
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(program + QByteArray(limit - program.size(), '\0')));
+    ASSERT_NE(PstLoader::existing(), nullptr);
+    EXPECT_EQ(column(PstLoader::existing()->LDbank(), 1), (QStringList{"Content:", "", "Bank U-1    1"}));
+    EXPECT_TRUE(notices.notices.isEmpty());
+    delete PstLoader::existing();
+
+    EXPECT_FALSE(VUD_FileL_Module::LoadSysexFileToBanks(program + QByteArray(limit + 1 - program.size(), '\0')));
+    EXPECT_EQ(PstLoader::existing(), nullptr);
+    ASSERT_EQ(notices.notices.size(), 1);
+    EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"))
+        << notices.notices[0].toStdString();
+}
+
 TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
 {
     QByteArray file;
@@ -191,6 +210,27 @@ TEST_F(BankLoader, LoadAllOfFactoryBanksLoadsNothingButThePlayList)
     QTest::mouseClick(PstLoader::existing()->PushPL(), Qt::LeftButton);
     midi.flush();
     EXPECT_EQ(midi.sent().size(), 2) << "Play List sends it again";
+}
+
+// The loader closes, and is gone with the file's data, by its Close button, by Return (Close is
+// the default button), by Escape and by its close box.
+TEST_F(BankLoader, CloseButtonReturnEscapeAndCloseBoxCloseIt)
+{
+    const std::pair<const char*, std::function<void(PstLoader*)>> ways[] = {
+        {"Close", [](PstLoader* w) { QTest::mouseClick(w->ButClose(), Qt::LeftButton); }},
+        {"Return", [](PstLoader* w) { QTest::keyClick(w, Qt::Key_Return); }},
+        {"Escape", [](PstLoader* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"close box", [](PstLoader* w) { w->windowHandle()->close(); }},
+    };
+    for (const auto& [name, closeIt] : ways) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(dump(0, 0, "ONE")));
+        QPointer<PstLoader> w = PstLoader::existing();
+        ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
+        closeIt(w);
+        EXPECT_TRUE(waitFor([&w] { return !w; }, 5000)) << "still open: " << (w && w->isVisible());
+        delete w;
+    }
 }
 
 } // namespace

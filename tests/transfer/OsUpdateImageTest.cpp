@@ -6,6 +6,18 @@
 
 namespace {
 
+// The pieces of an image, walked as the sender walks them.
+QList<QByteArray> piecesOf(const QByteArray& image)
+{
+    QList<QByteArray> pieces;
+    for (qsizetype from = 0; from < image.size();) {
+        const qsizetype end = OsUpdateImage::PieceEnd(image, from);
+        pieces.push_back(image.mid(from, end - from));
+        from = end;
+    }
+    return pieces;
+}
+
 struct SplitCase {
     const char* name;
     const char* image;
@@ -26,14 +38,17 @@ TEST(OsUpdateImage, SplitsAtMessageBoundariesAndKeepsEveryByte)
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray image = bytesFromHex(c.image);
-        const QList<QByteArray> pieces = OsUpdateImage::SplitImage(image);
+        const QList<QByteArray> pieces = piecesOf(image);
         ASSERT_EQ(pieces.size(), qsizetype(c.pieces.size()));
         QByteArray joined;
+        qsizetype longest = 0;
         for (qsizetype i = 0; i < pieces.size(); ++i) {
             EXPECT_EQ(hex(pieces[i]), hex(bytesFromHex(c.pieces[size_t(i)])));
             joined += pieces[i];
+            longest = std::max(longest, pieces[i].size());
         }
         EXPECT_EQ(joined, image) << "the image leaves unchanged";
+        EXPECT_EQ(OsUpdateImage::LongestPiece(image), longest);
     }
 }
 
@@ -49,11 +64,9 @@ TEST(OsUpdateImage, LooksLikeSysexOnlyFromF0ToF7)
 
 TEST(OsUpdateImage, RefusesOnlyAMessageLongerThanTheServiceCarries)
 {
-    const QByteArray fits = QByteArray(1, char(0xF0)) + QByteArray(16377, 1) + char(0xF7);   // 16,379
-    const QByteArray tooLong = QByteArray(1, char(0xF0)) + QByteArray(16378, 1) + char(0xF7); // 16,380
-    EXPECT_TRUE(OsUpdateImage::Refusal({fits, fits}, 16379, "JACK").isEmpty());
-    EXPECT_TRUE(OsUpdateImage::Refusal({tooLong}, 0, "ALSA").isEmpty()) << "no limit";
-    const QString why = OsUpdateImage::Refusal({fits, tooLong}, 16379, "JACK");
+    EXPECT_TRUE(OsUpdateImage::Refusal(16379, 16379, "JACK").isEmpty());
+    EXPECT_TRUE(OsUpdateImage::Refusal(16380, 0, "ALSA").isEmpty()) << "no limit";
+    const QString why = OsUpdateImage::Refusal(16380, 16379, "JACK");
     EXPECT_TRUE(why.contains("16,380")) << why.toStdString();
     EXPECT_TRUE(why.contains("JACK"));
     EXPECT_TRUE(why.contains("16,379"));

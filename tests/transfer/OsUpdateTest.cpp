@@ -1,7 +1,6 @@
 #include "TransferFixture.h"
 #include "Waits.h"
 
-#include "transfer/OsUpdateImage.h"
 #include "transfer/ui/M_UP.h"
 
 #include <QSignalSpy>
@@ -68,7 +67,7 @@ TEST_F(OsUpdate, AFileOfSeveralMessagesLeavesMessageByMessageWithItsPauses)
     EXPECT_EQ(w->Stat()->text(), Warning) << "the warning stays until the last byte has left";
     midi.clock().advance(667);
     ASSERT_EQ(midi.sent().size(), 3);
-    EXPECT_EQ(midi.sent(), OsUpdateImage::SplitImage(image));
+    EXPECT_EQ(midi.sent(), (QList<QByteArray>{message(100, 1), message(2000, 2), message(10, 3)}));
     const auto& sent = midi.sentWithTimes();
     EXPECT_EQ(sent[1].atMs - sent[0].atMs, 34);
     EXPECT_EQ(sent[2].atMs - sent[1].atMs, 667);
@@ -76,6 +75,30 @@ TEST_F(OsUpdate, AFileOfSeveralMessagesLeavesMessageByMessageWithItsPauses)
     ASSERT_TRUE(waitFor([&] { return !w->Sending(); }));
     ASSERT_TRUE(waitFor([&] { return !w; })) << "the window closes after its waits";
     EXPECT_TRUE(notices.notices.isEmpty());
+}
+
+TEST_F(OsUpdate, ALongFileIsQueuedAFewMessagesAtATimeAndLeavesWhole)
+{
+    QList<QByteArray> messages;
+    QByteArray image;
+    for (int i = 0; i < 300; ++i) {
+        messages << message(60, char(i % 100)); // 20 ms of pause after each
+        image += messages.back();
+    }
+    QPointer<M_UP> w = sender(image);
+    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
+    int mostQueued = 0;
+    ASSERT_TRUE(waitFor([&] {
+        mostQueued = std::max(mostQueued, platform::MidiClient::instance().output().pending());
+        midi.clock().advance(20);
+        return midi.sent().size() == messages.size();
+    }, 30000));
+    EXPECT_EQ(midi.sent(), messages);
+    EXPECT_GT(mostQueued, 0);
+    EXPECT_LE(mostQueued, 64) << "the image is not copied into the queue all at once";
+    midi.clock().advance(20); // the last message's pause
+    ASSERT_TRUE(waitFor([&] { return !w->Sending(); }));
 }
 
 TEST_F(OsUpdate, AMessageTooLongForTheConnectionIsRefusedBeforeAnythingIsSent)
@@ -143,6 +166,23 @@ TEST_F(OsUpdate, NothingLoaded)
     QPointer<M_UP> w = sender({});
     ASSERT_TRUE(waitFor([&] { return !w; }));
     EXPECT_EQ(notices.notices, QStringList{"Nothing loaded..."});
+}
+
+TEST_F(OsUpdate, AFileFarLargerThanAnyOfTheInstrumentIsRefusedAndTheChooserStaysOpen)
+{
+    auto* chooser = new ADOSUP;
+    QPointer<ADOSUP> guard(chooser);
+    chooser->show();
+    ModalAnswerer noSender; // a sender that opened would be closed by force, failing the test
+    chooser->UpdateFromFile("huge.syx", message(int(VUD_FileL_Module::MaxSysexFileBytes) + 1, 1));
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_TRUE(findSenders().isEmpty()) << "no sender opens";
+    EXPECT_TRUE(MIDI_Module::SYSEXSTR.isEmpty());
+    ASSERT_EQ(notices.notices.size(), 1);
+    EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"));
+    QTest::qWait(30);
+    EXPECT_TRUE(midi.sent().isEmpty());
+    delete chooser;
 }
 
 TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)

@@ -3,11 +3,11 @@
 #include "app/App.h"
 #include "app/Credits.h"
 #include "app/ui/SplashPictures.h"
+#include "controls/PageOpener.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -22,7 +22,6 @@
 namespace {
 
 QPointer<About> theBox;
-std::function<void(const QUrl&)> urlOpener;
 
 constexpr int Width = 700;
 constexpr int Height = 373;
@@ -83,7 +82,6 @@ QString About::noticeText()
     return QStringLiteral("Not made or endorsed by the instrument's maker.");
 }
 
-void About::setUrlOpener(std::function<void(const QUrl&)> opener) { urlOpener = std::move(opener); }
 
 About::About()
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
@@ -135,10 +133,7 @@ void About::URLCAP_MouseDown()
     const QUrl page = projectPage();
     if (page.isEmpty())
         return;
-    if (urlOpener)
-        urlOpener(page);
-    else
-        QDesktopServices::openUrl(page);
+    PageOpener::open(page);
 }
 
 bool About::eventFilter(QObject* watched, QEvent* event)

@@ -5,8 +5,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
 class QrvBut;
 
@@ -27,8 +25,6 @@ public:
     static QString projectPageText();
     // The notice line at the bottom.
     static QString noticeText();
-    // How the link opens a page (tests replace it); empty restores the default browser.
-    static void setUrlOpener(std::function<void(const QUrl&)> opener);
 
     QLabel* StaticText1 = nullptr;
     QLabel* URLCAP = nullptr;

@@ -29,21 +29,42 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
+
+#include <csignal>
 
 namespace AppShell {
 
 namespace {
 
-// The operating system's request to quit goes through the quit question too.
+// Every window gets its close event (the preferences window writes its file as it closes); a
+// window that only hides when closed, or refuses while it works, is left as it is.
+void closeEveryWindow()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        windows << w;
+    for (const QPointer<QWidget>& w : windows)
+        if (w && w->isVisible())
+            w->close();
+}
+
+// The operating system's request to quit goes through the quit question too. Once the quit is
+// confirmed and saved, the run ends here: no window can hold it back by refusing to close, as
+// Qt's own handling of the quit would let it.
 class QuitRequestFilter final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == qApp && event->type() == QEvent::Quit && !quitting()) {
+        if (watched != qApp || event->type() != QEvent::Quit)
+            return false;
+        if (!quitting()) {
             requestQuit();
             return true;
         }
-        return false;
+        closeEveryWindow();
+        QCoreApplication::exit(0);
+        return true;
     }
 };
 
@@ -96,6 +117,11 @@ void startUp(const App::StartHooks& hooks)
 
 int run(QApplication& app)
 {
+#ifdef SIGXFSZ
+    // A file-size limit must not end the run: a write beyond it then fails with an error, which
+    // the save reports (at quit, with the question whether to quit all the same).
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     App::StartHooks hooks = App::defaultStartHooks();
     hooks.buildKnobFilm = [] { Additions_Module::KnobFilmImage(); };
     // VIR2_MIDI_BACKEND=memory keeps the in-memory backend instead of opening system ports
@@ -146,6 +172,7 @@ void shutDownForTests()
     MousePad::destroyInstance();
     PatchMaker::destroyInstance();
     SNAP::destroyInstance();
+    PhanSnd::destroyInstance();
     MBANK::destroyInstance();
     if (PrefWin* p = PrefWin::existing())
         delete p;

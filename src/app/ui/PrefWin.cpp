@@ -49,6 +49,13 @@ void fitRows(QComboBox* box)
     }
     box->setFont(font);
 }
+
+// The wheel box's rows: "Scroll Down to Increase values" is the step -1, "Scroll Up to Increase
+// values" the step 1 (the wheel turned up raises values, as at start-up).
+constexpr int ScrollDownRow = 0;
+constexpr int ScrollUpRow = 1;
+int wheelRow(int step) { return step == 1 ? ScrollUpRow : ScrollDownRow; }
+int wheelStep(int row) { return row == ScrollUpRow ? 1 : -1; }
 } // namespace
 
 PrefWin* PrefWin::instance()
@@ -134,7 +141,7 @@ void PrefWin::Event_Activate()
 {
     // Showing the stored values is no choice of the user's.
     activating_ = true;
-    ECcom[0]->setCurrentIndex(Pref_Module::Pref_Control[Pref_Module::WheelStep] == 1 ? 0 : 1);
+    ECcom[0]->setCurrentIndex(wheelRow(Pref_Module::Pref_Control[Pref_Module::WheelStep]));
     ECcom[1]->setCurrentIndex(Pref_Module::correctedKnobMode(Pref_Module::Pref_Control[Pref_Module::KnobMotion]));
     activating_ = false;
 }
@@ -148,7 +155,7 @@ void PrefWin::ECcom_Change(int box)
         return;
     int value = row;
     if (box == 0)
-        value = row == 0 ? 1 : -1;
+        value = wheelStep(row);
     Pref_Module::Pref_Control[std::size_t(box)] = value;
 }
 

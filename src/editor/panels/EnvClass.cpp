@@ -3,12 +3,15 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
+#include "controls/WheelNotches.h"
 #include "editor/panels/PanelDrawing.h"
+#include "files/Pref_Module.h"
 #include "model/ModuleNew.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -136,25 +139,53 @@ void EnvClass::ValueChangedY(int index, int value)
         ModuleNew::SendParamChange(1, Par3, -1, NRPN3, value, true);
 }
 
-bool EnvClass::Event_MouseDown(int X, int Y)
+int EnvClass::handleAt(int X, int Y) const
 {
-    DragOn = false;
     for (int i = 0; i <= NumberOfLines + 1; ++i) {
         const std::size_t k = std::size_t(i);
         const bool hit = (XX[k] + Eleft - 6) * ScaleWN < X && X < (XX[k] + Eleft + 6) * ScaleWN
                          && (YY[k] + ETop - 6) * ScaleWN < Y && Y < (YY[k] + ETop + 6) * ScaleWN;
-        if (hit && Box[k]) {
-            DownIndex = i;
-            Down = true;
-            CurrentY = Y;
-            CurrentX = X;
-            DragOn = true;
-            DValX = ValueX[k];
-            DvalY = ValueY[k];
-            return true;
-        }
+        if (hit && Box[k])
+            return i;
     }
-    return false;
+    return -1;
+}
+
+bool EnvClass::Event_MouseDown(int X, int Y)
+{
+    DragOn = false;
+    const int i = handleAt(X, Y);
+    if (i < 0)
+        return false;
+    const std::size_t k = std::size_t(i);
+    DownIndex = i;
+    Down = true;
+    CurrentY = Y;
+    CurrentX = X;
+    DragOn = true;
+    DValX = ValueX[k];
+    DvalY = ValueY[k];
+    return true;
+}
+
+void EnvClass::Event_MouseWheel(int handle, int notches)
+{
+    const std::size_t k = std::size_t(handle);
+    if (handle < 0 || k >= Box.size() || !Box[k] || notches == 0)
+        return;
+    if (SkipY[k]) {
+        const int v = std::clamp(Pref_Module::wheelStepped(ValueX[k], notches), 0, MaxX);
+        if (v == ValueX[k])
+            return;
+        SetValueX(handle, v);
+        ValueChangedX(handle, ValueX[k]);
+    } else {
+        const int w = std::clamp(Pref_Module::wheelStepped(ValueY[k] + offset, notches), MinY, MaxY);
+        if (w == ValueY[k] + offset)
+            return;
+        SetValueY(handle, w);
+        ValueChangedY(handle, ValueY[k] + offset);
+    }
 }
 
 void EnvClass::Event_MouseDrag(int X, int Y)
@@ -194,6 +225,19 @@ void EnvClass::Event_MouseUp(int, int)
     else
         PaintMe();
     reDraw(false);
+}
+
+void EnvClass::wheelEvent(QWheelEvent* event)
+{
+    // Over a handle the wheel is the handle's; elsewhere it goes on to the panel.
+    const QPoint at = event->position().toPoint();
+    const int handle = handleAt(at.x(), at.y());
+    if (handle < 0) {
+        event->ignore();
+        return;
+    }
+    Event_MouseWheel(handle, WheelNotches::take(*event, this));
+    event->accept();
 }
 
 void EnvClass::paintShape(QPainter& g, bool fill)

@@ -6,8 +6,8 @@
 #include <array>
 
 // The envelope editor: one four-stage envelope of the edit buffer (attack, decay, sustain,
-// release) drawn as a line shape of five points with three draggable handles. Every handle move
-// becomes a parameter change that is stored in the edit buffer and sent to the instrument at
+// release) drawn as a line shape of five points with three draggable handles, which the wheel
+// turns as well. Every handle move becomes a parameter change that is stored in the edit buffer and sent to the instrument at
 // once; values arriving from elsewhere come in through SetValue.
 //
 // Points, each with an X value (the length of the segment that ends at it) and a Y value (its
@@ -56,6 +56,12 @@ public:
     bool Event_MouseDown(int X, int Y);
     void Event_MouseDrag(int X, int Y);
     void Event_MouseUp(int X, int Y);
+    // A turn of the wheel over a handle by `notches` (up positive): one wheel step per notch, up
+    // raising the handle's value: the attack and release handles their time, the decay handle
+    // its sustain level (the way it moves up and down). Sent as a drag sends.
+    void Event_MouseWheel(int handle, int notches);
+    // The handle whose grip holds (X, Y), or -1.
+    int handleAt(int X, int Y) const;
     void Initialize(int left, int top, int width, int height, int lines, bool withBackground,
                     bool withGrid);
     void PaintMe();
@@ -84,6 +90,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void paintShape(QPainter& g, bool fill);

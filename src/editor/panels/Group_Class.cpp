@@ -4,6 +4,7 @@
 #include "editor/panels/Group_Class.h"
 
 #include "controls/PictureFactory.h"
+#include "controls/WheelNotches.h"
 #include "editor/panels/SequencerPane.h"
 #include "midi/CC_Slider_Module.h"
 #include "model/Declaration_Module.h"
@@ -418,8 +419,7 @@ void Group_Class::mouseReleaseEvent(QMouseEvent* event)
 void Group_Class::wheelEvent(QWheelEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    const int step = ParamControl::wheelDelta(event->angleDelta());
-    Event_MouseWheel(at.x(), at.y(), 0, step);
+    Event_MouseWheel(at.x(), at.y(), 0, WheelNotches::take(*event, this));
     event->accept();
 }
 

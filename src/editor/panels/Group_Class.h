@@ -71,6 +71,8 @@ public:
     bool Event_MouseDown(int x, int y, bool contextual = false);
     void Event_MouseDrag(int x, int y);
     void Event_MouseUp(int x, int y);
+    // vertical: notches of the wheel, up positive (WheelNotches); up raises the value under the
+    // pointer.
     bool Event_MouseWheel(int x, int y, int horizontal, int vertical);
     void Event_MouseMove(int x, int y);
     // Parameter number of the shown entry under (x, y), the tempo knob on panel 20, or -1.

@@ -2,6 +2,8 @@
 
 #include "commands/CommandTargets.h"
 #include "controls/LedCheckClass.h"
+#include "controls/ListViewBar.h"
+#include "controls/LscrollClass.h"
 #include "controls/QrvBut.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
@@ -69,6 +71,7 @@ GenFilters_cont::GenFilters_cont(QWidget* parent) : QWidget(parent)
     PPGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     PPGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PPGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PPGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PPGrid->setFocusPolicy(Qt::NoFocus);
     PPGrid->setStyleSheet(QStringLiteral("QTableWidget { background: #21333D; color: white; gridline-color: #40505a; }"
                                          "QTableWidget::item:selected { color: black; }"));
@@ -105,6 +108,10 @@ GenFilters_cont::GenFilters_cont(QWidget* parent) : QWidget(parent)
     PPGrid->setRowCount(0);
     SetParGrid();
     emit OpenMe();
+    LS = new LscrollClass(this);
+    LS->setGeometry(358, PPGrid->y(), 16, 100);
+    LS->LargeChange = 10;
+    listBar_ = std::make_unique<ListViewBar>(PPGrid, LS);
 
     connect(PPGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!settingBoxes_)
@@ -151,8 +158,10 @@ void GenFilters_cont::ResizeMe(int height)
         return;
     resize(width(), height);
     const int listHeight = this->height() - PPGrid->y() - 10;
-    if (listHeight >= 10)
+    if (listHeight >= 10) {
         PPGrid->resize(PPGrid->width(), listHeight);
+        LS->SetMax();
+    }
 }
 
 void GenFilters_cont::ExcludeParameters(int index, int group, bool on)

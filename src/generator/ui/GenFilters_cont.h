@@ -5,8 +5,11 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class LedCheckClass;
+class ListViewBar;
+class LscrollClass;
 class QrvBut;
 class QTableWidget;
 class QTableWidgetItem;
@@ -28,6 +31,7 @@ public:
 
     GeneratParPtr GEN_OBJ;
     QTableWidget* PPGrid = nullptr;
+    LscrollClass* LS = nullptr; // the list's scroll bar, drawn as the panels' own
     std::map<int, LedCheckClass*> EXCLF; // indexes 0-25 and 100
     QrvBut* ResetBut = nullptr;
     QrvBut* BUT_ADD = nullptr;
@@ -65,6 +69,7 @@ protected:
 
 private:
     void setRowChecked(int row, bool on);
+    std::unique_ptr<ListViewBar> listBar_; // binds LS to PPGrid
     QString switchCaption(int index) const;
     bool settingBoxes_ = false;
 };

@@ -19,6 +19,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -196,10 +197,6 @@ void MorpherCont::SetPrograms(int step)
     const int bankB = rowBank(PrGB), programB = rowProgram(PrGB);
     if (bankA < 0 || programA < 0 || bankB < 0 || programB < 0)
         return;
-    mLabelT->setText(programLabel(bankA, programA));
-    mLabelM->setText(QStringLiteral(" to -> "));
-    mLabelB->setText(programLabel(bankB, programB));
-
     GeneratParClass& gen = *GFT->GEN_OBJ;
     auto copyOf = [](int bank, int program) {
         auto p = std::make_shared<P2_program>();
@@ -207,11 +204,19 @@ void MorpherCont::SetPrograms(int step)
             p->CopyFrom(*source);
         return p;
     };
-    gen.MOM_P2 = copyOf(bankA, programA);
-    gen.DAD_P2 = copyOf(bankB, programB);
-    // An unusable A or B leaves the previous morph (the generator tells the user why).
-    if (!gen.Morph_Function())
+    P2_programPtr keptA = std::exchange(gen.MOM_P2, copyOf(bankA, programA));
+    P2_programPtr keptB = std::exchange(gen.DAD_P2, copyOf(bankB, programB));
+    // An unusable A or B leaves the previous morph (the generator tells the user why), and with
+    // it the pair that the graph draws.
+    if (!gen.Morph_Function()) {
+        gen.MOM_P2 = std::move(keptA);
+        gen.DAD_P2 = std::move(keptB);
         return;
+    }
+    // The labels name the pair whose morph is now computed (never a pair that was refused).
+    mLabelT->setText(programLabel(bankA, programA));
+    mLabelM->setText(QStringLiteral(" to -> "));
+    mLabelB->setText(programLabel(bankB, programB));
 
     SlidTag = -1;
     SCR->Value = -1;

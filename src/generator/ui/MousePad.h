@@ -1,4 +1,6 @@
 #pragma once
+#include "generator/PadPresetClass.h"
+
 #include <QByteArray>
 #include <QWidget>
 
@@ -13,7 +15,7 @@ class PadControl;
 class MousePad : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* PadFileName = "soundPad.prfn";
+    static constexpr const char* PadFileName = PadPresetClass::PadFileName;
 
     // The single window, created (and centred) on first use.
     static MousePad* instance();

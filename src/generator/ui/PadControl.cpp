@@ -3,6 +3,7 @@
 #include "controls/LedCheckClass.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
+#include "controls/WheelNotches.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
@@ -175,30 +176,30 @@ void PadControl::assignByMenu(QrvBut* button)
     setSlot(button, r);
 }
 
-void PadControl::assignByWheel(QrvBut* button, int deltaY)
+void PadControl::assignByWheel(QrvBut* button, int notches)
 {
-    if (deltaY == 0)
+    if (notches == 0)
         return; // a sideways scroll has no direction here
-    const qint64 r = deltaY < 0 ? button->tag - 1 : button->tag + 1;
+    const qint64 r = button->tag - notches;
     setSlot(button, std::clamp<qint64>(r, -1, PadPC->GPC->GenUsablePar_Count));
 }
 
-void PadControl::presetByWheel(int deltaY)
+void PadControl::presetByWheel(int notches)
 {
-    if (deltaY == 0)
+    if (notches == 0)
         return;
-    const qint64 n = deltaY < 0 ? Presets->tag - 1 : Presets->tag + 1;
+    const qint64 n = Presets->tag - notches;
     Set_Preset(std::clamp<qint64>(n, -1, PadPC->Size()));
 }
 
 bool PadControl::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel) {
-        const int deltaY = ParamControl::wheelDelta(static_cast<QWheelEvent*>(event)->angleDelta());
+        const int notches = WheelNotches::take(*static_cast<QWheelEvent*>(event), watched);
         if (watched == Presets)
-            presetByWheel(deltaY);
+            presetByWheel(notches);
         else if (auto* b = qobject_cast<QrvBut*>(watched))
-            assignByWheel(b, deltaY);
+            assignByWheel(b, notches);
         return false;
     }
     return QWidget::eventFilter(watched, event);

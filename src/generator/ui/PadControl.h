@@ -85,7 +85,9 @@ protected:
 
 private:
     void assignByMenu(QrvBut* button);
-    void assignByWheel(QrvBut* button, int deltaY);
+    // The wheel walks the rows and the presets as a list: one per notch (up positive), turning
+    // down to later ones.
+    void assignByWheel(QrvBut* button, int notches);
     void setSlot(QrvBut* button, qint64 row);
-    void presetByWheel(int deltaY);
+    void presetByWheel(int notches);
 };

@@ -297,6 +297,11 @@ void SndMutCont::Generate(int mode)
             Kids->setCell(i, 1, kid ? QString::fromLatin1(kid->Name()) : QString());
         }
     }
+    // A new generation is shown from its first offspring, which is the current row and the one
+    // the arrow adds until another is chosen; nothing is selected or heard.
+    kdrow = 0;
+    Kids->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    Kids->setScrollPosition(0);
     Kids->setVisible(true);
     Kids->setFocus();
     AButton->setVisible(true);

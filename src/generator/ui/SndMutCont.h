@@ -61,7 +61,8 @@ public:
 
     // --- parents and breeding ---
     // Checks that both grids have a chosen row, breeds with GFT's generator and lists the
-    // offspring. A missing parent is told in a plain message and changes nothing.
+    // offspring from the first, which becomes the current row (kdrow 0) without being chosen.
+    // A missing parent is told in a plain message and changes nothing.
     void Generate(int mode);
     void BUT_M_Changed(int index);
     void BUT_D_Changed(int index);

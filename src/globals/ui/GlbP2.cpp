@@ -20,7 +20,8 @@ namespace {
 GlbP2* theWindow = nullptr;
 
 constexpr int WindowWidth = 575;
-constexpr int WindowHeight = 444; // the design's 424 and the status line of unsent edits
+constexpr int StatusHeight = 30;  // two lines: the status of unsent edits
+constexpr int WindowHeight = 424 + StatusHeight; // the design's height and the status lines
 
 struct Labelled {
     int global;
@@ -156,6 +157,7 @@ GlbP2::GlbP2()
         c->addItems(rowsOf(p.global));
         c->setFocusPolicy(Qt::NoFocus);
         qSc[p.global] = c;
+        shownRow_[p.global] = c->currentIndex();
         const int g = p.global;
         connect(c, &QComboBox::currentIndexChanged, this, [this, g](int row) { qSc_Change(g, row); });
     }
@@ -185,8 +187,10 @@ GlbP2::GlbP2()
         b->setFocusPolicy(Qt::NoFocus);
     connect(PushButton3, &QPushButton::clicked, this, &GlbP2::PushButton3_Action);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
-    NotSent = label(this, QString(), {10, 422, 555, 16});
+    NotSent = label(this, QString(), {10, 422, 555, StatusHeight});
     NotSent->setFont(small);
+    NotSent->setWordWrap(true);
+    NotSent->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // Inert until "Enable": labels, pop-ups, check boxes and value labels.
     for (auto* w : SText)
@@ -258,11 +262,12 @@ QString GlbP2::captionOf(int index) const
     return SText.value(index) ? SText.value(index)->text() : QString();
 }
 
-void GlbP2::showNotSent(int index, const QString& answer)
+bool GlbP2::refused(int index)
 {
-    NotSent->setText(Globals_Module::IsProtectedWindowGlobal(index)
-                         ? Globals_Module::DontChangeText(captionOf(index))
-                         : answer);
+    if (!Globals_Module::IsProtectedWindowGlobal(index))
+        return false;
+    NotSent->setText(Globals_Module::RefusedText(captionOf(index)));
+    return true;
 }
 
 void GlbP2::VS_ValueChanged(int index, int value)
@@ -270,25 +275,39 @@ void GlbP2::VS_ValueChanged(int index, int value)
     if (Declarations::GONOT)
         return;
     Qsp[index]->setText(QString::number(value - (index == 0 ? 12 : 50)));
-    showNotSent(index, Globals_Module::MAIN_Parameter(index, value));
+    NotSent->setText(Globals_Module::MAIN_Parameter(index, value));
 }
 
 void GlbP2::qSc_Change(int index, int row)
 {
-    if (Declarations::GONOT || row < 0)
+    if (row < 0)
+        return;
+    if (!Declarations::GONOT && refused(index)) {
+        // The pop-up shows again what it showed before: nothing was changed.
+        const QSignalBlocker quiet(qSc[index]);
+        qSc[index]->setCurrentIndex(shownRow_.value(index));
+        return;
+    }
+    shownRow_[index] = row;
+    if (Declarations::GONOT)
         return;
     if (index == 2) {
         PGlobals_Module::SetMidiChan(row);
         return;
     }
-    showNotSent(index, Globals_Module::MAIN_Parameter(index, row));
+    NotSent->setText(Globals_Module::MAIN_Parameter(index, row));
 }
 
 void GlbP2::qSk_Action(int index, bool ticked)
 {
     if (Declarations::GONOT)
         return;
-    showNotSent(index, Globals_Module::MAIN_Parameter(index, ticked ? 1 : 0));
+    if (refused(index)) {
+        const QSignalBlocker quiet(qSk[index]);
+        qSk[index]->setChecked(!ticked);
+        return;
+    }
+    NotSent->setText(Globals_Module::MAIN_Parameter(index, ticked ? 1 : 0));
 }
 
 void GlbP2::PushButton3_Action()

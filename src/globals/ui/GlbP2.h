@@ -12,7 +12,8 @@ class QSlider;
 // numbered by the window's own global numbers (0-21, 151, 152). It shows the stored values when
 // it opens, asks the instrument for its global data whenever it comes to the front, and changes
 // the MIDI channel of the instrument and the editor together. Its other edits are not sent: a
-// status line says so (and, for the settings the editor must leave alone, why).
+// status line says so. The settings the editor must leave alone are refused: their control goes
+// back to what it showed, and the status line says the change was not sent and why.
 class GlbP2 : public QWidget {
     Q_OBJECT
 public:
@@ -47,7 +48,10 @@ protected:
 
 private:
     GlbP2();
-    void showNotSent(int index, const QString& caption);
+    // True for a setting the editor must leave alone: the status line then says the change was
+    // not sent, and the caller puts the control back as it was.
+    bool refused(int index);
     // The caption of a global number's control (its label or check box text).
     QString captionOf(int index) const;
+    QMap<int, int> shownRow_; // the row each pop-up shows, to go back to when a change is refused
 };

@@ -2,6 +2,7 @@
 
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
+#include "controls/WheelNotches.h"
 #include "globals/Globals_Module.h"
 #include "globals/PGlobals_Module.h"
 #include "globals/VirMainCont.h"
@@ -212,5 +213,5 @@ void Glob_Con::wheelEvent(QWheelEvent* event)
     const int index = FindControl(msX, msY);
     if (index < 0 || !editable(index))
         return;
-    ParamControl::MouseWheel(*entry(index), ParamControl::wheelDelta(event->angleDelta()));
+    ParamControl::MouseWheel(*entry(index), WheelNotches::take(*event, this));
 }

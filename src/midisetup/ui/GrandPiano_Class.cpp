@@ -15,9 +15,9 @@ struct KeyKind {
     int zoneRight;
 };
 
-// Semitones 0-11 of an octave.
+// Semitones 0-11 of an octave. A black key sounds only where it is drawn, over its 11 columns.
 constexpr KeyKind Kinds[12] = {
-    {0, false, 0, 17},    {11, true, 10, 21},  {18, false, 18, 35}, {32, true, 32, 42},
+    {0, false, 0, 17},    {11, true, 11, 21},  {18, false, 18, 35}, {32, true, 32, 42},
     {36, false, 36, 53},  {54, false, 54, 71}, {65, true, 65, 75},  {72, false, 72, 89},
     {84, true, 84, 94},   {90, false, 90, 107}, {104, true, 104, 114}, {108, false, 108, 125},
 };
@@ -25,7 +25,7 @@ constexpr KeyKind Kinds[12] = {
 constexpr int WhiteWidth = 18;
 constexpr int BlackWidth = 11;
 constexpr int WhiteHeight = 92;
-constexpr int BlackHeight = 60;
+constexpr int BlackHeight = GrandPiano_Class::BlackRows; // drawn over the rows it sounds in
 
 const QColor Ivory(0xF2, 0xF0, 0xE8);
 const QColor IvoryDown(0xB9, 0xCF, 0xE8);
@@ -43,9 +43,9 @@ void drawWhiteKey(QPainter& p, QSize s, int notchLeft, int notchRight, bool down
     p.fillRect(0, 0, 1, s.height(), Edge);
     p.fillRect(0, s.height() - 1, s.width(), 1, Edge);
     if (notchLeft > 0)
-        p.fillRect(0, 0, notchLeft, BlackHeight + 2, Qt::white);
+        p.fillRect(0, 0, notchLeft, BlackHeight, Qt::white);
     if (notchRight > 0)
-        p.fillRect(s.width() - notchRight, 0, notchRight, BlackHeight + 2, Qt::white);
+        p.fillRect(s.width() - notchRight, 0, notchRight, BlackHeight, Qt::white);
 }
 
 void drawBlackKey(QPainter& p, QSize s, bool down)
@@ -71,6 +71,23 @@ int rightNotch(int semitone)
     return Kinds[semitone].left + WhiteWidth - black.left;
 }
 
+// The twelve keys of an octave at their places, white keys first.
+void drawOctave(QPainter& p)
+{
+    for (const bool black : {false, true})
+        for (int k = 0; k < 12; ++k) {
+            if (Kinds[k].black != black)
+                continue;
+            p.save();
+            p.translate(Kinds[k].left, 0);
+            if (black)
+                drawBlackKey(p, QSize(BlackWidth, BlackHeight), false);
+            else
+                drawWhiteKey(p, QSize(WhiteWidth, WhiteHeight), 0, 0, false);
+            p.restore();
+        }
+}
+
 bool registerKeyPictures()
 {
     const struct {
@@ -91,6 +108,15 @@ bool registerKeyPictures()
                                     [](QPainter& p, QSize s) { drawBlackKey(p, s, false); });
     PictureFactory::registerPicture(QStringLiteral("key_Sd.bmp"), QSize(BlackWidth, BlackHeight),
                                     [](QPainter& p, QSize s) { drawBlackKey(p, s, true); });
+    // One octave of these keys, 127 columns with its closing edge, and the same darkened.
+    for (const bool dark : {false, true})
+        PictureFactory::registerPicture(dark ? QStringLiteral("uOct127drk.bmp") : QStringLiteral("uOct127.bmp"),
+                                        QSize(127, WhiteHeight), [dark](QPainter& p, QSize s) {
+                                            drawOctave(p);
+                                            p.fillRect(s.width() - 1, 0, 1, s.height(), Edge);
+                                            if (dark)
+                                                p.fillRect(QRect(QPoint(0, 0), s), QColor(0, 0, 0, 110));
+                                        });
     return true;
 }
 

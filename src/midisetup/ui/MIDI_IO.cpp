@@ -1,5 +1,6 @@
 #include "midisetup/ui/MIDI_IO.h"
 
+#include "controls/CellColourDelegate.h"
 #include "controls/DrawHelpers.h"
 #include "controls/MChannelClass.h"
 #include "controls/MSButton.h"
@@ -139,9 +140,10 @@ QTreeWidget* MIDI_IO::makeList()
     list->setColumnWidth(0, 20);
     list->setColumnWidth(1, 300);
     list->setFont(PanelLook::font(QStringLiteral("System"), 12));
-    list->setStyleSheet(QStringLiteral("QTreeWidget { background: #000000; color: #CDE2FC; }"
-                                       "QTreeWidget::item { height: 22px; }"
-                                       "QTreeWidget::item:selected { color: #000000; }"));
+    list->setStyleSheet(QStringLiteral("QTreeWidget { background: #000000; color: #CDE2FC; }"));
+    // The selected row in black on the list's own highlight, every other row light blue.
+    list->setItemDelegate(new CellColourDelegate(
+        [](int, int, bool selected) { return selected ? QColor(0x00, 0x00, 0x00) : QColor(0xCD, 0xE2, 0xFC); }, list));
     list->resize(270, 100);
     return list;
 }

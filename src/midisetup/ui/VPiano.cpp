@@ -42,12 +42,14 @@ int channel() { return Key_Piano_Module::MIDI_CH; }
 
 VPiano* VPiano::open()
 {
-    // An open piano comes to the front where it is; a new one, or one its close box hid, opens
-    // centred on the screen.
-    if (!thePiano)
+    // A new piano opens centred on the screen; an open one, or one its close box hid, comes to
+    // the front where it was left, at its width.
+    if (!thePiano) {
         thePiano = new VPiano;
-    if (thePiano->isHidden())
         Declaration_Module::CenterWithSize(thePiano);
+    } else {
+        thePiano->show();
+    }
     thePiano->raise();
     thePiano->activateWindow();
     return thePiano;

@@ -16,8 +16,8 @@ class QSlider;
 class VPiano : public QWidget, public PianoMirror {
     Q_OBJECT
 public:
-    // Brings the open piano to the front where it is; shows it centred on the screen when it is
-    // new or its close box hid it.
+    // Shows a new piano centred on the screen; brings the existing one (open, or hidden by its
+    // close box) to the front where it was left.
     static VPiano* open();
     static VPiano* existing();
     static void destroyInstance();

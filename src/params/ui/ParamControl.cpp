@@ -340,18 +340,15 @@ void MouseUp(QrvVirCont& e, int /*x*/, int y)
     e.DownOn = false;
 }
 
-bool MouseWheel(QrvVirCont& e, int delta)
+bool MouseWheel(QrvVirCont& e, int notches)
 {
-    if (delta < 0)
-        send(e, e.xIndex == SeqNotesOffset ? e.Min : e.xValue - Pref_Control(0));
-    else if (delta > 0)
-        send(e, e.xIndex == SeqNotesOffset ? e.Max : e.xValue + Pref_Control(0));
+    if (notches == 0)
+        return false;
+    if (e.xIndex == SeqNotesOffset)
+        send(e, notches > 0 ? e.Max : e.Min);
+    else
+        send(e, Pref_Module::wheelStepped(e.xValue, notches));
     return false;
-}
-
-int wheelDelta(QPoint angleDelta)
-{
-    return -angleDelta.y();
 }
 
 int KnobImg_Turn(const QrvVirCont& e, int x, int y, int centre)

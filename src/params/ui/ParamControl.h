@@ -51,12 +51,10 @@ void MouseDrag(QrvVirCont& entry, int x, int y);
 // that hands over the release inside a ParamControl::PopupPositionScope of the event's global
 // position (QMenuPresenter.h) has the menu open exactly there, else at the pointer.
 void MouseUp(QrvVirCont& entry, int x, int y);
-// One wheel event; delta positive means scrolling down (see wheelDelta). One event is one step
-// whatever the size of delta. Always false: the entry never claims the wheel event.
-bool MouseWheel(QrvVirCont& entry, int delta);
-// The vertical delta a wheel event hands to MouseWheel: Qt counts scrolling up as positive,
-// the controls count scrolling down as positive.
-int wheelDelta(QPoint angleDelta);
+// A turn of the wheel by `notches` (WheelNotches, up positive): the value moves one wheel step
+// per notch, up raising it (the sequencer's "Notes On/Off" goes to its Max or Min). Always false:
+// the entry never claims the wheel event.
+bool MouseWheel(QrvVirCont& entry, int notches);
 // The value offset (0 to Max - Min) that a pointer position means on a knob whose centre is at
 // (centre, centre): a sweep of 290 degrees from lower left (Min) to lower right (Max), the gap
 // at the bottom mapping to the ends. -1 for the centre point itself, where there is no angle.

@@ -1,6 +1,7 @@
 #include "params/ui/ParamEntryHost.h"
 
 #include "controls/PanelLook.h"
+#include "controls/WheelNotches.h"
 #include "params/QrvVirCont.h"
 #include "params/ui/ParamControl.h"
 #include "params/ui/QMenuPresenter.h"
@@ -90,7 +91,7 @@ void ParamEntryHost::wheelEvent(QWheelEvent* event)
 {
     if (!entry_ || !entry_->Visible)
         return;
-    ParamControl::MouseWheel(*entry_, ParamControl::wheelDelta(event->angleDelta()));
+    ParamControl::MouseWheel(*entry_, WheelNotches::take(*event, this));
     event->accept();
     update();
 }

@@ -98,6 +98,13 @@ void registerPictures()
                                         [](QPainter& p, QSize s) { drawBoxPiece(p, s, true); });
         PictureFactory::registerPicture(QStringLiteral("LabelBoxR.png"), QSize(14, 18),
                                         [](QPainter& p, QSize s) { drawBoxPiece(p, s, false); });
+        // The global panel's value box in one picture: its body, then its right end in columns
+        // 236-238.
+        PictureFactory::registerPicture(QStringLiteral("LabelVir2.bmp"), QSize(239, 18), [](QPainter& p, QSize s) {
+            drawBoxPiece(p, QSize(236, s.height()), true);
+            p.translate(236, 0);
+            drawBoxPiece(p, QSize(3, s.height()), false);
+        });
         PictureFactory::registerPicture(QStringLiteral("LED_Rect0.png"), QSize(20, 12),
                                         [](QPainter& p, QSize s) { drawRectLed(p, s, false); });
         PictureFactory::registerPicture(QStringLiteral("LED_Rect1.png"), QSize(20, 12),

@@ -17,8 +17,8 @@ inline constexpr QSize PanelBackgroundSize{1280, 640};
 void drawPanelGround(QPainter& p, QPoint at, const QRect& source);
 
 // Registers the drawings of the pictures the parameter controls are made of with the picture
-// factory: "ParGBack.bmp", "LabelBoxL.png" (200 x 18), "LabelBoxR.png" (14 x 18),
-// "LED_Rect0.png" and "LED_Rect1.png" (20 x 12). Done once; later calls do nothing.
+// factory: "ParGBack.bmp", "LabelBoxL.png" (200 x 18), "LabelBoxR.png" (14 x 18), "LabelVir2.bmp"
+// (239 x 18), "LED_Rect0.png" and "LED_Rect1.png" (20 x 12). Done once; later calls do nothing.
 void registerPictures();
 
 } // namespace ParamControl

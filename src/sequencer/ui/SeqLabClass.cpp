@@ -1,6 +1,7 @@
 #include "sequencer/ui/SeqLabClass.h"
 
 #include "controls/PanelLook.h"
+#include "controls/WheelNotches.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -107,7 +108,7 @@ void SeqLabClass::mouseMoveEvent(QMouseEvent* event)
 void SeqLabClass::wheelEvent(QWheelEvent* event)
 {
     const QPoint at = pixelPosition(event->position());
-    if (Event_MouseWheel(at.x(), at.y(), 0, ParamControl::wheelDelta(event->angleDelta())))
+    if (Event_MouseWheel(at.x(), at.y(), 0, WheelNotches::take(*event, this)))
         event->accept();
     else
         event->ignore();

@@ -38,6 +38,7 @@ public:
     // --- mouse, in label coordinates ---
     bool Event_MouseDown(int x, int y);
     void Event_MouseUp(int x, int y);
+    // deltaY in notches, up positive (WheelNotches).
     bool Event_MouseWheel(int x, int y, int deltaX, int deltaY);
     void Event_MouseMove(int x, int y)
     {

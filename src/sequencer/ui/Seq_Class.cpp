@@ -2,6 +2,7 @@
 
 #include "controls/CaptionModule.h"
 #include "controls/PanelLook.h"
+#include "controls/WheelNotches.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr int FrameBand = 5;
 const QColor FrameColour(0x0f, 0x0f, 0x0f);
 const QColor TickColour(192, 192, 192);
-constexpr int DimAmount = -60;
+// Steps after the reset step are dimmed by this much (of 255 at full brightness).
+constexpr int DimAmount = 60;
 
 // One black step picture all steps share until they draw their own (a painter gives a step its
 // own copy then).
@@ -117,6 +119,10 @@ void Seq_Class::PaintME(int step)
     case ModeValue: PaintMode_Value(step); break;
     default: break;
     }
+    // A step changed outside a paint (an edit, a value from the instrument, a tie) reaches the
+    // screen with the next paint.
+    if (!composing_)
+        update();
 }
 
 void Seq_Class::PaintMode_Note(int step)
@@ -160,7 +166,7 @@ void Seq_Class::paintStep(int step, int value, int maximum, int tops, int style,
     draw_Slider(step, style);
     draw_Caption(step, caption, TOPS[step]);
     if (step >= RESET)
-        SliderP[step] = PanelLook::changeBrightness(SliderP[step], DimAmount).convertToFormat(QImage::Format_RGB32);
+        SliderP[step] = PanelLook::dimmed(SliderP[step], DimAmount).convertToFormat(QImage::Format_RGB32);
     draw_Separator(step);
     QPainter g(&BUFF);
     g.drawImage(SliderLeft[step], SliderTop, SliderP[step]);
@@ -253,7 +259,9 @@ void Seq_Class::draw_Caption(int step, const QString& text, int y)
 
 void Seq_Class::paintEvent(QPaintEvent*)
 {
+    composing_ = true;
     RePaint(false);
+    composing_ = false;
     QPainter p(this);
     p.drawImage(0, 0, BUFF);
 }
@@ -283,6 +291,6 @@ void Seq_Class::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 
 void Seq_Class::wheelEvent(QWheelEvent* event)
 {
-    MouseWheel(ParamControl::wheelDelta(event->angleDelta()));
+    MouseWheel(WheelNotches::take(*event, this));
     event->accept();
 }

@@ -55,5 +55,6 @@ private:
 
     QImage PPP;
     QImage BUFF;
-    bool dragging_ = false; // the press asked for the drags that follow
+    bool dragging_ = false;  // the press asked for the drags that follow
+    bool composing_ = false; // the paint event is composing the buffer
 };

@@ -17,8 +17,8 @@
 // Input: a press selects the row under it and raises ValueChanged (again for the row already
 // selected); a press below the last template selects the last one; a contextual press raises
 // Pop_Menu and leaves the selection. The arrow keys move the selection one row, the view
-// following one line per key. The wheel scrolls one line per event; over the scroll-bar strip
-// it moves the bar's position, over the rows the list.
+// following one line per key. The wheel scrolls one line per notch, turning down to later lines;
+// over the scroll-bar strip it moves the bar's position, over the rows the list.
 class TemplateGrid : public ListCanvas {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "transfer/ui/M_UP.h"
 
 #include "controls/MOKBox.h"
+#include "files/VUD_FileL_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "platform/MidiClient.h"
@@ -18,6 +19,10 @@
 namespace {
 
 ADOSUP::Chooser chooser;
+
+// Pieces held in the output queue at most while the image is on its way: the queue is topped up
+// from the image as it empties, far sooner than a few pieces take to leave.
+constexpr int QueuedPieces = 64;
 
 } // namespace
 
@@ -70,7 +75,7 @@ void M_UP::StartCom_Action()
     if (image.isEmpty())
         return;
     auto& client = platform::MidiClient::instance();
-    const QString refusal = OsUpdateImage::Refusal(OsUpdateImage::SplitImage(image),
+    const QString refusal = OsUpdateImage::Refusal(OsUpdateImage::LongestPiece(image),
                                                    client.backend().largestMessage(), client.backend().apiName());
     if (!refusal.isEmpty()) {
         stat_->setText(QStringLiteral("Not sent: a message of the file is too long for this MIDI connection."));
@@ -94,17 +99,27 @@ void M_UP::StartCom_Action()
 void M_UP::SendOS()
 {
     sending_ = true;
-    for (const QByteArray& piece : OsUpdateImage::SplitImage(MIDI_Module::SYSEXSTR))
-        MIDI_Module::Send_sysex(piece);
+    nextPiece_ = 0;
     timerSent_->start();
     watchSent();
 }
 
+void M_UP::feed()
+{
+    const QByteArray& image = MIDI_Module::SYSEXSTR;
+    const platform::OutputQueue& queue = platform::MidiClient::instance().output();
+    while (nextPiece_ < image.size() && queue.pending() < QueuedPieces) {
+        const qsizetype end = OsUpdateImage::PieceEnd(image, nextPiece_);
+        MIDI_Module::Send_sysex(image.mid(nextPiece_, end - nextPiece_));
+        nextPiece_ = end;
+    }
+}
+
 void M_UP::watchSent()
 {
-    auto& client = platform::MidiClient::instance();
-    const platform::OutputQueue& queue = client.output();
-    if (!queue.idle())
+    feed();
+    const platform::OutputQueue& queue = platform::MidiClient::instance().output();
+    if (nextPiece_ < MIDI_Module::SYSEXSTR.size() || !queue.idle())
         return;
     timerSent_->stop();
     sending_ = false;
@@ -149,7 +164,7 @@ QByteArray ADOSUP::OpenUpdate()
 
 void ADOSUP::UpdateFromFile(const QString& name, const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || !VUD_FileL_Module::SysexFileFits(bytes))
         return;
     MIDI_Module::SYSEXSTR = bytes;
     auto* sender = new M_UP(name, this);

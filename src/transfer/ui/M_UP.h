@@ -13,8 +13,9 @@ class QTimer;
 // instrument. It shows the file's name and size; "Start" asks first when the file does not look
 // like SysEx, and refuses a file holding a message longer than the MIDI service carries, before
 // anything is sent. The image leaves unchanged, cut at F0/F7 into messages that go whole, each
-// with its pause, through the output queue; the warning stays on screen until the last byte
-// has left, then the window waits for the instrument (Timer30, TimerE) and closes.
+// with its pause, through the output queue; the messages are queued a few at a time as the
+// queue empties, so the image is never held twice. The warning stays on screen until the last
+// byte has left, then the window waits for the instrument (Timer30, TimerE) and closes.
 //
 // Created by the update chooser, modal, discarded when closed.
 class M_UP final : public QDialog {
@@ -45,6 +46,8 @@ protected:
 private:
     void Event_Open();
     void SendOS();
+    // Queues the image's next pieces while the output queue holds fewer than a few.
+    void feed();
     void watchSent();
 
     QLabel* stat_;
@@ -59,6 +62,7 @@ private:
     QTimer* timerE_;
     bool opened_ = false;
     bool sending_ = false;
+    qsizetype nextPiece_ = 0; // where the image's next piece to queue begins
 };
 
 // "Vir 2 OS Update": the chooser of the update file.
@@ -73,8 +77,9 @@ public:
 
     // The chosen file's bytes (empty when none was chosen or the file is empty).
     QByteArray OpenUpdate();
-    // The update of a chosen file: an empty one leaves the chooser open; otherwise the image
-    // becomes MIDI_Module::SYSEXSTR, the sender runs modally, and the chooser closes after it.
+    // The update of a chosen file: an empty one leaves the chooser open, and so does one too
+    // large for a SysEx file (the user is told); otherwise the image becomes
+    // MIDI_Module::SYSEXSTR, the sender runs modally, and the chooser closes after it.
     void UpdateFromFile(const QString& name, const QByteArray& bytes);
 
     QPushButton* PushBut() const { return pushBut_; }

@@ -15,6 +15,8 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<PstLoader> single;
@@ -94,6 +96,9 @@ PstLoader* PstLoader::instance()
 PstLoader* PstLoader::existing() { return single.data(); }
 
 void PstLoader::reject() { close(); }
+
+// The dialog's own close handling would reject, and rejecting closes: the window closes here.
+void PstLoader::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
 
 void PstLoader::resetList()
 {
@@ -182,10 +187,10 @@ namespace VUD_FileL_Module {
 
 bool LoadSysexFileToBanks(const QByteArray& content)
 {
+    if (!SysexFileFits(content))
+        return false;
     SortSysexFile(content);
-    bool any = false;
-    for (const QByteArray& m : SysexCol)
-        any = any || BankLoaderData::IsLoadableDump(m);
+    const bool any = std::any_of(SysexCol.begin(), SysexCol.end(), &BankLoaderData::IsLoadableDump);
     if (!any) {
         platform::tellUser(QStringLiteral("No Vir 2 Programs Data found in this file!"));
         return false;

@@ -38,7 +38,9 @@ public:
     QTreeWidget* LDbank() const { return ldBank_; }
 
 protected:
+    // Close, Return, Escape and the close box all close the window (and discard it).
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     PstLoader();
@@ -59,6 +61,7 @@ private:
 namespace VUD_FileL_Module {
 // Loads a plain SysEx file into the banks: splits the content and opens the bank loader with it
 // when it holds at least one program dump the loader can take; otherwise tells the user "No Vir 2
-// Programs Data found in this file!". Returns whether the loader opened.
+// Programs Data found in this file!". A content too large for a SysEx file is refused
+// (VUD_FileL_Module::SysexFileFits). Returns whether the loader opened.
 bool LoadSysexFileToBanks(const QByteArray& content);
 } // namespace VUD_FileL_Module

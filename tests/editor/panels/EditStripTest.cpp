@@ -3,7 +3,12 @@
 // offset of a low window, and dropped program files.
 #include "StripFixture.h"
 #include "editor/Declaration_Module_layout.h"
+#include "controls/LscrollClass.h"
+#include "sequencer/ui/SeqLabClass.h"
+#include "sequencer/ui/Seq_Class.h"
 #include "sim/SimulatedInstrument.h"
+
+#include <functional>
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -120,6 +125,74 @@ TEST_F(StripTest, SequencerPagesPlaceToolbarAndEditor)
     strip->ArrangeMe(12);
     EXPECT_EQ(Vir2Module::DispIndex, 12);
     EXPECT_EQ(shownPanels(strip), (QList<int>{1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17, 18}));
+}
+
+// The wheel on every kind of control of the strip, with real wheel events: on a knob, a value
+// box, an envelope handle, a sequencer step and a track's destination box a notch up raises the
+// value by one and a notch down lowers it, two notches in one event are two steps and parts of a
+// notch add up; on the sequencer's scroll bar a notch down moves to later tracks.
+TEST_F(StripTest, TheWheelOnEveryKindOfControl)
+{
+    EditACon* strip = openStrip(1400);
+    for (int t = 1; t <= 15; ++t)
+        receive(398 + t, t); // every track shown, so the tracks scroll
+    int valueBox = -1;
+    for (int n : strip->ParGroupA(1)->CntNo)
+        if (valueBox < 0 && n > 0 && entry(n).CntType == Vir2Module::KindValueBox && entry(n).Visible
+            && entry(n).Max - entry(n).Min >= 4)
+            valueBox = n;
+    ASSERT_GE(valueBox, 0);
+    auto* seq = dynamic_cast<SeqContainer*>(strip->SeqE());
+
+    struct Case {
+        const char* what;
+        int page;
+        std::function<QWidget*()> widget;
+        std::function<QPoint()> at;
+        std::function<void()> start; // puts the value in the middle of its range
+        std::function<int()> value;
+        int up; // what a notch up adds
+    };
+    const auto byte = [](int n) { return [n] { return edit().Byte(n); }; };
+    const auto byteAt = [](int n, int v) { return [n, v] { receive(n, v); }; };
+    EnvClass* env = strip->EnvA(2);
+    const Case cases[] = {
+        {"knob", 0, [&] { return strip->ParGroupA(2); }, [] { return centreOf(AmpAttack); }, byteAt(AmpAttack, 60),
+         byte(AmpAttack), 1},
+        {"value box", 0, [&] { return strip->ParGroupA(1); }, [&] { return centreOf(valueBox); },
+         byteAt(valueBox, (entry(valueBox).Min + entry(valueBox).Max) / 2), byte(valueBox), 1},
+        {"envelope handle", 0, [&] { return env; },
+         [&] { return QPoint(env->XX[1] + env->Eleft, env->YY[1] + env->ETop); }, byteAt(AmpAttack, 60),
+         byte(AmpAttack), 1},
+        {"sequencer step", 6, [&] { return seq->Seq_Cnt(0); }, [] { return QPoint(29 * 3 + 14, 100); },
+         byteAt(515, 60), byte(515), 1},
+        {"destination box", 6, [&] { return seq->SeqL(2); }, [] { return QPoint(100, 8); }, byteAt(400, 20),
+         byte(400), 1},
+        {"scroll bar", 6, [&] { return seq->LS(); }, [&] { return QPoint(8, seq->LS()->height() / 2); },
+         [&] { seq->LS()->SetPosition(5); }, [&] { return seq->LS()->Value; }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        strip->ArrangeMe(c.page);
+        c.start();
+        QWidget* w = c.widget();
+        const int start = c.value();
+        const struct {
+            std::vector<int> angles;
+            int notches;
+        } turns[] = {{{120}, 1}, {{-120}, -1}, {{-240}, -2}, {{240}, 2}, {{40, 40, 40}, 1}, {{-60, -60}, -1}};
+        int expected = start;
+        for (const auto& turn : turns) {
+            for (int angle : turn.angles) {
+                QTest::mouseMove(w, c.at());
+                QWheelEvent e(QPointF(c.at()), w->mapToGlobal(QPointF(c.at())), QPoint(), QPoint(0, angle), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(w, &e);
+            }
+            expected += turn.notches * c.up;
+            EXPECT_EQ(c.value(), expected) << turn.notches << " notches";
+        }
+    }
 }
 
 TEST_F(StripTest, RowOffsetOfALowWindowShiftsEveryRow)

@@ -53,11 +53,11 @@ inline void drag(QWidget* w, QPoint at, Qt::MouseButton b = Qt::LeftButton)
     QMouseEvent move(QEvent::MouseMove, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::NoButton, b, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
 }
-// The pointer comes to rest over `at` and the wheel turns one step down (+1) or up (-1).
-inline void wheel(QWidget* w, QPoint at, int stepsDown)
+// The pointer comes to rest over `at` and the wheel turns by whole notches, up (+) or down (-).
+inline void wheel(QWidget* w, QPoint at, int notches)
 {
     QTest::mouseMove(w, at);
-    QWheelEvent event(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, -120 * stepsDown),
+    QWheelEvent event(QPointF(at), w->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120 * notches),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &event);
 }

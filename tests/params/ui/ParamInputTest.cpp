@@ -128,7 +128,7 @@ TEST_F(ParamInput, KnobWithoutRangeShowsFrameZeroAndNeverSends)
     QTest::mouseMove(&h, QPoint(60, 20));
     QTest::mouseMove(&h, QPoint(32, 32));
     QTest::mouseRelease(&h, Qt::LeftButton, {}, QPoint(32, 32));
-    wheel(h, -120);
+    wheel(h, 120);
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -206,24 +206,29 @@ TEST_F(ParamInput, SequencerLayoutBoxTogglesWithoutAMenu)
     EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(ParamInput, WheelStepsOneValuePerEvent)
+// Wheel up raises the value, down lowers it, one wheel step per notch; parts of a notch from a
+// high-resolution wheel add up to one.
+TEST_F(ParamInput, WheelStepsOneValuePerNotch)
 {
     struct Case {
         const char* what;
-        int step, offset, start, angleY;
-        int sent; // -1: nothing
+        int step, offset, start;
+        std::vector<int> angles; // one wheel event each
+        std::vector<int> sent;   // the values sent, in order
     } const cases[] = {
-        {"scroll down raises", 1, DelayAmount, 64, -120, 65},
-        {"scroll up lowers", 1, DelayAmount, 64, 120, 63},
-        {"a large delta is still one step", 1, DelayAmount, 64, -720, 65},
-        {"at the top nothing is sent", 1, DelayAmount, 127, -120, -1},
-        {"below the top it steps down", 1, DelayAmount, 127, 120, 126},
-        {"reversed preference", -1, DelayAmount, 64, -120, 63},
-        {"horizontal only: nothing", 1, DelayAmount, 64, 0, -1},
-        {"wide range", 1, DelayTime, 200, -120, 201},
-        {"Notes On/Off up to its end", 1, NotesOnOff, 0, -120, 149},
-        {"Notes On/Off already at its start", 1, NotesOnOff, 0, 120, -1},
-        {"LED button steps too", 1, DelaySync, 0, -120, 1},
+        {"up raises", 1, DelayAmount, 64, {120}, {65}},
+        {"down lowers", 1, DelayAmount, 64, {-120}, {63}},
+        {"two notches in one event are two steps", 1, DelayAmount, 64, {240}, {66}},
+        {"parts of a notch add up", 1, DelayAmount, 64, {40, 40, 40, 60}, {65}},
+        {"a turn back drops the gathered part", 1, DelayAmount, 64, {60, -60, -60}, {63}},
+        {"at the top nothing is sent", 1, DelayAmount, 127, {120}, {}},
+        {"below the top it steps down", 1, DelayAmount, 127, {-120}, {126}},
+        {"reversed preference", -1, DelayAmount, 64, {120}, {63}},
+        {"horizontal only: nothing", 1, DelayAmount, 64, {0}, {}},
+        {"wide range", 1, DelayTime, 200, {120}, {201}},
+        {"Notes On/Off up to its end", 1, NotesOnOff, 0, {120}, {149}},
+        {"Notes On/Off already at its start", 1, NotesOnOff, 0, {-120}, {}},
+        {"LED button steps too", 1, DelaySync, 0, {120}, {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -231,11 +236,12 @@ TEST_F(ParamInput, WheelStepsOneValuePerEvent)
         receive(c.offset, c.start);
         midi.clear();
         auto h = host(c.offset);
-        wheel(*h, c.angleY);
-        if (c.sent < 0)
-            EXPECT_TRUE(sent().isEmpty());
-        else
-            EXPECT_EQ(sent(), nrpn(entry(c.offset).NRPN, c.sent));
+        for (int angle : c.angles)
+            wheel(*h, angle);
+        QList<QByteArray> expected;
+        for (int v : c.sent)
+            expected += nrpn(entry(c.offset).NRPN, v);
+        EXPECT_EQ(sent(), expected);
     }
 }
 

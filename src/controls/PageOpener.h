@@ -1,0 +1,17 @@
+#pragma once
+#include <QUrl>
+
+#include <functional>
+
+// Opens a page (the help page, the project's page) in the desktop's default browser. When no
+// browser can be started, the user is told where the page is, so that it can be opened by hand.
+namespace PageOpener {
+
+// Opens the page; false (after telling the user) when it could not be opened.
+bool open(const QUrl& page);
+
+// How pages are opened: true when the page was shown. Tests replace it; empty restores the
+// desktop's default browser.
+void setOpener(std::function<bool(const QUrl&)> opener);
+
+} // namespace PageOpener

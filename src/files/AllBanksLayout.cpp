@@ -1,0 +1,100 @@
+#include "files/AllBanksLayout.h"
+
+#include "files/VUD_FileL_Module.h"
+#include "files/VUD_FileL_Module_internal.h"
+
+#include <algorithm>
+
+using namespace VUD_FileL_Module;
+
+namespace {
+
+constexpr qsizetype ListsFrameBytes = 2 * MarkerLength + PlayListBytes;
+
+// Bytes begin..end of the content (end excluded); not valid when begin is negative.
+struct Span {
+    qsizetype begin = -1;
+    qsizetype end = -1;
+    bool valid() const { return begin >= 0; }
+    bool overlaps(qsizetype b, qsizetype e) const { return valid() && b < end && begin < e; }
+};
+
+} // namespace
+
+QByteArray AllBanksLayout::BanksPayload(const QByteArray& content)
+{
+    const QByteArray start = marker(DataStart);
+    const QByteArray end = marker(DataEnd);
+    const QByteArray payload = RecordSection(start, end, content);
+    if (payload.size() == FourBanksBytes)
+        return payload;
+    const qsizetype s = content.indexOf(start);
+    if (s >= 0 && content.mid(s + MarkerLength + FourBanksBytes, MarkerLength) == end)
+        return content.mid(s + MarkerLength, FourBanksBytes);
+    return payload;
+}
+
+AllBanksLayout::AllBanksLayout(const QByteArray& content, AllBanksSections* sections)
+{
+    const QByteArray banks = BanksPayload(content);
+    Span data;
+    if (banks.size() == FourBanksBytes) {
+        data.begin = content.indexOf(marker(DataStart));
+        data.end = data.begin + 2 * MarkerLength + FourBanksBytes;
+    }
+    // The first marker at or after `from` that is not part of the program data; -1 when none.
+    const auto find = [&](const QByteArray& m, qsizetype from) {
+        const qsizetype at = content.indexOf(m, from);
+        return at >= 0 && data.overlaps(at, at + MarkerLength) ? content.indexOf(m, data.end) : at;
+    };
+    const QByteArray start = marker(PlayListStart);
+    const QByteArray end = marker(PlayListEnd);
+    Span lists;
+    for (qsizetype s = find(start, 0); s >= 0 && !lists.valid(); s = find(start, s + 1)) {
+        if (content.mid(s + MarkerLength + PlayListBytes, MarkerLength) == end
+            && !data.overlaps(s, s + ListsFrameBytes))
+            lists = {s, s + ListsFrameBytes};
+    }
+    // A marker without its section: the damaged section runs from its start marker to the next
+    // end marker (or the section's length), or back from a lone end marker by that length.
+    Span damaged;
+    if (!lists.valid()) {
+        if (const qsizetype s = find(start, 0); s >= 0) {
+            const qsizetype e = find(end, s + MarkerLength);
+            damaged = {s, e >= 0 ? e + MarkerLength : std::min(content.size(), s + ListsFrameBytes)};
+            if (s < data.begin)
+                damaged.end = std::min(damaged.end, data.begin);
+        } else if (const qsizetype e = find(end, 0); e >= 0) {
+            const qsizetype floor = data.valid() && e >= data.end ? data.end : 0;
+            damaged = {std::max(floor, e + MarkerLength - ListsFrameBytes), e + MarkerLength};
+        }
+    }
+    if (sections) {
+        sections->banks = data.valid() ? banks : QByteArray();
+        sections->lists = lists.valid() ? content.mid(lists.begin + MarkerLength, PlayListBytes) : QByteArray();
+        sections->listsDamaged = damaged.valid();
+    }
+    if (!data.valid())
+        return;
+    const Span& l = lists.valid() ? lists : damaged;
+    if (!l.valid()) {
+        before_ = content.left(data.begin);
+        after_ = content.mid(data.end);
+    } else if (l.begin >= data.end) {
+        before_ = content.left(data.begin);
+        middle_ = content.mid(data.end, l.begin - data.end);
+        after_ = content.mid(l.end);
+    } else {
+        listsFirst_ = true;
+        before_ = content.left(l.begin);
+        middle_ = content.mid(l.end, data.begin - l.end);
+        after_ = content.mid(data.end);
+    }
+}
+
+QByteArray AllBanksLayout::compose(const QByteArray& banksFrame, const QByteArray& listsFrame) const
+{
+    const QByteArray& first = listsFirst_ ? listsFrame : banksFrame;
+    const QByteArray& second = listsFirst_ ? banksFrame : listsFrame;
+    return before_ + first + middle_ + second + after_;
+}

@@ -1,0 +1,142 @@
+#include "AppFixture.h"
+#include "ResetAll.h"
+
+#include "app/ui/AppShell.h"
+#include "banks/Phantom_Module.h"
+#include "editor/EditX.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+// The application's own run (start-up, event loop, quit question, saves) with the in-memory MIDI
+// backend; `whileRunning` runs once the event loop has started. A watchdog ends a loop that
+// never ends by itself, with an exit code of its own.
+class QuitTest : public AppTest {
+protected:
+    static constexpr int LoopNeverEnded = 99;
+
+    ~QuitTest() override { qunsetenv("VIR2_MIDI_BACKEND"); }
+
+    int runApplication(const std::function<void()>& whileRunning, int watchdogMs = 30000)
+    {
+        qputenv("VIR2_MIDI_BACKEND", "memory");
+        QTimer::singleShot(0, qApp, [this, whileRunning] {
+            // The shell installs its own message box; tests keep recording instead.
+            platform::UserNotice::install(&notice);
+            whileRunning();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(LoopNeverEnded); });
+        watchdog.start(watchdogMs);
+        return AppShell::run(*qApp);
+    }
+
+    // A menu item of the editor, chosen as the user would.
+    static void runMenu(const QString& name)
+    {
+        ASSERT_TRUE(EditX::exists());
+        QAction* item = EditX::instance()->menuAction(name);
+        ASSERT_TRUE(item) << qPrintable(name);
+        item->trigger();
+    }
+
+    static QStringList visibleWindows()
+    {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                names << QString::fromLatin1(w->metaObject()->className());
+        names.sort();
+        return names;
+    }
+};
+
+// Quit from the File menu, answered "Yes", with tool windows open: every save runs once, the
+// list of phantom bank files among them, and the event loop ends, whatever is open.
+TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
+{
+    struct Case {
+        QString name;
+        QStringList menus;
+    };
+    const QStringList every = {"SnapShotViewSnapShots", "FilePhantomBanks", "OptionsXYPad", "mueMainSet",
+                               "OptionsVPiano", "FileSequencerTemplates", "FileFilterTemplates",
+                               "FilePro208BankManagerLibrarian", "meuMIDISet", "SoundGeneratorsPatchMaker",
+                               "FilePreferences", "AppleAbout"};
+    std::vector<Case> cases = {{"nothing but the editor", {}}};
+    for (const QString& m : every)
+        cases.push_back({m, {m}});
+    cases.push_back({"Phantom and Snapshots", {"FilePhantomBanks", "SnapShotViewSnapShots"}});
+    cases.push_back({"every tool window", every});
+
+    const QString bankFile = appPath("phantom bank.p_2b");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.name));
+        const bool phantom = c.menus.contains("FilePhantomBanks");
+        ModalAnswerer answers;
+        QStringList openAtQuit;
+        int quitSaves = 0;
+        const int code = runApplication([&] {
+            for (const QString& m : c.menus)
+                runMenu(m);
+            if (phantom)
+                Phantom_Module::LogPhantomPath(bankFile, 4);
+            App::addQuitSave("probe", [&quitSaves](QString*) { return ++quitSaves > 0; });
+            openAtQuit = visibleWindows();
+            ASSERT_EQ(openAtQuit.size(), c.menus.size() + 1);
+            answers.clickButton("&Yes");
+            runMenu("FileQuit");
+        });
+        EXPECT_EQ(code, 0) << "open at quit: " << qPrintable(openAtQuit.join(", ")) << "; still open: "
+                           << qPrintable(visibleWindows().join(", "));
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(quitSaves, 1);
+        for (const char* file : {"vir2k.dat", "vir2factory.dat", "vir2pro.ini"})
+            EXPECT_TRUE(QFileInfo::exists(appPath(file))) << file;
+        if (phantom) {
+            EXPECT_EQ(readFile(appPath("vir2phan.ini")), bankFile.toLocal8Bit() + '\n');
+        }
+        resetWidgetStateForTests();
+        clearFolder(platform::appFolder());
+    }
+}
+
+// A file-size limit at quit: each write that runs into it fails and is told in the question
+// whether to quit all the same (the list of phantom bank files among them); the editor is not
+// killed by the limit's signal.
+TEST_F(QuitTest, AFileSizeLimitAtQuitIsToldAndAskedAbout)
+{
+    std::signal(SIGXFSZ, SIG_DFL); // as a shell starts the editor
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    ModalAnswerer answers;
+    const int code = runApplication([&] {
+        runMenu("FilePhantomBanks");
+        Phantom_Module::LogPhantomPath(appPath("phantom bank.p_2b"), 0);
+        rlimit limit = saved;
+        limit.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        answers.clickButton("&Yes"); // quit
+        answers.clickButton("&Yes"); // ... although the files keep what they held
+        runMenu("FileQuit");
+        setrlimit(RLIMIT_FSIZE, &saved);
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(answers.allAnswered());
+    ASSERT_EQ(answers.seen().size(), 2);
+    for (const char* file : {"vir2k.dat", "vir2pro.ini", "vir2phan.ini"})
+        EXPECT_TRUE(answers.seen()[1].contains(QStringLiteral("\"%1\": ").arg(file)))
+            << file << " in: " << qPrintable(answers.seen()[1]);
+    EXPECT_FALSE(QFileInfo::exists(appPath("vir2phan.ini")));
+}
+
+} // namespace
