@@ -252,7 +252,7 @@ TEST_F(SndMutTest, ANewBreedingShowsTheFirstOffspringAsCurrent)
 
     breedFrom(2, 3);
     // Once the list has laid out its new rows, row 01 is the top row on the screen.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->Kids->indexAt(QPoint(5, 2)).row() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->Kids->indexAt(QPoint(5, 2)).row() == 0; }, GenerousWaitMs));
     EXPECT_EQ(panel->Kids->topRow(), 0);
     EXPECT_EQ(panel->KidsLS->Value, 0);
     EXPECT_EQ(panel->Kids->currentRow(), 0);

@@ -180,7 +180,7 @@ TEST_F(OsUpdate, AFileFarLargerThanAnyOfTheInstrumentIsRefusedAndTheChooserStays
     EXPECT_TRUE(MIDI_Module::SYSEXSTR.isEmpty());
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"));
-    QTest::qWait(30);
+    QCoreApplication::processEvents(); // no sender: nothing is on its way
     EXPECT_TRUE(midi.sent().isEmpty());
     delete chooser;
 }
