@@ -2,6 +2,7 @@
 // until its first frame is painted, and one full repaint of it with every control redrawn.
 #include "UiBenchSupport.h"
 #include "app/App.h"
+#include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "editor/EditX.h"
 #include "model/Declaration_Module.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     previousHandler = qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
+    PanelLook::useApplicationFont();
     App::installCoreLinks();
     Vir2Module::Load_P2_Parameters();
     EditX::setApplicationQuitting(true);

@@ -6,6 +6,7 @@
 //    blocks_over_16ms how often that took longer than a frame (on a loaded machine the
 //    scheduler's own delays count too).
 #include "app/App.h"
+#include "controls/PanelLook.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VUD_Format.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", "1");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    PanelLook::useApplicationFont();
     App::installCoreLinks();
     Vir2Module::Load_P2_Parameters();
     benchmark::Initialize(&argc, argv);

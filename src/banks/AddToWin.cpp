@@ -2,6 +2,7 @@
 
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
+#include "controls/PanelLook.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
@@ -43,8 +44,7 @@ AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt:
     Categ = new QLabel(QStringLiteral("Category"), this);
     Categ->setGeometry(163, 55, 108, 20);
     Categ->setStyleSheet(QStringLiteral("color: #000040;"));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(11);
+    const QFont arial = PanelLook::font(QStringLiteral("Arial"), 11);
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     PushButton1->setGeometry(71, 83, 69, 22);
     PushButton1->setFont(arial);

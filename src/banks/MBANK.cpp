@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "commands/CommandTargets.h"
 #include "controls/DrawHelpers.h"
+#include "controls/PanelLook.h"
 #include "model/BankManagerRows.h"
 #include "banks/MBANK_Library.h"
 #include "banks/MenuBank.h"
@@ -10,6 +11,7 @@
 #include "banks/writesnd.h"
 #include "banks/AddToWin.h"
 #include "controls/ArrowButton.h"
+#include "controls/ContextualClickFilter.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
@@ -90,9 +92,7 @@ MBANKGrid::MBANKGrid(QWidget* parent) : QTreeWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_MacShowFocusRect, false);
-    QFont f = font();
-    f.setPixelSize(13);
-    setFont(f);
+    setFont(PanelLook::font(QStringLiteral("System"), 13));
     header()->setSectionsClickable(false);
     header()->setSectionsMovable(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
@@ -100,6 +100,7 @@ MBANKGrid::MBANKGrid(QWidget* parent) : QTreeWidget(parent)
     header()->setFixedHeight(HeaderHeight);
     setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(RowHeight));
     setItemDelegate(new MBANKCellDelegate(this));
+    ContextualClickFilter::install(this);
 }
 
 void MBANKGrid::setColumns(const QList<int>& widths, const QStringList& headings)
@@ -225,10 +226,7 @@ protected:
 
 void setLabelFont(QLabel* label, int pixelSize, bool bold)
 {
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    label->setFont(f);
+    label->setFont(PanelLook::font(QStringLiteral("System"), pixelSize, bold));
 }
 
 void setTextColour(QWidget* w, const QColor& colour)

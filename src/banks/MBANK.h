@@ -40,7 +40,8 @@ protected:
 };
 
 // One of the bank manager's two grids: a list of rows with several columns, several rows
-// selectable, never sorted. The last column, zero wide, holds the slot or place of the row.
+// selectable, never sorted. The last column, zero wide, holds the slot or place of the row. A
+// contextual click opens the window's menu only: it neither selects nor auditions.
 class MBANKGrid : public QTreeWidget {
     Q_OBJECT
 public:
@@ -204,7 +205,8 @@ public:
     // The rename dialog for the selected bank slot ("BN") or library program ("LL").
     void RenameB();
     void RenameL();
-    // Writes the initial program into the selected slot of the bank on show, at once.
+    // Writes the initial program into the selected slot of the bank on show, once the question
+    // allows it.
     void InitializeSelected();
 
     // Writes into device slots.
@@ -236,8 +238,9 @@ public:
     // Every slot of the bank on show becomes the initial program, in memory, once the question
     // allows it.
     void NewBank();
-    // Refills the bank on show from block 0-3 of the built-in factory data; false (the bank
-    // unchanged, the user told) when that data holds no whole bank there.
+    // Refills the bank on show from block 0-3 of the built-in factory data, for a user bank once
+    // the question allows it; false (the bank unchanged) when the user cancelled or that data
+    // holds no whole bank there (the user told).
     bool ReloadFactoryBank(int block);
 
 protected:
@@ -265,6 +268,9 @@ private:
     // with the transfer status window when asked for; false when the user cancelled.
     bool writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question,
                   bool withStatus);
+    // Asks before slots first to last of the bank on show are replaced (the question of a
+    // paste); true for OK only.
+    bool allowedToReplace(int first, int last) const;
     // Files copies of the usable programs of these slots of the bank on show, each under its
     // own category or all under the one on show; stops at a full category.
     void fileBankSlots(const QList<int>& bankSlots, bool ownCategory);

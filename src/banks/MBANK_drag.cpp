@@ -219,9 +219,12 @@ void MBANK::InitializeSelected()
     const int row = PrGrid->ListIndex();
     if (row < 0)
         return;
+    const int slot = PrGrid->Cell(row, 3).toInt();
+    if (!allowedToReplace(slot, slot))
+        return;
     P2_program initial;
     initial.INITIALIZE();
-    ZZZZZ::Send_Write_Program(initial, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
+    ZZZZZ::Send_Write_Program(initial, int(Cur_Bank), slot);
 }
 
 void MBANK::PrGrid_MouseDown(QPoint at)

@@ -94,6 +94,9 @@ bool MBANK::ReloadFactoryBank(int block)
         platform::tellUser(QStringLiteral("The factory bank data is not complete: the bank was not changed."));
         return false;
     }
+    // A user bank holds the user's own programs: they are replaced only once the user agrees.
+    if (Cur_Bank <= 3 && !allowedToReplace(0, Declaration_Module::SlotsPerBank - 1))
+        return false;
     VUD_FileL_Module::Load_Synth_Bank_Data(int(Cur_Bank),
                                            section.mid(block * VUD_FileL_Module::BankBytes, VUD_FileL_Module::BankBytes));
     VUD_FileL_Module::UpdateBanks(int(Cur_Bank));

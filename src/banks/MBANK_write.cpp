@@ -1,6 +1,7 @@
 #include "banks/MBANK.h"
 
 #include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
 #include "banks/MenuBank.h"
 #include "controls/MOKBox.h"
 #include "midi/Declarations.h"
@@ -109,18 +110,10 @@ bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int 
     return true;
 }
 
-namespace {
-
-QString slotQuestion(const MBANKGrid* grid, int first, int last)
+bool MBANK::allowedToReplace(int first, int last) const
 {
-    if (first == last)
-        return QStringLiteral("Write/Replace Program: ") + Declarations::NL + grid->Cell(first, 0) + Declarations::NL +
-               QStringLiteral(" in the Bank?");
-    return QStringLiteral("Write/Replace Programs: ") + Declarations::NL + grid->Cell(first, 0) +
-           QStringLiteral("  . . . ") + grid->Cell(last, 0) + Declarations::NL + QStringLiteral(" in the Bank?");
+    return answeredOK(ModPop::WriteReplaceQuestion(int(Cur_Bank), first, last));
 }
-
-} // namespace
 
 void MBANK::PasteTo_Bank()
 {
@@ -131,7 +124,7 @@ void MBANK::PasteTo_Bank()
     std::vector<P2_programPtr> programs;
     for (int i = 0; i <= last - first; ++i)
         programs.push_back(ListEntry(COPY_PRG, i));
-    writeRun(programs, first, last, slotQuestion(PrGrid, first, last), true);
+    writeRun(programs, first, last, ModPop::WriteReplaceQuestion(int(Cur_Bank), first, last), true);
 }
 
 void MBANK::Drop_FromLibToBank()
@@ -156,7 +149,7 @@ void MBANK::Drop_FromLibToBank()
     if (first == last && Program_Module::drag_prg_count > 0)
         copies = {ListEntry(drag_prg, 0)};
     // A one-slot run goes straight to its slot; a longer one shows its progress.
-    writeRun(copies, first, last, slotQuestion(PrGrid, first, last), first != last);
+    writeRun(copies, first, last, ModPop::WriteReplaceQuestion(int(Cur_Bank), first, last), first != last);
 }
 
 void MBANK::MoveFromLibToBank()

@@ -3,11 +3,15 @@
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"
 #include "commands/ModPop.h"
+#include "controls/LscrollClass.h"
+#include "controls/PaneScroll.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +45,30 @@ PRBK_cont::PRBK_cont(QWidget* parent) : QWidget(parent)
     connect(BUT_LB, &QrvBut::Changed, this, &PRBK_cont::BUT_LB_Changed);
     connect(BUT_PH, &QrvBut::Changed, this, &PRBK_cont::BUT_PH_Changed);
     BankViews::install(&views_);
+    // The bank grids (and the browser) may reach beyond the strip: a bar then moves them across.
+    scroll_ = new PaneScroll(this, [this] { return panelWidth(); },
+                             [this](int offset) { shownPanel()->move(-offset, PanelTop); });
+}
+
+QWidget* PRBK_cont::shownPanel() const { return CatBank->isVisibleTo(this) ? static_cast<QWidget*>(CatBank) : BankHolder; }
+
+int PRBK_cont::panelWidth() const
+{
+    if (shownPanel() == CatBank)
+        return CatBank->width();
+    // Both halves of the bank grids: the factory half starts where the user half ends.
+    const QWidget* last = BankHolder->PBGrid(7);
+    return std::max(last->x() + last->width() + 4, BankHolder->PBGrid(4)->x() + scroll_->shownWidth());
+}
+
+void PRBK_cont::fitPanels()
+{
+    scroll_->refresh();
+    // The panels take the strip's height below the tabs, less the bar where it shows.
+    const int bar = scroll_->bar()->isVisibleTo(this) ? PaneScroll::BarHeight : 0;
+    const int h = std::max(0, height() - BankHolder->y() - 2 - bar);
+    BankHolder->resize(BankHolder->width(), h);
+    CatBank->resize(CatBank->width(), h);
 }
 
 PRBK_cont::~PRBK_cont()
@@ -55,6 +83,8 @@ void PRBK_cont::BUT_UB_Changed()
     BankHolder->setVisible(false);
     BankHolder->move(0, PanelTop);
     BankHolder->setVisible(true);
+    fitPanels();
+    scroll_->setOffset(0, false);
 }
 
 void PRBK_cont::BUT_FB_Changed()
@@ -63,6 +93,8 @@ void PRBK_cont::BUT_FB_Changed()
     BankHolder->setVisible(false);
     BankHolder->move(-BankHolder->PBGrid(4)->x(), PanelTop);
     BankHolder->setVisible(true);
+    fitPanels();
+    scroll_->setOffset(BankHolder->PBGrid(4)->x(), false);
 }
 
 void PRBK_cont::BUT_CT_Changed()
@@ -70,6 +102,8 @@ void PRBK_cont::BUT_CT_Changed()
     BankHolder->setVisible(false);
     CatBank->move(0, PanelTop);
     CatBank->setVisible(true);
+    fitPanels();
+    scroll_->setOffset(0, false);
 }
 
 void PRBK_cont::BUT_LB_Changed() { ModPop::AccessPRO(501, 0, 0); }
@@ -85,10 +119,8 @@ void PRBK_cont::paintEvent(QPaintEvent*)
 void PRBK_cont::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // The editor window places the strip; the panels take its height below the tabs.
-    const int h = std::max(0, height() - BankHolder->y() - 2);
-    BankHolder->resize(BankHolder->width(), h);
-    CatBank->resize(CatBank->width(), h);
+    if (scroll_) // the editor window places the strip
+        fitPanels();
 }
 
 void PRBK_cont::Views::BankList(int bank, int slot)

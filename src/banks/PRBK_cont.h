@@ -5,6 +5,7 @@
 
 class BankLista_cont;
 class CatBankCont;
+class PaneScroll;
 class QrvBut;
 
 // The editor window's program browser strip: a row of tabs over two panels. USER and FACTORY
@@ -39,6 +40,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The panel below the tabs that shows (the bank grids or the browser) and its width.
+    QWidget* shownPanel() const;
+    int panelWidth() const;
+    // Measures the panels against the strip again and gives them its height.
+    void fitPanels();
+
+    PaneScroll* scroll_ = nullptr;
+
     class Views : public BankViews {
     public:
         explicit Views(PRBK_cont& strip) : strip_(strip) {}

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "controls/DrawHelpers.h"
+#include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
@@ -86,7 +87,7 @@ PhanSnd::PhanSnd() : SingleProgramListWindow(QColor(QRgb(0x0B0B0B)))
          [this] { LPrGrid_DoubleClick(); },
          [this](const QPoint& at) { ContextMenuAction(ModPop::menuPresenter().popUp(ContextMenuItems(), at)); },
          [this] { LPrGrid_LostFocus(); }, [this](int row, const QString& text) { RenameInPlace(row, text); }, {}});
-    LPrGrid->setFont(QFont(QStringLiteral("Helvetica"), 11));
+    LPrGrid->setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
     LPrGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     LPrGrid->setRowCount(PM::Rows);
     LPrGrid->setGeometry(ListLeft, GridTop, 445, 254);
@@ -111,6 +112,8 @@ PhanSnd::PhanSnd() : SingleProgramListWindow(QColor(QRgb(0x0B0B0B)))
     ButEdit->setGeometry(160, 6, 55, 18);
     ButEdit->setToolTip(QStringLiteral("Edit Program from the Bank"));
     ButEdit->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* b : {ButAdd, ButEdit}) // the caption of the compact picture keys
+        b->setFont(PanelLook::font(QStringLiteral("Arial"), 11));
     setTabOrder(LPrGrid, pathList);
 
     setMinimumSize(300, 120);

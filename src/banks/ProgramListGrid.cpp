@@ -1,5 +1,6 @@
 #include "banks/ProgramListGrid.h"
 
+#include "controls/ContextualClickFilter.h"
 #include "controls/DrawHelpers.h"
 #include "controls/Pictures.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -108,6 +109,12 @@ ProgramListGrid::ProgramListGrid(QWidget* parent, Handlers handlers) : QTableWid
                             QStringLiteral("Send")});
     setShowGrid(false);
     setItemDelegate(new ProgramCellDelegate(this, handlers_));
+    // A contextual click tells the window its cell (the row its menu names) and opens the menu.
+    ContextualClickFilter::install(this, [this](QPoint at) {
+        const QModelIndex cell = indexAt(at);
+        if (cell.isValid() && handlers_.cellClick)
+            handlers_.cellClick(cell.row(), cell.column(), true);
+    });
     // Ending an in-place rename: the name cell is plain again.
     connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         if (handlers_.lostFocus)
@@ -117,13 +124,11 @@ ProgramListGrid::ProgramListGrid(QWidget* parent, Handlers handlers) : QTableWid
 
 void ProgramListGrid::mousePressEvent(QMouseEvent* event)
 {
+    // Contextual presses never come here (ContextualClickFilter).
     const QModelIndex at = indexAt(event->position().toPoint());
-    const bool contextual = event->button() == Qt::RightButton
-                            || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
-    if (at.isValid() && handlers_.cellClick && handlers_.cellClick(at.row(), at.column(), contextual))
+    if (at.isValid() && handlers_.cellClick && handlers_.cellClick(at.row(), at.column(), false))
         return;
-    if (!contextual)
-        QTableWidget::mousePressEvent(event);
+    QTableWidget::mousePressEvent(event);
 }
 
 void ProgramListGrid::mouseDoubleClickEvent(QMouseEvent* event)

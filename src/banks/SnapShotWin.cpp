@@ -3,6 +3,7 @@
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "controls/DrawHelpers.h"
+#include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "files/File_Manager.h"
 #include "midi/Declarations.h"
@@ -28,6 +29,12 @@ constexpr int GridLeft = 8;
 constexpr int GridTop = 27;
 constexpr int GridBottomMargin = 14;
 
+SNAP::AlertRunner& alertRunner()
+{
+    static SNAP::AlertRunner runner;
+    return runner;
+}
+
 } // namespace
 
 // --- the window ---
@@ -45,7 +52,11 @@ void SNAP::showWindow()
 void SNAP::registerCommand()
 {
     CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow, [](CommandTargets::Call&) { showWindow(); });
+    static View view;
+    SnapshotView::install(&view);
 }
+
+void SNAP::setAlertRunner(AlertRunner runner) { alertRunner() = std::move(runner); }
 
 SNAP::SNAP() : SingleProgramListWindow(Qt::black)
 {
@@ -54,13 +65,13 @@ SNAP::SNAP() : SingleProgramListWindow(Qt::black)
     setMinimumSize(387, 312);
     setMaximumSize(387, 32000);
 
-    const QFont buttonFont(QStringLiteral("System"), 11);
+    const QFont buttonFont = PanelLook::font(QStringLiteral("System"), 11);
     SnGrid = new ProgramListGrid(
         this, {[this](int row, int column, bool contextual) { return SnGrid_CellClick(row, column, contextual); },
                [this] { SnGrid_DoubleClick(); }, [this](const QPoint&) { SnGrid_ContextMenu(); },
                [this] { SnGrid_LostFocus(); }, [this](int, const QString& text) { RenameOne(text); },
                [](int row) { return row < QSnapShots::SnapPrgCount; }});
-    SnGrid->setFont(QFont(QStringLiteral("Helvetica"), 12));
+    SnGrid->setFont(PanelLook::font(QStringLiteral("Helvetica"), 12));
     SnGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     SnGrid->setAttribute(Qt::WA_MacShowFocusRect, false);
     connect(SnGrid, &QTableWidget::itemSelectionChanged, this, [this] { SnGrid_Change(); });
@@ -76,7 +87,7 @@ SNAP::SNAP() : SingleProgramListWindow(Qt::black)
     PushSend->setDefault(true);
     Stat = new QLabel(QStringLiteral("-"), this);
     Stat->setGeometry(80, 1, 172, 20);
-    Stat->setFont(QFont(QStringLiteral("System"), 10));
+    Stat->setFont(PanelLook::font(QStringLiteral("System"), 10));
     Stat->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
     Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Stat->setTextInteractionFlags(Qt::NoTextInteraction);
@@ -93,15 +104,9 @@ SNAP::SNAP() : SingleProgramListWindow(Qt::black)
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(QString()); });
 }
 
-SNAP::~SNAP()
-{
-    SnapshotView::install(nullptr);
-}
-
 void SNAP::Event_Open()
 {
     Declaration_Module::Win_Open_SN = 1;
-    SnapshotView::install(&view_);
     CurSnap = -1;
     SnGrid->setRowCount(0);
     for (int i = 0; i < QSnapShots::SnapPrgCount; ++i)
@@ -126,9 +131,19 @@ void SNAP::SnapList(int n)
         programListCell(SnGrid, n, c)->setText(texts[c]);
 }
 
-void SNAP::View::AddSnapRow(int index) { w_->AppendRow(index); }
+void SNAP::View::AddSnapRow(int index)
+{
+    if (SNAP* w = existing())
+        w->AppendRow(index);
+}
 
-void SNAP::View::Beep() { QApplication::beep(); }
+void SNAP::View::Beep()
+{
+    if (alertRunner())
+        alertRunner()();
+    else
+        QApplication::beep();
+}
 
 int SNAP::SnapIndexOfRow(int row) const
 {

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -20,10 +22,14 @@ class SNAP : public SingleProgramListWindow<SNAP> {
 public:
     // Shows the window (created and filled on first use) and brings it to the front.
     static void showWindow();
-    // Connects the command that shows the window.
+    // Connects the command that shows the window, and the snapshot store to the window: from
+    // then on every snapshot sounds the alert, whether or not the window was ever opened, and
+    // once the window exists it gets a row for each.
     static void registerCommand();
 
-    ~SNAP() override;
+    // Sounds the system alert. By default the platform's (QApplication::beep); tests put their own.
+    using AlertRunner = std::function<void()>;
+    static void setAlertRunner(AlertRunner runner);
 
     ProgramListGrid* SnGrid = nullptr;
     QPushButton* PushEdit = nullptr;
@@ -79,12 +85,7 @@ private:
 
     class View : public SnapshotView {
     public:
-        explicit View(SNAP* w) : w_(w) {}
         void AddSnapRow(int index) override;
         void Beep() override;
-
-    private:
-        SNAP* w_;
     };
-    View view_{this};
 };

@@ -1,47 +1,9 @@
 // The snapshot grid's copy, paste and rename.
 #include "banks/SnapShotWin.h"
 
+#include "banks/renwin.h"
 #include "commands/ModPop.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module.h"
-
-#include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLineEdit>
-#include <QPushButton>
-
-namespace {
-
-// Asks for a snapshot's new name and category; both start as the snapshot's own.
-class SnapRenameDialog : public QDialog {
-public:
-    SnapRenameDialog(P2_program& program, QWidget* parent) : QDialog(parent)
-    {
-        setWindowTitle(QStringLiteral("Rename"));
-        setObjectName(QStringLiteral("SnapRenameDialog"));
-        auto* form = new QFormLayout(this);
-        name = new QLineEdit(QString::fromLatin1(program.Name()).trimmed(), this);
-        name->setMaxLength(P2_program::NameLength);
-        form->addRow(QStringLiteral("Name"), name);
-        category = new QComboBox(this);
-        for (int c = 0; c < P2_program::CategoryCount; ++c)
-            category->addItem(PROG_Lib_Module::CatLabel[std::size_t(c)]);
-        category->setCurrentIndex(program.Cat());
-        form->addRow(QStringLiteral("Category"), category);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Ok, this);
-        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Cancel"));
-        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&OK"));
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        form->addRow(buttons);
-    }
-    QLineEdit* name;
-    QComboBox* category;
-};
-
-} // namespace
 
 QString SNAP::Label(int index) const
 {
@@ -108,16 +70,9 @@ void SNAP::mnuPaste()
 
 void SNAP::mnuRename()
 {
-    const int index = CurSnap;
-    const P2_programPtr snap = UsableSnap(index);
-    if (!snap)
-        return;
-    SnapRenameDialog dialog(*snap, this);
-    if (dialog.exec() != QDialog::Accepted || !UsableSnap(index))
-        return;
-    snap->SetNameA(dialog.name->text());
-    snap->SetCat(dialog.category->currentIndex());
-    SnapList(index);
+    // The shared rename dialog: its OK renames the snapshot and rewrites its row.
+    if (const P2_programPtr snap = UsableSnap(CurSnap))
+        renwin::Set_Rename(*snap, 0, CurSnap, QStringLiteral("SN"));
 }
 
 void SNAP::SnGrid_DoubleClick()

@@ -6,6 +6,8 @@
 #include "banks/NameValidator.h"
 #include "banks/PhanSnd.h"
 #include "banks/Phantom_Module.h"
+#include "banks/SnapShotWin.h"
+#include "controls/PanelLook.h"
 #include "model/QSnapShots.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
@@ -44,8 +46,7 @@ renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Windo
     setWindowTitle(QStringLiteral("Rename "));
     setFixedSize(291, 101);
     setModal(true);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(11);
+    const QFont arial = PanelLook::font(QStringLiteral("Arial"), 11);
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     PushButton1->setGeometry(71, 68, 69, 22);
     PushButton1->setFont(arial);
@@ -60,9 +61,7 @@ renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Windo
     EText->setValidator(new NameValidator(EText));
     Categ = new QLabel(QStringLiteral("Category"), this);
     Categ->setGeometry(163, 40, 108, 20);
-    QFont bold = Categ->font();
-    bold.setBold(true);
-    Categ->setFont(bold);
+    Categ->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
     // In the light appearance the category name has a dark blue of its own; in the dark one it
     // keeps the colour the other labels carry.
     if (!Additions_Module::darkMode()) {
@@ -155,9 +154,13 @@ void renwin::PushButton2_Action()
                 w->PhanList(bank, index);
         }
     } else if (Typex == QLatin1String("SN")) {
+        // A snapshot changes in memory only; its row is rewritten once the window exists.
         if (index >= 0 && index < QSnapShots::SnapPrgCount && std::size_t(index) < QSnapShots::SnapPrg.size()) {
-            if (const P2_programPtr& p = QSnapShots::SnapPrg[std::size_t(index)]; p && p->OK())
+            if (const P2_programPtr& p = QSnapShots::SnapPrg[std::size_t(index)]; p && p->OK()) {
                 rename(*p, true);
+                if (SNAP* w = SNAP::existing())
+                    w->SnapList(index);
+            }
         }
     } else if (Typex == QLatin1String("ED")) {
         P2_program& edit = Declaration_Module::EVL_EDIT();

@@ -3,7 +3,9 @@
 #include "commands/CommandTargets.h"
 #include "banks/NameValidator.h"
 #include "controls/CellColourDelegate.h"
+#include "controls/ContextualClickFilter.h"
 #include "controls/DrawHelpers.h"
+#include "controls/PanelLook.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/Program_Module.h"
@@ -54,8 +56,7 @@ writesnd::writesnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::W
     setMinimumSize(500, 290);
     setMaximumSize(500, 32000);
     resize(500, 290);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSize(12);
+    const QFont arial = PanelLook::font(QStringLiteral("Arial"), 12);
     oks = new QPushButton(QStringLiteral("OK"), this);
     oks->setGeometry(402, 244, 86, 22);
     oks->setFont(arial);
@@ -71,11 +72,8 @@ writesnd::writesnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::W
         Combo2->addItem(QStringLiteral("BANK U%1").arg(b + 1));
     Combo2->setCurrentIndex(-1);
     sper = new QLineEdit(this);
-    sper->setGeometry(195, 33, 193, 24);
-    QFont bold14 = sper->font();
-    bold14.setBold(true);
-    bold14.setPointSize(14);
-    sper->setFont(bold14);
+    sper->setGeometry(195, 33, 212, 24); // wider than designed: a name of 20 capitals shows whole
+    sper->setFont(PanelLook::font(QStringLiteral("System"), 14, true));
     sper->setMaxLength(P2_program::NameLength);
     sper->setValidator(new NameValidator(sper));
     sper->setToolTip(QStringLiteral("Enter new patch name here"));
@@ -98,11 +96,11 @@ writesnd::writesnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::W
                                                     column, Additions_Module::darkMode());
         },
         BankCombo));
+    // A contextual click never chooses the slot that OK writes into.
+    ContextualClickFilter::install(BankCombo);
     Categ = new QLabel(QStringLiteral("Category"), this);
     Categ->setGeometry(155, 66, 155, 22);
-    QFont bold = Categ->font();
-    bold.setBold(true);
-    Categ->setFont(bold);
+    Categ->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
     Categ11 = new QLabel(QStringLiteral("Program Category:"), this);
     Categ11->setGeometry(20, 66, 115, 22);
     Categ->installEventFilter(this);

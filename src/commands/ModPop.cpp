@@ -1,10 +1,14 @@
 #include "commands/ModPop.h"
 
 #include "commands/CommandTargets.h"
+#include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
+#include "platform/UserNotice.h"
+
+#include <algorithm>
 
 namespace ModPop {
 
@@ -16,6 +20,7 @@ using Vir2Module::MenuItem;
 // Room of the program copy list: places 0-10000.
 constexpr int CopyListPlaces = 10001;
 constexpr int FirstFactoryBank = 4;
+constexpr int LastProgram = 98;
 // Display modes of the editor window (Target::OrganizeEdit).
 constexpr int BankMode = 1;
 constexpr int MorpherMode = 3;
@@ -68,6 +73,13 @@ P2_programPtr fromSource(Target source, int a, int b)
     return call.program;
 }
 
+// Asks before slots first to last of a bank are replaced; true for OK only.
+bool allowedToReplace(int bank, int first, int last)
+{
+    return platform::UserNotice::current().Question(WriteReplaceQuestion(bank, first, last), true, true, false)
+           == platform::UserNotice::OK;
+}
+
 P2_programPtr initialProgram()
 {
     auto fresh = std::make_shared<P2_program>();
@@ -80,6 +92,16 @@ P2_programPtr initialProgram()
 MenuPresenter& menuPresenter() { return *presenter; }
 
 void setMenuPresenter(MenuPresenter* p) { presenter = p ? p : &dismissing; }
+
+QString WriteReplaceQuestion(int bank, int first, int last)
+{
+    using Declarations::NL;
+    const QString tail = NL + QStringLiteral(" in the Bank?");
+    if (first == last)
+        return QStringLiteral("Write/Replace Program: ") + NL + Declaration_Module::FormatPrg(bank, first) + tail;
+    return QStringLiteral("Write/Replace Programs: ") + NL + Declaration_Module::FormatPrg(bank, first) +
+           QStringLiteral("  . . . ") + Declaration_Module::FormatPrg(bank, last) + tail;
+}
 
 void ProgramListMenu(int op, int bank, int prog)
 {
@@ -98,8 +120,10 @@ void ProgramListMenu(int op, int bank, int prog)
     case 3:
         Window_Menus::Menu_Paste_Program_Single();
         break;
-    case 4:
-        if (!isUserBank(bank))
+    case 4: {
+        if (!isUserBank(bank) || prog < 0 || prog > LastProgram || COPY_PROG_COUNT <= 0 || !ListEntry(COPY_PRG, 0))
+            break;
+        if (!allowedToReplace(bank, prog, std::min(prog + COPY_PROG_COUNT - 1, LastProgram)))
             break;
         for (int i = 0; i < COPY_PROG_COUNT; ++i) {
             // Send_Write_Program refuses slots past program 98.
@@ -107,6 +131,7 @@ void ProgramListMenu(int op, int bank, int prog)
                 ZZZZZ::Send_Write_Program(*p, bank, prog + i);
         }
         break;
+    }
     case 5:
         if (const P2_programPtr p = slotProgram(bank, prog))
             saveProgramToFile(*p);
@@ -116,7 +141,8 @@ void ProgramListMenu(int op, int bank, int prog)
         CommandTargets::invoke(Target::LoadProgramDialog);
         break;
     case 7:
-        ZZZZZ::Send_Write_Program(*initialProgram(), bank, prog);
+        if (IsInstrumentSlot(bank, prog) && allowedToReplace(bank, prog, prog))
+            ZZZZZ::Send_Write_Program(*initialProgram(), bank, prog);
         break;
     case 8:
         ZZZZZ::Send_Edit_Program(*initialProgram(), true);

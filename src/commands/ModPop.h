@@ -19,10 +19,16 @@ namespace ModPop {
 //  only copied program   3 paste one copied program           4 write the copied programs into
 //  consecutive slots of a user bank from (bank, prog) on      5 save the slot's program to a
 //  file   6, 15 load a single-program file into the edit buffer   7 initialise the slot
+//  (4 and 7 replace programs: they ask WriteReplaceQuestion first and act on OK only)
 //  8 initialise the edit buffer   9 rename the slot's program (user banks)   11 send the current
 //  slot's program to the edit buffer   12 save the edit buffer to a file   13 append a copy of a
 //  phantom-bank program   14 append a copy of a library program. Anything else does nothing.
 void ProgramListMenu(int op, int bank, int prog);
+
+// The question asked before programs replace slots first to last of a bank: "Write/Replace
+// Program: ", the slot label and " in the Bank?" on lines of their own; for several slots
+// "Programs" and the first and last labels joined by "  . . . ".
+QString WriteReplaceQuestion(int bank, int first, int last);
 
 // Editor commands by name: "Receive", "Send", "Snap", "Write", "Layer A", "Controls", "Global",
 // "Piano", "Pad", "MIDI", "Save All", "Load All", "Morpher", "Genetics", "Banks". Any other

@@ -1,5 +1,6 @@
 #include "controls/ListCanvas.h"
 
+#include "controls/ContextualClickFilter.h"
 #include "controls/Pictures.h"
 #include "controls/QrvGridContModel.h"
 #include "controls/WheelNotches.h"
@@ -15,9 +16,7 @@ void ListCanvas::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    const bool contextual = event->button() == Qt::RightButton
-                            || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::MetaModifier));
-    pressHeld_ = pressAt(pixelPosition(event->position()), contextual, event->modifiers());
+    pressHeld_ = pressAt(pixelPosition(event->position()), ContextualClickFilter::isContextual(*event), event->modifiers());
 }
 
 void ListCanvas::mouseMoveEvent(QMouseEvent* event)

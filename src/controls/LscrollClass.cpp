@@ -123,7 +123,7 @@ QImage LscrollClass::Scroll_Hor() const
         g.setFont(PanelLook::font(QStringLiteral("Arial"), 11));
         g.setPen(QColor(0xFFFFFF));
         const int w = g.fontMetrics().horizontalAdvance(caption);
-        g.drawText(o + (thumbLength() - w) / 2, 12, caption);
+        PanelLook::drawText(g, QPointF(o + (thumbLength() - w) / 2, 12), caption);
     }
     return track;
 }

@@ -1,5 +1,8 @@
 #include "controls/PanelLook.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -23,6 +26,8 @@ quint32 rowNoise(int row)
 }
 
 int clampChannel(int v) { return std::clamp(v, 0, 255); }
+
+TextProbe* textProbe = nullptr;
 
 } // namespace
 
@@ -141,6 +146,39 @@ QFont font(const QString& family, int pixelSize, bool bold)
     f.setBold(bold);
     return f;
 }
+
+QFont fittingFont(const QFont& font, const QString& text, int room, int smallest)
+{
+    QFont f = font;
+    for (int size = QFontInfo(font).pixelSize(); size > smallest; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room)
+            return f;
+    }
+    f.setPixelSize(std::max(1, smallest));
+    return f;
+}
+
+void useApplicationFont() { QGuiApplication::setFont(font(QStringLiteral("System"), SystemTextSize)); }
+
+void drawText(QPainter& p, const QPointF& baseline, const QString& text)
+{
+    p.drawText(baseline, text);
+    if (textProbe)
+        textProbe->drawn(p, baseline, text);
+}
+
+void drawText(QPainter& p, const QRectF& box, int flags, const QString& text)
+{
+    p.drawText(box, flags, text);
+    if (textProbe) {
+        const QFontMetricsF m(p.font(), p.device());
+        const QRectF line = m.boundingRect(box, flags, text);
+        textProbe->drawn(p, QPointF(line.left(), line.top() + m.ascent()), text);
+    }
+}
+
+void setTextProbe(TextProbe* probe) { textProbe = probe; }
 
 namespace {
 

@@ -46,10 +46,36 @@ void drawKey(QPainter& p, const QRectF& rect, bool openLeft = false, bool openRi
 // Draws a round panel LED (bezel and lamp) into `rect`, lit or dark.
 void drawLed(QPainter& p, const QRectF& rect, bool lit);
 
-// A font of the given family whose size is given in pixels, as the panel layouts count their
-// text sizes (a baseline 11 pixels below the top for an 11-point caption). "System" names the
-// application's own font.
+// Every font of the editor comes from here. A text size of the designs is a size in pixels, as
+// the panel layouts count their text sizes (a baseline 11 pixels below the top for an 11-point
+// caption), so the windows' fixed sizes hold on any screen and platform. "System" names the
+// application's own font family.
 QFont font(const QString& family, int pixelSize, bool bold = false);
+
+// The font at the largest pixel size, from its own down to `smallest`, at which `text` is no
+// wider than `room`: for a box that by design cannot hold every text it shows (a name of the
+// full 20 characters) at the design's size. The smallest size when none fits.
+QFont fittingFont(const QFont& font, const QString& text, int room, int smallest);
+
+// The application font: "System" at 12 pixels. Set once at start-up, it is the font of every
+// widget whose design names none.
+constexpr int SystemTextSize = 12;
+void useApplicationFont();
+
+// Draws a text as QPainter::drawText does, from its baseline or within a box (one line), and
+// tells the text probe. Texts drawn into pictures are drawn through here, so that what a
+// picture shows of its texts can be looked at.
+void drawText(QPainter& p, const QPointF& baseline, const QString& text);
+void drawText(QPainter& p, const QRectF& box, int flags, const QString& text);
+
+// Hears of every text drawText draws, with the painter it is drawn with (font, transform, clip
+// and device as they are at that moment). None by default; tests install one.
+class TextProbe {
+public:
+    virtual ~TextProbe() = default;
+    virtual void drawn(const QPainter& p, const QPointF& baseline, const QString& text) = 0;
+};
+void setTextProbe(TextProbe* probe);
 
 // A copy of the picture with every colour channel shifted by `amount` (-255..255) and limited
 // to 0..255; transparency is kept. Lighter and darker faces of pressed keys come from here.

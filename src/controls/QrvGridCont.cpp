@@ -91,9 +91,11 @@ void QrvGridCont::paintRow(QPainter& g, int n, int y) const
         const QString text = GetCaption ? GetCaption(n, i) : QString();
         if (text.isEmpty())
             continue;
-        g.setFont(columnFont(i, selected));
+        // A text runs on to the row's end; one longer than that (a name of the full 20
+        // characters in a narrow list) is drawn smaller, so it shows whole.
+        g.setFont(PanelLook::fittingFont(columnFont(i, selected), text, w - model_.TextLefts[c] - 1, SmallestText));
         g.setPen(QColor(selected ? model_.Color_ForeSel[c] : model_.Color_Fore[c]));
-        g.drawText(model_.TextLefts[c], y + model_.TextTops[c], text);
+        PanelLook::drawText(g, QPointF(model_.TextLefts[c], y + model_.TextTops[c]), text);
     }
     PanelLook::pixelLine(g, 0, y + h - 1, w - 1, y + h - 1, QColor(model_.Color_Grid));
 }
@@ -194,7 +196,8 @@ bool QrvGridCont::Event_MouseDown(int x, int y, bool contextual, bool dragKey)
     drag_On = false;
     drag_OBJ = false;
     Bank_Module::dragprg_OBJ = false;
-    if (x < width() - BarColumn && App::is_DoubleClick(x, y)) {
+    // A contextual click is never part of a double click.
+    if (!contextual && x < width() - BarColumn && App::is_DoubleClick(x, y)) {
         emit mouse_DoubleClick();
         return false;
     }
@@ -205,12 +208,14 @@ bool QrvGridCont::Event_MouseDown(int x, int y, bool contextual, bool dragKey)
         return Scroll_MouseDown(y);
     setToolTip(QString());
     const int row = model_.get_Row(y);
+    // In every style a contextual click only raises Pop_Menu: it selects nothing, so nothing is
+    // auditioned or sent. A host without a pop-up menu leaves it without effect.
+    if (contextual) {
+        emit Pop_Menu(row, model_.find_column(x), x, y);
+        Action();
+        return false;
+    }
     if (model_.Style == 0) {
-        if (contextual) {
-            emit Pop_Menu(row, model_.find_column(x), x, y);
-            Action();
-            return false;
-        }
         const int rh = model_.RowHeight;
         const int yIn = rh > 0 ? y - (y / rh) * rh : 0;
         if (model_.TextLefts[3] < x && yIn > 30) {

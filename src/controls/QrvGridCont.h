@@ -16,8 +16,9 @@ class QDrag;
 // the model's BN and PR with the slot of each row.
 //
 // Input: a click selects a row and raises ValueChanged (also for the row already selected); the
-// arrow keys move the selection; in style 0 a contextual click raises Pop_Menu and a click on a
-// row's lower right part (its category line) raises Pop, neither changing the selection. A press
+// arrow keys move the selection; a contextual click raises Pop_Menu only (in every style, and
+// never as part of a double click), and in style 0 a click on a row's lower right part (its
+// category line) raises Pop; neither changes the selection. A press
 // with Shift, Alt or Control held arms a row drag: the first movement starts the exchange drag
 // of bank slots (Bank_Module), which style 0 grids take as a drop.
 class QrvGridCont : public ListCanvas {
@@ -77,6 +78,7 @@ public:
 
     static constexpr int BarColumn = 16; // the scroll bar's column at the right edge
     static constexpr int ListMargin = 20; // the list area is the width less this
+    static constexpr int SmallestText = 8; // a long text is drawn no smaller
     static inline const QString DragHelp = QStringLiteral("To drag programs press on Shift or Control keys.");
 
 signals:

@@ -33,6 +33,8 @@ public:
     // Whether the panel of a parameter group is shown; the empty strip shows the groups of the
     // page it holds while it is visible.
     virtual bool groupShown(int group) const;
+    // The height of the strip's horizontal scroll bar where it shows, 0 where not.
+    virtual int horizontalBarHeight() const { return 0; }
     // The SLIDERS panel (group 15), or null while the strip has none.
     virtual CC_Slider_Module::SliderPanel* sliderPanel() { return nullptr; }
 

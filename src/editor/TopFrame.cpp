@@ -71,11 +71,11 @@ const bool logoRegistered = PictureFactory::registerPicture(
         small.setLetterSpacing(QFont::AbsoluteSpacing, 4);
         p.setFont(small);
         p.setPen(Qt::black);
-        p.drawText(QPointF(right + 8, 20), QStringLiteral("VUD"));
+        PanelLook::drawText(p, QPointF(right + 8, 20), QStringLiteral("VUD"));
         QFont tag = PanelLook::font(QStringLiteral("Arial"), 10, false);
         tag.setLetterSpacing(QFont::AbsoluteSpacing, 2);
         p.setFont(tag);
-        p.drawText(QPointF(right + 8, 38), QStringLiteral("SYNTHESIZER"));
+        PanelLook::drawText(p, QPointF(right + 8, 38), QStringLiteral("SYNTHESIZER"));
     });
 
 // The logo canvas: the logo colour wherever its mask is dark, transparent where it is white.

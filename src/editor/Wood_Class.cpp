@@ -52,6 +52,13 @@ const bool rightRegistered = PictureFactory::registerPicture(
     QStringLiteral("m_wood_R.bmp"), QSize(22, Wood_Class::DesignHeight),
     [](QPainter& p, QSize s) { drawWood(p, s, true); });
 
+// The height the editor page has: the window's, less the page's horizontal scroll bar.
+int pageRoom(const Wood_Class& wood)
+{
+    const EditStrip* page = EditX::exists() ? EditX::instance()->EdP : nullptr;
+    return wood.height() - (page && page->isVisibleTo(page->parentWidget()) ? page->horizontalBarHeight() : 0);
+}
+
 } // namespace
 
 Wood_Class::Wood_Class(QWidget* parent) : QWidget(parent)
@@ -103,9 +110,14 @@ void Wood_Class::reDraw(bool erase)
 void Wood_Class::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    fitScroller();
+}
+
+void Wood_Class::fitScroller()
+{
     if (woodType <= 0)
         return;
-    const int H = height();
+    const int H = pageRoom(*this);
     const int T = LS->y();
     if (H >= DesignHeight) {
         LS->setVisible(false);
@@ -126,7 +138,7 @@ void Wood_Class::LS_Changed()
     const int old = Declaration_Module::EditTop;
     // The lower position moves the page up by what the window cannot show (the window's own
     // position on the screen counts too, as the instrument's editor always did).
-    Declaration_Module::EditTop = LS->Value < 1 ? 0 : height() - w->EdP->height() - w->windowTop();
+    Declaration_Module::EditTop = LS->Value < 1 ? 0 : pageRoom(*this) - w->EdP->height() - w->windowTop();
     if (Declaration_Module::EditTop == old)
         return;
     rearrangePage();

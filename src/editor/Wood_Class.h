@@ -4,8 +4,9 @@
 class LscrollClass;
 
 // One of the two wood side panels of the editor window. The right one also holds a small
-// vertical scroller, shown when the window is too low for the editor page: its lower position
-// shifts the rows of the editor page up so the lower panels come into view.
+// vertical scroller, shown when the window is too low for the editor page (counting the editor
+// page's horizontal scroll bar, where that shows, as taken from the window's height): its lower
+// position shifts the rows of the editor page up so the lower panels come into view.
 class Wood_Class : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +19,8 @@ public:
     // any page shift.
     void ScaleMe();
     void reDraw(bool erase);
+    // Shows the right panel's scroller exactly while the window is too low for the editor page.
+    void fitScroller();
 
     static constexpr int DesignHeight = 740;
     static constexpr int ScrollerTop = 100;

@@ -2,6 +2,7 @@
 
 #include "midi/ColClass.h"
 #include "midi/Key_Piano_Module_midi.h"
+#include "midi/VUD_Protocol.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 
@@ -76,8 +77,16 @@ void Send_NRPN(int parameter, int value)
 
 void Send_sysex(const QByteArray& message)
 {
-    auto& client = platform::MidiClient::instance();
-    client.output().setPieceSize(sysexPieceSize());
+    platform::OutputQueue& output = platform::MidiClient::instance().output();
+    output.setPieceSize(sysexPieceSize());
+    const auto send = [&output](QByteArray piece) {
+        // An edit-buffer dump still waiting is replaced by a newer one: auditions keep up with
+        // the hand instead of playing every program passed over.
+        if (VUD_Protocol::classify(piece) == VUD_Protocol::Kind::EditBufferDump)
+            output.enqueueLatest(std::move(piece));
+        else
+            output.enqueue(std::move(piece));
+    };
     // Several messages in a row (a bank or a file's content) leave one by one, each whole and
     // each followed by its own pause: a MIDI service takes one message per send, and a string of
     // several would be refused or cut.
@@ -85,11 +94,11 @@ void Send_sysex(const QByteArray& message)
     for (qsizetype i = 0; i + 1 < message.size(); ++i) {
         if (static_cast<unsigned char>(message.at(i)) == 0xF7
             && static_cast<unsigned char>(message.at(i + 1)) == 0xF0) {
-            client.send(message.mid(from, i + 1 - from));
+            send(message.mid(from, i + 1 - from));
             from = i + 1;
         }
     }
-    client.send(from == 0 ? message : message.mid(from));
+    send(from == 0 ? message : message.mid(from));
 }
 
 void resetForTests()

@@ -52,9 +52,9 @@ void GroupPrgClass::Paint_Me()
     g.drawRect(0, 0, width() - 1, height() - 1);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
     g.setPen(QColor(0xCC, 0xCC, 0xCC));
-    g.drawText(6, 15, get_BankProg());
+    PanelLook::drawText(g, QPointF(6, 15), get_BankProg());
     g.setPen(Qt::white);
-    g.drawText(60, 15, slotName(gBank, gProg));
+    PanelLook::drawText(g, QPointF(60, 15), slotName(gBank, gProg));
     g.end();
     PaintLR();
 }

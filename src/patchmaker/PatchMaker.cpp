@@ -125,7 +125,8 @@ PatchMaker::PatchMaker()
         connect(b, &QrvBut::Changed, this, [this, i] { ButF_Changed(i); });
         ButF[std::size_t(i)] = b;
     }
-    StatH = makeLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), 399, 33, 324, 28, 12,
+    // 320 of the design's 324 pixels: the part the window shows.
+    StatH = makeLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), 399, 33, 320, 28, 12,
                       false, "#E5E5E5");
 
     for (int r = 0; r < RowCount; ++r) {
@@ -308,7 +309,7 @@ void PatchMaker::Stat(const QString& text)
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
     g.setPen(QColor(0xE5, 0xE5, 0xE5));
-    g.drawText(2, 10, Stat_Caption);
+    PanelLook::drawText(g, QPointF(2, 10), Stat_Caption);
     g.end();
     reDrawRect(StatAt.x(), StatAt.y(), StatSize.width(), StatSize.height(), false);
 }

@@ -21,7 +21,7 @@ bool InMemoryMidiBackend::connectInput(MidiInPort port, int index)
     return true;
 }
 
-void InMemoryMidiBackend::send(const QByteArray& message)
+void InMemoryMidiBackend::send(const QByteArray& message, qint64)
 {
     sent_.push_back({clock_ ? clock_->nowMs() : 0, output_, message});
     if (listener_)

@@ -26,7 +26,7 @@ public:
     QList<MidiEndpoint> sources() override { return sources_; }
     bool connectOutput(int index) override;
     bool connectInput(MidiInPort port, int index) override;
-    void send(const QByteArray& message) override;
+    void send(const QByteArray& message, qint64 pauseAfterMs) override;
     qsizetype largestMessage() const override { return largest_; }
     // The limit a test gives the in-memory service (0: none).
     void setLargestMessage(qsizetype bytes) { largest_ = bytes; }

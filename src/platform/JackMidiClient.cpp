@@ -1,11 +1,15 @@
 #include "platform/JackMidiClient.h"
 
+#include "platform/JackCycleWriter.h"
+#include "platform/UserNotice.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 
 #if defined(VIR2_HAVE_JACK)
 #include <QDeadlineTimer>
+#include <QLocale>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -22,18 +26,15 @@ namespace platform {
 
 namespace {
 
-// Room for what the output queue hands over between two cycles (it paces long SysEx, so a few
-// messages at most), and for what the inputs bring in before the event loop takes it.
+// Room for what the output queue hands over before the cycles take it (it paces long SysEx, so a
+// few messages at most), and for what the inputs bring in before the event loop takes it.
 constexpr size_t outRingBytes = 256 * 1024;
 constexpr size_t inRingBytes = 1024 * 1024;
 // How long a connection may take to reach the server's cycles (a cycle or two; far more on a
 // busy machine).
 constexpr int connectionLiveMs = 2000;
 
-// What stands before each message in the rings.
-struct OutHeader {
-    uint32_t size;
-};
+// What stands before each message in the input ring.
 struct InHeader {
     uint32_t port;
     uint32_t session; // the input's connection the event came through
@@ -46,7 +47,7 @@ struct JackMidiClient::Impl {
     jack_client_t* client = nullptr;
     jack_port_t* out = nullptr;
     jack_port_t* in[2] = {nullptr, nullptr};
-    jack_ringbuffer_t* toServer = nullptr;
+    JackCycleWriter toServer{outRingBytes};
     jack_ringbuffer_t* fromServer = nullptr;
     // Each connection of an input gets a new number; 0 while the input is let go. An event read
     // under an older number is dropped: the server may still route one for a moment after a
@@ -54,6 +55,7 @@ struct JackMidiClient::Impl {
     std::atomic<uint32_t> session[2] = {0, 0};
     uint32_t lastSession = 0;
     bool outputConnected = false;
+    bool toldTooLong = false;
     int wakeFd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
     Handler handler;
@@ -67,8 +69,6 @@ struct JackMidiClient::Impl {
         notifier.reset();
         if (wakeFd >= 0)
             ::close(wakeFd);
-        if (toServer)
-            jack_ringbuffer_free(toServer);
         if (fromServer)
             jack_ringbuffer_free(fromServer);
     }
@@ -77,32 +77,19 @@ struct JackMidiClient::Impl {
     static int process(jack_nframes_t frames, void* arg)
     {
         auto* d = static_cast<Impl*>(arg);
-        d->writeOutput(frames);
-        if (d->readInputs(frames)) {
+        const bool refused = d->writeOutput(frames);
+        if (d->readInputs(frames) || refused) {
             const uint64_t one = 1;
             [[maybe_unused]] const ssize_t n = ::write(d->wakeFd, &one, sizeof one);
         }
         return 0;
     }
 
-    void writeOutput(jack_nframes_t frames)
+    // True when a message was dropped because no cycle can carry it.
+    bool writeOutput(jack_nframes_t frames)
     {
-        void* buffer = jack_port_get_buffer(out, frames);
-        jack_midi_clear_buffer(buffer);
-        bool wrote = false;
-        OutHeader h;
-        while (jack_ringbuffer_peek(toServer, reinterpret_cast<char*>(&h), sizeof h) == sizeof h
-               && jack_ringbuffer_read_space(toServer) >= sizeof h + h.size) {
-            jack_midi_data_t* slot = jack_midi_event_reserve(buffer, 0, h.size);
-            if (!slot && wrote)
-                break; // this cycle's buffer is full: the rest leaves in the next one
-            jack_ringbuffer_read_advance(toServer, sizeof h);
-            if (slot)
-                jack_ringbuffer_read(toServer, reinterpret_cast<char*>(slot), h.size);
-            else // larger than an empty buffer takes: it could never leave
-                jack_ringbuffer_read_advance(toServer, h.size);
-            wrote = wrote || slot;
-        }
+        return toServer.writePort(jack_port_get_buffer(out, frames),
+                                  {jack_last_frame_time(client), frames, jack_get_sample_rate(client)});
     }
 
     bool readInputs(jack_nframes_t frames)
@@ -130,11 +117,20 @@ struct JackMidiClient::Impl {
         return wrote;
     }
 
-    // The event loop, woken by the process cycle: hands over everything read so far.
+    // The event loop, woken by the process cycle: hands over everything read so far, and tells
+    // the user, once, when a message could not be sent because no cycle can carry it.
     void takeInput()
     {
         uint64_t count = 0;
         [[maybe_unused]] const ssize_t n = ::read(wakeFd, &count, sizeof count);
+        if (const size_t refused = toServer.takeRefused(); refused > 0 && !toldTooLong) {
+            toldTooLong = true;
+            QLocale english(QLocale::English);
+            informUser(QStringLiteral("A MIDI message of %1 bytes was not sent: the JACK server carries at most "
+                                      "%2 bytes in one message.")
+                           .arg(english.toString(qulonglong(refused)),
+                                english.toString(qulonglong(toServer.cycleCapacity()))));
+        }
         InHeader h;
         while (jack_ringbuffer_peek(fromServer, reinterpret_cast<char*>(&h), sizeof h) == sizeof h
                && jack_ringbuffer_read_space(fromServer) >= sizeof h + h.size) {
@@ -190,10 +186,9 @@ std::unique_ptr<JackMidiClient> JackMidiClient::open(const QString& clientName, 
     d->in[1] = jack_port_register(d->client, "inport-kbd", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     if (!d->out || !d->in[0] || !d->in[1])
         return fail(QStringLiteral("JACK refused the client's ports"));
-    d->toServer = jack_ringbuffer_create(outRingBytes);
     d->fromServer = jack_ringbuffer_create(inRingBytes);
     d->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (!d->toServer || !d->fromServer || d->wakeFd < 0)
+    if (!d->toServer.valid() || !d->fromServer || d->wakeFd < 0)
         return fail(QStringLiteral("no room for the JACK client's buffers"));
     d->notifier = std::make_unique<QSocketNotifier>(d->wakeFd, QSocketNotifier::Read);
     Impl* impl = d.get();
@@ -238,18 +233,17 @@ bool JackMidiClient::connectInput(int port, const QString& sourcePortName)
     return connected;
 }
 
-bool JackMidiClient::send(const QByteArray& message)
+bool JackMidiClient::send(const QByteArray& message, qint64 pauseAfterMs)
 {
-    if (!d_->outputConnected || message.isEmpty())
-        return false;
-    if (message.size() > largestMessage)
-        return false;
-    const OutHeader h{uint32_t(message.size())};
-    if (jack_ringbuffer_write_space(d_->toServer) < sizeof h + h.size)
-        return false;
-    jack_ringbuffer_write(d_->toServer, reinterpret_cast<const char*>(&h), sizeof h);
-    jack_ringbuffer_write(d_->toServer, message.constData(), h.size);
-    return true;
+    return d_->outputConnected && d_->toServer.push(message, pauseAfterMs);
+}
+
+bool JackMidiClient::holding() const { return d_->toServer.holding(); }
+
+qsizetype JackMidiClient::largestMessage() const
+{
+    const size_t capacity = d_->toServer.cycleCapacity();
+    return capacity > 0 ? qsizetype(capacity) : assumedLargestMessage;
 }
 
 #else
@@ -272,7 +266,9 @@ void JackMidiClient::moveToThread(QThread*) {}
 std::vector<std::string> JackMidiClient::ports(bool) const { return {}; }
 bool JackMidiClient::connectOutput(const QString&) { return false; }
 bool JackMidiClient::connectInput(int, const QString&) { return false; }
-bool JackMidiClient::send(const QByteArray&) { return false; }
+bool JackMidiClient::send(const QByteArray&, qint64) { return false; }
+bool JackMidiClient::holding() const { return false; }
+qsizetype JackMidiClient::largestMessage() const { return 0; }
 
 #endif
 

@@ -13,16 +13,18 @@ namespace platform {
 
 // The editor on a JACK server: one libjack client holding all its ports, "outport" and the two
 // inputs "inport" (0) and "inport-kbd" (1). Nothing here runs on a timer: messages to send wait
-// in a lock-free ring that the server's process cycle empties into the output port, and events
-// read in that cycle wait in a second ring until the opening thread's event loop is woken for
-// them (only when some came in). Every MIDI event reaches the handler as it came, one event per
-// call, on the thread that opened the client.
+// in a lock-free ring that the server's process cycle empties into the output port, keeping the
+// pause after each long message in frames and holding what a cycle cannot carry for the next
+// (JackCycleWriter); events read in that cycle wait in a second ring until the opening thread's
+// event loop is woken for them (only when some came in). Every MIDI event reaches the handler as
+// it came, one event per call, on the thread that opened the client.
 class JackMidiClient {
 public:
     using Handler = std::function<void(int port, const QByteArray& event)>;
 
-    // JACK's MIDI buffer takes events under 16,380 bytes.
-    static constexpr qsizetype largestMessage = 16379;
+    // The longest message assumed to leave whole until a cycle has shown what the server's
+    // buffers take.
+    static constexpr qsizetype assumedLargestMessage = 16379;
 
     // Null when libjack is not built in or no server runs (*error says why). Call it on a
     // thread with an event loop: the handler runs there.
@@ -42,10 +44,17 @@ public:
     bool connectOutput(const QString& destinationPortName);
     bool connectInput(int port, const QString& sourcePortName);
 
-    // Hands one whole message to the output port; it leaves in the server's next cycle. Nothing
-    // is sent while the output is not connected. False when it cannot go (too long, or the ring
-    // is full because the server has stopped running cycles).
-    bool send(const QByteArray& message);
+    // Hands one whole message to the output port; it leaves in the first cycle that has room for
+    // it once the pause after the long message before it has passed, and the receiver gets
+    // pauseAfterMs after it before the next. Nothing is sent while the output is not connected.
+    // False when it cannot go (the ring is full because the server has stopped running cycles).
+    // A message longer than any cycle carries is dropped there, and the user is told once.
+    bool send(const QByteArray& message, qint64 pauseAfterMs);
+    // True while a message handed over waits for a cycle to carry it.
+    bool holding() const;
+    // The longest message a cycle carries whole: what an empty buffer of the last cycle took
+    // (assumedLargestMessage before the first cycle).
+    qsizetype largestMessage() const;
 
     static bool available();
 

@@ -36,8 +36,14 @@ public:
     // Connects an input port to source `index` of the last listing; a negative index disconnects.
     virtual bool connectInput(MidiInPort port, int index) = 0;
 
-    // Sends one whole message to the connected destination (nothing when none is connected).
-    virtual void send(const QByteArray& message) = 0;
+    // Sends one whole message to the connected destination (nothing when none is connected). The
+    // instrument needs pauseAfterMs before the next message: the output queue has waited it out
+    // when it hands over the next one, and a service that sends later than it is handed a message
+    // keeps the pause itself where the bytes leave.
+    virtual void send(const QByteArray& message, qint64 pauseAfterMs) = 0;
+
+    // True while a message handed over has not left yet (a service that sends in its own time).
+    virtual bool holding() const { return false; }
 
     // The longest message the service carries whole, in bytes; 0 when it sets no limit.
     virtual qsizetype largestMessage() const { return 0; }

@@ -21,7 +21,9 @@ void MidiClient::install(std::unique_ptr<MidiBackend> backend, std::unique_ptr<C
     clock_ = std::move(clock);
     backend_ = std::move(backend);
     MidiBackend* target = backend_.get();
-    queue_ = std::make_unique<OutputQueue>(*clock_, [target](const QByteArray& m) { target->send(m); });
+    queue_ = std::make_unique<OutputQueue>(
+        *clock_, [target](const QByteArray& m, qint64 pauseAfterMs) { target->send(m, pauseAfterMs); },
+        [target] { return target->holding(); });
 }
 
 MidiBackend& MidiClient::backend()

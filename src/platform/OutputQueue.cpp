@@ -2,9 +2,14 @@
 
 #include "platform/Clock.h"
 
+#include <algorithm>
+
 namespace platform {
 
-OutputQueue::OutputQueue(Clock& clock, Sink sink) : clock_(clock), sink_(std::move(sink)) {}
+OutputQueue::OutputQueue(Clock& clock, Sink sink, Holding holding)
+    : clock_(clock), sink_(std::move(sink)), holding_(std::move(holding))
+{
+}
 
 OutputQueue::~OutputQueue() { clock_.cancelWake(); }
 
@@ -16,11 +21,19 @@ qint64 OutputQueue::gapAfter(const QByteArray& message, int pieceSize)
     return (n + pieceSize - 1) / pieceSize;
 }
 
-void OutputQueue::enqueue(QByteArray message)
+void OutputQueue::enqueue(QByteArray message) { add(std::move(message), false); }
+
+void OutputQueue::enqueueLatest(QByteArray message) { add(std::move(message), true); }
+
+void OutputQueue::add(QByteArray message, bool latestOnly)
 {
     if (message.isEmpty())
         return;
-    queue_.push_back(std::move(message));
+    // What the queue holds has not started to leave: the one being sent is off it already.
+    if (latestOnly && !queue_.empty() && queue_.back().latestOnly)
+        queue_.back().bytes = std::move(message);
+    else
+        queue_.push_back({std::move(message), latestOnly});
     pump();
 }
 
@@ -35,22 +48,23 @@ void OutputQueue::pump()
     if (pumping_) // a sink that queues more while sending: the running loop picks it up
         return;
     pumping_ = true;
-    while (!queue_.empty() && clock_.nowUs() >= readyAtUs_) {
-        QByteArray message = std::move(queue_.front());
+    while (!queue_.empty() && clock_.nowUs() >= readyAtUs_ && !backendHolds()) {
+        const QByteArray message = std::move(queue_.front().bytes);
         queue_.pop_front();
-        sink_(message);
         const qint64 gap = gapAfter(message, pieceSize_);
+        sink_(message, gap);
         if (gap > 0)
             readyAtUs_ = clock_.nowUs() + gap * 1000;
     }
     pumping_ = false;
     if (!queue_.empty())
-        clock_.wakeAtUs(readyAtUs_, [this] { pump(); });
+        clock_.wakeAtUs(std::max(readyAtUs_, backendHolds() ? clock_.nowUs() + HoldingPollUs : 0),
+                        [this] { pump(); });
 }
 
 bool OutputQueue::idle() const
 {
-    return queue_.empty() && clock_.nowUs() >= readyAtUs_;
+    return queue_.empty() && clock_.nowUs() >= readyAtUs_ && !backendHolds();
 }
 
 } // namespace platform

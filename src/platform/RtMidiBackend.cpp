@@ -248,8 +248,10 @@ QString RtMidiBackend::apiName() const
 
 qsizetype RtMidiBackend::largestMessage() const
 {
-    return d_->api == Api::Jack ? JackMidiClient::largestMessage : 0;
+    return d_->jack ? d_->jack->largestMessage() : 0;
 }
+
+bool RtMidiBackend::holding() const { return d_->jack && d_->jack->holding(); }
 
 RtMidiBackend::Api RtMidiBackend::api() const { return d_->api; }
 
@@ -327,11 +329,11 @@ bool RtMidiBackend::connectInput(MidiInPort port, int index)
     }
 }
 
-void RtMidiBackend::send(const QByteArray& message)
+void RtMidiBackend::send(const QByteArray& message, qint64 pauseAfterMs)
 {
     if (d_->jack) {
         // A message that finds no room is lost, as on a cable that was pulled.
-        d_->jack->send(message);
+        d_->jack->send(message, pauseAfterMs);
         return;
     }
     if (message.isEmpty() || !d_->out->isPortOpen())

@@ -40,8 +40,10 @@ public:
     QList<MidiEndpoint> sources() override;
     bool connectOutput(int index) override;
     bool connectInput(MidiInPort port, int index) override;
-    void send(const QByteArray& message) override;
-    // JACK's MIDI buffer takes events under 16,380 bytes; ALSA and CoreMIDI set no limit here.
+    void send(const QByteArray& message, qint64 pauseAfterMs) override;
+    // JACK's cycles send in their own time (JackMidiClient); ALSA and CoreMIDI at once.
+    bool holding() const override;
+    // What JACK's cycles carry whole (JackMidiClient); ALSA and CoreMIDI set no limit here.
     qsizetype largestMessage() const override;
 
     Api api() const;

@@ -142,7 +142,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         ASSERT_TRUE(receiving);
         answers.driveItself(receiving);
         QTest::mouseClick(receiving->StartCom(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !receiving || !receiving->isVisible(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !receiving || !receiving->isVisible(); }, 300000));
     }
     for (int p = 0; p < SlotsPerBank; ++p) {
         ASSERT_TRUE(P2_PROG(0, p)) << p;

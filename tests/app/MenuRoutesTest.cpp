@@ -1,4 +1,4 @@
-#include "AppFixture.h"
+#include "WholeAppFixture.h"
 #include "Waits.h"
 
 #include "app/ui/About.h"
@@ -81,17 +81,10 @@ struct Route {
 
 // The whole application as it starts, on the in-memory MIDI link; the command table is spied on
 // by wrapping every handler the windows registered.
-class MenuRoutesTest : public AppTest {
+class MenuRoutesTest : public WholeAppTest {
 protected:
     MenuRoutesTest()
     {
-        App::StartHooks hooks;
-        hooks.midiStartUp = [this] { ++midiStartUps; };
-        AppShell::startUp(hooks);
-        window = EditX::instance();
-        // The first edit-buffer request ends the splash: from then on the window is quiet.
-        const QByteArray request = bytesFromHex("F0012C06F7");
-        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, GenerousWaitMs));
         for (int t = 0; t < int(Target::Count); ++t) {
             const Target target = Target(t);
             const CommandTargets::Handler h = CommandTargets::handler(target);
@@ -106,11 +99,7 @@ protected:
         QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
     }
-    ~MenuRoutesTest() override
-    {
-        QDesktopServices::unsetUrlHandler(helpScheme());
-        AppShell::shutDownForTests();
-    }
+    ~MenuRoutesTest() override { QDesktopServices::unsetUrlHandler(helpScheme()); }
 
     // Every visible top-level window but the editor, and every message box.
     static QList<QWidget*> otherWindows()
@@ -294,7 +283,6 @@ protected:
     }
 
 public:
-    EditX* window = nullptr;
 
 protected:
     QStringList reached;
@@ -434,7 +422,7 @@ TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 {
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
     VPiano* piano = VPiano::existing();
-    ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano));
+    ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     const QRect centred = piano->geometry();
     const QRect left(centred.topLeft() + QPoint(40, 30), QSize(centred.width() - 100, centred.height()));
     piano->setGeometry(left);
@@ -444,7 +432,7 @@ TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
     ASSERT_FALSE(piano->isVisible());
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
     EXPECT_EQ(VPiano::existing(), piano);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     EXPECT_EQ(piano->geometry(), left) << "hidden by its close box: back where it was left";
 }
 
@@ -472,6 +460,7 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         return r;
     };
     const auto bankPaneUp = [](MenuRoutesTest&) { P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode); };
+    const QString writeQuestion = QStringLiteral("modal MesQ ") + ModPop::WriteReplaceQuestion(1, 3, 3);
     const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
         bankPaneUp(t);
         Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, namedProgram("Pasted"));
@@ -515,11 +504,12 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
             bankPaneUp(t);
             Declaration_Module::COPY_PROG_COUNT = 3;
         }),
-        bankRow(1, "Paste Pasted", {"sent:f0012c02/1178"}, withCopy),
+        // Paste and Initialize replace the slot once the question allows it (closed here: Cancel).
+        bankRow(1, "Paste Pasted", {writeQuestion}, withCopy),
         bankRow(1, "Rename U2 P4", {"target RenameDialog:1,3", "modal renwin"}, bankPaneUp),
         bankRow(1, "Save U2 P4", {"target SaveProgramDialog", fileDialog}, bankPaneUp),
         bankRow(1, "Load Program", {"target LoadProgramDialog", fileDialog}, bankPaneUp),
-        bankRow(1, "Initialize ", {"sent:f0012c02/1178"}, bankPaneUp),
+        bankRow(1, "Initialize ", {writeQuestion}, bankPaneUp),
         // A factory row offers the copy alone.
         bankRow(5, "Copy F2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
             bankPaneUp(t);

@@ -106,6 +106,13 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
     COPY_PROG_COUNT = 0;
     for (int i = 0; i < 5; ++i)
         ModPop::ProgramListMenu(1, 4, i);
+    // Asked first, naming the slots that would be replaced; anything but OK writes nothing.
+    SetP2_PROG(1, 97, named("U2 97"));
+    ModPop::ProgramListMenu(4, 1, 97);
+    EXPECT_EQ(notice.questions, QStringList{"Write/Replace Programs: \nU2 P 98  . . . U2 P 99\n in the Bank?"});
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(nameOf(*P2_PROG(1, 97)), "U2 97");
+    notice.answer = platform::UserNotice::OK;
     ModPop::ProgramListMenu(4, 1, 97);
     EXPECT_EQ(nameOf(*P2_PROG(1, 97)), "F1 0");
     EXPECT_EQ(nameOf(*P2_PROG(1, 98)), "F1 1");
@@ -114,10 +121,12 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
     EXPECT_EQ(out[0].left(6), bytesFromHex("F0012C020161"));
     EXPECT_EQ(out[1].left(6), bytesFromHex("F0012C020162"));
 
-    // Factory banks are never pasted into.
+    // Factory banks are never pasted into, and nothing is asked.
     midi.clear();
+    notice.questions.clear();
     ModPop::ProgramListMenu(4, 5, 0);
     EXPECT_TRUE(sent().isEmpty());
+    EXPECT_TRUE(notice.questions.isEmpty());
     EXPECT_EQ(COPY_PROG_COUNT, 5); // pasting keeps the list
 }
 
@@ -143,6 +152,12 @@ TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
     using namespace Declaration_Module;
     P2_program fresh;
     fresh.INITIALIZE();
+    SetP2_PROG(2, 10, named("U3 10"));
+    ModPop::ProgramListMenu(7, 2, 10); // Cancel: the slot keeps its program
+    EXPECT_EQ(notice.questions, QStringList{"Write/Replace Program: \nU3 P 11\n in the Bank?"});
+    EXPECT_EQ(nameOf(*P2_PROG(2, 10)), "U3 10");
+    EXPECT_TRUE(sent().isEmpty());
+    notice.answer = platform::UserNotice::OK;
     ModPop::ProgramListMenu(7, 2, 10);
     ASSERT_TRUE(P2_PROG(2, 10));
     EXPECT_EQ(P2_PROG(2, 10)->Data(), fresh.Data());
@@ -280,6 +295,7 @@ TEST_F(ModPopTest, BankRowMenuChoices)
     EXPECT_EQ(nameOf(*ListEntry(COPY_PRG, 0)), "U1 7");
 
     presenter.choose = "Paste U1 7";
+    notice.answer = platform::UserNotice::OK; // the questions of Paste and Initialize
     ModPop::ProgBankMenu("U1 30", 0, 30);
     EXPECT_EQ(nameOf(*P2_PROG(0, 30)), "U1 7");
 

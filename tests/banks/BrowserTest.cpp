@@ -7,6 +7,7 @@
 #include "banks/CatBankCont.h"
 #include "banks/PRBK_cont.h"
 #include "commands/CommandTargets.h"
+#include "controls/PaneScroll.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
 #include "files/VUD_FileL_Module.h"
@@ -259,13 +260,16 @@ TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
     EXPECT_EQ(opened, (std::vector{CommandTargets::Target::BankManager, CommandTargets::Target::PhantomBanks}));
     EXPECT_TRUE(sent().isEmpty());
 
-    // Layout: both panels fill the strip below the tabs, the grids their panel below the labels.
+    // Layout: both panels fill the strip below the tabs, the grids their panel below the labels;
+    // the bank grids reach beyond the strip, so its scroll bar takes the lowest pixels.
+    strip->BUT_UB->Clicked();
     strip->resize(979, 500);
-    EXPECT_EQ(strip->BankHolder->height(), 500 - 28);
-    EXPECT_EQ(strip->CatBank->height(), 500 - 28);
+    const int bar = PaneScroll::BarHeight;
+    EXPECT_EQ(strip->BankHolder->height(), 500 - 28 - bar);
+    EXPECT_EQ(strip->CatBank->height(), 500 - 28 - bar);
     for (int b = 0; b < 8; ++b)
-        EXPECT_EQ(grid(b)->geometry(), QRect(240 * b, 20, 230, 500 - 28 - 24)) << b;
-    strip->BUT_CT->Clicked();
+        EXPECT_EQ(grid(b)->geometry(), QRect(240 * b, 20, 230, 500 - 28 - bar - 24)) << b;
+    strip->BUT_CT->Clicked(); // the browser fits: no bar
     EXPECT_EQ(strip->CatBank->PrGD->geometry(), QRect(20, 28, 230, 500 - 28 - 34));
 }
 

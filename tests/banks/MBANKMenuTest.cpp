@@ -146,10 +146,14 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"FileSaveAllPro208Data", {}, {}, reachedWith(Target::F_SAVE, Files_Module::AllBanksData)},
         {"FileLoadSysexFile", {}, {}, reachedWith(Target::F_LOAD, Files_Module::RawSysexData, Files_Module::BankLoaderTarget)},
         {"FileSaveAllBanksasSysexFile", {}, {}, reachedWith(Target::F_SAVE, Files_Module::RawSysexData)},
-        {"Pro21stReleaseBankF1", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF2", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(101376 + 5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF3", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF4", {}, {}, [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
+        // A factory bank replaces a user bank once the question allows it; a factory bank on
+        // show is refilled without one.
+        {"Pro21stReleaseBankF1", {}, click("&OK"), [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF1", {}, click("&Cancel"), [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), slotRecord(0, 5)); }},
+        {"Pro21stReleaseBankF2", {}, click("&OK"), [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(101376 + 5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF3", {}, click("&OK"), [&] { EXPECT_EQ(P2_PROG(0, 5)->Data(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF4", [this] { w->ButB_Changed(7); }, {},
+         [&] { EXPECT_EQ(P2_PROG(7, 5)->Data(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
         {"FileProgramBanks", {}, {}, reachedWith(Target::OrganizeEdit, 1)},
         {"FilePhantomProgramBanks", {}, {}, [this] { EXPECT_EQ(count(Target::PhantomBanks), 1); }},
         {"FileQuit", {}, {}, [this] { EXPECT_FALSE(w->isVisible()); }},
@@ -164,7 +168,8 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
          click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, slotRecord(0, 10))})},
         {"mnuRen", [this] { select(w->PrGrid, {4}); }, closeModal, [&] { EXPECT_EQ(modalClass, "renwin BN"); }},
         {"mnuRen", [this] { w->ButB_Changed(4); select(w->PrGrid, {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
-        {"mnuIni", [this] { select(w->PrGrid, {4}); }, {}, sentOnly({SimulatedInstrument::programDump(0, 4, initial.Data())})},
+        {"mnuIni", [this] { select(w->PrGrid, {4}); }, click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, initial.Data())})},
+        {"mnuIni", [this] { select(w->PrGrid, {4}); }, click("&Cancel"), sentOnly({})},
         {"EditProgramFromBank", [] { Program_Module::Cur_SPr = 6; }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(slotRecord(0, 6))})();

@@ -400,16 +400,32 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
         EXPECT_EQ(midi.sent(), c.sent);
     }
 
-    // Initialize: slot 12 of U2 at once, without a question; nothing without a selection.
+    // Initialize: slot 12 of U2 once the question allows it; nothing on Cancel or without a
+    // selection (and then no question).
     P2_program initial;
     initial.INITIALIZE();
-    for (const Case& c : {Case{"none", {}, {}}, Case{"slot 11", {11}, {SimulatedInstrument::programDump(1, 11, initial.Data())}}}) {
+    struct Initialize {
+        const char* what;
+        QList<int> selected;
+        const char* answer;
+        QList<QByteArray> sent;
+    };
+    for (const Initialize& c : {Initialize{"none", {}, nullptr, {}},
+                                Initialize{"slot 11, OK", {11}, "&OK", {SimulatedInstrument::programDump(1, 11, initial.Data())}},
+                                Initialize{"slot 11, Cancel", {11}, "&Cancel", {}}}) {
         SCOPED_TRACE(c.what);
+        const QByteArray before = Declaration_Module::P2_PROG(1, 11)->Data();
         select(w->PrGrid, c.selected);
         midi.clear();
+        ModalAnswerer answers;
+        if (c.answer)
+            answers.clickButton(QString::fromLatin1(c.answer));
         w->runMenuCommand("mnuIni");
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.seen(), c.answer ? QStringList{"Write/Replace Program: \nU2 P 12\n in the Bank?"} : QStringList{});
         midi.flush();
         EXPECT_EQ(midi.sent(), c.sent);
+        EXPECT_EQ(Declaration_Module::P2_PROG(1, 11)->Data(), c.sent.isEmpty() ? before : initial.Data());
     }
 
     // The Top Offspring list into the shown category.
@@ -669,7 +685,16 @@ TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
     ASSERT_GE(section.size(), 4 * 101376);
     w->ButB_Changed(1);
     midi.clear();
-    w->runMenuCommand("Pro21stReleaseBankF3");
+    // A user bank is replaced only once the question allows it.
+    const QByteArray kept = P2_PROG(1, 50)->Data();
+    for (const char* answer : {"&Cancel", "&OK"}) {
+        ModalAnswerer answers;
+        answers.clickButton(QString::fromLatin1(answer));
+        w->runMenuCommand("Pro21stReleaseBankF3");
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.seen(), QStringList{"Write/Replace Programs: \nU2 P 01  . . . U2 P 99\n in the Bank?"});
+        EXPECT_EQ(P2_PROG(1, 50)->Data() == kept, QByteArray(answer) == "&Cancel") << answer;
+    }
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
     for (int slot : {0, 50, 98})

@@ -5,6 +5,7 @@
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
 #include "ui/ModalAnswerer.h"
+#include "ui/RightClick.h"
 
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
@@ -20,7 +21,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,9 +168,7 @@ TEST_F(PhanSndTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStays)
 
     // Initialise slot 3 from the context menu: the bank is changed; Cancel keeps it shown.
     menus.answers = {4};
-    clickGrid(3, 1, Qt::RightButton);
-    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), w->LPrGrid->viewport()->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(w->LPrGrid->viewport(), &e);
+    rightClick(w->LPrGrid->viewport(), w->LPrGrid->visualRect(w->LPrGrid->model()->index(3, 1)).center());
     EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 003 ")));
     EXPECT_TRUE(PM::PhantomBankChg[1]);
     selectPath(0);

@@ -2,10 +2,12 @@
 #include "Waits.h"
 #include "Settle.h"
 #include "TestMidi.h"
+#include "ValueMenuAnswer.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "model/QSnapShots.h"
 #include "banks/SnapShotWin.h"
+#include "banks/renwin.h"
 #include "files/FileChooser.h"
 #include "files/File_Manager.h"
 #include "files/VUD_FileL_Module.h"
@@ -20,10 +22,9 @@
 #include "platform/UserNotice.h"
 #include "sim/SimulatedInstrument.h"
 #include "ui/ModalAnswerer.h"
+#include "ui/RightClick.h"
 
 #include <QApplication>
-#include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
@@ -99,11 +100,15 @@ protected:
         ModPop::setMenuPresenter(&menus);
         platform::UserNotice::install(&notices);
         FileChooser::install(&paths);
+        SNAP::setAlertRunner([this] { ++beeps; });
+        SNAP::registerCommand(); // as at start-up
         midi.clear();
     }
     ~SnapShotWinTest() override
     {
         SNAP::destroyInstance();
+        SNAP::setAlertRunner(nullptr);
+        SnapshotView::install(nullptr);
         ModPop::setMenuPresenter(nullptr);
         platform::UserNotice::install(nullptr);
         FileChooser::install(nullptr);
@@ -141,13 +146,7 @@ protected:
     {
         QTest::mouseClick(SNAP::existing()->SnGrid->viewport(), button, {}, cellCentre(row, column));
     }
-    void rightClickMenu(int row)
-    {
-        click(row, 1, Qt::RightButton);
-        QWidget* vp = SNAP::existing()->SnGrid->viewport();
-        QContextMenuEvent e(QContextMenuEvent::Mouse, cellCentre(row, 1), vp->mapToGlobal(cellCentre(row, 1)));
-        QApplication::sendEvent(vp, &e);
-    }
+    void rightClickMenu(int row) { rightClick(SNAP::existing()->SnGrid->viewport(), cellCentre(row, 1)); }
     void select(int row) { SNAP::existing()->SnGrid->selectRow(row); }
     QString snapName(int i) const { return QString::fromLatin1(QSnapShots::SnapPrg[std::size_t(i)]->Name()); }
 
@@ -179,6 +178,7 @@ protected:
     SimulatedInstrument sim;
     ScriptedMenus menus;
     Notices notices;
+    int beeps = 0; // the system alerts sounded
     QString savePath;
     QString openPath;
     PathChooser paths{savePath, openPath};
@@ -186,9 +186,11 @@ protected:
 
 TEST_F(SnapShotWinTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnapshots)
 {
-    // Taken before the window ever opened: stored, no grid touched.
+    // Taken before the window ever opened: stored and confirmed by the alert, no window made.
     snapEditBuffer(record(1, "First"));
     snapEditBuffer(record(2, "Second", 24));
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(SNAP::existing(), nullptr);
     SNAP* w = open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Snapshots"));
     EXPECT_EQ(w->size(), QSize(387, 389));
@@ -209,10 +211,11 @@ TEST_F(SnapShotWinTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnap
     w->resize(500, 600);
     EXPECT_EQ(w->SnGrid->geometry(), QRect(8, 27, 484, 559));
 
-    // Closing hides; snapshots taken while hidden are listed when it shows again.
+    // Closing hides; snapshots taken while hidden beep and are listed when it shows again.
     w->close();
     EXPECT_FALSE(w->isVisible());
     snapEditBuffer(record(3, "Third"));
+    EXPECT_EQ(beeps, 3);
     ModPop::AccessPRO(506, 0, 0);
     EXPECT_EQ(SNAP::existing(), w);
     EXPECT_TRUE(w->isVisible());
@@ -424,28 +427,35 @@ TEST_F(SnapShotWinTest, RenameThroughTheDialogAndInPlace)
     snapEditBuffer(record(3, "Three", 3));
     SNAP* w = open();
 
+    // The shared rename dialog: its OK renames the snapshot and rewrites its row; Cancel keeps both.
     struct Case {
         const char* typed;
         int category; // -1: left as it was
+        bool ok;
         QString name;
         QString categoryCell;
     };
     const Case cases[] = {
-        {"Warm Pad", -1, padded("Warm Pad"), QStringLiteral("Bass")},
-        {"Solo", 7, padded("Solo"), QStringLiteral("Lead")},
+        {"Warm Pad", -1, true, padded("Warm Pad"), QStringLiteral("Bass")},
+        {"Solo", 7, true, padded("Solo"), QStringLiteral("Lead")},
+        {"Solo", 7, false, padded("Two"), QStringLiteral("Bass")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ModalAnswerer answers;
         answers.handleModal([&c](QWidget* box) {
-            auto* dialog = qobject_cast<QDialog*>(box);
+            auto* dialog = qobject_cast<renwin*>(box);
             ASSERT_NE(dialog, nullptr);
-            auto* edit = dialog->findChild<QLineEdit*>();
-            EXPECT_EQ(edit->text(), QStringLiteral("Two")); // trimmed
-            edit->setText(QString::fromLatin1(c.typed));
-            if (c.category >= 0)
-                dialog->findChild<QComboBox*>()->setCurrentIndex(c.category);
-            dialog->accept();
+            EXPECT_EQ(dialog->Typex, QStringLiteral("SN"));
+            EXPECT_EQ(dialog->EText->text(), QStringLiteral("Two")); // trimmed
+            EXPECT_EQ(dialog->Categ->text(), QStringLiteral("Bass"));
+            dialog->EText->setText(QString::fromLatin1(c.typed));
+            if (c.category >= 0) {
+                ValueMenuAnswer pick;
+                pick.choice = c.category;
+                QTest::mouseClick(dialog->Categ, Qt::LeftButton);
+            }
+            (c.ok ? dialog->PushButton2 : dialog->PushButton1)->click();
         });
         menus.answers = {3};
         rightClickMenu(1);

@@ -99,16 +99,26 @@ TEST_F(QrvGridContTest, CategoryLineAndContextualClickLeaveTheSelection)
     press(200, 102, true);
     EXPECT_EQ(menu.last(), (QVariantList{2, 2, 200, 102}));
 
-    // A one-line grid has neither: a contextual click selects.
+    // A one-line grid has no category line, and a contextual click selects nothing there
+    // either; a contextual click soon after a click is no double click.
     auto* small = new QrvGridCont(&host);
     small->Style = 1;
     small->setGeometry(0, 0, 230, 200);
     small->Open();
+    std::vector<int> banks(5, 0), programs{0, 1, 2, 3, 4};
+    small->model().setRows(banks, programs);
+    small->ListIndex(0);
     QSignalSpy smallChosen(small, &QrvGridCont::ValueChanged);
+    QSignalSpy smallMenu(small, &QrvGridCont::Pop_Menu);
+    QSignalSpy twice(small, &QrvGridCont::mouse_DoubleClick);
     ticks += 100;
-    EXPECT_TRUE(small->Event_MouseDown(200, 30, true, false));
+    EXPECT_TRUE(small->Event_MouseDown(20, 30, false, false));
+    ticks += 10;
+    EXPECT_FALSE(small->Event_MouseDown(20, 30, true, false));
     EXPECT_EQ(small->Row(), 1);
     EXPECT_EQ(smallChosen.count(), 1);
+    EXPECT_EQ(smallMenu.count(), 1);
+    EXPECT_EQ(twice.count(), 0);
 }
 
 TEST_F(QrvGridContTest, SecondQuickPressIsADoubleClickOnly)

@@ -2,6 +2,7 @@
 #include "Waits.h"
 
 #include "app/App.h"
+#include "controls/PaneScroll.h"
 #include "controls/QrvBut.h"
 #include "controls/HorScrollClass.h"
 #include "editor/ParBar.h"
@@ -156,12 +157,22 @@ TEST_F(EditorLayoutTest, RightSidePanelScrollerAppearsInALowWindow)
     EditX* w = open();
     Wood_Class* right = w->WoodR;
     struct Case {
+        int mode;
         int height;
         bool scroller;
         int scrollerHeight;
     };
-    const Case cases[] = {{746, false, 0}, {740, false, 0}, {600, true, 480}, {161, true, 41}, {160, false, 0}};
+    // In the bank pane the window's height counts whole; the editor page's panels reach beyond a
+    // window 1024 wide, and the page's scroll bar takes 16 pixels of the height.
+    const Case cases[] = {{BankMode, 746, false, 0}, {BankMode, 740, false, 0}, {BankMode, 600, true, 480},
+                          {BankMode, 161, true, 41},  {BankMode, 160, false, 0}, {2, 756, false, 0},
+                          {2, 746, true, 610},        {2, 600, true, 464},       {2, 177, true, 41},
+                          {2, 176, false, 0}};
     for (const Case& c : cases) {
+        if (c.mode == BankMode)
+            OrganizeEdit(BankMode);
+        else
+            w->EdP->ArrangeMe(0);
         sizeBody(w, 1024, c.height);
         EXPECT_EQ(!right->LS->isHidden(), c.scroller) << c.height;
         EXPECT_EQ(Declaration_Module::EditResize, c.scroller) << c.height;
@@ -178,7 +189,9 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
     sizeBody(w, 1024, 600);
     w->EdP->ArrangeMe(3);
     w->WoodR->LS->SetPosition(1);
-    EXPECT_EQ(Declaration_Module::EditTop, 600 - 700 - w->windowTop());
+    // The page's panels reach beyond the window: its scroll bar takes 16 pixels of the height.
+    EXPECT_EQ(w->EdP->horizontalBarHeight(), PaneScroll::BarHeight);
+    EXPECT_EQ(Declaration_Module::EditTop, 600 - PaneScroll::BarHeight - 700 - w->windowTop());
     EXPECT_EQ(Vir2Module::DispIndex, 3); // the same page laid out again
     EXPECT_FALSE(w->EdP->isHidden());
     grab(w, QStringLiteral("editor-low-window"));

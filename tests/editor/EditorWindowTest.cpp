@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "banks/BankLista_cont.h"
 #include "banks/PRBK_cont.h"
+#include "controls/PaneScroll.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
 #include "editor/ParBar.h"
@@ -204,7 +205,8 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     w->DSPL->ParamBar->BUTB->Clicked();
     ASSERT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::BankMode);
     EXPECT_FALSE(strip->isHidden());
-    EXPECT_EQ(strip->BankHolder->height(), strip->height() - 28);
+    // The bank grids reach beyond the window: the strip's scroll bar takes its lowest pixels.
+    EXPECT_EQ(strip->BankHolder->height(), strip->height() - 28 - PaneScroll::BarHeight);
     EXPECT_EQ(strip->BankHolder->pos(), QPoint(0, 26));
     // The bank grids answer for the selection made anywhere.
     Program_Module::SelectPrg(3, 12);

@@ -334,6 +334,22 @@ TEST_F(SndMutTest, ChoosingAuditionsOneEditBufferDump)
     EXPECT_EQ(panel->torow, 1);
 }
 
+// Held down, the Down key passes offspring faster than their dumps leave: the instrument plays the
+// one chosen last one pause after the first, and the ones passed over are never sent.
+TEST_F(SndMutTest, WalkingFasterThanTheDumpsLeaveAuditionsTheLastOneChosen)
+{
+    breedFrom(0, 1);
+    chooseRow(panel->Kids, 0);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(panel->Kids, Qt::Key_Down);
+    ASSERT_EQ(panel->kdrow, 10);
+    EXPECT_EQ(sim.editBuffer, MW_Kid[0]->GetData());
+    midi.clock().advance(392); // the first dump's pause
+    EXPECT_EQ(sim.editBuffer, MW_Kid[10]->GetData());
+    EXPECT_EQ(taken(), (QList<QByteArray>{dumpOf(*MW_Kid[0]), dumpOf(*MW_Kid[10])}));
+    EXPECT_EQ(Declaration_Module::EVL_EDIT().Name(), MW_Kid[10]->Name()) << "and the editor shows it";
+}
+
 TEST_F(SndMutTest, ChoosingWithoutAuditionOrUnderAnotherGuard)
 {
     breedFrom(0, 1);

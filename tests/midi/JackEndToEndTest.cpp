@@ -11,6 +11,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLocale>
 #include <QThread>
 
 namespace {
@@ -118,6 +119,32 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
         connected));
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 55);
     EXPECT_FALSE(Declarations::GONOT);
+}
+
+// A message longer than any of the server's cycles carries is dropped where it would leave: the
+// user is told once, however often it happens, and what follows it still leaves.
+TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
+{
+    const auto connected = [] { return Declaration_Module::offline; };
+    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected)); // cycles have run
+    platform::MidiBackend& backend = platform::MidiClient::instance().backend();
+    const qsizetype largest = backend.largestMessage();
+    QByteArray tooLong(largest + 1, '\x10');
+    tooLong[0] = char(0xF0);
+    tooLong[tooLong.size() - 1] = char(0xF7);
+    const QLocale english(QLocale::English);
+    const QString told = QStringLiteral("A MIDI message of %1 bytes was not sent: the JACK server carries at "
+                                        "most %2 bytes in one message.")
+                             .arg(english.toString(largest + 1), english.toString(largest));
+
+    backend.send(tooLong, 0);
+    ASSERT_TRUE(waitUntil([&] { return !notice.notices.isEmpty(); }));
+    EXPECT_EQ(notice.notices, QStringList{told});
+
+    backend.send(tooLong, 0);
+    Declaration_Module::offline = false;
+    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected)) << "a request after it is answered";
+    EXPECT_EQ(notice.notices, QStringList{told}) << "told once";
 }
 
 // The instrument sends its edit buffer in two pieces with F8 and FE between them. RtMidi's JACK

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <rtmidi/RtMidi.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
 #if defined(VIR2_HAVE_JACK)
 #include <jack/jack.h>
 #include <jack/uuid.h>
@@ -126,7 +130,7 @@ TEST(RtMidiBackendAlsa, OpensListsWithoutItsOwnPortsAndLoopsThroughMidiThrough)
     ASSERT_TRUE(backend->connectOutput(out));
     ASSERT_TRUE(backend->connectInput(MidiInPort::Instrument, in));
     const QByteArray message = dump(1178, 0x05);
-    backend->send(message);
+    backend->send(message, 0);
     waitFor(got, 1);
     ASSERT_EQ(got.size(), 1);
     EXPECT_EQ(got[0].bytes, message);
@@ -228,13 +232,22 @@ TEST(RtMidiBackendJack, WholeMessagesBothWaysReceivedOnTheGuiThread)
     });
 
     // Out: program dumps arrive whole and in order, more of them than one of the server's
-    // cycles carries.
+    // cycles carries, and no cycle's buffer is asked for more room than it has (libjack reports
+    // each such try: "JackMidiBuffer::ReserveEvent - the buffer does not have enough room ...").
+    static std::atomic<int> refusedReservations{0};
+#if defined(VIR2_HAVE_JACK)
+    jack_set_error_function([](const char* text) {
+        refusedReservations += std::strstr(text, "ReserveEvent") != nullptr;
+        std::fprintf(stderr, "%s\n", text);
+    });
+#endif
     QList<QByteArray> sent;
     for (int i = 0; i < 30; ++i) {
         sent << dump(1178, char(0x20 + i));
-        backend->send(sent.back());
+        backend->send(sent.back(), 0);
     }
     EXPECT_EQ(receiveAt(peerIn, int(sent.size())), sent);
+    EXPECT_EQ(refusedReservations, 0);
 
     // In: SysEx and a controller, in order, on the GUI thread.
     const QByteArray edit = dump(1176, 0x11);

@@ -8,13 +8,14 @@ namespace {
 struct Recorded {
     qint64 at;
     QByteArray bytes;
+    qint64 pauseMs;
 };
 
 class OutputQueueTest : public ::testing::Test {
 protected:
     ManualClock clock;
     std::vector<Recorded> out;
-    platform::OutputQueue queue{clock, [this](const QByteArray& m) { out.push_back({clock.nowUs(), m}); }};
+    platform::OutputQueue queue{clock, [this](const QByteArray& m, qint64 pause) { out.push_back({clock.nowUs(), m, pause}); }};
 
     static QByteArray sysex(int size)
     {
@@ -24,6 +25,13 @@ protected:
         return m;
     }
     static QByteArray cc(int n) { return QByteArray("\xB0\x07", 2) + char(n); }
+    // A long SysEx message told apart by its second byte.
+    static QByteArray dump(int n)
+    {
+        QByteArray m = sysex(1176);
+        m[1] = char(n);
+        return m;
+    }
 };
 
 TEST_F(OutputQueueTest, ShortMessagesLeaveAtOnceAndInOrder)
@@ -46,6 +54,7 @@ TEST_F(OutputQueueTest, LongSysexLeavesWholeThenHoldsTheNextForItsPieces)
     queue.enqueue(cc(2));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].bytes.size(), 1178);
+    EXPECT_EQ(out[0].pauseMs, 393) << "the backend is told the pause it must keep after it";
 
     clock.advance(392);
     EXPECT_EQ(out.size(), 1u) << "nothing may leave before the instrument took the dump in";
@@ -60,6 +69,61 @@ TEST_F(OutputQueueTest, LongSysexLeavesWholeThenHoldsTheNextForItsPieces)
     ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(out[3].at, (393 + 392) * 1000);
     EXPECT_EQ(out[3].bytes, cc(2));
+    EXPECT_EQ(out[3].pauseMs, 0);
+}
+
+// Only the latest of several edit-buffer dumps matters; everything else keeps its place and its
+// turn, and a dump another message must meet is never skipped.
+TEST_F(OutputQueueTest, AWaitingLatestOnlyMessageGivesWayToTheNextOfItsKind)
+{
+    struct Queued {
+        QByteArray bytes;
+        bool latestOnly;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Queued> queued; // the first leaves at once, the rest wait for its pause
+        std::vector<QByteArray> sent;
+    };
+    const Case cases[] = {
+        {"a walk through programs: the one in between is never heard",
+         {{dump(1), true}, {dump(2), true}, {dump(3), true}, {dump(4), true}},
+         {dump(1), dump(4)}},
+        {"a controller change edits the older one: both stay",
+         {{dump(1), true}, {dump(2), true}, {cc(1), false}, {dump(3), true}},
+         {dump(1), dump(2), cc(1), dump(3)}},
+        {"a dump into a slot between them keeps both",
+         {{dump(1), true}, {dump(2), true}, {dump(9), false}, {dump(3), true}, {dump(4), true}},
+         {dump(1), dump(2), dump(9), dump(4)}},
+        {"ordinary long messages are never merged",
+         {{dump(1), false}, {dump(2), false}, {dump(3), false}},
+         {dump(1), dump(2), dump(3)}},
+        {"an ordinary message is not replaced by a latest-only one",
+         {{dump(1), true}, {dump(2), false}, {dump(3), true}},
+         {dump(1), dump(2), dump(3)}},
+    };
+    for (const Case& c : cases) {
+        out.clear();
+        clock.advance(2000); // past any earlier pause
+        for (const Queued& q : c.queued)
+            q.latestOnly ? queue.enqueueLatest(q.bytes) : queue.enqueue(q.bytes);
+        clock.advance(10'000);
+        std::vector<QByteArray> sent;
+        for (const Recorded& r : out)
+            sent.push_back(r.bytes);
+        EXPECT_EQ(sent, c.sent) << c.what;
+    }
+
+    // One that has left is not called back: the next goes after its pause.
+    out.clear();
+    clock.advance(2000);
+    queue.enqueueLatest(dump(1));
+    queue.enqueueLatest(dump(2));
+    ASSERT_EQ(out.size(), 1u);
+    clock.advance(392);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1].bytes, dump(2));
+    EXPECT_EQ(out[1].at - out[0].at, 392'000);
 }
 
 // The clock rarely sits on a whole millisecond when a dump leaves: the gap counts from that very
@@ -110,11 +174,40 @@ TEST_F(OutputQueueTest, GapFollowsPieceSize)
     EXPECT_EQ(platform::OutputQueue::gapAfter(QByteArray(60, '\x01'), 3), 0) << "not SysEx";
 }
 
+// A backend that sends in its own time (JACK's cycles, which keep the pause in frames) may
+// still hold a message when the pause has passed on the clock: the next one waits here, where a
+// newer edit-buffer dump may still replace it, and the queue is not idle until the backend has
+// let everything go.
+TEST_F(OutputQueueTest, WhileTheBackendHoldsAMessageTheNextWaitsInTheQueue)
+{
+    bool holds = false;
+    std::vector<QByteArray> handed;
+    platform::OutputQueue q(clock, [&](const QByteArray& m, qint64) { handed.push_back(m); },
+                            [&] { return holds; });
+    q.enqueue(sysex(1178));
+    holds = true; // not carried yet
+    q.enqueueLatest(dump(1));
+    clock.advance(1000);
+    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_FALSE(q.idle());
+    q.enqueueLatest(dump(2));
+    EXPECT_EQ(q.pending(), 1) << "the newer dump replaced the one waiting";
+
+    holds = false;
+    clock.advanceUs(platform::OutputQueue::HoldingPollUs);
+    EXPECT_EQ(handed, (std::vector<QByteArray>{sysex(1178), dump(2)}));
+    holds = true;
+    clock.advance(1000);
+    EXPECT_FALSE(q.idle()) << "the backend still holds the dump";
+    holds = false;
+    EXPECT_TRUE(q.idle());
+}
+
 TEST_F(OutputQueueTest, MessagesQueuedWhileSendingKeepTheirPlace)
 {
     platform::OutputQueue* self = nullptr;
     std::vector<QByteArray> seen;
-    platform::OutputQueue q(clock, [&](const QByteArray& m) {
+    platform::OutputQueue q(clock, [&](const QByteArray& m, qint64) {
         seen.push_back(m);
         if (m == cc(1))
             self->enqueue(cc(3)); // a sink that reacts by sending more

@@ -1,5 +1,6 @@
 #include "ResetAll.h"
 #include "TempHome.h"
+#include "controls/PanelLook.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", "1");
     useTemporaryHome();
     QApplication app(argc, argv);
+    PanelLook::useApplicationFont(); // as the editor's own application object does
     app.setApplicationName(QStringLiteral("vir2edit-tests"));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest(&resetWidgetStateForTests));

@@ -118,10 +118,14 @@ TEST_F(WindowTest, AutoSendAppliesEverySelection)
     click(w->CheckAuto, QPoint(7, 7));
     EXPECT_TRUE(w->AutoSend);
     EXPECT_TRUE(w->ButSend->isHidden());
+    // Each one leaves before the next (a newer dump would replace one still waiting).
     clickRow(w, 1);
+    settle();
     clickRow(w, 1);
+    settle();
     // An arrow key that moves the selection applies too; one that cannot move does not.
     QTest::keyClick(w->Grid, Qt::Key_Up);
+    settle();
     QTest::keyClick(w->Grid, Qt::Key_Up);
     settle();
     ASSERT_EQ(sim.received.size(), 3);

@@ -1,23 +1,23 @@
 #include "TempHome.h"
-#include "files/VUD_FileL_Module.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/Program_Module_midi.h"
+#include "midi/VUD_Format.h"
 #include "midi/VUD_MIDI_Module.h"
+#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
-#include "platform/AtomicFile.h"
-#include "platform/Clock.h"
 #include "platform/MidiClient.h"
-#include "platform/RtMidiBackend.h"
 #include "sim/SimulatedInstrument.h"
 #include "sim/jack/JackLink.h"
+#include "sim/jack/JackPeriod.h"
 #include "transfer/ui/M_REC.h"
+#include "transfer/ui/M_TRN.h"
 #include "ui/ModalAnswerer.h"
 
-#include <QFile>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -26,15 +26,31 @@
 
 namespace {
 
-// A bank received from the simulated instrument running as another process on a JACK server.
-// Runs only under the JACK test script, which starts both and names the instrument's client.
-class JackTransfer : public ::testing::Test {
+enum class Way { Receive, Transmit };
+
+struct PeriodCase {
+    jack_nframes_t period;
+    Way way;
+};
+
+void PrintTo(const PeriodCase& c, std::ostream* out)
+{
+    *out << (c.way == Way::Receive ? "receive" : "transmit") << " at period " << c.period;
+}
+
+// A bank received from, or transmitted to, the simulated instrument running as another process
+// on a JACK server, at the server's period of the case. Runs only under the JACK test script,
+// which starts both and names the instrument's client.
+class JackTransfer : public ::testing::TestWithParam<PeriodCase> {
 protected:
+    static constexpr jack_nframes_t ScriptPeriod = 256; // what the script starts the server with
+
     void SetUp() override
     {
         simClient = qEnvironmentVariable("VIR2_SIM_JACK_CLIENT");
         if (simClient.isEmpty())
             GTEST_SKIP() << "run by the JACK test script only";
+        ASSERT_TRUE(setJackPeriod(GetParam().period));
         if (!Vir2Module::ParV(0))
             Vir2Module::Load_P2_Parameters();
         Declaration_Module::resetForTests();
@@ -42,44 +58,96 @@ protected:
         Program_Module::resetMidiForTests();
         VUD_MIDI_Module::resetForTests();
         ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));
+        ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
+        ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
+        ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0);
+        // A JACK server without real-time scheduling loses a message now and then on a busy
+        // machine: the user answers the retry question with "&OK", as often as it comes.
+        for (int i = 0; i < 20; ++i)
+            answers.clickButton("&OK");
     }
     void TearDown() override
     {
         delete M_REC::existing();
+        delete M_TRN::existing();
         stopMidiOnJack();
         Declaration_Module::resetForTests();
+        if (!simClient.isEmpty())
+            setJackPeriod(ScriptPeriod);
+    }
+
+    // Receives bank `type` (1-4 user, 5-8 factory) through the receive window.
+    void receive(int type)
+    {
+        M_REC::ShowMe(type);
+        QPointer<M_REC> w = M_REC::existing();
+        ASSERT_TRUE(w);
+        answers.driveItself(w);
+        QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w || !w->isVisible(); }, 300000));
+        EXPECT_FALSE(Program_Module::Receive_ON);
     }
 
     QString simClient;
+    ModalAnswerer answers{20000};
 };
 
-TEST_F(JackTransfer, AWholeBankArrivesByteForByte)
+TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
 {
-    ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
-    ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
-    ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0);
-    EXPECT_EQ(platform::MidiClient::instance().backend().largestMessage(), 16379);
+    const PeriodCase c = GetParam();
+    EXPECT_GE(platform::MidiClient::instance().backend().largestMessage(), VUD_Protocol::ProgramDumpSize)
+        << "a cycle carries a program dump whole";
 
-    // A JACK server without real-time scheduling loses a message now and then on a busy
-    // machine: the user answers the retry question with "&OK", as often as it comes.
-    ModalAnswerer answers(20000);
-    for (int i = 0; i < 20; ++i)
-        answers.clickButton("&OK");
+    if (c.way == Way::Receive) {
+        receive(6);
+        const SimulatedInstrument reference; // the other process's memory, built the same way
+        for (int p = 0; p < 99; ++p) {
+            const P2_programPtr slot = Declaration_Module::P2_PROG(5, p);
+            ASSERT_TRUE(slot) << p;
+            EXPECT_EQ(slot->Data(), reference.banks[5][size_t(p)]) << p;
+        }
+        return;
+    }
 
-    M_REC::ShowMe(6);
-    QPointer<M_REC> w = M_REC::existing();
+    // Bank U2 of the editor, unlike anything the instrument holds, goes over; received back
+    // afterwards, it is what was sent.
+    std::vector<QByteArray> sent;
+    for (int p = 0; p < 99; ++p) {
+        auto program = std::make_shared<P2_program>();
+        program->SetData(Declaration_Module::makeBasicProgram());
+        program->SetNameA(QStringLiteral("SENT %1 AT %2").arg(p + 1).arg(c.period));
+        Declaration_Module::SetP2_PROG(1, p, program);
+        sent.push_back(program->Data());
+    }
+    VUD_Format::Format_Program_Bank(1, true);
+    MIDI_Module::Receive_TYPE = 2;
+    M_TRN::ShowMe();
+    QPointer<M_TRN> w = M_TRN::existing();
     ASSERT_TRUE(w);
     answers.driveItself(w);
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w || !w->isVisible(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w || w->StartCom()->isEnabled(); }, 300000));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Stat()->text(), "Program Bank 2 Sent!");
+    delete w;
 
-    const SimulatedInstrument reference; // the other process's memory, built the same way
+    for (int p = 0; p < 99; ++p)
+        Declaration_Module::SetP2_PROG(1, p, nullptr);
+    receive(2);
     for (int p = 0; p < 99; ++p) {
-        const P2_programPtr slot = Declaration_Module::P2_PROG(5, p);
+        const P2_programPtr slot = Declaration_Module::P2_PROG(1, p);
         ASSERT_TRUE(slot) << p;
-        EXPECT_EQ(slot->Data(), reference.banks[5][size_t(p)]) << p;
+        EXPECT_EQ(slot->Data(), sent[size_t(p)]) << p;
     }
-    EXPECT_FALSE(Program_Module::Receive_ON);
 }
+
+INSTANTIATE_TEST_SUITE_P(Periods, JackTransfer,
+                         ::testing::Values(PeriodCase{64, Way::Receive}, PeriodCase{64, Way::Transmit},
+                                           PeriodCase{256, Way::Receive}, PeriodCase{256, Way::Transmit},
+                                           PeriodCase{1024, Way::Receive}, PeriodCase{1024, Way::Transmit}),
+                         [](const ::testing::TestParamInfo<PeriodCase>& info) {
+                             return (info.param.way == Way::Receive ? std::string("Receive") : std::string("Transmit"))
+                                 + "At" + std::to_string(info.param.period);
+                         });
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "banks/MBANK.h"
 #include "commands/CommandTargets.h"
 #include "controls/DialogNotice.h"
+#include "controls/PanelLook.h"
 #include "editor/EditX.h"
 #include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
@@ -109,6 +110,8 @@ void openMainWindow()
 
 void startUp(const App::StartHooks& hooks)
 {
+    // Whatever size the platform gives its font, the windows are designed for this one.
+    PanelLook::useApplicationFont();
     App::setQuitting(false);
     installUserInterface();
     App::Event_Open(hooks);

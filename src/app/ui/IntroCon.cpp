@@ -80,7 +80,7 @@ bool IntroCon::InitSplash()
     p.setPen(QColor(0xFF, 0xFF, 0xFF));
     auto centred = [&p, &size](const QString& text, int baseline) {
         const int tw = p.fontMetrics().horizontalAdvance(text);
-        p.drawText(QPointF(int((size.width() - tw) / 2 - 160), baseline), text);
+        PanelLook::drawText(p, QPointF(int((size.width() - tw) / 2 - 160), baseline), text);
     };
     p.setFont(PanelLook::font(QStringLiteral("Arial"), 10, true));
     centred(QStringLiteral("Version. ") + App::versionText(), 126);

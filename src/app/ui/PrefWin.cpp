@@ -39,7 +39,7 @@ void fitRows(QComboBox* box)
     const int room = textFieldWidth(box);
     QFont font = box->font();
     for (int size = QFontInfo(font).pixelSize(); size >= SmallestTextSize; --size) {
-        font.setPixelSize(size);
+        font = PanelLook::font(font.family(), size, font.bold());
         const QFontMetrics metrics(font);
         bool fits = true;
         for (int row = 0; row < box->count() && fits; ++row)

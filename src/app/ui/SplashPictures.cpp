@@ -97,9 +97,9 @@ void drawSplash(QPainter& p, QSize size)
     // Name plate.
     p.setPen(PanelLook::CaptionGrey);
     p.setFont(PanelLook::font(QStringLiteral("Arial"), 52, true));
-    p.drawText(QPointF(64, 96), QStringLiteral("VIR 2"));
+    PanelLook::drawText(p, QPointF(64, 96), QStringLiteral("VIR 2"));
     p.setFont(PanelLook::font(QStringLiteral("Arial"), 11));
-    p.drawText(QPointF(68, 108), QStringLiteral("S Y N T H E S I Z E R"));
+    PanelLook::drawText(p, QPointF(68, 108), QStringLiteral("S Y N T H E S I Z E R"));
 
     // Knobs and the main display.
     for (int i = 0; i < 6; ++i)
@@ -108,7 +108,7 @@ void drawSplash(QPainter& p, QSize size)
     drawDisplay(p, lcd);
     p.setPen(QColor(0x9f, 0xf3, 0xff));
     p.setFont(PanelLook::font(QStringLiteral("Arial"), 20, true));
-    p.drawText(lcd, Qt::AlignCenter, QStringLiteral("EDITOR / LIBRARIAN"));
+    PanelLook::drawText(p, lcd, Qt::AlignCenter, QStringLiteral("EDITOR / LIBRARIAN"));
 
     // Keys, and the small display the credits scroll in.
     drawKeyboard(p, QRectF(40, 196, 280, 58));

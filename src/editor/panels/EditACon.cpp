@@ -2,10 +2,13 @@
 // routing of values, dropped program files, and the paging of the strip.
 #include "editor/panels/EditACon.h"
 
+#include "controls/LscrollClass.h"
+#include "controls/PaneScroll.h"
 #include "editor/Declaration_Module_layout.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
 #include "editor/P2_FunctionsModule.h"
+#include "editor/Wood_Class.h"
 #include "editor/panels/EnvClass.h"
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/SequencerPane.h"
@@ -137,6 +140,11 @@ EditACon::EditACon(QWidget* parent) : EditStrip(parent)
     setGeometry(32, 32, 900, 700);
     setAttribute(Qt::WA_NoSystemBackground); // transparent: the window shows between panels
     setFocusPolicy(Qt::NoFocus);
+
+    // The panels a page shows may reach beyond the window: a bar then moves the page across.
+    scroll_ = new PaneScroll(this, [this] { return pageRight_; },
+                             [this](int) { placePage(Vir2Module::DispIndex); });
+    connect(scroll_, &PaneScroll::barShownChanged, this, &EditACon::fitSideScroller);
 
     // The panels are built when first needed (their page shown, or asked for by number).
     setBuilder([this](int index) { return buildPanel(index); });
@@ -351,19 +359,28 @@ void EditACon::placePage(int page)
         if (e)
             e->hide();
 
+    // A new page is shown from its origin; the same page laid out again keeps its scrolling.
+    if (page != placedPage_)
+        scroll_->setOffset(0, false);
+    placedPage_ = page;
+    const int offset = scroll_->offset();
     const int W = windowWidth();
+    pageRight_ = 0;
     for (int i = 1; i <= LastPanel; ++i) {
         const int x = gLeft[std::size_t(i)] - origin;
-        placed_[std::size_t(i)] = QPoint(x, gTop[std::size_t(i)]);
         const bool shown = x >= 0 && x <= W;
+        const int left = shown ? x - offset : x;
+        placed_[std::size_t(i)] = QPoint(left, gTop[std::size_t(i)]);
         Group_Class* p = shown ? ParGroupA(i) : builtPanel(i); // a hidden panel is not built
         if (!p)
             continue;
-        if (shown)
+        if (shown) {
             p->ShowMe();
-        else
+            pageRight_ = std::max(pageRight_, x + p->width());
+        } else {
             p->HideMe();
-        p->setPosition(x, gTop[std::size_t(i)]);
+        }
+        p->setPosition(left, gTop[std::size_t(i)]);
     }
 
     for (const EnvelopeBinding& b : Envelopes) {
@@ -397,6 +414,31 @@ void EditACon::placePage(int page)
 
     if (isHidden())
         show();
+    scroll_->refresh();
+}
+
+void EditACon::fitSideScroller()
+{
+    // The bar takes the strip's lowest pixels: the side panel's scroller makes up for them.
+    if (EditX::exists() && EditX::instance()->WoodR)
+        EditX::instance()->WoodR->fitScroller();
+}
+
+void EditACon::showEvent(QShowEvent* event)
+{
+    EditStrip::showEvent(event);
+    fitSideScroller();
+}
+
+void EditACon::hideEvent(QHideEvent* event)
+{
+    EditStrip::hideEvent(event);
+    fitSideScroller(); // another pane is up
+}
+
+int EditACon::horizontalBarHeight() const
+{
+    return scroll_->bar()->isVisibleTo(this) ? PaneScroll::BarHeight : 0;
 }
 
 bool EditACon::groupShown(int group) const

@@ -9,6 +9,7 @@
 #include <optional>
 
 class EnvClass;
+class PaneScroll;
 class QMimeData;
 class SequencerPane;
 class SequencerToolbarPane;
@@ -20,7 +21,9 @@ class SequencerToolbarPane;
 // built when its page is first shown or when it is first asked for; so are the sequencer editor
 // and its toolbar, the editor reading the edit buffer's sequencer as it is built. The panels lie on one virtual strip,
 // 5050 pixels wide, in seven columns; a page shows the part of it that begins at the page's
-// origin, and a panel is on screen exactly when its left edge falls inside the window.
+// origin, and a panel is on screen exactly when its left edge falls inside the window. Where
+// the panels of a page reach beyond the strip, a scroll bar along its bottom moves the page
+// across.
 //
 // The program model reaches the panels and editors through the strip (it is the window's
 // EditorView for the panels): a changed byte repaints the control that shows it, a shown program
@@ -72,6 +75,7 @@ public:
     void SeqToolBarExecute(int code) override;
     bool groupShown(int group) const override;
     CC_Slider_Module::SliderPanel* sliderPanel() override;
+    int horizontalBarHeight() const override;
 
     // --- EditorView: the envelope editors ---
     void SetEnvelope(int envelope) override;
@@ -85,6 +89,8 @@ public:
 protected:
     void placePage(int page) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -93,6 +99,8 @@ protected:
 private:
     class SlidersPanel;
 
+    // Lets the side panel's scroller follow the strip's horizontal scroll bar.
+    static void fitSideScroller();
     // Builds panel `index` with its envelope editor, at the place the paging last gave it.
     Group_Class* buildPanel(int index);
     // Loads envelope editor `index` from the edit buffer's bytes attack, decay, sustain, release.
@@ -108,4 +116,9 @@ private:
     std::unique_ptr<SlidersPanel> sliders_;
     // Where the paging last put each panel, built or not yet.
     std::array<std::optional<QPoint>, LastPanel + 1> placed_{};
+    // The horizontal scrolling of the page: the page last laid out and the right edge of its
+    // panels on the strip, from the page's origin.
+    PaneScroll* scroll_ = nullptr;
+    int placedPage_ = -1;
+    int pageRight_ = 0;
 };

@@ -273,7 +273,7 @@ void EnvClass::paintLabel(QPainter& g)
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 9));
     g.setPen(LabelText);
     const QString label = QString::number(ValueX[h]) + QStringLiteral(" , ") + QString::number(ValueY[h] + offset);
-    g.drawText(QPointF(XX[h] + 5, std::max(YY[h], 15)), label);
+    PanelLook::drawText(g, QPointF(XX[h] + 5, std::max(YY[h], 15)), label);
 }
 
 void EnvClass::PaintMeP()

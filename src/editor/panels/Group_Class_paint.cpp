@@ -119,7 +119,7 @@ void Group_Class::PaintRect(int left, int top, int width, int height, const QStr
     const int w = QFontMetrics(font).horizontalAdvance(title);
     g->fillRect(QRect(0, 0, width, 16), TitleBar);
     g->setPen(TitleText);
-    g->drawText(QPointF((width - w) / 2, top + 13), title);
+    PanelLook::drawText(*g, QPointF((width - w) / 2, top + 13), title);
     (void)left;
     (void)height;
 }
@@ -152,7 +152,7 @@ void Group_Class::MakeTRACKS(QPainter& g)
         const QrvVirCont* destination = Vir2Module::ParV(398 + lane);
         if (!destination)
             continue;
-        g.drawText(QPointF(10, destination->Top + 14),
+        PanelLook::drawText(g, QPointF(10, destination->Top + 14),
                    QStringLiteral("Track ") + QString::number(lane + 1) + QLatin1Char(':'));
     }
 }
@@ -170,6 +170,6 @@ void Group_Class::MakeMODS(QPainter& g)
             continue;
         const QString label = QStringLiteral("MOD ") + QString::number(n);
         const int w = metrics.horizontalAdvance(label);
-        g.drawText(QPointF(source->Left + (source->Width - w) / 2, source->Top - 10), label);
+        PanelLook::drawText(g, QPointF(source->Left + (source->Width - w) / 2, source->Top - 10), label);
     }
 }

@@ -4,6 +4,7 @@
 #include "controls/LedCheckClass.h"
 #include "controls/ListViewBar.h"
 #include "controls/LscrollClass.h"
+#include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
@@ -30,13 +31,7 @@ QrvBut* makeButton(QWidget* parent, const QString& caption, int left, int top, i
     return b;
 }
 
-QFont captionFont(bool bold)
-{
-    QFont f(QStringLiteral("Helvetica"));
-    f.setPixelSize(11);
-    f.setBold(bold);
-    return f;
-}
+QFont captionFont(bool bold) { return PanelLook::font(QStringLiteral("Helvetica"), 11, bold); }
 
 } // namespace
 
@@ -75,9 +70,7 @@ GenFilters_cont::GenFilters_cont(QWidget* parent) : QWidget(parent)
     PPGrid->setFocusPolicy(Qt::NoFocus);
     PPGrid->setStyleSheet(QStringLiteral("QTableWidget { background: #21333D; color: white; gridline-color: #40505a; }"
                                          "QTableWidget::item:selected { color: black; }"));
-    QFont listFont = PPGrid->font();
-    listFont.setPixelSize(12);
-    PPGrid->setFont(listFont);
+    PPGrid->setFont(PanelLook::font(QStringLiteral("System"), 12));
 
     ResetBut = makeButton(this, QStringLiteral("Reset All"), 35, 0, 80, 15);
     BUT_ADD = makeButton(this, QStringLiteral("Add to Lib"), 160, 2, 92, 18);

@@ -1,11 +1,15 @@
 #pragma once
+#include <QList>
 #include <QWidget>
+
+class PaneScroll;
 
 // What the main window's pane layout asks of the genetics (sound generator) pane and of the
 // morpher pane: their one-time set-up, their height, and the settings file each keeps in the
 // preferences folder ("soundGen.prfn", channel 77; "soundMorph.prfn", channel 88), read at the
-// pane's first showing and written whenever the window leaves another mode after that. The
-// panes themselves come with the generator; this base stands in for them as an empty pane.
+// pane's first showing and written whenever the window leaves another mode after that. Where
+// the pane's controls reach beyond the window, a scroll bar along its bottom moves them across.
+// The panes themselves come with the generator; this base stands in for them as an empty pane.
 class GeneratorPane : public QWidget {
     Q_OBJECT
 public:
@@ -38,5 +42,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The pane's own controls (not its scroll bar), and the right edge they reach unscrolled.
+    QList<QWidget*> controls() const;
+    int contentRight() const;
+    // Moves the controls so that the content starts `offset` pixels to the left.
+    void shiftTo(int offset);
+
     bool prefLoaded_ = false;
+    PaneScroll* scroll_ = nullptr;
+    int shifted_ = 0;
 };

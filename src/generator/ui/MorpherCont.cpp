@@ -47,13 +47,29 @@ QString selectorCaption(int index)
     return (index < 4 ? QStringLiteral("U - ") : QStringLiteral("F - ")) + QString::number(index);
 }
 
+// The labels take the whole room between the two groups of list buttons, wider than the
+// design's 163 pixels, and a long text is drawn smaller: a slot label and a name of the full
+// 20 characters then show whole.
+constexpr int LabelLeft = 224;
+constexpr int LabelWidth = 182;
+constexpr int LabelTextSize = 12;
+constexpr int LabelSmallestText = 9;
+
 QLabel* makeLabel(QWidget* parent, int top)
 {
     auto* l = new QLabel(QStringLiteral("Morph"), parent);
-    l->setGeometry(233, top, 163, 16);
-    l->setFont(PanelLook::font(QStringLiteral("System"), 12, true));
+    l->setGeometry(LabelLeft, top, LabelWidth, 16);
+    l->setFont(PanelLook::font(QStringLiteral("System"), LabelTextSize, true));
     l->setStyleSheet(QStringLiteral("color: #F7F7F7; background: transparent;"));
     return l;
+}
+
+// Shows a text in a label, smaller where the design's size would not hold it whole.
+void showWhole(QLabel* label, const QString& text)
+{
+    const QFont design = PanelLook::font(QStringLiteral("System"), LabelTextSize, true);
+    label->setFont(PanelLook::fittingFont(design, text, LabelWidth, LabelSmallestText));
+    label->setText(text);
 }
 
 LedCheckClass* makeLed(QWidget* parent, int left, const QString& tip)
@@ -214,9 +230,9 @@ void MorpherCont::SetPrograms(int step)
         return;
     }
     // The labels name the pair whose morph is now computed (never a pair that was refused).
-    mLabelT->setText(programLabel(bankA, programA));
-    mLabelM->setText(QStringLiteral(" to -> "));
-    mLabelB->setText(programLabel(bankB, programB));
+    showWhole(mLabelT, programLabel(bankA, programA));
+    showWhole(mLabelM, QStringLiteral(" to -> "));
+    showWhole(mLabelB, programLabel(bankB, programB));
 
     SlidTag = -1;
     SCR->Value = -1;
@@ -301,7 +317,7 @@ void MorpherCont::init_BUFF()
     g.setPen(LabelColour);
     g.setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
     for (const LedCheckClass* led : {ResetMBut, ResetDBut})
-        g.drawText(led->x() + 26, led->y() + 10, QStringLiteral("Reset"));
+        PanelLook::drawText(g, QPointF(led->x() + 26, led->y() + 10), QStringLiteral("Reset"));
 }
 
 void MorpherCont::paintEvent(QPaintEvent*)

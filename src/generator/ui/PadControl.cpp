@@ -1,6 +1,7 @@
 #include "generator/ui/PadControl.h"
 
 #include "controls/LedCheckClass.h"
+#include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
 #include "controls/WheelNotches.h"
@@ -292,9 +293,7 @@ void PadControl::paintEvent(QPaintEvent*)
     p.setPen(FrameColour);
     p.drawRect(c.x() - 4, c.y() - 4, 177, 177);
     p.drawRect(c.x() - 2, c.y() - 2, 173, 173);
-    QFont f(QStringLiteral("Helvetica"));
-    f.setPixelSize(11);
-    p.setFont(f);
+    p.setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
     p.setPen(LedCaptionColour);
     p.drawText(ResetB->x() + 26, ResetB->y() + 10, QStringLiteral("Timed reset"));
 }

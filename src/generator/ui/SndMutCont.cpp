@@ -66,9 +66,7 @@ SndMutCont::SndMutCont(QWidget* parent) : FiltersPadPane(parent)
     AutoA->setGeometry(420, 3, 15, 15);
     AutoA->setChecked(true);
     AutoA->setToolTip(QStringLiteral("A program chosen in these lists is sent at once to the instrument's edit buffer"));
-    QFont boxFont = AutoA->font();
-    boxFont.setPixelSize(11);
-    AutoA->setFont(boxFont);
+    AutoA->setFont(PanelLook::font(QStringLiteral("System"), 11));
 
     TopList = new SndMutList(Additions_Module::CellList::Top, this);
     TopList->setGeometry(289, 291, 210, 272);

@@ -1,6 +1,8 @@
 #include "generator/ui/SndMutList.h"
 
 #include "banks/Bank_Module.h"
+#include "controls/ContextualClickFilter.h"
+#include "controls/PanelLook.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -61,9 +63,7 @@ private:
 
 SndMutList::SndMutList(Additions_Module::CellList kind, QWidget* parent) : QTableWidget(0, 2, parent), kind_(kind)
 {
-    QFont f = font();
-    f.setPixelSize(12);
-    setFont(f);
+    setFont(PanelLook::font(QStringLiteral("System"), 12));
     horizontalHeader()->setVisible(false);
     verticalHeader()->setVisible(false);
     verticalHeader()->setMinimumSectionSize(RowHeight); // first: the default is kept above it
@@ -86,6 +86,8 @@ SndMutList::SndMutList(Additions_Module::CellList kind, QWidget* parent) : QTabl
     setAttribute(Qt::WA_MacShowFocusRect, false);
     setFocusPolicy(Qt::StrongFocus);
     setItemDelegate(new CellPainter(kind, this));
+    // The lists have no pop-up menu: a contextual click neither selects nor auditions.
+    ContextualClickFilter::install(this);
 }
 
 void SndMutList::setDragRunner(DragRunner runner) { dragRunner() = std::move(runner); }

@@ -1,5 +1,6 @@
 #include "globals/ui/GlbP2.h"
 
+#include "controls/PanelLook.h"
 #include "globals/Globals_Module.h"
 #include "globals/PGlobals_Module.h"
 #include "midi/Declarations.h"
@@ -23,6 +24,9 @@ constexpr int WindowWidth = 575;
 constexpr int StatusHeight = 30;  // two lines: the status of unsent edits
 constexpr int WindowHeight = 424 + StatusHeight; // the design's height and the status lines
 
+constexpr int LabelWidth = 122;
+constexpr int PopUpHeight = 18;
+
 struct Labelled {
     int global;
     int label;        // SText index
@@ -31,24 +35,26 @@ struct Labelled {
     int px, py, pw;   // pop-up
 };
 
-// Pop-ups and their labels, left column then right column.
+// Pop-ups and their labels, left column then right column. The pop-ups stand a few pixels to
+// the right of the design's places and are two pixels taller (one above, one below), so that
+// each label and each pop-up's text show whole in the system font.
 constexpr Labelled PopUps[] = {
-    {2, 6, "MIDI Channel:", 10, 68, 125, 65, 150},
-    {3, 5, "MIDI Clock Mode", 10, 98, 125, 95, 150},
-    {4, 10, "MIDI Clock Cable", 10, 128, 125, 125, 150},
-    {5, 9, "Parameter Send:", 10, 158, 125, 155, 150},
-    {6, 8, "Parameter Receive:", 10, 188, 125, 185, 150},
-    {9, 11, "MIDI Sysex Cable", 10, 278, 125, 275, 150},
-    {10, 7, "MIDI Out Select: ", 9, 308, 125, 305, 150},
-    {21, 12, "MIDI Port 2", 10, 338, 125, 335, 150},
-    {12, 13, "Mono / Stereo", 295, 98, 415, 94, 149},
-    {13, 14, "Pot Mode:", 295, 128, 415, 125, 149},
-    {14, 17, "Footswitch Polarity:", 295, 158, 414, 155, 149},
-    {15, 18, "Footswitch Function:", 295, 188, 414, 185, 149},
-    {17, 22, "Pedal Polarity:", 295, 218, 414, 215, 149},
-    {16, 19, "Pedal Function:", 295, 248, 414, 245, 149},
-    {19, 20, "Aftertouch Curve:", 295, 308, 415, 305, 149},
-    {20, 21, "Velocity Curve:", 295, 338, 415, 335, 149},
+    {2, 6, "MIDI Channel:", 10, 68, 134, 64, 150},
+    {3, 5, "MIDI Clock Mode", 10, 98, 134, 94, 150},
+    {4, 10, "MIDI Clock Cable", 10, 128, 134, 124, 150},
+    {5, 9, "Parameter Send:", 10, 158, 134, 154, 150},
+    {6, 8, "Parameter Receive:", 10, 188, 134, 184, 150},
+    {9, 11, "MIDI Sysex Cable", 10, 278, 134, 274, 150},
+    {10, 7, "MIDI Out Select: ", 9, 308, 134, 304, 150},
+    {21, 12, "MIDI Port 2", 10, 338, 134, 334, 150},
+    {12, 13, "Mono / Stereo", 295, 98, 420, 93, 149},
+    {13, 14, "Pot Mode:", 295, 128, 420, 124, 149},
+    {14, 17, "Footswitch Polarity:", 295, 158, 419, 154, 149},
+    {15, 18, "Footswitch Function:", 295, 188, 419, 184, 149},
+    {17, 22, "Pedal Polarity:", 295, 218, 419, 214, 149},
+    {16, 19, "Pedal Function:", 295, 248, 419, 244, 149},
+    {19, 20, "Aftertouch Curve:", 295, 308, 420, 304, 149},
+    {20, 21, "Velocity Curve:", 295, 338, 420, 334, 149},
 };
 
 struct Box {
@@ -129,9 +135,7 @@ GlbP2::GlbP2()
     setFixedSize(WindowWidth, WindowHeight);
     setFocusPolicy(Qt::StrongFocus);
     // The design's sizes are in pixels: its texts too, so each fits its control.
-    QFont text = font();
-    text.setPixelSize(12);
-    setFont(text);
+    setFont(PanelLook::font(QStringLiteral("System"), 12));
 
     SText[0] = label(this, QStringLiteral("Master Transpose:"), {10, 5, 112, 20});
     SText[1] = label(this, QStringLiteral("Master Fine Tune:"), {10, 35, 112, 20});
@@ -151,9 +155,9 @@ GlbP2::GlbP2()
         connect(s, &QSlider::valueChanged, this, [this, i](int v) { VS_ValueChanged(i, v); });
     }
     for (const Labelled& p : PopUps) {
-        SText[p.label] = label(this, QString::fromLatin1(p.text), {p.lx, p.ly, 115, 16});
+        SText[p.label] = label(this, QString::fromLatin1(p.text), {p.lx, p.ly, LabelWidth, 16});
         auto* c = new QComboBox(this);
-        c->setGeometry(p.px, p.py, p.pw, 16);
+        c->setGeometry(p.px, p.py, p.pw, PopUpHeight);
         c->addItems(rowsOf(p.global));
         c->setFocusPolicy(Qt::NoFocus);
         qSc[p.global] = c;
@@ -169,8 +173,7 @@ GlbP2::GlbP2()
         const int g = b.global;
         connect(k, &QCheckBox::clicked, this, [this, g](bool ticked) { qSk_Action(g, ticked); });
     }
-    QFont small = font();
-    small.setPixelSize(11);
+    const QFont small = PanelLook::font(QStringLiteral("System"), 11);
     StaticText1 = label(this, QStringLiteral("Vir 2 OS 1.2.0 - it is advisable to make GLOBAL "
                                              "settings changes directly on the Vir 2 panel."),
                         {237, 365, 327, 29});

@@ -53,7 +53,7 @@ Glob_Con::Glob_Con(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     Stat = new QLabel(QStringLiteral("---"), this);
     Stat->setGeometry(56, 284, 601, 15);
-    Stat->setFont(PanelLook::font(font().family(), 12));
+    Stat->setFont(PanelLook::font(QStringLiteral("System"), 12));
     Stat->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
     Stat->setWordWrap(true);
     Stat->hide();

@@ -170,7 +170,9 @@ void MIDI_IO::build()
     connect(MSButton1, &MSButton::Changed, this, [this] { SetViews(0); });
     connect(MSButton2, &MSButton::Changed, this, [this] { SetViews(1); });
 
-    mSChanCap = makeLabel(this, QStringLiteral("MIDI Global Channel:"), {27, 180, 122, 20}, 12, White);
+    // The design's boxes, a few pixels larger where the system font's texts need them: the
+    // caption's colon, and the wrapped lines of the note on the right.
+    mSChanCap = makeLabel(this, QStringLiteral("MIDI Global Channel:"), {27, 180, 126, 20}, 12, White);
     MChannel = new MChannelClass(this);
     MChannel->setGeometry(152, 180, 110, 18);
     connect(MChannel, &MChannelClass::Changed, this, &MIDI_IO::MChannel_Changed);
@@ -187,7 +189,7 @@ void MIDI_IO::build()
                             QStringLiteral("For data communication:\n\nMIDI Sysex Enable: ON\n"
                                            "MIDI Sysex Cable: USB or MIDI (depending on the connection)\n"
                                            "MIDI Out Select: USB or MIDI (depending on the connection)\n"),
-                            {266, 267, 318, 85}, 11, NoteBlue, Qt::AlignLeft | Qt::AlignTop);
+                            {266, 267, 318, 92}, 11, NoteBlue, Qt::AlignLeft | Qt::AlignTop);
     StaticText2->setWordWrap(true);
     StaticText4->setWordWrap(true);
 

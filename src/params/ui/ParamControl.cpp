@@ -57,7 +57,7 @@ void drawText(QPainter& p, const QFont& font, const QColor& colour, int x, int b
 {
     p.setFont(font);
     p.setPen(colour);
-    p.drawText(QPointF(x, baseline), text);
+    PanelLook::drawText(p, QPointF(x, baseline), text);
 }
 
 int textWidth(const QFont& font, const QString& text)
@@ -70,11 +70,39 @@ QFont arial(int size) { return PanelLook::font(QStringLiteral("Arial"), size); }
 constexpr int KnobTextSize = 10;      // the size of a knob's value text when it fits
 constexpr int KnobTextSmallest = 6;   // smaller is no longer legible
 constexpr int CaptionSize = 11;
+constexpr int CaptionSmallest = 8;
 constexpr int KnobCaptionBaseline = 61;
 
+// Where an entry's caption starts, at its baseline, for a caption of width w.
+QPoint captionPlace(const QrvVirCont& e, int w)
+{
+    const int x = centred(e, w);
+    switch (e.CntType) {
+    case Vir2Module::KindValueBox: return {x, 30};
+    case Vir2Module::KindLedButton: return {30, 12};
+    case Vir2Module::KindKnob: return {x, KnobCaptionBaseline};
+    case Vir2Module::KindSwitch: return {x, 28};
+    default: return {x, 0}; // the other kinds show no caption
+    }
+}
+
+// The caption's font: 11 pixels, or the largest smaller size at which its ink stays within the
+// entry's picture, so that a caption longer than its entry is shown whole.
+QFont captionFont(const QrvVirCont& e)
+{
+    for (int size = CaptionSize;; --size) {
+        const QFont font = arial(size);
+        const QRect ink = QFontMetrics(font).tightBoundingRect(e.Caption);
+        const QPoint at = captionPlace(e, textWidth(font, e.Caption));
+        if (size == CaptionSmallest || (at.x() + ink.left() >= 0 && at.x() + ink.right() < e.Width))
+            return font;
+    }
+}
+
 // Where a knob's value text goes and at which size: in the gap below the ring's ends and above
-// the caption, no wider than the ring. The largest size up to 10 pixels whose ink fits, by the
-// font's metrics; the smallest size when none does.
+// the caption, with a clear pixel row between value and caption, no wider than the ring. The
+// largest size up to 10 pixels whose ink fits, by the font's metrics; the smallest size when
+// none does.
 struct KnobText {
     QFont font;
     QPoint baseline;
@@ -83,7 +111,10 @@ struct KnobText {
 KnobText knobText(const QrvVirCont& e, const QString& text)
 {
     const int top = KnobFilm::RingBottom() + 1;
-    const int bottom = KnobCaptionBaseline - QFontMetrics(arial(CaptionSize)).capHeight() - 1;
+    const int captionTop = e.NoCap || e.Caption.trimmed().isEmpty()
+                               ? e.Height
+                               : KnobCaptionBaseline + QFontMetrics(captionFont(e)).tightBoundingRect(e.Caption).top();
+    const int bottom = captionTop - 2;
     const int widest = int(2 * KnobFilm::RingRadius + KnobFilm::RingWidth);
     for (int size = KnobTextSize;; --size) {
         const QFont font = arial(size);
@@ -163,26 +194,13 @@ void PaintCnt(QPainter& p, const QrvVirCont& e)
 // The caption, drawn after the control (over it where they meet).
 void PaintCap(QPainter& p, const QrvVirCont& e)
 {
-    if (e.NoCap)
+    const int kind = e.CntType;
+    if (e.NoCap || (kind != Vir2Module::KindValueBox && kind != Vir2Module::KindLedButton
+                    && kind != Vir2Module::KindKnob && kind != Vir2Module::KindSwitch))
         return;
-    const QFont font = arial(CaptionSize);
-    const int x = centred(e, textWidth(font, e.Caption));
-    switch (e.CntType) {
-    case Vir2Module::KindValueBox:
-        drawText(p, font, White, x, 30, e.Caption);
-        break;
-    case Vir2Module::KindLedButton:
-        drawText(p, font, White, 30, 12, e.Caption);
-        break;
-    case Vir2Module::KindKnob:
-        drawText(p, font, White, x, KnobCaptionBaseline, e.Caption);
-        break;
-    case Vir2Module::KindSwitch:
-        drawText(p, font, White, x, 28, e.Caption);
-        break;
-    default:
-        break;
-    }
+    const QFont font = captionFont(e);
+    const QPoint at = captionPlace(e, textWidth(font, e.Caption));
+    drawText(p, font, White, at.x(), at.y(), e.Caption);
 }
 
 // Draws an entry into its own picture, made at the screens' pixel ratio.

@@ -182,7 +182,7 @@ void SeqLabClass::DrawButton(int n, bool refresh)
     const QFont font = PanelLook::font(QStringLiteral("Arial"), 10);
     g.setFont(font);
     g.setPen(lit ? QColor(0xff, 0xff, 0xff) : Legend);
-    g.drawText(left + (60 - QFontMetrics(font).horizontalAdvance(caption)) / 2, 11, caption);
+    PanelLook::drawText(g, QPointF(left + (60 - QFontMetrics(font).horizontalAdvance(caption)) / 2, 11), caption);
     if (refresh)
         reDraw(false);
 }
@@ -196,7 +196,7 @@ void SeqLabClass::Paint_Me()
         g.fillRect(0, 0, width(), height(), Ground);
         g.setFont(PanelLook::font(QStringLiteral("Arial"), 12, true));
         g.setPen(Legend);
-        g.drawText(4, 12, QStringLiteral("Track %1").arg(Index + 1));
+        PanelLook::drawText(g, QPointF(4, 12), QStringLiteral("Track %1").arg(Index + 1));
     }
     if (But_ON)
         drawButtons();

@@ -225,12 +225,12 @@ void Seq_Class::draw_Caption(int step, const QString& text, int y)
         p.setFont(font);
         p.setPen(QColor(0xff, 0xff, 0xff));
         const int w = QFontMetrics(font).horizontalAdvance(text);
-        p.drawText(static_cast<int>((29 * s - w) / 2), static_cast<int>(y + 12 * s), text);
+        PanelLook::drawText(p, QPointF(static_cast<int>((29 * s - w) / 2), static_cast<int>(y + 12 * s)), text);
     };
     auto restMark = [&] {
         p.setFont(PanelLook::font(QStringLiteral("Arial"), 18));
         p.setPen(QColor(0xff, 0xff, 0xff));
-        p.drawText(11, 102, QStringLiteral("*"));
+        PanelLook::drawText(p, QPointF(11, 102), QStringLiteral("*"));
     };
 
     if (TIE_on && step >= TIE_start && step <= TIE_end) {

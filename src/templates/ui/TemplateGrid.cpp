@@ -134,7 +134,7 @@ void TemplateGrid::paintRow(QPainter& g, int row, int y) const
             continue;
         g.setFont(PanelLook::font(QStringLiteral("Arial"), std::max(model_.TextSizes[i], 1), selected));
         g.setPen(colour);
-        g.drawText(model_.TextLefts[i], y + model_.TextTops[i], text);
+        PanelLook::drawText(g, QPointF(model_.TextLefts[i], y + model_.TextTops[i]), text);
     }
     PanelLook::pixelLine(g, 0, y + h - 1, w - 1, y + h - 1, QColor(model_.Color_Grid));
 }

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "commands/CommandTargets.h"
 #include "controls/DrawHelpers.h"
+#include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "model/Declaration_Module.h"
 #include "templates/ui/TemplateGrid.h"
@@ -196,9 +197,7 @@ void TemplateWindow::paintEvent(QPaintEvent*)
     if (!Additions_Module::darkMode())
         g.fillRect(rect(), QColor(0x41, 0x41, 0x41));
     g.setPen(Qt::white);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(11);
-    g.setFont(font);
+    g.setFont(PanelLook::font(QStringLiteral("Arial"), 11));
     g.drawText(CheckAuto->x() + 20, CheckAuto->y() + 12, QStringLiteral("Auto Send"));
 }
 

@@ -1,6 +1,7 @@
 #include "transfer/ui/M_REC.h"
 
 #include "controls/MOKBox.h"
+#include "controls/PanelLook.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module_midi.h"
 #include "midi/VUD_MIDI_Module.h"
@@ -29,8 +30,8 @@ M_REC::M_REC()
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Receive"), 423, 106, true, true);
-    const QFont helvetica = designFont(QStringLiteral("Helvetica"), 12);
-    sType_ = label(this, QStringLiteral(":"), {8, 2, 405, 20}, designFont({}, 12, true));
+    const QFont helvetica = PanelLook::font(QStringLiteral("Helvetica"), 12);
+    sType_ = label(this, QStringLiteral(":"), {8, 2, 405, 20}, PanelLook::font(QStringLiteral("System"), 12, true));
     sType_->setAlignment(Qt::AlignCenter);
     pBar_ = new QProgressBar(this);
     pBar_->setGeometry(13, 28, 395, 20);

@@ -1,5 +1,6 @@
 #include "transfer/ui/M_TRN.h"
 
+#include "controls/PanelLook.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module_midi.h"
@@ -47,8 +48,8 @@ M_TRN::M_TRN()
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Transmit"), 425, 107, true, true);
-    const QFont helvetica = designFont(QStringLiteral("Helvetica"), 12);
-    sType_ = label(this, QStringLiteral(":"), {15, 4, 395, 25}, designFont({}, 12, true));
+    const QFont helvetica = PanelLook::font(QStringLiteral("Helvetica"), 12);
+    sType_ = label(this, QStringLiteral(":"), {15, 4, 395, 25}, PanelLook::font(QStringLiteral("System"), 12, true));
     sType_->setAlignment(Qt::AlignCenter);
     pBar_ = new QProgressBar(this);
     pBar_->setGeometry(15, 32, 395, 20);

@@ -36,9 +36,11 @@ M_UP::M_UP(const QString& fileName, QWidget* parent) : QDialog(parent)
     pushButton1_ = button(this, QStringLiteral("Cancel"), {277, 38, 75, 20});
     file_ = label(this, OsUpdateImage::Describe(fileName, MIDI_Module::SYSEXSTR.size()), {18, 40, 250, 20});
     stat11_ = label(this, QStringLiteral("Monitor Vir 2 oLED display..."), {18, 70, 443, 20});
+    // Two lines where the design had one: the sentence is longer than the line in the system font.
     stat1_ = label(this,
                    QStringLiteral("If you are using USB cable, you may have to restart the editor after Vir 2 reboots."),
-                   {20, 91, 443, 20});
+                   {20, 91, 443, 32});
+    stat1_->setWordWrap(true);
     timer1_ = timer(this, 500, true);
     timerSent_ = timer(this, 20, false);
     timer30_ = timer(this, 30000, true);

@@ -1,5 +1,7 @@
 #include "transfer/ui/MsgTr.h"
 
+#include "controls/PanelLook.h"
+
 #include <QLabel>
 #include <QPointer>
 
@@ -15,9 +17,7 @@ MsgTr::MsgTr(QWidget* parent) : QWidget(parent, Qt::Tool)
     stat_ = new QLabel(QStringLiteral("-"), this);
     stat_->setGeometry(42, 14, 196, 20);
     stat_->setAlignment(Qt::AlignCenter);
-    QFont f;
-    f.setPointSize(12);
-    stat_->setFont(f);
+    stat_->setFont(PanelLook::font(QStringLiteral("System"), 12));
     QPalette p = stat_->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     stat_->setPalette(p);

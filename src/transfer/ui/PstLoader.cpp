@@ -1,5 +1,6 @@
 #include "transfer/ui/PstLoader.h"
 
+#include "controls/PanelLook.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_MIDI_Module.h"
@@ -46,9 +47,9 @@ PstLoader::PstLoader()
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Bank Loader"), 505, 254, false, true);
-    const QFont small = designFont({}, 11);
+    const QFont small = PanelLook::font(QStringLiteral("System"), 11);
     label(this, QStringLiteral("Bank data:"), {17, 3, 75, 12}, small);
-    label(this, QStringLiteral("Bank contents:"), {84, 3, 75, 12}, small);
+    label(this, QStringLiteral("Bank contents:"), {84, 3, 84, 12}, small); // wider than designed: whole
     label(this, QStringLiteral("Load to:"), {425, 3, 75, 12}, small);
 
     for (int i = 0; i < BankLoaderData::Banks; ++i) {
@@ -69,9 +70,7 @@ PstLoader::PstLoader()
     ldBank_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ldBank_->setSortingEnabled(false);
     ldBank_->header()->setSectionsClickable(false);
-    QFont listFont(QStringLiteral("Arial"));
-    listFont.setPointSize(12);
-    ldBank_->setFont(listFont);
+    ldBank_->setFont(PanelLook::font(QStringLiteral("Arial"), 12));
     ldBank_->setItemDelegate(new LoaderRowDelegate(ldBank_));
     ldBank_->setStyleSheet(QStringLiteral("QTreeWidget { background: black; }"));
     resetList();

@@ -1,19 +1,13 @@
 #include "transfer/ui/TransferDialog.h"
 
+#include "controls/PanelLook.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
 namespace TransferDialog {
-
-QFont designFont(const QString& family, int points, bool bold)
-{
-    QFont f = family.isEmpty() ? QFont() : QFont(family);
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
-}
 
 void frame(QDialog* window, const QString& title, int width, int height, bool minimiseBox, bool modal)
 {
@@ -32,7 +26,7 @@ QPushButton* button(QWidget* parent, const QString& text, const QRect& place, bo
 {
     auto* b = new QPushButton(text, parent);
     b->setGeometry(place);
-    b->setFont(designFont({}, 11));
+    b->setFont(PanelLook::font(QStringLiteral("System"), 11));
     b->setAutoDefault(false);
     b->setDefault(isDefault);
     return b;

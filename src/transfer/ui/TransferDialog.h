@@ -13,12 +13,10 @@ class QWidget;
 // box, discarded when closed), fonts, buttons, labels and timers placed as their designs say.
 namespace TransferDialog {
 
-// A font of the design; an empty family is the system font.
-QFont designFont(const QString& family, int points, bool bold = false);
 // Title, fixed size, a close box (and a minimise box when asked), modal when asked; the window
 // is discarded when it closes.
 void frame(QDialog* window, const QString& title, int width, int height, bool minimiseBox, bool modal);
-// A push button of the system font at 11 points; the default button answers Return.
+// A push button of the system font at 11 pixels; the default button answers Return.
 QPushButton* button(QWidget* parent, const QString& text, const QRect& place, bool isDefault = false);
 QLabel* label(QWidget* parent, const QString& text, const QRect& place, const QFont& font = QFont());
 // A timer of the window with its period; single shot when asked.

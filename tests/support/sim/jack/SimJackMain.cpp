@@ -1,7 +1,8 @@
 // The simulated instrument as a process of its own on a JACK server: a client with a virtual
-// input port "MIDI In" (the instrument's MIDI in) and, as a second client named <name>-out, a
-// virtual output port "MIDI Out". It answers the editor as SimulatedInstrument does and prints
-// "ready" once both ports exist.
+// input port "MIDI In" (the instrument's MIDI in) and, as a second client named <name>-out, an
+// output port "MIDI Out". It answers the editor as SimulatedInstrument does and prints "ready"
+// once both ports exist. What it sends leaves whole and in order at any period of the server: a
+// cycle takes what its buffer has room for and the rest waits for the next (JackCycleWriter).
 //
 // The tests set its switches and play it over MIDI, with SysEx of the maker ID for
 // non-commercial use (7D), which the editor never sends:
@@ -14,6 +15,7 @@
 #include "app/App.h"
 #include "params/Vir2Module.h"
 #include "sim/SimulatedInstrument.h"
+#include "sim/jack/JackOutPort.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -98,21 +100,25 @@ int main(int argc, char** argv)
     SimulatedInstrument sim;
     Link link{&app, &sim};
     std::unique_ptr<RtMidiIn> in;
-    std::unique_ptr<RtMidiOut> out;
     try {
         in = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, name);
         in->ignoreTypes(false, false, false);
         in->setCallback(&onMessage, &link);
         in->openVirtualPort("MIDI In");
-        out = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, name + "-out");
-        out->openVirtualPort("MIDI Out");
     } catch (const RtMidiError& e) {
         std::fprintf(stderr, "vir2sim_jack: %s\n", e.what());
         return 1;
     }
+    auto out = std::make_unique<JackOutPort>();
+    if (!out->open(name + "-out")) {
+        std::fprintf(stderr, "vir2sim_jack: the output client could not open\n");
+        return 1;
+    }
     sim.setOutput([&out](const QByteArray& packet) {
-        std::fprintf(stderr, "out %4d %s\n", int(packet.size()), packet.left(8).toHex(' ').constData());
-        out->sendMessage(reinterpret_cast<const unsigned char*>(packet.constData()), size_t(packet.size()));
+        const bool queued = out->send(packet);
+        std::fprintf(stderr, "out %4d %s%s (cycle %d, frame %u)\n", int(packet.size()),
+                     packet.left(8).toHex(' ').constData(), queued ? "" : " (no room: lost)", out->cycles(),
+                     out->lastFrame());
     });
 
     // Stopped by its PID: leave the event loop so both JACK clients close properly.

@@ -63,6 +63,8 @@ if ! jack_wait -w -t 60 >/dev/null 2>&1; then
   exit 1
 fi
 
+# It ends by itself after 10 minutes should this script be killed (it is stopped by its PID
+# below); a bank transmit at each of several periods takes minutes on a busy machine.
 "$sim" "$client" 600 >"$work/sim.out" 2>"$work/sim.err" &
 sim_pid=$!
 ready_by=$((SECONDS + 60))

@@ -1,0 +1,125 @@
+// Auditions at the speed a user works, against the simulated instrument over the in-memory MIDI
+// backend on a manual clock (so the machine's load does not change the figures): the genetics
+// panel's 99 offspring walked with the Down key from the first to the last, a press every
+// `range(0)` milliseconds (20: a held key's repeat), each choice sending its edit-buffer dump.
+// Reported per walk:
+//  - the time (manual) from the last press until the instrument holds the last offspring; the
+//    goal is one edit-buffer dump's pause (pause_ms, 392 ms) or less;
+//  - presses, and dumps: how many edit-buffer dumps reached the instrument from the first press
+//    on.
+#include "ManualClock.h"
+#include "UiBenchSupport.h"
+#include "app/App.h"
+#include "controls/QrvGridCont.h"
+#include "generator/GeneratParClass.h"
+#include "generator/ui/SndMutCont.h"
+#include "generator/ui/SndMutList.h"
+#include "midi/Declarations.h"
+#include "midi/VUD_Protocol.h"
+#include "model/Declaration_Module.h"
+#include "params/Vir2Module.h"
+#include "platform/InMemoryMidiBackend.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "sim/SimulatedInstrument.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Offspring = 99;
+
+void click(QWidget* target, QPoint at)
+{
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+void pressDown(QWidget* target)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+void BM_OffspringWalkedWithDownKey(benchmark::State& state)
+{
+    const qint64 pressEveryMs = state.range(0);
+    auto ownedClock = std::make_unique<ManualClock>();
+    ManualClock& clock = *ownedClock;
+    auto ownedBackend = std::make_unique<platform::InMemoryMidiBackend>(&clock);
+    platform::InMemoryMidiBackend& backend = *ownedBackend;
+    platform::MidiClient::instance().install(std::move(ownedBackend), std::move(ownedClock));
+    SimulatedInstrument::connectEditor(backend);
+    SimulatedInstrument sim(backend, clock);
+
+    App::installCoreLinks();
+    Vir2Module::Load_P2_Parameters();
+    Declaration_Module::LIVEEDIT = true;
+    for (int p = 0; p < 2; ++p) {
+        auto program = std::make_shared<P2_program>();
+        program->SetData(Declaration_Module::makeBasicProgram());
+        program->SetNameA(QStringLiteral("Parent %1").arg(p + 1));
+        Declaration_Module::SetP2_PROG(0, p, program);
+    }
+    SndMutCont panel;
+    panel.show();
+    panel.OpenMe();
+    UiBench::waitForFirstPaint(&panel);
+    panel.AutoA->setChecked(false);
+    const int rowHeight = panel.PrGM->model().RowHeight;
+    click(panel.PrGM, QPoint(30, rowHeight / 2));
+    click(panel.PrGD, QPoint(30, rowHeight + rowHeight / 2));
+    panel.AutoA->setChecked(true);
+
+    const qint64 pauseMs = platform::OutputQueue::gapAfter(QByteArray(VUD_Protocol::EditBufferDumpSize, char(0xF0)), 3);
+    int dumps = 0;
+    backend.setListener([&](const QByteArray& m) {
+        sim.receive(m);
+        dumps += VUD_Protocol::classify(m) == VUD_Protocol::Kind::EditBufferDump;
+    });
+    for (auto _ : state) {
+        panel.Generate(GeneratParClass::Random); // a fresh list
+        const QByteArray last = Declaration_Module::MW_Kid[Offspring - 1]->GetData();
+        for (int k = 0; k < Offspring - 1; ++k)
+            if (Declaration_Module::MW_Kid[std::size_t(k)]->GetData() == last)
+                state.SkipWithError("two offspring are alike: the last one cannot be told");
+        clock.advance(10 * pauseMs); // whatever an earlier walk left has gone
+        dumps = 0;
+        int presses = 0;
+        for (; presses < 2 * Offspring && panel.Kids->currentRow() < Offspring - 1; ++presses) {
+            if (presses > 0)
+                clock.advance(pressEveryMs);
+            pressDown(panel.Kids);
+        }
+        if (panel.Kids->currentRow() != Offspring - 1) {
+            state.SkipWithError("the Down key did not reach the last offspring");
+            break;
+        }
+        const qint64 lastPressUs = clock.nowUs();
+        while (sim.editBuffer != last && clock.nowUs() - lastPressUs < 600'000'000)
+            clock.advance(1);
+        if (sim.editBuffer != last) {
+            state.SkipWithError("the instrument never got the last offspring");
+            break;
+        }
+        state.SetIterationTime(double(clock.nowUs() - lastPressUs) / 1e6);
+        state.counters["presses"] = presses;
+        state.counters["dumps"] = dumps;
+        state.counters["pause_ms"] = double(pauseMs);
+    }
+    backend.setListener(nullptr);
+    platform::MidiClient::resetForTests();
+}
+BENCHMARK(BM_OffspringWalkedWithDownKey)->Arg(20)->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

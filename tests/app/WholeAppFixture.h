@@ -1,0 +1,34 @@
+#pragma once
+#include "AppFixture.h"
+#include "Waits.h"
+#include "app/ui/AppShell.h"
+#include "editor/EditX.h"
+
+#include <QTest>
+
+// The whole application as the editor starts it, on the in-memory MIDI link; its windows are
+// closed again when the test ends.
+class ShellTest : public AppTest {
+protected:
+    ~ShellTest() override { AppShell::shutDownForTests(); }
+
+    // Starts the shell and waits for the first edit-buffer request, which ends the splash: from
+    // then on the window is quiet.
+    EditX* startShell()
+    {
+        App::StartHooks hooks;
+        hooks.midiStartUp = [this] { ++midiStartUps; };
+        AppShell::startUp(hooks);
+        const QByteArray request = bytesFromHex("F0012C06F7");
+        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, GenerousWaitMs));
+        return EditX::instance();
+    }
+};
+
+// The whole application, started before the test's own set-up.
+class WholeAppTest : public ShellTest {
+public:
+    WholeAppTest() { window = startShell(); }
+
+    EditX* window = nullptr;
+};

@@ -1,0 +1,9 @@
+#pragma once
+#include <QPoint>
+
+class QWidget;
+
+// A right click at a point of a widget as the platform delivers it: the press, then the
+// context-menu request at the same point (after the press, as on X11 and macOS), then the
+// release. The request goes to the widget and, when it ignores it, on to its parents.
+void rightClick(QWidget* widget, QPoint at);
