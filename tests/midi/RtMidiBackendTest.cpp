@@ -289,7 +289,7 @@ TEST(RtMidiBackendJack, AMessageSentRightAfterConnectingArrives)
         ASSERT_TRUE(backend);
         ASSERT_TRUE(backend->connectOutput(indexOf(backend->destinations(), peer, "in")));
         const QByteArray cc = QByteArray::fromHex("B010") + char(round);
-        backend->send(cc);
+        backend->send(cc, 0);
         ASSERT_EQ(receiveAt(*peerIn, 1), QList<QByteArray>{cc}) << "round " << round;
     }
 }
