@@ -11,7 +11,12 @@
 # Each program prints, at the end of its first painted frame, the time, the CPU time it used and
 # its VmRSS / VmHWM, and leaves (VIR2_EXIT_AFTER_FIRST_PAINT). On a busy machine the CPU time
 # shows the start-up cost better than the wall time. The editor runs with the in-memory MIDI backend
-# (VIR2_MIDI_BACKEND=memory) and with the default backend when that opens on this machine. The
+# (VIR2_MIDI_BACKEND=memory) and with the default backend. Where the default backend finds no MIDI
+# system, the editor shows the notice "Couldn't create a MIDI Client..." before its window: the
+# script then reports when the notice appeared, against the in-memory editor's first paint. It
+# also starts the editor with a JACK server that takes connections and never answers (a stopped
+# or hung server; a socket of the script's own under a server name of its own), which must not
+# hold the notice back either. Goal for both: the notice within one second of the window. The
 # runs use home folders of their own, so no settings or bank files of the user are read or written.
 set -euo pipefail
 
@@ -51,15 +56,16 @@ fi
 export QT_SCALE_FACTOR=1 VIR2_EXIT_AFTER_FIRST_PAINT=1
 
 # One run in the home folder $home: prints "<ms to first paint> <rss kB> <hwm kB> <size>
-# <anon kB> <file kB>", or nothing when the program did not paint within 20 s.
+# <anon kB> <file kB> <cpu ms> <first-paint|notice>", or nothing when the program painted
+# neither its window nor a notice within 20 s.
 run_once() {
   mkdir -p "$home"
   local start out
   start=$(date +%s%N)
   out=$(cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
-        XDG_CACHE_HOME=$home/.cache timeout 20 "$@" 2>/dev/null | grep '^first-paint' || true)
+        XDG_CACHE_HOME=$home/.cache timeout 20 "$@" 2>/dev/null | grep -E '^(first-paint|notice) ' || true)
   [ -n "$out" ] || return 0
-  awk -v s="$start" '{ printf "%.1f %d %d %s %d %d %s\n", ($2 - s) / 1e6, $4, $6, $8, $10, $12, $14 }' <<<"$out"
+  awk -v s="$start" '{ printf "%.1f %d %d %s %d %d %s %s\n", ($2 - s) / 1e6, $4, $6, $8, $10, $12, $14, $1 }' <<<"$out"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -72,33 +78,43 @@ size=$(run_once env VIR2_MIDI_BACKEND=memory "$editor" | awk '{ print $4 }')
 [ -n "$size" ] || { echo "the editor did not paint its window" >&2; exit 1; }
 home=$work/empty; run_once "$empty" --size "$size" >/dev/null
 
-: >"$work/empty.runs"; : >"$work/memory.runs"; : >"$work/default.runs"
-# The default backend only when it opens here (without a MIDI system the editor stops at its
-# notice and never paints).
-with_default=0
-home=$work/editor-default
-[ -n "$(run_once "$editor")" ] && with_default=1
+: >"$work/empty.runs"; : >"$work/memory.runs"; : >"$work/default.runs"; : >"$work/silent.runs"
+# A JACK server that takes connections and never answers: a socket where libjack (jackd2) looks
+# for the server of that name, which accepts every connection and never replies.
+silent_server="vir2silent-$$"
+silent_socket=/dev/shm/jack_${silent_server}_$(id -u)_0
+python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM); s.bind(sys.argv[1]); s.listen(8); held = []
+while True: held.append(s.accept())' \
+  "$silent_socket" &
+spid=$!
+trap 'kill "$spid" 2>/dev/null; rm -f "$silent_socket"; rm -rf "$work"; [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true' EXIT
+home=$work/editor-default; run_once "$editor" >/dev/null
 for _ in $(seq "$runs"); do
   home=$work/empty; run_once "$empty" --size "$size" >>"$work/empty.runs"
   home=$work/editor-memory; run_once env VIR2_MIDI_BACKEND=memory "$editor" >>"$work/memory.runs"
-  [ "$with_default" = 0 ] || { home=$work/editor-default; run_once "$editor" >>"$work/default.runs"; }
+  home=$work/editor-default; run_once "$editor" >>"$work/default.runs"
+  home=$work/editor-silent; run_once env JACK_DEFAULT_SERVER="$silent_server" "$editor" >>"$work/silent.runs"
 done
 
 field() { awk -v f="$2" '{ print $f }' "$work/$1.runs" | median; }
+# The runs of one kind that ended at the window (first-paint) or at the notice.
+only() { awk -v t="$2" '$8 == t' "$work/$1.runs" >"$work/$1-$2.runs"; }
+for kind in default silent; do only $kind first-paint; only $kind notice; done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2fx", a / b }'; }
 
 echo "platform $QT_QPA_PLATFORM, window $size, $runs runs each (medians), load: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf '%-26s %12s %10s %10s %10s %8s %8s %8s %8s %10s %10s\n' program "first paint" "CPU" "VmRSS" "VmHWM" \
   "paint x" "CPU x" "RSS x" "HWM x" "RssAnon" "RssFile"
 e_ms=$(field empty 1); e_rss=$(field empty 2); e_hwm=$(field empty 3); e_cpu=$(field empty 7)
-for kind in empty memory default; do
+for kind in empty memory default-first-paint; do
   case $kind in
     empty) name="empty window" ;;
     memory) name="editor (in-memory MIDI)" ;;
-    default) name="editor (default MIDI)" ;;
+    default-first-paint) name="editor (default MIDI)" ;;
   esac
   if [ ! -s "$work/$kind.runs" ]; then
-    printf '%-26s %s\n' "$name" "did not open (no MIDI system on this machine?)"
+    printf '%-26s %s\n' "$name" "did not open (no MIDI system on this machine: see the notice below)"
     continue
   fi
   ms=$(field $kind 1); rss=$(field $kind 2); hwm=$(field $kind 3); cpu=$(field $kind 7)
@@ -107,3 +123,16 @@ for kind in empty memory default; do
     "$(ratio "$hwm" "$e_hwm")" "$(field $kind 5)" "$(field $kind 6)"
 done
 echo "goal: each ratio at most 1.5x"
+m_ms=$(field memory 1)
+for kind in default silent; do
+  case $kind in
+    default) name="no MIDI client (default MIDI)" ;;
+    silent) name="no MIDI client (JACK server that never answers)" ;;
+  esac
+  [ -s "$work/$kind-notice.runs" ] || { printf '%-48s %s\n' "$name:" "no notice (a MIDI client opened)"; continue; }
+  n_ms=$(field $kind-notice 1)
+  slowest=$(awk '{ print $1 }' "$work/$kind-notice.runs" | sort -n | tail -n1)
+  printf '%-48s notice at %s ms (slowest %s ms), %s runs; %+.0f ms from the window\n' "$name:" "$n_ms" \
+    "$slowest" "$(wc -l <"$work/$kind-notice.runs")" "$(awk -v a="$n_ms" -v b="$m_ms" 'BEGIN { print a - b }')"
+done
+echo "goal: each notice within 1000 ms of the in-memory editor's first paint (the window)"

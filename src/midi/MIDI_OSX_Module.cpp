@@ -27,6 +27,8 @@ std::optional<MidiEndpoint> source;
 std::optional<MidiEndpoint> sourceKbd;
 ClientOpener opener;
 bool startingUp = false;
+// Why the last opening of the MIDI service failed, for the user; empty when it did not fail.
+QString openFailure;
 
 platform::MidiBackend& backend() { return platform::MidiClient::instance().backend(); }
 
@@ -196,8 +198,8 @@ QString clientName() { return QStringLiteral("vir2edit-%1").arg(QCoreApplication
 
 bool openSystemClient()
 {
-    QString error;
-    auto rt = platform::RtMidiBackend::open(clientName(), &error);
+    openFailure.clear();
+    auto rt = platform::RtMidiBackend::open(clientName(), ServiceAnswerMs, &openFailure);
     if (!rt)
         return false;
     platform::MidiClient::instance().install(std::move(rt), platform::makeSystemClock());
@@ -205,6 +207,13 @@ bool openSystemClient()
 }
 
 void setClientOpener(ClientOpener o) { opener = std::move(o); }
+
+QString noClientNotice()
+{
+    const QString why = openFailure.isEmpty() ? QStringLiteral("No MIDI service answered.") : openFailure;
+    return QStringLiteral("Couldn't create a MIDI Client...") + QLatin1Char('\n') + why + QLatin1Char('\n')
+        + platform::RtMidiBackend::setUpAdvice() + QStringLiteral(" Until then the editor works off-line.");
+}
 
 void InPortRead(const QByteArray& packet) { MIDI_Module::SysexFilter(packet); }
 
@@ -226,7 +235,7 @@ void Initialize_MIDI_OSX()
     Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
     const bool opened = opener ? opener() : openSystemClient();
     if (!opened)
-        platform::tellUser(QStringLiteral("Couldn't create a MIDI Client..."));
+        platform::tellUser(noClientNotice());
     ConnectReadEvents();
     GetDeviceNamesOSX();
 
@@ -257,6 +266,7 @@ void resetForTests()
     sourceKbd.reset();
     opener = nullptr;
     startingUp = false;
+    openFailure.clear();
 }
 
 } // namespace MIDI_OSX_Module

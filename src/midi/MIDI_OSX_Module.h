@@ -53,7 +53,7 @@ void MSBMIDIActionOutPR(int status, int data1);
 
 // --- start-up ---
 // Reads the MIDI settings file, opens the MIDI client (or tells the user "Couldn't create a MIDI
-// Client..." and carries on off-line), lists the endpoints, connects each port whose saved
+// Client...", why and how to provide a MIDI service, and carries on off-line), lists the endpoints, connects each port whose saved
 // display name matches a listed endpoint (letter case aside; the last match wins) and starts the
 // set-up window's port search once.
 void Initialize_MIDI_OSX();
@@ -69,7 +69,13 @@ void KbdPortRead(const QByteArray& packet);
 // service opens (the client then keeps its in-memory backend). Tests replace it.
 using ClientOpener = std::function<bool()>;
 void setClientOpener(ClientOpener opener);
+// The system's opener. A service that has not answered within ServiceAnswerMs counts as absent,
+// so the start-up goes on (and tells the user) however the service behaves.
+constexpr int ServiceAnswerMs = 800;
 bool openSystemClient();
+// What the user is told when no MIDI client opened: "Couldn't create a MIDI Client...", then
+// why (what the last opening found missing) and how to provide a MIDI service.
+QString noClientNotice();
 // The client name this run gives the MIDI service ("vir2edit-" and the process id).
 QString clientName();
 

@@ -8,8 +8,10 @@
 #include <cstdint>
 
 #if defined(VIR2_HAVE_JACK)
+#include <QDeadlineTimer>
 #include <QLocale>
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
@@ -28,6 +30,9 @@ namespace {
 // few messages at most), and for what the inputs bring in before the event loop takes it.
 constexpr size_t outRingBytes = 256 * 1024;
 constexpr size_t inRingBytes = 1024 * 1024;
+// How long a connection may take to reach the server's cycles (a cycle or two; far more on a
+// busy machine).
+constexpr int connectionLiveMs = 2000;
 
 // What stands before each message in the input ring.
 struct InHeader {
@@ -145,7 +150,14 @@ struct JackMidiClient::Impl {
         const QByteArray otherName = other.toUtf8();
         const int rc = ownIsInput ? jack_connect(client, otherName.constData(), jack_port_name(own))
                                   : jack_connect(client, jack_port_name(own), otherName.constData());
-        return rc == 0 || rc == EEXIST;
+        if (rc != 0 && rc != EEXIST)
+            return false;
+        // The server's cycles carry a new connection only from a later cycle on: a message the
+        // process callback writes before then is lost. Return once the cycles carry it.
+        QDeadlineTimer deadline(connectionLiveMs);
+        while (jack_port_connected_to(own, otherName.constData()) <= 0 && !deadline.hasExpired())
+            QThread::msleep(1);
+        return true;
     }
 };
 
@@ -188,6 +200,8 @@ std::unique_ptr<JackMidiClient> JackMidiClient::open(const QString& clientName, 
 }
 
 QString JackMidiClient::name() const { return QString::fromUtf8(jack_get_client_name(d_->client)); }
+
+void JackMidiClient::moveToThread(QThread* thread) { d_->notifier->moveToThread(thread); }
 
 std::vector<std::string> JackMidiClient::ports(bool destinations) const
 {
@@ -248,6 +262,7 @@ std::unique_ptr<JackMidiClient> JackMidiClient::open(const QString&, Handler, QS
 }
 
 QString JackMidiClient::name() const { return {}; }
+void JackMidiClient::moveToThread(QThread*) {}
 std::vector<std::string> JackMidiClient::ports(bool) const { return {}; }
 bool JackMidiClient::connectOutput(const QString&) { return false; }
 bool JackMidiClient::connectInput(int, const QString&) { return false; }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QThread;
+
 namespace platform {
 
 // The editor on a JACK server: one libjack client holding all its ports, "outport" and the two
@@ -55,6 +57,10 @@ public:
     qsizetype largestMessage() const;
 
     static bool available();
+
+    // Hands the input's wake-up, and with it the handler's calls, to another thread's event
+    // loop; called on the thread that opened the client.
+    void moveToThread(QThread* thread);
 
 private:
     struct Impl;

@@ -157,21 +157,11 @@ RtMidiBackend::~RtMidiBackend()
     d_->out.reset();
 }
 
-std::unique_ptr<RtMidiBackend> RtMidiBackend::open(const QString& clientName, QString* error)
+void RtMidiBackend::moveToThread(QThread* thread)
 {
-#if defined(Q_OS_MACOS)
-    return openApi(Api::CoreMidi, clientName, error);
-#else
-    QString alsaError;
-    if (auto backend = openApi(Api::Alsa, clientName, &alsaError))
-        return backend;
-    QString jackError;
-    if (auto backend = openApi(Api::Jack, clientName, &jackError))
-        return backend;
-    if (error)
-        *error = QStringLiteral("ALSA: %1. JACK: %2").arg(alsaError, jackError);
-    return nullptr;
-#endif
+    d_->context.moveToThread(thread);
+    if (d_->jack)
+        d_->jack->moveToThread(thread);
 }
 
 std::unique_ptr<RtMidiBackend> RtMidiBackend::openApi(Api api, const QString& clientName,

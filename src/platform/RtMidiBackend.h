@@ -3,6 +3,8 @@
 
 #include <memory>
 
+class QThread;
+
 namespace platform {
 
 // The operating system's MIDI service: ALSA on Linux (JACK when ALSA cannot open and a JACK
@@ -17,9 +19,16 @@ public:
     enum class Api { Alsa, Jack, CoreMidi };
 
     // Opens the platform's MIDI service under the given client name (make it unique per run:
-    // JACK refuses or renames a second client of the same name). Null when no service opens;
-    // *error then says why.
-    static std::unique_ptr<RtMidiBackend> open(const QString& clientName, QString* error = nullptr);
+    // JACK refuses or renames a second client of the same name), waiting at most answerWithinMs
+    // for it. The opening runs on a thread of its own, so a service that never answers (a JACK
+    // server that is stopped or hung takes the connection and never replies; an ALSA open may
+    // wait too) cannot hold the caller; what opens after the time is up is closed on that thread.
+    // Null when no service opened in time; *why then tells the user what was missing, in a
+    // sentence (setUpAdvice() says how to provide it).
+    static std::unique_ptr<RtMidiBackend> open(const QString& clientName, int answerWithinMs,
+                                               QString* why = nullptr);
+    // How to give this machine a MIDI service the editor can open, for the user.
+    static QString setUpAdvice();
     // Opens one service only (null when it cannot open, or for JACK when no server runs).
     static std::unique_ptr<RtMidiBackend> openApi(Api api, const QString& clientName,
                                                   QString* error = nullptr);
@@ -48,6 +57,9 @@ public:
 private:
     struct Impl;
     explicit RtMidiBackend(std::unique_ptr<Impl> impl);
+    // Hands what the event loop serves (received messages, the JACK client's wake-up) to
+    // another thread; called on the thread that opened the backend.
+    void moveToThread(QThread* thread);
     static std::unique_ptr<RtMidiBackend> openJack(const QString& clientName, QString* error);
     void post(MidiInPort port, const QByteArray& packet);
 

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Waits.h"
 
 #include "app/ui/About.h"
 #include "controls/PageOpener.h"
@@ -30,7 +31,7 @@ protected:
     {
         About::showWindow(false);
         About* a = About::existing();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(a));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(a, GenerousWaitMs));
         return a;
     }
 

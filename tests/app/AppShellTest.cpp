@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Waits.h"
 
 #include "app/ui/About.h"
 #include "app/ui/AppShell.h"
@@ -32,7 +33,7 @@ protected:
         // The shell installs its own message box; tests keep recording instead.
         platform::UserNotice::install(&notice);
         ASSERT_NE(AppShell::mainWindow(), nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(AppShell::mainWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(AppShell::mainWindow(), GenerousWaitMs));
     }
 };
 
@@ -67,9 +68,9 @@ TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)
         midi.flush();
         return midi.sent().count(request);
     };
-    EXPECT_TRUE(QTest::qWaitFor([] { return AppShell::splash()->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return AppShell::splash()->isVisible(); }, GenerousWaitMs));
     EXPECT_EQ(requests(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&requests] { return requests() >= 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&requests] { return requests() >= 1; }, GenerousWaitMs));
     EXPECT_FALSE(AppShell::splash()->isVisible());
 }
 
@@ -170,7 +171,7 @@ TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
     // The shortcut takes the same road; the snapshot is a copy the later edit does not reach.
     edit.SetNameA(QStringLiteral("Second"));
     w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(QSnapShots::SnapPrgCount, 2);
     EXPECT_EQ(QSnapShots::SnapPrg[0]->Data(), first);

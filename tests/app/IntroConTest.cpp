@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Waits.h"
 
 #include "app/ui/IntroCon.h"
 #include "app/ui/SplashPictures.h"
@@ -17,7 +18,7 @@ protected:
         window.resize(1024, 746);
         intro = new IntroCon(&window, [this] { ++timer1Starts; });
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, GenerousWaitMs));
     }
     ~IntroConTest() override { SplashPictures::registerDrawings(); }
 
@@ -59,7 +60,7 @@ TEST_F(IntroConTest, TheSixthTickEndsTheShowAndTheCloseStartsTheRequest)
 TEST_F(IntroConTest, RunsOnItsOwnTimers)
 {
     intro->ShowIntro(window.width(), window.height());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return timer1Starts == 1; }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return timer1Starts == 1; }, GenerousWaitMs));
     EXPECT_FALSE(intro->isVisible());
     EXPECT_EQ(intro->g3, 6);
 }

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Waits.h"
 
 #include "app/ui/AppShell.h"
 #include "banks/AddToWin.h"
@@ -52,7 +53,7 @@ protected:
         AppShell::startUp(hooks);
         ASSERT_TRUE(midiStarted);
         window = EditX::instance();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, GenerousWaitMs));
     }
     void TearDown() override
     {
@@ -70,7 +71,7 @@ protected:
     {
         for (int attempt = 0; attempt < 4; ++attempt) {
             ask();
-            if (QTest::qWaitFor(done, 3000))
+            if (QTest::qWaitFor(done, 10000))
                 return true;
         }
         return false;
@@ -141,7 +142,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         ASSERT_TRUE(receiving);
         answers.driveItself(receiving);
         QTest::mouseClick(receiving->StartCom(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !receiving || !receiving->isVisible(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !receiving || !receiving->isVisible(); }, 300000));
     }
     for (int p = 0; p < SlotsPerBank; ++p) {
         ASSERT_TRUE(P2_PROG(0, p)) << p;

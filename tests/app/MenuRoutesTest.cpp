@@ -1,4 +1,5 @@
 #include "WholeAppFixture.h"
+#include "Waits.h"
 
 #include "app/ui/About.h"
 #include "app/ui/AppShell.h"
@@ -161,7 +162,7 @@ protected:
             route.prepare(*this);
         if (window->isVisible()) { // the shortcuts work in the window in front
             window->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << qPrintable(route.key);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window, GenerousWaitMs)) << qPrintable(route.key);
         }
         window->Timer1->stop(); // no request of its own on activation
         midi.flush();
@@ -185,7 +186,7 @@ protected:
                     closeBox(box);
                 });
         act();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, 3000)) << qPrintable(route.key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs)) << qPrintable(route.key);
 
         QStringList got = modals + reached;
         for (QWidget* w : otherWindows()) {
@@ -421,7 +422,7 @@ TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 {
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
     VPiano* piano = VPiano::existing();
-    ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano));
+    ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     const QRect centred = piano->geometry();
     const QRect left(centred.topLeft() + QPoint(40, 30), QSize(centred.width() - 100, centred.height()));
     piano->setGeometry(left);
@@ -431,7 +432,7 @@ TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
     ASSERT_FALSE(piano->isVisible());
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
     EXPECT_EQ(VPiano::existing(), piano);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(piano));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     EXPECT_EQ(piano->geometry(), left) << "hidden by its close box: back where it was left";
 }
 

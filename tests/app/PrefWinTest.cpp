@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "Waits.h"
 
 #include "app/ui/MenuBarApp.h"
 #include "app/ui/PrefWin.h"
@@ -28,7 +29,7 @@ protected:
     {
         PrefWin::showWindow();
         PrefWin* w = PrefWin::existing();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
 };

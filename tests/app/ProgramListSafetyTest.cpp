@@ -1,4 +1,5 @@
 #include "WholeAppFixture.h"
+#include "Waits.h"
 
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"
@@ -287,7 +288,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         if (c.hasMenu)
             answers.dismissMenu();
         rightClick(list.clicked, list.rowAt(3));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, 3000)) << "the pop-up menu opened";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs)) << "the pop-up menu opened";
         EXPECT_EQ(answers.seen().size(), c.hasMenu ? 1 : 0);
         QCoreApplication::processEvents();
         EXPECT_EQ(list.selection(), QStringLiteral("1"));
@@ -311,7 +312,7 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
     ModalAnswerer answers;
     answers.dismissMenu();
     QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::MetaModifier, list.rowAt(3));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs));
     EXPECT_TRUE(answers.seen().value(0).startsWith(QStringLiteral("Copy: ")));
     EXPECT_EQ(list.selection(), QStringLiteral("1"));
     EXPECT_TRUE(sentSince().isEmpty());
@@ -424,7 +425,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
                     answers.chooseMenuItem(c.menuItem);
                 answers.clickButton(QString::fromLatin1(answer));
                 c.act(*this);
-                EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, 3000));
+                EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs));
                 EXPECT_TRUE(answers.seen().value(answers.seen().size() - 1).startsWith(QStringLiteral("Write/Replace Program")));
             }
             window->Timer1->stop();

@@ -1,4 +1,5 @@
 #include "WholeAppFixture.h"
+#include "Waits.h"
 
 #include "app/ui/AppShell.h"
 #include "banks/AddToWin.h"
@@ -364,7 +365,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
             box->close();
         });
         r.open(window);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, 5000)) << qPrintable(r.name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs)) << qPrintable(r.name);
     }
 }
 

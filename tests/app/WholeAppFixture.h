@@ -1,5 +1,6 @@
 #pragma once
 #include "AppFixture.h"
+#include "Waits.h"
 #include "app/ui/AppShell.h"
 #include "editor/EditX.h"
 
@@ -19,7 +20,7 @@ protected:
         hooks.midiStartUp = [this] { ++midiStartUps; };
         AppShell::startUp(hooks);
         const QByteArray request = bytesFromHex("F0012C06F7");
-        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, GenerousWaitMs));
         return EditX::instance();
     }
 };

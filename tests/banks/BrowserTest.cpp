@@ -1,4 +1,5 @@
 #include "Settle.h"
+#include "Waits.h"
 #include "TestMidi.h"
 #include "app/App.h"
 #include "banks/BankLista_cont.h"
@@ -63,7 +64,7 @@ protected:
         strip = new PRBK_cont;
         strip->resize(979, 646);
         strip->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(strip));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(strip, GenerousWaitMs));
     }
     ~BrowserTest() override
     {

@@ -1,4 +1,5 @@
 #include "MBANKOpsFixture.h"
+#include "Waits.h"
 #include "app/ui/About.h"
 #include "app/ui/AppShell.h"
 #include "controls/DrawHelpers.h"
@@ -425,9 +426,9 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
     EXPECT_EQ(MsgTr::existing()->Stat()->text(), "Transmitting... U1 P 23  " + name(22));
     EXPECT_EQ(name(22).size(), 20) << "the name as stored, not trimmed";
     // While the later dumps wait their turn, the window names the one that went out.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return MsgTr::existing()->Stat()->text() == "Transmitting... U1 P 21  " + name(20); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return MsgTr::existing()->Stat()->text() == "Transmitting... U1 P 21  " + name(20); }, GenerousWaitMs));
     drain();
-    ASSERT_TRUE(QTest::qWaitFor([] { return MsgTr::existing() == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MsgTr::existing() == nullptr; }, GenerousWaitMs));
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(sim.banks[0][std::size_t(20 + k)], slotRecord(0, 1 + k));
 
@@ -478,7 +479,7 @@ TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
     ASSERT_NE(MsgTr::existing(), nullptr);
     EXPECT_EQ(MsgTr::existing()->Stat()->text(), "Transmitting... U1 P 53  " + name(52));
     drain();
-    ASSERT_TRUE(QTest::qWaitFor([] { return MsgTr::existing() == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MsgTr::existing() == nullptr; }, GenerousWaitMs));
     EXPECT_EQ(sim.banks[0][52], libRecord(2));
 }
 

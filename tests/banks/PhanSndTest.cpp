@@ -1,4 +1,5 @@
 #include "PhantomTestData.h"
+#include "Waits.h"
 #include "ScriptedChooser.h"
 #include "ScriptedMenus.h"
 #include "TestMidi.h"
@@ -106,7 +107,7 @@ protected:
         ModPop::AccessPRO(508, 0, 0);
         PhanSnd* w = PhanSnd::existing();
         EXPECT_NE(w, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     QString gridCell(int row, int column) const

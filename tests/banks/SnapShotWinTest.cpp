@@ -1,4 +1,5 @@
 #include "ScriptedMenus.h"
+#include "Waits.h"
 #include "Settle.h"
 #include "TestMidi.h"
 #include "ValueMenuAnswer.h"
@@ -129,7 +130,7 @@ protected:
         ModPop::AccessPRO(506, 0, 0);
         SNAP* w = SNAP::existing();
         EXPECT_NE(w, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     QString cell(int row, int column) const
@@ -260,7 +261,7 @@ TEST_F(SnapShotWinTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence
             EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), snap);
             EXPECT_EQ(w->Stat->text(), QStringLiteral("Sent: ") + padded("Audition"));
             EXPECT_TRUE(w->TimerStat.isActive());
-            EXPECT_TRUE(QTest::qWaitFor([w] { return w->Stat->text().isEmpty(); }, 3000));
+            EXPECT_TRUE(QTest::qWaitFor([w] { return w->Stat->text().isEmpty(); }, GenerousWaitMs));
         } else {
             EXPECT_EQ(w->Stat->text(), QStringLiteral("-"));
         }

@@ -1,4 +1,5 @@
 #include "ControlsTestHost.h"
+#include "Waits.h"
 #include "controls/ArrowButton.h"
 
 #include <QSignalSpy>
@@ -18,7 +19,7 @@ protected:
         arrow->setGeometry(20, 20, 34, 141);
         arrow->Facing = 1;
         host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, GenerousWaitMs));
     }
     ControlsTestHost host;
     ArrowButton* arrow = nullptr;

@@ -1,4 +1,5 @@
 #include "ControlsTestHost.h"
+#include "Waits.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/Pictures.h"
@@ -12,7 +13,7 @@ namespace {
 void showHost(QWidget& host)
 {
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, GenerousWaitMs));
 }
 
 // The lamp picture as it shows over a ground colour.

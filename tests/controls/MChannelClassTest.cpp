@@ -1,4 +1,5 @@
 #include "ControlsTestHost.h"
+#include "Waits.h"
 #include "controls/MChannelClass.h"
 #include "ui/ModalAnswerer.h"
 
@@ -21,7 +22,7 @@ protected:
             field->SetChannel(1);
         });
         host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, GenerousWaitMs));
     }
     ControlsTestHost host;
     MChannelClass* field = nullptr;
@@ -112,7 +113,7 @@ TEST(MChannelClassLifetime, WindowClosedWhileTheMenuIsOpen)
     auto* window = new ControlsTestHost;
     auto* field = new MChannelClass(window);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, GenerousWaitMs));
     QPointer<MChannelClass> watched(field);
     int changed = 0;
     QObject::connect(field, &MChannelClass::Changed, [&changed] { ++changed; });

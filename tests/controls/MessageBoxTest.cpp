@@ -1,4 +1,5 @@
 #include "ControlsTestHost.h"
+#include "Waits.h"
 #include "controls/DialogNotice.h"
 #include "controls/MOKBox.h"
 #include "controls/MesQ.h"
@@ -239,7 +240,7 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
     ModalAnswerer answers(1000);
     for (int i = 0; i < 100; ++i)
         VUD_MIDI_Module::MIDIExclRec(QByteArray::fromHex("F0012C02") + char(i) + char(0xF7));
-    QTest::qWait(100);
+    QCoreApplication::processEvents(); // a box posted by the messages would open now
     EXPECT_TRUE(answers.seen().isEmpty()) << answers.seen().join(" | ").toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
@@ -256,12 +257,10 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
 
     // OK closes it; the next message opens a box again.
     shown[0]->cmdOK[1]->click();
-    QTest::qWait(10);
-    EXPECT_EQ(notice.informBox(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notice.informBox() == nullptr; }, GenerousWaitMs));
     VUD_MIDI_Module::MIDIExclRec(QByteArray::fromHex("F0012C0201F7"));
-    QTest::qWait(10);
-    ASSERT_NE(notice.informBox(), nullptr);
-    EXPECT_TRUE(notice.informBox()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice.informBox() && notice.informBox()->isVisible(); },
+                                GenerousWaitMs));
     notice.informBox()->cmdOK[1]->click();
     platform::UserNotice::install(nullptr);
 }

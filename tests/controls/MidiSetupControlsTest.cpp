@@ -1,4 +1,5 @@
 #include "ControlsTestHost.h"
+#include "Waits.h"
 #include "controls/MSButton.h"
 #include "controls/Pictures.h"
 #include "controls/msCheckClass.h"
@@ -12,7 +13,7 @@ namespace {
 void showHost(QWidget& host)
 {
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, GenerousWaitMs));
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST(ModalAnswerer, UnexpectedOrUnanswerableBoxesFailTheTestInsteadOfHanging)
             QElapsedTimer clock;
             clock.start();
             EXPECT_EQ(askPlainDialog(), QDialog::Rejected);
-            EXPECT_LT(clock.elapsed(), 3000);
+            EXPECT_LT(clock.elapsed(), GenerousWaitMs) << "its own watchdog, not the default one";
         },
         "still open after its answer");
 }

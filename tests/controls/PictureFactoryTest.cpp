@@ -1,4 +1,5 @@
 #include "ControlsTestHost.h"
+#include "Waits.h"
 #include "controls/ArrowButton.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LedCheckClassLb.h"
@@ -172,7 +173,7 @@ TEST(PanelLook, ControlsOnAPanel)
     auto* thru = new msCheckClass(&panel);
     thru->move(40, 165);
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, GenerousWaitMs));
     const QString path = savePng(&panel, QStringLiteral("controls_panel"));
     EXPECT_FALSE(QImage(path).isNull());
 }

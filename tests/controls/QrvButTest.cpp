@@ -1,4 +1,5 @@
 #include "ControlsTestHost.h"
+#include "Waits.h"
 #include "commands/CommandDispatch.h"
 #include "controls/QrvBut.h"
 #include "ui/ModalAnswerer.h"
@@ -26,7 +27,7 @@ protected:
     void open()
     {
         host.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, GenerousWaitMs));
     }
 
     ControlsTestHost host;
@@ -186,7 +187,7 @@ TEST_F(QrvButTest, UnknownStylePaintsNothing)
     b->Style = 5;
     b->Caption = QStringLiteral("HIDDEN");
     red.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&red));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&red, GenerousWaitMs));
     const QImage shown = grabAsShown(b);
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -267,7 +268,7 @@ TEST(QrvButLifetime, WindowClosedWhileTheMenuIsOpen)
     button->AddMenuItem(QStringLiteral("USER 1"), false, false);
     button->AddMenuItem(QStringLiteral("USER 2"), false, false);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, GenerousWaitMs));
     QPointer<QrvBut> watched(button);
     int chosen = 0;
     QObject::connect(button, &QrvBut::PopMenu, [&chosen] { ++chosen; });

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "Waits.h"
 #include "controls/QrvGridCont.h"
 
 #include <QApplication>
@@ -147,7 +148,7 @@ TEST_F(QrvGridContTest, EmptyGridIgnoresPressesAndKeys)
 TEST_F(QrvGridContTest, ArrowKeysMoveTheSelectionAndOtherKeysPassOn)
 {
     host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, GenerousWaitMs));
     grid->setFocus();
     QSignalSpy chosen(grid, &QrvGridCont::ValueChanged);
     QTest::keyClick(grid, Qt::Key_Up);

@@ -1,5 +1,6 @@
 #pragma once
 #include "TestMidi.h"
+#include "Waits.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
 #include "commands/CommandDispatch.h"
@@ -75,7 +76,7 @@ protected:
         if (!withSplash)
             w->TimerIntr->stop();
         w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
         return w;
     }
 

@@ -1,4 +1,5 @@
 #include "Settle.h"
+#include "Waits.h"
 #include "EditorFixture.h"
 
 #include "midi/MIDI_OSX_Module.h"
@@ -46,7 +47,7 @@ TEST_F(EditorWithInstrument, DisplayIsOffLineUntilTheEditBufferArrives)
     EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));
 
     // The splash ends, the request leaves, the instrument answers with its edit buffer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == 1; }, GenerousWaitMs));
     EXPECT_FALSE(lcd->ONLINE_V);
     settle();
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer);
@@ -68,10 +69,10 @@ TEST_F(EditorWithInstrument, EachActivationAsksAgainAndFollowsTheInstrument)
         sim.editBuffer.replace(378, 20, QByteArray("CHANGED ON PANEL ").append(char('0' + round)).leftJustified(20, ' '));
         other.show();
         other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other, GenerousWaitMs));
         w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == round; }, 1000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
+        ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == round; }, GenerousWaitMs));
         EXPECT_FALSE(lcd->ONLINE_V); // the request marks the link not connected
         settle();
         EXPECT_TRUE(lcd->ONLINE_V);

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "Waits.h"
 
 #include "app/App.h"
 #include "controls/PaneScroll.h"
@@ -23,7 +24,7 @@ protected:
     void sizeBody(EditX* w, int width, int height)
     {
         w->resize(width, height + (w->menuBar()->isVisible() ? w->menuBar()->height() : 0));
-        (void)QTest::qWaitFor([&] { return w->bodyWidth() == width && w->bodyHeight() == height; }, 1000);
+        (void)QTest::qWaitFor([&] { return w->bodyWidth() == width && w->bodyHeight() == height; }, GenerousWaitMs);
         ASSERT_EQ(QSize(w->bodyWidth(), w->bodyHeight()), QSize(width, height));
     }
     RecordingPane* generator = nullptr;

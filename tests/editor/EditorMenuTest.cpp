@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "Waits.h"
 
 #include "editor/MenuEdit.h"
 #include "ui/ModalAnswerer.h"
@@ -290,7 +291,7 @@ TEST_F(EditorMenuTest, EveryShortcutReachesOnlyItsOwnItem)
         triggered.clear();
         if (!w->isActiveWindow()) {
             w->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
         }
         if (QLatin1String(e.name) == QLatin1String("FileQuit"))
             answers.clickButton(QStringLiteral("&No"));

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "Waits.h"
 #include "app/App.h"
 #include "banks/BankLista_cont.h"
 #include "banks/PRBK_cont.h"
@@ -10,6 +11,7 @@
 
 #include "model/P2_program.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -65,15 +67,16 @@ TEST_F(EditorTest, FirstRequestLeavesOnlyWhenTheSplashHasEnded)
     auto* splash = qobject_cast<IntroCon*>(w->IntroPanel);
     ASSERT_TRUE(splash);
     EXPECT_EQ(requestsSent(), 0); // the activation after opening asks for nothing
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, GenerousWaitMs));
     EXPECT_EQ(splash->geometry(), QRect(0, 0, w->bodyWidth(), w->bodyHeight()));
     grab(w, QStringLiteral("editor-window-splash"));
     // Shown from 0.2 s to 2.75 s after the opening; the request 100 ms after that.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return splash->isHidden(); }, 4000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash->isHidden(); }, GenerousWaitMs));
     EXPECT_EQ(requestsSent(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == 1; }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == 1; }, GenerousWaitMs));
     EXPECT_EQ(sent().last(), editBufferRequest());
-    QTest::qWait(300);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->Timer1->isActive()) << "no further request on its way";
     EXPECT_EQ(requestsSent(), 1);
 }
 
@@ -82,11 +85,11 @@ TEST_F(EditorTest, ResizeDuringTheSplashHidesItButTheRequestStillFollows)
     EditX* w = open(true);
     auto* splash = qobject_cast<IntroCon*>(w->IntroPanel);
     ASSERT_TRUE(splash);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, GenerousWaitMs));
     w->resize(w->width() - 50, w->height());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return splash->isHidden(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return splash->isHidden(); }, GenerousWaitMs));
     EXPECT_EQ(requestsSent(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == 1; }, 4000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == 1; }, GenerousWaitMs));
 }
 
 TEST_F(EditorTest, WithoutTheShellsSplashTheWindowOpensAndAsksNothing)
@@ -94,9 +97,11 @@ TEST_F(EditorTest, WithoutTheShellsSplashTheWindowOpensAndAsksNothing)
     SplashPanel::resetForTests();
     EditX* w = open(true);
     EXPECT_EQ(w->IntroPanel, nullptr);
-    QTest::qWait(400); // past the splash timer, which finds nothing to show
+    // Past the splash timer, which finds nothing to show.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TimerIntr->isActive(); }, GenerousWaitMs));
     w->resize(w->width() - 50, w->height()); // the layout's splash hiding finds none either
-    QTest::qWait(200);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->Timer1->isActive()) << "no request on its way";
     EXPECT_EQ(requestsSent(), 0);
     EXPECT_TRUE(w->isVisible());
 }
@@ -110,21 +115,30 @@ TEST_F(EditorTest, EveryLaterActivationAsksOnce)
     auto activate = [](QWidget* x) {
         x->show();
         x->activateWindow();
-        return QTest::qWaitForWindowActive(x);
+        return QTest::qWaitForWindowActive(x, GenerousWaitMs);
     };
     for (int round = 1; round <= 2; ++round) {
         ASSERT_TRUE(activate(&other));
         ASSERT_TRUE(activate(w));
         EXPECT_EQ(requestsSent(), round - 1); // not at once: 100 ms later
-        EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == round; }, 1000)) << round;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == round; }, GenerousWaitMs)) << round;
     }
-    // Two activations less than 100 ms apart give one request.
+    // Two activations less than 100 ms apart give one request: the second one starts the wait
+    // anew. (On a busy machine they may come further apart; each wait that ran out asks once.)
+    QSignalSpy waitsRunOut(w->Timer1, &QTimer::timeout);
+    QElapsedTimer apart;
     ASSERT_TRUE(activate(&other));
+    apart.start();
     ASSERT_TRUE(activate(w));
     ASSERT_TRUE(activate(&other));
     ASSERT_TRUE(activate(w));
-    QTest::qWait(400);
-    EXPECT_EQ(requestsSent(), 3);
+    const bool closeTogether = apart.elapsed() < 100;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1->isActive(); }, GenerousWaitMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requestsSent(), 2 + waitsRunOut.count());
+    if (closeTogether) {
+        EXPECT_EQ(requestsSent(), 3);
+    }
 }
 
 TEST_F(EditorTest, KeysGoToThePianoExceptHomeAndEsc)

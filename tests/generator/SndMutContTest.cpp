@@ -1,4 +1,5 @@
 #include "GeneratorUiFixture.h"
+#include "Waits.h"
 #include "app/App.h"
 #include "banks/Bank_Module.h"
 #include "controls/ArrowButton.h"
@@ -50,7 +51,7 @@ protected:
             }
         panel = new SndMutCont;
         panel->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(panel));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(panel, GenerousWaitMs));
         panel->OpenMe();
         midi.clear();
     }
@@ -251,7 +252,7 @@ TEST_F(SndMutTest, ANewBreedingShowsTheFirstOffspringAsCurrent)
 
     breedFrom(2, 3);
     // Once the list has laid out its new rows, row 01 is the top row on the screen.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->Kids->indexAt(QPoint(5, 2)).row() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->Kids->indexAt(QPoint(5, 2)).row() == 0; }, GenerousWaitMs));
     EXPECT_EQ(panel->Kids->topRow(), 0);
     EXPECT_EQ(panel->KidsLS->Value, 0);
     EXPECT_EQ(panel->Kids->currentRow(), 0);

@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "Waits.h"
 #include "sim/jack/JackLink.h"
 #include "midi/VUD_Protocol.h"
 #include "midi/Declaration_Module_midi.h"
@@ -33,7 +34,7 @@ protected:
     }
     // Runs the event loop until the condition holds or the time is up.
     template <class Condition>
-    static bool waitUntil(Condition done, int ms = 5000)
+    static bool waitUntil(Condition done, int ms = GenerousWaitMs)
     {
         QDeadlineTimer deadline(ms);
         while (!done() && !deadline.hasExpired()) {
@@ -43,13 +44,15 @@ protected:
         return done();
     }
     // Asks until the answer has come, as a user would ask again: a JACK server without real-time
-    // scheduling loses a message now and then when the machine is busy.
+    // scheduling loses a message now and then when the machine is busy. Each answer is given
+    // its time, generous on a busy machine.
+    static constexpr int AnswerWithinMs = 10000;
     template <class Request, class Condition>
     static bool askUntil(Request ask, Condition done)
     {
         for (int attempt = 0; attempt < 4; ++attempt) {
             ask();
-            if (waitUntil(done, 3000))
+            if (waitUntil(done, AnswerWithinMs))
                 return true;
         }
         return false;

@@ -5,8 +5,20 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/AtomicFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -257,12 +269,114 @@ TEST_F(MidiPorts, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
 {
     MIDI_OSX_Module::setClientOpener([] { return false; });
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    EXPECT_EQ(notice.notices, QStringList{"Couldn't create a MIDI Client..."});
+    ASSERT_EQ(notice.notices.size(), 1);
+    const QStringList lines = notice.notices[0].split('\n');
+    EXPECT_EQ(lines[0], "Couldn't create a MIDI Client...") << "the text itself, then why";
+    EXPECT_GT(lines.size(), 1);
+#if !defined(Q_OS_MACOS)
+    EXPECT_TRUE(notice.notices[0].contains("start a JACK server")) << notice.notices[0].toStdString();
+#endif
     EXPECT_EQ(status.calls, QStringList{"SearchForIF"});
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, -1);
     MIDI_Module::Send_CC(0xB0, 1, 2); // sending still returns normally
     EXPECT_EQ(midi.sent().size(), 1);
 }
+
+#if !defined(Q_OS_MACOS)
+// A JACK server that is stopped or hung: its socket takes the connection, and no reply ever
+// comes. A listening socket that never accepts, where libjack (jackd2) looks for the server of
+// that name, behaves the same.
+class SilentJackServer {
+public:
+    SilentJackServer()
+        : name_(QStringLiteral("vir2silent-%1").arg(QCoreApplication::applicationPid())),
+          path_(QStringLiteral("/dev/shm/jack_%1_%2_0").arg(name_).arg(getuid())),
+          before_(qgetenv("JACK_DEFAULT_SERVER")), hadBefore_(qEnvironmentVariableIsSet("JACK_DEFAULT_SERVER"))
+    {
+        QFile::remove(path_);
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = path_.toLocal8Bit();
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.constData());
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::listen(fd_, 8) != 0)
+            return;
+        qputenv("JACK_DEFAULT_SERVER", name_.toUtf8());
+        listening_ = true;
+    }
+    ~SilentJackServer()
+    {
+        // Closing the socket resets the connection a client still waits on.
+        if (fd_ >= 0)
+            ::close(fd_);
+        QFile::remove(path_);
+        if (hadBefore_)
+            qputenv("JACK_DEFAULT_SERVER", before_);
+        else
+            qunsetenv("JACK_DEFAULT_SERVER");
+    }
+    bool listening() const { return listening_; }
+
+private:
+    QString name_;
+    QString path_;
+    QByteArray before_;
+    bool hadBefore_;
+    int fd_ = -1;
+    bool listening_ = false;
+};
+
+// Ends the test program with a message when the guarded work has not returned within the time,
+// so that work which never returns fails the test instead of holding the suite.
+class HangGuard {
+public:
+    HangGuard(int seconds, const char* what)
+        : watcher_([this, seconds, what] {
+              std::unique_lock<std::mutex> hold(lock_);
+              if (!done_.wait_for(hold, std::chrono::seconds(seconds), [this] { return finished_; })) {
+                  std::fprintf(stderr, "%s has not returned within %d s\n", what, seconds);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            finished_ = true;
+        }
+        done_.notify_all();
+        watcher_.join();
+    }
+
+private:
+    std::mutex lock_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread watcher_;
+};
+
+TEST_F(MidiPorts, AJackServerThatNeverAnswersCannotHoldTheStartUp)
+{
+    if (QFile::exists(QStringLiteral("/dev/snd/seq")))
+        GTEST_SKIP() << "ALSA opens here: the start-up does not ask JACK";
+    if (!QDir(QStringLiteral("/dev/shm")).exists())
+        GTEST_SKIP() << "no /dev/shm, where libjack looks for its server";
+    SilentJackServer server;
+    ASSERT_TRUE(server.listening());
+    MIDI_OSX_Module::setClientOpener(nullptr); // the system's own opener
+    {
+        HangGuard guard(60, "the MIDI start-up with a JACK server that never answers");
+        MIDI_OSX_Module::Initialize_MIDI_OSX();
+    }
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].startsWith("Couldn't create a MIDI Client...\n"));
+    EXPECT_TRUE(notice.notices[0].contains("the JACK server did not answer")) << notice.notices[0].toStdString();
+    EXPECT_EQ(status.calls, QStringList{"SearchForIF"}) << "the start-up went on";
+}
+#endif
 
 TEST_F(MidiPorts, PortChoiceSurvivesARestart)
 {

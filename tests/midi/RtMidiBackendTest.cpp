@@ -68,14 +68,33 @@ struct Received {
     bool onGuiThread;
 };
 
-// Runs the event loop until n packets have arrived or two seconds have passed.
+// Long enough for anything on a heavily loaded machine; a wait ends as soon as its condition holds.
+constexpr int GenerousMs = 20000;
+
+// Runs the event loop until n packets have arrived or the generous time is up.
 void waitFor(const QList<Received>& got, int n)
 {
-    QDeadlineTimer deadline(2000);
+    QDeadlineTimer deadline(GenerousMs);
     while (got.size() < n && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(2);
     }
+}
+
+// What a peer's RtMidi input takes in, until n messages have come or the generous time is up.
+QList<QByteArray> receiveAt(RtMidiIn& peerIn, int n)
+{
+    QList<QByteArray> arrived;
+    QDeadlineTimer deadline(GenerousMs);
+    while (arrived.size() < n && !deadline.hasExpired()) {
+        std::vector<unsigned char> incoming;
+        peerIn.getMessage(&incoming);
+        if (incoming.empty())
+            QThread::msleep(2);
+        else
+            arrived << QByteArray(reinterpret_cast<const char*>(incoming.data()), qsizetype(incoming.size()));
+    }
+    return arrived;
 }
 
 QByteArray dump(int size, char fill)
@@ -90,8 +109,9 @@ TEST(RtMidiBackendAlsa, OpensListsWithoutItsOwnPortsAndLoopsThroughMidiThrough)
 {
     if (!QFile::exists(QStringLiteral("/dev/snd/seq")))
         GTEST_SKIP() << "no ALSA sequencer on this machine";
+    // The editor's own road: ALSA comes first, opened on a thread of its own.
     QString error;
-    auto backend = RtMidiBackend::openApi(Api::Alsa, uniqueName("vir2test"), &error);
+    auto backend = RtMidiBackend::open(uniqueName("vir2test"), 20000, &error);
     ASSERT_TRUE(backend) << error.toStdString();
     EXPECT_EQ(backend->apiName(), "ALSA");
     const auto dests = backend->destinations();
@@ -179,8 +199,11 @@ TEST(RtMidiBackendJack, OneClientHoldsAllPorts)
 // otherwise. A peer client with two virtual ports stands for the instrument.
 TEST(RtMidiBackendJack, WholeMessagesBothWaysReceivedOnTheGuiThread)
 {
+    // Without ALSA, the editor's own road to JACK (opened on a thread of its own).
     QString error;
-    auto backend = RtMidiBackend::openApi(Api::Jack, uniqueName("vir2test"), &error);
+    auto backend = QFile::exists(QStringLiteral("/dev/snd/seq"))
+        ? RtMidiBackend::openApi(Api::Jack, uniqueName("vir2test"), &error)
+        : RtMidiBackend::open(uniqueName("vir2test"), 20000, &error);
     if (!backend)
         GTEST_SKIP() << "no JACK server: " << error.toStdString();
     EXPECT_EQ(backend->apiName(), "JACK");
@@ -223,17 +246,7 @@ TEST(RtMidiBackendJack, WholeMessagesBothWaysReceivedOnTheGuiThread)
         sent << dump(1178, char(0x20 + i));
         backend->send(sent.back(), 0);
     }
-    QList<QByteArray> arrived;
-    QDeadlineTimer deadline(3000);
-    while (arrived.size() < sent.size() && !deadline.hasExpired()) {
-        std::vector<unsigned char> incoming;
-        peerIn.getMessage(&incoming);
-        if (incoming.empty())
-            QThread::msleep(2);
-        else
-            arrived << QByteArray(reinterpret_cast<const char*>(incoming.data()), qsizetype(incoming.size()));
-    }
-    EXPECT_EQ(arrived, sent);
+    EXPECT_EQ(receiveAt(peerIn, int(sent.size())), sent);
     EXPECT_EQ(refusedReservations, 0);
 
     // In: SysEx and a controller, in order, on the GUI thread.
@@ -248,12 +261,38 @@ TEST(RtMidiBackendJack, WholeMessagesBothWaysReceivedOnTheGuiThread)
     EXPECT_EQ(got[1].bytes, QByteArray::fromHex("B06305"));
     EXPECT_TRUE(got[0].onGuiThread && got[1].onGuiThread);
 
-    // Disconnected: nothing more arrives.
+    // Disconnected: nothing more arrives there. The same source on the other input shows when
+    // the message has come through.
     ASSERT_TRUE(backend->connectInput(MidiInPort::Keyboard, -1));
+    ASSERT_TRUE(backend->connectInput(MidiInPort::Instrument, in));
     peerOut.sendMessage(cc, 3);
-    QThread::msleep(100);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(got.size(), 2);
+    waitFor(got, 3);
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_EQ(got[2].port, MidiInPort::Instrument);
+}
+
+// Each start opens the editor's JACK client anew and connects it; the first message may leave at
+// once. The server carries a new connection only from a later cycle on, so a message written in
+// the cycle before was lost (now and then on a quiet machine, often on a busy one).
+TEST(RtMidiBackendJack, AMessageSentRightAfterConnectingArrives)
+{
+    const QString peer = uniqueName("vir2first");
+    std::unique_ptr<RtMidiIn> peerIn;
+    try {
+        peerIn = std::make_unique<RtMidiIn>(RtMidi::UNIX_JACK, peer.toStdString());
+        peerIn->openVirtualPort("in");
+    } catch (const RtMidiError& e) {
+        GTEST_SKIP() << "no JACK server: " << e.getMessage();
+    }
+    for (int round = 0; round < 50; ++round) {
+        auto backend = RtMidiBackend::openApi(Api::Jack, uniqueName("vir2first-editor"));
+        ASSERT_TRUE(backend);
+        ASSERT_TRUE(backend->connectOutput(indexOf(backend->destinations(), peer, "in")));
+        const QByteArray cc = QByteArray::fromHex("B010") + char(round);
+        backend->send(cc, 0);
+        ASSERT_EQ(receiveAt(*peerIn, 1), QList<QByteArray>{cc}) << "round " << round;
+    }
 }
 
 } // namespace
+

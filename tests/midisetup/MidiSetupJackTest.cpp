@@ -59,7 +59,7 @@ TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
     bool shown = false;
     for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
         QTest::mouseClick(w.Gtt, Qt::LeftButton);
-        shown = QTest::qWaitFor([&] { return w.StatC->text() == identity; }, 3000);
+        shown = QTest::qWaitFor([&] { return w.StatC->text() == identity; }, 10000);
     }
     EXPECT_TRUE(shown) << w.StatC->text().toStdString();
     EXPECT_TRUE(Declaration_Module::offline) << "the link counts as connected";

@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "Waits.h"
 #include "SentBytes.h"
 #include "commands/CommandTargets.h"
 #include "controls/MChannelClass.h"
@@ -184,7 +185,7 @@ TEST_F(MidiSetupWindow, ControllerPortNeverSharesTheInstrumentInput)
     window().DisplayDevices();
     MIDI_IO& w = window();
     w.Show_MIDI_Setup();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w)); // its activation refills the lists first
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, GenerousWaitMs)); // its activation refills the lists first
     w.SetViews(1);
     pick(w.cbi, 0);
 
@@ -235,7 +236,7 @@ TEST_F(MidiSetupWindow, OptionsReachTheModuleAndTheSettingsFile)
     startUp({}, {});
     MIDI_IO& w = window();
     w.Show_MIDI_Setup();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w)); // its activation refills the lists first
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, GenerousWaitMs)); // its activation refills the lists first
     w.SetViews(1);
     QTest::mouseClick(w.MIDIClock1, Qt::LeftButton);
     EXPECT_TRUE(MIDI_Module::ClockOn);
@@ -345,7 +346,7 @@ TEST_F(MidiSetupWindow, BlinkingWatchesForANewlyPluggedInstrumentWithTheRealTime
     midi.clear();
     // Within a tick or two the lists are refilled and the instrument polled again.
     QSignalSpy ticks(&window().TimerConn, &QTimer::timeout);
-    ASSERT_TRUE(ticks.wait(2000));
+    ASSERT_TRUE(ticks.wait(GenerousWaitMs));
     EXPECT_EQ(window().cbi->topLevelItemCount(), 1);
     EXPECT_EQ(window().Cbo->topLevelItemCount(), 1);
     EXPECT_TRUE(window().TimerConn.isActive());

@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "Waits.h"
 #include "SentBytes.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
@@ -45,7 +46,13 @@ protected:
     }
     QTimer& timerNote() { return window().TimerNote; }
     // The release watch runs until no letter key is held.
-    bool watchStops() { return QTest::qWaitFor([this] { return !timerNote().isActive(); }, 2000); }
+    bool watchStops() { return QTest::qWaitFor([this] { return !timerNote().isActive(); }, GenerousWaitMs); }
+    // The release watch has looked at the keys once more.
+    bool watchLooks()
+    {
+        QSignalSpy looked(&timerNote(), &QTimer::timeout);
+        return looked.wait(GenerousWaitMs);
+    }
 };
 
 TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
@@ -56,7 +63,7 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     EXPECT_TRUE(timerNote().isActive());
     for (int i = 0; i < 3; ++i)
         key(&p, QEvent::KeyPress, Qt::Key_Z, "z", true);
-    QTest::qWait(40);
+    ASSERT_TRUE(watchLooks());
     EXPECT_EQ(sentHex(), QStringList{"90 24 64"}) << "still held: no note-off";
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
     ASSERT_TRUE(watchStops());
@@ -66,8 +73,8 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     key(&p, QEvent::KeyPress, Qt::Key_Z, "z");
     key(&p, QEvent::KeyPress, Qt::Key_K, "k");
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Key_Piano_Module::notes['z'] == 0; }, 2000));
-    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Key_Piano_Module::notes['z'] == 0; }, GenerousWaitMs));
+    ASSERT_TRUE(watchLooks());
     EXPECT_TRUE(timerNote().isActive());
     key(&p, QEvent::KeyRelease, Qt::Key_K, "k");
     ASSERT_TRUE(watchStops());

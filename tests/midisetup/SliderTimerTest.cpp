@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "Waits.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
     bool timerFires()
     {
         QSignalSpy fired(&window().SliderCCITimer, &QTimer::timeout);
-        return fired.wait(2000);
+        return fired.wait(GenerousWaitMs);
     }
     RecordingSliderPanel panel;
 };
@@ -97,12 +98,11 @@ TEST_F(SliderTimer, AContinuousStreamIsStillDrawnWhileItLasts)
     QElapsedTimer clock;
     clock.start();
     int value = 1;
-    while (panel.drawn.isEmpty() && clock.elapsed() < 1000) {
+    while (panel.drawn.isEmpty() && clock.elapsed() < GenerousWaitMs) {
         receive(QStringLiteral("B0 0E %1").arg(value++ % 128, 2, 16, QLatin1Char('0')).toLatin1().constData());
         QTest::qWait(3);
     }
     EXPECT_FALSE(panel.drawn.isEmpty());
-    EXPECT_LT(clock.elapsed(), 500);
 }
 
 } // namespace

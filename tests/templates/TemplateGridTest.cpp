@@ -1,4 +1,5 @@
 #include "TemplateFixture.h"
+#include "Waits.h"
 #include "templates/ui/TemplateGrid.h"
 
 #include <QSignalSpy>
@@ -25,7 +26,7 @@ protected:
         grid->setVisible();
         if (n == 0)
             grid->show(); // an empty grid hides itself; shown here to open it
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get(), GenerousWaitMs));
         grid->model().SetMax();
         spy = std::make_unique<QSignalSpy>(grid.get(), &TemplateGrid::ValueChanged);
     }

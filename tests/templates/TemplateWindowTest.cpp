@@ -1,4 +1,5 @@
 #include "TemplateFixture.h"
+#include "Waits.h"
 #include "app/App.h"
 #include "controls/QrvBut.h"
 #include "commands/CommandTargets.h"
@@ -30,14 +31,14 @@ protected:
     {
         CommandTargets::invoke(CommandTargets::Target::Seq_Lib_Win);
         Seq_Lib_Win* w = Seq_Lib_Win::instance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     static Flt_Lib_Win* fltWin()
     {
         CommandTargets::invoke(CommandTargets::Target::Flt_Lib_Win);
         Flt_Lib_Win* w = Flt_Lib_Win::instance();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     static void click(QWidget* w, QPoint at = QPoint(10, 9)) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }

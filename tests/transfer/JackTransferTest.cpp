@@ -84,7 +84,7 @@ protected:
         ASSERT_TRUE(w);
         answers.driveItself(w);
         QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !w || !w->isVisible(); }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w || !w->isVisible(); }, 300000));
         EXPECT_FALSE(Program_Module::Receive_ON);
     }
 
@@ -126,7 +126,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
     ASSERT_TRUE(w);
     answers.driveItself(w);
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w || w->StartCom()->isEnabled(); }, 120000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w || w->StartCom()->isEnabled(); }, 300000));
     ASSERT_TRUE(w);
     EXPECT_EQ(w->Stat()->text(), "Program Bank 2 Sent!");
     delete w;

@@ -1,6 +1,9 @@
 #include "TransferFixture.h"
+#include "Waits.h"
 
 #include "transfer/ui/M_UP.h"
+
+#include <QSignalSpy>
 
 namespace {
 
@@ -58,7 +61,8 @@ TEST_F(OsUpdate, AFileOfSeveralMessagesLeavesMessageByMessageWithItsPauses)
     EXPECT_TRUE(w->isVisible()) << "no closing while the image is on its way";
     midi.clock().advance(34); // the first message's pause
     ASSERT_EQ(midi.sent().size(), 2);
-    QTest::qWait(60);
+    QSignalSpy watched(w->TimerSent(), &QTimer::timeout); // the window looks at the queue again
+    ASSERT_TRUE(watched.wait(GenerousWaitMs));
     EXPECT_TRUE(w->Sending());
     EXPECT_EQ(w->Stat()->text(), Warning) << "the warning stays until the last byte has left";
     midi.clock().advance(667);
@@ -102,7 +106,8 @@ TEST_F(OsUpdate, AMessageTooLongForTheConnectionIsRefusedBeforeAnythingIsSent)
     midi.backend().setLargestMessage(16379);
     QPointer<M_UP> w = sender(message(100, 1) + message(16380, 2));
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-    QTest::qWait(30);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->Timer1()->isActive()) << "no sending on its way";
     EXPECT_TRUE(midi.sent().isEmpty());
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].contains("16,380")) << notices.notices[0].toStdString();
@@ -132,7 +137,8 @@ TEST_F(OsUpdate, AFileThatIsNotSysexGoesOnlyWhenTheUserSaysSo)
         ASSERT_EQ(answers.seen().size(), 1);
         EXPECT_TRUE(answers.seen()[0].contains("does not begin with F0 and end with F7"));
     }
-    QTest::qWait(30);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->Timer1()->isActive()) << "no sending on its way";
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_TRUE(w->StartCom()->isEnabled());
     {
@@ -151,7 +157,7 @@ TEST_F(OsUpdate, CancelBeforeStartSendsNothing)
     QPointer<M_UP> w = sender(message(10, 1));
     QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !w; }));
-    QTest::qWait(30);
+    QCoreApplication::processEvents(); // the window gone, nothing can send
     EXPECT_TRUE(midi.sent().isEmpty());
 }
 
@@ -174,7 +180,7 @@ TEST_F(OsUpdate, AFileFarLargerThanAnyOfTheInstrumentIsRefusedAndTheChooserStays
     EXPECT_TRUE(MIDI_Module::SYSEXSTR.isEmpty());
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"));
-    QTest::qWait(30);
+    QCoreApplication::processEvents(); // no sender: nothing is on its way
     EXPECT_TRUE(midi.sent().isEmpty());
     delete chooser;
 }

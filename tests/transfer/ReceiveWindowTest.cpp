@@ -128,7 +128,7 @@ TEST_F(ReceiveWindow, AllUserBanksInARow)
     M_REC* w = open(10);
     w->HScroll1()->setValue(1);
     start();
-    ASSERT_TRUE(waitFor([&] { return closed(); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return closed(); }));
     for (int b = 0; b < 4; ++b)
         EXPECT_TRUE(bankIsTheInstruments(b)) << b;
     EXPECT_EQ(programRequests(), 396);
@@ -187,7 +187,7 @@ TEST_F(ReceiveWindow, FaultyRepliesLeadToTheQuestionAndARetry)
                 sim.replyDelayMs = 0; // one slow answer
         };
         start();
-        ASSERT_TRUE(waitFor([&] { return closed(); }, 15000)) << statuses.join(" | ").toStdString();
+        ASSERT_TRUE(waitFor([&] { return closed(); })) << statuses.join(" | ").toStdString();
         EXPECT_TRUE(bankIsTheInstruments(0));
         EXPECT_EQ(answers.allAnswered(), c.asks);
         if (c.asks) {
@@ -220,10 +220,13 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
             sim.replies = SimulatedInstrument::Replies::Missing;
     };
     start();
-    ASSERT_TRUE(waitFor([&] { return answers.allAnswered(); }, 8000));
+    ASSERT_TRUE(waitFor([&] { return answers.allAnswered(); }));
+    ASSERT_TRUE(waitFor([] { return platform::MidiClient::instance().output().idle(); }));
     const int asked = programRequests();
-    QTest::qWait(M_REC::TimeOutMs + 300);
-    EXPECT_EQ(programRequests(), asked) << "a stalled run asks nothing more";
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(w->Timer1()->isActive()) << "a stalled run asks nothing more";
+    EXPECT_FALSE(w->TimerREC()->isActive()) << "and asks no question again";
+    EXPECT_EQ(programRequests(), asked);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(Program_Module::Receive_ON);
     EXPECT_EQ(w->Stat()->text(), "Receiving Programs U2 : 10");
@@ -249,7 +252,10 @@ TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
     const int stored = int(views.redrawnSlots.size());
     EXPECT_FALSE(Program_Module::Receive_ON);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
-    QTest::qWait(200);
+    // The window gone, and whatever was on its way has arrived.
+    ASSERT_TRUE(waitFor([this] {
+        return !window && sim.pendingReplies() == 0 && platform::MidiClient::instance().output().idle();
+    }));
     EXPECT_EQ(programRequests(), asked) << "no request after the close";
     EXPECT_EQ(views.redrawnSlots.size(), stored) << "a dump still on its way is not taken";
     for (int p = 0; p < 99; ++p) {
@@ -292,7 +298,7 @@ TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
     QTest::mouseClick(M_TRN::existing()->StartCom(), Qt::LeftButton);
     ASSERT_TRUE(Program_Module::Receive_ON);
     sim.sendRaw(SimulatedInstrument::programDump(2, 3, sim.banks[2][3])); // an echo through a MIDI loop
-    QTest::qWait(50);
+    ASSERT_TRUE(waitFor([this] { return sim.pendingReplies() == 0; }));
     EXPECT_EQ(M_REC::existing(), nullptr);
     EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(2, 3)->Name()).trimmed(), "OLD 2/3");
     EXPECT_EQ(programRequests(), 0);

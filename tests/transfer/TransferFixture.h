@@ -1,5 +1,6 @@
 #pragma once
 #include "../midi/Recorders.h"
+#include "Waits.h"
 #include "TestMidi.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/MIDI_Module.h"
@@ -113,7 +114,7 @@ protected:
     }
 
     // Runs the event loop until the condition holds; false when `ms` pass first.
-    static bool waitFor(const std::function<bool()>& done, int ms = 10000) { return QTest::qWaitFor(done, ms); }
+    static bool waitFor(const std::function<bool()>& done, int ms = GenerousWaitMs) { return QTest::qWaitFor(done, ms); }
 
     // Program requests the instrument received for a slot.
     int requestsFor(int bank, int program) const

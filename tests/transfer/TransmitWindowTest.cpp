@@ -1,7 +1,9 @@
 #include "TransferFixture.h"
+#include "Waits.h"
 
 #include "transfer/ui/MsgTr.h"
 
+#include <QSignalSpy>
 #include <QSlider>
 
 namespace {
@@ -105,17 +107,18 @@ TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
         EXPECT_EQ(w->Stat()->text(), "Check MIDI Communication");
         for (size_t i = 0; i < c.texts.size(); ++i) {
             // The dump leaves at the next tick; the one after waits for its pause.
-            ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == qsizetype(i + 1); }, 3000));
+            ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == qsizetype(i + 1); }, GenerousWaitMs));
             // The name as the dump carries it (20 characters, blank-padded).
             const QString text = QString::fromLatin1(c.texts[i]);
             const QString padding(20 - int(text.size() - text.indexOf("SENT")), ' ');
             EXPECT_EQ(w->Stat()->text().toStdString(), (text + padding).toStdString());
             EXPECT_EQ(w->PBar()->value(), int(i + 1));
-            QTest::qWait(30);
+            QSignalSpy ticks(w->Timer1(), &QTimer::timeout);
+            ASSERT_TRUE(ticks.wait(GenerousWaitMs));
             EXPECT_EQ(dumpsSent().size(), qsizetype(i + 1)) << "one dump on the wire at a time";
             midi.clock().advance(400);
         }
-        ASSERT_TRUE(waitFor([&] { return ended(w); }, 3000));
+        ASSERT_TRUE(waitFor([&] { return ended(w); }, GenerousWaitMs));
         EXPECT_EQ(w->Stat()->text(), c.end);
         w->close();
         ASSERT_TRUE(waitFor([&] { return M_TRN::existing() == nullptr; }));
@@ -137,7 +140,8 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     w->close();
     frozen = false;
     speed = 200;
-    QTest::qWait(100);
+    // The window gone and the queue empty, nothing more can leave.
+    ASSERT_TRUE(waitFor([] { return !M_TRN::existing() && platform::MidiClient::instance().output().idle(); }));
     EXPECT_EQ(dumpsSent().size(), 2) << "nothing more leaves once the window has closed";
     EXPECT_FALSE(Program_Module::Receive_ON);
     EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
@@ -201,7 +205,7 @@ TEST(TransferStatusWindow, OneLineThatItsCallerSets)
     EXPECT_EQ(MsgTr::instance(), w) << "one instance";
     w->Stat()->setText("Transmitting... U1 P 01  SOME NAME");
     w->close();
-    ASSERT_TRUE(QTest::qWaitFor([] { return MsgTr::existing() == nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return MsgTr::existing() == nullptr; }, GenerousWaitMs));
     EXPECT_EQ(MsgTr::instance(&parent)->Stat()->text(), "-") << "a new window after a close";
     delete MsgTr::existing();
 }

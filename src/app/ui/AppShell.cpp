@@ -131,6 +131,7 @@ int run(QApplication& app)
     // (start-up measurements and runs on machines without MIDI).
     if (qEnvironmentVariable("VIR2_MIDI_BACKEND") == QLatin1String("memory"))
         MIDI_OSX_Module::setClientOpener([] { return true; });
+    FirstPaintProbe::watchNotices();
     startUp(hooks);
     FirstPaintProbe::watch(mainWindow());
     return app.exec();

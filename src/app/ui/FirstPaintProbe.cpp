@@ -1,6 +1,7 @@
 #include "app/ui/FirstPaintProbe.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QFile>
 #include <QMetaObject>
@@ -27,7 +28,7 @@ long statusField(const QByteArray& status, const QByteArray& name)
     return line.trimmed().split(' ').value(0).toLong();
 }
 
-void report(QWidget* window)
+void report(const char* what, QWidget* window)
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
@@ -37,32 +38,41 @@ void report(QWidget* window)
     getrusage(RUSAGE_SELF, &usage);
     const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
         + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
-    std::printf("first-paint %lld rss-kb %ld hwm-kb %ld size %dx%d anon-kb %ld file-kb %ld cpu-ms %.1f\n",
-                static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+    std::printf("%s %lld rss-kb %ld hwm-kb %ld size %dx%d anon-kb %ld file-kb %ld cpu-ms %.1f\n",
+                what, static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                 statusField(status, "VmRSS"), statusField(status, "VmHWM"), window->width(),
                 window->height(), statusField(status, "RssAnon"), statusField(status, "RssFile"), cpuMs);
     std::fflush(stdout);
     std::_Exit(0);
 }
 
-// Sees the first paint event of the window or any of its children; the report waits for the
-// end of that frame (the queued call runs once the whole window has been painted and flushed).
+// Sees the first paint event of a window (or of any of its children) that `watched` picks;
+// the report waits for the end of that frame (the queued call runs once the whole window has
+// been painted and flushed).
 class Probe final : public QObject {
 public:
-    explicit Probe(QWidget* window) : QObject(window), window_(window) {}
+    using Pick = bool (*)(QWidget* window, QWidget* target);
+    Probe(QObject* parent, const char* what, QWidget* target, Pick pick)
+        : QObject(parent), what_(what), target_(target), pick_(pick)
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == window_) {
-            seen_ = true;
-            QWidget* w = window_;
-            QMetaObject::invokeMethod(this, [w] { report(w); }, Qt::QueuedConnection);
+        if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType()) {
+            QWidget* w = static_cast<QWidget*>(watched)->window();
+            if (pick_(w, target_)) {
+                seen_ = true;
+                const char* what = what_;
+                QMetaObject::invokeMethod(this, [what, w] { report(what, w); }, Qt::QueuedConnection);
+            }
         }
         return false;
     }
 
 private:
-    QWidget* window_;
+    const char* what_;
+    QWidget* target_;
+    Pick pick_;
     bool seen_ = false;
 };
 
@@ -74,7 +84,17 @@ void watch(QWidget* window)
 {
     if (!requested() || !window)
         return;
-    auto* probe = new Probe(window);
+    auto* probe = new Probe(window, "first-paint", window,
+                            [](QWidget* w, QWidget* target) { return w == target; });
+    qApp->installEventFilter(probe);
+}
+
+void watchNotices()
+{
+    if (!requested())
+        return;
+    auto* probe = new Probe(qApp, "notice", nullptr,
+                            [](QWidget* w, QWidget*) { return qobject_cast<QDialog*>(w) != nullptr; });
     qApp->installEventFilter(probe);
 }
 

@@ -5,7 +5,9 @@ class QWidget;
 // ends the run. Once that frame is on screen the probe prints one line to standard output,
 //   first-paint <realtime ns> rss-kb <VmRSS> hwm-kb <VmHWM> size <width>x<height>
 //       anon-kb <RssAnon> file-kb <RssFile> cpu-ms <user + system CPU time so far>
-// and leaves at once (no quit question, nothing saved). The time is CLOCK_REALTIME in
+// and leaves at once (no quit question, nothing saved). A message box painted before the window
+// (the start-up's notice that no MIDI client could be created) ends the run the same way, its
+// line beginning "notice" instead of "first-paint". The time is CLOCK_REALTIME in
 // nanoseconds, so a script that noted the time before starting the program gets start to first
 // paint by subtraction (the CPU time says the same where a busy machine stretches the wall
 // time); the memory figures are those of /proc/self/status at that moment.
@@ -15,5 +17,8 @@ namespace FirstPaintProbe {
 bool requested();
 // Watches `window` for its first paint (does nothing unless requested()).
 void watch(QWidget* window);
+// Watches for the first paint of any dialog (does nothing unless requested()); call it before
+// the start-up, which may show a notice before the window opens.
+void watchNotices();
 
 } // namespace FirstPaintProbe

@@ -82,7 +82,7 @@ TEST_F(GroupPanel, SlidersSequencerAndTheRestShowNoMenu)
         ModalAnswerer answers; // fails the test should any menu show
         click(p, QPoint(230, 150), Qt::RightButton);
         click(p, QPoint(3, 3), Qt::RightButton);
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // a menu posted by the clicks would open now
         EXPECT_TRUE(answers.seen().isEmpty());
     }
     EXPECT_TRUE(sent().isEmpty());
@@ -185,7 +185,7 @@ TEST_F(GroupPanel, AHiddenEntryTakesNoClick)
     {
         ModalAnswerer answers; // any menu fails the test
         click(seq, onBox);
-        QTest::qWait(20);
+        QCoreApplication::processEvents(); // a menu posted by the click would open now
         EXPECT_TRUE(answers.seen().isEmpty());
     }
     EXPECT_EQ(seq->CurControl, 0);

@@ -1,5 +1,6 @@
 #pragma once
 #include "PanelTestHelpers.h"
+#include "Waits.h"
 #include "TestMidi.h"
 #include "files/Pref_Module.h"
 #include "editor/panels/Group_Class.h"
@@ -77,7 +78,7 @@ protected:
         }
         EditorView::install(&view);
         host->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get(), GenerousWaitMs));
     }
     ~GroupPanels() override { EditorView::install(nullptr); }
 

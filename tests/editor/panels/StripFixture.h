@@ -1,5 +1,6 @@
 #pragma once
 #include "../EditorFixture.h"
+#include "Waits.h"
 #include "PanelTestHelpers.h"
 #include "files/Pref_Module.h"
 #include "editor/panels/EditACon.h"
@@ -41,7 +42,7 @@ protected:
     {
         EditX* w = open();
         w->resize(width, EditX::DesignHeight + (w->menuBar()->isVisible() ? w->menuBar()->height() : 0));
-        (void)QTest::qWaitFor([&] { return w->bodyWidth() == width; }, 1000);
+        (void)QTest::qWaitFor([&] { return w->bodyWidth() == width; }, GenerousWaitMs);
         EXPECT_EQ(w->bodyWidth(), width);
         auto* strip = dynamic_cast<EditACon*>(w->EdP);
         EXPECT_NE(strip, nullptr);

@@ -1,6 +1,7 @@
 // Mouse input on the parameter controls, through real widgets: what each press, drag, release,
 // double click and wheel step sends, and what it leaves alone.
 #include "ParamUiFixture.h"
+#include "Waits.h"
 
 #include "midi/MIDI_Module.h"
 
@@ -152,7 +153,7 @@ TEST_F(ParamInput, DoubleClickOnAnLedButtonIsTwoPresses)
 {
     receive(DelaySync, 0);
     auto h = host(DelaySync);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.get(), GenerousWaitMs));
     // Through the window system, as a real double click arrives.
     QTest::mouseDClick(h->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(sent(), nrpn(208, 1) + nrpn(208, 0));
@@ -248,7 +249,7 @@ TEST_F(ParamInput, ValueFromTheInstrumentRepaintsAndSendsNothing)
 {
     receive(DelayAmount, 10);
     auto h = host(DelayAmount);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.get(), GenerousWaitMs));
     const QImage before = h->grab().toImage();
 
     // The instrument reports a new value as an NRPN: the receive path applies it to the edit

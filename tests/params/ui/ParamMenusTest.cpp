@@ -1,6 +1,7 @@
 // The value menus, the grouped destination and source menus and the category menu as real
 // pop-up menus: what a choice sends, that a dismissed menu sends nothing, and where they open.
 #include "ParamUiFixture.h"
+#include "Waits.h"
 #include "params/ui/CategoryMenu.h"
 #include "params/ui/QMenuPresenter.h"
 #include "ui/ModalAnswerer.h"
@@ -150,7 +151,7 @@ TEST_F(ParamMenus, MenuOpensAtTheClick)
 {
     receive(PitchBendUp, 2);
     auto h = host(PitchBendUp);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(h.get(), GenerousWaitMs));
     MenuShowWatcher watcher;
     const QPoint click(30, 6);
     answers.dismissMenu();

@@ -1,4 +1,6 @@
 #pragma once
+#include "Waits.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,7 +29,7 @@ class QMenu;
 class ModalAnswerer : public QObject {
     Q_OBJECT
 public:
-    explicit ModalAnswerer(int watchdogMs = 5000, QObject* parent = nullptr);
+    explicit ModalAnswerer(int watchdogMs = GenerousWaitMs, QObject* parent = nullptr);
     ~ModalAnswerer() override;
 
     // --- answers for the next modal box (a modal dialog or message box) ---

@@ -15,17 +15,33 @@ for tool in jackd jack_wait; do
   fi
 done
 
-work=$(mktemp -d)
-# A server of our own name, so a user's own server is left alone; runs of this test take turns
-# (JACK keeps a short registry of server names, so the name is the same every time). Client
-# names are unique per run.
-export JACK_DEFAULT_SERVER="vir2test"
-exec 9>"${TMPDIR:-/tmp}/vir2test-jack.lock"
-if ! flock -w 120 9; then
-  echo "another JACK test run holds the server"
-  exit 1
-fi
+# Servers of our own names, so a user's own server is left alone. A run takes whichever of a few
+# servers is free (a lock per name, shared by every checkout on the machine), waiting while all
+# are taken; the names are the same every time, since JACK keeps a short registry of server
+# names. Client names are unique per run.
+pool=(vir2test vir2test-2 vir2test-3)
+deadline=$((SECONDS + 240))
+server=""
+while [ -z "$server" ]; do
+  for name in "${pool[@]}"; do
+    exec 9>"${TMPDIR:-/tmp}/$name-jack.lock"
+    if flock -n 9; then
+      server=$name
+      break
+    fi
+    exec 9>&-
+  done
+  if [ -z "$server" ]; then
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      echo "every JACK test server stayed taken by other runs"
+      exit 1
+    fi
+    sleep 0.2
+  fi
+done
+export JACK_DEFAULT_SERVER="$server"
 export JACK_NO_AUDIO_RESERVATION=1
+work=$(mktemp -d)
 client="vir2sim-$$"
 jack_pid=""
 sim_pid=""
@@ -41,7 +57,7 @@ trap cleanup EXIT
 # client in the default mode loses or repeats MIDI events.
 jackd -n "$JACK_DEFAULT_SERVER" -S -r -d dummy -r 48000 -p 256 >"$work/jackd.log" 2>&1 &
 jack_pid=$!
-if ! jack_wait -w -t 10 >/dev/null 2>&1; then
+if ! jack_wait -w -t 60 >/dev/null 2>&1; then
   echo "the JACK server did not start:"
   cat "$work/jackd.log"
   exit 1
@@ -51,8 +67,8 @@ fi
 # below); a bank transmit at each of several periods takes minutes on a busy machine.
 "$sim" "$client" 600 >"$work/sim.out" 2>"$work/sim.err" &
 sim_pid=$!
-for _ in $(seq 100); do
-  grep -q ready "$work/sim.out" 2>/dev/null && break
+ready_by=$((SECONDS + 60))
+until grep -q ready "$work/sim.out" 2>/dev/null || [ "$SECONDS" -ge "$ready_by" ]; do
   if ! kill -0 "$sim_pid" 2>/dev/null; then break; fi
   sleep 0.1
 done
@@ -67,5 +83,7 @@ rc=$?
 if [ "$rc" != 0 ]; then
   echo "--- the simulated instrument's log:"
   cat "$work/sim.err"
+  echo "--- the JACK server's log:"
+  cat "$work/jackd.log"
 fi
 exit $rc
