@@ -25,8 +25,6 @@
 #include "generator/GeneratParClass.h"
 #include "generator/PadPresetClass.h"
 
-#include <QElapsedTimer>
-
 #include <exception>
 
 #ifndef VIR2_VERSION
@@ -38,31 +36,7 @@ namespace App {
 namespace {
 
 QStringList failures;
-int lastChanceCount = 0;
 bool banksLoaded = false;
-bool quittingNow = false;
-std::vector<std::pair<QString, QuitSave>> extraSaves;
-
-// Last single press of the double-click test.
-qint64 lastX = 0;
-qint64 lastY = 0;
-qint64 lastTicks = 0;
-// No press is kept yet (start-up) or the last one completed a double-click: the next press is a
-// first press wherever it lands, however soon after start-up it comes.
-bool pressKept = false;
-std::function<qint64()> tickSource;
-
-constexpr qint64 DoubleClickTicks = 30;
-
-qint64 ticksNow()
-{
-    if (tickSource)
-        return tickSource();
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    return clock.elapsed() * 60 / 1000;
-}
 
 // Runs one start-up step; a failure is noted and told on the error output, and start-up goes
 // on with the next step.
@@ -181,35 +155,10 @@ void LoadBankFiles()
 
 bool bankFilesLoaded() { return banksLoaded; }
 
-void addQuitSave(const QString& file, QuitSave save)
-{
-    for (auto& entry : extraSaves) {
-        if (entry.first == file) {
-            entry.second = std::move(save);
-            return;
-        }
-    }
-    extraSaves.emplace_back(file, std::move(save));
-}
-
 QList<SaveResult> QuitSaves()
 {
     QList<SaveResult> results;
-    auto run = [&results](const QString& file, const std::function<bool(QString*)>& save) {
-        SaveResult r;
-        r.file = file;
-        try {
-            r.ok = save(&r.error);
-        } catch (const std::exception& e) {
-            r.ok = false;
-            r.error = QString::fromLocal8Bit(e.what());
-        } catch (...) {
-            r.ok = false;
-        }
-        if (!r.ok && r.error.isEmpty())
-            r.error = QStringLiteral("the file could not be written");
-        results << r;
-    };
+    auto run = [&results](const QString& file, const QuitSave& save) { results << runQuitSave(file, save); };
     // A bank image that was never loaded holds nothing worth keeping: the file stays.
     if (banksLoaded) {
         run(QString::fromLatin1(VUD_FileL_Module::UserBanksFileName),
@@ -224,48 +173,10 @@ QList<SaveResult> QuitSaves()
             return true;
         return Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
     });
-    for (const auto& [file, save] : extraSaves)
+    for (const auto& [file, save] : addedQuitSaves())
         run(file, save);
     return results;
 }
-
-bool is_DoubleClick(int x, int y)
-{
-    const qint64 now = ticksNow();
-    if (pressKept && now - lastTicks < DoubleClickTicks && x > lastX - 2 && x < lastX + 2 && y > lastY - 2
-        && y < lastY + 2) {
-        lastX = -100;
-        lastY = -100;
-        lastTicks = 0;
-        pressKept = false;
-        return true;
-    }
-    pressKept = true;
-    lastX = x;
-    lastY = y;
-    lastTicks = ticksNow();
-    return false;
-}
-
-bool runHandled(const std::function<bool()>& handling, bool handled)
-{
-    try {
-        return handling();
-    } catch (const std::exception& e) {
-        qWarning("Unhandled failure, carrying on: %s", e.what());
-    } catch (...) {
-        qWarning("Unhandled failure, carrying on");
-    }
-    ++lastChanceCount;
-    return handled;
-}
-
-int unhandledFailures() { return lastChanceCount; }
-
-void setQuitting(bool quitting) { quittingNow = quitting; }
-bool quitting() { return quittingNow; }
-
-void setTickSource(std::function<qint64()> ticks) { tickSource = std::move(ticks); }
 
 QString versionText()
 {
@@ -278,13 +189,10 @@ QString versionText()
 void resetForTests()
 {
     failures.clear();
-    lastChanceCount = 0;
     banksLoaded = false;
-    quittingNow = false;
-    extraSaves.clear();
-    lastX = lastY = lastTicks = 0;
-    pressKept = false;
-    tickSource = nullptr;
+    resetQuitSavesForTests();
+    resetRunStateForTests();
+    resetDoubleClickForTests();
 }
 
 } // namespace App

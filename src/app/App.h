@@ -1,4 +1,8 @@
 #pragma once
+#include "controls/DoubleClick.h"
+#include "files/QuitSaves.h"
+#include "platform/RunState.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -6,9 +10,11 @@
 #include <functional>
 
 // The application's start and end: the start-up sequence that builds the shared state before
-// the main window opens, the saves at quit and the double-click test shared by the program
-// grids. The binary preference files live in files/PreferenceFiles.h; the parts that need
-// windows (quit question, main window, splash) live in app/ui.
+// the main window opens and the saves at quit. What the windows below use lives in their layers:
+// the double-click test in controls/DoubleClick.h, the saves they add at quit in
+// files/QuitSaves.h, the quitting state and the last-chance handler in platform/RunState.h, the
+// binary preference files in files/PreferenceFiles.h. The parts that need windows (quit
+// question, main window, splash) live in app/ui.
 namespace App {
 
 // Work of start-up that belongs to other layers, handed in by the caller.
@@ -46,41 +52,11 @@ const QStringList& startUpFailures();
 void LoadBankFiles();
 bool bankFilesLoaded();
 
-// One save at quit: what it writes and whether it did.
-struct SaveResult {
-    QString file;
-    bool ok = true;
-    QString error;
-};
-
 // The saves at quit, each on its own so one failure never stops the next: "vir2k.dat" and
 // "vir2factory.dat" (only when the bank files were loaded this run), "vir2pro.ini",
 // "vazadidid2.ini" (when the MIDI choices differ from the file), then the saves other parts
 // added (generator settings, ...). A failed write leaves the old file whole.
 QList<SaveResult> QuitSaves();
-
-// Adds a save to run at quit after the application's own; `save` returns false (with *error)
-// when it could not write. Adding under a name already used replaces that save.
-using QuitSave = std::function<bool(QString* error)>;
-void addQuitSave(const QString& file, QuitSave save);
-
-// Double-click test of the program grids: true when this press comes fewer than 30 ticks
-// (60 a second) after the last single press and at most 1 pixel away from it in each
-// direction; that press is then forgotten, so a third quick press is a new first press.
-bool is_DoubleClick(int x, int y);
-// Where the tick count comes from (tests use their own); empty restores the system clock.
-void setTickSource(std::function<qint64()> ticks);
-
-// The last-chance handler: runs one event's handling; a failure that no handler caught is told
-// on the error output and the event loop carries on (the result is then `handled`).
-bool runHandled(const std::function<bool()>& handling, bool handled = true);
-// How many failures the last-chance handler has taken this run.
-int unhandledFailures();
-
-// Whether the application is quitting: set by the shell once the quit question is answered yes
-// (and while it shuts down); windows then close instead of hiding.
-void setQuitting(bool quitting);
-bool quitting();
 
 // "0.1.0": the three-part version number of the application.
 QString versionText();

@@ -46,6 +46,7 @@ BankLista_cont::BankLista_cont(QWidget* parent) : QWidget(parent)
         grid->setGeometry(GridSpacing * i, GridTop, GridWidth, height() - GridTop - 4);
         grid->GetCaption = [i](int row, int column) { return Bank_Module::BankRowCaption(i, row, column); };
         grid->OpenMe = [] { return false; };
+        grid->setSlotDrag(Bank_Module::exchangeDrag());
         grid->Open();
         connect(grid, &QrvGridCont::ValueChanged, this, [i](int row) { Program_Module::SelectPrg(i, row); });
         connect(grid, &QrvGridCont::Pop, this,

@@ -17,7 +17,6 @@ P2_programPtr EXCH_PROG_A;
 P2_programPtr EXCH_PROG_B;
 bool EXCH_ENA = false;
 QPointer<QObject> DPR;
-bool dragprg_OBJ = false;
 
 namespace {
 
@@ -108,6 +107,29 @@ void Exchange_Execute()
 
 bool IsDraggableSlot(int bank, int program) { return usable(bank, program) != nullptr; }
 
+GridSlotDrag exchangeDrag()
+{
+    GridSlotDrag drag;
+    drag.mimeType = DragMimeType;
+    drag.text = ExchangeDragText;
+    drag.canStart = IsDraggableSlot;
+    drag.setSource = Exchange_SetSource_A;
+    drag.setTarget = Exchange_SetSource_B;
+    drag.started = [](QObject* object) {
+        // A drag that ended elsewhere: its object is no longer in use.
+        if (DPR)
+            DPR->deleteLater();
+        DPR = object;
+    };
+    drag.dropped = [] {
+        if (!DPR)
+            return;
+        Exchange_Execute();
+        DPR.clear();
+    };
+    return drag;
+}
+
 void Populate_Bank(int bank, QrvGridContModel& grid)
 {
     std::vector<int> banks(std::size_t(SlotsPerBank), bank), programs;
@@ -186,7 +208,6 @@ void resetForTests()
     if (DPR)
         DPR->deleteLater();
     DPR.clear();
-    dragprg_OBJ = false;
 }
 
 } // namespace Bank_Module

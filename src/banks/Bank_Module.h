@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/GridSlotDrag.h"
 #include "model/P2_program.h"
 
 #include <QObject>
@@ -27,8 +28,6 @@ extern P2_programPtr EXCH_PROG_B;
 extern bool EXCH_ENA;
 // The exchange drag under way (its drag object while it lives); only the program grid sets it.
 extern QPointer<QObject> DPR;
-// True from the start of a row drag until the next press in any grid.
-extern bool dragprg_OBJ;
 
 // The text an exchange drag carries: the word Program between two double-quote characters.
 inline const QString ExchangeDragText = QStringLiteral("\"Program\"");
@@ -46,6 +45,9 @@ void Exchange_Execute();
 // Whether a row drag may start from (bank, program): an instrument slot holding a usable
 // program.
 bool IsDraggableSlot(int bank, int program);
+// The row drags of a program grid as slot exchanges: a drag starts from a draggable slot
+// (slot A), passes over slot B, and its drop runs the exchange; its drag object is DPR.
+GridSlotDrag exchangeDrag();
 
 // --- fills ---
 

@@ -59,6 +59,7 @@ CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
 
     PrGD = new QrvGridCont(this);
     PrGD->Style = 0;
+    PrGD->setSlotDrag(Bank_Module::exchangeDrag());
     PrGD->setGeometry(20, GridTop, 230, 399);
     PrGD->GetCaption = [this](int row, int column) {
         return Bank_Module::SlotCaption(bankOf(row), programOf(row), column);

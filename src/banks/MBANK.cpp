@@ -1,6 +1,7 @@
 #include "banks/MBANK.h"
 
-#include "app/App.h"
+#include "files/QuitSaves.h"
+#include "platform/RunState.h"
 #include "commands/CommandTargets.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"

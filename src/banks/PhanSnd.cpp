@@ -1,6 +1,6 @@
 #include "banks/PhanSnd.h"
 
-#include "app/App.h"
+#include "files/QuitSaves.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"

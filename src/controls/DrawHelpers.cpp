@@ -1,6 +1,6 @@
 #include "controls/DrawHelpers.h"
 
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "controls/Pictures.h"
 
 #include <QApplication>

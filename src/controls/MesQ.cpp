@@ -1,13 +1,9 @@
 #include "controls/MesQ.h"
 
-#include "controls/MOKBox.h"
 #include "controls/PanelLook.h"
-#include "model/Declaration_Module.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -73,24 +69,3 @@ void MesQ::cmdOK_Action(int button)
     answer_ = button;
     accept();
 }
-
-namespace ZZZZZ {
-
-void MOKBox(const QString& text, bool showCancel, bool showOK, bool showNO)
-{
-    // Each question gets a fresh window, closed by its answer.
-    QPointer<MesQ> box = new MesQ(QApplication::activeWindow());
-    box->setAttribute(Qt::WA_DeleteOnClose, false);
-    box->setText(text);
-    box->cmdOK[0]->setVisible(showCancel);
-    box->cmdOK[1]->setVisible(showOK);
-    box->cmdOK[2]->setVisible(showNO);
-    box->exec();
-    // Without a button (Escape, closed by the window manager, the box destroyed while open)
-    // the answer is Cancel: a question nobody answered must never count as consent.
-    const int answer = box ? box->answer() : MesQ::NoAnswer;
-    Declaration_Module::OKSelect = answer == MesQ::NoAnswer ? 0 : answer;
-    delete box.data();
-}
-
-} // namespace ZZZZZ

@@ -1,7 +1,6 @@
 #include "controls/QrvGridCont.h"
 
-#include "app/App.h"
-#include "banks/Bank_Module.h"
+#include "controls/DoubleClick.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "controls/ScrollPictures.h"
@@ -30,11 +29,11 @@ QrvGridCont::DragRunner& dragRunner()
     return runner;
 }
 
-QString dragTextOf(const QMimeData* data)
+QString dragTextOf(const QMimeData* data, const QString& mimeType)
 {
-    if (!data || !data->hasFormat(Bank_Module::DragMimeType))
+    if (!data || mimeType.isEmpty() || !data->hasFormat(mimeType))
         return QString();
-    return QString::fromUtf8(data->data(Bank_Module::DragMimeType));
+    return QString::fromUtf8(data->data(mimeType));
 }
 
 } // namespace
@@ -195,7 +194,7 @@ bool QrvGridCont::Event_MouseDown(int x, int y, bool contextual, bool dragKey)
 {
     drag_On = false;
     drag_OBJ = false;
-    Bank_Module::dragprg_OBJ = false;
+    rowDragged_ = false;
     // A contextual click is never part of a double click.
     if (!contextual && x < width() - BarColumn && App::is_DoubleClick(x, y)) {
         emit mouse_DoubleClick();
@@ -244,7 +243,7 @@ void QrvGridCont::Event_MouseDrag(int x, int y)
     if (drag_On) {
         model_.SetPosition(model_.dragPosition(y));
     } else if (drag_OBJ) {
-        Bank_Module::dragprg_OBJ = true;
+        rowDragged_ = true;
         drag_OBJ = false;
         Bank_Drag_start(x, y, Index, model_.Row);
     }
@@ -254,8 +253,8 @@ void QrvGridCont::Event_MouseUp(int x, int y)
 {
     (void)x;
     (void)y;
-    if (model_.Style == 0 && !Bank_Module::dragprg_OBJ)
-        Bank_Module::Exchange_SetSource_A(Index, model_.Row);
+    if (model_.Style == 0 && !rowDragged_ && slotDrag_.setSource)
+        slotDrag_.setSource(Index, model_.Row);
 }
 
 bool QrvGridCont::Event_MouseWheel(int x, int y, int deltaX, int deltaY)
@@ -284,37 +283,34 @@ bool QrvGridCont::Event_KeyDown(int code)
 bool QrvGridCont::Event_DragOver(int x, int y, const QString& text)
 {
     (void)x;
-    if (text == Bank_Module::ExchangeDragText)
-        Bank_Module::Exchange_SetSource_B(Index, model_.get_Row(y));
+    if (slotDrag_.setTarget && text == slotDrag_.text)
+        slotDrag_.setTarget(Index, model_.get_Row(y));
     return false;
 }
 
 void QrvGridCont::Event_DropObject(const QString& text)
 {
-    if (text == Bank_Module::ExchangeDragText)
+    if (!slotDrag_.text.isEmpty() && text == slotDrag_.text)
         Bank_Drag_End();
 }
 
 void QrvGridCont::Bank_Drag_start(int x, int y, int bank, int row)
 {
     // A slot without a usable program carries nothing.
-    if (!Bank_Module::IsDraggableSlot(bank, row))
+    if (!slotDrag_.canStart || !slotDrag_.canStart(bank, row))
         return;
-    Bank_Module::Exchange_SetSource_A(bank, row);
-    if (Bank_Module::DPR) {
-        // A drag that ended elsewhere: its object is no longer in use.
-        Bank_Module::DPR->deleteLater();
-        Bank_Module::DPR.clear();
-    }
+    if (slotDrag_.setSource)
+        slotDrag_.setSource(bank, row);
     const QImage image = drawRow(model_.Row);
     auto* drag = new QDrag(this);
     auto* data = new QMimeData;
-    data->setData(Bank_Module::DragMimeType, Bank_Module::ExchangeDragText.toUtf8());
+    data->setData(slotDrag_.mimeType, slotDrag_.text.toUtf8());
     drag->setMimeData(data);
     drag->setPixmap(QPixmap::fromImage(image));
     const int rh = std::max(model_.RowHeight, 1);
     drag->setHotSpot(QPoint(x, y - (y / rh) * rh));
-    Bank_Module::DPR = drag;
+    if (slotDrag_.started)
+        slotDrag_.started(drag);
     if (dragRunner())
         dragRunner()(drag);
     else
@@ -323,10 +319,8 @@ void QrvGridCont::Bank_Drag_start(int x, int y, int bank, int row)
 
 void QrvGridCont::Bank_Drag_End()
 {
-    if (!Bank_Module::DPR)
-        return;
-    Bank_Module::Exchange_Execute();
-    Bank_Module::DPR.clear();
+    if (slotDrag_.dropped)
+        slotDrag_.dropped();
 }
 
 // --- the platform's events ---
@@ -348,7 +342,7 @@ void QrvGridCont::mouseReleaseEvent(QMouseEvent* event)
 
 void QrvGridCont::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (dragTextOf(event->mimeData()).isEmpty()) {
+    if (dragTextOf(event->mimeData(), slotDrag_.mimeType).isEmpty()) {
         event->ignore();
         return;
     }
@@ -358,12 +352,12 @@ void QrvGridCont::dragEnterEvent(QDragEnterEvent* event)
 void QrvGridCont::dragMoveEvent(QDragMoveEvent* event)
 {
     const QPoint at = pixelPosition(event->position());
-    Event_DragOver(at.x(), at.y(), dragTextOf(event->mimeData()));
+    Event_DragOver(at.x(), at.y(), dragTextOf(event->mimeData(), slotDrag_.mimeType));
     event->acceptProposedAction();
 }
 
 void QrvGridCont::dropEvent(QDropEvent* event)
 {
-    Event_DropObject(dragTextOf(event->mimeData()));
+    Event_DropObject(dragTextOf(event->mimeData(), slotDrag_.mimeType));
     event->acceptProposedAction();
 }

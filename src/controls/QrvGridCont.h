@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/GridSlotDrag.h"
 #include "controls/ListCanvas.h"
 #include "controls/QrvGridContModel.h"
 
@@ -18,9 +19,9 @@ class QDrag;
 // Input: a click selects a row and raises ValueChanged (also for the row already selected); the
 // arrow keys move the selection; a contextual click raises Pop_Menu only (in every style, and
 // never as part of a double click), and in style 0 a click on a row's lower right part (its
-// category line) raises Pop; neither changes the selection. A press
-// with Shift, Alt or Control held arms a row drag: the first movement starts the exchange drag
-// of bank slots (Bank_Module), which style 0 grids take as a drop.
+// category line) raises Pop; neither changes the selection. A press with Shift, Alt or Control
+// held arms a row drag: the first movement starts the row drag its owner set (setSlotDrag; the
+// program grids' is the exchange of bank slots), which style 0 grids take as a drop.
 class QrvGridCont : public ListCanvas {
     Q_OBJECT
 public:
@@ -38,6 +39,8 @@ public:
     std::function<QString(int row, int column)> GetCaption;
     // Asked when the grid opens: true keeps the host's own settings (no style applied).
     std::function<bool()> OpenMe;
+    // What the grid's row drags do (unset: none starts, none is taken).
+    void setSlotDrag(GridSlotDrag drag) { slotDrag_ = std::move(drag); }
 
     // Opens the grid now if it has not opened yet (hosts that fill it before it is shown).
     void Open();
@@ -105,6 +108,9 @@ private:
     const QFont& columnFont(int column, bool bold) const;
 
     QrvGridContModel model_;
+    GridSlotDrag slotDrag_;
+    // True from the start of a row drag until the next press.
+    bool rowDragged_ = false;
     bool opened_ = false;
     QImage BUFF;
     QImage LIST;

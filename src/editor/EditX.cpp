@@ -1,6 +1,7 @@
 #include "editor/EditX.h"
 
-#include "app/App.h"
+#include "files/QuitSaves.h"
+#include "platform/RunState.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/Credits.h"
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 #include "platform/Migration_Module.h"
 
 #include <QUrl>

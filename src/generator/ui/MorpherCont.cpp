@@ -151,6 +151,7 @@ MorpherCont::MorpherCont(QWidget* parent) : FiltersPadPane(parent)
     for (bool a : {true, false}) {
         auto* list = new QrvGridCont(this);
         list->Style = 1;
+        list->setSlotDrag(Bank_Module::exchangeDrag());
         list->setGeometry(a ? 10 : 407, ListTop, 210, 222);
         list->GetCaption = [list](int row, int column) {
             const auto& m = list->model();

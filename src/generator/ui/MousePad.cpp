@@ -1,6 +1,6 @@
 #include "generator/ui/MousePad.h"
 
-#include "app/App.h"
+#include "files/QuitSaves.h"
 #include "commands/CommandTargets.h"
 #include "files/PreferenceFiles.h"
 #include "controls/DrawHelpers.h"

@@ -97,6 +97,7 @@ SndMutCont::SndMutCont(QWidget* parent) : FiltersPadPane(parent)
     for (QrvGridCont** grid : {&PrGM, &PrGD}) {
         *grid = new QrvGridCont(this);
         (*grid)->Style = 1;
+        (*grid)->setSlotDrag(Bank_Module::exchangeDrag());
         (*grid)->setFocusPolicy(Qt::StrongFocus);
         (*grid)->setAttribute(Qt::WA_MacShowFocusRect, false);
         QrvGridCont* g = *grid;

@@ -1,6 +1,6 @@
 #include "templates/ui/TemplateWindow.h"
 
-#include "app/App.h"
+#include "files/QuitSaves.h"
 #include "commands/CommandTargets.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"

@@ -1,4 +1,4 @@
-#include "app/Helpers.h"
+#include "platform/Helpers.h"
 
 namespace Declaration_Module {
 
