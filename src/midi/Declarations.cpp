@@ -20,7 +20,6 @@ void initialise()
 void resetForTests()
 {
     initialise();
-    GONOT = false;
     XP_ON = false;
     MACX = false;
 }

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class ProgramEdits;
 class QrvVirCont;
 
 // Draws a parameter entry into its own picture. The widgets library registers the real painter;
@@ -15,8 +16,8 @@ public:
 void setQrvVirContPainter(QrvVirContPainter* painter); // nullptr restores the do-nothing default
 
 // One byte of the program record as a device parameter and as the control that shows and edits
-// it. The entry never changes the program itself: every edit leaves it as one call of
-// SendParamChange (see ParamLinks) and comes back through setValue.
+// it. The entry never changes the program itself: every edit leaves it as the user's change of
+// its byte (ProgramEdits, the edit session) and comes back through setValue.
 class QrvVirCont {
 public:
     virtual ~QrvVirCont() = default;
@@ -40,10 +41,8 @@ public:
     QString Caption;        // parameter name printed on the panel
     int Param = 0;          // display style of the value
     int xValue = 0;         // value shown, within Min..Max once set by setValue
-    int CallType = 0;       // kind of the last request passed on: 1 value change, 99 value menu
     int FlaG = 0;           // reserved
     int xIndex = 0;         // program offset of the byte
-    int chValue = 0;        // candidate value of an edit, before it is sent
     int Min = 0;
     int Max = 0;
     float mLeft = 0, mTop = 0, mWidth = 0, mHeight = 0;
@@ -66,11 +65,14 @@ public:
     // Makes the entry a hidden one; nothing but index, caption, group, range and value is set.
     void Reserved(int index, int group, const QString& caption, int min, int max);
 
+    // Where every entry hands the user's changes (the edit session); nullptr drops them.
+    static void setEdits(ProgramEdits* edits);
+
     // Shows `value` limited to Min..Max (frame and text alike) and, with `send`, passes the
     // value itself on.
     virtual void setValue(int value, bool send);
-    // Passes chValue (limited to Min..Max) on when it differs from the value shown.
-    virtual void Send_Change();
+    // Passes `value` (limited to Min..Max) on when it differs from the value shown.
+    virtual void Send_Change(int value);
     // A value box's release: asks for the value menu, whose choice is passed on.
     virtual void RequestValueMenu();
     // Flips the value between Min and Max and passes it on.

@@ -1,7 +1,7 @@
 #include "sequencer/SeqTrack.h"
 
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
+#include "model/EditSession.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "sequencer/SeqLayout.h"
@@ -14,12 +14,6 @@ int entryValue(int offset)
 {
     const QrvVirCont* e = Vir2Module::ParV(offset);
     return e ? e->xValue : 0;
-}
-
-int entryNrpn(int offset)
-{
-    const QrvVirCont* e = Vir2Module::ParV(offset);
-    return e ? e->NRPN : 0;
 }
 
 } // namespace
@@ -48,9 +42,9 @@ int SeqTrack::FindIndex_Tie(int x) const
     return -1;
 }
 
-void SeqTrack::sendByte(int offset, int value, int nrpn) const
+void SeqTrack::sendByte(int offset, int value) const
 {
-    ModuleNew::SendParamChange(1, offset, 0, nrpn < 0 ? entryNrpn(offset) : nrpn, value, true);
+    Declaration_Module::session().set(offset, value, Origin::User);
 }
 
 // --- step edits ---
@@ -155,7 +149,7 @@ void SeqTrack::setRests(int group, int byte, bool send)
     RePaint(true);
     if (send) {
         const int offset = SeqLayout::restByte(Index, group);
-        sendByte(offset, byte, SeqLayout::restNrpn(offset));
+        sendByte(offset, byte);
     }
 }
 
