@@ -27,9 +27,8 @@ StartHooks defaultStartHooks();
 
 // Installs the links through which the lower layers of the core reach the ones above them: the
 // program model sends through the MIDI layer (InstrumentLink), building the parameter map resets
-// the NRPN input and builds the global settings' entries (ParamLinks); and builds a fresh edit
-// session with its edit sender, handed to the model and to the parameter entries. Event_Open
-// does it first; tests do it before each test.
+// the NRPN input and builds the global settings' entries (ParamLinks). Event_Open does it
+// first; tests do it before each test. The edit session is the Core's (app/Core.h).
 void installCoreLinks();
 
 // The start-up sequence, in this order: the core links, the removal of what saves interrupted

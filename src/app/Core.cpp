@@ -1,5 +1,16 @@
 #include "app/Core.h"
 
-Core::Core() = default;
+#include "model/Declaration_Module.h"
+#include "params/QrvVirCont.h"
 
-Core::~Core() = default;
+Core::Core()
+{
+    Declaration_Module::useSession(&editSession);
+    QrvVirCont::setEdits(&editSession);
+}
+
+Core::~Core()
+{
+    QrvVirCont::setEdits(nullptr);
+    Declaration_Module::useSession(nullptr);
+}

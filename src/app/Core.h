@@ -1,4 +1,6 @@
 #pragma once
+#include "midi/EditSender.h"
+#include "model/EditSession.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -12,4 +14,10 @@ public:
     ~Core();
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
+
+    // The edit buffer and the one path its changes take; handed to the model (the session in
+    // use) and to the parameter entries (where a control's change goes) while the Core lives.
+    EditSession editSession;
+    // Sends the user's changes of the edit session to the instrument.
+    EditSender editSender{editSession};
 };
