@@ -73,10 +73,11 @@ private:
 template <class W>
 class SingleProgramListWindow : public ProgramListWindow {
 public:
-    static W* instance()
+    template <class... Args>
+    static W* instance(Args&... args)
     {
         if (!single_) {
-            single_ = new W;
+            single_ = new W(args...);
             single_->Event_Open();
             centre(single_);
         }

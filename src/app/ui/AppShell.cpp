@@ -73,7 +73,7 @@ public:
 DialogNotice notice;
 MenuPresenterQt presenter;
 QuitRequestFilter* quitFilter = nullptr;
-void installUserInterface()
+void installUserInterface(Core& core)
 {
     registerCommands();
     IntroCon::install();
@@ -87,7 +87,7 @@ void installUserInterface()
     GlobalsWindows::install();
     MousePad::registerCommand();
     PatchMaker::registerCommand();
-    SNAP::registerCommand();
+    SNAP::registerCommand(core.snapshots);
     PhanSnd::registerCommand();
     MBANK::registerCommands();
     FileCommands::install();
@@ -111,12 +111,11 @@ void openMainWindow()
 
 void startUp(Core& core, const App::StartHooks& hooks)
 {
-    (void)core;
     // Whatever size the platform gives its font, the windows are designed for this one.
     PanelLook::useApplicationFont();
     App::setQuitting(false);
-    installUserInterface();
-    App::Event_Open(hooks);
+    installUserInterface(core);
+    App::Event_Open(core, hooks);
     openMainWindow();
 }
 
