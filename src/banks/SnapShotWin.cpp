@@ -59,7 +59,7 @@ void SNAP::registerCommand(Snapshots& snapshots)
 
 void SNAP::setAlertRunner(AlertRunner runner) { alertRunner() = std::move(runner); }
 
-SNAP::SNAP(Snapshots& snapshots) : SingleProgramListWindow(Qt::black), snapshots_(snapshots)
+SNAP::SNAP(Snapshots& snapshots) : ProgramListWindow(Qt::black), snapshots_(snapshots)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);

@@ -14,6 +14,7 @@
 #include "commands/CommandTargets.h"
 #include "controls/DialogNotice.h"
 #include "controls/PanelLook.h"
+#include "controls/SingleWindow.h"
 #include "editor/EditX.h"
 #include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
@@ -174,15 +175,7 @@ void shutDownForTests()
     GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
     TemplateWindows::uninstall();
-    MousePad::destroyInstance();
-    PatchMaker::destroyInstance();
-    SNAP::destroyInstance();
-    PhanSnd::destroyInstance();
-    MBANK::destroyInstance();
-    if (PrefWin* p = PrefWin::existing())
-        delete p;
-    if (About* a = About::existing())
-        delete a;
+    SingleWindows::destroyAll();
     platform::UserNotice::install(nullptr);
     ModPop::setMenuPresenter(nullptr);
     CommandTargets::resetForTests();
