@@ -345,40 +345,6 @@ void MBANK::PushEdL_Changed()
     CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
 }
 
-// --- menu handlers ---
-
-void MBANK::bindCommand(const QString& name, std::function<void()> command)
-{
-    handlers_[name.toLower()] = [command = std::move(command)] {
-        command();
-        return true;
-    };
-}
-
-void MBANK::BindHandlers()
-{
-    auto bind = [this](const char* name, std::function<void()> fn) { bindCommand(QString::fromLatin1(name), std::move(fn)); };
-    bind("mnuCopy", [this] { CopyFromBank(); });
-    bind("mnuPaste", [this] { PasteTo_Bank(); });
-    bind("mnuLCopy", [this] { mnuLCopyAction(); });
-    bind("mnuLCut", [this] {
-        mnuLCopyAction();
-        mnuLDelAction();
-    });
-    bind("mnuLDel", [this] { mnuLDelAction(); });
-    bind("mnuLPaste", [this] { PasteToLibrary(); });
-    bind("mnuAFT", [this] { CopyFromTopToLib(); });
-    bind("EditProgramFromBank", [this] { EditFromBank(); });
-    bind("EditProgramFromLib", [this] { EditFromLib(); });
-    bind("mnuIni", [this] { InitializeSelected(); });
-    // The menu renames in the user banks only; the grid's own rename reaches every bank.
-    bind("mnuRen", [this] {
-        if (Cur_Bank <= 3)
-            RenameB();
-    });
-    bind("mnuLRen", [this] { RenameL(); });
-}
-
 // --- renaming ---
 
 void MBANK::RenameB()
