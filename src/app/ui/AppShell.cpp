@@ -1,4 +1,5 @@
 #include "app/ui/AppShell.h"
+#include "app/Core.h"
 
 #include "app/ui/About.h"
 #include "app/ui/FirstPaintProbe.h"
@@ -109,8 +110,9 @@ void openMainWindow()
 
 } // namespace
 
-void startUp(const App::StartHooks& hooks)
+void startUp(Core& core, const App::StartHooks& hooks)
 {
+    (void)core;
     // Whatever size the platform gives its font, the windows are designed for this one.
     PanelLook::useApplicationFont();
     App::setQuitting(false);
@@ -133,7 +135,8 @@ int run(QApplication& app)
     if (qEnvironmentVariable("VIR2_MIDI_BACKEND") == QLatin1String("memory"))
         MIDI_OSX_Module::setClientOpener([] { return true; });
     FirstPaintProbe::watchNotices();
-    startUp(hooks);
+    Core core;
+    startUp(core, hooks);
     FirstPaintProbe::watch(mainWindow());
     return app.exec();
 }
