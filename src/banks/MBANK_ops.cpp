@@ -193,7 +193,7 @@ void MBANK::CopyFromTopToLib()
             break;
     }
     PROG_Lib_Module::Libra_DisplayCat(category);
-    ModPop::AccessPRO(501, 0, 0);
+    CommandTargets::invoke(CommandTargets::Target::BankManager);
 }
 
 // --- moves into and within the library ---
