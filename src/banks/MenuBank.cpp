@@ -14,11 +14,11 @@ using K = MenuTable::Kind;
 using R = MenuTable::Role;
 using CommandTargets::Target;
 
+using CommandTargets::BankMode;
+using CommandTargets::GeneratorMode;
+using CommandTargets::MorpherMode;
+
 constexpr bool Handled = true;
-// Display modes of the editor window.
-constexpr int BankMode = 1;
-constexpr int MorpherMode = 3;
-constexpr int GeneratorMode = 4;
 
 // The window, dialog or store another part of the application registered for the target.
 bool reach(Target target, int a = 0)
