@@ -1,6 +1,7 @@
 #pragma once
 #include "midi/EditSender.h"
 #include "model/EditSession.h"
+#include "model/Snapshots.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -20,4 +21,5 @@ public:
     EditSession editSession;
     // Sends the user's changes of the edit session to the instrument.
     EditSender editSender{editSession};
+    Snapshots snapshots;
 };
