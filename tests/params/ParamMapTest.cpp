@@ -1,3 +1,4 @@
+#include "params/ParamSpec.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "midi/MIDI_Module.h"
@@ -540,13 +541,16 @@ TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
     Vir2Module::resetForTests();
 }
 
-TEST(ParamMapReset, ResetEmptiesTheMap)
+// The controls go with a reset; the description of the parameters is constant data and stays.
+TEST(ParamMapReset, ResetRemovesTheControlsOnly)
 {
     Vir2Module::Load_P2_Parameters();
     Vir2Module::resetForTests();
     EXPECT_EQ(Vir2Module::ParV(0), nullptr);
-    EXPECT_EQ(Vir2Module::PAMP(72), 0);
-    EXPECT_TRUE(Vir2Module::GrpName(1).isEmpty());
+    EXPECT_EQ(Vir2Module::PAMP(72), 40);
+    EXPECT_EQ(Vir2Module::GrpName(1), QStringLiteral("OSCILLATORS"));
+    ASSERT_NE(Vir2Module::Spec(40), nullptr);
+    EXPECT_EQ(Vir2Module::Spec(40)->NRPN, 72);
 }
 
 } // namespace
