@@ -24,6 +24,7 @@
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -149,14 +150,14 @@ EditX::EditX()
             return ok;
         });
     EditorView::install(this);
-    CC_Slider_Module::setSliderPanel(EdP->sliderPanel());
+    MidiSession::current().setSliderPanel(EdP->sliderPanel());
 }
 
 EditX::~EditX()
 {
     leave();
     EditorView::install(nullptr);
-    CC_Slider_Module::setSliderPanel(nullptr);
+    MidiSession::current().setSliderPanel(nullptr);
     for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::OrganizeEdit,
                    CommandTargets::Target::EditorPage, CommandTargets::Target::LastChangedPage,
                    CommandTargets::Target::SequencerToolbar, CommandTargets::Target::RequestEditBuffer,
@@ -518,7 +519,7 @@ bool EditX::transmitBank(int kind)
             return !all;
         }
     }
-    MIDI_Module::Receive_TYPE = kind;
+    MidiSession::current().Receive_TYPE = kind;
     for (int bank = first; bank <= last; ++bank)
         VUD_Format::Format_Program_Bank(bank, bank == first);
     CommandTargets::invoke(CommandTargets::Target::M_TRN);

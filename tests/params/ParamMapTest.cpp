@@ -2,6 +2,7 @@
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiSession.h"
 
 #include <gtest/gtest.h>
 
@@ -534,10 +535,10 @@ TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 
 TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
 {
-    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 0;
+    MidiSession::current().PAR_MSB = MidiSession::current().PAR_LSB = 0;
     Vir2Module::Load_P2_Parameters();
-    EXPECT_EQ(MIDI_Module::PAR_MSB, 255);
-    EXPECT_EQ(MIDI_Module::PAR_LSB, 255);
+    EXPECT_EQ(MidiSession::current().PAR_MSB, 255);
+    EXPECT_EQ(MidiSession::current().PAR_LSB, 255);
     Vir2Module::resetForTests();
 }
 
