@@ -87,7 +87,6 @@ protected:
         QDir(platform::preferenceFolder()).removeRecursively();
         Declarations::resetForTests();
         Declarations::QHEAD() = QByteArray();
-        MIDI_Module::resetForTests();
         Key_Piano_Module::resetForTests();
         Declaration_Module::resetForTests();
         Declaration_Module::LIVEEDIT = false;
