@@ -1,7 +1,7 @@
 #include "ProtocolFakes.h"
 #include "midi/ColClass.h"
-#include "midi/VUD_Zip.h"
 #include "midisetup/Key_Piano_Module.h"
+#include "protocol/VUD_Zip.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
 {
     const QByteArray before = Declaration_Module::EVL_EDIT().Data();
     // Right after start-up the registers hold 255: the pair (32895, 16) changes nothing.
-    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 255;
+    MIDI_Module::nrpnInput.forgetParameter();
     receive("B02610");
     const int unknown = unknownParameter();
     ASSERT_GT(unknown, 0);

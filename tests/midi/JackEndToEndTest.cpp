@@ -1,13 +1,13 @@
 #include "ProtocolFakes.h"
 #include "Waits.h"
-#include "sim/jack/JackLink.h"
-#include "midi/VUD_Protocol.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
+#include "protocol/VUD_Protocol.h"
+#include "sim/jack/JackLink.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

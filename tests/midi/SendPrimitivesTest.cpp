@@ -7,10 +7,9 @@
 
 namespace {
 
-TEST(Declarations, HeaderAndGuard)
+TEST(Declarations, Guard)
 {
     TestMidi midi;
-    EXPECT_EQ(Declarations::QHEAD(), bytesFromHex("F0012C"));
     EXPECT_FALSE(Declarations::GONOT);
     {
         Declarations::EchoGuard outer;

@@ -533,10 +533,10 @@ TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 
 TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
 {
-    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 0;
+    MIDI_Module::nrpnInput = NrpnAssembler{};
     Vir2Module::Load_P2_Parameters();
-    EXPECT_EQ(MIDI_Module::PAR_MSB, 255);
-    EXPECT_EQ(MIDI_Module::PAR_LSB, 255);
+    EXPECT_EQ(MIDI_Module::nrpnInput.parameterMsb(), 255);
+    EXPECT_EQ(MIDI_Module::nrpnInput.parameterLsb(), 255);
     Vir2Module::resetForTests();
 }
 

@@ -5,13 +5,13 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module_midi.h"
 #include "midi/VUD_Format.h"
-#include "midi/VUD_Protocol.h"
-#include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/P2_program.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
+#include "protocol/VUD_Protocol.h"
+#include "protocol/VUD_Zip.h"
 #include "transfer/ui/TransferDialog.h"
 
 #include <QCloseEvent>
