@@ -19,13 +19,10 @@
 
 namespace {
 
-AddToWin* theWindow = nullptr;
 constexpr int Width = 291;
 constexpr int Height = 110;
 
 } // namespace
-
-AddToWin* AddToWin::existing() { return theWindow; }
 
 void AddToWin::registerCommand() { GenFilters_cont::AddToLib = [](const P2_program& p) { AddToLib(p); }; }
 
@@ -58,11 +55,7 @@ AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt:
     connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 }
 
-AddToWin::~AddToWin()
-{
-    if (theWindow == this)
-        theWindow = nullptr;
-}
+AddToWin::~AddToWin() { leave(); }
 
 bool AddToWin::eventFilter(QObject* watched, QEvent* event)
 {
@@ -76,16 +69,13 @@ bool AddToWin::eventFilter(QObject* watched, QEvent* event)
 void AddToWin::closeEvent(QCloseEvent* event)
 {
     // A closing dialog is gone at once: the next opening builds a fresh one.
-    if (theWindow == this)
-        theWindow = nullptr;
+    leave();
     QWidget::closeEvent(event);
 }
 
 void AddToWin::AddToLib(const P2_program& program)
 {
-    if (!theWindow)
-        theWindow = new AddToWin;
-    AddToWin* w = theWindow;
+    AddToWin* w = instance();
     w->ATL.SetData(program.Data());
     w->SText->setText(QStringLiteral("Add To Librarian:"));
     w->categX = w->ATL.Cat();

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include "model/P2_program.h"
 
 #include <QWidget>
@@ -10,12 +11,11 @@ class QPushButton;
 // The add-to dialog: a copy of one program, taken when the dialog opens, is filed at the end of
 // a library category under the name and category the user confirms. Not modal; nothing is
 // sent to the instrument.
-class AddToWin : public QWidget {
+class AddToWin : public QWidget, public SingleWindow<AddToWin> {
     Q_OBJECT
 public:
     // Fills the dialog from a copy of program and shows it (a dialog already open is refilled).
     static void AddToLib(const P2_program& program);
-    static AddToWin* existing();
     // Hands the generator's "Add to Lib" to this dialog.
     static void registerCommand();
 
@@ -38,6 +38,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class SingleWindow<AddToWin>;
     AddToWin();
     ~AddToWin() override;
 };

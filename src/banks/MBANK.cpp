@@ -158,8 +158,6 @@ void MBANKGrid::SetRows(const QList<QStringList>& rows)
 
 namespace {
 
-MBANK* theWindow = nullptr;
-
 const QColor Background(0x28, 0x28, 0x28);
 const QColor LabelBar(0x4F, 0x4F, 0x4F);
 const QColor LabelText(0xFF, 0xFF, 0xFF);
@@ -170,23 +168,23 @@ class WindowLibraryView final : public LibraryView {
 public:
     void DisplayCat(int category) override
     {
-        if (theWindow)
-            theWindow->Libra_DisplayCat(category);
+        if (MBANK* w = MBANK::existing())
+            w->Libra_DisplayCat(category);
     }
     void SetCountLabel(int category) override
     {
-        if (theWindow)
-            theWindow->SetCountLabel(category);
+        if (MBANK* w = MBANK::existing())
+            w->SetCountLabel(category);
     }
     void ClearGrid() override
     {
-        if (theWindow)
-            theWindow->ClearLibraryGrid();
+        if (MBANK* w = MBANK::existing())
+            w->ClearLibraryGrid();
     }
     void SetGridVisible(bool visible) override
     {
-        if (theWindow)
-            theWindow->LbGrid->setVisible(visible);
+        if (MBANK* w = MBANK::existing())
+            w->LbGrid->setVisible(visible);
     }
 };
 
@@ -195,13 +193,18 @@ WindowLibraryView libraryView;
 // The bank image's write paths rewrite the rows of the bank on show through this.
 class WindowBankRows final : public BankManagerRows {
 public:
-    int shownBank() const override { return theWindow ? int(theWindow->Cur_Bank) : -1; }
+    int shownBank() const override
+    {
+        const MBANK* w = MBANK::existing();
+        return w ? int(w->Cur_Bank) : -1;
+    }
     void setRow(int program, const QString& name, const QString& category) override
     {
-        if (!theWindow)
+        MBANK* w = MBANK::existing();
+        if (!w)
             return;
-        theWindow->PrGrid->SetCell(program, 1, name);
-        theWindow->PrGrid->SetCell(program, 2, category);
+        w->PrGrid->SetCell(program, 1, name);
+        w->PrGrid->SetCell(program, 2, category);
     }
 };
 
@@ -239,24 +242,10 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-MBANK* MBANK::instance()
-{
-    if (!theWindow) {
-        theWindow = new MBANK;
-        theWindow->show();
-        theWindow->Event_Open();
-    }
-    return theWindow;
-}
-
-MBANK* MBANK::existing() { return theWindow; }
-
-void MBANK::destroyInstance() { delete theWindow; }
-
 void MBANK::registerCommands()
 {
     CommandTargets::setHandler(CommandTargets::Target::BankManager, [](CommandTargets::Call&) {
-        const bool created = theWindow == nullptr;
+        const bool created = !exists();
         MBANK* w = instance();
         if (!created)
             w->show();
@@ -284,8 +273,8 @@ MBANK::MBANK() : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
 
 MBANK::~MBANK()
 {
-    if (theWindow == this) {
-        theWindow = nullptr;
+    if (existing() == this) {
+        leave();
         LibraryView::install(nullptr);
         BankManagerRows::install(nullptr);
         Declaration_Module::Win_Lib = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include "model/P2_program.h"
 
 #include <QLabel>
@@ -92,7 +93,7 @@ protected:
 // The bank manager: one bank of the instrument (99 slots) beside the program library of 26
 // categories. A single window, created on first use and shown; its close box only hides it,
 // and it closes for good when the application quits.
-class MBANK : public QMainWindow {
+class MBANK : public QMainWindow, public SingleWindow<MBANK> {
     Q_OBJECT
 public:
     static constexpr int DesignWidth = 1020;
@@ -108,9 +109,6 @@ public:
     static constexpr int MoveRowHeight = 16; // a move-column press counts for the label it is below
 
     // The single window: created, built and shown on first use.
-    static MBANK* instance();
-    static MBANK* existing();
-    static void destroyInstance();
     // Command 501 shows the window; the first add to the library reads the library file; the
     // library file is written at quit in a run that read it.
     static void registerCommands();
@@ -251,6 +249,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    friend class SingleWindow<MBANK>;
+    void openOnce()
+    {
+        show();
+        Event_Open();
+    }
     MBANK();
     ~MBANK() override;
     void Layout();

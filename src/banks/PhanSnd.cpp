@@ -51,10 +51,7 @@ public:
 
 void PhanSnd::showWindow()
 {
-    PhanSnd* w = instance();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    showInstance();
 }
 
 void PhanSnd::registerCommand()
@@ -69,7 +66,7 @@ void PhanSnd::registerCommand()
     });
 }
 
-PhanSnd::PhanSnd() : SingleProgramListWindow(QColor(QRgb(0x0B0B0B)))
+PhanSnd::PhanSnd() : ProgramListWindow(QColor(QRgb(0x0B0B0B)))
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
     auto* layout = new QVBoxLayout(this);

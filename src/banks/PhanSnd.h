@@ -1,6 +1,7 @@
 #pragma once
 #include "banks/Phantom_Module.h"
 #include "banks/ProgramListGrid.h"
+#include "controls/SingleWindow.h"
 #include "params/MenuItem.h"
 
 #include <QTableWidget>
@@ -17,7 +18,7 @@ class QPushButton;
 // text and its own menu bar. Its program grid has 99 rows S01 to S99, several rows selectable.
 // One instance, created on first use; closing only hides it. At quit it writes the path list
 // when it was opened in the run.
-class PhanSnd : public SingleProgramListWindow<PhanSnd> {
+class PhanSnd : public ProgramListWindow, public SingleWindow<PhanSnd> {
     Q_OBJECT
 public:
     static void showWindow();
@@ -66,7 +67,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class SingleProgramListWindow<PhanSnd>;
+    friend class SingleWindow<PhanSnd>;
+    void openOnce()
+    {
+        Event_Open();
+        centre(this);
+    }
     PhanSnd();
     void Event_Open();
     void BuildMenus();

@@ -66,33 +66,3 @@ protected:
 private:
     QColor ground_;
 };
-
-// The one instance of the program-list window W: made on first use (its Event_Open runs once,
-// then it is centred), reached while it lives, destroyed by tests. W lets this class reach its
-// constructor and Event_Open.
-template <class W>
-class SingleProgramListWindow : public ProgramListWindow {
-public:
-    static W* instance()
-    {
-        if (!single_) {
-            single_ = new W;
-            single_->Event_Open();
-            centre(single_);
-        }
-        return single_;
-    }
-    static W* existing() { return single_; }
-    static void destroyInstance() { delete single_; }
-
-protected:
-    using ProgramListWindow::ProgramListWindow;
-    ~SingleProgramListWindow() override
-    {
-        if (single_ == this)
-            single_ = nullptr;
-    }
-
-private:
-    inline static W* single_ = nullptr;
-};

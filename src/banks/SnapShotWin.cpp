@@ -58,7 +58,7 @@ void SNAP::registerCommand()
 
 void SNAP::setAlertRunner(AlertRunner runner) { alertRunner() = std::move(runner); }
 
-SNAP::SNAP() : SingleProgramListWindow(Qt::black)
+SNAP::SNAP() : ProgramListWindow(Qt::black)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);

@@ -1,5 +1,6 @@
 #pragma once
 #include "banks/ProgramListGrid.h"
+#include "controls/SingleWindow.h"
 #include "model/QSnapShots.h"
 #include "model/P2_program.h"
 #include "params/MenuItem.h"
@@ -17,7 +18,7 @@ class QPushButton;
 // and a status text. The grid has one row per snapshot, one selected row. One instance, created
 // on first use; its close box only hides it, so its rows last until quit and keep receiving the
 // snapshots taken while it is hidden.
-class SNAP : public SingleProgramListWindow<SNAP> {
+class SNAP : public ProgramListWindow, public SingleWindow<SNAP> {
     Q_OBJECT
 public:
     // Shows the window (created and filled on first use) and brings it to the front.
@@ -77,7 +78,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class SingleProgramListWindow<SNAP>;
+    friend class SingleWindow<SNAP>;
+    void openOnce()
+    {
+        Event_Open();
+        centre(this);
+    }
     SNAP();
     void Event_Open();
     void AppendRow(int n);

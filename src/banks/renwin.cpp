@@ -19,14 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-renwin* theDialog = nullptr;
-
-} // namespace
-
-renwin* renwin::existing() { return theDialog; }
-
 void renwin::registerCommand()
 {
     CommandTargets::setHandler(CommandTargets::Target::RenameDialog, [](CommandTargets::Call& call) {
@@ -77,11 +69,7 @@ renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::Windo
     connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Action(); });
 }
 
-renwin::~renwin()
-{
-    if (theDialog == this)
-        theDialog = nullptr;
-}
+renwin::~renwin() { leave(); }
 
 bool renwin::eventFilter(QObject* watched, QEvent* event)
 {
@@ -104,7 +92,7 @@ void renwin::Categ_MouseDown()
 void renwin::Set_Rename(const P2_program& program, int bank, int index, const QString& context)
 {
     renwin dialog;
-    theDialog = &dialog;
+    dialog.claim();
     dialog.Typex = context;
     dialog.BankX = bank;
     dialog.ProgX = index;

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include "model/P2_program.h"
 
 #include <QColor>
@@ -14,14 +15,13 @@ class QPushButton;
 // "ED" the edit buffer. OK writes
 // the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
 // program; a bank program and the edit buffer are then sent to the instrument whole.
-class renwin : public QDialog {
+class renwin : public QDialog, public SingleWindow<renwin> {
     Q_OBJECT
 public:
     // Loads the dialog for the program and runs it (modal); the indexes pick the program again
     // at OK.
     static void Set_Rename(const P2_program& program, int bank, int index, const QString& context);
     // The open dialog, if any (for tests and the category menu).
-    static renwin* existing();
     // Routes the program lists' rename command for a bank slot here.
     static void registerCommand();
 
@@ -47,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class SingleWindow<renwin>;
     renwin();
     ~renwin() override;
 };

@@ -22,14 +22,11 @@
 
 namespace {
 
-writesnd* theDialog = nullptr;
 constexpr int SlotCount = 99;
 constexpr int UserBanks = 4;
 constexpr int ListTop = 94;
 
 } // namespace
-
-writesnd* writesnd::existing() { return theDialog; }
 
 void writesnd::registerCommand()
 {
@@ -38,13 +35,13 @@ void writesnd::registerCommand()
 
 void writesnd::Open()
 {
-    if (theDialog) {
-        theDialog->raise();
-        theDialog->activateWindow();
+    if (writesnd* open = existing()) {
+        open->raise();
+        open->activateWindow();
         return;
     }
     writesnd dialog;
-    theDialog = &dialog;
+    dialog.claim();
     dialog.Event_Activate();
     dialog.exec();
 }
@@ -112,11 +109,7 @@ writesnd::writesnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::W
     updateOk();
 }
 
-writesnd::~writesnd()
-{
-    if (theDialog == this)
-        theDialog = nullptr;
-}
+writesnd::~writesnd() { leave(); }
 
 bool writesnd::event(QEvent* e)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include <QDialog>
 
 class QComboBox;
@@ -11,13 +12,12 @@ class QTreeWidget;
 // into a slot of one of the user banks U1-U4 and written into that slot of the instrument.
 // Each activation reloads name, category, bank and slot from the edit buffer and the current
 // slot; OK stays disabled until a bank and a slot are chosen.
-class writesnd : public QDialog {
+class writesnd : public QDialog, public SingleWindow<writesnd> {
     Q_OBJECT
 public:
     // Creates the dialog and runs it (modal); nothing is written unless OK is pressed.
     static void Open();
     // The open dialog, if any.
-    static writesnd* existing();
     // Routes the write command (editor menu, command 104, generator buttons) here.
     static void registerCommand();
 
@@ -44,6 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    friend class SingleWindow<writesnd>;
     writesnd();
     ~writesnd() override;
     void updateOk();

@@ -36,7 +36,6 @@
 
 namespace {
 
-EditX* theWindow = nullptr;
 bool quitting = false;
 
 constexpr int UserBanks = 4;
@@ -62,7 +61,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        if (theWindow && theWindow->TimerIntr) // once the window's controls exist (its timers come last)
+        const EditX* window = EditX::existing();
+        if (window && window->TimerIntr) // once the window's controls exist (its timers come last)
             P2_FunctionsModule::ResizeAll();
     }
 };
@@ -85,27 +85,7 @@ bool bankComplete(int bank)
 
 const char* const EditX::HelpAddress = VIR2_HELP_PAGE;
 
-// --- the single instance ---
-
-EditX* EditX::instance()
-{
-    if (!theWindow) {
-        new EditX(); // sets theWindow before its controls are built
-        theWindow->Event_Open();
-        theWindow->show();
-    }
-    return theWindow;
-}
-
-bool EditX::exists() { return theWindow != nullptr; }
-
-void EditX::destroyInstance()
-{
-    if (!theWindow)
-        return;
-    EditX* w = theWindow;
-    delete w;
-}
+// --- the window ---
 
 void EditX::setApplicationQuitting(bool q) { quitting = q; }
 bool EditX::applicationQuitting() { return quitting; }
@@ -121,7 +101,7 @@ int EditX::widthForScreen(int W)
 
 EditX::EditX()
 {
-    theWindow = this;
+    claim(); // before its controls are built: they find the window
     setWindowTitle(QStringLiteral("Tavrin"));
     setFocusPolicy(Qt::StrongFocus);
     body_ = new Body(this);
@@ -174,8 +154,7 @@ EditX::EditX()
 
 EditX::~EditX()
 {
-    if (theWindow == this)
-        theWindow = nullptr;
+    leave();
     EditorView::install(nullptr);
     CC_Slider_Module::setSliderPanel(nullptr);
     for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::OrganizeEdit,

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include "model/EditorView.h"
 
 #include <QMainWindow>
@@ -22,13 +23,9 @@ class Wood_Class;
 // asks the instrument for its edit buffer. It closes only when the application quits.
 //
 // One instance, created and opened on first use; tests may destroy it and create it anew.
-class EditX : public QMainWindow, public EditorView {
+class EditX : public QMainWindow, public EditorView, public SingleWindow<EditX> {
     Q_OBJECT
 public:
-    static EditX* instance();
-    static bool exists();
-    static void destroyInstance();
-
     // Whether the application is quitting (besides the shell's own quit); until it is, closing
     // the window is refused.
     static void setApplicationQuitting(bool quitting);
@@ -93,6 +90,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class SingleWindow<EditX>;
+    void openOnce()
+    {
+        Event_Open();
+        show();
+    }
     EditX();
     ~EditX() override;
 

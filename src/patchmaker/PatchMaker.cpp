@@ -23,8 +23,6 @@
 
 namespace {
 
-PatchMaker* theWindow = nullptr;
-
 const QPoint StatAt(110, 77);
 const QSize StatSize(624, 14);
 
@@ -85,25 +83,12 @@ void PatchMaker::registerCommand()
     CommandTargets::setHandler(CommandTargets::Target::PatchMaker, [](CommandTargets::Call&) { ShowMe(); });
 }
 
-PatchMaker* PatchMaker::existing() { return theWindow; }
-
-void PatchMaker::ShowMe()
-{
-    if (!theWindow) {
-        theWindow = new PatchMaker;
-        theWindow->Event_Open();
-    }
-    theWindow->show();
-    theWindow->raise();
-    theWindow->activateWindow();
-}
-
-void PatchMaker::destroyInstance() { delete theWindow; }
+void PatchMaker::ShowMe() { showInstance(); }
 
 PatchMaker::PatchMaker()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
-    theWindow = this;
+    claim();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Patch Maker"));
     setFixedSize(719, 446);
@@ -178,11 +163,7 @@ PatchMaker::PatchMaker()
     connect(TimerSend, &QTimer::timeout, this, &PatchMaker::TimerSend_Action);
 }
 
-PatchMaker::~PatchMaker()
-{
-    if (theWindow == this)
-        theWindow = nullptr;
-}
+PatchMaker::~PatchMaker() { leave(); }
 
 void PatchMaker::Event_Open()
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include "controls/SingleWindow.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -17,7 +19,7 @@ class Single_Class;
 // 200 ms after a choice the edit buffer goes to the instrument as one edit-buffer dump, and the
 // four value controls (voice volume, tempo, arpeggiator and sequencer switches) put back and
 // send every value whose lock is closed. One window at most; closing it ends it.
-class PatchMaker : public QWidget {
+class PatchMaker : public QWidget, public SingleWindow<PatchMaker> {
     Q_OBJECT
 public:
     static constexpr int RowCount = 20;
@@ -32,8 +34,6 @@ public:
     static void registerCommand();
     // Creates the window when there is none, and shows it.
     static void ShowMe();
-    static PatchMaker* existing();
-    static void destroyInstance();
 
     QString Stat_Caption;
     QImage Stat_P;
@@ -73,8 +73,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class SingleWindow<PatchMaker>;
     PatchMaker();
     ~PatchMaker() override;
+    void openOnce() { Event_Open(); }
     void Event_Open();
     void armTimer();
 };

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FreshCore.h"
 #include "Waits.h"
 
 #include "app/ui/About.h"
@@ -29,7 +30,7 @@ protected:
     {
         App::StartHooks hooks;
         hooks.midiStartUp = [this] { ++midiStartUps; };
-        AppShell::startUp(hooks);
+        AppShell::startUp(testCore(), hooks);
         // The shell installs its own message box; tests keep recording instead.
         platform::UserNotice::install(&notice);
         ASSERT_NE(AppShell::mainWindow(), nullptr);

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FreshCore.h"
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
@@ -50,7 +51,7 @@ protected:
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         App::StartHooks hooks;
         hooks.midiStartUp = [this] { midiStarted = startMidiOnJackWithInstrument(simClient); };
-        AppShell::startUp(hooks);
+        AppShell::startUp(testCore(), hooks);
         ASSERT_TRUE(midiStarted);
         window = EditX::instance();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, GenerousWaitMs));

@@ -1,5 +1,6 @@
 #pragma once
 #include "AppFixture.h"
+#include "FreshCore.h"
 #include "Waits.h"
 #include "app/ui/AppShell.h"
 #include "editor/EditX.h"
@@ -18,7 +19,7 @@ protected:
     {
         App::StartHooks hooks;
         hooks.midiStartUp = [this] { ++midiStartUps; };
-        AppShell::startUp(hooks);
+        AppShell::startUp(testCore(), hooks);
         const QByteArray request = bytesFromHex("F0012C06F7");
         EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, GenerousWaitMs));
         return EditX::instance();

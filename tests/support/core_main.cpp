@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "ResetAll.h"
 #include "TempHome.h"
 
@@ -11,5 +12,6 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("vir2edit-tests"));
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest(&resetCoreStateForTests));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshCoreBeforeEachTest);
     return RUN_ALL_TESTS();
 }

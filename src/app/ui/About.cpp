@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 
 #ifndef VIR2_PROJECT_PAGE
@@ -20,8 +19,6 @@
 #endif
 
 namespace {
-
-QPointer<About> theBox;
 
 constexpr int Width = 700;
 constexpr int Height = 373;
@@ -43,15 +40,6 @@ QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& text, cons
 }
 
 } // namespace
-
-About* About::instance()
-{
-    if (!theBox)
-        theBox = new About;
-    return theBox;
-}
-
-About* About::existing() { return theBox; }
 
 void About::showWindow(bool modal)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include <QImage>
 #include <QStringList>
 #include <QTimer>
@@ -11,13 +12,11 @@ class QrvBut;
 // The about box: a borderless black window with the instrument's picture, the version, where
 // to find support and updates (a link that opens that page), the credits scrolling without end
 // in a small display, and "OK".
-class About : public QWidget {
+class About : public QWidget, public SingleWindow<About> {
     Q_OBJECT
 public:
     // The one about box, created on first use; closing destroys it. Showing it again while it
     // is open only brings it to the front. `modal` blocks the other windows while it is open.
-    static About* instance();
-    static About* existing();
     static void showWindow(bool modal);
 
     // The page the link opens and its text (the project's own page).
@@ -45,5 +44,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class SingleWindow<About>;
     About();
 };

@@ -1,4 +1,5 @@
 #include "app/ui/AppShell.h"
+#include "app/Core.h"
 
 #include "app/ui/About.h"
 #include "app/ui/FirstPaintProbe.h"
@@ -13,6 +14,7 @@
 #include "commands/CommandTargets.h"
 #include "controls/DialogNotice.h"
 #include "controls/PanelLook.h"
+#include "controls/SingleWindow.h"
 #include "editor/EditX.h"
 #include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
@@ -108,8 +110,9 @@ void openMainWindow()
 
 } // namespace
 
-void startUp(const App::StartHooks& hooks)
+void startUp(Core& core, const App::StartHooks& hooks)
 {
+    (void)core;
     // Whatever size the platform gives its font, the windows are designed for this one.
     PanelLook::useApplicationFont();
     App::setQuitting(false);
@@ -132,7 +135,8 @@ int run(QApplication& app)
     if (qEnvironmentVariable("VIR2_MIDI_BACKEND") == QLatin1String("memory"))
         MIDI_OSX_Module::setClientOpener([] { return true; });
     FirstPaintProbe::watchNotices();
-    startUp(hooks);
+    Core core;
+    startUp(core, hooks);
     FirstPaintProbe::watch(mainWindow());
     return app.exec();
 }
@@ -172,15 +176,7 @@ void shutDownForTests()
     GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
     TemplateWindows::uninstall();
-    MousePad::destroyInstance();
-    PatchMaker::destroyInstance();
-    SNAP::destroyInstance();
-    PhanSnd::destroyInstance();
-    MBANK::destroyInstance();
-    if (PrefWin* p = PrefWin::existing())
-        delete p;
-    if (About* a = About::existing())
-        delete a;
+    SingleWindows::destroyAll();
     platform::UserNotice::install(nullptr);
     ModPop::setMenuPresenter(nullptr);
     CommandTargets::resetForTests();

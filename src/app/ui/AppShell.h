@@ -1,6 +1,8 @@
 #pragma once
 #include "app/App.h"
 
+class Core;
+
 class QApplication;
 class IntroCon;
 class QMainWindow;
@@ -10,11 +12,12 @@ class QMainWindow;
 // the bank files, and handles every request to quit through the quit question.
 namespace AppShell {
 
-// Start-up and the event loop; returns the exit code.
+// Start-up and the event loop, on a Core the shell builds for the run; returns the exit code.
 int run(QApplication& app);
 
-// Everything run() does before the event loop (tests call it with hooks of their own).
-void startUp(const App::StartHooks& hooks);
+// Everything run() does before the event loop, handing the windows the session objects of core
+// (tests call it with a fresh Core and hooks of their own).
+void startUp(Core& core, const App::StartHooks& hooks);
 
 // The editor window, once start-up has opened it.
 QMainWindow* mainWindow();

@@ -9,14 +9,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 namespace {
-QPointer<PrefWin> theWindow;
 constexpr int Width = 492;
 constexpr int Height = 311;
 constexpr int SmallestTextSize = 9;
@@ -58,22 +56,7 @@ int wheelRow(int step) { return step == 1 ? ScrollUpRow : ScrollDownRow; }
 int wheelStep(int row) { return row == ScrollUpRow ? 1 : -1; }
 } // namespace
 
-PrefWin* PrefWin::instance()
-{
-    if (!theWindow)
-        theWindow = new PrefWin;
-    return theWindow;
-}
-
-PrefWin* PrefWin::existing() { return theWindow; }
-
-void PrefWin::showWindow()
-{
-    PrefWin* w = instance();
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
+void PrefWin::showWindow() { showInstance(); }
 
 PrefWin::PrefWin(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include <QWidget>
 
 #include <array>
@@ -11,12 +12,10 @@ class QTabWidget;
 
 // The preferences window: the mouse-wheel direction and the knob drag motion of the drawn
 // controls. A change takes effect at once; closing the window writes "vir2rf.ini".
-class PrefWin : public QWidget {
+class PrefWin : public QWidget, public SingleWindow<PrefWin> {
     Q_OBJECT
 public:
     // The one window, created when first shown; closing destroys it.
-    static PrefWin* instance();
-    static PrefWin* existing();
     static void showWindow();
 
     QTabWidget* TabPanel1 = nullptr;
@@ -34,6 +33,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class SingleWindow<PrefWin>;
     explicit PrefWin(QWidget* parent = nullptr);
     bool activating_ = false;
 };

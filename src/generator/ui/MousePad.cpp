@@ -12,32 +12,13 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-namespace {
-MousePad* theWindow = nullptr;
-}
-
-MousePad* MousePad::instance()
-{
-    if (!theWindow) {
-        theWindow = new MousePad;
-        theWindow->Event_Open();
-    }
-    return theWindow;
-}
-
-MousePad* MousePad::existing() { return theWindow; }
-
-void MousePad::destroyInstance() { delete theWindow; }
-
 void MousePad::showPad()
 {
-    if (!Declaration_Module::MousePad_ON || !theWindow) {
+    if (!Declaration_Module::MousePad_ON || !exists()) {
         Declaration_Module::CenterWithSize(instance());
         return;
     }
-    theWindow->show();
-    theWindow->raise();
-    theWindow->activateWindow();
+    showInstance();
 }
 
 void MousePad::registerCommand()
@@ -58,11 +39,7 @@ MousePad::MousePad() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::Win
         w->setFocusPolicy(Qt::NoFocus);
 }
 
-MousePad::~MousePad()
-{
-    if (theWindow == this)
-        theWindow = nullptr;
-}
+MousePad::~MousePad() { leave(); }
 
 void MousePad::Event_Open()
 {
@@ -71,9 +48,10 @@ void MousePad::Event_Open()
         PadC->LoadPad(*GF_PADSET);
     // The window closes for good only when the application quits: its file is written then.
     App::addQuitSave(QString::fromLatin1(PadFileName), [](QString* error) {
-        if (!theWindow)
+        MousePad* pad = existing();
+        if (!pad)
             return true;
-        const bool ok = theWindow->File_Save_Pad();
+        const bool ok = pad->File_Save_Pad();
         if (!ok && error)
             *error = QStringLiteral("could not be written");
         return ok;

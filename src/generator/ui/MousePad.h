@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include "generator/PadPresetClass.h"
 
 #include <QByteArray>
@@ -12,15 +13,11 @@ class PadControl;
 // other window. It keeps the pad's current preset in "soundPad.prfn" (read when the window is
 // first opened, written at quit), its close box only hides it, and while it is active every key
 // typed goes to the computer-keyboard piano.
-class MousePad : public QWidget {
+class MousePad : public QWidget, public SingleWindow<MousePad> {
     Q_OBJECT
 public:
     static constexpr const char* PadFileName = PadPresetClass::PadFileName;
 
-    // The single window, created (and centred) on first use.
-    static MousePad* instance();
-    static MousePad* existing();
-    static void destroyInstance();
     // The editor command "Pad": creates the window centred, or shows and fronts the existing one.
     static void showPad();
     // Routes the "Pad" command here.
@@ -43,7 +40,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    friend class SingleWindow<MousePad>;
     MousePad();
     ~MousePad() override;
+    void openOnce() { Event_Open(); }
     void Event_Open();
 };

@@ -18,8 +18,6 @@
 
 namespace {
 
-GlbP2* theWindow = nullptr;
-
 constexpr int WindowWidth = 575;
 constexpr int StatusHeight = 30;  // two lines: the status of unsent edits
 constexpr int WindowHeight = 424 + StatusHeight; // the design's height and the status lines
@@ -113,23 +111,22 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place)
 
 GlbP2* GlbP2::showWindow()
 {
-    if (!theWindow)
-        new GlbP2; // becomes theWindow
-    theWindow->show();
-    theWindow->raise();
-    theWindow->activateWindow();
-    return theWindow;
+    return showInstance();
 }
 
-GlbP2* GlbP2::existing() { return theWindow; }
-
-void GlbP2::destroyInstance() { delete theWindow; }
+void GlbP2::leaveWindow()
+{
+    if (existing() == this) {
+        leave();
+        Declaration_Module::Win_Main = 0;
+    }
+}
 
 GlbP2::GlbP2()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
-    theWindow = this;
+    claim();
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Global Settings"));
     setFixedSize(WindowWidth, WindowHeight);
@@ -209,13 +206,7 @@ GlbP2::GlbP2()
     PGlobals_Module::Display_Main();
 }
 
-GlbP2::~GlbP2()
-{
-    if (theWindow == this) {
-        theWindow = nullptr;
-        Declaration_Module::Win_Main = 0;
-    }
-}
+GlbP2::~GlbP2() { leaveWindow(); }
 
 bool GlbP2::event(QEvent* event)
 {
@@ -244,10 +235,7 @@ void GlbP2::keyPressEvent(QKeyEvent* event)
 void GlbP2::closeEvent(QCloseEvent* event)
 {
     // Gone for everyone at once; the widget itself goes when the event loop deletes it.
-    if (theWindow == this) {
-        theWindow = nullptr;
-        Declaration_Module::Win_Main = 0;
-    }
+    leaveWindow();
     QWidget::closeEvent(event);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include <QMap>
 #include <QWidget>
 
@@ -14,13 +15,11 @@ class QSlider;
 // the MIDI channel of the instrument and the editor together. Its other edits are not sent: a
 // status line says so. The settings the editor must leave alone are refused: their control goes
 // back to what it showed, and the status line says the change was not sent and why.
-class GlbP2 : public QWidget {
+class GlbP2 : public QWidget, public SingleWindow<GlbP2> {
     Q_OBJECT
 public:
     // The window, built, shown and brought to the front.
     static GlbP2* showWindow();
-    static GlbP2* existing();
-    static void destroyInstance();
 
     ~GlbP2() override;
 
@@ -47,6 +46,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class SingleWindow<GlbP2>;
+    // Stops being the window, for everyone at once.
+    void leaveWindow();
     GlbP2();
     // True for a setting the editor must leave alone: the status line then says the change was
     // not sent, and the caller puts the control back as it was.

@@ -4,23 +4,6 @@
 
 #include <QCloseEvent>
 
-namespace {
-Glb_Win* theWindow = nullptr;
-}
-
-Glb_Win* Glb_Win::instance()
-{
-    if (!theWindow) {
-        theWindow = new Glb_Win;
-        theWindow->show();
-    }
-    return theWindow;
-}
-
-Glb_Win* Glb_Win::existing() { return theWindow; }
-
-void Glb_Win::destroyInstance() { delete theWindow; }
-
 Glb_Win::Glb_Win()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
@@ -35,13 +18,8 @@ Glb_Win::Glb_Win()
 void Glb_Win::closeEvent(QCloseEvent* event)
 {
     // Gone for everyone at once; the widget itself goes when the event loop deletes it.
-    if (theWindow == this)
-        theWindow = nullptr;
+    leave();
     QWidget::closeEvent(event);
 }
 
-Glb_Win::~Glb_Win()
-{
-    if (theWindow == this)
-        theWindow = nullptr;
-}
+Glb_Win::~Glb_Win() { leave(); }

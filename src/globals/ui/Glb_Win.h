@@ -1,17 +1,15 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include <QWidget>
 
 class Glob_Con;
 
 // The window of the global settings panel: the panel fills it. Built and shown when first
 // reached; closing it discards it, so the next opening shows the stored values again.
-class Glb_Win : public QWidget {
+class Glb_Win : public QWidget, public SingleWindow<Glb_Win> {
     Q_OBJECT
 public:
     // The window, built (and shown) when it does not exist.
-    static Glb_Win* instance();
-    static Glb_Win* existing();
-    static void destroyInstance();
 
     Glob_Con* GlbC() const { return GlbC_; }
 
@@ -21,6 +19,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class SingleWindow<Glb_Win>;
+    void openOnce() { show(); }
     Glb_Win();
     Glob_Con* GlbC_ = nullptr;
 };

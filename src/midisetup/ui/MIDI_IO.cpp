@@ -26,8 +26,6 @@
 
 namespace {
 
-MIDI_IO* theWindow = nullptr;
-
 const QColor White(0xFF, 0xFF, 0xFF);
 const QColor OffLineRed(0xFF, 0x59, 0x59);
 const QColor NoteBlue(0xD5, 0xD5, 0xFF);
@@ -77,21 +75,6 @@ int listedCount(qsizetype offered) { return int(std::min<qsizetype>(offered, MID
 
 } // namespace
 
-MIDI_IO* MIDI_IO::instance()
-{
-    if (!theWindow)
-        theWindow = new MIDI_IO;
-    return theWindow;
-}
-
-MIDI_IO* MIDI_IO::existing() { return theWindow; }
-
-void MIDI_IO::destroyInstance()
-{
-    delete theWindow;
-    theWindow = nullptr;
-}
-
 MIDI_IO::MIDI_IO()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint)
@@ -121,8 +104,7 @@ MIDI_IO::~MIDI_IO()
 {
     if (&SetupStatus::current() == this)
         SetupStatus::install(nullptr);
-    if (theWindow == this)
-        theWindow = nullptr;
+    leave();
     MIDI_Module::Win_MIDI_IO = 0;
 }
 

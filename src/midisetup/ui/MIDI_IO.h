@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include "midi/SetupStatus.h"
 
 #include <QTimer>
@@ -20,13 +21,10 @@ class msCheckClass;
 // One instance lives from the MIDI start-up to quit, hidden until the user opens it (its close
 // box hides it), because it hosts timers that other parts start at any time: the release watch
 // of the computer-keyboard piano (TimerNote) and the touch-slider display (SliderCCITimer).
-class MIDI_IO : public QWidget, public SetupStatus {
+class MIDI_IO : public QWidget, public SetupStatus, public SingleWindow<MIDI_IO> {
     Q_OBJECT
 public:
     // The window, created hidden on the first call.
-    static MIDI_IO* instance();
-    static MIDI_IO* existing();
-    static void destroyInstance();
 
     ~MIDI_IO() override;
 
@@ -105,6 +103,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class SingleWindow<MIDI_IO>;
     MIDI_IO();
     void build();
     QTreeWidget* makeList();

@@ -9,10 +9,6 @@
 #include <QPainter>
 #include <QScreen>
 
-namespace {
-StatWin* theWindow = nullptr;
-}
-
 StatWin::StatWin()
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
@@ -32,23 +28,12 @@ StatWin::StatWin()
 
 StatWin::~StatWin()
 {
-    if (theWindow == this)
-        theWindow = nullptr;
-}
-
-StatWin* StatWin::existing() { return theWindow; }
-
-void StatWin::destroyInstance()
-{
-    delete theWindow;
-    theWindow = nullptr;
+    leave();
 }
 
 void StatWin::showStatus(const QString& text)
 {
-    if (!theWindow)
-        theWindow = new StatWin;
-    StatWin& w = *theWindow;
+    StatWin& w = *instance();
     w.Stat->setText(text);
     w.Timer1.stop();
     w.Timer1.start();

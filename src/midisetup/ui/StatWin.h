@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include <QTimer>
 #include <QWidget>
 
@@ -7,13 +8,11 @@ class QLabel;
 // The computer-keyboard piano's small status window: a new octave or velocity, shown for one
 // second at the centre of the screen. Keys typed while it shows keep playing the piano. It does
 // not take the keyboard from the window the user types in.
-class StatWin : public QWidget {
+class StatWin : public QWidget, public SingleWindow<StatWin> {
     Q_OBJECT
 public:
     // Shows the text, for one second from now (a shown window keeps showing for one second more).
     static void showStatus(const QString& text);
-    static StatWin* existing();
-    static void destroyInstance();
     ~StatWin() override;
 
     QLabel* Stat = nullptr;
@@ -24,5 +23,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    friend class SingleWindow<StatWin>;
     StatWin();
 };

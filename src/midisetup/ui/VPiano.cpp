@@ -17,8 +17,6 @@
 
 namespace {
 
-VPiano* thePiano = nullptr;
-
 constexpr int KeyboardLeft = 70;
 constexpr int WidthBesideKeyboard = 146;
 
@@ -44,23 +42,16 @@ VPiano* VPiano::open()
 {
     // A new piano opens centred on the screen; an open one, or one its close box hid, comes to
     // the front where it was left, at its width.
-    if (!thePiano) {
-        thePiano = new VPiano;
-        Declaration_Module::CenterWithSize(thePiano);
+    VPiano* piano = existing();
+    if (!piano) {
+        piano = instance();
+        Declaration_Module::CenterWithSize(piano);
     } else {
-        thePiano->show();
+        piano->show();
     }
-    thePiano->raise();
-    thePiano->activateWindow();
-    return thePiano;
-}
-
-VPiano* VPiano::existing() { return thePiano; }
-
-void VPiano::destroyInstance()
-{
-    delete thePiano;
-    thePiano = nullptr;
+    piano->raise();
+    piano->activateWindow();
+    return piano;
 }
 
 VPiano::VPiano()
@@ -124,8 +115,7 @@ VPiano::~VPiano()
 {
     if (&PianoMirror::current() == this)
         PianoMirror::install(nullptr);
-    if (thePiano == this)
-        thePiano = nullptr;
+    leave();
 }
 
 void VPiano::showChannelAndVelocity()

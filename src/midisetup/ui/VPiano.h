@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include "midi/PianoMirror.h"
 
 #include <QWidget>
@@ -13,14 +14,12 @@ class QSlider;
 // keyboard's octave through one pop-up slider, and a status line. It lights the keys of notes
 // on the global channel that arrive from outside or are played on the computer keyboard.
 // Created at its first opening, then only hidden (close box) and shown again.
-class VPiano : public QWidget, public PianoMirror {
+class VPiano : public QWidget, public PianoMirror, public SingleWindow<VPiano> {
     Q_OBJECT
 public:
     // Shows a new piano centred on the screen; brings the existing one (open, or hidden by its
     // close box) to the front where it was left.
     static VPiano* open();
-    static VPiano* existing();
-    static void destroyInstance();
     ~VPiano() override;
 
     int Transp = 36; // note number of the keyboard's key 0
@@ -60,6 +59,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class SingleWindow<VPiano>;
     VPiano();
     void showChannelAndVelocity();
     QObject* pressedLabel_ = nullptr;

@@ -43,9 +43,6 @@ QrvBut* newButton(QWidget* parent, int left, int top, int width, const QString& 
     return b;
 }
 
-Seq_Lib_Win* seqWindow = nullptr;
-Flt_Lib_Win* fltWindow = nullptr;
-
 } // namespace
 
 TemplateWindow::TemplateWindow(Kind kind, QWidget* parent) : QWidget(parent, Qt::Window), kind_(kind)
@@ -233,53 +230,14 @@ bool TemplateWindow::event(QEvent* event)
 
 Seq_Lib_Win::Seq_Lib_Win() : TemplateWindow(Kind::Sequencer) {}
 
-Seq_Lib_Win* Seq_Lib_Win::instance()
-{
-    if (!seqWindow)
-        seqWindow = new Seq_Lib_Win;
-    return seqWindow;
-}
-
-bool Seq_Lib_Win::exists() { return seqWindow != nullptr; }
-
-void Seq_Lib_Win::destroyInstance()
-{
-    delete seqWindow;
-    seqWindow = nullptr;
-}
-
 Flt_Lib_Win::Flt_Lib_Win() : TemplateWindow(Kind::Filter) {}
-
-Flt_Lib_Win* Flt_Lib_Win::instance()
-{
-    if (!fltWindow)
-        fltWindow = new Flt_Lib_Win;
-    return fltWindow;
-}
-
-bool Flt_Lib_Win::exists() { return fltWindow != nullptr; }
-
-void Flt_Lib_Win::destroyInstance()
-{
-    delete fltWindow;
-    fltWindow = nullptr;
-}
 
 namespace TemplateWindows {
 
-namespace {
-void front(QWidget* w)
-{
-    w->show();
-    w->raise();
-    w->activateWindow();
-}
-} // namespace
-
 void install()
 {
-    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win, [](CommandTargets::Call&) { front(Seq_Lib_Win::instance()); });
-    CommandTargets::setHandler(CommandTargets::Target::Flt_Lib_Win, [](CommandTargets::Call&) { front(Flt_Lib_Win::instance()); });
+    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win, [](CommandTargets::Call&) { Seq_Lib_Win::showInstance(); });
+    CommandTargets::setHandler(CommandTargets::Target::Flt_Lib_Win, [](CommandTargets::Call&) { Flt_Lib_Win::showInstance(); });
 }
 
 void uninstall()

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include "templates/TemplateLibrary.h"
 
 #include <QWidget>
@@ -62,28 +63,24 @@ private:
 };
 
 // "Step Sequencer Templates".
-class Seq_Lib_Win final : public TemplateWindow {
+class Seq_Lib_Win final : public TemplateWindow, public SingleWindow<Seq_Lib_Win> {
     Q_OBJECT
 public:
-    static Seq_Lib_Win* instance();
-    static bool exists();
     void Send_sequencer() { Apply(); }
-    static void destroyInstance();
 
 private:
+    friend class SingleWindow<Seq_Lib_Win>;
     Seq_Lib_Win();
 };
 
 // "Filter Templates".
-class Flt_Lib_Win final : public TemplateWindow {
+class Flt_Lib_Win final : public TemplateWindow, public SingleWindow<Flt_Lib_Win> {
     Q_OBJECT
 public:
-    static Flt_Lib_Win* instance();
-    static bool exists();
     void Send_Flt() { Apply(); }
-    static void destroyInstance();
 
 private:
+    friend class SingleWindow<Flt_Lib_Win>;
     Flt_Lib_Win();
 };
 

@@ -18,8 +18,6 @@
 
 namespace {
 
-QPointer<M_REC> single;
-
 bool userBankType(int type) { return type >= 1 && type <= 4; }
 bool factoryType(int type) { return type >= 5 && type <= 8; }
 bool knownType(int type) { return userBankType(type) || factoryType(type) || type == 10; }
@@ -66,16 +64,12 @@ M_REC::~M_REC()
         Event_Close();
 }
 
-M_REC* M_REC::existing() { return single.data(); }
-
 void M_REC::ShowMe(int type)
 {
     MIDI_Module::Receive_TYPE = type;
     if (!knownType(type))
         return;
-    if (!single)
-        single = new M_REC;
-    M_REC* w = single;
+    M_REC* w = instance();
     if (userBankType(type))
         w->sType_->setText(QStringLiteral("Receive Program Bank U%1").arg(type));
     else if (type == 10)

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include "midi/ReceiveSink.h"
 
 #include <QDialog>
@@ -17,12 +18,11 @@ class QTimer;
 // 1200 ms time-out, after which the user is asked whether to request again.
 //
 // A single instance, modal, created on first use and discarded when closed.
-class M_REC final : public QDialog, public ReceiveSink {
+class M_REC final : public QDialog, public ReceiveSink, public SingleWindow<M_REC> {
 public:
     // Opens the window for a transfer type (1-4 U1-U4, 5-8 F1-F4, 10 the user banks in a row);
     // any other type changes nothing more than MIDI_Module::Receive_TYPE.
     static void ShowMe(int type);
-    static M_REC* existing();
     ~M_REC() override;
 
     // --- ReceiveSink ---
@@ -51,6 +51,7 @@ protected:
     void reject() override; // Escape closes the window like its close box
 
 private:
+    friend class SingleWindow<M_REC>;
     M_REC();
 
     void Event_Activate();

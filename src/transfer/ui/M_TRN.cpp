@@ -16,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -25,8 +24,6 @@
 #include <utility>
 
 namespace {
-
-QPointer<M_TRN> single;
 
 bool bankType(int type) { return type >= 1 && type <= 8; }
 bool knownType(int type) { return bankType(type) || type == 10; }
@@ -80,18 +77,13 @@ M_TRN::~M_TRN()
         Event_Close();
 }
 
-M_TRN* M_TRN::existing() { return single.data(); }
-
 void M_TRN::ShowMe(WhenDone whenDone)
 {
-    if (!single)
-        single = new M_TRN;
+    M_TRN* w = instance();
     // An earlier opener still waiting hears that its transmit did not end in "Sent!".
-    single->reportDone(false);
-    single->whenDone_ = std::move(whenDone);
-    single->show();
-    single->raise();
-    single->activateWindow();
+    w->reportDone(false);
+    w->whenDone_ = std::move(whenDone);
+    showInstance();
 }
 
 void M_TRN::showEvent(QShowEvent* event)

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include <QDialog>
 
 #include <functional>
@@ -21,11 +22,10 @@ class QTimer;
 // The opener may ask to hear how the transmit ended: whenDone(true) once the window reports the
 // queue sent, whenDone(false) when it closes before that (a cancel, or a transfer that stopped).
 // Each opener hears exactly once.
-class M_TRN final : public QDialog {
+class M_TRN final : public QDialog, public SingleWindow<M_TRN> {
 public:
     using WhenDone = std::function<void(bool sent)>;
     static void ShowMe(WhenDone whenDone = {});
-    static M_TRN* existing();
     ~M_TRN() override;
 
     QLabel* SType() const { return sType_; }
@@ -46,6 +46,7 @@ protected:
     void reject() override;
 
 private:
+    friend class SingleWindow<M_TRN>;
     M_TRN();
 
     void Event_Activate();

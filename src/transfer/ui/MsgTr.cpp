@@ -3,11 +3,6 @@
 #include "controls/PanelLook.h"
 
 #include <QLabel>
-#include <QPointer>
-
-namespace {
-QPointer<MsgTr> single;
-} // namespace
 
 MsgTr::MsgTr(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
@@ -29,11 +24,11 @@ MsgTr::MsgTr(QWidget* parent) : QWidget(parent, Qt::Tool)
 
 MsgTr* MsgTr::instance(QWidget* parent)
 {
-    if (!single) {
-        single = new MsgTr(parent);
-        single->show();
+    if (!exists()) {
+        auto* made = new MsgTr(parent);
+        made->claim();
+        SingleWindows::remember(&destroyInstance);
+        made->show();
     }
-    return single;
+    return existing();
 }
-
-MsgTr* MsgTr::existing() { return single.data(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include <QWidget>
 
 class QLabel;
@@ -6,16 +7,17 @@ class QLabel;
 // A small floating window with one centred line, which shows the program being written while
 // a run of programs goes to the instrument. Its callers set the text, show it and close it.
 // A single instance, created (and shown) on first reference, discarded when closed.
-class MsgTr final : public QWidget {
+class MsgTr final : public QWidget, public SingleWindow<MsgTr> {
 public:
     // The window, created over parent on first reference.
+    // The window, made and shown centred on `parent` when there is none.
     static MsgTr* instance(QWidget* parent = nullptr);
-    static MsgTr* existing();
 
     QLabel* Stat() const { return stat_; }
 
 private:
-    explicit MsgTr(QWidget* parent);
+    friend class SingleWindow<MsgTr>;
+    explicit MsgTr(QWidget* parent = nullptr);
 
     QLabel* stat_;
 };

@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -19,8 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-QPointer<PstLoader> single;
 
 // Every cell on black; rows that are neither current nor selected coloured by column.
 class LoaderRowDelegate final : public QStyledItemDelegate {
@@ -84,15 +81,6 @@ PstLoader::PstLoader()
     butClose_ = button(this, QStringLiteral("Close"), {425, 225, 60, 20}, true);
     connect(butClose_, &QPushButton::clicked, this, [this] { close(); });
 }
-
-PstLoader* PstLoader::instance()
-{
-    if (!single)
-        single = new PstLoader;
-    return single;
-}
-
-PstLoader* PstLoader::existing() { return single.data(); }
 
 void PstLoader::reject() { close(); }
 

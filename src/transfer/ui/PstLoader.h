@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/SingleWindow.h"
 #include "transfer/BankLoaderData.h"
 
 #include <QDialog>
@@ -14,10 +15,8 @@ class QTreeWidget;
 //
 // A single instance, modal, created on first use and discarded (with the file's data) when
 // closed.
-class PstLoader final : public QDialog {
+class PstLoader final : public QDialog, public SingleWindow<PstLoader> {
 public:
-    static PstLoader* instance();
-    static PstLoader* existing();
 
     // Reads the messages of the file split last (VUD_FileL_Module::SysexCol) and shows the summary.
     void LoadSysexToBanks();
@@ -43,6 +42,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class SingleWindow<PstLoader>;
     PstLoader();
 
     void Bank_Disp();

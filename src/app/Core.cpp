@@ -1,0 +1,5 @@
+#include "app/Core.h"
+
+Core::Core() = default;
+
+Core::~Core() = default;

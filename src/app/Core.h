@@ -1,0 +1,15 @@
+#pragma once
+
+// The editor's session: one object of each kind of state the editor keeps while it runs, each
+// holding its state as members. Members are declared in dependency order: an object is declared
+// below every object it is handed in its constructor, so it is built after them and destroyed
+// before them. The shell builds one Core at start-up and hands its objects to the windows and
+// modules that need them; each test builds a fresh one (tests/support/FreshCore.h), so nothing a
+// test leaves in the session reaches the next test.
+class Core {
+public:
+    Core();
+    ~Core();
+    Core(const Core&) = delete;
+    Core& operator=(const Core&) = delete;
+};

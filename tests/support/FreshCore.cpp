@@ -1,0 +1,26 @@
+#include "FreshCore.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Core>& session()
+{
+    static std::unique_ptr<Core> core;
+    return core;
+}
+
+} // namespace
+
+Core& testCore()
+{
+    if (!session())
+        buildFreshCore();
+    return *session();
+}
+
+void buildFreshCore()
+{
+    session().reset();
+    session() = std::make_unique<Core>();
+}

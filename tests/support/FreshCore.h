@@ -1,0 +1,21 @@
+#pragma once
+#include "app/Core.h"
+
+#include <gtest/gtest.h>
+
+// The session every test runs against: the test mains build a fresh Core before each test
+// (after the resets of the modules that still keep state of their own), so no session state
+// leaks from one test into the next. A test reaches it with testCore(); a test that needs a
+// second session builds a Core of its own.
+Core& testCore();
+
+// Replaces the session with a freshly built Core. The previous one is destroyed first, so no
+// two sessions exist at once.
+void buildFreshCore();
+
+// Builds a fresh Core before each test; the test mains install it after the reset lists, so the
+// windows the resets destroy are gone before the session they were handed goes.
+class FreshCoreBeforeEachTest : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override { buildFreshCore(); }
+};
