@@ -1,9 +1,9 @@
 #include "app/App.h"
+#include "app/Core.h"
 
 #include "platform/Migration_Module.h"
 #include "files/Pref_Module.h"
 #include "app/SettingsFile.h"
-#include "model/QSnapShots.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "files/VUD_FileL_Module.h"
@@ -105,7 +105,7 @@ void StartMeUp(const StartHooks& hooks)
     step("knob film", hooks.buildKnobFilm);
 }
 
-void Event_Open(const StartHooks& hooks)
+void Event_Open(Core& core, const StartHooks& hooks)
 {
     failures.clear();
     installCoreLinks();
@@ -129,15 +129,15 @@ void Event_Open(const StartHooks& hooks)
         PROG_Lib_Module::CatLabel[25] = QStringLiteral("Arpeggiator");
     });
     step("MIDI start-up", hooks.midiStartUp);
-    step("command router", [] {
+    step("command router", [&core] {
         ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
         // The edit-buffer request needs no window: it is the MIDI layer's own.
         CommandTargets::setHandler(CommandTargets::Target::RequestEditBuffer,
                                    [](CommandTargets::Call&) { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); });
         // Neither does a snapshot: the snapshot list keeps a copy of the edit buffer, whether or
         // not its window was ever opened.
-        CommandTargets::setHandler(CommandTargets::Target::AddSnapshot, [](CommandTargets::Call&) {
-            QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT());
+        CommandTargets::setHandler(CommandTargets::Target::AddSnapshot, [&snapshots = core.snapshots](CommandTargets::Call&) {
+            snapshots.AddSnapShot(Declaration_Module::EVL_EDIT());
         });
     });
 }

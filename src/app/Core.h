@@ -1,4 +1,5 @@
 #pragma once
+#include "model/Snapshots.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -12,4 +13,6 @@ public:
     ~Core();
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
+
+    Snapshots snapshots;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "FileSizeLimit.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "app/App.h"
 #include "files/Pref_Module.h"
@@ -126,7 +127,7 @@ protected:
     {
         App::StartHooks hooks;
         hooks.midiStartUp = [this] { ++midiStartUps; };
-        App::Event_Open(hooks);
+        App::Event_Open(testCore(), hooks);
     }
 
     TestMidi midi;

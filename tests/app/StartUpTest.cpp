@@ -109,7 +109,7 @@ TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
             for (const char* name : {"vir2pro.ini", "vir2rf.ini", "vazadidid2.ini"})
                 writeFile(appPath(QString::fromLatin1(name)), v.content);
         }
-        App::Event_Open(); // the real MIDI start-up, on the in-memory backend
+        App::Event_Open(testCore()); // the real MIDI start-up, on the in-memory backend
         expectUsableEditor();
     }
 }
@@ -147,7 +147,7 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     App::StartHooks hooks;
     hooks.buildKnobFilm = [] { throw std::runtime_error("no picture"); };
     hooks.midiStartUp = [] { throw std::runtime_error("no MIDI"); };
-    App::Event_Open(hooks);
+    App::Event_Open(testCore(), hooks);
     ASSERT_EQ(App::startUpFailures().size(), 2);
     EXPECT_TRUE(App::startUpFailures()[0].startsWith("knob film"));
     EXPECT_TRUE(App::startUpFailures()[1].startsWith("MIDI start-up"));
@@ -170,7 +170,7 @@ TEST_F(StartUpTest, StartUpOrder)
     App::StartHooks hooks;
     hooks.buildKnobFilm = [&] { editBufferReady = Declaration_Module::LIVEEDIT; };
     hooks.midiStartUp = [&] { seenWheel = Pref_Module::Pref_Control[0]; };
-    App::Event_Open(hooks);
+    App::Event_Open(testCore(), hooks);
     EXPECT_EQ(seenWheel, -1);
     EXPECT_TRUE(editBufferReady); // live audition is on before the knob film is built
 }

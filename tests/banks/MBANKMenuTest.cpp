@@ -256,7 +256,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
 
     // The table walks every item of the menu bar.
     std::set<QString> items;
-    for (const MenuTable::Entry& e : MenuBank::entries()) {
+    for (const MenuBank::Entry& e : MenuBank::entries()) {
         if (e.kind == MenuTable::Kind::Item)
             items.insert(QString::fromLatin1(e.name));
     }

@@ -3,7 +3,6 @@
 #include "app/App.h"
 #include "files/Pref_Module.h"
 #include "app/SettingsFile.h"
-#include "model/QSnapShots.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "controls/BundleResources.h"
@@ -46,7 +45,6 @@ void resetCoreStateForTests()
     VUD_FileL_Module::resetForTests();
     Seq_Module::resetForTests();
     Vir2Module::resetPlayListsForTests();
-    QSnapShots::resetForTests();
     CC_Slider_Module::resetForTests();
     VUD_MIDI_Module::resetForTests();
     VUD_Format::resetForTests();
