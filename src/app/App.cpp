@@ -129,7 +129,6 @@ void Event_Open(Core& core, const StartHooks& hooks)
         PROG_Lib_Module::CatLabel[24] = QStringLiteral("Pads");
         PROG_Lib_Module::CatLabel[25] = QStringLiteral("Arpeggiator");
     });
-    step("SysEx header", [] { Declarations::QHEAD() = Declarations::deviceHeader(); });
     step("MIDI start-up", hooks.midiStartUp);
     step("command router", [&core] {
         ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);

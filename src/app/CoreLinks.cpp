@@ -2,7 +2,6 @@
 
 #include "globals/Globals_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/InstrumentLink.h"
 #include "model/ModuleNew.h"
 #include "params/ParamLinks.h"
@@ -18,14 +17,6 @@ class MidiInstrumentLink final : public InstrumentLink {
 public:
     void Send_NRPN(int parameter, int value) override { MIDI_Module::Send_NRPN(parameter, value); }
     void Send_sysex(const QByteArray& message) override { MIDI_Module::Send_sysex(message); }
-    QByteArray programDump(int bank, int program, const QByteArray& record) const override
-    {
-        return VUD_Protocol::programDump(bank, program, record);
-    }
-    QByteArray editBufferDump(const QByteArray& record) const override
-    {
-        return VUD_Protocol::editBufferDump(record);
-    }
 };
 
 // The parameter map's edits go to the edit path; building it resets the NRPN input and builds
@@ -38,8 +29,7 @@ public:
     }
     void ForgetNrpnParameter() override
     {
-        MidiSession::current().PAR_MSB = 255;
-        MidiSession::current().PAR_LSB = 255;
+        MidiSession::current().nrpnInput.forgetParameter();
     }
     void ConstructMain() override { Globals_Module::ConstructMain(); }
 };

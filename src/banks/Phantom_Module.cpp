@@ -1,16 +1,16 @@
 #include "banks/Phantom_Module.h"
 
 #include "banks/File_Manager_phantom.h"
-#include "platform/Migration_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
-#include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_programs.h"
+#include "platform/Migration_Module.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
+#include "protocol/VUD_Zip.h"
 
 #include <QFileInfo>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
 #include "midi/MidiSession.h"
-#include "platform/MidiMessageSplitter.h"
+#include "protocol/MidiMessageSplitter.h"
+#include "protocol/NrpnAssembler.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,25 +21,25 @@ void Send_CC(int status, int data1, int data2);
 void Send_PR(int status, int data);
 // One parameter change as CC 99, 98, 6, 38 on the global channel.
 void Send_NRPN(int parameter, int value);
+// The same on a channel of the caller's choice (0-15).
+void sendNrpnOnChannel(int channel, int parameter, int value);
 // One or more whole SysEx messages. Long messages are followed by the instrument's pause.
 void Send_sysex(const QByteArray& message);
 
 // Bytes of each SysEx piece for the chosen output: 6 when its name begins "pr" (any case), else 3.
 int sysexPieceSize();
-// The three data bytes of an NRPN's data entry pair: controller 6 and 38 values for a value.
-std::pair<int, int> nrpnValueBytes(int value);
 
 // --- input (MIDI_Module_input.cpp) ---
 
 // Largest SysEx message gathered: far above the largest dump (1178 bytes); a longer one is
 // dropped, so a stream that never ends in F7 cannot grow without bound.
-constexpr int MaxSysexBytes = platform::MidiMessageSplitter::MaxSysexBytes;
+constexpr int MaxSysexBytes = protocol::MidiMessageSplitter::MaxSysexBytes;
 
 // The queue of received NRPN pairs, applied as soon as each pair is complete (the session's).
 ColClass& PRMC();
 
 // The instrument port's dispatcher: one call per received message (the backend cuts what the
-// service delivers into whole messages by MIDI's rules; see platform::MidiMessageSplitter), or
+// service delivers into whole messages by MIDI's rules; see protocol::MidiMessageSplitter), or
 // per packet when called directly. SysEx is gathered from F0 to
 // the packet that ends in F7 and handed whole to VUD_MIDI_Module::MIDIExclRec; NRPN controllers
 // 99, 98, 6 and 38 become a (parameter, value) pair applied to the edit buffer; bank select

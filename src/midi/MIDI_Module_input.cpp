@@ -9,12 +9,13 @@
 #include "midi/PianoMirror.h"
 #include "midi/SetupStatus.h"
 #include "midi/VUD_MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "model/PlayLists.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
-#include "platform/MidiMessageSplitter.h"
+#include "protocol/MidiMessageSplitter.h"
+#include "protocol/NrpnEncoder.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <utility>
 
@@ -33,7 +34,7 @@ constexpr int CopySlot = 2;
 void handOverIfComplete()
 {
     std::optional<QByteArray>& gathered = session().sMIDIMes;
-    if (!gathered || gathered->isEmpty() || at(*gathered, int(gathered->size()) - 1) != 0xF7)
+    if (!gathered || gathered->isEmpty() || at(*gathered, int(gathered->size()) - 1) != VUD_Protocol::SysexEnd)
         return;
     const QByteArray message = std::move(*gathered);
     gathered.reset();
@@ -60,22 +61,15 @@ void gather(const QByteArray& packet, bool start)
 bool nrpnOrBank(int controller, int value)
 {
     MidiSession& midi = session();
+    if (NrpnAssembler::takes(controller)) {
+        if (const auto change = midi.nrpnInput.take(controller, value)) {
+            midi.PAR_ON = ApplyQueue;
+            midi.PRMC.Add(change->parameter, change->value);
+            set_NRPNS();
+        }
+        return true;
+    }
     switch (controller) {
-    case 99:
-        midi.PAR_MSB = value;
-        return true;
-    case 98:
-        midi.PAR_LSB = value;
-        return true;
-    case 6:
-        midi.VAL_MSB = value;
-        return true;
-    case 38:
-        midi.PAR_ON = ApplyQueue;
-        midi.VAL_LSB = value;
-        midi.PRMC.Add(midi.PAR_MSB * 128 + midi.PAR_LSB, midi.VAL_MSB * 128 + midi.VAL_LSB);
-        set_NRPNS();
-        return true;
     case 32:
         // Banks 0-7 only: anything else would name no slot of the instrument.
         if (value < Declaration_Module::InstrumentBanks) {
@@ -151,9 +145,9 @@ void SysexFilter(const QByteArray& packet)
         }
     } else if (status >= 0x80 && status <= 0x9F) {
         mirrorNote(packet);
-    } else if (status == 0xF0) {
+    } else if (status == VUD_Protocol::SysexStart) {
         gather(packet, true);
-    } else if (status < 0x80 || status == 0xF7) {
+    } else if (status < 0x80 || status == VUD_Protocol::SysexEnd) {
         gather(packet, false);
     }
     // Clock, start, stop and every other status: nothing.
@@ -163,9 +157,9 @@ void SepMess(const QByteArray& packet)
 {
     // Read by MIDI's rules: a status byte may be left out while it stays the same (running
     // status), so the packet is not a row of three-byte groups.
-    const QList<QByteArray> messages = platform::MidiMessageSplitter::splitPacket(packet);
+    const QList<QByteArray> messages = protocol::MidiMessageSplitter::splitPacket(packet);
     for (const QByteArray& message : messages)
-        if (message.size() == 3 && (at(message, 0) & 0xF0) == 0xB0)
+        if (message.size() == 3 && (at(message, 0) & 0xF0) == NrpnEncoder::ControlChange)
             nrpnOrBank(at(message, 1), at(message, 2));
 }
 
@@ -208,7 +202,7 @@ void KeyboardThru(const QByteArray& packet)
     if (packet.isEmpty())
         return;
     const int status = at(packet, 0);
-    if (status < 0x80 || status == 0xF0 || status == 0xF7)
+    if (status < 0x80 || status == VUD_Protocol::SysexStart || status == VUD_Protocol::SysexEnd)
         return; // SysEx pieces and stray data would reach the instrument broken
     if (status >= 0xF1 && !session().ClockOn)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 #include "midi/CC_Slider_Module.h"
 #include "midi/ColClass.h"
+#include "protocol/NrpnAssembler.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,10 +41,7 @@ public:
 
     // --- input dispatch ---
     std::optional<QByteArray> sMIDIMes; // SysEx message being gathered, none when idle
-    int PAR_MSB = 0; // last NRPN parameter MSB (CC 99)
-    int PAR_LSB = 0; // last NRPN parameter LSB (CC 98)
-    int VAL_MSB = 0; // last data entry MSB (CC 6)
-    int VAL_LSB = 0; // last data entry LSB (CC 38)
+    NrpnAssembler nrpnInput; // the received NRPN controllers (CC 99, 98, 6, 38)
     int PAR_ON = 0;  // pending work of the received-NRPN handling: 1 apply queue, 2 copy slot
     ColClass PRMC;   // received NRPN pairs, applied as soon as each pair is complete
 

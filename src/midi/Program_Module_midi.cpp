@@ -5,13 +5,13 @@
 #include "midi/MIDI_Module.h"
 #include "midi/ReceiveSink.h"
 #include "midi/VUD_MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
-#include "midi/VUD_Zip.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
+#include "protocol/VUD_Protocol.h"
+#include "protocol/VUD_Zip.h"
 
 #include <QTimer>
 

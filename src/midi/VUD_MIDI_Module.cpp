@@ -1,15 +1,15 @@
 #include "midi/VUD_MIDI_Module.h"
 
-#include "model/PlayLists.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module_midi.h"
 #include "midi/SetupStatus.h"
-#include "midi/VUD_Protocol.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorView.h"
 #include "midi/MidiSession.h"
+#include "model/PlayLists.h"
+#include "protocol/VUD_Protocol.h"
 
 namespace VUD_MIDI_Module {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "midi/VUD_Protocol.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <QByteArray>
 #include <QString>

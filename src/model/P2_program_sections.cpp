@@ -209,7 +209,7 @@ void P2_program::Paste_Arpegio(const P2_program* source, bool switchOn, bool, bo
     const int arpOn = source->Byte(ArpOnByte);
     Declaration_Module::EVL_EDIT().SetParamChange(ArpOnByte, arpOn);
     if (!Declarations::GONOT)
-        InstrumentLink::current().Send_NRPN(320, arpOn);
+        InstrumentLink::current().Send_NRPN(Vir2Module::Spec(ArpOnByte)->NRPN, arpOn);
 }
 
 void P2_program::Paste_Filter(const P2_program* source, bool, bool, bool)

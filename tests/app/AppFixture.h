@@ -86,7 +86,6 @@ protected:
         clearFolder(platform::preferenceFolder());
         QDir(platform::preferenceFolder()).removeRecursively();
         Declarations::resetForTests();
-        Declarations::QHEAD() = QByteArray();
         Key_Piano_Module::resetForTests();
         Declaration_Module::resetForTests();
         Declaration_Module::LIVEEDIT = false;

@@ -1,13 +1,14 @@
 #include "AppFixture.h"
 
+#include "globals/Globals_Module.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/Declarations.h"
-#include "globals/Globals_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/InstrumentLink.h"
 #include "params/ParamLinks.h"
 #include "params/QrvVirCont.h"
 #include "midi/MidiSession.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <stdexcept>
 
@@ -27,7 +28,7 @@ protected:
     {
         EXPECT_TRUE(Declaration_Module::EVL_EDIT().OK());
         EXPECT_NE(Vir2Module::ParV(283), nullptr);
-        EXPECT_EQ(Declarations::QHEAD(), bytesFromHex("F0012C"));
+        EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
         EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "Pads");
         EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
         EXPECT_FALSE(PROG_Lib_Module::CatLabel[0].isEmpty());
@@ -154,7 +155,7 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     // Everything after the failures still ran.
     EXPECT_TRUE(Declaration_Module::EVL_EDIT().OK());
     EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
-    EXPECT_EQ(Declarations::QHEAD(), bytesFromHex("F0012C"));
+    EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
     int routed = 0;
     CommandTargets::setHandler(CommandTargets::Target::WriteDialog, [&routed](CommandTargets::Call&) { ++routed; });
     ModuleNew::SendCommandMessage(0, 104, 0, 0);
@@ -204,10 +205,10 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     // Without its links the editor would edit, build maps and dumps, and send nothing.
     InstrumentLink::install(nullptr);
     ParamLinks::install(nullptr);
-    MidiSession::current().PAR_MSB = MidiSession::current().PAR_LSB = 0;
+    MidiSession::current().nrpnInput = NrpnAssembler{};
     startUp();
-    EXPECT_EQ(MidiSession::current().PAR_MSB, 255) << "building the map resets the NRPN input";
-    EXPECT_EQ(MidiSession::current().PAR_LSB, 255);
+    EXPECT_EQ(MidiSession::current().nrpnInput.parameterMsb(), 255) << "building the map resets the NRPN input";
+    EXPECT_EQ(MidiSession::current().nrpnInput.parameterLsb(), 255);
     EXPECT_NE(Globals_Module::MprV(0), nullptr) << "building the map builds the global entries";
 
     int offset = 0;

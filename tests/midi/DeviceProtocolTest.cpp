@@ -1,5 +1,5 @@
 #include "ProtocolFakes.h"
-#include "midi/VUD_Zip.h"
+#include "protocol/VUD_Zip.h"
 #include "midi/MidiSession.h"
 
 namespace {

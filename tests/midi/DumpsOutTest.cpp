@@ -1,11 +1,11 @@
 #include "TestMidi.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
-#include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
 #include "midi/MidiSession.h"
+#include "protocol/VUD_Zip.h"
 
 #include <gtest/gtest.h>
 

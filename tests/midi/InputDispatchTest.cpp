@@ -1,8 +1,8 @@
 #include "ProtocolFakes.h"
 #include "midi/ColClass.h"
-#include "midi/VUD_Zip.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "midi/MidiSession.h"
+#include "protocol/VUD_Zip.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
 {
     const QByteArray before = Declaration_Module::EVL_EDIT().Data();
     // Right after start-up the registers hold 255: the pair (32895, 16) changes nothing.
-    MidiSession::current().PAR_MSB = MidiSession::current().PAR_LSB = 255;
+    MidiSession::current().nrpnInput.forgetParameter();
     receive("B02610");
     const int unknown = unknownParameter();
     ASSERT_GT(unknown, 0);

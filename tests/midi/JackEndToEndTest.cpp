@@ -1,7 +1,5 @@
 #include "ProtocolFakes.h"
 #include "Waits.h"
-#include "sim/jack/JackLink.h"
-#include "midi/VUD_Protocol.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/AtomicFile.h"
@@ -9,6 +7,8 @@
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
 #include "midi/MidiSession.h"
+#include "protocol/VUD_Protocol.h"
+#include "sim/jack/JackLink.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

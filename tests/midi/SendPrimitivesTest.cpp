@@ -8,10 +8,9 @@
 
 namespace {
 
-TEST(Declarations, HeaderAndGuard)
+TEST(Declarations, Guard)
 {
     TestMidi midi;
-    EXPECT_EQ(Declarations::QHEAD(), bytesFromHex("F0012C"));
     EXPECT_FALSE(Declarations::GONOT);
     {
         Declarations::EchoGuard outer;

@@ -1,9 +1,9 @@
 #include "ProtocolFakes.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
+#include "protocol/VUD_Protocol.h"
 #include "sim/SimulatedInstrument.h"
 #include "midi/MidiSession.h"
 

@@ -535,10 +535,10 @@ TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 
 TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
 {
-    MidiSession::current().PAR_MSB = MidiSession::current().PAR_LSB = 0;
+    MidiSession::current().nrpnInput = NrpnAssembler{};
     Vir2Module::Load_P2_Parameters();
-    EXPECT_EQ(MidiSession::current().PAR_MSB, 255);
-    EXPECT_EQ(MidiSession::current().PAR_LSB, 255);
+    EXPECT_EQ(MidiSession::current().nrpnInput.parameterMsb(), 255);
+    EXPECT_EQ(MidiSession::current().nrpnInput.parameterLsb(), 255);
     Vir2Module::resetForTests();
 }
 

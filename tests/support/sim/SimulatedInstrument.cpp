@@ -2,12 +2,12 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "params/Vir2Module.h"
 #include "platform/Clock.h"
 #include "platform/InMemoryMidiBackend.h"
 #include "midi/MidiSession.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <QTimer>
 
