@@ -1,9 +1,9 @@
 #include "app/App.h"
+#include "app/Core.h"
 
 #include "platform/Migration_Module.h"
 #include "files/Pref_Module.h"
 #include "app/SettingsFile.h"
-#include "model/QSnapShots.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "files/VUD_FileL_Module.h"
@@ -24,6 +24,7 @@
 #include "banks/Phantom_Module.h"
 #include "generator/GeneratParClass.h"
 #include "generator/PadPresetClass.h"
+#include "midi/MidiSession.h"
 
 #include <exception>
 
@@ -105,7 +106,7 @@ void StartMeUp(const StartHooks& hooks)
     step("knob film", hooks.buildKnobFilm);
 }
 
-void Event_Open(const StartHooks& hooks)
+void Event_Open(Core& core, const StartHooks& hooks)
 {
     failures.clear();
     installCoreLinks();
@@ -117,7 +118,7 @@ void Event_Open(const StartHooks& hooks)
     step("wheel preference", [] { Pref_Module::Pref_Control[Pref_Module::WheelStep] = 1; });
     step("transfer state", [] {
         Declarations::MACX = true;
-        MIDI_Module::Receive_TYPE = -1;
+        MidiSession::current().Receive_TYPE = -1;
     });
     StartMeUp(hooks);
     step("edit buffer", [] { Declaration_Module::EVL_EDIT().INITIALIZE(); });
@@ -130,15 +131,15 @@ void Event_Open(const StartHooks& hooks)
     });
     step("SysEx header", [] { Declarations::QHEAD() = Declarations::deviceHeader(); });
     step("MIDI start-up", hooks.midiStartUp);
-    step("command router", [] {
+    step("command router", [&core] {
         ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
         // The edit-buffer request needs no window: it is the MIDI layer's own.
         CommandTargets::setHandler(CommandTargets::Target::RequestEditBuffer,
                                    [](CommandTargets::Call&) { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); });
         // Neither does a snapshot: the snapshot list keeps a copy of the edit buffer, whether or
         // not its window was ever opened.
-        CommandTargets::setHandler(CommandTargets::Target::AddSnapshot, [](CommandTargets::Call&) {
-            QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT());
+        CommandTargets::setHandler(CommandTargets::Target::AddSnapshot, [&snapshots = core.snapshots](CommandTargets::Call&) {
+            snapshots.AddSnapShot(Declaration_Module::EVL_EDIT());
         });
     });
 }

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class Core;
+
 // The application's start and end: the start-up sequence that builds the shared state before
 // the main window opens and the saves at quit. What the windows below use lives in their layers:
 // the double-click test in controls/DoubleClick.h, the saves they add at quit in
@@ -39,7 +41,7 @@ void installCoreLinks();
 // 25 "Arpeggiator" always), the SysEx header F0 01 2C, the MIDI start-up, and the command
 // router. Every step stands on its own: one that fails is told once and the next ones still
 // run, so a bad file or resource never leaves the editor without its state.
-void Event_Open(const StartHooks& hooks = defaultStartHooks());
+void Event_Open(Core& core, const StartHooks& hooks = defaultStartHooks());
 void StartMeUp(const StartHooks& hooks = defaultStartHooks());
 // Writes the 32 default category names.
 void InitCat();

@@ -1,5 +1,9 @@
 #include "app/Core.h"
 
-Core::Core() = default;
+Core::Core() { MidiSession::use(&midi); }
 
-Core::~Core() = default;
+Core::~Core()
+{
+    if (&MidiSession::current() == &midi)
+        MidiSession::use(nullptr);
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include "model/Snapshots.h"
+#include "midi/MidiSession.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -12,4 +14,10 @@ public:
     ~Core();
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
+
+    // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
+    // MidiSession::current) until each user is handed it.
+    MidiSession midi;
+
+    Snapshots snapshots;
 };

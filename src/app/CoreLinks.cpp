@@ -6,6 +6,7 @@
 #include "model/InstrumentLink.h"
 #include "model/ModuleNew.h"
 #include "params/ParamLinks.h"
+#include "midi/MidiSession.h"
 
 // The links through which the lower layers of the core reach the ones above them.
 namespace App {
@@ -37,8 +38,8 @@ public:
     }
     void ForgetNrpnParameter() override
     {
-        MIDI_Module::PAR_MSB = 255;
-        MIDI_Module::PAR_LSB = 255;
+        MidiSession::current().PAR_MSB = 255;
+        MidiSession::current().PAR_LSB = 255;
     }
     void ConstructMain() override { Globals_Module::ConstructMain(); }
 };

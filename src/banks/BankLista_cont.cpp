@@ -1,7 +1,7 @@
 #include "banks/BankLista_cont.h"
 
 #include "banks/Bank_Module.h"
-#include "commands/CommandDispatch.h"
+#include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvGridCont.h"
@@ -57,7 +57,7 @@ BankLista_cont::BankLista_cont(QWidget* parent) : QWidget(parent)
             ModPop::ProgBankMenu(name, i, row);
         });
         connect(grid, &QrvGridCont::mouse_DoubleClick, this,
-                [] { ModuleNew::SendCommandMessage(0, 1000, 0, 0); });
+                [] { CommandTargets::invoke(CommandTargets::Target::EditorPage, 0); });
     }
 }
 

@@ -283,8 +283,6 @@ MBANK::~MBANK()
 
 void MBANK::Layout()
 {
-    BindHandlers();
-    BindWindowCommands();
     BindMenu();
     setWindowTitle(QStringLiteral("Vir 2 Bank Manager"));
     Content = new MBANKContent(this);
@@ -298,12 +296,9 @@ void MBANK::Layout()
 
 void MBANK::BindMenu()
 {
-    menuItems_ = MenuTable::build(menuBar(), MenuBank::entries(), [this](const QString& name) {
-        App::runHandled([this, name] { return runMenuCommand(name); });
-    });
-    // An item is enabled exactly when the window has a handler for it.
-    for (auto& [name, action] : menuItems_)
-        action->setEnabled(handlers_.count(name.toLower()) > 0);
+    // An item is enabled exactly when it has a command.
+    menuItems_ = MenuTable::build(menuBar(), MenuBank::entries(), *this,
+                                  [](const std::function<bool()>& command) { App::runHandled(command); });
 }
 
 QAction* MBANK::menuItem(const QString& name) const
@@ -315,11 +310,7 @@ QAction* MBANK::menuItem(const QString& name) const
     return nullptr;
 }
 
-bool MBANK::runMenuCommand(const QString& name)
-{
-    const auto it = handlers_.find(name.toLower());
-    return it != handlers_.end() && it->second();
-}
+bool MBANK::runMenuCommand(const QString& name) { return MenuTable::run(MenuBank::entries(), name, *this); }
 
 void MBANK::CreateControls()
 {

@@ -264,10 +264,6 @@ private:
     void Event_Open();
     void Event_Activate();
     void Event_Deactivate();
-    void BindHandlers();
-    void BindWindowCommands();
-    // Binds a menu item's name (letter case aside) to a command.
-    void bindCommand(const QString& name, std::function<void()> command);
     // Writes the programs into consecutive slots of the bank on show from `first`, asking first,
     // with the transfer status window when asked for; false when the user cancelled.
     bool writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question,
@@ -282,5 +278,4 @@ private:
     bool fileInLibrary(const P2_program& program, int category);
 
     std::map<QString, QAction*> menuItems_;
-    std::map<QString, std::function<bool()>> handlers_;
 };

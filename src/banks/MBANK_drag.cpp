@@ -263,7 +263,7 @@ void MBANK::LbGrid_MouseDown(QPoint at)
         mnuLDelAction();
         break;
     case 3: mnuLDelAction(); break;
-    case 4: runMenuCommand(QStringLiteral("mnuLRen")); break;
+    case 4: RenameL(); break;
     case 6: LbGrid->selectAll(); break;
     default: break;
     }

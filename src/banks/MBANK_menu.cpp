@@ -1,31 +1,16 @@
 #include "banks/MBANK.h"
 
 #include "commands/CommandTargets.h"
-#include "commands/ModPop.h"
 #include "controls/MOKBox.h"
-#include "files/Files_Module.h"
 #include "files/VUD_FileL_Module.h"
-#include "globals/ui/GlobalsWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "platform/UserNotice.h"
-
-namespace {
+#include "midi/MidiSession.h"
 
 using CommandTargets::Target;
-
-// The open or save dialog of a file-type code, with no preset path.
-void fileDialog(Target target, int type, int selector = 0)
-{
-    CommandTargets::Call call;
-    call.a = type;
-    call.b = selector;
-    CommandTargets::invoke(target, call);
-}
-
-} // namespace
 
 void MBANK::LoadBankFromFile()
 {
@@ -38,7 +23,7 @@ void MBANK::ReceiveBank() { CommandTargets::invoke(Target::M_REC, int(Cur_Bank) 
 
 void MBANK::TransmitBank()
 {
-    MIDI_Module::Receive_TYPE = int(Cur_Bank) + 1;
+    MidiSession::current().Receive_TYPE = int(Cur_Bank) + 1;
     VUD_Format::Format_Program_Bank(int(Cur_Bank), true);
     CommandTargets::invoke(Target::M_TRN);
 }
@@ -102,46 +87,4 @@ bool MBANK::ReloadFactoryBank(int block)
     VUD_FileL_Module::UpdateBanks(int(Cur_Bank));
     Bank_DisplayAll();
     return true;
-}
-
-void MBANK::BindWindowCommands()
-{
-    auto bind = [this](const char* name, std::function<void()> fn) { bindCommand(QString::fromLatin1(name), std::move(fn)); };
-    bind("FileQuit", [this] { close(); });
-    bind("FileProgramBanks", [] { CommandTargets::invoke(Target::OrganizeEdit, 1); });
-    bind("FilePhantomProgramBanks", [] { ModPop::AccessPRO(508, 0, 0); });
-    bind("FileAbout", [] { CommandTargets::invoke(Target::AboutBox, 1); });
-    bind("MIDIMidiSetup", [] { CommandTargets::invoke(Target::MidiSetup); });
-    // Both global-settings windows; the picture-drawn panel ends up in front.
-    bind("MIDIGlobalSettings", [] { GlobalsWindows::showBoth(); });
-    bind("OptionsGenetics", [] { ModPop::AccessPRO(503, 0, 0); });
-    bind("SoundGeneratorsMorpher", [] { CommandTargets::invoke(Target::OrganizeEdit, 3); });
-    bind("OptionsPiano", [] { CommandTargets::invoke(Target::Piano); });
-    bind("OptionsXYPad", [] { CommandTargets::invoke(Target::XYPad); });
-    bind("BankNewBank", [this] { NewBank(); });
-    bind("mnuLFUB", [this] { LoadFromUserBank(); });
-    bind("EditClearCategory", [this] {
-        if (LbGrid->RowCount() > 0)
-            PROG_Lib_Module::Libra_ClearCat(PROG_Lib_Module::Cur_Cat);
-    });
-    bind("mnuSUD", [this] {
-        if (Cur_Bank <= 3)
-            SaveBankToFile();
-    });
-    bind("mnuLUD", [this] { LoadBankFromFile(); });
-    bind("FileLoadAllPro208Data", [] { fileDialog(Target::F_LOAD, Files_Module::AllBanksData); });
-    bind("FileSaveAllPro208Data", [] { fileDialog(Target::F_SAVE, Files_Module::AllBanksData); });
-    bind("FileLoadSysexFile",
-         [] { fileDialog(Target::F_LOAD, Files_Module::RawSysexData, Files_Module::BankLoaderTarget); });
-    bind("FileSaveAllBanksasSysexFile", [] { fileDialog(Target::F_SAVE, Files_Module::RawSysexData); });
-    bind("mnuNEWL", [this] { NewLibrary(); });
-    bind("mnuLibLoad", [this] { ImportIntoLibrary(); });
-    bind("mnuLibSave", [this] { SaveLibraryToFile(); });
-    bind("LibrarianLoadSingleProgram", [] { CommandTargets::invoke(Target::LoadProgramDialog); });
-    bind("mnuRC", [this] { ReceiveBank(); });
-    bind("mnuTR", [this] { TransmitBank(); });
-    bind("HelpVir2Help", [] { CommandTargets::invoke(Target::HelpPage); });
-    bind("HelpPro208OSUpdate", [] { CommandTargets::invoke(Target::OSUpdater); });
-    for (int k = 0; k < 4; ++k)
-        bind(QStringLiteral("Pro21stReleaseBankF%1").arg(k + 1).toLatin1().constData(), [this, k] { ReloadFactoryBank(k); });
 }

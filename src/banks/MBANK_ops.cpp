@@ -193,7 +193,7 @@ void MBANK::CopyFromTopToLib()
             break;
     }
     PROG_Lib_Module::Libra_DisplayCat(category);
-    ModPop::AccessPRO(501, 0, 0);
+    CommandTargets::invoke(CommandTargets::Target::BankManager);
 }
 
 // --- moves into and within the library ---
@@ -343,40 +343,6 @@ void MBANK::PushEdL_Changed()
         return;
     hide();
     CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
-}
-
-// --- menu handlers ---
-
-void MBANK::bindCommand(const QString& name, std::function<void()> command)
-{
-    handlers_[name.toLower()] = [command = std::move(command)] {
-        command();
-        return true;
-    };
-}
-
-void MBANK::BindHandlers()
-{
-    auto bind = [this](const char* name, std::function<void()> fn) { bindCommand(QString::fromLatin1(name), std::move(fn)); };
-    bind("mnuCopy", [this] { CopyFromBank(); });
-    bind("mnuPaste", [this] { PasteTo_Bank(); });
-    bind("mnuLCopy", [this] { mnuLCopyAction(); });
-    bind("mnuLCut", [this] {
-        mnuLCopyAction();
-        mnuLDelAction();
-    });
-    bind("mnuLDel", [this] { mnuLDelAction(); });
-    bind("mnuLPaste", [this] { PasteToLibrary(); });
-    bind("mnuAFT", [this] { CopyFromTopToLib(); });
-    bind("EditProgramFromBank", [this] { EditFromBank(); });
-    bind("EditProgramFromLib", [this] { EditFromLib(); });
-    bind("mnuIni", [this] { InitializeSelected(); });
-    // The menu renames in the user banks only; the grid's own rename reaches every bank.
-    bind("mnuRen", [this] {
-        if (Cur_Bank <= 3)
-            RenameB();
-    });
-    bind("mnuLRen", [this] { RenameL(); });
 }
 
 // --- renaming ---

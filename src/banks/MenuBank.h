@@ -3,13 +3,17 @@
 
 #include <vector>
 
+class MBANK;
+
 // The bank manager window's own menu bar: File, Bank, Librarian, MIDI, Sound Generators,
-// Options and Help. Every command item reaches the window's handler of the same name (letter
-// case aside); four Bank and MIDI items are renamed after the bank on show.
+// Options and Help, each command item with its command; four Bank and MIDI items are renamed
+// after the bank on show.
 namespace MenuBank {
 
+using Entry = MenuTable::Entry<MBANK>;
+
 // Every entry of the bar in building order.
-const std::vector<MenuTable::Entry>& entries();
+const std::vector<Entry>& entries();
 
 // The captions of the four items that name the bank on show, before the first bank display.
 inline constexpr char LoadCaption[] = "Load User Bank Data";

@@ -2,7 +2,7 @@
 
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"
-#include "commands/ModPop.h"
+#include "commands/CommandTargets.h"
 #include "controls/LscrollClass.h"
 #include "controls/PaneScroll.h"
 #include "controls/PanelLook.h"
@@ -106,9 +106,9 @@ void PRBK_cont::BUT_CT_Changed()
     scroll_->setOffset(0, false);
 }
 
-void PRBK_cont::BUT_LB_Changed() { ModPop::AccessPRO(501, 0, 0); }
+void PRBK_cont::BUT_LB_Changed() { CommandTargets::invoke(CommandTargets::Target::BankManager); }
 
-void PRBK_cont::BUT_PH_Changed() { ModPop::AccessPRO(508, 0, 0); }
+void PRBK_cont::BUT_PH_Changed() { CommandTargets::invoke(CommandTargets::Target::PhantomBanks); }
 
 void PRBK_cont::paintEvent(QPaintEvent*)
 {

@@ -10,6 +10,7 @@
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
 
 #include <QFileInfo>
 #include <vector>
@@ -351,7 +352,7 @@ void DumpPhantomBank(int u, int row)
 {
     if (u < 0 || u > 3 || !isRow(row))
         return;
-    MIDI_Module::Receive_TYPE = u + 1;
+    MidiSession::current().Receive_TYPE = u + 1;
     VUD_Format::Q_BANK_Q().clear();
     pendingDump = SentDump{u, std::vector<P2_programPtr>(std::size_t(Slots)), ++dumpSerial};
     for (int i = 0; i < Slots; ++i) {

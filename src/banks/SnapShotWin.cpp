@@ -39,26 +39,27 @@ SNAP::AlertRunner& alertRunner()
 
 // --- the window ---
 
-void SNAP::showWindow()
+void SNAP::showWindow(Snapshots& snapshots)
 {
     const bool created = existing() != nullptr;
-    SNAP* w = instance();
+    SNAP* w = instance(snapshots);
     if (created)
         w->show();
     w->raise();
     w->activateWindow();
 }
 
-void SNAP::registerCommand()
+void SNAP::registerCommand(Snapshots& snapshots)
 {
-    CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow, [](CommandTargets::Call&) { showWindow(); });
+    CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow,
+                               [&snapshots](CommandTargets::Call&) { showWindow(snapshots); });
     static View view;
-    SnapshotView::install(&view);
+    snapshots.setView(&view);
 }
 
 void SNAP::setAlertRunner(AlertRunner runner) { alertRunner() = std::move(runner); }
 
-SNAP::SNAP() : ProgramListWindow(Qt::black)
+SNAP::SNAP(Snapshots& snapshots) : ProgramListWindow(Qt::black), snapshots_(snapshots)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);
@@ -70,7 +71,7 @@ SNAP::SNAP() : ProgramListWindow(Qt::black)
         this, {[this](int row, int column, bool contextual) { return SnGrid_CellClick(row, column, contextual); },
                [this] { SnGrid_DoubleClick(); }, [this](const QPoint&) { SnGrid_ContextMenu(); },
                [this] { SnGrid_LostFocus(); }, [this](int, const QString& text) { RenameOne(text); },
-               [](int row) { return row < QSnapShots::SnapPrgCount; }});
+               [this](int row) { return row < snapshots_.SnapPrgCount; }});
     SnGrid->setFont(PanelLook::font(QStringLiteral("Helvetica"), 12));
     SnGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     SnGrid->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -109,7 +110,7 @@ void SNAP::Event_Open()
     Declaration_Module::Win_Open_SN = 1;
     CurSnap = -1;
     SnGrid->setRowCount(0);
-    for (int i = 0; i < QSnapShots::SnapPrgCount; ++i)
+    for (int i = 0; i < snapshots_.SnapPrgCount; ++i)
         AppendRow(i);
     SnGrid->setVisible(true);
 }
@@ -124,7 +125,7 @@ void SNAP::SnapList(int n)
 {
     if (n < 0 || n >= SnGrid->rowCount())
         return;
-    const P2_programPtr snap = n < int(QSnapShots::SnapPrg.size()) ? QSnapShots::SnapPrg[std::size_t(n)] : nullptr;
+    const P2_programPtr snap = n < int(snapshots_.SnapPrg.size()) ? snapshots_.SnapPrg[std::size_t(n)] : nullptr;
     const QString texts[4] = {QString::number(n + 1), snap ? QString::fromLatin1(snap->Name()) : QString(),
                               snap ? snap->Category() : QString(), QString()};
     for (int c = 0; c < 4; ++c)
@@ -152,7 +153,7 @@ int SNAP::SnapIndexOfRow(int row) const
     const QTableWidgetItem* cell = SnGrid->item(row, 0);
     bool ok = false;
     const int index = cell ? cell->text().toInt(&ok) - 1 : -1;
-    return ok && index >= 0 && index < QSnapShots::SnapPrgCount ? index : -1;
+    return ok && index >= 0 && index < snapshots_.SnapPrgCount ? index : -1;
 }
 
 int SNAP::SelectedRow() const
@@ -161,11 +162,11 @@ int SNAP::SelectedRow() const
     return ranges.isEmpty() ? -1 : ranges.first().topRow();
 }
 
-P2_programPtr SNAP::UsableSnap(int index)
+P2_programPtr SNAP::UsableSnap(int index) const
 {
-    if (index < 0 || index >= QSnapShots::SnapPrgCount || index >= int(QSnapShots::SnapPrg.size()))
+    if (index < 0 || index >= snapshots_.SnapPrgCount || index >= int(snapshots_.SnapPrg.size()))
         return nullptr;
-    const P2_programPtr& snap = QSnapShots::SnapPrg[std::size_t(index)];
+    const P2_programPtr& snap = snapshots_.SnapPrg[std::size_t(index)];
     return snap && snap->OK() ? snap : nullptr;
 }
 
@@ -240,10 +241,10 @@ void SNAP::PushFile_Action()
     menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("-"), -1));
     menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("Clear the list"), 3));
     switch (ModPop::menuPresenter().popUp(menu, QCursor::pos())) {
-    case 1: File_Manager::Save_Snap_Shots(); break;
-    case 2: File_Manager::Load_Snap_Shots(); break;
+    case 1: File_Manager::Save_Snap_Shots(snapshots_); break;
+    case 2: File_Manager::Load_Snap_Shots(snapshots_); break;
     case 3:
-        QSnapShots::SnapPrgCount = 0;
+        snapshots_.SnapPrgCount = 0;
         SnGrid->setRowCount(0);
         break;
     default: break;

@@ -1,7 +1,7 @@
 #pragma once
 #include "banks/ProgramListGrid.h"
 #include "controls/SingleWindow.h"
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "model/P2_program.h"
 #include "params/MenuItem.h"
 
@@ -21,12 +21,12 @@ class QPushButton;
 class SNAP : public ProgramListWindow, public SingleWindow<SNAP> {
     Q_OBJECT
 public:
-    // Shows the window (created and filled on first use) and brings it to the front.
-    static void showWindow();
-    // Connects the command that shows the window, and the snapshot store to the window: from
+    // Shows the window on snapshots (created and filled on first use) and brings it to the front.
+    static void showWindow(Snapshots& snapshots);
+    // Connects the command that shows the window on snapshots, and the list to the window: from
     // then on every snapshot sounds the alert, whether or not the window was ever opened, and
     // once the window exists it gets a row for each.
-    static void registerCommand();
+    static void registerCommand(Snapshots& snapshots);
 
     // Sounds the system alert. By default the platform's (QApplication::beep); tests put their own.
     using AlertRunner = std::function<void()>;
@@ -72,7 +72,9 @@ public:
     // The selected row, -1 for none.
     int SelectedRow() const;
     // Snapshot index, when it names a usable snapshot of the list; else null.
-    static P2_programPtr UsableSnap(int index);
+    P2_programPtr UsableSnap(int index) const;
+    // The list the window shows.
+    Snapshots& snapshots() const { return snapshots_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -84,10 +86,12 @@ private:
         Event_Open();
         centre(this);
     }
-    SNAP();
+    explicit SNAP(Snapshots& snapshots);
     void Event_Open();
     void AppendRow(int n);
     QString Label(int index) const;
+
+    Snapshots& snapshots_;
 
     class View : public SnapshotView {
     public:

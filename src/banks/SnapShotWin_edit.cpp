@@ -53,7 +53,7 @@ void SNAP::mnuCopy()
     // on a row other than the selected one (the grid selects one row at most).
     Declaration_Module::COPY_PROG_COUNT = 0;
     auto copy = std::make_shared<P2_program>();
-    copy->CopyFrom(*QSnapShots::SnapPrg[std::size_t(CurSnap)]);
+    copy->CopyFrom(*snapshots_.SnapPrg[std::size_t(CurSnap)]);
     Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, copy);
     Declaration_Module::COPY_PROG_COUNT = 1;
 }
@@ -65,7 +65,7 @@ void SNAP::mnuPaste()
     // The clipboard is read, never changed: the same programs can be pasted again.
     for (int i = 0; i < Declaration_Module::COPY_PROG_COUNT; ++i)
         if (const P2_programPtr program = Declaration_Module::ListEntry(Declaration_Module::COPY_PRG, i))
-            QSnapShots::AddSnapShot(*program);
+            snapshots_.AddSnapShot(*program);
 }
 
 void SNAP::mnuRename()

@@ -8,7 +8,7 @@
 #include "banks/Phantom_Module.h"
 #include "banks/SnapShotWin.h"
 #include "controls/PanelLook.h"
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/ZZZZZ_programs.h"
@@ -143,11 +143,14 @@ void renwin::PushButton2_Action()
         }
     } else if (Typex == QLatin1String("SN")) {
         // A snapshot changes in memory only; its row is rewritten once the window exists.
-        if (index >= 0 && index < QSnapShots::SnapPrgCount && std::size_t(index) < QSnapShots::SnapPrg.size()) {
-            if (const P2_programPtr& p = QSnapShots::SnapPrg[std::size_t(index)]; p && p->OK()) {
-                rename(*p, true);
-                if (SNAP* w = SNAP::existing())
+        // Only the snapshot window renames a snapshot, so the list is the one it shows.
+        if (SNAP* w = SNAP::existing()) {
+            const Snapshots& snapshots = w->snapshots();
+            if (index >= 0 && index < snapshots.SnapPrgCount && std::size_t(index) < snapshots.SnapPrg.size()) {
+                if (const P2_programPtr& p = snapshots.SnapPrg[std::size_t(index)]; p && p->OK()) {
+                    rename(*p, true);
                     w->SnapList(index);
+                }
             }
         }
     } else if (Typex == QLatin1String("ED")) {

@@ -8,10 +8,10 @@
 // that install nothing) a command does nothing. Tests install a handler of their own to see
 // which codes are sent.
 //
-// The road of every command: a button or the page bar sends its code here; a menu item or
-// shortcut of the editor window runs its entry of the window's command table, which names the
-// same code or target; RouteCommand, ModPop::AccessPRO and ModPop::EditorsListMenu lead each
-// code to one target of CommandTargets, where the window that serves it has registered.
+// A menu item or shortcut runs the command its window's menu table gives it, and a button with
+// a command runs that command; only the page bar's buttons still send their code here, and
+// RouteCommand leads each code to its target of CommandTargets, where the window that serves it
+// has registered.
 namespace ModuleNew {
 
 using CommandHandler = std::function<void(int code)>;

@@ -62,6 +62,11 @@ enum class Target {
     Count
 };
 
+// Display modes of the editor window, as Target::OrganizeEdit takes them.
+constexpr int BankMode = 1;
+constexpr int MorpherMode = 3;
+constexpr int GeneratorMode = 4;
+
 // What a route carries to its target (and, for the program sources, back).
 struct Call {
     int a = 0;

@@ -15,16 +15,15 @@ namespace ModPop {
 namespace {
 
 using CommandTargets::Target;
+using CommandTargets::BankMode;
+using CommandTargets::GeneratorMode;
+using CommandTargets::MorpherMode;
 using Vir2Module::MenuItem;
 
 // Room of the program copy list: places 0-10000.
 constexpr int CopyListPlaces = 10001;
 constexpr int FirstFactoryBank = 4;
 constexpr int LastProgram = 98;
-// Display modes of the editor window (Target::OrganizeEdit).
-constexpr int BankMode = 1;
-constexpr int MorpherMode = 3;
-constexpr int GeneratorMode = 4;
 
 class DismissingPresenter final : public MenuPresenter {
 public:

@@ -1,6 +1,7 @@
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
-#include "commands/ModPop.h"
+#include "model/Declaration_Module.h"
+#include "model/ZZZZZ_programs.h"
 
 namespace ModuleNew {
 
@@ -8,20 +9,20 @@ namespace ModuleNew {
 // toolbar although they lie in its range.
 void RouteCommand(int code)
 {
-    using CommandTargets::Target;
+    using namespace CommandTargets;
     switch (static_cast<CommandCode>(code)) {
-    case CommandCode::Receive: ModPop::EditorsListMenu(QStringLiteral("Receive")); return;
-    case CommandCode::Send: ModPop::EditorsListMenu(QStringLiteral("Send")); return;
-    case CommandCode::Snapshot: ModPop::AccessPRO(code, 0, 0); return;
-    case CommandCode::Write: ModPop::EditorsListMenu(QStringLiteral("Write")); return;
-    case CommandCode::Genetics: ModPop::AccessPRO(code, 0, 0); return;
-    case CommandCode::Global: ModPop::EditorsListMenu(QStringLiteral("Global")); return;
-    case CommandCode::Morpher: ModPop::AccessPRO(code, 0, 0); return;
+    case CommandCode::Receive: CommandTargets::invoke(Target::RequestEditBuffer); return;
+    case CommandCode::Send: ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT(), true); return;
+    case CommandCode::Snapshot: CommandTargets::invoke(Target::AddSnapshot); return;
+    case CommandCode::Write: CommandTargets::invoke(Target::WriteDialog); return;
+    case CommandCode::Genetics: CommandTargets::invoke(Target::OrganizeEdit, GeneratorMode); return;
+    case CommandCode::Global: CommandTargets::invoke(Target::GlobalSettings); return;
+    case CommandCode::Morpher: CommandTargets::invoke(Target::OrganizeEdit, MorpherMode); return;
     case CommandCode::Nothing76:
     case CommandCode::Nothing74: return;
-    case CommandCode::Piano: ModPop::EditorsListMenu(QStringLiteral("Piano")); return;
-    case CommandCode::PhantomBanks: ModPop::AccessPRO(code, 0, 0); return;
-    case CommandCode::Banks: ModPop::EditorsListMenu(QStringLiteral("Banks")); return;
+    case CommandCode::Piano: CommandTargets::invoke(Target::Piano); return;
+    case CommandCode::PhantomBanks: CommandTargets::invoke(Target::PhantomBanks); return;
+    case CommandCode::Banks: CommandTargets::invoke(Target::OrganizeEdit, BankMode); return;
     default: break;
     }
     if (code >= codeNumber(CommandCode::EditorPageFirst) && code <= codeNumber(CommandCode::EditorPageLast))

@@ -23,7 +23,7 @@ int keyOf(const QString& key)
     return 0;
 }
 
-QAction::MenuRole menuRole(const Entry& e)
+QAction::MenuRole menuRole(const Bound& e)
 {
     if (e.role == Role::Quit)
         return QAction::QuitRole;
@@ -57,13 +57,12 @@ QKeySequence keySequence(const char* shortcut)
     return key ? QKeySequence(modifiers | key) : QKeySequence();
 }
 
-std::map<QString, QAction*> build(QMenuBar* bar, const std::vector<Entry>& bar_entries,
-                                  const std::function<void(const QString&)>& handler)
+std::map<QString, QAction*> build(QMenuBar* bar, const std::vector<Bound>& bar_entries)
 {
     std::map<QString, QMenu*> menus;
     std::map<QString, QAction*> items;
     QAction* preferences = nullptr;
-    for (const Entry& e : bar_entries) {
+    for (const Bound& e : bar_entries) {
         const QString name = QString::fromLatin1(e.name);
         const QString caption = QString::fromUtf8(e.caption);
         QMenu* parent = e.kind == Kind::Menu ? nullptr : menus[QString::fromLatin1(e.parent)];
@@ -94,7 +93,10 @@ std::map<QString, QAction*> build(QMenuBar* bar, const std::vector<Entry>& bar_e
             action->setShortcut(keySequence(e.shortcut));
             action->setShortcutContext(Qt::WindowShortcut);
             action->setMenuRole(menuRole(e));
-            QObject::connect(action, &QAction::triggered, bar, [handler, name] { handler(name); });
+            if (e.run)
+                QObject::connect(action, &QAction::triggered, bar, e.run);
+            else
+                action->setEnabled(false);
             items[name] = action;
 #ifndef Q_OS_MACOS
             // No application menu here: Preferences goes to the Edit menu.

@@ -37,6 +37,12 @@ void QrvBut::SetMe(const QString& caption, int commandFlag, int style)
     }
 }
 
+void QrvBut::SetMe(const QString& caption, std::function<void()> command, int style)
+{
+    SetMe(caption, HostCommand, style);
+    Command = std::move(command);
+}
+
 void QrvBut::SetCaption(const QString& caption)
 {
     Caption = caption;
@@ -66,7 +72,9 @@ void QrvBut::setBounds(int left, int top, int width, int height)
 
 void QrvBut::Clicked()
 {
-    if (CommandFlag != HostCommand)
+    if (Command)
+        Command();
+    else if (CommandFlag != HostCommand)
         ModuleNew::SendCommandMessage(Index, CommandFlag, 0, 0);
     else
         emit Changed();

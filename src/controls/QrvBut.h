@@ -7,14 +7,16 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <functional>
+
 class QPainter;
 
 // The picture-drawn push button of the windows and panels. Its face is drawn from colours
 // (style 0), from the picture BackG (style 9) or from the left and right key pieces (styles 201
-// and 202, the ones hosts use); any other style paints nothing. A click sends the button's
-// command code to the command dispatcher, or, with command code 9999, raises Changed for its
-// host. A button given menu items is a pop-up button: a press shows its menu and reports the
-// chosen item.
+// and 202, the ones hosts use); any other style paints nothing. A click runs the button's
+// command; a button without one sends its command code to the command dispatcher, or, with
+// command code 9999, raises Changed for its host. A button given menu items is a pop-up button:
+// a press shows its menu and reports the chosen item.
 class QrvBut : public PressButton {
     Q_OBJECT
 public:
@@ -46,15 +48,19 @@ public:
     QList<bool> Menu_Check{false};    // item n at index n - 1
     int tag = 0;
     int Index = -1;         // index in the host's control array; -1 outside one
+    std::function<void()> Command; // what a click does, when set
 
     // Sets caption, command code and style; styles 201 and 202 also get their fixed look.
     // Does not repaint (hosts call it before the first paint).
     virtual void SetMe(const QString& caption, int commandFlag, int style);
+    // Sets caption, command and style, as above: a click runs `command`.
+    void SetMe(const QString& caption, std::function<void()> command, int style);
     virtual void SetCaption(const QString& caption);
     void SetJustific(int justific, int fontSize, int leftOffset, int topOffset);
     virtual void SetValue(bool value, const QColor& onBackColor, const QColor& onForeColor);
     virtual void setBounds(int left, int top, int width, int height);
-    // The click: sends the command code (with the button's index) or raises Changed.
+    // The click: runs the command, else sends the command code (with the button's index) or
+    // raises Changed.
     void Clicked() override;
     // Appends a menu item ("-" shows a separator but still counts). `flag` is not used.
     virtual void AddMenuItem(const QString& text, bool mark, bool flag);

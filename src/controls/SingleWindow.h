@@ -52,11 +52,13 @@ public:
     static W* existing() { return one_ ? static_cast<W*>(one_) : nullptr; }
     static bool exists() { return one_ != nullptr; }
 
-    // The window, made (and opened once) when there is none.
-    static W* instance()
+    // The window, made (and opened once) when there is none; a window that is handed objects
+    // of the session gets them as the arguments of its constructor.
+    template <class... Args>
+    static W* instance(Args&... args)
     {
         if (!one_) {
-            W* made = new W;
+            W* made = new W(args...);
             static_cast<SingleWindow*>(made)->claim();
             SingleWindows::remember(&destroyInstance);
             if constexpr (requires { made->openOnce(); })
@@ -66,9 +68,10 @@ public:
     }
 
     // The window, made when there is none, shown and brought to the front.
-    static W* showInstance()
+    template <class... Args>
+    static W* showInstance(Args&... args)
     {
-        W* w = instance();
+        W* w = instance(args...);
         w->show();
         w->raise();
         w->activateWindow();

@@ -2,9 +2,7 @@
 
 #include "files/QuitSaves.h"
 #include "platform/RunState.h"
-#include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
-#include "commands/ModPop.h"
 #include "controls/PageOpener.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorPanes.h"
@@ -16,14 +14,10 @@
 #include "editor/Wood_Class.h"
 #include "generator/ui/GeneratorPane.h"
 #include "midi/CC_Slider_Module.h"
-#include "midi/MIDI_Module.h"
-#include "midi/VUD_Format.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
-#include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
-#include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,11 +31,6 @@
 namespace {
 
 bool quitting = false;
-
-constexpr int UserBanks = 4;
-constexpr int AllUserBanks = 10; // transfer kind of the four user banks in a row
-constexpr int SysExFileType = 15; // file-type code of SysEx files
-constexpr int BanksToLoader = 98; // selector: a file's banks go to the bank loader
 
 // The body of the window: the dark ground beneath every pane; every resize lays the window out.
 class Body : public QWidget {
@@ -69,17 +58,6 @@ protected:
 
 // Asks the instrument for its edit buffer: the link counts as not connected until the answer.
 void requestEditBuffer() { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); }
-
-// True when all 99 slots of a user bank hold usable programs.
-bool bankComplete(int bank)
-{
-    for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot) {
-        const P2_programPtr p = Declaration_Module::P2_PROG(bank, slot);
-        if (!p || !p->OK())
-            return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -149,14 +127,14 @@ EditX::EditX()
             return ok;
         });
     EditorView::install(this);
-    CC_Slider_Module::setSliderPanel(EdP->sliderPanel());
+    MidiSession::current().setSliderPanel(EdP->sliderPanel());
 }
 
 EditX::~EditX()
 {
     leave();
     EditorView::install(nullptr);
-    CC_Slider_Module::setSliderPanel(nullptr);
+    MidiSession::current().setSliderPanel(nullptr);
     for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::OrganizeEdit,
                    CommandTargets::Target::EditorPage, CommandTargets::Target::LastChangedPage,
                    CommandTargets::Target::SequencerToolbar, CommandTargets::Target::RequestEditBuffer,
@@ -344,183 +322,18 @@ void EditX::Set_Sequen_Length(int layout)
 
 QAction* EditX::menuAction(const QString& name) const
 {
-    const auto it = actions_.find(name.toLower());
-    return it == actions_.end() ? nullptr : it->second;
+    for (const auto& [n, action] : actions_)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return action;
+    return nullptr;
 }
 
-bool EditX::runMenuCommand(const QString& name)
-{
-    const auto it = commands_.find(name.toLower());
-    return it != commands_.end() && it->second();
-}
+bool EditX::runMenuCommand(const QString& name) { return MenuTable::run(MenuEdit::entries(), name, *this); }
 
 void EditX::installMenuBar()
 {
-    using CommandTargets::Target;
-    using Command = std::function<bool()>;
-    // Each item's command and whether it reports itself as handled. Most items take the road of
-    // a button with the same command code, or reach a target of the command registry.
-    const auto routed = [](CommandCode code, bool handled) -> Command {
-        return [code, handled] { ModuleNew::RouteCommand(codeNumber(code)); return handled; };
-    };
-    const auto tool = [](CommandCode code, bool handled) -> Command {
-        return [code, handled] { ModPop::AccessPRO(codeNumber(code), 0, 0); return handled; };
-    };
-    const auto reach = [](Target target, bool handled, int a = 0) -> Command {
-        return [target, handled, a] { CommandTargets::invoke(target, a); return handled; };
-    };
-    const auto programs = [](int op, bool handled) -> Command {
-        return [op, handled] { ModPop::ProgramListMenu(op, 0, 0); return handled; };
-    };
-    const auto fileDialog = [](Target target) -> Command {
-        return [target] {
-            CommandTargets::Call call;
-            call.a = SysExFileType;
-            call.b = BanksToLoader; // its banks go to the bank loader
-            CommandTargets::invoke(target, call);
-            return true;
-        };
-    };
-    const auto page = [routed](int p) { return routed(CommandCode(codeNumber(CommandCode::EditorPageFirst) + p), true); };
-
-    const std::pair<const char*, Command> table[] = {
-        {"FileLoadAllVir2Data", reach(Target::LoadAllDialog, true)},
-        {"FileSaveAllVir2Data", reach(Target::SaveAllDialog, true)},
-        {"FileLoadSysexFile", fileDialog(Target::F_LOAD)},
-        {"FileSaveAllDataasSysexfile", fileDialog(Target::F_SAVE)},
-        {"ProgramLoadSingleProgram", programs(15, false)},
-        {"ProgramSaveSingleProgram", programs(12, false)},
-        {"FileProgramBanks", routed(CommandCode::Banks, false)},
-        {"FilePro208BankManagerLibrarian", tool(CommandCode::BankManager, true)},
-        {"FilePhantomBanks", routed(CommandCode::PhantomBanks, true)},
-        {"FilePreferences", reach(Target::Preferences, true)},
-        {"FileQuit", [this] {
-             close(); // refused while the application is not quitting
-             // The platform's quit goes ahead: the application asks before it quits.
-             CommandTargets::invoke(Target::Quit);
-             return false;
-         }},
-        {"EditPasteProgram", [this] {
-             if (bankPaneUp())
-                 ModPop::ProgramListMenu(4, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-             else
-                 ModPop::ProgramListMenu(3, 0, 0); // into the edit buffer only: shown and sent
-             return false;
-         }},
-        {"EditCopyProgram", [this] {
-             if (bankPaneUp()) {
-                 Declaration_Module::COPY_PROG_COUNT = 0;
-                 ModPop::ProgramListMenu(1, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-             } else {
-                 ModPop::ProgramListMenu(2, 0, 0);
-             }
-             return true;
-         }},
-        {"EditWriteProgram", routed(CommandCode::Write, true)},
-        {"EditCopyArp", [] { Declaration_Module::EVL_EDIT().Copy_Fun_Group(Vir2Module::GroupArpeggiator); return true; }},
-        // The arpeggiator group from its clipboard, as the arpeggiator panel's own Paste does:
-        // shown and sent as one edit-buffer dump; nothing while nothing was copied.
-        {"EditPasteArp", [] { Declaration_Module::EVL_EDIT().Paste_Arp(true, true); return true; }},
-        {"EditCopySequencer", [] { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(); return true; }},
-        {"EditPasteSequencer", [] {
-             const P2_programPtr clip = Declaration_Module::SEQ_COPY;
-             if (!clip)
-                 return false;
-             Declaration_Module::EVL_EDIT().Paste_Sequencer(clip.get(), false, true, true);
-             return true;
-         }},
-        {"EditRenameProgram", [this] {
-             if (bankPaneUp())
-                 ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-             else
-                 ModPop::renameEditBuffer();
-             return true;
-         }},
-        {"EditInitializeProgram", programs(8, true)},
-        {"meuMIDISet", reach(Target::MidiSetup, false)},
-        {"mueMainSet", routed(CommandCode::Global, false)},
-        {"MIDIReceiveCurrentProgram", routed(CommandCode::Receive, false)},
-        {"MIDITransmitCurrentProgram", routed(CommandCode::Send, false)},
-        {"ReceiveBankAllBanks", reach(Target::M_REC, false, AllUserBanks)},
-        {"TransmitBankAllBanks", [this] { return transmitBank(AllUserBanks); }},
-        {"ParametersOscillators", page(0)},
-        {"ParametersFilters", page(1)},
-        {"ParametersDelayLFO", page(3)},
-        {"ParametersModulation", page(4)},
-        {"ParametersSequencer", page(5)},
-        {"ParametersTheLasyChanged", routed(CommandCode::LastChanged, true)},
-        {"SnapShotAddSnapshot", routed(CommandCode::Snapshot, false)},
-        {"SnapShotViewSnapShots", tool(CommandCode::SnapshotWindow, false)},
-        {"FileSequencerTemplates", reach(Target::Seq_Lib_Win, true)},
-        {"FileFilterTemplates", reach(Target::Flt_Lib_Win, true)},
-        {"OptionsProgramGenetics", routed(CommandCode::Genetics, false)},
-        {"OptionsMorpher", routed(CommandCode::Morpher, false)},
-        {"SoundGeneratorsPatchMaker", reach(Target::PatchMaker, true)},
-        {"DisplayFullScreen", [this] {
-             if (isFullScreen())
-                 showNormal();
-             else
-                 showFullScreen();
-             menuBar()->setVisible(!isFullScreen());
-             return true;
-         }},
-        {"OptionsVPiano", routed(CommandCode::Piano, false)},
-        {"OptionsXYPad", reach(Target::XYPad, true)},
-        {"AppleAbout", reach(Target::AboutBox, true)},
-        {"HelpHelpOnLine", [] {
-             PageOpener::open(QUrl(QString::fromLatin1(HelpAddress)));
-             return false;
-         }},
-    };
-    // Names are compared without regard to letter case.
-    for (const auto& [name, command] : table)
-        commands_[QString::fromLatin1(name).toLower()] = command;
-    // The four user banks' items, and the factory banks' receive items.
-    for (int k = 1; k <= UserBanks; ++k) {
-        const QString n = QString::number(k);
-        commands_[QStringLiteral("loadprogrambanktoprogrambanku") + n] = [k] {
-            CommandTargets::Call call;
-            call.a = k - 1;
-            CommandTargets::invoke(Target::Load_Single_Bank_As, call);
-            return true;
-        };
-        commands_[QStringLiteral("saveprogrambankprogrambanku") + n] = [k] {
-            CommandTargets::Call call;
-            call.a = k - 1;
-            call.text = QStringLiteral("Vir 2 Bank U%1").arg(k);
-            CommandTargets::invoke(Target::Save_Single_Bank_As, call);
-            return true;
-        };
-        commands_[QStringLiteral("receivebankprogrambanku") + n] = reach(Target::M_REC, true, k);
-        commands_[QStringLiteral("receivebankprogrambankf") + n] = reach(Target::M_REC, true, k + UserBanks);
-        commands_[QStringLiteral("transmitbankprogrambanku") + n] = [this, k] { return transmitBank(k); };
-    }
-
-    for (const auto& [name, action] : MenuEdit::build(menuBar(), [this](const QString& n) { runMenuCommand(n); }))
-        actions_[name.toLower()] = action;
+    actions_ = MenuTable::build(menuBar(), MenuEdit::entries(), *this);
     menuBar()->setVisible(true);
 }
 
 bool EditX::bankPaneUp() const { return !PRBK->isHidden(); }
-
-// --- sending banks ---
-
-bool EditX::transmitBank(int kind)
-{
-    const bool all = kind == AllUserBanks;
-    const int first = all ? 0 : kind - 1;
-    const int last = all ? UserBanks - 1 : kind - 1;
-    // A bank that was never received or loaded whole would overwrite the instrument's bank with
-    // empty or broken programs.
-    for (int bank = first; bank <= last; ++bank) {
-        if (!bankComplete(bank)) {
-            platform::tellUser(QStringLiteral("Program Bank not complete!"));
-            return !all;
-        }
-    }
-    MIDI_Module::Receive_TYPE = kind;
-    for (int bank = first; bank <= last; ++bank)
-        VUD_Format::Format_Program_Bank(bank, bank == first);
-    CommandTargets::invoke(CommandTargets::Target::M_TRN);
-    return !all;
-}

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <QString>
 
-#include <functional>
 #include <map>
 
 class EditStrip;
@@ -63,7 +62,10 @@ public:
 
     bool notonstart = true; // cleared by the first activation, which requests nothing
 
-    // The menu item of that name (null for none).
+    // The bank pane is up (its visibility when a command runs).
+    bool bankPaneUp() const;
+
+    // The menu item of that name, letter case aside (null for none).
     QAction* menuAction(const QString& name) const;
     // Runs the command of a menu item by name, as choosing the item does; returns whether the
     // command reports itself as handled (false for an item without a command).
@@ -104,13 +106,9 @@ private:
     void Timer1_Action();
     void TimerIntr_Action();
     void installMenuBar();
-    // Sends one user bank (kind 1-4) or all four (kind 10) after checking that each is complete.
-    bool transmitBank(int kind);
     void registerTargets();
     // The editor page's own view of the panels, when the page provides one.
     EditorView* panelView() const;
-    // The bank pane is up (its visibility when the command runs).
-    bool bankPaneUp() const;
 
     // A generator pane made by `make`, at its place among the body's panes.
     GeneratorPane* buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel);
@@ -118,6 +116,5 @@ private:
     QWidget* body_ = nullptr;
     GeneratorPane* sndMut_ = nullptr;
     GeneratorPane* morpher_ = nullptr;
-    std::map<QString, QAction*> actions_; // by lower-case item name
-    std::map<QString, std::function<bool()>> commands_; // by lower-case item name
+    std::map<QString, QAction*> actions_; // by item name
 };

@@ -1,124 +1,372 @@
 #include "editor/MenuEdit.h"
 
+#include "commands/CommandTargets.h"
+#include "commands/ModPop.h"
+#include "controls/PageOpener.h"
+#include "editor/EditStrip.h"
+#include "editor/EditX.h"
+#include "editor/P2_FunctionsModule.h"
+#include "midi/MidiSession.h"
+#include "midi/VUD_Format.h"
+#include "model/Declaration_Module.h"
+#include "model/Program_Module.h"
+#include "model/ZZZZZ_programs.h"
+#include "params/Vir2Module.h"
+#include "platform/UserNotice.h"
+
+#include <QMenuBar>
+#include <QUrl>
+
 namespace MenuEdit {
 
 namespace {
 
 using K = Kind;
 using R = Role;
+using CommandTargets::Target;
+
+constexpr int UserBanks = 4;
+constexpr int AllUserBanks = 10; // transfer kind of the four user banks in a row
+constexpr int SysExFileType = 15; // file-type code of SysEx files
+constexpr int BanksToLoader = 98; // selector: a file's banks go to the bank loader
+
+// Whether a command reports itself as handled.
+constexpr bool Handled = true;
+constexpr bool Unhandled = false;
+
+// --- the commands ---
+
+// The window, dialog or store another part of the application registered for the target.
+template <Target target, bool handled = Handled>
+bool reach(EditX&)
+{
+    CommandTargets::invoke(target);
+    return handled;
+}
+
+// The editor window's display mode (banks, morpher, generator).
+template <int mode>
+bool organize(EditX&)
+{
+    P2_FunctionsModule::OrganizeEdit(mode);
+    return Unhandled;
+}
+
+template <int page>
+bool showPage(EditX& window)
+{
+    window.EdP->ArrangeMe(page);
+    return Handled;
+}
+
+// The open or save dialog of SysEx files, whose banks go to the bank loader.
+template <Target target>
+bool sysexFile(EditX&)
+{
+    CommandTargets::Call call;
+    call.a = SysExFileType;
+    call.b = BanksToLoader;
+    CommandTargets::invoke(target, call);
+    return Handled;
+}
+
+// The receive window for one bank (kind 1-8) or the four user banks (kind 10).
+template <int kind, bool handled = Handled>
+bool receiveBank(EditX&)
+{
+    CommandTargets::invoke(Target::M_REC, kind);
+    return handled;
+}
+
+template <int bank>
+bool loadBank(EditX&)
+{
+    CommandTargets::Call call;
+    call.a = bank;
+    CommandTargets::invoke(Target::Load_Single_Bank_As, call);
+    return Handled;
+}
+
+template <int bank>
+bool saveBank(EditX&)
+{
+    CommandTargets::Call call;
+    call.a = bank;
+    call.text = QStringLiteral("Vir 2 Bank U%1").arg(bank + 1);
+    CommandTargets::invoke(Target::Save_Single_Bank_As, call);
+    return Handled;
+}
+
+// True when all 99 slots of a user bank hold usable programs.
+bool bankComplete(int bank)
+{
+    for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot) {
+        const P2_programPtr p = Declaration_Module::P2_PROG(bank, slot);
+        if (!p || !p->OK())
+            return false;
+    }
+    return true;
+}
+
+// Sends one user bank (kind 1-4) or all four (kind 10) after checking that each is complete.
+template <int kind>
+bool transmitBank(EditX&)
+{
+    const bool all = kind == AllUserBanks;
+    const int first = all ? 0 : kind - 1;
+    const int last = all ? UserBanks - 1 : kind - 1;
+    // A bank that was never received or loaded whole would overwrite the instrument's bank with
+    // empty or broken programs.
+    for (int bank = first; bank <= last; ++bank) {
+        if (!bankComplete(bank)) {
+            platform::tellUser(QStringLiteral("Program Bank not complete!"));
+            return !all;
+        }
+    }
+    MidiSession::current().Receive_TYPE = kind;
+    for (int bank = first; bank <= last; ++bank)
+        VUD_Format::Format_Program_Bank(bank, bank == first);
+    CommandTargets::invoke(Target::M_TRN);
+    return !all;
+}
+
+bool quit(EditX& window)
+{
+    window.close(); // refused while the application is not quitting
+    // The platform's quit goes ahead: the application asks before it quits.
+    CommandTargets::invoke(Target::Quit);
+    return Unhandled;
+}
+
+bool pasteProgram(EditX& window)
+{
+    if (window.bankPaneUp())
+        ModPop::ProgramListMenu(4, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    else
+        ModPop::ProgramListMenu(3, 0, 0); // into the edit buffer only: shown and sent
+    return Unhandled;
+}
+
+bool copyProgram(EditX& window)
+{
+    if (window.bankPaneUp()) {
+        Declaration_Module::COPY_PROG_COUNT = 0;
+        ModPop::ProgramListMenu(1, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    } else {
+        ModPop::ProgramListMenu(2, 0, 0);
+    }
+    return Handled;
+}
+
+bool renameProgram(EditX& window)
+{
+    if (window.bankPaneUp())
+        ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    else
+        ModPop::renameEditBuffer();
+    return Handled;
+}
+
+// The sequencer data from its clipboard: shown and sent; nothing while nothing was copied.
+bool pasteSequencer(EditX&)
+{
+    const P2_programPtr clip = Declaration_Module::SEQ_COPY;
+    if (!clip)
+        return Unhandled;
+    Declaration_Module::EVL_EDIT().Paste_Sequencer(clip.get(), false, true, true);
+    return Handled;
+}
+
+bool fullScreen(EditX& window)
+{
+    if (window.isFullScreen())
+        window.showNormal();
+    else
+        window.showFullScreen();
+    window.menuBar()->setVisible(!window.isFullScreen());
+    return Handled;
+}
+
+// --- the bar ---
 
 const std::vector<Entry> table = {
     // 1 "&File"
     {"FileMenu", "&File", "", "", K::Menu},
-    {"FileLoadAllVir2Data", "Load All Vir 2 Data", "", "FileMenu", K::Item},
-    {"FileSaveAllVir2Data", "Save All Vir 2 Data", "", "FileMenu", K::Item},
+    {"FileLoadAllVir2Data", "Load All Vir 2 Data", "", "FileMenu", K::Item,
+     &reach<Target::LoadAllDialog>},
+    {"FileSaveAllVir2Data", "Save All Vir 2 Data", "", "FileMenu", K::Item,
+     &reach<Target::SaveAllDialog>},
     {"UntitledSeparator5", "-", "", "FileMenu", K::Separator},
-    {"FileLoadSysexFile", "Load Sysex File", "", "FileMenu", K::Item},
-    {"FileSaveAllDataasSysexfile", "Save All Data as Sysex file", "", "FileMenu", K::Item},
+    {"FileLoadSysexFile", "Load Sysex File", "", "FileMenu", K::Item,
+     &sysexFile<Target::F_LOAD>},
+    {"FileSaveAllDataasSysexfile", "Save All Data as Sysex file", "", "FileMenu", K::Item,
+     &sysexFile<Target::F_SAVE>},
     {"UntitledSeparator8", "-", "", "FileMenu", K::Separator},
-    {"ProgramLoadSingleProgram", "Load Single Program", "Cmd+0", "FileMenu", K::Item},
-    {"ProgramSaveSingleProgram", "Save Single Program", "Cmd+S", "FileMenu", K::Item},
+    {"ProgramLoadSingleProgram", "Load Single Program", "Cmd+0", "FileMenu", K::Item,
+     &reach<Target::LoadProgramDialog, Unhandled>},
+    {"ProgramSaveSingleProgram", "Save Single Program", "Cmd+S", "FileMenu", K::Item,
+     [](EditX&) { ModPop::ProgramListMenu(12, 0, 0); return Unhandled; }},
     {"UntitledSeparator", "-", "", "FileMenu", K::Separator},
     {"FileLoadProgramBankTo", "Load Program Bank To", "", "FileMenu", K::Submenu},
-    {"LoadProgramBankToProgramBankU1", "Program Bank U1", "", "FileLoadProgramBankTo", K::Item},
-    {"LoadProgramBankToProgramBankU2", "Program Bank U2", "", "FileLoadProgramBankTo", K::Item},
-    {"LoadProgramBankToProgramBankU3", "Program Bank U3", "", "FileLoadProgramBankTo", K::Item},
-    {"LoadProgramBankToProgramBankU4", "Program Bank U4", "", "FileLoadProgramBankTo", K::Item},
+    {"LoadProgramBankToProgramBankU1", "Program Bank U1", "", "FileLoadProgramBankTo", K::Item,
+     &loadBank<0>},
+    {"LoadProgramBankToProgramBankU2", "Program Bank U2", "", "FileLoadProgramBankTo", K::Item,
+     &loadBank<1>},
+    {"LoadProgramBankToProgramBankU3", "Program Bank U3", "", "FileLoadProgramBankTo", K::Item,
+     &loadBank<2>},
+    {"LoadProgramBankToProgramBankU4", "Program Bank U4", "", "FileLoadProgramBankTo", K::Item,
+     &loadBank<3>},
     {"FileSaveProgramBank", "Save Program Bank", "", "FileMenu", K::Submenu},
-    {"SaveProgramBankProgramBankU1", "Program Bank U1", "", "FileSaveProgramBank", K::Item},
-    {"SaveProgramBankProgramBankU2", "Program Bank U2", "", "FileSaveProgramBank", K::Item},
-    {"SaveProgramBankProgramBankU3", "Program Bank U3", "", "FileSaveProgramBank", K::Item},
-    {"SaveProgramBankProgramBankU4", "Program Bank U4", "", "FileSaveProgramBank", K::Item},
+    {"SaveProgramBankProgramBankU1", "Program Bank U1", "", "FileSaveProgramBank", K::Item,
+     &saveBank<0>},
+    {"SaveProgramBankProgramBankU2", "Program Bank U2", "", "FileSaveProgramBank", K::Item,
+     &saveBank<1>},
+    {"SaveProgramBankProgramBankU3", "Program Bank U3", "", "FileSaveProgramBank", K::Item,
+     &saveBank<2>},
+    {"SaveProgramBankProgramBankU4", "Program Bank U4", "", "FileSaveProgramBank", K::Item,
+     &saveBank<3>},
     {"UntitledSeparator3", "-", "", "FileMenu", K::Separator},
-    {"FileProgramBanks", "Program Banks", "Cmd+B", "FileMenu", K::Item},
-    {"FilePro208BankManagerLibrarian", "Vir 2 Bank Manager/Librarian", "Cmd+L", "FileMenu", K::Item},
-    {"FilePhantomBanks", "Phantom Program Banks", "Cmd+Shift+Option+L", "FileMenu", K::Item},
+    {"FileProgramBanks", "Program Banks", "Cmd+B", "FileMenu", K::Item,
+     &organize<P2_FunctionsModule::BankMode>},
+    {"FilePro208BankManagerLibrarian", "Vir 2 Bank Manager/Librarian", "Cmd+L", "FileMenu", K::Item,
+     &reach<Target::BankManager>},
+    {"FilePhantomBanks", "Phantom Program Banks", "Cmd+Shift+Option+L", "FileMenu", K::Item,
+     &reach<Target::PhantomBanks>},
     {"UntitledSeparator12", "-", "", "FileMenu", K::Separator},
-    {"FilePreferences", "Preferences", "Cmd+'", "FileMenu", K::Item, R::ApplicationMenu},
+    {"FilePreferences", "Preferences", "Cmd+'", "FileMenu", K::Item,
+     &reach<Target::Preferences>, R::ApplicationMenu},
     {"UntitledSeparator4", "-", "", "FileMenu", K::Separator},
-    {"FileQuit", "Quit", "Cmd+Q", "FileMenu", K::Item, R::Quit},
+    {"FileQuit", "Quit", "Cmd+Q", "FileMenu", K::Item,
+     &quit, R::Quit},
     {"UntitledMenu7", "", "", "FileMenu", K::Blank},
     // 2 "&Edit"
     {"EditMenu", "&Edit", "", "", K::Menu},
-    {"EditPasteProgram", "Paste Program", "Cmd+V", "EditMenu", K::Item},
-    {"EditCopyProgram", "Copy Program", "Cmd+C", "EditMenu", K::Item},
-    {"EditWriteProgram", "Write Program", "Cmd+W", "EditMenu", K::Item},
+    {"EditPasteProgram", "Paste Program", "Cmd+V", "EditMenu", K::Item,
+     &pasteProgram},
+    {"EditCopyProgram", "Copy Program", "Cmd+C", "EditMenu", K::Item,
+     &copyProgram},
+    {"EditWriteProgram", "Write Program", "Cmd+W", "EditMenu", K::Item,
+     &reach<Target::WriteDialog>},
     {"UntitledSeparator6", "-", "", "EditMenu", K::Separator},
-    {"EditCopyArp", "Copy Arp", "", "EditMenu", K::Item},
-    {"EditPasteArp", "Paste Arp", "", "EditMenu", K::Item},
+    {"EditCopyArp", "Copy Arp", "", "EditMenu", K::Item,
+     [](EditX&) { Declaration_Module::EVL_EDIT().Copy_Fun_Group(Vir2Module::GroupArpeggiator); return Handled; }},
+    {"EditPasteArp", "Paste Arp", "", "EditMenu", K::Item,
+     // The arpeggiator group from its clipboard, as the arpeggiator panel's own Paste does:
+     // shown and sent as one edit-buffer dump; nothing while nothing was copied.
+     [](EditX&) { Declaration_Module::EVL_EDIT().Paste_Arp(true, true); return Handled; }},
     {"UntitledSeparator10", "-", "", "EditMenu", K::Separator},
-    {"EditCopySequencer", "Copy Sequencer", "", "EditMenu", K::Item},
-    {"EditPasteSequencer", "Paste Sequencer", "", "EditMenu", K::Item},
+    {"EditCopySequencer", "Copy Sequencer", "", "EditMenu", K::Item,
+     [](EditX&) { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(); return Handled; }},
+    {"EditPasteSequencer", "Paste Sequencer", "", "EditMenu", K::Item,
+     &pasteSequencer},
     {"UntitledSeparator7", "-", "", "EditMenu", K::Separator},
-    {"EditRenameProgram", "Rename Program", "Cmd+N", "EditMenu", K::Item},
-    {"EditInitializeProgram", "Initialize Program", "Cmd+I", "EditMenu", K::Item},
+    {"EditRenameProgram", "Rename Program", "Cmd+N", "EditMenu", K::Item,
+     &renameProgram},
+    {"EditInitializeProgram", "Initialize Program", "Cmd+I", "EditMenu", K::Item,
+     [](EditX&) { ModPop::ProgramListMenu(8, 0, 0); return Handled; }},
     {"UntitledMenu6", "", "", "EditMenu", K::Blank},
     // 3 untitled
     {"UntitledMenu20", "", "", "", K::Menu},
     // 4 "MIDI"
     {"MIDImnu", "MIDI", "", "", K::Menu},
-    {"meuMIDISet", "MIDI Setup", "Cmd+M", "MIDImnu", K::Item},
-    {"mueMainSet", "Global Settings", "Cmd+G", "MIDImnu", K::Item},
+    {"meuMIDISet", "MIDI Setup", "Cmd+M", "MIDImnu", K::Item,
+     &reach<Target::MidiSetup, Unhandled>},
+    {"mueMainSet", "Global Settings", "Cmd+G", "MIDImnu", K::Item,
+     &reach<Target::GlobalSettings, Unhandled>},
     {"UntitledMenu14", "-", "", "MIDImnu", K::Separator},
-    {"MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R", "MIDImnu", K::Item},
-    {"MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T", "MIDImnu", K::Item},
+    {"MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R", "MIDImnu", K::Item,
+     &reach<Target::RequestEditBuffer, Unhandled>},
+    {"MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T", "MIDImnu", K::Item,
+     [](EditX&) { ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT(), true); return Unhandled; }},
     {"UntitledMenu13", "-", "", "MIDImnu", K::Separator},
     {"MIDIReceiveBank", "Receive Bank", "", "MIDImnu", K::Submenu},
-    {"ReceiveBankProgramBankU1", "Program Bank U1", "", "MIDIReceiveBank", K::Item},
-    {"ReceiveBankProgramBankU2", "Program Bank U2", "", "MIDIReceiveBank", K::Item},
-    {"ReceiveBankProgramBankU3", "Program Bank U3", "", "MIDIReceiveBank", K::Item},
-    {"ReceiveBankProgramBankU4", "Program Bank U4", "", "MIDIReceiveBank", K::Item},
+    {"ReceiveBankProgramBankU1", "Program Bank U1", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<1>},
+    {"ReceiveBankProgramBankU2", "Program Bank U2", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<2>},
+    {"ReceiveBankProgramBankU3", "Program Bank U3", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<3>},
+    {"ReceiveBankProgramBankU4", "Program Bank U4", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<4>},
     {"UntitledSeparator0", "-", "", "MIDIReceiveBank", K::Separator},
-    {"ReceiveBankAllBanks", "All User Banks", "", "MIDIReceiveBank", K::Item},
+    {"ReceiveBankAllBanks", "All User Banks", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<AllUserBanks, Unhandled>},
     {"UntitledSeparator9", "-", "", "MIDIReceiveBank", K::Separator},
-    {"ReceiveBankProgramBankF1", "Program Bank F1", "", "MIDIReceiveBank", K::Item},
-    {"ReceiveBankProgramBankF2", "Program Bank F2", "", "MIDIReceiveBank", K::Item},
-    {"ReceiveBankProgramBankF3", "Program Bank F3", "", "MIDIReceiveBank", K::Item},
-    {"ReceiveBankProgramBankF4", "Program Bank F4", "", "MIDIReceiveBank", K::Item},
+    {"ReceiveBankProgramBankF1", "Program Bank F1", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<1 + UserBanks>},
+    {"ReceiveBankProgramBankF2", "Program Bank F2", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<2 + UserBanks>},
+    {"ReceiveBankProgramBankF3", "Program Bank F3", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<3 + UserBanks>},
+    {"ReceiveBankProgramBankF4", "Program Bank F4", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<4 + UserBanks>},
     {"MIDITransmitBank", "Transmit Bank", "", "MIDImnu", K::Submenu},
-    {"TransmitBankProgramBankU1", "Program Bank U1", "", "MIDITransmitBank", K::Item},
-    {"TransmitBankProgramBankU2", "Program Bank U2", "", "MIDITransmitBank", K::Item},
-    {"TransmitBankProgramBankU3", "Program Bank U3", "", "MIDITransmitBank", K::Item},
-    {"TransmitBankProgramBankU4", "Program Bank U4", "", "MIDITransmitBank", K::Item},
+    {"TransmitBankProgramBankU1", "Program Bank U1", "", "MIDITransmitBank", K::Item,
+     &transmitBank<1>},
+    {"TransmitBankProgramBankU2", "Program Bank U2", "", "MIDITransmitBank", K::Item,
+     &transmitBank<2>},
+    {"TransmitBankProgramBankU3", "Program Bank U3", "", "MIDITransmitBank", K::Item,
+     &transmitBank<3>},
+    {"TransmitBankProgramBankU4", "Program Bank U4", "", "MIDITransmitBank", K::Item,
+     &transmitBank<4>},
     {"UntitledSeparator1", "-", "", "MIDITransmitBank", K::Separator},
-    {"TransmitBankAllBanks", "All User Banks", "", "MIDITransmitBank", K::Item},
+    {"TransmitBankAllBanks", "All User Banks", "", "MIDITransmitBank", K::Item,
+     &transmitBank<AllUserBanks>},
     {"UntitledMenu5", "", "", "MIDImnu", K::Blank},
     // 5 "Parameters"
     {"ParametersMenu", "Parameters", "", "", K::Menu},
-    {"ParametersOscillators", "Oscillators", "Control+O", "ParametersMenu", K::Item},
-    {"ParametersFilters", "Filters", "Control+F", "ParametersMenu", K::Item},
-    {"ParametersDelayLFO", "Delay / LFO", "Control+D", "ParametersMenu", K::Item},
-    {"ParametersModulation", "Modulation", "Control+M", "ParametersMenu", K::Item},
-    {"ParametersSequencer", "Sequencer", "Control+S", "ParametersMenu", K::Item},
-    {"ParametersTheLasyChanged", "Last Changed", "Control+X", "ParametersMenu", K::Item},
+    {"ParametersOscillators", "Oscillators", "Control+O", "ParametersMenu", K::Item,
+     &showPage<0>},
+    {"ParametersFilters", "Filters", "Control+F", "ParametersMenu", K::Item,
+     &showPage<1>},
+    {"ParametersDelayLFO", "Delay / LFO", "Control+D", "ParametersMenu", K::Item,
+     &showPage<3>},
+    {"ParametersModulation", "Modulation", "Control+M", "ParametersMenu", K::Item,
+     &showPage<4>},
+    {"ParametersSequencer", "Sequencer", "Control+S", "ParametersMenu", K::Item,
+     &showPage<5>},
+    {"ParametersTheLasyChanged", "Last Changed", "Control+X", "ParametersMenu", K::Item,
+     &reach<Target::LastChangedPage>},
     // 6 "Snap Shots"
     {"SnapShotMenu", "Snap Shots", "", "", K::Menu},
-    {"SnapShotAddSnapshot", "Add Snapshot", "Cmd+A", "SnapShotMenu", K::Item},
-    {"SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A", "SnapShotMenu", K::Item},
+    {"SnapShotAddSnapshot", "Add Snapshot", "Cmd+A", "SnapShotMenu", K::Item,
+     &reach<Target::AddSnapshot, Unhandled>},
+    {"SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A", "SnapShotMenu", K::Item,
+     &reach<Target::SnapshotWindow, Unhandled>},
     {"UntitledMenu4", "", "", "SnapShotMenu", K::Blank},
     // 7 "Templates"
     {"TemplatesMenu", "Templates", "", "", K::Menu},
-    {"FileSequencerTemplates", "Sequencer Templates", "", "TemplatesMenu", K::Item},
-    {"FileFilterTemplates", "Filter Templates", "", "TemplatesMenu", K::Item},
+    {"FileSequencerTemplates", "Sequencer Templates", "", "TemplatesMenu", K::Item,
+     &reach<Target::Seq_Lib_Win>},
+    {"FileFilterTemplates", "Filter Templates", "", "TemplatesMenu", K::Item,
+     &reach<Target::Flt_Lib_Win>},
     // 8 "Sound Generators"
     {"SoundGeneratorsMenu", "Sound Generators", "", "", K::Menu},
-    {"OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G", "SoundGeneratorsMenu", K::Item},
-    {"OptionsMorpher", "Morpher", "Cmd+Shift+M", "SoundGeneratorsMenu", K::Item},
+    {"OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G", "SoundGeneratorsMenu", K::Item,
+     &organize<P2_FunctionsModule::GeneratorMode>},
+    {"OptionsMorpher", "Morpher", "Cmd+Shift+M", "SoundGeneratorsMenu", K::Item,
+     &organize<P2_FunctionsModule::MorpherMode>},
     {"UntitledSeparator11", "-", "", "SoundGeneratorsMenu", K::Separator},
-    {"SoundGeneratorsPatchMaker", "Patch Maker", "Cmd+Shift+Control+P", "SoundGeneratorsMenu", K::Item},
+    {"SoundGeneratorsPatchMaker", "Patch Maker", "Cmd+Shift+Control+P", "SoundGeneratorsMenu", K::Item,
+     &reach<Target::PatchMaker>},
     // 9 "Options"
     {"OptionMenu", "Options", "", "", K::Menu},
-    {"DisplayFullScreen", "Full Screen (Esc Key to exit)", "", "OptionMenu", K::Item},
+    {"DisplayFullScreen", "Full Screen (Esc Key to exit)", "", "OptionMenu", K::Item,
+     &fullScreen},
     {"UntitledSeparator2", "-", "", "OptionMenu", K::Separator},
-    {"OptionsVPiano", "V-Piano", "Cmd+P", "OptionMenu", K::Item},
-    {"OptionsXYPad", "X-Y Pad", "Cmd+Shift+P", "OptionMenu", K::Item},
+    {"OptionsVPiano", "V-Piano", "Cmd+P", "OptionMenu", K::Item,
+     &reach<Target::Piano, Unhandled>},
+    {"OptionsXYPad", "X-Y Pad", "Cmd+Shift+P", "OptionMenu", K::Item,
+     &reach<Target::XYPad>},
     {"UntitledMenu3", "", "", "OptionMenu", K::Blank},
     // 10 "Help"
     {"HelpMenu", "Help", "", "", K::Menu},
     {"UntitledMenu2", "", "", "HelpMenu", K::Blank},
-    {"AppleAbout", "About", "", "HelpMenu", K::Item, R::ApplicationMenu},
-    {"HelpHelpOnLine", "Help On Line", "", "HelpMenu", K::Item},
-    {"UntitledMenu1", "", "", "HelpMenu", K::Blank, R::ApplicationMenu},
+    {"AppleAbout", "About", "", "HelpMenu", K::Item,
+     &reach<Target::AboutBox>, R::ApplicationMenu},
+    {"HelpHelpOnLine", "Help On Line", "", "HelpMenu", K::Item,
+     [](EditX&) { PageOpener::open(QUrl(QString::fromLatin1(EditX::HelpAddress))); return Unhandled; }},
+    {"UntitledMenu1", "", "", "HelpMenu", K::Blank, nullptr, R::ApplicationMenu},
     // 11 untitled
     {"UntitledMenu0", "", "", "", K::Menu},
 };
@@ -126,10 +374,5 @@ const std::vector<Entry> table = {
 } // namespace
 
 const std::vector<Entry>& entries() { return table; }
-
-std::map<QString, QAction*> build(QMenuBar* bar, const std::function<void(const QString&)>& handler)
-{
-    return build(bar, table, handler);
-}
 
 } // namespace MenuEdit

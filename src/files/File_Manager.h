@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class Snapshots;
+
 // The open and save dialogs through which the user moves single programs, program banks, the
 // library and the snapshot list between the system and files, and the load of files dropped on
 // the windows. Every dialog goes through FileChooser; the formats are VUD_FileL_Module's.
@@ -95,7 +97,7 @@ bool Save_Library_As(const QString& suggested = QString());
 // Writes the snapshot list as a library file; "Nothing to save." for an empty list. A file of
 // that name that held more program records than the list, or that was damaged, is first kept as
 // "<name>.bak". True when the file was written.
-bool Save_Snap_Shots(const QString& suggested = QString());
+bool Save_Snap_Shots(const Snapshots& snapshots, const QString& suggested = QString());
 // Adds the programs of a library file, a SysEx file or a single-program file to the library.
 void Load_Library_Import_As();
 // The import's readers in turn, until one takes the content: a library section, the program
@@ -105,7 +107,7 @@ void Load_Library_Import_As();
 bool LoadIntoLibrary(const QByteArray& content);
 // Appends every program of a library file to the snapshot list. A damaged file loads every
 // record that can be read and the user is told. Returns the number of snapshots added.
-int Load_Snap_Shots();
+int Load_Snap_Shots(Snapshots& snapshots);
 
 // --- dropped files ---
 

@@ -1,7 +1,7 @@
 #include "files/File_Manager.h"
 
 #include "files/VUD_FileL_Module.h"
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserNotice.h"
 
@@ -61,9 +61,9 @@ bool Save_Library_As(const QString& suggested)
     return saveLibraryFile(VUD_FileL_Module::LibraryFileContent(), suggested);
 }
 
-bool Save_Snap_Shots(const QString& suggested)
+bool Save_Snap_Shots(const Snapshots& snapshots, const QString& suggested)
 {
-    const QByteArray content = VUD_FileL_Module::SnapshotFileContent();
+    const QByteArray content = VUD_FileL_Module::SnapshotFileContent(snapshots);
     const int records = recordCount(librarySection(content).payload);
     return saveLibraryFile(content, suggested, [records](const QString& path) { return keepIfLarger(path, records); });
 }
@@ -90,7 +90,7 @@ bool LoadIntoLibrary(const QByteArray& content)
     return loaded || !WholeRecords(section.payload).empty();
 }
 
-int Load_Snap_Shots()
+int Load_Snap_Shots(Snapshots& snapshots)
 {
     const QByteArray content = File_Load_As(QString::fromLatin1(LoadProgramsTitle), LibraryFilters());
     if (FILEMAN_FileName.isEmpty())
@@ -99,9 +99,9 @@ int Load_Snap_Shots()
     if (content.isEmpty() && !(file.isFile() && file.size() == 0))
         return 0; // unreadable: the user was told why
     const VUD_FileL_Module::RecordSectionRead section = librarySection(content);
-    const int before = QSnapShots::SnapPrgCount;
-    VUD_FileL_Module::Load_Snap_File(content);
-    const int added = QSnapShots::SnapPrgCount - before;
+    const int before = snapshots.SnapPrgCount;
+    VUD_FileL_Module::Load_Snap_File(snapshots, content);
+    const int added = snapshots.SnapPrgCount - before;
     const QString name = file.fileName();
     if (section.payload.isEmpty())
         platform::tellUser(QStringLiteral("\"%1\" holds no programs.").arg(name));

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class Snapshots;
+
 // The system's own files and the SysEx files it reads and writes, built from and read into
 // byte strings; only this module (through the platform's atomic writer) touches the disk.
 //
@@ -231,14 +233,14 @@ bool Load_Library_File(const QByteArray& content);
 // current category, Cancel nothing. True when at least one program was filed. A content too
 // large for a SysEx file is refused (SysexFileFits).
 bool Load_LibrarySysex_File(const QByteArray& content);
-// Appends every whole record of the content's library section to the snapshot list. True when
-// the section held at least one byte.
-bool Load_Snap_File(const QByteArray& content);
+// Appends every whole record of the content's library section to snapshots. True when the
+// section held at least one byte.
+bool Load_Snap_File(Snapshots& snapshots, const QByteArray& content);
 // The library file content: categories 0-25, each category's programs in order; empty when
 // the library holds no program in those categories.
 QByteArray LibraryFileContent();
 // The snapshot file content, in list order; empty when the list is empty.
-QByteArray SnapshotFileContent();
+QByteArray SnapshotFileContent(const Snapshots& snapshots);
 // The bank manager's start-up read of "Vir2lib.ini" from the application folder: a file of at
 // least 100 bytes is loaded into the library (appended). A file that exists but cannot be read,
 // or that could not be loaded completely (bytes behind its last whole record included), is

@@ -1,6 +1,6 @@
 #include "files/VUD_FileL_Module.h"
 
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/VUD_Protocol.h"
@@ -170,7 +170,7 @@ bool Load_LibrarySysex_File(const QByteArray& content)
     return filed > 0;
 }
 
-bool Load_Snap_File(const QByteArray& content)
+bool Load_Snap_File(Snapshots& snapshots, const QByteArray& content)
 {
     const QByteArray payload = librarySection(content).payload;
     if (payload.isEmpty())
@@ -178,7 +178,7 @@ bool Load_Snap_File(const QByteArray& content)
     P2_program work;
     for (const QByteArray& record : WholeRecords(payload)) {
         work.SetData(record);
-        QSnapShots::AddSnapShot(work);
+        snapshots.AddSnapShot(work);
     }
     return true;
 }
@@ -197,11 +197,11 @@ QByteArray LibraryFileContent()
     return records.isEmpty() ? QByteArray() : Frame(marker(LibraryStart), records, marker(LibraryEnd));
 }
 
-QByteArray SnapshotFileContent()
+QByteArray SnapshotFileContent(const Snapshots& snapshots)
 {
     QByteArray records;
-    for (int i = 0; i < QSnapShots::SnapPrgCount && std::size_t(i) < QSnapShots::SnapPrg.size(); ++i) {
-        const P2_programPtr& snap = QSnapShots::SnapPrg[std::size_t(i)];
+    for (int i = 0; i < snapshots.SnapPrgCount && std::size_t(i) < snapshots.SnapPrg.size(); ++i) {
+        const P2_programPtr& snap = snapshots.SnapPrg[std::size_t(i)];
         if (snap && snap->OK())
             records.append(snap->Data());
     }

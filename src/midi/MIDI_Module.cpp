@@ -1,37 +1,12 @@
 #include "midi/MIDI_Module.h"
 
-#include "midi/ColClass.h"
 #include "midi/Key_Piano_Module_midi.h"
+#include "midi/MidiSession.h"
 #include "midi/VUD_Protocol.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 
 namespace MIDI_Module {
-
-std::optional<QByteArray> sMIDIMes;
-int PAR_MSB = 0;
-int PAR_LSB = 0;
-int VAL_MSB = 0;
-int VAL_LSB = 0;
-int PAR_ON = 0;
-bool ClockOn = false;
-int Receive_TYPE = 0;
-QByteArray SYSEXSTR;
-int Win_MIDI_IO = 0;
-bool RealTmCnt = false;
-bool VsysexOn = false;
-bool CCMapActive = false;
-
-int MIDIPORT_OUT_COUNT = 0;
-int MIDIPORT_IN_COUNT = 0;
-QStringList MIDIPORT_OUT_NAME(PortNameBound + 1);
-QStringList MIDIPORT_IN_NAME(PortNameBound + 1);
-int MIDI_OUT_NUMBER = 0;
-int MIDI_IN_NUMBER = 0;
-int MIDI_KBD_NUMBER = 0;
-QString MIDI_OUT_STRING;
-QString MIDI_IN_STRING;
-QString MIDI_KBD_STRING;
 
 namespace {
 
@@ -41,7 +16,7 @@ char byte(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
 
 int sysexPieceSize()
 {
-    return MIDI_OUT_STRING.left(2).toLower() == QLatin1String("pr") ? 6 : 3;
+    return MidiSession::current().MIDI_OUT_STRING.left(2).toLower() == QLatin1String("pr") ? 6 : 3;
 }
 
 std::pair<int, int> nrpnValueBytes(int value)
@@ -99,26 +74,6 @@ void Send_sysex(const QByteArray& message)
         }
     }
     send(from == 0 ? message : message.mid(from));
-}
-
-void resetForTests()
-{
-    sMIDIMes.reset();
-    PAR_MSB = PAR_LSB = VAL_MSB = VAL_LSB = 0;
-    PAR_ON = 0;
-    ClockOn = false;
-    Receive_TYPE = 0;
-    SYSEXSTR.clear();
-    Win_MIDI_IO = 0;
-    RealTmCnt = VsysexOn = CCMapActive = false;
-    MIDIPORT_OUT_COUNT = MIDIPORT_IN_COUNT = 0;
-    MIDIPORT_OUT_NAME = QStringList(PortNameBound + 1);
-    MIDIPORT_IN_NAME = QStringList(PortNameBound + 1);
-    MIDI_OUT_NUMBER = MIDI_IN_NUMBER = MIDI_KBD_NUMBER = 0;
-    MIDI_OUT_STRING.clear();
-    MIDI_IN_STRING.clear();
-    MIDI_KBD_STRING.clear();
-    PRMC() = ColClass{};
 }
 
 } // namespace MIDI_Module

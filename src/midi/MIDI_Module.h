@@ -1,44 +1,19 @@
 #pragma once
+#include "midi/MidiSession.h"
 #include "platform/MidiMessageSplitter.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
-#include <optional>
 
 class ColClass;
 
-// State of MIDI input and output shared by the MIDI layer, and the send primitives through
-// which every byte reaches the instrument.
+// The send primitives through which every byte reaches the instrument, and the dispatch of what
+// it sends. The state of MIDI input and of the ports they work on lives in the MIDI session
+// (MidiSession).
 namespace MIDI_Module {
 
-// --- input state ---
-extern std::optional<QByteArray> sMIDIMes; // SysEx message being gathered, none when idle
-extern int PAR_MSB;  // last NRPN parameter MSB (CC 99)
-extern int PAR_LSB;  // last NRPN parameter LSB (CC 98)
-extern int VAL_MSB;  // last data entry MSB (CC 6)
-extern int VAL_LSB;  // last data entry LSB (CC 38)
-extern int PAR_ON;   // pending work of the received-NRPN handling: 1 apply queue, 2 copy slot
-extern bool ClockOn; // clock thru of the controller keyboard
-extern int Receive_TYPE; // kind of bank transfer in progress (-1 none after start-up)
-extern QByteArray SYSEXSTR; // loaded operating-system update file
-extern int Win_MIDI_IO;     // 1 while the MIDI set-up window is open
-extern bool RealTmCnt;
-extern bool VsysexOn;
-extern bool CCMapActive;
-
-// --- port state (rows of the set-up window's lists; name lists start at entry 1) ---
-constexpr int PortNameBound = 128;
-extern int MIDIPORT_OUT_COUNT;
-extern int MIDIPORT_IN_COUNT;
-extern QStringList MIDIPORT_OUT_NAME; // 129 entries, 0..128
-extern QStringList MIDIPORT_IN_NAME;  // 129 entries, 0..128
-extern int MIDI_OUT_NUMBER;
-extern int MIDI_IN_NUMBER;
-extern int MIDI_KBD_NUMBER;
-extern QString MIDI_OUT_STRING;
-extern QString MIDI_IN_STRING;
-extern QString MIDI_KBD_STRING;
+// Entries of the port name lists beyond entry 0.
+constexpr int PortNameBound = MidiSession::PortNameBound;
 
 // --- send primitives (they do not test the echo guard: their callers do) ---
 void Send_CC(int status, int data1, int data2);
@@ -59,7 +34,7 @@ std::pair<int, int> nrpnValueBytes(int value);
 // dropped, so a stream that never ends in F7 cannot grow without bound.
 constexpr int MaxSysexBytes = platform::MidiMessageSplitter::MaxSysexBytes;
 
-// The queue of received NRPN pairs, applied as soon as each pair is complete.
+// The queue of received NRPN pairs, applied as soon as each pair is complete (the session's).
 ColClass& PRMC();
 
 // The instrument port's dispatcher: one call per received message (the backend cuts what the
@@ -91,6 +66,5 @@ void Poll();
 // The play-list dump of the four play lists: F0 01 2C 5C, 4 x 80 bytes, F7 (325 bytes).
 QByteArray MakePlayListSysex();
 
-void resetForTests();
 
 } // namespace MIDI_Module

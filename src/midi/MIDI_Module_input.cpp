@@ -5,6 +5,7 @@
 #include "midi/Declarations.h"
 #include "midi/Key_Piano_Module_midi.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiSession.h"
 #include "midi/PianoMirror.h"
 #include "midi/SetupStatus.h"
 #include "midi/VUD_MIDI_Module.h"
@@ -15,11 +16,13 @@
 #include "params/Vir2Module.h"
 #include "platform/MidiMessageSplitter.h"
 
+#include <utility>
+
 namespace MIDI_Module {
 
 namespace {
 
-ColClass queue;
+MidiSession& session() { return MidiSession::current(); }
 
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
 
@@ -29,23 +32,25 @@ constexpr int CopySlot = 2;
 
 void handOverIfComplete()
 {
-    if (!sMIDIMes || sMIDIMes->isEmpty() || at(*sMIDIMes, int(sMIDIMes->size()) - 1) != 0xF7)
+    std::optional<QByteArray>& gathered = session().sMIDIMes;
+    if (!gathered || gathered->isEmpty() || at(*gathered, int(gathered->size()) - 1) != 0xF7)
         return;
-    const QByteArray message = std::move(*sMIDIMes);
-    sMIDIMes.reset();
+    const QByteArray message = std::move(*gathered);
+    gathered.reset();
     VUD_MIDI_Module::MIDIExclRec(message);
 }
 
 void gather(const QByteArray& packet, bool start)
 {
+    std::optional<QByteArray>& gathered = session().sMIDIMes;
     if (start)
-        sMIDIMes = packet; // a message still being gathered is dropped
-    else if (sMIDIMes)
-        sMIDIMes->append(packet);
+        gathered = packet; // a message still being gathered is dropped
+    else if (gathered)
+        gathered->append(packet);
     else
         return; // data with no message begun
-    if (sMIDIMes->size() > MaxSysexBytes) {
-        sMIDIMes.reset();
+    if (gathered->size() > MaxSysexBytes) {
+        gathered.reset();
         return;
     }
     handOverIfComplete();
@@ -54,27 +59,28 @@ void gather(const QByteArray& packet, bool start)
 // Controllers shared by the single and the several-message forms.
 bool nrpnOrBank(int controller, int value)
 {
+    MidiSession& midi = session();
     switch (controller) {
     case 99:
-        PAR_MSB = value;
+        midi.PAR_MSB = value;
         return true;
     case 98:
-        PAR_LSB = value;
+        midi.PAR_LSB = value;
         return true;
     case 6:
-        VAL_MSB = value;
+        midi.VAL_MSB = value;
         return true;
     case 38:
-        PAR_ON = ApplyQueue;
-        VAL_LSB = value;
-        queue.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
+        midi.PAR_ON = ApplyQueue;
+        midi.VAL_LSB = value;
+        midi.PRMC.Add(midi.PAR_MSB * 128 + midi.PAR_LSB, midi.VAL_MSB * 128 + midi.VAL_LSB);
         set_NRPNS();
         return true;
     case 32:
         // Banks 0-7 only: anything else would name no slot of the instrument.
         if (value < Declaration_Module::InstrumentBanks) {
             Program_Module::Cur_SBn = value;
-            PAR_ON = CopySlot;
+            midi.PAR_ON = CopySlot;
             set_NRPNS();
         }
         return true;
@@ -85,20 +91,20 @@ bool nrpnOrBank(int controller, int value)
 
 void touchSlider(int controller, int value)
 {
-    using namespace CC_Slider_Module;
+    MidiSession& midi = session();
     int* stored = nullptr;
     switch (controller) {
     case 14:
-        stored = &mSlider_1_Value;
+        stored = &midi.mSlider_1_Value;
         break;
     case 15:
-        stored = &mSlider_2_Value;
+        stored = &midi.mSlider_2_Value;
         break;
     case 16:
-        stored = &mSlider_1_Pressure;
+        stored = &midi.mSlider_1_Pressure;
         break;
     case 17:
-        stored = &mSlider_2_Pressure;
+        stored = &midi.mSlider_2_Pressure;
         break;
     default:
         return;
@@ -106,7 +112,7 @@ void touchSlider(int controller, int value)
     if (*stored == value)
         return;
     *stored = value;
-    SetupStatus::current().FireSliderCCITimer();
+    midi.setupStatus().FireSliderCCITimer();
 }
 
 void mirrorNote(const QByteArray& packet)
@@ -115,14 +121,14 @@ void mirrorNote(const QByteArray& packet)
         || (at(packet, 0) & 0x0F) != Key_Piano_Module::MIDI_CH)
         return;
     if ((at(packet, 0) & 0xF0) == 0x90)
-        PianoMirror::current().NoteON(at(packet, 1));
+        session().pianoMirror().NoteON(at(packet, 1));
     else
-        PianoMirror::current().NoteOFF(at(packet, 1));
+        session().pianoMirror().NoteOFF(at(packet, 1));
 }
 
 } // namespace
 
-ColClass& PRMC() { return queue; }
+ColClass& PRMC() { return session().PRMC; }
 
 void SysexFilter(const QByteArray& packet)
 {
@@ -140,7 +146,7 @@ void SysexFilter(const QByteArray& packet)
         // Programs 0-98 only: anything else would name no slot of the instrument.
         if (packet.size() >= 2 && at(packet, 1) < Declaration_Module::SlotsPerBank) {
             Program_Module::Cur_SPr = at(packet, 1);
-            PAR_ON = CopySlot;
+            session().PAR_ON = CopySlot;
             set_NRPNS();
         }
     } else if (status >= 0x80 && status <= 0x9F) {
@@ -165,11 +171,11 @@ void SepMess(const QByteArray& packet)
 
 void set_NRPNS()
 {
-    const int work = PAR_ON;
-    PAR_ON = 0;
+    const int work = std::exchange(session().PAR_ON, 0);
     if (work == ApplyQueue) {
         // Lowered again however the run ends, so later edits are never silently unsent.
         Declarations::EchoGuard guard;
+        ColClass& queue = session().PRMC;
         while (queue.Count > 0) {
             const int parameter = queue.A[0];
             const int value = queue.B[0];
@@ -204,7 +210,7 @@ void KeyboardThru(const QByteArray& packet)
     const int status = at(packet, 0);
     if (status < 0x80 || status == 0xF0 || status == 0xF7)
         return; // SysEx pieces and stray data would reach the instrument broken
-    if (status >= 0xF1 && !ClockOn)
+    if (status >= 0xF1 && !session().ClockOn)
         return;
     const QByteArray message = packet.left(3);
     if (message.size() == 3)
@@ -219,7 +225,7 @@ void KeyboardThru(const QByteArray& packet)
 
 void Poll()
 {
-    SetupStatus::current().SetOffLine();
+    session().setupStatus().SetOffLine();
     VUD_MIDI_Module::Set_OnOffLine(false);
     Send_sysex(VUD_Protocol::deviceInquiry());
 }

@@ -60,6 +60,5 @@ QByteArray Format_Name(const QByteArray& name);
 // The bytes in upper-case hexadecimal without leading zeros, separated by blanks: "F0 1 2C 6 F7".
 QString Display_Excl(const QByteArray& message);
 
-void resetForTests();
 
 } // namespace VUD_MIDI_Module

@@ -4,6 +4,7 @@
 #include "model/Declarations_guard.h"
 #include "model/InstrumentLink.h"
 #include "model/P2_program.h"
+#include "params/ParamSpec.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -22,7 +23,7 @@ void switchOff(int offset)
 {
     Declaration_Module::EVL_EDIT().SetParamChange(offset, 0);
     if (Vir2Module::SendsNRPN(offset))
-        InstrumentLink::current().Send_NRPN(Vir2Module::ParV(offset)->NRPN, 0);
+        InstrumentLink::current().Send_NRPN(Vir2Module::Spec(offset)->NRPN, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
+#include "params/ParamSpec.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "sequencer/SeqLayout.h"
@@ -18,8 +19,8 @@ int entryValue(int offset)
 
 int entryNrpn(int offset)
 {
-    const QrvVirCont* e = Vir2Module::ParV(offset);
-    return e ? e->NRPN : 0;
+    const ParamSpec* spec = Vir2Module::Spec(offset);
+    return spec ? spec->NRPN : 0;
 }
 
 } // namespace

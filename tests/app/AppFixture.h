@@ -1,5 +1,6 @@
 #pragma once
 #include "FileSizeLimit.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "app/App.h"
 #include "files/Pref_Module.h"
@@ -86,7 +87,6 @@ protected:
         QDir(platform::preferenceFolder()).removeRecursively();
         Declarations::resetForTests();
         Declarations::QHEAD() = QByteArray();
-        MIDI_Module::resetForTests();
         Key_Piano_Module::resetForTests();
         Declaration_Module::resetForTests();
         Declaration_Module::LIVEEDIT = false;
@@ -127,7 +127,7 @@ protected:
     {
         App::StartHooks hooks;
         hooks.midiStartUp = [this] { ++midiStartUps; };
-        App::Event_Open(hooks);
+        App::Event_Open(testCore(), hooks);
     }
 
     TestMidi midi;

@@ -5,7 +5,7 @@
 #include "app/ui/About.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "app/ui/PrefWin.h"
 #include "banks/MBANK.h"
 #include "editor/EditX.h"
@@ -155,7 +155,7 @@ TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
 
 TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
 {
-    QSnapShots::resetForTests();
+    const Snapshots& snapshots = testCore().snapshots;
     start();
     EditX* w = EditX::instance();
     QAction* add = w->menuAction(QStringLiteral("SnapShotAddSnapshot"));
@@ -165,19 +165,18 @@ TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
     P2_program& edit = Declaration_Module::EVL_EDIT();
     edit.SetNameA(QStringLiteral("First"));
     add->trigger();
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 1);
+    ASSERT_EQ(snapshots.SnapPrgCount, 1);
     const QByteArray first = edit.Data();
-    EXPECT_EQ(QSnapShots::SnapPrg[0]->Data(), first);
+    EXPECT_EQ(snapshots.SnapPrg[0]->Data(), first);
 
     // The shortcut takes the same road; the snapshot is a copy the later edit does not reach.
     edit.SetNameA(QStringLiteral("Second"));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 2);
-    EXPECT_EQ(QSnapShots::SnapPrg[0]->Data(), first);
-    EXPECT_EQ(QSnapShots::SnapPrg[1]->Data(), edit.Data());
-    QSnapShots::resetForTests();
+    ASSERT_EQ(snapshots.SnapPrgCount, 2);
+    EXPECT_EQ(snapshots.SnapPrg[0]->Data(), first);
+    EXPECT_EQ(snapshots.SnapPrg[1]->Data(), edit.Data());
 }
 
 TEST_F(AppShellTest, VoiceBringsTheMainWindowBack)

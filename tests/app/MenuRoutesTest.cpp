@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
@@ -8,7 +9,7 @@
 #include "banks/BankLista_cont.h"
 #include "banks/MBANK.h"
 #include "banks/PRBK_cont.h"
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "controls/MesQ.h"
 #include "controls/PageOpener.h"
 #include "controls/QrvBut.h"
@@ -171,7 +172,7 @@ protected:
         urls.opened.clear();
 
         const int mode = P2_FunctionsModule::Display_Type, page = Vir2Module::DispIndex;
-        const int copies = Declaration_Module::COPY_PROG_COUNT, snaps = QSnapShots::SnapPrgCount;
+        const int copies = Declaration_Module::COPY_PROG_COUNT, snaps = testCore().snapshots.SnapPrgCount;
         const bool arp = Extra_FunctionsModule::Copy_OK_GRP[14], seq = Declaration_Module::SEQ_COPY != nullptr;
         const bool editorShown = window->isVisible();
 
@@ -208,7 +209,7 @@ protected:
             got << QStringLiteral("arp copied");
         if (!seq && Declaration_Module::SEQ_COPY)
             got << QStringLiteral("sequencer copied");
-        if (QSnapShots::SnapPrgCount == snaps + 1)
+        if (testCore().snapshots.SnapPrgCount == snaps + 1)
             got << QStringLiteral("snapshot added");
         if (window->isFullScreen() && !window->menuBar()->isVisible())
             got << QStringLiteral("full screen");

@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
@@ -17,7 +18,7 @@
 #include "generator/ui/SndMutCont.h"
 #include "generator/ui/SndMutList.h"
 #include "model/PROG_Lib_Module_store.h"
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "patchmaker/GroupPrgClass.h"
 #include "patchmaker/PatchMaker.h"
 #include "templates/TemplateLibrary.h"
@@ -209,7 +210,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"snapshots",
          [](ProgramListSafety&) {
              for (int i = 0; i < 6; ++i)
-                 QSnapShots::AddSnapShot(*Declaration_Module::P2_PROG(2, i));
+                 testCore().snapshots.AddSnapShot(*Declaration_Module::P2_PROG(2, i));
              ModPop::AccessPRO(506, 0, 0);
              front(SNAP::existing());
              return itemView(SNAP::existing()->SnGrid);

@@ -7,6 +7,7 @@
 #include "model/InstrumentLink.h"
 #include "params/ParamLinks.h"
 #include "params/QrvVirCont.h"
+#include "midi/MidiSession.h"
 
 #include <stdexcept>
 
@@ -38,7 +39,7 @@ protected:
         EXPECT_GE(Pref_Module::Pref_Control[1], 0);
         EXPECT_LE(Pref_Module::Pref_Control[1], 2);
         EXPECT_TRUE(Declaration_Module::LIVEEDIT);
-        EXPECT_EQ(MIDI_Module::Receive_TYPE, -1);
+        EXPECT_EQ(MidiSession::current().Receive_TYPE, -1);
         EXPECT_EQ(Key_Piano_Module::Octave, 36);
         EXPECT_TRUE(App::startUpFailures().isEmpty()) << App::startUpFailures().join("; ").toStdString();
     }
@@ -108,7 +109,7 @@ TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
             for (const char* name : {"vir2pro.ini", "vir2rf.ini", "vazadidid2.ini"})
                 writeFile(appPath(QString::fromLatin1(name)), v.content);
         }
-        App::Event_Open(); // the real MIDI start-up, on the in-memory backend
+        App::Event_Open(testCore()); // the real MIDI start-up, on the in-memory backend
         expectUsableEditor();
     }
 }
@@ -146,7 +147,7 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     App::StartHooks hooks;
     hooks.buildKnobFilm = [] { throw std::runtime_error("no picture"); };
     hooks.midiStartUp = [] { throw std::runtime_error("no MIDI"); };
-    App::Event_Open(hooks);
+    App::Event_Open(testCore(), hooks);
     ASSERT_EQ(App::startUpFailures().size(), 2);
     EXPECT_TRUE(App::startUpFailures()[0].startsWith("knob film"));
     EXPECT_TRUE(App::startUpFailures()[1].startsWith("MIDI start-up"));
@@ -169,7 +170,7 @@ TEST_F(StartUpTest, StartUpOrder)
     App::StartHooks hooks;
     hooks.buildKnobFilm = [&] { editBufferReady = Declaration_Module::LIVEEDIT; };
     hooks.midiStartUp = [&] { seenWheel = Pref_Module::Pref_Control[0]; };
-    App::Event_Open(hooks);
+    App::Event_Open(testCore(), hooks);
     EXPECT_EQ(seenWheel, -1);
     EXPECT_TRUE(editBufferReady); // live audition is on before the knob film is built
 }
@@ -203,10 +204,10 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     // Without its links the editor would edit, build maps and dumps, and send nothing.
     InstrumentLink::install(nullptr);
     ParamLinks::install(nullptr);
-    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 0;
+    MidiSession::current().PAR_MSB = MidiSession::current().PAR_LSB = 0;
     startUp();
-    EXPECT_EQ(MIDI_Module::PAR_MSB, 255) << "building the map resets the NRPN input";
-    EXPECT_EQ(MIDI_Module::PAR_LSB, 255);
+    EXPECT_EQ(MidiSession::current().PAR_MSB, 255) << "building the map resets the NRPN input";
+    EXPECT_EQ(MidiSession::current().PAR_LSB, 255);
     EXPECT_NE(Globals_Module::MprV(0), nullptr) << "building the map builds the global entries";
 
     int offset = 0;
@@ -307,7 +308,7 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
 TEST_F(QuitSavesTest, MidiChoicesAreKeptWhenTheyChanged)
 {
     startUp();
-    MIDI_Module::MIDI_OUT_STRING = "Synth:Port 1";
+    MidiSession::current().MIDI_OUT_STRING = "Synth:Port 1";
     App::QuitSaves();
     const QStringList lines = linesOf(readFile(appPath("vazadidid2.ini")));
     ASSERT_GE(lines.size(), 10);

@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
@@ -16,7 +17,7 @@
 #include "globals/ui/GlbP2.h"
 #include "midisetup/ui/StatWin.h"
 #include "model/PROG_Lib_Module_store.h"
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "transfer/ui/M_REC.h"
 #include "transfer/ui/M_TRN.h"
 #include "transfer/ui/M_UP.h"
@@ -24,6 +25,7 @@
 #include "transfer/ui/PstLoader.h"
 #include "ui/DrawnTexts.h"
 #include "ui/ModalAnswerer.h"
+#include "midi/MidiSession.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -209,7 +211,7 @@ protected:
         writeFile(appPath(QString::fromLatin1(Phantom_Module::PathListFileName)), phantomFile.toUtf8() + '\n');
         for (int category = 0; category < 26; ++category)
             PROG_Lib_Module::Libra_AddItem(*longNamed(), category);
-        QSnapShots::AddSnapShot(*longNamed());
+        testCore().snapshots.AddSnapShot(*longNamed());
         Declaration_Module::EVL_EDIT().SetNameA(LongName);
         Declaration_Module::EVL_EDIT().Display_Sound();
     }
@@ -331,7 +333,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return PstLoader::existing();
          }},
         {"os update sender", [](EditX*) -> QWidget* {
-             MIDI_Module::SYSEXSTR = bytesFromHex("F0 01 2C 7F F7");
+             MidiSession::current().SYSEXSTR = bytesFromHex("F0 01 2C 7F F7");
              return new M_UP(QStringLiteral("Vir2 OS 1.2.0.syx"));
          }},
         {"transfer status", [](EditX* x) -> QWidget* {

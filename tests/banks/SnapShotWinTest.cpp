@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "ScriptedMenus.h"
 #include "Waits.h"
 #include "Settle.h"
@@ -5,7 +6,7 @@
 #include "ValueMenuAnswer.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "banks/SnapShotWin.h"
 #include "banks/renwin.h"
 #include "files/FileChooser.h"
@@ -83,15 +84,15 @@ QString padded(const char* name) { return QString::fromLatin1(QByteArray(name).l
 // The snapshot window over the in-memory link to the simulated instrument.
 class SnapShotWinTest : public ::testing::Test {
 protected:
+    Snapshots& snapshots = testCore().snapshots;
+
     SnapShotWinTest() : sim(midi.backend(), midi.clock())
     {
         Declaration_Module::resetForTests();
         Declarations::resetForTests();
         Program_Module::resetForTests();
-        Program_Module::resetMidiForTests();
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::InitCat();
-        QSnapShots::resetForTests();
         File_Manager::resetForTests();
         CommandTargets::resetForTests();
         Key_Piano_Module::resetForTests();
@@ -101,19 +102,18 @@ protected:
         platform::UserNotice::install(&notices);
         FileChooser::install(&paths);
         SNAP::setAlertRunner([this] { ++beeps; });
-        SNAP::registerCommand(); // as at start-up
+        SNAP::registerCommand(snapshots); // as at start-up
         midi.clear();
     }
     ~SnapShotWinTest() override
     {
         SNAP::destroyInstance();
         SNAP::setAlertRunner(nullptr);
-        SnapshotView::install(nullptr);
+        snapshots.setView(nullptr);
         ModPop::setMenuPresenter(nullptr);
         platform::UserNotice::install(nullptr);
         FileChooser::install(nullptr);
         File_Manager::resetForTests();
-        QSnapShots::resetForTests();
         CommandTargets::resetForTests();
         Declarations::GONOT = false;
     }
@@ -122,11 +122,11 @@ protected:
     void snapEditBuffer(const QByteArray& data)
     {
         Declaration_Module::EVL_EDIT().SetData(data);
-        QSnapShots::AddSnapShot(Declaration_Module::EVL_EDIT());
+        snapshots.AddSnapShot(Declaration_Module::EVL_EDIT());
     }
     SNAP* open()
     {
-        SNAP::registerCommand();
+        SNAP::registerCommand(snapshots);
         ModPop::AccessPRO(506, 0, 0);
         SNAP* w = SNAP::existing();
         EXPECT_NE(w, nullptr);
@@ -148,7 +148,7 @@ protected:
     }
     void rightClickMenu(int row) { rightClick(SNAP::existing()->SnGrid->viewport(), cellCentre(row, 1)); }
     void select(int row) { SNAP::existing()->SnGrid->selectRow(row); }
-    QString snapName(int i) const { return QString::fromLatin1(QSnapShots::SnapPrg[std::size_t(i)]->Name()); }
+    QString snapName(int i) const { return QString::fromLatin1(snapshots.SnapPrg[std::size_t(i)]->Name()); }
 
     void settle()
     {
@@ -243,11 +243,11 @@ TEST_F(SnapShotWinTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
         SNAP::destroyInstance();
-        QSnapShots::resetForTests();
+        snapshots.SnapPrgCount = 0; // cleared, as the File menu's "Clear the list" does
         PROG_Lib_Module::CatLabel[3] = QStringLiteral("Bass");
         PROG_Lib_Module::CatLabel[24] = QStringLiteral("Pads");
         snapEditBuffer(record(4, "Audition", 3));
-        const QByteArray snap = QSnapShots::SnapPrg[0]->Data();
+        const QByteArray snap = snapshots.SnapPrg[0]->Data();
         Declaration_Module::EVL_EDIT().SetData(record(9, "Edited since"));
         SNAP* w = open();
         received();
@@ -299,7 +299,7 @@ TEST_F(SnapShotWinTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
 {
     snapEditBuffer(record(1, "One"));
     snapEditBuffer(record(2, "Two"));
-    const QByteArray two = QSnapShots::SnapPrg[1]->Data();
+    const QByteArray two = snapshots.SnapPrg[1]->Data();
     SNAP* w = open();
     received();
 
@@ -328,7 +328,7 @@ TEST_F(SnapShotWinTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
     select(0);
     QTest::mouseClick(w->PushEdit, Qt::LeftButton);
     EXPECT_EQ(received(), QStringList{QStringLiteral("edit")});
-    EXPECT_EQ(sim.editBuffer, QSnapShots::SnapPrg[0]->Data());
+    EXPECT_EQ(sim.editBuffer, snapshots.SnapPrg[0]->Data());
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(mainShown);
 }
@@ -345,7 +345,7 @@ TEST_F(SnapShotWinTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapshot)
     QTest::mouseClick(w->PushFile, Qt::LeftButton);
     EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Save Programs"), QStringLiteral("Load Programs"),
                                                QStringLiteral("-"), QStringLiteral("Clear the list")}));
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+    EXPECT_EQ(snapshots.SnapPrgCount, 0);
     EXPECT_EQ(w->SnGrid->rowCount(), 0);
 
     // The cleared snapshot is named and acted on by nothing.
@@ -378,22 +378,22 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy 004 ") + padded("Five"), QStringLiteral("Paste"),
                                                QStringLiteral("Rename 004 ") + padded("Five")}));
     w->ContextMenuAction(2);
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 5);
+    EXPECT_EQ(snapshots.SnapPrgCount, 5);
 
     // Row 2 selected, menu opened on row 5: the copy takes snapshot 4, the one it names.
     select(1);
     menus.answers = {1};
     rightClickMenu(4);
     ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
-    EXPECT_EQ(Declaration_Module::COPY_PRG[0]->Data(), QSnapShots::SnapPrg[4]->Data());
-    EXPECT_NE(Declaration_Module::COPY_PRG[0], QSnapShots::SnapPrg[4]); // a copy, not the snapshot
+    EXPECT_EQ(Declaration_Module::COPY_PRG[0]->Data(), snapshots.SnapPrg[4]->Data());
+    EXPECT_NE(Declaration_Module::COPY_PRG[0], snapshots.SnapPrg[4]); // a copy, not the snapshot
 
     // Paste between rows: appended at the end whatever row is current, and the clipboard stays.
     menus.answers = {2};
     rightClickMenu(0);
     EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Five"));
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 6);
-    EXPECT_EQ(QSnapShots::SnapPrg[5]->Data(), QSnapShots::SnapPrg[4]->Data());
+    ASSERT_EQ(snapshots.SnapPrgCount, 6);
+    EXPECT_EQ(snapshots.SnapPrg[5]->Data(), snapshots.SnapPrg[4]->Data());
     EXPECT_EQ(cell(5, 0), QStringLiteral("6"));
     EXPECT_EQ(cell(5, 1), padded("Five"));
     EXPECT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
@@ -409,7 +409,7 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     menus.answers = {2};
     rightClickMenu(2);
     EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Lib A") + QStringLiteral("...") + padded("Lib C"));
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 9);
+    ASSERT_EQ(snapshots.SnapPrgCount, 9);
     EXPECT_EQ(snapName(6), padded("Lib A"));
     EXPECT_EQ(snapName(8), padded("Lib C"));
     EXPECT_EQ(w->SnGrid->rowCount(), 9);
@@ -463,8 +463,8 @@ TEST_F(SnapShotWinTest, RenameThroughTheDialogAndInPlace)
         EXPECT_EQ(cell(1, 1), c.name);
         EXPECT_EQ(cell(1, 2), c.categoryCell);
         EXPECT_EQ(snapName(1), c.name);
-        QSnapShots::SnapPrg[1]->SetNameA(QStringLiteral("Two"));
-        QSnapShots::SnapPrg[1]->SetCat(3);
+        snapshots.SnapPrg[1]->SetNameA(QStringLiteral("Two"));
+        snapshots.SnapPrg[1]->SetCat(3);
         w->SnapList(1);
     }
 
@@ -493,7 +493,7 @@ TEST_F(SnapShotWinTest, AnUnusableSnapshotIsNeitherSentNorRenamed)
 {
     snapEditBuffer(record(1, "One"));
     SNAP* w = open();
-    QSnapShots::SnapPrg[0] = std::make_shared<P2_program>(); // holds no record
+    snapshots.SnapPrg[0] = std::make_shared<P2_program>(); // holds no record
     received();
     click(0, 3);
     EXPECT_TRUE(received().isEmpty()); // not even all-notes-off
@@ -510,7 +510,7 @@ TEST_F(SnapShotWinTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     snapEditBuffer(record(1, "One"));
     snapEditBuffer(record(2, "Two"));
     snapEditBuffer(record(3, "Three"));
-    const QByteArray three = VUD_FileL_Module::SnapshotFileContent();
+    const QByteArray three = VUD_FileL_Module::SnapshotFileContent(snapshots);
     SNAP* w = open();
 
     savePath = dir.filePath(QStringLiteral("snaps.p_2l"));
@@ -528,7 +528,7 @@ TEST_F(SnapShotWinTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     snapEditBuffer(record(5, "Five"));
     openPath = savePath;
     QTest::mouseClick(w->PushFile, Qt::LeftButton);
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 5);
+    ASSERT_EQ(snapshots.SnapPrgCount, 5);
     EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
     EXPECT_EQ(cell(4, 1), padded("Three"));
     EXPECT_TRUE(notices.texts.isEmpty());
@@ -544,7 +544,7 @@ TEST_F(SnapShotWinTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), three);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll(), VUD_FileL_Module::SnapshotFileContent());
+    EXPECT_EQ(saved.readAll(), VUD_FileL_Module::SnapshotFileContent(snapshots));
     saved.close();
 
     // An empty list saves nothing.
@@ -559,9 +559,9 @@ TEST_F(SnapShotWinTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
     QTemporaryDir dir;
     snapEditBuffer(record(1, "One"));
     snapEditBuffer(record(2, "Two"));
-    QByteArray damaged = VUD_FileL_Module::SnapshotFileContent();
+    QByteArray damaged = VUD_FileL_Module::SnapshotFileContent(snapshots);
     damaged.chop(13 + 500); // the end marker and half the last record gone
-    QSnapShots::resetForTests();
+    snapshots.SnapPrgCount = 0; // cleared, as the File menu's "Clear the list" does
     openPath = dir.filePath(QStringLiteral("damaged.p_2l"));
     QFile f(openPath);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -571,7 +571,7 @@ TEST_F(SnapShotWinTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
     SNAP* w = open();
     menus.answers = {2};
     QTest::mouseClick(w->PushFile, Qt::LeftButton);
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 1);
+    ASSERT_EQ(snapshots.SnapPrgCount, 1);
     EXPECT_EQ(snapName(0), padded("One"));
     ASSERT_EQ(notices.texts.size(), 1);
     EXPECT_TRUE(notices.texts[0].contains(QStringLiteral("damaged"))) << notices.texts[0].toStdString();

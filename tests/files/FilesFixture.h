@@ -1,6 +1,7 @@
 #pragma once
+#include "FreshCore.h"
 #include "TestMidi.h"
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "model/PlayLists.h"
 #include "files/Seq_Module.h"
 #include "files/VUD_FileL_Module.h"
@@ -102,14 +103,14 @@ protected:
         platform::UserNotice::install(&notice);
         BankViews::install(&bankViews);
         LibraryView::install(&libraryView);
-        SnapshotView::install(&snapshotView);
+        testCore().snapshots.setView(&snapshotView);
     }
     ~FilesTest() override
     {
         platform::UserNotice::install(nullptr);
         BankViews::install(nullptr);
         LibraryView::install(nullptr);
-        SnapshotView::install(nullptr);
+        testCore().snapshots.setView(nullptr);
         QDir(platform::appFolder()).removeRecursively();
     }
 

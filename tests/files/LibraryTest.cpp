@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "FilesFixture.h"
 
 using namespace VUD_FileL_Module;
@@ -384,62 +385,66 @@ class SnapshotStore : public FilesTest {};
 
 TEST_F(SnapshotStore, AddingCopiesAndBeeps)
 {
+    Snapshots& snapshots = testCore().snapshots;
     auto edit = programWith(patternRecord(3));
-    ASSERT_TRUE(QSnapShots::AddSnapShot(*edit));
-    ASSERT_TRUE(QSnapShots::AddSnapShot(*edit));
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 2);
-    EXPECT_NE(QSnapShots::SnapPrg[0].get(), QSnapShots::SnapPrg[1].get());
+    ASSERT_TRUE(snapshots.AddSnapShot(*edit));
+    ASSERT_TRUE(snapshots.AddSnapShot(*edit));
+    EXPECT_EQ(snapshots.SnapPrgCount, 2);
+    EXPECT_NE(snapshots.SnapPrg[0].get(), snapshots.SnapPrg[1].get());
     edit->SetByte(10, 99);
-    EXPECT_EQ(QSnapShots::SnapPrg[0]->Data(), patternRecord(3));
+    EXPECT_EQ(snapshots.SnapPrg[0]->Data(), patternRecord(3));
     EXPECT_EQ(snapshotView.beeps, 2);
     // The window was never opened: no rows.
     EXPECT_TRUE(snapshotView.rows.empty());
 
     Declaration_Module::Win_Open_SN = 1;
-    QSnapShots::AddSnapShot(*edit);
+    snapshots.AddSnapShot(*edit);
     EXPECT_EQ(snapshotView.rows, std::vector<int>{2});
 
     // After clearing, the next snapshot is number 1 again and the array shrinks.
-    QSnapShots::SnapPrgCount = 0;
-    QSnapShots::AddSnapShot(*edit);
-    EXPECT_EQ(QSnapShots::SnapPrg.size(), 1u);
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
+    snapshots.SnapPrgCount = 0;
+    snapshots.AddSnapShot(*edit);
+    EXPECT_EQ(snapshots.SnapPrg.size(), 1u);
+    EXPECT_EQ(snapshots.SnapPrgCount, 1);
 
-    EXPECT_FALSE(QSnapShots::AddSnapShot(P2_program()));
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 1);
+    EXPECT_FALSE(snapshots.AddSnapShot(P2_program()));
+    EXPECT_EQ(snapshots.SnapPrgCount, 1);
 }
 
 TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
 {
+    Snapshots& taken = testCore().snapshots;
     for (int i = 0; i < 5; ++i)
-        QSnapShots::AddSnapShot(*programWith(patternRecord(i, 30)));
-    const QByteArray file = SnapshotFileContent();
+        taken.AddSnapShot(*programWith(patternRecord(i, 30)));
+    const QByteArray file = SnapshotFileContent(taken);
     ASSERT_EQ(file.size(), 26 + 5 * 1024);
 
-    QSnapShots::resetForTests();
+    // Loaded into a list of its own.
+    Snapshots snapshots;
+    snapshots.setView(&snapshotView);
     snapshotView.beeps = 0;
-    ASSERT_TRUE(Load_Snap_File(file));
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 5);
+    ASSERT_TRUE(Load_Snap_File(snapshots, file));
+    EXPECT_EQ(snapshots.SnapPrgCount, 5);
     EXPECT_EQ(snapshotView.beeps, 5);
-    EXPECT_EQ(SnapshotFileContent(), file);
+    EXPECT_EQ(SnapshotFileContent(snapshots), file);
 
     // The same file loads into the library, each record by its category byte (30 counts as 0).
     ASSERT_TRUE(Load_Library_File(file));
     EXPECT_EQ(LIB_SIZE(0), 5);
     // And a library file into the snapshot list.
-    EXPECT_TRUE(Load_Snap_File(LibraryFileContent()));
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 10);
+    EXPECT_TRUE(Load_Snap_File(snapshots, LibraryFileContent()));
+    EXPECT_EQ(snapshots.SnapPrgCount, 10);
 
-    QSnapShots::resetForTests();
-    EXPECT_TRUE(SnapshotFileContent().isEmpty());
-    EXPECT_FALSE(Load_Snap_File(LS + LE));
+    Snapshots empty;
+    EXPECT_TRUE(SnapshotFileContent(empty).isEmpty());
+    EXPECT_FALSE(Load_Snap_File(empty, LS + LE));
 
     // A record that begins like the end marker is a snapshot like any other.
     const QByteArray led = markerLed(7, 2);
-    ASSERT_TRUE(Load_Snap_File(LS + patternRecord(6, 2) + led + patternRecord(8, 2) + LE));
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 3);
-    EXPECT_EQ(QSnapShots::SnapPrg[1]->Data(), led);
-    EXPECT_EQ(QSnapShots::SnapPrg[2]->Data(), patternRecord(8, 2));
+    ASSERT_TRUE(Load_Snap_File(empty, LS + patternRecord(6, 2) + led + patternRecord(8, 2) + LE));
+    ASSERT_EQ(empty.SnapPrgCount, 3);
+    EXPECT_EQ(empty.SnapPrg[1]->Data(), led);
+    EXPECT_EQ(empty.SnapPrg[2]->Data(), patternRecord(8, 2));
 }
 
 TEST(BankFileNames, DisplayNameIsSixteenBytes)

@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "DialogFixture.h"
 
 using namespace File_Manager;
@@ -12,7 +13,7 @@ protected:
 TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
 {
     fillBanks(0, 7);
-    QSnapShots::AddSnapShot(*programWith(record));
+    testCore().snapshots.AddSnapShot(*programWith(record));
     PROG_Lib_Module::AddPresetToLibLg(*programWith(record), 3);
     const QStringList program{"Vir 2 Program;Raw Sysex Data (*.p_2p *.syx)", "Vir 2 Program (*.p_2p)", "Raw Sysex Data (*.syx)"};
     const QStringList bank{"Vir 2 Program Bank;Raw Sysex Data (*.p_2b *.syx)", "Vir 2 Program Bank (*.p_2b)",
@@ -34,9 +35,9 @@ TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
         {[] { Load_Single_Bank_As(1); }, false, "Load Vir 2 Program Bank", bank, ""},
         {[] { Save_Single_Bank_As(5, "Vir 2 Bank F2"); }, true, "Save Vir 2 Program Bank", bank, "Vir 2 Bank F2"},
         {[] { Save_Library_As(); }, true, "Save Vir 2 Program Library", library, ""},
-        {[] { Save_Snap_Shots(); }, true, "Save Vir 2 Program Library", library, ""},
+        {[] { Save_Snap_Shots(testCore().snapshots); }, true, "Save Vir 2 Program Library", library, ""},
         {[] { Load_Library_Import_As(); }, false, "Load Vir 2 Programs", import, ""},
-        {[] { Load_Snap_Shots(); }, false, "Load Vir 2 Programs", library, ""},
+        {[] { Load_Snap_Shots(testCore().snapshots); }, false, "Load Vir 2 Programs", library, ""},
     };
     for (const Case& c : cases) {
         chooser.shown.clear();
@@ -248,17 +249,18 @@ TEST_F(LibraryDialogs, LibraryRoundTrip)
 
 TEST_F(LibraryDialogs, SnapshotRoundTripAndSharedLayout)
 {
-    QSnapShots::AddSnapShot(*programWith(patternRecord(5, 2, "Snap A")));
-    QSnapShots::AddSnapShot(*programWith(patternRecord(6, 9, "Snap B")));
+    Snapshots& snapshots = testCore().snapshots;
+    snapshots.AddSnapShot(*programWith(patternRecord(5, 2, "Snap A")));
+    snapshots.AddSnapShot(*programWith(patternRecord(6, 9, "Snap B")));
     chooser.answers = {path("snaps.p_2l")};
-    ASSERT_TRUE(Save_Snap_Shots());
+    ASSERT_TRUE(Save_Snap_Shots(snapshots));
     EXPECT_EQ(readFile(path("snaps.p_2l")).size(), 26 + 2 * 1024);
 
-    QSnapShots::resetForTests();
+    Snapshots loaded;
     chooser.answers = {path("snaps.p_2l"), path("snaps.p_2l")};
-    Load_Snap_Shots();
-    ASSERT_EQ(QSnapShots::SnapPrgCount, 2);
-    EXPECT_EQ(QSnapShots::SnapPrg[1]->Name().trimmed(), "Snap B");
+    Load_Snap_Shots(loaded);
+    ASSERT_EQ(loaded.SnapPrgCount, 2);
+    EXPECT_EQ(loaded.SnapPrg[1]->Name().trimmed(), "Snap B");
     // The snapshot file is a library file too.
     Load_Library_Import_As();
     EXPECT_EQ(libraryContents(), (QStringList{"2:Snap A", "9:Snap B"}));
@@ -269,7 +271,7 @@ TEST_F(LibraryDialogs, NothingToSaveShowsNoDialog)
     // Programs only in the rows no view shows count as none.
     PROG_Lib_Module::AddPresetToLibLg(*programWith(patternRecord(1, 0, "Hidden")), 27);
     EXPECT_FALSE(Save_Library_As());
-    EXPECT_FALSE(Save_Snap_Shots());
+    EXPECT_FALSE(Save_Snap_Shots(testCore().snapshots));
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, (QStringList{"Nothing to save.", "Nothing to save."}));
 }
@@ -323,8 +325,8 @@ TEST_F(LibraryDialogs, ShortFilesAreIgnored)
                        path("m.p_2l")};
     Load_Library_Import_As();
     Load_Library_Import_As();
-    Load_Snap_Shots();
+    Load_Snap_Shots(testCore().snapshots);
     EXPECT_TRUE(libraryContents().isEmpty());
-    EXPECT_EQ(QSnapShots::SnapPrgCount, 0);
+    EXPECT_EQ(testCore().snapshots.SnapPrgCount, 0);
     EXPECT_TRUE(notice.questions.isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
+#include "midi/MidiSession.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -90,8 +91,8 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 {
     ASSERT_TRUE(notice.notices.isEmpty()) << notice.notices.join(';').toStdString();
     ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
-    ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0) << "output found by its saved name";
-    ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0) << "input found by its saved name";
+    ASSERT_GE(MidiSession::current().MIDI_OUT_NUMBER, 0) << "output found by its saved name";
+    ASSERT_GE(MidiSession::current().MIDI_IN_NUMBER, 0) << "input found by its saved name";
 
     const auto connected = [] { return Declaration_Module::offline; };
 

@@ -74,7 +74,7 @@ public:
 DialogNotice notice;
 MenuPresenterQt presenter;
 QuitRequestFilter* quitFilter = nullptr;
-void installUserInterface()
+void installUserInterface(Core& core)
 {
     registerCommands();
     IntroCon::install();
@@ -88,7 +88,7 @@ void installUserInterface()
     GlobalsWindows::install();
     MousePad::registerCommand();
     PatchMaker::registerCommand();
-    SNAP::registerCommand();
+    SNAP::registerCommand(core.snapshots);
     PhanSnd::registerCommand();
     MBANK::registerCommands();
     FileCommands::install();
@@ -112,12 +112,11 @@ void openMainWindow()
 
 void startUp(Core& core, const App::StartHooks& hooks)
 {
-    (void)core;
     // Whatever size the platform gives its font, the windows are designed for this one.
     PanelLook::useApplicationFont();
     App::setQuitting(false);
-    installUserInterface();
-    App::Event_Open(hooks);
+    installUserInterface(core);
+    App::Event_Open(core, hooks);
     openMainWindow();
 }
 

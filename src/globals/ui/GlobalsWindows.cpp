@@ -11,6 +11,7 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/ui/MIDI_IO.h"
+#include "midi/MidiSession.h"
 
 #include <QComboBox>
 
@@ -31,7 +32,7 @@ public:
     void ChannelChanged() override
     {
         const int entry = PGlobals_Module::ChannelEntry();
-        if (MIDI_Module::Win_MIDI_IO == 1)
+        if (MidiSession::current().Win_MIDI_IO == 1)
             if (MIDI_IO* io = MIDI_IO::existing())
                 io->MChannel->SetChannel(entry);
         if (GlbP2* w = GlbP2::existing()) {

@@ -32,7 +32,7 @@ SeqToolBar::SeqToolBar(QWidget* parent) : SequencerToolbarPane(parent)
         auto* b = new QrvBut(this);
         b->Index = i;
         b->setBounds(17 + 95 * i, 3, 94, 15);
-        b->SetMe(QString(), FirstCode + i, ButtonStyle);
+        b->SetMe(QString(), [this, i] { Execute(FirstCode + i); }, ButtonStyle);
         b->SetCaption(QString::fromLatin1(captions[i]));
         b->setVisible(i <= PenModes);
         connect(b, &QrvBut::OpenMe, this, [this, b] { BUT_OpenMe(*b); });

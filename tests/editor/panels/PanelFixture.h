@@ -45,7 +45,6 @@ protected:
     ~PanelsBase() override
     {
         EditorView::install(nullptr);
-        CC_Slider_Module::resetForTests();
         Vir2Module::resetForTests();
     }
 

@@ -1,6 +1,6 @@
 #include "../../editor/panels/StripFixture.h"
 #include "banks/BankLista_cont.h"
-#include "model/QSnapShots.h"
+#include "model/Snapshots.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/VUD_FileL_Module.h"
@@ -319,20 +319,19 @@ TEST_F(FileDialogs, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
 TEST_F(FileDialogs, SnapshotFilesThroughTheDialogs)
 {
     open();
-    QSnapShots::resetForTests();
+    Snapshots snapshots;
     for (int seed : {3, 4})
-        QSnapShots::AddSnapShot(*Declaration_Module::P2_PROG(0, seed));
+        snapshots.AddSnapShot(*Declaration_Module::P2_PROG(0, seed));
     type(QStringLiteral("Snaps"));
-    ASSERT_TRUE(File_Manager::Save_Snap_Shots());
+    ASSERT_TRUE(File_Manager::Save_Snap_Shots(snapshots));
     EXPECT_EQ(read(path("Snaps.p_2l")).size(), 26 + 2 * 1024);
-    QSnapShots::resetForTests();
+    Snapshots loaded;
     type(path("Snaps.p_2l"));
-    EXPECT_EQ(File_Manager::Load_Snap_Shots(), 2);
+    EXPECT_EQ(File_Manager::Load_Snap_Shots(loaded), 2);
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[0].title, "Save Vir 2 Program Library");
     EXPECT_EQ(seen[1].title, "Load Vir 2 Programs");
     EXPECT_EQ(seen[1].filters, QStringList{"Vir 2 Program Library (*.p_2l)"});
-    QSnapShots::resetForTests();
 }
 
 TEST(FileChooserFilters, TheFirstExtensionOfAFilterIsTheDefault)

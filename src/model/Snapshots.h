@@ -1,0 +1,42 @@
+#pragma once
+#include "model/P2_program.h"
+
+#include <vector>
+
+// What the snapshot list asks of the snapshot window. The window registers its implementation on
+// the list; until then a default that does nothing answers.
+class SnapshotView {
+public:
+    virtual ~SnapshotView() = default;
+    // Append a row to the snapshot grid and fill it from snapshot index (number, name,
+    // category).
+    virtual void AddSnapRow(int index) { (void)index; }
+    // Sound the system alert.
+    virtual void Beep() {}
+};
+
+// The snapshot list: private copies of programs taken while editing, in the order taken, kept
+// for the run. Entries 0 to SnapPrgCount - 1 are valid; elements above the count (left by
+// clearing the list) are dropped at the next append. At the start two empty elements, count 0.
+class Snapshots {
+public:
+    Snapshots() = default;
+    Snapshots(const Snapshots&) = delete;
+    Snapshots& operator=(const Snapshots&) = delete;
+
+    std::vector<P2_programPtr> SnapPrg = std::vector<P2_programPtr>(2);
+    int SnapPrgCount = 0;
+
+    // Appends a copy of program as the next snapshot: when the snapshot window has been opened
+    // its grid gets a row for it, then the count grows and the system alert sounds once. A
+    // program that is not OK is refused (nothing changes) and the result is false.
+    bool AddSnapShot(const P2_program& program);
+
+    // The window the list shows through; nullptr puts the do-nothing default back. The caller
+    // keeps ownership.
+    void setView(SnapshotView* view) { view_ = view ? view : &defaultView_; }
+
+private:
+    SnapshotView defaultView_;
+    SnapshotView* view_ = &defaultView_;
+};
