@@ -16,12 +16,12 @@
 #include "generator/ui/SndMutCont.h"
 #include "generator/ui/SndMutList.h"
 #include "midi/Declarations.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "params/Vir2Module.h"
 #include "platform/InMemoryMidiBackend.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
+#include "protocol/VUD_Protocol.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QApplication>

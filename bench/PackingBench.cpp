@@ -1,4 +1,4 @@
-#include "midi/VUD_Zip.h"
+#include "protocol/VUD_Zip.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,6 +19,7 @@
 #include "sim/SimulatedInstrument.h"
 #include "transfer/ui/M_REC.h"
 #include "transfer/ui/M_TRN.h"
+#include "midi/MidiSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -123,7 +124,7 @@ void BM_TransmitBankAtCableSpeed(benchmark::State& state)
 {
     for (auto _ : state) {
         CableLink link;
-        MIDI_Module::Receive_TYPE = 1;
+        MidiSession::current().Receive_TYPE = 1;
         VUD_Format::Format_Program_Bank(0, true);
         M_TRN::ShowMe();
         QPointer<M_TRN> w = M_TRN::existing();

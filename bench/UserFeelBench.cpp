@@ -3,14 +3,13 @@
 // received from the instrument until the shown page has redrawn every control, and the load of
 // an all-banks data file.
 #include "UiBenchSupport.h"
-#include "files/Pref_Module.h"
 #include "editor/EditStrip.h"
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/PanelView.h"
 #include "files/FileChooser.h"
 #include "files/Files_Module.h"
+#include "files/Pref_Module.h"
 #include "files/VUD_FileL_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -18,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/InMemoryMidiBackend.h"
 #include "platform/MidiClient.h"
+#include "protocol/VUD_Protocol.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QApplication>

@@ -12,6 +12,8 @@
 set(VIR2_LAYER_TABLE ${PROJECT_SOURCE_DIR}/tests/layers/allowed_edges.txt)
 set(VIR2_LAYER_CHECK ${PROJECT_SOURCE_DIR}/tests/layers/check_layers.sh)
 set(VIR2_LAYER_DIR ${PROJECT_BINARY_DIR}/layers)
+# Core layers that use Qt Core alone (no pictures, no fonts).
+set(VIR2_LAYER_CORE_ONLY protocol)
 
 # The library of a node: "model" -> vir2_model, "model:ui" -> vir2_model_ui.
 function(vir2_layer_library node out)
@@ -74,6 +76,8 @@ function(vir2_layers_create)
         vir2_layer_library(${CMAKE_MATCH_1} core)
         target_link_libraries(${lib} PUBLIC ${core})
       endif()
+    elseif(node IN_LIST VIR2_LAYER_CORE_ONLY)
+      target_link_libraries(${lib} PUBLIC Qt6::Core)
     else()
       target_link_libraries(${lib} PUBLIC Qt6::Core Qt6::Gui)
     endif()

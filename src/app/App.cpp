@@ -24,6 +24,7 @@
 #include "banks/Phantom_Module.h"
 #include "generator/GeneratParClass.h"
 #include "generator/PadPresetClass.h"
+#include "midi/MidiSession.h"
 
 #include <exception>
 
@@ -117,7 +118,7 @@ void Event_Open(Core& core, const StartHooks& hooks)
     step("wheel preference", [] { Pref_Module::Pref_Control[Pref_Module::WheelStep] = 1; });
     step("transfer state", [] {
         Declarations::MACX = true;
-        MIDI_Module::Receive_TYPE = -1;
+        MidiSession::current().Receive_TYPE = -1;
     });
     StartMeUp(hooks);
     step("edit buffer", [] { Declaration_Module::EVL_EDIT().INITIALIZE(); });
@@ -128,7 +129,6 @@ void Event_Open(Core& core, const StartHooks& hooks)
         PROG_Lib_Module::CatLabel[24] = QStringLiteral("Pads");
         PROG_Lib_Module::CatLabel[25] = QStringLiteral("Arpeggiator");
     });
-    step("SysEx header", [] { Declarations::QHEAD() = Declarations::deviceHeader(); });
     step("MIDI start-up", hooks.midiStartUp);
     step("command router", [&core] {
         ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);

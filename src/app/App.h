@@ -38,7 +38,7 @@ void installCoreLinks();
 // wheel preference 1, no bank transfer under way, StartMeUp (piano velocity 100 and octave 36,
 // "vir2pro.ini", "vir2rf.ini", live audition on, knob film), the edit buffer from the initial
 // program, category names (the defaults when category 0 has none; 24 "Pads" and
-// 25 "Arpeggiator" always), the SysEx header F0 01 2C, the MIDI start-up, and the command
+// 25 "Arpeggiator" always), the MIDI start-up, and the command
 // router. Every step stands on its own: one that fails is told once and the next ones still
 // run, so a bad file or resource never leaves the editor without its state.
 void Event_Open(Core& core, const StartHooks& hooks = defaultStartHooks());

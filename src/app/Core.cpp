@@ -5,6 +5,7 @@
 
 Core::Core()
 {
+    MidiSession::use(&midi);
     Declaration_Module::useSession(&editSession);
     QrvVirCont::setEdits(&editSession);
 }
@@ -13,4 +14,6 @@ Core::~Core()
 {
     QrvVirCont::setEdits(nullptr);
     Declaration_Module::useSession(nullptr);
+    if (&MidiSession::current() == &midi)
+        MidiSession::use(nullptr);
 }

@@ -2,6 +2,7 @@
 #include "midi/EditSender.h"
 #include "model/EditSession.h"
 #include "model/Snapshots.h"
+#include "midi/MidiSession.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -15,6 +16,10 @@ public:
     ~Core();
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
+
+    // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
+    // MidiSession::current) until each user is handed it.
+    MidiSession midi;
 
     // The edit buffer and the one path its changes take; handed to the model (the session in
     // use) and to the parameter entries (where a control's change goes) while the Core lives.

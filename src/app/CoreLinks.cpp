@@ -2,9 +2,9 @@
 
 #include "globals/Globals_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/InstrumentLink.h"
 #include "params/ParamLinks.h"
+#include "midi/MidiSession.h"
 
 // The links through which the lower layers of the core reach the ones above them.
 namespace App {
@@ -15,14 +15,6 @@ namespace {
 class MidiInstrumentLink final : public InstrumentLink {
 public:
     void Send_sysex(const QByteArray& message) override { MIDI_Module::Send_sysex(message); }
-    QByteArray programDump(int bank, int program, const QByteArray& record) const override
-    {
-        return VUD_Protocol::programDump(bank, program, record);
-    }
-    QByteArray editBufferDump(const QByteArray& record) const override
-    {
-        return VUD_Protocol::editBufferDump(record);
-    }
 };
 
 // Building the parameter map resets the NRPN input and builds the global settings' entries.
@@ -30,8 +22,7 @@ class EditPathParamLinks final : public ParamLinks {
 public:
     void ForgetNrpnParameter() override
     {
-        MIDI_Module::PAR_MSB = 255;
-        MIDI_Module::PAR_LSB = 255;
+        MidiSession::current().nrpnInput.forgetParameter();
     }
     void ConstructMain() override { Globals_Module::ConstructMain(); }
 };

@@ -7,6 +7,7 @@
 #include "model/PROG_Lib_Module.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
 
 #include <QFile>
 
@@ -75,9 +76,9 @@ ReadOutcome read()
     for (int i = 0; i < file.lines.size(); ++i)
         buffer[i] = file.lines[i];
 
-    MIDI_Module::MIDI_IN_NUMBER = number(3);
-    MIDI_Module::MIDI_OUT_NUMBER = number(4);
-    MIDI_Module::MIDI_KBD_NUMBER = number(5);
+    MidiSession::current().MIDI_IN_NUMBER = number(3);
+    MidiSession::current().MIDI_OUT_NUMBER = number(4);
+    MidiSession::current().MIDI_KBD_NUMBER = number(5);
     for (int c = 0; c < CategoriesInFile; ++c)
         PROG_Lib_Module::CatLabel[std::size_t(c)] = line(FirstCategoryLine + c);
     Key_Piano_Module::MIDI_CH = correctedChannel(number(ChannelLine));
@@ -90,8 +91,8 @@ QStringList composeLines()
     QStringList out;
     out.reserve(LineCount);
     out << line(1) << line(2);
-    out << QString::number(MIDI_Module::MIDI_IN_NUMBER) << QString::number(MIDI_Module::MIDI_OUT_NUMBER)
-        << QString::number(MIDI_Module::MIDI_KBD_NUMBER);
+    out << QString::number(MidiSession::current().MIDI_IN_NUMBER) << QString::number(MidiSession::current().MIDI_OUT_NUMBER)
+        << QString::number(MidiSession::current().MIDI_KBD_NUMBER);
     for (int c = 0; c < CategoriesInFile; ++c) {
         // One name a line: a line break inside a name would shift every later line.
         QString name = PROG_Lib_Module::CatLabel[std::size_t(c)];

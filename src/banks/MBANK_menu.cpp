@@ -8,6 +8,7 @@
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
 
 using CommandTargets::Target;
 
@@ -22,7 +23,7 @@ void MBANK::ReceiveBank() { CommandTargets::invoke(Target::M_REC, int(Cur_Bank) 
 
 void MBANK::TransmitBank()
 {
-    MIDI_Module::Receive_TYPE = int(Cur_Bank) + 1;
+    MidiSession::current().Receive_TYPE = int(Cur_Bank) + 1;
     VUD_Format::Format_Program_Bank(int(Cur_Bank), true);
     CommandTargets::invoke(Target::M_TRN);
 }

@@ -1,15 +1,16 @@
 #include "banks/Phantom_Module.h"
 
 #include "banks/File_Manager_phantom.h"
-#include "platform/Migration_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
-#include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_programs.h"
+#include "platform/Migration_Module.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
+#include "protocol/VUD_Zip.h"
 
 #include <QFileInfo>
 #include <vector>
@@ -351,7 +352,7 @@ void DumpPhantomBank(int u, int row)
 {
     if (u < 0 || u > 3 || !isRow(row))
         return;
-    MIDI_Module::Receive_TYPE = u + 1;
+    MidiSession::current().Receive_TYPE = u + 1;
     VUD_Format::Q_BANK_Q().clear();
     pendingDump = SentDump{u, std::vector<P2_programPtr>(std::size_t(Slots)), ++dumpSerial};
     for (int i = 0; i < Slots; ++i) {

@@ -17,6 +17,7 @@
 #include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "params/ui/ParamControl.h"
+#include "midi/MidiSession.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -126,14 +127,14 @@ EditX::EditX()
             return ok;
         });
     EditorView::install(this);
-    CC_Slider_Module::setSliderPanel(EdP->sliderPanel());
+    MidiSession::current().setSliderPanel(EdP->sliderPanel());
 }
 
 EditX::~EditX()
 {
     leave();
     EditorView::install(nullptr);
-    CC_Slider_Module::setSliderPanel(nullptr);
+    MidiSession::current().setSliderPanel(nullptr);
     for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::OrganizeEdit,
                    CommandTargets::Target::EditorPage, CommandTargets::Target::LastChangedPage,
                    CommandTargets::Target::SequencerToolbar, CommandTargets::Target::RequestEditBuffer,

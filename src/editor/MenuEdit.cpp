@@ -6,7 +6,7 @@
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSession.h"
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
@@ -123,7 +123,7 @@ bool transmitBank(EditX&)
             return !all;
         }
     }
-    MIDI_Module::Receive_TYPE = kind;
+    MidiSession::current().Receive_TYPE = kind;
     for (int bank = first; bank <= last; ++bank)
         VUD_Format::Format_Program_Bank(bank, bank == first);
     CommandTargets::invoke(Target::M_TRN);

@@ -1,13 +1,13 @@
 #include "files/File_Manager.h"
 
-#include "platform/Migration_Module.h"
 #include "files/FileChooser.h"
 #include "files/Files_Module.h"
 #include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/VUD_Format.h"
-#include "midi/VUD_Protocol.h"
+#include "platform/Migration_Module.h"
 #include "platform/UserNotice.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <QFileInfo>
 

@@ -1,12 +1,14 @@
 #include "files/SysexMessages.h"
 
+#include "protocol/VUD_Protocol.h"
+
 #include <cstring>
 #include <limits>
 
 namespace {
 
-constexpr char SysexStart = char(0xF0);
-constexpr char SysexEnd = char(0xF7);
+constexpr char SysexStart = char(VUD_Protocol::SysexStart);
+constexpr char SysexEnd = char(VUD_Protocol::SysexEnd);
 
 // Calls found(start) for the F0 of every message of the content, in order.
 template <typename Found>

@@ -1,7 +1,7 @@
 #pragma once
-#include "midi/VUD_Protocol.h"
 #include "files/SysexMessages.h"
 #include "model/P2_program.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,14 +1,14 @@
 #include "files/VUD_FileL_Module.h"
 
-#include "model/Snapshots.h"
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module_store.h"
+#include "model/Snapshots.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
+#include "protocol/VUD_Protocol.h"
 
 namespace VUD_FileL_Module {
 

@@ -2,10 +2,10 @@
 
 #include "files/VUD_FileL_Module_internal.h"
 #include "midi/MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
-#include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "platform/UserNotice.h"
+#include "protocol/VUD_Protocol.h"
+#include "protocol/VUD_Zip.h"
 
 #include <QLocale>
 

@@ -1,4 +1,5 @@
 #include "generator/GeneratParClass.h"
+#include "params/Vir2Module.h"
 
 namespace {
 
@@ -15,9 +16,16 @@ struct Run {
     int firstNumber = 1;
 };
 
-constexpr int Mixer = 67, Osc = 51, Glide = 66, Vca = 2, Flt1 = 5, Flt2 = 6, Route = 4, Env4 = 10,
-              Env5 = 11, Character = 3, Delay = 8, Feedback = 7, Lfo = 61, Modulation = 12,
-              Arp = 14, Clock = 77, Seq = 17, ExtIn = 16, Misc = 18, NameChar = 100;
+// The row groups are the parameter map's group codes: the sections of the voice and the page
+// headings that split them (each oscillator, each LFO, the mixer, glide and clock).
+using namespace Vir2Module;
+constexpr int Mixer = GroupMixer, Osc = GroupOscillator1, Glide = GroupGlide, Vca = GroupAmplifier,
+              Flt1 = GroupFilter1, Flt2 = GroupFilter2, Route = GroupFilterRoute,
+              Env4 = GroupEnvelope4, Env5 = GroupEnvelope5, Character = GroupCharacter,
+              Delay = GroupDelay, Feedback = GroupFeedback, Lfo = GroupLfo1,
+              Modulation = GroupModulation, Arp = GroupArpeggiator, Clock = GroupClock,
+              Seq = GroupSeqSettings, ExtIn = GroupExternalIn, Misc = GroupMiscellaneous,
+              NameChar = GroupNameChar;
 
 const Run fixedRows[] = {
     {"Osc %1 Level", 4, 8, Mixer},

@@ -17,7 +17,7 @@ constexpr int LastNRPN = 4140;
 
 // Fills every slot with a new entry and describes the 44 used ones: caption, place and size on
 // the panel, range, kind and NRPN number; the MIDI settings of slots 9-13 are marked DontChange.
-// Called once, at the end of Vir2Module::ConstructPar.
+// Called once, at the end of Vir2Module::Load_P2_Parameters.
 void ConstructMain();
 
 // The entry of slot i (0-100); null before ConstructMain and for any other i.

@@ -14,15 +14,8 @@ constexpr int ChannelParameter = 386; // NRPN of the instrument's MIDI channel
 constexpr int NoEntry = -1;
 int chosenEntry = NoEntry;
 
-// NRPN 386 = n on one channel, as four controller messages.
-void sendChannelNrpn(int channel, int n)
-{
-    const int status = 0xB0 + channel;
-    MIDI_Module::Send_CC(status, 99, ChannelParameter / 128);
-    MIDI_Module::Send_CC(status, 98, ChannelParameter % 128);
-    MIDI_Module::Send_CC(status, 6, 0);
-    MIDI_Module::Send_CC(status, 38, n);
-}
+// NRPN 386 = n on one channel.
+void sendChannelNrpn(int channel, int n) { MIDI_Module::sendNrpnOnChannel(channel, ChannelParameter, n); }
 
 } // namespace
 

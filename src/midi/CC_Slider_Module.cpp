@@ -1,21 +1,12 @@
 #include "midi/CC_Slider_Module.h"
 
 #include "midi/MIDI_Module.h"
+#include "midi/MidiSession.h"
 
 namespace CC_Slider_Module {
 
-int Slider_1_Value = 0;
-int Slider_1_Pressure = 0;
-int Slider_2_Value = 0;
-int Slider_2_Pressure = 0;
-int mSlider_1_Value = 0;
-int mSlider_1_Pressure = 0;
-int mSlider_2_Value = 0;
-int mSlider_2_Pressure = 0;
 
 namespace {
-
-SliderPanel* panel_ = nullptr;
 
 struct Slider {
     int positionController;
@@ -35,21 +26,28 @@ void setSlider(const Slider& s, int value, int pressure, bool send)
         if (pressure != s.pressure)
             MIDI_Module::Send_CC(SliderStatus, s.pressureController, pressure);
     }
-    if (!panel_ || !panel_->isVisible())
+    SliderPanel* panel = MidiSession::current().sliderPanel();
+    if (!panel || !panel->isVisible())
         return;
     s.value = value;
     s.pressure = pressure;
-    (panel_->*s.paint)();
-    panel_->reDraw(false);
+    (panel->*s.paint)();
+    panel->reDraw(false);
 }
 
-Slider slider1() { return {14, 16, Slider_1_Value, Slider_1_Pressure, &SliderPanel::Paint_Slider_1}; }
-Slider slider2() { return {15, 17, Slider_2_Value, Slider_2_Pressure, &SliderPanel::Paint_Slider_2}; }
+Slider slider1()
+{
+    MidiSession& midi = MidiSession::current();
+    return {14, 16, midi.Slider_1_Value, midi.Slider_1_Pressure, &SliderPanel::Paint_Slider_1};
+}
+
+Slider slider2()
+{
+    MidiSession& midi = MidiSession::current();
+    return {15, 17, midi.Slider_2_Value, midi.Slider_2_Pressure, &SliderPanel::Paint_Slider_2};
+}
 
 } // namespace
-
-void setSliderPanel(SliderPanel* panel) { panel_ = panel; }
-SliderPanel* sliderPanel() { return panel_; }
 
 void Set_Slider_1(int value, int pressure, bool send) { setSlider(slider1(), value, pressure, send); }
 void Set_Slider_2(int value, int pressure, bool send) { setSlider(slider2(), value, pressure, send); }
@@ -59,29 +57,24 @@ void ReleaseSlider_2() { Set_Slider_2(0, 0, true); }
 
 void ReleasePad(bool slider1LatchOff, bool slider2LatchOff)
 {
+    const MidiSession& midi = MidiSession::current();
     if (slider1LatchOff)
-        Set_Slider_1(0, Slider_1_Pressure, true);
+        Set_Slider_1(0, midi.Slider_1_Pressure, true);
     if (slider2LatchOff)
-        Set_Slider_2(0, Slider_2_Pressure, true);
+        Set_Slider_2(0, midi.Slider_2_Pressure, true);
 }
 
 void ShowReceived()
 {
-    if (mSlider_1_Value != Slider_1_Value)
-        Set_Slider_1(mSlider_1_Value, Slider_1_Pressure, false);
-    if (mSlider_2_Value != Slider_2_Value)
-        Set_Slider_2(mSlider_2_Value, Slider_2_Pressure, false);
-    if (mSlider_1_Pressure != Slider_1_Pressure)
-        Set_Slider_1(Slider_1_Value, mSlider_1_Pressure, false);
-    if (mSlider_2_Pressure != Slider_2_Pressure)
-        Set_Slider_2(Slider_2_Value, mSlider_2_Pressure, false);
-}
-
-void resetForTests()
-{
-    Slider_1_Value = Slider_1_Pressure = Slider_2_Value = Slider_2_Pressure = 0;
-    mSlider_1_Value = mSlider_1_Pressure = mSlider_2_Value = mSlider_2_Pressure = 0;
-    panel_ = nullptr;
+    const MidiSession& midi = MidiSession::current();
+    if (midi.mSlider_1_Value != midi.Slider_1_Value)
+        Set_Slider_1(midi.mSlider_1_Value, midi.Slider_1_Pressure, false);
+    if (midi.mSlider_2_Value != midi.Slider_2_Value)
+        Set_Slider_2(midi.mSlider_2_Value, midi.Slider_2_Pressure, false);
+    if (midi.mSlider_1_Pressure != midi.Slider_1_Pressure)
+        Set_Slider_1(midi.Slider_1_Value, midi.mSlider_1_Pressure, false);
+    if (midi.mSlider_2_Pressure != midi.Slider_2_Pressure)
+        Set_Slider_2(midi.Slider_2_Value, midi.mSlider_2_Pressure, false);
 }
 
 } // namespace CC_Slider_Module

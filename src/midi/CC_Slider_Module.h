@@ -5,20 +5,12 @@
 // channel 1 (status B0). The editor mirrors them on the SLIDERS panel of its editor page.
 namespace CC_Slider_Module {
 
-// Position and pressure of each slider as last set and drawn (the stored pairs).
-extern int Slider_1_Value;
-extern int Slider_1_Pressure;
-extern int Slider_2_Value;
-extern int Slider_2_Pressure;
-// Position and pressure of each slider as last received from the instrument.
-extern int mSlider_1_Value;
-extern int mSlider_1_Pressure;
-extern int mSlider_2_Value;
-extern int mSlider_2_Pressure;
+// The stored pairs (as last set and drawn, and as last received from the instrument) and the
+// SLIDERS panel belong to the MIDI session (MidiSession).
 
-// The SLIDERS panel as the slider operations see it. The editor window installs it when its
-// editor page exists; until then (and in tests without one) no panel is shown, so nothing is
-// stored or drawn.
+// The SLIDERS panel as the slider operations see it. The editor window registers it on the MIDI
+// session (MidiSession::setSliderPanel) when its editor page exists; until then no panel is
+// shown, so nothing is stored or drawn.
 class SliderPanel {
 public:
     virtual ~SliderPanel() = default;
@@ -27,9 +19,6 @@ public:
     virtual void Paint_Slider_2() = 0;
     virtual void reDraw(bool erase) = 0;
 };
-// Installs the panel (nullptr: none). The caller keeps ownership.
-void setSliderPanel(SliderPanel* panel);
-SliderPanel* sliderPanel();
 
 // Sets touch slider 1 (2). Nothing happens when value and pressure equal the stored pair. With
 // send, the position controller goes out when the position differs from the stored one, then the
@@ -55,6 +44,5 @@ void ShowReceived();
 // Channel-1 controller status byte the sliders always use.
 constexpr int SliderStatus = 0xB0;
 
-void resetForTests();
 
 } // namespace CC_Slider_Module

@@ -5,6 +5,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,17 +89,17 @@ bool readFile()
         return false;
     }
     auto line = [&lines](int n) { return n <= lines.size() ? lines[n - 1] : QString(); };
-    using namespace MIDI_Module;
-    MIDI_IN_NUMBER = leadingNumber(line(1));
-    MIDI_OUT_NUMBER = leadingNumber(line(2));
-    MIDI_KBD_NUMBER = leadingNumber(line(3));
-    MIDI_IN_STRING = line(4);
-    MIDI_KBD_STRING = line(5);
-    MIDI_OUT_STRING = line(6);
+    MidiSession& midi = MidiSession::current();
+    midi.MIDI_IN_NUMBER = leadingNumber(line(1));
+    midi.MIDI_OUT_NUMBER = leadingNumber(line(2));
+    midi.MIDI_KBD_NUMBER = leadingNumber(line(3));
+    midi.MIDI_IN_STRING = line(4);
+    midi.MIDI_KBD_STRING = line(5);
+    midi.MIDI_OUT_STRING = line(6);
     if (isOn(line(7)))
-        ClockOn = true;
-    RealTmCnt = !isOff(line(8));
-    VsysexOn = isOn(line(9));
+        midi.ClockOn = true;
+    midi.RealTmCnt = !isOff(line(8));
+    midi.VsysexOn = isOn(line(9));
     Declarations::XP_ON = isOn(line(10));
     lastKnownText = bytes;
     return true;
@@ -136,7 +137,7 @@ QString MIDISettingsPath()
 
 QByteArray MIDISettingsText()
 {
-    using namespace MIDI_Module;
+    MidiSession& midi = MidiSession::current();
     const QString nl = Declarations::NL.isEmpty() ? QStringLiteral("\n") : Declarations::NL;
     auto onOff = [](bool b) { return b ? QStringLiteral("on") : QStringLiteral("off"); };
     // A name is one line: a line break inside it would shift every later line.
@@ -144,9 +145,9 @@ QByteArray MIDISettingsText()
         return name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     };
     const QStringList lines = {
-        QString::number(MIDI_IN_NUMBER), QString::number(MIDI_OUT_NUMBER),
-        QString::number(MIDI_KBD_NUMBER), oneLine(MIDI_IN_STRING), oneLine(MIDI_KBD_STRING),
-        oneLine(MIDI_OUT_STRING), onOff(ClockOn), onOff(RealTmCnt), onOff(VsysexOn),
+        QString::number(midi.MIDI_IN_NUMBER), QString::number(midi.MIDI_OUT_NUMBER),
+        QString::number(midi.MIDI_KBD_NUMBER), oneLine(midi.MIDI_IN_STRING), oneLine(midi.MIDI_KBD_STRING),
+        oneLine(midi.MIDI_OUT_STRING), onOff(midi.ClockOn), onOff(midi.RealTmCnt), onOff(midi.VsysexOn),
         onOff(Declarations::XP_ON),
     };
     QString text;

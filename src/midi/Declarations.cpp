@@ -2,18 +2,11 @@
 
 namespace Declarations {
 
-namespace {
-QByteArray header;
-}
-
 QString NL;
 bool XP_ON = false;
 
-QByteArray& QHEAD() { return header; }
-
 void initialise()
 {
-    header = deviceHeader();
     NL = QStringLiteral("\n");
 }
 

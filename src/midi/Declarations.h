@@ -6,12 +6,6 @@
 // Module-wide values shared by the MIDI layer and everything that applies received data.
 namespace Declarations {
 
-// Header of every device SysEx message the system builds: F0 (SysEx), 01 (maker), 2C (Vir 2).
-// Empty until start-up sets it.
-QByteArray& QHEAD();
-// The header's fixed bytes, for code that must not depend on start-up having run.
-inline QByteArray deviceHeader() { return QByteArray("\xF0\x01\x2C", 3); }
-
 // Line break inside message texts.
 extern QString NL;
 // A MIDI option read from the MIDI settings file; nothing depends on it.
@@ -23,7 +17,7 @@ extern bool MACX;
 // "Panpot", ...; "CC# 03" for a controller without a name of its own).
 void LoadLabels();
 
-// Start-up values: header F0 01 2C and the platform's line break.
+// Start-up values: the platform's line break.
 void initialise();
 void resetForTests();
 

@@ -1,7 +1,7 @@
 #include "midi/EditSender.h"
 
 #include "midi/MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
+#include "protocol/VUD_Protocol.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 

@@ -1,37 +1,14 @@
 #include "midi/MIDI_Module.h"
 
-#include "midi/ColClass.h"
 #include "midi/Key_Piano_Module_midi.h"
-#include "midi/VUD_Protocol.h"
+#include "midi/MidiSession.h"
+#include "protocol/VUD_Protocol.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
+#include "protocol/NrpnEncoder.h"
+#include "protocol/VUD_Protocol.h"
 
 namespace MIDI_Module {
-
-std::optional<QByteArray> sMIDIMes;
-int PAR_MSB = 0;
-int PAR_LSB = 0;
-int VAL_MSB = 0;
-int VAL_LSB = 0;
-int PAR_ON = 0;
-bool ClockOn = false;
-int Receive_TYPE = 0;
-QByteArray SYSEXSTR;
-int Win_MIDI_IO = 0;
-bool RealTmCnt = false;
-bool VsysexOn = false;
-bool CCMapActive = false;
-
-int MIDIPORT_OUT_COUNT = 0;
-int MIDIPORT_IN_COUNT = 0;
-QStringList MIDIPORT_OUT_NAME(PortNameBound + 1);
-QStringList MIDIPORT_IN_NAME(PortNameBound + 1);
-int MIDI_OUT_NUMBER = 0;
-int MIDI_IN_NUMBER = 0;
-int MIDI_KBD_NUMBER = 0;
-QString MIDI_OUT_STRING;
-QString MIDI_IN_STRING;
-QString MIDI_KBD_STRING;
 
 namespace {
 
@@ -41,14 +18,7 @@ char byte(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
 
 int sysexPieceSize()
 {
-    return MIDI_OUT_STRING.left(2).toLower() == QLatin1String("pr") ? 6 : 3;
-}
-
-std::pair<int, int> nrpnValueBytes(int value)
-{
-    if (value < 0 || value >= 512)
-        return {0, 0};
-    return {value / 128, value % 128};
+    return MidiSession::current().MIDI_OUT_STRING.left(2).toLower() == QLatin1String("pr") ? 6 : 3;
 }
 
 void Send_CC(int status, int data1, int data2)
@@ -65,60 +35,32 @@ void Send_PR(int status, int data)
 
 void Send_NRPN(int parameter, int value)
 {
-    const int status = 0xB0 + Key_Piano_Module::MIDI_CH;
-    const int msb = parameter / 128;
-    const int lsb = parameter - 128 * msb;
-    const auto [range, within] = nrpnValueBytes(value);
-    Send_CC(status, 99, msb);
-    Send_CC(status, 98, lsb);
-    Send_CC(status, 6, range);
-    Send_CC(status, 38, within);
+    sendNrpnOnChannel(Key_Piano_Module::MIDI_CH, parameter, value);
+}
+
+void sendNrpnOnChannel(int channel, int parameter, int value)
+{
+    for (const QByteArray& message : NrpnEncoder::messages(channel, parameter, value))
+        platform::MidiClient::instance().send(message);
 }
 
 void Send_sysex(const QByteArray& message)
 {
     platform::OutputQueue& output = platform::MidiClient::instance().output();
     output.setPieceSize(sysexPieceSize());
-    const auto send = [&output](QByteArray piece) {
-        // An edit-buffer dump still waiting is replaced by a newer one: auditions keep up with
-        // the hand instead of playing every program passed over.
-        if (VUD_Protocol::classify(piece) == VUD_Protocol::Kind::EditBufferDump)
-            output.enqueueLatest(std::move(piece));
-        else
-            output.enqueue(std::move(piece));
-    };
+    const auto send = [&output](QByteArray piece) { output.enqueue(std::move(piece)); };
     // Several messages in a row (a bank or a file's content) leave one by one, each whole and
     // each followed by its own pause: a MIDI service takes one message per send, and a string of
     // several would be refused or cut.
     qsizetype from = 0;
     for (qsizetype i = 0; i + 1 < message.size(); ++i) {
-        if (static_cast<unsigned char>(message.at(i)) == 0xF7
-            && static_cast<unsigned char>(message.at(i + 1)) == 0xF0) {
+        if (static_cast<unsigned char>(message.at(i)) == VUD_Protocol::SysexEnd
+            && static_cast<unsigned char>(message.at(i + 1)) == VUD_Protocol::SysexStart) {
             send(message.mid(from, i + 1 - from));
             from = i + 1;
         }
     }
     send(from == 0 ? message : message.mid(from));
-}
-
-void resetForTests()
-{
-    sMIDIMes.reset();
-    PAR_MSB = PAR_LSB = VAL_MSB = VAL_LSB = 0;
-    PAR_ON = 0;
-    ClockOn = false;
-    Receive_TYPE = 0;
-    SYSEXSTR.clear();
-    Win_MIDI_IO = 0;
-    RealTmCnt = VsysexOn = CCMapActive = false;
-    MIDIPORT_OUT_COUNT = MIDIPORT_IN_COUNT = 0;
-    MIDIPORT_OUT_NAME = QStringList(PortNameBound + 1);
-    MIDIPORT_IN_NAME = QStringList(PortNameBound + 1);
-    MIDI_OUT_NUMBER = MIDI_IN_NUMBER = MIDI_KBD_NUMBER = 0;
-    MIDI_OUT_STRING.clear();
-    MIDI_IN_STRING.clear();
-    MIDI_KBD_STRING.clear();
-    PRMC() = ColClass{};
 }
 
 } // namespace MIDI_Module

@@ -5,22 +5,26 @@
 #include "midi/Declarations.h"
 #include "midi/Key_Piano_Module_midi.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiSession.h"
 #include "midi/PianoMirror.h"
 #include "midi/SetupStatus.h"
 #include "midi/VUD_MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/PlayLists.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
-#include "platform/MidiMessageSplitter.h"
+#include "protocol/MidiMessageSplitter.h"
+#include "protocol/NrpnEncoder.h"
+#include "protocol/VUD_Protocol.h"
+
+#include <utility>
 
 namespace MIDI_Module {
 
 namespace {
 
-ColClass queue;
+MidiSession& session() { return MidiSession::current(); }
 
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
 
@@ -30,23 +34,25 @@ constexpr int CopySlot = 2;
 
 void handOverIfComplete()
 {
-    if (!sMIDIMes || sMIDIMes->isEmpty() || at(*sMIDIMes, int(sMIDIMes->size()) - 1) != 0xF7)
+    std::optional<QByteArray>& gathered = session().sMIDIMes;
+    if (!gathered || gathered->isEmpty() || at(*gathered, int(gathered->size()) - 1) != VUD_Protocol::SysexEnd)
         return;
-    const QByteArray message = std::move(*sMIDIMes);
-    sMIDIMes.reset();
+    const QByteArray message = std::move(*gathered);
+    gathered.reset();
     VUD_MIDI_Module::MIDIExclRec(message);
 }
 
 void gather(const QByteArray& packet, bool start)
 {
+    std::optional<QByteArray>& gathered = session().sMIDIMes;
     if (start)
-        sMIDIMes = packet; // a message still being gathered is dropped
-    else if (sMIDIMes)
-        sMIDIMes->append(packet);
+        gathered = packet; // a message still being gathered is dropped
+    else if (gathered)
+        gathered->append(packet);
     else
         return; // data with no message begun
-    if (sMIDIMes->size() > MaxSysexBytes) {
-        sMIDIMes.reset();
+    if (gathered->size() > MaxSysexBytes) {
+        gathered.reset();
         return;
     }
     handOverIfComplete();
@@ -55,27 +61,21 @@ void gather(const QByteArray& packet, bool start)
 // Controllers shared by the single and the several-message forms.
 bool nrpnOrBank(int controller, int value)
 {
+    MidiSession& midi = session();
+    if (NrpnAssembler::takes(controller)) {
+        if (const auto change = midi.nrpnInput.take(controller, value)) {
+            midi.PAR_ON = ApplyQueue;
+            midi.PRMC.Add(change->parameter, change->value);
+            set_NRPNS();
+        }
+        return true;
+    }
     switch (controller) {
-    case 99:
-        PAR_MSB = value;
-        return true;
-    case 98:
-        PAR_LSB = value;
-        return true;
-    case 6:
-        VAL_MSB = value;
-        return true;
-    case 38:
-        PAR_ON = ApplyQueue;
-        VAL_LSB = value;
-        queue.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
-        set_NRPNS();
-        return true;
     case 32:
         // Banks 0-7 only: anything else would name no slot of the instrument.
         if (value < Declaration_Module::InstrumentBanks) {
             Program_Module::Cur_SBn = value;
-            PAR_ON = CopySlot;
+            midi.PAR_ON = CopySlot;
             set_NRPNS();
         }
         return true;
@@ -86,20 +86,20 @@ bool nrpnOrBank(int controller, int value)
 
 void touchSlider(int controller, int value)
 {
-    using namespace CC_Slider_Module;
+    MidiSession& midi = session();
     int* stored = nullptr;
     switch (controller) {
     case 14:
-        stored = &mSlider_1_Value;
+        stored = &midi.mSlider_1_Value;
         break;
     case 15:
-        stored = &mSlider_2_Value;
+        stored = &midi.mSlider_2_Value;
         break;
     case 16:
-        stored = &mSlider_1_Pressure;
+        stored = &midi.mSlider_1_Pressure;
         break;
     case 17:
-        stored = &mSlider_2_Pressure;
+        stored = &midi.mSlider_2_Pressure;
         break;
     default:
         return;
@@ -107,7 +107,7 @@ void touchSlider(int controller, int value)
     if (*stored == value)
         return;
     *stored = value;
-    SetupStatus::current().FireSliderCCITimer();
+    midi.setupStatus().FireSliderCCITimer();
 }
 
 void mirrorNote(const QByteArray& packet)
@@ -116,14 +116,14 @@ void mirrorNote(const QByteArray& packet)
         || (at(packet, 0) & 0x0F) != Key_Piano_Module::MIDI_CH)
         return;
     if ((at(packet, 0) & 0xF0) == 0x90)
-        PianoMirror::current().NoteON(at(packet, 1));
+        session().pianoMirror().NoteON(at(packet, 1));
     else
-        PianoMirror::current().NoteOFF(at(packet, 1));
+        session().pianoMirror().NoteOFF(at(packet, 1));
 }
 
 } // namespace
 
-ColClass& PRMC() { return queue; }
+ColClass& PRMC() { return session().PRMC; }
 
 void SysexFilter(const QByteArray& packet)
 {
@@ -141,14 +141,14 @@ void SysexFilter(const QByteArray& packet)
         // Programs 0-98 only: anything else would name no slot of the instrument.
         if (packet.size() >= 2 && at(packet, 1) < Declaration_Module::SlotsPerBank) {
             Program_Module::Cur_SPr = at(packet, 1);
-            PAR_ON = CopySlot;
+            session().PAR_ON = CopySlot;
             set_NRPNS();
         }
     } else if (status >= 0x80 && status <= 0x9F) {
         mirrorNote(packet);
-    } else if (status == 0xF0) {
+    } else if (status == VUD_Protocol::SysexStart) {
         gather(packet, true);
-    } else if (status < 0x80 || status == 0xF7) {
+    } else if (status < 0x80 || status == VUD_Protocol::SysexEnd) {
         gather(packet, false);
     }
     // Clock, start, stop and every other status: nothing.
@@ -158,19 +158,19 @@ void SepMess(const QByteArray& packet)
 {
     // Read by MIDI's rules: a status byte may be left out while it stays the same (running
     // status), so the packet is not a row of three-byte groups.
-    const QList<QByteArray> messages = platform::MidiMessageSplitter::splitPacket(packet);
+    const QList<QByteArray> messages = protocol::MidiMessageSplitter::splitPacket(packet);
     for (const QByteArray& message : messages)
-        if (message.size() == 3 && (at(message, 0) & 0xF0) == 0xB0)
+        if (message.size() == 3 && (at(message, 0) & 0xF0) == NrpnEncoder::ControlChange)
             nrpnOrBank(at(message, 1), at(message, 2));
 }
 
 void set_NRPNS()
 {
-    const int work = PAR_ON;
-    PAR_ON = 0;
+    const int work = std::exchange(session().PAR_ON, 0);
     if (work == ApplyQueue) {
         // Lowered again however the run ends, so later edits are never silently unsent.
         EditSession::Applying guard(Declaration_Module::session(), Origin::Instrument);
+        ColClass& queue = session().PRMC;
         while (queue.Count > 0) {
             const int parameter = queue.A[0];
             const int value = queue.B[0];
@@ -201,9 +201,9 @@ void KeyboardThru(const QByteArray& packet)
     if (packet.isEmpty())
         return;
     const int status = at(packet, 0);
-    if (status < 0x80 || status == 0xF0 || status == 0xF7)
+    if (status < 0x80 || status == VUD_Protocol::SysexStart || status == VUD_Protocol::SysexEnd)
         return; // SysEx pieces and stray data would reach the instrument broken
-    if (status >= 0xF1 && !ClockOn)
+    if (status >= 0xF1 && !session().ClockOn)
         return;
     const QByteArray message = packet.left(3);
     if (message.size() == 3)
@@ -218,7 +218,7 @@ void KeyboardThru(const QByteArray& packet)
 
 void Poll()
 {
-    SetupStatus::current().SetOffLine();
+    session().setupStatus().SetOffLine();
     VUD_MIDI_Module::Set_OnOffLine(false);
     Send_sysex(VUD_Protocol::deviceInquiry());
 }

@@ -7,6 +7,7 @@
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
 
 #include <QCoreApplication>
 
@@ -71,21 +72,21 @@ void activate(PortSlot slot)
 
 PortSlot outSlot()
 {
-    return {MIDI_Module::MIDI_OUT_NUMBER, MIDI_Module::MIDI_OUT_STRING, destinationsList,
-            MIDI_Module::MIDIPORT_OUT_NAME, dest, [](int i) { return backend().connectOutput(i); }};
+    return {MidiSession::current().MIDI_OUT_NUMBER, MidiSession::current().MIDI_OUT_STRING, destinationsList,
+            MidiSession::current().MIDIPORT_OUT_NAME, dest, [](int i) { return backend().connectOutput(i); }};
 }
 
 PortSlot inSlot()
 {
-    return {MIDI_Module::MIDI_IN_NUMBER, MIDI_Module::MIDI_IN_STRING, sourcesList,
-            MIDI_Module::MIDIPORT_IN_NAME, source,
+    return {MidiSession::current().MIDI_IN_NUMBER, MidiSession::current().MIDI_IN_STRING, sourcesList,
+            MidiSession::current().MIDIPORT_IN_NAME, source,
             [](int i) { return backend().connectInput(MidiInPort::Instrument, i); }};
 }
 
 PortSlot kbdSlot()
 {
-    return {MIDI_Module::MIDI_KBD_NUMBER, MIDI_Module::MIDI_KBD_STRING, sourcesList,
-            MIDI_Module::MIDIPORT_IN_NAME, sourceKbd,
+    return {MidiSession::current().MIDI_KBD_NUMBER, MidiSession::current().MIDI_KBD_STRING, sourcesList,
+            MidiSession::current().MIDIPORT_IN_NAME, sourceKbd,
             [](int i) { return backend().connectInput(MidiInPort::Keyboard, i); }};
 }
 
@@ -125,13 +126,13 @@ struct Direction {
 
 Direction destinations()
 {
-    return {serviceDestinations, destinationsList, MIDI_Module::MIDIPORT_OUT_NAME,
-            MIDI_Module::MIDIPORT_OUT_COUNT};
+    return {serviceDestinations, destinationsList, MidiSession::current().MIDIPORT_OUT_NAME,
+            MidiSession::current().MIDIPORT_OUT_COUNT};
 }
 
 Direction sources()
 {
-    return {serviceSources, sourcesList, MIDI_Module::MIDIPORT_IN_NAME, MIDI_Module::MIDIPORT_IN_COUNT};
+    return {serviceSources, sourcesList, MidiSession::current().MIDIPORT_IN_NAME, MidiSession::current().MIDIPORT_IN_COUNT};
 }
 
 void fetch(Direction d, int i)
@@ -239,20 +240,20 @@ void Initialize_MIDI_OSX()
     ConnectReadEvents();
     GetDeviceNamesOSX();
 
-    using namespace MIDI_Module;
-    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = -1;
+    MidiSession& midi = MidiSession::current();
+    midi.MIDI_IN_NUMBER = midi.MIDI_OUT_NUMBER = midi.MIDI_KBD_NUMBER = -1;
     // A display name always holds ":", so an empty saved name never matches.
-    MIDI_IN_NUMBER = lastMatch(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-    MIDI_KBD_NUMBER = lastMatch(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-    MIDI_OUT_NUMBER = lastMatch(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
-    if (MIDI_OUT_NUMBER >= 0)
+    midi.MIDI_IN_NUMBER = lastMatch(midi.MIDI_IN_STRING, midi.MIDIPORT_IN_NAME, midi.MIDIPORT_IN_COUNT);
+    midi.MIDI_KBD_NUMBER = lastMatch(midi.MIDI_KBD_STRING, midi.MIDIPORT_IN_NAME, midi.MIDIPORT_IN_COUNT);
+    midi.MIDI_OUT_NUMBER = lastMatch(midi.MIDI_OUT_STRING, midi.MIDIPORT_OUT_NAME, midi.MIDIPORT_OUT_COUNT);
+    if (midi.MIDI_OUT_NUMBER >= 0)
         MIDI_OUT_OSX_ACTIVATE();
-    if (MIDI_IN_NUMBER >= 0)
+    if (midi.MIDI_IN_NUMBER >= 0)
         MIDI_IN_OSX_ACTIVATE();
-    if (MIDI_KBD_NUMBER >= 0)
+    if (midi.MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_OSX_ACTIVATE();
     startingUp = false;
-    SetupStatus::current().StartSearchForIF();
+    MidiSession::current().setupStatus().StartSearchForIF();
 }
 
 void resetForTests()

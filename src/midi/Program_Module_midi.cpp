@@ -5,19 +5,19 @@
 #include "midi/MIDI_Module.h"
 #include "midi/ReceiveSink.h"
 #include "midi/VUD_MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
-#include "midi/VUD_Zip.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/Program_Module.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
+#include "protocol/VUD_Protocol.h"
+#include "protocol/VUD_Zip.h"
 
 #include <QTimer>
 
 namespace Program_Module {
 
-bool Receive_ON = false;
 
 namespace {
 
@@ -38,8 +38,8 @@ void reportShort(const QByteArray& message)
 
 bool receiveRunning()
 {
-    const int type = MIDI_Module::Receive_TYPE;
-    return Receive_ON && ReceiveSink::current().Receiving()
+    const int type = MidiSession::current().Receive_TYPE;
+    return MidiSession::current().Receive_ON && MidiSession::current().receiveSink().Receiving()
         && ((type >= 1 && type <= 8) || type == 10);
 }
 
@@ -61,12 +61,12 @@ void receiveStep(int bank, int program, const QByteArray& record)
         return; // a stray or repeated dump: the window's time-out asks again
     VUD_MIDI_Module::clearPendingProgramRequest();
 
-    ReceiveSink& window = ReceiveSink::current();
+    ReceiveSink& window = MidiSession::current().receiveSink();
     storeInSlot(bank, program, record);
     window.SetPBar(program + 1);
     BankList(bank, program);
 
-    const int type = MIDI_Module::Receive_TYPE;
+    const int type = MidiSession::current().Receive_TYPE;
     const QString p = QString::number(program + 1);
     const bool more = program < LastProgram;
     if (type >= 1 && type <= 4) {
@@ -120,7 +120,7 @@ bool Sound_Dump(const QByteArray& message, VUD_Protocol::Kind kind)
         return false;
     const QByteArray record = VUD_Zip::UnPackData(message);
 
-    if (Receive_ON) {
+    if (MidiSession::current().Receive_ON) {
         // A transfer runs: only a program dump of a running receive is taken.
         if (programDump && receiveRunning())
             receiveStep(at(message, VUD_Protocol::ProgramDumpBankAt),
@@ -170,10 +170,9 @@ void SelectPrg(int bank, int program)
     // from there).
     const auto receiveRequest = VUD_MIDI_Module::pendingProgramRequest();
     VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestProgram, Cur_SBn, Cur_SPr);
-    if (Receive_ON)
+    if (MidiSession::current().Receive_ON)
         VUD_MIDI_Module::restorePendingProgramRequest(receiveRequest);
 }
 
-void resetMidiForTests() { Receive_ON = false; }
 
 } // namespace Program_Module

@@ -1,5 +1,5 @@
 #pragma once
-#include "midi/VUD_Protocol.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <QByteArray>
 
@@ -8,8 +8,8 @@
 // declared with the rest of Program_Module in model/Program_Module.h.
 namespace Program_Module {
 
-// True while a bank transfer (receive or transmit) runs; the transfer windows set and clear it.
-extern bool Receive_ON;
+// Whether a bank transfer (receive or transmit) runs is the MIDI session's Receive_ON; the
+// transfer windows set and clear it.
 
 // Takes one whole program dump (F0 01 2C 02 bank program <1171> F7, 1178 bytes) or edit-buffer
 // dump (F0 01 2C 03 <1171> F7, 1176 bytes), received from the instrument.
@@ -32,6 +32,5 @@ bool Sound_Dump(const QByteArray& message, VUD_Protocol::Kind kind);
 // channel) and asks for its dump. A program of -1 changes nothing.
 void SelectPrg(int bank, int program);
 
-void resetMidiForTests();
 
 } // namespace Program_Module

@@ -2,8 +2,8 @@
 #include <QString>
 
 // What the program dump receiver asks of the bank receive window while a bank receive runs. The
-// window installs itself when it is created; until then, and in tests that install none, a
-// default answers that reports no receive running and does nothing.
+// window registers itself on the MIDI session (MidiSession::setReceiveSink) when it is created;
+// until then a default answers that reports no receive running and does nothing.
 class ReceiveSink {
 public:
     virtual ~ReceiveSink() = default;
@@ -25,8 +25,4 @@ public:
     // The receive is complete: the window closes (which ends the transfer).
     virtual void Close() {}
 
-    // The sink in use (never null).
-    static ReceiveSink& current();
-    // Installs a sink; nullptr puts the do-nothing default back. The caller keeps ownership.
-    static void install(ReceiveSink* sink);
 };

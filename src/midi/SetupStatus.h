@@ -2,9 +2,9 @@
 #include <QString>
 
 // What the MIDI layer asks of the MIDI set-up window: its connection status text and blink, its
-// one-shot port search at start-up and its touch-slider timer. The window installs itself when
-// it is created; until then, and in tests that install none, a default that does nothing
-// answers.
+// one-shot port search at start-up and its touch-slider timer. The window registers itself on
+// the MIDI session (MidiSession::setSetupStatus) when it is created; until then a default that
+// does nothing answers.
 class SetupStatus {
 public:
     virtual ~SetupStatus() = default;
@@ -20,8 +20,4 @@ public:
     // the last received slider values.
     virtual void FireSliderCCITimer() {}
 
-    // The status in use (never null).
-    static SetupStatus& current();
-    // Installs a status; nullptr puts the do-nothing default back. The caller keeps ownership.
-    static void install(SetupStatus* status);
 };

@@ -1,21 +1,21 @@
 #include "midi/VUD_MIDI_Module.h"
 
-#include "model/PlayLists.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module_midi.h"
 #include "midi/SetupStatus.h"
-#include "midi/VUD_Protocol.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/EditorView.h"
+#include "midi/MidiSession.h"
+#include "model/PlayLists.h"
+#include "protocol/VUD_Protocol.h"
 
 namespace VUD_MIDI_Module {
 
 namespace {
 
-std::optional<std::pair<int, int>> pendingRequest;
 
 using VUD_Protocol::Command;
 using VUD_Protocol::Kind;
@@ -32,7 +32,7 @@ void Dump_Reqest(int type, int bank, int program)
         if (!Declaration_Module::IsInstrumentSlot(bank, program))
             return;
         message = VUD_Protocol::request(Command::ProgramRequest, bank, program);
-        pendingRequest = std::make_pair(bank, program);
+        MidiSession::current().pendingRequest = std::make_pair(bank, program);
         break;
     case RequestEditBuffer:
         // Not connected until the edit buffer arrives.
@@ -52,13 +52,13 @@ void Dump_Reqest(int type, int bank, int program)
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
 
-std::optional<std::pair<int, int>> pendingProgramRequest() { return pendingRequest; }
+std::optional<std::pair<int, int>> pendingProgramRequest() { return MidiSession::current().pendingRequest; }
 
-void clearPendingProgramRequest() { pendingRequest.reset(); }
+void clearPendingProgramRequest() { MidiSession::current().pendingRequest.reset(); }
 
 void restorePendingProgramRequest(std::optional<std::pair<int, int>> request)
 {
-    pendingRequest = request;
+    MidiSession::current().pendingRequest = request;
 }
 
 void MIDIExclRec(const QByteArray& message)
@@ -80,8 +80,8 @@ void MIDIExclRec(const QByteArray& message)
             Set_OnOffLine(true);
         break;
     case Kind::GlobalData:
-        if (MIDI_Module::Win_MIDI_IO == 1)
-            SetupStatus::current().SetOnLine();
+        if (MidiSession::current().Win_MIDI_IO == 1)
+            MidiSession::current().setupStatus().SetOnLine();
         break;
     case Kind::PlayListDump:
         PlyList_Dump(message);
@@ -108,12 +108,12 @@ void DeviceInq(const QByteArray& message)
         text = QStringLiteral(" VUD - Vir 2 Module -  OS version: ") + version;
         break;
     default:
-        SetupStatus::current().SetStatC(QStringLiteral("Connected - Device Unknown"));
+        MidiSession::current().setupStatus().SetStatC(QStringLiteral("Connected - Device Unknown"));
         return;
     }
     if (!Declaration_Module::instrumentConnected())
         Set_OnOffLine(true);
-    SetupStatus::current().SetStatC(text);
+    MidiSession::current().setupStatus().SetStatC(text);
 }
 
 void Set_OnOffLine(bool connected)
@@ -150,6 +150,5 @@ QString Display_Excl(const QByteArray& message)
     return parts.join(QLatin1Char(' '));
 }
 
-void resetForTests() { pendingRequest.reset(); }
 
 } // namespace VUD_MIDI_Module

@@ -1,5 +1,5 @@
 #pragma once
-#include "midi/VUD_Protocol.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <QByteArray>
 #include <QString>
@@ -61,6 +61,5 @@ QByteArray Format_Name(const QByteArray& name);
 // The bytes in upper-case hexadecimal without leading zeros, separated by blanks: "F0 1 2C 6 F7".
 QString Display_Excl(const QByteArray& message);
 
-void resetForTests();
 
 } // namespace VUD_MIDI_Module

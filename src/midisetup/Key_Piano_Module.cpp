@@ -2,6 +2,7 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/PianoMirror.h"
+#include "midi/MidiSession.h"
 
 namespace Key_Piano_Module {
 
@@ -72,7 +73,7 @@ void PlayNoteON(const QString& key)
         startedNote[code] = note;
         startedChannel[code] = MIDI_CH;
         if (VPiano_Win)
-            PianoMirror::current().NoteON(note);
+            MidiSession::current().pianoMirror().NoteON(note);
         Host::current().StartTimerNote();
         return;
     }
@@ -113,7 +114,7 @@ void PlayNoteOff(int code)
         return; // no note of this key sounds
     MIDI_Module::Send_CC(0x80 + startedChannel[code], note, MIDIVolume);
     if (VPiano_Win)
-        PianoMirror::current().NoteOFF(note);
+        MidiSession::current().pianoMirror().NoteOFF(note);
 }
 
 void Set_Silence()

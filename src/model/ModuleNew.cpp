@@ -1,5 +1,11 @@
 #include "model/ModuleNew.h"
 
+#include "model/Declaration_Module.h"
+#include "model/InstrumentLink.h"
+#include "model/P2_program.h"
+#include "params/ParamSpec.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
 namespace ModuleNew {
 
 int CurParNo = 0;

@@ -5,6 +5,7 @@
 #include "model/InstrumentLink.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/ZZZZZ_programs.h"
+#include "protocol/VUD_Protocol.h"
 
 bool P2_program::takeRecord(const QByteArray& block)
 {
@@ -87,7 +88,7 @@ QString P2_program::Category() { return PROG_Lib_Module::CatLabel[std::size_t(Ca
 
 QByteArray P2_program::Format_Program_ROM(int bank, int program) const
 {
-    return InstrumentLink::current().programDump(bank, program, data_);
+    return VUD_Protocol::programDump(bank, program, data_);
 }
 
 bool P2_program::Send_Edit_Program(const P2_program& program, bool show)

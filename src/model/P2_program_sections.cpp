@@ -4,6 +4,9 @@
 #include "model/Extra_FunctionsModule.h"
 #include "model/EditSession.h"
 #include "params/QrvVirCont.h"
+#include "model/InstrumentLink.h"
+#include "model/ModuleNew.h"
+#include "params/ParamSpec.h"
 #include "params/Vir2Module.h"
 
 #include <initializer_list>
@@ -14,8 +17,8 @@ namespace {
 // Parameter group of record byte i, or -1 when the parameter map has no entry for it.
 int groupOf(int i)
 {
-    const QrvVirCont* entry = Vir2Module::ParV(i);
-    return entry ? entry->Group : -1;
+    const ParamSpec* spec = Vir2Module::Spec(i);
+    return spec ? spec->Group : -1;
 }
 
 struct Run {

@@ -3,6 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "model/InstrumentLink.h"
 #include "model/Program_Module.h"
+#include "protocol/VUD_Protocol.h"
 
 namespace ZZZZZ {
 
@@ -13,7 +14,7 @@ QByteArray Format_P2_program(const P2_program& program, int bank, int slot)
 
 QByteArray Format_P2_program_Edit(const P2_program& program)
 {
-    return InstrumentLink::current().editBufferDump(program.Data());
+    return VUD_Protocol::editBufferDump(program.Data());
 }
 
 bool Send_Edit_Program(const P2_program& program, bool show)

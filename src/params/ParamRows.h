@@ -1,6 +1,9 @@
 #pragma once
 // Rows of the parameter tables as constant data, shared by the table files of Vir2Module.
+#include "params/ParamSpec.h"
 #include "params/Vir2Module.h"
+
+#include <array>
 
 namespace Vir2Module::detail {
 
@@ -40,17 +43,22 @@ constexpr ParamRow R(int offset, ParamGroup group, const char* caption, int min,
     return {offset, 0, group, caption, min, max, KindValueBox, StyleNumber, PanelPlace{}, true};
 }
 
-// Describes the entry of each row (InitializeMe or Reserved).
-void applyRows(const ParamRow* rows, int count);
+// The parameter map under construction: the description of every program byte.
+using ParamTable = std::array<ParamSpec, ParVUpper>;
+
+// Describes the byte of each row (a shown parameter or a hidden reserved byte).
+void applyRows(ParamTable& table, const ParamRow* rows, int count);
 
 template <int N>
-void applyRows(const ParamRow (&rows)[N])
+void applyRows(ParamTable& table, const ParamRow (&rows)[N])
 {
-    applyRows(rows, N);
+    applyRows(table, rows, N);
 }
 
-// Rows of the voice bytes 76-286 and 373-377.
-void constructVoiceRows();
-void constructModulationRows();
+// The rows of each part of the record: bytes 0-75, 76-286, 287-397 and 398-1023.
+void constructOscillatorRows(ParamTable& table);
+void constructVoiceRows(ParamTable& table);
+void constructModulationRows(ParamTable& table);
+void constructSeqRows(ParamTable& table);
 
 } // namespace Vir2Module::detail

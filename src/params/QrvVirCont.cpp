@@ -25,52 +25,38 @@ void setQrvVirContPainter(QrvVirContPainter* painter)
     currentPainter = painter ? painter : &noPainter;
 }
 
+void QrvVirCont::describe(const ParamSpec& spec)
+{
+    static_cast<ParamSpec&>(*this) = spec;
+    xValue = 0;
+    Visible = spec.Shown;
+    if (!spec.Shown)
+        return;
+    Left = static_cast<int>(mLeft);
+    Top = static_cast<int>(mTop);
+    Width = static_cast<int>(mWidth);
+    Height = static_cast<int>(mHeight);
+    ImageX = QImage(); // a fresh picture: the painter draws it anew
+    HasPicture = true;
+    LedType = 1;
+    if (CntType == Vir2Module::KindKnob) {
+        KnobIndex = 0;
+        Range = Max - Min;
+    }
+}
+
 void QrvVirCont::InitializeMe(int index, int group, const QString& caption, int left, int top,
                               int width, int height, int min, int max, int kind, int style,
                               int nrpn)
 {
-    describe(index, group, caption, QRect(left, top - 16, width, height), min, max, kind, nrpn);
-    Param = style;
+    describe(ParamSpec::shown(index, group, caption, QRect(left, top - 16, width, height), min, max,
+                              kind, style, nrpn));
 }
 
 void QrvVirCont::describe(int index, int group, const QString& caption, const QRect& place,
                           int min, int max, int kind, int nrpn)
 {
-    Visible = true;
-    Group = group;
-    NRPN = nrpn;
-    Width = place.width();
-    Height = place.height();
-    ImageX = QImage(); // a fresh picture: the painter draws it anew
-    HasPicture = true;
-    Left = place.left();
-    Top = place.top();
-    xIndex = index;
-    Caption = caption;
-    Min = min;
-    Max = max;
-    CntType = kind;
-    xValue = 0;
-    LedType = 1;
-    mLeft = static_cast<float>(Left);
-    mTop = static_cast<float>(Top);
-    mWidth = static_cast<float>(Width);
-    mHeight = static_cast<float>(Height);
-    if (kind == Vir2Module::KindKnob) {
-        KnobIndex = 0;
-        Range = max - min;
-    }
-}
-
-void QrvVirCont::Reserved(int index, int group, const QString& caption, int min, int max)
-{
-    xIndex = index;
-    Caption = caption;
-    Visible = false;
-    Group = group;
-    Min = min;
-    Max = max;
-    xValue = 0;
+    describe(ParamSpec::shown(index, group, caption, place, min, max, kind, Param, nrpn));
 }
 
 int QrvVirCont::limited(int value) const

@@ -1,4 +1,6 @@
 #pragma once
+#include "params/ParamSpec.h"
+
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -15,12 +17,16 @@ public:
 };
 void setQrvVirContPainter(QrvVirContPainter* painter); // nullptr restores the do-nothing default
 
-// One byte of the program record as a device parameter and as the control that shows and edits
-// it. The entry never changes the program itself: every edit leaves it as the user's change of
-// its byte (ProgramEdits, the edit session) and comes back through setValue.
-class QrvVirCont {
+// The control of one device parameter: the constant description it was made from (ParamSpec,
+// read through spec()) and the state of what it shows and how the user handles it. The entry
+// never changes the program itself: every edit leaves it as the user's change of its byte
+// (ProgramEdits, the edit session) and comes back through setValue.
+class QrvVirCont : public ParamSpec {
 public:
     virtual ~QrvVirCont() = default;
+
+    // The description this control was made from.
+    const ParamSpec& spec() const { return *this; }
 
     // --- control state ---
     int KnobIndex = 0;      // knob: film-strip frame of the value shown, 0-54
@@ -33,37 +39,25 @@ public:
     int LedType = 0;        // reserved; 1 once initialised
     bool DragOn = false;    // a knob is being dragged
     bool DownOn = false;    // a value box has been pressed on its box
-    int CntType = 0;        // control kind: 0 value box, 1 LED button, 3 knob, 101 switch
     QString xCaption;       // value text shown by the control
     int xCC = 0;            // reserved
-
-    // --- parameter description and value ---
-    QString Caption;        // parameter name printed on the panel
-    int Param = 0;          // display style of the value
     int xValue = 0;         // value shown, within Min..Max once set by setValue
     int FlaG = 0;           // reserved
-    int xIndex = 0;         // program offset of the byte
-    int Min = 0;
-    int Max = 0;
-    float mLeft = 0, mTop = 0, mWidth = 0, mHeight = 0;
     int bValue = 0;         // value at the start of a knob drag
     int Left = 0, Top = 0, Width = 0, Height = 0; // rectangle in the hosting panel
-    // The control's own drawing (Width x Height, 32 bits). Entries described as shown controls
-    // have a picture (HasPicture); the painter allocates its pixels on first use.
+    // The control's own drawing (Width x Height, 32 bits). Controls described as shown have a
+    // picture (HasPicture); the painter allocates its pixels on first use.
     QImage ImageX;
     bool HasPicture = false;
-    bool Visible = false;
-    int NRPN = 0;           // the instrument's parameter number of this byte
-    int Group = 0;          // parameter-group code
+    bool Visible = false;   // shown now (a shown parameter's panel may hide it)
     int ParentTop = 0, ParentLeft = 0;
-    int seq_mode = 0, seq_track = 0, seq_index = 0; // sequencer step bytes only
     bool NoCap = false;     // the caption is not drawn with the control (its host writes it)
 
+    // Makes this the control of `spec`, value 0: a shown parameter gets its place and picture.
+    void describe(const ParamSpec& spec);
     // Makes the entry a shown control (every control sits 16 pixels above its table row).
     void InitializeMe(int index, int group, const QString& caption, int left, int top, int width,
                       int height, int min, int max, int kind, int style, int nrpn);
-    // Makes the entry a hidden one; nothing but index, caption, group, range and value is set.
-    void Reserved(int index, int group, const QString& caption, int min, int max);
 
     // Where every entry hands the user's changes (the edit session); nullptr drops them.
     static void setEdits(ProgramEdits* edits);

@@ -14,11 +14,10 @@ int DispIndex = 0;
 namespace {
 
 std::array<std::unique_ptr<QrvVirCont>, ParVUpper + 1> parV;
-std::array<int, PAMPUpper + 1> pamp{};
-std::array<QString, GrpNameUpper + 1> grpName;
 
-void setGroupNames()
+std::array<QString, GrpNameUpper + 1> groupNames()
 {
+    std::array<QString, GrpNameUpper + 1> grpName;
     static constexpr struct {
         ParamGroup code;
         const char* title;
@@ -56,35 +55,54 @@ void setGroupNames()
     };
     for (const auto& t : titles)
         grpName[t.code] = QString::fromLatin1(t.title);
+    return grpName;
 }
 
-void buildReverseMap()
+detail::ParamTable buildTable()
 {
+    detail::ParamTable table;
+    detail::constructOscillatorRows(table);
+    detail::constructVoiceRows(table);
+    detail::constructModulationRows(table);
+    detail::constructSeqRows(table);
+    return table;
+}
+
+const detail::ParamTable& table()
+{
+    static const detail::ParamTable built = buildTable();
+    return built;
+}
+
+std::array<int, PAMPUpper + 1> buildReverseMap()
+{
+    std::array<int, PAMPUpper + 1> pamp{};
     // Ascending offsets: a number claimed twice ends with the higher offset, so 858-877 stay
     // with the sequencer steps rather than the name characters.
     for (int n = 0; n < ParVUpper; ++n) {
-        const int k = parV[n]->NRPN;
+        const int k = table()[n].NRPN;
         if (k >= 0 && k <= PAMPUpper)
             pamp[k] = n;
     }
     pamp[0] = 0;
+    return pamp;
 }
 
 } // namespace
 
 namespace detail {
 
-void applyRows(const ParamRow* rows, int count)
+void applyRows(ParamTable& table, const ParamRow* rows, int count)
 {
     for (int i = 0; i < count; ++i) {
         const ParamRow& r = rows[i];
-        QrvVirCont* e = ParV(r.offset);
-        if (r.reserved)
-            e->Reserved(r.offset, r.group, QString::fromLatin1(r.caption), r.min, r.max);
-        else
-            e->InitializeMe(r.offset, r.group, QString::fromLatin1(r.caption), r.place.left,
-                            r.place.top, r.place.width, r.place.height, r.min, r.max, r.kind,
-                            r.style, r.nrpn);
+        const QString caption = QString::fromLatin1(r.caption);
+        // Every control sits 16 pixels above its table row.
+        table[r.offset] = r.reserved
+            ? ParamSpec::hidden(r.offset, r.group, caption, r.min, r.max)
+            : ParamSpec::shown(r.offset, r.group, caption,
+                               QRect(r.place.left, r.place.top - 16, r.place.width, r.place.height),
+                               r.min, r.max, r.kind, r.style, r.nrpn);
     }
 }
 
@@ -97,8 +115,16 @@ QrvVirCont* ParV(int n)
     return parV[n].get();
 }
 
+const ParamSpec* Spec(int n)
+{
+    if (n < 0 || n >= ParVUpper)
+        return nullptr;
+    return &table()[n];
+}
+
 int PAMP(int k)
 {
+    static const std::array<int, PAMPUpper + 1> pamp = buildReverseMap();
     if (k < 0 || k > PAMPUpper)
         return 0;
     return pamp[k];
@@ -106,21 +132,10 @@ int PAMP(int k)
 
 QString GrpName(int c)
 {
+    static const std::array<QString, GrpNameUpper + 1> grpName = groupNames();
     if (c < 0 || c > GrpNameUpper)
         return QString();
     return grpName[c];
-}
-
-void ConstructPar()
-{
-    // A data byte that arrives before any parameter number then carries 32895, outside the map.
-    ParamLinks::current().ForgetNrpnParameter();
-    setGroupNames();
-    cons_OSC();
-    detail::constructVoiceRows();
-    detail::constructModulationRows();
-    ConstructSeq();
-    ParamLinks::current().ConstructMain();
 }
 
 void Load_P2_Parameters()
@@ -128,18 +143,18 @@ void Load_P2_Parameters()
     // An NRPN value that arrives before any parameter number then names 255 x 128 + 255, which
     // lies outside the map and changes nothing.
     ParamLinks::current().ForgetNrpnParameter();
-    for (int n = 0; n < ParVUpper; ++n)
+    for (int n = 0; n < ParVUpper; ++n) {
         parV[n] = std::make_unique<QrvVirCont>();
+        parV[n]->describe(table()[n]);
+    }
     parV[ParVUpper].reset();
-    ConstructPar();
-    ConstructSeq(); // the sequencer rows are described a second time; the result is the same
-    buildReverseMap();
+    ParamLinks::current().ConstructMain();
 }
 
 bool SendsNRPN(int offset)
 {
-    const QrvVirCont* e = ParV(offset);
-    if (!e || offset == ParVUpper)
+    const ParamSpec* e = Spec(offset);
+    if (!e)
         return false;
     if (e->Group == GroupNameChar)
         return false;
@@ -153,9 +168,6 @@ void resetForTests()
 {
     for (auto& e : parV)
         e.reset();
-    pamp.fill(0);
-    for (auto& g : grpName)
-        g.clear();
     DispIndex = 0;
     setValueMenuPresenter(nullptr);
     setQrvVirContPainter(nullptr);

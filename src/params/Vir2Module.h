@@ -4,6 +4,7 @@
 #include <QString>
 
 class QrvVirCont;
+struct ParamSpec;
 
 // The parameter map: every byte of the 1024-byte program record described as a device
 // parameter (group, caption, range, control kind, display style, NRPN number), the reverse map
@@ -99,23 +100,24 @@ enum DisplayStyle : int {
     StyleSeqLength = 31,
 };
 
-// --- module state ---
-// The entry of program byte n (0-1023); nullptr before the map is built, for n = 1024 and for
-// any index outside 0-1024.
-QrvVirCont* ParV(int n);
+// --- the constant description ---
+// The description of program byte n (0-1023), built once; nullptr outside 0-1023.
+const ParamSpec* Spec(int n);
 // The program offset that carries NRPN number k; 0 where no entry claims k and for any k
 // outside 0-1024.
 int PAMP(int k);
 // Title of group code c; empty for codes without a title and outside 0-130.
 QString GrpName(int c);
+// --- the controls ---
+// The control of program byte n (0-1023), made from its description; nullptr before the
+// controls are made, for n = 1024 and for any index outside 0-1024.
+QrvVirCont* ParV(int n);
 // The editor page that the parameter strip last laid out.
 extern int DispIndex;
 
 // --- building (once, at start-up) ---
+// Makes the control of every byte from its description.
 void Load_P2_Parameters();
-void ConstructPar();
-void cons_OSC();
-void ConstructSeq();
 
 // True when a change of program byte `offset` may be sent to the instrument as an NRPN message:
 // the byte has an entry with a parameter number of its own. Reserved and unused bytes, the

@@ -1,5 +1,4 @@
 #include "params/ParamRows.h"
-#include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
 // Program bytes 221-397: the sixteen modulation slots, distortion, arpeggiator and tempo, key
@@ -93,21 +92,21 @@ constexpr ParamRow kLateRows[] = {
 
 } // namespace
 
-void constructModulationRows()
+void constructModulationRows(ParamTable& table)
 {
-    applyRows(kModulationRows);
+    applyRows(table, kModulationRows);
     for (int n = 287; n <= 372; ++n)
-        ParV(n)->Reserved(n, GroupUnused, QStringLiteral("---not used"), 0, 0);
-    applyRows(kLateRows);
+        table[n] = ParamSpec::hidden(n, GroupUnused, QStringLiteral("---not used"), 0, 0);
+    applyRows(table, kLateRows);
     // The twenty characters of the program name: hidden, index 0, group 100. Their numbers
     // 858-877 also belong to sequencer steps, which keep them in the reverse map.
     for (int n = 378; n <= 397; ++n) {
-        QrvVirCont* e = ParV(n);
-        e->Min = 20;
-        e->Max = 127;
-        e->NRPN = n + 480;
-        e->Caption = QStringLiteral("Name Char ") + QString::number(n - 377);
-        e->Group = GroupNameChar;
+        ParamSpec& e = table[n];
+        e.Min = 20;
+        e.Max = 127;
+        e.NRPN = n + 480;
+        e.Caption = QStringLiteral("Name Char ") + QString::number(n - 377);
+        e.Group = GroupNameChar;
     }
 }
 

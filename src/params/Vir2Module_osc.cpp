@@ -94,9 +94,9 @@ constexpr detail::ParamRow kOscillatorRows[] = {
 
 } // namespace
 
-void cons_OSC()
+void detail::constructOscillatorRows(ParamTable& table)
 {
-    detail::applyRows(kOscillatorRows);
+    applyRows(table, kOscillatorRows);
 }
 
 } // namespace Vir2Module

@@ -1,5 +1,4 @@
 #include "params/ParamRows.h"
-#include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
 // Program bytes 398-1023: the step sequencer's settings (group 17) and its steps (group 19).
@@ -39,7 +38,7 @@ constexpr detail::ParamRow kSettingsRows[] = {
     P(421, 335, GroupSeqSettings, "Restart", 0, 1, KindLedButton, StyleNumber, {110, 40, 90, 20}),
 };
 
-// Seq roles of a step byte (QrvVirCont::seq_mode).
+// Seq roles of a step byte (ParamSpec::seq_mode).
 constexpr int ModeNote = 0;
 constexpr int ModeVelocity = 1;
 constexpr int ModeSlew = 2;
@@ -47,16 +46,17 @@ constexpr int ModeValue = 3;
 constexpr int ModeRestMask = 4;
 constexpr int ModeResetStep = 5;
 
-QrvVirCont* stepEntry(int offset, int nrpn, const QString& caption, int left, int top, int width,
-                      int height)
+// Every control sits 16 pixels above its table row.
+ParamSpec* stepEntry(detail::ParamTable& table, int offset, int nrpn, const QString& caption,
+                     int left, int top, int width, int height)
 {
-    QrvVirCont* e = ParV(offset);
-    e->InitializeMe(offset, GroupSeqSteps, caption, left, top, width, height, 0, 255,
-                    KindValueBox, StyleNumber, nrpn);
+    ParamSpec* e = &table[offset];
+    *e = ParamSpec::shown(offset, GroupSeqSteps, caption, QRect(left, top - 16, width, height), 0,
+                          255, KindValueBox, StyleNumber, nrpn);
     return e;
 }
 
-void setSeqFields(QrvVirCont* e, int track, int mode, int index)
+void setSeqFields(ParamSpec* e, int track, int mode, int index)
 {
     e->seq_track = track;
     e->seq_mode = mode;
@@ -70,19 +70,19 @@ QString numbered(const char* prefix, int n)
 
 } // namespace
 
-void ConstructSeq()
+void detail::constructSeqRows(ParamTable& table)
 {
-    detail::applyRows(kSettingsRows);
+    applyRows(table, kSettingsRows);
 
     // Slews of the note track, one per step of the 32-step layout.
     for (int s = 0; s <= 31; ++s)
-        setSeqFields(stepEntry(430 + s, 372 + s, QStringLiteral("Seq 1 Slew"), 1000, 30 * s + 40,
+        setSeqFields(stepEntry(table, 430 + s, 372 + s, QStringLiteral("Seq 1 Slew"), 1000, 30 * s + 40,
                                100, 30),
                      0, ModeSlew, s);
 
     // Reset step of each track.
     for (int t = 0; t <= 15; ++t) {
-        QrvVirCont* e = stepEntry(462 + t, 356 + t, numbered("Seq Reset", t + 1), 1000,
+        ParamSpec* e = stepEntry(table, 462 + t, 356 + t, numbered("Seq Reset", t + 1), 1000,
                                   30 * t + 40, 100, 30);
         e->seq_track = t;
         e->seq_mode = ModeResetStep;
@@ -90,10 +90,10 @@ void ConstructSeq()
 
     // Rest masks: steps 1-8 at 478 + t, steps 9-16 at 494 + t (bit 0 = first step of the eight).
     for (int t = 0; t <= 15; ++t)
-        setSeqFields(stepEntry(478 + t, 404 + t, numbered("Seq Rst Flag", t + 1), -100, -100, 10, 10),
+        setSeqFields(stepEntry(table, 478 + t, 404 + t, numbered("Seq Rst Flag", t + 1), -100, -100, 10, 10),
                      t, ModeRestMask, t);
     for (int t = 0; t <= 15; ++t)
-        setSeqFields(stepEntry(494 + t, 420 + t, numbered("Seq Rst Flag", t + 1), -100, -100, 10, 10),
+        setSeqFields(stepEntry(table, 494 + t, 420 + t, numbered("Seq Rst Flag", t + 1), -100, -100, 10, 10),
                      t, ModeRestMask, t);
 
     // Step values: notes on track 0, values on tracks 1-15. The NRPN of a step byte is its offset.
@@ -101,7 +101,7 @@ void ConstructSeq()
         const QString prefix = QStringLiteral("Seq %1 Step ").arg(t + 1);
         for (int s = 0; s <= 15; ++s) {
             const int offset = 512 + 16 * t + s;
-            setSeqFields(stepEntry(offset, offset, prefix + QString::number(s + 1), 1000,
+            setSeqFields(stepEntry(table, offset, offset, prefix + QString::number(s + 1), 1000,
                                    30 * s + 40, 100, 30),
                          t, t == 0 ? ModeNote : ModeValue, s);
         }
@@ -113,7 +113,7 @@ void ConstructSeq()
                                       : QStringLiteral("Seq %1 Slew ").arg(t + 1);
         for (int s = 0; s <= 15; ++s) {
             const int offset = 768 + 16 * t + s;
-            setSeqFields(stepEntry(offset, offset, prefix + QString::number(s + 1), 1000,
+            setSeqFields(stepEntry(table, offset, offset, prefix + QString::number(s + 1), 1000,
                                    30 * s + 40, 100, 30),
                          t, t == 0 ? ModeVelocity : ModeSlew, s);
         }

@@ -161,9 +161,9 @@ constexpr ParamRow kVoiceRows[] = {
 
 } // namespace
 
-void constructVoiceRows()
+void constructVoiceRows(ParamTable& table)
 {
-    applyRows(kVoiceRows);
+    applyRows(table, kVoiceRows);
 }
 
 } // namespace Vir2Module::detail

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/MidiMessageSplitter.h"
+#include "protocol/MidiMessageSplitter.h"
 
 #include <QByteArray>
 #include <QList>
@@ -67,7 +67,7 @@ protected:
 
 private:
     Receiver receiver_;
-    MidiMessageSplitter splitters_[2];
+    protocol::MidiMessageSplitter splitters_[2];
 };
 
 } // namespace platform

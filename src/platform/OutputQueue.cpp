@@ -1,6 +1,7 @@
 #include "platform/OutputQueue.h"
 
 #include "platform/Clock.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <algorithm>
 
@@ -16,14 +17,16 @@ OutputQueue::~OutputQueue() { clock_.cancelWake(); }
 qint64 OutputQueue::gapAfter(const QByteArray& message, int pieceSize)
 {
     const qint64 n = message.size();
-    if (n < 50 || static_cast<unsigned char>(message.at(0)) != 0xF0)
+    if (n < 50 || static_cast<unsigned char>(message.at(0)) != VUD_Protocol::SysexStart)
         return 0;
     return (n + pieceSize - 1) / pieceSize;
 }
 
-void OutputQueue::enqueue(QByteArray message) { add(std::move(message), false); }
-
-void OutputQueue::enqueueLatest(QByteArray message) { add(std::move(message), true); }
+void OutputQueue::enqueue(QByteArray message)
+{
+    const bool latestOnly = VUD_Protocol::classify(message) == VUD_Protocol::Kind::EditBufferDump;
+    add(std::move(message), latestOnly);
+}
 
 void OutputQueue::add(QByteArray message, bool latestOnly)
 {

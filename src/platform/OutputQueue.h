@@ -16,13 +16,14 @@ class Clock;
 // holds a message, the next one waits here (where it may still be replaced, see below), and the
 // queue is not idle.
 //
-// Nothing queued is dropped or reordered, with one exception: a message of which only the latest
-// matters (an edit-buffer dump replaces the instrument's whole edit buffer) replaces the one queued
-// last when that one is of the same kind and has not started to leave. Only a message queued right
-// after it may replace it: a message between them (an NRPN that edits the buffer the older dump
-// set, a request for that buffer, a note played on it) must meet the older dump, so both stay.
-// The instrument then ends as if every message had been sent, and each message between them
-// meets what it would have met.
+// Nothing queued is dropped or reordered, with one exception: an edit-buffer dump (as
+// VUD_Protocol::classify reads it) replaces the instrument's whole edit buffer, so only the
+// latest matters, and it replaces the one queued last when that one is an edit-buffer dump too
+// and has not started to leave: auditions keep up with the hand instead of playing every program
+// passed over. Only a dump queued right after it may replace it: a message between them (an NRPN
+// that edits the buffer the older dump set, a request for that buffer, a note played on it) must
+// meet the older dump, so both stay. The instrument then ends as if every message had been sent,
+// and each message between them meets what it would have met.
 class OutputQueue {
 public:
     using Sink = std::function<void(const QByteArray& message, qint64 pauseAfterMs)>;
@@ -35,8 +36,6 @@ public:
     ~OutputQueue();
 
     void enqueue(QByteArray message);
-    // Queues a message of which only the latest matters (see above).
-    void enqueueLatest(QByteArray message);
     void setPieceSize(int bytes) { pieceSize_ = bytes < 1 ? 1 : bytes; }
     int pieceSize() const { return pieceSize_; }
 

@@ -2,9 +2,9 @@
 
 #include "files/VUD_FileL_Module.h"
 #include "midi/VUD_Format.h"
-#include "midi/VUD_Protocol.h"
-#include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
+#include "protocol/VUD_Protocol.h"
+#include "protocol/VUD_Zip.h"
 
 namespace {
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }

@@ -1,5 +1,7 @@
 #include "transfer/OsUpdateImage.h"
 
+#include "protocol/VUD_Protocol.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -7,8 +9,8 @@
 namespace OsUpdateImage {
 
 namespace {
-constexpr unsigned char SysexStart = 0xF0;
-constexpr unsigned char SysexEnd = 0xF7;
+using VUD_Protocol::SysexEnd;
+using VUD_Protocol::SysexStart;
 
 unsigned char at(const QByteArray& b, qsizetype i) { return static_cast<unsigned char>(b.at(i)); }
 } // namespace

@@ -86,8 +86,6 @@ protected:
         clearFolder(platform::preferenceFolder());
         QDir(platform::preferenceFolder()).removeRecursively();
         Declarations::resetForTests();
-        Declarations::QHEAD() = QByteArray();
-        MIDI_Module::resetForTests();
         Key_Piano_Module::resetForTests();
         Declaration_Module::resetForTests();
         Declaration_Module::LIVEEDIT = false;

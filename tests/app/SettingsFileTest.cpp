@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "files/TextSettings.h"
+#include "midi/MidiSession.h"
 
 namespace {
 
@@ -54,9 +55,9 @@ TEST_F(SettingsFileTest, ReadsEveryValueAndAcceptsAnyLineEnd)
         SettingsFile::resetForTests();
         writeFile(SettingsFile::path(), joinLines(fileLines("9", "64"), end));
         ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied) << end;
-        EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 3);
-        EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 4);
-        EXPECT_EQ(MIDI_Module::MIDI_KBD_NUMBER, 5);
+        EXPECT_EQ(MidiSession::current().MIDI_IN_NUMBER, 3);
+        EXPECT_EQ(MidiSession::current().MIDI_OUT_NUMBER, 4);
+        EXPECT_EQ(MidiSession::current().MIDI_KBD_NUMBER, 5);
         EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "Cat 0");
         EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
         EXPECT_EQ(Key_Piano_Module::MIDI_CH, 9);
@@ -87,7 +88,7 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
 {
     writeFile(SettingsFile::path(), QByteArray());
     ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(MidiSession::current().MIDI_IN_NUMBER, 0);
     EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
@@ -109,7 +110,7 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
     PROG_Lib_Module::CatLabel[2] = "Renamed";
     Key_Piano_Module::MIDI_CH = 12;
     Key_Piano_Module::MIDIVolume = 99;
-    MIDI_Module::MIDI_OUT_NUMBER = -1;
+    MidiSession::current().MIDI_OUT_NUMBER = -1;
     ASSERT_TRUE(SettingsFile::write());
 
     const QStringList lines = linesOf(readFile(SettingsFile::path()));

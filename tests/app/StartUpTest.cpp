@@ -1,12 +1,14 @@
 #include "AppFixture.h"
 
+#include "globals/Globals_Module.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/Declarations.h"
-#include "globals/Globals_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/InstrumentLink.h"
 #include "params/ParamLinks.h"
 #include "params/QrvVirCont.h"
+#include "midi/MidiSession.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <stdexcept>
 
@@ -26,7 +28,7 @@ protected:
     {
         EXPECT_TRUE(Declaration_Module::EVL_EDIT().OK());
         EXPECT_NE(Vir2Module::ParV(283), nullptr);
-        EXPECT_EQ(Declarations::QHEAD(), bytesFromHex("F0012C"));
+        EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
         EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "Pads");
         EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
         EXPECT_FALSE(PROG_Lib_Module::CatLabel[0].isEmpty());
@@ -38,7 +40,7 @@ protected:
         EXPECT_GE(Pref_Module::Pref_Control[1], 0);
         EXPECT_LE(Pref_Module::Pref_Control[1], 2);
         EXPECT_TRUE(Declaration_Module::LIVEEDIT);
-        EXPECT_EQ(MIDI_Module::Receive_TYPE, -1);
+        EXPECT_EQ(MidiSession::current().Receive_TYPE, -1);
         EXPECT_EQ(Key_Piano_Module::Octave, 36);
         EXPECT_TRUE(App::startUpFailures().isEmpty()) << App::startUpFailures().join("; ").toStdString();
     }
@@ -153,7 +155,7 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     // Everything after the failures still ran.
     EXPECT_TRUE(Declaration_Module::EVL_EDIT().OK());
     EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
-    EXPECT_EQ(Declarations::QHEAD(), bytesFromHex("F0012C"));
+    EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
     int routed = 0;
     CommandTargets::setHandler(CommandTargets::Target::WriteDialog, [&routed](CommandTargets::Call&) { ++routed; });
     ModuleNew::SendCommandMessage(0, 104, 0, 0);
@@ -203,10 +205,10 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     // Without its links the editor would edit, build maps and dumps, and send nothing.
     InstrumentLink::install(nullptr);
     ParamLinks::install(nullptr);
-    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 0;
+    MidiSession::current().nrpnInput = NrpnAssembler{};
     startUp();
-    EXPECT_EQ(MIDI_Module::PAR_MSB, 255) << "building the map resets the NRPN input";
-    EXPECT_EQ(MIDI_Module::PAR_LSB, 255);
+    EXPECT_EQ(MidiSession::current().nrpnInput.parameterMsb(), 255) << "building the map resets the NRPN input";
+    EXPECT_EQ(MidiSession::current().nrpnInput.parameterLsb(), 255);
     EXPECT_NE(Globals_Module::MprV(0), nullptr) << "building the map builds the global entries";
 
     int offset = 0;
@@ -307,7 +309,7 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
 TEST_F(QuitSavesTest, MidiChoicesAreKeptWhenTheyChanged)
 {
     startUp();
-    MIDI_Module::MIDI_OUT_STRING = "Synth:Port 1";
+    MidiSession::current().MIDI_OUT_STRING = "Synth:Port 1";
     App::QuitSaves();
     const QStringList lines = linesOf(readFile(appPath("vazadidid2.ini")));
     ASSERT_GE(lines.size(), 10);

@@ -25,6 +25,7 @@
 #include "transfer/ui/PstLoader.h"
 #include "ui/DrawnTexts.h"
 #include "ui/ModalAnswerer.h"
+#include "midi/MidiSession.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -332,7 +333,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return PstLoader::existing();
          }},
         {"os update sender", [](EditX*) -> QWidget* {
-             MIDI_Module::SYSEXSTR = bytesFromHex("F0 01 2C 7F F7");
+             MidiSession::current().SYSEXSTR = bytesFromHex("F0 01 2C 7F F7");
              return new M_UP(QStringLiteral("Vir2 OS 1.2.0.syx"));
          }},
         {"transfer status", [](EditX* x) -> QWidget* {

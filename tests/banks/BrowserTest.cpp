@@ -48,7 +48,6 @@ protected:
     {
         Declaration_Module::resetForTests();
         Program_Module::resetForTests();
-        Program_Module::resetMidiForTests();
         PROG_Lib_Module::resetForTests();
         Bank_Module::resetForTests();
         CommandTargets::resetForTests();

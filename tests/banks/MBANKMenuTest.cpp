@@ -18,6 +18,7 @@
 #include "sim/SimulatedInstrument.h"
 #include "transfer/ui/MsgTr.h"
 #include "ui/ModalAnswerer.h"
+#include "midi/MidiSession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -233,7 +234,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"mnuTR", {}, {},
          [&] {
              EXPECT_EQ(count(Target::M_TRN), 1);
-             EXPECT_EQ(MIDI_Module::Receive_TYPE, 1);
+             EXPECT_EQ(MidiSession::current().Receive_TYPE, 1);
              EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99);
              sentOnly({})();
          }},
@@ -383,7 +384,7 @@ TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
         {4, 7,
          [this] {
              EXPECT_EQ(count(Target::M_TRN), 1);
-             EXPECT_EQ(MIDI_Module::Receive_TYPE, 8);
+             EXPECT_EQ(MidiSession::current().Receive_TYPE, 8);
              const QList<QByteArray>& queued = VUD_Format::Q_BANK_Q();
              ASSERT_EQ(queued.size(), 99);
              EXPECT_EQ(queued[98], SimulatedInstrument::programDump(7, 98, slotRecord(7, 98)));

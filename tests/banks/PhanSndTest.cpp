@@ -18,6 +18,7 @@
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -397,7 +398,7 @@ TEST_F(PhanSndTest, MenuBarCommandsActOnTheSelectedBank)
 
     w->menuItem(QStringLiteral("MIDIDumpBanktoBankD"))->trigger();
     EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 4);
+    EXPECT_EQ(MidiSession::current().Receive_TYPE, 4);
 
     w->menuItem(QStringLiteral("EditClearBank"))->trigger();
     EXPECT_TRUE(notices.questions.isEmpty());

@@ -14,6 +14,7 @@
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
 
 #include <QDir>
 #include <QFile>
@@ -427,7 +428,7 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     const QByteArray kept = sim.banks[2][10];
 
     PM::DumpPhantomBank(2, 6);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 3);
+    EXPECT_EQ(MidiSession::current().Receive_TYPE, 3);
     const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q();
     ASSERT_EQ(queue.size(), 97);
     for (const QByteArray& m : queue) {

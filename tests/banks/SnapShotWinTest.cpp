@@ -92,7 +92,6 @@ protected:
         Declaration_Module::resetForTests();
         Declarations::resetForTests();
         Program_Module::resetForTests();
-        Program_Module::resetMidiForTests();
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::InitCat();
         File_Manager::resetForTests();

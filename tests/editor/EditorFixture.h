@@ -47,7 +47,6 @@ protected:
         CommandTargets::resetForTests();
         EditorPanes::resetForTests();
         P2_FunctionsModule::resetForTests();
-        CC_Slider_Module::resetForTests();
         EditX::setApplicationQuitting(false);
         ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
         // What the shell installs at start-up: the splash, its commands (preferences, about, quit)

@@ -397,7 +397,7 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
 
     w->runMenuCommand("TransmitBankProgramBankU1");
     EXPECT_EQ(log, (QStringList{"M_TRN(99)"}));
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 1);
+    EXPECT_EQ(MidiSession::current().Receive_TYPE, 1);
     log.clear();
     w->runMenuCommand("TransmitBankProgramBankU2");
     w->runMenuCommand("TransmitBankAllBanks");
@@ -425,3 +425,4 @@ TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)
 } // namespace
 
 #include "EditorMenuTest.moc"
+#include "midi/MidiSession.h"

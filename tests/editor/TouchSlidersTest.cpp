@@ -1,6 +1,7 @@
 #include "TestMidi.h"
 #include "midi/CC_Slider_Module.h"
 #include "midisetup/Key_Piano_Module.h"
+#include "midi/MidiSession.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,8 @@ class TouchSliders : public ::testing::Test {
 protected:
     TouchSliders()
     {
-        CC_Slider_Module::resetForTests();
-        CC_Slider_Module::setSliderPanel(&panel);
+        MidiSession::current().setSliderPanel(&panel);
     }
-    ~TouchSliders() override { CC_Slider_Module::resetForTests(); }
 
     QStringList sent()
     {
@@ -40,6 +39,8 @@ protected:
 };
 
 using namespace CC_Slider_Module;
+
+MidiSession& session() { return MidiSession::current(); }
 
 TEST_F(TouchSliders, SendsOnlyWhatChangedPositionFirst)
 {
@@ -62,10 +63,10 @@ TEST_F(TouchSliders, SendsOnlyWhatChangedPositionFirst)
         (c.slider == 1 ? Set_Slider_1 : Set_Slider_2)(c.value, c.pressure, true);
         EXPECT_EQ(sent(), c.expected) << c.what;
     }
-    EXPECT_EQ(Slider_1_Value, 65);
-    EXPECT_EQ(Slider_1_Pressure, 11);
-    EXPECT_EQ(Slider_2_Value, 7);
-    EXPECT_EQ(Slider_2_Pressure, 5);
+    EXPECT_EQ(session().Slider_1_Value, 65);
+    EXPECT_EQ(session().Slider_1_Pressure, 11);
+    EXPECT_EQ(session().Slider_2_Value, 7);
+    EXPECT_EQ(session().Slider_2_Pressure, 5);
 }
 
 TEST_F(TouchSliders, AlwaysChannelOneWhateverTheGlobalChannel)
@@ -79,8 +80,8 @@ TEST_F(TouchSliders, ReceivedMovementIsDrawnButNeverSentBack)
 {
     Set_Slider_2(100, 20, false);
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(Slider_2_Value, 100);
-    EXPECT_EQ(Slider_2_Pressure, 20);
+    EXPECT_EQ(session().Slider_2_Value, 100);
+    EXPECT_EQ(session().Slider_2_Pressure, 20);
     EXPECT_EQ(panel.paints2, 1);
     EXPECT_EQ(panel.paints1, 0);
     EXPECT_EQ(panel.redraws, 1);
@@ -100,15 +101,15 @@ TEST_F(TouchSliders, HiddenPanelStillSendsButKeepsTheOldPair)
     Set_Slider_1(50, 0, true);
     Set_Slider_1(50, 0, true); // the pair was not stored, so the same call sends again
     EXPECT_EQ(sent(), (QStringList{"B0 0E 32", "B0 0E 32"}));
-    EXPECT_EQ(Slider_1_Value, 0);
+    EXPECT_EQ(session().Slider_1_Value, 0);
     EXPECT_EQ(panel.paints1, 0);
 
     Set_Slider_1(60, 0, false); // a received movement is not stored either
-    EXPECT_EQ(Slider_1_Value, 0);
+    EXPECT_EQ(session().Slider_1_Value, 0);
 
-    CC_Slider_Module::setSliderPanel(nullptr); // no editor page at all: the same
+    MidiSession::current().setSliderPanel(nullptr); // no editor page at all: the same
     Set_Slider_2(5, 5, true);
-    EXPECT_EQ(Slider_2_Value, 0);
+    EXPECT_EQ(session().Slider_2_Value, 0);
 }
 
 TEST_F(TouchSliders, ReleaseSendsTheZerosSoTheInstrumentRestsWithTheScreen)
@@ -119,8 +120,8 @@ TEST_F(TouchSliders, ReleaseSendsTheZerosSoTheInstrumentRestsWithTheScreen)
 
     ReleaseSlider_1();
     EXPECT_EQ(sent(), (QStringList{"B0 0E 00", "B0 10 00"}));
-    EXPECT_EQ(Slider_1_Value, 0);
-    EXPECT_EQ(Slider_1_Pressure, 0);
+    EXPECT_EQ(session().Slider_1_Value, 0);
+    EXPECT_EQ(session().Slider_1_Pressure, 0);
 
     midi.clear();
     ReleaseSlider_2(); // only the pressure was not zero
@@ -139,14 +140,14 @@ TEST_F(TouchSliders, PadReleaseReturnsOnlyUnlatchedPositions)
 
     ReleasePad(true, false);
     EXPECT_EQ(sent(), (QStringList{"B0 0E 00"}));
-    EXPECT_EQ(Slider_1_Value, 0);
-    EXPECT_EQ(Slider_1_Pressure, 9);
-    EXPECT_EQ(Slider_2_Value, 80);
+    EXPECT_EQ(session().Slider_1_Value, 0);
+    EXPECT_EQ(session().Slider_1_Pressure, 9);
+    EXPECT_EQ(session().Slider_2_Value, 80);
 
     midi.clear();
     ReleasePad(false, true);
     EXPECT_EQ(sent(), (QStringList{"B0 0F 00"}));
-    EXPECT_EQ(Slider_2_Pressure, 7);
+    EXPECT_EQ(session().Slider_2_Pressure, 7);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "FilesFixture.h"
 
-#include "midi/VUD_Zip.h"
+#include "protocol/VUD_Zip.h"
 
 using namespace VUD_FileL_Module;
 

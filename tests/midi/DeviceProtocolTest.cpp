@@ -1,7 +1,8 @@
 #include "ProtocolFakes.h"
-#include "midi/VUD_Zip.h"
+#include "protocol/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
+#include "midi/MidiSession.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ TEST_F(DeviceProtocol, GlobalDataMarksOnlyTheOpenSetUpWindow)
 {
     MIDIExclRec(bytesFromHex("F0012C0F0102F7"));
     EXPECT_TRUE(status.calls.isEmpty());
-    MIDI_Module::Win_MIDI_IO = 1;
+    MidiSession::current().Win_MIDI_IO = 1;
     MIDIExclRec(bytesFromHex("F0012C0F0102F7"));
     EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
     EXPECT_FALSE(Declaration_Module::offline);

@@ -1,10 +1,11 @@
 #include "TestMidi.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
-#include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
+#include "midi/MidiSession.h"
+#include "protocol/VUD_Zip.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
     for (const Case c : {Case{"USB MIDI:Out", 393}, Case{"pro:Out", 197}}) {
         SCOPED_TRACE(c.output);
         TestMidi m;
-        MIDI_Module::MIDI_OUT_STRING = c.output;
+        MidiSession::current().MIDI_OUT_STRING = c.output;
         fillBank(1);
         VUD_Format::Format_Program_Bank(1, true);
         for (int i = 0; i < 3; ++i)

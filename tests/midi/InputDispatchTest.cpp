@@ -1,9 +1,10 @@
 #include "ProtocolFakes.h"
 #include "midi/ColClass.h"
-#include "midi/VUD_Zip.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
+#include "midi/MidiSession.h"
+#include "protocol/VUD_Zip.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
 {
     const QByteArray before = Declaration_Module::EVL_EDIT().Data();
     // Right after start-up the registers hold 255: the pair (32895, 16) changes nothing.
-    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 255;
+    MidiSession::current().nrpnInput.forgetParameter();
     receive("B02610");
     const int unknown = unknownParameter();
     ASSERT_GT(unknown, 0);
@@ -134,19 +135,19 @@ TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
 TEST_F(InputDispatch, TouchSlidersReachTheDisplayThroughTheTimer)
 {
     receive("B00E40");
-    EXPECT_EQ(CC_Slider_Module::mSlider_1_Value, 64);
+    EXPECT_EQ(MidiSession::current().mSlider_1_Value, 64);
     EXPECT_EQ(status.calls, QStringList{"SliderTimer"});
     receive("B00E40");
     EXPECT_EQ(status.calls.size(), 1) << "the same value again does nothing";
     receive("BF0F01");
     receive("B01002");
     receive("B01103");
-    EXPECT_EQ(CC_Slider_Module::mSlider_2_Value, 1);
-    EXPECT_EQ(CC_Slider_Module::mSlider_1_Pressure, 2);
-    EXPECT_EQ(CC_Slider_Module::mSlider_2_Pressure, 3);
+    EXPECT_EQ(MidiSession::current().mSlider_2_Value, 1);
+    EXPECT_EQ(MidiSession::current().mSlider_1_Pressure, 2);
+    EXPECT_EQ(MidiSession::current().mSlider_2_Pressure, 3);
     EXPECT_EQ(status.calls.size(), 4);
     receive("B00E10B00F11"); // not in the several-message form
-    EXPECT_EQ(CC_Slider_Module::mSlider_1_Value, 64);
+    EXPECT_EQ(MidiSession::current().mSlider_1_Value, 64);
 }
 
 TEST_F(InputDispatch, NotesAreMirroredOnTheGlobalChannelWhileThePianoIsOpen)
@@ -174,7 +175,7 @@ TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
     MIDI_Module::SysexFilter(dump.mid(1004));
     EXPECT_EQ(view.shown, 1);
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
-    EXPECT_FALSE(MIDI_Module::sMIDIMes.has_value());
+    EXPECT_FALSE(MidiSession::current().sMIDIMes.has_value());
 
     // Data with no message begun, and a message replaced by a new F0.
     view.shown = 0;
@@ -190,7 +191,7 @@ TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
     receive("F0012C03");
     for (int i = 0; i < 70; ++i)
         MIDI_Module::SysexFilter(QByteArray(1000, '\x01'));
-    EXPECT_FALSE(MIDI_Module::sMIDIMes.has_value());
+    EXPECT_FALSE(MidiSession::current().sMIDIMes.has_value());
     receive("F7");
     EXPECT_EQ(view.shown, 0);
 }
@@ -224,7 +225,7 @@ TEST_F(InputDispatch, ControllerKeyboardPassesThroughToTheInstrument)
     };
     for (const Case& c : cases) {
         midi.clear();
-        MIDI_Module::ClockOn = c.clock;
+        MidiSession::current().ClockOn = c.clock;
         MIDI_Module::KeyboardThru(bytesFromHex(c.in));
         const QList<QByteArray> expected =
             QByteArray(c.out).isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{bytesFromHex(c.out)};

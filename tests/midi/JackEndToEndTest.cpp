@@ -3,13 +3,16 @@
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "sim/jack/JackLink.h"
-#include "midi/VUD_Protocol.h"
+#include "protocol/VUD_Protocol.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
+#include "midi/MidiSession.h"
+#include "protocol/VUD_Protocol.h"
+#include "sim/jack/JackLink.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -92,8 +95,8 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 {
     ASSERT_TRUE(notice.notices.isEmpty()) << notice.notices.join(';').toStdString();
     ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
-    ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0) << "output found by its saved name";
-    ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0) << "input found by its saved name";
+    ASSERT_GE(MidiSession::current().MIDI_OUT_NUMBER, 0) << "output found by its saved name";
+    ASSERT_GE(MidiSession::current().MIDI_IN_NUMBER, 0) << "input found by its saved name";
 
     const auto connected = [] { return Declaration_Module::offline; };
 

@@ -4,6 +4,8 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "platform/AtomicFile.h"
+#include "midi/MidiSession.h"
+#include "FreshCore.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,10 +51,10 @@ struct Read {
 
 Read current()
 {
-    using namespace MIDI_Module;
-    return {MIDI_IN_NUMBER,           MIDI_OUT_NUMBER,           MIDI_KBD_NUMBER,
-            MIDI_IN_STRING.toStdString(), MIDI_KBD_STRING.toStdString(), MIDI_OUT_STRING.toStdString(),
-            ClockOn,                  RealTmCnt,                 VsysexOn,
+    MidiSession& session = MidiSession::current();
+    return {session.MIDI_IN_NUMBER,           session.MIDI_OUT_NUMBER,           session.MIDI_KBD_NUMBER,
+            session.MIDI_IN_STRING.toStdString(), session.MIDI_KBD_STRING.toStdString(), session.MIDI_OUT_STRING.toStdString(),
+            session.ClockOn,                  session.RealTmCnt,                 session.VsysexOn,
             Declarations::XP_ON};
 }
 
@@ -72,22 +74,22 @@ void expectRead(const Read& got, const Read& want)
 
 TEST_F(MidiSettingsFile, WrittenInTheReadersLayoutAndReadBack)
 {
-    using namespace MIDI_Module;
-    MIDI_IN_NUMBER = 1;
-    MIDI_OUT_NUMBER = 0;
-    MIDI_KBD_NUMBER = -1;
-    MIDI_IN_STRING = "Vir 2:MIDI Out";
-    MIDI_KBD_STRING = "";
-    MIDI_OUT_STRING = QString::fromUtf8("Gerät:Ausgang");
-    ClockOn = true;
-    RealTmCnt = false;
-    VsysexOn = false;
+    MidiSession& session = MidiSession::current();
+    session.MIDI_IN_NUMBER = 1;
+    session.MIDI_OUT_NUMBER = 0;
+    session.MIDI_KBD_NUMBER = -1;
+    session.MIDI_IN_STRING = "Vir 2:MIDI Out";
+    session.MIDI_KBD_STRING = "";
+    session.MIDI_OUT_STRING = QString::fromUtf8("Gerät:Ausgang");
+    session.ClockOn = true;
+    session.RealTmCnt = false;
+    session.VsysexOn = false;
     Declarations::XP_ON = true;
     ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
     EXPECT_EQ(fileBytes(path()),
               QString::fromUtf8("1\n0\n-1\nVir 2:MIDI Out\n\nGerät:Ausgang\non\noff\noff\non\n").toUtf8());
 
-    MIDI_Module::resetForTests();
+    buildFreshCore();
     Declarations::resetForTests();
     ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
     expectRead(current(), {1, 0, -1, "Vir 2:MIDI Out", "", "Gerät:Ausgang", true, false, false, true});
@@ -119,7 +121,7 @@ TEST_F(MidiSettingsFile, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MIDI_Module::resetForTests();
+        buildFreshCore();
         Declarations::resetForTests();
         save(c.text);
         Declaration_Module::ReadWriteMIDI("R");
@@ -129,11 +131,11 @@ TEST_F(MidiSettingsFile, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
 
 TEST_F(MidiSettingsFile, MissingFileChangesNothing)
 {
-    MIDI_Module::MIDI_IN_STRING = "kept";
-    MIDI_Module::ClockOn = true;
+    MidiSession::current().MIDI_IN_STRING = "kept";
+    MidiSession::current().ClockOn = true;
     EXPECT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "kept");
-    EXPECT_TRUE(MIDI_Module::ClockOn);
+    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, "kept");
+    EXPECT_TRUE(MidiSession::current().ClockOn);
 }
 
 TEST_F(MidiSettingsFile, DamagedFileIsKeptBesideTheNewOne)
@@ -143,7 +145,7 @@ TEST_F(MidiSettingsFile, DamagedFileIsKeptBesideTheNewOne)
         damaged += "line\n";
     save(damaged);
     EXPECT_FALSE(Declaration_Module::ReadWriteMIDI("R"));
-    MIDI_Module::MIDI_OUT_STRING = "Vir 2:In";
+    MidiSession::current().MIDI_OUT_STRING = "Vir 2:In";
     ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
     EXPECT_EQ(fileBytes(path() + ".bak"), damaged);
     ASSERT_EQ(notice.notices.size(), 1);
@@ -155,12 +157,12 @@ TEST_F(MidiSettingsFile, DamagedFileIsKeptBesideTheNewOne)
 
 TEST_F(MidiSettingsFile, ANameNeverSpillsIntoTheNextLine)
 {
-    MIDI_Module::MIDI_IN_STRING = "two\nlines";
+    MidiSession::current().MIDI_IN_STRING = "two\nlines";
     ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
-    MIDI_Module::resetForTests();
+    buildFreshCore();
     Declaration_Module::ReadWriteMIDI("R");
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, "two lines");
-    EXPECT_TRUE(MIDI_Module::MIDI_KBD_STRING.isEmpty());
+    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, "two lines");
+    EXPECT_TRUE(MidiSession::current().MIDI_KBD_STRING.isEmpty());
 }
 
 TEST_F(MidiSettingsFile, AFailedWriteIsReported)
@@ -173,14 +175,14 @@ TEST_F(MidiSettingsFile, AFailedWriteIsReported)
 
 TEST_F(MidiSettingsFile, SaveWritesOnlyWhatChanged)
 {
-    MIDI_Module::MIDI_OUT_STRING = "A:b";
+    MidiSession::current().MIDI_OUT_STRING = "A:b";
     Declaration_Module::SaveMIDISettings();
     ASSERT_TRUE(QFile::exists(path()));
     QFile::remove(path());
     save("hand edited\n");
     Declaration_Module::SaveMIDISettings(); // nothing changed since the last write
     EXPECT_EQ(fileBytes(path()), "hand edited\n");
-    MIDI_Module::MIDI_OUT_STRING = "C:d";
+    MidiSession::current().MIDI_OUT_STRING = "C:d";
     Declaration_Module::SaveMIDISettings();
     EXPECT_EQ(fileBytes(path()), Declaration_Module::MIDISettingsText());
 }

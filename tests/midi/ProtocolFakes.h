@@ -16,6 +16,7 @@
 #include "model/Program_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
+#include "midi/MidiSession.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -51,8 +52,8 @@ public:
 
 class FakeReceiveSink final : public ReceiveSink {
 public:
-    FakeReceiveSink() { install(this); }
-    ~FakeReceiveSink() override { install(nullptr); }
+    FakeReceiveSink() { MidiSession::current().setReceiveSink(this); }
+    ~FakeReceiveSink() override { MidiSession::current().setReceiveSink(nullptr); }
     bool Receiving() const override { return receiving; }
     void SetStat(const QString& text) override { stat = text; }
     void SetPBar(int value) override { pbar = value; }
@@ -92,8 +93,8 @@ public:
 
 class FakePianoMirror final : public PianoMirror {
 public:
-    FakePianoMirror() { install(this); }
-    ~FakePianoMirror() override { install(nullptr); }
+    FakePianoMirror() { MidiSession::current().setPianoMirror(this); }
+    ~FakePianoMirror() override { MidiSession::current().setPianoMirror(nullptr); }
     void NoteON(int note) override { keys << QStringLiteral("on %1").arg(note); }
     void NoteOFF(int note) override { keys << QStringLiteral("off %1").arg(note); }
     QStringList keys;
@@ -108,9 +109,7 @@ protected:
             Vir2Module::Load_P2_Parameters();
         Declaration_Module::resetForTests();
         Program_Module::resetForTests();
-        Program_Module::resetMidiForTests();
-        VUD_MIDI_Module::resetForTests();
-        CC_Slider_Module::resetForTests();
+        // The MIDI session is fresh: `midi` made it before the fakes registered on it.
         Vir2Module::resetPlayListsForTests();
     }
     ~ProtocolTest() override
@@ -118,8 +117,6 @@ protected:
         QCoreApplication::processEvents(); // deferred notices of this test stay in it
         Declaration_Module::resetForTests();
         Program_Module::resetForTests();
-        Program_Module::resetMidiForTests();
-        VUD_MIDI_Module::resetForTests();
     }
 
     // A parameter the map knows: its NRPN number and its program byte.

@@ -1,6 +1,7 @@
 #pragma once
 #include "midi/SetupStatus.h"
 #include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
 
 #include <QStringList>
 #include <ostream>
@@ -8,7 +9,7 @@
 // Readable failures for texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-// Installs itself for the life of the test and records every message the user would see.
+// Registers itself on the MIDI session for the life of the test and records every message the user would see.
 class RecordingNotice final : public platform::UserNotice {
 public:
     RecordingNotice() { install(this); }
@@ -17,11 +18,11 @@ public:
     QStringList notices;
 };
 
-// Installs itself for the life of the test and records what the MIDI set-up window is asked.
+// Registers itself on the MIDI session for the life of the test and records what the MIDI set-up window is asked.
 class RecordingSetupStatus final : public SetupStatus {
 public:
-    RecordingSetupStatus() { install(this); }
-    ~RecordingSetupStatus() override { install(nullptr); }
+    RecordingSetupStatus() { MidiSession::current().setSetupStatus(this); }
+    ~RecordingSetupStatus() override { MidiSession::current().setSetupStatus(nullptr); }
     void SetOffLine() override { calls << QStringLiteral("SetOffLine"); }
     void SetOnLine() override { calls << QStringLiteral("SetOnLine"); }
     void SetStatC(const QString& text) override { calls << QStringLiteral("StatC:") + text; }

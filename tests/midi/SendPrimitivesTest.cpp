@@ -4,15 +4,15 @@
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
+#include "midi/MidiSession.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(Declarations, HeaderAndGuard)
+TEST(Declarations, Guard)
 {
     TestMidi midi;
-    EXPECT_EQ(Declarations::QHEAD(), bytesFromHex("F0012C"));
     EXPECT_FALSE(Declaration_Module::session().applying());
     {
         EditSession::Applying outer(Declaration_Module::session(), Origin::Stored);
@@ -75,7 +75,7 @@ TEST(SendSysex, PieceSizeFollowsTheOutputName)
     };
     for (const Case c : {Case{"pro:Vir 2", 6}, Case{"Pr", 6}, Case{"pR x", 6}, Case{"PRO", 6},
                          Case{"p", 3}, Case{"", 3}, Case{"USB MIDI", 3}, Case{" pr", 3}}) {
-        MIDI_Module::MIDI_OUT_STRING = QString::fromLatin1(c.name);
+        MidiSession::current().MIDI_OUT_STRING = QString::fromLatin1(c.name);
         EXPECT_EQ(MIDI_Module::sysexPieceSize(), c.piece) << c.name;
     }
 }
@@ -86,7 +86,7 @@ TEST(SendSysex, LongMessageHoldsTheNextByItsPieces)
     QByteArray dump(325, '\x01');
     dump[0] = '\xF0';
     dump[324] = '\xF7';
-    MIDI_Module::MIDI_OUT_STRING = "pro";
+    MidiSession::current().MIDI_OUT_STRING = "pro";
     MIDI_Module::Send_sysex(dump);
     MIDI_Module::Send_CC(0xB0, 7, 100);
     ASSERT_EQ(midi.sent().size(), 1);
@@ -106,7 +106,7 @@ TEST(SendSysex, SeveralMessagesInARowLeaveOneByOne)
     first[59] = '\xF7';
     const QByteArray second = bytesFromHex("F0012C06F7");
     const QByteArray third = bytesFromHex("F0012C0EF7");
-    MIDI_Module::MIDI_OUT_STRING = "USB";
+    MidiSession::current().MIDI_OUT_STRING = "USB";
     MIDI_Module::Send_sysex(first + second + third);
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], first);

@@ -1,12 +1,14 @@
 #include "ProtocolFakes.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/VUD_Protocol.h"
+#include "protocol/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
+#include "protocol/VUD_Protocol.h"
 #include "sim/SimulatedInstrument.h"
+#include "midi/MidiSession.h"
 
 namespace {
 
@@ -166,24 +168,24 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
         bool open = true;
         QString stat;
     } receiveWindow;
-    ReceiveSink::install(&receiveWindow);
-    MIDI_Module::Receive_TYPE = 3;
-    Program_Module::Receive_ON = true;
+    MidiSession::current().setReceiveSink(&receiveWindow);
+    MidiSession::current().Receive_TYPE = 3;
+    MidiSession::current().Receive_ON = true;
     VUD_MIDI_Module::Dump_Reqest(5, 2, 0);
     settle();
-    ReceiveSink::install(&window);
+    MidiSession::current().setReceiveSink(&window);
     EXPECT_EQ(receiveWindow.stat, "Bank U3 Received.");
     EXPECT_FALSE(receiveWindow.open);
     for (int p = 0; p < 99; ++p)
         ASSERT_EQ(Declaration_Module::P2_PROG(2, p)->Data(), sim.banks[2][p]) << p;
     EXPECT_EQ(sim.received.size(), 99);
-    Program_Module::Receive_ON = false;
+    MidiSession::current().Receive_ON = false;
 }
 
 TEST_F(EndToEnd, PlayListsAndGlobalData)
 {
     VUD_MIDI_Module::Dump_Reqest(93, 0, 0);
-    MIDI_Module::Win_MIDI_IO = 1;
+    MidiSession::current().Win_MIDI_IO = 1;
     VUD_MIDI_Module::Dump_Reqest(14, 0, 0);
     settle();
     EXPECT_EQ(MIDI_Module::MakePlayListSysex().mid(4, 320), sim.playLists);

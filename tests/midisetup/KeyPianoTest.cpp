@@ -2,6 +2,7 @@
 #include "SentBytes.h"
 #include "midi/PianoMirror.h"
 #include "midisetup/Key_Piano_Module.h"
+#include "midi/MidiSession.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,8 @@ public:
 
 class RecordingMirror final : public PianoMirror {
 public:
-    RecordingMirror() { install(this); }
-    ~RecordingMirror() override { install(nullptr); }
+    RecordingMirror() { MidiSession::current().setPianoMirror(this); }
+    ~RecordingMirror() override { MidiSession::current().setPianoMirror(nullptr); }
     void NoteON(int note) override { lit << QStringLiteral("+%1").arg(note); }
     void NoteOFF(int note) override { lit << QStringLiteral("-%1").arg(note); }
     QStringList lit;

@@ -50,7 +50,6 @@ protected:
         QFile::remove(Declaration_Module::MIDISettingsPath());
         QFile::remove(Declaration_Module::MIDISettingsPath() + QStringLiteral(".bak"));
         PGlobals_Module::resetForTests();
-        CC_Slider_Module::resetForTests();
         Declaration_Module::offline = false;
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
         MidiSetupWindows::install();
@@ -59,7 +58,6 @@ protected:
     {
         MidiSetupWindows::uninstall();
         MIDI_OSX_Module::resetForTests();
-        CC_Slider_Module::resetForTests();
         QFile::remove(Declaration_Module::MIDISettingsPath());
     }
 

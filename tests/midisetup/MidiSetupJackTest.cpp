@@ -2,6 +2,7 @@
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
+#include "midi/MidiSession.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
     ASSERT_GE(out, 0) << rowsOf(w.Cbo).join(" | ").toStdString();
     w.cbi->setCurrentItem(w.cbi->topLevelItem(in));
     w.Cbo->setCurrentItem(w.Cbo->topLevelItem(out));
-    EXPECT_EQ(MIDI_Module::MIDI_IN_STRING, w.cbi->topLevelItem(in)->text(1));
-    EXPECT_EQ(MIDI_Module::MIDI_OUT_STRING, w.Cbo->topLevelItem(out)->text(1));
+    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, w.cbi->topLevelItem(in)->text(1));
+    EXPECT_EQ(MidiSession::current().MIDI_OUT_STRING, w.Cbo->topLevelItem(out)->text(1));
 
     // A JACK server without real-time scheduling may lose a message now and then: poll again,
     // as a user would, until the identity shows.

@@ -1,6 +1,6 @@
 #include "ModelFixture.h"
-#include "midi/VUD_Zip.h"
 #include "model/ZZZZZ_programs.h"
+#include "protocol/VUD_Zip.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
+#include "params/ParamSpec.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiSession.h"
 
 #include <gtest/gtest.h>
 
@@ -533,20 +535,23 @@ TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 
 TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
 {
-    MIDI_Module::PAR_MSB = MIDI_Module::PAR_LSB = 0;
+    MidiSession::current().nrpnInput = NrpnAssembler{};
     Vir2Module::Load_P2_Parameters();
-    EXPECT_EQ(MIDI_Module::PAR_MSB, 255);
-    EXPECT_EQ(MIDI_Module::PAR_LSB, 255);
+    EXPECT_EQ(MidiSession::current().nrpnInput.parameterMsb(), 255);
+    EXPECT_EQ(MidiSession::current().nrpnInput.parameterLsb(), 255);
     Vir2Module::resetForTests();
 }
 
-TEST(ParamMapReset, ResetEmptiesTheMap)
+// The controls go with a reset; the description of the parameters is constant data and stays.
+TEST(ParamMapReset, ResetRemovesTheControlsOnly)
 {
     Vir2Module::Load_P2_Parameters();
     Vir2Module::resetForTests();
     EXPECT_EQ(Vir2Module::ParV(0), nullptr);
-    EXPECT_EQ(Vir2Module::PAMP(72), 0);
-    EXPECT_TRUE(Vir2Module::GrpName(1).isEmpty());
+    EXPECT_EQ(Vir2Module::PAMP(72), 40);
+    EXPECT_EQ(Vir2Module::GrpName(1), QStringLiteral("OSCILLATORS"));
+    ASSERT_NE(Vir2Module::Spec(40), nullptr);
+    EXPECT_EQ(Vir2Module::Spec(40)->NRPN, 72);
 }
 
 } // namespace

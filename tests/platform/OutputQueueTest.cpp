@@ -1,5 +1,6 @@
 #include "ManualClock.h"
 #include "platform/OutputQueue.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +26,10 @@ protected:
         return m;
     }
     static QByteArray cc(int n) { return QByteArray("\xB0\x07", 2) + char(n); }
-    // A long SysEx message told apart by its second byte.
-    static QByteArray dump(int n)
-    {
-        QByteArray m = sysex(1176);
-        m[1] = char(n);
-        return m;
-    }
+    // An edit-buffer dump (1176 bytes), told apart by its record.
+    static QByteArray dump(int n) { return VUD_Protocol::editBufferDump(QByteArray(1024, char(n))); }
+    // A long SysEx message that is not an edit-buffer dump: a program dump (1178 bytes).
+    static QByteArray other(int n) { return VUD_Protocol::programDump(0, n, QByteArray(1024, char(n))); }
 };
 
 TEST_F(OutputQueueTest, ShortMessagesLeaveAtOnceAndInOrder)
@@ -76,37 +74,33 @@ TEST_F(OutputQueueTest, LongSysexLeavesWholeThenHoldsTheNextForItsPieces)
 // turn, and a dump another message must meet is never skipped.
 TEST_F(OutputQueueTest, AWaitingLatestOnlyMessageGivesWayToTheNextOfItsKind)
 {
-    struct Queued {
-        QByteArray bytes;
-        bool latestOnly;
-    };
     struct Case {
         const char* what;
-        std::vector<Queued> queued; // the first leaves at once, the rest wait for its pause
+        std::vector<QByteArray> queued; // the first leaves at once, the rest wait for its pause
         std::vector<QByteArray> sent;
     };
     const Case cases[] = {
         {"a walk through programs: the one in between is never heard",
-         {{dump(1), true}, {dump(2), true}, {dump(3), true}, {dump(4), true}},
+         {dump(1), dump(2), dump(3), dump(4)},
          {dump(1), dump(4)}},
         {"a controller change edits the older one: both stay",
-         {{dump(1), true}, {dump(2), true}, {cc(1), false}, {dump(3), true}},
+         {dump(1), dump(2), cc(1), dump(3)},
          {dump(1), dump(2), cc(1), dump(3)}},
         {"a dump into a slot between them keeps both",
-         {{dump(1), true}, {dump(2), true}, {dump(9), false}, {dump(3), true}, {dump(4), true}},
-         {dump(1), dump(2), dump(9), dump(4)}},
+         {dump(1), dump(2), other(9), dump(3), dump(4)},
+         {dump(1), dump(2), other(9), dump(4)}},
         {"ordinary long messages are never merged",
-         {{dump(1), false}, {dump(2), false}, {dump(3), false}},
-         {dump(1), dump(2), dump(3)}},
+         {other(1), other(2), other(3)},
+         {other(1), other(2), other(3)}},
         {"an ordinary message is not replaced by a latest-only one",
-         {{dump(1), true}, {dump(2), false}, {dump(3), true}},
-         {dump(1), dump(2), dump(3)}},
+         {dump(1), other(2), dump(3)},
+         {dump(1), other(2), dump(3)}},
     };
     for (const Case& c : cases) {
         out.clear();
         clock.advance(2000); // past any earlier pause
-        for (const Queued& q : c.queued)
-            q.latestOnly ? queue.enqueueLatest(q.bytes) : queue.enqueue(q.bytes);
+        for (const QByteArray& q : c.queued)
+            queue.enqueue(q);
         clock.advance(10'000);
         std::vector<QByteArray> sent;
         for (const Recorded& r : out)
@@ -117,8 +111,8 @@ TEST_F(OutputQueueTest, AWaitingLatestOnlyMessageGivesWayToTheNextOfItsKind)
     // One that has left is not called back: the next goes after its pause.
     out.clear();
     clock.advance(2000);
-    queue.enqueueLatest(dump(1));
-    queue.enqueueLatest(dump(2));
+    queue.enqueue(dump(1));
+    queue.enqueue(dump(2));
     ASSERT_EQ(out.size(), 1u);
     clock.advance(392);
     ASSERT_EQ(out.size(), 2u);
@@ -186,11 +180,11 @@ TEST_F(OutputQueueTest, WhileTheBackendHoldsAMessageTheNextWaitsInTheQueue)
                             [&] { return holds; });
     q.enqueue(sysex(1178));
     holds = true; // not carried yet
-    q.enqueueLatest(dump(1));
+    q.enqueue(dump(1));
     clock.advance(1000);
     EXPECT_EQ(handed.size(), 1u);
     EXPECT_FALSE(q.idle());
-    q.enqueueLatest(dump(2));
+    q.enqueue(dump(2));
     EXPECT_EQ(q.pending(), 1) << "the newer dump replaced the one waiting";
 
     holds = false;

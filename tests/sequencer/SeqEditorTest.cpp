@@ -29,8 +29,6 @@ protected:
     SeqEditor() : sim(midi.backend(), midi.clock())
     {
         MIDI_OSX_Module::resetForTests();
-        VUD_MIDI_Module::resetForTests();
-        Program_Module::resetMidiForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         Pref_Module::Pref_Control[0] = 1;
     }
@@ -39,8 +37,6 @@ protected:
         EditX::destroyInstance();
         Declaration_Module::SEQ_COPY = nullptr;
         MIDI_OSX_Module::resetForTests();
-        VUD_MIDI_Module::resetForTests();
-        Program_Module::resetMidiForTests();
     }
 
     // The strip on the sequencer page, every track with a destination unless told otherwise.

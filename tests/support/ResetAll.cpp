@@ -12,14 +12,10 @@
 #include "files/VUD_FileL_Module.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/MorpherModule.h"
-#include "midi/CC_Slider_Module.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/Program_Module_midi.h"
 #include "midi/VUD_Format.h"
-#include "midi/VUD_MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Extra_FunctionsModule.h"
@@ -45,13 +41,9 @@ void resetCoreStateForTests()
     VUD_FileL_Module::resetForTests();
     Seq_Module::resetForTests();
     Vir2Module::resetPlayListsForTests();
-    CC_Slider_Module::resetForTests();
-    VUD_MIDI_Module::resetForTests();
     VUD_Format::resetForTests();
     MIDI_OSX_Module::resetForTests();
-    MIDI_Module::resetForTests();
     Declarations::resetForTests();
-    Program_Module::resetMidiForTests();
     Declaration_Module::resetMIDISettingsForTests();
     Key_Piano_Module::resetForTests();
     ModuleNew::resetForTests();

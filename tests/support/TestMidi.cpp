@@ -14,7 +14,6 @@ TestMidi::TestMidi()
     backend_ = backend.get();
     platform::MidiClient::instance().install(std::move(backend), std::move(clock));
     Declarations::resetForTests();
-    MIDI_Module::resetForTests();
     Key_Piano_Module::resetForTests();
 }
 

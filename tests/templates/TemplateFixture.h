@@ -60,7 +60,6 @@ protected:
     {
         Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
-        Vir2Module::ConstructPar();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
         Declarations::resetForTests();

@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 
 #include "model/PlayLists.h"
+#include "midi/MidiSession.h"
 
 #include <QTreeWidget>
 #include <QWindow>
@@ -166,7 +167,7 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
         EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(1, p)->Name()).trimmed(), expected);
     }
     EXPECT_EQ(views.redrawnBanks, QList<int>{1});
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 10);
+    EXPECT_EQ(MidiSession::current().Receive_TYPE, 10);
     ASSERT_NE(M_TRN::existing(), nullptr);
     EXPECT_EQ(M_TRN::existing()->SType()->text(), "Transmit Program Banks");
     EXPECT_TRUE(PstLoader::existing()) << "the loader stays open behind the transmit window";

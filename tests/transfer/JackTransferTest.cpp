@@ -5,17 +5,18 @@
 #include "midi/Program_Module_midi.h"
 #include "midi/VUD_Format.h"
 #include "midi/VUD_MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
 #include "platform/MidiClient.h"
+#include "protocol/VUD_Protocol.h"
 #include "sim/SimulatedInstrument.h"
 #include "sim/jack/JackLink.h"
 #include "sim/jack/JackPeriod.h"
 #include "transfer/ui/M_REC.h"
 #include "transfer/ui/M_TRN.h"
 #include "ui/ModalAnswerer.h"
+#include "midi/MidiSession.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -55,12 +56,10 @@ protected:
             Vir2Module::Load_P2_Parameters();
         Declaration_Module::resetForTests();
         Program_Module::resetForTests();
-        Program_Module::resetMidiForTests();
-        VUD_MIDI_Module::resetForTests();
         ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));
         ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
-        ASSERT_GE(MIDI_Module::MIDI_OUT_NUMBER, 0);
-        ASSERT_GE(MIDI_Module::MIDI_IN_NUMBER, 0);
+        ASSERT_GE(MidiSession::current().MIDI_OUT_NUMBER, 0);
+        ASSERT_GE(MidiSession::current().MIDI_IN_NUMBER, 0);
         // A JACK server without real-time scheduling loses a message now and then on a busy
         // machine: the user answers the retry question with "&OK", as often as it comes.
         for (int i = 0; i < 20; ++i)
@@ -85,7 +84,7 @@ protected:
         answers.driveItself(w);
         QTest::mouseClick(w->StartCom(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w || !w->isVisible(); }, 300000));
-        EXPECT_FALSE(Program_Module::Receive_ON);
+        EXPECT_FALSE(MidiSession::current().Receive_ON);
     }
 
     QString simClient;
@@ -120,7 +119,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         sent.push_back(program->Data());
     }
     VUD_Format::Format_Program_Bank(1, true);
-    MIDI_Module::Receive_TYPE = 2;
+    MidiSession::current().Receive_TYPE = 2;
     M_TRN::ShowMe();
     QPointer<M_TRN> w = M_TRN::existing();
     ASSERT_TRUE(w);

@@ -2,6 +2,7 @@
 #include "Waits.h"
 
 #include "transfer/ui/M_UP.h"
+#include "midi/MidiSession.h"
 
 #include <QSignalSpy>
 
@@ -28,7 +29,7 @@ protected:
     // A sender for an image, its waits shortened.
     QPointer<M_UP> sender(const QByteArray& image, const QString& name = QStringLiteral("vir2os.syx"))
     {
-        MIDI_Module::SYSEXSTR = image;
+        MidiSession::current().SYSEXSTR = image;
         auto* w = new M_UP(name);
         w->Timer1()->setInterval(0);
         w->Timer30()->setInterval(20);
@@ -177,7 +178,7 @@ TEST_F(OsUpdate, AFileFarLargerThanAnyOfTheInstrumentIsRefusedAndTheChooserStays
     chooser->UpdateFromFile("huge.syx", message(int(VUD_FileL_Module::MaxSysexFileBytes) + 1, 1));
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_TRUE(findSenders().isEmpty()) << "no sender opens";
-    EXPECT_TRUE(MIDI_Module::SYSEXSTR.isEmpty());
+    EXPECT_TRUE(MidiSession::current().SYSEXSTR.isEmpty());
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"));
     QCoreApplication::processEvents(); // no sender: nothing is on its way
@@ -197,7 +198,7 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
 
     chooser->UpdateFromFile("empty.syx", {});
     EXPECT_TRUE(chooser->isVisible()) << "an empty file: the chooser stays open";
-    EXPECT_TRUE(MIDI_Module::SYSEXSTR.isEmpty());
+    EXPECT_TRUE(MidiSession::current().SYSEXSTR.isEmpty());
 
     const QByteArray image = message(300, 5);
     ModalAnswerer answers(10000);
@@ -215,7 +216,7 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
     });
     chooser->UpdateFromFile("update.syx", image);
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_EQ(MIDI_Module::SYSEXSTR, image);
+    EXPECT_EQ(MidiSession::current().SYSEXSTR, image);
     EXPECT_EQ(midi.sent(), QList<QByteArray>{image});
     ASSERT_TRUE(waitFor([&] { return !guard; }));
 }

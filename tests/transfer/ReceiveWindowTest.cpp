@@ -2,6 +2,7 @@
 
 #include "commands/CommandTargets.h"
 #include "transfer/ui/TransferMenus.h"
+#include "midi/MidiSession.h"
 
 #include <QRegularExpression>
 #include <QSlider>
@@ -69,11 +70,11 @@ TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
     EXPECT_EQ(w->SSPanel1()->text(), "10 mS") << "the pacing value is raised to 1 on activation";
     EXPECT_EQ(w->Timer1()->interval(), 11);
     EXPECT_FALSE(w->Receiving());
-    EXPECT_FALSE(Program_Module::Receive_ON);
+    EXPECT_FALSE(MidiSession::current().Receive_ON);
 
     start();
     EXPECT_TRUE(w->Receiving());
-    EXPECT_TRUE(Program_Module::Receive_ON);
+    EXPECT_TRUE(MidiSession::current().Receive_ON);
     EXPECT_EQ(w->PBar()->maximum(), 101);
     EXPECT_EQ(hex(midi.sent().value(0)), "F0 01 2C 05 02 00 F7");
     EXPECT_EQ(w->Stat()->text(), "Requesting Program Bank U3");
@@ -88,8 +89,8 @@ TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
     EXPECT_FALSE(statuses.filter(QRegularExpression("^Receiving Programs U3 : [0-9]+$")).isEmpty());
     EXPECT_EQ(programRequests(), 99) << "one request per program, none repeated";
     EXPECT_EQ(views.redrawnSlots.size(), 99);
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(MidiSession::current().Receive_ON);
+    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), editBefore) << "the edit buffer is left alone";
 }
 
@@ -118,9 +119,9 @@ TEST_F(ReceiveWindow, TitlesAndFirstRequestsOfEachType)
         EXPECT_EQ(hex(midi.sent().value(0)), hex(bytesFromHex(c.request)));
         w->close();
         ASSERT_TRUE(waitFor([&] { return !window; }));
-        EXPECT_FALSE(Program_Module::Receive_ON);
+        EXPECT_FALSE(MidiSession::current().Receive_ON);
     }
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
 }
 
 TEST_F(ReceiveWindow, AllUserBanksInARow)
@@ -228,7 +229,7 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
     EXPECT_FALSE(w->TimerREC()->isActive()) << "and asks no question again";
     EXPECT_EQ(programRequests(), asked);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(Program_Module::Receive_ON);
+    EXPECT_TRUE(MidiSession::current().Receive_ON);
     EXPECT_EQ(w->Stat()->text(), "Receiving Programs U2 : 10");
 
     // The answer to the request that went unanswered still comes: the run goes on from there.
@@ -238,8 +239,8 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
 
     QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !window; }));
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(MidiSession::current().Receive_ON);
+    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
 }
 
 TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
@@ -250,8 +251,8 @@ TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
     w->close();
     const int asked = programRequests();
     const int stored = int(views.redrawnSlots.size());
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(MidiSession::current().Receive_ON);
+    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
     // The window gone, and whatever was on its way has arrived.
     ASSERT_TRUE(waitFor([this] {
         return !window && sim.pendingReplies() == 0 && platform::MidiClient::instance().output().idle();
@@ -292,11 +293,11 @@ TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)
 
 TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 {
-    MIDI_Module::Receive_TYPE = 1;
+    MidiSession::current().Receive_TYPE = 1;
     VUD_Format::Format_Program_Bank(0, true);
     M_TRN::ShowMe();
     QTest::mouseClick(M_TRN::existing()->StartCom(), Qt::LeftButton);
-    ASSERT_TRUE(Program_Module::Receive_ON);
+    ASSERT_TRUE(MidiSession::current().Receive_ON);
     sim.sendRaw(SimulatedInstrument::programDump(2, 3, sim.banks[2][3])); // an echo through a MIDI loop
     ASSERT_TRUE(waitFor([this] { return sim.pendingReplies() == 0; }));
     EXPECT_EQ(M_REC::existing(), nullptr);
@@ -312,7 +313,7 @@ TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
     ASSERT_NE(M_REC::existing(), nullptr);
     EXPECT_EQ(M_REC::existing()->SType()->text(), "Receive Program Factory F2");
     delete M_REC::existing();
-    MIDI_Module::Receive_TYPE = 2;
+    MidiSession::current().Receive_TYPE = 2;
     CommandTargets::invoke(CommandTargets::Target::M_TRN);
     ASSERT_NE(M_TRN::existing(), nullptr);
     EXPECT_EQ(M_TRN::existing()->SType()->text(), "Transmit Program Bank U2");

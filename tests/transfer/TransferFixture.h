@@ -83,8 +83,6 @@ protected:
     {
         Declaration_Module::resetForTests();
         Program_Module::resetForTests();
-        Program_Module::resetMidiForTests();
-        VUD_MIDI_Module::resetForTests();
         VUD_Format::resetForTests();
         VUD_FileL_Module::resetForTests();
     }

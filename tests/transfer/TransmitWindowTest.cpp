@@ -2,6 +2,7 @@
 #include "Waits.h"
 
 #include "transfer/ui/MsgTr.h"
+#include "midi/MidiSession.h"
 
 #include <QSignalSpy>
 #include <QSlider>
@@ -12,7 +13,7 @@ class TransmitWindow : public TransferTest {
 protected:
     M_TRN* open(int type)
     {
-        MIDI_Module::Receive_TYPE = type;
+        MidiSession::current().Receive_TYPE = type;
         M_TRN::ShowMe();
         return M_TRN::existing();
     }
@@ -38,7 +39,7 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
     EXPECT_EQ(w->SSms()->text(), "10 mS");
     EXPECT_EQ(w->Timer1()->interval(), 11);
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-    EXPECT_TRUE(Program_Module::Receive_ON);
+    EXPECT_TRUE(MidiSession::current().Receive_ON);
     EXPECT_FALSE(w->StartCom()->isEnabled());
     EXPECT_EQ(w->PBar()->maximum(), 100);
 
@@ -58,8 +59,8 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
     views.redrawnBanks.clear();
     QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
     EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(MidiSession::current().Receive_ON);
+    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
     EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99) << "the queue stays for the next caller to replace";
 }
 
@@ -143,8 +144,8 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     // The window gone and the queue empty, nothing more can leave.
     ASSERT_TRUE(waitFor([] { return !M_TRN::existing() && platform::MidiClient::instance().output().idle(); }));
     EXPECT_EQ(dumpsSent().size(), 2) << "nothing more leaves once the window has closed";
-    EXPECT_FALSE(Program_Module::Receive_ON);
-    EXPECT_EQ(MIDI_Module::Receive_TYPE, 0);
+    EXPECT_FALSE(MidiSession::current().Receive_ON);
+    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
 }
 
 TEST_F(TransmitWindow, AnEmptyQueueEndsAtTheFirstTick)
@@ -173,7 +174,7 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
     QList<bool> heard;
     const auto listen = [&heard](bool sent) { heard << sent; };
     VUD_Format::Q_BANK_Q().clear();
-    MIDI_Module::Receive_TYPE = 1;
+    MidiSession::current().Receive_TYPE = 1;
     M_TRN::ShowMe(listen);
     M_TRN* w = M_TRN::existing();
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
@@ -185,7 +186,7 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
     EXPECT_EQ(heard, QList<bool>{true}) << "told once";
 
     ASSERT_TRUE(waitFor([] { return M_TRN::existing() == nullptr; }));
-    MIDI_Module::Receive_TYPE = 1;
+    MidiSession::current().Receive_TYPE = 1;
     M_TRN::ShowMe(listen);
     M_TRN::ShowMe(listen);
     EXPECT_EQ(heard, (QList<bool>{true, false}));

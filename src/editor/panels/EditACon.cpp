@@ -16,10 +16,11 @@
 #include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/CC_Slider_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
+#include "midi/MidiSession.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -204,8 +205,8 @@ Group_Class* EditACon::buildPanel(int index)
 
 EditACon::~EditACon()
 {
-    if (CC_Slider_Module::sliderPanel() == sliders_.get())
-        CC_Slider_Module::setSliderPanel(nullptr);
+    if (MidiSession::current().sliderPanel() == sliders_.get())
+        MidiSession::current().setSliderPanel(nullptr);
 }
 
 void EditACon::installFactory()

@@ -12,6 +12,7 @@
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
 #include "params/ui/QMenuPresenter.h"
+#include "midi/MidiSession.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -323,16 +324,17 @@ void Group_Class::Event_MouseUp(int x, int y)
         // A slider let go with its latch off springs back to rest; the instrument is told, so
         // it rests where the screen does.
         using namespace CC_Slider_Module;
+        MidiSession& midi = MidiSession::current();
         if (SliderINX == 1) {
             if (latchOff(Slider1Latch)) {
                 ReleaseSlider_1();
-                Slider_1_Value = Slider_1_Pressure = 0;
+                midi.Slider_1_Value = midi.Slider_1_Pressure = 0;
             }
             Paint_Slider_1();
         } else if (SliderINX == 2) {
             if (latchOff(Slider2Latch)) {
                 ReleaseSlider_2();
-                Slider_2_Value = Slider_2_Pressure = 0;
+                midi.Slider_2_Value = midi.Slider_2_Pressure = 0;
             }
             Paint_Slider_2();
         } else {
@@ -340,9 +342,9 @@ void Group_Class::Event_MouseUp(int x, int y)
             const bool off2 = latchOff(Slider2Latch);
             ReleasePad(off1, off2);
             if (off1)
-                Slider_1_Value = 0;
+                midi.Slider_1_Value = 0;
             if (off2)
-                Slider_2_Value = 0;
+                midi.Slider_2_Value = 0;
             Paint_Slider_1();
             Paint_Slider_2();
             Paint_Slider_Pad();

@@ -13,6 +13,7 @@
 #include "midisetup/ui/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
+#include "midi/MidiSession.h"
 
 #include <QComboBox>
 
@@ -33,7 +34,7 @@ public:
     void ChannelChanged() override
     {
         const int entry = PGlobals_Module::ChannelEntry();
-        if (MIDI_Module::Win_MIDI_IO == 1)
+        if (MidiSession::current().Win_MIDI_IO == 1)
             if (MIDI_IO* io = MIDI_IO::existing())
                 io->MChannel->SetChannel(entry);
         if (GlbP2* w = GlbP2::existing()) {

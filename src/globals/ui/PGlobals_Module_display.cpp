@@ -8,6 +8,7 @@
 #include "midisetup/ui/MIDI_IO.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
+#include "midi/MidiSession.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +32,7 @@ void Display_Main()
         it.value()->setCurrentIndex(it.key() == 2 ? ChannelEntry() : v(it.key()));
     for (auto it = w->qSk.begin(); it != w->qSk.end(); ++it)
         it.value()->setChecked(v(it.key()) == 1);
-    if (MIDI_Module::Win_MIDI_IO == 1)
+    if (MidiSession::current().Win_MIDI_IO == 1)
         if (MIDI_IO* io = MIDI_IO::existing())
             io->MChannel->SetChannel(ChannelEntry());
 }

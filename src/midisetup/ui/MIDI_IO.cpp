@@ -17,6 +17,7 @@
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "platform/MidiClient.h"
+#include "midi/MidiSession.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -98,16 +99,16 @@ MIDI_IO::MIDI_IO()
     connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
     TimerConn.start();
 
-    SetupStatus::install(this);
+    MidiSession::current().setSetupStatus(this);
     Event_Open();
 }
 
 MIDI_IO::~MIDI_IO()
 {
-    if (&SetupStatus::current() == this)
-        SetupStatus::install(nullptr);
+    if (&MidiSession::current().setupStatus() == this)
+        MidiSession::current().setSetupStatus(nullptr);
     leave();
-    MIDI_Module::Win_MIDI_IO = 0;
+    MidiSession::current().Win_MIDI_IO = 0;
 }
 
 QTreeWidget* MIDI_IO::makeList()
@@ -215,8 +216,8 @@ void MIDI_IO::build()
     RealCheck->setGeometry(632, 350, 266, 20);
     SysChk = new QCheckBox(QStringLiteral("Use Sysex parameter messages"), this);
     SysChk->setGeometry(632, 382, 266, 20);
-    RealCheck->setChecked(MIDI_Module::RealTmCnt);
-    SysChk->setChecked(MIDI_Module::VsysexOn);
+    RealCheck->setChecked(MidiSession::current().RealTmCnt);
+    SysChk->setChecked(MidiSession::current().VsysexOn);
     connect(CheckMS, &QCheckBox::toggled, this, &MIDI_IO::CheckMS_Action);
     connect(RealCheck, &QCheckBox::toggled, this, &MIDI_IO::RealCheck_Action);
     connect(SysChk, &QCheckBox::toggled, this, &MIDI_IO::SysChk_Action);
@@ -226,15 +227,15 @@ void MIDI_IO::build()
 
 void MIDI_IO::Event_Open()
 {
-    MIDI_Module::Win_MIDI_IO = 1;
-    MIDIClock1->SetValue(MIDI_Module::ClockOn);
+    MidiSession::current().Win_MIDI_IO = 1;
+    MIDIClock1->SetValue(MidiSession::current().ClockOn);
     MChannel->SetChannel(PGlobals_Module::ChannelEntry());
     SetViews(0);
 }
 
 void MIDI_IO::Show_MIDI_Setup()
 {
-    if (MIDI_Module::Win_MIDI_IO == 0)
+    if (MidiSession::current().Win_MIDI_IO == 0)
         Event_Open();
     show();
     raise();
@@ -252,7 +253,7 @@ void MIDI_IO::Event_Activate()
 {
     {
         EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-        CheckMS->setChecked(MIDI_Module::CCMapActive);
+        CheckMS->setChecked(MidiSession::current().CCMapActive);
     }
     DisplayDevices();
 }
@@ -260,7 +261,7 @@ void MIDI_IO::Event_Activate()
 void MIDI_IO::closeEvent(QCloseEvent* event)
 {
     // The close box only hides the window: its timers keep serving the rest of the editor.
-    MIDI_Module::Win_MIDI_IO = 0;
+    MidiSession::current().Win_MIDI_IO = 0;
     event->accept();
 }
 
@@ -341,7 +342,7 @@ void MIDI_IO::fillList(QTreeWidget* list, const QStringList& names, int count)
 
 void MIDI_IO::DisplayDevices()
 {
-    using namespace MIDI_Module;
+    MidiSession& midi = MidiSession::current();
     MIDI_OSX_Module::GetDeviceNamesOSX();
     {
         // The refill's own selections start no port change.
@@ -349,23 +350,23 @@ void MIDI_IO::DisplayDevices()
         cbk->clear();
         cbi->clear();
         Cbo->clear();
-        fillList(cbk, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-        fillList(cbi, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-        fillList(Cbo, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
+        fillList(cbk, midi.MIDIPORT_IN_NAME, midi.MIDIPORT_IN_COUNT);
+        fillList(cbi, midi.MIDIPORT_IN_NAME, midi.MIDIPORT_IN_COUNT);
+        fillList(Cbo, midi.MIDIPORT_OUT_NAME, midi.MIDIPORT_OUT_COUNT);
         // Each choice is found again by the name of the endpoint it is connected to, wherever that
         // endpoint now stands in the list; a vanished one leaves no row selected (and its port as
         // it is) until the user picks a row.
-        MIDI_IN_NUMBER = rowOfName(MIDI_IN_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-        selectRow(cbi, MIDI_IN_NUMBER);
-        MIDI_OUT_NUMBER = rowOfName(MIDI_OUT_STRING, MIDIPORT_OUT_NAME, MIDIPORT_OUT_COUNT);
-        selectRow(Cbo, MIDI_OUT_NUMBER);
-        if (!MIDI_KBD_STRING.isEmpty()) {
-            MIDI_KBD_NUMBER = rowOfName(MIDI_KBD_STRING, MIDIPORT_IN_NAME, MIDIPORT_IN_COUNT);
-            selectRow(cbk, MIDI_KBD_NUMBER);
-            ChKbd->SetValue(MIDI_KBD_NUMBER >= 0);
+        midi.MIDI_IN_NUMBER = rowOfName(midi.MIDI_IN_STRING, midi.MIDIPORT_IN_NAME, midi.MIDIPORT_IN_COUNT);
+        selectRow(cbi, midi.MIDI_IN_NUMBER);
+        midi.MIDI_OUT_NUMBER = rowOfName(midi.MIDI_OUT_STRING, midi.MIDIPORT_OUT_NAME, midi.MIDIPORT_OUT_COUNT);
+        selectRow(Cbo, midi.MIDI_OUT_NUMBER);
+        if (!midi.MIDI_KBD_STRING.isEmpty()) {
+            midi.MIDI_KBD_NUMBER = rowOfName(midi.MIDI_KBD_STRING, midi.MIDIPORT_IN_NAME, midi.MIDIPORT_IN_COUNT);
+            selectRow(cbk, midi.MIDI_KBD_NUMBER);
+            ChKbd->SetValue(midi.MIDI_KBD_NUMBER >= 0);
         } else {
             // The controller port is off: its last row stays offered for switching it on again.
-            selectRow(cbk, MIDI_KBD_NUMBER);
+            selectRow(cbk, midi.MIDI_KBD_NUMBER);
             ChKbd->SetValue(false);
         }
     }
@@ -375,21 +376,21 @@ void MIDI_IO::DisplayDevices()
 bool MIDI_IO::DeviceList_Changed() const
 {
     auto& backend = platform::MidiClient::instance().backend();
-    return listedCount(backend.destinations().size()) != MIDI_Module::MIDIPORT_OUT_COUNT
-        || listedCount(backend.sources().size()) != MIDI_Module::MIDIPORT_IN_COUNT;
+    return listedCount(backend.destinations().size()) != MidiSession::current().MIDIPORT_OUT_COUNT
+        || listedCount(backend.sources().size()) != MidiSession::current().MIDIPORT_IN_COUNT;
 }
 
 void MIDI_IO::switchKeyboardOff()
 {
     MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
-    MIDI_Module::MIDI_KBD_STRING.clear();
+    MidiSession::current().MIDI_KBD_STRING.clear();
     Declaration_Module::SaveMIDISettings();
 }
 
 void MIDI_IO::applyKeyboardSwitch(int row)
 {
     if (ChKbd->mValue) {
-        MIDI_Module::MIDI_KBD_NUMBER = row;
+        MidiSession::current().MIDI_KBD_NUMBER = row;
         MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
     } else {
         switchKeyboardOff();
@@ -401,7 +402,7 @@ void MIDI_IO::cbi_Change()
     const int row = selectedRow(cbi);
     if (Declaration_Module::session().applying() || row < 0)
         return;
-    MIDI_Module::MIDI_IN_NUMBER = row;
+    MidiSession::current().MIDI_IN_NUMBER = row;
     // The controller keyboard never shares the instrument's input.
     if (selectedRow(cbk) == row && ChKbd->mValue) {
         ChKbd->SetValue(false);
@@ -416,7 +417,7 @@ void MIDI_IO::Cbo_Change()
     const int row = selectedRow(Cbo);
     if (Declaration_Module::session().applying() || row < 0)
         return;
-    MIDI_Module::MIDI_OUT_NUMBER = row;
+    MidiSession::current().MIDI_OUT_NUMBER = row;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     MIDI_Module::Poll();
 }
@@ -445,7 +446,7 @@ void MIDI_IO::ChKbd_Clicked()
 
 void MIDI_IO::MIDIClock1_Clicked()
 {
-    MIDI_Module::ClockOn = MIDIClock1->mValue;
+    MidiSession::current().ClockOn = MIDIClock1->mValue;
     Declaration_Module::SaveMIDISettings();
 }
 
@@ -454,18 +455,18 @@ void MIDI_IO::MChannel_Changed(int channel) { PGlobals_Module::SetMidiChan(chann
 void MIDI_IO::CheckMS_Action()
 {
     if (!Declaration_Module::session().applying())
-        MIDI_Module::CCMapActive = CheckMS->isChecked();
+        MidiSession::current().CCMapActive = CheckMS->isChecked();
 }
 
 void MIDI_IO::RealCheck_Action()
 {
-    MIDI_Module::RealTmCnt = RealCheck->isChecked();
+    MidiSession::current().RealTmCnt = RealCheck->isChecked();
     Declaration_Module::SaveMIDISettings();
 }
 
 void MIDI_IO::SysChk_Action()
 {
-    MIDI_Module::VsysexOn = SysChk->isChecked();
+    MidiSession::current().VsysexOn = SysChk->isChecked();
     Declaration_Module::SaveMIDISettings();
 }
 

@@ -7,6 +7,7 @@
 #include "midisetup/Key_Piano_Module.h"
 #include "midisetup/ui/GrandPiano_Class.h"
 #include "midisetup/ui/ParameterP.h"
+#include "midi/MidiSession.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -108,13 +109,13 @@ VPiano::VPiano()
     LabOct->setText(QStringLiteral(" Oct + %1").arg(Transp / 12));
     showChannelAndVelocity();
     Key_Piano_Module::VPiano_Win = true;
-    PianoMirror::install(this);
+    MidiSession::current().setPianoMirror(this);
 }
 
 VPiano::~VPiano()
 {
-    if (&PianoMirror::current() == this)
-        PianoMirror::install(nullptr);
+    if (&MidiSession::current().pianoMirror() == this)
+        MidiSession::current().setPianoMirror(nullptr);
     leave();
 }
 

@@ -7,6 +7,7 @@
 #include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "transfer/ui/TransferDialog.h"
+#include "midi/MidiSession.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -55,7 +56,7 @@ M_REC::M_REC()
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
     connect(timerREC_, &QTimer::timeout, this, [this] { TimerREC_Action(); });
 
-    ReceiveSink::install(this);
+    MidiSession::current().setReceiveSink(this);
 }
 
 M_REC::~M_REC()
@@ -66,7 +67,7 @@ M_REC::~M_REC()
 
 void M_REC::ShowMe(int type)
 {
-    MIDI_Module::Receive_TYPE = type;
+    MidiSession::current().Receive_TYPE = type;
     if (!knownType(type))
         return;
     M_REC* w = instance();
@@ -92,7 +93,7 @@ void M_REC::Event_Activate()
     int& pacing = Declaration_Module::TimeIntRP;
     if (pacing < 1)
         pacing = 1;
-    const int type = MIDI_Module::Receive_TYPE;
+    const int type = MidiSession::current().Receive_TYPE;
     if (userBankType(type))
         sType_->setText(QStringLiteral("Receive Program Bank U%1").arg(type));
     else if (type == 10)
@@ -108,7 +109,7 @@ void M_REC::Event_Activate()
 void M_REC::HScroll1_ValueChanged(int value)
 {
     // The factory banks are paced by the slider too: a slow instrument needs it there as well.
-    if (!knownType(MIDI_Module::Receive_TYPE))
+    if (!knownType(MidiSession::current().Receive_TYPE))
         return;
     Declaration_Module::TimeIntRP = value;
     ssPanel1_->setText(QStringLiteral("%1 mS").arg(value * 10));
@@ -117,9 +118,9 @@ void M_REC::HScroll1_ValueChanged(int value)
 
 void M_REC::StartCom_Action()
 {
-    const int type = MIDI_Module::Receive_TYPE;
+    const int type = MidiSession::current().Receive_TYPE;
     stat_->setText(QStringLiteral("Check MIDI Communication"));
-    Program_Module::Receive_ON = true;
+    MidiSession::current().Receive_ON = true;
     receiving_ = true;
     int bank = -1;
     if (userBankType(type)) {
@@ -200,9 +201,9 @@ void M_REC::Event_Close()
     timer1_->stop();
     timerREC_->stop();
     receiving_ = false;
-    Program_Module::Receive_ON = false;
-    MIDI_Module::Receive_TYPE = 0;
+    MidiSession::current().Receive_ON = false;
+    MidiSession::current().Receive_TYPE = 0;
     // A dump still on its way is not taken into the bank any more.
     VUD_MIDI_Module::clearPendingProgramRequest();
-    ReceiveSink::install(nullptr);
+    MidiSession::current().setReceiveSink(nullptr);
 }

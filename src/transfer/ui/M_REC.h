@@ -21,7 +21,7 @@ class QTimer;
 class M_REC final : public QDialog, public ReceiveSink, public SingleWindow<M_REC> {
 public:
     // Opens the window for a transfer type (1-4 U1-U4, 5-8 F1-F4, 10 the user banks in a row);
-    // any other type changes nothing more than MIDI_Module::Receive_TYPE.
+    // any other type changes nothing more than MidiSession::Receive_TYPE.
     static void ShowMe(int type);
     ~M_REC() override;
 

@@ -5,14 +5,15 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module_midi.h"
 #include "midi/VUD_Format.h"
-#include "midi/VUD_Protocol.h"
-#include "midi/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/P2_program.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
+#include "protocol/VUD_Protocol.h"
+#include "protocol/VUD_Zip.h"
 #include "transfer/ui/TransferDialog.h"
+#include "midi/MidiSession.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -100,7 +101,7 @@ void M_TRN::Event_Activate()
     int& interval = Declaration_Module::TimeIntTP;
     if (interval < 1)
         interval = 1;
-    const int type = MIDI_Module::Receive_TYPE;
+    const int type = MidiSession::current().Receive_TYPE;
     if (type >= 1 && type <= 4)
         sType_->setText(QStringLiteral("Transmit Program Bank U%1").arg(type));
     else if (type == 10)
@@ -118,7 +119,7 @@ void M_TRN::Event_Activate()
 void M_TRN::HSms_ValueChanged(int value)
 {
     // The factory banks follow the slider too.
-    if (!knownType(MIDI_Module::Receive_TYPE))
+    if (!knownType(MidiSession::current().Receive_TYPE))
         return;
     Declaration_Module::TimeIntTP = value;
     ssMs_->setText(QStringLiteral("%1 mS").arg(value * 10));
@@ -127,7 +128,7 @@ void M_TRN::HSms_ValueChanged(int value)
 
 void M_TRN::StartCom_Click()
 {
-    Program_Module::Receive_ON = true;
+    MidiSession::current().Receive_ON = true;
     TRNINcR = 1;
     stat_->setText(QStringLiteral("Check MIDI Communication"));
     pBar_->setMaximum(int(VUD_Format::Q_BANK_Q().size()) + 1);
@@ -146,7 +147,7 @@ void M_TRN::finish(const QString& text)
 
 void M_TRN::Timer1_Action()
 {
-    const int type = MIDI_Module::Receive_TYPE;
+    const int type = MidiSession::current().Receive_TYPE;
     if (!knownType(type))
         return;
     // One dump at a time on the wire: the next goes once the output queue has sent the last one
@@ -175,7 +176,7 @@ void M_TRN::Timer1_Action()
     MIDI_Module::Send_sysex(dump);
     pBar_->setValue(pBar_->value() + 1);
     ++TRNINcR;
-    if (!Program_Module::Receive_ON) {
+    if (!MidiSession::current().Receive_ON) {
         timer1_->stop();
         startCom_->setEnabled(true);
     }
@@ -203,7 +204,7 @@ void M_TRN::Event_Close()
     timer1_->stop();
     for (int bank = 0; bank < 4; ++bank)
         VUD_FileL_Module::UpdateBanks(bank);
-    Program_Module::Receive_ON = false;
-    MIDI_Module::Receive_TYPE = 0;
+    MidiSession::current().Receive_ON = false;
+    MidiSession::current().Receive_TYPE = 0;
     reportDone(false);
 }

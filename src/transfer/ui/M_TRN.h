@@ -11,7 +11,7 @@ class QSlider;
 class QTimer;
 
 // "Transmit": sends the bank send queue (VUD_Format::Q_BANK_Q, filled by the opener, who also
-// sets MIDI_Module::Receive_TYPE) to the instrument, one program dump per tick of Timer1. A
+// sets MidiSession::Receive_TYPE) to the instrument, one program dump per tick of Timer1. A
 // tick sends only when the output queue has let the previous dump go, so the window follows the
 // wire and says "Sent!" once the last dump has left. The status line names each dump by its own
 // slot and by the name the dump carries.

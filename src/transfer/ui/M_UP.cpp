@@ -10,6 +10,7 @@
 #include "platform/UserNotice.h"
 #include "transfer/OsUpdateImage.h"
 #include "transfer/ui/TransferDialog.h"
+#include "midi/MidiSession.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -34,7 +35,7 @@ M_UP::M_UP(const QString& fileName, QWidget* parent) : QDialog(parent)
     stat_ = label(this, QStringLiteral("---"), {43, 9, 396, 20});
     startCom_ = button(this, QStringLiteral("Start"), {364, 38, 75, 20}, true);
     pushButton1_ = button(this, QStringLiteral("Cancel"), {277, 38, 75, 20});
-    file_ = label(this, OsUpdateImage::Describe(fileName, MIDI_Module::SYSEXSTR.size()), {18, 40, 250, 20});
+    file_ = label(this, OsUpdateImage::Describe(fileName, MidiSession::current().SYSEXSTR.size()), {18, 40, 250, 20});
     stat11_ = label(this, QStringLiteral("Monitor Vir 2 oLED display..."), {18, 70, 443, 20});
     // Two lines where the design had one: the sentence is longer than the line in the system font.
     stat1_ = label(this,
@@ -65,7 +66,7 @@ void M_UP::showEvent(QShowEvent* event)
 
 void M_UP::Event_Open()
 {
-    if (!MIDI_Module::SYSEXSTR.isEmpty())
+    if (!MidiSession::current().SYSEXSTR.isEmpty())
         return;
     platform::tellUser(QStringLiteral("Nothing loaded..."));
     close();
@@ -73,7 +74,7 @@ void M_UP::Event_Open()
 
 void M_UP::StartCom_Action()
 {
-    const QByteArray& image = MIDI_Module::SYSEXSTR;
+    const QByteArray& image = MidiSession::current().SYSEXSTR;
     if (image.isEmpty())
         return;
     auto& client = platform::MidiClient::instance();
@@ -108,7 +109,7 @@ void M_UP::SendOS()
 
 void M_UP::feed()
 {
-    const QByteArray& image = MIDI_Module::SYSEXSTR;
+    const QByteArray& image = MidiSession::current().SYSEXSTR;
     const platform::OutputQueue& queue = platform::MidiClient::instance().output();
     while (nextPiece_ < image.size() && queue.pending() < QueuedPieces) {
         const qsizetype end = OsUpdateImage::PieceEnd(image, nextPiece_);
@@ -121,7 +122,7 @@ void M_UP::watchSent()
 {
     feed();
     const platform::OutputQueue& queue = platform::MidiClient::instance().output();
-    if (nextPiece_ < MIDI_Module::SYSEXSTR.size() || !queue.idle())
+    if (nextPiece_ < MidiSession::current().SYSEXSTR.size() || !queue.idle())
         return;
     timerSent_->stop();
     sending_ = false;
@@ -168,7 +169,7 @@ void ADOSUP::UpdateFromFile(const QString& name, const QByteArray& bytes)
 {
     if (bytes.isEmpty() || !VUD_FileL_Module::SysexFileFits(bytes))
         return;
-    MIDI_Module::SYSEXSTR = bytes;
+    MidiSession::current().SYSEXSTR = bytes;
     auto* sender = new M_UP(name, this);
     sender->exec();
     close();

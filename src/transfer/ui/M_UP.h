@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-// "Raw sysex dumping utility.": sends the operating-system image (MIDI_Module::SYSEXSTR) to the
+// "Raw sysex dumping utility.": sends the operating-system image (MidiSession::SYSEXSTR) to the
 // instrument. It shows the file's name and size; "Start" asks first when the file does not look
 // like SysEx, and refuses a file holding a message longer than the MIDI service carries, before
 // anything is sent. The image leaves unchanged, cut at F0/F7 into messages that go whole, each
@@ -79,7 +79,7 @@ public:
     QByteArray OpenUpdate();
     // The update of a chosen file: an empty one leaves the chooser open, and so does one too
     // large for a SysEx file (the user is told); otherwise the image becomes
-    // MIDI_Module::SYSEXSTR, the sender runs modally, and the chooser closes after it.
+    // MidiSession::SYSEXSTR, the sender runs modally, and the chooser closes after it.
     void UpdateFromFile(const QString& name, const QByteArray& bytes);
 
     QPushButton* PushBut() const { return pushBut_; }

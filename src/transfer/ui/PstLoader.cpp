@@ -7,6 +7,7 @@
 #include "platform/UserNotice.h"
 #include "transfer/ui/M_TRN.h"
 #include "transfer/ui/TransferDialog.h"
+#include "midi/MidiSession.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -148,7 +149,7 @@ void PstLoader::PushA_Action(int dest)
         return;
     if (data_.LoadBank(selPBN_, dest) == 0)
         return;
-    MIDI_Module::Receive_TYPE = 10;
+    MidiSession::current().Receive_TYPE = 10;
     M_TRN::ShowMe();
 }
 
@@ -157,7 +158,7 @@ void PstLoader::ButApp_Action()
     PushPL_Action();
     if (data_.LoadAll() == 0)
         return;
-    MIDI_Module::Receive_TYPE = 10;
+    MidiSession::current().Receive_TYPE = 10;
     M_TRN::ShowMe();
 }
 

@@ -2,9 +2,9 @@
 // on hidden entries, the tempo knob of the tall sequencer panel, programs received from the
 // instrument, and pictures of every panel in the build folder.
 #include "PanelFixture.h"
-#include "sim/SimulatedInstrument.h"
 #include "midi/VUD_MIDI_Module.h"
-#include "midi/VUD_Protocol.h"
+#include "protocol/VUD_Protocol.h"
+#include "sim/SimulatedInstrument.h"
 
 namespace {
 

@@ -16,16 +16,12 @@ protected:
     StripWithInstrument() : sim(midi.backend(), midi.clock())
     {
         MIDI_OSX_Module::resetForTests();
-        VUD_MIDI_Module::resetForTests();
-        Program_Module::resetMidiForTests();
         SimulatedInstrument::connectEditor(midi.backend());
     }
     ~StripWithInstrument() override
     {
         EditX::destroyInstance();
         MIDI_OSX_Module::resetForTests();
-        VUD_MIDI_Module::resetForTests();
-        Program_Module::resetMidiForTests();
     }
 
     // Lets everything queued leave and every due reply arrive, until the link is quiet.

@@ -1,13 +1,12 @@
 #pragma once
 #include "PanelTestHelpers.h"
-#include "Waits.h"
 #include "TestMidi.h"
-#include "files/Pref_Module.h"
+#include "Waits.h"
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/PanelView.h"
+#include "files/Pref_Module.h"
 #include "midi/CC_Slider_Module.h"
 #include "midi/Declarations.h"
-#include "midi/VUD_Zip.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditorView.h"
@@ -18,6 +17,7 @@
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
+#include "protocol/VUD_Zip.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -45,7 +45,6 @@ protected:
     ~PanelsBase() override
     {
         EditorView::install(nullptr);
-        CC_Slider_Module::resetForTests();
         Vir2Module::resetForTests();
     }
 

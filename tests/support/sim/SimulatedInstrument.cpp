@@ -2,11 +2,12 @@
 
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "midi/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
 #include "params/Vir2Module.h"
 #include "platform/Clock.h"
 #include "platform/InMemoryMidiBackend.h"
+#include "midi/MidiSession.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <QTimer>
 
@@ -80,9 +81,9 @@ void SimulatedInstrument::connectEditor(platform::InMemoryMidiBackend& backend)
     backend.setSources({out});
     MIDI_OSX_Module::ConnectReadEvents();
     MIDI_OSX_Module::GetDeviceNamesOSX();
-    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MidiSession::current().MIDI_OUT_NUMBER = 0;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MidiSession::current().MIDI_IN_NUMBER = 0;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -152,6 +153,8 @@ void ModalAnswerer::poll()
         return;
     }
     if (target != current_) {
+        if (auto* menu = qobject_cast<QMenu*>(target); menu && !focusSettled(menu))
+            return;
         current_ = target;
         // A box shown again later (the same object) counts as a new box.
         target->installEventFilter(this);
@@ -177,6 +180,22 @@ bool ModalAnswerer::eventFilter(QObject* watched, QEvent* event)
             current_ = nullptr;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool ModalAnswerer::focusSettled(QMenu* menu)
+{
+    // The offscreen platform hands the keyboard focus to every window it shows, pop-up menus
+    // included, and reports that later, through the event queue. Delivered while the menu is up,
+    // the report is ignored, as a desktop's would be. Delivered after the menu closed, it names a
+    // window that is gone and leaves the application with no active window: the window under the
+    // menu turns inactive (the bank manager even disables its lists) at a moment that depends on
+    // the machine's load. So a menu is answered only once its focus has arrived, or after a while
+    // on a platform that never moves the focus to a menu.
+    if (menu != waiting_) {
+        waiting_ = menu;
+        waitingSinceMs_ = nowMs();
+    }
+    return QGuiApplication::focusWindow() == menu->windowHandle() || nowMs() - waitingSinceMs_ > FocusWaitMs;
 }
 
 void ModalAnswerer::answerModal(QWidget* box)

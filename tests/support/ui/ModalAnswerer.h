@@ -77,6 +77,7 @@ private:
     };
 
     void poll();
+    bool focusSettled(QMenu* menu);
     void answerModal(QWidget* box);
     void answerMenu(QMenu* menu);
     void forceClose(QWidget* w, const QString& why);
@@ -86,7 +87,10 @@ private:
     QStringList seen_;
     QStringList lastButtons_;
     QPointer<QWidget> lastBox_;
+    static constexpr int FocusWaitMs = 1000;
     QPointer<QWidget> current_;     // the box or menu being watched
+    QPointer<QWidget> waiting_;     // a menu shown, not yet answered: waits for the platform's focus
+    qint64 waitingSinceMs_ = 0;
     qint64 currentSinceMs_ = 0;
     bool currentAnswered_ = false;
     int watchdogMs_;

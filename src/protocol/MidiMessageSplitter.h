@@ -2,7 +2,7 @@
 #include <QByteArray>
 #include <QList>
 
-namespace platform {
+namespace protocol {
 
 // Cuts the bytes an input port receives into MIDI messages by MIDI's own rules, whatever the
 // service made of them (one message per packet, several in one, or a SysEx message folded
@@ -41,4 +41,4 @@ private:
     unsigned char running_ = 0; // channel status that bare data bytes repeat; 0 none
 };
 
-} // namespace platform
+} // namespace protocol

@@ -1,6 +1,5 @@
 #include "TestMidi.h"
-#include "midi/Declarations.h"
-#include "midi/VUD_Protocol.h"
+#include "protocol/VUD_Protocol.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +56,7 @@ TEST(VUD_Protocol, FirstMessageRunsFromTheFirstStartToTheNextEnd)
 
 TEST(VUD_Protocol, BuildersWriteWhatTheInstrumentReads)
 {
-    Declarations::resetForTests();
+    EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
     EXPECT_EQ(VUD_Protocol::request(Command::ProgramRequest, 5, 20), bytesFromHex("F0012C050514F7"));
     EXPECT_EQ(VUD_Protocol::request(Command::EditBufferRequest), bytesFromHex("F0012C06F7"));
     EXPECT_EQ(VUD_Protocol::request(Command::GlobalRequest), bytesFromHex("F0012C0EF7"));

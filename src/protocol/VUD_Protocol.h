@@ -1,5 +1,5 @@
 #pragma once
-#include "midi/VUD_Zip.h"
+#include "protocol/VUD_Zip.h"
 
 #include <QByteArray>
 #include <QtGlobal>
@@ -16,7 +16,9 @@ namespace VUD_Protocol {
 
 constexpr quint8 SysexStart = 0xF0;
 constexpr quint8 SysexEnd = 0xF7;
-constexpr int HeaderSize = 3; // F0 01 2C
+// The header of every device message: SysEx, maker, device.
+constexpr char Header[] = {char(SysexStart), 0x01, 0x2C};
+constexpr int HeaderSize = int(sizeof Header); // F0 01 2C
 constexpr int CommandAt = 3;
 
 enum class Command : quint8 {
@@ -73,8 +75,7 @@ Kind classify(const QByteArray& message);
 // there is none.
 QByteArray firstMessage(const QByteArray& content);
 
-// The header that begins every device message the system builds (Declarations::QHEAD, or its
-// fixed bytes before start-up has set it).
+// The header that begins every device message: F0 01 2C.
 QByteArray header();
 
 // A request: ProgramRequest carries bank and program; EditBufferRequest, GlobalRequest and

@@ -1,6 +1,4 @@
-#include "midi/VUD_Protocol.h"
-
-#include "midi/Declarations.h"
+#include "protocol/VUD_Protocol.h"
 
 namespace VUD_Protocol {
 
@@ -36,7 +34,7 @@ Kind classify(const QByteArray& message)
 {
     if (isIdentityReply(message))
         return Kind::IdentityReply;
-    if (message.size() < MinDeviceMessageSize || !message.startsWith(Declarations::deviceHeader()))
+    if (message.size() < MinDeviceMessageSize || !message.startsWith(header()))
         return Kind::Unknown;
     switch (Command(at(message, CommandAt))) {
     case Command::ProgramDump:
@@ -63,10 +61,7 @@ QByteArray firstMessage(const QByteArray& content)
     return content.mid(start, end - start + 1);
 }
 
-QByteArray header()
-{
-    return Declarations::QHEAD().isEmpty() ? Declarations::deviceHeader() : Declarations::QHEAD();
-}
+QByteArray header() { return QByteArray::fromRawData(Header, HeaderSize); }
 
 QByteArray request(Command command, int bank, int program)
 {
@@ -106,8 +101,7 @@ QByteArray editBufferDump(const QByteArray& record)
 
 QByteArray playListDump(const QByteArray& lists)
 {
-    QByteArray message = Declarations::deviceHeader();
-    message.append(char(Command::PlayListDump));
+    QByteArray message = withCommand(Command::PlayListDump);
     message.append(lists);
     message.append(char(SysexEnd));
     return message;

@@ -1,5 +1,5 @@
 #include "TestMidi.h"
-#include "midi/VUD_Zip.h"
+#include "protocol/VUD_Zip.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>

@@ -1,11 +1,13 @@
-#include "platform/MidiMessageSplitter.h"
+#include "protocol/MidiMessageSplitter.h"
 
-namespace platform {
+#include "protocol/VUD_Protocol.h"
+
+namespace protocol {
 
 namespace {
 
-constexpr unsigned char SysexStart = 0xF0;
-constexpr unsigned char SysexEnd = 0xF7;
+using VUD_Protocol::SysexEnd;
+using VUD_Protocol::SysexStart;
 constexpr unsigned char FirstRealTime = 0xF8;
 
 // Data bytes that follow a status byte.
@@ -115,4 +117,4 @@ void MidiMessageSplitter::take(unsigned char byte, QList<QByteArray>& out)
     }
 }
 
-} // namespace platform
+} // namespace protocol

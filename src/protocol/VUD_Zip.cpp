@@ -1,6 +1,6 @@
-#include "midi/VUD_Zip.h"
+#include "protocol/VUD_Zip.h"
 
-#include "midi/VUD_Protocol.h"
+#include "protocol/VUD_Protocol.h"
 
 namespace VUD_Zip {
 

@@ -1,11 +1,11 @@
-#include "platform/MidiMessageSplitter.h"
+#include "protocol/MidiMessageSplitter.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
 
-using platform::MidiMessageSplitter;
+using protocol::MidiMessageSplitter;
 
 QByteArray h(const char* text) { return QByteArray::fromHex(text); }
 

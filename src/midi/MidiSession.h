@@ -1,0 +1,99 @@
+#pragma once
+#include "midi/CC_Slider_Module.h"
+#include "midi/ColClass.h"
+#include "protocol/NrpnAssembler.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+class PianoMirror;
+class ReceiveSink;
+class SetupStatus;
+
+// The MIDI session: the state of the MIDI input and ports that the MIDI layer works on, as
+// members of one object. Its parts: the input dispatch (the SysEx message being gathered, the
+// NRPN bytes and the queue of received pairs, the pending work), the MIDI switches, the ports
+// chosen, the pending program request, the bank transfer flag,
+// the touch sliders, and the windows that follow the MIDI layer (the set-up window's status, the
+// V-Piano's mirror of incoming notes, the bank receive window, the SLIDERS panel), each
+// registered on the session with a default that does nothing.
+//
+// The Core (app/) owns the session: the application's for the run, a fresh one for each test.
+// The names of the members are those the MIDI layer has always used.
+class MidiSession {
+public:
+    MidiSession();
+    ~MidiSession();
+    MidiSession(const MidiSession&) = delete;
+    MidiSession& operator=(const MidiSession&) = delete;
+
+    // The session the MIDI layer works on until each user is handed it: the one of the Core in
+    // use (the application's, or the fresh one of a test); before any Core, and after one is
+    // gone, a session made at first use. Never null.
+    static MidiSession& current();
+    // Makes `session` the one in use (nullptr: none until the next first use). The caller keeps
+    // ownership and takes it out of use before destroying it.
+    static void use(MidiSession* session);
+
+    // --- input dispatch ---
+    std::optional<QByteArray> sMIDIMes; // SysEx message being gathered, none when idle
+    NrpnAssembler nrpnInput; // the received NRPN controllers (CC 99, 98, 6, 38)
+    int PAR_ON = 0;  // pending work of the received-NRPN handling: 1 apply queue, 2 copy slot
+    ColClass PRMC;   // received NRPN pairs, applied as soon as each pair is complete
+
+    // --- switches and transfers ---
+    bool ClockOn = false;     // clock thru of the controller keyboard
+    int Receive_TYPE = 0;     // kind of bank transfer in progress (-1 none after start-up)
+    QByteArray SYSEXSTR;      // loaded operating-system update file
+    int Win_MIDI_IO = 0;      // 1 while the MIDI set-up window is open
+    bool RealTmCnt = false;
+    bool VsysexOn = false;
+    bool CCMapActive = false;
+    bool Receive_ON = false;  // a bank transfer (receive or transmit) runs
+    // The slot of the last program request that no dump has answered yet.
+    std::optional<std::pair<int, int>> pendingRequest;
+
+    // --- ports (rows of the set-up window's lists; name lists start at entry 1) ---
+    static constexpr int PortNameBound = 128;
+    int MIDIPORT_OUT_COUNT = 0;
+    int MIDIPORT_IN_COUNT = 0;
+    QStringList MIDIPORT_OUT_NAME; // 129 entries, 0..128
+    QStringList MIDIPORT_IN_NAME;  // 129 entries, 0..128
+    int MIDI_OUT_NUMBER = 0;
+    int MIDI_IN_NUMBER = 0;
+    int MIDI_KBD_NUMBER = 0;
+    QString MIDI_OUT_STRING;
+    QString MIDI_IN_STRING;
+    QString MIDI_KBD_STRING;
+
+    // --- touch sliders: as last set and drawn, and as last received from the instrument ---
+    int Slider_1_Value = 0;
+    int Slider_1_Pressure = 0;
+    int Slider_2_Value = 0;
+    int Slider_2_Pressure = 0;
+    int mSlider_1_Value = 0;
+    int mSlider_1_Pressure = 0;
+    int mSlider_2_Value = 0;
+    int mSlider_2_Pressure = 0;
+
+    // --- the windows that follow the MIDI layer (nullptr: the do-nothing default) ---
+    void setSetupStatus(SetupStatus* status);
+    SetupStatus& setupStatus() const;
+    void setPianoMirror(PianoMirror* mirror);
+    PianoMirror& pianoMirror() const;
+    void setReceiveSink(ReceiveSink* sink);
+    ReceiveSink& receiveSink() const;
+    // The SLIDERS panel; none until the editor page exists.
+    void setSliderPanel(CC_Slider_Module::SliderPanel* panel) { sliderPanel_ = panel; }
+    CC_Slider_Module::SliderPanel* sliderPanel() const { return sliderPanel_; }
+
+private:
+    SetupStatus* setupStatus_;
+    PianoMirror* pianoMirror_;
+    ReceiveSink* receiveSink_;
+    CC_Slider_Module::SliderPanel* sliderPanel_ = nullptr;
+};
