@@ -10,6 +10,7 @@
 #include "ManualClock.h"
 #include "UiBenchSupport.h"
 #include "app/App.h"
+#include "app/Core.h"
 #include "controls/QrvGridCont.h"
 #include "generator/GeneratParClass.h"
 #include "generator/ui/SndMutCont.h"
@@ -63,6 +64,8 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     SimulatedInstrument sim(backend, clock);
 
     App::installCoreLinks();
+
+    Core core; // the edit session and its sender
     Vir2Module::Load_P2_Parameters();
     Declaration_Module::LIVEEDIT = true;
     for (int p = 0; p < 2; ++p) {

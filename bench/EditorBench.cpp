@@ -2,6 +2,7 @@
 // until its first frame is painted, and one full repaint of it with every control redrawn.
 #include "UiBenchSupport.h"
 #include "app/App.h"
+#include "app/Core.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "editor/EditX.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     PanelLook::useApplicationFont();
     App::installCoreLinks();
+    Core core; // the edit session and its sender
     Vir2Module::Load_P2_Parameters();
     EditX::setApplicationQuitting(true);
     benchmark::Initialize(&argc, argv);

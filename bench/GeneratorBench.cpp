@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Core.h"
 #include "generator/GeneratParClass.h"
 #include "generator/GeneratorRandom.h"
 #include "model/Declaration_Module.h"
@@ -32,6 +33,7 @@ void prepare()
     if (done)
         return;
     App::installCoreLinks();
+    static Core core; // the edit session the generator's programs go to
     Vir2Module::Load_P2_Parameters();
     Declaration_Module::SetP2_PROG(0, 0, program(recordWithin(3)));
     Declaration_Module::SetP2_PROG(0, 1, program(recordWithin(40)));

@@ -6,6 +6,7 @@
 //    blocks_over_16ms how often that took longer than a frame (on a loaded machine the
 //    scheduler's own delays count too).
 #include "app/App.h"
+#include "app/Core.h"
 #include "controls/PanelLook.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     PanelLook::useApplicationFont();
     App::installCoreLinks();
+    Core core; // the edit session and its sender
     Vir2Module::Load_P2_Parameters();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

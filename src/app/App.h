@@ -28,9 +28,9 @@ struct StartHooks {
 StartHooks defaultStartHooks();
 
 // Installs the links through which the lower layers of the core reach the ones above them: the
-// program model sends through the MIDI layer (InstrumentLink), the parameter map's entries edit
-// through the edit path and building the map resets the NRPN input and builds the global
-// settings' entries (ParamLinks). Event_Open does it first; tests do it before each test.
+// program model sends through the MIDI layer (InstrumentLink), building the parameter map resets
+// the NRPN input and builds the global settings' entries (ParamLinks). Event_Open does it
+// first; tests do it before each test. The edit session is the Core's (app/Core.h).
 void installCoreLinks();
 
 // The start-up sequence, in this order: the core links, the removal of what saves interrupted

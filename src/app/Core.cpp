@@ -1,9 +1,19 @@
 #include "app/Core.h"
 
-Core::Core() { MidiSession::use(&midi); }
+#include "model/Declaration_Module.h"
+#include "params/QrvVirCont.h"
+
+Core::Core()
+{
+    MidiSession::use(&midi);
+    Declaration_Module::useSession(&editSession);
+    QrvVirCont::setEdits(&editSession);
+}
 
 Core::~Core()
 {
+    QrvVirCont::setEdits(nullptr);
+    Declaration_Module::useSession(nullptr);
     if (&MidiSession::current() == &midi)
         MidiSession::use(nullptr);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "midi/EditSender.h"
+#include "model/EditSession.h"
 #include "model/Snapshots.h"
 #include "midi/MidiSession.h"
 
@@ -19,5 +21,10 @@ public:
     // MidiSession::current) until each user is handed it.
     MidiSession midi;
 
+    // The edit buffer and the one path its changes take; handed to the model (the session in
+    // use) and to the parameter entries (where a control's change goes) while the Core lives.
+    EditSession editSession;
+    // Sends the user's changes of the edit session to the instrument.
+    EditSender editSender{editSession};
     Snapshots snapshots;
 };

@@ -3,7 +3,6 @@
 #include "globals/Globals_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/InstrumentLink.h"
-#include "model/ModuleNew.h"
 #include "params/ParamLinks.h"
 #include "midi/MidiSession.h"
 
@@ -15,18 +14,12 @@ namespace {
 // The program model sends through the MIDI layer.
 class MidiInstrumentLink final : public InstrumentLink {
 public:
-    void Send_NRPN(int parameter, int value) override { MIDI_Module::Send_NRPN(parameter, value); }
     void Send_sysex(const QByteArray& message) override { MIDI_Module::Send_sysex(message); }
 };
 
-// The parameter map's edits go to the edit path; building it resets the NRPN input and builds
-// the global settings' entries.
+// Building the parameter map resets the NRPN input and builds the global settings' entries.
 class EditPathParamLinks final : public ParamLinks {
 public:
-    void SendParamChange(int kind, int offset, int style, int nrpn, int value, bool flag) override
-    {
-        ModuleNew::SendParamChange(kind, offset, style, nrpn, value, flag);
-    }
     void ForgetNrpnParameter() override
     {
         MidiSession::current().nrpnInput.forgetParameter();

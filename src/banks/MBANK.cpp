@@ -1,6 +1,7 @@
 #include "banks/MBANK.h"
 
 #include "files/QuitSaves.h"
+#include "model/EditSession.h"
 #include "platform/RunState.h"
 #include "commands/CommandTargets.h"
 #include "controls/DrawHelpers.h"
@@ -432,11 +433,11 @@ void MBANK::CreateControls()
     connect(PrGrid, &QTreeWidget::itemDoubleClicked, this, [this] { RenameB(); });
     connect(LbGrid, &QTreeWidget::itemDoubleClicked, this, [this] { RenameL(); });
     connect(PrGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!Declarations::GONOT)
+        if (!Declaration_Module::session().applying())
             Change_BankSelection(PrGrid->ListIndex());
     });
     connect(LbGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!Declarations::GONOT)
+        if (!Declaration_Module::session().applying())
             Change_LibSelection(LbGrid->ListIndex());
     });
 }
@@ -505,7 +506,7 @@ void MBANK::Event_Activate()
     Bank_DisplayAll();
     const int slot = Program_Module::Cur_SPr;
     if (slot >= 0 && slot < PrGrid->RowCount()) {
-        const Declarations::EchoGuard guard;
+        const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         PrGrid->setCurrentItem(PrGrid->topLevelItem(slot));
     }
     PrGrid->setEnabled(true);

@@ -8,6 +8,7 @@
 #include "midi/Declarations.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
@@ -87,7 +88,7 @@ QString MBANK::CopyItemText() const
 
 void MBANK::Change_BankSelection(int row)
 {
-    if (row < 0 || PrGrid->RowCount() == 0 || Declarations::GONOT)
+    if (row < 0 || PrGrid->RowCount() == 0 || Declaration_Module::session().applying())
         return;
     const int slot = PrGrid->Cell(row, 3).toInt();
     if (slot < 0 || slot > LastSlot)
@@ -100,7 +101,7 @@ void MBANK::Change_BankSelection(int row)
     }
     const P2_programPtr p = P2_PROG(int(Cur_Bank), slot);
     if (p && p->OK()) {
-        const Declarations::EchoGuard guard;
+        const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         ZZZZZ::Send_Edit_Program(*p, false);
     }
 }
@@ -115,7 +116,7 @@ void MBANK::Change_LibSelection(int row)
         return;
     const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place);
     if (p && p->OK()) {
-        const Declarations::EchoGuard guard;
+        const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         ZZZZZ::Send_Edit_Program(*p, LIVEEDIT);
     }
 }

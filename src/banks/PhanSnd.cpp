@@ -10,6 +10,7 @@
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ZZZZZ_programs.h"
 
 #include <QEvent>
@@ -194,7 +195,7 @@ void PhanSnd::View::ShowTransmit(std::function<void(bool sent)> whenDone)
 
 void PhanSnd::pathList_Change()
 {
-    if (Declarations::GONOT)
+    if (Declaration_Module::session().applying())
         return;
     const QList<QTableWidgetSelectionRange> ranges = pathList->selectedRanges();
     if (ranges.isEmpty())
@@ -213,7 +214,7 @@ P2_programPtr PhanSnd::UsableSlot(int slot) const
 
 bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declarations::GONOT || row < 0 || row >= PM::Slots)
+    if (Declaration_Module::session().applying() || row < 0 || row >= PM::Slots)
         return false;
     PM::PhantomProg = row;
     if (contextual)
@@ -229,11 +230,10 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
             PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
         }
     } else if (column == 3) {
-        Declarations::GONOT = true;
+        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(program->Name()));
         ZZZZZ::Send_Edit_Program(*program, Declaration_Module::LIVEEDIT);
-        Declarations::GONOT = false;
     }
     Key_Piano_Module::Set_Silence();
     return false;
@@ -282,9 +282,10 @@ void PhanSnd::ButEdit_Changed()
     const P2_programPtr program = UsableSlot(PM::PhantomProg);
     if (!program)
         return;
-    Declarations::GONOT = true;
-    ZZZZZ::Send_Edit_Program(*program, true);
-    Declarations::GONOT = false;
+    {
+        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
+        ZZZZZ::Send_Edit_Program(*program, true);
+    }
     hide();
     CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
 }

@@ -9,6 +9,7 @@
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ZZZZZ_programs.h"
 
 #include <QApplication>
@@ -172,7 +173,7 @@ P2_programPtr SNAP::UsableSnap(int index) const
 
 bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declarations::GONOT || row < 0)
+    if (Declaration_Module::session().applying() || row < 0)
         return false;
     CurSnap = SnapIndexOfRow(row);
     if (contextual)
@@ -187,11 +188,10 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
             SnapList(CurSnap);
         }
     } else if (column == 3) {
-        Declarations::GONOT = true;
+        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
         ZZZZZ::Send_Edit_Program(*snap, Declaration_Module::LIVEEDIT);
-        Declarations::GONOT = false;
     }
     Key_Piano_Module::Set_Silence();
     return false;

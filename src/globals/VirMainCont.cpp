@@ -5,6 +5,8 @@
 #include "globals/PGlobals_Module.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "params/Vir2Module.h"
 
 void VirMainCont::InitializeMe(int index, int group, const QString& caption, int left, int top,
@@ -25,33 +27,27 @@ void VirMainCont::setValue(int value, bool send)
         KnobIndex = GetValueK(xValue);
     Paint();
     if (send)
-        SendGlobalChange(1, xIndex, NRPN, value, true);
+        SendGlobalChange(xIndex, NRPN, value, true);
 }
 
-void VirMainCont::Send_Change()
+void VirMainCont::Send_Change(int value)
 {
-    chValue = limited(chValue);
-    if (chValue != xValue) {
-        CallType = 1;
-        SendGlobalChange(1, xIndex, NRPN, chValue, true);
-    }
+    const int v = limited(value);
+    if (v != xValue)
+        SendGlobalChange(xIndex, NRPN, v, true);
 }
 
 void VirMainCont::RequestValueMenu()
 {
-    CallType = 99;
-    SendGlobalChange(99, xIndex, NRPN, Max, true);
+    const int value = Globals_Module::Main_Menu_Parameter(xIndex, 0, 0);
+    if (value >= 0)
+        SendGlobalChange(xIndex, NRPN, value, true);
 }
 
-void VirMainCont::SendGlobalChange(int kind, int index, int nrpn, int value, bool send)
+void VirMainCont::SendGlobalChange(int index, int nrpn, int value, bool send)
 {
-    if (kind == 99) {
-        value = Globals_Module::Main_Menu_Parameter(index, 0, 0);
-        if (value < 0)
-            return;
-    }
     GlobalsView::current().Par_SetValue(index, value);
-    if (Declarations::GONOT || DontChange || !send)
+    if (Declaration_Module::session().applying() || DontChange || !send)
         return;
     MIDI_Module::Send_NRPN(nrpn, value);
     if (index == Globals_Module::ChannelSlot) {

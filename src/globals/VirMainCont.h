@@ -15,12 +15,13 @@ public:
                       int height, int min, int max, int kind, int nrpn);
 
     void setValue(int value, bool send) override;
-    void Send_Change() override;
+    void Send_Change(int value) override;
+    // The value menu of the global (Globals_Module::Main_Menu_Parameter); a dismissed menu
+    // changes nothing.
     void RequestValueMenu() override;
 
-    // Carries a change out: kind 99 takes the value from the value menu (a dismissed menu
-    // changes nothing), kind 1 the given one. The panel shows it; unless the echo guard is up,
-    // the global is DontChange or `send` is false, the NRPN goes out and, for "MIDI Channel:",
-    // the editor's channel follows (after the NRPN, which still uses the old channel).
-    void SendGlobalChange(int kind, int index, int nrpn, int value, bool send);
+    // Carries a change out: the panel shows it; unless data is being applied, the global is
+    // DontChange or `send` is false, the NRPN goes out and, for "MIDI Channel:", the editor's
+    // channel follows (after the NRPN, which still uses the old channel).
+    void SendGlobalChange(int index, int nrpn, int value, bool send);
 };

@@ -13,7 +13,6 @@ void initialise()
 void resetForTests()
 {
     initialise();
-    GONOT = false;
     XP_ON = false;
     MACX = false;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "model/Declarations_guard.h"
 
 #include <QByteArray>
 #include <QString>

@@ -16,7 +16,7 @@ namespace MIDI_Module {
 // Entries of the port name lists beyond entry 0.
 constexpr int PortNameBound = MidiSession::PortNameBound;
 
-// --- send primitives (they do not test the echo guard: their callers do) ---
+// --- send primitives (they send whatever they are given) ---
 void Send_CC(int status, int data1, int data2);
 void Send_PR(int status, int data);
 // One parameter change as CC 99, 98, 6, 38 on the global channel.

@@ -10,6 +10,7 @@
 #include "midi/SetupStatus.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/PlayLists.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
@@ -168,7 +169,7 @@ void set_NRPNS()
     const int work = std::exchange(session().PAR_ON, 0);
     if (work == ApplyQueue) {
         // Lowered again however the run ends, so later edits are never silently unsent.
-        Declarations::EchoGuard guard;
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Instrument);
         ColClass& queue = session().PRMC;
         while (queue.Count > 0) {
             const int parameter = queue.A[0];
@@ -181,9 +182,7 @@ void set_NRPNS()
             Declaration_Module::P2_PROG(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
         if (!slot || !slot->OK())
             return;
-        P2_program& edit = Declaration_Module::EVL_EDIT();
-        edit.CopyFrom(*slot);
-        edit.Display_Sound();
+        Declaration_Module::session().replace(*slot, Origin::Instrument);
     }
 }
 
@@ -194,7 +193,7 @@ void FirePar(int parameter, int value)
     const int offset = Vir2Module::PAMP(parameter);
     if (offset == 0 && parameter > 0)
         return;
-    Declaration_Module::EVL_EDIT().SetParamChange(offset, value);
+    Declaration_Module::session().set(offset, value, Origin::Instrument);
 }
 
 void KeyboardThru(const QByteArray& packet)

@@ -7,6 +7,7 @@
 #include "midi/VUD_MIDI_Module.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Program_Module.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -25,7 +26,7 @@ constexpr int LastProgram = 98;
 int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
 
 // A message too short to be a dump. The text is shown once the MIDI input has been handled, so
-// no question box runs inside the MIDI handler with the echo guard up, and in a notice that does
+// no question box runs inside the MIDI handler while received data is applied, and in a notice that does
 // not wait: a burst of such messages shows one box, not one modal box inside the other.
 void reportShort(const QByteArray& message)
 {
@@ -102,8 +103,12 @@ void receiveStep(int bank, int program, const QByteArray& record)
 
 bool Sound_Dump(const QByteArray& message)
 {
+    return Sound_Dump(message, VUD_Protocol::classify(message));
+}
+
+bool Sound_Dump(const QByteArray& message, VUD_Protocol::Kind kind)
+{
     using VUD_Protocol::Kind;
-    const Kind kind = VUD_Protocol::classify(message);
     if (kind == Kind::ShortDump) {
         reportShort(message);
         return false;
@@ -123,8 +128,9 @@ bool Sound_Dump(const QByteArray& message)
         return false;
     }
 
-    P2_program& edit = Declaration_Module::EVL_EDIT();
-    if (!edit.SetData(record))
+    P2_program received;
+    received.SetData(record);
+    if (!received.OK())
         return false;
     if (programDump) {
         const int bank = at(message, VUD_Protocol::ProgramDumpBankAt);
@@ -137,7 +143,7 @@ bool Sound_Dump(const QByteArray& message)
             BankList(bank, program);
         }
     }
-    edit.Display_Sound();
+    Declaration_Module::session().replace(received, Origin::Instrument);
     return true;
 }
 
@@ -154,7 +160,7 @@ void SelectPrg(int bank, int program)
         if (i != bank && grids.GridRow(i) >= 0)
             grids.GridListIndex(i, -1);
     grids.GridListIndex(bank, program);
-    if (Declarations::GONOT)
+    if (Declaration_Module::session().applying())
         return;
     const int ch = Key_Piano_Module::MIDI_CH;
     MIDI_Module::Send_CC(0xB0 + ch, 32, Cur_SBn);

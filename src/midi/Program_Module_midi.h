@@ -1,4 +1,6 @@
 #pragma once
+#include "protocol/VUD_Protocol.h"
+
 #include <QByteArray>
 
 // The program side of the MIDI protocol: where received program dumps end up, the bank transfer
@@ -10,7 +12,7 @@ namespace Program_Module {
 // transfer windows set and clear it.
 
 // Takes one whole program dump (F0 01 2C 02 bank program <1171> F7, 1178 bytes) or edit-buffer
-// dump (F0 01 2C 03 <1171> F7, 1176 bytes); the caller holds the echo guard up.
+// dump (F0 01 2C 03 <1171> F7, 1176 bytes), received from the instrument.
 //  - While no transfer runs the program becomes the edit buffer and is shown; a program dump
 //    for a slot of the instrument also becomes the current slot and replaces that slot of the
 //    bank image (a dump naming no such slot only goes to the edit buffer).
@@ -22,9 +24,11 @@ namespace Program_Module {
 //    with its length (VUD_Protocol::classify decides).
 // Returns true when the edit buffer took the program.
 bool Sound_Dump(const QByteArray& message);
+// The same for a message already classified as `kind` (VUD_Protocol::classify(message)).
+bool Sound_Dump(const QByteArray& message, VUD_Protocol::Kind kind);
 
-// Makes (bank 0-7, program 0-98) the current slot, selects it in the bank grids and, unless the
-// echo guard is up, selects it on the instrument (bank select, program change on the global
+// Makes (bank 0-7, program 0-98) the current slot, selects it in the bank grids and, unless
+// received or stored data is being applied, selects it on the instrument (bank select, program change on the global
 // channel) and asks for its dump. A program of -1 changes nothing.
 void SelectPrg(int bank, int program);
 

@@ -6,6 +6,7 @@
 #include "midi/SetupStatus.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/EditorView.h"
 #include "midi/MidiSession.h"
 #include "model/PlayLists.h"
@@ -63,18 +64,19 @@ void restorePendingProgramRequest(std::optional<std::pair<int, int>> request)
 void MIDIExclRec(const QByteArray& message)
 {
     // Lowered again however the handling ends.
-    Declarations::EchoGuard guard;
-    switch (VUD_Protocol::classify(message)) {
+    EditSession::Applying received(Declaration_Module::session(), Origin::Instrument);
+    const Kind kind = VUD_Protocol::classify(message);
+    switch (kind) {
     case Kind::IdentityReply:
         DeviceInq(message);
         break;
     case Kind::ProgramDump:
     case Kind::ShortDump:
-        Program_Module::Sound_Dump(message);
+        Program_Module::Sound_Dump(message, kind);
         break;
     case Kind::EditBufferDump:
         // Connected only when the edit buffer really arrived: a damaged dump proves nothing.
-        if (Program_Module::Sound_Dump(message) && !Declaration_Module::instrumentConnected())
+        if (Program_Module::Sound_Dump(message, kind) && !Declaration_Module::instrumentConnected())
             Set_OnOffLine(true);
         break;
     case Kind::GlobalData:

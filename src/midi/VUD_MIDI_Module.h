@@ -35,10 +35,11 @@ void clearPendingProgramRequest();
 // bank receive runs must not become the slot the receive takes next.
 void restorePendingProgramRequest(std::optional<std::pair<int, int>> request);
 
-// Handles one whole received SysEx message (F0 to F7) with the echo guard up. Taken are only
-// device messages of at least five bytes that begin F0 01 2C, and identity replies that begin
-// F0 7E, carry 06 02 at bytes 3-4 and are long enough for what is read; anything else is
-// ignored, so another device on the port can never overwrite a program.
+// Handles one whole received SysEx message (F0 to F7) as data from the instrument
+// (EditSession::Applying). Taken are only device messages of at least five bytes that begin
+// F0 01 2C, and identity replies that begin F0 7E, carry 06 02 at bytes 3-4 and are long enough
+// for what is read; anything else is ignored, so another device on the port can never
+// overwrite a program.
 void MIDIExclRec(const QByteArray& message);
 
 // Reads an identity reply: the set-up window shows the model and OS version, and a Vir 2 marks

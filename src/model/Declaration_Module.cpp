@@ -1,5 +1,7 @@
 #include "model/Declaration_Module.h"
 
+#include "model/EditSession.h"
+
 #include "model/PROG_Lib_Module.h"
 #include "model/ZZZZZ_programs.h"
 
@@ -10,7 +12,8 @@ namespace {
 using BankImage = std::array<std::array<P2_programPtr, ProgramBound + 1>, BankBound + 1>;
 BankImage bankImage;
 
-std::shared_ptr<P2_program> editBuffer;
+std::unique_ptr<EditSession> ownSession;
+EditSession* sessionInUse = nullptr;
 
 bool inImage(int bank, int program)
 {
@@ -50,15 +53,18 @@ bool LRES = false;
 
 std::array<QString, 128> CCCol;
 
-P2_program& EVL_EDIT()
+EditSession& session()
 {
-    if (!editBuffer) {
-        editBuffer = std::make_shared<P2_program>();
-        editBuffer->INITIALIZE();
-        editBuffer->keepWholeRecord();
-    }
-    return *editBuffer;
+    if (sessionInUse)
+        return *sessionInUse;
+    if (!ownSession)
+        ownSession = std::make_unique<EditSession>();
+    return *ownSession;
 }
+
+void useSession(EditSession* session) { sessionInUse = session; }
+
+P2_program& EVL_EDIT() { return session().buffer(); }
 
 P2_programPtr P2_PROG(int bank, int program)
 {

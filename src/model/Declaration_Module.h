@@ -8,6 +8,8 @@
 #include <array>
 #include <vector>
 
+class EditSession;
+
 // The program state the whole system shares: the edit buffer, the image of the instrument's
 // eight banks, the program clipboards and lists, the outgoing SysEx buffer and the small flags
 // that windows hand to each other. One thread touches all of it.
@@ -15,9 +17,16 @@ namespace Declaration_Module {
 
 // --- programs ---
 
-// The edit buffer: the program the editor shows, every edit changes and the edit-buffer dump
-// sends. One object for the whole run, created on first use from the initial program; it
-// always holds a 1024-byte record (it refuses records of any other size).
+// The edit session in use: the one the application built and handed here, else one made on
+// first use. Its edit buffer is EVL_EDIT().
+EditSession& session();
+// Hands the session to use over (the caller keeps ownership); nullptr goes back to the one made
+// on first use.
+void useSession(EditSession* session);
+
+// The edit buffer of the session in use: the program the editor shows, every edit changes and
+// the edit-buffer dump sends. It always holds a 1024-byte record (it refuses records of any
+// other size).
 P2_program& EVL_EDIT();
 
 // Bank image, indexed (bank, program) with upper bounds (8, 99): banks 0-3 the user banks

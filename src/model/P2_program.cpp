@@ -1,6 +1,7 @@
 #include "model/P2_program.h"
 
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/InstrumentLink.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/ZZZZZ_programs.h"
@@ -96,12 +97,12 @@ bool P2_program::Send_Edit_Program(const P2_program& program, bool show)
     if (!program.OK())
         return false;
     Declaration_Module::MIDIOutXBuffer = ZZZZZ::Format_P2_program_Edit(program);
-    if (show) {
-        P2_program& edit = Declaration_Module::EVL_EDIT();
-        edit.CopyFrom(program);
-        edit.Display_Sound();
-    }
-    InstrumentLink::current().Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    // Shown, the program becomes the edit buffer, and the user's replaced edit buffer is sent;
+    // not shown, it only goes to the instrument.
+    if (show)
+        Declaration_Module::session().replace(program, Origin::User);
+    else
+        InstrumentLink::current().Send_sysex(Declaration_Module::MIDIOutXBuffer);
     return true;
 }
 

@@ -89,7 +89,8 @@ public:
     // Shows this program, which is always the edit buffer, in the editor: every parameter
     // entry takes its byte, the device display shows name, category and the current slot's
     // label, visible panels, envelope editors and the step sequencer repaint and the sequencer
-    // layout follows byte 414. Holds the echo guard throughout, so nothing shown is sent.
+    // layout follows byte 414. Applies as stored data throughout (EditSession::Applying), so
+    // nothing shown is sent.
     void Display_Sound();
 
     // --- sections (model/P2_program_sections.cpp) ---
@@ -123,9 +124,9 @@ public:
     // sequencer on and the arpeggiator off; send sends this program as one edit-buffer dump
     // (with show also making it the edit buffer and showing it); show alone shows it.
     void Paste_Sequencer(const P2_program* source, bool switchOn, bool show, bool send);
-    // The source's arpeggiator settings into the edit buffer, parameter by parameter, each sent
-    // as an NRPN unless the echo guard is up; switchOn first turns this program's arpeggiator
-    // on and its sequencer off. The tempo is not pasted.
+    // The source's arpeggiator settings into the edit buffer, parameter by parameter, each as
+    // the user's change (sent as an NRPN unless data is being applied); switchOn first turns
+    // this program's arpeggiator on and its sequencer off. The tempo is not pasted.
     void Paste_Arpegio(const P2_program* source, bool switchOn, bool second, bool third);
     // The source's 27 filter parameters into the edit buffer, parameter by parameter.
     void Paste_Filter(const P2_program* source, bool first, bool second, bool third);

@@ -1,8 +1,9 @@
 #include "model/P2_program.h"
 
 #include "model/Declaration_Module.h"
-#include "model/Declarations_guard.h"
 #include "model/Extra_FunctionsModule.h"
+#include "model/EditSession.h"
+#include "params/QrvVirCont.h"
 #include "model/InstrumentLink.h"
 #include "model/ModuleNew.h"
 #include "params/ParamSpec.h"
@@ -73,21 +74,13 @@ void copyIntoClipboard(P2_programPtr& clipboard, const P2_program& program)
     clipboard->CopyFrom(program);
 }
 
-struct ParamRow {
-    int offset;
-    int nrpn;
-};
-
-// The arpeggiator settings pasted through the parameter-change entry, in sending order (the
-// on/off switch follows on its own path; the tempo is not pasted).
-constexpr ParamRow arpRows[] = {{281, 321}, {282, 322}, {284, 325}, {285, 323}, {286, 324}};
+// The arpeggiator settings pasted as the user's changes, in sending order (the on/off switch
+// follows on its own; the tempo is not pasted).
+constexpr int arpRows[] = {281, 282, 284, 285, 286};
 
 // Filter routing, filter 1 and filter 2 (groups 4, 5, 6), in sending order.
-constexpr ParamRow filterRows[] = {
-    {85, 99},   {86, 100},  {98, 98},   {216, 129}, {217, 140}, {90, 93},   {91, 90},
-    {92, 91},   {93, 92},   {94, 94},   {95, 95},   {96, 96},   {97, 97},   {189, 124},
-    {190, 135}, {194, 125}, {195, 136}, {199, 126}, {200, 137}, {204, 127}, {205, 138},
-    {209, 128}, {210, 139}, {179, 122}, {180, 133}, {184, 123}, {185, 134}};
+constexpr int filterRows[] = {85,  86,  98,  216, 217, 90,  91,  92,  93,  94,  95,  96,  97, 189,
+                              190, 194, 195, 199, 200, 204, 205, 209, 210, 179, 180, 184, 185};
 
 } // namespace
 
@@ -200,24 +193,24 @@ void P2_program::Paste_Arpegio(const P2_program* source, bool switchOn, bool, bo
     // The source is checked before anything changes.
     if (!source || !source->OK())
         return;
+    EditSession& session = Declaration_Module::session();
     if (switchOn) {
         TurnOn_Arp();
-        ModuleNew::SendParamChange(1, SeqOnByte, 0, 331, source->Byte(SeqOnByte), true);
+        session.set(SeqOnByte, source->Byte(SeqOnByte), Origin::User);
     }
-    for (const ParamRow& row : arpRows)
-        ModuleNew::SendParamChange(1, row.offset, 0, row.nrpn, source->Byte(row.offset), true);
-    const int arpOn = source->Byte(ArpOnByte);
-    Declaration_Module::EVL_EDIT().SetParamChange(ArpOnByte, arpOn);
-    if (!Declarations::GONOT)
-        InstrumentLink::current().Send_NRPN(Vir2Module::Spec(ArpOnByte)->NRPN, arpOn);
+    for (int offset : arpRows)
+        session.set(offset, source->Byte(offset), Origin::User);
+    // The arpeggiator's own switch as it stands in the source, the sequencer left as it is.
+    session.setAsIs(ArpOnByte, source->Byte(ArpOnByte), Origin::User);
 }
 
 void P2_program::Paste_Filter(const P2_program* source, bool, bool, bool)
 {
     if (!source || !source->OK())
         return;
-    for (const ParamRow& row : filterRows)
-        ModuleNew::SendParamChange(1, row.offset, 0, row.nrpn, source->Byte(row.offset), true);
+    EditSession& session = Declaration_Module::session();
+    for (int offset : filterRows)
+        session.set(offset, source->Byte(offset), Origin::User);
 }
 
 // --- initialising sections ---

@@ -1,7 +1,7 @@
 #include "model/P2_program.h"
 
 #include "model/Declaration_Module.h"
-#include "model/Declarations_guard.h"
+#include "model/EditSession.h"
 #include "model/EditorView.h"
 #include "model/Program_Module.h"
 #include "model/Seqen_Module.h"
@@ -12,7 +12,7 @@ void P2_program::Display_Sound()
 {
     // Repainting controls can run code that would send parameter changes; the guard keeps all
     // of it from reaching the instrument, and is put back whatever happens below.
-    Declarations::EchoGuard guard;
+    EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
 
     for (int i = 0; i < RecordSize; ++i)
         if (QrvVirCont* entry = Vir2Module::ParV(i))

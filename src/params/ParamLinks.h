@@ -1,25 +1,13 @@
 #pragma once
 
-// What the parameter map asks of the layers above it: a parameter entry passes every edit to the
-// edit path of the program model; building the map makes the MIDI input forget the NRPN
-// parameter number it holds and has the global settings build their entries. The application
-// installs the real links at start-up; until then, and in tests that install none, a default
-// answers that drops every edit and does nothing when the map is built.
+// What the parameter map asks of the layers above it: building the map makes the MIDI input
+// forget the NRPN parameter number it holds and has the global settings build their entries.
+// The application installs the real links at start-up; until then, and in tests that install
+// none, a default answers that does nothing when the map is built.
 class ParamLinks {
 public:
     virtual ~ParamLinks() = default;
 
-    // One edit of an entry (ModuleNew::SendParamChange: kind 99 lets the user choose the value
-    // from the entry's value menu).
-    virtual void SendParamChange(int kind, int offset, int style, int nrpn, int value, bool flag)
-    {
-        (void)kind;
-        (void)offset;
-        (void)style;
-        (void)nrpn;
-        (void)value;
-        (void)flag;
-    }
     // Before the map is built: the NRPN input's parameter number becomes 255 x 128 + 255, so a
     // data byte that arrives before any parameter number names no entry of the map.
     virtual void ForgetNrpnParameter() {}

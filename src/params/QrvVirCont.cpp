@@ -1,6 +1,6 @@
 #include "params/QrvVirCont.h"
 
-#include "params/ParamLinks.h"
+#include "params/ProgramEdits.h"
 #include "params/Vir2Module.h"
 
 namespace {
@@ -13,7 +13,12 @@ public:
 NoPainter noPainter;
 QrvVirContPainter* currentPainter = &noPainter;
 
+ProgramEdits noEdits;
+ProgramEdits* edits = &noEdits;
+
 } // namespace
+
+void QrvVirCont::setEdits(ProgramEdits* target) { edits = target ? target : &noEdits; }
 
 void setQrvVirContPainter(QrvVirContPainter* painter)
 {
@@ -71,29 +76,28 @@ void QrvVirCont::setValue(int value, bool send)
     xCaption = Vir2Module::SndValDes(Param, v);
     Paint();
     if (send)
-        ParamLinks::current().SendParamChange(1, xIndex, Param, NRPN, value, true);
+        edits->userSet(xIndex, value);
 }
 
-void QrvVirCont::Send_Change()
+void QrvVirCont::Send_Change(int value)
 {
-    chValue = limited(chValue);
-    if (chValue != xValue) {
-        CallType = 1;
-        ParamLinks::current().SendParamChange(1, xIndex, Param, NRPN, chValue, true);
-    }
+    const int v = limited(value);
+    if (v != xValue)
+        edits->userSet(xIndex, v);
 }
 
 void QrvVirCont::RequestValueMenu()
 {
-    CallType = 99;
-    ParamLinks::current().SendParamChange(99, xIndex, Param, NRPN, Max, true);
+    // Only the values of the byte's own range are offered; a dismissed menu changes nothing.
+    const QrvVirCont* entry = Vir2Module::ParV(xIndex);
+    if (!entry || xIndex >= Vir2Module::ParVUpper)
+        return;
+    const int v = Vir2Module::Menu_Parameter(Param, 0, 0, entry->Min, entry->Max);
+    if (v >= 0)
+        edits->userSet(xIndex, v);
 }
 
-void QrvVirCont::toggle()
-{
-    chValue = (xValue == Min) ? Max : Min;
-    Send_Change();
-}
+void QrvVirCont::toggle() { Send_Change(xValue == Min ? Max : Min); }
 
 int QrvVirCont::GetValueK(int value) const
 {

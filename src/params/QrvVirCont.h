@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class ProgramEdits;
 class QrvVirCont;
 
 // Draws a parameter entry into its own picture. The widgets library registers the real painter;
@@ -18,8 +19,8 @@ void setQrvVirContPainter(QrvVirContPainter* painter); // nullptr restores the d
 
 // The control of one device parameter: the constant description it was made from (ParamSpec,
 // read through spec()) and the state of what it shows and how the user handles it. The entry
-// never changes the program itself: every edit leaves it as one call of SendParamChange (see
-// ParamLinks) and comes back through setValue.
+// never changes the program itself: every edit leaves it as the user's change of its byte
+// (ProgramEdits, the edit session) and comes back through setValue.
 class QrvVirCont : public ParamSpec {
 public:
     virtual ~QrvVirCont() = default;
@@ -41,9 +42,7 @@ public:
     QString xCaption;       // value text shown by the control
     int xCC = 0;            // reserved
     int xValue = 0;         // value shown, within Min..Max once set by setValue
-    int CallType = 0;       // kind of the last request passed on: 1 value change, 99 value menu
     int FlaG = 0;           // reserved
-    int chValue = 0;        // candidate value of an edit, before it is sent
     int bValue = 0;         // value at the start of a knob drag
     int Left = 0, Top = 0, Width = 0, Height = 0; // rectangle in the hosting panel
     // The control's own drawing (Width x Height, 32 bits). Controls described as shown have a
@@ -60,11 +59,14 @@ public:
     void InitializeMe(int index, int group, const QString& caption, int left, int top, int width,
                       int height, int min, int max, int kind, int style, int nrpn);
 
+    // Where every entry hands the user's changes (the edit session); nullptr drops them.
+    static void setEdits(ProgramEdits* edits);
+
     // Shows `value` limited to Min..Max (frame and text alike) and, with `send`, passes the
     // value itself on.
     virtual void setValue(int value, bool send);
-    // Passes chValue (limited to Min..Max) on when it differs from the value shown.
-    virtual void Send_Change();
+    // Passes `value` (limited to Min..Max) on when it differs from the value shown.
+    virtual void Send_Change(int value);
     // A value box's release: asks for the value menu, whose choice is passed on.
     virtual void RequestValueMenu();
     // Flips the value between Min and Max and passes it on.

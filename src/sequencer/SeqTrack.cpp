@@ -1,6 +1,7 @@
 #include "sequencer/SeqTrack.h"
 
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ModuleNew.h"
 #include "params/ParamSpec.h"
 #include "params/QrvVirCont.h"
@@ -15,12 +16,6 @@ int entryValue(int offset)
 {
     const QrvVirCont* e = Vir2Module::ParV(offset);
     return e ? e->xValue : 0;
-}
-
-int entryNrpn(int offset)
-{
-    const ParamSpec* spec = Vir2Module::Spec(offset);
-    return spec ? spec->NRPN : 0;
 }
 
 } // namespace
@@ -49,9 +44,9 @@ int SeqTrack::FindIndex_Tie(int x) const
     return -1;
 }
 
-void SeqTrack::sendByte(int offset, int value, int nrpn) const
+void SeqTrack::sendByte(int offset, int value) const
 {
-    ModuleNew::SendParamChange(1, offset, 0, nrpn < 0 ? entryNrpn(offset) : nrpn, value, true);
+    Declaration_Module::session().set(offset, value, Origin::User);
 }
 
 // --- step edits ---
@@ -156,7 +151,7 @@ void SeqTrack::setRests(int group, int byte, bool send)
     RePaint(true);
     if (send) {
         const int offset = SeqLayout::restByte(Index, group);
-        sendByte(offset, byte, SeqLayout::restNrpn(offset));
+        sendByte(offset, byte);
     }
 }
 

@@ -4,7 +4,7 @@
 // One track of the step sequencer as the track canvas holds it: the per-step notes, values,
 // velocities, slews, rest and tie flags, the reset step, the draw mode, the pen mode and the
 // state of a mouse gesture. Every edit is stored here and, when asked to, written into the edit
-// buffer and sent to the instrument through ModuleNew::SendParamChange; loading reads the
+// buffer as the user's change (the edit session sends it); loading reads the
 // parameter entries and sends nothing. The canvas widget derives from this class and supplies
 // the painting through the three hooks, which do nothing here, so the whole track can be
 // driven without widgets.
@@ -132,6 +132,6 @@ private:
     void unpackRests(int first, int byte);
     void setRests(int group, int byte, bool send);
     void load(bool thirtyTwo);
-    void sendByte(int offset, int value, int nrpn = -1) const;
+    void sendByte(int offset, int value) const;
     void setStepValue(int step, int value); // the draw mode's setter, with the step's tie kept
 };

@@ -17,6 +17,8 @@
 #include "generator/ui/MorpherCont.h"
 #include "generator/ui/SndMutCont.h"
 #include "generator/ui/SndMutList.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/Snapshots.h"
 #include "patchmaker/GroupPrgClass.h"
@@ -143,7 +145,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
             MBANK* w = MBANK::existing();
             w->AutoBLD->Value = useLoadedData;
             front(w);
-            const Declarations::EchoGuard quiet; // the row the activation chose is not a click
+            const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored); // the row the activation chose is not a click
             w->PrGrid->clearSelection();
             return itemView(w->PrGrid);
         };
@@ -382,7 +384,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
         MBANK* w = MBANK::existing();
         w->ButB_Changed(1);
         front(w);
-        const Declarations::EchoGuard quiet;
+        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
         w->PrGrid->setCurrentItem(w->PrGrid->topLevelItem(3));
         return w;
     };

@@ -15,6 +15,7 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "platform/MidiClient.h"
@@ -73,7 +74,7 @@ protected:
         Bank_Module::resetForTests();
         CommandTargets::resetForTests();
         MIDI_OSX_Module::resetForTests();
-        Declarations::GONOT = false;
+
     }
 
     QrvGridCont* grid(int bank) const { return strip->BankHolder->PBGrid(bank); }
@@ -152,7 +153,7 @@ TEST_F(BrowserTest, ClickSelectsTheProgramOnTheInstrumentAndClearsOtherHighlight
 
     // While received data is applied, the highlight moves and nothing is sent.
     midi.clear();
-    Declarations::GONOT = true;
+    EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
     QTest::mouseClick(grid(7), Qt::LeftButton, Qt::NoModifier, rowPoint(3));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(grid(7)->Row(), 3);

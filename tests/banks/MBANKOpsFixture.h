@@ -2,6 +2,8 @@
 #include "MBANKFixture.h"
 #include "TestMidi.h"
 #include "midi/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QItemSelectionModel>
@@ -27,7 +29,7 @@ protected:
 
     static void select(MBANKGrid* grid, const QList<int>& rows)
     {
-        const Declarations::EchoGuard quiet;
+        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
         grid->clearSelection();
         for (int r : rows)
             grid->selectionModel()->select(grid->model()->index(r, 0),

@@ -15,6 +15,7 @@
 #include "globals/ui/GlobalsWindows.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/PROG_Lib_Module_store.h"
 #include "model/Program_Module.h"
 #include "platform/Folders.h"
@@ -294,7 +295,7 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].size(), 1176);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 
     midi.clear();
     w->AutoBLD->Value = true;

@@ -6,6 +6,7 @@
 #include "ValueMenuAnswer.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
+#include "model/EditSession.h"
 #include "model/Snapshots.h"
 #include "banks/SnapShotWin.h"
 #include "banks/renwin.h"
@@ -115,7 +116,6 @@ protected:
         FileChooser::install(nullptr);
         File_Manager::resetForTests();
         CommandTargets::resetForTests();
-        Declarations::GONOT = false;
     }
 
     // Takes a snapshot of the edit buffer holding `data`, as "Add Snapshot" does.
@@ -265,7 +265,7 @@ TEST_F(SnapShotWinTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence
         } else {
             EXPECT_EQ(w->Stat->text(), QStringLiteral("-"));
         }
-        EXPECT_FALSE(Declarations::GONOT);
+        EXPECT_FALSE(Declaration_Module::session().applying());
     }
 }
 
@@ -278,9 +278,10 @@ TEST_F(SnapShotWinTest, RightClickAndEchoGuardSendNothing)
     click(1, 3, Qt::RightButton);
     EXPECT_EQ(w->CurSnap, 1);
     EXPECT_EQ(w->SelectedRow(), -1); // current without being selected
-    Declarations::GONOT = true;
-    click(0, 3);
-    Declarations::GONOT = false;
+    {
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        click(0, 3);
+    }
     EXPECT_TRUE(received().isEmpty());
 }
 

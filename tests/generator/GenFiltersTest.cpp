@@ -4,6 +4,8 @@
 #include "controls/QrvBut.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "midi/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -127,7 +129,7 @@ TEST_F(GenFiltersTest, CheckBoxesAndRowClicks)
 
     // Under the echo guard a cell action stores nothing.
     {
-        const Declarations::EchoGuard guard;
+        const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         panel.PPGrid->item(42, 1)->setCheckState(Qt::Checked);
     }
     EXPECT_EQ(excludedRows(), std::vector<int>{41});
@@ -145,7 +147,7 @@ TEST_F(GenFiltersTest, ResetAllAndShowingStoredSettings)
     EXPECT_TRUE(checkedRows().empty());
     EXPECT_FALSE(panel.EXCLF.at(13)->Value);
     EXPECT_EQ(panel.GEN_OBJ->GF_BUTSET, QByteArray(1000, '\0'));
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 
     panel.GEN_OBJ->GF_FILTER[7] = 3;
     panel.GEN_OBJ->GF_BUTSET[24] = 1;

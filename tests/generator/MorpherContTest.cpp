@@ -61,7 +61,7 @@ protected:
         Bank_Module::resetForTests();
         CommandTargets::resetForTests();
         MIDI_OSX_Module::resetForTests();
-        Declarations::GONOT = false;
+
     }
 
     // Lets everything queued leave and reach the instrument; returns the edit-buffer dumps sent.

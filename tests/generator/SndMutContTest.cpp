@@ -11,6 +11,8 @@
 #include "generator/ui/SndMutCont.h"
 #include "generator/ui/SndMutList.h"
 #include "midi/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Program_Module.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
@@ -36,7 +38,6 @@ protected:
     SndMutTest() : sim(midi.backend(), midi.clock())
     {
         Program_Module::resetForTests();
-        Declarations::GONOT = false;
         Declaration_Module::LIVEEDIT = true; // as the application starts
         SimulatedInstrument::connectEditor(midi.backend());
         App::resetForTests(); // no click of an earlier test counts
@@ -61,7 +62,6 @@ protected:
         SndMutList::setDragRunner(nullptr);
         App::resetForTests();
         Program_Module::resetForTests();
-        Declarations::GONOT = false;
     }
 
     // Every message that left for the instrument since the last call, after the instrument took it.
@@ -322,7 +322,7 @@ TEST_F(SndMutTest, ChoosingAuditionsOneEditBufferDump)
     m = taken();
     ASSERT_EQ(m.size(), 1);
     EXPECT_EQ(sim.editBuffer, MW_Kid[5]->GetData());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 
     // A Top Offspring entry.
     panel->AButton_Action();
@@ -363,11 +363,12 @@ TEST_F(SndMutTest, ChoosingWithoutAuditionOrUnderAnotherGuard)
 
     // Another path holds the echo guard: the choice is neither kept nor heard, and the guard stays.
     panel->AutoA->setChecked(true);
-    Declarations::GONOT = true;
-    chooseRow(panel->Kids, 9);
-    EXPECT_TRUE(Declarations::GONOT);
-    EXPECT_EQ(panel->kdrow, 7);
-    Declarations::GONOT = false;
+    {
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        chooseRow(panel->Kids, 9);
+        EXPECT_TRUE(Declaration_Module::session().applying());
+        EXPECT_EQ(panel->kdrow, 7);
+    }
     EXPECT_TRUE(taken().isEmpty());
 }
 

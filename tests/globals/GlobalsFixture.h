@@ -26,7 +26,7 @@ protected:
         Globals_Module::resetForTests();
         Vir2Module::resetForTests();
         PGlobals_Module::resetForTests();
-        Declarations::GONOT = false;
+
     }
 
     static VirMainCont& entry(int index) { return *Globals_Module::MprV(index); }

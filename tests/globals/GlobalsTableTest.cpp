@@ -1,4 +1,6 @@
 #include "GlobalsFixture.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 
 #include <set>
 
@@ -131,8 +133,7 @@ TEST_F(GlobalsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
                 tags[v] = int(v);
             EXPECT_EQ(menu.tags, tags);
         } else {
-            live.chValue = g.max;
-            live.Send_Change();
+            live.Send_Change(g.max);
         }
         EXPECT_EQ(live.xValue, g.max) << "shown whether sent or not";
         const QList<QByteArray> sent = sentNow();
@@ -238,20 +239,19 @@ TEST_F(GlobalsTest, NothingIsSentUnderTheEchoGuardOrWhenTheMenuIsDismissed)
     EXPECT_EQ(entry(4).xValue, 0);
     EXPECT_TRUE(sentNow().isEmpty());
 
-    Declarations::GONOT = true;
-    entry(2).chValue = 80;
-    entry(2).Send_Change();
-    EXPECT_EQ(entry(2).xValue, 80) << "shown all the same";
-    menu.choice = 7;
-    entry(3).RequestValueMenu();
-    EXPECT_EQ(entry(3).xValue, 7);
-    EXPECT_TRUE(sentNow().isEmpty());
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 3) << "the channel moves only with a sent change";
-    Declarations::GONOT = false;
+    {
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        entry(2).Send_Change(80);
+        EXPECT_EQ(entry(2).xValue, 80) << "shown all the same";
+        menu.choice = 7;
+        entry(3).RequestValueMenu();
+        EXPECT_EQ(entry(3).xValue, 7);
+        EXPECT_TRUE(sentNow().isEmpty());
+        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 3) << "the channel moves only with a sent change";
+    }
 
     // A request equal to the value shown sends nothing.
-    entry(2).chValue = 80;
-    entry(2).Send_Change();
+    entry(2).Send_Change(80);
     EXPECT_TRUE(sentNow().isEmpty());
 }
 

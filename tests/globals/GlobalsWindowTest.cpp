@@ -13,6 +13,7 @@
 #include "midisetup/ui/MIDI_IO.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "params/ui/ParamControl.h"
 #include "sim/SimulatedInstrument.h"
 
@@ -194,7 +195,7 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
     for (QCheckBox* k : w->qSk)
         EXPECT_FALSE(k->isChecked());
     EXPECT_FALSE(w->qSc[3]->isEnabled());
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 
     // Each activation asks for the global data, and nothing else goes out.
     sentNow();
@@ -293,7 +294,7 @@ TEST_F(GlobalsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
     w->PushButton3_Action();
     // One of them shows a value other than the design's, so going back is not going to row 0.
     {
-        Declarations::EchoGuard guard;
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         w->qSc[9]->setCurrentIndex(1);
     }
     sentNow();
@@ -367,7 +368,7 @@ TEST_F(GlobalsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt)
     EXPECT_EQ(w->qSc[2]->currentIndex(), 1);
     EXPECT_EQ(w->VS[0]->value(), 0);
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 
     w->PushButton3_Action();
     w->qSc[2]->setCurrentIndex(5);

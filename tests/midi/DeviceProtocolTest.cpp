@@ -1,5 +1,7 @@
 #include "ProtocolFakes.h"
 #include "protocol/VUD_Zip.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
 namespace {
@@ -75,7 +77,7 @@ TEST_F(DeviceProtocol, IdentityReplyNamesTheModelAndConnects)
         EXPECT_EQ(status.calls, QStringList{QStringLiteral("StatC:") + c.text}) << c.reply;
         EXPECT_EQ(Declaration_Module::offline, c.connects) << c.reply;
         EXPECT_EQ(view.onlineMarks, c.connects ? QStringList{"ON-LINE"} : QStringList{}) << c.reply;
-        EXPECT_FALSE(Declarations::GONOT);
+        EXPECT_FALSE(Declaration_Module::session().applying());
     }
     // Already connected: the mark is not set again.
     view.onlineMarks.clear();
@@ -106,7 +108,7 @@ TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
     for (const QByteArray& m : ignored) {
         status.calls.clear();
         MIDIExclRec(m);
-        EXPECT_FALSE(Declarations::GONOT) << hex(m).toStdString();
+        EXPECT_FALSE(Declaration_Module::session().applying()) << hex(m).toStdString();
         EXPECT_TRUE(status.calls.isEmpty()) << hex(m).toStdString();
     }
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
@@ -126,7 +128,7 @@ TEST_F(DeviceProtocol, EditBufferDumpConnectsOnlyWhenTaken)
     EXPECT_TRUE(Declaration_Module::offline);
     EXPECT_EQ(view.onlineMarks, QStringList{"ON-LINE"});
     EXPECT_EQ(view.name.trimmed(), "FROM DEVICE");
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 
     // A program dump leaves the link as it was.
     Declaration_Module::offline = false;

@@ -1,5 +1,7 @@
 #include "ProtocolFakes.h"
 #include "protocol/VUD_Zip.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
 namespace {
@@ -81,7 +83,7 @@ TEST_F(DumpReceiver, DumpNamingNoInstrumentSlotOnlyReachesTheEditBuffer)
         EXPECT_EQ(Program_Module::Cur_SBn, 1);
         EXPECT_EQ(Program_Module::Cur_SPr, 1);
         EXPECT_TRUE(grids.refreshed.isEmpty());
-        EXPECT_FALSE(Declarations::GONOT);
+        EXPECT_FALSE(Declaration_Module::session().applying());
     }
     EXPECT_FALSE(Declaration_Module::P2_PROG(8, 0));
 }

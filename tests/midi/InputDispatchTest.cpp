@@ -1,6 +1,8 @@
 #include "ProtocolFakes.h"
 #include "midi/ColClass.h"
 #include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "midi/MidiSession.h"
 #include "protocol/VUD_Zip.h"
 
@@ -62,7 +64,7 @@ TEST_F(InputDispatch, NrpnIsAssembledAndAppliedWithoutEcho)
         EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 17 + onePacket);
         EXPECT_FALSE(view.changes.isEmpty()) << "the control follows";
         EXPECT_TRUE(midi.sent().isEmpty()) << "nothing received goes back";
-        EXPECT_FALSE(Declarations::GONOT);
+        EXPECT_FALSE(Declaration_Module::session().applying());
         EXPECT_EQ(MIDI_Module::PRMC().Count, 0);
     }
 
@@ -257,7 +259,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     // Under the echo guard the grids and the slot follow, nothing is sent.
     midi.clear();
     {
-        Declarations::EchoGuard guard;
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         Program_Module::SelectPrg(2, 3);
     }
     EXPECT_EQ(Program_Module::Cur_SBn, 2);

@@ -1,5 +1,9 @@
 #include "ProtocolFakes.h"
 #include "Waits.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
+#include "sim/jack/JackLink.h"
+#include "protocol/VUD_Protocol.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/AtomicFile.h"
@@ -119,7 +123,7 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
         },
         connected));
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 55);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 }
 
 // A message longer than any of the server's cycles carries is dropped where it would leave: the
@@ -200,7 +204,7 @@ TEST_F(JackEndToEnd, ACutSysexIsDroppedAndRunningStatusIsUnpacked)
     ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); },
                          [] { return Declaration_Module::offline; }));
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(0), 0x3C) << "the instrument's edit buffer";
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include "Recorders.h"
 #include "TestMidi.h"
+#include "model/EditSession.h"
 #include "model/PlayLists.h"
 #include "midi/CC_Slider_Module.h"
 #include "midi/Declarations.h"
@@ -39,7 +40,7 @@ public:
     void Par_SetValue(int panel, int offset, int value) override
     {
         changes << QStringLiteral("%1:%2=%3").arg(panel).arg(offset).arg(value);
-        if (!Declarations::GONOT)
+        if (!Declaration_Module::session().applying())
             if (QrvVirCont* e = Vir2Module::ParV(offset))
                 MIDI_Module::Send_NRPN(e->NRPN, value);
     }

@@ -2,6 +2,8 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
 #include <gtest/gtest.h>
@@ -11,22 +13,22 @@ namespace {
 TEST(Declarations, Guard)
 {
     TestMidi midi;
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
     {
-        Declarations::EchoGuard outer;
-        EXPECT_TRUE(Declarations::GONOT);
+        EditSession::Applying outer(Declaration_Module::session(), Origin::Stored);
+        EXPECT_TRUE(Declaration_Module::session().applying());
         {
-            Declarations::EchoGuard inner;
+            EditSession::Applying inner(Declaration_Module::session(), Origin::Stored);
         }
-        EXPECT_FALSE(Declarations::GONOT) << "a plain flag: the inner region's end lowers it";
+        EXPECT_FALSE(Declaration_Module::session().applying()) << "a plain flag: the inner region's end lowers it";
     }
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
     try {
-        Declarations::EchoGuard g;
+        EditSession::Applying g(Declaration_Module::session(), Origin::Stored);
         throw 1;
     } catch (int) {
     }
-    EXPECT_FALSE(Declarations::GONOT) << "a failure inside a guarded region lowers the guard";
+    EXPECT_FALSE(Declaration_Module::session().applying()) << "a failure inside a guarded region lowers the guard";
 }
 
 TEST(SendNRPN, FourControllersOnTheGlobalChannel)

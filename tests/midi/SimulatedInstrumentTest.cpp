@@ -1,5 +1,8 @@
 #include "ProtocolFakes.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "protocol/VUD_Protocol.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
@@ -75,7 +78,7 @@ TEST_F(EndToEnd, KnobOnTheInstrumentIsAppliedWithoutEcho)
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 34);
     EXPECT_EQ(int(uchar(sim.editBuffer[offset])), 34);
     EXPECT_TRUE(sim.received.isEmpty()) << "nothing went back to the instrument";
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 }
 
 TEST_F(EndToEnd, EditsReachTheInstrumentsMemory)
@@ -329,7 +332,7 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
     EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("B02000"), bytesFromHex("F00102F7")}));
     EXPECT_EQ(Program_Module::Cur_SBn, 0);
     EXPECT_EQ(editName(), "SIM U1 P06");
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 }
 
 TEST_F(MergedInput, RunningStatusInOnePacketChangesTheParameterSent)

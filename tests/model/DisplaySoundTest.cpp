@@ -1,4 +1,6 @@
 #include "MapFixture.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Seqen_Module.h"
 #include "model/ZZZZZ_programs.h"
 
@@ -58,24 +60,22 @@ TEST_F(DisplaySoundTest, HiddenEditorRepaintsNothingButFollowsTheLayout)
 TEST_F(DisplaySoundTest, EchoGuardIsUpThroughoutAndDownAfterwards)
 {
     view.visible = {1, 2, 17, 19, 20};
-    Declarations::GONOT = false;
     EVL_EDIT().Display_Sound();
     EXPECT_TRUE(view.unguarded.isEmpty()) << view.unguarded.join(", ").toStdString();
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 
     // a plain flag: showing ends with the guard down even inside a guarded region
-    Declarations::GONOT = true;
+    EditSession::Applying outer(Declaration_Module::session(), Origin::Stored);
     EVL_EDIT().Display_Sound();
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 }
 
 TEST_F(DisplaySoundTest, EchoGuardIsPutBackWhenARepaintFails)
 {
     view.visible = {3};
     view.throwOn = QStringLiteral("panel 3");
-    Declarations::GONOT = false;
     EXPECT_THROW(EVL_EDIT().Display_Sound(), std::runtime_error);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
 }
 
 TEST_F(DisplaySoundTest, SendingWithShowShowsTheProgramBeforeTheDump)

@@ -1,5 +1,7 @@
 #pragma once
 #include "midi/Declarations.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/EditorView.h"
 
 #include <QStringList>
@@ -48,7 +50,7 @@ private:
     void record(const QString& call)
     {
         calls << call;
-        if (!Declarations::GONOT)
+        if (!Declaration_Module::session().applying())
             unguarded << call;
         if (call == throwOn)
             throw std::runtime_error("repaint failed");

@@ -1,4 +1,6 @@
 #include "MapFixture.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ZZZZZ_programs.h"
 
 #include <functional>
@@ -6,6 +8,7 @@
 namespace {
 
 using Declaration_Module::EVL_EDIT;
+using Declaration_Module::session;
 using Declaration_Module::InitialProgram;
 namespace EF = Extra_FunctionsModule;
 
@@ -302,9 +305,10 @@ TEST_F(SectionsTest, PasteFilterUnderTheGuardChangesTheEditBufferOnly)
 {
     P2_program source;
     source.SetData(makeRecordWithin());
-    Declarations::GONOT = true;
-    EVL_EDIT().Paste_Filter(&source, true, true, true);
-    Declarations::GONOT = false;
+    {
+        EditSession::Applying guard(session(), Origin::Instrument);
+        EVL_EDIT().Paste_Filter(&source, true, true, true);
+    }
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(EVL_EDIT().Byte(92), source.Byte(92));
 }

@@ -3,6 +3,7 @@
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -35,6 +36,11 @@ protected:
     }
     static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
     static QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
+    // The user's change of one byte, as a control hands it to the edit session.
+    static void userSet(int offset, int value)
+    {
+        Declaration_Module::session().set(offset, value, Origin::User);
+    }
 
     // The four controller messages of one NRPN on channel 1.
     static QList<QByteArray> nrpn(int number, int value)

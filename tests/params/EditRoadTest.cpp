@@ -1,5 +1,7 @@
 #include "EditRoadFixture.h"
 
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "params/MenuItem.h"
 
 namespace {
@@ -30,7 +32,7 @@ protected:
 
 TEST_F(EditRoadTest, OneEditChangesTheByteAndSendsOneNRPN)
 {
-    ModuleNew::SendParamChange(1, 99, 0, 107, 100, true); // "Voice Volume"
+    userSet(99, 100); // "Voice Volume"
     EXPECT_EQ(edit().Byte(99), 100);
     EXPECT_EQ(entry(99).xValue, 100);
     EXPECT_EQ(ModuleNew::CurParNo, 2);
@@ -39,7 +41,7 @@ TEST_F(EditRoadTest, OneEditChangesTheByteAndSendsOneNRPN)
 
 TEST_F(EditRoadTest, NumberAndValueAboveOneByteAreSplit)
 {
-    ModuleNew::SendParamChange(1, 1023, 0, 1023, 200, true);
+    userSet(1023, 200);
     EXPECT_EQ(sent(), nrpn(1023, 200));
     EXPECT_EQ(sent().front(), bytesFromHex("B0 63 07"));
 }
@@ -47,7 +49,7 @@ TEST_F(EditRoadTest, NumberAndValueAboveOneByteAreSplit)
 TEST_F(EditRoadTest, GlobalChannelIsUsed)
 {
     Key_Piano_Module::MIDI_CH = 5;
-    ModuleNew::SendParamChange(1, 0, 13, 0, 60, true);
+    userSet(0, 60);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 4);
     for (const QByteArray& m : out)
@@ -57,8 +59,8 @@ TEST_F(EditRoadTest, GlobalChannelIsUsed)
 TEST_F(EditRoadTest, EchoGuardStoresButSendsNothing)
 {
     {
-        Declarations::EchoGuard guard;
-        ModuleNew::SendParamChange(1, 99, 0, 107, 33, true);
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Instrument);
+        userSet(99, 33);
     }
     EXPECT_EQ(edit().Byte(99), 33);
     EXPECT_TRUE(sent().isEmpty());
@@ -67,7 +69,7 @@ TEST_F(EditRoadTest, EchoGuardStoresButSendsNothing)
 TEST_F(EditRoadTest, DismissedValueMenuChangesNothing)
 {
     const QByteArray before = edit().GetData();
-    ModuleNew::SendParamChange(99, 281, 2, 321, 4, true); // default presenter dismisses
+    entry(281).RequestValueMenu(); // default presenter dismisses
     EXPECT_EQ(edit().GetData(), before);
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -76,7 +78,7 @@ TEST_F(EditRoadTest, ValueMenuChoiceIsStoredAndSent)
 {
     ChoosingPresenter p(3);
     Vir2Module::setValueMenuPresenter(&p);
-    ModuleNew::SendParamChange(99, 281, 2, 321, 4, true); // arpeggiator "Mode"
+    entry(281).RequestValueMenu(); // arpeggiator "Mode"
     EXPECT_EQ(p.calls, 1);
     EXPECT_EQ(edit().Byte(281), 3);
     EXPECT_EQ(entry(281).xCaption, QStringLiteral("Assign"));
@@ -88,7 +90,7 @@ TEST_F(EditRoadTest, ValueMenuOffersOnlyTheEntrysRange)
     ChoosingPresenter p(20);
     Vir2Module::setValueMenuPresenter(&p);
     const int before = edit().Byte(74);
-    ModuleNew::SendParamChange(99, 74, 16, 75, 12, true); // "P. B. Range Up", 0-12
+    entry(74).RequestValueMenu(); // "P. B. Range Up", 0-12
     std::vector<int> upTo12;
     for (int v = 0; v <= 12; ++v)
         upTo12.push_back(v);
@@ -97,18 +99,18 @@ TEST_F(EditRoadTest, ValueMenuOffersOnlyTheEntrysRange)
     EXPECT_TRUE(sent().isEmpty());
 
     // A sequencer track destination (0-142) is offered 0-142, not 0-148.
-    ModuleNew::SendParamChange(99, 399, 7, 341, 142, true);
+    entry(399).RequestValueMenu();
     EXPECT_FALSE(p.shown.offers(143));
     EXPECT_TRUE(p.shown.offers(142));
 }
 
 TEST_F(EditRoadTest, ValuesOutsideTheRangeAreLimitedBeforeStoringAndSending)
 {
-    ModuleNew::SendParamChange(1, 74, 16, 75, 20, true);
+    userSet(74, 20);
     EXPECT_EQ(edit().Byte(74), 12);
     EXPECT_EQ(sent(), nrpn(75, 12));
     midi.clear();
-    ModuleNew::SendParamChange(1, 276, 6, 327, 5, true); // tempo starts at 30
+    userSet(276, 5); // tempo starts at 30
     EXPECT_EQ(edit().Byte(276), 30);
     EXPECT_EQ(sent(), nrpn(327, 30));
 }
@@ -116,7 +118,7 @@ TEST_F(EditRoadTest, ValuesOutsideTheRangeAreLimitedBeforeStoringAndSending)
 TEST_F(EditRoadTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
 {
     edit().SetByte(417, 1);
-    ModuleNew::SendParamChange(1, 283, 12, 320, 1, true);
+    userSet(283, 1);
     EXPECT_EQ(edit().Byte(417), 0);
     EXPECT_EQ(edit().Byte(283), 1);
     EXPECT_EQ(entry(417).xValue, 0);
@@ -127,7 +129,7 @@ TEST_F(EditRoadTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
 TEST_F(EditRoadTest, SequencerOnSwitchesTheArpeggiatorOffFirst)
 {
     edit().SetByte(283, 1);
-    ModuleNew::SendParamChange(1, 417, 12, 331, 1, true);
+    userSet(417, 1);
     EXPECT_EQ(edit().Byte(283), 0);
     EXPECT_EQ(edit().Byte(417), 1);
     EXPECT_EQ(sent(), nrpn(320, 0) + nrpn(331, 1));
@@ -137,7 +139,7 @@ TEST_F(EditRoadTest, SwitchingOffLeavesTheOtherAlone)
 {
     edit().SetByte(283, 1);
     edit().SetByte(417, 1);
-    ModuleNew::SendParamChange(1, 283, 12, 320, 0, true);
+    userSet(283, 0);
     EXPECT_EQ(edit().Byte(417), 1);
     EXPECT_EQ(sent(), nrpn(320, 0));
 }
@@ -146,8 +148,8 @@ TEST_F(EditRoadTest, UnderTheGuardTheOtherSwitchIsNotTouched)
 {
     edit().SetByte(417, 1);
     {
-        Declarations::EchoGuard guard;
-        ModuleNew::SendParamChange(1, 283, 12, 320, 1, true);
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Instrument);
+        userSet(283, 1);
     }
     EXPECT_EQ(edit().Byte(283), 1);
     EXPECT_EQ(edit().Byte(417), 1);
@@ -171,7 +173,7 @@ TEST_F(EditRoadTest, BytesWithoutTheirOwnNumberAreStoredButNeverSent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
-        ModuleNew::SendParamChange(1, c.offset, 0, c.nrpn, c.value, true);
+        userSet(c.offset, c.value);
         EXPECT_EQ(edit().Byte(c.offset), c.value);
         EXPECT_EQ(ModuleNew::CurParNo, c.group);
         EXPECT_TRUE(sent().isEmpty());
@@ -181,8 +183,8 @@ TEST_F(EditRoadTest, BytesWithoutTheirOwnNumberAreStoredButNeverSent)
 TEST_F(EditRoadTest, OffsetsOutsideTheRecordDoNothing)
 {
     const QByteArray before = edit().GetData();
-    ModuleNew::SendParamChange(1, 1024, 0, 0, 1, true);
-    ModuleNew::SendParamChange(1, -1, 0, 0, 1, true);
+    userSet(1024, 1);
+    userSet(-1, 1);
     EXPECT_EQ(edit().GetData(), before);
     EXPECT_TRUE(sent().isEmpty());
 }

@@ -45,24 +45,17 @@ TEST_F(Entry, SendChangeLimitsAndSkipsAnUnchangedValue)
 {
     QrvVirCont& fm = entry(32); // "FM", 0-255, NRPN 7
     fm.setValue(10, false);
-    fm.chValue = 10;
-    fm.CallType = 0;
-    fm.Send_Change();
-    EXPECT_EQ(fm.CallType, 0);
+    fm.Send_Change(10);
     EXPECT_TRUE(sent().isEmpty());
 
-    fm.chValue = 300;
-    fm.Send_Change();
-    EXPECT_EQ(fm.chValue, 255);
-    EXPECT_EQ(fm.CallType, 1);
+    fm.Send_Change(300);
     EXPECT_EQ(sent(), nrpn(7, 255));
     // The change came back to the entry through the edit buffer.
     EXPECT_EQ(fm.xValue, 255);
     EXPECT_EQ(edit().Byte(32), 255);
 
     midi.clear();
-    fm.chValue = 400;
-    fm.Send_Change(); // 255 again: already shown
+    fm.Send_Change(400); // 255 again: already shown
     EXPECT_TRUE(sent().isEmpty());
 }
 

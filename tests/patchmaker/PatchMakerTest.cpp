@@ -62,7 +62,7 @@ protected:
         PROG_Lib_Module::resetStoreForTests();
         CommandTargets::resetForTests();
         MIDI_OSX_Module::resetForTests();
-        Declarations::GONOT = false;
+
         Declaration_Module::resetForTests();
         Vir2Module::resetForTests();
     }

@@ -2,9 +2,11 @@
 // toolbar, the routing of changed bytes in both layouts, and editing against the simulated
 // instrument.
 #include "Settle.h"
+#include "model/Declaration_Module.h"
 #include "ui/ScreenPixels.h"
 #include "../editor/panels/StripFixture.h"
 #include "commands/CommandTargets.h"
+#include "model/EditSession.h"
 #include "controls/QrvBut.h"
 #include "controls/LscrollClass.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -61,7 +63,7 @@ protected:
     // The user's own change of a settings byte, as its control on the settings panel sends it.
     static void userSets(int offset, int value)
     {
-        ModuleNew::SendParamChange(1, offset, 0, entry(offset).NRPN, value, true);
+        Declaration_Module::session().set(offset, value, Origin::User);
     }
 
     static QPoint stepAt(int step, int y) { return {29 * step + 14, y}; }

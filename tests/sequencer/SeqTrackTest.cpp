@@ -1,4 +1,6 @@
 #include "SeqFixture.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "sequencer/SeqTrack.h"
 
 #include <functional>
@@ -102,7 +104,7 @@ TEST_F(SeqTrackTest, EchoGuardStoresWithoutSending)
 {
     RecordingTrack track(0);
     {
-        Declarations::EchoGuard guard;
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         track.SetValue_note(0, 64, true);
     }
     EXPECT_EQ(byte(512), 64);

@@ -6,7 +6,8 @@
 #include "controls/WheelNotches.h"
 #include "editor/panels/PanelDrawing.h"
 #include "files/Pref_Module.h"
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -126,9 +127,9 @@ void EnvClass::SetValueY(int index, int value)
 void EnvClass::ValueChangedX(int index, int value)
 {
     switch (index) {
-    case 1: ModuleNew::SendParamChange(1, Par1, -1, NRPN1, value, true); break;
-    case 2: ModuleNew::SendParamChange(1, Par2, -1, NRPN2, value, true); break;
-    case 4: ModuleNew::SendParamChange(1, Par4, -1, NRPN4, value, true); break;
+    case 1: Declaration_Module::session().set(Par1, value, Origin::User); break;
+    case 2: Declaration_Module::session().set(Par2, value, Origin::User); break;
+    case 4: Declaration_Module::session().set(Par4, value, Origin::User); break;
     default: break;
     }
 }
@@ -136,7 +137,7 @@ void EnvClass::ValueChangedX(int index, int value)
 void EnvClass::ValueChangedY(int index, int value)
 {
     if (index == 2)
-        ModuleNew::SendParamChange(1, Par3, -1, NRPN3, value, true);
+        Declaration_Module::session().set(Par3, value, Origin::User);
 }
 
 int EnvClass::handleAt(int X, int Y) const

@@ -8,6 +8,7 @@
 #include "controls/QrvBut.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "params/Vir2Module.h"
 
 #include <QHeaderView>
@@ -177,7 +178,7 @@ void GenFilters_cont::EXCLF_Clicked(int index)
 
 void GenFilters_cont::PPGrid_CellAction(int row, int column)
 {
-    if (row < 0 || column != 1 || Declarations::GONOT)
+    if (row < 0 || column != 1 || Declaration_Module::session().applying())
         return;
     GEN_OBJ->set_ParFilter(row, rowChecked(row));
     emit Changed();
@@ -208,7 +209,7 @@ void GenFilters_cont::ResetBut_Changed()
         setRowChecked(r, false);
     }
     {
-        const Declarations::EchoGuard guard;
+        const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         for (auto& [index, led] : EXCLF) {
             led->SetValue(false);
             GEN_OBJ->GF_BUTSET[index] = 0;

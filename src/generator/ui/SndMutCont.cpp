@@ -12,6 +12,7 @@
 #include "generator/ui/SndMutList.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/UserNotice.h"
@@ -268,7 +269,7 @@ void SndMutCont::parentChosen(QrvGridCont* grid, int row)
 
 void SndMutCont::audition(const P2_program& program)
 {
-    Declarations::EchoGuard guard;
+    EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
     ZZZZZ::Send_Edit_Program(program, Declaration_Module::LIVEEDIT);
 }
 

@@ -6,6 +6,7 @@
 #include "generator/ui/SndMutList.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Program_Module.h"
 
 #include <QCheckBox>
@@ -50,9 +51,9 @@ bool SndMutCont::AddToTopOf(const P2_program& program)
 
 void SndMutCont::Kids_Change()
 {
-    // A change while another path holds the echo guard is neither recorded nor heard, and the
-    // guard stays as that path set it.
-    if (Declarations::GONOT)
+    // A change while another path applies data is neither recorded nor heard, and applying
+    // stays as that path set it.
+    if (Declaration_Module::session().applying())
         return;
     const P2_programPtr program = chosenProgram(
         Kids, [](int n) { return n < int(Declaration_Module::MW_Kid.size()) ? Declaration_Module::MW_Kid[std::size_t(n)] : nullptr; },
@@ -63,7 +64,7 @@ void SndMutCont::Kids_Change()
 
 void SndMutCont::TopList_Change()
 {
-    if (Declarations::GONOT)
+    if (Declaration_Module::session().applying())
         return;
     const P2_programPtr program = chosenProgram(
         TopList,

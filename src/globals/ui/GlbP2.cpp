@@ -7,6 +7,7 @@
 #include "midi/VUD_MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -263,7 +264,7 @@ bool GlbP2::refused(int index)
 
 void GlbP2::VS_ValueChanged(int index, int value)
 {
-    if (Declarations::GONOT)
+    if (Declaration_Module::session().applying())
         return;
     Qsp[index]->setText(QString::number(value - (index == 0 ? 12 : 50)));
     NotSent->setText(Globals_Module::MAIN_Parameter(index, value));
@@ -273,14 +274,14 @@ void GlbP2::qSc_Change(int index, int row)
 {
     if (row < 0)
         return;
-    if (!Declarations::GONOT && refused(index)) {
+    if (!Declaration_Module::session().applying() && refused(index)) {
         // The pop-up shows again what it showed before: nothing was changed.
         const QSignalBlocker quiet(qSc[index]);
         qSc[index]->setCurrentIndex(shownRow_.value(index));
         return;
     }
     shownRow_[index] = row;
-    if (Declarations::GONOT)
+    if (Declaration_Module::session().applying())
         return;
     if (index == 2) {
         PGlobals_Module::SetMidiChan(row);
@@ -291,7 +292,7 @@ void GlbP2::qSc_Change(int index, int row)
 
 void GlbP2::qSk_Action(int index, bool ticked)
 {
-    if (Declarations::GONOT)
+    if (Declaration_Module::session().applying())
         return;
     if (refused(index)) {
         const QSignalBlocker quiet(qSk[index]);

@@ -11,6 +11,8 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/ui/MIDI_IO.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
 #include <QComboBox>
@@ -36,7 +38,7 @@ public:
             if (MIDI_IO* io = MIDI_IO::existing())
                 io->MChannel->SetChannel(entry);
         if (GlbP2* w = GlbP2::existing()) {
-            Declarations::EchoGuard guard;
+            EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
             w->qSc[2]->setCurrentIndex(entry);
         }
         if (Glb_Win* w = Glb_Win::existing())

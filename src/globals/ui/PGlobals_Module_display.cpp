@@ -7,6 +7,7 @@
 #include "midi/MIDI_Module.h"
 #include "midisetup/ui/MIDI_IO.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
 #include <QCheckBox>
@@ -21,7 +22,7 @@ void Display_Main()
     GlbP2* w = GlbP2::existing();
     if (Declaration_Module::Win_Main == 0 || !w)
         return;
-    Declarations::EchoGuard guard;
+    EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
     const auto v = [](int i) { return MAIN_PAR[std::size_t(i)]; };
     w->VS[0]->setValue(v(0));
     w->Qsp[0]->setText(QString::number(v(0) - 12));

@@ -14,6 +14,8 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "midisetup/ui/KeyCodesMBS.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/MidiClient.h"
 #include "midi/MidiSession.h"
 
@@ -250,7 +252,7 @@ bool MIDI_IO::event(QEvent* event)
 void MIDI_IO::Event_Activate()
 {
     {
-        Declarations::EchoGuard guard;
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         CheckMS->setChecked(MidiSession::current().CCMapActive);
     }
     DisplayDevices();
@@ -344,7 +346,7 @@ void MIDI_IO::DisplayDevices()
     MIDI_OSX_Module::GetDeviceNamesOSX();
     {
         // The refill's own selections start no port change.
-        Declarations::EchoGuard guard;
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         cbk->clear();
         cbi->clear();
         Cbo->clear();
@@ -398,7 +400,7 @@ void MIDI_IO::applyKeyboardSwitch(int row)
 void MIDI_IO::cbi_Change()
 {
     const int row = selectedRow(cbi);
-    if (Declarations::GONOT || row < 0)
+    if (Declaration_Module::session().applying() || row < 0)
         return;
     MidiSession::current().MIDI_IN_NUMBER = row;
     // The controller keyboard never shares the instrument's input.
@@ -413,7 +415,7 @@ void MIDI_IO::cbi_Change()
 void MIDI_IO::Cbo_Change()
 {
     const int row = selectedRow(Cbo);
-    if (Declarations::GONOT || row < 0)
+    if (Declaration_Module::session().applying() || row < 0)
         return;
     MidiSession::current().MIDI_OUT_NUMBER = row;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
@@ -423,7 +425,7 @@ void MIDI_IO::Cbo_Change()
 void MIDI_IO::cbk_Change()
 {
     const int row = selectedRow(cbk);
-    if (Declarations::GONOT || row < 0 || row == selectedRow(cbi))
+    if (Declaration_Module::session().applying() || row < 0 || row == selectedRow(cbi))
         return;
     applyKeyboardSwitch(row);
 }
@@ -452,7 +454,7 @@ void MIDI_IO::MChannel_Changed(int channel) { PGlobals_Module::SetMidiChan(chann
 
 void MIDI_IO::CheckMS_Action()
 {
-    if (!Declarations::GONOT)
+    if (!Declaration_Module::session().applying())
         MidiSession::current().CCMapActive = CheckMS->isChecked();
 }
 

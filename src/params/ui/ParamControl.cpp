@@ -226,11 +226,7 @@ EntryPainter entryPainter;
 QMenuPresenter menuPresenter;
 
 // Passes the candidate value on (limited to the range; only a change is sent).
-void send(QrvVirCont& e, int value)
-{
-    e.chValue = value;
-    e.Send_Change();
-}
+void send(QrvVirCont& e, int value) { e.Send_Change(value); }
 
 } // namespace
 

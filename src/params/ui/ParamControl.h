@@ -8,8 +8,9 @@ class QrvVirCont;
 // parameter entry paints and operates. An entry is not a widget. Whatever shows it (a group
 // panel, a sequencer track label, a patch-maker control, ParamEntryHost) copies the entry's
 // picture into its own painter and hands the mouse over in entry coordinates, x and y relative
-// to the entry's Left and Top. Every edit leaves the entry as one ModuleNew::SendParamChange;
-// the entry shows the new value when it comes back through setValue(value, false).
+// to the entry's Left and Top. Every edit leaves the entry as the user's change of its byte in
+// the edit session; the entry shows the new value when it comes back through setValue(value,
+// false).
 namespace ParamControl {
 
 // Makes the entries draw themselves (registers the entry painter) and makes pop-up menus real

@@ -40,7 +40,7 @@ protected:
     {
         Vir2Module::Load_P2_Parameters();
         ParamControl::install();
-        Declarations::GONOT = false;
+
     }
     ~PanelsBase() override
     {

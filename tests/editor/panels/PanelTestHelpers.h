@@ -3,6 +3,7 @@
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -22,7 +23,7 @@ inline P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
 // A value as the instrument or a loaded program gives it: stored and shown, nothing sent.
 inline void receive(int offset, int value)
 {
-    Declarations::EchoGuard guard;
+    EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
     edit().SetParamChange(offset, value);
 }
 

@@ -27,7 +27,7 @@ protected:
         SequencerPanes::resetForTests();
         SeqContainer::installFactory();
         SeqToolBar::installFactory();
-        Declarations::GONOT = false;
+
         EditACon::installFactory();
     }
     ~StripTest() override

@@ -4,6 +4,8 @@
 #include "Waits.h"
 
 #include "midi/MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 
 #include <QApplication>
 #include <QTest>
@@ -256,7 +258,7 @@ TEST_F(ParamInput, ValueFromTheInstrumentRepaintsAndSendsNothing)
     // buffer and the control under the echo guard, and the panel holding the control shows it.
     for (const QByteArray& message : nrpn(209, 100))
         MIDI_Module::SysexFilter(message);
-    EXPECT_FALSE(Declarations::GONOT);
+    EXPECT_FALSE(Declaration_Module::session().applying());
     h->update();
     const QImage after = h->grab().toImage();
 

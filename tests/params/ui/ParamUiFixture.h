@@ -4,6 +4,7 @@
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "params/QrvVirCont.h"
@@ -38,7 +39,7 @@ protected:
     // The edit buffer and the entry take a value as a received program gives it: nothing sent.
     static void receive(int offset, int value)
     {
-        Declarations::EchoGuard guard;
+        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         Declaration_Module::EVL_EDIT().SetParamChange(offset, value);
     }
 

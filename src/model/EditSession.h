@@ -1,0 +1,117 @@
+#pragma once
+#include "model/P2_program.h"
+#include "params/ProgramEdits.h"
+
+#include <QByteArray>
+
+#include <optional>
+#include <vector>
+
+class EditSession;
+
+// Where a change of the edit buffer comes from: the user's hand (a control, a menu, a paste),
+// the instrument (a received dump or parameter change) or a store of the editor (a file, a bank
+// slot, a program list: shown, not sent).
+enum class Origin { User, Instrument, Stored };
+
+// What follows the edit buffer: panels, envelope editors, the step sequencer, the device display
+// and the edit sender. An observer watches one session at a time and leaves it when either ends.
+class EditObserver {
+public:
+    EditObserver() = default;
+    virtual ~EditObserver();
+    EditObserver(const EditObserver&) = delete;
+    EditObserver& operator=(const EditObserver&) = delete;
+
+    // Starts watching `session` (leaving the one watched before, if any).
+    void observe(EditSession& session);
+    // Stops watching.
+    void leave();
+    // The session watched, or null.
+    EditSession* observed() const { return session_; }
+
+    // One byte of the edit buffer changed to `value`.
+    virtual void changed(int offset, int value, Origin origin)
+    {
+        (void)offset;
+        (void)value;
+        (void)origin;
+    }
+    // The edit buffer took a whole record.
+    virtual void replaced(Origin origin) { (void)origin; }
+
+private:
+    friend class EditSession;
+    EditSession* session_ = nullptr;
+};
+
+// The edit session: the edit buffer and the one path every change of it takes. A change is
+// stored and shown, then every observer is told, with the change's origin; the edit sender sends
+// the user's changes. A user's change of one byte made while data is being applied (a control
+// that repaints while a received program is shown) takes the origin of what is applied, so
+// nothing shown is ever sent back.
+class EditSession : public ProgramEdits {
+public:
+    EditSession();
+    ~EditSession() override;
+    EditSession(const EditSession&) = delete;
+    EditSession& operator=(const EditSession&) = delete;
+
+    // The edit buffer: the program the editor shows and every edit changes. It always holds a
+    // 1024-byte record (it refuses records of any other size).
+    P2_program& buffer() { return buffer_; }
+    const P2_program& buffer() const { return buffer_; }
+
+    // One byte. A user's change is taken only for a byte with an entry in the parameter map, is
+    // limited to the entry's range, and switching the arpeggiator (byte 283) or the step
+    // sequencer (byte 417) on first switches the other off, as a user's change of its own.
+    // Any other change is stored as given (a value above 255 is not applied).
+    void set(int offset, int value, Origin origin);
+    // The same byte stored as given, with no range limit and no arpeggiator/sequencer exclusion.
+    void setAsIs(int offset, int value, Origin origin);
+    // The edit buffer takes the record and shows it; a record whose first byte is 255 (an empty
+    // slot) brings the initial program instead. False, changing nothing and telling no one, for
+    // a record that is not 1024 bytes long.
+    bool replace(const QByteArray& record, Origin origin);
+    // The edit buffer takes a copy of the program's record exactly as it is, and shows it.
+    bool replace(const P2_program& program, Origin origin);
+    // Shows the edit buffer as it stands, as a replace of that origin does.
+    void show(Origin origin);
+    // The record the edit buffer took at the last replace, as it was taken (showing may mend a
+    // byte of the buffer, such as a category out of range; what was taken is what is sent).
+    const QByteArray& replacedRecord() const { return taken_; }
+
+    // True while received or stored data is being applied: a window's own reaction to what it
+    // shows then is not the user's, and a user's change of one byte takes the origin of what is
+    // applied (it is stored and shown, not sent).
+    bool applying() const { return applying_.has_value(); }
+    // Applies what follows in the scope as data of `origin` (a scope inside another keeps the
+    // outer origin). The end of a scope ends applying, also when it is left by an exception, so
+    // a failure never leaves every later edit unsent; it is a plain flag, not a count: a scope
+    // that ends inside another ends it for both, as the instrument's own editor behaves.
+    class Applying {
+    public:
+        Applying(EditSession& session, Origin origin);
+        ~Applying();
+        Applying(const Applying&) = delete;
+        Applying& operator=(const Applying&) = delete;
+
+    private:
+        EditSession& session_;
+    };
+
+    // ProgramEdits: a control's change is the user's.
+    void userSet(int offset, int value) override { set(offset, value, Origin::User); }
+
+private:
+    friend class EditObserver;
+    Origin effective(Origin origin) const;
+    void store(int offset, int value, Origin origin);
+    void display(Origin origin);
+    void notifyReplaced(Origin origin);
+
+    P2_program buffer_;
+    QByteArray taken_;
+    std::vector<EditObserver*> observers_;
+    std::optional<Origin> applying_;
+};
