@@ -3,7 +3,7 @@
 #include "generator/GeneratParClass.h"
 #include "generator/GeneratorRandom.h"
 #include "model/Declaration_Module.h"
-#include "params/ParamSpec.h"
+#include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
 
 #include <benchmark/benchmark.h>
@@ -14,7 +14,7 @@ QByteArray recordWithin(int seed)
 {
     QByteArray r(P2_program::RecordSize, '\0');
     for (int i = 0; i < r.size(); ++i) {
-        const ParamSpec* e = Vir2Module::Spec(i);
+        const ParamDescription* e = Vir2Module::Description(i);
         r[i] = char(e->Min + (i * 7 + seed) % (e->Max - e->Min + 1));
     }
     return r;

@@ -2,7 +2,7 @@
 #include "generator/GeneratorRandom.h"
 #include "generator/MorpherModule.h"
 #include "model/Declaration_Module.h"
-#include "params/ParamSpec.h"
+#include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
 #include "platform/UserNotice.h"
 
@@ -18,8 +18,8 @@ struct Range {
 
 Range rangeOf(qint64 param)
 {
-    const ParamSpec* spec = Vir2Module::Spec(int(param));
-    return spec ? Range{spec->Min, spec->Max} : Range{};
+    const ParamDescription* description = Vir2Module::Description(int(param));
+    return description ? Range{description->Min, description->Max} : Range{};
 }
 
 // Above Max becomes Max, then below Min becomes Min (so Min wins where Min exceeds Max).

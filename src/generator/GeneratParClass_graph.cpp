@@ -2,7 +2,7 @@
 #include "generator/MorpherModule.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
-#include "params/ParamSpec.h"
+#include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
 
 #include <QPainter>
@@ -25,7 +25,7 @@ const bool registered = PictureFactory::registerPicture(QStringLiteral("morphpic
                                                         &GeneratParClass::drawMorphBackground);
 
 // The mark's height for a byte: the value itself, halved (rounded down) for wide parameters.
-qint64 markTop(qint64 value, const ParamSpec* entry)
+qint64 markTop(qint64 value, const ParamDescription* entry)
 {
     if (entry && entry->Max < 128)
         return value;
@@ -81,7 +81,7 @@ bool GeneratParClass::mh_SetGraph(QPainter& g, qint64 step)
         if (!included(j))
             continue;
         const qint64 n = GenPar_Inx[std::size_t(j)];
-        const ParamSpec* entry = Vir2Module::Spec(int(n));
+        const ParamDescription* entry = Vir2Module::Description(int(n));
         mh_Par_G.push_back(entry ? entry->Group : 0);
         mh_Par_MA.push_back(markTop(MOM_P2->Byte(int(n)), entry));
         mh_Par_DA.push_back(markTop(DAD_P2->Byte(int(n)), entry));

@@ -3,7 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "model/InstrumentLink.h"
 #include "model/P2_program.h"
-#include "params/ParamSpec.h"
+#include "params/ParamDescription.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 namespace ModuleNew {

@@ -6,7 +6,7 @@
 #include "params/QrvVirCont.h"
 #include "model/InstrumentLink.h"
 #include "model/ModuleNew.h"
-#include "params/ParamSpec.h"
+#include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
 
 #include <initializer_list>
@@ -17,8 +17,8 @@ namespace {
 // Parameter group of record byte i, or -1 when the parameter map has no entry for it.
 int groupOf(int i)
 {
-    const ParamSpec* spec = Vir2Module::Spec(i);
-    return spec ? spec->Group : -1;
+    const ParamDescription* description = Vir2Module::Description(i);
+    return description ? description->Group : -1;
 }
 
 struct Run {

@@ -1,6 +1,6 @@
 #pragma once
 // Rows of the parameter tables as constant data, shared by the table files of Vir2Module.
-#include "params/ParamSpec.h"
+#include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
 
 #include <array>
@@ -44,7 +44,7 @@ constexpr ParamRow R(int offset, ParamGroup group, const char* caption, int min,
 }
 
 // The parameter map under construction: the description of every program byte.
-using ParamTable = std::array<ParamSpec, ParVUpper>;
+using ParamTable = std::array<ParamDescription, ParVUpper>;
 
 // Describes the byte of each row (a shown parameter or a hidden reserved byte).
 void applyRows(ParamTable& table, const ParamRow* rows, int count);

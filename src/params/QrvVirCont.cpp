@@ -25,12 +25,12 @@ void setQrvVirContPainter(QrvVirContPainter* painter)
     currentPainter = painter ? painter : &noPainter;
 }
 
-void QrvVirCont::describe(const ParamSpec& spec)
+void QrvVirCont::describe(const ParamDescription& description)
 {
-    static_cast<ParamSpec&>(*this) = spec;
+    static_cast<ParamDescription&>(*this) = description;
     xValue = 0;
-    Visible = spec.Shown;
-    if (!spec.Shown)
+    Visible = description.Shown;
+    if (!description.Shown)
         return;
     Left = static_cast<int>(mLeft);
     Top = static_cast<int>(mTop);
@@ -49,14 +49,14 @@ void QrvVirCont::InitializeMe(int index, int group, const QString& caption, int 
                               int width, int height, int min, int max, int kind, int style,
                               int nrpn)
 {
-    describe(ParamSpec::shown(index, group, caption, QRect(left, top - 16, width, height), min, max,
-                              kind, style, nrpn));
+    describe(ParamDescription::shown(index, group, caption, QRect(left, top - 16, width, height),
+                                     min, max, kind, style, nrpn));
 }
 
 void QrvVirCont::describe(int index, int group, const QString& caption, const QRect& place,
                           int min, int max, int kind, int nrpn)
 {
-    describe(ParamSpec::shown(index, group, caption, place, min, max, kind, Param, nrpn));
+    describe(ParamDescription::shown(index, group, caption, place, min, max, kind, Param, nrpn));
 }
 
 int QrvVirCont::limited(int value) const

@@ -1,5 +1,5 @@
 #pragma once
-#include "params/ParamSpec.h"
+#include "params/ParamDescription.h"
 
 #include <QImage>
 #include <QRect>
@@ -17,16 +17,16 @@ public:
 };
 void setQrvVirContPainter(QrvVirContPainter* painter); // nullptr restores the do-nothing default
 
-// The control of one device parameter: the constant description it was made from (ParamSpec,
-// read through spec()) and the state of what it shows and how the user handles it. The entry
-// never changes the program itself: every edit leaves it as the user's change of its byte
-// (ProgramEdits, the edit session) and comes back through setValue.
-class QrvVirCont : public ParamSpec {
+// The control of one device parameter: the constant description it was made from
+// (ParamDescription, read through description()) and the state of what it shows and how the user
+// handles it. The entry never changes the program itself: every edit leaves it as the user's
+// change of its byte (ProgramEdits, the edit session) and comes back through setValue.
+class QrvVirCont : public ParamDescription {
 public:
     virtual ~QrvVirCont() = default;
 
     // The description this control was made from.
-    const ParamSpec& spec() const { return *this; }
+    const ParamDescription& description() const { return *this; }
 
     // --- control state ---
     int KnobIndex = 0;      // knob: film-strip frame of the value shown, 0-54
@@ -53,8 +53,9 @@ public:
     int ParentTop = 0, ParentLeft = 0;
     bool NoCap = false;     // the caption is not drawn with the control (its host writes it)
 
-    // Makes this the control of `spec`, value 0: a shown parameter gets its place and picture.
-    void describe(const ParamSpec& spec);
+    // Makes this the control of `description`, value 0: a shown parameter gets its place and
+    // its picture.
+    void describe(const ParamDescription& description);
     // Makes the entry a shown control (every control sits 16 pixels above its table row).
     void InitializeMe(int index, int group, const QString& caption, int left, int top, int width,
                       int height, int min, int max, int kind, int style, int nrpn);

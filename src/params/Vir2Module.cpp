@@ -99,8 +99,8 @@ void applyRows(ParamTable& table, const ParamRow* rows, int count)
         const QString caption = QString::fromLatin1(r.caption);
         // Every control sits 16 pixels above its table row.
         table[r.offset] = r.reserved
-            ? ParamSpec::hidden(r.offset, r.group, caption, r.min, r.max)
-            : ParamSpec::shown(r.offset, r.group, caption,
+            ? ParamDescription::hidden(r.offset, r.group, caption, r.min, r.max)
+            : ParamDescription::shown(r.offset, r.group, caption,
                                QRect(r.place.left, r.place.top - 16, r.place.width, r.place.height),
                                r.min, r.max, r.kind, r.style, r.nrpn);
     }
@@ -115,7 +115,7 @@ QrvVirCont* ParV(int n)
     return parV[n].get();
 }
 
-const ParamSpec* Spec(int n)
+const ParamDescription* Description(int n)
 {
     if (n < 0 || n >= ParVUpper)
         return nullptr;
@@ -153,7 +153,7 @@ void Load_P2_Parameters()
 
 bool SendsNRPN(int offset)
 {
-    const ParamSpec* e = Spec(offset);
+    const ParamDescription* e = Description(offset);
     if (!e)
         return false;
     if (e->Group == GroupNameChar)

@@ -4,7 +4,7 @@
 #include <QString>
 
 class QrvVirCont;
-struct ParamSpec;
+struct ParamDescription;
 
 // The parameter map: every byte of the 1024-byte program record described as a device
 // parameter (group, caption, range, control kind, display style, NRPN number), the reverse map
@@ -102,7 +102,7 @@ enum DisplayStyle : int {
 
 // --- the constant description ---
 // The description of program byte n (0-1023), built once; nullptr outside 0-1023.
-const ParamSpec* Spec(int n);
+const ParamDescription* Description(int n);
 // The program offset that carries NRPN number k; 0 where no entry claims k and for any k
 // outside 0-1024.
 int PAMP(int k);

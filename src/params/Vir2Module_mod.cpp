@@ -96,12 +96,12 @@ void constructModulationRows(ParamTable& table)
 {
     applyRows(table, kModulationRows);
     for (int n = 287; n <= 372; ++n)
-        table[n] = ParamSpec::hidden(n, GroupUnused, QStringLiteral("---not used"), 0, 0);
+        table[n] = ParamDescription::hidden(n, GroupUnused, QStringLiteral("---not used"), 0, 0);
     applyRows(table, kLateRows);
     // The twenty characters of the program name: hidden, index 0, group 100. Their numbers
     // 858-877 also belong to sequencer steps, which keep them in the reverse map.
     for (int n = 378; n <= 397; ++n) {
-        ParamSpec& e = table[n];
+        ParamDescription& e = table[n];
         e.Min = 20;
         e.Max = 127;
         e.NRPN = n + 480;

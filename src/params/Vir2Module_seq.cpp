@@ -38,7 +38,7 @@ constexpr detail::ParamRow kSettingsRows[] = {
     P(421, 335, GroupSeqSettings, "Restart", 0, 1, KindLedButton, StyleNumber, {110, 40, 90, 20}),
 };
 
-// Seq roles of a step byte (ParamSpec::seq_mode).
+// Seq roles of a step byte (ParamDescription::seq_mode).
 constexpr int ModeNote = 0;
 constexpr int ModeVelocity = 1;
 constexpr int ModeSlew = 2;
@@ -47,16 +47,17 @@ constexpr int ModeRestMask = 4;
 constexpr int ModeResetStep = 5;
 
 // Every control sits 16 pixels above its table row.
-ParamSpec* stepEntry(detail::ParamTable& table, int offset, int nrpn, const QString& caption,
+ParamDescription* stepEntry(detail::ParamTable& table, int offset, int nrpn, const QString& caption,
                      int left, int top, int width, int height)
 {
-    ParamSpec* e = &table[offset];
-    *e = ParamSpec::shown(offset, GroupSeqSteps, caption, QRect(left, top - 16, width, height), 0,
-                          255, KindValueBox, StyleNumber, nrpn);
+    ParamDescription* e = &table[offset];
+    *e = ParamDescription::shown(offset, GroupSeqSteps, caption,
+                                 QRect(left, top - 16, width, height), 0, 255, KindValueBox,
+                                 StyleNumber, nrpn);
     return e;
 }
 
-void setSeqFields(ParamSpec* e, int track, int mode, int index)
+void setSeqFields(ParamDescription* e, int track, int mode, int index)
 {
     e->seq_track = track;
     e->seq_mode = mode;
@@ -82,7 +83,7 @@ void detail::constructSeqRows(ParamTable& table)
 
     // Reset step of each track.
     for (int t = 0; t <= 15; ++t) {
-        ParamSpec* e = stepEntry(table, 462 + t, 356 + t, numbered("Seq Reset", t + 1), 1000,
+        ParamDescription* e = stepEntry(table, 462 + t, 356 + t, numbered("Seq Reset", t + 1), 1000,
                                   30 * t + 40, 100, 30);
         e->seq_track = t;
         e->seq_mode = ModeResetStep;

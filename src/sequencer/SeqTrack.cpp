@@ -3,7 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/ModuleNew.h"
-#include "params/ParamSpec.h"
+#include "params/ParamDescription.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "sequencer/SeqLayout.h"

@@ -1,4 +1,4 @@
-#include "params/ParamSpec.h"
+#include "params/ParamDescription.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "midi/MIDI_Module.h"
@@ -550,8 +550,8 @@ TEST(ParamMapReset, ResetRemovesTheControlsOnly)
     EXPECT_EQ(Vir2Module::ParV(0), nullptr);
     EXPECT_EQ(Vir2Module::PAMP(72), 40);
     EXPECT_EQ(Vir2Module::GrpName(1), QStringLiteral("OSCILLATORS"));
-    ASSERT_NE(Vir2Module::Spec(40), nullptr);
-    EXPECT_EQ(Vir2Module::Spec(40)->NRPN, 72);
+    ASSERT_NE(Vir2Module::Description(40), nullptr);
+    EXPECT_EQ(Vir2Module::Description(40)->NRPN, 72);
 }
 
 } // namespace

@@ -113,7 +113,7 @@ TEST_F(Entry, InitializeAndReserve)
     EXPECT_EQ(e.Range, 0); // only knobs keep a range
 
     QrvVirCont r;
-    r.describe(ParamSpec::hidden(300, 0, QStringLiteral("---not used"), 0, 0));
+    r.describe(ParamDescription::hidden(300, 0, QStringLiteral("---not used"), 0, 0));
     EXPECT_FALSE(r.Visible);
     EXPECT_FALSE(r.HasPicture);
     EXPECT_EQ(r.NRPN, 0);

@@ -5,9 +5,9 @@
 // The constant description of one parameter: the program byte it is, the instrument's number for
 // it, its group, caption, range, control kind, display style and where its control sits on its
 // group panel. The parameter map holds one for every program byte, built once and never changed
-// (Vir2Module::Spec); a control (QrvVirCont) is made from one and adds the state of what it
+// (Vir2Module::Description); a control (QrvVirCont) is made from one and adds the state of what it
 // shows. The names are those the controls have always used.
-struct ParamSpec {
+struct ParamDescription {
     int xIndex = 0;   // program offset of the byte
     int NRPN = 0;     // the instrument's parameter number of this byte
     int Group = 0;    // parameter-group code
@@ -22,8 +22,10 @@ struct ParamSpec {
     int seq_mode = 0, seq_track = 0, seq_index = 0; // sequencer step bytes only
 
     // A shown parameter at `place` in its panel.
-    static ParamSpec shown(int index, int group, const QString& caption, const QRect& place,
-                           int min, int max, int kind, int style, int nrpn);
+    static ParamDescription shown(int index, int group, const QString& caption,
+                                  const QRect& place, int min, int max, int kind, int style,
+                                  int nrpn);
     // A hidden byte: nothing but index, caption, group and range.
-    static ParamSpec hidden(int index, int group, const QString& caption, int min, int max);
+    static ParamDescription hidden(int index, int group, const QString& caption, int min,
+                                   int max);
 };
