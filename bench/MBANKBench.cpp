@@ -1,6 +1,7 @@
 // Widget benchmark of the bank manager: a library category of 10,001 programs shown in the
 // library list, then scrolled from top to bottom a page at a time.
 #include "banks/MBANK.h"
+#include "platform/Settings.h"
 #include "model/PROG_Lib_Module_store.h"
 
 #include <QImage>
@@ -26,7 +27,8 @@ void fillCategory(int category)
 void BM_LibraryShowsAFullCategory(benchmark::State& state)
 {
     fillCategory(4);
-    MBANK* w = MBANK::instance();
+    const Settings settings;
+    MBANK* w = MBANK::instance(settings);
     for (auto _ : state) {
         w->SelectCurCat(4);
         benchmark::DoNotOptimize(w->LbGrid->RowCount());
@@ -38,7 +40,8 @@ BENCHMARK(BM_LibraryShowsAFullCategory)->Unit(benchmark::kMillisecond);
 void BM_LibraryScrollsAFullCategory(benchmark::State& state)
 {
     fillCategory(4);
-    MBANK* w = MBANK::instance();
+    const Settings settings;
+    MBANK* w = MBANK::instance(settings);
     w->SelectCurCat(4);
     QImage target(w->LbGrid->size(), QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = w->LbGrid->verticalScrollBar();

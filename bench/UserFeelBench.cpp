@@ -8,7 +8,6 @@
 #include "editor/panels/PanelView.h"
 #include "files/FileChooser.h"
 #include "files/Files_Module.h"
-#include "files/Pref_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
@@ -78,7 +77,7 @@ void BM_KnobDragToNrpn(benchmark::State& state)
 {
     platform::InMemoryMidiBackend& backend = connectBackend();
     EditX* w = UiBench::openWindow();
-    Pref_Module::Pref_Control[1] = ParamControl::KnobVertical;
+    UiBench::settings().Pref_Control[Settings::KnobMotion] = ParamControl::KnobVertical;
     const Knob knob = firstKnob(w);
     if (!knob.entry) {
         state.SkipWithError("no knob on the first page");

@@ -3,6 +3,7 @@
 #include "model/EditSession.h"
 #include "model/Snapshots.h"
 #include "midi/MidiSession.h"
+#include "platform/Settings.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -16,6 +17,9 @@ public:
     ~Core();
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
+
+    // The settings and preference files' values and the preferences of the drawn controls.
+    Settings settings;
 
     // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
     // MidiSession::current) until each user is handed it.

@@ -243,11 +243,11 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-void MBANK::registerCommands()
+void MBANK::registerCommands(const Settings& settings)
 {
-    CommandTargets::setHandler(CommandTargets::Target::BankManager, [](CommandTargets::Call&) {
+    CommandTargets::setHandler(CommandTargets::Target::BankManager, [&settings](CommandTargets::Call&) {
         const bool created = !exists();
-        MBANK* w = instance();
+        MBANK* w = instance(settings);
         if (!created)
             w->show();
         w->raise();
@@ -265,8 +265,10 @@ void MBANK::registerCommands()
                      [](QString* error) { return MBANK_Library::PreSave_Lib(error); });
 }
 
-MBANK::MBANK() : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)
+MBANK::MBANK(const Settings& settings)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                               | Qt::WindowMaximizeButtonHint),
+      settings_(settings)
 {
     Layout();
     CreateControls();

@@ -18,6 +18,7 @@ struct FileType;
 class QMimeData;
 class QToolButton;
 class QrvBut;
+class Settings;
 
 // A label of the bank manager's category column that reports presses and the pointer passing.
 class MBANKLabel : public QLabel {
@@ -111,7 +112,11 @@ public:
     // The single window: created, built and shown on first use.
     // Command 501 shows the window; the first add to the library reads the library file; the
     // library file is written at quit in a run that read it.
-    static void registerCommands();
+    // The window's controls follow the preferences in settings.
+    static void registerCommands(const Settings& settings);
+
+    // The preferences the window's controls (and the windows it opens) follow.
+    const Settings& settings() const { return settings_; }
 
     // Window state.
     qint64 Cur_Bank = 0;
@@ -255,8 +260,9 @@ private:
         show();
         Event_Open();
     }
-    MBANK();
+    explicit MBANK(const Settings& settings);
     ~MBANK() override;
+    const Settings& settings_;
     void Layout();
     void CreateControls();
     void CreateButtons();

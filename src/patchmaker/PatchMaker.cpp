@@ -78,15 +78,17 @@ int storedValue(int offset)
 
 } // namespace
 
-void PatchMaker::registerCommand()
+void PatchMaker::registerCommand(const Settings& settings)
 {
-    CommandTargets::setHandler(CommandTargets::Target::PatchMaker, [](CommandTargets::Call&) { ShowMe(); });
+    CommandTargets::setHandler(CommandTargets::Target::PatchMaker,
+                               [&settings](CommandTargets::Call&) { ShowMe(settings); });
 }
 
-void PatchMaker::ShowMe() { showInstance(); }
+void PatchMaker::ShowMe(const Settings& settings) { showInstance(settings); }
 
-PatchMaker::PatchMaker()
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+PatchMaker::PatchMaker(const Settings& settings)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      settings_(settings)
 {
     claim();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -133,7 +135,7 @@ PatchMaker::PatchMaker()
     }
 
     auto value = [this](QRect place) {
-        auto* c = new Single_Class(this);
+        auto* c = new Single_Class(settings_, this);
         c->setGeometry(place);
         return c;
     };

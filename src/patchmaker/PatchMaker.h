@@ -12,6 +12,7 @@ class PM_lock_Class;
 class QLabel;
 class QrvBut;
 class QTimer;
+class Settings;
 class Single_Class;
 
 // The patch maker: builds the edit buffer out of programs of the bank image. Row 0 copies a
@@ -31,9 +32,9 @@ public:
     static constexpr int SeqByte = 417;
 
     // Makes the editor's "Patch Maker" command show this window (called once at start-up).
-    static void registerCommand();
+    static void registerCommand(const Settings& settings);
     // Creates the window when there is none, and shows it.
-    static void ShowMe();
+    static void ShowMe(const Settings& settings);
 
     QString Stat_Caption;
     QImage Stat_P;
@@ -74,8 +75,9 @@ protected:
 
 private:
     friend class SingleWindow<PatchMaker>;
-    PatchMaker();
+    explicit PatchMaker(const Settings& settings);
     ~PatchMaker() override;
+    const Settings& settings_;
     void openOnce() { Event_Open(); }
     void Event_Open();
     void armTimer();

@@ -30,7 +30,6 @@ protected:
     {
         MIDI_OSX_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
-        Pref_Module::Pref_Control[0] = 1;
     }
     ~SeqEditor() override
     {

@@ -1,8 +1,6 @@
 #include "ResetAll.h"
 
 #include "app/App.h"
-#include "files/Pref_Module.h"
-#include "app/SettingsFile.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "controls/BundleResources.h"
@@ -34,8 +32,6 @@ void resetCoreStateForTests()
     ModuleNew::resetCommandDispatchForTests();
     CommandTargets::resetForTests();
     App::resetForTests();
-    Pref_Module::resetForTests();
-    SettingsFile::resetForTests();
     MorpherModule::resetForTests();
     GeneratorRandom::resetForTests();
     VUD_FileL_Module::resetForTests();

@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "TemplateFixture.h"
 #include "Waits.h"
 #include "app/App.h"
@@ -75,7 +76,7 @@ TEST_F(WindowTest, OpensWithItsFileHidesOnCloseAndSavesAtQuit)
 
     // At quit the set is written back.
     bool saved = false;
-    for (const App::SaveResult& r : App::QuitSaves())
+    for (const App::SaveResult& r : App::QuitSaves(testCore()))
         if (r.file == "Rur2izavod.ini")
             saved = r.ok;
     EXPECT_TRUE(saved);
