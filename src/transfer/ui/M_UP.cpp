@@ -19,8 +19,6 @@
 
 namespace {
 
-ADOSUP::Chooser chooser;
-
 // Pieces held in the output queue at most while the image is on its way: the queue is topped up
 // from the image as it empties, far sooner than a few pieces take to leave.
 constexpr int QueuedPieces = 64;
@@ -142,9 +140,7 @@ void M_UP::closeEvent(QCloseEvent* event)
 
 void M_UP::reject() { close(); }
 
-void ADOSUP::setChooser(Chooser c) { chooser = std::move(c); }
-
-ADOSUP::ADOSUP(QWidget* parent) : QDialog(parent)
+ADOSUP::ADOSUP(Chooser chooser, QWidget* parent) : QDialog(parent), chooser_(std::move(chooser))
 {
     TransferDialog::frame(this, QStringLiteral("Vir 2 OS Update"), 399, 111, false, false);
     pushBut_ = TransferDialog::button(this, QStringLiteral("OS Update From File..."), {32, 39, 211, 20});
@@ -160,7 +156,7 @@ QByteArray ADOSUP::OpenUpdate()
 {
     QByteArray bytes;
     chosenName_.clear();
-    if (chooser && !chooser(&chosenName_, &bytes))
+    if (chooser_ && !chooser_(&chosenName_, &bytes))
         bytes.clear();
     return bytes;
 }
@@ -177,9 +173,9 @@ void ADOSUP::UpdateFromFile(const QString& name, const QByteArray& bytes)
 
 namespace VUD_FileL_Module {
 
-void OSUPDATER()
+void OSUPDATER(const ADOSUP::Chooser& chooser)
 {
-    auto* chooserWindow = new ADOSUP;
+    auto* chooserWindow = new ADOSUP(chooser);
     chooserWindow->setWindowModality(Qt::ApplicationModal);
     chooserWindow->exec();
 }

@@ -69,11 +69,10 @@ private:
 class ADOSUP final : public QDialog {
 public:
     // How the "OS Update From File..." button obtains a file: its name and bytes; false when
-    // none was chosen. Set by the part of the application that owns the file dialogs.
+    // none was chosen. Handed over by the part of the application that owns the file dialogs.
     using Chooser = std::function<bool(QString* name, QByteArray* bytes)>;
-    static void setChooser(Chooser chooser);
 
-    explicit ADOSUP(QWidget* parent = nullptr);
+    explicit ADOSUP(Chooser chooser = {}, QWidget* parent = nullptr);
 
     // The chosen file's bytes (empty when none was chosen or the file is empty).
     QByteArray OpenUpdate();
@@ -88,10 +87,12 @@ public:
 private:
     QPushButton* pushBut_;
     QPushButton* pushButton1_;
+    Chooser chooser_;
     QString chosenName_;
 };
 
 namespace VUD_FileL_Module {
-// Shows the OS update chooser modally; returns when it has closed.
-void OSUPDATER();
+// Shows the OS update chooser modally, its file obtained through chooser; returns when it has
+// closed.
+void OSUPDATER(const ADOSUP::Chooser& chooser);
 } // namespace VUD_FileL_Module

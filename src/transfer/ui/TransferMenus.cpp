@@ -16,11 +16,11 @@ void install()
     using CommandTargets::Target;
     CommandTargets::setHandler(Target::M_REC, [](Call& c) { M_REC::ShowMe(c.a); });
     CommandTargets::setHandler(Target::M_TRN, [](Call& c) { M_TRN::ShowMe(c.whenDone); });
-    CommandTargets::setHandler(Target::OSUpdater, [](Call&) { VUD_FileL_Module::OSUPDATER(); });
-    // "Load Sysex File" hands the banks it finds to the bank loader; the OS update chooses its
-    // file through the platform's open dialog.
+    // The OS update chooses its file through the platform's open dialog.
+    CommandTargets::setHandler(Target::OSUpdater,
+                               [](Call&) { VUD_FileL_Module::OSUPDATER(FileCommands::ChooseUpdateFile); });
+    // "Load Sysex File" hands the banks it finds to the bank loader.
     Files_Module::setBankLoader([](const QByteArray& content) { VUD_FileL_Module::LoadSysexFileToBanks(content); });
-    ADOSUP::setChooser(FileCommands::ChooseUpdateFile);
 }
 
 } // namespace TransferMenus
