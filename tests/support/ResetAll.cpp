@@ -6,7 +6,6 @@
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
 #include "model/PlayLists.h"
-#include "files/Seq_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/MorpherModule.h"
@@ -35,7 +34,6 @@ void resetCoreStateForTests()
     MorpherModule::resetForTests();
     GeneratorRandom::resetForTests();
     VUD_FileL_Module::resetForTests();
-    Seq_Module::resetForTests();
     Vir2Module::resetPlayListsForTests();
     VUD_Format::resetForTests();
     MIDI_OSX_Module::resetForTests();

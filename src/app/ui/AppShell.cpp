@@ -98,9 +98,9 @@ void installUserInterface(Core& core)
     SNAP::registerCommand(core.snapshots);
     PhanSnd::registerCommand();
     MBANK::registerCommands(core.settings);
-    FileCommands::install();
+    FileCommands::install(core.templates);
     TransferMenus::install();
-    TemplateWindows::install();
+    TemplateWindows::install(core.templates);
     // The filter asks the quit question of this run's session.
     delete quitFilter;
     quitFilter = new QuitRequestFilter(core);

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QtFileChooser;
+class TemplateSets;
 
 // Connects the file commands of the menus and windows to the file dialogs: "Load All Vir 2
 // Data" and "Save All Vir 2 Data" (and the editor list's "Load All" and "Save All"), "Load Sysex
@@ -12,7 +13,7 @@ class QtFileChooser;
 // Installs the platform's dialogs as the file chooser.
 namespace FileCommands {
 
-void install();
+void install(TemplateSets& templates);
 
 // The operating-system update's file choice: the open dialog for raw SysEx data; the chosen
 // file's name and its bytes (empty when it cannot be read). False when the dialog was

@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "../../editor/panels/StripFixture.h"
 #include "banks/BankLista_cont.h"
 #include "model/Snapshots.h"
@@ -57,7 +58,7 @@ protected:
                 program->SetData(recordOf(b * 99 + p));
                 Declaration_Module::SetP2_PROG(b, p, program);
             }
-        FileCommands::install();
+        FileCommands::install(testCore().templates);
         FileCommands::chooser().setLastFolder(dir.path());
         platform::UserNotice::install(&notice);
     }
