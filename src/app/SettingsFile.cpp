@@ -77,7 +77,7 @@ ReadOutcome read(Settings& settings)
     MidiSession::current().MIDI_KBD_NUMBER = number(settings, 5);
     for (int c = 0; c < CategoriesInFile; ++c)
         PROG_Lib_Module::CatLabel[std::size_t(c)] = line(settings, FirstCategoryLine + c);
-    Key_Piano_Module::MIDI_CH = correctedChannel(number(settings, ChannelLine));
+    MidiSession::current().MIDI_CH = correctedChannel(number(settings, ChannelLine));
     Key_Piano_Module::MIDIVolume = correctedVelocity(number(settings, VelocityLine));
     return ReadOutcome::Applied;
 }
@@ -95,7 +95,7 @@ QStringList composeLines(const Settings& settings)
         name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         out << name;
     }
-    out << QString::number(Key_Piano_Module::MIDI_CH);
+    out << QString::number(MidiSession::current().MIDI_CH);
     out << QString() << QString();
     out << QString::number(Key_Piano_Module::MIDIVolume);
     out << QStringLiteral("0");

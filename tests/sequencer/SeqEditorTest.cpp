@@ -28,14 +28,12 @@ class SeqEditor : public StripTest {
 protected:
     SeqEditor() : sim(midi.backend(), midi.clock())
     {
-        MIDI_OSX_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
     }
     ~SeqEditor() override
     {
         EditX::destroyInstance();
         Declaration_Module::SEQ_COPY = nullptr;
-        MIDI_OSX_Module::resetForTests();
     }
 
     // The strip on the sequencer page, every track with a destination unless told otherwise.

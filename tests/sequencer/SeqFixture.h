@@ -24,7 +24,6 @@ protected:
         Vir2Module::Load_P2_Parameters();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
-        Declarations::resetForTests();
         settings = Settings();
         for (int n = 398; n <= 1023; ++n)
             setByte(n, 0);
