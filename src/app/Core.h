@@ -1,6 +1,7 @@
 #pragma once
 #include "midi/EditSender.h"
 #include "model/EditSession.h"
+#include "model/Library.h"
 #include "model/Snapshots.h"
 #include "midi/MidiSession.h"
 
@@ -26,5 +27,7 @@ public:
     EditSession editSession;
     // Sends the user's changes of the edit session to the instrument.
     EditSender editSender{editSession};
+    // The program library; adds the edit buffer from the edit session.
+    Library library{editSession};
     Snapshots snapshots;
 };

@@ -10,7 +10,7 @@
 #include "controls/PanelLook.h"
 #include "model/Snapshots.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/ZZZZZ_programs.h"
 #include "params/ui/CategoryMenu.h"
 
@@ -123,11 +123,13 @@ void renwin::PushButton2_Action()
             ZZZZZ::Send_Write_Program(*p, bank, index);
         }
     } else if (Typex == QLatin1String("LL")) {
-        const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, index);
+        // Only the bank manager renames a library program, so the library is the one it shows.
+        MBANK* w = MBANK::existing();
+        const P2_programPtr p = w ? w->library().LIB_PRG(w->library().Cur_Cat, index) : nullptr;
         if (p) {
             rename(*p, false);
             // The row shows the name as stored.
-            if (MBANK* w = MBANK::existing(); w && Declaration_Module::Win_Lib > 0) {
+            if (Declaration_Module::Win_Lib > 0) {
                 const int row = w->LbGrid->ListIndex();
                 if (row >= 0)
                     w->LbGrid->SetCell(row, 1, QString::fromLatin1(p->Name()));

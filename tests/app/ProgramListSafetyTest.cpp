@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "TestLibrary.h"
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
@@ -19,7 +20,7 @@
 #include "generator/ui/SndMutList.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Snapshots.h"
 #include "patchmaker/GroupPrgClass.h"
 #include "patchmaker/PatchMaker.h"
@@ -177,7 +178,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
              ModPop::AccessPRO(501, 0, 0);
              MBANK* w = MBANK::existing();
              for (int i = 0; i < 6; ++i)
-                 PROG_Lib_Module::AddPresetToLibLg(*Declaration_Module::P2_PROG(0, i), 2);
+                 testLibrary().AddPresetToLibLg(*Declaration_Module::P2_PROG(0, i), 2);
              w->SelectCurCat(2);
              w->AutoLAA->Value = true;
              front(w);

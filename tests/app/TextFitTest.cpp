@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "TestLibrary.h"
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
@@ -16,7 +17,7 @@
 #include "globals/ui/Glb_Win.h"
 #include "globals/ui/GlbP2.h"
 #include "midisetup/ui/StatWin.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Snapshots.h"
 #include "transfer/ui/M_REC.h"
 #include "transfer/ui/M_TRN.h"
@@ -210,7 +211,7 @@ protected:
         writeFile(phantomFile, Phantom_Module::Save_Phantom_Bank(0));
         writeFile(appPath(QString::fromLatin1(Phantom_Module::PathListFileName)), phantomFile.toUtf8() + '\n');
         for (int category = 0; category < 26; ++category)
-            PROG_Lib_Module::Libra_AddItem(*longNamed(), category);
+            testLibrary().Libra_AddItem(*longNamed(), category);
         testCore().snapshots.AddSnapShot(*longNamed());
         Declaration_Module::EVL_EDIT().SetNameA(LongName);
         Declaration_Module::EVL_EDIT().Display_Sound();
@@ -317,7 +318,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"add to library", [](EditX*) -> QWidget* {
              P2_program p;
              p.INITIALIZE();
-             AddToWin::AddToLib(p);
+             AddToWin::AddToLib(testLibrary(), p);
              return AddToWin::existing();
          }},
         {"receive", [](EditX*) -> QWidget* {

@@ -87,11 +87,11 @@ void installUserInterface(Core& core)
     MidiSetupWindows::install();
     GlobalsWindows::install();
     MousePad::registerCommand();
-    PatchMaker::registerCommand();
+    PatchMaker::registerCommand(core.library);
     SNAP::registerCommand(core.snapshots);
     PhanSnd::registerCommand();
-    MBANK::registerCommands();
-    FileCommands::install();
+    MBANK::registerCommands(core.library);
+    FileCommands::install(core.library);
     TransferMenus::install();
     TemplateWindows::install();
     if (!quitFilter) {
