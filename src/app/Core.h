@@ -1,4 +1,5 @@
 #pragma once
+#include "banks/PhantomBanks.h"
 #include "midi/EditSender.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
@@ -29,5 +30,7 @@ public:
     EditSender editSender{editSession};
     // The program library; adds the edit buffer from the edit session.
     Library library{editSession};
+    // The phantom banks; a dump into the instrument sets the MIDI session's receive type.
+    PhantomBanks phantoms{midi};
     Snapshots snapshots;
 };

@@ -17,10 +17,10 @@
 
 namespace {
 
-const QString BankPreset = QStringLiteral("Bank Preset");
-const QString LibPanel = QStringLiteral("Lib Panel");
-const QString TopOffspring = QStringLiteral("Top Offspring");
-const QString TheKid = QStringLiteral("The Kid");
+constexpr QLatin1String BankPreset("Bank Preset");
+constexpr QLatin1String LibPanel("Lib Panel");
+constexpr QLatin1String TopOffspring("Top Offspring");
+constexpr QLatin1String TheKid("The Kid");
 
 bool carriesPrograms(const QString& text) { return text == BankPreset || text == TopOffspring || text == TheKid; }
 

@@ -5,7 +5,7 @@
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
 #include "banks/PhanSnd.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhantomBanks.h"
 #include "banks/SnapShotWin.h"
 #include "controls/PanelLook.h"
 #include "model/Snapshots.h"
@@ -137,10 +137,13 @@ void renwin::PushButton2_Action()
         }
     } else if (Typex == QLatin1String("PH")) {
         // A phantom-bank program changes in memory only; its row is rewritten while shown.
-        const P2_programPtr p = Phantom_Module::PHANP(bank, index);
+        // Only the phantom-bank window renames a phantom-bank program, so the banks are the ones
+        // it shows.
+        PhanSnd* w = PhanSnd::existing();
+        const P2_programPtr p = w ? w->phantoms().PHANP(bank, index) : nullptr;
         if (p && p->OK()) {
             rename(*p, true);
-            if (PhanSnd* w = PhanSnd::existing(); w && Phantom_Module::mPhantomBank == bank)
+            if (w->phantoms().mPhantomBank == bank)
                 w->PhanList(bank, index);
         }
     } else if (Typex == QLatin1String("SN")) {

@@ -1,3 +1,4 @@
+#include "TestPhantoms.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "WholeAppFixture.h"
@@ -201,7 +202,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"phantom banks",
          [](ProgramListSafety&) {
              for (int slot = 0; slot < 6; ++slot)
-                 Phantom_Module::SetPHANP(0, slot, Declaration_Module::P2_PROG(1, slot));
+                 testPhantoms().SetPHANP(0, slot, Declaration_Module::P2_PROG(1, slot));
              ModPop::AccessPRO(508, 0, 0);
              PhanSnd* w = PhanSnd::existing();
              for (int slot = 0; slot < 6; ++slot)

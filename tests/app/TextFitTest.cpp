@@ -1,3 +1,4 @@
+#include "TestPhantoms.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "WholeAppFixture.h"
@@ -5,7 +6,7 @@
 
 #include "app/ui/AppShell.h"
 #include "banks/AddToWin.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhantomBanks.h"
 #include "commands/CommandTargets.h"
 #include "controls/LscrollClass.h"
 #include "controls/MOKBox.h"
@@ -205,11 +206,11 @@ protected:
         for (int bank = 0; bank < 8; ++bank)
             for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot)
                 Declaration_Module::SetP2_PROG(bank, slot, longNamed());
-        for (int slot = 0; slot < Phantom_Module::Slots; ++slot)
-            Phantom_Module::SetPHANP(0, slot, longNamed());
+        for (int slot = 0; slot < PhantomBanks::Slots; ++slot)
+            testPhantoms().SetPHANP(0, slot, longNamed());
         const QString phantomFile = QDir(platform::appFolder()).filePath(QStringLiteral("long.p_2b"));
-        writeFile(phantomFile, Phantom_Module::Save_Phantom_Bank(0));
-        writeFile(appPath(QString::fromLatin1(Phantom_Module::PathListFileName)), phantomFile.toUtf8() + '\n');
+        writeFile(phantomFile, testPhantoms().Save_Phantom_Bank(0));
+        writeFile(appPath(QString::fromLatin1(PhantomBanks::PathListFileName)), phantomFile.toUtf8() + '\n');
         for (int category = 0; category < 26; ++category)
             testLibrary().Libra_AddItem(*longNamed(), category);
         testCore().snapshots.AddSnapShot(*longNamed());

@@ -1,3 +1,4 @@
+#include "TestPhantoms.h"
 #include "TestLibrary.h"
 #include "MBANKOpsFixture.h"
 #include "TestMidi.h"
@@ -7,7 +8,8 @@
 #include "banks/MBANK.h"
 #include "banks/Bank_Module.h"
 #include "banks/MBANK_Library.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhanSnd.h"
+#include "banks/PhantomBanks.h"
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
 #include "files/VUD_FileL_Module.h"
@@ -533,21 +535,22 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         EXPECT_EQ(testLibrary().LIB_PRG(5, 1)->Cat(), 5);
         EXPECT_EQ(w->LbGrid->Cell(1, 1), QString::fromLatin1(c.stored));
 
-        // A phantom-bank program: name and category, in memory only; nothing is sent.
-        Phantom_Module::SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
+        // A phantom-bank program (renamed from the phantom-bank window): name and category, in
+        // memory only; nothing is sent.
+        PhanSnd::instance(testPhantoms());
+        testPhantoms().SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
         midi.clear();
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            renwin::Set_Rename(*Phantom_Module::PHANP(3, 7), 3, 7, "PH");
+            renwin::Set_Rename(*testPhantoms().PHANP(3, 7), 3, 7, "PH");
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
-        EXPECT_EQ(Phantom_Module::PHANP(3, 7)->Name(), c.stored);
-        EXPECT_EQ(Phantom_Module::PHANP(3, 7)->Cat(), 9);
+        EXPECT_EQ(testPhantoms().PHANP(3, 7)->Name(), c.stored);
+        EXPECT_EQ(testPhantoms().PHANP(3, 7)->Cat(), 9);
     }
-    Phantom_Module::resetForTests();
 }
 
 TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
@@ -610,14 +613,14 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
 
     // A phantom slot that holds no usable program keeps its bytes through OK.
     const QByteArray broken(10, 'x');
-    Phantom_Module::SetPHANP(4, 2, programOf(broken));
+    PhanSnd::instance(testPhantoms()); // where a phantom-bank program is renamed
+    testPhantoms().SetPHANP(4, 2, programOf(broken));
     {
         ModalAnswerer answers;
         answerRename(answers, "Changed");
         renwin::Set_Rename(P2_program(), 4, 2, "PH");
     }
-    EXPECT_EQ(Phantom_Module::PHANP(4, 2)->Data(), broken);
-    Phantom_Module::resetForTests();
+    EXPECT_EQ(testPhantoms().PHANP(4, 2)->Data(), broken);
 }
 
 } // namespace

@@ -89,7 +89,7 @@ void installUserInterface(Core& core)
     MousePad::registerCommand();
     PatchMaker::registerCommand(core.library);
     SNAP::registerCommand(core.snapshots);
-    PhanSnd::registerCommand();
+    PhanSnd::registerCommand(core.phantoms);
     MBANK::registerCommands(core.library);
     FileCommands::install(core.library);
     TransferMenus::install();
