@@ -1,5 +1,6 @@
 #include "TestPhantoms.h"
 #include "PhantomTestData.h"
+#include "FreshCore.h"
 #include "Waits.h"
 #include "ScriptedChooser.h"
 #include "ScriptedMenus.h"
@@ -395,7 +396,7 @@ TEST_F(PhanSndTest, MenuBarCommandsActOnTheSelectedBank)
 
     w->menuItem(QStringLiteral("MIDIDumpBanktoBankD"))->trigger();
     EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99);
-    EXPECT_EQ(MidiSession::current().Receive_TYPE, 4);
+    EXPECT_EQ(testCore().midi.Receive_TYPE, 4);
 
     w->menuItem(QStringLiteral("EditClearBank"))->trigger();
     EXPECT_TRUE(notices.questions.isEmpty());

@@ -1,4 +1,5 @@
 #include "TestPhantoms.h"
+#include "FreshCore.h"
 #include "../transfer/TransferFixture.h"
 #include "PhantomTestData.h"
 
@@ -20,7 +21,7 @@ protected:
     PhantomDump()
     {
         CommandTargets::resetForTests();
-        TransferMenus::install();
+        TransferMenus::install(testCore().midi);
         PhanSnd::registerCommand(testPhantoms());
         PhanSnd::showWindow(testPhantoms());
         // Row 0 is shown; slots 10 and 20 hold nothing usable and are not sent.

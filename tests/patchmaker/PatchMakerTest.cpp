@@ -43,7 +43,6 @@ protected:
         Declaration_Module::resetForTests();
         ModuleNew::resetForTests();
         CommandTargets::resetForTests();
-        MIDI_OSX_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
@@ -60,7 +59,6 @@ protected:
     {
         PatchMaker::destroyInstance();
         CommandTargets::resetForTests();
-        MIDI_OSX_Module::resetForTests();
 
         Declaration_Module::resetForTests();
         Vir2Module::resetForTests();
