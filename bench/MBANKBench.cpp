@@ -1,7 +1,8 @@
 // Widget benchmark of the bank manager: a library category of 10,001 programs shown in the
 // library list, then scrolled from top to bottom a page at a time.
+#include "app/Core.h"
 #include "banks/MBANK.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 
 #include <QImage>
 #include <QScrollBar>
@@ -10,23 +11,23 @@
 
 namespace {
 
-void fillCategory(int category)
+void fillCategory(Library& library, int category)
 {
-    PROG_Lib_Module::resetStoreForTests();
     QByteArray record(1024, '\0');
     P2_program program;
-    for (int i = 0; i < PROG_Lib_Module::PlacesPerCategory; ++i) {
+    for (int i = 0; i < Library::PlacesPerCategory; ++i) {
         const QByteArray name = QByteArray("Program ") + QByteArray::number(i);
         record.replace(378, 20, name.leftJustified(20, ' ', true));
         program.SetData(record);
-        PROG_Lib_Module::AddPresetToLibLg(program, category);
+        library.AddPresetToLibLg(program, category);
     }
 }
 
 void BM_LibraryShowsAFullCategory(benchmark::State& state)
 {
-    fillCategory(4);
-    MBANK* w = MBANK::instance();
+    Core core;
+    fillCategory(core.library, 4);
+    MBANK* w = MBANK::instance(core.library);
     for (auto _ : state) {
         w->SelectCurCat(4);
         benchmark::DoNotOptimize(w->LbGrid->RowCount());
@@ -37,8 +38,9 @@ BENCHMARK(BM_LibraryShowsAFullCategory)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryScrollsAFullCategory(benchmark::State& state)
 {
-    fillCategory(4);
-    MBANK* w = MBANK::instance();
+    Core core;
+    fillCategory(core.library, 4);
+    MBANK* w = MBANK::instance(core.library);
     w->SelectCurCat(4);
     QImage target(w->LbGrid->size(), QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = w->LbGrid->verticalScrollBar();

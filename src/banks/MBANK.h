@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/SingleWindow.h"
+#include "model/Library.h"
 #include "model/P2_program.h"
 
 #include <QLabel>
@@ -111,7 +112,10 @@ public:
     // The single window: created, built and shown on first use.
     // Command 501 shows the window; the first add to the library reads the library file; the
     // library file is written at quit in a run that read it.
-    static void registerCommands();
+    static void registerCommands(Library& library);
+
+    // The library the window shows and files into.
+    Library& library() { return library_; }
 
     // Window state.
     qint64 Cur_Bank = 0;
@@ -255,8 +259,23 @@ private:
         show();
         Event_Open();
     }
-    MBANK();
+    explicit MBANK(Library& library);
     ~MBANK() override;
+
+    // The library's display steps, shown in this window.
+    class LibraryDisplay final : public LibraryView {
+    public:
+        explicit LibraryDisplay(MBANK* w) : w_(w) {}
+        void DisplayCat(int category) override;
+        void SetCountLabel(int category) override;
+        void ClearGrid() override;
+        void SetGridVisible(bool visible) override;
+
+    private:
+        MBANK* w_;
+    };
+    Library& library_;
+    LibraryDisplay libraryView_;
     void Layout();
     void CreateControls();
     void CreateButtons();

@@ -6,7 +6,7 @@
 #include "controls/QrvBut.h"
 #include "editor/OLEDClass.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/ZZZZZ_programs.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -78,15 +78,17 @@ int storedValue(int offset)
 
 } // namespace
 
-void PatchMaker::registerCommand()
+void PatchMaker::registerCommand(Library& library)
 {
-    CommandTargets::setHandler(CommandTargets::Target::PatchMaker, [](CommandTargets::Call&) { ShowMe(); });
+    CommandTargets::setHandler(CommandTargets::Target::PatchMaker,
+                               [&library](CommandTargets::Call&) { ShowMe(library); });
 }
 
-void PatchMaker::ShowMe() { showInstance(); }
+void PatchMaker::ShowMe(Library& library) { showInstance(library); }
 
-PatchMaker::PatchMaker()
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+PatchMaker::PatchMaker(Library& library)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      library_(library)
 {
     claim();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -272,7 +274,7 @@ void PatchMaker::ButF_Changed(int index)
     case 1: CommandTargets::invoke(CommandTargets::Target::WriteDialog); break;
     case 2: {
         P2_program& edit = Declaration_Module::EVL_EDIT();
-        PROG_Lib_Module::Libra_AddItem(edit, edit.Cat());
+        library_.Libra_AddItem(edit, edit.Cat());
         break;
     }
     default: break;

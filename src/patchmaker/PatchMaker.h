@@ -7,6 +7,7 @@
 #include <array>
 
 class GroupPrgClass;
+class Library;
 class OLEDClass;
 class PM_lock_Class;
 class QLabel;
@@ -30,10 +31,11 @@ public:
     static constexpr int ArpByte = 283;
     static constexpr int SeqByte = 417;
 
-    // Makes the editor's "Patch Maker" command show this window (called once at start-up).
-    static void registerCommand();
+    // Makes the editor's "Patch Maker" command show this window (called once at start-up); its
+    // "Add to Lib" files in library.
+    static void registerCommand(Library& library);
     // Creates the window when there is none, and shows it.
-    static void ShowMe();
+    static void ShowMe(Library& library);
 
     QString Stat_Caption;
     QImage Stat_P;
@@ -74,8 +76,9 @@ protected:
 
 private:
     friend class SingleWindow<PatchMaker>;
-    PatchMaker();
+    explicit PatchMaker(Library& library);
     ~PatchMaker() override;
+    Library& library_;
     void openOnce() { Event_Open(); }
     void Event_Open();
     void armTimer();

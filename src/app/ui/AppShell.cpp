@@ -87,11 +87,11 @@ void installUserInterface(Core& core)
     MidiSetupWindows::install(core.midi);
     GlobalsWindows::install();
     MousePad::registerCommand();
-    PatchMaker::registerCommand();
+    PatchMaker::registerCommand(core.library);
     SNAP::registerCommand(core.snapshots);
-    PhanSnd::registerCommand();
-    MBANK::registerCommands();
-    FileCommands::install();
+    PhanSnd::registerCommand(core.phantoms);
+    MBANK::registerCommands(core.library);
+    FileCommands::install(core.library);
     TransferMenus::install(core.midi);
     TemplateWindows::install();
     if (!quitFilter) {

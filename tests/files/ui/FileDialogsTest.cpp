@@ -1,4 +1,5 @@
 #include "../../editor/panels/StripFixture.h"
+#include "TestLibrary.h"
 #include "banks/BankLista_cont.h"
 #include "model/Snapshots.h"
 #include "files/File_Manager.h"
@@ -57,7 +58,7 @@ protected:
                 program->SetData(recordOf(b * 99 + p));
                 Declaration_Module::SetP2_PROG(b, p, program);
             }
-        FileCommands::install();
+        FileCommands::install(testLibrary());
         FileCommands::chooser().setLastFolder(dir.path());
         platform::UserNotice::install(&notice);
     }
