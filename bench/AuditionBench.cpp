@@ -19,6 +19,7 @@
 #include "model/Declaration_Module.h"
 #include "params/Vir2Module.h"
 #include "platform/InMemoryMidiBackend.h"
+#include "midi/MidiSession.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "protocol/VUD_Protocol.h"
@@ -55,17 +56,16 @@ void pressDown(QWidget* target)
 void BM_OffspringWalkedWithDownKey(benchmark::State& state)
 {
     const qint64 pressEveryMs = state.range(0);
+    App::installCoreLinks();
+    Core core; // the edit session, its sender and the MIDI session
     auto ownedClock = std::make_unique<ManualClock>();
     ManualClock& clock = *ownedClock;
     auto ownedBackend = std::make_unique<platform::InMemoryMidiBackend>(&clock);
     platform::InMemoryMidiBackend& backend = *ownedBackend;
-    platform::MidiClient::instance().install(std::move(ownedBackend), std::move(ownedClock));
+    MidiSession::current().client.install(std::move(ownedBackend), std::move(ownedClock));
     SimulatedInstrument::connectEditor(backend);
     SimulatedInstrument sim(backend, clock);
 
-    App::installCoreLinks();
-
-    Core core; // the edit session and its sender
     Vir2Module::Load_P2_Parameters();
     Declaration_Module::LIVEEDIT = true;
     for (int p = 0; p < 2; ++p) {
@@ -121,7 +121,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
         state.counters["pause_ms"] = double(pauseMs);
     }
     backend.setListener(nullptr);
-    platform::MidiClient::resetForTests();
+    MidiSession::current().client.useInMemoryBackend();
 }
 BENCHMARK(BM_OffspringWalkedWithDownKey)->Arg(20)->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -48,8 +48,7 @@ struct CableLink {
         const platform::Clock* c = clock.get();
         auto backend = std::make_unique<platform::InMemoryMidiBackend>(c);
         platform::InMemoryMidiBackend& b = *backend;
-        platform::MidiClient::instance().install(std::move(backend), std::move(clock));
-        MIDI_OSX_Module::resetForTests();
+        MidiSession::current().client.install(std::move(backend), std::move(clock));
         SimulatedInstrument::connectEditor(b);
         sim = std::make_unique<SimulatedInstrument>(b, *c);
         sim->dinSpeed = true;
@@ -68,7 +67,7 @@ struct CableLink {
             sim->deliverDue();
         });
     }
-    ~CableLink() { platform::MidiClient::resetForTests(); }
+    ~CableLink() { MidiSession::current().client.useInMemoryBackend(); }
 
     // Runs the event loop until done() holds; returns the milliseconds it took. The window's
     // first painting (fonts and styles loaded once per process) happens before the clock starts.
@@ -107,7 +106,7 @@ void BM_ReceiveBankAtCableSpeed(benchmark::State& state)
 {
     for (auto _ : state) {
         CableLink link;
-        M_REC::ShowMe(1);
+        M_REC::ShowMe(MidiSession::current(), 1);
         QPointer<M_REC> w = M_REC::existing();
         w->HScroll1()->setValue(1);
         const qint64 ms = link.run([&] { w->StartCom()->click(); }, [&] { return !w; });
@@ -126,7 +125,7 @@ void BM_TransmitBankAtCableSpeed(benchmark::State& state)
         CableLink link;
         MidiSession::current().Receive_TYPE = 1;
         VUD_Format::Format_Program_Bank(0, true);
-        M_TRN::ShowMe();
+        M_TRN::ShowMe(MidiSession::current());
         QPointer<M_TRN> w = M_TRN::existing();
         w->HSms()->setValue(1);
         const qint64 ms = link.run([&] { w->StartCom()->click(); },

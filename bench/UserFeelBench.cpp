@@ -16,6 +16,7 @@
 #include "params/ui/ParamControl.h"
 #include "platform/Clock.h"
 #include "platform/InMemoryMidiBackend.h"
+#include "midi/MidiSession.h"
 #include "platform/MidiClient.h"
 #include "protocol/VUD_Protocol.h"
 #include "sim/SimulatedInstrument.h"
@@ -40,7 +41,7 @@ platform::InMemoryMidiBackend& connectBackend()
 {
     auto owned = std::make_unique<platform::InMemoryMidiBackend>();
     platform::InMemoryMidiBackend& backend = *owned;
-    platform::MidiClient::instance().install(std::move(owned), platform::makeSystemClock());
+    MidiSession::current().client.install(std::move(owned), platform::makeSystemClock());
     SimulatedInstrument::connectEditor(backend);
     return backend;
 }

@@ -111,14 +111,13 @@ void Event_Open(Core& core, const StartHooks& hooks)
     failures.clear();
     installCoreLinks();
     step("interrupted saves", [] { removeInterruptedSaves(); });
-    step("line end", [] { Declarations::initialise(); });
     step("parameter map", [] { Vir2Module::Load_P2_Parameters(); });
     step("layer clipboard", [] { Declaration_Module::COPY_Layer = QByteArray(); });
     step("NRPN queue", [] { MIDI_Module::PRMC() = ColClass(); });
     step("wheel preference", [] { Pref_Module::Pref_Control[Pref_Module::WheelStep] = 1; });
-    step("transfer state", [] {
-        Declarations::MACX = true;
-        MidiSession::current().Receive_TYPE = -1;
+    step("transfer state", [&core] {
+        core.midi.MACX = true;
+        core.midi.Receive_TYPE = -1;
     });
     StartMeUp(hooks);
     step("edit buffer", [] { Declaration_Module::EVL_EDIT().INITIALIZE(); });

@@ -34,7 +34,7 @@ StartHooks defaultStartHooks();
 void installCoreLinks();
 
 // The start-up sequence, in this order: the core links, the removal of what saves interrupted
-// by a kill left in the application's folders, line end, parameter map, empty layer clipboard,
+// by a kill left in the application's folders, parameter map, empty layer clipboard,
 // wheel preference 1, no bank transfer under way, StartMeUp (piano velocity 100 and octave 36,
 // "vir2pro.ini", "vir2rf.ini", live audition on, knob film), the edit buffer from the initial
 // program, category names (the defaults when category 0 has none; 24 "Pads" and

@@ -81,7 +81,7 @@ ReadOutcome read()
     MidiSession::current().MIDI_KBD_NUMBER = number(5);
     for (int c = 0; c < CategoriesInFile; ++c)
         PROG_Lib_Module::CatLabel[std::size_t(c)] = line(FirstCategoryLine + c);
-    Key_Piano_Module::MIDI_CH = correctedChannel(number(ChannelLine));
+    MidiSession::current().MIDI_CH = correctedChannel(number(ChannelLine));
     Key_Piano_Module::MIDIVolume = correctedVelocity(number(VelocityLine));
     return ReadOutcome::Applied;
 }
@@ -99,7 +99,7 @@ QStringList composeLines()
         name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         out << name;
     }
-    out << QString::number(Key_Piano_Module::MIDI_CH);
+    out << QString::number(MidiSession::current().MIDI_CH);
     out << QString() << QString();
     out << QString::number(Key_Piano_Module::MIDIVolume);
     out << QStringLiteral("0");

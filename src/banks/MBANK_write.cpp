@@ -2,6 +2,7 @@
 
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
+#include "midi/MidiSession.h"
 #include "banks/MenuBank.h"
 #include "controls/MOKBox.h"
 #include "midi/Declarations.h"
@@ -66,7 +67,7 @@ public:
         auto* poll = new QTimer(window_);
         poll->setInterval(20);
         QObject::connect(poll, &QTimer::timeout, window_, [w = window_, texts = texts_] {
-            const platform::OutputQueue& queue = platform::MidiClient::instance().output();
+            const platform::OutputQueue& queue = MidiSession::current().client.output();
             if (queue.idle()) {
                 w->close();
                 return;

@@ -2,6 +2,7 @@
 
 #include "globals/VirMainCont.h"
 #include "midisetup/Key_Piano_Module.h"
+#include "midi/MidiSession.h"
 #include "params/MenuItem.h"
 #include "params/Vir2Module.h"
 
@@ -175,7 +176,7 @@ int Main_Menu_Parameter(int index, int offset, int /*extra*/)
 
 void set_MIDI_cH(int channel)
 {
-    Key_Piano_Module::MIDI_CH = channel > 15 || channel < 0 ? 0 : channel;
+    MidiSession::current().MIDI_CH = channel > 15 || channel < 0 ? 0 : channel;
 }
 
 QString MAIN_Parameter(int /*index*/, int /*value*/)

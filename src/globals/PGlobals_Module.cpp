@@ -2,6 +2,7 @@
 
 #include "globals/GlobalsView.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiSession.h"
 #include "midisetup/Key_Piano_Module.h"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ void SetMidiChan(int n)
 {
     if (n < 0 || n > 16)
         return;
-    const int old = Key_Piano_Module::MIDI_CH;
-    Key_Piano_Module::MIDI_CH = n == 0 ? 0 : n - 1;
+    const int old = MidiSession::current().MIDI_CH;
+    MidiSession::current().MIDI_CH = n == 0 ? 0 : n - 1;
     chosenEntry = n;
     // The channel the instrument listened on until now first, then every channel: the chosen
     // one up to it and from it on, as the instrument's own channel change is announced.
@@ -46,13 +47,13 @@ std::array<int, MainParUpper + 1> MAIN_PAR{};
 
 int ChannelEntry()
 {
-    const int followed = Key_Piano_Module::MIDI_CH + 1;
+    const int followed = MidiSession::current().MIDI_CH + 1;
     if (chosenEntry == NoEntry)
         return followed;
     // "All Channels" and "Channel 1" both mean channel 0; any other way of changing the channel
     // since the last choice wins over it.
     const int chosenChannel = chosenEntry == 0 ? 0 : chosenEntry - 1;
-    return chosenChannel == Key_Piano_Module::MIDI_CH ? chosenEntry : followed;
+    return chosenChannel == MidiSession::current().MIDI_CH ? chosenEntry : followed;
 }
 
 void resetForTests()

@@ -20,8 +20,7 @@ constexpr int MaxLines = 41;
 // Ten short lines: anything far larger is not this file.
 constexpr qint64 MaxFileBytes = 64 * 1024;
 
-QByteArray lastKnownText;     // what the file held at the last read or write
-bool damagedOnDisk = false;   // the file read at start-up was damaged and has not been replaced
+MidiSession& session() { return MidiSession::current(); }
 
 // The number at the start of a line: optional blanks and sign, then digits; 0 when there are none.
 int leadingNumber(const QString& line)
@@ -70,26 +69,26 @@ QStringList splitLines(const QString& text)
 
 bool readFile()
 {
+    MidiSession& midi = session();
     const QString path = MIDISettingsPath();
     const QFileInfo info(path);
     if (!info.exists())
         return true; // nothing saved yet: nothing changes
     if (info.size() > MaxFileBytes) {
-        damagedOnDisk = true;
+        midi.damagedOnDisk = true;
         return false;
     }
     QByteArray bytes;
     if (!platform::readWholeFile(path, bytes)) {
-        damagedOnDisk = true;
+        midi.damagedOnDisk = true;
         return false;
     }
     const QStringList lines = splitLines(QString::fromUtf8(bytes));
     if (lines.size() > MaxLines) {
-        damagedOnDisk = true;
+        midi.damagedOnDisk = true;
         return false;
     }
     auto line = [&lines](int n) { return n <= lines.size() ? lines[n - 1] : QString(); };
-    MidiSession& midi = MidiSession::current();
     midi.MIDI_IN_NUMBER = leadingNumber(line(1));
     midi.MIDI_OUT_NUMBER = leadingNumber(line(2));
     midi.MIDI_KBD_NUMBER = leadingNumber(line(3));
@@ -100,16 +99,17 @@ bool readFile()
         midi.ClockOn = true;
     midi.RealTmCnt = !isOff(line(8));
     midi.VsysexOn = isOn(line(9));
-    Declarations::XP_ON = isOn(line(10));
-    lastKnownText = bytes;
+    midi.XP_ON = isOn(line(10));
+    midi.lastKnownText = bytes;
     return true;
 }
 
 bool writeFile()
 {
+    MidiSession& midi = session();
     const QString path = MIDISettingsPath();
     const QByteArray text = MIDISettingsText();
-    if (damagedOnDisk && QFileInfo::exists(path)) {
+    if (midi.damagedOnDisk && QFileInfo::exists(path)) {
         const QString backup = path + QStringLiteral(".bak");
         QFile::remove(backup);
         if (QFile::copy(path, backup))
@@ -123,8 +123,8 @@ bool writeFile()
         platform::tellUser(error);
         return false;
     }
-    damagedOnDisk = false;
-    lastKnownText = text;
+    midi.damagedOnDisk = false;
+    midi.lastKnownText = text;
     return true;
 }
 
@@ -137,8 +137,8 @@ QString MIDISettingsPath()
 
 QByteArray MIDISettingsText()
 {
-    MidiSession& midi = MidiSession::current();
-    const QString nl = Declarations::NL.isEmpty() ? QStringLiteral("\n") : Declarations::NL;
+    const MidiSession& midi = session();
+    const QString nl = Declarations::NL;
     auto onOff = [](bool b) { return b ? QStringLiteral("on") : QStringLiteral("off"); };
     // A name is one line: a line break inside it would shift every later line.
     auto oneLine = [](QString name) {
@@ -148,7 +148,7 @@ QByteArray MIDISettingsText()
         QString::number(midi.MIDI_IN_NUMBER), QString::number(midi.MIDI_OUT_NUMBER),
         QString::number(midi.MIDI_KBD_NUMBER), oneLine(midi.MIDI_IN_STRING), oneLine(midi.MIDI_KBD_STRING),
         oneLine(midi.MIDI_OUT_STRING), onOff(midi.ClockOn), onOff(midi.RealTmCnt), onOff(midi.VsysexOn),
-        onOff(Declarations::XP_ON),
+        onOff(midi.XP_ON),
     };
     QString text;
     for (const QString& l : lines)
@@ -167,14 +167,8 @@ bool ReadWriteMIDI(const QString& mode)
 
 void SaveMIDISettings()
 {
-    if (MIDISettingsText() != lastKnownText || !QFileInfo::exists(MIDISettingsPath()))
+    if (MIDISettingsText() != session().lastKnownText || !QFileInfo::exists(MIDISettingsPath()))
         writeFile();
-}
-
-void resetMIDISettingsForTests()
-{
-    lastKnownText.clear();
-    damagedOnDisk = false;
 }
 
 } // namespace Declaration_Module

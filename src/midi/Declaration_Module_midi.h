@@ -28,6 +28,4 @@ QByteArray MIDISettingsText();
 // change of the chosen ports or switches survives a restart.
 void SaveMIDISettings();
 
-void resetMIDISettingsForTests();
-
 } // namespace Declaration_Module

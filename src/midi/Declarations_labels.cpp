@@ -4,8 +4,6 @@
 
 namespace Declarations {
 
-bool MACX = false;
-
 void LoadLabels()
 {
     struct Named {

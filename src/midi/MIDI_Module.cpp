@@ -1,6 +1,5 @@
 #include "midi/MIDI_Module.h"
 
-#include "midi/Key_Piano_Module_midi.h"
 #include "midi/MidiSession.h"
 #include "protocol/VUD_Protocol.h"
 #include "platform/MidiClient.h"
@@ -14,6 +13,8 @@ namespace {
 
 char byte(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
 
+platform::MidiClient& client() { return MidiSession::current().client; }
+
 } // namespace
 
 int sysexPieceSize()
@@ -24,29 +25,29 @@ int sysexPieceSize()
 void Send_CC(int status, int data1, int data2)
 {
     const char bytes[3] = {byte(status), byte(data1), byte(data2)};
-    platform::MidiClient::instance().send(QByteArray(bytes, 3));
+    client().send(QByteArray(bytes, 3));
 }
 
 void Send_PR(int status, int data)
 {
     const char bytes[2] = {byte(status), byte(data)};
-    platform::MidiClient::instance().send(QByteArray(bytes, 2));
+    client().send(QByteArray(bytes, 2));
 }
 
 void Send_NRPN(int parameter, int value)
 {
-    sendNrpnOnChannel(Key_Piano_Module::MIDI_CH, parameter, value);
+    sendNrpnOnChannel(MidiSession::current().MIDI_CH, parameter, value);
 }
 
 void sendNrpnOnChannel(int channel, int parameter, int value)
 {
     for (const QByteArray& message : NrpnEncoder::messages(channel, parameter, value))
-        platform::MidiClient::instance().send(message);
+        client().send(message);
 }
 
 void Send_sysex(const QByteArray& message)
 {
-    platform::OutputQueue& output = platform::MidiClient::instance().output();
+    platform::OutputQueue& output = client().output();
     output.setPieceSize(sysexPieceSize());
     const auto send = [&output](QByteArray piece) { output.enqueue(std::move(piece)); };
     // Several messages in a row (a bank or a file's content) leave one by one, each whole and

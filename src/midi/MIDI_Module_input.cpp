@@ -112,8 +112,8 @@ void touchSlider(int controller, int value)
 
 void mirrorNote(const QByteArray& packet)
 {
-    if (packet.size() < 2 || !Key_Piano_Module::VPiano_Win
-        || (at(packet, 0) & 0x0F) != Key_Piano_Module::MIDI_CH)
+    if (packet.size() < 2 || !session().VPiano_Win
+        || (at(packet, 0) & 0x0F) != session().MIDI_CH)
         return;
     if ((at(packet, 0) & 0xF0) == 0x90)
         session().pianoMirror().NoteON(at(packet, 1));

@@ -18,27 +18,16 @@ namespace {
 using platform::MidiEndpoint;
 using platform::MidiInPort;
 
-QList<MidiEndpoint> destinationsList;
-QList<MidiEndpoint> sourcesList;
-// What the service listed at the last listing, before the cap of 128 entries.
-QList<MidiEndpoint> serviceDestinations;
-QList<MidiEndpoint> serviceSources;
-std::optional<MidiEndpoint> dest;
-std::optional<MidiEndpoint> source;
-std::optional<MidiEndpoint> sourceKbd;
-ClientOpener opener;
-bool startingUp = false;
-// Why the last opening of the MIDI service failed, for the user; empty when it did not fail.
-QString openFailure;
+MidiSession& session() { return MidiSession::current(); }
 
-platform::MidiBackend& backend() { return platform::MidiClient::instance().backend(); }
+platform::MidiBackend& backend() { return session().client.backend(); }
 
 char byte(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
 
 // The kept name of a port after a user's choice: save the choice so the next run finds it.
 void choiceChanged()
 {
-    if (!startingUp)
+    if (!session().startingUp)
         Declaration_Module::SaveMIDISettings();
 }
 
@@ -72,21 +61,22 @@ void activate(PortSlot slot)
 
 PortSlot outSlot()
 {
-    return {MidiSession::current().MIDI_OUT_NUMBER, MidiSession::current().MIDI_OUT_STRING, destinationsList,
-            MidiSession::current().MIDIPORT_OUT_NAME, dest, [](int i) { return backend().connectOutput(i); }};
+    MidiSession& m = session();
+    return {m.MIDI_OUT_NUMBER, m.MIDI_OUT_STRING, m.destinationsList, m.MIDIPORT_OUT_NAME, m.dest,
+            [](int i) { return backend().connectOutput(i); }};
 }
 
 PortSlot inSlot()
 {
-    return {MidiSession::current().MIDI_IN_NUMBER, MidiSession::current().MIDI_IN_STRING, sourcesList,
-            MidiSession::current().MIDIPORT_IN_NAME, source,
+    MidiSession& m = session();
+    return {m.MIDI_IN_NUMBER, m.MIDI_IN_STRING, m.sourcesList, m.MIDIPORT_IN_NAME, m.source,
             [](int i) { return backend().connectInput(MidiInPort::Instrument, i); }};
 }
 
 PortSlot kbdSlot()
 {
-    return {MidiSession::current().MIDI_KBD_NUMBER, MidiSession::current().MIDI_KBD_STRING, sourcesList,
-            MidiSession::current().MIDIPORT_IN_NAME, sourceKbd,
+    MidiSession& m = session();
+    return {m.MIDI_KBD_NUMBER, m.MIDI_KBD_STRING, m.sourcesList, m.MIDIPORT_IN_NAME, m.sourceKbd,
             [](int i) { return backend().connectInput(MidiInPort::Keyboard, i); }};
 }
 
@@ -126,13 +116,14 @@ struct Direction {
 
 Direction destinations()
 {
-    return {serviceDestinations, destinationsList, MidiSession::current().MIDIPORT_OUT_NAME,
-            MidiSession::current().MIDIPORT_OUT_COUNT};
+    MidiSession& m = session();
+    return {m.serviceDestinations, m.destinationsList, m.MIDIPORT_OUT_NAME, m.MIDIPORT_OUT_COUNT};
 }
 
 Direction sources()
 {
-    return {serviceSources, sourcesList, MidiSession::current().MIDIPORT_IN_NAME, MidiSession::current().MIDIPORT_IN_COUNT};
+    MidiSession& m = session();
+    return {m.serviceSources, m.sourcesList, m.MIDIPORT_IN_NAME, m.MIDIPORT_IN_COUNT};
 }
 
 void fetch(Direction d, int i)
@@ -165,11 +156,11 @@ void GetDeviceNamesOSX()
     MSBSetupSources();
 }
 
-const QList<MidiEndpoint>& realDestinations() { return destinationsList; }
-const QList<MidiEndpoint>& realSources() { return sourcesList; }
-const std::optional<MidiEndpoint>& currentDest() { return dest; }
-const std::optional<MidiEndpoint>& currentSource() { return source; }
-const std::optional<MidiEndpoint>& currentSourceKBD() { return sourceKbd; }
+const QList<MidiEndpoint>& realDestinations() { return session().destinationsList; }
+const QList<MidiEndpoint>& realSources() { return session().sourcesList; }
+const std::optional<MidiEndpoint>& currentDest() { return session().dest; }
+const std::optional<MidiEndpoint>& currentSource() { return session().source; }
+const std::optional<MidiEndpoint>& currentSourceKBD() { return session().sourceKbd; }
 
 void MIDI_OUT_OSX_ACTIVATE() { activate(outSlot()); }
 void MIDI_IN_OSX_ACTIVATE() { activate(inSlot()); }
@@ -181,37 +172,39 @@ void MIDI_OUT_OSX_DEACTIVATE() {}
 void MIDI_IN_OSX_DEACTIVATE() { backend().connectInput(MidiInPort::Instrument, -1); }
 void MIDI_KBD_OSX_DEACTIVATE() { backend().connectInput(MidiInPort::Keyboard, -1); }
 
-void MSBMIDIActionOutSYX(const QByteArray& message) { platform::MidiClient::instance().send(message); }
+void MSBMIDIActionOutSYX(const QByteArray& message) { session().client.send(message); }
 
 void MSBMIDIActionOutCC(int status, int data1, int data2)
 {
     const char bytes[3] = {byte(status), byte(data1), byte(data2)};
-    platform::MidiClient::instance().send(QByteArray(bytes, 3));
+    session().client.send(QByteArray(bytes, 3));
 }
 
 void MSBMIDIActionOutPR(int status, int data1)
 {
     const char bytes[2] = {byte(status), byte(data1)};
-    platform::MidiClient::instance().send(QByteArray(bytes, 2));
+    session().client.send(QByteArray(bytes, 2));
 }
 
 QString clientName() { return QStringLiteral("vir2edit-%1").arg(QCoreApplication::applicationPid()); }
 
 bool openSystemClient()
 {
-    openFailure.clear();
-    auto rt = platform::RtMidiBackend::open(clientName(), ServiceAnswerMs, &openFailure);
+    MidiSession& m = session();
+    m.openFailure.clear();
+    auto rt = platform::RtMidiBackend::open(clientName(), ServiceAnswerMs, &m.openFailure);
     if (!rt)
         return false;
-    platform::MidiClient::instance().install(std::move(rt), platform::makeSystemClock());
+    m.client.install(std::move(rt), platform::makeSystemClock());
     return true;
 }
 
-void setClientOpener(ClientOpener o) { opener = std::move(o); }
+void setClientOpener(ClientOpener o) { session().opener = std::move(o); }
 
 QString noClientNotice()
 {
-    const QString why = openFailure.isEmpty() ? QStringLiteral("No MIDI service answered.") : openFailure;
+    const QString& failure = session().openFailure;
+    const QString why = failure.isEmpty() ? QStringLiteral("No MIDI service answered.") : failure;
     return QStringLiteral("Couldn't create a MIDI Client...") + QLatin1Char('\n') + why + QLatin1Char('\n')
         + platform::RtMidiBackend::setUpAdvice() + QStringLiteral(" Until then the editor works off-line.");
 }
@@ -232,15 +225,15 @@ void ConnectReadEvents()
 
 void Initialize_MIDI_OSX()
 {
-    startingUp = true;
+    MidiSession& midi = session();
+    midi.startingUp = true;
     Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
-    const bool opened = opener ? opener() : openSystemClient();
+    const bool opened = midi.opener ? midi.opener() : openSystemClient();
     if (!opened)
         platform::tellUser(noClientNotice());
     ConnectReadEvents();
     GetDeviceNamesOSX();
 
-    MidiSession& midi = MidiSession::current();
     midi.MIDI_IN_NUMBER = midi.MIDI_OUT_NUMBER = midi.MIDI_KBD_NUMBER = -1;
     // A display name always holds ":", so an empty saved name never matches.
     midi.MIDI_IN_NUMBER = lastMatch(midi.MIDI_IN_STRING, midi.MIDIPORT_IN_NAME, midi.MIDIPORT_IN_COUNT);
@@ -252,22 +245,8 @@ void Initialize_MIDI_OSX()
         MIDI_IN_OSX_ACTIVATE();
     if (midi.MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_OSX_ACTIVATE();
-    startingUp = false;
-    MidiSession::current().setupStatus().StartSearchForIF();
-}
-
-void resetForTests()
-{
-    destinationsList.clear();
-    sourcesList.clear();
-    serviceDestinations.clear();
-    serviceSources.clear();
-    dest.reset();
-    source.reset();
-    sourceKbd.reset();
-    opener = nullptr;
-    startingUp = false;
-    openFailure.clear();
+    midi.startingUp = false;
+    midi.setupStatus().StartSearchForIF();
 }
 
 } // namespace MIDI_OSX_Module

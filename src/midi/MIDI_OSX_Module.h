@@ -65,7 +65,7 @@ void ConnectReadEvents();
 void InPortRead(const QByteArray& packet);
 void KbdPortRead(const QByteArray& packet);
 
-// Opens the MIDI service and installs it in platform::MidiClient; returns false when no
+// Opens the MIDI service and installs it in the session's MIDI client; returns false when no
 // service opens (the client then keeps its in-memory backend). Tests replace it.
 using ClientOpener = std::function<bool()>;
 void setClientOpener(ClientOpener opener);
@@ -78,7 +78,5 @@ bool openSystemClient();
 QString noClientNotice();
 // The client name this run gives the MIDI service ("vir2edit-" and the process id).
 QString clientName();
-
-void resetForTests();
 
 } // namespace MIDI_OSX_Module

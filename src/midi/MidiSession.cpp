@@ -1,17 +1,8 @@
 #include "midi/MidiSession.h"
 
-#include "midi/PianoMirror.h"
-#include "midi/ReceiveSink.h"
-#include "midi/SetupStatus.h"
-
 #include <memory>
 
 namespace {
-
-// The do-nothing windows: they hold no state.
-SetupStatus noStatus;
-PianoMirror noMirror;
-ReceiveSink noSink;
 
 MidiSession* inUse = nullptr;
 std::unique_ptr<MidiSession> ownSession;
@@ -23,8 +14,10 @@ MidiSession::MidiSession()
       MIDIPORT_IN_NAME(PortNameBound + 1),
       setupStatus_(&noStatus),
       pianoMirror_(&noMirror),
-      receiveSink_(&noSink)
+      receiveSink_(&noSink),
+      pianoHost_(&noHost)
 {
+    startedNote.fill(Key_Piano_Module::NoNote);
 }
 
 MidiSession::~MidiSession() = default;
@@ -53,3 +46,6 @@ PianoMirror& MidiSession::pianoMirror() const { return *pianoMirror_; }
 
 void MidiSession::setReceiveSink(ReceiveSink* sink) { receiveSink_ = sink ? sink : &noSink; }
 ReceiveSink& MidiSession::receiveSink() const { return *receiveSink_; }
+
+void MidiSession::setPianoHost(Key_Piano_Module::Host* host) { pianoHost_ = host ? host : &noHost; }
+Key_Piano_Module::Host& MidiSession::pianoHost() const { return *pianoHost_; }

@@ -1,18 +1,23 @@
 #pragma once
 #include "midi/CC_Slider_Module.h"
 #include "midi/ColClass.h"
+#include "midi/Key_Piano_Module_midi.h"
+#include "midi/PianoMirror.h"
+#include "midi/ReceiveSink.h"
+#include "midi/SetupStatus.h"
+#include "platform/MidiBackend.h"
+#include "platform/MidiClient.h"
 #include "protocol/NrpnAssembler.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <utility>
-
-class PianoMirror;
-class ReceiveSink;
-class SetupStatus;
 
 // The MIDI session: the state of the MIDI input and ports that the MIDI layer works on, as
 // members of one object. Its parts: the input dispatch (the SysEx message being gathered, the
@@ -38,6 +43,10 @@ public:
     // Makes `session` the one in use (nullptr: none until the next first use). The caller keeps
     // ownership and takes it out of use before destroying it.
     static void use(MidiSession* session);
+
+    // The MIDI client: the backend in use, the clock that paces output and the one ordered
+    // output queue through which everything reaches the instrument.
+    platform::MidiClient client;
 
     // --- input dispatch ---
     std::optional<QByteArray> sMIDIMes; // SysEx message being gathered, none when idle
@@ -70,6 +79,43 @@ public:
     QString MIDI_IN_STRING;
     QString MIDI_KBD_STRING;
 
+    // --- the MIDI service's endpoints (MIDI_OSX_Module) ---
+    // Endpoints of the last listing, index 0 first (at most 128 of each).
+    QList<platform::MidiEndpoint> destinationsList;
+    QList<platform::MidiEndpoint> sourcesList;
+    // What the service listed at the last listing, before the cap of 128 entries.
+    QList<platform::MidiEndpoint> serviceDestinations;
+    QList<platform::MidiEndpoint> serviceSources;
+    // The endpoint each port is connected to, none when it is not.
+    std::optional<platform::MidiEndpoint> dest;
+    std::optional<platform::MidiEndpoint> source;
+    std::optional<platform::MidiEndpoint> sourceKbd;
+    // Opens the MIDI service into the client; none: the system's opener.
+    std::function<bool()> opener;
+    bool startingUp = false; // the MIDI start-up runs: port choices are not saved
+    // Why the last opening of the MIDI service failed, for the user; empty when it did not fail.
+    QString openFailure;
+
+    // --- the MIDI settings file ---
+    QByteArray lastKnownText;   // what the file held at the last read or write
+    bool damagedOnDisk = false; // the file read at start-up was damaged and has not been replaced
+    bool XP_ON = false;         // a MIDI option read from the file; nothing depends on it
+    // Set at start-up: the system takes the branches written for the desktop it was made on.
+    bool MACX = false;
+
+    // --- the bank send queue (VUD_Format): program dumps in slot order ---
+    QList<QByteArray> Q_BANK_Q;
+
+    // --- the pianos ---
+    int MIDI_CH = 0;         // global MIDI channel 0-15: every NRPN and note goes out on it
+    bool VPiano_Win = false; // true once the V-Piano window has opened
+    // 1 while the note of the key with that character code sounds, else 0.
+    std::array<int, Key_Piano_Module::NoteCodes> notes{};
+    // The note each key started and its channel, so its note-off ends that note whatever the
+    // octave or the channel is by then; NoNote while the key has no note sounding.
+    std::array<int, Key_Piano_Module::NoteCodes> startedNote;
+    std::array<int, Key_Piano_Module::NoteCodes> startedChannel{};
+
     // --- touch sliders: as last set and drawn, and as last received from the instrument ---
     int Slider_1_Value = 0;
     int Slider_1_Pressure = 0;
@@ -87,13 +133,23 @@ public:
     PianoMirror& pianoMirror() const;
     void setReceiveSink(ReceiveSink* sink);
     ReceiveSink& receiveSink() const;
+    // The windows around the computer-keyboard piano (its release watch and status window).
+    void setPianoHost(Key_Piano_Module::Host* host);
+    Key_Piano_Module::Host& pianoHost() const;
     // The SLIDERS panel; none until the editor page exists.
     void setSliderPanel(CC_Slider_Module::SliderPanel* panel) { sliderPanel_ = panel; }
     CC_Slider_Module::SliderPanel* sliderPanel() const { return sliderPanel_; }
 
 private:
+    // The do-nothing windows, answering until a window registers.
+    SetupStatus noStatus;
+    PianoMirror noMirror;
+    ReceiveSink noSink;
+    Key_Piano_Module::Host noHost;
+
     SetupStatus* setupStatus_;
     PianoMirror* pianoMirror_;
     ReceiveSink* receiveSink_;
+    Key_Piano_Module::Host* pianoHost_;
     CC_Slider_Module::SliderPanel* sliderPanel_ = nullptr;
 };

@@ -162,7 +162,7 @@ void SelectPrg(int bank, int program)
     grids.GridListIndex(bank, program);
     if (Declaration_Module::session().applying())
         return;
-    const int ch = Key_Piano_Module::MIDI_CH;
+    const int ch = MidiSession::current().MIDI_CH;
     MIDI_Module::Send_CC(0xB0 + ch, 32, Cur_SBn);
     MIDI_Module::Send_PR(0xC0 + ch, Cur_SPr);
     // While a bank transfer runs, the receive keeps waiting for its own slot: the answer to this

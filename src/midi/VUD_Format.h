@@ -8,7 +8,7 @@
 // window (and written by the single-bank file save). Sending does not empty it.
 namespace VUD_Format {
 
-// The queued dumps, oldest first.
+// The queued dumps, oldest first (the MIDI session's).
 QList<QByteArray>& Q_BANK_Q();
 
 // Appends the program dump of program for slot (bank, program). A program without a whole
@@ -17,7 +17,5 @@ void Format_Program_Set(const P2_program& program, int bank, int prog);
 // Queues the dumps of the 99 slots of one bank (0-7) of the bank image, slot 0 first; with
 // newQueue the queue is emptied first. Empty slots are skipped; a bank outside 0-7 queues nothing.
 void Format_Program_Bank(int bank, bool newQueue);
-
-void resetForTests();
 
 } // namespace VUD_Format

@@ -8,34 +8,24 @@ namespace Key_Piano_Module {
 
 int MIDIVolume = 100;
 int Octave = 36;
-std::array<int, NoteCodes> notes{};
 
 namespace {
-
-Host defaultHost;
-Host* installed = nullptr;
-
-// The note each key started and its channel, so its note-off ends that note whatever the octave
-// or the channel is by then; -1 while the key has no note sounding.
-constexpr int NoNote = -1;
-std::array<int, NoteCodes> startedNote = [] {
-    std::array<int, NoteCodes> a{};
-    a.fill(NoNote);
-    return a;
-}();
-std::array<int, NoteCodes> startedChannel{};
 
 constexpr int HighestOctave = 115; // "p" steps up only below this
 constexpr int HighestVelocityStep = 122;
 constexpr int LowestVelocityStep = 4;
 
-void showOctave() { Host::current().ShowStatus(QStringLiteral("Octave %1").arg(Octave / 12 - 2)); }
-void showVelocity() { Host::current().ShowStatus(QStringLiteral("Note Velocity: %1").arg(MIDIVolume)); }
+void showOctave(const MidiSession& midi)
+{
+    midi.pianoHost().ShowStatus(QStringLiteral("Octave %1").arg(Octave / 12 - 2));
+}
+
+void showVelocity(const MidiSession& midi)
+{
+    midi.pianoHost().ShowStatus(QStringLiteral("Note Velocity: %1").arg(MIDIVolume));
+}
 
 } // namespace
-
-Host& Host::current() { return installed ? *installed : defaultHost; }
-void Host::install(Host* host) { installed = host; }
 
 int Semitone(int code)
 {
@@ -65,38 +55,39 @@ void PlayNoteON(const QString& key)
         Set_Silence();
         return;
     }
+    MidiSession& midi = MidiSession::current();
     const int semitone = Semitone(code);
-    if (semitone >= 0 && notes[code] == 0 && Octave + semitone <= 127) {
+    if (semitone >= 0 && midi.notes[code] == 0 && Octave + semitone <= 127) {
         const int note = Octave + semitone;
-        MIDI_Module::Send_CC(0x90 + MIDI_CH, note, MIDIVolume);
-        notes[code] = 1;
-        startedNote[code] = note;
-        startedChannel[code] = MIDI_CH;
-        if (VPiano_Win)
-            MidiSession::current().pianoMirror().NoteON(note);
-        Host::current().StartTimerNote();
+        MIDI_Module::Send_CC(0x90 + midi.MIDI_CH, note, MIDIVolume);
+        midi.notes[code] = 1;
+        midi.startedNote[code] = note;
+        midi.startedChannel[code] = midi.MIDI_CH;
+        if (midi.VPiano_Win)
+            midi.pianoMirror().NoteON(note);
+        midi.pianoHost().StartTimerNote();
         return;
     }
     switch (code) {
     case 'o':
         if (Octave > 0)
             Octave -= 12;
-        showOctave();
+        showOctave(midi);
         break;
     case 'p':
         if (Octave < HighestOctave)
             Octave += 12;
-        showOctave();
+        showOctave(midi);
         break;
     case 'u':
         if (MIDIVolume > LowestVelocityStep)
             MIDIVolume -= 5;
-        showVelocity();
+        showVelocity(midi);
         break;
     case 'i':
         if (MIDIVolume < HighestVelocityStep)
             MIDIVolume += 5;
-        showVelocity();
+        showVelocity(midi);
         break;
     default:
         break;
@@ -107,14 +98,15 @@ void PlayNoteOff(int code)
 {
     if (code < 0 || code >= NoteCodes || Semitone(code) < 0)
         return;
-    notes[code] = 0;
-    const int note = startedNote[code];
-    startedNote[code] = NoNote;
+    MidiSession& midi = MidiSession::current();
+    midi.notes[code] = 0;
+    const int note = midi.startedNote[code];
+    midi.startedNote[code] = NoNote;
     if (note == NoNote)
         return; // no note of this key sounds
-    MIDI_Module::Send_CC(0x80 + startedChannel[code], note, MIDIVolume);
-    if (VPiano_Win)
-        MidiSession::current().pianoMirror().NoteOFF(note);
+    MIDI_Module::Send_CC(0x80 + midi.startedChannel[code], note, MIDIVolume);
+    if (midi.VPiano_Win)
+        midi.pianoMirror().NoteOFF(note);
 }
 
 void Set_Silence()
@@ -125,12 +117,8 @@ void Set_Silence()
 
 void resetForTests()
 {
-    MIDI_CH = 0;
     MIDIVolume = 100;
     Octave = 36;
-    VPiano_Win = false;
-    notes.fill(0);
-    startedNote.fill(NoNote);
 }
 
 } // namespace Key_Piano_Module

@@ -6,12 +6,6 @@
 
 namespace platform {
 
-MidiClient& MidiClient::instance()
-{
-    static MidiClient client;
-    return client;
-}
-
 MidiClient::MidiClient() = default;
 MidiClient::~MidiClient() = default;
 
@@ -47,9 +41,9 @@ OutputQueue& MidiClient::output()
 
 void MidiClient::send(const QByteArray& message) { output().enqueue(message); }
 
-void MidiClient::resetForTests()
+void MidiClient::useInMemoryBackend()
 {
-    instance().install(std::make_unique<InMemoryMidiBackend>(), makeSystemClock());
+    install(std::make_unique<InMemoryMidiBackend>(), makeSystemClock());
 }
 
 } // namespace platform

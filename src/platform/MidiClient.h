@@ -8,11 +8,15 @@ namespace platform {
 class Clock;
 class OutputQueue;
 
-// The system's one MIDI client: the backend in use, the clock that paces output and the one
-// ordered output queue through which everything reaches the instrument.
+// A MIDI client: the backend in use, the clock that paces output and the one ordered output
+// queue through which everything reaches the instrument. The MIDI session owns the system's one
+// client; until a backend is installed, an in-memory backend on the system clock serves.
 class MidiClient {
 public:
-    static MidiClient& instance();
+    MidiClient();
+    ~MidiClient();
+    MidiClient(const MidiClient&) = delete;
+    MidiClient& operator=(const MidiClient&) = delete;
 
     // Installs a backend (and the clock that paces the queue); drops anything still queued.
     void install(std::unique_ptr<MidiBackend> backend, std::unique_ptr<Clock> clock);
@@ -26,14 +30,9 @@ public:
     void send(const QByteArray& message);
 
     // Back to an in-memory backend on the system clock with an empty queue.
-    static void resetForTests();
+    void useInMemoryBackend();
 
 private:
-    MidiClient();
-    ~MidiClient();
-    MidiClient(const MidiClient&) = delete;
-    MidiClient& operator=(const MidiClient&) = delete;
-
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<MidiBackend> backend_;
     std::unique_ptr<OutputQueue> queue_;

@@ -85,7 +85,6 @@ protected:
         clearFolder(platform::appFolder());
         clearFolder(platform::preferenceFolder());
         QDir(platform::preferenceFolder()).removeRecursively();
-        Declarations::resetForTests();
         Key_Piano_Module::resetForTests();
         Declaration_Module::resetForTests();
         Declaration_Module::LIVEEDIT = false;

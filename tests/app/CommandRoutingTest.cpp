@@ -17,7 +17,6 @@ class CommandRoutingTest : public AppTest {
 protected:
     CommandRoutingTest()
     {
-        Declarations::initialise();
         for (int t = 0; t < int(Target::Count); ++t) {
             const Target target = Target(t);
             CommandTargets::setHandler(target, [this, target](CommandTargets::Call& call) {

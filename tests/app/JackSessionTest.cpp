@@ -81,7 +81,7 @@ protected:
     // Every message from the instrument, as the editor's dispatcher is handed it.
     void recordReceived()
     {
-        platform::MidiClient::instance().backend().setReceiver([this](platform::MidiInPort port, const QByteArray& m) {
+        testCore().midi.client.backend().setReceiver([this](platform::MidiInPort port, const QByteArray& m) {
             if (port == platform::MidiInPort::Instrument) {
                 received << m;
                 MIDI_OSX_Module::InPortRead(m);
@@ -129,7 +129,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
 {
     using namespace Declaration_Module;
     const SimulatedInstrument reference; // the other process's memory at its start, built the same way
-    ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
+    ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
     ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
                          [] { return QString::fromLatin1(EVL_EDIT().Name()).trimmed() == "SIM EDIT BUFFER"; }));
 

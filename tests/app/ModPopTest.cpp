@@ -44,7 +44,6 @@ class ModPopTest : public AppTest {
 protected:
     ModPopTest()
     {
-        Declarations::initialise();
         ModPop::setMenuPresenter(&presenter);
         for (int t = 0; t < int(Target::Count); ++t) {
             const Target target = Target(t);

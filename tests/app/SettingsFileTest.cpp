@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FreshCore.h"
 
 #include "files/TextSettings.h"
 #include "midi/MidiSession.h"
@@ -39,11 +40,11 @@ TEST_F(SettingsFileTest, NumbersAreTheDecimalNumberAtTheStartOfTheLine)
 
 TEST_F(SettingsFileTest, MissingFileChangesNothing)
 {
-    Key_Piano_Module::MIDI_CH = 5;
+    testCore().midi.MIDI_CH = 5;
     Key_Piano_Module::MIDIVolume = 90;
     PROG_Lib_Module::CatLabel[3] = "Kept";
     EXPECT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Missing);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 5);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 5);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "Kept");
     EXPECT_TRUE(notice.notices.isEmpty());
@@ -55,12 +56,12 @@ TEST_F(SettingsFileTest, ReadsEveryValueAndAcceptsAnyLineEnd)
         SettingsFile::resetForTests();
         writeFile(SettingsFile::path(), joinLines(fileLines("9", "64"), end));
         ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied) << end;
-        EXPECT_EQ(MidiSession::current().MIDI_IN_NUMBER, 3);
-        EXPECT_EQ(MidiSession::current().MIDI_OUT_NUMBER, 4);
-        EXPECT_EQ(MidiSession::current().MIDI_KBD_NUMBER, 5);
+        EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, 3);
+        EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, 4);
+        EXPECT_EQ(testCore().midi.MIDI_KBD_NUMBER, 5);
         EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "Cat 0");
         EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 9);
+        EXPECT_EQ(testCore().midi.MIDI_CH, 9);
         EXPECT_EQ(Key_Piano_Module::MIDIVolume, 64);
     }
 }
@@ -79,7 +80,7 @@ TEST_F(SettingsFileTest, OutOfRangeChannelAndVelocityAreCorrected)
     for (const auto& c : cases) {
         writeFile(SettingsFile::path(), joinLines(fileLines(c.channel, c.velocity)));
         ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.expectedChannel) << c.channel;
+        EXPECT_EQ(testCore().midi.MIDI_CH, c.expectedChannel) << c.channel;
         EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.expectedVelocity) << c.velocity;
     }
 }
@@ -88,18 +89,18 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
 {
     writeFile(SettingsFile::path(), QByteArray());
     ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
-    EXPECT_EQ(MidiSession::current().MIDI_IN_NUMBER, 0);
+    EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, 0);
     EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 0);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
 
     // 29 lines: the names are there, channel and velocity are not.
     SettingsFile::resetForTests();
-    Key_Piano_Module::MIDI_CH = 7;
+    testCore().midi.MIDI_CH = 7;
     writeFile(SettingsFile::path(), joinLines(fileLines("9", "64").mid(0, 29)));
     ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 0);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
 }
 
@@ -108,9 +109,9 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
     writeFile(SettingsFile::path(), joinLines(fileLines("11", "42")));
     ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
     PROG_Lib_Module::CatLabel[2] = "Renamed";
-    Key_Piano_Module::MIDI_CH = 12;
+    testCore().midi.MIDI_CH = 12;
     Key_Piano_Module::MIDIVolume = 99;
-    MidiSession::current().MIDI_OUT_NUMBER = -1;
+    testCore().midi.MIDI_OUT_NUMBER = -1;
     ASSERT_TRUE(SettingsFile::write());
 
     const QStringList lines = linesOf(readFile(SettingsFile::path()));
@@ -134,7 +135,7 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
     ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[2], "Renamed");
     EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 12);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 12);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 99);
     EXPECT_EQ(SettingsFile::composeLines(), lines);
 }

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FreshCore.h"
 
 #include "globals/Globals_Module.h"
 #include "midi/Declaration_Module_midi.h"
@@ -15,13 +16,6 @@ namespace {
 
 class StartUpTest : public AppTest {
 protected:
-    StartUpTest()
-    {
-        MIDI_OSX_Module::resetForTests();
-        Declaration_Module::resetMIDISettingsForTests();
-    }
-    ~StartUpTest() override { MIDI_OSX_Module::resetForTests(); }
-
     // What every start-up must leave, whatever the files held: a usable editor.
     void expectUsableEditor()
     {
@@ -31,15 +25,15 @@ protected:
         EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "Pads");
         EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
         EXPECT_FALSE(PROG_Lib_Module::CatLabel[0].isEmpty());
-        EXPECT_GE(Key_Piano_Module::MIDI_CH, 0);
-        EXPECT_LE(Key_Piano_Module::MIDI_CH, 15);
+        EXPECT_GE(testCore().midi.MIDI_CH, 0);
+        EXPECT_LE(testCore().midi.MIDI_CH, 15);
         EXPECT_GE(Key_Piano_Module::MIDIVolume, 1);
         EXPECT_LE(Key_Piano_Module::MIDIVolume, 127);
         EXPECT_TRUE(Pref_Module::Pref_Control[0] == 1 || Pref_Module::Pref_Control[0] == -1);
         EXPECT_GE(Pref_Module::Pref_Control[1], 0);
         EXPECT_LE(Pref_Module::Pref_Control[1], 2);
         EXPECT_TRUE(Declaration_Module::LIVEEDIT);
-        EXPECT_EQ(MidiSession::current().Receive_TYPE, -1);
+        EXPECT_EQ(testCore().midi.Receive_TYPE, -1);
         EXPECT_EQ(Key_Piano_Module::Octave, 36);
         EXPECT_TRUE(App::startUpFailures().isEmpty()) << App::startUpFailures().join("; ").toStdString();
     }
@@ -50,7 +44,7 @@ protected:
         EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "- Not Assigned -");
         EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Sound FX");
         EXPECT_EQ(PROG_Lib_Module::CatLabel[31], "Sub Bass");
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+        EXPECT_EQ(testCore().midi.MIDI_CH, 0);
         EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
         EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
         EXPECT_EQ(Pref_Module::Pref_Control[1], 0);
@@ -69,7 +63,7 @@ TEST_F(StartUpTest, FreshFolderGivesTheDefaults)
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), initial.Data());
     EXPECT_TRUE(Declaration_Module::COPY_Layer.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_TRUE(Declarations::MACX);
+    EXPECT_TRUE(testCore().midi.MACX);
     const auto& cc = Declaration_Module::CCCol;
     EXPECT_EQ(cc[1], "Modulation Wh");
     EXPECT_EQ(cc[7], "Main Volume");
@@ -102,8 +96,8 @@ TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
         Pref_Module::Pref_Control.fill(0);
         PROG_Lib_Module::CatLabel.fill(QString());
         Key_Piano_Module::resetForTests();
-        MIDI_OSX_Module::resetForTests();
-        Declaration_Module::resetMIDISettingsForTests();
+        buildFreshCore();
+        midi.connect();
         MIDI_OSX_Module::setClientOpener([] { return true; });
         if (v.present) {
             for (const char* name : {"vir2pro.ini", "vir2rf.ini", "vazadidid2.ini"})
@@ -128,7 +122,7 @@ TEST_F(StartUpTest, NamesFromTheSettingsFile)
     EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
     for (int c = 26; c <= 31; ++c)
         EXPECT_TRUE(PROG_Lib_Module::CatLabel[std::size_t(c)].isEmpty()) << c;
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 4);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);
 
     // An empty first name brings back all 32 defaults.
@@ -203,10 +197,10 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
 {
     // Without its links the editor would edit, build maps and dumps, and send nothing.
     ParamLinks::install(nullptr);
-    MidiSession::current().nrpnInput = NrpnAssembler{};
+    testCore().midi.nrpnInput = NrpnAssembler{};
     startUp();
-    EXPECT_EQ(MidiSession::current().nrpnInput.parameterMsb(), 255) << "building the map resets the NRPN input";
-    EXPECT_EQ(MidiSession::current().nrpnInput.parameterLsb(), 255);
+    EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255) << "building the map resets the NRPN input";
+    EXPECT_EQ(testCore().midi.nrpnInput.parameterLsb(), 255);
     EXPECT_NE(Globals_Module::MprV(0), nullptr) << "building the map builds the global entries";
 
     int offset = 0;
@@ -307,7 +301,7 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
 TEST_F(QuitSavesTest, MidiChoicesAreKeptWhenTheyChanged)
 {
     startUp();
-    MidiSession::current().MIDI_OUT_STRING = "Synth:Port 1";
+    testCore().midi.MIDI_OUT_STRING = "Synth:Port 1";
     App::QuitSaves();
     const QStringList lines = linesOf(readFile(appPath("vazadidid2.ini")));
     ASSERT_GE(lines.size(), 10);

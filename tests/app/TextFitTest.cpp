@@ -325,16 +325,16 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return M_REC::existing();
          }},
         {"transmit", [](EditX*) -> QWidget* {
-             M_TRN::ShowMe();
+             M_TRN::ShowMe(testCore().midi);
              return M_TRN::existing();
          }},
         {"bank loader", [](EditX*) -> QWidget* {
-             VUD_FileL_Module::LoadSysexFileToBanks(VUD_FileL_Module::SaveAllBanksasSysexFile());
+             VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, VUD_FileL_Module::SaveAllBanksasSysexFile());
              return PstLoader::existing();
          }},
         {"os update sender", [](EditX*) -> QWidget* {
-             MidiSession::current().SYSEXSTR = bytesFromHex("F0 01 2C 7F F7");
-             return new M_UP(QStringLiteral("Vir2 OS 1.2.0.syx"));
+             testCore().midi.SYSEXSTR = bytesFromHex("F0 01 2C 7F F7");
+             return new M_UP(testCore().midi, QStringLiteral("Vir2 OS 1.2.0.syx"));
          }},
         {"transfer status", [](EditX* x) -> QWidget* {
              MsgTr* w = MsgTr::instance(x);

@@ -51,7 +51,6 @@ protected:
         PROG_Lib_Module::resetForTests();
         Bank_Module::resetForTests();
         CommandTargets::resetForTests();
-        MIDI_OSX_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         midi.clear();
         App::setTickSource([this] { return ticks += 100; }); // no two presses make a double click
@@ -73,7 +72,6 @@ protected:
         App::setTickSource(nullptr);
         Bank_Module::resetForTests();
         CommandTargets::resetForTests();
-        MIDI_OSX_Module::resetForTests();
 
     }
 

@@ -1,4 +1,5 @@
 #include "MBANKOpsFixture.h"
+#include "FreshCore.h"
 #include "Waits.h"
 #include "app/ui/About.h"
 #include "app/ui/AppShell.h"
@@ -71,7 +72,7 @@ protected:
     void drain()
     {
         midi.flush();
-        const auto& queue = platform::MidiClient::instance().output();
+        const auto& queue = testCore().midi.client.output();
         midi.clock().advanceUs(std::max<qint64>(1, queue.readyAtUs() - midi.clock().nowUs() + 1));
     }
 
@@ -234,7 +235,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"mnuTR", {}, {},
          [&] {
              EXPECT_EQ(count(Target::M_TRN), 1);
-             EXPECT_EQ(MidiSession::current().Receive_TYPE, 1);
+             EXPECT_EQ(testCore().midi.Receive_TYPE, 1);
              EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99);
              sentOnly({})();
          }},
@@ -384,7 +385,7 @@ TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
         {4, 7,
          [this] {
              EXPECT_EQ(count(Target::M_TRN), 1);
-             EXPECT_EQ(MidiSession::current().Receive_TYPE, 8);
+             EXPECT_EQ(testCore().midi.Receive_TYPE, 8);
              const QList<QByteArray>& queued = VUD_Format::Q_BANK_Q();
              ASSERT_EQ(queued.size(), 99);
              EXPECT_EQ(queued[98], SimulatedInstrument::programDump(7, 98, slotRecord(7, 98)));

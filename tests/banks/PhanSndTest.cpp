@@ -1,4 +1,5 @@
 #include "PhantomTestData.h"
+#include "FreshCore.h"
 #include "Waits.h"
 #include "ScriptedChooser.h"
 #include "ScriptedMenus.h"
@@ -398,7 +399,7 @@ TEST_F(PhanSndTest, MenuBarCommandsActOnTheSelectedBank)
 
     w->menuItem(QStringLiteral("MIDIDumpBanktoBankD"))->trigger();
     EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99);
-    EXPECT_EQ(MidiSession::current().Receive_TYPE, 4);
+    EXPECT_EQ(testCore().midi.Receive_TYPE, 4);
 
     w->menuItem(QStringLiteral("EditClearBank"))->trigger();
     EXPECT_TRUE(notices.questions.isEmpty());

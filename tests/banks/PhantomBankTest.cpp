@@ -1,4 +1,5 @@
 #include "PhantomTestData.h"
+#include "FreshCore.h"
 #include "ScriptedChooser.h"
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
@@ -428,7 +429,7 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     const QByteArray kept = sim.banks[2][10];
 
     PM::DumpPhantomBank(2, 6);
-    EXPECT_EQ(MidiSession::current().Receive_TYPE, 3);
+    EXPECT_EQ(testCore().midi.Receive_TYPE, 3);
     const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q();
     ASSERT_EQ(queue.size(), 97);
     for (const QByteArray& m : queue) {
@@ -443,7 +444,7 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     // The transmit sends the queue, one message after another.
     for (const QByteArray& m : queue)
         MIDI_Module::Send_sysex(m);
-    for (int round = 0; round < 200 && platform::MidiClient::instance().output().pending() > 0; ++round)
+    for (int round = 0; round < 200 && testCore().midi.client.output().pending() > 0; ++round)
         midi.flush();
     sim.deliverDue();
     for (int i = 0; i < 99; ++i) {

@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "../transfer/TransferFixture.h"
 #include "PhantomTestData.h"
 
@@ -22,7 +23,7 @@ protected:
     {
         CommandTargets::resetForTests();
         PM::resetForTests();
-        TransferMenus::install();
+        TransferMenus::install(testCore().midi);
         PhanSnd::registerCommand();
         PhanSnd::showWindow();
         // Row 0 is shown; slots 10 and 20 hold nothing usable and are not sent.

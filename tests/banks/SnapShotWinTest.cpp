@@ -90,7 +90,6 @@ protected:
     SnapShotWinTest() : sim(midi.backend(), midi.clock())
     {
         Declaration_Module::resetForTests();
-        Declarations::resetForTests();
         Program_Module::resetForTests();
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::InitCat();

@@ -43,7 +43,6 @@ protected:
     {
         Vir2Module::Load_P2_Parameters(); // the panels show the parameter map
         ModuleNew::resetForTests();
-        VUD_Format::resetForTests();
         CommandTargets::resetForTests();
         EditorPanes::resetForTests();
         P2_FunctionsModule::resetForTests();

@@ -15,13 +15,11 @@ class EditorWithInstrument : public EditorTest {
 protected:
     EditorWithInstrument() : sim(midi.backend(), midi.clock())
     {
-        MIDI_OSX_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         midi.clear();
         sim.sysexPackets = 5; // the dump arrives in several packets
         sim.editBuffer[377] = char(3); // "Strings"
     }
-    ~EditorWithInstrument() override { MIDI_OSX_Module::resetForTests(); }
 
     // Lets everything queued leave and every due reply arrive (the replies are handled on the
     // event loop, as received packets are).

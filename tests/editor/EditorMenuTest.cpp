@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "FreshCore.h"
 #include "Waits.h"
 
 #include "editor/MenuEdit.h"
@@ -397,7 +398,7 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
 
     w->runMenuCommand("TransmitBankProgramBankU1");
     EXPECT_EQ(log, (QStringList{"M_TRN(99)"}));
-    EXPECT_EQ(MidiSession::current().Receive_TYPE, 1);
+    EXPECT_EQ(testCore().midi.Receive_TYPE, 1);
     log.clear();
     w->runMenuCommand("TransmitBankProgramBankU2");
     w->runMenuCommand("TransmitBankAllBanks");

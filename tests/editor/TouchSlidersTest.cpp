@@ -1,4 +1,5 @@
 #include "TestMidi.h"
+#include "FreshCore.h"
 #include "midi/CC_Slider_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "midi/MidiSession.h"
@@ -22,7 +23,7 @@ class TouchSliders : public ::testing::Test {
 protected:
     TouchSliders()
     {
-        MidiSession::current().setSliderPanel(&panel);
+        testCore().midi.setSliderPanel(&panel);
     }
 
     QStringList sent()
@@ -40,7 +41,7 @@ protected:
 
 using namespace CC_Slider_Module;
 
-MidiSession& session() { return MidiSession::current(); }
+MidiSession& session() { return testCore().midi; }
 
 TEST_F(TouchSliders, SendsOnlyWhatChangedPositionFirst)
 {
@@ -71,7 +72,7 @@ TEST_F(TouchSliders, SendsOnlyWhatChangedPositionFirst)
 
 TEST_F(TouchSliders, AlwaysChannelOneWhateverTheGlobalChannel)
 {
-    Key_Piano_Module::MIDI_CH = 9;
+    testCore().midi.MIDI_CH = 9;
     Set_Slider_1(1, 2, true);
     EXPECT_EQ(sent(), (QStringList{"B0 0E 01", "B0 10 02"}));
 }
@@ -107,7 +108,7 @@ TEST_F(TouchSliders, HiddenPanelStillSendsButKeepsTheOldPair)
     Set_Slider_1(60, 0, false); // a received movement is not stored either
     EXPECT_EQ(session().Slider_1_Value, 0);
 
-    MidiSession::current().setSliderPanel(nullptr); // no editor page at all: the same
+    testCore().midi.setSliderPanel(nullptr); // no editor page at all: the same
     Set_Slider_2(5, 5, true);
     EXPECT_EQ(session().Slider_2_Value, 0);
 }

@@ -17,7 +17,6 @@ protected:
     {
         Files_Module::resetForTests();
         File_Manager::resetForTests();
-        VUD_Format::resetForTests();
         FileChooser::install(&chooser);
     }
     ~DialogTest() override

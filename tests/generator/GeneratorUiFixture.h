@@ -1,5 +1,6 @@
 #pragma once
 #include "GeneratorFixture.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "commands/ModPop.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -34,9 +35,9 @@ protected:
     GeneratorUiTest()
     {
         ModuleNew::resetForTests();
-        Key_Piano_Module::MIDI_CH = 4;
+        testCore().midi.MIDI_CH = 4;
     }
-    ~GeneratorUiTest() override { Key_Piano_Module::MIDI_CH = 0; }
+    ~GeneratorUiTest() override { testCore().midi.MIDI_CH = 0; }
 
     // (channel, NRPN number, value) of every NRPN sent, in order; anything else is a failure.
     std::vector<std::tuple<int, int, int>> nrpnsSent()

@@ -40,7 +40,6 @@ protected:
     {
         Bank_Module::resetForTests();
         CommandTargets::resetForTests();
-        MIDI_OSX_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         for (int b = 0; b < 8; ++b)
@@ -60,7 +59,6 @@ protected:
         App::setTickSource(nullptr);
         Bank_Module::resetForTests();
         CommandTargets::resetForTests();
-        MIDI_OSX_Module::resetForTests();
 
     }
 

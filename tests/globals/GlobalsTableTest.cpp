@@ -1,4 +1,5 @@
 #include "GlobalsFixture.h"
+#include "FreshCore.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 
@@ -119,7 +120,7 @@ TEST_F(GlobalsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
         }
 
         // The change: a value box through its menu (last row), the others directly.
-        Key_Piano_Module::MIDI_CH = 2;
+        testCore().midi.MIDI_CH = 2;
         sentNow();
         menu.shown = 0;
         menu.choice = g.max;
@@ -143,7 +144,7 @@ TEST_F(GlobalsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
             EXPECT_EQ(sent, nrpnBytes(2, g.nrpn, g.max));
         }
         if (g.index != Globals_Module::ChannelSlot) {
-            EXPECT_EQ(Key_Piano_Module::MIDI_CH, 2);
+            EXPECT_EQ(testCore().midi.MIDI_CH, 2);
         }
     }
 }
@@ -216,13 +217,13 @@ TEST_F(GlobalsTest, ChannelGlobalSendsOnTheOldChannelThenMovesTheEditorsChannel)
     };
     const Case cases[] = {{0, 5, 4, 5}, {9, 0, 0, 0}, {3, 16, 15, 16}, {15, 1, 0, 1}};
     for (const Case& c : cases) {
-        Key_Piano_Module::MIDI_CH = c.oldChannel;
+        testCore().midi.MIDI_CH = c.oldChannel;
         entry(3).setValue(c.oldChannel + 1, false);
         sentNow();
         menu.choice = c.choice;
         entry(3).RequestValueMenu();
         EXPECT_EQ(sentNow(), nrpnBytes(c.oldChannel, 4098, c.choice)) << c.choice;
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.newChannel) << c.choice;
+        EXPECT_EQ(testCore().midi.MIDI_CH, c.newChannel) << c.choice;
         EXPECT_EQ(PGlobals_Module::ChannelEntry(), c.shownEntry)
             << "\"All Channels\" is kept as itself for the other channel menus";
     }
@@ -231,7 +232,7 @@ TEST_F(GlobalsTest, ChannelGlobalSendsOnTheOldChannelThenMovesTheEditorsChannel)
 TEST_F(GlobalsTest, NothingIsSentUnderTheEchoGuardOrWhenTheMenuIsDismissed)
 {
     ValueMenuAnswer menu;
-    Key_Piano_Module::MIDI_CH = 3;
+    testCore().midi.MIDI_CH = 3;
     sentNow();
 
     menu.choice = -1;
@@ -247,7 +248,7 @@ TEST_F(GlobalsTest, NothingIsSentUnderTheEchoGuardOrWhenTheMenuIsDismissed)
         entry(3).RequestValueMenu();
         EXPECT_EQ(entry(3).xValue, 7);
         EXPECT_TRUE(sentNow().isEmpty());
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 3) << "the channel moves only with a sent change";
+        EXPECT_EQ(testCore().midi.MIDI_CH, 3) << "the channel moves only with a sent change";
     }
 
     // A request equal to the value shown sends nothing.
@@ -259,9 +260,9 @@ TEST_F(GlobalsTest, EditorChannelSetterAndStoredValues)
 {
     const std::pair<int, int> cases[] = {{15, 15}, {16, 0}, {0, 0}, {7, 7}, {-3, 0}};
     for (auto [given, channel] : cases) {
-        Key_Piano_Module::MIDI_CH = 5;
+        testCore().midi.MIDI_CH = 5;
         Globals_Module::set_MIDI_cH(given);
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, channel) << given;
+        EXPECT_EQ(testCore().midi.MIDI_CH, channel) << given;
     }
     EXPECT_TRUE(sentNow().isEmpty());
     for (int v : PGlobals_Module::MAIN_PAR)

@@ -1,4 +1,5 @@
 #include "GlobalsFixture.h"
+#include "FreshCore.h"
 
 #include "commands/CommandTargets.h"
 #include "commands/CommandDispatch.h"
@@ -37,11 +38,10 @@ class GlobalsWindowTest : public GlobalsTest {
 protected:
     GlobalsWindowTest()
     {
-        MIDI_OSX_Module::resetForTests();
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
         Declaration_Module::Win_Main = 0;
         ParamControl::install();
-        MidiSetupWindows::install();
+        MidiSetupWindows::install(testCore().midi);
         GlobalsWindows::install();
         Pref_Module::Pref_Control[Pref_Module::WheelStep] = 1;
     }
@@ -49,7 +49,6 @@ protected:
     {
         GlobalsWindows::uninstall();
         MidiSetupWindows::uninstall();
-        MIDI_OSX_Module::resetForTests();
         Pref_Module::resetForTests();
         CommandTargets::resetForTests();
         EXPECT_EQ(Declaration_Module::Win_Main, 0);
@@ -95,7 +94,7 @@ TEST_F(GlobalsWindowTest, PanelShowsAndReachesEveryControl)
     EXPECT_EQ(p.FindControl(entry(1).Left, centreOf(1).y()), -1);
     EXPECT_EQ(p.FindControl(centreOf(1).x(), entry(1).Top + entry(1).Height), -1);
 
-    Key_Piano_Module::MIDI_CH = 1;
+    testCore().midi.MIDI_CH = 1;
     sentNow();
     for (int index : {38, 39, 41, 42, 47, 49, 50, 51, 29, 30, 33}) {
         SCOPED_TRACE(index);
@@ -111,7 +110,7 @@ TEST_F(GlobalsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeaveAlone)
 {
     ValueMenuAnswer menu;
     Glob_Con& p = panel();
-    Key_Piano_Module::MIDI_CH = 0;
+    testCore().midi.MIDI_CH = 0;
     sentNow();
 
     // "MIDI Arp Notes": the LED column toggles, right of it nothing.
@@ -153,7 +152,7 @@ TEST_F(GlobalsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeaveAlone)
 
 TEST_F(GlobalsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce)
 {
-    Key_Piano_Module::MIDI_CH = 6;
+    testCore().midi.MIDI_CH = 6;
     Glob_Con& p = panel();
     EXPECT_EQ(entry(3).xCaption, QStringLiteral("Channel 7"));
     for (int index : p.listed()) {
@@ -161,7 +160,7 @@ TEST_F(GlobalsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce)
             EXPECT_EQ(entry(index).xValue, 0) << index;
         }
     }
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 6);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 6);
     EXPECT_TRUE(sentNow().isEmpty());
     // Closing discards the window; the next one shows the stored values again.
     wheelOver(2);
@@ -174,16 +173,16 @@ TEST_F(GlobalsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce)
 
 TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheChannel)
 {
-    Key_Piano_Module::MIDI_CH = 6; // as the settings file left it
-    MIDI_IO::instance()->Show_MIDI_Setup();
+    testCore().midi.MIDI_CH = 6; // as the settings file left it
+    MIDI_IO::existing()->Show_MIDI_Setup();
     ModuleNew::RouteCommand(106);
     GlbP2* w = GlbP2::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
     EXPECT_EQ(Declaration_Module::Win_Main, 1);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 6);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 6);
     EXPECT_EQ(w->qSc[2]->currentIndex(), 7);
-    EXPECT_EQ(MIDI_IO::instance()->MChannel->Cap, QStringLiteral("Channel 7"));
+    EXPECT_EQ(MIDI_IO::existing()->MChannel->Cap, QStringLiteral("Channel 7"));
     EXPECT_EQ(w->VS[0]->value(), 0);
     EXPECT_EQ(w->Qsp[0]->text(), QStringLiteral("-12"));
     EXPECT_EQ(w->Qsp[1]->text(), QStringLiteral("-50"));
@@ -213,8 +212,8 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
 
 TEST_F(GlobalsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow)
 {
-    Key_Piano_Module::MIDI_CH = 2;
-    MIDI_IO::instance()->Show_MIDI_Setup();
+    testCore().midi.MIDI_CH = 2;
+    MIDI_IO::existing()->Show_MIDI_Setup();
     Glob_Con& p = panel();
     GlbP2* w = GlbP2::showWindow();
     w->PushButton3_Action();
@@ -225,12 +224,12 @@ TEST_F(GlobalsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow
     for (int k = 0; k <= 15; ++k)
         expected << nrpnBytes(k, 386, 16);
     EXPECT_EQ(sentNow(), expected);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
-    EXPECT_EQ(MIDI_IO::instance()->MChannel->Cap, QStringLiteral("Channel 16"));
+    EXPECT_EQ(testCore().midi.MIDI_CH, 15);
+    EXPECT_EQ(MIDI_IO::existing()->MChannel->Cap, QStringLiteral("Channel 16"));
     EXPECT_EQ(entry(3).xCaption, QStringLiteral("Channel 16"));
 
     // From the set-up window's selector: the Global Settings window and the panel follow.
-    MIDI_IO::instance()->MChannel_Changed(0);
+    MIDI_IO::existing()->MChannel_Changed(0);
     sentNow();
     EXPECT_EQ(w->qSc[2]->currentIndex(), 0);
     EXPECT_EQ(entry(3).xCaption, QStringLiteral("All Channels"));
@@ -241,9 +240,9 @@ TEST_F(GlobalsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow
     const VirMainCont& chan = entry(3);
     QTest::mouseClick(&p, Qt::LeftButton, {}, QPoint(chan.Left + 50, chan.Top + 10));
     EXPECT_EQ(sentNow(), nrpnBytes(0, 4098, 9));
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 8);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 8);
     EXPECT_EQ(w->qSc[2]->currentIndex(), 9);
-    EXPECT_EQ(MIDI_IO::instance()->MChannel->Cap, QStringLiteral("Channel 9"));
+    EXPECT_EQ(MIDI_IO::existing()->MChannel->Cap, QStringLiteral("Channel 9"));
 }
 
 TEST_F(GlobalsWindowTest, OtherEditsStayUnsentAndSaySo)
@@ -340,7 +339,7 @@ TEST_F(GlobalsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
 TEST_F(GlobalsWindowTest, KeysPlayTheComputerKeyboardPiano)
 {
     GlbP2* w = GlbP2::showWindow();
-    Key_Piano_Module::MIDI_CH = 3;
+    testCore().midi.MIDI_CH = 3;
     sentNow();
     QTest::keyClick(w, Qt::Key_Z, Qt::NoModifier);
     const QList<QByteArray> sent = sentNow();
@@ -356,18 +355,18 @@ TEST_F(GlobalsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt)
 {
     SimulatedInstrument sim(midi.backend(), midi.clock());
     SimulatedInstrument::connectEditor(midi.backend());
-    MIDI_IO::instance()->Show_MIDI_Setup();
-    MIDI_IO::instance()->SetOffLine();
+    MIDI_IO::existing()->Show_MIDI_Setup();
+    MIDI_IO::existing()->SetOffLine();
     GlbP2* w = GlbP2::showWindow();
     sim.received.clear();
     w->Event_Activate();
     midi.flush();
     ASSERT_EQ(sim.received, QList<QByteArray>{GlobalRequest});
     EXPECT_EQ(sim.deliverDue(), 1);
-    EXPECT_EQ(MIDI_IO::instance()->StatC->text(), QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE"));
+    EXPECT_EQ(MIDI_IO::existing()->StatC->text(), QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE"));
     EXPECT_EQ(w->qSc[2]->currentIndex(), 1);
     EXPECT_EQ(w->VS[0]->value(), 0);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 0);
     EXPECT_FALSE(Declaration_Module::session().applying());
 
     w->PushButton3_Action();

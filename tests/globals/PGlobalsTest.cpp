@@ -1,4 +1,5 @@
 #include "TestMidi.h"
+#include "FreshCore.h"
 #include "globals/PGlobals_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 
@@ -33,9 +34,9 @@ TEST_F(PGlobals, ChannelChangeIsAWholeNrpnOnTheOldChannelThenOnEveryChannel)
     const Case cases[] = {{0, 1, 0}, {4, 16, 15}, {9, 0, 0}, {0, 5, 4}, {15, 15, 14}};
     for (const Case& c : cases) {
         midi.clear();
-        Key_Piano_Module::MIDI_CH = c.oldChannel;
+        testCore().midi.MIDI_CH = c.oldChannel;
         PGlobals_Module::SetMidiChan(c.entry);
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, c.newChannel);
+        EXPECT_EQ(testCore().midi.MIDI_CH, c.newChannel);
         EXPECT_EQ(PGlobals_Module::ChannelEntry(), c.entry);
         midi.flush();
         QList<QByteArray> expected = channelNrpn(c.oldChannel, c.entry);
@@ -56,17 +57,17 @@ TEST_F(PGlobals, ChannelChangeIsAWholeNrpnOnTheOldChannelThenOnEveryChannel)
 
 TEST_F(PGlobals, ChosenEntryIsKeptAndFollowsTheRestoredChannelUntilThen)
 {
-    Key_Piano_Module::MIDI_CH = 6; // as read from the settings file
+    testCore().midi.MIDI_CH = 6; // as read from the settings file
     EXPECT_EQ(PGlobals_Module::ChannelEntry(), 7);
     PGlobals_Module::SetMidiChan(0);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 0);
     EXPECT_EQ(PGlobals_Module::ChannelEntry(), 0) << "\"All Channels\" stays itself, not channel 1";
     for (int bad : {-1, 17, 200}) {
         midi.clear();
         PGlobals_Module::SetMidiChan(bad);
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
-        EXPECT_EQ(Key_Piano_Module::MIDI_CH, 0);
+        EXPECT_EQ(testCore().midi.MIDI_CH, 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "FreshCore.h"
 #include "protocol/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -140,7 +141,7 @@ TEST_F(DeviceProtocol, GlobalDataMarksOnlyTheOpenSetUpWindow)
 {
     MIDIExclRec(bytesFromHex("F0012C0F0102F7"));
     EXPECT_TRUE(status.calls.isEmpty());
-    MidiSession::current().Win_MIDI_IO = 1;
+    testCore().midi.Win_MIDI_IO = 1;
     MIDIExclRec(bytesFromHex("F0012C0F0102F7"));
     EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
     EXPECT_FALSE(Declaration_Module::offline);

@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "FreshCore.h"
 #include "protocol/VUD_Zip.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -23,8 +24,8 @@ protected:
     // Starts a bank receive of the given type as the receive window does.
     void startReceive(int type, int firstBank)
     {
-        MidiSession::current().Receive_TYPE = type;
-        MidiSession::current().Receive_ON = true;
+        testCore().midi.Receive_TYPE = type;
+        testCore().midi.Receive_ON = true;
         window.receiving = true;
         VUD_MIDI_Module::Dump_Reqest(5, firstBank, 0);
     }
@@ -155,7 +156,7 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
         EXPECT_EQ(slotData(c.bank, 42).mid(378, 2), "42");
         EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before) << "the edit buffer is not touched";
         EXPECT_EQ(Program_Module::Cur_SBn, 0);
-        MidiSession::current().Receive_ON = false;
+        testCore().midi.Receive_ON = false;
     }
 }
 
@@ -199,8 +200,8 @@ TEST_F(DumpReceiver, DuringAReceiveOnlyTheRequestedSlotIsStored)
 
 TEST_F(DumpReceiver, DumpsDuringATransmitAreIgnored)
 {
-    MidiSession::current().Receive_TYPE = 1;
-    MidiSession::current().Receive_ON = true; // the transmit window runs; no receive window started
+    testCore().midi.Receive_TYPE = 1;
+    testCore().midi.Receive_ON = true; // the transmit window runs; no receive window started
     VUD_MIDI_Module::Dump_Reqest(5, 0, 3);
     const QByteArray before = slotData(0, 3);
     VUD_MIDI_Module::MIDIExclRec(programDump(0, 3, record("ECHO")));

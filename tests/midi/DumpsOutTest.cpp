@@ -1,4 +1,5 @@
 #include "TestMidi.h"
+#include "FreshCore.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
@@ -29,7 +30,6 @@ protected:
     void TearDown() override
     {
         Declaration_Module::resetForTests();
-        VUD_Format::resetForTests();
     }
     void fillBank(int bank)
     {
@@ -87,7 +87,7 @@ TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
     for (const Case c : {Case{"USB MIDI:Out", 393}, Case{"pro:Out", 197}}) {
         SCOPED_TRACE(c.output);
         TestMidi m;
-        MidiSession::current().MIDI_OUT_STRING = c.output;
+        testCore().midi.MIDI_OUT_STRING = c.output;
         fillBank(1);
         VUD_Format::Format_Program_Bank(1, true);
         for (int i = 0; i < 3; ++i)

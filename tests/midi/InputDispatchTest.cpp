@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "FreshCore.h"
 #include "midi/ColClass.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
@@ -81,7 +82,7 @@ TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
 {
     const QByteArray before = Declaration_Module::EVL_EDIT().Data();
     // Right after start-up the registers hold 255: the pair (32895, 16) changes nothing.
-    MidiSession::current().nrpnInput.forgetParameter();
+    testCore().midi.nrpnInput.forgetParameter();
     receive("B02610");
     const int unknown = unknownParameter();
     ASSERT_GT(unknown, 0);
@@ -135,26 +136,26 @@ TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
 TEST_F(InputDispatch, TouchSlidersReachTheDisplayThroughTheTimer)
 {
     receive("B00E40");
-    EXPECT_EQ(MidiSession::current().mSlider_1_Value, 64);
+    EXPECT_EQ(testCore().midi.mSlider_1_Value, 64);
     EXPECT_EQ(status.calls, QStringList{"SliderTimer"});
     receive("B00E40");
     EXPECT_EQ(status.calls.size(), 1) << "the same value again does nothing";
     receive("BF0F01");
     receive("B01002");
     receive("B01103");
-    EXPECT_EQ(MidiSession::current().mSlider_2_Value, 1);
-    EXPECT_EQ(MidiSession::current().mSlider_1_Pressure, 2);
-    EXPECT_EQ(MidiSession::current().mSlider_2_Pressure, 3);
+    EXPECT_EQ(testCore().midi.mSlider_2_Value, 1);
+    EXPECT_EQ(testCore().midi.mSlider_1_Pressure, 2);
+    EXPECT_EQ(testCore().midi.mSlider_2_Pressure, 3);
     EXPECT_EQ(status.calls.size(), 4);
     receive("B00E10B00F11"); // not in the several-message form
-    EXPECT_EQ(MidiSession::current().mSlider_1_Value, 64);
+    EXPECT_EQ(testCore().midi.mSlider_1_Value, 64);
 }
 
 TEST_F(InputDispatch, NotesAreMirroredOnTheGlobalChannelWhileThePianoIsOpen)
 {
     receive("903C64");
     EXPECT_TRUE(piano.keys.isEmpty()) << "V-Piano closed";
-    Key_Piano_Module::VPiano_Win = true;
+    testCore().midi.VPiano_Win = true;
     receive("903C64");
     receive("803C40");
     receive("913C64"); // another channel
@@ -175,7 +176,7 @@ TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
     MIDI_Module::SysexFilter(dump.mid(1004));
     EXPECT_EQ(view.shown, 1);
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
-    EXPECT_FALSE(MidiSession::current().sMIDIMes.has_value());
+    EXPECT_FALSE(testCore().midi.sMIDIMes.has_value());
 
     // Data with no message begun, and a message replaced by a new F0.
     view.shown = 0;
@@ -191,7 +192,7 @@ TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
     receive("F0012C03");
     for (int i = 0; i < 70; ++i)
         MIDI_Module::SysexFilter(QByteArray(1000, '\x01'));
-    EXPECT_FALSE(MidiSession::current().sMIDIMes.has_value());
+    EXPECT_FALSE(testCore().midi.sMIDIMes.has_value());
     receive("F7");
     EXPECT_EQ(view.shown, 0);
 }
@@ -209,7 +210,7 @@ TEST_F(InputDispatch, OtherMessagesChangeNothing)
 
 TEST_F(InputDispatch, ControllerKeyboardPassesThroughToTheInstrument)
 {
-    Key_Piano_Module::VPiano_Win = true;
+    testCore().midi.VPiano_Win = true;
     struct Case {
         const char* in;
         const char* out; // "" nothing
@@ -225,7 +226,7 @@ TEST_F(InputDispatch, ControllerKeyboardPassesThroughToTheInstrument)
     };
     for (const Case& c : cases) {
         midi.clear();
-        MidiSession::current().ClockOn = c.clock;
+        testCore().midi.ClockOn = c.clock;
         MIDI_Module::KeyboardThru(bytesFromHex(c.in));
         const QList<QByteArray> expected =
             QByteArray(c.out).isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{bytesFromHex(c.out)};
@@ -251,7 +252,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
 
     // On the global channel.
     midi.clear();
-    Key_Piano_Module::MIDI_CH = 2;
+    testCore().midi.MIDI_CH = 2;
     Program_Module::SelectPrg(1, 98);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B22001"));
     EXPECT_EQ(midi.sent()[1], bytesFromHex("C262"));

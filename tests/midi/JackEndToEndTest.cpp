@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "FreshCore.h"
 #include "Waits.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -78,7 +79,7 @@ protected:
     // Records every message the dispatcher of the instrument port is handed.
     void recordHanded()
     {
-        platform::MidiClient::instance().backend().setReceiver(
+        testCore().midi.client.backend().setReceiver(
             [this](platform::MidiInPort port, const QByteArray& message) {
                 if (port == platform::MidiInPort::Instrument) {
                     handed << message;
@@ -94,9 +95,9 @@ protected:
 TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 {
     ASSERT_TRUE(notice.notices.isEmpty()) << notice.notices.join(';').toStdString();
-    ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
-    ASSERT_GE(MidiSession::current().MIDI_OUT_NUMBER, 0) << "output found by its saved name";
-    ASSERT_GE(MidiSession::current().MIDI_IN_NUMBER, 0) << "input found by its saved name";
+    ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
+    ASSERT_GE(testCore().midi.MIDI_OUT_NUMBER, 0) << "output found by its saved name";
+    ASSERT_GE(testCore().midi.MIDI_IN_NUMBER, 0) << "input found by its saved name";
 
     const auto connected = [] { return Declaration_Module::offline; };
 
@@ -132,7 +133,7 @@ TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
 {
     const auto connected = [] { return Declaration_Module::offline; };
     ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected)); // cycles have run
-    platform::MidiBackend& backend = platform::MidiClient::instance().backend();
+    platform::MidiBackend& backend = testCore().midi.client.backend();
     const qsizetype largest = backend.largestMessage();
     QByteArray tooLong(largest + 1, '\x10');
     tooLong[0] = char(0xF0);

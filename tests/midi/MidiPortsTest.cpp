@@ -1,4 +1,5 @@
 #include "Recorders.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/MIDI_Module.h"
@@ -53,7 +54,6 @@ protected:
     }
     void TearDown() override
     {
-        MIDI_OSX_Module::resetForTests();
         QFile::remove(Declaration_Module::MIDISettingsPath());
     }
 
@@ -86,28 +86,28 @@ TEST_F(MidiPorts, DisplayNameIsModelNameAndConnectedDevice)
 TEST_F(MidiPorts, ListingFillsNamesFromEntryOneAndFollowsChanges)
 {
     MIDI_OSX_Module::GetDeviceNamesOSX();
-    EXPECT_EQ(MidiSession::current().MIDIPORT_OUT_COUNT, 0);
-    EXPECT_EQ(MidiSession::current().MIDIPORT_IN_COUNT, 0);
+    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_COUNT, 0);
+    EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 0);
     EXPECT_TRUE(MIDI_OSX_Module::realDestinations().isEmpty());
 
     midi.backend().setDestinations({ep("A", "out"), ep("B", "out", "Vir 2")});
     midi.backend().setSources({ep("C", "in"), ep("D", "in"), ep("E", "in")});
     MIDI_OSX_Module::GetDeviceNamesOSX();
-    EXPECT_EQ(MidiSession::current().MIDIPORT_OUT_COUNT, 2);
-    EXPECT_EQ(MidiSession::current().MIDIPORT_IN_COUNT, 3);
-    EXPECT_EQ(MidiSession::current().MIDIPORT_OUT_NAME[1], "A:out");
-    EXPECT_EQ(MidiSession::current().MIDIPORT_OUT_NAME[2], "B:out:Vir 2");
-    EXPECT_EQ(MidiSession::current().MIDIPORT_IN_NAME[3], "E:in");
+    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_COUNT, 2);
+    EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 3);
+    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME[1], "A:out");
+    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME[2], "B:out:Vir 2");
+    EXPECT_EQ(testCore().midi.MIDIPORT_IN_NAME[3], "E:in");
     EXPECT_EQ(MIDI_OSX_Module::realSources().size(), 3);
 
     // A device removed and another added: row k is again exactly the endpoint shown on row k.
     midi.backend().setSources({ep("D", "in"), ep("F", "in")});
     MIDI_OSX_Module::GetDeviceNamesOSX();
-    EXPECT_EQ(MidiSession::current().MIDIPORT_IN_COUNT, 2);
-    MidiSession::current().MIDI_IN_NUMBER = 1;
+    EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 2);
+    testCore().midi.MIDI_IN_NUMBER = 1;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
-    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, "F:in");
+    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "F:in");
     ASSERT_TRUE(MIDI_OSX_Module::currentSource().has_value());
     EXPECT_EQ(MIDI_OSX_Module::currentSource()->model, "F");
 }
@@ -117,12 +117,12 @@ TEST_F(MidiPorts, AtMost128EndpointsAreListed)
     midi.backend().setDestinations(numbered("X", 130));
     midi.backend().setSources(numbered("Y", 200));
     MIDI_OSX_Module::GetDeviceNamesOSX();
-    EXPECT_EQ(MidiSession::current().MIDIPORT_OUT_COUNT, 128);
-    EXPECT_EQ(MidiSession::current().MIDIPORT_IN_COUNT, 128);
-    EXPECT_EQ(MidiSession::current().MIDIPORT_OUT_NAME.size(), 129);
-    EXPECT_EQ(MidiSession::current().MIDIPORT_OUT_NAME[128], "X:Port 127");
+    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_COUNT, 128);
+    EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 128);
+    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME.size(), 129);
+    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME[128], "X:Port 127");
     EXPECT_EQ(MIDI_OSX_Module::realDestinations().size(), 128);
-    MidiSession::current().MIDI_OUT_NUMBER = 127;
+    testCore().midi.MIDI_OUT_NUMBER = 127;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     EXPECT_EQ(midi.backend().connectedOutput(), 127);
 }
@@ -134,34 +134,34 @@ TEST_F(MidiPorts, ActivationsConnectByNumberAndForgetOnMinusOne)
     midi.backend().setSources({ep("Vir 2", "MIDI"), ep("Keys", "MIDI")});
     MIDI_OSX_Module::GetDeviceNamesOSX();
 
-    MidiSession::current().MIDI_OUT_NUMBER = 1;
+    testCore().midi.MIDI_OUT_NUMBER = 1;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(); // twice: still connected once, to the same row
     EXPECT_EQ(midi.backend().connectedOutput(), 1);
-    EXPECT_EQ(MidiSession::current().MIDI_OUT_STRING, "Vir 2:MIDI");
+    EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Vir 2:MIDI");
 
-    MidiSession::current().MIDI_KBD_NUMBER = 1;
+    testCore().midi.MIDI_KBD_NUMBER = 1;
     MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 1);
-    EXPECT_EQ(MidiSession::current().MIDI_KBD_STRING, "Keys:MIDI");
+    EXPECT_EQ(testCore().midi.MIDI_KBD_STRING, "Keys:MIDI");
 
     // Deactivation disconnects but keeps number and name.
     MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
-    EXPECT_EQ(MidiSession::current().MIDI_KBD_STRING, "Keys:MIDI");
+    EXPECT_EQ(testCore().midi.MIDI_KBD_STRING, "Keys:MIDI");
 
-    MidiSession::current().MIDI_OUT_NUMBER = -1;
+    testCore().midi.MIDI_OUT_NUMBER = -1;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     EXPECT_EQ(midi.backend().connectedOutput(), -1);
-    EXPECT_TRUE(MidiSession::current().MIDI_OUT_STRING.isEmpty());
+    EXPECT_TRUE(testCore().midi.MIDI_OUT_STRING.isEmpty());
     EXPECT_FALSE(MIDI_OSX_Module::currentDest().has_value());
 
     // A row the listing does not have connects nothing and keeps the name.
-    MidiSession::current().MIDI_IN_STRING = "Saved:Name";
-    MidiSession::current().MIDI_IN_NUMBER = 5;
+    testCore().midi.MIDI_IN_STRING = "Saved:Name";
+    testCore().midi.MIDI_IN_NUMBER = 5;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), -1);
-    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, "Saved:Name");
+    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "Saved:Name");
 
     // Sending without a destination returns normally and reaches nobody in particular.
     MIDI_OSX_Module::MSBMIDIActionOutCC(0xB0, 0x63, 0);
@@ -188,12 +188,12 @@ TEST_F(MidiPorts, DeactivatingTheOutputKeepsSendingToItsDestination)
 {
     midi.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("Other", "MIDI In")});
     MIDI_OSX_Module::GetDeviceNamesOSX();
-    MidiSession::current().MIDI_OUT_NUMBER = 1;
+    testCore().midi.MIDI_OUT_NUMBER = 1;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
 
     MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
-    EXPECT_EQ(MidiSession::current().MIDI_OUT_NUMBER, 1);
-    EXPECT_EQ(MidiSession::current().MIDI_OUT_STRING, "Other:MIDI In");
+    EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, 1);
+    EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Other:MIDI In");
     ASSERT_TRUE(MIDI_OSX_Module::currentDest().has_value());
     EXPECT_EQ(MIDI_OSX_Module::currentDest()->model, "Other");
 
@@ -205,7 +205,7 @@ TEST_F(MidiPorts, DeactivatingTheOutputKeepsSendingToItsDestination)
         EXPECT_EQ(sent.destination, 1) << hex(sent.bytes).toStdString();
 
     // The next activation decides again.
-    MidiSession::current().MIDI_OUT_NUMBER = 0;
+    testCore().midi.MIDI_OUT_NUMBER = 0;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     MIDI_OSX_Module::MSBMIDIActionOutPR(0xC0, 5);
     midi.flush();
@@ -231,10 +231,10 @@ TEST_F(MidiPorts, StartUpConnectsThePortsWhoseSavedNamesMatch)
     };
     for (const StartUpCase& c : cases) {
         SCOPED_TRACE(c.what);
+        buildFreshCore(); // a fresh run for each case
+        testCore().midi.setSetupStatus(&status);
         TestMidi m;
-        MIDI_OSX_Module::resetForTests();
         MIDI_OSX_Module::setClientOpener([] { return true; });
-        Declaration_Module::resetMIDISettingsForTests();
         QFile::remove(Declaration_Module::MIDISettingsPath());
         if (c.file)
             saveSettings(c.file);
@@ -244,9 +244,9 @@ TEST_F(MidiPorts, StartUpConnectsThePortsWhoseSavedNamesMatch)
         status.calls.clear();
 
         MIDI_OSX_Module::Initialize_MIDI_OSX();
-        EXPECT_EQ(MidiSession::current().MIDI_IN_NUMBER, c.in);
-        EXPECT_EQ(MidiSession::current().MIDI_OUT_NUMBER, c.out);
-        EXPECT_EQ(MidiSession::current().MIDI_KBD_NUMBER, c.kbd);
+        EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, c.in);
+        EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, c.out);
+        EXPECT_EQ(testCore().midi.MIDI_KBD_NUMBER, c.kbd);
         EXPECT_EQ(m.backend().connectedInput(MidiInPort::Instrument), c.in);
         EXPECT_EQ(m.backend().connectedOutput(), c.out);
         EXPECT_EQ(m.backend().connectedInput(MidiInPort::Keyboard), c.kbd);
@@ -261,9 +261,9 @@ TEST_F(MidiPorts, StartUpKeepsAnUnmatchedNameAndConnectedNamesBecomeTheCurrentOn
     midi.backend().setDestinations({ep("Vir 2", "MIDI In")});
     midi.backend().setSources({ep("Vir 2", "MIDI Out")});
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    EXPECT_EQ(MidiSession::current().MIDI_OUT_NUMBER, -1);
-    EXPECT_EQ(MidiSession::current().MIDI_OUT_STRING, "Gone:Port");
-    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, "Vir 2:MIDI Out");
+    EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Gone:Port");
+    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "Vir 2:MIDI Out");
 }
 
 TEST_F(MidiPorts, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
@@ -278,7 +278,7 @@ TEST_F(MidiPorts, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
     EXPECT_TRUE(notice.notices[0].contains("start a JACK server")) << notice.notices[0].toStdString();
 #endif
     EXPECT_EQ(status.calls, QStringList{"SearchForIF"});
-    EXPECT_EQ(MidiSession::current().MIDI_OUT_NUMBER, -1);
+    EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, -1);
     MIDI_Module::Send_CC(0xB0, 1, 2); // sending still returns normally
     EXPECT_EQ(midi.sent().size(), 1);
 }
@@ -388,16 +388,16 @@ TEST_F(MidiPorts, PortChoiceSurvivesARestart)
         << "start-up alone writes nothing";
 
     // The user picks ports in the set-up window.
-    MidiSession::current().MIDI_OUT_NUMBER = 1;
+    testCore().midi.MIDI_OUT_NUMBER = 1;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MidiSession::current().MIDI_IN_NUMBER = 0;
+    testCore().midi.MIDI_IN_NUMBER = 0;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    MidiSession::current().MIDI_KBD_NUMBER = 1;
+    testCore().midi.MIDI_KBD_NUMBER = 1;
     MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
 
     // Next run.
+    buildFreshCore();
     TestMidi next;
-    MIDI_OSX_Module::resetForTests();
     MIDI_OSX_Module::setClientOpener([] { return true; });
     // The endpoints come back in another order.
     next.backend().setDestinations({ep("pro", "Out"), ep("Vir 2", "MIDI In")});
@@ -421,9 +421,9 @@ TEST_F(MidiPorts, ReadEventsReceiveFromTheConnectedPortsOnly)
     EXPECT_TRUE(status.calls.isEmpty()) << "nothing connected yet";
     EXPECT_TRUE(midi.sent().isEmpty());
 
-    MidiSession::current().MIDI_IN_NUMBER = 0;
+    testCore().midi.MIDI_IN_NUMBER = 0;
     MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    MidiSession::current().MIDI_KBD_NUMBER = 1;
+    testCore().midi.MIDI_KBD_NUMBER = 1;
     MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
     midi.backend().inject(MidiInPort::Instrument, reply);
     EXPECT_EQ(status.calls, QStringList{"StatC: VUD - Vir 2 Module -  OS version: 1.7"})

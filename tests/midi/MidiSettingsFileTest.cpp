@@ -51,11 +51,11 @@ struct Read {
 
 Read current()
 {
-    MidiSession& session = MidiSession::current();
+    MidiSession& session = testCore().midi;
     return {session.MIDI_IN_NUMBER,           session.MIDI_OUT_NUMBER,           session.MIDI_KBD_NUMBER,
             session.MIDI_IN_STRING.toStdString(), session.MIDI_KBD_STRING.toStdString(), session.MIDI_OUT_STRING.toStdString(),
             session.ClockOn,                  session.RealTmCnt,                 session.VsysexOn,
-            Declarations::XP_ON};
+            testCore().midi.XP_ON};
 }
 
 void expectRead(const Read& got, const Read& want)
@@ -74,7 +74,7 @@ void expectRead(const Read& got, const Read& want)
 
 TEST_F(MidiSettingsFile, WrittenInTheReadersLayoutAndReadBack)
 {
-    MidiSession& session = MidiSession::current();
+    MidiSession& session = testCore().midi;
     session.MIDI_IN_NUMBER = 1;
     session.MIDI_OUT_NUMBER = 0;
     session.MIDI_KBD_NUMBER = -1;
@@ -84,13 +84,12 @@ TEST_F(MidiSettingsFile, WrittenInTheReadersLayoutAndReadBack)
     session.ClockOn = true;
     session.RealTmCnt = false;
     session.VsysexOn = false;
-    Declarations::XP_ON = true;
+    testCore().midi.XP_ON = true;
     ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
     EXPECT_EQ(fileBytes(path()),
               QString::fromUtf8("1\n0\n-1\nVir 2:MIDI Out\n\nGerät:Ausgang\non\noff\noff\non\n").toUtf8());
 
     buildFreshCore();
-    Declarations::resetForTests();
     ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
     expectRead(current(), {1, 0, -1, "Vir 2:MIDI Out", "", "Gerät:Ausgang", true, false, false, true});
 }
@@ -122,7 +121,6 @@ TEST_F(MidiSettingsFile, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         buildFreshCore();
-        Declarations::resetForTests();
         save(c.text);
         Declaration_Module::ReadWriteMIDI("R");
         expectRead(current(), c.expected);
@@ -131,11 +129,11 @@ TEST_F(MidiSettingsFile, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
 
 TEST_F(MidiSettingsFile, MissingFileChangesNothing)
 {
-    MidiSession::current().MIDI_IN_STRING = "kept";
-    MidiSession::current().ClockOn = true;
+    testCore().midi.MIDI_IN_STRING = "kept";
+    testCore().midi.ClockOn = true;
     EXPECT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
-    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, "kept");
-    EXPECT_TRUE(MidiSession::current().ClockOn);
+    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "kept");
+    EXPECT_TRUE(testCore().midi.ClockOn);
 }
 
 TEST_F(MidiSettingsFile, DamagedFileIsKeptBesideTheNewOne)
@@ -145,7 +143,7 @@ TEST_F(MidiSettingsFile, DamagedFileIsKeptBesideTheNewOne)
         damaged += "line\n";
     save(damaged);
     EXPECT_FALSE(Declaration_Module::ReadWriteMIDI("R"));
-    MidiSession::current().MIDI_OUT_STRING = "Vir 2:In";
+    testCore().midi.MIDI_OUT_STRING = "Vir 2:In";
     ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
     EXPECT_EQ(fileBytes(path() + ".bak"), damaged);
     ASSERT_EQ(notice.notices.size(), 1);
@@ -157,12 +155,12 @@ TEST_F(MidiSettingsFile, DamagedFileIsKeptBesideTheNewOne)
 
 TEST_F(MidiSettingsFile, ANameNeverSpillsIntoTheNextLine)
 {
-    MidiSession::current().MIDI_IN_STRING = "two\nlines";
+    testCore().midi.MIDI_IN_STRING = "two\nlines";
     ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
     buildFreshCore();
     Declaration_Module::ReadWriteMIDI("R");
-    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, "two lines");
-    EXPECT_TRUE(MidiSession::current().MIDI_KBD_STRING.isEmpty());
+    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "two lines");
+    EXPECT_TRUE(testCore().midi.MIDI_KBD_STRING.isEmpty());
 }
 
 TEST_F(MidiSettingsFile, AFailedWriteIsReported)
@@ -175,14 +173,14 @@ TEST_F(MidiSettingsFile, AFailedWriteIsReported)
 
 TEST_F(MidiSettingsFile, SaveWritesOnlyWhatChanged)
 {
-    MidiSession::current().MIDI_OUT_STRING = "A:b";
+    testCore().midi.MIDI_OUT_STRING = "A:b";
     Declaration_Module::SaveMIDISettings();
     ASSERT_TRUE(QFile::exists(path()));
     QFile::remove(path());
     save("hand edited\n");
     Declaration_Module::SaveMIDISettings(); // nothing changed since the last write
     EXPECT_EQ(fileBytes(path()), "hand edited\n");
-    MidiSession::current().MIDI_OUT_STRING = "C:d";
+    testCore().midi.MIDI_OUT_STRING = "C:d";
     Declaration_Module::SaveMIDISettings();
     EXPECT_EQ(fileBytes(path()), Declaration_Module::MIDISettingsText());
 }

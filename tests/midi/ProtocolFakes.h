@@ -1,5 +1,6 @@
 #pragma once
 #include "Recorders.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "model/EditSession.h"
 #include "model/PlayLists.h"
@@ -76,8 +77,8 @@ public:
 
 class FakeReceiveSink final : public ReceiveSink {
 public:
-    FakeReceiveSink() { MidiSession::current().setReceiveSink(this); }
-    ~FakeReceiveSink() override { MidiSession::current().setReceiveSink(nullptr); }
+    FakeReceiveSink() { testCore().midi.setReceiveSink(this); }
+    ~FakeReceiveSink() override { testCore().midi.setReceiveSink(nullptr); }
     bool Receiving() const override { return receiving; }
     void SetStat(const QString& text) override { stat = text; }
     void SetPBar(int value) override { pbar = value; }
@@ -117,8 +118,8 @@ public:
 
 class FakePianoMirror final : public PianoMirror {
 public:
-    FakePianoMirror() { MidiSession::current().setPianoMirror(this); }
-    ~FakePianoMirror() override { MidiSession::current().setPianoMirror(nullptr); }
+    FakePianoMirror() { testCore().midi.setPianoMirror(this); }
+    ~FakePianoMirror() override { testCore().midi.setPianoMirror(nullptr); }
     void NoteON(int note) override { keys << QStringLiteral("on %1").arg(note); }
     void NoteOFF(int note) override { keys << QStringLiteral("off %1").arg(note); }
     QStringList keys;

@@ -1,5 +1,6 @@
 #pragma once
 #include "midi/SetupStatus.h"
+#include "FreshCore.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
 
@@ -21,8 +22,8 @@ public:
 // Registers itself on the MIDI session for the life of the test and records what the MIDI set-up window is asked.
 class RecordingSetupStatus final : public SetupStatus {
 public:
-    RecordingSetupStatus() { MidiSession::current().setSetupStatus(this); }
-    ~RecordingSetupStatus() override { MidiSession::current().setSetupStatus(nullptr); }
+    RecordingSetupStatus() { testCore().midi.setSetupStatus(this); }
+    ~RecordingSetupStatus() override { testCore().midi.setSetupStatus(nullptr); }
     void SetOffLine() override { calls << QStringLiteral("SetOffLine"); }
     void SetOnLine() override { calls << QStringLiteral("SetOnLine"); }
     void SetStatC(const QString& text) override { calls << QStringLiteral("StatC:") + text; }

@@ -1,4 +1,5 @@
 #include "TestMidi.h"
+#include "FreshCore.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -47,7 +48,7 @@ TEST(SendNRPN, FourControllersOnTheGlobalChannel)
     };
     for (const Case& c : cases) {
         TestMidi midi;
-        Key_Piano_Module::MIDI_CH = c.channel;
+        testCore().midi.MIDI_CH = c.channel;
         MIDI_Module::Send_NRPN(c.parameter, c.value);
         QStringList got;
         for (const auto& m : midi.sent())
@@ -75,7 +76,7 @@ TEST(SendSysex, PieceSizeFollowsTheOutputName)
     };
     for (const Case c : {Case{"pro:Vir 2", 6}, Case{"Pr", 6}, Case{"pR x", 6}, Case{"PRO", 6},
                          Case{"p", 3}, Case{"", 3}, Case{"USB MIDI", 3}, Case{" pr", 3}}) {
-        MidiSession::current().MIDI_OUT_STRING = QString::fromLatin1(c.name);
+        testCore().midi.MIDI_OUT_STRING = QString::fromLatin1(c.name);
         EXPECT_EQ(MIDI_Module::sysexPieceSize(), c.piece) << c.name;
     }
 }
@@ -86,7 +87,7 @@ TEST(SendSysex, LongMessageHoldsTheNextByItsPieces)
     QByteArray dump(325, '\x01');
     dump[0] = '\xF0';
     dump[324] = '\xF7';
-    MidiSession::current().MIDI_OUT_STRING = "pro";
+    testCore().midi.MIDI_OUT_STRING = "pro";
     MIDI_Module::Send_sysex(dump);
     MIDI_Module::Send_CC(0xB0, 7, 100);
     ASSERT_EQ(midi.sent().size(), 1);
@@ -106,7 +107,7 @@ TEST(SendSysex, SeveralMessagesInARowLeaveOneByOne)
     first[59] = '\xF7';
     const QByteArray second = bytesFromHex("F0012C06F7");
     const QByteArray third = bytesFromHex("F0012C0EF7");
-    MidiSession::current().MIDI_OUT_STRING = "USB";
+    testCore().midi.MIDI_OUT_STRING = "USB";
     MIDI_Module::Send_sysex(first + second + third);
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], first);

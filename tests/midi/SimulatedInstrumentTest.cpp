@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "FreshCore.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "protocol/VUD_Protocol.h"
 #include "model/Declaration_Module.h"
@@ -20,18 +21,16 @@ class EndToEnd : public ProtocolTest {
 protected:
     EndToEnd() : sim(midi.backend(), midi.clock())
     {
-        MIDI_OSX_Module::resetForTests();
         Sim::connectEditor(midi.backend());
         midi.clear();
     }
-    ~EndToEnd() override { MIDI_OSX_Module::resetForTests(); }
 
     // Lets everything queued leave and every due reply arrive, until the link is quiet.
     void settle()
     {
         for (int round = 0; round < 100; ++round) {
             midi.flush();
-            if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0)
+            if (sim.deliverDue() == 0 && testCore().midi.client.output().pending() == 0)
                 return;
         }
         FAIL() << "the link never went quiet";
@@ -168,24 +167,24 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
         bool open = true;
         QString stat;
     } receiveWindow;
-    MidiSession::current().setReceiveSink(&receiveWindow);
-    MidiSession::current().Receive_TYPE = 3;
-    MidiSession::current().Receive_ON = true;
+    testCore().midi.setReceiveSink(&receiveWindow);
+    testCore().midi.Receive_TYPE = 3;
+    testCore().midi.Receive_ON = true;
     VUD_MIDI_Module::Dump_Reqest(5, 2, 0);
     settle();
-    MidiSession::current().setReceiveSink(&window);
+    testCore().midi.setReceiveSink(&window);
     EXPECT_EQ(receiveWindow.stat, "Bank U3 Received.");
     EXPECT_FALSE(receiveWindow.open);
     for (int p = 0; p < 99; ++p)
         ASSERT_EQ(Declaration_Module::P2_PROG(2, p)->Data(), sim.banks[2][p]) << p;
     EXPECT_EQ(sim.received.size(), 99);
-    MidiSession::current().Receive_ON = false;
+    testCore().midi.Receive_ON = false;
 }
 
 TEST_F(EndToEnd, PlayListsAndGlobalData)
 {
     VUD_MIDI_Module::Dump_Reqest(93, 0, 0);
-    MidiSession::current().Win_MIDI_IO = 1;
+    testCore().midi.Win_MIDI_IO = 1;
     VUD_MIDI_Module::Dump_Reqest(14, 0, 0);
     settle();
     EXPECT_EQ(MIDI_Module::MakePlayListSysex().mid(4, 320), sim.playLists);

@@ -1,4 +1,5 @@
 #include "TestMidi.h"
+#include "FreshCore.h"
 #include "SentBytes.h"
 #include "midi/PianoMirror.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -10,8 +11,8 @@ namespace {
 
 class RecordingHost final : public Key_Piano_Module::Host {
 public:
-    RecordingHost() { install(this); }
-    ~RecordingHost() override { install(nullptr); }
+    RecordingHost() { testCore().midi.setPianoHost(this); }
+    ~RecordingHost() override { testCore().midi.setPianoHost(nullptr); }
     void StartTimerNote() override { ++timerStarts; }
     void ShowStatus(const QString& text) override { status << text; }
     int timerStarts = 0;
@@ -20,8 +21,8 @@ public:
 
 class RecordingMirror final : public PianoMirror {
 public:
-    RecordingMirror() { MidiSession::current().setPianoMirror(this); }
-    ~RecordingMirror() override { MidiSession::current().setPianoMirror(nullptr); }
+    RecordingMirror() { testCore().midi.setPianoMirror(this); }
+    ~RecordingMirror() override { testCore().midi.setPianoMirror(nullptr); }
     void NoteON(int note) override { lit << QStringLiteral("+%1").arg(note); }
     void NoteOFF(int note) override { lit << QStringLiteral("-%1").arg(note); }
     QStringList lit;
@@ -36,7 +37,7 @@ protected:
     {
         for (const QString& k : keys) {
             if (k.startsWith(QLatin1Char('#')))
-                Key_Piano_Module::MIDI_CH = k.mid(1).toInt();
+                testCore().midi.MIDI_CH = k.mid(1).toInt();
             else if (k.startsWith(QLatin1Char('~')))
                 Key_Piano_Module::PlayNoteOff(k.at(1).toLatin1());
             else
@@ -70,7 +71,7 @@ TEST_F(KeyPiano, KeysToBytes)
     };
     for (const Case& c : cases) {
         Key_Piano_Module::resetForTests();
-        Key_Piano_Module::MIDI_CH = c.channel;
+        testCore().midi.MIDI_CH = c.channel;
         midi.clear();
         play(c.keys);
         EXPECT_EQ(sentHex(), c.bytes) << c.what;
@@ -114,11 +115,11 @@ TEST_F(KeyPiano, NotesStartTheReleaseWatchAndAreMirroredOnceThePianoHasOpened)
 {
     play({"z", "z"});
     EXPECT_EQ(host.timerStarts, 1);
-    EXPECT_EQ(Key_Piano_Module::notes['z'], 1);
+    EXPECT_EQ(testCore().midi.notes['z'], 1);
     EXPECT_TRUE(mirror.lit.isEmpty());
     play({"~z"});
-    EXPECT_EQ(Key_Piano_Module::notes['z'], 0);
-    Key_Piano_Module::VPiano_Win = true;
+    EXPECT_EQ(testCore().midi.notes['z'], 0);
+    testCore().midi.VPiano_Win = true;
     play({"x", "~x"});
     EXPECT_EQ(mirror.lit, (QStringList{"+38", "-38"}));
 }

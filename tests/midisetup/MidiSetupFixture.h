@@ -1,4 +1,5 @@
 #pragma once
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "controls/MChannelClass.h"
 #include "controls/MSButton.h"
@@ -52,16 +53,15 @@ protected:
         PGlobals_Module::resetForTests();
         Declaration_Module::offline = false;
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
-        MidiSetupWindows::install();
+        MidiSetupWindows::install(testCore().midi);
     }
     ~MidiSetupTest() override
     {
         MidiSetupWindows::uninstall();
-        MIDI_OSX_Module::resetForTests();
         QFile::remove(Declaration_Module::MIDISettingsPath());
     }
 
-    MIDI_IO& window() { return *MIDI_IO::instance(); }
+    MIDI_IO& window() { return *MIDI_IO::existing(); }
 
     // The system's endpoints, then the MIDI start-up (which reads the settings file, if any).
     void startUp(const QList<platform::MidiEndpoint>& sources, const QList<platform::MidiEndpoint>& destinations)

@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "FreshCore.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
@@ -21,12 +22,12 @@ protected:
                                                             MIDI_OSX_Module::clientName());
             if (!backend)
                 return false;
-            platform::MidiClient::instance().install(std::move(backend), platform::makeSystemClock());
+            testCore().midi.client.install(std::move(backend), platform::makeSystemClock());
             return true;
         });
         MIDI_OSX_Module::Initialize_MIDI_OSX(); // no settings file: nothing is connected
     }
-    void TearDown() override { platform::MidiClient::resetForTests(); }
+    void TearDown() override { testCore().midi.client.useInMemoryBackend(); }
 
     static int rowNaming(const QTreeWidget* list, const QString& part)
     {
@@ -41,7 +42,7 @@ protected:
 
 TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
 {
-    ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
+    ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
     MIDI_IO& w = window();
     w.Show_MIDI_Setup();
     w.DisplayDevices();
@@ -51,8 +52,8 @@ TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
     ASSERT_GE(out, 0) << rowsOf(w.Cbo).join(" | ").toStdString();
     w.cbi->setCurrentItem(w.cbi->topLevelItem(in));
     w.Cbo->setCurrentItem(w.Cbo->topLevelItem(out));
-    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, w.cbi->topLevelItem(in)->text(1));
-    EXPECT_EQ(MidiSession::current().MIDI_OUT_STRING, w.Cbo->topLevelItem(out)->text(1));
+    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, w.cbi->topLevelItem(in)->text(1));
+    EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, w.Cbo->topLevelItem(out)->text(1));
 
     // A JACK server without real-time scheduling may lose a message now and then: poll again,
     // as a user would, until the identity shows.

@@ -30,17 +30,17 @@ protected:
 
 TEST_F(MidiSetupWindow, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoices)
 {
-    Key_Piano_Module::MIDI_CH = 4;
-    MidiSession::current().ClockOn = true;
+    testCore().midi.MIDI_CH = 4;
+    testCore().midi.ClockOn = true;
     MidiSetupWindows::uninstall();
-    MidiSetupWindows::install(); // created at start-up, as the application does
+    MidiSetupWindows::install(testCore().midi); // created at start-up, as the application does
     startUp({endpoint("USB", "In A")}, {endpoint("USB", "Out A")});
     EXPECT_FALSE(window().isVisible());
     ASSERT_TRUE(CommandTargets::invoke(CommandTargets::Target::MidiSetup));
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().windowTitle(), "MIDI Setup");
     EXPECT_EQ(window().size(), QSize(614, 396));
-    EXPECT_EQ(MidiSession::current().Win_MIDI_IO, 1);
+    EXPECT_EQ(testCore().midi.Win_MIDI_IO, 1);
     EXPECT_EQ(window().MChannel->Cap, "Channel 5");
     EXPECT_TRUE(window().MIDIClock1->mValue);
     EXPECT_TRUE(window().cbi->isVisible());
@@ -72,13 +72,13 @@ TEST_F(MidiSetupWindow, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoices)
     // "OK" hides; the close box hides too and marks the window closed until it is opened again.
     QTest::mouseClick(window().Welcl, Qt::LeftButton);
     EXPECT_FALSE(window().isVisible());
-    EXPECT_EQ(MidiSession::current().Win_MIDI_IO, 1);
+    EXPECT_EQ(testCore().midi.Win_MIDI_IO, 1);
     window().Show_MIDI_Setup();
     window().close();
-    EXPECT_EQ(MidiSession::current().Win_MIDI_IO, 0);
+    EXPECT_EQ(testCore().midi.Win_MIDI_IO, 0);
     EXPECT_EQ(MIDI_IO::existing(), &window()) << "its timers live on";
     window().Show_MIDI_Setup();
-    EXPECT_EQ(MidiSession::current().Win_MIDI_IO, 1);
+    EXPECT_EQ(testCore().midi.Win_MIDI_IO, 1);
 }
 
 TEST_F(MidiSetupWindow, RefillFollowsEndpointsAndKeepsEachChoiceByName)
@@ -115,14 +115,14 @@ TEST_F(MidiSetupWindow, RefillFollowsEndpointsAndKeepsEachChoiceByName)
         EXPECT_EQ(window().cbi->topLevelItemCount(), c.sources.size()) << c.what;
         EXPECT_EQ(MIDI_IO::selectedRow(window().cbi), c.inRow) << c.what;
         EXPECT_EQ(MIDI_IO::selectedRow(window().Cbo), c.outRow) << c.what;
-        EXPECT_EQ(MidiSession::current().MIDI_IN_NUMBER, c.inRow) << c.what;
-        EXPECT_EQ(MidiSession::current().MIDI_OUT_NUMBER, c.outRow) << c.what;
+        EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, c.inRow) << c.what;
+        EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, c.outRow) << c.what;
         // The refill connects nothing and polls once.
         EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1) << c.what;
         EXPECT_EQ(sentHex(), QStringList{Inquiry}) << c.what;
         EXPECT_EQ(status(), "Not Connected") << c.what;
     }
-    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, "USB:In B") << "the kept name waits for its endpoint";
+    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "USB:In B") << "the kept name waits for its endpoint";
 }
 
 TEST_F(MidiSetupWindow, ListsHoldAtMost128Ports)
@@ -153,19 +153,20 @@ TEST_F(MidiSetupWindow, APickConnectsAtOncePollsAndIsSavedForTheNextRun)
     pick(window().Cbo, 1);
     EXPECT_EQ(sentHex(), QStringList{});
 
-    // The file holds the choice; the next run finds both ports by name (the window stays, and
-    // follows the new session).
+    // The file holds the choice; the next run finds both ports by name (its set-up window made
+    // for its session, as at start-up).
+    MidiSetupWindows::uninstall();
     buildFreshCore();
-    MidiSession::current().setSetupStatus(&window());
-    MIDI_OSX_Module::resetForTests();
+    midi.connect();
+    MidiSetupWindows::install(testCore().midi);
     MIDI_OSX_Module::setClientOpener([] { return true; });
     midi.backend().connectOutput(-1);
     midi.backend().connectInput(MidiInPort::Instrument, -1);
     midi.backend().setSources({endpoint("Vir 2", "MIDI Out")});
     midi.backend().setDestinations({endpoint("Other", "Out"), endpoint("Vir 2", "MIDI In")});
     MIDI_OSX_Module::Initialize_MIDI_OSX();
-    EXPECT_EQ(MidiSession::current().MIDI_IN_STRING, "Vir 2:MIDI Out");
-    EXPECT_EQ(MidiSession::current().MIDI_OUT_STRING, "Vir 2:MIDI In");
+    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "Vir 2:MIDI Out");
+    EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Vir 2:MIDI In");
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 0);
     EXPECT_EQ(midi.backend().connectedOutput(), 1);
 }
@@ -208,14 +209,14 @@ TEST_F(MidiSetupWindow, ControllerPortNeverSharesTheInstrumentInput)
     QTest::mouseClick(w.ChKbd, Qt::LeftButton);
     EXPECT_TRUE(w.ChKbd->mValue);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 1);
-    EXPECT_EQ(MidiSession::current().MIDI_KBD_STRING, "USB:Keys");
+    EXPECT_EQ(testCore().midi.MIDI_KBD_STRING, "USB:Keys");
     // Picking the controller's row for the instrument switches the controller off first.
     pick(w.cbi, 1);
     EXPECT_FALSE(w.ChKbd->mValue);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
-    EXPECT_TRUE(MidiSession::current().MIDI_KBD_STRING.isEmpty());
-    EXPECT_EQ(MidiSession::current().MIDI_KBD_NUMBER, 1);
+    EXPECT_TRUE(testCore().midi.MIDI_KBD_STRING.isEmpty());
+    EXPECT_EQ(testCore().midi.MIDI_KBD_NUMBER, 1);
     // Picking the instrument's row in the controller list changes no port.
     pick(w.cbk, 2);
     pick(w.cbk, 1);
@@ -231,8 +232,8 @@ TEST_F(MidiSetupWindow, ControllerPortNeverSharesTheInstrumentInput)
     // Switched off: the port is let go, the row kept.
     QTest::mouseClick(w.ChKbd, Qt::LeftButton);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
-    EXPECT_TRUE(MidiSession::current().MIDI_KBD_STRING.isEmpty());
-    EXPECT_EQ(MidiSession::current().MIDI_KBD_NUMBER, 3);
+    EXPECT_TRUE(testCore().midi.MIDI_KBD_STRING.isEmpty());
+    EXPECT_EQ(testCore().midi.MIDI_KBD_NUMBER, 3);
 }
 
 TEST_F(MidiSetupWindow, OptionsReachTheModuleAndTheSettingsFile)
@@ -243,11 +244,11 @@ TEST_F(MidiSetupWindow, OptionsReachTheModuleAndTheSettingsFile)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w, GenerousWaitMs)); // its activation refills the lists first
     w.SetViews(1);
     QTest::mouseClick(w.MIDIClock1, Qt::LeftButton);
-    EXPECT_TRUE(MidiSession::current().ClockOn);
+    EXPECT_TRUE(testCore().midi.ClockOn);
     w.RealCheck->setChecked(true);
     w.SysChk->setChecked(true);
-    EXPECT_TRUE(MidiSession::current().RealTmCnt);
-    EXPECT_TRUE(MidiSession::current().VsysexOn);
+    EXPECT_TRUE(testCore().midi.RealTmCnt);
+    EXPECT_TRUE(testCore().midi.VsysexOn);
     const QByteArray written = [] {
         QFile f(Declaration_Module::MIDISettingsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -260,16 +261,16 @@ TEST_F(MidiSetupWindow, OptionsReachTheModuleAndTheSettingsFile)
     EXPECT_EQ(lines[8], "on");
 
     // The CC mapping box is written back by the user only, not when activation sets it.
-    MidiSession::current().CCMapActive = true;
+    testCore().midi.CCMapActive = true;
     w.Event_Activate();
     EXPECT_TRUE(w.CheckMS->isChecked());
     w.CheckMS->setChecked(false);
-    EXPECT_FALSE(MidiSession::current().CCMapActive);
+    EXPECT_FALSE(testCore().midi.CCMapActive);
 
     // The channel selector sets the global channel through the channel change.
     midi.clear();
     emit w.MChannel->Changed(16);
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 15);
     EXPECT_EQ(PGlobals_Module::ChannelEntry(), 16);
 }
 

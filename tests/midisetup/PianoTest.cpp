@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "FreshCore.h"
 #include "Waits.h"
 #include "SentBytes.h"
 #include "commands/CommandDispatch.h"
@@ -73,7 +74,7 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     key(&p, QEvent::KeyPress, Qt::Key_Z, "z");
     key(&p, QEvent::KeyPress, Qt::Key_K, "k");
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return Key_Piano_Module::notes['z'] == 0; }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return testCore().midi.notes['z'] == 0; }, GenerousWaitMs));
     ASSERT_TRUE(watchLooks());
     EXPECT_TRUE(timerNote().isActive());
     key(&p, QEvent::KeyRelease, Qt::Key_K, "k");
@@ -234,7 +235,7 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
     EXPECT_EQ(p.Stat->text(), "-");
     EXPECT_EQ(p.WheelC11->Value, 64);
     EXPECT_EQ(p.ModC11->Value, 0);
-    EXPECT_TRUE(Key_Piano_Module::VPiano_Win);
+    EXPECT_TRUE(testCore().midi.VPiano_Win);
     EXPECT_EQ(sentHex(), QStringList{}) << "opening sends nothing";
 
     QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(2, 80));
@@ -268,7 +269,7 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
         p.Slid->setValue(c.value);
         EXPECT_EQ(c.label->text(), c.shown);
     }
-    EXPECT_EQ(Key_Piano_Module::MIDI_CH, 15);
+    EXPECT_EQ(testCore().midi.MIDI_CH, 15);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
     EXPECT_EQ(p.Transp, 72);
     QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(2, 80));

@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "FreshCore.h"
 #include "Waits.h"
 #include "midi/MidiSession.h"
 
@@ -8,16 +9,16 @@ namespace {
 // stored at that moment.
 class RecordingSliderPanel final : public CC_Slider_Module::SliderPanel {
 public:
-    RecordingSliderPanel() { MidiSession::current().setSliderPanel(this); }
-    ~RecordingSliderPanel() override { MidiSession::current().setSliderPanel(nullptr); }
+    RecordingSliderPanel() { testCore().midi.setSliderPanel(this); }
+    ~RecordingSliderPanel() override { testCore().midi.setSliderPanel(nullptr); }
     bool isVisible() const override { return visible; }
     void Paint_Slider_1() override
     {
-        drawn << QStringLiteral("1:%1/%2").arg(MidiSession::current().Slider_1_Value).arg(MidiSession::current().Slider_1_Pressure);
+        drawn << QStringLiteral("1:%1/%2").arg(testCore().midi.Slider_1_Value).arg(testCore().midi.Slider_1_Pressure);
     }
     void Paint_Slider_2() override
     {
-        drawn << QStringLiteral("2:%1/%2").arg(MidiSession::current().Slider_2_Value).arg(MidiSession::current().Slider_2_Pressure);
+        drawn << QStringLiteral("2:%1/%2").arg(testCore().midi.Slider_2_Value).arg(testCore().midi.Slider_2_Pressure);
     }
     void reDraw(bool) override {}
     bool visible = true;
@@ -43,7 +44,7 @@ protected:
 TEST_F(SliderTimer, TheSetUpWindowHostsTheOneSliderTimerFromStartUp)
 {
     // Installed as the MIDI layer's set-up window before any window is shown.
-    EXPECT_EQ(&MidiSession::current().setupStatus(), static_cast<SetupStatus*>(&window()));
+    EXPECT_EQ(&testCore().midi.setupStatus(), static_cast<SetupStatus*>(&window()));
     EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(window().SliderCCITimer.interval(), 10);
     EXPECT_TRUE(window().SliderCCITimer.isSingleShot());
@@ -58,17 +59,17 @@ TEST_F(SliderTimer, ABurstOfSliderMessagesIsDrawnOnceWithTheLatestValuesAndNothi
     receive("B0 0F 11");
     receive("B0 11 7F");
     // Stored in the read event, drawn only from the timer.
-    EXPECT_EQ(MidiSession::current().mSlider_1_Value, 0x50);
-    EXPECT_EQ(MidiSession::current().Slider_1_Value, 0);
+    EXPECT_EQ(testCore().midi.mSlider_1_Value, 0x50);
+    EXPECT_EQ(testCore().midi.Slider_1_Value, 0);
     EXPECT_TRUE(panel.drawn.isEmpty());
     EXPECT_TRUE(window().SliderCCITimer.isActive());
 
     ASSERT_TRUE(timerFires());
     EXPECT_EQ(panel.drawn, (QStringList{"1:80/0", "2:17/0", "1:80/32", "2:17/127"}));
-    EXPECT_EQ(MidiSession::current().Slider_1_Value, 80);
-    EXPECT_EQ(MidiSession::current().Slider_1_Pressure, 32);
-    EXPECT_EQ(MidiSession::current().Slider_2_Value, 17);
-    EXPECT_EQ(MidiSession::current().Slider_2_Pressure, 127);
+    EXPECT_EQ(testCore().midi.Slider_1_Value, 80);
+    EXPECT_EQ(testCore().midi.Slider_1_Pressure, 32);
+    EXPECT_EQ(testCore().midi.Slider_2_Value, 17);
+    EXPECT_EQ(testCore().midi.Slider_2_Pressure, 127);
     EXPECT_FALSE(window().SliderCCITimer.isActive());
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty()) << "the instrument's own movement goes back to it";
@@ -83,7 +84,7 @@ TEST_F(SliderTimer, AHiddenPanelKeepsItsPairUntilItIsShownAndTheNextChangeArrive
     panel.visible = false;
     receive("B1 0E 30"); // any channel
     ASSERT_TRUE(timerFires());
-    EXPECT_EQ(MidiSession::current().Slider_1_Value, 0);
+    EXPECT_EQ(testCore().midi.Slider_1_Value, 0);
     EXPECT_TRUE(panel.drawn.isEmpty());
 
     panel.visible = true;

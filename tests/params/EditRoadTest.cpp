@@ -1,4 +1,5 @@
 #include "EditRoadFixture.h"
+#include "FreshCore.h"
 
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -48,7 +49,7 @@ TEST_F(EditRoadTest, NumberAndValueAboveOneByteAreSplit)
 
 TEST_F(EditRoadTest, GlobalChannelIsUsed)
 {
-    Key_Piano_Module::MIDI_CH = 5;
+    testCore().midi.MIDI_CH = 5;
     userSet(0, 60);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 4);

@@ -1,4 +1,5 @@
 #include "params/ParamDescription.h"
+#include "FreshCore.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "midi/MIDI_Module.h"
@@ -535,10 +536,10 @@ TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 
 TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
 {
-    MidiSession::current().nrpnInput = NrpnAssembler{};
+    testCore().midi.nrpnInput = NrpnAssembler{};
     Vir2Module::Load_P2_Parameters();
-    EXPECT_EQ(MidiSession::current().nrpnInput.parameterMsb(), 255);
-    EXPECT_EQ(MidiSession::current().nrpnInput.parameterLsb(), 255);
+    EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255);
+    EXPECT_EQ(testCore().midi.nrpnInput.parameterLsb(), 255);
     Vir2Module::resetForTests();
 }
 

@@ -43,7 +43,6 @@ protected:
         ModuleNew::resetForTests();
         PROG_Lib_Module::resetStoreForTests();
         CommandTargets::resetForTests();
-        MIDI_OSX_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
@@ -61,7 +60,6 @@ protected:
         PatchMaker::destroyInstance();
         PROG_Lib_Module::resetStoreForTests();
         CommandTargets::resetForTests();
-        MIDI_OSX_Module::resetForTests();
 
         Declaration_Module::resetForTests();
         Vir2Module::resetForTests();

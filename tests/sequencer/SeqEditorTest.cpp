@@ -28,7 +28,6 @@ class SeqEditor : public StripTest {
 protected:
     SeqEditor() : sim(midi.backend(), midi.clock())
     {
-        MIDI_OSX_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         Pref_Module::Pref_Control[0] = 1;
     }
@@ -36,7 +35,6 @@ protected:
     {
         EditX::destroyInstance();
         Declaration_Module::SEQ_COPY = nullptr;
-        MIDI_OSX_Module::resetForTests();
     }
 
     // The strip on the sequencer page, every track with a destination unless told otherwise.

@@ -24,7 +24,6 @@ protected:
         Vir2Module::Load_P2_Parameters();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
-        Declarations::resetForTests();
         Pref_Module::resetForTests();
         Pref_Module::Pref_Control[0] = 1;
         for (int n = 398; n <= 1023; ++n)

@@ -12,10 +12,6 @@
 #include "files/VUD_FileL_Module.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/MorpherModule.h"
-#include "midi/Declaration_Module_midi.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/VUD_Format.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Extra_FunctionsModule.h"
@@ -24,7 +20,6 @@
 #include "model/PROG_Lib_Module_store.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
-#include "platform/MidiClient.h"
 
 void resetCoreStateForTests()
 {
@@ -41,10 +36,6 @@ void resetCoreStateForTests()
     VUD_FileL_Module::resetForTests();
     Seq_Module::resetForTests();
     Vir2Module::resetPlayListsForTests();
-    VUD_Format::resetForTests();
-    MIDI_OSX_Module::resetForTests();
-    Declarations::resetForTests();
-    Declaration_Module::resetMIDISettingsForTests();
     Key_Piano_Module::resetForTests();
     ModuleNew::resetForTests();
     Program_Module::resetForTests();
@@ -55,5 +46,4 @@ void resetCoreStateForTests()
     Declaration_Module::resetForTests();
     Vir2Module::resetForTests();
     PictureFactory::resetForTests();
-    platform::MidiClient::resetForTests();
 }

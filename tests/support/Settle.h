@@ -1,5 +1,6 @@
 #pragma once
 #include "TestMidi.h"
+#include "FreshCore.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
@@ -13,7 +14,7 @@ inline bool settleLink(TestMidi& midi, SimulatedInstrument& sim)
     for (int round = 0; round < 100; ++round) {
         midi.flush();
         QCoreApplication::processEvents();
-        if (sim.deliverDue() == 0 && platform::MidiClient::instance().output().pending() == 0)
+        if (sim.deliverDue() == 0 && testCore().midi.client.output().pending() == 0)
             return true;
     }
     return false;

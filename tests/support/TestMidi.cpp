@@ -1,6 +1,6 @@
 #include "TestMidi.h"
+#include "FreshCore.h"
 
-#include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "platform/MidiClient.h"
@@ -8,16 +8,20 @@
 
 TestMidi::TestMidi()
 {
+    connect();
+    Key_Piano_Module::resetForTests();
+}
+
+void TestMidi::connect()
+{
     auto clock = std::make_unique<ManualClock>();
     clock_ = clock.get();
     auto backend = std::make_unique<platform::InMemoryMidiBackend>(clock_);
     backend_ = backend.get();
-    platform::MidiClient::instance().install(std::move(backend), std::move(clock));
-    Declarations::resetForTests();
-    Key_Piano_Module::resetForTests();
+    testCore().midi.client.install(std::move(backend), std::move(clock));
 }
 
-TestMidi::~TestMidi() { platform::MidiClient::resetForTests(); }
+TestMidi::~TestMidi() { testCore().midi.client.useInMemoryBackend(); }
 
 QList<QByteArray> TestMidi::sent() const
 {
@@ -29,7 +33,7 @@ QList<QByteArray> TestMidi::sent() const
 
 void TestMidi::flush()
 {
-    auto& queue = platform::MidiClient::instance().output();
+    auto& queue = testCore().midi.client.output();
     while (queue.pending() > 0)
         clock_->advanceUs(std::max<qint64>(1, queue.readyAtUs() - clock_->nowUs()));
 }

@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QList>
 
-// Installs an in-memory MIDI backend on a manual clock for one test and resets the MIDI state.
+// Installs an in-memory MIDI backend on a manual clock in the test's session (testCore()) for one
+// test.
 // sent() lists every whole message that left the output queue, oldest first.
 class TestMidi {
 public:
@@ -20,6 +21,9 @@ public:
     void clear() { backend_->clearSent(); }
     // Lets every queued message leave (advances the clock past every pacing gap).
     void flush();
+    // Installs a new backend and clock in the session of testCore(): after a test built a fresh
+    // Core, the earlier backend went with the earlier session.
+    void connect();
 
 private:
     platform::InMemoryMidiBackend* backend_;

@@ -62,7 +62,6 @@ protected:
         Vir2Module::Load_P2_Parameters();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
-        Declarations::resetForTests();
         Seq_Module::resetForTests();
         VUD_FileL_Module::resetForTests();
         TemplateLibrary::resetForTests();

@@ -1,4 +1,5 @@
 #include "TempHome.h"
+#include "FreshCore.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -57,9 +58,9 @@ protected:
         Declaration_Module::resetForTests();
         Program_Module::resetForTests();
         ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));
-        ASSERT_EQ(platform::MidiClient::instance().backend().apiName(), "JACK");
-        ASSERT_GE(MidiSession::current().MIDI_OUT_NUMBER, 0);
-        ASSERT_GE(MidiSession::current().MIDI_IN_NUMBER, 0);
+        ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
+        ASSERT_GE(testCore().midi.MIDI_OUT_NUMBER, 0);
+        ASSERT_GE(testCore().midi.MIDI_IN_NUMBER, 0);
         // A JACK server without real-time scheduling loses a message now and then on a busy
         // machine: the user answers the retry question with "&OK", as often as it comes.
         for (int i = 0; i < 20; ++i)
@@ -78,13 +79,13 @@ protected:
     // Receives bank `type` (1-4 user, 5-8 factory) through the receive window.
     void receive(int type)
     {
-        M_REC::ShowMe(type);
+        M_REC::ShowMe(testCore().midi, type);
         QPointer<M_REC> w = M_REC::existing();
         ASSERT_TRUE(w);
         answers.driveItself(w);
         QTest::mouseClick(w->StartCom(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w || !w->isVisible(); }, 300000));
-        EXPECT_FALSE(MidiSession::current().Receive_ON);
+        EXPECT_FALSE(testCore().midi.Receive_ON);
     }
 
     QString simClient;
@@ -94,7 +95,7 @@ protected:
 TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
 {
     const PeriodCase c = GetParam();
-    EXPECT_GE(platform::MidiClient::instance().backend().largestMessage(), VUD_Protocol::ProgramDumpSize)
+    EXPECT_GE(testCore().midi.client.backend().largestMessage(), VUD_Protocol::ProgramDumpSize)
         << "a cycle carries a program dump whole";
 
     if (c.way == Way::Receive) {
@@ -119,8 +120,8 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         sent.push_back(program->Data());
     }
     VUD_Format::Format_Program_Bank(1, true);
-    MidiSession::current().Receive_TYPE = 2;
-    M_TRN::ShowMe();
+    testCore().midi.Receive_TYPE = 2;
+    M_TRN::ShowMe(testCore().midi);
     QPointer<M_TRN> w = M_TRN::existing();
     ASSERT_TRUE(w);
     answers.driveItself(w);

@@ -1,4 +1,5 @@
 #include "TransferFixture.h"
+#include "FreshCore.h"
 #include "Waits.h"
 
 #include "transfer/ui/M_UP.h"
@@ -29,8 +30,8 @@ protected:
     // A sender for an image, its waits shortened.
     QPointer<M_UP> sender(const QByteArray& image, const QString& name = QStringLiteral("vir2os.syx"))
     {
-        MidiSession::current().SYSEXSTR = image;
-        auto* w = new M_UP(name);
+        testCore().midi.SYSEXSTR = image;
+        auto* w = new M_UP(testCore().midi, name);
         w->Timer1()->setInterval(0);
         w->Timer30()->setInterval(20);
         w->TimerE()->setInterval(20);
@@ -91,7 +92,7 @@ TEST_F(OsUpdate, ALongFileIsQueuedAFewMessagesAtATimeAndLeavesWhole)
     ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
     int mostQueued = 0;
     ASSERT_TRUE(waitFor([&] {
-        mostQueued = std::max(mostQueued, platform::MidiClient::instance().output().pending());
+        mostQueued = std::max(mostQueued, testCore().midi.client.output().pending());
         midi.clock().advance(20);
         return midi.sent().size() == messages.size();
     }, 30000));
@@ -171,14 +172,14 @@ TEST_F(OsUpdate, NothingLoaded)
 
 TEST_F(OsUpdate, AFileFarLargerThanAnyOfTheInstrumentIsRefusedAndTheChooserStaysOpen)
 {
-    auto* chooser = new ADOSUP;
+    auto* chooser = new ADOSUP(testCore().midi, {});
     QPointer<ADOSUP> guard(chooser);
     chooser->show();
     ModalAnswerer noSender; // a sender that opened would be closed by force, failing the test
     chooser->UpdateFromFile("huge.syx", message(int(VUD_FileL_Module::MaxSysexFileBytes) + 1, 1));
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_TRUE(findSenders().isEmpty()) << "no sender opens";
-    EXPECT_TRUE(MidiSession::current().SYSEXSTR.isEmpty());
+    EXPECT_TRUE(testCore().midi.SYSEXSTR.isEmpty());
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"));
     QCoreApplication::processEvents(); // no sender: nothing is on its way
@@ -190,7 +191,7 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
 {
     frozen = false;
     speed = 100;
-    auto* chooser = new ADOSUP;
+    auto* chooser = new ADOSUP(testCore().midi, {});
     QPointer<ADOSUP> guard(chooser);
     chooser->show();
     EXPECT_EQ(chooser->windowTitle(), "Vir 2 OS Update");
@@ -198,7 +199,7 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
 
     chooser->UpdateFromFile("empty.syx", {});
     EXPECT_TRUE(chooser->isVisible()) << "an empty file: the chooser stays open";
-    EXPECT_TRUE(MidiSession::current().SYSEXSTR.isEmpty());
+    EXPECT_TRUE(testCore().midi.SYSEXSTR.isEmpty());
 
     const QByteArray image = message(300, 5);
     ModalAnswerer answers(10000);
@@ -216,7 +217,7 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
     });
     chooser->UpdateFromFile("update.syx", image);
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_EQ(MidiSession::current().SYSEXSTR, image);
+    EXPECT_EQ(testCore().midi.SYSEXSTR, image);
     EXPECT_EQ(midi.sent(), QList<QByteArray>{image});
     ASSERT_TRUE(waitFor([&] { return !guard; }));
 }

@@ -1,4 +1,5 @@
 #include "TransferFixture.h"
+#include "FreshCore.h"
 
 #include "commands/CommandTargets.h"
 #include "transfer/ui/TransferMenus.h"
@@ -17,7 +18,7 @@ protected:
     // as the window closes.
     M_REC* open(int type)
     {
-        M_REC::ShowMe(type);
+        M_REC::ShowMe(testCore().midi, type);
         M_REC* w = M_REC::existing();
         window = w;
         onPump = [this] { note(); };
@@ -70,11 +71,11 @@ TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
     EXPECT_EQ(w->SSPanel1()->text(), "10 mS") << "the pacing value is raised to 1 on activation";
     EXPECT_EQ(w->Timer1()->interval(), 11);
     EXPECT_FALSE(w->Receiving());
-    EXPECT_FALSE(MidiSession::current().Receive_ON);
+    EXPECT_FALSE(testCore().midi.Receive_ON);
 
     start();
     EXPECT_TRUE(w->Receiving());
-    EXPECT_TRUE(MidiSession::current().Receive_ON);
+    EXPECT_TRUE(testCore().midi.Receive_ON);
     EXPECT_EQ(w->PBar()->maximum(), 101);
     EXPECT_EQ(hex(midi.sent().value(0)), "F0 01 2C 05 02 00 F7");
     EXPECT_EQ(w->Stat()->text(), "Requesting Program Bank U3");
@@ -89,8 +90,8 @@ TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
     EXPECT_FALSE(statuses.filter(QRegularExpression("^Receiving Programs U3 : [0-9]+$")).isEmpty());
     EXPECT_EQ(programRequests(), 99) << "one request per program, none repeated";
     EXPECT_EQ(views.redrawnSlots.size(), 99);
-    EXPECT_FALSE(MidiSession::current().Receive_ON);
-    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
+    EXPECT_FALSE(testCore().midi.Receive_ON);
+    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), editBefore) << "the edit buffer is left alone";
 }
 
@@ -119,9 +120,9 @@ TEST_F(ReceiveWindow, TitlesAndFirstRequestsOfEachType)
         EXPECT_EQ(hex(midi.sent().value(0)), hex(bytesFromHex(c.request)));
         w->close();
         ASSERT_TRUE(waitFor([&] { return !window; }));
-        EXPECT_FALSE(MidiSession::current().Receive_ON);
+        EXPECT_FALSE(testCore().midi.Receive_ON);
     }
-    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
+    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
 }
 
 TEST_F(ReceiveWindow, AllUserBanksInARow)
@@ -222,14 +223,14 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
     };
     start();
     ASSERT_TRUE(waitFor([&] { return answers.allAnswered(); }));
-    ASSERT_TRUE(waitFor([] { return platform::MidiClient::instance().output().idle(); }));
+    ASSERT_TRUE(waitFor([] { return testCore().midi.client.output().idle(); }));
     const int asked = programRequests();
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->Timer1()->isActive()) << "a stalled run asks nothing more";
     EXPECT_FALSE(w->TimerREC()->isActive()) << "and asks no question again";
     EXPECT_EQ(programRequests(), asked);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(MidiSession::current().Receive_ON);
+    EXPECT_TRUE(testCore().midi.Receive_ON);
     EXPECT_EQ(w->Stat()->text(), "Receiving Programs U2 : 10");
 
     // The answer to the request that went unanswered still comes: the run goes on from there.
@@ -239,8 +240,8 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
 
     QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !window; }));
-    EXPECT_FALSE(MidiSession::current().Receive_ON);
-    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
+    EXPECT_FALSE(testCore().midi.Receive_ON);
+    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
 }
 
 TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
@@ -251,11 +252,11 @@ TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
     w->close();
     const int asked = programRequests();
     const int stored = int(views.redrawnSlots.size());
-    EXPECT_FALSE(MidiSession::current().Receive_ON);
-    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
+    EXPECT_FALSE(testCore().midi.Receive_ON);
+    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
     // The window gone, and whatever was on its way has arrived.
     ASSERT_TRUE(waitFor([this] {
-        return !window && sim.pendingReplies() == 0 && platform::MidiClient::instance().output().idle();
+        return !window && sim.pendingReplies() == 0 && testCore().midi.client.output().idle();
     }));
     EXPECT_EQ(programRequests(), asked) << "no request after the close";
     EXPECT_EQ(views.redrawnSlots.size(), stored) << "a dump still on its way is not taken";
@@ -293,11 +294,11 @@ TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)
 
 TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 {
-    MidiSession::current().Receive_TYPE = 1;
+    testCore().midi.Receive_TYPE = 1;
     VUD_Format::Format_Program_Bank(0, true);
-    M_TRN::ShowMe();
+    M_TRN::ShowMe(testCore().midi);
     QTest::mouseClick(M_TRN::existing()->StartCom(), Qt::LeftButton);
-    ASSERT_TRUE(MidiSession::current().Receive_ON);
+    ASSERT_TRUE(testCore().midi.Receive_ON);
     sim.sendRaw(SimulatedInstrument::programDump(2, 3, sim.banks[2][3])); // an echo through a MIDI loop
     ASSERT_TRUE(waitFor([this] { return sim.pendingReplies() == 0; }));
     EXPECT_EQ(M_REC::existing(), nullptr);
@@ -308,12 +309,12 @@ TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
     CommandTargets::resetForTests();
-    TransferMenus::install();
+    TransferMenus::install(testCore().midi);
     CommandTargets::invoke(CommandTargets::Target::M_REC, 6);
     ASSERT_NE(M_REC::existing(), nullptr);
     EXPECT_EQ(M_REC::existing()->SType()->text(), "Receive Program Factory F2");
     delete M_REC::existing();
-    MidiSession::current().Receive_TYPE = 2;
+    testCore().midi.Receive_TYPE = 2;
     CommandTargets::invoke(CommandTargets::Target::M_TRN);
     ASSERT_NE(M_TRN::existing(), nullptr);
     EXPECT_EQ(M_TRN::existing()->SType()->text(), "Transmit Program Bank U2");

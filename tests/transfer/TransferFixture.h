@@ -53,7 +53,6 @@ protected:
         if (!Vir2Module::ParV(0))
             Vir2Module::Load_P2_Parameters();
         resetState();
-        MIDI_OSX_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         midi.clear();
         sim.sysexPackets = 3; // the dumps arrive in several packets
@@ -75,7 +74,6 @@ protected:
                            static_cast<QWidget*>(PstLoader::existing())})
             delete w;
         QCoreApplication::processEvents();
-        MIDI_OSX_Module::resetForTests();
         resetState();
     }
 
@@ -83,7 +81,6 @@ protected:
     {
         Declaration_Module::resetForTests();
         Program_Module::resetForTests();
-        VUD_Format::resetForTests();
         VUD_FileL_Module::resetForTests();
     }
 

@@ -1,4 +1,5 @@
 #include "TransferFixture.h"
+#include "FreshCore.h"
 #include "Waits.h"
 
 #include "transfer/ui/MsgTr.h"
@@ -13,8 +14,8 @@ class TransmitWindow : public TransferTest {
 protected:
     M_TRN* open(int type)
     {
-        MidiSession::current().Receive_TYPE = type;
-        M_TRN::ShowMe();
+        testCore().midi.Receive_TYPE = type;
+        M_TRN::ShowMe(testCore().midi);
         return M_TRN::existing();
     }
     // Dumps that left the editor, in order.
@@ -39,7 +40,7 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
     EXPECT_EQ(w->SSms()->text(), "10 mS");
     EXPECT_EQ(w->Timer1()->interval(), 11);
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-    EXPECT_TRUE(MidiSession::current().Receive_ON);
+    EXPECT_TRUE(testCore().midi.Receive_ON);
     EXPECT_FALSE(w->StartCom()->isEnabled());
     EXPECT_EQ(w->PBar()->maximum(), 100);
 
@@ -49,7 +50,7 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
     EXPECT_EQ(dumpsSent(), VUD_Format::Q_BANK_Q()) << "every dump, whole and in queue order";
     for (int p = 0; p < 99; ++p)
         EXPECT_EQ(sim.banks[1][size_t(p)], slot(1, p)) << p;
-    EXPECT_EQ(platform::MidiClient::instance().output().pending(), 0) << "Sent! only once the last has left";
+    EXPECT_EQ(testCore().midi.client.output().pending(), 0) << "Sent! only once the last has left";
 
     // Each dump waited for the one before it to be taken in.
     const auto& sent = midi.sentWithTimes();
@@ -59,8 +60,8 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
     views.redrawnBanks.clear();
     QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
     EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(MidiSession::current().Receive_ON);
-    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
+    EXPECT_FALSE(testCore().midi.Receive_ON);
+    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
     EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99) << "the queue stays for the next caller to replace";
 }
 
@@ -142,10 +143,10 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     frozen = false;
     speed = 200;
     // The window gone and the queue empty, nothing more can leave.
-    ASSERT_TRUE(waitFor([] { return !M_TRN::existing() && platform::MidiClient::instance().output().idle(); }));
+    ASSERT_TRUE(waitFor([] { return !M_TRN::existing() && testCore().midi.client.output().idle(); }));
     EXPECT_EQ(dumpsSent().size(), 2) << "nothing more leaves once the window has closed";
-    EXPECT_FALSE(MidiSession::current().Receive_ON);
-    EXPECT_EQ(MidiSession::current().Receive_TYPE, 0);
+    EXPECT_FALSE(testCore().midi.Receive_ON);
+    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
 }
 
 TEST_F(TransmitWindow, AnEmptyQueueEndsAtTheFirstTick)
@@ -174,8 +175,8 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
     QList<bool> heard;
     const auto listen = [&heard](bool sent) { heard << sent; };
     VUD_Format::Q_BANK_Q().clear();
-    MidiSession::current().Receive_TYPE = 1;
-    M_TRN::ShowMe(listen);
+    testCore().midi.Receive_TYPE = 1;
+    M_TRN::ShowMe(testCore().midi, listen);
     M_TRN* w = M_TRN::existing();
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended(w); }));
@@ -186,9 +187,9 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
     EXPECT_EQ(heard, QList<bool>{true}) << "told once";
 
     ASSERT_TRUE(waitFor([] { return M_TRN::existing() == nullptr; }));
-    MidiSession::current().Receive_TYPE = 1;
-    M_TRN::ShowMe(listen);
-    M_TRN::ShowMe(listen);
+    testCore().midi.Receive_TYPE = 1;
+    M_TRN::ShowMe(testCore().midi, listen);
+    M_TRN::ShowMe(testCore().midi, listen);
     EXPECT_EQ(heard, (QList<bool>{true, false}));
     M_TRN::existing()->close();
     EXPECT_EQ(heard, (QList<bool>{true, false, false}));

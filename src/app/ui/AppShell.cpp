@@ -84,7 +84,7 @@ void installUserInterface(Core& core)
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
-    MidiSetupWindows::install();
+    MidiSetupWindows::install(core.midi);
     GlobalsWindows::install();
     MousePad::registerCommand();
     PatchMaker::registerCommand();
@@ -92,7 +92,7 @@ void installUserInterface(Core& core)
     PhanSnd::registerCommand();
     MBANK::registerCommands();
     FileCommands::install();
-    TransferMenus::install();
+    TransferMenus::install(core.midi);
     TemplateWindows::install();
     if (!quitFilter) {
         quitFilter = new QuitRequestFilter;
@@ -129,12 +129,12 @@ int run(QApplication& app)
 #endif
     App::StartHooks hooks = App::defaultStartHooks();
     hooks.buildKnobFilm = [] { Additions_Module::KnobFilmImage(); };
+    FirstPaintProbe::watchNotices();
+    Core core;
     // VIR2_MIDI_BACKEND=memory keeps the in-memory backend instead of opening system ports
     // (start-up measurements and runs on machines without MIDI).
     if (qEnvironmentVariable("VIR2_MIDI_BACKEND") == QLatin1String("memory"))
-        MIDI_OSX_Module::setClientOpener([] { return true; });
-    FirstPaintProbe::watchNotices();
-    Core core;
+        core.midi.opener = [] { return true; };
     startUp(core, hooks);
     FirstPaintProbe::watch(mainWindow());
     return app.exec();

@@ -1,4 +1,5 @@
 #include "midisetup/ui/MIDI_IO.h"
+#include "midisetup/ui/StatWin.h"
 
 #include "controls/CellColourDelegate.h"
 #include "controls/DrawHelpers.h"
@@ -78,9 +79,10 @@ int listedCount(qsizetype offered) { return int(std::min<qsizetype>(offered, MID
 
 } // namespace
 
-MIDI_IO::MIDI_IO()
+MIDI_IO::MIDI_IO(MidiSession& midi)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinimizeButtonHint)
+                           | Qt::WindowMinimizeButtonHint),
+      midi_(midi)
 {
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(614, 396);
@@ -99,16 +101,23 @@ MIDI_IO::MIDI_IO()
     connect(&TimerConn, &QTimer::timeout, this, &MIDI_IO::TimerConn_Action);
     TimerConn.start();
 
-    MidiSession::current().setSetupStatus(this);
+    midi_.setSetupStatus(this);
+    midi_.setPianoHost(this);
     Event_Open();
 }
 
+void MIDI_IO::StartTimerNote() { TimerNote.start(); }
+
+void MIDI_IO::ShowStatus(const QString& text) { StatWin::showStatus(text); }
+
 MIDI_IO::~MIDI_IO()
 {
-    if (&MidiSession::current().setupStatus() == this)
-        MidiSession::current().setSetupStatus(nullptr);
+    if (&midi_.setupStatus() == this)
+        midi_.setSetupStatus(nullptr);
+    if (&midi_.pianoHost() == this)
+        midi_.setPianoHost(nullptr);
     leave();
-    MidiSession::current().Win_MIDI_IO = 0;
+    midi_.Win_MIDI_IO = 0;
 }
 
 QTreeWidget* MIDI_IO::makeList()
@@ -216,8 +225,8 @@ void MIDI_IO::build()
     RealCheck->setGeometry(632, 350, 266, 20);
     SysChk = new QCheckBox(QStringLiteral("Use Sysex parameter messages"), this);
     SysChk->setGeometry(632, 382, 266, 20);
-    RealCheck->setChecked(MidiSession::current().RealTmCnt);
-    SysChk->setChecked(MidiSession::current().VsysexOn);
+    RealCheck->setChecked(midi_.RealTmCnt);
+    SysChk->setChecked(midi_.VsysexOn);
     connect(CheckMS, &QCheckBox::toggled, this, &MIDI_IO::CheckMS_Action);
     connect(RealCheck, &QCheckBox::toggled, this, &MIDI_IO::RealCheck_Action);
     connect(SysChk, &QCheckBox::toggled, this, &MIDI_IO::SysChk_Action);
@@ -227,15 +236,15 @@ void MIDI_IO::build()
 
 void MIDI_IO::Event_Open()
 {
-    MidiSession::current().Win_MIDI_IO = 1;
-    MIDIClock1->SetValue(MidiSession::current().ClockOn);
+    midi_.Win_MIDI_IO = 1;
+    MIDIClock1->SetValue(midi_.ClockOn);
     MChannel->SetChannel(PGlobals_Module::ChannelEntry());
     SetViews(0);
 }
 
 void MIDI_IO::Show_MIDI_Setup()
 {
-    if (MidiSession::current().Win_MIDI_IO == 0)
+    if (midi_.Win_MIDI_IO == 0)
         Event_Open();
     show();
     raise();
@@ -253,7 +262,7 @@ void MIDI_IO::Event_Activate()
 {
     {
         EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-        CheckMS->setChecked(MidiSession::current().CCMapActive);
+        CheckMS->setChecked(midi_.CCMapActive);
     }
     DisplayDevices();
 }
@@ -261,7 +270,7 @@ void MIDI_IO::Event_Activate()
 void MIDI_IO::closeEvent(QCloseEvent* event)
 {
     // The close box only hides the window: its timers keep serving the rest of the editor.
-    MidiSession::current().Win_MIDI_IO = 0;
+    midi_.Win_MIDI_IO = 0;
     event->accept();
 }
 
@@ -342,7 +351,7 @@ void MIDI_IO::fillList(QTreeWidget* list, const QStringList& names, int count)
 
 void MIDI_IO::DisplayDevices()
 {
-    MidiSession& midi = MidiSession::current();
+    MidiSession& midi = midi_;
     MIDI_OSX_Module::GetDeviceNamesOSX();
     {
         // The refill's own selections start no port change.
@@ -375,22 +384,22 @@ void MIDI_IO::DisplayDevices()
 
 bool MIDI_IO::DeviceList_Changed() const
 {
-    auto& backend = platform::MidiClient::instance().backend();
-    return listedCount(backend.destinations().size()) != MidiSession::current().MIDIPORT_OUT_COUNT
-        || listedCount(backend.sources().size()) != MidiSession::current().MIDIPORT_IN_COUNT;
+    auto& backend = midi_.client.backend();
+    return listedCount(backend.destinations().size()) != midi_.MIDIPORT_OUT_COUNT
+        || listedCount(backend.sources().size()) != midi_.MIDIPORT_IN_COUNT;
 }
 
 void MIDI_IO::switchKeyboardOff()
 {
     MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
-    MidiSession::current().MIDI_KBD_STRING.clear();
+    midi_.MIDI_KBD_STRING.clear();
     Declaration_Module::SaveMIDISettings();
 }
 
 void MIDI_IO::applyKeyboardSwitch(int row)
 {
     if (ChKbd->mValue) {
-        MidiSession::current().MIDI_KBD_NUMBER = row;
+        midi_.MIDI_KBD_NUMBER = row;
         MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
     } else {
         switchKeyboardOff();
@@ -402,7 +411,7 @@ void MIDI_IO::cbi_Change()
     const int row = selectedRow(cbi);
     if (Declaration_Module::session().applying() || row < 0)
         return;
-    MidiSession::current().MIDI_IN_NUMBER = row;
+    midi_.MIDI_IN_NUMBER = row;
     // The controller keyboard never shares the instrument's input.
     if (selectedRow(cbk) == row && ChKbd->mValue) {
         ChKbd->SetValue(false);
@@ -417,7 +426,7 @@ void MIDI_IO::Cbo_Change()
     const int row = selectedRow(Cbo);
     if (Declaration_Module::session().applying() || row < 0)
         return;
-    MidiSession::current().MIDI_OUT_NUMBER = row;
+    midi_.MIDI_OUT_NUMBER = row;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
     MIDI_Module::Poll();
 }
@@ -446,7 +455,7 @@ void MIDI_IO::ChKbd_Clicked()
 
 void MIDI_IO::MIDIClock1_Clicked()
 {
-    MidiSession::current().ClockOn = MIDIClock1->mValue;
+    midi_.ClockOn = MIDIClock1->mValue;
     Declaration_Module::SaveMIDISettings();
 }
 
@@ -455,18 +464,18 @@ void MIDI_IO::MChannel_Changed(int channel) { PGlobals_Module::SetMidiChan(chann
 void MIDI_IO::CheckMS_Action()
 {
     if (!Declaration_Module::session().applying())
-        MidiSession::current().CCMapActive = CheckMS->isChecked();
+        midi_.CCMapActive = CheckMS->isChecked();
 }
 
 void MIDI_IO::RealCheck_Action()
 {
-    MidiSession::current().RealTmCnt = RealCheck->isChecked();
+    midi_.RealTmCnt = RealCheck->isChecked();
     Declaration_Module::SaveMIDISettings();
 }
 
 void MIDI_IO::SysChk_Action()
 {
-    MidiSession::current().VsysexOn = SysChk->isChecked();
+    midi_.VsysexOn = SysChk->isChecked();
     Declaration_Module::SaveMIDISettings();
 }
 
@@ -519,7 +528,7 @@ void MIDI_IO::TimerNote_Action()
     for (int code = 'b'; code <= 'z'; ++code) {
         if (keymbs->TestForAsciiKeyDown(code))
             held = true;
-        else if (Key_Piano_Module::notes[code] == 1)
+        else if (midi_.notes[code] == 1)
             Key_Piano_Module::PlayNoteOff(code);
     }
     if (!held)

@@ -1,11 +1,13 @@
 #pragma once
 #include "controls/SingleWindow.h"
+#include "midi/Key_Piano_Module_midi.h"
 #include "midi/SetupStatus.h"
 
 #include <QTimer>
 #include <QWidget>
 
 class KeyCodesMBS;
+class MidiSession;
 class MChannelClass;
 class MSButton;
 class QCheckBox;
@@ -20,8 +22,10 @@ class msCheckClass;
 //
 // One instance lives from the MIDI start-up to quit, hidden until the user opens it (its close
 // box hides it), because it hosts timers that other parts start at any time: the release watch
-// of the computer-keyboard piano (TimerNote) and the touch-slider display (SliderCCITimer).
-class MIDI_IO : public QWidget, public SetupStatus, public SingleWindow<MIDI_IO> {
+// of the computer-keyboard piano (TimerNote) and the touch-slider display (SliderCCITimer). It
+// registers on the MIDI session as the set-up status and as the computer-keyboard piano's host
+// (release watch; octave and velocity in the piano's status window).
+class MIDI_IO : public QWidget, public SetupStatus, public Key_Piano_Module::Host, public SingleWindow<MIDI_IO> {
     Q_OBJECT
 public:
     // The window, created hidden on the first call.
@@ -40,6 +44,9 @@ public:
     void SetStatC(const QString& text) override;
     void StartSearchForIF() override;
     void FireSliderCCITimer() override;
+    // --- the computer-keyboard piano (Key_Piano_Module::Host) ---
+    void StartTimerNote() override;
+    void ShowStatus(const QString& text) override;
     // --- views: 0 the instrument's ports, 1 the controller keyboard ---
     void SetViews(int view);
 
@@ -104,7 +111,9 @@ protected:
 
 private:
     friend class SingleWindow<MIDI_IO>;
-    MIDI_IO();
+    explicit MIDI_IO(MidiSession& midi);
+
+    MidiSession& midi_;
     void build();
     QTreeWidget* makeList();
     void fillList(QTreeWidget* list, const QStringList& names, int count);

@@ -8,27 +8,12 @@
 
 namespace MidiSetupWindows {
 
-namespace {
-
-// The computer-keyboard piano's release watch runs on the set-up window's timer; its octave and
-// velocity show in its own status window.
-class PianoHost final : public Key_Piano_Module::Host {
-public:
-    void StartTimerNote() override { MIDI_IO::instance()->TimerNote.start(); }
-    void ShowStatus(const QString& text) override { StatWin::showStatus(text); }
-};
-
-PianoHost pianoHost;
-
-} // namespace
-
-void install()
+void install(MidiSession& midi)
 {
-    MIDI_IO::instance();
-    Key_Piano_Module::Host::install(&pianoHost);
+    MIDI_IO::instance(midi);
     CommandTargets::setHandler(CommandTargets::Target::MidiSetup,
-                               [](CommandTargets::Call&) { MIDI_IO::instance()->Show_MIDI_Setup(); });
-    CommandTargets::setHandler(CommandTargets::Target::Piano, [](CommandTargets::Call&) { VPiano::open(); });
+                               [&midi](CommandTargets::Call&) { MIDI_IO::instance(midi)->Show_MIDI_Setup(); });
+    CommandTargets::setHandler(CommandTargets::Target::Piano, [&midi](CommandTargets::Call&) { VPiano::open(midi); });
     CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
                                [](CommandTargets::Call& c) { Key_Piano_Module::PlayNoteON(c.text); });
 }
@@ -38,8 +23,6 @@ void uninstall()
     CommandTargets::setHandler(CommandTargets::Target::MidiSetup, nullptr);
     CommandTargets::setHandler(CommandTargets::Target::Piano, nullptr);
     CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, nullptr);
-    if (&Key_Piano_Module::Host::current() == &pianoHost)
-        Key_Piano_Module::Host::install(nullptr);
     VPiano::destroyInstance();
     StatWin::destroyInstance();
     MIDI_IO::destroyInstance();

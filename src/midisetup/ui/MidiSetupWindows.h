@@ -1,12 +1,16 @@
 #pragma once
 
+class MidiSession;
+
 // Brings the MIDI set-up window and the pianos into the application: creates the set-up window
-// hidden (its timers serve the editor from the MIDI start-up on), and connects the commands that
-// open the windows and the computer-keyboard piano to them. Called once at start-up, before the
-// MIDI start-up; uninstall() takes everything down again.
+// hidden (its timers serve the editor and the computer-keyboard piano from the MIDI start-up
+// on), and connects the commands that open the windows and the computer-keyboard piano to them,
+// each handed the MIDI session. Called once at start-up, before the MIDI start-up; uninstall()
+// takes everything down again.
+
 namespace MidiSetupWindows {
 
-void install();
+void install(MidiSession& midi);
 void uninstall();
 
 } // namespace MidiSetupWindows

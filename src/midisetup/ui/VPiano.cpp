@@ -35,17 +35,15 @@ QLabel* choiceLabel(QWidget* parent, QRect at, const QString& tip)
     return label;
 }
 
-int channel() { return Key_Piano_Module::MIDI_CH; }
-
 } // namespace
 
-VPiano* VPiano::open()
+VPiano* VPiano::open(MidiSession& midi)
 {
     // A new piano opens centred on the screen; an open one, or one its close box hid, comes to
     // the front where it was left, at its width.
     VPiano* piano = existing();
     if (!piano) {
-        piano = instance();
+        piano = instance(midi);
         Declaration_Module::CenterWithSize(piano);
     } else {
         piano->show();
@@ -55,9 +53,10 @@ VPiano* VPiano::open()
     return piano;
 }
 
-VPiano::VPiano()
+VPiano::VPiano(MidiSession& midi)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                           | Qt::WindowMinimizeButtonHint)
+                           | Qt::WindowMinimizeButtonHint),
+      midi_(midi)
 {
     setWindowTitle(QStringLiteral("V-Piano"));
     setMinimumSize(200, 120);
@@ -108,14 +107,16 @@ VPiano::VPiano()
     Transp = 36;
     LabOct->setText(QStringLiteral(" Oct + %1").arg(Transp / 12));
     showChannelAndVelocity();
-    Key_Piano_Module::VPiano_Win = true;
-    MidiSession::current().setPianoMirror(this);
+    midi_.VPiano_Win = true;
+    midi_.setPianoMirror(this);
 }
+
+int VPiano::channel() const { return midi_.MIDI_CH; }
 
 VPiano::~VPiano()
 {
-    if (&MidiSession::current().pianoMirror() == this)
-        MidiSession::current().setPianoMirror(nullptr);
+    if (&midi_.pianoMirror() == this)
+        midi_.setPianoMirror(nullptr);
     leave();
 }
 
@@ -199,7 +200,7 @@ void VPiano::Slid_ValueChanged(int value)
 {
     switch (Adj) {
     case 1:
-        Key_Piano_Module::MIDI_CH = value;
+        midi_.MIDI_CH = value;
         MIDIbox->setText(QStringLiteral("Chn. %1").arg(value + 1));
         break;
     case 2:

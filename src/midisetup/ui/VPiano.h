@@ -14,12 +14,14 @@ class QSlider;
 // keyboard's octave through one pop-up slider, and a status line. It lights the keys of notes
 // on the global channel that arrive from outside or are played on the computer keyboard.
 // Created at its first opening, then only hidden (close box) and shown again.
+class MidiSession;
+
 class VPiano : public QWidget, public PianoMirror, public SingleWindow<VPiano> {
     Q_OBJECT
 public:
     // Shows a new piano centred on the screen; brings the existing one (open, or hidden by its
     // close box) to the front where it was left.
-    static VPiano* open();
+    static VPiano* open(MidiSession& midi);
     ~VPiano() override;
 
     int Transp = 36; // note number of the keyboard's key 0
@@ -60,7 +62,10 @@ protected:
 
 private:
     friend class SingleWindow<VPiano>;
-    VPiano();
+    explicit VPiano(MidiSession& midi);
+    int channel() const;
+
+    MidiSession& midi_;
     void showChannelAndVelocity();
     QObject* pressedLabel_ = nullptr;
 };

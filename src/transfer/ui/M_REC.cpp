@@ -25,7 +25,7 @@ bool knownType(int type) { return userBankType(type) || factoryType(type) || typ
 
 } // namespace
 
-M_REC::M_REC()
+M_REC::M_REC(MidiSession& midi) : midi_(midi)
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Receive"), 423, 106, true, true);
@@ -56,7 +56,7 @@ M_REC::M_REC()
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
     connect(timerREC_, &QTimer::timeout, this, [this] { TimerREC_Action(); });
 
-    MidiSession::current().setReceiveSink(this);
+    midi_.setReceiveSink(this);
 }
 
 M_REC::~M_REC()
@@ -65,12 +65,12 @@ M_REC::~M_REC()
         Event_Close();
 }
 
-void M_REC::ShowMe(int type)
+void M_REC::ShowMe(MidiSession& midi, int type)
 {
-    MidiSession::current().Receive_TYPE = type;
+    midi.Receive_TYPE = type;
     if (!knownType(type))
         return;
-    M_REC* w = instance();
+    M_REC* w = instance(midi);
     if (userBankType(type))
         w->sType_->setText(QStringLiteral("Receive Program Bank U%1").arg(type));
     else if (type == 10)
@@ -93,7 +93,7 @@ void M_REC::Event_Activate()
     int& pacing = Declaration_Module::TimeIntRP;
     if (pacing < 1)
         pacing = 1;
-    const int type = MidiSession::current().Receive_TYPE;
+    const int type = midi_.Receive_TYPE;
     if (userBankType(type))
         sType_->setText(QStringLiteral("Receive Program Bank U%1").arg(type));
     else if (type == 10)
@@ -109,7 +109,7 @@ void M_REC::Event_Activate()
 void M_REC::HScroll1_ValueChanged(int value)
 {
     // The factory banks are paced by the slider too: a slow instrument needs it there as well.
-    if (!knownType(MidiSession::current().Receive_TYPE))
+    if (!knownType(midi_.Receive_TYPE))
         return;
     Declaration_Module::TimeIntRP = value;
     ssPanel1_->setText(QStringLiteral("%1 mS").arg(value * 10));
@@ -118,9 +118,9 @@ void M_REC::HScroll1_ValueChanged(int value)
 
 void M_REC::StartCom_Action()
 {
-    const int type = MidiSession::current().Receive_TYPE;
+    const int type = midi_.Receive_TYPE;
     stat_->setText(QStringLiteral("Check MIDI Communication"));
-    MidiSession::current().Receive_ON = true;
+    midi_.Receive_ON = true;
     receiving_ = true;
     int bank = -1;
     if (userBankType(type)) {
@@ -201,9 +201,9 @@ void M_REC::Event_Close()
     timer1_->stop();
     timerREC_->stop();
     receiving_ = false;
-    MidiSession::current().Receive_ON = false;
-    MidiSession::current().Receive_TYPE = 0;
+    midi_.Receive_ON = false;
+    midi_.Receive_TYPE = 0;
     // A dump still on its way is not taken into the bank any more.
     VUD_MIDI_Module::clearPendingProgramRequest();
-    MidiSession::current().setReceiveSink(nullptr);
+    midi_.setReceiveSink(nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class MidiSession;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -22,7 +23,7 @@ class M_REC final : public QDialog, public ReceiveSink, public SingleWindow<M_RE
 public:
     // Opens the window for a transfer type (1-4 U1-U4, 5-8 F1-F4, 10 the user banks in a row);
     // any other type changes nothing more than MidiSession::Receive_TYPE.
-    static void ShowMe(int type);
+    static void ShowMe(MidiSession& midi, int type);
     ~M_REC() override;
 
     // --- ReceiveSink ---
@@ -52,7 +53,9 @@ protected:
 
 private:
     friend class SingleWindow<M_REC>;
-    M_REC();
+    explicit M_REC(MidiSession& midi);
+
+    MidiSession& midi_;
 
     void Event_Activate();
     void StartCom_Action();

@@ -42,7 +42,7 @@ QString nameInDump(const QByteArray& dump)
 
 } // namespace
 
-M_TRN::M_TRN()
+M_TRN::M_TRN(MidiSession& midi) : midi_(midi)
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Transmit"), 425, 107, true, true);
@@ -78,13 +78,13 @@ M_TRN::~M_TRN()
         Event_Close();
 }
 
-void M_TRN::ShowMe(WhenDone whenDone)
+void M_TRN::ShowMe(MidiSession& midi, WhenDone whenDone)
 {
-    M_TRN* w = instance();
+    M_TRN* w = instance(midi);
     // An earlier opener still waiting hears that its transmit did not end in "Sent!".
     w->reportDone(false);
     w->whenDone_ = std::move(whenDone);
-    showInstance();
+    showInstance(midi);
 }
 
 void M_TRN::showEvent(QShowEvent* event)
@@ -101,7 +101,7 @@ void M_TRN::Event_Activate()
     int& interval = Declaration_Module::TimeIntTP;
     if (interval < 1)
         interval = 1;
-    const int type = MidiSession::current().Receive_TYPE;
+    const int type = midi_.Receive_TYPE;
     if (type >= 1 && type <= 4)
         sType_->setText(QStringLiteral("Transmit Program Bank U%1").arg(type));
     else if (type == 10)
@@ -119,7 +119,7 @@ void M_TRN::Event_Activate()
 void M_TRN::HSms_ValueChanged(int value)
 {
     // The factory banks follow the slider too.
-    if (!knownType(MidiSession::current().Receive_TYPE))
+    if (!knownType(midi_.Receive_TYPE))
         return;
     Declaration_Module::TimeIntTP = value;
     ssMs_->setText(QStringLiteral("%1 mS").arg(value * 10));
@@ -128,7 +128,7 @@ void M_TRN::HSms_ValueChanged(int value)
 
 void M_TRN::StartCom_Click()
 {
-    MidiSession::current().Receive_ON = true;
+    midi_.Receive_ON = true;
     TRNINcR = 1;
     stat_->setText(QStringLiteral("Check MIDI Communication"));
     pBar_->setMaximum(int(VUD_Format::Q_BANK_Q().size()) + 1);
@@ -147,12 +147,12 @@ void M_TRN::finish(const QString& text)
 
 void M_TRN::Timer1_Action()
 {
-    const int type = MidiSession::current().Receive_TYPE;
+    const int type = midi_.Receive_TYPE;
     if (!knownType(type))
         return;
     // One dump at a time on the wire: the next goes once the output queue has sent the last one
     // and the instrument has had its pause to take it in, so every dump leaves at its own tick.
-    auto& client = platform::MidiClient::instance();
+    auto& client = midi_.client;
     if (!client.output().idle())
         return;
     const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q();
@@ -176,7 +176,7 @@ void M_TRN::Timer1_Action()
     MIDI_Module::Send_sysex(dump);
     pBar_->setValue(pBar_->value() + 1);
     ++TRNINcR;
-    if (!MidiSession::current().Receive_ON) {
+    if (!midi_.Receive_ON) {
         timer1_->stop();
         startCom_->setEnabled(true);
     }
@@ -204,7 +204,7 @@ void M_TRN::Event_Close()
     timer1_->stop();
     for (int bank = 0; bank < 4; ++bank)
         VUD_FileL_Module::UpdateBanks(bank);
-    MidiSession::current().Receive_ON = false;
-    MidiSession::current().Receive_TYPE = 0;
+    midi_.Receive_ON = false;
+    midi_.Receive_TYPE = 0;
     reportDone(false);
 }

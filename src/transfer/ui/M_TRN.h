@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class MidiSession;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -25,7 +26,7 @@ class QTimer;
 class M_TRN final : public QDialog, public SingleWindow<M_TRN> {
 public:
     using WhenDone = std::function<void(bool sent)>;
-    static void ShowMe(WhenDone whenDone = {});
+    static void ShowMe(MidiSession& midi, WhenDone whenDone = {});
     ~M_TRN() override;
 
     QLabel* SType() const { return sType_; }
@@ -47,7 +48,9 @@ protected:
 
 private:
     friend class SingleWindow<M_TRN>;
-    M_TRN();
+    explicit M_TRN(MidiSession& midi);
+
+    MidiSession& midi_;
 
     void Event_Activate();
     void StartCom_Click();

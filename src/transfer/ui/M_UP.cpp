@@ -19,15 +19,13 @@
 
 namespace {
 
-ADOSUP::Chooser chooser;
-
 // Pieces held in the output queue at most while the image is on its way: the queue is topped up
 // from the image as it empties, far sooner than a few pieces take to leave.
 constexpr int QueuedPieces = 64;
 
 } // namespace
 
-M_UP::M_UP(const QString& fileName, QWidget* parent) : QDialog(parent)
+M_UP::M_UP(MidiSession& midi, const QString& fileName, QWidget* parent) : QDialog(parent), midi_(midi)
 {
     using namespace TransferDialog;
     // Room for the line naming the file below the design's controls.
@@ -35,7 +33,7 @@ M_UP::M_UP(const QString& fileName, QWidget* parent) : QDialog(parent)
     stat_ = label(this, QStringLiteral("---"), {43, 9, 396, 20});
     startCom_ = button(this, QStringLiteral("Start"), {364, 38, 75, 20}, true);
     pushButton1_ = button(this, QStringLiteral("Cancel"), {277, 38, 75, 20});
-    file_ = label(this, OsUpdateImage::Describe(fileName, MidiSession::current().SYSEXSTR.size()), {18, 40, 250, 20});
+    file_ = label(this, OsUpdateImage::Describe(fileName, midi_.SYSEXSTR.size()), {18, 40, 250, 20});
     stat11_ = label(this, QStringLiteral("Monitor Vir 2 oLED display..."), {18, 70, 443, 20});
     // Two lines where the design had one: the sentence is longer than the line in the system font.
     stat1_ = label(this,
@@ -66,7 +64,7 @@ void M_UP::showEvent(QShowEvent* event)
 
 void M_UP::Event_Open()
 {
-    if (!MidiSession::current().SYSEXSTR.isEmpty())
+    if (!midi_.SYSEXSTR.isEmpty())
         return;
     platform::tellUser(QStringLiteral("Nothing loaded..."));
     close();
@@ -74,10 +72,10 @@ void M_UP::Event_Open()
 
 void M_UP::StartCom_Action()
 {
-    const QByteArray& image = MidiSession::current().SYSEXSTR;
+    const QByteArray& image = midi_.SYSEXSTR;
     if (image.isEmpty())
         return;
-    auto& client = platform::MidiClient::instance();
+    auto& client = midi_.client;
     const QString refusal = OsUpdateImage::Refusal(OsUpdateImage::LongestPiece(image),
                                                    client.backend().largestMessage(), client.backend().apiName());
     if (!refusal.isEmpty()) {
@@ -109,8 +107,8 @@ void M_UP::SendOS()
 
 void M_UP::feed()
 {
-    const QByteArray& image = MidiSession::current().SYSEXSTR;
-    const platform::OutputQueue& queue = platform::MidiClient::instance().output();
+    const QByteArray& image = midi_.SYSEXSTR;
+    const platform::OutputQueue& queue = midi_.client.output();
     while (nextPiece_ < image.size() && queue.pending() < QueuedPieces) {
         const qsizetype end = OsUpdateImage::PieceEnd(image, nextPiece_);
         MIDI_Module::Send_sysex(image.mid(nextPiece_, end - nextPiece_));
@@ -121,8 +119,8 @@ void M_UP::feed()
 void M_UP::watchSent()
 {
     feed();
-    const platform::OutputQueue& queue = platform::MidiClient::instance().output();
-    if (nextPiece_ < MidiSession::current().SYSEXSTR.size() || !queue.idle())
+    const platform::OutputQueue& queue = midi_.client.output();
+    if (nextPiece_ < midi_.SYSEXSTR.size() || !queue.idle())
         return;
     timerSent_->stop();
     sending_ = false;
@@ -142,9 +140,8 @@ void M_UP::closeEvent(QCloseEvent* event)
 
 void M_UP::reject() { close(); }
 
-void ADOSUP::setChooser(Chooser c) { chooser = std::move(c); }
-
-ADOSUP::ADOSUP(QWidget* parent) : QDialog(parent)
+ADOSUP::ADOSUP(MidiSession& midi, Chooser chooser, QWidget* parent)
+    : QDialog(parent), midi_(midi), chooser_(std::move(chooser))
 {
     TransferDialog::frame(this, QStringLiteral("Vir 2 OS Update"), 399, 111, false, false);
     pushBut_ = TransferDialog::button(this, QStringLiteral("OS Update From File..."), {32, 39, 211, 20});
@@ -160,7 +157,7 @@ QByteArray ADOSUP::OpenUpdate()
 {
     QByteArray bytes;
     chosenName_.clear();
-    if (chooser && !chooser(&chosenName_, &bytes))
+    if (chooser_ && !chooser_(&chosenName_, &bytes))
         bytes.clear();
     return bytes;
 }
@@ -169,17 +166,17 @@ void ADOSUP::UpdateFromFile(const QString& name, const QByteArray& bytes)
 {
     if (bytes.isEmpty() || !VUD_FileL_Module::SysexFileFits(bytes))
         return;
-    MidiSession::current().SYSEXSTR = bytes;
-    auto* sender = new M_UP(name, this);
+    midi_.SYSEXSTR = bytes;
+    auto* sender = new M_UP(midi_, name, this);
     sender->exec();
     close();
 }
 
 namespace VUD_FileL_Module {
 
-void OSUPDATER()
+void OSUPDATER(MidiSession& midi, const ADOSUP::Chooser& chooser)
 {
-    auto* chooserWindow = new ADOSUP;
+    auto* chooserWindow = new ADOSUP(midi, chooser);
     chooserWindow->setWindowModality(Qt::ApplicationModal);
     chooserWindow->exec();
 }

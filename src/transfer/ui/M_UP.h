@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class MidiSession;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -20,7 +21,7 @@ class QTimer;
 // Created by the update chooser, modal, discarded when closed.
 class M_UP final : public QDialog {
 public:
-    explicit M_UP(const QString& fileName, QWidget* parent = nullptr);
+    M_UP(MidiSession& midi, const QString& fileName, QWidget* parent = nullptr);
 
     QLabel* Stat() const { return stat_; }
     QLabel* Stat1() const { return stat1_; }
@@ -50,6 +51,7 @@ private:
     void feed();
     void watchSent();
 
+    MidiSession& midi_;
     QLabel* stat_;
     QLabel* file_;
     QLabel* stat11_;
@@ -69,11 +71,10 @@ private:
 class ADOSUP final : public QDialog {
 public:
     // How the "OS Update From File..." button obtains a file: its name and bytes; false when
-    // none was chosen. Set by the part of the application that owns the file dialogs.
+    // none was chosen. Handed by the part of the application that owns the file dialogs.
     using Chooser = std::function<bool(QString* name, QByteArray* bytes)>;
-    static void setChooser(Chooser chooser);
 
-    explicit ADOSUP(QWidget* parent = nullptr);
+    ADOSUP(MidiSession& midi, Chooser chooser, QWidget* parent = nullptr);
 
     // The chosen file's bytes (empty when none was chosen or the file is empty).
     QByteArray OpenUpdate();
@@ -86,6 +87,8 @@ public:
     QPushButton* PushButton1() const { return pushButton1_; }
 
 private:
+    MidiSession& midi_;
+    Chooser chooser_;
     QPushButton* pushBut_;
     QPushButton* pushButton1_;
     QString chosenName_;
@@ -93,5 +96,5 @@ private:
 
 namespace VUD_FileL_Module {
 // Shows the OS update chooser modally; returns when it has closed.
-void OSUPDATER();
+void OSUPDATER(MidiSession& midi, const ADOSUP::Chooser& chooser);
 } // namespace VUD_FileL_Module

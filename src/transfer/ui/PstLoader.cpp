@@ -41,7 +41,7 @@ public:
 
 } // namespace
 
-PstLoader::PstLoader()
+PstLoader::PstLoader(MidiSession& midi) : midi_(midi)
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Bank Loader"), 505, 254, false, true);
@@ -149,8 +149,8 @@ void PstLoader::PushA_Action(int dest)
         return;
     if (data_.LoadBank(selPBN_, dest) == 0)
         return;
-    MidiSession::current().Receive_TYPE = 10;
-    M_TRN::ShowMe();
+    midi_.Receive_TYPE = 10;
+    M_TRN::ShowMe(midi_);
 }
 
 void PstLoader::ButApp_Action()
@@ -158,8 +158,8 @@ void PstLoader::ButApp_Action()
     PushPL_Action();
     if (data_.LoadAll() == 0)
         return;
-    MidiSession::current().Receive_TYPE = 10;
-    M_TRN::ShowMe();
+    midi_.Receive_TYPE = 10;
+    M_TRN::ShowMe(midi_);
 }
 
 void PstLoader::PushPL_Action()
@@ -173,7 +173,7 @@ void PstLoader::PushPL_Action()
 
 namespace VUD_FileL_Module {
 
-bool LoadSysexFileToBanks(const QByteArray& content)
+bool LoadSysexFileToBanks(MidiSession& midi, const QByteArray& content)
 {
     if (!SysexFileFits(content))
         return false;
@@ -183,7 +183,7 @@ bool LoadSysexFileToBanks(const QByteArray& content)
         platform::tellUser(QStringLiteral("No Vir 2 Programs Data found in this file!"));
         return false;
     }
-    PstLoader::instance()->LoadSysexToBanks();
+    PstLoader::instance(midi)->LoadSysexToBanks();
     return true;
 }
 

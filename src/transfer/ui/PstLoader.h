@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 
+class MidiSession;
 class QPushButton;
 class QTreeWidget;
 
@@ -43,7 +44,9 @@ protected:
 
 private:
     friend class SingleWindow<PstLoader>;
-    PstLoader();
+    explicit PstLoader(MidiSession& midi);
+
+    MidiSession& midi_;
 
     void Bank_Disp();
     void resetList();
@@ -63,5 +66,5 @@ namespace VUD_FileL_Module {
 // when it holds at least one program dump the loader can take; otherwise tells the user "No Vir 2
 // Programs Data found in this file!". A content too large for a SysEx file is refused
 // (VUD_FileL_Module::SysexFileFits). Returns whether the loader opened.
-bool LoadSysexFileToBanks(const QByteArray& content);
+bool LoadSysexFileToBanks(MidiSession& midi, const QByteArray& content);
 } // namespace VUD_FileL_Module

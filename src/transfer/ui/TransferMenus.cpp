@@ -10,17 +10,18 @@
 
 namespace TransferMenus {
 
-void install()
+void install(MidiSession& midi)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::M_REC, [](Call& c) { M_REC::ShowMe(c.a); });
-    CommandTargets::setHandler(Target::M_TRN, [](Call& c) { M_TRN::ShowMe(c.whenDone); });
-    CommandTargets::setHandler(Target::OSUpdater, [](Call&) { VUD_FileL_Module::OSUPDATER(); });
-    // "Load Sysex File" hands the banks it finds to the bank loader; the OS update chooses its
-    // file through the platform's open dialog.
-    Files_Module::setBankLoader([](const QByteArray& content) { VUD_FileL_Module::LoadSysexFileToBanks(content); });
-    ADOSUP::setChooser(FileCommands::ChooseUpdateFile);
+    CommandTargets::setHandler(Target::M_REC, [&midi](Call& c) { M_REC::ShowMe(midi, c.a); });
+    CommandTargets::setHandler(Target::M_TRN, [&midi](Call& c) { M_TRN::ShowMe(midi, c.whenDone); });
+    // The OS update chooses its file through the platform's open dialog.
+    CommandTargets::setHandler(Target::OSUpdater,
+                               [&midi](Call&) { VUD_FileL_Module::OSUPDATER(midi, FileCommands::ChooseUpdateFile); });
+    // "Load Sysex File" hands the banks it finds to the bank loader.
+    Files_Module::setBankLoader(
+        [&midi](const QByteArray& content) { VUD_FileL_Module::LoadSysexFileToBanks(midi, content); });
 }
 
 } // namespace TransferMenus

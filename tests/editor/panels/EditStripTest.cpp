@@ -2,6 +2,7 @@
 // given width, the envelope editors' places, loading and handles, the last-changed page, the row
 // offset of a low window, and dropped program files.
 #include "StripFixture.h"
+#include "FreshCore.h"
 #include "editor/Declaration_Module_layout.h"
 #include "controls/LscrollClass.h"
 #include "sequencer/ui/SeqLabClass.h"
@@ -340,13 +341,13 @@ TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
     EXPECT_EQ(sliders->SliderINX, 1);
     drag(sliders, QPoint(30, 10));
     drag(sliders, QPoint(100, 10));
-    EXPECT_EQ(MidiSession::current().Slider_1_Value, 127);
-    EXPECT_EQ(MidiSession::current().Slider_1_Pressure, 50);
+    EXPECT_EQ(testCore().midi.Slider_1_Value, 127);
+    EXPECT_EQ(testCore().midi.Slider_1_Pressure, 50);
     savePicture(sliders, QStringLiteral("panel_15_slider_held"));
     release(sliders, QPoint(100, 10));
     EXPECT_EQ(sent(), (QList<QByteArray>{cc(14, 127), cc(16, 50), cc(14, 0), cc(16, 0)}));
-    EXPECT_EQ(MidiSession::current().Slider_1_Value, 0);
-    EXPECT_EQ(MidiSession::current().Slider_1_Pressure, 0);
+    EXPECT_EQ(testCore().midi.Slider_1_Value, 0);
+    EXPECT_EQ(testCore().midi.Slider_1_Pressure, 0);
 
     // Latched, it stays where it was let go.
     receive(375, 1);
@@ -355,7 +356,7 @@ TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
     drag(sliders, QPoint(30, 80));
     release(sliders, QPoint(30, 80));
     EXPECT_EQ(sent(), QList<QByteArray>{cc(14, 71)});
-    EXPECT_EQ(MidiSession::current().Slider_1_Value, 71);
+    EXPECT_EQ(testCore().midi.Slider_1_Value, 71);
 }
 
 TEST_F(StripTest, SliderLedsLightByThreshold)
@@ -389,8 +390,8 @@ TEST_F(StripTest, SliderPadSetsBothPositions)
     press(sliders, QPoint(150, 100));
     EXPECT_EQ(sliders->SliderINX, 3);
     drag(sliders, QPoint(123 + 44, 153 - 44)); // 44 pixels in from the left and from the bottom
-    EXPECT_EQ(MidiSession::current().Slider_1_Value, 64);
-    EXPECT_EQ(MidiSession::current().Slider_2_Value, 64);
+    EXPECT_EQ(testCore().midi.Slider_1_Value, 64);
+    EXPECT_EQ(testCore().midi.Slider_2_Value, 64);
     EXPECT_EQ(pixelOf(*sliders, 167, 80), qRgb(0xc8, 0xc8, 0xc8));
     release(sliders, QPoint(167, 109));
     EXPECT_EQ(sent(), (QList<QByteArray>{cc(14, 64), cc(15, 64), cc(14, 0), cc(15, 0)}));

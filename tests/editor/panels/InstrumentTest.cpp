@@ -15,13 +15,11 @@ class StripWithInstrument : public StripTest {
 protected:
     StripWithInstrument() : sim(midi.backend(), midi.clock())
     {
-        MIDI_OSX_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
     }
     ~StripWithInstrument() override
     {
         EditX::destroyInstance();
-        MIDI_OSX_Module::resetForTests();
     }
 
     // Lets everything queued leave and every due reply arrive, until the link is quiet.

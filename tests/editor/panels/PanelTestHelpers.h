@@ -1,5 +1,6 @@
 #pragma once
 #include "editor/panels/Group_Class.h"
+#include "FreshCore.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
@@ -30,7 +31,7 @@ inline void receive(int offset, int value)
 // The four controller messages of one NRPN on the global channel.
 inline QList<QByteArray> nrpn(int number, int value)
 {
-    const char status = char(0xB0 + Key_Piano_Module::MIDI_CH);
+    const char status = char(0xB0 + testCore().midi.MIDI_CH);
     auto cc = [status](int c, int v) { return QByteArray{} + status + char(c) + char(v); };
     return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128), cc(38, value % 128)};
 }

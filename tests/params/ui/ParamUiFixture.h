@@ -1,5 +1,6 @@
 #pragma once
 #include "TestMidi.h"
+#include "FreshCore.h"
 #include "files/Pref_Module.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -64,7 +65,7 @@ protected:
     // The four controller messages of one NRPN on the global channel.
     static QList<QByteArray> nrpn(int number, int value)
     {
-        const char status = char(0xB0 + Key_Piano_Module::MIDI_CH);
+        const char status = char(0xB0 + testCore().midi.MIDI_CH);
         auto cc = [status](int c, int v) { return QByteArray{} + status + char(c) + char(v); };
         return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128),
                 cc(38, value % 128)};

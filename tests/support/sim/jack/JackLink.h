@@ -1,5 +1,6 @@
 #pragma once
 #include "midi/Declaration_Module_midi.h"
+#include "FreshCore.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
@@ -14,8 +15,6 @@
 // False when the settings file could not be written.
 inline bool startMidiOnJackWithInstrument(const QString& simClient)
 {
-    MIDI_OSX_Module::resetForTests();
-    Declaration_Module::resetMIDISettingsForTests();
     if (!platform::writeFileAtomically(Declaration_Module::MIDISettingsPath(),
                                        QStringLiteral("0\n0\n0\n%1-out:MIDI Out\n\n%1:MIDI In\n").arg(simClient).toUtf8()))
         return false;
@@ -23,7 +22,7 @@ inline bool startMidiOnJackWithInstrument(const QString& simClient)
         auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack, MIDI_OSX_Module::clientName());
         if (!backend)
             return false;
-        platform::MidiClient::instance().install(std::move(backend), platform::makeSystemClock());
+        testCore().midi.client.install(std::move(backend), platform::makeSystemClock());
         return true;
     });
     MIDI_OSX_Module::Initialize_MIDI_OSX();
@@ -33,7 +32,6 @@ inline bool startMidiOnJackWithInstrument(const QString& simClient)
 // Back to the in-memory MIDI client, the settings file gone.
 inline void stopMidiOnJack()
 {
-    MIDI_OSX_Module::resetForTests();
-    platform::MidiClient::resetForTests();
+    testCore().midi.client.useInMemoryBackend();
     QFile::remove(Declaration_Module::MIDISettingsPath());
 }
