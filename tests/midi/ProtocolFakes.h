@@ -1,5 +1,6 @@
 #pragma once
 #include "Recorders.h"
+#include "SessionView.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "model/EditSession.h"
@@ -26,18 +27,8 @@
 // Every panel counts as shown; a panel control that is moved by code sends its parameter like a
 // control the user moved, unless the echo guard is up, so an echo of received data shows up as a
 // sent NRPN.
-class FakeEditorView final : public EditorView, public EditObserver {
+class FakeEditorView final : public SessionView {
 public:
-    FakeEditorView()
-    {
-        observe(Declaration_Module::session());
-        Declaration_Module::session().setView(this);
-    }
-    ~FakeEditorView() override
-    {
-        if (EditSession* s = observed(); s && &s->view() == this)
-            s->setView(nullptr);
-    }
     // The device display shows the program the edit buffer took.
     void replaced(Origin) override
     {

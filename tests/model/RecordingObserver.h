@@ -1,7 +1,5 @@
 #pragma once
-#include "model/Declaration_Module.h"
-#include "model/EditSession.h"
-#include "model/EditorView.h"
+#include "SessionView.h"
 
 #include <QStringList>
 
@@ -9,19 +7,8 @@
 
 // Watches the edit session as the editor does: records every change, every shown program (with
 // the device display's lines) and every on-line mark, each with the echo guard it saw.
-class RecordingEditorView : public EditorView, public EditObserver {
+class RecordingEditorView : public SessionView {
 public:
-    RecordingEditorView()
-    {
-        observe(Declaration_Module::session());
-        Declaration_Module::session().setView(this);
-    }
-    ~RecordingEditorView() override
-    {
-        if (EditSession* s = observed(); s && &s->view() == this)
-            s->setView(nullptr);
-    }
-
     void changed(int offset, int value, Origin) override
     {
         record(QStringLiteral("byte %1 = %2").arg(offset).arg(value));
