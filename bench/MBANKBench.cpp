@@ -1,8 +1,9 @@
 // Widget benchmark of the bank manager: a library category of 10,001 programs shown in the
 // library list, then scrolled from top to bottom a page at a time.
+#include "app/Core.h"
 #include "banks/MBANK.h"
 #include "platform/Settings.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 
 #include <QImage>
 #include <QScrollBar>
@@ -11,24 +12,23 @@
 
 namespace {
 
-void fillCategory(int category)
+void fillCategory(Library& library, int category)
 {
-    PROG_Lib_Module::resetStoreForTests();
     QByteArray record(1024, '\0');
     P2_program program;
-    for (int i = 0; i < PROG_Lib_Module::PlacesPerCategory; ++i) {
+    for (int i = 0; i < Library::PlacesPerCategory; ++i) {
         const QByteArray name = QByteArray("Program ") + QByteArray::number(i);
         record.replace(378, 20, name.leftJustified(20, ' ', true));
         program.SetData(record);
-        PROG_Lib_Module::AddPresetToLibLg(program, category);
+        library.AddPresetToLibLg(program, category);
     }
 }
 
 void BM_LibraryShowsAFullCategory(benchmark::State& state)
 {
-    fillCategory(4);
-    const Settings settings;
-    MBANK* w = MBANK::instance(settings);
+    Core core;
+    fillCategory(core.library, 4);
+    MBANK* w = MBANK::instance(core.library, core.settings);
     for (auto _ : state) {
         w->SelectCurCat(4);
         benchmark::DoNotOptimize(w->LbGrid->RowCount());
@@ -39,9 +39,9 @@ BENCHMARK(BM_LibraryShowsAFullCategory)->Unit(benchmark::kMillisecond);
 
 void BM_LibraryScrollsAFullCategory(benchmark::State& state)
 {
-    fillCategory(4);
-    const Settings settings;
-    MBANK* w = MBANK::instance(settings);
+    Core core;
+    fillCategory(core.library, 4);
+    MBANK* w = MBANK::instance(core.library, core.settings);
     w->SelectCurCat(4);
     QImage target(w->LbGrid->size(), QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = w->LbGrid->verticalScrollBar();

@@ -21,7 +21,7 @@
 #include "params/Vir2Module.h"
 #include "platform/AtomicFile.h"
 #include "platform/Folders.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhantomBanks.h"
 #include "generator/GeneratParClass.h"
 #include "generator/PadPresetClass.h"
 #include "midi/MidiSession.h"
@@ -70,7 +70,7 @@ void removeInterruptedSaves()
                             Declaration_Module::INI_File_Name(),
                             Declaration_Module::PREF_File_Name(),
                             QString::fromLatin1(Declaration_Module::MIDISettingsFileName),
-                            QString::fromLatin1(Phantom_Module::PathListFileName)};
+                            QString::fromLatin1(PhantomBanks::PathListFileName)};
     // The backups kept of damaged files are written the same way.
     for (const QString& name : QStringList(appFiles))
         appFiles << name + QLatin1String(VUD_FileL_Module::BackupSuffix);

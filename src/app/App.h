@@ -28,9 +28,9 @@ struct StartHooks {
 // The default hooks: no knob film (no widgets here), the MIDI start-up of the MIDI layer.
 StartHooks defaultStartHooks();
 
-// Installs the links through which the lower layers of the core reach the ones above them: the
-// program model sends through the MIDI layer (InstrumentLink), building the parameter map resets
-// the NRPN input and builds the global settings' entries (ParamLinks). Event_Open does it
+// Installs the links through which the lower layers of the core reach the ones above them:
+// building the parameter map resets the NRPN input and builds the global settings' entries
+// (ParamLinks); the program model sends through the edit session's link (the Core's edit sender). Event_Open does it
 // first; tests do it before each test. The edit session is the Core's (app/Core.h).
 void installCoreLinks();
 

@@ -1,6 +1,8 @@
 #pragma once
+#include "banks/PhantomBanks.h"
 #include "midi/EditSender.h"
 #include "model/EditSession.h"
+#include "model/Library.h"
 #include "model/Snapshots.h"
 #include "midi/MidiSession.h"
 #include "platform/Settings.h"
@@ -33,5 +35,9 @@ public:
     EditSession editSession;
     // Sends the user's changes of the edit session to the instrument.
     EditSender editSender{editSession};
+    // The program library; adds the edit buffer from the edit session.
+    Library library{editSession};
+    // The phantom banks; a dump into the instrument sets the MIDI session's receive type.
+    PhantomBanks phantoms{midi};
     Snapshots snapshots;
 };

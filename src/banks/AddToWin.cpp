@@ -6,7 +6,7 @@
 #include "generator/ui/GenFilters_cont.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "params/MenuItem.h"
 #include "platform/UserNotice.h"
 
@@ -24,9 +24,13 @@ constexpr int Height = 110;
 
 } // namespace
 
-void AddToWin::registerCommand() { GenFilters_cont::AddToLib = [](const P2_program& p) { AddToLib(p); }; }
+void AddToWin::registerCommand(Library& library)
+{
+    GenFilters_cont::AddToLib = [&library](const P2_program& p) { AddToLib(library, p); };
+}
 
-AddToWin::AddToWin() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint)
+AddToWin::AddToWin(Library& library)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), library_(library)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Width, Height);
@@ -73,9 +77,9 @@ void AddToWin::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void AddToWin::AddToLib(const P2_program& program)
+void AddToWin::AddToLib(Library& library, const P2_program& program)
 {
-    AddToWin* w = instance();
+    AddToWin* w = instance(library);
     w->ATL.SetData(program.Data());
     w->SText->setText(QStringLiteral("Add To Librarian:"));
     w->categX = w->ATL.Cat();
@@ -111,7 +115,7 @@ void AddToWin::PushButton2_Action()
     ATL.SetNameA(EText->text());
     ATL.SetCat(int(categX));
     // A full category takes nothing: the dialog stays open for another category.
-    if (!PROG_Lib_Module::Libra_AddItem(ATL, int(categX))) {
+    if (!library_.Libra_AddItem(ATL, int(categX))) {
         platform::tellUser(QStringLiteral("The category is full: the program was not added."));
         return;
     }

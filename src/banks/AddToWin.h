@@ -2,6 +2,8 @@
 #include "controls/SingleWindow.h"
 #include "model/P2_program.h"
 
+class Library;
+
 #include <QWidget>
 
 class QLabel;
@@ -14,10 +16,11 @@ class QPushButton;
 class AddToWin : public QWidget, public SingleWindow<AddToWin> {
     Q_OBJECT
 public:
-    // Fills the dialog from a copy of program and shows it (a dialog already open is refilled).
-    static void AddToLib(const P2_program& program);
-    // Hands the generator's "Add to Lib" to this dialog.
-    static void registerCommand();
+    // Fills the dialog from a copy of program and shows it (a dialog already open is refilled);
+    // OK files it in library.
+    static void AddToLib(Library& library, const P2_program& program);
+    // Hands the generator's "Add to Lib" to this dialog, filing in library.
+    static void registerCommand(Library& library);
 
     P2_program ATL;
     qint64 categX = 0;
@@ -39,6 +42,7 @@ protected:
 
 private:
     friend class SingleWindow<AddToWin>;
-    AddToWin();
+    explicit AddToWin(Library& library);
     ~AddToWin() override;
+    Library& library_;
 };

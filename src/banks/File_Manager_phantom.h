@@ -3,15 +3,17 @@
 // the phantom-bank store.
 #include "files/File_Manager.h"
 
+class PhantomBanks;
+
 namespace File_Manager {
 
 // Saves phantom bank row as a program-bank file through the save dialog ("Nothing to save." for
 // a bank without a usable program; empty slots get the initial program first). True when
 // written: the row is unchanged and names the new file. A cancel or a failed write leaves the
 // row changed and its file as it was.
-bool Save_Phantom_Bank_As(int row, const QString& suggested = QString());
+bool Save_Phantom_Bank_As(PhantomBanks& phantoms, int row, const QString& suggested = QString());
 // Loads a program-bank file chosen in the open dialog into phantom bank row; an empty file or a
 // content of fewer than 5 bytes is not loaded (the user is told). True when programs were loaded.
-bool Load_Bank_Phantom_As(int row);
+bool Load_Bank_Phantom_As(PhantomBanks& phantoms, int row);
 
 } // namespace File_Manager

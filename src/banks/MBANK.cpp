@@ -22,7 +22,7 @@
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Program_Module.h"
 
 #include <QAction>
@@ -164,33 +164,6 @@ const QColor LabelBar(0x4F, 0x4F, 0x4F);
 const QColor LabelText(0xFF, 0xFF, 0xFF);
 const QColor LabelHover(0xFF, 0xE9, 0xD2);
 
-// The library's display steps reach the window through this view once it exists.
-class WindowLibraryView final : public LibraryView {
-public:
-    void DisplayCat(int category) override
-    {
-        if (MBANK* w = MBANK::existing())
-            w->Libra_DisplayCat(category);
-    }
-    void SetCountLabel(int category) override
-    {
-        if (MBANK* w = MBANK::existing())
-            w->SetCountLabel(category);
-    }
-    void ClearGrid() override
-    {
-        if (MBANK* w = MBANK::existing())
-            w->ClearLibraryGrid();
-    }
-    void SetGridVisible(bool visible) override
-    {
-        if (MBANK* w = MBANK::existing())
-            w->LbGrid->setVisible(visible);
-    }
-};
-
-WindowLibraryView libraryView;
-
 // The bank image's write paths rewrite the rows of the bank on show through this.
 class WindowBankRows final : public BankManagerRows {
 public:
@@ -243,32 +216,32 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-void MBANK::registerCommands(const Settings& settings)
+void MBANK::registerCommands(Library& library, const Settings& settings)
 {
-    CommandTargets::setHandler(CommandTargets::Target::BankManager, [&settings](CommandTargets::Call&) {
+    CommandTargets::setHandler(CommandTargets::Target::BankManager, [&library, &settings](CommandTargets::Call&) {
         const bool created = !exists();
-        MBANK* w = instance(settings);
+        MBANK* w = instance(library, settings);
         if (!created)
             w->show();
         w->raise();
         w->activateWindow();
     });
     // The copy of a library program for the program lists' Copy.
-    CommandTargets::setHandler(CommandTargets::Target::LibraryProgram, [](CommandTargets::Call& call) {
-        call.program = PROG_Lib_Module::LIB_PRG(call.a, call.b);
+    CommandTargets::setHandler(CommandTargets::Target::LibraryProgram, [&library](CommandTargets::Call& call) {
+        call.program = library.LIB_PRG(call.a, call.b);
     });
     renwin::registerCommand();
     writesnd::registerCommand();
-    AddToWin::registerCommand();
-    MBANK_Library::LoadBeforeFirstAdd();
+    AddToWin::registerCommand(library);
+    MBANK_Library::LoadBeforeFirstAdd(library);
     App::addQuitSave(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
-                     [](QString* error) { return MBANK_Library::PreSave_Lib(error); });
+                     [&library](QString* error) { return MBANK_Library::PreSave_Lib(library, error); });
 }
 
-MBANK::MBANK(const Settings& settings)
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-                               | Qt::WindowMaximizeButtonHint),
-      settings_(settings)
+MBANK::MBANK(Library& library, const Settings& settings)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowMaximizeButtonHint),
+      library_(library), libraryView_(this), settings_(settings)
 {
     Layout();
     CreateControls();
@@ -276,9 +249,10 @@ MBANK::MBANK(const Settings& settings)
 
 MBANK::~MBANK()
 {
+    if (&library_.view() == &libraryView_)
+        library_.setView(nullptr);
     if (existing() == this) {
         leave();
-        LibraryView::install(nullptr);
         BankManagerRows::install(nullptr);
         Declaration_Module::Win_Lib = 0;
     }
@@ -492,14 +466,14 @@ void MBANK::CreateButtons()
 void MBANK::Event_Open()
 {
     Declaration_Module::Win_Lib = 1;
-    LibraryView::install(&libraryView);
+    library_.setView(&libraryView_);
     BankManagerRows::install(&bankRows);
     LbGrid->setColumns({60, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program")});
     PrGrid->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
     CatN[0]->setText(QStringLiteral("Library (Not Assigned)"));
     for (int i = 1; i < Categories; ++i)
         CatN[std::size_t(i)]->setText(PROG_Lib_Module::CatLabel[std::size_t(i)]);
-    MBANK_Library::PreLoad_Lib();
+    MBANK_Library::PreLoad_Lib(library_);
     ResizeMe();
 }
 
@@ -609,7 +583,7 @@ void MBANK::Bank_DisplayAll()
 
 void MBANK::SelectCurCat(int category)
 {
-    PROG_Lib_Module::Libra_DisplayCat(category);
+    library_.Libra_DisplayCat(category);
     LbGrid->scrollToTop();
 }
 
@@ -624,12 +598,12 @@ void MBANK::Libra_DisplayCat(int category)
     setLabelFont(CatN[std::size_t(category)], 13, true);
     LbGrid->hide();
     CatArr->move(CatArr->x(), CatTop(category) + 4);
-    const int count = PROG_Lib_Module::LIB_SIZE(category);
+    const int count = library_.LIB_SIZE(category);
     QList<QStringList> rows;
     rows.reserve(count);
     for (int j = 0; j < count; ++j) {
         rows << QStringList{QStringLiteral("%1").arg(j + 1, 3, 10, QLatin1Char('0')),
-                            QString::fromLatin1(PROG_Lib_Module::LIB_PRG(category, j)->Name()), QString::number(j)};
+                            QString::fromLatin1(library_.LIB_PRG(category, j)->Name()), QString::number(j)};
     }
     LbGrid->SetRows(rows);
     SetCountLabel(category);
@@ -640,7 +614,7 @@ void MBANK::Libra_DisplayCat(int category)
 void MBANK::SetCountLabel(int category)
 {
     if (category >= 0 && category < Categories)
-        CatNu[std::size_t(category)]->setText(PROG_Lib_Module::CountLabel(category));
+        CatNu[std::size_t(category)]->setText(library_.CountLabel(category));
 }
 
 void MBANK::ClearLibraryGrid()
@@ -683,3 +657,8 @@ void MBANK::CatNu_MouseDown(int index)
     SSCommand1->move(SSCommand1->x(), CatNu[std::size_t(index)]->y());
     Cur_MoveTo = index;
 }
+
+void MBANK::LibraryDisplay::DisplayCat(int category) { w_->Libra_DisplayCat(category); }
+void MBANK::LibraryDisplay::SetCountLabel(int category) { w_->SetCountLabel(category); }
+void MBANK::LibraryDisplay::ClearGrid() { w_->ClearLibraryGrid(); }
+void MBANK::LibraryDisplay::SetGridVisible(bool visible) { w_->LbGrid->setVisible(visible); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/SingleWindow.h"
+#include "model/Library.h"
 #include "model/P2_program.h"
 
 #include <QLabel>
@@ -113,8 +114,10 @@ public:
     // Command 501 shows the window; the first add to the library reads the library file; the
     // library file is written at quit in a run that read it.
     // The window's controls follow the preferences in settings.
-    static void registerCommands(const Settings& settings);
+    static void registerCommands(Library& library, const Settings& settings);
 
+    // The library the window shows and files into.
+    Library& library() { return library_; }
     // The preferences the window's controls (and the windows it opens) follow.
     const Settings& settings() const { return settings_; }
 
@@ -260,8 +263,23 @@ private:
         show();
         Event_Open();
     }
-    explicit MBANK(const Settings& settings);
+    MBANK(Library& library, const Settings& settings);
     ~MBANK() override;
+
+    // The library's display steps, shown in this window.
+    class LibraryDisplay final : public LibraryView {
+    public:
+        explicit LibraryDisplay(MBANK* w) : w_(w) {}
+        void DisplayCat(int category) override;
+        void SetCountLabel(int category) override;
+        void ClearGrid() override;
+        void SetGridVisible(bool visible) override;
+
+    private:
+        MBANK* w_;
+    };
+    Library& library_;
+    LibraryDisplay libraryView_;
     const Settings& settings_;
     void Layout();
     void CreateControls();

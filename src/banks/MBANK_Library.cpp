@@ -1,42 +1,32 @@
 #include "banks/MBANK_Library.h"
 
 #include "files/VUD_FileL_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 
 namespace MBANK_Library {
 
-namespace {
-bool loaded = false;
-}
-
-void PreLoad_Lib()
+void PreLoad_Lib(Library& library)
 {
-    if (loaded)
+    if (library.loaded)
         return;
-    loaded = true;
-    PROG_Lib_Module::SetBeforeFirstAdd(nullptr);
-    VUD_FileL_Module::PreLoad_Lib();
+    library.loaded = true;
+    library.SetBeforeFirstAdd(nullptr);
+    VUD_FileL_Module::PreLoad_Lib(library);
 }
 
-bool Loaded() { return loaded; }
+bool Loaded(const Library& library) { return library.loaded; }
 
-bool PreSave_Lib(QString* error)
+bool PreSave_Lib(const Library& library, QString* error)
 {
-    if (!loaded)
+    if (!library.loaded)
         return true;
-    return VUD_FileL_Module::PreSave_Lib(error);
+    return VUD_FileL_Module::PreSave_Lib(library, error);
 }
 
-void LoadBeforeFirstAdd()
+void LoadBeforeFirstAdd(Library& library)
 {
-    if (!loaded)
-        PROG_Lib_Module::SetBeforeFirstAdd([] { PreLoad_Lib(); });
-}
-
-void resetForTests()
-{
-    loaded = false;
-    PROG_Lib_Module::SetBeforeFirstAdd(nullptr);
+    if (!library.loaded)
+        library.SetBeforeFirstAdd([&library] { PreLoad_Lib(library); });
 }
 
 } // namespace MBANK_Library

@@ -1,25 +1,25 @@
 #pragma once
 #include <QString>
 
+class Library;
+
 // When the bank manager reads and writes the library file "Vir2lib.ini": read once per run,
 // before the first program is added to the library from any window or when the bank manager
 // first opens, whichever comes first; written at quit only in a run that read it, so a quit
-// never replaces the file with no more than this run's additions.
+// never replaces the file with no more than this run's additions. Whether the run read it is
+// the library's `loaded`.
 namespace MBANK_Library {
 
 // Reads the library file into the library (appending), the first time only: a second read
 // would append the file's programs again.
-void PreLoad_Lib();
+void PreLoad_Lib(Library& library);
 // Whether this run has read the library file.
-bool Loaded();
+bool Loaded(const Library& library);
 // The quit save: writes the library file (atomically; a damaged file is kept as a backup
 // first) when this run read it; otherwise writes nothing. False with *error when the write
 // failed.
-bool PreSave_Lib(QString* error = nullptr);
+bool PreSave_Lib(const Library& library, QString* error = nullptr);
 // Makes the first add to the library read the file first.
-void LoadBeforeFirstAdd();
-
-// Not read in this run, no hook set.
-void resetForTests();
+void LoadBeforeFirstAdd(Library& library);
 
 } // namespace MBANK_Library

@@ -6,7 +6,7 @@
 #include "files/P2_FileTypes.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
 
@@ -17,10 +17,10 @@
 
 namespace {
 
-const QString BankPreset = QStringLiteral("Bank Preset");
-const QString LibPanel = QStringLiteral("Lib Panel");
-const QString TopOffspring = QStringLiteral("Top Offspring");
-const QString TheKid = QStringLiteral("The Kid");
+constexpr QLatin1String BankPreset("Bank Preset");
+constexpr QLatin1String LibPanel("Lib Panel");
+constexpr QLatin1String TopOffspring("Top Offspring");
+constexpr QLatin1String TheKid("The Kid");
 
 bool carriesPrograms(const QString& text) { return text == BankPreset || text == TopOffspring || text == TheKid; }
 
@@ -139,11 +139,11 @@ QString MBANK::LbGrid_DragRow(int row)
     if (row < 0 || row >= LbGrid->RowCount())
         return {};
     const int place = LbGrid->Cell(row, 2).toInt();
-    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place);
+    const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
     Declaration_Module::BULL = Program_Module::DragProgram(p.get());
     if (!Declaration_Module::BULL)
         return {};
-    PROG_Lib_Module::DragPosition = place;
+    library_.DragPosition = place;
     return LibPanel;
 }
 
@@ -167,13 +167,13 @@ void MBANK::LbGrid_DropObject(const QString& text)
 {
     if (!dragEntry(0) || !carriesPrograms(text))
         return;
-    const int category = PROG_Lib_Module::Cur_Cat;
+    const int category = library_.Cur_Cat;
     for (int k = 0; k < Program_Module::drag_prg_count; ++k) {
         const P2_programPtr p = dragEntry(k);
         if (p && !fileInLibrary(*p, category))
             break;
     }
-    PROG_Lib_Module::Libra_DisplayCat(category);
+    library_.Libra_DisplayCat(category);
 }
 
 void MBANK::CatN_DropObject(int index, const QString& text)
@@ -187,13 +187,13 @@ void MBANK::CatN_DropObject(int index, const QString& text)
                 break;
         }
         Program_Module::drag_prg_count = 0;
-        if (index == PROG_Lib_Module::Cur_Cat)
-            PROG_Lib_Module::Libra_DisplayCat(index);
+        if (index == library_.Cur_Cat)
+            library_.Libra_DisplayCat(index);
         else
             SetCountLabel(index);
         return;
     }
-    if (text != LibPanel || index == PROG_Lib_Module::Cur_Cat)
+    if (text != LibPanel || index == library_.Cur_Cat)
         return;
     // The selected rows of the library grid move to the label's category.
     const int previous = int(Cur_MoveTo);
@@ -211,7 +211,7 @@ void MBANK::PrGrid_DropFile(const QString& path)
 
 void MBANK::LbGrid_DropFile(const QString& path)
 {
-    File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropLibrary), 0);
+    File_Manager::Drop_Library_File(library_, path);
 }
 
 void MBANK::InitializeSelected()
@@ -234,7 +234,7 @@ void MBANK::PrGrid_MouseDown(QPoint at)
         return;
     const int bank = int(Cur_Bank);
     const int selected = PrGrid->ListIndex();
-    const int slot = selected < 0 ? PROG_Lib_Module::Cur_InBank : PrGrid->Cell(selected, 3).toInt();
+    const int slot = selected < 0 ? library_.Cur_InBank : PrGrid->Cell(selected, 3).toInt();
     const QString slotName = String_ProgramRange(bank, slot, bank, slot);
     const QStringList items = {CopyItemText(), QStringLiteral("Paste: ") + String_CopyRange(true),
                                QStringLiteral("Rename: ") + slotName, QStringLiteral("Initialize: ") + slotName};

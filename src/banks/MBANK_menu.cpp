@@ -6,7 +6,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
 
@@ -39,7 +39,7 @@ bool MBANK::SaveLibraryToFile()
 void MBANK::NewLibrary()
 {
     // The library is emptied only once the save offered first has written it.
-    PROG_Lib_Module::Libra_NewLibrary([this] { return SaveLibraryToFile(); });
+    library_.Libra_NewLibrary([this] { return SaveLibraryToFile(); });
 }
 
 void MBANK::LoadFromUserBank()
@@ -53,8 +53,8 @@ void MBANK::LoadFromUserBank()
         bankSlots << slot;
     fileBankSlots(bankSlots, answer == platform::UserNotice::OK);
     if (answer == platform::UserNotice::OK)
-        PROG_Lib_Module::Libra_DispNumsInCat();
-    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+        library_.Libra_DispNumsInCat();
+    library_.Libra_DisplayCat(library_.Cur_Cat);
 }
 
 void MBANK::NewBank()

@@ -9,7 +9,7 @@
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/UserNotice.h"
@@ -94,7 +94,7 @@ void MBANK::Change_BankSelection(int row)
     if (slot < 0 || slot > LastSlot)
         return;
     Program_Module::Cur_SPr = slot;
-    PROG_Lib_Module::Cur_InBank = slot;
+    library_.Cur_InBank = slot;
     if (!AutoBLD->Value) {
         Program_Module::SelectPrg(int(Cur_Bank), slot);
         return;
@@ -111,10 +111,10 @@ void MBANK::Change_LibSelection(int row)
     if (row < 0 || LbGrid->RowCount() == 0)
         return;
     const int place = LbGrid->Cell(row, 2).toInt();
-    PROG_Lib_Module::Cur_InLib = place;
+    library_.Cur_InLib = place;
     if (!AutoLAA->Value)
         return;
-    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place);
+    const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
     if (p && p->OK()) {
         const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         ZZZZZ::Send_Edit_Program(*p, LIVEEDIT);
@@ -130,7 +130,7 @@ void MBANK::mnuLCopyAction()
         return;
     COPY_PROG_COUNT = 0;
     for (int place : places)
-        ModPop::ProgramListMenu(14, PROG_Lib_Module::Cur_Cat, place);
+        ModPop::ProgramListMenu(14, library_.Cur_Cat, place);
 }
 
 void MBANK::mnuLDelAction()
@@ -138,8 +138,8 @@ void MBANK::mnuLDelAction()
     const QList<int> places = Get_ProgramRange(LbGrid, 2);
     if (places.isEmpty())
         return;
-    PROG_Lib_Module::Libra_DeleteItemS(std::vector<int>(places.begin(), places.end()), PROG_Lib_Module::Cur_Cat);
-    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+    library_.Libra_DeleteItemS(std::vector<int>(places.begin(), places.end()), library_.Cur_Cat);
+    library_.Libra_DisplayCat(library_.Cur_Cat);
 }
 
 void MBANK::CopyFromBank()
@@ -157,24 +157,24 @@ bool MBANK::fileInLibrary(const P2_program& program, int category)
 {
     if (!program.OK())
         return true; // an unusable program is passed over
-    if (PROG_Lib_Module::AddPresetToLibLg(program, category))
+    if (library_.AddPresetToLibLg(program, category))
         return true;
     platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every program "
                                       "could be added.")
                            .arg(PROG_Lib_Module::CatLabel[std::size_t(std::clamp(category, 0, 255))].trimmed())
-                           .arg(PROG_Lib_Module::PlacesPerCategory));
+                           .arg(Library::PlacesPerCategory));
     return false;
 }
 
 void MBANK::PasteToLibrary()
 {
-    const int category = PROG_Lib_Module::Cur_Cat;
+    const int category = library_.Cur_Cat;
     for (int i = 0; i < COPY_PROG_COUNT; ++i) {
         const P2_programPtr p = ListEntry(COPY_PRG, i);
         if (p && !fileInLibrary(*p, category))
             break;
     }
-    PROG_Lib_Module::Libra_DisplayCat(category);
+    library_.Libra_DisplayCat(category);
 }
 
 void MBANK::CopyFromTopToLib()
@@ -183,7 +183,7 @@ void MBANK::CopyFromTopToLib()
         platform::tellUser(QStringLiteral("Nothing to paste!"));
         return;
     }
-    const int category = PROG_Lib_Module::Cur_Cat;
+    const int category = library_.Cur_Cat;
     for (int i = 0; i < TopKidsCount; ++i) {
         const P2_programPtr kid = ListEntry(TopKids, i);
         if (!kid || !kid->OK())
@@ -193,7 +193,7 @@ void MBANK::CopyFromTopToLib()
         if (!fileInLibrary(*kid, category))
             break;
     }
-    PROG_Lib_Module::Libra_DisplayCat(category);
+    library_.Libra_DisplayCat(category);
     CommandTargets::invoke(CommandTargets::Target::BankManager);
 }
 
@@ -213,7 +213,7 @@ void MBANK::MoveFromBankToLib()
         copy.CopyFrom(*p);
         const int category = copy.Cat();
         if (fileInLibrary(copy, category))
-            PROG_Lib_Module::Libra_DisplayCat(category);
+            library_.Libra_DisplayCat(category);
         return;
     }
     ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
@@ -221,8 +221,8 @@ void MBANK::MoveFromBankToLib()
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;
     fileBankSlots(rows, answer == platform::UserNotice::OK);
-    PROG_Lib_Module::Libra_DispNumsInCat();
-    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+    library_.Libra_DispNumsInCat();
+    library_.Libra_DisplayCat(library_.Cur_Cat);
 }
 
 namespace {
@@ -251,7 +251,7 @@ void MBANK::fileBankSlots(const QList<int>& bankSlots, bool ownCategory)
         if (!p || !p->OK())
             continue;
         work.CopyFrom(*p);
-        const int category = ownCategory ? work.Cat() : PROG_Lib_Module::Cur_Cat;
+        const int category = ownCategory ? work.Cat() : library_.Cur_Cat;
         if (!fileInLibrary(work, category))
             break;
     }
@@ -259,7 +259,7 @@ void MBANK::fileBankSlots(const QList<int>& bankSlots, bool ownCategory)
 
 void MBANK::MoveFromLibToLib()
 {
-    const int from = PROG_Lib_Module::Cur_Cat;
+    const int from = library_.Cur_Cat;
     const int to = int(Cur_MoveTo);
     if (from == to)
         return;
@@ -269,7 +269,7 @@ void MBANK::MoveFromLibToLib()
     std::vector<int> moved;
     P2_program work;
     for (int place : places) {
-        const P2_programPtr p = PROG_Lib_Module::LIB_PRG(from, place);
+        const P2_programPtr p = library_.LIB_PRG(from, place);
         if (!p)
             continue;
         work.CopyFrom(*p);
@@ -280,8 +280,8 @@ void MBANK::MoveFromLibToLib()
     }
     SetCountLabel(to);
     // Only what reached the target leaves the current category.
-    PROG_Lib_Module::Libra_DeleteItemS(moved, from);
-    PROG_Lib_Module::Libra_DisplayCat(from);
+    library_.Libra_DeleteItemS(moved, from);
+    library_.Libra_DisplayCat(from);
 }
 
 // --- buttons ---
@@ -305,7 +305,7 @@ void MBANK::ArrowB_Action(int index)
 void MBANK::PushBB_Changed(int index)
 {
     switch (index) {
-    case 0: PROG_Lib_Module::Libra_AddCurrent(); break;
+    case 0: library_.Libra_AddCurrent(); break;
     case 1: LoadBankFromFile(); break;
     case 2: SaveBankToFile(); break;
     case 3: ReceiveBank(); break;
@@ -324,7 +324,7 @@ bool MBANK::EditFromLib()
 {
     if (LbGrid->RowCount() == 0 || LbGrid->ListIndex() < 0)
         return false;
-    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, LbGrid->Cell(LbGrid->ListIndex(), 2).toInt());
+    const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, LbGrid->Cell(LbGrid->ListIndex(), 2).toInt());
     if (!p)
         return false;
     ZZZZZ::Send_Edit_Program(*p, true);
@@ -367,8 +367,8 @@ void MBANK::RenameL()
     if (row < 0 || LbGrid->RowCount() == 0)
         return;
     const int place = LbGrid->Cell(row, 2).toInt();
-    const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place);
+    const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
     if (!p)
         return;
-    renwin::Set_Rename(*p, PROG_Lib_Module::Cur_Cat, place, QStringLiteral("LL"));
+    renwin::Set_Rename(*p, library_.Cur_Cat, place, QStringLiteral("LL"));
 }

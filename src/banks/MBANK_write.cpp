@@ -7,7 +7,7 @@
 #include "controls/MOKBox.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/MidiClient.h"
@@ -132,7 +132,7 @@ void MBANK::Drop_FromLibToBank()
 {
     std::vector<P2_programPtr> copies;
     for (int place : Get_ProgramRange(LbGrid, 2)) {
-        if (const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place)) {
+        if (const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place)) {
             auto copy = std::make_shared<P2_program>();
             copy->CopyFrom(*p);
             copies.push_back(copy);
@@ -168,7 +168,7 @@ void MBANK::MoveFromLibToBank()
                              FormatBank(bank) + QStringLiteral(" Bank?");
     std::vector<P2_programPtr> programs;
     for (int place : places)
-        programs.push_back(PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, place));
+        programs.push_back(library_.LIB_PRG(library_.Cur_Cat, place));
     if (!writeRun(programs, first, last, question, false))
         return;
     for (int slot = first; slot <= last; ++slot) {

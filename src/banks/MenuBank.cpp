@@ -4,7 +4,7 @@
 #include "commands/CommandTargets.h"
 #include "files/Files_Module.h"
 #include "globals/ui/GlobalsWindows.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 
 namespace MenuBank {
 
@@ -121,7 +121,7 @@ const std::vector<Entry> table = {
     {"EditClearCategory", "Clear Category", "", "LibrarianMenu", K::Item,
      [](MBANK& w) {
          if (w.LbGrid->RowCount() > 0)
-             PROG_Lib_Module::Libra_ClearCat(PROG_Lib_Module::Cur_Cat);
+             w.library().Libra_ClearCat(w.library().Cur_Cat);
          return Handled;
      }},
     {"UntitledMenu1", "-", "", "LibrarianMenu", K::Separator},

@@ -21,11 +21,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-namespace PM = Phantom_Module;
-
 namespace {
-
-bool openedInRun = false;
 
 constexpr int ListLeft = 8;
 constexpr int GridTop = 124;
@@ -50,24 +46,24 @@ public:
 
 // --- the window ---
 
-void PhanSnd::showWindow()
+void PhanSnd::showWindow(PhantomBanks& phantoms)
 {
-    showInstance();
+    showInstance(phantoms);
 }
 
-void PhanSnd::registerCommand()
+void PhanSnd::registerCommand(PhantomBanks& phantoms)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::PhantomBanks, [](Call&) { showWindow(); });
-    CommandTargets::setHandler(Target::PhantomProgram, [](Call& call) {
+    CommandTargets::setHandler(Target::PhantomBanks, [&phantoms](Call&) { showWindow(phantoms); });
+    CommandTargets::setHandler(Target::PhantomProgram, [&phantoms](Call& call) {
         // A slot never filled is handed on as an empty program, so a copy never fails half-way.
-        const P2_programPtr program = PM::PHANP(call.a, call.b);
+        const P2_programPtr program = phantoms.PHANP(call.a, call.b);
         call.program = program ? program : std::make_shared<P2_program>();
     });
 }
 
-PhanSnd::PhanSnd() : ProgramListWindow(QColor(QRgb(0x0B0B0B)))
+PhanSnd::PhanSnd(PhantomBanks& phantoms) : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms)
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
     auto* layout = new QVBoxLayout(this);
@@ -87,11 +83,11 @@ PhanSnd::PhanSnd() : ProgramListWindow(QColor(QRgb(0x0B0B0B)))
          [this] { LPrGrid_LostFocus(); }, [this](int row, const QString& text) { RenameInPlace(row, text); }, {}});
     LPrGrid->setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
     LPrGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    LPrGrid->setRowCount(PM::Rows);
+    LPrGrid->setRowCount(PhantomBanks::Rows);
     LPrGrid->setGeometry(ListLeft, GridTop, 445, 254);
     pathList = new QTableWidget(content_);
     setUpProgramList(pathList, {QStringLiteral("Bank"), QStringLiteral("File"), QStringLiteral("Path")});
-    pathList->setRowCount(PM::Rows);
+    pathList->setRowCount(PhantomBanks::Rows);
     pathList->setGeometry(ListLeft, 30, 445, 93);
     pathList->setSelectionMode(QAbstractItemView::SingleSelection);
     pathList->setShowGrid(false);
@@ -126,26 +122,27 @@ PhanSnd::PhanSnd() : ProgramListWindow(QColor(QRgb(0x0B0B0B)))
 
 PhanSnd::~PhanSnd()
 {
-    PhantomView::install(nullptr);
+    if (&phantoms_.view() == &view_)
+        phantoms_.setView(nullptr);
 }
 
 void PhanSnd::Event_Open()
 {
-    openedInRun = true;
-    PhantomView::install(&view_);
-    PM::mPhantomBank = -1;
+    phantoms_.setView(&view_);
+    phantoms_.mPhantomBank = -1;
     ResizeMe();
-    for (int n = 0; n < PM::Rows; ++n) {
+    for (int n = 0; n < PhantomBanks::Rows; ++n) {
         programListCell(pathList, n, 0)->setText(QString::number(n + 1) + QLatin1Char('.'));
         programListCell(LPrGrid, n, 0)->setText(QStringLiteral("S%1").arg(n + 1, 2, 10, QLatin1Char('0')));
         PhanList(0, n);
     }
-    PM::PreLoad_Paths();
+    phantoms_.PreLoad_Paths();
     // Read once the window first opens, the list of bank files is written back at quit.
-    App::addQuitSave(QString::fromLatin1(PM::PathListFileName), [](QString* error) { return PM::PreSave_Paths(error); });
+    App::addQuitSave(QString::fromLatin1(PhantomBanks::PathListFileName),
+                     [&phantoms = phantoms_](QString* error) { return phantoms.PreSave_Paths(error); });
     pathList->selectRow(0);
-    if (PM::mPhantomBank == -1) // the row was already selected: no change event
-        PM::ChangePhanBank(0);
+    if (phantoms_.mPhantomBank == -1) // the row was already selected: no change event
+        phantoms_.ChangePhanBank(0);
 }
 
 void PhanSnd::ResizeMe()
@@ -157,9 +154,9 @@ void PhanSnd::ResizeMe()
 
 void PhanSnd::PhanList(int bank, int slot)
 {
-    if (slot < 0 || slot >= PM::Slots)
+    if (slot < 0 || slot >= PhantomBanks::Slots)
         return;
-    const P2_programPtr program = PM::PHANP(bank, slot);
+    const P2_programPtr program = phantoms_.PHANP(bank, slot);
     const bool usable = program && program->OK();
     programListCell(LPrGrid, slot, 1)->setText(usable ? QString::fromLatin1(program->Name()) : QString());
     programListCell(LPrGrid, slot, 2)->setText(usable ? program->Category() : QString());
@@ -168,14 +165,14 @@ void PhanSnd::PhanList(int bank, int slot)
 
 void PhanSnd::ShowPathRow(int row)
 {
-    if (row < 0 || row >= PM::Rows)
+    if (row < 0 || row >= PhantomBanks::Rows)
         return;
-    const QString path = PM::PathOf(row);
+    const QString path = phantoms_.PathOf(row);
     programListCell(pathList, row, 1)->setText(path.isEmpty() ? QString() : VUD_FileL_Module::GetFileName(path));
     programListCell(pathList, row, 2)->setText(path);
 }
 
-void PhanSnd::View::ShowSlot(int slot) { w_->PhanList(PM::mPhantomBank, slot); }
+void PhanSnd::View::ShowSlot(int slot) { w_->PhanList(w_->phantoms_.mPhantomBank, slot); }
 void PhanSnd::View::ShowPathRow(int row) { w_->ShowPathRow(row); }
 
 void PhanSnd::View::SelectPathRow(int row)
@@ -203,20 +200,20 @@ void PhanSnd::pathList_Change()
     const QTableWidgetItem* number = pathList->item(ranges.first().topRow(), 0);
     if (!number)
         return;
-    PM::ChangePhanBank(number->text().chopped(1).toInt() - 1);
+    phantoms_.ChangePhanBank(number->text().chopped(1).toInt() - 1);
 }
 
 P2_programPtr PhanSnd::UsableSlot(int slot) const
 {
-    const P2_programPtr program = PM::PHANP(PM::PhantomBank, slot);
+    const P2_programPtr program = phantoms_.PHANP(phantoms_.PhantomBank, slot);
     return program && program->OK() ? program : nullptr;
 }
 
 bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declaration_Module::session().applying() || row < 0 || row >= PM::Slots)
+    if (Declaration_Module::session().applying() || row < 0 || row >= PhantomBanks::Slots)
         return false;
-    PM::PhantomProg = row;
+    phantoms_.PhantomProg = row;
     if (contextual)
         return true;
     const P2_programPtr program = UsableSlot(row);
@@ -226,8 +223,8 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
         const int category = ModPop::SetCategory();
         if (category >= 0) {
             program->SetCat(category);
-            PhanList(PM::PhantomBank, row);
-            PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
+            PhanList(phantoms_.PhantomBank, row);
+            phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
         }
     } else if (column == 3) {
         const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
@@ -258,7 +255,7 @@ void PhanSnd::RenameInPlace(int row, const QString& text)
     if (const P2_programPtr program = UsableSlot(row)) {
         program->SetNameA(text);
         // A renamed program is a change the bank file does not hold yet.
-        PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
+        phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
     }
 }
 
@@ -272,14 +269,14 @@ void PhanSnd::ButAdd_Changed()
 {
     auto program = std::make_shared<P2_program>();
     program->CopyFrom(Declaration_Module::EVL_EDIT());
-    PM::SetPHANP(PM::PhantomBank, PM::PhantomProg, program);
-    PhanList(PM::PhantomBank, PM::PhantomProg);
-    PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
+    phantoms_.SetPHANP(phantoms_.PhantomBank, phantoms_.PhantomProg, program);
+    PhanList(phantoms_.PhantomBank, phantoms_.PhantomProg);
+    phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
 }
 
 void PhanSnd::ButEdit_Changed()
 {
-    const P2_programPtr program = UsableSlot(PM::PhantomProg);
+    const P2_programPtr program = UsableSlot(phantoms_.PhantomProg);
     if (!program)
         return;
     {

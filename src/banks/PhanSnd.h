@@ -1,5 +1,5 @@
 #pragma once
-#include "banks/Phantom_Module.h"
+#include "banks/PhantomBanks.h"
 #include "banks/ProgramListGrid.h"
 #include "controls/SingleWindow.h"
 #include "params/MenuItem.h"
@@ -21,10 +21,13 @@ class QPushButton;
 class PhanSnd : public ProgramListWindow, public SingleWindow<PhanSnd> {
     Q_OBJECT
 public:
-    static void showWindow();
+    static void showWindow(PhantomBanks& phantoms);
     // Connects the command that shows the window and the phantom program source of the program
-    // lists.
-    static void registerCommand();
+    // lists to phantoms.
+    static void registerCommand(PhantomBanks& phantoms);
+
+    // The phantom banks the window shows.
+    PhantomBanks& phantoms() { return phantoms_; }
 
     ~PhanSnd() override;
 
@@ -73,7 +76,7 @@ private:
         Event_Open();
         centre(this);
     }
-    PhanSnd();
+    explicit PhanSnd(PhantomBanks& phantoms);
     void Event_Open();
     void BuildMenus();
     void ResizeMe();
@@ -91,6 +94,7 @@ private:
     private:
         PhanSnd* w_;
     };
+    PhantomBanks& phantoms_;
     View view_{this};
     QWidget* content_ = nullptr;
 };

@@ -11,8 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace PM = Phantom_Module;
-
 void PhanSnd::BuildMenus()
 {
     const auto add = [this](QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
@@ -26,16 +24,16 @@ void PhanSnd::BuildMenus()
     QMenu* file = PhanBar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     add(file, "FileLoadBankData", QStringLiteral("Load Vir 2 Bank Data"), QKeySequence(Qt::CTRL | Qt::Key_L),
-        [] { File_Manager::Load_Bank_Phantom_As(PM::PhantomBank); });
+        [this] { File_Manager::Load_Bank_Phantom_As(phantoms_, phantoms_.PhantomBank); });
     add(file, "FileSaveAs", QStringLiteral("Save As"), QKeySequence(Qt::CTRL | Qt::Key_S),
-        [] { File_Manager::Save_Phantom_Bank_As(PM::PhantomBank); });
+        [this] { File_Manager::Save_Phantom_Bank_As(phantoms_, phantoms_.PhantomBank); });
     QMenu* loadFrom = file->addMenu(QStringLiteral("Load From"));
     loadFrom->setObjectName(QStringLiteral("FileLoadFrom"));
     const char* fromNames[] = {"LoadFromProgramBankA", "LoadFromProgramBankB", "LoadFromProgramBankC",
                                "LoadFromProgramBankD"};
     for (int u = 0; u < 4; ++u)
         add(loadFrom, fromNames[u], QStringLiteral("Program Bank U%1").arg(u + 1), QKeySequence(),
-            [u] { PM::LoadFromBankToPhantom(u, PM::PhantomBank); });
+            [this, u] { phantoms_.LoadFromBankToPhantom(u, phantoms_.PhantomBank); });
     loadFrom->addSeparator();
     add(loadFrom, "LoadFromGeneticsTopOffSpring", QStringLiteral("Genetics Top OffSpring"),
         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { FillFromTopOffspring(); });
@@ -49,9 +47,9 @@ void PhanSnd::BuildMenus()
     add(edit, "EditRename", QStringLiteral("Rename"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { mnuRename(); });
     edit->addSeparator();
     add(edit, "EditInsterInitialProgram", QStringLiteral("Insert Initial Program"), QKeySequence(Qt::CTRL | Qt::Key_I),
-        [] { PM::InstertInitialPrograms(); });
+        [this] { phantoms_.InstertInitialPrograms(); });
     add(edit, "EditClearBank", QStringLiteral("Remove Bank"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I), [] { PM::ClearPhantomBank(PM::PhantomBank); });
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I), [this] { phantoms_.ClearPhantomBank(phantoms_.PhantomBank); });
 
     QMenu* midi = PhanBar->addMenu(QStringLiteral("MIDI"));
     midi->setObjectName(QStringLiteral("MIDIMenu"));
@@ -59,21 +57,21 @@ void PhanSnd::BuildMenus()
                                "MIDIDumpBanktoBankD"};
     for (int u = 0; u < 4; ++u)
         add(midi, dumpNames[u], QStringLiteral("Dump Bank to Bank U%1").arg(u + 1) + (u == 0 ? QStringLiteral(" ") : QString()),
-            QKeySequence(), [u] { PM::DumpPhantomBank(u, PM::PhantomBank); });
+            QKeySequence(), [this, u] { phantoms_.DumpPhantomBank(u, phantoms_.PhantomBank); });
 }
 
 QAction* PhanSnd::menuItem(const QString& name) const { return PhanBar->findChild<QAction*>(name); }
 
 QString PhanSnd::Label() const
 {
-    const P2_programPtr program = PM::PHANP(PM::PhantomBank, PM::PhantomProg);
+    const P2_programPtr program = phantoms_.PHANP(phantoms_.PhantomBank, phantoms_.PhantomProg);
     const QString name = program && program->OK() ? QString::fromLatin1(program->Name()) : QString();
-    return QStringLiteral("%1 ").arg(PM::PhantomProg, 3, 10, QLatin1Char('0')) + name;
+    return QStringLiteral("%1 ").arg(phantoms_.PhantomProg, 3, 10, QLatin1Char('0')) + name;
 }
 
 Vir2Module::MenuItem PhanSnd::ContextMenuItems() const
 {
-    const bool usable = UsableSlot(PM::PhantomProg) != nullptr;
+    const bool usable = UsableSlot(phantoms_.PhantomProg) != nullptr;
     const int count = Declaration_Module::COPY_PROG_COUNT;
     const auto clipName = [](int i) {
         const auto& clip = Declaration_Module::COPY_PRG;
@@ -108,59 +106,59 @@ void PhanSnd::ContextMenuAction(int tag)
 
 void PhanSnd::mnuCopy()
 {
-    if (!UsableSlot(PM::PhantomProg))
+    if (!UsableSlot(phantoms_.PhantomProg))
         return;
     // The rows copied: the selection when it holds the current slot, else the current slot
     // alone, which is what the menu item names.
     std::vector<int> rows;
-    for (int i = 0; i < PM::Slots; ++i) {
+    for (int i = 0; i < PhantomBanks::Slots; ++i) {
         const QTableWidgetItem* item = LPrGrid->item(i, 0);
         if (item && item->isSelected())
             rows.push_back(i);
     }
-    if (std::find(rows.begin(), rows.end(), PM::PhantomProg) == rows.end())
-        rows = {PM::PhantomProg};
+    if (std::find(rows.begin(), rows.end(), phantoms_.PhantomProg) == rows.end())
+        rows = {phantoms_.PhantomProg};
     Declaration_Module::COPY_PROG_COUNT = 0;
     for (int slot : rows)
-        ModPop::ProgramListMenu(13, PM::PhantomBank, slot);
+        ModPop::ProgramListMenu(13, phantoms_.PhantomBank, slot);
 }
 
 void PhanSnd::mnuPaste()
 {
     const int count = Declaration_Module::COPY_PROG_COUNT;
     for (int i = 0; i < count; ++i) {
-        const int s = PM::PhantomProg + i;
-        if (s >= PM::Slots)
+        const int s = phantoms_.PhantomProg + i;
+        if (s >= PhantomBanks::Slots)
             break;
         if (std::size_t(i) >= Declaration_Module::COPY_PRG.size())
             break;
         const P2_programPtr source = Declaration_Module::COPY_PRG[std::size_t(i)];
         if (!source || !source->OK())
             continue; // an unusable clipboard entry is not pasted
-        PM::SetPHANP(PM::PhantomBank, s, std::make_shared<P2_program>(*source));
-        PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
-        PhanList(PM::PhantomBank, s);
+        phantoms_.SetPHANP(phantoms_.PhantomBank, s, std::make_shared<P2_program>(*source));
+        phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
+        PhanList(phantoms_.PhantomBank, s);
     }
 }
 
 void PhanSnd::mnuRename()
 {
-    const P2_programPtr program = UsableSlot(PM::PhantomProg);
+    const P2_programPtr program = UsableSlot(phantoms_.PhantomProg);
     if (!program)
         return;
     // The dialog renames the slot and rewrites its row on OK; either way the bank counts as
     // changed.
-    renwin::Set_Rename(*program, PM::PhantomBank, PM::PhantomProg, QStringLiteral("PH"));
-    PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
+    renwin::Set_Rename(*program, phantoms_.PhantomBank, phantoms_.PhantomProg, QStringLiteral("PH"));
+    phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
 }
 
 void PhanSnd::mnuInit()
 {
     auto program = std::make_shared<P2_program>();
     program->INITIALIZE();
-    PM::SetPHANP(PM::PhantomBank, PM::PhantomProg, program);
-    PhanList(PM::PhantomBank, PM::PhantomProg);
-    PM::PhantomBankChg[std::size_t(PM::PhantomBank)] = true;
+    phantoms_.SetPHANP(phantoms_.PhantomBank, phantoms_.PhantomProg, program);
+    PhanList(phantoms_.PhantomBank, phantoms_.PhantomProg);
+    phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
 }
 
 void PhanSnd::FillFromTopOffspring()
@@ -169,5 +167,5 @@ void PhanSnd::FillFromTopOffspring()
         platform::tellUser(QStringLiteral("Nothing to paste!"));
         return;
     }
-    PM::FillFromTopKids(PM::PhantomBank, PM::PhantomProg);
+    phantoms_.FillFromTopKids(phantoms_.PhantomBank, phantoms_.PhantomProg);
 }

@@ -5,12 +5,12 @@
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
 #include "banks/PhanSnd.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhantomBanks.h"
 #include "banks/SnapShotWin.h"
 #include "controls/PanelLook.h"
 #include "model/Snapshots.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/ZZZZZ_programs.h"
 #include "params/ui/CategoryMenu.h"
 
@@ -123,11 +123,13 @@ void renwin::PushButton2_Action()
             ZZZZZ::Send_Write_Program(*p, bank, index);
         }
     } else if (Typex == QLatin1String("LL")) {
-        const P2_programPtr p = PROG_Lib_Module::LIB_PRG(PROG_Lib_Module::Cur_Cat, index);
+        // Only the bank manager renames a library program, so the library is the one it shows.
+        MBANK* w = MBANK::existing();
+        const P2_programPtr p = w ? w->library().LIB_PRG(w->library().Cur_Cat, index) : nullptr;
         if (p) {
             rename(*p, false);
             // The row shows the name as stored.
-            if (MBANK* w = MBANK::existing(); w && Declaration_Module::Win_Lib > 0) {
+            if (Declaration_Module::Win_Lib > 0) {
                 const int row = w->LbGrid->ListIndex();
                 if (row >= 0)
                     w->LbGrid->SetCell(row, 1, QString::fromLatin1(p->Name()));
@@ -135,10 +137,13 @@ void renwin::PushButton2_Action()
         }
     } else if (Typex == QLatin1String("PH")) {
         // A phantom-bank program changes in memory only; its row is rewritten while shown.
-        const P2_programPtr p = Phantom_Module::PHANP(bank, index);
+        // Only the phantom-bank window renames a phantom-bank program, so the banks are the ones
+        // it shows.
+        PhanSnd* w = PhanSnd::existing();
+        const P2_programPtr p = w ? w->phantoms().PHANP(bank, index) : nullptr;
         if (p && p->OK()) {
             rename(*p, true);
-            if (PhanSnd* w = PhanSnd::existing(); w && Phantom_Module::mPhantomBank == bank)
+            if (w->phantoms().mPhantomBank == bank)
                 w->PhanList(bank, index);
         }
     } else if (Typex == QLatin1String("SN")) {

@@ -7,7 +7,7 @@
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
 #include "params/ui/CategoryMenu.h"

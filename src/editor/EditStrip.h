@@ -9,9 +9,8 @@ class SliderPanel;
 // The panels themselves come with the parameter panels; this base holds what the window, the
 // page bar and the menu commands ask of the strip, and on its own lays out an empty page: it
 // keeps the page number, switches the window to the parameter editor and asks the left side
-// panel to repaint, as every page choice does. A strip that holds panels also implements the
-// model's EditorView: the window then hands it every call that concerns panels, envelopes and
-// the step sequencer.
+// panel to repaint, as every page choice does. A strip that holds panels also observes the edit
+// session for its panels, envelopes and the step sequencer (the window starts it watching).
 class EditStrip : public QWidget {
     Q_OBJECT
 public:

@@ -126,14 +126,21 @@ EditX::EditX()
                 *error = QStringLiteral("could not be written");
             return ok;
         });
-    EditorView::install(this);
+    // The device display first, then the strip's panels, as a shown program reaches them.
+    EditSession& session = Declaration_Module::session();
+    observe(session);
+    if (auto* panels = dynamic_cast<EditObserver*>(EdP))
+        panels->observe(session);
+    session.setView(this);
     MidiSession::current().setSliderPanel(EdP->sliderPanel());
 }
 
 EditX::~EditX()
 {
-    leave();
-    EditorView::install(nullptr);
+    SingleWindow<EditX>::leave();
+    if (EditSession* session = observed(); session && &session->view() == this)
+        session->setView(nullptr);
+    EditObserver::leave();
     MidiSession::current().setSliderPanel(nullptr);
     for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::OrganizeEdit,
                    CommandTargets::Target::EditorPage, CommandTargets::Target::LastChangedPage,
@@ -261,62 +268,15 @@ void EditX::closeEvent(QCloseEvent* event)
 
 // --- the model's view of the editor ---
 
-EditorView* EditX::panelView() const { return dynamic_cast<EditorView*>(EdP); }
-
-void EditX::setLCD(const QString& name, const QString& category, const QString& slot)
+void EditX::replaced(Origin)
 {
-    DSPL->OLED->setLCD(name, category, slot);
+    if (EditSession* session = observed()) {
+        const DeviceLines lines = deviceLinesOf(session->buffer());
+        DSPL->OLED->setLCD(lines.name, lines.category, lines.slot);
+    }
 }
 
 void EditX::Set_OnOffLine(bool online) { DSPL->OLED->setONLINE(online); }
-
-bool EditX::isPanelVisible(int panel) const
-{
-    const EditorView* v = panelView();
-    return v && v->isPanelVisible(panel);
-}
-
-void EditX::ParamS_SetValueS(int panel)
-{
-    if (EditorView* v = panelView())
-        v->ParamS_SetValueS(panel);
-}
-
-void EditX::Par_SetValue(int panel, int offset, int value)
-{
-    if (EditorView* v = panelView())
-        v->Par_SetValue(panel, offset, value);
-}
-
-void EditX::RepaintPanel(int panel)
-{
-    if (EditorView* v = panelView())
-        v->RepaintPanel(panel);
-}
-
-void EditX::SetEnvelope(int envelope)
-{
-    if (EditorView* v = panelView())
-        v->SetEnvelope(envelope);
-}
-
-void EditX::EnvSetValue(int envelope, int stage, int value)
-{
-    if (EditorView* v = panelView())
-        v->EnvSetValue(envelope, stage, value);
-}
-
-void EditX::Sequencer_SetValue_All()
-{
-    if (EditorView* v = panelView())
-        v->Sequencer_SetValue_All();
-}
-
-void EditX::Set_Sequen_Length(int layout)
-{
-    if (EditorView* v = panelView())
-        v->Set_Sequen_Length(layout);
-}
 
 // --- the menu bar ---
 

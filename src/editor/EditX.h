@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/SingleWindow.h"
+#include "model/EditSession.h"
 #include "model/EditorView.h"
 
 #include <QMainWindow>
@@ -21,8 +22,15 @@ class Wood_Class;
 // menu bar, whose commands are its methods. Every time it becomes the active window again it
 // asks the instrument for its edit buffer. It closes only when the application quits.
 //
+// The window and its edit strip observe the edit session: the device display shows the name,
+// category and slot of every program the edit buffer takes, the strip's panels every change. The
+// window is also the session's view of the on-line mark.
+//
 // One instance, created and opened on first use; tests may destroy it and create it anew.
-class EditX : public QMainWindow, public EditorView, public SingleWindow<EditX> {
+class EditX : public QMainWindow,
+              public EditorView,
+              public EditObserver,
+              public SingleWindow<EditX> {
     Q_OBJECT
 public:
     // Whether the application is quitting (besides the shell's own quit); until it is, closing
@@ -71,17 +79,9 @@ public:
     // command reports itself as handled (false for an item without a command).
     bool runMenuCommand(const QString& name);
 
-    // --- EditorView: the model shows programs and the link state here ---
-    void setLCD(const QString& name, const QString& category, const QString& slot) override;
+    // --- the edit session: the device display and the on-line mark ---
+    void replaced(Origin origin) override;
     void Set_OnOffLine(bool online) override;
-    bool isPanelVisible(int panel) const override;
-    void ParamS_SetValueS(int panel) override;
-    void Par_SetValue(int panel, int offset, int value) override;
-    void RepaintPanel(int panel) override;
-    void SetEnvelope(int envelope) override;
-    void EnvSetValue(int envelope, int stage, int value) override;
-    void Sequencer_SetValue_All() override;
-    void Set_Sequen_Length(int layout) override;
 
     // Address "Help On Line" opens: the project's page (set when the project is configured).
     static const char* const HelpAddress;
@@ -107,8 +107,6 @@ private:
     void TimerIntr_Action();
     void installMenuBar();
     void registerTargets();
-    // The editor page's own view of the panels, when the page provides one.
-    EditorView* panelView() const;
 
     // A generator pane made by `make`, at its place among the body's panes.
     GeneratorPane* buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel);

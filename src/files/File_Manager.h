@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class Library;
 class Snapshots;
 
 // The open and save dialogs through which the user moves single programs, program banks, the
@@ -93,18 +94,18 @@ bool IsProgramFileContent(const QByteArray& content);
 
 // Writes categories 0-25 of the library as a library file; "Nothing to save." when they hold
 // no program. True when the file was written.
-bool Save_Library_As(const QString& suggested = QString());
+bool Save_Library_As(const Library& library, const QString& suggested = QString());
 // Writes the snapshot list as a library file; "Nothing to save." for an empty list. A file of
 // that name that held more program records than the list, or that was damaged, is first kept as
 // "<name>.bak". True when the file was written.
 bool Save_Snap_Shots(const Snapshots& snapshots, const QString& suggested = QString());
 // Adds the programs of a library file, a SysEx file or a single-program file to the library.
-void Load_Library_Import_As();
+void Load_Library_Import_As(Library& library);
 // The import's readers in turn, until one takes the content: a library section, the program
 // dumps of a SysEx file (after asking how to sort them), one single program. A content with a
 // library section goes to the library reader alone; when the section is damaged, what can be
 // read is filed and the user is told. True when programs were filed.
-bool LoadIntoLibrary(const QByteArray& content);
+bool LoadIntoLibrary(Library& library, const QByteArray& content);
 // Appends every program of a library file to the snapshot list. A damaged file loads every
 // record that can be read and the user is told. Returns the number of snapshots added.
 int Load_Snap_Shots(Snapshots& snapshots);
@@ -114,13 +115,15 @@ int Load_Snap_Shots(Snapshots& snapshots);
 // Drop-target texts.
 inline constexpr char DropProgEdit[] = "ProgEdit"; // the editor's parameter page: one program
 inline constexpr char DropBankData[] = "BankData"; // a bank grid: a program bank into bank
-inline constexpr char DropLibrary[] = "Library";   // the library grid: the library readers
 inline constexpr char DropAllData[] = "AllData";   // the bank list: the four user banks
 
 // Loads the file at path into what the target holds, with no dialog. A file that is missing,
 // empty, shorter than 10 bytes, unreadable, too large or not of the kind the target takes
 // changes nothing, and a short notice tells the user why. True when something was loaded.
+// The library grid's drops go to Drop_Library_File.
 bool Drop_File(const QString& path, const QString& target, int bank);
+// A file dropped on the library grid, into the library, as Drop_File checks and tells.
+bool Drop_Library_File(Library& library, const QString& path);
 
 void resetForTests();
 

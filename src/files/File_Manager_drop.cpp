@@ -21,8 +21,6 @@ Target targetOf(const QString& text)
         return Target::BankData;
     if (text == QLatin1String(DropAllData))
         return Target::AllData;
-    if (text == QLatin1String(DropLibrary))
-        return Target::Library;
     return Target::None;
 }
 
@@ -37,16 +35,11 @@ bool libraryReaderFoundPrograms(const QByteArray& content)
            || content.size() > MaxSysexFileBytes || SortSysexFile(content) > 0 || !SingleProgramRecord(content).isEmpty();
 }
 
-} // namespace
-
-bool Drop_File(const QString& path, const QString& text, int bank)
+// The checks every drop target shares: the file exists, is not too large and reads whole, and
+// holds at least a few bytes; a single program is read only from a file of a program's length.
+// False (the user told) for a file the target does not take.
+bool readDropped(const QString& path, Target target, QByteArray& content)
 {
-    if (path.isEmpty())
-        return false;
-    const Target target = targetOf(text);
-    if (target == Target::None)
-        return false;
-
     const QFileInfo info(path);
     if (!info.exists()) {
         refuse(path, "the file does not exist.");
@@ -62,7 +55,6 @@ bool Drop_File(const QString& path, const QString& text, int bank)
         refuse(path, "it is too large to be a Vir 2 file.");
         return false;
     }
-    QByteArray content;
     QString error;
     if (!ZZZZZ::Read_File(path, content, &error)) {
         platform::tellUser(error);
@@ -72,7 +64,19 @@ bool Drop_File(const QString& path, const QString& text, int bank)
         TellTooShort(path, content);
         return false;
     }
+    return true;
+}
 
+} // namespace
+
+bool Drop_File(const QString& path, const QString& text, int bank)
+{
+    if (path.isEmpty())
+        return false;
+    const Target target = targetOf(text);
+    QByteArray content;
+    if (target == Target::None || !readDropped(path, target, content))
+        return false;
     switch (target) {
     case Target::ProgEdit:
         return LoadProgramFile(path, content);
@@ -80,15 +84,22 @@ bool Drop_File(const QString& path, const QString& text, int bank)
         return LoadBankFileInto(path, bank, content);
     case Target::AllData:
         return LoadAllBanksFile(path, content);
-    case Target::Library:
-        if (LoadIntoLibrary(content))
-            return true;
-        if (!libraryReaderFoundPrograms(content))
-            refuse(path, "it holds no Vir 2 programs.");
-        return false;
+    case Target::Library: // Drop_Library_File
     case Target::None:
         break;
     }
+    return false;
+}
+
+bool Drop_Library_File(Library& library, const QString& path)
+{
+    QByteArray content;
+    if (path.isEmpty() || !readDropped(path, Target::Library, content))
+        return false;
+    if (LoadIntoLibrary(library, content))
+        return true;
+    if (!libraryReaderFoundPrograms(content))
+        refuse(path, "it holds no Vir 2 programs.");
     return false;
 }
 

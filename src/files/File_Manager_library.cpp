@@ -56,9 +56,9 @@ bool saveLibraryFile(const QByteArray& content, const QString& suggested,
 
 } // namespace
 
-bool Save_Library_As(const QString& suggested)
+bool Save_Library_As(const Library& library, const QString& suggested)
 {
-    return saveLibraryFile(VUD_FileL_Module::LibraryFileContent(), suggested);
+    return saveLibraryFile(VUD_FileL_Module::LibraryFileContent(library), suggested);
 }
 
 bool Save_Snap_Shots(const Snapshots& snapshots, const QString& suggested)
@@ -68,22 +68,22 @@ bool Save_Snap_Shots(const Snapshots& snapshots, const QString& suggested)
     return saveLibraryFile(content, suggested, [records](const QString& path) { return keepIfLarger(path, records); });
 }
 
-void Load_Library_Import_As()
+void Load_Library_Import_As(Library& library)
 {
     const QByteArray content = File_Load_As(QString::fromLatin1(LoadProgramsTitle), ImportFilters());
     if (content.size() < MinimumLibraryContent)
         return;
-    LoadIntoLibrary(content);
+    LoadIntoLibrary(library, content);
 }
 
-bool LoadIntoLibrary(const QByteArray& content)
+bool LoadIntoLibrary(Library& library, const QByteArray& content)
 {
     using namespace VUD_FileL_Module;
     const RecordSectionRead section = ReadRecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content);
     if (section.payload.isEmpty())
-        return Load_LibrarySysex_File(content) || Load_Program_Single_to_Lib(content);
+        return Load_LibrarySysex_File(library, content) || Load_Program_Single_to_Lib(library, content);
     // A library file is read as one, also when it is damaged: its bytes are no SysEx file.
-    const bool loaded = Load_Library_File(content);
+    const bool loaded = Load_Library_File(library, content);
     if (!section.whole)
         platform::tellUser(QStringLiteral("The library file is damaged: only the programs that could be read "
                                           "were added to the library."));

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class Library;
 class Snapshots;
 class TemplateSets;
 
@@ -219,7 +220,7 @@ QByteArray SingleProgramRecord(const QByteArray& content);
 // whether a program was found.
 bool Load_Program_Single_File(const QByteArray& content);
 // Adds the program of a single-program content to the library under its own category.
-bool Load_Program_Single_to_Lib(const QByteArray& content);
+bool Load_Program_Single_to_Lib(Library& library, const QByteArray& content);
 
 // --- library and snapshots ---
 
@@ -228,18 +229,18 @@ bool Load_Program_Single_to_Lib(const QByteArray& content);
 // least one byte, was whole (ReadRecordSection) and every record was filed; false when there
 // was no section, when the file is damaged (every record that could be read is filed), or when
 // a category was full (what was filed before stays, the user is told).
-bool Load_Library_File(const QByteArray& content);
+bool Load_Library_File(Library& library, const QByteArray& content);
 // Files the program dumps of a SysEx content in the library after asking "Sort bank programs
 // into corresponding library categories?": OK each into its own category, NO each into the
 // current category, Cancel nothing. True when at least one program was filed. A content too
 // large for a SysEx file is refused (SysexFileFits).
-bool Load_LibrarySysex_File(const QByteArray& content);
+bool Load_LibrarySysex_File(Library& library, const QByteArray& content);
 // Appends every whole record of the content's library section to snapshots. True when the
 // section held at least one byte.
 bool Load_Snap_File(Snapshots& snapshots, const QByteArray& content);
 // The library file content: categories 0-25, each category's programs in order; empty when
 // the library holds no program in those categories.
-QByteArray LibraryFileContent();
+QByteArray LibraryFileContent(const Library& library);
 // The snapshot file content, in list order; empty when the list is empty.
 QByteArray SnapshotFileContent(const Snapshots& snapshots);
 // The bank manager's start-up read of "Vir2lib.ini" from the application folder: a file of at
@@ -247,12 +248,12 @@ QByteArray SnapshotFileContent(const Snapshots& snapshots);
 // or that could not be loaded completely (bytes behind its last whole record included), is
 // damaged: the user is told once and the file is
 // kept as "Vir2lib.ini.bak" before it is first replaced.
-void PreLoad_Lib();
+void PreLoad_Lib(Library& library);
 // The library written back to "Vir2lib.ini": categories 0-25 when they hold programs; the two
 // markers alone when the library was emptied during the run; nothing when it is empty and
 // unchanged (the file of an earlier run stays). Returns false when a write failed; failures as
 // PreSave_App.
-bool PreSave_Lib(QString* error = nullptr);
+bool PreSave_Lib(const Library& library, QString* error = nullptr);
 
 // The 16-byte display name of a bank file: the last path component without a final
 // four-byte extension (".syx" goes, ".p_2b" stays), blank-padded and cut to 16 bytes.

@@ -3,7 +3,7 @@
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Snapshots.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/Folders.h"
@@ -24,22 +24,25 @@ void tellCategoryFull(int category)
     platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every "
                                       "program could be added.")
                            .arg(PROG_Lib_Module::CatLabel[std::size_t(qBound(0, category, 255))].trimmed())
-                           .arg(PROG_Lib_Module::PlacesPerCategory));
+                           .arg(Library::PlacesPerCategory));
 }
 
 // Shows the library grid again when it goes out of scope, however the filing ended.
 class HiddenLibraryGrid {
 public:
-    HiddenLibraryGrid() { LibraryView::current().SetGridVisible(false); }
-    ~HiddenLibraryGrid() { LibraryView::current().SetGridVisible(true); }
+    explicit HiddenLibraryGrid(const Library& library) : library_(library) { library_.view().SetGridVisible(false); }
+    ~HiddenLibraryGrid() { library_.view().SetGridVisible(true); }
     HiddenLibraryGrid(const HiddenLibraryGrid&) = delete;
     HiddenLibraryGrid& operator=(const HiddenLibraryGrid&) = delete;
+
+private:
+    const Library& library_;
 };
 
-void redisplayLibrary()
+void redisplayLibrary(Library& library)
 {
-    PROG_Lib_Module::Libra_DispNumsInCat();
-    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+    library.Libra_DispNumsInCat();
+    library.Libra_DisplayCat(library.Cur_Cat);
 }
 
 RecordSectionRead librarySection(const QByteArray& content)
@@ -97,7 +100,7 @@ bool Load_Program_Single_File(const QByteArray& content)
     return ZZZZZ::Send_Edit_Program(program, true);
 }
 
-bool Load_Program_Single_to_Lib(const QByteArray& content)
+bool Load_Program_Single_to_Lib(Library& library, const QByteArray& content)
 {
     if (!IsSingleProgramLength(content.size()))
         return false;
@@ -105,7 +108,7 @@ bool Load_Program_Single_to_Lib(const QByteArray& content)
     if (!singleProgram(content, program))
         return false;
     const int category = program.Cat();
-    if (!PROG_Lib_Module::Libra_AddItem(program, category)) {
+    if (!library.Libra_AddItem(program, category)) {
         tellCategoryFull(category);
         return false;
     }
@@ -114,7 +117,7 @@ bool Load_Program_Single_to_Lib(const QByteArray& content)
 
 // --- library and snapshots ---
 
-bool Load_Library_File(const QByteArray& content)
+bool Load_Library_File(Library& library, const QByteArray& content)
 {
     const RecordSectionRead section = librarySection(content);
     const QByteArray& payload = section.payload;
@@ -130,17 +133,17 @@ bool Load_Library_File(const QByteArray& content)
         int category = quint8(record.at(P2_program::CategoryByte));
         if (category >= P2_program::CategoryCount)
             category = 0;
-        if (!PROG_Lib_Module::AddPresetToLibLg(program, category)) {
+        if (!library.AddPresetToLibLg(program, category)) {
             tellCategoryFull(category);
             complete = false;
             break;
         }
     }
-    redisplayLibrary();
+    redisplayLibrary(library);
     return complete;
 }
 
-bool Load_LibrarySysex_File(const QByteArray& content)
+bool Load_LibrarySysex_File(Library& library, const QByteArray& content)
 {
     if (!SysexFileFits(content) || SortSysexFile(content) == 0)
         return false;
@@ -152,20 +155,20 @@ bool Load_LibrarySysex_File(const QByteArray& content)
 
     int filed = 0;
     {
-        const HiddenLibraryGrid hidden;
+        const HiddenLibraryGrid hidden(library);
         for (const QByteArray& message : std::as_const(SysexCol)) {
             if (VUD_Protocol::classify(message) != VUD_Protocol::Kind::ProgramDump)
                 continue;
             P2_program work;
             work.SetData(VUD_Zip::UnPackData(message));
-            const int category = answer == platform::UserNotice::OK ? work.Cat() : PROG_Lib_Module::Cur_Cat;
-            if (!PROG_Lib_Module::AddPresetToLibLg(work, category)) {
+            const int category = answer == platform::UserNotice::OK ? work.Cat() : library.Cur_Cat;
+            if (!library.AddPresetToLibLg(work, category)) {
                 tellCategoryFull(category);
                 break;
             }
             ++filed;
         }
-        redisplayLibrary();
+        redisplayLibrary(library);
     }
     return filed > 0;
 }
@@ -183,13 +186,13 @@ bool Load_Snap_File(Snapshots& snapshots, const QByteArray& content)
     return true;
 }
 
-QByteArray LibraryFileContent()
+QByteArray LibraryFileContent(const Library& library)
 {
     QByteArray records;
-    for (int c = 0; c < PROG_Lib_Module::ShownCategories; ++c) {
-        for (int j = 0; j < PROG_Lib_Module::LIB_SIZE(c); ++j) {
+    for (int c = 0; c < Library::ShownCategories; ++c) {
+        for (int j = 0; j < library.LIB_SIZE(c); ++j) {
             // Only whole records: anything else would misalign every record behind it.
-            const P2_programPtr program = PROG_Lib_Module::LIB_PRG(c, j);
+            const P2_programPtr program = library.LIB_PRG(c, j);
             if (program->OK())
                 records.append(program->Data());
         }
@@ -208,7 +211,7 @@ QByteArray SnapshotFileContent(const Snapshots& snapshots)
     return records.isEmpty() ? QByteArray() : Frame(marker(LibraryStart), records, marker(LibraryEnd));
 }
 
-void PreLoad_Lib()
+void PreLoad_Lib(Library& library)
 {
     const QString name = QString::fromLatin1(LibraryFileName);
     QByteArray content;
@@ -222,11 +225,11 @@ void PreLoad_Lib()
     }
     if (content.size() < LibraryFileThreshold)
         return;
-    const bool changedBefore = PROG_Lib_Module::LibraryChanged();
+    const bool changedBefore = library.LibraryChanged();
     // A file that is not exactly its section of whole records held more than the library will
     // write back.
-    const bool complete = Load_Library_File(content);
-    PROG_Lib_Module::SetLibraryChanged(changedBefore);
+    const bool complete = Load_Library_File(library, content);
+    library.SetLibraryChanged(changedBefore);
     if (!complete) {
         libraryFile.damaged = true;
         platform::tellUser(QStringLiteral("The library file \"%1\" is damaged: not every program "
@@ -236,13 +239,13 @@ void PreLoad_Lib()
     }
 }
 
-bool PreSave_Lib(QString* error)
+bool PreSave_Lib(const Library& library, QString* error)
 {
-    QByteArray content = LibraryFileContent();
+    QByteArray content = LibraryFileContent(library);
     if (content.isEmpty()) {
         // An empty library is written only when the user emptied it in this run; otherwise a
         // file of an earlier run (perhaps one that could not be read) stays as it is.
-        if (!PROG_Lib_Module::LibraryChanged())
+        if (!library.LibraryChanged())
             return true;
         content = Frame(marker(LibraryStart), QByteArray(), marker(LibraryEnd));
     }

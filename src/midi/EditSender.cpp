@@ -5,6 +5,20 @@
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
+EditSender::EditSender(EditSession& session)
+{
+    observe(session);
+    session.setLink(this);
+}
+
+EditSender::~EditSender()
+{
+    if (EditSession* session = observed(); session && &session->link() == this)
+        session->setLink(nullptr);
+}
+
+void EditSender::Send_sysex(const QByteArray& message) { MIDI_Module::Send_sysex(message); }
+
 void EditSender::changed(int offset, int value, Origin origin)
 {
     if (origin != Origin::User || !Vir2Module::SendsNRPN(offset))

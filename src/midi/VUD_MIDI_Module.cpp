@@ -7,7 +7,6 @@
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/EditorView.h"
 #include "midi/MidiSession.h"
 #include "model/PlayLists.h"
 #include "protocol/VUD_Protocol.h"
@@ -119,7 +118,7 @@ void DeviceInq(const QByteArray& message)
 void Set_OnOffLine(bool connected)
 {
     Declaration_Module::setInstrumentConnected(connected);
-    EditorView::current().Set_OnOffLine(connected);
+    Declaration_Module::session().view().Set_OnOffLine(connected);
 }
 
 bool PlyList_Dump(const QByteArray& message)

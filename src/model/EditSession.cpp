@@ -89,7 +89,8 @@ void EditSession::setAsIs(int offset, int value, Origin origin)
 
 void EditSession::store(int offset, int value, Origin origin)
 {
-    buffer_.SetParamChange(offset, value);
+    if (!buffer_.SetParamChange(offset, value))
+        return;
     const std::vector<EditObserver*> observers = observers_;
     for (EditObserver* o : observers)
         if (std::find(observers_.begin(), observers_.end(), o) != observers_.end())
@@ -120,7 +121,10 @@ void EditSession::show(Origin origin)
 
 void EditSession::display(Origin origin)
 {
-    buffer_.Display_Sound();
+    // Repainting controls can run code that would send parameter changes; the guard keeps all
+    // of it from reaching the instrument, and is put back whatever happens below.
+    Applying guard(*this, Origin::Stored);
+    buffer_.showInEntries();
     notifyReplaced(origin);
 }
 

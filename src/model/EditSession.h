@@ -1,4 +1,6 @@
 #pragma once
+#include "model/EditorView.h"
+#include "model/InstrumentLink.h"
 #include "model/P2_program.h"
 #include "params/ProgramEdits.h"
 
@@ -16,6 +18,8 @@ enum class Origin { User, Instrument, Stored };
 
 // What follows the edit buffer: panels, envelope editors, the step sequencer, the device display
 // and the edit sender. An observer watches one session at a time and leaves it when either ends.
+// Observers are told in the order they started watching; a panel decides from the offset
+// whether it shows the byte.
 class EditObserver {
 public:
     EditObserver() = default;
@@ -30,14 +34,17 @@ public:
     // The session watched, or null.
     EditSession* observed() const { return session_; }
 
-    // One byte of the edit buffer changed to `value`.
+    // One byte of the edit buffer changed to `value` (stored and taken by its parameter entry;
+    // never told for a byte that was not stored).
     virtual void changed(int offset, int value, Origin origin)
     {
         (void)offset;
         (void)value;
         (void)origin;
     }
-    // The edit buffer took a whole record.
+    // The edit buffer took a whole record (or is shown again as it stands); every parameter
+    // entry has taken its byte. Told while the data is applied (applying() is true), so what an
+    // observer shows is never sent back.
     virtual void replaced(Origin origin) { (void)origin; }
 
 private:
@@ -100,6 +107,16 @@ public:
         EditSession& session_;
     };
 
+    // The window's view of what is not an edit-buffer change (the on-line mark); the default
+    // shows nothing. nullptr puts the default back. The caller keeps ownership.
+    void setView(EditorView* view) { view_ = view; }
+    EditorView& view() { return view_ ? *view_ : defaultView_; }
+
+    // Where what is sent beside the edit buffer's changes goes (auditions and writes); the
+    // default sends nothing. nullptr puts the default back. The caller keeps ownership.
+    void setLink(InstrumentLink* link) { link_ = link; }
+    InstrumentLink& link() { return link_ ? *link_ : defaultLink_; }
+
     // ProgramEdits: a control's change is the user's.
     void userSet(int offset, int value) override { set(offset, value, Origin::User); }
 
@@ -114,4 +131,8 @@ private:
     QByteArray taken_;
     std::vector<EditObserver*> observers_;
     std::optional<Origin> applying_;
+    EditorView defaultView_;
+    EditorView* view_ = nullptr;
+    InstrumentLink defaultLink_;
+    InstrumentLink* link_ = nullptr;
 };

@@ -1,10 +1,11 @@
 #include "model/EditorView.h"
 
-namespace {
-EditorView defaultView;
-EditorView* installed = nullptr;
-} // namespace
+#include "model/Declaration_Module.h"
+#include "model/P2_program.h"
+#include "model/Program_Module.h"
 
-EditorView& EditorView::current() { return installed ? *installed : defaultView; }
-
-void EditorView::install(EditorView* view) { installed = view; }
+DeviceLines deviceLinesOf(P2_program& program)
+{
+    return {QString::fromLatin1(program.Name()), program.Category(),
+            Declaration_Module::FormatPrg(Program_Module::Cur_SBn, Program_Module::Cur_SPr)};
+}

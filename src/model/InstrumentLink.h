@@ -1,18 +1,14 @@
 #pragma once
 #include <QByteArray>
 
-// What the program model sends to the instrument: the dumps it builds (VUD_Protocol), sent by
-// the MIDI layer (MIDI_Module's send primitives). The application installs the MIDI layer's link
-// at start-up; until then, and in tests that install none, a default sends nothing.
+// What the program model sends to the instrument beside the edit buffer's changes: a program
+// sent to the instrument's edit buffer without being shown, a program written to a slot. The
+// edit session holds the link (EditSession::setLink; the edit sender registers itself); without
+// one, a default sends nothing.
 class InstrumentLink {
 public:
     virtual ~InstrumentLink() = default;
 
     // One or more whole SysEx messages.
     virtual void Send_sysex(const QByteArray& message) { (void)message; }
-
-    // The link in use (never null).
-    static InstrumentLink& current();
-    // Installs a link; nullptr puts the do-nothing default back. The caller keeps ownership.
-    static void install(InstrumentLink* link);
 };

@@ -1,7 +1,6 @@
 #include "model/ModuleNew.h"
 
 #include "model/Declaration_Module.h"
-#include "model/InstrumentLink.h"
 #include "model/P2_program.h"
 #include "params/ParamDescription.h"
 #include "params/QrvVirCont.h"

@@ -2,7 +2,6 @@
 
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/InstrumentLink.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/ZZZZZ_programs.h"
 #include "protocol/VUD_Protocol.h"
@@ -99,10 +98,11 @@ bool P2_program::Send_Edit_Program(const P2_program& program, bool show)
     Declaration_Module::MIDIOutXBuffer = ZZZZZ::Format_P2_program_Edit(program);
     // Shown, the program becomes the edit buffer, and the user's replaced edit buffer is sent;
     // not shown, it only goes to the instrument.
+    EditSession& session = Declaration_Module::session();
     if (show)
-        Declaration_Module::session().replace(program, Origin::User);
+        session.replace(program, Origin::User);
     else
-        InstrumentLink::current().Send_sysex(Declaration_Module::MIDIOutXBuffer);
+        session.link().Send_sysex(Declaration_Module::MIDIOutXBuffer);
     return true;
 }
 

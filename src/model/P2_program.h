@@ -86,12 +86,14 @@ public:
 
     // --- showing (model/P2_program_show.cpp) ---
 
-    // Shows this program, which is always the edit buffer, in the editor: every parameter
-    // entry takes its byte, the device display shows name, category and the current slot's
-    // label, visible panels, envelope editors and the step sequencer repaint and the sequencer
-    // layout follows byte 414. Applies as stored data throughout (EditSession::Applying), so
-    // nothing shown is sent.
+    // Shows this program, which is always the edit buffer, as stored data: the edit session
+    // shows its buffer (EditSession::show with Origin::Stored), so every parameter entry takes
+    // its byte and every observer (panels, envelope editors, the step sequencer, the device
+    // display) shows it; nothing shown is sent.
     void Display_Sound();
+    // Every parameter entry takes its byte of this program (unclamped), and the destination
+    // entries of sequencer tracks 9-16 follow the layout byte (Seqen_Module::Set_Sequencer_Len).
+    void showInEntries();
 
     // --- sections (model/P2_program_sections.cpp) ---
 
@@ -138,9 +140,12 @@ public:
 
     // --- applying one parameter change (model/P2_program_edit.cpp) ---
 
-    // Stores value as byte offset and shows it on every control, envelope and panel that shows
-    // that byte. Sends nothing.
-    void SetParamChange(int offset, int value);
+    // Stores value as byte offset, sets the byte's parameter entry to it, follows a change of
+    // the sequencer layout (Seqen_Module::Set_Sequencer_Len) and notes the byte's group as the
+    // last changed (ModuleNew::CurParNo). Sends and repaints nothing: the edit session tells its
+    // observers. False, changing nothing, for an offset outside the record or a value outside
+    // 0-255.
+    bool SetParamChange(int offset, int value);
 
     // --- readings and switches ---
 

@@ -4,7 +4,6 @@
 #include "model/Extra_FunctionsModule.h"
 #include "model/EditSession.h"
 #include "params/QrvVirCont.h"
-#include "model/InstrumentLink.h"
 #include "model/ModuleNew.h"
 #include "params/ParamDescription.h"
 #include "params/Vir2Module.h"

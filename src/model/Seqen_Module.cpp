@@ -1,6 +1,5 @@
 #include "model/Seqen_Module.h"
 
-#include "model/EditorView.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -12,10 +11,6 @@ void Set_Sequencer_Len(int layout)
     for (int offset = 406; offset <= 413; ++offset)
         if (QrvVirCont* entry = Vir2Module::ParV(offset))
             entry->Visible = layout == 0;
-    EditorView& view = EditorView::current();
-    if (view.isPanelVisible(20))
-        view.RepaintPanel(20);
-    view.Set_Sequen_Length(layout);
 }
 
 } // namespace Seqen_Module

@@ -1,11 +1,12 @@
 #pragma once
 
-// What the program model needs of the step sequencer editor.
+// What the program model keeps of the step sequencer's layout.
 namespace Seqen_Module {
 
 // Follows the sequencer layout byte (0 = 16 tracks of 16 steps, any other value = 8 tracks of
 // 32 steps): the destination entries of tracks 9-16 (bytes 406-413) are shown only in the
-// 16-step layout, panel 20 is drawn again when visible, and the sequencer re-lays itself.
+// 16-step layout. The sequencer editor and the sequencer panel follow the byte as observers of
+// the edit session.
 void Set_Sequencer_Len(int layout);
 
 } // namespace Seqen_Module

@@ -1,7 +1,7 @@
 #include "model/ZZZZZ_programs.h"
 
 #include "model/Declaration_Module.h"
-#include "model/InstrumentLink.h"
+#include "model/EditSession.h"
 #include "model/Program_Module.h"
 #include "protocol/VUD_Protocol.h"
 
@@ -29,7 +29,7 @@ bool Send_Write_Program(const P2_program& program, int bank, int slot)
     Declaration_Module::MIDIOutXBuffer = Format_P2_program(program, bank, slot);
     PUSHpr(program, bank, slot);
     Program_Module::BankList(bank, slot);
-    InstrumentLink::current().Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    Declaration_Module::session().link().Send_sysex(Declaration_Module::MIDIOutXBuffer);
     return true;
 }
 

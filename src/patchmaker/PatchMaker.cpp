@@ -6,7 +6,7 @@
 #include "controls/QrvBut.h"
 #include "editor/OLEDClass.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/ZZZZZ_programs.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -78,17 +78,17 @@ int storedValue(int offset)
 
 } // namespace
 
-void PatchMaker::registerCommand(const Settings& settings)
+void PatchMaker::registerCommand(Library& library, const Settings& settings)
 {
     CommandTargets::setHandler(CommandTargets::Target::PatchMaker,
-                               [&settings](CommandTargets::Call&) { ShowMe(settings); });
+                               [&library, &settings](CommandTargets::Call&) { ShowMe(library, settings); });
 }
 
-void PatchMaker::ShowMe(const Settings& settings) { showInstance(settings); }
+void PatchMaker::ShowMe(Library& library, const Settings& settings) { showInstance(library, settings); }
 
-PatchMaker::PatchMaker(const Settings& settings)
+PatchMaker::PatchMaker(Library& library, const Settings& settings)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      settings_(settings)
+      library_(library), settings_(settings)
 {
     claim();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -274,7 +274,7 @@ void PatchMaker::ButF_Changed(int index)
     case 1: CommandTargets::invoke(CommandTargets::Target::WriteDialog); break;
     case 2: {
         P2_program& edit = Declaration_Module::EVL_EDIT();
-        PROG_Lib_Module::Libra_AddItem(edit, edit.Cat());
+        library_.Libra_AddItem(edit, edit.Cat());
         break;
     }
     default: break;

@@ -7,6 +7,7 @@
 #include <array>
 
 class GroupPrgClass;
+class Library;
 class OLEDClass;
 class PM_lock_Class;
 class QLabel;
@@ -31,10 +32,11 @@ public:
     static constexpr int ArpByte = 283;
     static constexpr int SeqByte = 417;
 
-    // Makes the editor's "Patch Maker" command show this window (called once at start-up).
-    static void registerCommand(const Settings& settings);
+    // Makes the editor's "Patch Maker" command show this window (called once at start-up); its
+    // "Add to Lib" files in library, its controls follow the preferences in settings.
+    static void registerCommand(Library& library, const Settings& settings);
     // Creates the window when there is none, and shows it.
-    static void ShowMe(const Settings& settings);
+    static void ShowMe(Library& library, const Settings& settings);
 
     QString Stat_Caption;
     QImage Stat_P;
@@ -75,8 +77,9 @@ protected:
 
 private:
     friend class SingleWindow<PatchMaker>;
-    explicit PatchMaker(const Settings& settings);
+    PatchMaker(Library& library, const Settings& settings);
     ~PatchMaker() override;
+    Library& library_;
     const Settings& settings_;
     void openOnce() { Event_Open(); }
     void Event_Open();

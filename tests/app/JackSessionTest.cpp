@@ -1,11 +1,12 @@
 #include "AppFixture.h"
 #include "FreshCore.h"
+#include "TestLibrary.h"
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
 #include "banks/AddToWin.h"
 #include "banks/writesnd.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/panels/Group_Class.h"
@@ -198,9 +199,9 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     adding->PushButton2->click();
     QByteArray filed; // the library held nothing before
     for (int c = 0; c < P2_program::CategoryCount; ++c)
-        for (int j = 0; j < PROG_Lib_Module::LIB_SIZE(c); ++j) {
+        for (int j = 0; j < testLibrary().LIB_SIZE(c); ++j) {
             EXPECT_TRUE(filed.isEmpty()) << "filed once";
-            filed = PROG_Lib_Module::LIB_PRG(c, j)->Data();
+            filed = testLibrary().LIB_PRG(c, j)->Data();
         }
     ASSERT_FALSE(filed.isEmpty());
     EXPECT_EQ(filed.mid(P2_program::NameFirstByte + P2_program::NameLength),

@@ -1,4 +1,6 @@
+#include "TestPhantoms.h"
 #include "FreshCore.h"
+#include "TestLibrary.h"
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
@@ -19,7 +21,7 @@
 #include "generator/ui/SndMutList.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Snapshots.h"
 #include "patchmaker/GroupPrgClass.h"
 #include "patchmaker/PatchMaker.h"
@@ -175,7 +177,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
              ModPop::AccessPRO(501, 0, 0);
              MBANK* w = MBANK::existing();
              for (int i = 0; i < 6; ++i)
-                 PROG_Lib_Module::AddPresetToLibLg(*Declaration_Module::P2_PROG(0, i), 2);
+                 testLibrary().AddPresetToLibLg(*Declaration_Module::P2_PROG(0, i), 2);
              w->SelectCurCat(2);
              w->AutoLAA->Value = true;
              front(w);
@@ -198,7 +200,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"phantom banks",
          [](ProgramListSafety&) {
              for (int slot = 0; slot < 6; ++slot)
-                 Phantom_Module::SetPHANP(0, slot, Declaration_Module::P2_PROG(1, slot));
+                 testPhantoms().SetPHANP(0, slot, Declaration_Module::P2_PROG(1, slot));
              ModPop::AccessPRO(508, 0, 0);
              PhanSnd* w = PhanSnd::existing();
              for (int slot = 0; slot < 6; ++slot)

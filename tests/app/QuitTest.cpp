@@ -2,7 +2,7 @@
 #include "ResetAll.h"
 
 #include "app/ui/AppShell.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhanSnd.h"
 #include "editor/EditX.h"
 #include "ui/ModalAnswerer.h"
 
@@ -89,7 +89,7 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
             for (const QString& m : c.menus)
                 runMenu(m);
             if (phantom)
-                Phantom_Module::LogPhantomPath(bankFile, 4);
+                PhanSnd::existing()->phantoms().LogPhantomPath(bankFile, 4);
             App::addQuitSave("probe", [&quitSaves](QString*) { return ++quitSaves > 0; });
             openAtQuit = visibleWindows();
             ASSERT_EQ(openAtQuit.size(), c.menus.size() + 1);
@@ -121,7 +121,7 @@ TEST_F(QuitTest, AFileSizeLimitAtQuitIsToldAndAskedAbout)
     ModalAnswerer answers;
     const int code = runApplication([&] {
         runMenu("FilePhantomBanks");
-        Phantom_Module::LogPhantomPath(appPath("phantom bank.p_2b"), 0);
+        PhanSnd::existing()->phantoms().LogPhantomPath(appPath("phantom bank.p_2b"), 0);
         rlimit limit = saved;
         limit.rlim_cur = 0;
         setrlimit(RLIMIT_FSIZE, &limit);

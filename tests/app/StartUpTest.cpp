@@ -5,7 +5,6 @@
 #include "midi/Declaration_Module_midi.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "model/InstrumentLink.h"
 #include "params/ParamLinks.h"
 #include "params/QrvVirCont.h"
 #include "midi/MidiSession.h"
@@ -198,7 +197,6 @@ TEST_F(StartUpTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
 TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
 {
     // Without its links the editor would edit, build maps and dumps, and send nothing.
-    InstrumentLink::install(nullptr);
     ParamLinks::install(nullptr);
     testCore().midi.nrpnInput = NrpnAssembler{};
     startUp();

@@ -1,10 +1,12 @@
+#include "TestPhantoms.h"
 #include "FreshCore.h"
+#include "TestLibrary.h"
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
 #include "banks/AddToWin.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhantomBanks.h"
 #include "commands/CommandTargets.h"
 #include "controls/LscrollClass.h"
 #include "controls/MOKBox.h"
@@ -16,7 +18,7 @@
 #include "globals/ui/Glb_Win.h"
 #include "globals/ui/GlbP2.h"
 #include "midisetup/ui/StatWin.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Snapshots.h"
 #include "transfer/ui/M_REC.h"
 #include "transfer/ui/M_TRN.h"
@@ -204,13 +206,13 @@ protected:
         for (int bank = 0; bank < 8; ++bank)
             for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot)
                 Declaration_Module::SetP2_PROG(bank, slot, longNamed());
-        for (int slot = 0; slot < Phantom_Module::Slots; ++slot)
-            Phantom_Module::SetPHANP(0, slot, longNamed());
+        for (int slot = 0; slot < PhantomBanks::Slots; ++slot)
+            testPhantoms().SetPHANP(0, slot, longNamed());
         const QString phantomFile = QDir(platform::appFolder()).filePath(QStringLiteral("long.p_2b"));
-        writeFile(phantomFile, Phantom_Module::Save_Phantom_Bank(0));
-        writeFile(appPath(QString::fromLatin1(Phantom_Module::PathListFileName)), phantomFile.toUtf8() + '\n');
+        writeFile(phantomFile, testPhantoms().Save_Phantom_Bank(0));
+        writeFile(appPath(QString::fromLatin1(PhantomBanks::PathListFileName)), phantomFile.toUtf8() + '\n');
         for (int category = 0; category < 26; ++category)
-            PROG_Lib_Module::Libra_AddItem(*longNamed(), category);
+            testLibrary().Libra_AddItem(*longNamed(), category);
         testCore().snapshots.AddSnapShot(*longNamed());
         Declaration_Module::EVL_EDIT().SetNameA(LongName);
         Declaration_Module::EVL_EDIT().Display_Sound();
@@ -317,7 +319,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"add to library", [](EditX*) -> QWidget* {
              P2_program p;
              p.INITIALIZE();
-             AddToWin::AddToLib(p);
+             AddToWin::AddToLib(testLibrary(), p);
              return AddToWin::existing();
          }},
         {"receive", [](EditX*) -> QWidget* {

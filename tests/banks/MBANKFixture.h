@@ -6,7 +6,8 @@
 #include "banks/MBANK_Library.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
+#include "TestLibrary.h"
 #include "model/Program_Module.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
@@ -60,17 +61,15 @@ class BankManagerTest : public ::testing::Test {
 protected:
     BankManagerTest()
     {
-        MBANK_Library::resetForTests();
         VUD_FileL_Module::resetForTests();
         CommandTargets::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
-        MBANK::registerCommands(testCore().settings);
+        MBANK::registerCommands(testLibrary(), testCore().settings);
     }
     ~BankManagerTest() override
     {
         MBANK::destroyInstance();
-        MBANK_Library::resetForTests();
         CommandTargets::resetForTests();
         platform::UserNotice::install(nullptr);
         QDir(platform::appFolder()).removeRecursively();

@@ -1,4 +1,4 @@
-#include "FreshCore.h"
+#include "TestLibrary.h"
 #include "MBANKOpsFixture.h"
 #include "FreshCore.h"
 #include "Waits.h"
@@ -80,7 +80,7 @@ protected:
     // Category 3 on show holding L0, L1 and L2.
     void libraryOfThree()
     {
-        Libra_ClearCat(3);
+        testLibrary().Libra_ClearCat(3);
         fillCategory(3, 3, "L");
     }
     static QByteArray libRecord(int i) { return record(500 + i, 3, "L" + QByteArray::number(i)); }
@@ -222,7 +222,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"mnuLibLoad", {}, {}, [this] { EXPECT_EQ(count(Target::Load_Library_Import_As), 1); }},
         {"mnuLibSave", {}, {}, [this] { EXPECT_EQ(count(Target::Save_Library_As), 1); }},
         {"LibrarianLoadSingleProgram", {}, {}, [this] { EXPECT_EQ(count(Target::LoadProgramDialog), 1); }},
-        {"mnuLFUB", {}, click("&NO"), [] { EXPECT_EQ(LIB_SIZE(3), 3 + 99); }},
+        {"mnuLFUB", {}, click("&NO"), [] { EXPECT_EQ(testLibrary().LIB_SIZE(3), 3 + 99); }},
         {"mnuAFT", {}, {}, [this] { EXPECT_EQ(notice.notices.value(notice.notices.size() - 1), "Nothing to paste!"); }},
         // MIDI
         {"MIDIMidiSetup", {}, {}, [this] { EXPECT_EQ(count(Target::MidiSetup), 1); }},
@@ -579,7 +579,7 @@ TEST_F(BankManagerFileDrops, LibraryGridTakesLibraryFiles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Libra_ClearCat(6);
+        testLibrary().Libra_ClearCat(6);
         w->SelectCurCat(6);
         notice.notices.clear();
         EXPECT_EQ(dropFile(w->LbGrid, writeFile(c.file, c.content)), c.taken);

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestLibrary.h"
 #include "MBANKFixture.h"
 #include "TestMidi.h"
 #include "midi/Declarations.h"
@@ -39,15 +40,15 @@ protected:
     void fillCategory(int category, int count, const char* prefix)
     {
         for (int i = 0; i < count; ++i)
-            PROG_Lib_Module::AddPresetToLibLg(*programOf(record(500 + i, category, prefix + QByteArray::number(i))), category);
+            testLibrary().AddPresetToLibLg(*programOf(record(500 + i, category, prefix + QByteArray::number(i))), category);
         w->SelectCurCat(category);
     }
 
     static QStringList names(int category)
     {
         QStringList out;
-        for (int j = 0; j < PROG_Lib_Module::LIB_SIZE(category); ++j)
-            out << QString::fromLatin1(PROG_Lib_Module::LIB_PRG(category, j)->Name()).trimmed();
+        for (int j = 0; j < testLibrary().LIB_SIZE(category); ++j)
+            out << QString::fromLatin1(testLibrary().LIB_PRG(category, j)->Name()).trimmed();
         return out;
     }
 

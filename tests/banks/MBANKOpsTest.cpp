@@ -1,3 +1,5 @@
+#include "TestPhantoms.h"
+#include "TestLibrary.h"
 #include "MBANKOpsFixture.h"
 #include "TestMidi.h"
 #include "commands/CommandTargets.h"
@@ -6,7 +8,8 @@
 #include "banks/MBANK.h"
 #include "banks/Bank_Module.h"
 #include "banks/MBANK_Library.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhanSnd.h"
+#include "banks/PhantomBanks.h"
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
 #include "files/VUD_FileL_Module.h"
@@ -16,7 +19,7 @@
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Program_Module.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
@@ -209,7 +212,7 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
     w->SSCommand1->click();
     EXPECT_EQ(names(2), QStringList({"A1", "A3"}));
     EXPECT_EQ(names(9), QStringList({"A0", "A2"}));
-    EXPECT_EQ(LIB_PRG(9, 0)->Cat(), 9);
+    EXPECT_EQ(testLibrary().LIB_PRG(9, 0)->Cat(), 9);
     EXPECT_EQ(w->CatNu[9]->text(), "(2)");
 
     // Copy and delete from the library; paste into another category.
@@ -232,14 +235,14 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
     EXPECT_EQ(names(5), QStringList({"Slot5", "Slot6", "Slot7"}));
     EXPECT_EQ(Declaration_Module::P2_PROG(0, 6)->Cat(), 6); // the bank keeps its own
 
-    ASSERT_TRUE(MBANK_Library::PreSave_Lib());
+    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testLibrary()));
     // Read back in a new run: the same programs in the same places.
     QStringList before;
     for (int c = 0; c < 26; ++c)
         before << names(c).join(',');
-    resetStoreForTests();
-    MBANK_Library::resetForTests();
-    MBANK_Library::PreLoad_Lib();
+    emptyTestLibrary();
+    testLibrary().loaded = false;
+    MBANK_Library::PreLoad_Lib(testLibrary());
     QStringList after;
     for (int c = 0; c < 26; ++c)
         after << names(c).join(',');
@@ -249,14 +252,14 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
 TEST_F(BankManagerOps, FullCategoryRefusesAndKeepsTheSource)
 {
     const auto filler = programOf(record(1, 8, "Full"));
-    for (int i = 0; i < PlacesPerCategory; ++i)
-        AddPresetToLibLg(*filler, 8);
+    for (int i = 0; i < Library::PlacesPerCategory; ++i)
+        testLibrary().AddPresetToLibLg(*filler, 8);
     fillCategory(2, 2, "B");
     w->CatNu_MouseDown(8);
     select(w->LbGrid, {0, 1});
     w->ArrowB_Action(2);
     EXPECT_EQ(names(2), QStringList({"B0", "B1"}));
-    EXPECT_EQ(LIB_SIZE(8), PlacesPerCategory);
+    EXPECT_EQ(testLibrary().LIB_SIZE(8), Library::PlacesPerCategory);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("is full"));
 }
@@ -282,7 +285,7 @@ TEST_F(BankManagerOps, MoveButtonsActOnTheirOwnSelection)
     // Bank to library without a bank selection does nothing.
     select(w->PrGrid, {});
     w->ArrowB_Action(0);
-    EXPECT_EQ(LIB_SIZE(4), 0);
+    EXPECT_EQ(testLibrary().LIB_SIZE(4), 0);
 }
 
 TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
@@ -304,7 +307,7 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].size(), 1176);
     EXPECT_EQ(Program_Module::Cur_SPr, 7);
-    EXPECT_EQ(Cur_InBank, 7);
+    EXPECT_EQ(testLibrary().Cur_InBank, 7);
 }
 
 TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
@@ -351,7 +354,7 @@ TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
     ASSERT_EQ(w->PrGrid_DragRow(), "Bank Preset");
     w->CatN_DropObject(0, "Bank Preset");
     EXPECT_EQ(names(0), QStringList({"Slot1", "Slot2", "Slot3", "Slot4", "Slot5"}));
-    EXPECT_EQ(LIB_PRG(0, 3)->Cat(), 0);
+    EXPECT_EQ(testLibrary().LIB_PRG(0, 3)->Cat(), 0);
     EXPECT_EQ(P2_PROG(0, 4)->Cat(), 4);
     EXPECT_EQ(Program_Module::drag_prg_count, 0);
 
@@ -392,7 +395,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     w->ButB_Changed(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PROG_Lib_Module::Cur_InBank = 60; // a slot selected earlier, elsewhere
+        testLibrary().Cur_InBank = 60; // a slot selected earlier, elsewhere
         select(w->PrGrid, c.selected);
         dragKids();
         midi.clear();
@@ -435,7 +438,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     w->runMenuCommand("mnuAFT");
     EXPECT_EQ(names(6), QStringList({"Kid0", "Kid1"}));
     for (int k = 0; k < 2; ++k) {
-        EXPECT_EQ(LIB_PRG(6, k)->Cat(), 6);
+        EXPECT_EQ(testLibrary().LIB_PRG(6, k)->Cat(), 6);
         EXPECT_EQ(Declaration_Module::ListEntry(Declaration_Module::TopKids, k)->Cat(), 6) << "the list carries it too";
     }
     Declaration_Module::TopKidsCount = 0;
@@ -517,7 +520,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         EXPECT_EQ(w->PrGrid->Cell(12, 1), QString::fromLatin1(c.stored));
 
         // A library program: the name only, the row showing the stored name; nothing is sent.
-        resetStoreForTests();
+        emptyTestLibrary();
         fillCategory(5, 2, "L");
         select(w->LbGrid, {1});
         midi.clear();
@@ -528,25 +531,26 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         }
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
-        EXPECT_EQ(LIB_PRG(5, 1)->Name(), c.stored);
-        EXPECT_EQ(LIB_PRG(5, 1)->Cat(), 5);
+        EXPECT_EQ(testLibrary().LIB_PRG(5, 1)->Name(), c.stored);
+        EXPECT_EQ(testLibrary().LIB_PRG(5, 1)->Cat(), 5);
         EXPECT_EQ(w->LbGrid->Cell(1, 1), QString::fromLatin1(c.stored));
 
-        // A phantom-bank program: name and category, in memory only; nothing is sent.
-        Phantom_Module::SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
+        // A phantom-bank program (renamed from the phantom-bank window): name and category, in
+        // memory only; nothing is sent.
+        PhanSnd::instance(testPhantoms());
+        testPhantoms().SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
         midi.clear();
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            renwin::Set_Rename(*Phantom_Module::PHANP(3, 7), 3, 7, "PH");
+            renwin::Set_Rename(*testPhantoms().PHANP(3, 7), 3, 7, "PH");
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
-        EXPECT_EQ(Phantom_Module::PHANP(3, 7)->Name(), c.stored);
-        EXPECT_EQ(Phantom_Module::PHANP(3, 7)->Cat(), 9);
+        EXPECT_EQ(testPhantoms().PHANP(3, 7)->Name(), c.stored);
+        EXPECT_EQ(testPhantoms().PHANP(3, 7)->Cat(), 9);
     }
-    Phantom_Module::resetForTests();
 }
 
 TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
@@ -609,14 +613,14 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
 
     // A phantom slot that holds no usable program keeps its bytes through OK.
     const QByteArray broken(10, 'x');
-    Phantom_Module::SetPHANP(4, 2, programOf(broken));
+    PhanSnd::instance(testPhantoms()); // where a phantom-bank program is renamed
+    testPhantoms().SetPHANP(4, 2, programOf(broken));
     {
         ModalAnswerer answers;
         answerRename(answers, "Changed");
         renwin::Set_Rename(P2_program(), 4, 2, "PH");
     }
-    EXPECT_EQ(Phantom_Module::PHANP(4, 2)->Data(), broken);
-    Phantom_Module::resetForTests();
+    EXPECT_EQ(testPhantoms().PHANP(4, 2)->Data(), broken);
 }
 
 } // namespace
@@ -635,7 +639,7 @@ TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
     }
     int filed = 0;
     for (int c = 0; c < 26; ++c)
-        filed += LIB_SIZE(c);
+        filed += testLibrary().LIB_SIZE(c);
     EXPECT_EQ(filed, 98);
     EXPECT_EQ(names(3).size(), 3); // slots 29, 55 and 81; slot 3 passed over
     EXPECT_EQ(w->CatNu[3]->text(), "(3)");
@@ -707,7 +711,7 @@ TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
 {
     fillCategory(8, 3, "G");
     w->runMenuCommand("EditClearCategory");
-    EXPECT_EQ(LIB_SIZE(8), 0);
+    EXPECT_EQ(testLibrary().LIB_SIZE(8), 0);
     EXPECT_EQ(w->CatNu[8]->text(), "-");
     w->runMenuCommand("FileQuit");
     EXPECT_FALSE(w->isVisible());

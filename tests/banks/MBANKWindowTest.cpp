@@ -1,3 +1,4 @@
+#include "TestLibrary.h"
 #include "MBANKFixture.h"
 #include "app/App.h"
 #include "commands/CommandTargets.h"
@@ -10,7 +11,7 @@
 #include "controls/QrvBut.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Program_Module.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
@@ -142,7 +143,7 @@ TEST_F(BankManagerWindow, ResizingChangesOnlyTheGridHeights)
     const int bar = w->menuBar()->sizeHint().height();
     EXPECT_EQ(w->minimumSize(), QSize(400, 200 + bar));
     for (int i = 0; i < 23; ++i)
-        AddPresetToLibLg(*programOf(record(i, 0)), 0);
+        testLibrary().AddPresetToLibLg(*programOf(record(i, 0)), 0);
     w->SelectCurCat(0);
     const QRect label = w->CatN[12]->geometry();
     const QRect button = w->ButB[3]->geometry();
@@ -205,7 +206,7 @@ TEST_F(BankManagerWindow, LibraryIsReadOnceHoweverOftenTheWindowOpens)
         w->close(); // only hides
         EXPECT_EQ(MBANK::existing(), w);
     }
-    EXPECT_EQ(LIB_SIZE(4), 2);
+    EXPECT_EQ(testLibrary().LIB_SIZE(4), 2);
     MBANK* w = open();
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->CatNu[4]->text(), "(2)");
@@ -229,9 +230,9 @@ TEST_F(BankManagerWindow, AddBeforeTheWindowOpensKeepsTheFile)
 {
     writeLibrary(LS + record(1, 2, "Old") + LE);
     // Another window files a program first: the file is read before it.
-    ASSERT_TRUE(Libra_AddItem(*programOf(record(2, 2, "New")), 2));
+    ASSERT_TRUE(testLibrary().Libra_AddItem(*programOf(record(2, 2, "New")), 2));
     MBANK* w = open();
-    EXPECT_EQ(LIB_SIZE(2), 2);
+    EXPECT_EQ(testLibrary().LIB_SIZE(2), 2);
     w->SelectCurCat(2);
     EXPECT_EQ(w->LbGrid->Cell(0, 1).trimmed(), "Old");
     EXPECT_EQ(w->LbGrid->Cell(1, 1).trimmed(), "New");
@@ -249,11 +250,11 @@ TEST_F(BankManagerWindow, LibraryDisplayShowsTheCurrentCategory)
     for (const Case& c : {Case{0, 18, Qt::ScrollBarAlwaysOff}, Case{22, 502, Qt::ScrollBarAlwaysOff},
                           Case{23, 519, Qt::ScrollBarAsNeeded}}) {
         SCOPED_TRACE(c.programs);
-        Libra_ClearCat(7);
+        testLibrary().Libra_ClearCat(7);
         for (int i = 0; i < c.programs; ++i)
-            AddPresetToLibLg(*programOf(record(i, 7, "P" + QByteArray::number(i))), 7);
+            testLibrary().AddPresetToLibLg(*programOf(record(i, 7, "P" + QByteArray::number(i))), 7);
         QTest::mouseClick(w->CatN[7], Qt::LeftButton);
-        EXPECT_EQ(Cur_Cat, 7);
+        EXPECT_EQ(testLibrary().Cur_Cat, 7);
         EXPECT_EQ(w->LbGrid->RowCount(), c.programs);
         EXPECT_EQ(w->LbGrid->height(), c.height);
         EXPECT_EQ(w->LbGrid->verticalScrollBarPolicy(), c.bar);
@@ -269,7 +270,7 @@ TEST_F(BankManagerWindow, LibraryDisplayShowsTheCurrentCategory)
     EXPECT_EQ(w->CatArr->y(), w->CatN[7]->y() + 4);
 
     // Filing into another category changes only that category's count label.
-    ASSERT_TRUE(Libra_AddItem(*programOf(record(99, 9)), 9));
+    ASSERT_TRUE(testLibrary().Libra_AddItem(*programOf(record(99, 9)), 9));
     EXPECT_EQ(w->CatNu[9]->text(), "(1)");
     EXPECT_EQ(w->LbGrid->RowCount(), 23);
 

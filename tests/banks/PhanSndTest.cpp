@@ -1,3 +1,4 @@
+#include "TestPhantoms.h"
 #include "PhantomTestData.h"
 #include "FreshCore.h"
 #include "Waits.h"
@@ -11,7 +12,7 @@
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "banks/PhanSnd.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhantomBanks.h"
 #include "banks/renwin.h"
 #include "files/File_Manager.h"
 #include "midi/Declarations.h"
@@ -32,8 +33,6 @@
 #include <QtTest>
 #include <deque>
 #include <gtest/gtest.h>
-
-namespace PM = Phantom_Module;
 
 namespace {
 
@@ -74,7 +73,6 @@ class PhanSndTest : public ::testing::Test {
 protected:
     PhanSndTest()
     {
-        PM::resetForTests();
         File_Manager::resetForTests();
         platform::UserNotice::install(&notices);
         FileChooser::install(&chooser);
@@ -91,7 +89,6 @@ protected:
         FileChooser::install(nullptr);
         platform::UserNotice::install(nullptr);
         File_Manager::resetForTests();
-        PM::resetForTests();
         CommandTargets::resetForTests();
     }
     static void write(const QString& path, const QByteArray& content)
@@ -103,9 +100,9 @@ protected:
     // Opens the window through its command with the two bank files in the path list.
     PhanSnd* open()
     {
-        PM::ReadPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
-        EXPECT_TRUE(PM::PreSave_Paths());
-        PhanSnd::registerCommand();
+        testPhantoms().ReadPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
+        EXPECT_TRUE(testPhantoms().PreSave_Paths());
+        PhanSnd::registerCommand(testPhantoms());
         ModPop::AccessPRO(508, 0, 0);
         PhanSnd* w = PhanSnd::existing();
         EXPECT_NE(w, nullptr);
@@ -149,7 +146,7 @@ TEST_F(PhanSndTest, OpensOnItsCommandShowingTheFirstBank)
     EXPECT_EQ(w->pathList->item(1, 1)->text(), QStringLiteral("second.p_2b     "));
     EXPECT_EQ(gridCell(5, 1), padded("Bank"));
     EXPECT_TRUE(notices.questions.isEmpty());
-    EXPECT_EQ(PM::mPhantomBank, 0);
+    EXPECT_EQ(testPhantoms().mPhantomBank, 0);
 
     // Closing only hides; the command shows the same bank again.
     w->close();
@@ -157,7 +154,7 @@ TEST_F(PhanSndTest, OpensOnItsCommandShowingTheFirstBank)
     ModPop::AccessPRO(508, 0, 0);
     EXPECT_EQ(PhanSnd::existing(), w);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(PM::mPhantomBank, 0);
+    EXPECT_EQ(testPhantoms().mPhantomBank, 0);
 }
 
 TEST_F(PhanSndTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStays)
@@ -165,18 +162,18 @@ TEST_F(PhanSndTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStays)
     PhanSnd* w = open();
     selectPath(1);
     EXPECT_TRUE(notices.questions.isEmpty());
-    EXPECT_EQ(PM::mPhantomBank, 1);
-    EXPECT_EQ(PM::PHANP(1, 0)->Data(), record(200, "Bank"));
+    EXPECT_EQ(testPhantoms().mPhantomBank, 1);
+    EXPECT_EQ(testPhantoms().PHANP(1, 0)->Data(), record(200, "Bank"));
 
     // Initialise slot 3 from the context menu: the bank is changed; Cancel keeps it shown.
     menus.answers = {4};
     rightClick(w->LPrGrid->viewport(), w->LPrGrid->visualRect(w->LPrGrid->model()->index(3, 1)).center());
     EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 003 ")));
-    EXPECT_TRUE(PM::PhantomBankChg[1]);
+    EXPECT_TRUE(testPhantoms().PhantomBankChg[1]);
     selectPath(0);
     EXPECT_EQ(notices.questions.size(), 1);
-    EXPECT_EQ(PM::mPhantomBank, 1);
-    EXPECT_EQ(PM::PhantomBank, 1);
+    EXPECT_EQ(testPhantoms().mPhantomBank, 1);
+    EXPECT_EQ(testPhantoms().PhantomBank, 1);
     EXPECT_EQ(w->pathList->selectedRanges().first().topRow(), 1);
     EXPECT_NE(gridCell(3, 1), padded("Bank"));
 }
@@ -186,28 +183,28 @@ TEST_F(PhanSndTest, CopyPasteAndRenameInTheGrid)
     PhanSnd* w = open();
     // Rows S03 to S05 selected, current S03: three programs go on the clipboard.
     w->LPrGrid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
-    PM::PhantomProg = 2;
+    testPhantoms().PhantomProg = 2;
     w->mnuCopy();
     ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 3);
     EXPECT_EQ(Declaration_Module::COPY_PRG[0]->Data(), record(2, "Bank"));
     EXPECT_EQ(Declaration_Module::COPY_PRG[2]->Data(), record(4, "Bank"));
 
     // A current row outside the selection is copied alone (what the menu item names).
-    PM::PhantomProg = 40;
+    testPhantoms().PhantomProg = 40;
     w->mnuCopy();
     ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
     EXPECT_EQ(Declaration_Module::COPY_PRG[0]->Data(), record(40, "Bank"));
 
     // Paste at S98 stops at the last slot.
     w->LPrGrid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
-    PM::PhantomProg = 2;
+    testPhantoms().PhantomProg = 2;
     w->mnuCopy();
-    PM::PhantomProg = 97;
+    testPhantoms().PhantomProg = 97;
     w->mnuPaste();
-    EXPECT_EQ(PM::PHANP(0, 97)->Data(), record(2, "Bank"));
-    EXPECT_EQ(PM::PHANP(0, 98)->Data(), record(3, "Bank"));
-    EXPECT_EQ(PM::PHANP(0, 99), nullptr);
-    EXPECT_TRUE(PM::PhantomBankChg[0]);
+    EXPECT_EQ(testPhantoms().PHANP(0, 97)->Data(), record(2, "Bank"));
+    EXPECT_EQ(testPhantoms().PHANP(0, 98)->Data(), record(3, "Bank"));
+    EXPECT_EQ(testPhantoms().PHANP(0, 99), nullptr);
+    EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
 }
 
 TEST_F(PhanSndTest, RenameGoesThroughTheRenameDialog)
@@ -228,31 +225,31 @@ TEST_F(PhanSndTest, RenameGoesThroughTheRenameDialog)
     int slot = 10;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PM::PhantomBankChg[0] = false;
-        PM::PhantomProg = ++slot;
+        testPhantoms().PhantomBankChg[0] = false;
+        testPhantoms().PhantomProg = ++slot;
         ModalAnswerer answers;
         QString shown;
         answerRename(answers, c.typed, c.ok, &shown);
         w->menuItem(QStringLiteral("EditRename"))->trigger();
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(shown, QStringLiteral("Bank")) << "the dialog shows the trimmed name";
-        EXPECT_EQ(PM::PHANP(0, slot)->Name(), c.stored);
-        EXPECT_EQ(PM::PHANP(0, slot)->Cat(), 3) << "the category as it stood";
+        EXPECT_EQ(testPhantoms().PHANP(0, slot)->Name(), c.stored);
+        EXPECT_EQ(testPhantoms().PHANP(0, slot)->Cat(), 3) << "the category as it stood";
         EXPECT_EQ(gridCell(slot, 1), QString::fromLatin1(c.stored));
-        EXPECT_TRUE(PM::PhantomBankChg[0]) << "renaming marks the bank changed, even when cancelled";
+        EXPECT_TRUE(testPhantoms().PhantomBankChg[0]) << "renaming marks the bank changed, even when cancelled";
     }
 
     // A slot without a usable program opens no dialog and changes nothing.
-    PM::SetPHANP(0, 50, std::make_shared<P2_program>());
-    PM::PhantomProg = 50;
-    PM::PhantomBankChg[0] = false;
+    testPhantoms().SetPHANP(0, 50, std::make_shared<P2_program>());
+    testPhantoms().PhantomProg = 50;
+    testPhantoms().PhantomBankChg[0] = false;
     {
         ModalAnswerer none;
         w->menuItem(QStringLiteral("EditRename"))->trigger();
     }
     EXPECT_EQ(renwin::existing(), nullptr);
-    EXPECT_FALSE(PM::PhantomBankChg[0]);
-    EXPECT_TRUE(PM::PHANP(0, 50)->Data().isEmpty());
+    EXPECT_FALSE(testPhantoms().PhantomBankChg[0]);
+    EXPECT_TRUE(testPhantoms().PHANP(0, 50)->Data().isEmpty());
 }
 
 TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
@@ -272,7 +269,7 @@ TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
          [&] {
              menus.answers = {5};
              clickGrid(6, 2);
-             EXPECT_EQ(PM::PHANP(0, 6)->Cat(), 5);
+             EXPECT_EQ(testPhantoms().PHANP(0, 6)->Cat(), 5);
          }},
         {"rename in place", [&] { w->RenameInPlace(6, QStringLiteral("Typed")); }},
         {"ADD CURRENT PROGRAM", [&] { w->ButAdd->click(); }},
@@ -280,22 +277,22 @@ TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
         {"initialise one", [&] { w->ContextMenuAction(4); }},
         {"insert initial programs",
          [&] {
-             PM::SetPHANP(0, 8, std::make_shared<P2_program>());
+             testPhantoms().SetPHANP(0, 8, std::make_shared<P2_program>());
              w->menuItem(QStringLiteral("EditInsterInitialProgram"))->trigger();
          }},
         {"Top Offspring", [&] { w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger(); }},
     };
     for (const Case& c : cases) {
-        PM::PhantomBankChg[0] = false;
-        PM::PhantomProg = 6;
+        testPhantoms().PhantomBankChg[0] = false;
+        testPhantoms().PhantomProg = 6;
         c.act();
-        EXPECT_TRUE(PM::PhantomBankChg[0]) << c.what;
+        EXPECT_TRUE(testPhantoms().PhantomBankChg[0]) << c.what;
     }
     // So switching away asks; Cancel stays on the bank with its changes.
     selectPath(1);
     EXPECT_EQ(notices.questions.size(), 1);
-    EXPECT_EQ(PM::mPhantomBank, 0);
-    EXPECT_EQ(PM::PHANP(0, 6)->Data(), record(600, "Kid"));
+    EXPECT_EQ(testPhantoms().mPhantomBank, 0);
+    EXPECT_EQ(testPhantoms().PHANP(0, 6)->Data(), record(600, "Kid"));
 }
 
 TEST_F(PhanSndTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
@@ -307,37 +304,37 @@ TEST_F(PhanSndTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
         Declaration_Module::TopKids.push_back(programOf(record(700 + k, "Kid")));
     Declaration_Module::TopKidsCount = 5;
     clickGrid(96, 0);
-    ASSERT_EQ(PM::PhantomProg, 96);
+    ASSERT_EQ(testPhantoms().PhantomProg, 96);
     w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
     EXPECT_TRUE(notices.texts.isEmpty());
     for (int s = 96; s < 99; ++s) {
-        EXPECT_EQ(PM::PHANP(0, s)->Data(), record(700 + s - 96, "Kid")) << s;
+        EXPECT_EQ(testPhantoms().PHANP(0, s)->Data(), record(700 + s - 96, "Kid")) << s;
         EXPECT_EQ(gridCell(s, 1), padded("Kid")) << s;
     }
-    EXPECT_EQ(PM::PHANP(0, 99), nullptr) << "the offspring left over are dropped";
-    EXPECT_EQ(PM::PHANP(0, 95)->Data(), record(95, "Bank"));
-    EXPECT_EQ(PM::PhantomProg, 96);
+    EXPECT_EQ(testPhantoms().PHANP(0, 99), nullptr) << "the offspring left over are dropped";
+    EXPECT_EQ(testPhantoms().PHANP(0, 95)->Data(), record(95, "Bank"));
+    EXPECT_EQ(testPhantoms().PhantomProg, 96);
     EXPECT_EQ(w->LPrGrid->selectedRanges().size(), 1);
     EXPECT_EQ(w->LPrGrid->selectedRanges().first().topRow(), 96);
-    EXPECT_TRUE(PM::PhantomBankChg[0]);
+    EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
 
     // The slots hold copies of their own: renaming one leaves the offspring as it was.
-    PM::PHANP(0, 96)->SetNameA(QStringLiteral("Renamed"));
+    testPhantoms().PHANP(0, 96)->SetNameA(QStringLiteral("Renamed"));
     EXPECT_EQ(Declaration_Module::TopKids[0]->Data(), record(700, "Kid"));
 
     // An empty Top Offspring list: "Nothing to paste!" and nothing else.
     Declaration_Module::TopKidsCount = 0;
-    PM::PhantomBankChg[0] = false;
+    testPhantoms().PhantomBankChg[0] = false;
     w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
-    EXPECT_FALSE(PM::PhantomBankChg[0]);
+    EXPECT_FALSE(testPhantoms().PhantomBankChg[0]);
 }
 
 TEST_F(PhanSndTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
 {
     PhanSnd* w = open();
-    PM::SetPHANP(0, 4, programOf(record(300, "Edited")));
-    PM::PhantomBankChg[0] = true;
+    testPhantoms().SetPHANP(0, 4, programOf(record(300, "Edited")));
+    testPhantoms().PhantomBankChg[0] = true;
 
     // Save As: the shown bank now lives in the new file, in the list as well.
     const QString third = dir.filePath(QStringLiteral("third.p_2b"));
@@ -345,8 +342,8 @@ TEST_F(PhanSndTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
     w->menuItem(QStringLiteral("FileSaveAs"))->trigger();
     EXPECT_EQ(w->pathList->item(0, 2)->text(), third);
     EXPECT_EQ(w->pathList->item(0, 1)->text(), QStringLiteral("third.p_2b      "));
-    EXPECT_EQ(PM::PhantomPath, third);
-    EXPECT_FALSE(PM::PhantomBankChg[0]);
+    EXPECT_EQ(testPhantoms().PhantomPath, third);
+    EXPECT_FALSE(testPhantoms().PhantomBankChg[0]);
     QFile written(third);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().mid(4 * 1178, 1178), SimulatedInstrument::programDump(0, 4, record(300, "Edited")));
@@ -354,24 +351,24 @@ TEST_F(PhanSndTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
     // "Load From" U2 with the save cancelled: the bank, its file and its row stay as they were.
     for (int i = 0; i < 99; ++i)
         Declaration_Module::SetP2_PROG(1, i, programOf(record(400 + i, "User")));
-    PM::PHANP(0, 5)->SetNameA(QStringLiteral("Unsaved"));
-    PM::PhantomBankChg[0] = true;
+    testPhantoms().PHANP(0, 5)->SetNameA(QStringLiteral("Unsaved"));
+    testPhantoms().PhantomBankChg[0] = true;
     chooser.answers.clear();
     w->menuItem(QStringLiteral("LoadFromProgramBankB"))->trigger();
-    EXPECT_EQ(PM::PHANP(0, 4)->Data(), record(300, "Edited"));
+    EXPECT_EQ(testPhantoms().PHANP(0, 4)->Data(), record(300, "Edited"));
     EXPECT_EQ(gridCell(5, 1), padded("Unsaved"));
     EXPECT_EQ(gridCell(6, 1), padded("Bank"));
     EXPECT_EQ(w->pathList->item(0, 2)->text(), third);
-    EXPECT_TRUE(PM::PhantomBankChg[0]);
+    EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
 
     // "Load Vir 2 Bank Data": another file's programs into the selected bank, which takes its file.
     chooser.answers = {second};
     w->menuItem(QStringLiteral("FileLoadBankData"))->trigger();
-    EXPECT_EQ(PM::PHANP(0, 4)->Data(), record(204, "Bank"));
+    EXPECT_EQ(testPhantoms().PHANP(0, 4)->Data(), record(204, "Bank"));
     EXPECT_EQ(gridCell(5, 1), padded("Bank"));
     EXPECT_EQ(w->pathList->item(0, 2)->text(), second);
-    EXPECT_EQ(PM::PhantomPath, second);
-    EXPECT_FALSE(PM::PhantomBankChg[0]);
+    EXPECT_EQ(testPhantoms().PhantomPath, second);
+    EXPECT_FALSE(testPhantoms().PhantomBankChg[0]);
     EXPECT_EQ(chooser.shown.last().title, QStringLiteral("Load Vir 2 Program Bank"));
 }
 
@@ -408,6 +405,6 @@ TEST_F(PhanSndTest, MenuBarCommandsActOnTheSelectedBank)
     EXPECT_TRUE(QFile::exists(first));
 
     w->menuItem(QStringLiteral("EditInsterInitialProgram"))->trigger();
-    EXPECT_TRUE(PM::PHANP(0, 0)->OK());
-    EXPECT_TRUE(PM::PhantomBankChg[0]);
+    EXPECT_TRUE(testPhantoms().PHANP(0, 0)->OK());
+    EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
 }

@@ -1,3 +1,4 @@
+#include "TestPhantoms.h"
 #include "PhantomTestData.h"
 #include "FreshCore.h"
 #include "ScriptedChooser.h"
@@ -5,7 +6,7 @@
 #include "sim/SimulatedInstrument.h"
 
 #include "platform/Migration_Module.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhantomBanks.h"
 #include "banks/File_Manager_phantom.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace PM = Phantom_Module;
 using platform::UserNotice;
 
 namespace {
@@ -56,7 +56,6 @@ class PhantomBankTest : public ::testing::Test {
 protected:
     PhantomBankTest()
     {
-        PM::resetForTests();
         File_Manager::resetForTests();
         UserNotice::install(&notice);
         FileChooser::install(&chooser);
@@ -66,7 +65,6 @@ protected:
         FileChooser::install(nullptr);
         UserNotice::install(nullptr);
         File_Manager::resetForTests();
-        PM::resetForTests();
     }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void write(const QString& path, const QByteArray& content)
@@ -79,9 +77,9 @@ protected:
     void showLoaded(const QString& path)
     {
         write(path, bankFile(99));
-        PM::LogPhantomPath(path, 0);
-        PM::mPhantomBank = -1;
-        ASSERT_TRUE(PM::ChangePhanBank(0));
+        testPhantoms().LogPhantomPath(path, 0);
+        testPhantoms().mPhantomBank = -1;
+        ASSERT_TRUE(testPhantoms().ChangePhanBank(0));
     }
 
     QTemporaryDir dir;
@@ -96,37 +94,37 @@ TEST_F(PhantomBankTest, PathListDropsCarriageReturnsBlankLinesAndLinesBeyondTheR
     QByteArray content = "/a/one.p_2b\r\n\r\n/b/two.syx  \r\n";
     for (int i = 0; i < 120; ++i)
         content += "/c/" + QByteArray::number(i) + ".p_2b\n";
-    PM::ReadPathList(content);
-    EXPECT_EQ(PM::PathOf(0), QStringLiteral("/a/one.p_2b"));
-    EXPECT_EQ(PM::PathOf(1), QStringLiteral("/b/two.syx"));
-    EXPECT_EQ(PM::PathOf(2), QStringLiteral("/c/0.p_2b"));
-    EXPECT_EQ(PM::PathOf(98), QStringLiteral("/c/96.p_2b"));
-    EXPECT_TRUE(PM::PathOf(99).isEmpty());
+    testPhantoms().ReadPathList(content);
+    EXPECT_EQ(testPhantoms().PathOf(0), QStringLiteral("/a/one.p_2b"));
+    EXPECT_EQ(testPhantoms().PathOf(1), QStringLiteral("/b/two.syx"));
+    EXPECT_EQ(testPhantoms().PathOf(2), QStringLiteral("/c/0.p_2b"));
+    EXPECT_EQ(testPhantoms().PathOf(98), QStringLiteral("/c/96.p_2b"));
+    EXPECT_TRUE(testPhantoms().PathOf(99).isEmpty());
 
     // Empty rows are not kept; the rest move up at the next read.
-    PM::ClearPhantomBank(1);
-    const QByteArray saved = PM::PathListContent();
+    testPhantoms().ClearPhantomBank(1);
+    const QByteArray saved = testPhantoms().PathListContent();
     EXPECT_EQ(saved.count('\n'), 98);
     EXPECT_TRUE(saved.startsWith("/a/one.p_2b\n/c/0.p_2b\n"));
-    ASSERT_TRUE(PM::PreSave_Paths());
-    PM::resetForTests();
-    PM::PreLoad_Paths();
-    EXPECT_EQ(PM::PathOf(1), QStringLiteral("/c/0.p_2b"));
-    EXPECT_EQ(PM::PathListContent(), saved);
+    ASSERT_TRUE(testPhantoms().PreSave_Paths());
+    buildFreshCore(); // a new run
+    testPhantoms().PreLoad_Paths();
+    EXPECT_EQ(testPhantoms().PathOf(1), QStringLiteral("/c/0.p_2b"));
+    EXPECT_EQ(testPhantoms().PathListContent(), saved);
 }
 
 TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
 {
-    PM::SetPHANP(3, 5, programOf(record(5, "Keeper", 7)));
+    testPhantoms().SetPHANP(3, 5, programOf(record(5, "Keeper", 7)));
     const QString savePath = file("bank.p_2b");
     chooser.answers = {savePath};
-    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(3));
+    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(testPhantoms(), 3));
     ASSERT_EQ(chooser.shown.size(), 1);
     EXPECT_TRUE(chooser.shown[0].save);
     EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Save Vir 2 Program Bank"));
     EXPECT_EQ(chooser.shown[0].filters, File_Manager::BankFilters());
-    EXPECT_FALSE(PM::PhantomBankChg[3]);
-    EXPECT_EQ(PM::PathOf(3), savePath);
+    EXPECT_FALSE(testPhantoms().PhantomBankChg[3]);
+    EXPECT_EQ(testPhantoms().PathOf(3), savePath);
 
     const QByteArray written = ZZZZZ::Open_File(savePath);
     ASSERT_EQ(written.size(), 116622);
@@ -138,11 +136,11 @@ TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
     }
     // Every slot is usable after the save: the empty ones hold the initial program.
     for (int j = 0; j < 99; ++j)
-        EXPECT_TRUE(PM::PHANP(3, j) && PM::PHANP(3, j)->OK()) << j;
+        EXPECT_TRUE(testPhantoms().PHANP(3, j) && testPhantoms().PHANP(3, j)->OK()) << j;
 
-    ASSERT_TRUE(PM::Load_Phantom_Bank(7, written, savePath));
-    EXPECT_EQ(PM::PHANP(7, 5)->Data(), record(5, "Keeper", 7));
-    EXPECT_EQ(PM::Save_Phantom_Bank(7), written);
+    ASSERT_TRUE(testPhantoms().Load_Phantom_Bank(7, written, savePath));
+    EXPECT_EQ(testPhantoms().PHANP(7, 5)->Data(), record(5, "Keeper", 7));
+    EXPECT_EQ(testPhantoms().Save_Phantom_Bank(7), written);
 }
 
 TEST_F(PhantomBankTest, BankFilesOfEveryShape)
@@ -165,16 +163,16 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
          true, 98},
     };
     for (const Case& c : cases) {
-        PM::resetForTests();
+        buildFreshCore();
         UserNotice::install(&notice);
         notice.texts.clear();
-        PM::SetPHANP(0, 0, programOf(record(77, "Before")));
-        PM::PhantomBankChg[0] = true;
-        PM::LogPhantomPath(QStringLiteral("/old.p_2b"), 0);
-        EXPECT_EQ(PM::Load_Phantom_Bank(0, c.content, QStringLiteral("/new.p_2b")), c.loads) << c.what;
+        testPhantoms().SetPHANP(0, 0, programOf(record(77, "Before")));
+        testPhantoms().PhantomBankChg[0] = true;
+        testPhantoms().LogPhantomPath(QStringLiteral("/old.p_2b"), 0);
+        EXPECT_EQ(testPhantoms().Load_Phantom_Bank(0, c.content, QStringLiteral("/new.p_2b")), c.loads) << c.what;
         int usable = 0;
         for (int i = 0; i < 99; ++i)
-            usable += PM::PHANP(0, i) && PM::PHANP(0, i)->OK();
+            usable += testPhantoms().PHANP(0, i) && testPhantoms().PHANP(0, i)->OK();
         if (c.loads) {
             EXPECT_EQ(usable, c.usableSlots) << c.what;
             // Damaged dumps among the first 99 are counted and said.
@@ -183,17 +181,17 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
                 "undamaged copy of the bank file, or fill the empty slots: when the bank is saved, they get the "
                 "initial program.")};
             EXPECT_EQ(notice.texts, usable == 99 ? QStringList() : told) << c.what;
-            EXPECT_EQ(PM::PathOf(0), QStringLiteral("/new.p_2b")) << c.what;
-            EXPECT_FALSE(PM::PhantomBankChg[0]) << c.what;
-            EXPECT_EQ(PM::PHANP(0, 98)->Data(), record(98, "Loaded")) << c.what;
+            EXPECT_EQ(testPhantoms().PathOf(0), QStringLiteral("/new.p_2b")) << c.what;
+            EXPECT_FALSE(testPhantoms().PhantomBankChg[0]) << c.what;
+            EXPECT_EQ(testPhantoms().PHANP(0, 98)->Data(), record(98, "Loaded")) << c.what;
             // A slot whose message could not be taken is empty, not the old bank's program.
-            EXPECT_EQ(PM::PHANP(0, 0)->Data(), record(0, "Loaded")) << c.what;
+            EXPECT_EQ(testPhantoms().PHANP(0, 0)->Data(), record(0, "Loaded")) << c.what;
         } else {
             // Refused: said so, and the row keeps its programs, file and unsaved changes.
             EXPECT_EQ(notice.texts, QStringList{QStringLiteral("Program Bank not complete!")}) << c.what;
-            EXPECT_EQ(PM::PHANP(0, 0)->Data(), record(77, "Before")) << c.what;
-            EXPECT_EQ(PM::PathOf(0), QStringLiteral("/old.p_2b")) << c.what;
-            EXPECT_TRUE(PM::PhantomBankChg[0]) << c.what;
+            EXPECT_EQ(testPhantoms().PHANP(0, 0)->Data(), record(77, "Before")) << c.what;
+            EXPECT_EQ(testPhantoms().PathOf(0), QStringLiteral("/old.p_2b")) << c.what;
+            EXPECT_TRUE(testPhantoms().PhantomBankChg[0]) << c.what;
         }
     }
 }
@@ -215,15 +213,15 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         {"Yes, but the write fails", UserNotice::OK, true, Stayed, " Bad file path - changes NOT saved!"},
     };
     for (const Case& c : cases) {
-        PM::resetForTests();
+        buildFreshCore();
         UserNotice::install(&notice);
         notice = ScriptedNotice{};
         const QString path = file("shown.p_2b");
         showLoaded(path);
         write(file("other.p_2b"), bankFile(99));
-        PM::LogPhantomPath(file("other.p_2b"), 1);
-        PM::SetPHANP(0, 4, programOf(record(200, "Changed")));
-        PM::PhantomBankChg[0] = true;
+        testPhantoms().LogPhantomPath(file("other.p_2b"), 1);
+        testPhantoms().SetPHANP(0, 4, programOf(record(200, "Changed")));
+        testPhantoms().PhantomBankChg[0] = true;
         if (c.badPath) {
             // The file has become a folder: nothing may be written over it.
             QFile::remove(path);
@@ -231,7 +229,7 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         }
         notice.answers = {c.answer};
 
-        const bool switched = PM::ChangePhanBank(1);
+        const bool switched = testPhantoms().ChangePhanBank(1);
         EXPECT_EQ(notice.questions.size(), 1) << c.what;
         EXPECT_TRUE(notice.questions.value(0).startsWith(QStringLiteral("Save changes in the bank shown.p_2b")))
             << c.what;
@@ -240,19 +238,19 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         }
         EXPECT_EQ(switched, c.outcome != Stayed) << c.what;
         if (c.outcome == Stayed) {
-            EXPECT_EQ(PM::PhantomBank, 0) << c.what;
-            EXPECT_EQ(PM::mPhantomBank, 0) << c.what;
-            EXPECT_EQ(PM::PhantomPath, path) << c.what;
-            EXPECT_TRUE(PM::PhantomBankChg[0]) << c.what;
-            EXPECT_EQ(PM::PHANP(0, 4)->Data(), record(200, "Changed")) << c.what;
+            EXPECT_EQ(testPhantoms().PhantomBank, 0) << c.what;
+            EXPECT_EQ(testPhantoms().mPhantomBank, 0) << c.what;
+            EXPECT_EQ(testPhantoms().PhantomPath, path) << c.what;
+            EXPECT_TRUE(testPhantoms().PhantomBankChg[0]) << c.what;
+            EXPECT_EQ(testPhantoms().PHANP(0, 4)->Data(), record(200, "Changed")) << c.what;
         } else {
-            EXPECT_EQ(PM::mPhantomBank, 1) << c.what;
-            EXPECT_EQ(PM::PhantomPath, file("other.p_2b")) << c.what;
+            EXPECT_EQ(testPhantoms().mPhantomBank, 1) << c.what;
+            EXPECT_EQ(testPhantoms().PhantomPath, file("other.p_2b")) << c.what;
             const QByteArray onDisk = ZZZZZ::Open_File(path);
             const QByteArray slot4 = onDisk.mid(4 * 1178, 1178);
             EXPECT_EQ(slot4 == SimulatedInstrument::programDump(0, 4, record(200, "Changed")), c.outcome == Saved)
                 << c.what;
-            EXPECT_FALSE(PM::PhantomBankChg[0] && c.outcome == Saved) << c.what;
+            EXPECT_FALSE(testPhantoms().PhantomBankChg[0] && c.outcome == Saved) << c.what;
         }
         QDir(path).removeRecursively();
         QFile::remove(path);
@@ -263,8 +261,8 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
 {
     const QString path = file("first.p_2b");
     showLoaded(path);
-    PM::SetPHANP(0, 1, programOf(record(300, "Edited")));
-    PM::PhantomBankChg[0] = true;
+    testPhantoms().SetPHANP(0, 1, programOf(record(300, "Edited")));
+    testPhantoms().PhantomBankChg[0] = true;
     QDir().mkpath(file("folder.p_2b"));
 
     // Cancelled, a folder chosen, a place where no file can be made: still changed, still the
@@ -274,27 +272,27 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
         SCOPED_TRACE(chosen.toStdString());
         notice.texts.clear();
         chooser.answers = {chosen};
-        EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(0));
-        EXPECT_TRUE(PM::PhantomBankChg[0]);
-        EXPECT_EQ(PM::PathOf(0), path);
-        EXPECT_EQ(PM::PhantomPath, path);
+        EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(testPhantoms(), 0));
+        EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
+        EXPECT_EQ(testPhantoms().PathOf(0), path);
+        EXPECT_EQ(testPhantoms().PhantomPath, path);
         EXPECT_EQ(notice.texts.size(), chosen.isEmpty() ? 0 : 1) << "a failed write is reported";
     }
     EXPECT_TRUE(QFileInfo(file("folder.p_2b")).isDir());
 
     const QString savePath = file("second.p_2b");
     chooser.answers = {savePath};
-    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(0));
-    EXPECT_FALSE(PM::PhantomBankChg[0]);
-    EXPECT_EQ(PM::PhantomPath, savePath);
-    EXPECT_EQ(PM::PathOf(0), savePath);
+    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(testPhantoms(), 0));
+    EXPECT_FALSE(testPhantoms().PhantomBankChg[0]);
+    EXPECT_EQ(testPhantoms().PhantomPath, savePath);
+    EXPECT_EQ(testPhantoms().PathOf(0), savePath);
 
     // A later Yes on a switch writes to the new file, not over the one saved away from.
-    PM::SetPHANP(0, 2, programOf(record(301, "Later")));
-    PM::PhantomBankChg[0] = true;
+    testPhantoms().SetPHANP(0, 2, programOf(record(301, "Later")));
+    testPhantoms().PhantomBankChg[0] = true;
     const QByteArray firstBefore = ZZZZZ::Open_File(path);
     notice.answers = {UserNotice::OK};
-    ASSERT_TRUE(PM::ChangePhanBank(5));
+    ASSERT_TRUE(testPhantoms().ChangePhanBank(5));
     EXPECT_EQ(ZZZZZ::Open_File(path), firstBefore);
     EXPECT_EQ(ZZZZZ::Open_File(savePath).mid(2 * 1178, 1178),
               SimulatedInstrument::programDump(0, 2, record(301, "Later")));
@@ -304,8 +302,8 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
 {
     const QString shown = file("shown.p_2b");
     showLoaded(shown);
-    PM::SetPHANP(0, 7, programOf(record(900, "Unsaved")));
-    PM::PhantomBankChg[0] = true;
+    testPhantoms().SetPHANP(0, 7, programOf(record(900, "Unsaved")));
+    testPhantoms().PhantomBankChg[0] = true;
     write(file("tiny.syx"), QByteArray("\xF0\x01\xF7", 3));
     write(file("short.p_2b"), bankFile(98));
     write(file("full.syx"), bankFile(99, 2));
@@ -327,17 +325,17 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
         notice.texts.clear();
         chooser.shown.clear();
         chooser.answers = {c.chosen};
-        EXPECT_EQ(File_Manager::Load_Bank_Phantom_As(0), c.loads);
+        EXPECT_EQ(File_Manager::Load_Bank_Phantom_As(testPhantoms(), 0), c.loads);
         ASSERT_EQ(chooser.shown.size(), 1);
         EXPECT_FALSE(chooser.shown[0].save);
         EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Load Vir 2 Program Bank"));
         EXPECT_EQ(chooser.shown[0].filters, File_Manager::BankFilters());
         EXPECT_EQ(notice.texts, c.notices);
         const QString file = c.loads ? c.chosen : shown;
-        EXPECT_EQ(PM::PathOf(0), file);
-        EXPECT_EQ(PM::PhantomPath, file) << "the next save on a switch goes to the bank's own file";
-        EXPECT_EQ(PM::PhantomBankChg[0], !c.loads);
-        EXPECT_EQ(PM::PHANP(0, 7)->Data(), c.loads ? record(7, "Loaded") : record(900, "Unsaved"));
+        EXPECT_EQ(testPhantoms().PathOf(0), file);
+        EXPECT_EQ(testPhantoms().PhantomPath, file) << "the next save on a switch goes to the bank's own file";
+        EXPECT_EQ(testPhantoms().PhantomBankChg[0], !c.loads);
+        EXPECT_EQ(testPhantoms().PHANP(0, 7)->Data(), c.loads ? record(7, "Loaded") : record(900, "Unsaved"));
     }
 }
 
@@ -345,7 +343,7 @@ TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
 {
     const QString savePath = file("never.p_2b");
     chooser.answers = {savePath};
-    EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(2));
+    EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(testPhantoms(), 2));
     EXPECT_EQ(notice.texts, QStringList{QStringLiteral("Nothing to save.")});
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_FALSE(QFile::exists(savePath));
@@ -354,27 +352,27 @@ TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
     const QString path = file("removed.p_2b");
     showLoaded(path);
     const QByteArray before = ZZZZZ::Open_File(path);
-    PM::ClearPhantomBank(0);
-    EXPECT_TRUE(PM::PathOf(0).isEmpty());
-    EXPECT_TRUE(PM::PhantomPath.isEmpty());
-    PM::SetPHANP(0, 0, programOf(record(9, "New")));
-    PM::PhantomBankChg[0] = true;
+    testPhantoms().ClearPhantomBank(0);
+    EXPECT_TRUE(testPhantoms().PathOf(0).isEmpty());
+    EXPECT_TRUE(testPhantoms().PhantomPath.isEmpty());
+    testPhantoms().SetPHANP(0, 0, programOf(record(9, "New")));
+    testPhantoms().PhantomBankChg[0] = true;
     notice.answers = {UserNotice::OK};
     chooser.answers.clear(); // the Save As offered for a bank without a file is cancelled
-    EXPECT_FALSE(PM::ChangePhanBank(1));
+    EXPECT_FALSE(testPhantoms().ChangePhanBank(1));
     ASSERT_EQ(chooser.shown.size(), 1);
     EXPECT_TRUE(chooser.shown[0].save);
     EXPECT_EQ(ZZZZZ::Open_File(path), before);
-    EXPECT_TRUE(PM::PhantomBankChg[0]);
+    EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
 }
 
 TEST_F(PhantomBankTest, InitialProgramsFillOnlyUnusableSlots)
 {
-    EXPECT_EQ(PM::InstertInitialPrograms(4), 99);
-    EXPECT_TRUE(PM::PhantomBankChg[4]);
-    PM::PhantomBankChg[4] = false;
-    EXPECT_EQ(PM::InstertInitialPrograms(4), 0);
-    EXPECT_FALSE(PM::PhantomBankChg[4]);
+    EXPECT_EQ(testPhantoms().InstertInitialPrograms(4), 99);
+    EXPECT_TRUE(testPhantoms().PhantomBankChg[4]);
+    testPhantoms().PhantomBankChg[4] = false;
+    EXPECT_EQ(testPhantoms().InstertInitialPrograms(4), 0);
+    EXPECT_FALSE(testPhantoms().PhantomBankChg[4]);
 }
 
 TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
@@ -384,21 +382,21 @@ TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
     Declaration_Module::SetP2_PROG(1, 50, nullptr); // a slot without a program object
     const QString path = file("kept.p_2b");
     showLoaded(path);
-    PM::SetPHANP(0, 3, programOf(record(500, "Unsaved")));
-    PM::PhantomBankChg[0] = true;
+    testPhantoms().SetPHANP(0, 3, programOf(record(500, "Unsaved")));
+    testPhantoms().PhantomBankChg[0] = true;
 
-    EXPECT_FALSE(PM::LoadFromBankToPhantom(1, 0)); // the save dialog is cancelled
-    EXPECT_EQ(PM::PHANP(0, 3)->Data(), record(500, "Unsaved"));
-    EXPECT_TRUE(PM::PhantomBankChg[0]);
-    EXPECT_EQ(PM::PathOf(0), path);
+    EXPECT_FALSE(testPhantoms().LoadFromBankToPhantom(1, 0)); // the save dialog is cancelled
+    EXPECT_EQ(testPhantoms().PHANP(0, 3)->Data(), record(500, "Unsaved"));
+    EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
+    EXPECT_EQ(testPhantoms().PathOf(0), path);
 
     const QString savePath = file("fromU2.p_2b");
     chooser.answers = {savePath};
-    ASSERT_TRUE(PM::LoadFromBankToPhantom(1, 0));
-    EXPECT_EQ(PM::PHANP(0, 0)->Data(), record(400, "User"));
-    EXPECT_EQ(PM::PHANP(0, 98)->Data(), record(498, "User"));
-    EXPECT_FALSE(PM::PhantomBankChg[0]);
-    EXPECT_EQ(PM::PathOf(0), savePath);
+    ASSERT_TRUE(testPhantoms().LoadFromBankToPhantom(1, 0));
+    EXPECT_EQ(testPhantoms().PHANP(0, 0)->Data(), record(400, "User"));
+    EXPECT_EQ(testPhantoms().PHANP(0, 98)->Data(), record(498, "User"));
+    EXPECT_FALSE(testPhantoms().PhantomBankChg[0]);
+    EXPECT_EQ(testPhantoms().PathOf(0), savePath);
     EXPECT_EQ(ZZZZZ::Open_File(savePath).size(), 116622);
 }
 
@@ -408,11 +406,11 @@ TEST_F(PhantomBankTest, TopOffspringFillStopsAtTheLastSlotAndMarksTheBankChanged
     for (int k = 0; k < 5; ++k)
         Declaration_Module::TopKids.push_back(programOf(record(600 + k, "Kid")));
     Declaration_Module::TopKidsCount = 5;
-    EXPECT_EQ(PM::FillFromTopKids(2, 96), 3);
-    EXPECT_EQ(PM::PHANP(2, 96)->Data(), record(600, "Kid"));
-    EXPECT_EQ(PM::PHANP(2, 98)->Data(), record(602, "Kid"));
-    EXPECT_EQ(PM::PHANP(2, 99), nullptr);
-    EXPECT_TRUE(PM::PhantomBankChg[2]);
+    EXPECT_EQ(testPhantoms().FillFromTopKids(2, 96), 3);
+    EXPECT_EQ(testPhantoms().PHANP(2, 96)->Data(), record(600, "Kid"));
+    EXPECT_EQ(testPhantoms().PHANP(2, 98)->Data(), record(602, "Kid"));
+    EXPECT_EQ(testPhantoms().PHANP(2, 99), nullptr);
+    EXPECT_TRUE(testPhantoms().PhantomBankChg[2]);
 }
 
 TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
@@ -422,13 +420,13 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     SimulatedInstrument::connectEditor(midi.backend());
     for (int i = 0; i < 99; ++i) {
         if (i != 10 && i != 20)
-            PM::SetPHANP(6, i, programOf(record(700 + i, "Phantom")));
+            testPhantoms().SetPHANP(6, i, programOf(record(700 + i, "Phantom")));
         Declaration_Module::SetP2_PROG(2, i, programOf(record(800 + i, "Image")));
     }
-    PM::SetPHANP(6, 20, std::make_shared<P2_program>()); // cleared: not usable
+    testPhantoms().SetPHANP(6, 20, std::make_shared<P2_program>()); // cleared: not usable
     const QByteArray kept = sim.banks[2][10];
 
-    PM::DumpPhantomBank(2, 6);
+    testPhantoms().DumpPhantomBank(2, 6);
     EXPECT_EQ(testCore().midi.Receive_TYPE, 3);
     const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q();
     ASSERT_EQ(queue.size(), 97);
@@ -454,9 +452,9 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     }
     EXPECT_EQ(sim.banks[2][10], kept);
 
-    EXPECT_EQ(PM::BankTransmitted(), 97);
+    EXPECT_EQ(testPhantoms().BankTransmitted(), 97);
     EXPECT_EQ(Declaration_Module::P2_PROG(2, 0)->Data(), record(700, "Phantom"));
     EXPECT_EQ(Declaration_Module::P2_PROG(2, 10)->Data(), record(810, "Image"));
     EXPECT_EQ(Declaration_Module::P2_PROG(2, 20)->Data(), record(820, "Image"));
-    EXPECT_EQ(PM::BankTransmitted(), 0); // reported once only
+    EXPECT_EQ(testPhantoms().BankTransmitted(), 0); // reported once only
 }

@@ -1,15 +1,14 @@
+#include "TestPhantoms.h"
 #include "FreshCore.h"
 #include "../transfer/TransferFixture.h"
 #include "PhantomTestData.h"
 
 #include "banks/PhanSnd.h"
-#include "banks/Phantom_Module.h"
+#include "banks/PhantomBanks.h"
 #include "commands/CommandTargets.h"
 #include "transfer/ui/TransferMenus.h"
 
 #include <QAction>
-
-namespace PM = Phantom_Module;
 
 namespace {
 
@@ -22,17 +21,16 @@ protected:
     PhantomDump()
     {
         CommandTargets::resetForTests();
-        PM::resetForTests();
         TransferMenus::install(testCore().midi);
-        PhanSnd::registerCommand();
-        PhanSnd::showWindow();
+        PhanSnd::registerCommand(testPhantoms());
+        PhanSnd::showWindow(testPhantoms());
         // Row 0 is shown; slots 10 and 20 hold nothing usable and are not sent.
         for (int i = 0; i < 99; ++i) {
             auto p = std::make_shared<P2_program>();
             if (i != 10)
                 p->SetData(record(700 + i, "Phantom"));
             if (i != 20)
-                PM::SetPHANP(0, i, p);
+                testPhantoms().SetPHANP(0, i, p);
         }
         for (int i = 0; i < 99; ++i)
             imageBefore << slot(2, i);
@@ -42,7 +40,6 @@ protected:
     {
         delete M_TRN::existing();
         PhanSnd::destroyInstance();
-        PM::resetForTests();
         CommandTargets::resetForTests();
     }
 
@@ -104,7 +101,7 @@ TEST_F(PhantomDump, TheBankImageTakesTheSentProgramsOnceTheBankIsSent)
         EXPECT_EQ(slot(2, i), sent ? record(700 + i, "Phantom") : imageBefore[i]) << i;
     }
     EXPECT_TRUE(views.redrawnBanks.contains(2));
-    EXPECT_FALSE(PM::DumpPending());
+    EXPECT_FALSE(testPhantoms().DumpPending());
 
     // Closing the window after the end takes nothing back.
     w->close();
@@ -118,7 +115,7 @@ TEST_F(PhantomDump, ATransmitClosedBeforeItsEndLeavesTheImageAsItWas)
         midi.clear();
         M_TRN* w = dump();
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(PM::DumpPending());
+        ASSERT_TRUE(testPhantoms().DumpPending());
         if (sentBeforeClose > 0) {
             QTest::mouseClick(w->StartCom(), Qt::LeftButton);
             ASSERT_TRUE(waitFor([&] { return dumpsSent() >= sentBeforeClose; }));
@@ -126,8 +123,8 @@ TEST_F(PhantomDump, ATransmitClosedBeforeItsEndLeavesTheImageAsItWas)
         QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
         ASSERT_TRUE(waitFor([] { return M_TRN::existing() == nullptr; }));
         EXPECT_EQ(image(), imageBefore);
-        EXPECT_FALSE(PM::DumpPending()) << "the dump waits no more";
-        EXPECT_EQ(PM::BankTransmitted(), 0);
+        EXPECT_FALSE(testPhantoms().DumpPending()) << "the dump waits no more";
+        EXPECT_EQ(testPhantoms().BankTransmitted(), 0);
         EXPECT_EQ(image(), imageBefore);
     }
 }

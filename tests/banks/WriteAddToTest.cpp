@@ -1,3 +1,4 @@
+#include "TestLibrary.h"
 #include "MBANKFixture.h"
 #include "TestMidi.h"
 #include "commands/CommandTargets.h"
@@ -9,7 +10,7 @@
 #include "generator/ui/GenFilters_cont.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Program_Module.h"
 #include "params/MenuItem.h"
 #include "sim/SimulatedInstrument.h"
@@ -184,7 +185,7 @@ TEST_F(WriteAndAddTo, AddToFilesACopyUnderEveryCategoryTheLibraryKeeps)
     const P2_programPtr source = programOf(record(9, 40, "Pad One"));
     for (int c = 0; c < P2_program::CategoryCount; ++c) {
         SCOPED_TRACE(c);
-        const int before = LIB_SIZE(c);
+        const int before = testLibrary().LIB_SIZE(c);
         PickCategory pick(c);
         GenFilters_cont::AddToLib(*source);
         AddToWin* d = AddToWin::existing();
@@ -200,15 +201,15 @@ TEST_F(WriteAndAddTo, AddToFilesACopyUnderEveryCategoryTheLibraryKeeps)
         EXPECT_EQ(pick.offered, all);
         EXPECT_EQ(d->Categ->text(), CatLabel[std::size_t(c)]);
         d->PushButton2->click();
-        ASSERT_EQ(LIB_SIZE(c), before + 1);
-        const P2_programPtr filed = LIB_PRG(c, before);
+        ASSERT_EQ(testLibrary().LIB_SIZE(c), before + 1);
+        const P2_programPtr filed = testLibrary().LIB_PRG(c, before);
         EXPECT_EQ(filed->Name(), "Pad One             ");
         EXPECT_EQ(filed->Cat(), c);
-        EXPECT_EQ(Cur_Cat, c); // the bank manager shows the category
+        EXPECT_EQ(testLibrary().Cur_Cat, c); // the bank manager shows the category
         EXPECT_EQ(AddToWin::existing(), nullptr);
     }
     for (int k = 26; k < 32; ++k)
-        EXPECT_EQ(LIB_SIZE(k), 0);
+        EXPECT_EQ(testLibrary().LIB_SIZE(k), 0);
 }
 
 TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
@@ -230,12 +231,12 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
     CatLabel[10] = QString(); // a category without a name is not offered
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        resetStoreForTests();
+        emptyTestLibrary();
         P2_program& edit = EVL_EDIT();
         edit.SetData(record(11, 7, "Eight Ch"));
         const QByteArray original = edit.GetData();
         PickCategory pick(c.pick);
-        AddToWin::AddToLib(edit);
+        AddToWin::AddToLib(testLibrary(), edit);
         AddToWin* d = AddToWin::existing();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->EText->text(), "Eight Ch");
@@ -250,11 +251,11 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
         EXPECT_EQ(AddToWin::existing(), nullptr);
         if (!c.ok) {
             for (int k = 0; k < 32; ++k)
-                EXPECT_EQ(LIB_SIZE(k), 0);
+                EXPECT_EQ(testLibrary().LIB_SIZE(k), 0);
             continue;
         }
-        ASSERT_EQ(LIB_SIZE(c.category), 1);
-        const P2_programPtr filed = LIB_PRG(c.category, 0);
+        ASSERT_EQ(testLibrary().LIB_SIZE(c.category), 1);
+        const P2_programPtr filed = testLibrary().LIB_PRG(c.category, 0);
         EXPECT_EQ(filed->Name(), c.name);
         EXPECT_EQ(filed->Cat(), c.category);
         // Apart from name and category, the program as it was when the dialog opened.
@@ -266,15 +267,15 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
 TEST_F(WriteAndAddTo, AddToAFullCategoryKeepsTheDialogOpenAndTellsTheUser)
 {
     const P2_programPtr p = programOf(record(3, 6, "Filler"));
-    for (int k = 0; k < PlacesPerCategory; ++k)
-        ASSERT_TRUE(AddPresetToLibLg(*p, 6));
+    for (int k = 0; k < Library::PlacesPerCategory; ++k)
+        ASSERT_TRUE(testLibrary().AddPresetToLibLg(*p, 6));
     PickCategory pick(6);
-    AddToWin::AddToLib(*p);
+    AddToWin::AddToLib(testLibrary(), *p);
     AddToWin* d = AddToWin::existing();
     ASSERT_NE(d, nullptr);
     d->PopCatAP();
     d->PushButton2->click();
-    EXPECT_EQ(LIB_SIZE(6), PlacesPerCategory);
+    EXPECT_EQ(testLibrary().LIB_SIZE(6), Library::PlacesPerCategory);
     EXPECT_EQ(AddToWin::existing(), d);
     EXPECT_EQ(notice.notices, QStringList({"The category is full: the program was not added."}));
 }

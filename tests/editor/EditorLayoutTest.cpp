@@ -272,7 +272,8 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
 {
     EditX* w = open();
     OLEDClass* lcd = w->DSPL->OLED;
-    EXPECT_EQ(&EditorView::current(), static_cast<EditorView*>(w));
+    EditSession& session = Declaration_Module::session();
+    EXPECT_EQ(&session.view(), static_cast<EditorView*>(w));
     EXPECT_FALSE(lcd->ONLINE_V);
     grab(lcd, QStringLiteral("device-display-offline"));
 
@@ -284,13 +285,13 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
     Program_Module::Cur_SPr = 41;
     Declaration_Module::EVL_EDIT().CopyFrom(*p);
     Declaration_Module::EVL_EDIT().Display_Sound();
-    EditorView::current().Set_OnOffLine(true);
+    session.view().Set_OnOffLine(true);
     EXPECT_EQ(lcd->CurSndT, QStringLiteral("Glass Pad"));
     EXPECT_EQ(lcd->CurSndC, QStringLiteral("Pads"));
     EXPECT_EQ(lcd->CurSndN, QStringLiteral("F2 P 42"));
     EXPECT_TRUE(lcd->ONLINE_V);
     grab(lcd, QStringLiteral("device-display-online"));
-    EditorView::current().Set_OnOffLine(false);
+    session.view().Set_OnOffLine(false);
     EXPECT_FALSE(lcd->ONLINE_V);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "TestLibrary.h"
 #include "FilesFixture.h"
 #include "ScriptedChooser.h"
 #include "files/FileChooser.h"
@@ -62,8 +63,8 @@ protected:
     static int libraryCount()
     {
         int n = 0;
-        for (int c = 0; c < PROG_Lib_Module::CategoryRows; ++c)
-            n += PROG_Lib_Module::LIB_SIZE(c);
+        for (int c = 0; c < Library::CategoryRows; ++c)
+            n += testLibrary().LIB_SIZE(c);
         return n;
     }
 

@@ -1,3 +1,4 @@
+#include "TestLibrary.h"
 #include "DialogFixture.h"
 
 using namespace File_Manager;
@@ -6,7 +7,17 @@ namespace {
 
 enum Expect { N, Y, Skip }; // not loaded, loaded, not checked
 constexpr int Targets = 4;
+// The library grid takes its drops through Drop_Library_File; this stands for it in the tables.
+constexpr char DropLibrary[] = "Library";
 const char* const TargetTexts[Targets] = {DropProgEdit, DropBankData, DropAllData, DropLibrary};
+
+// A drop on the target of that text.
+bool drop(const QString& path, const QString& target, int bank)
+{
+    if (target == QLatin1String(DropLibrary))
+        return Drop_Library_File(testLibrary(), path);
+    return Drop_File(path, target, bank);
+}
 constexpr int DropBank = 5; // a factory bank shown in the bank manager
 
 QByteArray dumpOf(const QByteArray& record) { return ZZZZZ::Format_P2_program_Edit(*programWith(record)); }
@@ -26,7 +37,7 @@ protected:
     void freshState()
     {
         Declaration_Module::resetForTests();
-        PROG_Lib_Module::resetStoreForTests();
+        emptyTestLibrary();
         fillBanks(0, 7);
         midi.flush();
         midi.clear();
@@ -88,7 +99,7 @@ TEST_F(DroppedFiles, EveryFormatOnEveryTarget)
             freshState();
             const State before = state();
             const QString target = QLatin1String(TargetTexts[t]);
-            const bool loaded = Drop_File(row.file, target, DropBank);
+            const bool loaded = drop(row.file, target, DropBank);
             const std::string where = std::string(row.what) + " on " + TargetTexts[t];
             if (row.expect[t] == Skip)
                 continue;
@@ -135,10 +146,10 @@ TEST_F(DroppedFiles, LibraryFilesUnderTwoHundredBytesStillReachTheReaders)
     // (and shows the library again), unlike through the import dialog.
     const QString shortLibrary = fileWith("short.p_2l", "Vuzez12 Libr>" + QByteArray(100, '\x01') + "<Vuzez12 Libr");
     chooser.answers = {shortLibrary};
-    Load_Library_Import_As();
+    Load_Library_Import_As(testLibrary());
     EXPECT_TRUE(libraryView.displayed.empty());
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_FALSE(Drop_File(shortLibrary, DropLibrary, 0));
+    EXPECT_FALSE(drop(shortLibrary, DropLibrary, 0));
     EXPECT_FALSE(libraryView.displayed.empty());
     EXPECT_EQ(libraryCount(), 0);
     EXPECT_EQ(notice.notices.size(), 1) << "the section is damaged";
@@ -192,7 +203,7 @@ TEST_F(DroppedFiles, SysexFilesFarLargerThanTheInstrumentsAreRefusedWithAMessage
     for (const char* target : {DropBankData, DropLibrary}) {
         freshState();
         const State before = state();
-        EXPECT_FALSE(Drop_File(huge, target, DropBank)) << target;
+        EXPECT_FALSE(drop(huge, target, DropBank)) << target;
         EXPECT_EQ(state(), before) << target;
         ASSERT_EQ(notice.notices.size(), 1) << target;
         EXPECT_TRUE(notice.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long")) << target;

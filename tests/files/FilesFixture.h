@@ -1,5 +1,6 @@
 #pragma once
 #include "FreshCore.h"
+#include "TestLibrary.h"
 #include "TestMidi.h"
 #include "model/Snapshots.h"
 #include "model/PlayLists.h"
@@ -8,7 +9,7 @@
 #include "files/ZZZZZ_files.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
 #include "platform/Folders.h"
@@ -105,14 +106,14 @@ protected:
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
         BankViews::install(&bankViews);
-        LibraryView::install(&libraryView);
+        testLibrary().setView(&libraryView);
         testCore().snapshots.setView(&snapshotView);
     }
     ~FilesTest() override
     {
         platform::UserNotice::install(nullptr);
         BankViews::install(nullptr);
-        LibraryView::install(nullptr);
+        testLibrary().setView(nullptr);
         testCore().snapshots.setView(nullptr);
         QDir(platform::appFolder()).removeRecursively();
     }

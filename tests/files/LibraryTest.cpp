@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "TestLibrary.h"
 #include "FilesFixture.h"
 
 using namespace VUD_FileL_Module;
@@ -20,8 +21,8 @@ QByteArray markerLed(int seed, int category)
 QByteArray names(int category)
 {
     QByteArray all;
-    for (int j = 0; j < LIB_SIZE(category); ++j)
-        all.append(LIB_PRG(category, j)->Name().trimmed()).append(',');
+    for (int j = 0; j < testLibrary().LIB_SIZE(category); ++j)
+        all.append(testLibrary().LIB_PRG(category, j)->Name().trimmed()).append(',');
     return all;
 }
 
@@ -33,36 +34,36 @@ protected:
     static void addNamed(int category, const char* text)
     {
         for (const char* c = text; *c; ++c)
-            AddPresetToLibLg(*programWith(patternRecord(*c, category, QByteArray(1, *c))), category);
+            testLibrary().AddPresetToLibLg(*programWith(patternRecord(*c, category, QByteArray(1, *c))), category);
     }
 };
 
 TEST_F(LibraryStore, AddingCopiesTheProgramUnderTheCategory)
 {
     auto source = programWith(patternRecord(1, 9));
-    Cur_Cat = 3;
-    ASSERT_TRUE(Libra_AddItem(*source, 3));
-    ASSERT_EQ(LIB_SIZE(3), 1);
-    EXPECT_EQ(LIB_PRG(3, 0)->Byte(377), 3);
+    testLibrary().Cur_Cat = 3;
+    ASSERT_TRUE(testLibrary().Libra_AddItem(*source, 3));
+    ASSERT_EQ(testLibrary().LIB_SIZE(3), 1);
+    EXPECT_EQ(testLibrary().LIB_PRG(3, 0)->Byte(377), 3);
     EXPECT_EQ(source->Byte(377), 9);
-    EXPECT_NE(LIB_PRG(3, 0).get(), source.get());
+    EXPECT_NE(testLibrary().LIB_PRG(3, 0).get(), source.get());
     source->SetByte(500, 1);
-    EXPECT_NE(LIB_PRG(3, 0)->Byte(500), 1);
+    EXPECT_NE(testLibrary().LIB_PRG(3, 0)->Byte(500), 1);
     // The current category is shown again; another category only gets its count label.
     EXPECT_EQ(libraryView.displayed, std::vector<int>{3});
-    ASSERT_TRUE(Libra_AddItem(*source, 4));
+    ASSERT_TRUE(testLibrary().Libra_AddItem(*source, 4));
     EXPECT_EQ(libraryView.counted, std::vector<int>{4});
-    EXPECT_EQ(CountLabel(4), "(1)");
-    EXPECT_EQ(CountLabel(5), "-");
-    EXPECT_TRUE(LibraryChanged());
+    EXPECT_EQ(testLibrary().CountLabel(4), "(1)");
+    EXPECT_EQ(testLibrary().CountLabel(5), "-");
+    EXPECT_TRUE(testLibrary().LibraryChanged());
 }
 
 TEST_F(LibraryStore, EditBufferGoesIntoTheCurrentCategory)
 {
-    Libra_DisplayCat(3);
+    testLibrary().Libra_DisplayCat(3);
     Declaration_Module::EVL_EDIT().SetCat(12);
-    ASSERT_TRUE(Libra_AddCurrent());
-    EXPECT_EQ(LIB_PRG(3, 0)->Byte(377), 3);
+    ASSERT_TRUE(testLibrary().Libra_AddCurrent());
+    EXPECT_EQ(testLibrary().LIB_PRG(3, 0)->Byte(377), 3);
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(377), 12);
 }
 
@@ -71,35 +72,35 @@ TEST_F(LibraryStore, UnusableProgramsAndFullCategoriesAreRefused)
     P2_program empty;
     P2_program longer;
     longer.SetData(QByteArray(1025, 'x'));
-    EXPECT_FALSE(Libra_AddItem(empty, 0));
-    EXPECT_FALSE(Libra_AddItem(longer, 0));
-    EXPECT_FALSE(Libra_AddItem(*programWith(patternRecord(1)), 32));
-    EXPECT_FALSE(Libra_AddItem(*programWith(patternRecord(1)), -1));
-    EXPECT_EQ(LIB_SIZE(0), 0);
+    EXPECT_FALSE(testLibrary().Libra_AddItem(empty, 0));
+    EXPECT_FALSE(testLibrary().Libra_AddItem(longer, 0));
+    EXPECT_FALSE(testLibrary().Libra_AddItem(*programWith(patternRecord(1)), 32));
+    EXPECT_FALSE(testLibrary().Libra_AddItem(*programWith(patternRecord(1)), -1));
+    EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
     EXPECT_TRUE(libraryView.displayed.empty());
-    EXPECT_FALSE(LibraryChanged());
+    EXPECT_FALSE(testLibrary().LibraryChanged());
 
     const auto program = programWith(patternRecord(2));
-    for (int i = 0; i < PlacesPerCategory; ++i)
-        ASSERT_TRUE(AddPresetToLibLg(*program, 5));
-    EXPECT_FALSE(Libra_AddItem(*program, 5));
-    EXPECT_EQ(LIB_SIZE(5), PlacesPerCategory);
+    for (int i = 0; i < Library::PlacesPerCategory; ++i)
+        ASSERT_TRUE(testLibrary().AddPresetToLibLg(*program, 5));
+    EXPECT_FALSE(testLibrary().Libra_AddItem(*program, 5));
+    EXPECT_EQ(testLibrary().LIB_SIZE(5), Library::PlacesPerCategory);
 }
 
 TEST_F(LibraryStore, RemovingClosesUpInOrder)
 {
     addNamed(2, "ABC");
-    Libra_DeleteItem(0, 2);
+    testLibrary().Libra_DeleteItem(0, 2);
     EXPECT_EQ(names(2), "B,C,");
-    Libra_DeleteItem(5, 2);
-    EXPECT_EQ(LIB_SIZE(2), 2);
+    testLibrary().Libra_DeleteItem(5, 2);
+    EXPECT_EQ(testLibrary().LIB_SIZE(2), 2);
 
     addNamed(4, "ABCD");
-    Libra_DeleteItemS({2, 0, 9, 2}, 4);
+    testLibrary().Libra_DeleteItemS({2, 0, 9, 2}, 4);
     EXPECT_EQ(names(4), "B,D,");
-    for (int j = 0; j < LIB_SIZE(4); ++j)
-        EXPECT_FALSE(LIB_PRG(4, j)->Dirty);
-    Libra_DeleteItemS({}, 4);
+    for (int j = 0; j < testLibrary().LIB_SIZE(4); ++j)
+        EXPECT_FALSE(testLibrary().LIB_PRG(4, j)->Dirty);
+    testLibrary().Libra_DeleteItemS({}, 4);
     EXPECT_EQ(names(4), "B,D,");
 }
 
@@ -111,29 +112,29 @@ TEST_F(LibraryStore, RemovingOneProgramLeavesTheOthersByteForByte)
     P2_program raw;
     SetRawRecord(raw, marked);
     addNamed(1, "A");
-    AddPresetToLibLg(raw, 1);
+    testLibrary().AddPresetToLibLg(raw, 1);
     addNamed(1, "C");
-    Libra_DeleteItemS({0}, 1);
-    ASSERT_EQ(LIB_SIZE(1), 2);
-    EXPECT_EQ(LIB_PRG(1, 0)->Data(), marked);
+    testLibrary().Libra_DeleteItemS({0}, 1);
+    ASSERT_EQ(testLibrary().LIB_SIZE(1), 2);
+    EXPECT_EQ(testLibrary().LIB_PRG(1, 0)->Data(), marked);
 }
 
 TEST_F(LibraryStore, ClearingAndNewLibrary)
 {
     addNamed(7, "AB");
     addNamed(30, "Z");
-    Libra_DisplayCat(7);
-    Libra_ClearCat(7);
-    EXPECT_EQ(LIB_SIZE(7), 0);
+    testLibrary().Libra_DisplayCat(7);
+    testLibrary().Libra_ClearCat(7);
+    EXPECT_EQ(testLibrary().LIB_SIZE(7), 0);
     EXPECT_EQ(libraryView.cleared, 1);
-    EXPECT_EQ(CountLabel(7), "-");
+    EXPECT_EQ(testLibrary().CountLabel(7), "-");
 
     // An empty library: "Nothing in the Library!", no question, the display reset.
-    Libra_NewLibrary([] { return true; });
+    testLibrary().Libra_NewLibrary([] { return true; });
     EXPECT_EQ(notice.notices, QStringList{"Nothing in the Library!"});
     EXPECT_TRUE(notice.questions.isEmpty());
-    EXPECT_EQ(LIB_SIZE(30), 1);
-    EXPECT_FALSE(Libra_CheckYes());
+    EXPECT_EQ(testLibrary().LIB_SIZE(30), 1);
+    EXPECT_FALSE(testLibrary().Libra_CheckYes());
 }
 
 TEST_F(LibraryStore, NewLibraryEmptiesOnlyOnceTheLibraryIsSaved)
@@ -142,17 +143,17 @@ TEST_F(LibraryStore, NewLibraryEmptiesOnlyOnceTheLibraryIsSaved)
     int saves = 0;
     // Cancel: nothing changes.
     notice.answers = {platform::UserNotice::Cancel};
-    Libra_NewLibrary([&] { ++saves; return true; });
-    EXPECT_EQ(LIB_SIZE(3), 2);
+    testLibrary().Libra_NewLibrary([&] { ++saves; return true; });
+    EXPECT_EQ(testLibrary().LIB_SIZE(3), 2);
     EXPECT_EQ(notice.questions, QStringList{"Would you like to save changes to the library?"});
     // OK but the save did not happen (cancelled dialog): the library stays.
     notice.answers = {platform::UserNotice::OK};
-    Libra_NewLibrary([&] { ++saves; return false; });
-    EXPECT_EQ(LIB_SIZE(3), 2);
+    testLibrary().Libra_NewLibrary([&] { ++saves; return false; });
+    EXPECT_EQ(testLibrary().LIB_SIZE(3), 2);
     // OK and saved: emptied.
     notice.answers = {platform::UserNotice::OK};
-    Libra_NewLibrary([&] { ++saves; return true; });
-    EXPECT_EQ(LIB_SIZE(3), 0);
+    testLibrary().Libra_NewLibrary([&] { ++saves; return true; });
+    EXPECT_EQ(testLibrary().LIB_SIZE(3), 0);
     EXPECT_EQ(saves, 2);
     EXPECT_EQ(Declaration_Module::OKSelect, 1);
 }
@@ -163,10 +164,10 @@ TEST_F(LibraryFiles, LibraryFileAppendsEachRecordToItsCategory)
 {
     addNamed(3, "X");
     const QByteArray content = LS + patternRecord(1, 3) + patternRecord(2, 3) + patternRecord(3, 0) + LE;
-    ASSERT_TRUE(Load_Library_File(content));
-    EXPECT_EQ(LIB_SIZE(3), 3);
-    EXPECT_EQ(LIB_PRG(3, 1)->Data(), patternRecord(1, 3));
-    EXPECT_EQ(LIB_PRG(0, 0)->Data(), patternRecord(3, 0));
+    ASSERT_TRUE(Load_Library_File(testLibrary(), content));
+    EXPECT_EQ(testLibrary().LIB_SIZE(3), 3);
+    EXPECT_EQ(testLibrary().LIB_PRG(3, 1)->Data(), patternRecord(1, 3));
+    EXPECT_EQ(testLibrary().LIB_PRG(0, 0)->Data(), patternRecord(3, 0));
     EXPECT_EQ(libraryView.displayed, std::vector<int>{0});
     EXPECT_EQ(libraryView.counted.size(), 26u);
 }
@@ -175,22 +176,22 @@ TEST_F(LibraryFiles, PartialRecordsAndUnshownCategories)
 {
     // 2,500 bytes: two records filed, and the file counts as not loaded completely.
     const QByteArray payload = patternRecord(1, 2) + patternRecord(2, 2) + QByteArray(452, 'r');
-    EXPECT_FALSE(Load_Library_File(LS + payload + LE));
-    EXPECT_EQ(LIB_SIZE(2), 2);
+    EXPECT_FALSE(Load_Library_File(testLibrary(), LS + payload + LE));
+    EXPECT_EQ(testLibrary().LIB_SIZE(2), 2);
 
     // A category byte of 40 (or 26-31) is filed under category 0 and stored as 0.
     const QByteArray content = LS + patternRecord(4, 1) + patternRecord(5, 1) + patternRecord(6, 40)
                                + patternRecord(7, 27) + LE;
-    ASSERT_TRUE(Load_Library_File(content));
-    EXPECT_EQ(LIB_SIZE(1), 2);
-    ASSERT_EQ(LIB_SIZE(0), 2);
-    EXPECT_EQ(LIB_PRG(0, 0)->Byte(377), 0);
-    EXPECT_EQ(LIB_SIZE(27), 0);
+    ASSERT_TRUE(Load_Library_File(testLibrary(), content));
+    EXPECT_EQ(testLibrary().LIB_SIZE(1), 2);
+    ASSERT_EQ(testLibrary().LIB_SIZE(0), 2);
+    EXPECT_EQ(testLibrary().LIB_PRG(0, 0)->Byte(377), 0);
+    EXPECT_EQ(testLibrary().LIB_SIZE(27), 0);
 
     // No whole record: nothing filed; no section: false.
-    EXPECT_FALSE(Load_Library_File(LS + QByteArray(500, 'r') + LE));
-    EXPECT_FALSE(Load_Library_File(QByteArray(300, 'r')));
-    EXPECT_FALSE(Load_Library_File(LS + LE));
+    EXPECT_FALSE(Load_Library_File(testLibrary(), LS + QByteArray(500, 'r') + LE));
+    EXPECT_FALSE(Load_Library_File(testLibrary(), QByteArray(300, 'r')));
+    EXPECT_FALSE(Load_Library_File(testLibrary(), LS + LE));
 }
 
 TEST_F(LibraryFiles, LibraryFileRoundTripsByteForByte)
@@ -199,15 +200,15 @@ TEST_F(LibraryFiles, LibraryFileRoundTripsByteForByte)
     addNamed(25, "C");
     addNamed(3, "D");
     addNamed(29, "E"); // not saved: no view shows category 29
-    const QByteArray content = LibraryFileContent();
+    const QByteArray content = LibraryFileContent(testLibrary());
     ASSERT_EQ(content.size(), 26 + 4 * 1024);
-    EXPECT_EQ(content.mid(13, 1024), LIB_PRG(0, 0)->Data());
-    EXPECT_EQ(content.mid(13 + 2 * 1024, 1024), LIB_PRG(3, 0)->Data());
-    EXPECT_EQ(content.mid(13 + 3 * 1024, 1024), LIB_PRG(25, 0)->Data());
+    EXPECT_EQ(content.mid(13, 1024), testLibrary().LIB_PRG(0, 0)->Data());
+    EXPECT_EQ(content.mid(13 + 2 * 1024, 1024), testLibrary().LIB_PRG(3, 0)->Data());
+    EXPECT_EQ(content.mid(13 + 3 * 1024, 1024), testLibrary().LIB_PRG(25, 0)->Data());
 
-    resetStoreForTests();
-    ASSERT_TRUE(Load_Library_File(content));
-    EXPECT_EQ(LibraryFileContent(), content);
+    emptyTestLibrary();
+    ASSERT_TRUE(Load_Library_File(testLibrary(), content));
+    EXPECT_EQ(LibraryFileContent(testLibrary()), content);
 }
 
 TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
@@ -218,27 +219,27 @@ TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
     bank.append(ZZZZZ::Format_P2_program_Edit(*Declaration_Module::P2_PROG(0, 2)));
 
     // NO: every program into the category on show, with that category.
-    Libra_DisplayCat(7);
+    testLibrary().Libra_DisplayCat(7);
     notice.answers = {platform::UserNotice::No};
-    ASSERT_TRUE(Load_LibrarySysex_File(bank));
+    ASSERT_TRUE(Load_LibrarySysex_File(testLibrary(), bank));
     EXPECT_EQ(notice.questions, QStringList{"Sort bank programs into corresponding library categories?"});
-    ASSERT_EQ(LIB_SIZE(7), 99);
+    ASSERT_EQ(testLibrary().LIB_SIZE(7), 99);
     for (int j = 0; j < 99; ++j)
-        ASSERT_EQ(LIB_PRG(7, j)->Byte(377), 7);
+        ASSERT_EQ(testLibrary().LIB_PRG(7, j)->Byte(377), 7);
     EXPECT_EQ(libraryView.visibility, (std::vector<bool>{false, true}));
 
     // OK: each into its own category; a byte above 25 counts as 0.
-    resetStoreForTests();
+    emptyTestLibrary();
     notice.answers = {platform::UserNotice::OK};
-    ASSERT_TRUE(Load_LibrarySysex_File(bank));
-    EXPECT_EQ(LIB_SIZE(0), 4 + 1); // slots 0, 26, 52, 78 and the one with byte 40
-    EXPECT_EQ(LIB_SIZE(2), 4);
+    ASSERT_TRUE(Load_LibrarySysex_File(testLibrary(), bank));
+    EXPECT_EQ(testLibrary().LIB_SIZE(0), 4 + 1); // slots 0, 26, 52, 78 and the one with byte 40
+    EXPECT_EQ(testLibrary().LIB_SIZE(2), 4);
 
     // Cancel: nothing.
-    resetStoreForTests();
+    emptyTestLibrary();
     notice.answers = {platform::UserNotice::Cancel};
-    EXPECT_FALSE(Load_LibrarySysex_File(bank));
-    EXPECT_EQ(LIB_SIZE(0), 0);
+    EXPECT_FALSE(Load_LibrarySysex_File(testLibrary(), bank));
+    EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
 }
 
 TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
@@ -247,8 +248,8 @@ TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
     const QByteArray edits = ZZZZZ::Format_P2_program_Edit(*Declaration_Module::P2_PROG(0, 0))
                              + ZZZZZ::Format_P2_program_Edit(*Declaration_Module::P2_PROG(0, 1));
     notice.answers = {platform::UserNotice::OK};
-    EXPECT_FALSE(Load_LibrarySysex_File(edits));
-    EXPECT_FALSE(Load_LibrarySysex_File("no messages at all"));
+    EXPECT_FALSE(Load_LibrarySysex_File(testLibrary(), edits));
+    EXPECT_FALSE(Load_LibrarySysex_File(testLibrary(), "no messages at all"));
     EXPECT_EQ(notice.questions.size(), 1);
     EXPECT_TRUE(libraryView.gridVisible);
 }
@@ -256,12 +257,12 @@ TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
 TEST_F(LibraryFiles, FullCategoryStopsTheSysexReaderAndShowsTheGridAgain)
 {
     const auto program = programWith(patternRecord(1));
-    for (int i = 0; i < PlacesPerCategory - 1; ++i)
-        AddPresetToLibLg(*program, 0);
+    for (int i = 0; i < Library::PlacesPerCategory - 1; ++i)
+        testLibrary().AddPresetToLibLg(*program, 0);
     fillBanks(0, 0);
     notice.answers = {platform::UserNotice::No};
-    EXPECT_TRUE(Load_LibrarySysex_File(FormatBankFile(0, 0)));
-    EXPECT_EQ(LIB_SIZE(0), PlacesPerCategory);
+    EXPECT_TRUE(Load_LibrarySysex_File(testLibrary(), FormatBankFile(0, 0)));
+    EXPECT_EQ(testLibrary().LIB_SIZE(0), Library::PlacesPerCategory);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("is full"));
     EXPECT_TRUE(libraryView.gridVisible);
@@ -271,41 +272,41 @@ TEST_F(LibraryFiles, FullCategoryStopsTheSysexReaderAndShowsTheGridAgain)
 TEST_F(LibraryFiles, StartUpFileAndQuitSave)
 {
     // No file: nothing loaded, nothing written for an untouched empty library.
-    PreLoad_Lib();
-    EXPECT_EQ(LIB_SIZE(0), 0);
-    ASSERT_TRUE(PreSave_Lib());
+    PreLoad_Lib(testLibrary());
+    EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
+    ASSERT_TRUE(PreSave_Lib(testLibrary()));
     EXPECT_FALSE(QFileInfo::exists(appPath("Vir2lib.ini")));
 
     // One program of category 3: 1050 bytes.
     addNamed(3, "A");
-    ASSERT_TRUE(PreSave_Lib());
+    ASSERT_TRUE(PreSave_Lib(testLibrary()));
     const QByteArray file = readFile(appPath("Vir2lib.ini"));
     EXPECT_EQ(file.size(), 1050);
 
     // Read back behind what the category holds; reading is not a change.
-    resetStoreForTests();
+    emptyTestLibrary();
     addNamed(3, "XY");
-    SetLibraryChanged(false);
-    PreLoad_Lib();
+    testLibrary().SetLibraryChanged(false);
+    PreLoad_Lib(testLibrary());
     EXPECT_EQ(names(3), "X,Y,A,");
-    EXPECT_FALSE(LibraryChanged());
+    EXPECT_FALSE(testLibrary().LibraryChanged());
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
 TEST_F(LibraryFiles, EmptiedLibraryIsWrittenAsTheTwoMarkers)
 {
     addNamed(3, "AB");
-    ASSERT_TRUE(PreSave_Lib());
-    resetStoreForTests();
-    PreLoad_Lib();
-    ASSERT_EQ(LIB_SIZE(3), 2);
-    Libra_DeleteItemS({0, 1}, 3);
-    ASSERT_TRUE(PreSave_Lib());
+    ASSERT_TRUE(PreSave_Lib(testLibrary()));
+    emptyTestLibrary();
+    PreLoad_Lib(testLibrary());
+    ASSERT_EQ(testLibrary().LIB_SIZE(3), 2);
+    testLibrary().Libra_DeleteItemS({0, 1}, 3);
+    ASSERT_TRUE(PreSave_Lib(testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LS + LE);
     // Read again: under 100 bytes, the library starts empty.
-    resetStoreForTests();
-    PreLoad_Lib();
-    EXPECT_EQ(LIB_SIZE(3), 0);
+    emptyTestLibrary();
+    PreLoad_Lib(testLibrary());
+    EXPECT_EQ(testLibrary().LIB_SIZE(3), 0);
 }
 
 TEST_F(LibraryFiles, DamagedLibraryFileIsKeptBeforeItIsReplaced)
@@ -313,15 +314,15 @@ TEST_F(LibraryFiles, DamagedLibraryFileIsKeptBeforeItIsReplaced)
     // The end marker is missing: every whole record still loads.
     const QByteArray damaged = LS + patternRecord(1, 3) + patternRecord(2, 4);
     writeFile(appPath("Vir2lib.ini"), damaged);
-    PreLoad_Lib();
-    EXPECT_EQ(LIB_SIZE(3), 1);
-    EXPECT_EQ(LIB_SIZE(4), 1);
+    PreLoad_Lib(testLibrary());
+    EXPECT_EQ(testLibrary().LIB_SIZE(3), 1);
+    EXPECT_EQ(testLibrary().LIB_SIZE(4), 1);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("Vir2lib.ini.bak"));
     EXPECT_TRUE(LibraryFileDamaged());
 
     addNamed(5, "N");
-    ASSERT_TRUE(PreSave_Lib());
+    ASSERT_TRUE(PreSave_Lib(testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 26 + 3 * 1024);
 }
@@ -333,27 +334,27 @@ TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
     // it was.
     const QByteArray file = LS + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3) + LE;
     writeFile(appPath("Vir2lib.ini"), file);
-    PreLoad_Lib();
-    EXPECT_EQ(LIB_SIZE(3), 3);
+    PreLoad_Lib(testLibrary());
+    EXPECT_EQ(testLibrary().LIB_SIZE(3), 3);
     EXPECT_FALSE(LibraryFileDamaged());
     EXPECT_TRUE(notice.notices.isEmpty());
-    SetLibraryChanged(true);
-    ASSERT_TRUE(PreSave_Lib());
+    testLibrary().SetLibraryChanged(true);
+    ASSERT_TRUE(PreSave_Lib(testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), file);
     EXPECT_FALSE(QFileInfo::exists(appPath("Vir2lib.ini.bak")));
 
     // The same file cut short behind such a record: what can be read loads, and the file is kept
     // before the shorter library replaces it.
-    resetStoreForTests();
+    emptyTestLibrary();
     VUD_FileL_Module::resetForTests();
     notice.notices.clear();
     const QByteArray cut = LS + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3).left(700);
     writeFile(appPath("Vir2lib.ini"), cut);
-    PreLoad_Lib();
-    EXPECT_EQ(LIB_SIZE(3), 2);
+    PreLoad_Lib(testLibrary());
+    EXPECT_EQ(testLibrary().LIB_SIZE(3), 2);
     EXPECT_TRUE(LibraryFileDamaged());
     ASSERT_EQ(notice.notices.size(), 1);
-    ASSERT_TRUE(PreSave_Lib());
+    ASSERT_TRUE(PreSave_Lib(testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), cut);
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LS + patternRecord(1, 3) + markerLed(2, 3) + LE);
 }
@@ -362,12 +363,12 @@ TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced
 {
     const QByteArray damaged = LS + patternRecord(1, 3) + patternRecord(2, 3) + QByteArray(452, 'r') + LE;
     writeFile(appPath("Vir2lib.ini"), damaged);
-    PreLoad_Lib();
-    EXPECT_EQ(LIB_SIZE(3), 2);
+    PreLoad_Lib(testLibrary());
+    EXPECT_EQ(testLibrary().LIB_SIZE(3), 2);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(LibraryFileDamaged());
 
-    ASSERT_TRUE(PreSave_Lib());
+    ASSERT_TRUE(PreSave_Lib(testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 26 + 2 * 1024);
 }
@@ -375,9 +376,9 @@ TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced
 TEST_F(LibraryFiles, ShortLibraryFileIsIgnored)
 {
     writeFile(appPath("Vir2lib.ini"), LS + QByteArray(73, 'x') + LE); // 99 bytes
-    PreLoad_Lib();
+    PreLoad_Lib(testLibrary());
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_EQ(LIB_SIZE(0), 0);
+    EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
     EXPECT_TRUE(libraryView.displayed.empty());
 }
 
@@ -429,10 +430,10 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     EXPECT_EQ(SnapshotFileContent(snapshots), file);
 
     // The same file loads into the library, each record by its category byte (30 counts as 0).
-    ASSERT_TRUE(Load_Library_File(file));
-    EXPECT_EQ(LIB_SIZE(0), 5);
+    ASSERT_TRUE(Load_Library_File(testLibrary(), file));
+    EXPECT_EQ(testLibrary().LIB_SIZE(0), 5);
     // And a library file into the snapshot list.
-    EXPECT_TRUE(Load_Snap_File(snapshots, LibraryFileContent()));
+    EXPECT_TRUE(Load_Snap_File(snapshots, LibraryFileContent(testLibrary())));
     EXPECT_EQ(snapshots.SnapPrgCount, 10);
 
     Snapshots empty;

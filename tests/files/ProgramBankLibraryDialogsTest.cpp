@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "TestLibrary.h"
 #include "DialogFixture.h"
 
 using namespace File_Manager;
@@ -14,7 +15,7 @@ TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
 {
     fillBanks(0, 7);
     testCore().snapshots.AddSnapShot(*programWith(record));
-    PROG_Lib_Module::AddPresetToLibLg(*programWith(record), 3);
+    testLibrary().AddPresetToLibLg(*programWith(record), 3);
     const QStringList program{"Vir 2 Program;Raw Sysex Data (*.p_2p *.syx)", "Vir 2 Program (*.p_2p)", "Raw Sysex Data (*.syx)"};
     const QStringList bank{"Vir 2 Program Bank;Raw Sysex Data (*.p_2b *.syx)", "Vir 2 Program Bank (*.p_2b)",
                            "Raw Sysex Data (*.syx)"};
@@ -34,9 +35,9 @@ TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
         {[] { Load_RAM_Program_As(); }, false, "Load Vir 2 Program", program, ""},
         {[] { Load_Single_Bank_As(1); }, false, "Load Vir 2 Program Bank", bank, ""},
         {[] { Save_Single_Bank_As(5, "Vir 2 Bank F2"); }, true, "Save Vir 2 Program Bank", bank, "Vir 2 Bank F2"},
-        {[] { Save_Library_As(); }, true, "Save Vir 2 Program Library", library, ""},
+        {[] { Save_Library_As(testLibrary()); }, true, "Save Vir 2 Program Library", library, ""},
         {[] { Save_Snap_Shots(testCore().snapshots); }, true, "Save Vir 2 Program Library", library, ""},
-        {[] { Load_Library_Import_As(); }, false, "Load Vir 2 Programs", import, ""},
+        {[] { Load_Library_Import_As(testLibrary()); }, false, "Load Vir 2 Programs", import, ""},
         {[] { Load_Snap_Shots(testCore().snapshots); }, false, "Load Vir 2 Programs", library, ""},
     };
     for (const Case& c : cases) {
@@ -218,14 +219,14 @@ protected:
     static QStringList libraryContents()
     {
         QStringList rows;
-        for (int c = 0; c < PROG_Lib_Module::CategoryRows; ++c)
-            for (int j = 0; j < PROG_Lib_Module::LIB_SIZE(c); ++j)
-                rows << QStringLiteral("%1:%2").arg(c).arg(QString::fromLatin1(PROG_Lib_Module::LIB_PRG(c, j)->Name().trimmed()));
+        for (int c = 0; c < Library::CategoryRows; ++c)
+            for (int j = 0; j < testLibrary().LIB_SIZE(c); ++j)
+                rows << QStringLiteral("%1:%2").arg(c).arg(QString::fromLatin1(testLibrary().LIB_PRG(c, j)->Name().trimmed()));
         return rows;
     }
     static void file(int seed, int category, const char* name)
     {
-        PROG_Lib_Module::AddPresetToLibLg(*programWith(patternRecord(seed, category, name)), category);
+        testLibrary().AddPresetToLibLg(*programWith(patternRecord(seed, category, name)), category);
     }
 };
 
@@ -237,12 +238,12 @@ TEST_F(LibraryDialogs, LibraryRoundTrip)
     file(4, 25, "Last");
     const QStringList before = libraryContents();
     chooser.answers = {path("lib.p_2l")};
-    ASSERT_TRUE(Save_Library_As());
+    ASSERT_TRUE(Save_Library_As(testLibrary()));
     EXPECT_EQ(readFile(path("lib.p_2l")).size(), 26 + 4 * 1024);
 
-    PROG_Lib_Module::resetStoreForTests();
+    emptyTestLibrary();
     chooser.answers = {path("lib.p_2l")};
-    Load_Library_Import_As();
+    Load_Library_Import_As(testLibrary());
     EXPECT_EQ(libraryContents(), before);
     EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
 }
@@ -262,15 +263,15 @@ TEST_F(LibraryDialogs, SnapshotRoundTripAndSharedLayout)
     ASSERT_EQ(loaded.SnapPrgCount, 2);
     EXPECT_EQ(loaded.SnapPrg[1]->Name().trimmed(), "Snap B");
     // The snapshot file is a library file too.
-    Load_Library_Import_As();
+    Load_Library_Import_As(testLibrary());
     EXPECT_EQ(libraryContents(), (QStringList{"2:Snap A", "9:Snap B"}));
 }
 
 TEST_F(LibraryDialogs, NothingToSaveShowsNoDialog)
 {
     // Programs only in the rows no view shows count as none.
-    PROG_Lib_Module::AddPresetToLibLg(*programWith(patternRecord(1, 0, "Hidden")), 27);
-    EXPECT_FALSE(Save_Library_As());
+    testLibrary().AddPresetToLibLg(*programWith(patternRecord(1, 0, "Hidden")), 27);
+    EXPECT_FALSE(Save_Library_As(testLibrary()));
     EXPECT_FALSE(Save_Snap_Shots(testCore().snapshots));
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, (QStringList{"Nothing to save.", "Nothing to save."}));
@@ -280,10 +281,10 @@ TEST_F(LibraryDialogs, CategoriesBeyondTheShownOnesAreFiledUnderTheFirst)
 {
     QByteArray records = patternRecord(1, 26, "Twenty-six") + patternRecord(2, 40, "Forty") + patternRecord(3, 255, "Max");
     chooser.answers = {fileWith("odd.p_2l", "Vuzez12 Libr>" + records + "<Vuzez12 Libr")};
-    Load_Library_Import_As();
+    Load_Library_Import_As(testLibrary());
     EXPECT_EQ(libraryContents().size(), 3);
-    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(0), 3);
-    EXPECT_EQ(PROG_Lib_Module::LIB_PRG(0, 1)->Cat(), 0) << "the category byte is written back";
+    EXPECT_EQ(testLibrary().LIB_SIZE(0), 3);
+    EXPECT_EQ(testLibrary().LIB_PRG(0, 1)->Cat(), 0) << "the category byte is written back";
     EXPECT_TRUE(notice.questions.isEmpty());
 }
 
@@ -295,13 +296,13 @@ TEST_F(LibraryDialogs, ImportTakesSysexAndSingleProgramFiles)
 
     notice.answers = {platform::UserNotice::OK};
     chooser.answers = {fileWith("bank.p_2b", bank)};
-    Load_Library_Import_As();
+    Load_Library_Import_As(testLibrary());
     EXPECT_EQ(notice.questions, QStringList{"Sort bank programs into corresponding library categories?"});
     EXPECT_EQ(libraryContents().size(), 99);
 
-    PROG_Lib_Module::resetStoreForTests();
+    emptyTestLibrary();
     chooser.answers = {fileWith("one.p_2p", single)};
-    Load_Library_Import_As(); // its question is answered Cancel: the single-program reader takes it
+    Load_Library_Import_As(testLibrary()); // its question is answered Cancel: the single-program reader takes it
     EXPECT_EQ(libraryContents(), QStringList{"12:Single"});
 }
 
@@ -312,7 +313,7 @@ TEST_F(LibraryDialogs, ADamagedLibraryFileFilesWhatCanBeReadAndSaysSo)
         records += patternRecord(i, i + 1, "Damaged");
     // The third record is cut short and the end marker is gone.
     chooser.answers = {fileWith("cut.p_2l", "Vuzez12 Libr>" + records.left(2 * 1024 + 300))};
-    Load_Library_Import_As();
+    Load_Library_Import_As(testLibrary());
     EXPECT_EQ(libraryContents(), (QStringList{"1:Damaged", "2:Damaged"}));
     EXPECT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
@@ -323,8 +324,8 @@ TEST_F(LibraryDialogs, ShortFilesAreIgnored)
     const QByteArray markersOnly = "Vuzez12 Libr><Vuzez12 Libr";
     chooser.answers = {fileWith("m.p_2l", markersOnly), fileWith("s.p_2l", "Vuzez12 Libr>" + QByteArray(150, 'x') + "<Vuzez12 Libr"),
                        path("m.p_2l")};
-    Load_Library_Import_As();
-    Load_Library_Import_As();
+    Load_Library_Import_As(testLibrary());
+    Load_Library_Import_As(testLibrary());
     Load_Snap_Shots(testCore().snapshots);
     EXPECT_TRUE(libraryContents().isEmpty());
     EXPECT_EQ(testCore().snapshots.SnapPrgCount, 0);

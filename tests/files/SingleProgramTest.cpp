@@ -1,3 +1,4 @@
+#include "TestLibrary.h"
 #include "FilesFixture.h"
 
 using namespace VUD_FileL_Module;
@@ -68,15 +69,15 @@ TEST_F(SingleProgram, NoProgramChangesNothing)
 TEST_F(SingleProgram, ToLibraryFilesUnderItsOwnCategory)
 {
     record[377] = char(40);
-    ASSERT_TRUE(Load_Program_Single_to_Lib(edit()));
-    ASSERT_EQ(PROG_Lib_Module::LIB_SIZE(0), 1);
-    EXPECT_EQ(PROG_Lib_Module::LIB_PRG(0, 0)->Byte(377), 0);
+    ASSERT_TRUE(Load_Program_Single_to_Lib(testLibrary(), edit()));
+    ASSERT_EQ(testLibrary().LIB_SIZE(0), 1);
+    EXPECT_EQ(testLibrary().LIB_PRG(0, 0)->Byte(377), 0);
 
     record[377] = char(9);
-    ASSERT_TRUE(Load_Program_Single_to_Lib(record));
-    EXPECT_EQ(PROG_Lib_Module::LIB_PRG(9, 0)->Data(), record);
+    ASSERT_TRUE(Load_Program_Single_to_Lib(testLibrary(), record));
+    EXPECT_EQ(testLibrary().LIB_PRG(9, 0)->Data(), record);
 
-    EXPECT_FALSE(Load_Program_Single_to_Lib(record + "x"));
-    EXPECT_FALSE(Load_Program_Single_to_Lib(record + record));
-    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(9), 1);
+    EXPECT_FALSE(Load_Program_Single_to_Lib(testLibrary(), record + "x"));
+    EXPECT_FALSE(Load_Program_Single_to_Lib(testLibrary(), record + record));
+    EXPECT_EQ(testLibrary().LIB_SIZE(9), 1);
 }

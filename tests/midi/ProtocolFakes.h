@@ -1,5 +1,6 @@
 #pragma once
 #include "Recorders.h"
+#include "SessionView.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "model/EditSession.h"
@@ -22,23 +23,37 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-// The editor as the protocol sees it. Every panel counts as shown; a panel control that is moved
-// by code sends its parameter like a control the user moved, unless the echo guard is up, so an
-// echo of received data shows up as a sent NRPN.
-class FakeEditorView final : public EditorView {
+// The editor as the protocol sees it: it watches the edit session and shows the on-line mark.
+// Every panel counts as shown; a panel control that is moved by code sends its parameter like a
+// control the user moved, unless the echo guard is up, so an echo of received data shows up as a
+// sent NRPN.
+class FakeEditorView final : public SessionView {
 public:
-    FakeEditorView() { install(this); }
-    ~FakeEditorView() override { install(nullptr); }
-    void setLCD(const QString& n, const QString& c, const QString& s) override
+    // The device display shows the program the edit buffer took.
+    void replaced(Origin) override
     {
-        name = n;
-        category = c;
-        slot = s;
+        const DeviceLines lines = deviceLinesOf(observed()->buffer());
+        name = lines.name;
+        category = lines.category;
+        slot = lines.slot;
         ++shown;
     }
     void Set_OnOffLine(bool online) override { onlineMarks << (online ? "ON-LINE" : "OFF-LINE"); }
-    bool isPanelVisible(int) const override { return true; }
-    void Par_SetValue(int panel, int offset, int value) override
+    // The controls that show a byte show it: its group's panel, the sequencer settings and the
+    // tempo a second time on panel 20.
+    void changed(int offset, int value, Origin) override
+    {
+        const QrvVirCont* e = Vir2Module::ParV(offset);
+        const int group = e ? e->Group : 0;
+        if (group >= 1 && group <= 21) {
+            Par_SetValue(group, offset, value);
+            if (group == Vir2Module::GroupSeqSettings)
+                Par_SetValue(20, offset, value);
+        }
+        if (offset == P2_program::TempoByte)
+            Par_SetValue(20, offset, value);
+    }
+    void Par_SetValue(int panel, int offset, int value)
     {
         changes << QStringLiteral("%1:%2=%3").arg(panel).arg(offset).arg(value);
         if (!Declaration_Module::session().applying())

@@ -33,20 +33,18 @@ TEST_F(DisplaySoundTest, DeviceDisplayShowsNameCategoryAndCurrentSlot)
                                      QStringLiteral("F1 P 12")}));
 }
 
-TEST_F(DisplaySoundTest, OnlyVisiblePanelsAndTheirEnvelopesRepaintInOrder)
+TEST_F(DisplaySoundTest, ObserversAreToldOnceAsStoredData)
 {
-    view.visible = {1, 2, 5, 15, 16, 18, 19, 20};
     EVL_EDIT().Display_Sound();
-    EXPECT_EQ(view.calls, (QStringList{"lcd", "panel 1", "panel 2", "panel 5", "panel 15", "panel 16",
-                                       "panel 18", "envelope 2", "envelope 5", "repaint 20", "layout 0",
-                                       "sequencer", "panel 20"}));
+    EXPECT_EQ(view.calls, (QStringList{"replaced"}));
+    EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(DisplaySoundTest, HiddenEditorRepaintsNothingButFollowsTheLayout)
+TEST_F(DisplaySoundTest, EntriesFollowTheSequencerLayout)
 {
     EVL_EDIT().SetByte(414, 1);
     EVL_EDIT().Display_Sound();
-    EXPECT_EQ(view.calls, (QStringList{"lcd", "layout 1"}));
+    EXPECT_EQ(view.calls, (QStringList{"replaced"}));
     for (int offset = 406; offset <= 413; ++offset)
         EXPECT_FALSE(Vir2Module::ParV(offset)->Visible) << offset;
     EXPECT_TRUE(Vir2Module::ParV(405)->Visible);
@@ -59,8 +57,8 @@ TEST_F(DisplaySoundTest, HiddenEditorRepaintsNothingButFollowsTheLayout)
 
 TEST_F(DisplaySoundTest, EchoGuardIsUpThroughoutAndDownAfterwards)
 {
-    view.visible = {1, 2, 17, 19, 20};
     EVL_EDIT().Display_Sound();
+    EXPECT_EQ(view.calls, (QStringList{"replaced"}));
     EXPECT_TRUE(view.unguarded.isEmpty()) << view.unguarded.join(", ").toStdString();
     EXPECT_FALSE(Declaration_Module::session().applying());
 
@@ -72,20 +70,18 @@ TEST_F(DisplaySoundTest, EchoGuardIsUpThroughoutAndDownAfterwards)
 
 TEST_F(DisplaySoundTest, EchoGuardIsPutBackWhenARepaintFails)
 {
-    view.visible = {3};
-    view.throwOn = QStringLiteral("panel 3");
+    view.throwOn = QStringLiteral("replaced");
     EXPECT_THROW(EVL_EDIT().Display_Sound(), std::runtime_error);
     EXPECT_FALSE(Declaration_Module::session().applying());
 }
 
 TEST_F(DisplaySoundTest, SendingWithShowShowsTheProgramBeforeTheDump)
 {
-    view.visible = {4};
     P2_program other;
     other.SetData(patternRecord(3));
     EXPECT_TRUE(ZZZZZ::Send_Edit_Program(other, true));
     EXPECT_EQ(EVL_EDIT().Data(), other.Data());
-    EXPECT_TRUE(view.calls.contains("panel 4"));
+    EXPECT_EQ(view.calls, QStringList{"replaced"});
     ASSERT_EQ(sent().size(), 1);
 
     view.calls.clear();
@@ -95,14 +91,15 @@ TEST_F(DisplaySoundTest, SendingWithShowShowsTheProgramBeforeTheDump)
     EXPECT_EQ(sent().size(), 1);
 }
 
-TEST_F(DisplaySoundTest, SequencerLengthRepaintsPanelTwentyOnlyWhenVisible)
+TEST_F(DisplaySoundTest, SequencerLengthShowsTracksNineToSixteenOnlyInTheSixteenStepLayout)
 {
     Seqen_Module::Set_Sequencer_Len(1);
-    EXPECT_EQ(view.calls, (QStringList{"layout 1"}));
-    view.visible = {20};
-    view.calls.clear();
+    EXPECT_FALSE(Vir2Module::ParV(406)->Visible);
+    EXPECT_FALSE(Vir2Module::ParV(413)->Visible);
     Seqen_Module::Set_Sequencer_Len(0);
-    EXPECT_EQ(view.calls, (QStringList{"repaint 20", "layout 0"}));
+    EXPECT_TRUE(Vir2Module::ParV(406)->Visible);
+    EXPECT_TRUE(Vir2Module::ParV(413)->Visible);
+    EXPECT_TRUE(view.calls.isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-#include "FakeEditorView.h"
+#include "RecordingObserver.h"
 #include "ModelFixture.h"
 #include "model/Extra_FunctionsModule.h"
 #include "model/ModuleNew.h"
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-// A model test with the parameter map built and a recording editor view installed.
+// A model test with the parameter map built and a recording observer watching the edit session.
 class MapTest : public ModelTest {
 protected:
     MapTest()

@@ -88,12 +88,11 @@ TEST_F(GroupClipboardTest, CopyFilterLoadAnotherPasteFilter)
     EXPECT_EQ(EF::Copy_Group[5]->Data(), patternRecord(1));
 
     EVL_EDIT().SetData(patternRecord(2));
-    view.visible = {5};
     EXPECT_TRUE(EF::PasteGroup(5));
     EXPECT_EQ(changedBytes(patternRecord(2), EVL_EDIT().Data()),
               (std::vector<int>{90, 91, 92, 93, 179, 184, 189, 194, 199, 204, 209, 216}));
     // shown first, then one edit-buffer dump of the whole program
-    EXPECT_TRUE(view.calls.contains("panel 5"));
+    EXPECT_TRUE(view.calls.contains("replaced"));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0], ZZZZZ::Format_P2_program_Edit(EVL_EDIT()));
@@ -141,11 +140,10 @@ TEST_F(GroupClipboardTest, PasteArpPastesTheArpeggiatorGroupShownAndSent)
 
     EVL_EDIT().Copy_Fun_Group(14); // "Copy Arp"
     EVL_EDIT().SetData(patternRecord(2));
-    view.visible = {14};
     EVL_EDIT().Paste_Arp(true, true);
     EXPECT_EQ(changedBytes(patternRecord(2), EVL_EDIT().Data()),
               (std::vector<int>{276, 281, 282, 283, 284, 285, 286}));
-    EXPECT_TRUE(view.calls.contains("panel 14"));
+    EXPECT_TRUE(view.calls.contains("replaced"));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0].size(), 1176);
@@ -266,7 +264,6 @@ TEST_F(SectionsTest, PasteSequencerWithoutFlagsChangesOnlySequencerBytes)
 
 TEST_F(SectionsTest, PasteSequencerSwitchedOnShownAndSentAsOneDump)
 {
-    view.visible = {19};
     P2_program source;
     source.SetData(patternRecord(2));
     source.SetByte(417, 0);
@@ -275,7 +272,7 @@ TEST_F(SectionsTest, PasteSequencerSwitchedOnShownAndSentAsOneDump)
     EVL_EDIT().Paste_Sequencer(&source, true, true, true);
     EXPECT_EQ(EVL_EDIT().Byte(417), 1);
     EXPECT_EQ(EVL_EDIT().Byte(283), 0);
-    EXPECT_TRUE(view.calls.contains("sequencer"));
+    EXPECT_TRUE(view.calls.contains("replaced"));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0], ZZZZZ::Format_P2_program_Edit(EVL_EDIT()));

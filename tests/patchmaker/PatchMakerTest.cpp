@@ -1,4 +1,4 @@
-#include "FreshCore.h"
+#include "TestLibrary.h"
 #include "Settle.h"
 #include "TestMidi.h"
 
@@ -10,7 +10,7 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 #include "model/ZZZZZ_programs.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -42,7 +42,6 @@ protected:
         Vir2Module::Load_P2_Parameters();
         Declaration_Module::resetForTests();
         ModuleNew::resetForTests();
-        PROG_Lib_Module::resetStoreForTests();
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         for (int b = 0; b < 8; ++b)
@@ -50,7 +49,7 @@ protected:
                 Declaration_Module::SetP2_PROG(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
         ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
         settle();
-        PatchMaker::ShowMe(testCore().settings);
+        PatchMaker::ShowMe(testLibrary(), testCore().settings);
         pm = PatchMaker::existing();
         pm->Event_Activate();
         settle();
@@ -59,7 +58,6 @@ protected:
     ~PatchMakerTest() override
     {
         PatchMaker::destroyInstance();
-        PROG_Lib_Module::resetStoreForTests();
         CommandTargets::resetForTests();
 
         Declaration_Module::resetForTests();
@@ -157,7 +155,7 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
         PatchMaker::destroyInstance();
         ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
         sent();
-        PatchMaker::ShowMe(testCore().settings);
+        PatchMaker::ShowMe(testLibrary(), testCore().settings);
         pm = PatchMaker::existing();
         pm->Event_Activate();
         pm->VOLX_L->setON(c.vol);
@@ -273,13 +271,13 @@ TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
 {
     int writes = 0;
     CommandTargets::setHandler(CommandTargets::Target::WriteDialog, [&writes](CommandTargets::Call&) { ++writes; });
-    const int filed = PROG_Lib_Module::LIB_SIZE(3);
+    const int filed = testLibrary().LIB_SIZE(3);
     EXPECT_EQ(pm->ButF[1]->Caption, "WRITE");
     pm->ButF[1]->Clicked();
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(pm->ButF[2]->Caption, "ADD TO LIBRARY");
     pm->ButF[2]->Clicked();
-    EXPECT_EQ(PROG_Lib_Module::LIB_SIZE(3), filed + 1) << "under the edit buffer's own category";
+    EXPECT_EQ(testLibrary().LIB_SIZE(3), filed + 1) << "under the edit buffer's own category";
     EXPECT_EQ(pm->ButF[0]->Caption, "CLOSE");
     pm->ButF[0]->Clicked();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -291,7 +289,7 @@ TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
 {
     PatchMaker::destroyInstance();
     CommandTargets::resetForTests();
-    PatchMaker::registerCommand(testCore().settings);
+    PatchMaker::registerCommand(testLibrary(), testCore().settings);
     ASSERT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::PatchMaker));
     CommandTargets::invoke(CommandTargets::Target::PatchMaker);
     PatchMaker* first = PatchMaker::existing();

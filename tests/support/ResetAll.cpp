@@ -14,7 +14,6 @@
 #include "model/Extra_FunctionsModule.h"
 #include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
-#include "model/PROG_Lib_Module_store.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
 
@@ -34,7 +33,6 @@ void resetCoreStateForTests()
     ModuleNew::resetForTests();
     Program_Module::resetForTests();
     PROG_Lib_Module::resetForTests();
-    PROG_Lib_Module::resetStoreForTests();
     Extra_FunctionsModule::resetForTests();
     BundleResources::resetForTests();
     Declaration_Module::resetForTests();

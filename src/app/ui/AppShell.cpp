@@ -94,11 +94,11 @@ void installUserInterface(Core& core)
     MidiSetupWindows::install(core.midi);
     GlobalsWindows::install();
     MousePad::registerCommand();
-    PatchMaker::registerCommand(core.settings);
+    PatchMaker::registerCommand(core.library, core.settings);
     SNAP::registerCommand(core.snapshots);
-    PhanSnd::registerCommand();
-    MBANK::registerCommands(core.settings);
-    FileCommands::install(core.templates);
+    PhanSnd::registerCommand(core.phantoms);
+    MBANK::registerCommands(core.library, core.settings);
+    FileCommands::install(core.library, core.templates);
     TransferMenus::install(core.midi);
     TemplateWindows::install(core.templates);
     // The filter asks the quit question of this run's session.

@@ -26,9 +26,9 @@ class SequencerToolbarPane;
 // the panels of a page reach beyond the strip, a scroll bar along its bottom moves the page
 // across.
 //
-// The program model reaches the panels and editors through the strip (it is the window's
-// EditorView for the panels): a changed byte repaints the control that shows it, a shown program
-// refreshes every visible panel and reloads the envelopes of visible panels. A single-program
+// The strip observes the edit session for its panels and editors (PanelView): a changed byte
+// repaints the control that shows it, a shown program refreshes every visible panel and reloads
+// the envelopes of visible panels. A single-program
 // file dropped on the strip becomes the edit buffer.
 class EditACon : public EditStrip, public PanelView {
     Q_OBJECT
@@ -80,7 +80,7 @@ public:
     CC_Slider_Module::SliderPanel* sliderPanel() override;
     int horizontalBarHeight() const override;
 
-    // --- EditorView: the envelope editors ---
+    // --- PanelView: the envelope editors ---
     void SetEnvelope(int envelope) override;
     void EnvSetValue(int envelope, int stage, int value) override;
 

@@ -1,17 +1,24 @@
 #pragma once
-#include "model/EditorView.h"
+#include "model/EditSession.h"
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class Group_Class;
 class SequencerPane;
 
-// The repaint side of the program model's editor view over the 21 group panels: a received,
-// loaded or pasted program, or one changed byte, reaches the panels that show it here. Panels
-// are addressed by their number, which is the number of the group they show (panel 20 also shows
-// group 17). The edit strip fills it as it creates its panels and adds the envelope editors.
-class PanelView : public EditorView {
+// The 21 group panels, the envelope editors and the step-sequencer editor of the edit strip as
+// one observer of the edit session: a received, loaded or pasted program, or one changed byte,
+// reaches the panels that show it here. Each panel decides from a byte's offset whether it shows
+// the byte (panelsShowing). The edit strip fills it as it creates its panels and adds the
+// envelope editors.
+//
+// Panels are numbered as the strip numbers them: panel i shows parameter group i, except panel
+// 20, which shows the sequencer settings (group 17) a second time together with a tempo
+// control. Envelope editors are numbered by the panel that holds them: 2 amplifier, 5 filter 1,
+// 6 filter 2, 10 envelope 4, 11 envelope 5.
+class PanelView : public EditObserver {
 public:
     using Builder = std::function<Group_Class*(int index)>;
 
@@ -32,18 +39,50 @@ public:
     // Registers the step-sequencer editor and hands it to every registered panel.
     void setSequencer(SequencerPane* sequencer);
 
-    // --- EditorView ---
-    bool isPanelVisible(int panel) const override;
-    void ParamS_SetValueS(int panel) override;
-    void Par_SetValue(int panel, int offset, int value) override;
-    void RepaintPanel(int panel) override;
-    void Sequencer_SetValue_All() override;
-    void Set_Sequen_Length(int layout) override;
+    // The panels that show byte `offset` of the edit buffer, in the order they are told: the
+    // panel of the byte's group; panel 20 for a sequencer setting, and for the tempo while it
+    // is visible.
+    std::vector<int> panelsShowing(int offset) const;
+
+    // --- the edit session ---
+    // The envelope handle of the byte follows (even while its panel is hidden), a new sequencer
+    // layout re-lays the sequencer, then every panel that shows the byte shows it (nothing is
+    // sent).
+    void changed(int offset, int value, Origin origin) override;
+    // Every visible panel and envelope editor shows the edit buffer, the sequencer follows its
+    // layout and reloads its steps; nothing is sent.
+    void replaced(Origin origin) override;
+
+    // --- what the panels are asked ---
+    virtual bool isPanelVisible(int panel) const;
+    // The panel sets every one of its controls from the edit buffer and repaints them.
+    virtual void ParamS_SetValueS(int panel);
+    // The panel shows one changed byte of the edit buffer.
+    virtual void Par_SetValue(int panel, int offset, int value);
+    // The panel is drawn again whole (after entries were shown or hidden).
+    virtual void RepaintPanel(int panel);
+    // The envelope editor loads its four handles from the edit buffer and repaints.
+    virtual void SetEnvelope(int envelope) { (void)envelope; }
+    // One handle moves: stage 0 attack, 1 decay, 2 sustain, 3 release.
+    virtual void EnvSetValue(int envelope, int stage, int value)
+    {
+        (void)envelope;
+        (void)stage;
+        (void)value;
+    }
+    // Every track reloads its steps from the edit buffer.
+    virtual void Sequencer_SetValue_All();
+    // The sequencer follows the layout byte: 0 = 16 tracks of 16 steps, else 8 tracks of 32.
+    virtual void Set_Sequen_Length(int layout);
 
     static constexpr int LastPanel = 21;
+    static constexpr int WidePanel = 20;
 
 private:
     Group_Class* build(int index) const;
+    // The sequencer panel is drawn again (its track entries may have been shown or hidden) and
+    // the sequencer follows the layout.
+    void followLayout(int layout);
 
     mutable std::array<Group_Class*, LastPanel + 1> panels_{};
     SequencerPane* sequencer_ = nullptr;

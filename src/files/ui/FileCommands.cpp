@@ -28,7 +28,7 @@ bool ChooseUpdateFile(QString* name, QByteArray* bytes)
     return true;
 }
 
-void install(TemplateSets& templates)
+void install(Library& library, TemplateSets& templates)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
@@ -52,9 +52,10 @@ void install(TemplateSets& templates)
     });
     CommandTargets::setHandler(Target::Save_Single_Bank_As,
                                [](Call& c) { c.ok = File_Manager::Save_Single_Bank_As(c.a, c.text); });
-    CommandTargets::setHandler(Target::Load_Library_Import_As, [](Call&) { File_Manager::Load_Library_Import_As(); });
+    CommandTargets::setHandler(Target::Load_Library_Import_As,
+                               [&library](Call&) { File_Manager::Load_Library_Import_As(library); });
     CommandTargets::setHandler(Target::Save_Library_As,
-                               [](Call& c) { c.ok = File_Manager::Save_Library_As(c.text); });
+                               [&library](Call& c) { c.ok = File_Manager::Save_Library_As(library, c.text); });
 }
 
 } // namespace FileCommands

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class Library;
 class QtFileChooser;
 class TemplateSets;
 
@@ -10,10 +11,10 @@ class TemplateSets;
 // Data" and "Save All Vir 2 Data" (and the editor list's "Load All" and "Save All"), "Load Sysex
 // File" and "Save All Data as Sysex file", the single-program and program-bank loads and saves,
 // the snapshot window's file commands.
-// Installs the platform's dialogs as the file chooser.
+// Installs the platform's dialogs as the file chooser. The library's commands act on library.
 namespace FileCommands {
 
-void install(TemplateSets& templates);
+void install(Library& library, TemplateSets& templates);
 
 // The operating-system update's file choice: the open dialog for raw SysEx data; the chosen
 // file's name and its bytes (empty when it cannot be read). False when the dialog was

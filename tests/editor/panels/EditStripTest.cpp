@@ -48,9 +48,12 @@ TEST_F(StripTest, TheStripHoldsItsPanelsEditorsAndSequencer)
     EXPECT_EQ(strip->EnvA(11)->NRPN4, 161);
     EXPECT_NE(strip->SeqE(), nullptr);
     EXPECT_NE(strip->SeqToolB(), nullptr);
-    // The window's view of the panels is the strip's.
-    EXPECT_EQ(&EditorView::current(), static_cast<EditorView*>(EditX::instance()));
-    EXPECT_TRUE(EditX::instance()->isPanelVisible(1));
+    // The strip's panels and the window watch the edit session; the window shows the on-line mark.
+    EditSession& session = Declaration_Module::session();
+    EXPECT_EQ(strip->observed(), &session);
+    EXPECT_EQ(EditX::instance()->observed(), &session);
+    EXPECT_EQ(&session.view(), static_cast<EditorView*>(EditX::instance()));
+    EXPECT_TRUE(strip->isPanelVisible(1));
 }
 
 TEST_F(StripTest, PageZeroInAWindow1400Wide)

@@ -9,7 +9,7 @@
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/EditorView.h"
+#include "model/EditSession.h"
 #include "model/Extra_FunctionsModule.h"
 #include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
@@ -42,11 +42,7 @@ protected:
         ParamControl::install();
 
     }
-    ~PanelsBase() override
-    {
-        EditorView::install(nullptr);
-        Vir2Module::resetForTests();
-    }
+    ~PanelsBase() override { Vir2Module::resetForTests(); }
 
     QList<QByteArray> sent()
     {
@@ -62,7 +58,7 @@ protected:
     TestMidi midi;
 };
 
-// The 21 group panels on a host window, opened, shown and known to the program model: what the
+// The 21 group panels on a host window, opened, shown and watching the edit session: what the
 // edit strip builds, without the strip.
 class GroupPanels : public PanelsBase {
 protected:
@@ -75,11 +71,10 @@ protected:
             p->Event_Open();
             view.setPanel(i, p);
         }
-        EditorView::install(&view);
+        view.observe(Declaration_Module::session());
         host->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get(), GenerousWaitMs));
     }
-    ~GroupPanels() override { EditorView::install(nullptr); }
 
     Group_Class* panel(int i) const { return view.ParGroupA(i); }
     // Shows panel i alone at the host's top-left corner (the others hidden).

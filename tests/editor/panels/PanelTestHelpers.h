@@ -25,7 +25,7 @@ inline P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
 inline void receive(int offset, int value)
 {
     EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-    edit().SetParamChange(offset, value);
+    Declaration_Module::session().set(offset, value, Origin::Instrument);
 }
 
 // The four controller messages of one NRPN on the global channel.

@@ -1,46 +1,35 @@
-#include "model/PROG_Lib_Module_store.h"
+#include "model/Library.h"
 
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/UserNotice.h"
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
-namespace PROG_Lib_Module {
+Library::Library(EditSession& edits) : edits_(edits) {}
 
-namespace {
-
-// One row of programs per category; a row holds exactly its category's programs.
-std::array<std::vector<P2_programPtr>, CategoryRows> store;
-bool changed = false;
-std::function<void()> beforeFirstAdd;
-
-bool inStore(int category) { return category >= 0 && category < CategoryRows; }
-
-std::vector<P2_programPtr>* row(int category)
+std::vector<P2_programPtr>* Library::row(int category)
 {
-    return inStore(category) ? &store[std::size_t(category)] : nullptr;
+    return category >= 0 && category < CategoryRows ? &store[std::size_t(category)] : nullptr;
+}
+
+const std::vector<P2_programPtr>* Library::row(int category) const
+{
+    return category >= 0 && category < CategoryRows ? &store[std::size_t(category)] : nullptr;
 }
 
 // The display step after one category changed: the whole category when it is the one on
 // show, else only its count label.
-void refreshCategory(int category)
+void Library::refreshCategory(int category)
 {
     if (category == Cur_Cat)
         Libra_DisplayCat(category);
     else
-        LibraryView::current().SetCountLabel(category);
+        view_->SetCountLabel(category);
 }
 
-} // namespace
-
-int Cur_Cat = 0;
-int Cur_InBank = 0;
-int Cur_InLib = 0;
-int DragPosition = 0;
-
-P2_programPtr LIB_PRG(int category, int place)
+P2_programPtr Library::LIB_PRG(int category, int place) const
 {
     const auto* r = row(category);
     if (!r || place < 0 || std::size_t(place) >= r->size())
@@ -48,13 +37,13 @@ P2_programPtr LIB_PRG(int category, int place)
     return (*r)[std::size_t(place)];
 }
 
-int LIB_SIZE(int category)
+int Library::LIB_SIZE(int category) const
 {
     const auto* r = row(category);
     return r ? int(r->size()) : 0;
 }
 
-bool AddPresetToLibLg(const P2_program& program, int category)
+bool Library::AddPresetToLibLg(const P2_program& program, int category)
 {
     if (beforeFirstAdd) {
         // Taken first: the hook itself adds the programs of the library file.
@@ -73,7 +62,7 @@ bool AddPresetToLibLg(const P2_program& program, int category)
     return true;
 }
 
-bool Libra_AddItem(const P2_program& program, int category)
+bool Library::Libra_AddItem(const P2_program& program, int category)
 {
     if (!AddPresetToLibLg(program, category))
         return false;
@@ -81,9 +70,9 @@ bool Libra_AddItem(const P2_program& program, int category)
     return true;
 }
 
-bool Libra_AddCurrent() { return Libra_AddItem(Declaration_Module::EVL_EDIT(), Cur_Cat); }
+bool Library::Libra_AddCurrent() { return Libra_AddItem(edits_.buffer(), Cur_Cat); }
 
-void Libra_DeleteItem(int place, int category)
+void Library::Libra_DeleteItem(int place, int category)
 {
     auto* r = row(category);
     if (!r || place < 0 || std::size_t(place) >= r->size())
@@ -93,7 +82,7 @@ void Libra_DeleteItem(int place, int category)
     refreshCategory(category);
 }
 
-void Libra_DeleteItemS(const std::vector<int>& places, int category)
+void Library::Libra_DeleteItemS(const std::vector<int>& places, int category)
 {
     auto* r = row(category);
     if (!r)
@@ -105,7 +94,7 @@ void Libra_DeleteItemS(const std::vector<int>& places, int category)
     Libra_Clean_Category(category);
 }
 
-void Libra_Clean_Category(int category)
+void Library::Libra_Clean_Category(int category)
 {
     auto* r = row(category);
     if (!r)
@@ -120,21 +109,21 @@ void Libra_Clean_Category(int category)
     }
 }
 
-void Libra_ClearCat(int category)
+void Library::Libra_ClearCat(int category)
 {
     auto* r = row(category);
     if (!r)
         return;
-    LibraryView::current().ClearGrid();
+    view_->ClearGrid();
     if (!r->empty())
         changed = true;
     r->clear();
-    LibraryView::current().SetCountLabel(category);
+    view_->SetCountLabel(category);
     if (category == Cur_Cat)
         Libra_DisplayCat(category);
 }
 
-bool Libra_CheckYes()
+bool Library::Libra_CheckYes() const
 {
     for (int c = 0; c < ShownCategories; ++c) {
         if (LIB_SIZE(c) > 0)
@@ -144,7 +133,7 @@ bool Libra_CheckYes()
     return false;
 }
 
-void Libra_NewLibrary(const std::function<bool()>& saveLibrary)
+void Library::Libra_NewLibrary(const std::function<bool()>& saveLibrary)
 {
     if (Libra_CheckYes()) {
         const int answer = platform::UserNotice::current().Question(
@@ -156,58 +145,29 @@ void Libra_NewLibrary(const std::function<bool()>& saveLibrary)
         if (!saveLibrary || !saveLibrary())
             return;
     }
-    LibraryView::current().ClearGrid();
+    view_->ClearGrid();
     for (int c = 0; c < ShownCategories; ++c) {
         if (!store[std::size_t(c)].empty())
             changed = true;
         store[std::size_t(c)].clear();
-        LibraryView::current().SetCountLabel(c);
+        view_->SetCountLabel(c);
     }
 }
 
-bool LibraryChanged() { return changed; }
-
-void SetLibraryChanged(bool value) { changed = value; }
-
-void Libra_DisplayCat(int category)
+void Library::Libra_DisplayCat(int category)
 {
     Cur_Cat = category;
-    LibraryView::current().DisplayCat(category);
+    view_->DisplayCat(category);
 }
 
-void Libra_DispNumsInCat()
+void Library::Libra_DispNumsInCat()
 {
     for (int c = 0; c < ShownCategories; ++c)
-        LibraryView::current().SetCountLabel(c);
+        view_->SetCountLabel(c);
 }
 
-QString CountLabel(int category)
+QString Library::CountLabel(int category) const
 {
     const int n = LIB_SIZE(category);
     return n == 0 ? QStringLiteral("-") : QStringLiteral("(%1)").arg(n);
 }
-
-void resetStoreForTests()
-{
-    for (auto& r : store)
-        r.clear();
-    Cur_Cat = 0;
-    Cur_InBank = 0;
-    Cur_InLib = 0;
-    DragPosition = 0;
-    changed = false;
-    beforeFirstAdd = nullptr;
-}
-
-void SetBeforeFirstAdd(std::function<void()> hook) { beforeFirstAdd = std::move(hook); }
-
-} // namespace PROG_Lib_Module
-
-namespace {
-LibraryView defaultView;
-LibraryView* installedView = nullptr;
-} // namespace
-
-LibraryView& LibraryView::current() { return installedView ? *installedView : defaultView; }
-
-void LibraryView::install(LibraryView* view) { installedView = view; }

@@ -1,4 +1,4 @@
-#include "banks/Phantom_Module.h"
+#include "banks/PhantomBanks.h"
 
 #include "banks/File_Manager_phantom.h"
 #include "files/VUD_FileL_Module.h"
@@ -15,65 +15,47 @@
 #include <QFileInfo>
 #include <vector>
 
-namespace Phantom_Module {
-
 namespace {
 
-constexpr int StoreRows = 100;  // rows 0-99 (row 99 is never used)
-constexpr int StoreSlots = 128; // slots 0-127 (slots 99-127 are never used)
-
-std::vector<P2_programPtr> store(std::size_t(StoreRows * StoreSlots));
-QStringList paths = QStringList(Rows, QString()); // column 2 of the path list, one per row
-
-// The last dump queued: its target bank and a copy of each program queued, by slot. The serial
-// tells a transmit window's late word about an earlier dump from one about this dump.
-struct SentDump {
-    int bank = -1;
-    std::vector<P2_programPtr> programs;
-    int serial = 0;
-};
-SentDump pendingDump;
-int dumpSerial = 0;
-
-bool inStore(int row, int slot) { return row >= 0 && row < StoreRows && slot >= 0 && slot < StoreSlots; }
-bool isRow(int row) { return row >= 0 && row < Rows; }
+bool isRow(int row) { return row >= 0 && row < PhantomBanks::Rows; }
 bool usable(const P2_programPtr& program) { return program && program->OK(); }
-
-void showSlotIfShown(int row, int slot)
-{
-    if (row == mPhantomBank)
-        PhantomView::current().ShowSlot(slot);
-}
-
-void showRowIfShown(int row)
-{
-    if (row != mPhantomBank)
-        return;
-    for (int i = 0; i < Slots; ++i)
-        PhantomView::current().ShowSlot(i);
-}
-
-void resetPaths() { paths = QStringList(Rows, QString()); }
-
-void clearPathRow(int row)
-{
-    paths[row].clear();
-    PhantomView::current().ShowPathRow(row);
-}
 
 // Writes data over the file at path; only a regular file (or a new one) is written.
 bool writeBankFile(const QString& path, const QByteArray& data, QString* error)
 {
-    return IsBankFilePath(path, error) && Migration_Module::Save_File(path, data, error);
+    return PhantomBanks::IsBankFilePath(path, error) && Migration_Module::Save_File(path, data, error);
 }
 
-struct RowCopy {
-    std::vector<P2_programPtr> programs;
-    bool changed = false;
-    QString path;
-};
+} // namespace
 
-RowCopy keepRow(int row)
+PhantomBanks::PhantomBanks(MidiSession& midi) : midi_(midi) {}
+
+bool PhantomBanks::inStore(int row, int slot)
+{
+    return row >= 0 && row < StoreRows && slot >= 0 && slot < StoreSlots;
+}
+
+void PhantomBanks::showSlotIfShown(int row, int slot)
+{
+    if (row == mPhantomBank)
+        view_->ShowSlot(slot);
+}
+
+void PhantomBanks::showRowIfShown(int row)
+{
+    if (row != mPhantomBank)
+        return;
+    for (int i = 0; i < Slots; ++i)
+        view_->ShowSlot(i);
+}
+
+void PhantomBanks::clearPathRow(int row)
+{
+    paths[row].clear();
+    view_->ShowPathRow(row);
+}
+
+PhantomBanks::RowCopy PhantomBanks::keepRow(int row) const
 {
     RowCopy copy;
     for (int i = 0; i < Slots; ++i)
@@ -83,30 +65,22 @@ RowCopy keepRow(int row)
     return copy;
 }
 
-void restoreRow(int row, const RowCopy& copy)
+void PhantomBanks::restoreRow(int row, const RowCopy& copy)
 {
     for (int i = 0; i < Slots; ++i)
         SetPHANP(row, i, copy.programs[std::size_t(i)]);
     PhantomBankChg[std::size_t(row)] = copy.changed;
     paths[row] = copy.path;
-    PhantomView::current().ShowPathRow(row);
+    view_->ShowPathRow(row);
     showRowIfShown(row);
 }
 
-} // namespace
-
-std::array<bool, 101> PhantomBankChg{};
-int mPhantomBank = 0;
-int PhantomBank = 0;
-QString PhantomPath;
-int PhantomProg = 0;
-
-P2_programPtr PHANP(int row, int slot)
+P2_programPtr PhantomBanks::PHANP(int row, int slot) const
 {
     return inStore(row, slot) ? store[std::size_t(row * StoreSlots + slot)] : nullptr;
 }
 
-void SetPHANP(int row, int slot, P2_programPtr program)
+void PhantomBanks::SetPHANP(int row, int slot, P2_programPtr program)
 {
     if (inStore(row, slot))
         store[std::size_t(row * StoreSlots + slot)] = std::move(program);
@@ -114,19 +88,19 @@ void SetPHANP(int row, int slot, P2_programPtr program)
 
 // --- the path list ---
 
-QString PathOf(int row) { return isRow(row) ? paths[row] : QString(); }
+QString PhantomBanks::PathOf(int row) const { return isRow(row) ? paths[row] : QString(); }
 
-void LogPhantomPath(const QString& path, int row)
+void PhantomBanks::LogPhantomPath(const QString& path, int row)
 {
     if (!isRow(row))
         return;
     paths[row] = path;
-    PhantomView::current().ShowPathRow(row);
+    view_->ShowPathRow(row);
 }
 
-void ReadPathList(const QByteArray& content)
+void PhantomBanks::ReadPathList(const QByteArray& content)
 {
-    resetPaths();
+    paths = QStringList(Rows, QString());
     int row = 0;
     for (QByteArray line : content.split('\n')) {
         if (row >= Rows)
@@ -138,10 +112,10 @@ void ReadPathList(const QByteArray& content)
         paths[row++] = QString::fromUtf8(line);
     }
     for (int r = 0; r < Rows; ++r)
-        PhantomView::current().ShowPathRow(r);
+        view_->ShowPathRow(r);
 }
 
-QByteArray PathListContent()
+QByteArray PhantomBanks::PathListContent() const
 {
     QByteArray content;
     for (const QString& path : paths) {
@@ -153,12 +127,12 @@ QByteArray PathListContent()
     return content;
 }
 
-void PreLoad_Paths()
+void PhantomBanks::PreLoad_Paths()
 {
     ReadPathList(ZZZZZ::Open_File(Migration_Module::app_App_Path() + QLatin1String(PathListFileName)));
 }
 
-bool PreSave_Paths(QString* error)
+bool PhantomBanks::PreSave_Paths(QString* error) const
 {
     return ZZZZZ::Save_Settings(Migration_Module::app_App_Path() + QLatin1String(PathListFileName),
                                 PathListContent(), error);
@@ -166,7 +140,7 @@ bool PreSave_Paths(QString* error)
 
 // --- bank files ---
 
-bool ChangePhanBank(int n)
+bool PhantomBanks::ChangePhanBank(int n)
 {
     if (!isRow(n))
         return false;
@@ -179,9 +153,9 @@ bool ChangePhanBank(int n)
     }
     if (n == mPhantomBank)
         return true;
-    const auto stay = [] {
+    const auto stay = [this] {
         PhantomBank = mPhantomBank;
-        PhantomView::current().SelectPathRow(mPhantomBank);
+        view_->SelectPathRow(mPhantomBank);
         return false;
     };
     const int shown = mPhantomBank;
@@ -194,7 +168,7 @@ bool ChangePhanBank(int n)
         if (answer == platform::UserNotice::OK) {
             if (PhantomPath.isEmpty()) {
                 // A bank without a file can only be saved under a new name.
-                if (!File_Manager::Save_Phantom_Bank_As(shown))
+                if (!File_Manager::Save_Phantom_Bank_As(*this, shown))
                     return stay();
             } else {
                 const QByteArray data = Save_Phantom_Bank(shown);
@@ -216,7 +190,7 @@ bool ChangePhanBank(int n)
     return true;
 }
 
-void Display_Phantom(int n)
+void PhantomBanks::Display_Phantom(int n)
 {
     if (!isRow(n))
         return;
@@ -235,7 +209,7 @@ void Display_Phantom(int n)
     showRowIfShown(n);
 }
 
-bool Load_Phantom_Bank(int n, const QByteArray& data, const QString& path)
+bool PhantomBanks::Load_Phantom_Bank(int n, const QByteArray& data, const QString& path)
 {
     if (!isRow(n))
         return false;
@@ -275,7 +249,7 @@ bool Load_Phantom_Bank(int n, const QByteArray& data, const QString& path)
     return true;
 }
 
-QByteArray Save_Phantom_Bank(int n)
+QByteArray PhantomBanks::Save_Phantom_Bank(int n)
 {
     if (!isRow(n))
         return {};
@@ -295,7 +269,7 @@ QByteArray Save_Phantom_Bank(int n)
 
 // --- whole-bank operations ---
 
-void ClearPhantomBank(int row)
+void PhantomBanks::ClearPhantomBank(int row)
 {
     if (!isRow(row))
         return;
@@ -309,7 +283,7 @@ void ClearPhantomBank(int row)
         PhantomPath.clear();
 }
 
-int InstertInitialPrograms(int row)
+int PhantomBanks::InstertInitialPrograms(int row)
 {
     if (!isRow(row))
         return 0;
@@ -328,9 +302,9 @@ int InstertInitialPrograms(int row)
     return filled;
 }
 
-int InstertInitialPrograms() { return InstertInitialPrograms(PhantomBank); }
+int PhantomBanks::InstertInitialPrograms() { return InstertInitialPrograms(PhantomBank); }
 
-bool LoadFromBankToPhantom(int u, int row)
+bool PhantomBanks::LoadFromBankToPhantom(int u, int row)
 {
     if (u < 0 || u > 3 || !isRow(row))
         return false;
@@ -342,17 +316,17 @@ bool LoadFromBankToPhantom(int u, int row)
         SetPHANP(row, i, program);
         showSlotIfShown(row, i);
     }
-    if (File_Manager::Save_Phantom_Bank_As(row))
+    if (File_Manager::Save_Phantom_Bank_As(*this, row))
         return true;
     restoreRow(row, before);
     return false;
 }
 
-void DumpPhantomBank(int u, int row)
+void PhantomBanks::DumpPhantomBank(int u, int row)
 {
     if (u < 0 || u > 3 || !isRow(row))
         return;
-    MidiSession::current().Receive_TYPE = u + 1;
+    midi_.Receive_TYPE = u + 1;
     VUD_Format::Q_BANK_Q().clear();
     pendingDump = SentDump{u, std::vector<P2_programPtr>(std::size_t(Slots)), ++dumpSerial};
     for (int i = 0; i < Slots; ++i) {
@@ -362,7 +336,7 @@ void DumpPhantomBank(int u, int row)
         VUD_Format::Format_Program_Set(*program, u, i);
         pendingDump.programs[std::size_t(i)] = std::make_shared<P2_program>(*program);
     }
-    PhantomView::current().ShowTransmit([serial = pendingDump.serial](bool sent) {
+    view_->ShowTransmit([this, serial = pendingDump.serial](bool sent) {
         if (pendingDump.bank < 0 || pendingDump.serial != serial)
             return; // a word about a dump that is no longer the one waiting
         if (sent)
@@ -372,7 +346,7 @@ void DumpPhantomBank(int u, int row)
     });
 }
 
-int BankTransmitted()
+int PhantomBanks::BankTransmitted()
 {
     if (pendingDump.bank < 0)
         return 0;
@@ -389,11 +363,11 @@ int BankTransmitted()
     return stored;
 }
 
-void DropPendingDump() { pendingDump = SentDump{}; }
+void PhantomBanks::DropPendingDump() { pendingDump = SentDump{}; }
 
-bool DumpPending() { return pendingDump.bank >= 0; }
+bool PhantomBanks::DumpPending() const { return pendingDump.bank >= 0; }
 
-int FillFromTopKids(int row, int start)
+int PhantomBanks::FillFromTopKids(int row, int start)
 {
     if (!isRow(row) || start < 0)
         return 0;
@@ -417,7 +391,7 @@ int FillFromTopKids(int row, int start)
 
 // --- what the file dialogs need ---
 
-void SavedAs(int row, const QString& path, bool written)
+void PhantomBanks::SavedAs(int row, const QString& path, bool written)
 {
     if (!isRow(row))
         return;
@@ -429,7 +403,7 @@ void SavedAs(int row, const QString& path, bool written)
         PhantomPath = path;
 }
 
-bool IsBankFilePath(const QString& path, QString* error)
+bool PhantomBanks::IsBankFilePath(const QString& path, QString* error)
 {
     const QFileInfo info(path);
     if (!path.isEmpty() && (!info.exists() || info.isFile()))
@@ -438,26 +412,3 @@ bool IsBankFilePath(const QString& path, QString* error)
         *error = QStringLiteral("Not a file: \"%1\"").arg(path);
     return false;
 }
-
-void resetForTests()
-{
-    store.assign(std::size_t(StoreRows * StoreSlots), nullptr);
-    resetPaths();
-    pendingDump = SentDump{};
-    PhantomBankChg.fill(false);
-    mPhantomBank = 0;
-    PhantomBank = 0;
-    PhantomPath.clear();
-    PhantomProg = 0;
-    PhantomView::install(nullptr);
-}
-
-} // namespace Phantom_Module
-
-namespace {
-PhantomView defaultView;
-PhantomView* installedView = nullptr;
-} // namespace
-
-PhantomView& PhantomView::current() { return installedView ? *installedView : defaultView; }
-void PhantomView::install(PhantomView* view) { installedView = view; }

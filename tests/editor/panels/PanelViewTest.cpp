@@ -1,0 +1,158 @@
+#include "editor/panels/PanelView.h"
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
+#include "model/ModuleNew.h"
+#include "params/QrvVirCont.h"
+#include "params/Vir2Module.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// The strip's panels as the edit session reaches them: records what each panel, envelope editor
+// and the sequencer is asked, in order, and answers which panels are visible.
+class RecordingPanels : public PanelView {
+public:
+    bool isPanelVisible(int panel) const override { return visible.count(panel) > 0; }
+    void ParamS_SetValueS(int panel) override { calls << QStringLiteral("panel %1").arg(panel); }
+    void Par_SetValue(int panel, int offset, int value) override
+    {
+        calls << QStringLiteral("panel %1: %2=%3").arg(panel).arg(offset).arg(value);
+        // The panel reads the entry's value as it stands when it is told.
+        shownByEntry = Vir2Module::ParV(offset)->xValue;
+    }
+    void RepaintPanel(int panel) override { calls << QStringLiteral("repaint %1").arg(panel); }
+    void SetEnvelope(int envelope) override { calls << QStringLiteral("envelope %1").arg(envelope); }
+    void EnvSetValue(int envelope, int stage, int value) override
+    {
+        calls << QStringLiteral("env %1 stage %2=%3").arg(envelope).arg(stage).arg(value);
+    }
+    void Sequencer_SetValue_All() override { calls << QStringLiteral("sequencer"); }
+    void Set_Sequen_Length(int layout) override { calls << QStringLiteral("layout %1").arg(layout); }
+
+    std::set<int> visible;
+    QStringList calls;
+    int shownByEntry = -1;
+};
+
+class PanelViewTest : public ::testing::Test {
+protected:
+    PanelViewTest()
+    {
+        Vir2Module::Load_P2_Parameters();
+        ModuleNew::resetForTests();
+        Declaration_Module::resetForTests();
+        panels.observe(session());
+    }
+    ~PanelViewTest() override
+    {
+        Vir2Module::resetForTests();
+        ModuleNew::resetForTests();
+        Declaration_Module::resetForTests();
+    }
+
+    static EditSession& session() { return Declaration_Module::session(); }
+    static P2_program& edit() { return session().buffer(); }
+    static QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
+    // A value received for one byte.
+    static void receive(int offset, int value) { session().set(offset, value, Origin::Instrument); }
+
+    RecordingPanels panels;
+};
+
+// --- one changed byte ---
+
+TEST_F(PanelViewTest, EnvelopeHandlesFollowEvenOnHiddenPanels)
+{
+    receive(196, 70); // amplifier attack
+    EXPECT_EQ(panels.calls, (QStringList{"env 2 stage 0=70", "panel 2: 196=70"}));
+    panels.calls.clear();
+    receive(213, 9); // envelope 5 release
+    EXPECT_EQ(panels.calls, (QStringList{"env 11 stage 3=9", "panel 11: 213=9"}));
+    panels.calls.clear();
+    receive(205, 1); // filter 2 sustain
+    EXPECT_EQ(panels.calls.front(), QStringLiteral("env 6 stage 2=1"));
+    panels.calls.clear();
+    receive(189, 5); // filter 1 envelope delay: no handle
+    EXPECT_EQ(panels.calls, (QStringList{"panel 5: 189=5"}));
+}
+
+TEST_F(PanelViewTest, LayoutChangeReLaysTheSequencerBeforeThePanelsShowIt)
+{
+    receive(414, 1);
+    EXPECT_EQ(panels.calls, (QStringList{"layout 1", "panel 17: 414=1", "panel 20: 414=1"}));
+    EXPECT_FALSE(entry(406).Visible);
+    EXPECT_EQ(panels.shownByEntry, 1);
+    panels.calls.clear();
+    receive(414, 0);
+    EXPECT_EQ(panels.calls.front(), QStringLiteral("layout 0"));
+    EXPECT_TRUE(entry(413).Visible);
+}
+
+TEST_F(PanelViewTest, SequencerSettingsShowOnBothPanels)
+{
+    receive(400, 12);
+    EXPECT_EQ(panels.calls, (QStringList{"panel 17: 400=12", "panel 20: 400=12"}));
+    EXPECT_EQ(panels.shownByEntry, 12);
+}
+
+TEST_F(PanelViewTest, TempoShowsOnPanel20OnlyWhileItIsVisible)
+{
+    receive(276, 120);
+    EXPECT_EQ(panels.calls, (QStringList{"panel 14: 276=120"}));
+    panels.calls.clear();
+    panels.visible = {20};
+    receive(276, 121);
+    EXPECT_EQ(panels.calls, (QStringList{"panel 14: 276=121", "panel 20: 276=121"}));
+}
+
+TEST_F(PanelViewTest, StepsGoToTheStepPanelAndNameAndUnusedBytesToNoPanel)
+{
+    receive(600, 7);
+    EXPECT_EQ(panels.calls, (QStringList{"panel 19: 600=7"}));
+    panels.calls.clear();
+    receive(380, 65);
+    receive(377, 3);
+    receive(420, 1);
+    EXPECT_TRUE(panels.calls.isEmpty());
+    EXPECT_EQ(edit().Byte(380), 65);
+    EXPECT_EQ(edit().Byte(420), 1);
+}
+
+TEST_F(PanelViewTest, ReceivedValueAboveOneByteReachesNoPanel)
+{
+    receive(196, 300);
+    EXPECT_TRUE(panels.calls.isEmpty());
+}
+
+// --- a shown program ---
+
+TEST_F(PanelViewTest, OnlyVisiblePanelsAndTheirEnvelopesRepaintInOrder)
+{
+    panels.visible = {1, 2, 5, 15, 16, 18, 19, 20};
+    edit().Display_Sound();
+    EXPECT_EQ(panels.calls, (QStringList{"panel 1", "panel 2", "panel 5", "panel 15", "panel 16",
+                                         "panel 18", "envelope 2", "envelope 5", "repaint 20",
+                                         "layout 0", "sequencer", "panel 20"}));
+}
+
+TEST_F(PanelViewTest, HiddenEditorRepaintsNothingButFollowsTheLayout)
+{
+    edit().SetByte(414, 1);
+    edit().Display_Sound();
+    EXPECT_EQ(panels.calls, (QStringList{"layout 1"}));
+}
+
+TEST_F(PanelViewTest, ReceivedProgramRepaintsTheVisiblePanels)
+{
+    panels.visible = {4};
+    QByteArray record = edit().GetData();
+    record[85] = 1;
+    ASSERT_TRUE(session().replace(record, Origin::Instrument));
+    EXPECT_EQ(panels.calls, (QStringList{"panel 4", "layout 0"}));
+}
+
+} // namespace

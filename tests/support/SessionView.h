@@ -1,0 +1,20 @@
+#pragma once
+#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
+#include "model/EditorView.h"
+
+// A test's stand-in for the editor window: it watches the edit session in use and is the
+// session's view (the on-line mark) while it lives.
+class SessionView : public EditorView, public EditObserver {
+public:
+    SessionView()
+    {
+        observe(Declaration_Module::session());
+        Declaration_Module::session().setView(this);
+    }
+    ~SessionView() override
+    {
+        if (EditSession* s = observed(); s && &s->view() == this)
+            s->setView(nullptr);
+    }
+};

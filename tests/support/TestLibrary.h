@@ -1,0 +1,24 @@
+#pragma once
+#include "FreshCore.h"
+
+// The library of the test's session.
+inline Library& testLibrary() { return testCore().library; }
+
+// Empties the library of the test's session as a new run finds it: no program, nothing selected,
+// no change and no first-add hook. The display registered on it stays registered and is not
+// told. Whether the library file was read (Library::loaded) is left as it is.
+inline void emptyTestLibrary()
+{
+    Library& library = testLibrary();
+    LibraryView& view = library.view();
+    library.setView(nullptr);
+    for (int c = 0; c < Library::CategoryRows; ++c)
+        library.Libra_ClearCat(c);
+    library.setView(&view);
+    library.Cur_Cat = 0;
+    library.Cur_InBank = 0;
+    library.Cur_InLib = 0;
+    library.DragPosition = 0;
+    library.SetLibraryChanged(false);
+    library.SetBeforeFirstAdd(nullptr);
+}
