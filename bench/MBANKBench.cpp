@@ -2,6 +2,7 @@
 // library list, then scrolled from top to bottom a page at a time.
 #include "app/Core.h"
 #include "banks/MBANK.h"
+#include "platform/Settings.h"
 #include "model/Library.h"
 
 #include <QImage>
@@ -27,7 +28,7 @@ void BM_LibraryShowsAFullCategory(benchmark::State& state)
 {
     Core core;
     fillCategory(core.library, 4);
-    MBANK* w = MBANK::instance(core.library);
+    MBANK* w = MBANK::instance(core.library, core.settings);
     for (auto _ : state) {
         w->SelectCurCat(4);
         benchmark::DoNotOptimize(w->LbGrid->RowCount());
@@ -40,7 +41,7 @@ void BM_LibraryScrollsAFullCategory(benchmark::State& state)
 {
     Core core;
     fillCategory(core.library, 4);
-    MBANK* w = MBANK::instance(core.library);
+    MBANK* w = MBANK::instance(core.library, core.settings);
     w->SelectCurCat(4);
     QImage target(w->LbGrid->size(), QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = w->LbGrid->verticalScrollBar();

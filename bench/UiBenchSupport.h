@@ -2,6 +2,8 @@
 // What the widget benchmarks share: opening the editor window up to its first painted frame.
 #include "app/ui/IntroCon.h"
 #include "editor/EditX.h"
+#include "editor/panels/EditACon.h"
+#include "platform/Settings.h"
 #include "sequencer/ui/SeqContainer.h"
 #include "sequencer/ui/SeqToolBar.h"
 
@@ -12,6 +14,13 @@
 #include <QWidget>
 
 namespace UiBench {
+
+// The preferences the benchmarked windows' controls follow, for the whole run.
+inline Settings& settings()
+{
+    static Settings runSettings;
+    return runSettings;
+}
 
 // Runs the event loop until `window` has painted its first whole frame (the loop ends once the
 // frame in which one of its widgets got its first paint event is done), or 5 s have passed.
@@ -52,7 +61,8 @@ inline EditX* openWindow()
 {
     const bool opening = !EditX::exists();
     IntroCon::install();
-    SeqContainer::installFactory();
+    EditACon::installFactory(settings());
+    SeqContainer::installFactory(settings());
     SeqToolBar::installFactory();
     EditX* w = EditX::instance();
     w->TimerIntr->stop();

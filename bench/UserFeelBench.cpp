@@ -8,7 +8,7 @@
 #include "editor/panels/PanelView.h"
 #include "files/FileChooser.h"
 #include "files/Files_Module.h"
-#include "files/Pref_Module.h"
+#include "files/TemplateSets.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
@@ -79,7 +79,7 @@ void BM_KnobDragToNrpn(benchmark::State& state)
 {
     platform::InMemoryMidiBackend& backend = connectBackend();
     EditX* w = UiBench::openWindow();
-    Pref_Module::Pref_Control[1] = ParamControl::KnobVertical;
+    UiBench::settings().Pref_Control[Settings::KnobMotion] = ParamControl::KnobVertical;
     const Knob knob = firstKnob(w);
     if (!knob.entry) {
         state.SkipWithError("no knob on the first page");
@@ -176,8 +176,9 @@ void BM_LoadAllBanksFile(benchmark::State& state)
     OneFile chooser(path);
     FileChooser::install(&chooser);
     UiBench::openWindow();
+    TemplateSets templates; // the all-banks load leaves the template sets alone
     for (auto _ : state)
-        Files_Module::F_LOAD(Files_Module::AllBanksData, QString(), 0);
+        Files_Module::F_LOAD(templates, Files_Module::AllBanksData, QString(), 0);
     FileChooser::install(nullptr);
     if (Declaration_Module::P2_PROG(0, 0)->Data() != first)
         state.SkipWithError("the file was not loaded");

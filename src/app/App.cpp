@@ -94,14 +94,14 @@ StartHooks defaultStartHooks()
 
 void InitCat() { PROG_Lib_Module::InitCat(); }
 
-void StartMeUp(const StartHooks& hooks)
+void StartMeUp(Settings& settings, const StartHooks& hooks)
 {
     step("piano", [] {
         Key_Piano_Module::MIDIVolume = 100;
         Key_Piano_Module::Octave = 36;
     });
-    step("settings file", [] { Declaration_Module::ReadWriteIni(QStringLiteral("R")); });
-    step("preferences file", [] { Pref_Module::ReadWritePref(QStringLiteral("R")); });
+    step("settings file", [&settings] { Declaration_Module::ReadWriteIni(settings, QStringLiteral("R")); });
+    step("preferences file", [&settings] { Pref_Module::ReadWritePref(settings, QStringLiteral("R")); });
     step("live audition", [] { Declaration_Module::LIVEEDIT = true; });
     step("knob film", hooks.buildKnobFilm);
 }
@@ -114,12 +114,12 @@ void Event_Open(Core& core, const StartHooks& hooks)
     step("parameter map", [] { Vir2Module::Load_P2_Parameters(); });
     step("layer clipboard", [] { Declaration_Module::COPY_Layer = QByteArray(); });
     step("NRPN queue", [] { MIDI_Module::PRMC() = ColClass(); });
-    step("wheel preference", [] { Pref_Module::Pref_Control[Pref_Module::WheelStep] = 1; });
+    step("wheel preference", [&core] { core.settings.Pref_Control[Settings::WheelStep] = 1; });
     step("transfer state", [&core] {
         core.midi.MACX = true;
         core.midi.Receive_TYPE = -1;
     });
-    StartMeUp(hooks);
+    StartMeUp(core.settings, hooks);
     step("edit buffer", [] { Declaration_Module::EVL_EDIT().INITIALIZE(); });
     step("controller names", [] { Declarations::LoadLabels(); });
     step("category names", [] {
@@ -154,7 +154,7 @@ void LoadBankFiles()
 
 bool bankFilesLoaded() { return banksLoaded; }
 
-QList<SaveResult> QuitSaves()
+QList<SaveResult> QuitSaves(Core& core)
 {
     QList<SaveResult> results;
     auto run = [&results](const QString& file, const QuitSave& save) { results << runQuitSave(file, save); };
@@ -165,7 +165,8 @@ QList<SaveResult> QuitSaves()
         run(QString::fromLatin1(VUD_FileL_Module::FactoryFileName),
             [](QString* error) { return VUD_FileL_Module::PreSave_Factory(error); });
     }
-    run(Declaration_Module::INI_File_Name(), [](QString* error) { return SettingsFile::write(error); });
+    run(Declaration_Module::INI_File_Name(),
+        [&settings = core.settings](QString* error) { return SettingsFile::write(settings, error); });
     // The chosen MIDI ports and options survive the run (written when they changed).
     run(QString::fromLatin1(Declaration_Module::MIDISettingsFileName), [](QString*) {
         if (ZZZZZ::Open_File(Declaration_Module::MIDISettingsPath()) == Declaration_Module::MIDISettingsText())

@@ -10,6 +10,7 @@
 #include <functional>
 
 class Core;
+class Settings;
 
 // The application's start and end: the start-up sequence that builds the shared state before
 // the main window opens and the saves at quit. What the windows below use lives in their layers:
@@ -42,7 +43,7 @@ void installCoreLinks();
 // router. Every step stands on its own: one that fails is told once and the next ones still
 // run, so a bad file or resource never leaves the editor without its state.
 void Event_Open(Core& core, const StartHooks& hooks = defaultStartHooks());
-void StartMeUp(const StartHooks& hooks = defaultStartHooks());
+void StartMeUp(Settings& settings, const StartHooks& hooks = defaultStartHooks());
 // Writes the 32 default category names.
 void InitCat();
 
@@ -58,7 +59,7 @@ bool bankFilesLoaded();
 // "vir2factory.dat" (only when the bank files were loaded this run), "vir2pro.ini",
 // "vazadidid2.ini" (when the MIDI choices differ from the file), then the saves other parts
 // added (generator settings, ...). A failed write leaves the old file whole.
-QList<SaveResult> QuitSaves();
+QList<SaveResult> QuitSaves(Core& core);
 
 // "0.1.0": the three-part version number of the application.
 QString versionText();

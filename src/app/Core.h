@@ -5,6 +5,8 @@
 #include "model/Library.h"
 #include "model/Snapshots.h"
 #include "midi/MidiSession.h"
+#include "platform/Settings.h"
+#include "files/TemplateSets.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -18,6 +20,11 @@ public:
     ~Core();
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
+
+    // The settings and preference files' values and the preferences of the drawn controls.
+    Settings settings;
+    // The template sets and the read state of their files.
+    TemplateSets templates;
 
     // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
     // MidiSession::current) until each user is handed it.

@@ -13,12 +13,12 @@
 
 namespace Declaration_Module {
 
-void ReadWriteIni(const QString& mode)
+void ReadWriteIni(Settings& settings, const QString& mode)
 {
     if (mode == QLatin1String("R"))
-        SettingsFile::read();
+        SettingsFile::read(settings);
     else if (mode == QLatin1String("W"))
-        SettingsFile::write();
+        SettingsFile::write(settings);
 }
 
 } // namespace Declaration_Module
@@ -33,12 +33,8 @@ constexpr int ChannelLine = 30;
 constexpr int VelocityLine = 33;
 constexpr int ReservedNumberLine = 34;
 
-QStringList buffer = QStringList(BufferLines, QString());
-// The file on disk could not be read whole: keep a copy before replacing it.
-bool keepBackup = false;
-
-QString line(int n) { return buffer.value(n - 1); }
-int number(int n) { return TextSettings::numberAtStart(line(n)); }
+QString line(const Settings& settings, int n) { return settings.buffer.value(n - 1); }
+int number(const Settings& settings, int n) { return TextSettings::numberAtStart(line(settings, n)); }
 
 bool backUpOldFile(QString* error)
 {
@@ -58,15 +54,15 @@ QString path()
 int correctedChannel(int channel) { return channel >= 0 && channel <= 15 ? channel : 0; }
 int correctedVelocity(int velocity) { return velocity >= 1 && velocity <= 127 ? velocity : 100; }
 
-ReadOutcome read()
+ReadOutcome read(Settings& settings)
 {
     const TextSettings::ReadResult file = TextSettings::readLines(path(), BufferLines);
     if (!file.exists)
         return ReadOutcome::Missing;
     if (!file.opened || !file.complete) {
         for (int i = 0; i < file.lines.size(); ++i)
-            buffer[i] = file.lines[i];
-        keepBackup = true;
+            settings.buffer[i] = file.lines[i];
+        settings.keepBackup = true;
         platform::tellUser(QStringLiteral(
             "The settings file \"%1\" could not be read completely, so its settings were not "
             "used. The file is kept as \"%1.bak\" when the settings are next saved.")
@@ -74,23 +70,23 @@ ReadOutcome read()
         return ReadOutcome::NotApplied;
     }
     for (int i = 0; i < file.lines.size(); ++i)
-        buffer[i] = file.lines[i];
+        settings.buffer[i] = file.lines[i];
 
-    MidiSession::current().MIDI_IN_NUMBER = number(3);
-    MidiSession::current().MIDI_OUT_NUMBER = number(4);
-    MidiSession::current().MIDI_KBD_NUMBER = number(5);
+    MidiSession::current().MIDI_IN_NUMBER = number(settings, 3);
+    MidiSession::current().MIDI_OUT_NUMBER = number(settings, 4);
+    MidiSession::current().MIDI_KBD_NUMBER = number(settings, 5);
     for (int c = 0; c < CategoriesInFile; ++c)
-        PROG_Lib_Module::CatLabel[std::size_t(c)] = line(FirstCategoryLine + c);
-    MidiSession::current().MIDI_CH = correctedChannel(number(ChannelLine));
-    Key_Piano_Module::MIDIVolume = correctedVelocity(number(VelocityLine));
+        PROG_Lib_Module::CatLabel[std::size_t(c)] = line(settings, FirstCategoryLine + c);
+    MidiSession::current().MIDI_CH = correctedChannel(number(settings, ChannelLine));
+    Key_Piano_Module::MIDIVolume = correctedVelocity(number(settings, VelocityLine));
     return ReadOutcome::Applied;
 }
 
-QStringList composeLines()
+QStringList composeLines(const Settings& settings)
 {
     QStringList out;
     out.reserve(LineCount);
-    out << line(1) << line(2);
+    out << line(settings, 1) << line(settings, 2);
     out << QString::number(MidiSession::current().MIDI_IN_NUMBER) << QString::number(MidiSession::current().MIDI_OUT_NUMBER)
         << QString::number(MidiSession::current().MIDI_KBD_NUMBER);
     for (int c = 0; c < CategoriesInFile; ++c) {
@@ -105,34 +101,26 @@ QStringList composeLines()
     out << QStringLiteral("0");
     while (out.size() < LineCount - 1)
         out << QString();
-    out << line(LineCount);
+    out << line(settings, LineCount);
     Q_ASSERT(out.size() == LineCount);
     static_assert(ReservedNumberLine == VelocityLine + 1);
     return out;
 }
 
-bool write(QString* error)
+bool write(Settings& settings, QString* error)
 {
-    if (keepBackup) {
+    if (settings.keepBackup) {
         if (!backUpOldFile(error))
             return false;
-        keepBackup = false;
+        settings.keepBackup = false;
     }
     QString why;
-    if (!TextSettings::writeLines(path(), composeLines(), &why)) {
+    if (!TextSettings::writeLines(path(), composeLines(settings), &why)) {
         if (error)
             *error = why;
         return false;
     }
     return true;
-}
-
-const QStringList& lineBuffer() { return buffer; }
-
-void resetForTests()
-{
-    buffer = QStringList(BufferLines, QString());
-    keepBackup = false;
 }
 
 } // namespace SettingsFile

@@ -1,5 +1,6 @@
 #pragma once
 #include "files/Declaration_Module_files.h"
+#include "platform/Settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,7 +9,7 @@ namespace Declaration_Module {
 
 // The settings file "vir2pro.ini": "R" reads it and applies its values, "W" writes it; any other
 // mode does nothing. Failures are not passed on (see SettingsFile for the reporting forms).
-void ReadWriteIni(const QString& mode);
+void ReadWriteIni(Settings& settings, const QString& mode);
 
 } // namespace Declaration_Module
 
@@ -17,11 +18,11 @@ void ReadWriteIni(const QString& mode);
 //   6-29 names of categories 0-23, 30 global MIDI channel (0-15), 31-32 empty,
 //   33 velocity of the computer-keyboard piano, 34 a reserved number, 35-48 empty,
 //   49 reserved text.
-// The reserved lines are carried over from the file read at start-up.
+// The reserved lines are carried over from the file read at start-up (Settings::buffer).
 namespace SettingsFile {
 
 constexpr int LineCount = 49;
-constexpr int BufferLines = 101; // a file of more lines is not taken
+constexpr int BufferLines = Settings::BufferLines; // a file of more lines is not taken
 
 QString path();
 
@@ -33,23 +34,18 @@ enum class ReadOutcome {
 
 // Reads the file into the line buffer and applies it. A file that is there but cannot be read
 // whole is told to the user once and is kept as "vir2pro.ini.bak" before it is first replaced.
-ReadOutcome read();
+ReadOutcome read(Settings& settings);
 
 // Writes the 49 lines. False (with *error) when the file could not be written; the old file then
 // stays as it was.
-bool write(QString* error = nullptr);
+bool write(Settings& settings, QString* error = nullptr);
 
 // The 49 lines that write() puts into the file, from the current values.
-QStringList composeLines();
-
-// The line buffer (101 entries, line n in index n - 1) of the last read.
-const QStringList& lineBuffer();
+QStringList composeLines(const Settings& settings);
 
 // Corrections of values read from the file: a MIDI channel outside 0-15 becomes 0, a velocity
 // outside 1-127 becomes 100.
 int correctedChannel(int channel);
 int correctedVelocity(int velocity);
-
-void resetForTests();
 
 } // namespace SettingsFile

@@ -216,11 +216,11 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-void MBANK::registerCommands(Library& library)
+void MBANK::registerCommands(Library& library, const Settings& settings)
 {
-    CommandTargets::setHandler(CommandTargets::Target::BankManager, [&library](CommandTargets::Call&) {
+    CommandTargets::setHandler(CommandTargets::Target::BankManager, [&library, &settings](CommandTargets::Call&) {
         const bool created = !exists();
-        MBANK* w = instance(library);
+        MBANK* w = instance(library, settings);
         if (!created)
             w->show();
         w->raise();
@@ -238,10 +238,10 @@ void MBANK::registerCommands(Library& library)
                      [&library](QString* error) { return MBANK_Library::PreSave_Lib(library, error); });
 }
 
-MBANK::MBANK(Library& library)
+MBANK::MBANK(Library& library, const Settings& settings)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint),
-      library_(library), libraryView_(this)
+      library_(library), libraryView_(this), settings_(settings)
 {
     Layout();
     CreateControls();

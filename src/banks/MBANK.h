@@ -19,6 +19,7 @@ struct FileType;
 class QMimeData;
 class QToolButton;
 class QrvBut;
+class Settings;
 
 // A label of the bank manager's category column that reports presses and the pointer passing.
 class MBANKLabel : public QLabel {
@@ -112,10 +113,13 @@ public:
     // The single window: created, built and shown on first use.
     // Command 501 shows the window; the first add to the library reads the library file; the
     // library file is written at quit in a run that read it.
-    static void registerCommands(Library& library);
+    // The window's controls follow the preferences in settings.
+    static void registerCommands(Library& library, const Settings& settings);
 
     // The library the window shows and files into.
     Library& library() { return library_; }
+    // The preferences the window's controls (and the windows it opens) follow.
+    const Settings& settings() const { return settings_; }
 
     // Window state.
     qint64 Cur_Bank = 0;
@@ -259,7 +263,7 @@ private:
         show();
         Event_Open();
     }
-    explicit MBANK(Library& library);
+    MBANK(Library& library, const Settings& settings);
     ~MBANK() override;
 
     // The library's display steps, shown in this window.
@@ -276,6 +280,7 @@ private:
     };
     Library& library_;
     LibraryDisplay libraryView_;
+    const Settings& settings_;
     void Layout();
     void CreateControls();
     void CreateButtons();

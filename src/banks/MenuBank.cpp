@@ -141,8 +141,8 @@ const std::vector<Entry> table = {
     {"MIDIMidiSetup", "MIDI Setup", "Cmd+M", "MIDIMenu", K::Item,
      [](MBANK&) { return reach(Target::MidiSetup); }},
     {"MIDIGlobalSettings", "Global Settings", "Cmd+G", "MIDIMenu", K::Item,
-     [](MBANK&) {
-         GlobalsWindows::showBoth(); // the picture-drawn panel ends up in front
+     [](MBANK& w) {
+         GlobalsWindows::showBoth(w.settings()); // the picture-drawn panel ends up in front
          return Handled;
      }},
     {"UntitledSeparator2", "-", "", "MIDIMenu", K::Separator},

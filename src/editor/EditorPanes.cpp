@@ -3,6 +3,7 @@
 #include "banks/PRBK_cont.h"
 #include "editor/EditStrip.h"
 #include "editor/panels/EditACon.h"
+#include "platform/Settings.h"
 #include "generator/ui/GeneratorPane.h"
 #include "generator/ui/MorpherCont.h"
 #include "generator/ui/SndMutCont.h"
@@ -24,7 +25,15 @@ void setBankPaneFactory(PaneFactory factory) { bank_ = std::move(factory); }
 void setGeneratorPaneFactory(GeneratorFactory factory) { generator_ = std::move(factory); }
 void setMorpherPaneFactory(GeneratorFactory factory) { morpher_ = std::move(factory); }
 
-EditStrip* makeEditStrip(QWidget* parent) { return strip_ ? strip_(parent) : new EditACon(parent); }
+EditStrip* makeEditStrip(QWidget* parent)
+{
+    if (strip_)
+        return strip_(parent);
+    // The shell installs the strip with the session's settings; without it (a window built on
+    // its own) the controls follow the preferences a first start has.
+    static const Settings firstStart;
+    return new EditACon(firstStart, parent);
+}
 QWidget* makeBankPane(QWidget* parent) { return bank_ ? bank_(parent) : new PRBK_cont(parent); }
 GeneratorPane* makeGeneratorPane(QWidget* parent)
 {

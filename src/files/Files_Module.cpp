@@ -3,7 +3,7 @@
 #include "platform/Migration_Module.h"
 #include "files/FileChooser.h"
 #include "files/File_Manager.h"
-#include "files/Seq_Module.h"
+#include "files/TemplateSets.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "platform/UserNotice.h"
@@ -27,19 +27,19 @@ std::function<void(const QByteArray&)> bankLoader;
 constexpr std::array<const char*, 7> KnownExtensions{".p_2p", ".m_m", ".syx", ".p_2l", ".m_s", ".vir2", ".p_2b"};
 
 // The content a save of the code writes; empty when there is nothing to write.
-QByteArray contentToSave(int type)
+QByteArray contentToSave(const TemplateSets& sets, int type)
 {
     switch (type) {
     case AllBanksData:
         return VUD_FileL_Module::Save_Synth_All_Banks();
     case SequencerTemplates:
-        return Seq_Module::SEQ_COL_count > 0 ? VUD_FileL_Module::Save_Sequencer_Templates() : QByteArray();
+        return sets.SEQ_COL_count > 0 ? VUD_FileL_Module::Save_Sequencer_Templates(sets) : QByteArray();
     case RawSysexData:
         return VUD_FileL_Module::SaveAllBanksasSysexFile();
     case ArpTemplates:
-        return Seq_Module::ARP_COL_count > 0 ? VUD_FileL_Module::Save_Arp_Templates() : QByteArray();
+        return sets.ARP_COL_count > 0 ? VUD_FileL_Module::Save_Arp_Templates(sets) : QByteArray();
     case FilterTemplates:
-        return Seq_Module::FLT_COL_count > 0 ? VUD_FileL_Module::Save_Flt_Templates() : QByteArray();
+        return sets.FLT_COL_count > 0 ? VUD_FileL_Module::Save_Flt_Templates(sets) : QByteArray();
     default:
         return {};
     }
@@ -59,7 +59,7 @@ const FileType* TypeOf(int type)
     }
 }
 
-void F_LOAD(int type, const QString& name, int target, int)
+void F_LOAD(TemplateSets& sets, int type, const QString& name, int target, int)
 {
     if (!SetFileDial(type, OpenKind, name))
         return;
@@ -71,10 +71,10 @@ void F_LOAD(int type, const QString& name, int target, int)
         File_Manager::LoadAllBanksFile(VUD_FileL_Module::FILEMANFileName, content);
         break;
     case SequencerTemplates:
-        VUD_FileL_Module::Load_Sequencer_Templates(content);
+        VUD_FileL_Module::Load_Sequencer_Templates(sets, content);
         break;
     case FilterTemplates:
-        VUD_FileL_Module::Load_Flt_Templates(content);
+        VUD_FileL_Module::Load_Flt_Templates(sets, content);
         break;
     case RawSysexData:
         if (target == BankLoaderTarget && bankLoader)
@@ -85,10 +85,10 @@ void F_LOAD(int type, const QString& name, int target, int)
     }
 }
 
-void F_SAVE(int type, const QString& name, int, const QString&)
+void F_SAVE(const TemplateSets& sets, int type, const QString& name, int, const QString&)
 {
     VUD_FileL_Module::FILEMANFileName.clear();
-    const QByteArray content = contentToSave(type);
+    const QByteArray content = contentToSave(sets, type);
     if (content.isEmpty()) {
         // The bank data cannot be built while a user slot holds no complete program; an empty
         // template set simply has nothing to save.

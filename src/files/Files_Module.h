@@ -6,10 +6,13 @@
 
 #include <functional>
 
+class TemplateSets;
+
 // The commands that load or save a whole kind of data through a file of the user's choice. The
 // caller names the kind by a type code: F_LOAD shows the open dialog of the code, reads the whole
 // chosen file and hands its bytes to the code's reader; F_SAVE asks the code's builder for the
-// content, shows the save dialog and writes the content as the whole file.
+// content, shows the save dialog and writes the content as the whole file. The template codes
+// load into and save from the template sets handed over.
 //
 //   code  file type (dialog filter, default extension)   load into            save from
 //    6    "Vir 2 Program Library" (.p_2l)                the four user banks  all-banks data file
@@ -47,9 +50,10 @@ const FileType* TypeOf(int type);
 
 // Load by type code: the open dialog, then the content to the code's reader. name and the
 // fourth argument are not used beyond being kept as the file name before the dialog.
-void F_LOAD(int type, const QString& name, int target, int unused = 0);
+void F_LOAD(TemplateSets& sets, int type, const QString& name, int target, int unused = 0);
 // Save by type code: the content is built first; when there is none, no dialog is shown.
-void F_SAVE(int type, const QString& name, int unused = 0, const QString& unused2 = QString());
+void F_SAVE(const TemplateSets& sets, int type, const QString& name, int unused = 0,
+            const QString& unused2 = QString());
 
 // Kind 1 opens and reads the chosen file into FILEMANData, kind 2 writes FILEMANData to the
 // chosen file. True when a file was chosen (and, for a save, written).

@@ -12,6 +12,7 @@
 
 class Library;
 class Snapshots;
+class TemplateSets;
 
 // The system's own files and the SysEx files it reads and writes, built from and read into
 // byte strings; only this module (through the platform's atomic writer) touches the disk.
@@ -159,14 +160,14 @@ void UpdateBanks(int bank);
 // Append one template per whole record of the content's section to the set (every record that
 // can be read, also of a damaged file). True when the content was whole (ReadRecordSection):
 // otherwise the file holds more than the set will write back and is kept before it is replaced.
-bool Load_Sequencer_Templates(const QByteArray& content);
-void Load_Sequencer_Templates_Data(const QByteArray& payload);
-bool Load_Flt_Templates(const QByteArray& content);
-void Load_Flt_Templates_Data(const QByteArray& payload);
+bool Load_Sequencer_Templates(TemplateSets& sets, const QByteArray& content);
+void Load_Sequencer_Templates_Data(TemplateSets& sets, const QByteArray& payload);
+bool Load_Flt_Templates(TemplateSets& sets, const QByteArray& content);
+void Load_Flt_Templates_Data(TemplateSets& sets, const QByteArray& payload);
 // The template file content of each set (the two markers alone for an empty set).
-QByteArray Save_Sequencer_Templates();
-QByteArray Save_Flt_Templates();
-QByteArray Save_Arp_Templates();
+QByteArray Save_Sequencer_Templates(const TemplateSets& sets);
+QByteArray Save_Flt_Templates(const TemplateSets& sets);
+QByteArray Save_Arp_Templates(const TemplateSets& sets);
 
 // --- SysEx splitting and SysEx files ---
 

@@ -1,6 +1,7 @@
 #include "files/VUD_FileL_Module.h"
 
 #include "files/Seq_Module.h"
+#include "files/TemplateSets.h"
 #include "files/VUD_FileL_Module_internal.h"
 
 namespace VUD_FileL_Module {
@@ -26,43 +27,43 @@ QByteArray templateFile(const char* start, const char* end, const std::vector<P2
 
 } // namespace
 
-bool Load_Sequencer_Templates(const QByteArray& content)
+bool Load_Sequencer_Templates(TemplateSets& sets, const QByteArray& content)
 {
     const RecordSectionRead section = ReadRecordSection(marker(SeqTemplStart), marker(SeqTemplEnd), content);
-    Load_Sequencer_Templates_Data(section.payload);
+    Load_Sequencer_Templates_Data(sets, section.payload);
     return section.whole;
 }
 
-void Load_Sequencer_Templates_Data(const QByteArray& payload)
+void Load_Sequencer_Templates_Data(TemplateSets& sets, const QByteArray& payload)
 {
-    appendTemplates(Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count, payload);
+    appendTemplates(sets.SEQ_COL, sets.SEQ_COL_count, payload);
 }
 
-bool Load_Flt_Templates(const QByteArray& content)
+bool Load_Flt_Templates(TemplateSets& sets, const QByteArray& content)
 {
     const RecordSectionRead section = ReadRecordSection(marker(FltTemplStart), marker(FltTemplEnd), content);
-    Load_Flt_Templates_Data(section.payload);
+    Load_Flt_Templates_Data(sets, section.payload);
     return section.whole;
 }
 
-void Load_Flt_Templates_Data(const QByteArray& payload)
+void Load_Flt_Templates_Data(TemplateSets& sets, const QByteArray& payload)
 {
-    appendTemplates(Seq_Module::FLT_COL, Seq_Module::FLT_COL_count, payload);
+    appendTemplates(sets.FLT_COL, sets.FLT_COL_count, payload);
 }
 
-QByteArray Save_Sequencer_Templates()
+QByteArray Save_Sequencer_Templates(const TemplateSets& sets)
 {
-    return templateFile(SeqTemplStart, SeqTemplEnd, Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count);
+    return templateFile(SeqTemplStart, SeqTemplEnd, sets.SEQ_COL, sets.SEQ_COL_count);
 }
 
-QByteArray Save_Flt_Templates()
+QByteArray Save_Flt_Templates(const TemplateSets& sets)
 {
-    return templateFile(FltTemplStart, FltTemplEnd, Seq_Module::FLT_COL, Seq_Module::FLT_COL_count);
+    return templateFile(FltTemplStart, FltTemplEnd, sets.FLT_COL, sets.FLT_COL_count);
 }
 
-QByteArray Save_Arp_Templates()
+QByteArray Save_Arp_Templates(const TemplateSets& sets)
 {
-    return templateFile(ArpTemplStart, ArpTemplEnd, Seq_Module::ARP_COL, Seq_Module::ARP_COL_count);
+    return templateFile(ArpTemplStart, ArpTemplEnd, sets.ARP_COL, sets.ARP_COL_count);
 }
 
 } // namespace VUD_FileL_Module

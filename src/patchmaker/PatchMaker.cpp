@@ -78,17 +78,17 @@ int storedValue(int offset)
 
 } // namespace
 
-void PatchMaker::registerCommand(Library& library)
+void PatchMaker::registerCommand(Library& library, const Settings& settings)
 {
     CommandTargets::setHandler(CommandTargets::Target::PatchMaker,
-                               [&library](CommandTargets::Call&) { ShowMe(library); });
+                               [&library, &settings](CommandTargets::Call&) { ShowMe(library, settings); });
 }
 
-void PatchMaker::ShowMe(Library& library) { showInstance(library); }
+void PatchMaker::ShowMe(Library& library, const Settings& settings) { showInstance(library, settings); }
 
-PatchMaker::PatchMaker(Library& library)
+PatchMaker::PatchMaker(Library& library, const Settings& settings)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      library_(library)
+      library_(library), settings_(settings)
 {
     claim();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -135,7 +135,7 @@ PatchMaker::PatchMaker(Library& library)
     }
 
     auto value = [this](QRect place) {
-        auto* c = new Single_Class(this);
+        auto* c = new Single_Class(settings_, this);
         c->setGeometry(place);
         return c;
     };

@@ -13,6 +13,7 @@ class PM_lock_Class;
 class QLabel;
 class QrvBut;
 class QTimer;
+class Settings;
 class Single_Class;
 
 // The patch maker: builds the edit buffer out of programs of the bank image. Row 0 copies a
@@ -32,10 +33,10 @@ public:
     static constexpr int SeqByte = 417;
 
     // Makes the editor's "Patch Maker" command show this window (called once at start-up); its
-    // "Add to Lib" files in library.
-    static void registerCommand(Library& library);
+    // "Add to Lib" files in library, its controls follow the preferences in settings.
+    static void registerCommand(Library& library, const Settings& settings);
     // Creates the window when there is none, and shows it.
-    static void ShowMe(Library& library);
+    static void ShowMe(Library& library, const Settings& settings);
 
     QString Stat_Caption;
     QImage Stat_P;
@@ -76,9 +77,10 @@ protected:
 
 private:
     friend class SingleWindow<PatchMaker>;
-    explicit PatchMaker(Library& library);
+    PatchMaker(Library& library, const Settings& settings);
     ~PatchMaker() override;
     Library& library_;
+    const Settings& settings_;
     void openOnce() { Event_Open(); }
     void Event_Open();
     void armTimer();

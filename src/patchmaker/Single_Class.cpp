@@ -1,4 +1,5 @@
 #include "patchmaker/Single_Class.h"
+#include "platform/Settings.h"
 
 #include "controls/WheelNotches.h"
 #include "params/QrvVirCont.h"
@@ -10,7 +11,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-Single_Class::Single_Class(QWidget* parent) : CanvasControl(parent)
+Single_Class::Single_Class(const Settings& settings, QWidget* parent) : CanvasControl(parent), settings_(settings)
 {
     ParamControl::install();
     setAttribute(Qt::WA_TranslucentBackground);
@@ -59,7 +60,7 @@ void Single_Class::Event_MouseDrag(int x, int y)
 {
     if (!XarV)
         return;
-    ParamControl::MouseDrag(*XarV, x - XarV->Left, y - XarV->Top);
+    ParamControl::MouseDrag(settings_, *XarV, x - XarV->Left, y - XarV->Top);
     if (readBack())
         emit Changed();
 }
@@ -77,7 +78,7 @@ bool Single_Class::Event_MouseWheel(int deltaY)
 {
     if (!XarV)
         return false;
-    const bool r = ParamControl::MouseWheel(*XarV, deltaY);
+    const bool r = ParamControl::MouseWheel(settings_, *XarV, deltaY);
     if (!readBack())
         return r;
     if (r)

@@ -4,6 +4,7 @@
 #include <memory>
 
 class QrvVirCont;
+class Settings;
 
 // One program parameter shown and edited on its own, outside the editor's panels. The control
 // owns a parameter entry of its own (never part of the parameter map), which draws it and turns
@@ -13,7 +14,8 @@ class QrvVirCont;
 class Single_Class : public CanvasControl {
     Q_OBJECT
 public:
-    explicit Single_Class(QWidget* parent = nullptr);
+    // The knob drag and the wheel follow the preferences in settings.
+    explicit Single_Class(const Settings& settings, QWidget* parent = nullptr);
     ~Single_Class() override;
 
     std::unique_ptr<QrvVirCont> XarV;
@@ -48,5 +50,6 @@ protected:
 private:
     // Shows the value stored for the entry's byte; false when the map has no such entry.
     bool readBack();
+    const Settings& settings_;
     bool tracking_ = false;
 };

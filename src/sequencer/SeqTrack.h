@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 
+class Settings;
+
 // One track of the step sequencer as the track canvas holds it: the per-step notes, values,
 // velocities, slews, rest and tie flags, the reset step, the draw mode, the pen mode and the
 // state of a mouse gesture. Every edit is stored here and, when asked to, written into the edit
@@ -113,7 +115,7 @@ public:
     void MouseDrag(int x, int y);
     // A turn of the wheel over the step under the pointer by `notches` (up positive): one wheel
     // step per notch, up raising the value.
-    void MouseWheel(int notches);
+    void MouseWheel(const Settings& settings, int notches);
     void MouseMove(int x) { msX = x; }
 
     // The stored value of a step in the draw mode (0 for another mode).

@@ -2,7 +2,7 @@
 // tie modes, and the wheel.
 #include "sequencer/SeqTrack.h"
 
-#include "files/Pref_Module.h"
+#include "platform/Settings.h"
 
 #include <algorithm>
 #include <climits>
@@ -144,7 +144,7 @@ void SeqTrack::MouseDrag(int x, int y)
     redrawCanvas();
 }
 
-void SeqTrack::MouseWheel(int notches)
+void SeqTrack::MouseWheel(const Settings& settings, int notches)
 {
     if (!IsVisible)
         return;
@@ -155,7 +155,7 @@ void SeqTrack::MouseWheel(int notches)
         return;
     CurrentCnt = tieRunStart(CurrentCnt);
 
-    const int v = Pref_Module::wheelStepped(modeValue(CurrentCnt), notches);
+    const int v = settings.wheelStepped(modeValue(CurrentCnt), notches);
     if (CntMode >= ModeNote && CntMode <= ModeValue)
         setStepValue(CurrentCnt, std::max(0, std::min(v, pointerLimit(CntMode))));
     redrawCanvas();

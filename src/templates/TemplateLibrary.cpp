@@ -1,6 +1,7 @@
 #include "templates/TemplateLibrary.h"
 
 #include "files/Seq_Module.h"
+#include "files/TemplateSets.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
@@ -14,10 +15,10 @@ namespace {
 
 constexpr int FileThreshold = 100; // shorter files hold no template worth reading
 
-VUD_FileL_Module::FileState seqFile;
-VUD_FileL_Module::FileState fltFile;
-
-VUD_FileL_Module::FileState& fileState(Kind kind) { return kind == Kind::Sequencer ? seqFile : fltFile; }
+VUD_FileL_Module::FileState& fileState(TemplateSets& sets, Kind kind)
+{
+    return kind == Kind::Sequencer ? sets.seqFile : sets.fltFile;
+}
 
 P2_programPtr& clipboard(Kind kind)
 {
@@ -39,28 +40,34 @@ QString FileName(Kind kind)
                                                        : VUD_FileL_Module::FltTemplatesFileName);
 }
 
-std::vector<P2_programPtr>& Set(Kind kind)
+std::vector<P2_programPtr>& Set(TemplateSets& sets, Kind kind)
 {
-    return kind == Kind::Sequencer ? Seq_Module::SEQ_COL : Seq_Module::FLT_COL;
+    return kind == Kind::Sequencer ? sets.SEQ_COL : sets.FLT_COL;
 }
 
-int& Count(Kind kind) { return kind == Kind::Sequencer ? Seq_Module::SEQ_COL_count : Seq_Module::FLT_COL_count; }
-
-P2_programPtr Template(Kind kind, int r)
+int& Count(TemplateSets& sets, Kind kind)
 {
-    if (r < 0 || r >= Count(kind) || std::size_t(r) >= Set(kind).size())
+    return kind == Kind::Sequencer ? sets.SEQ_COL_count : sets.FLT_COL_count;
+}
+
+P2_programPtr Template(TemplateSets& sets, Kind kind, int r)
+{
+    if (r < 0 || r >= Count(sets, kind) || std::size_t(r) >= Set(sets, kind).size())
         return nullptr;
-    return Set(kind)[std::size_t(r)];
+    return Set(sets, kind)[std::size_t(r)];
 }
 
 // --- the set ---
 
-void Add(Kind kind, const QByteArray& record) { Seq_Module::AppendTemplate(Set(kind), Count(kind), record); }
-
-void Delete(Kind kind, int r)
+void Add(TemplateSets& sets, Kind kind, const QByteArray& record)
 {
-    std::vector<P2_programPtr>& set = Set(kind);
-    int& count = Count(kind);
+    Seq_Module::AppendTemplate(Set(sets, kind), Count(sets, kind), record);
+}
+
+void Delete(TemplateSets& sets, Kind kind, int r)
+{
+    std::vector<P2_programPtr>& set = Set(sets, kind);
+    int& count = Count(sets, kind);
     if (r < 0 || r >= count)
         return;
     for (int i = r; i < count - 1; ++i)
@@ -68,14 +75,14 @@ void Delete(Kind kind, int r)
     --count;
 }
 
-void Reset(Kind kind)
+void Reset(TemplateSets& sets, Kind kind)
 {
-    std::vector<P2_programPtr>& set = Set(kind);
-    Count(kind) = 0;
+    std::vector<P2_programPtr>& set = Set(sets, kind);
+    Count(sets, kind) = 0;
     set.resize(1);
 }
 
-int AddBank(Kind kind, int bank)
+int AddBank(TemplateSets& sets, Kind kind, int bank)
 {
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return 0;
@@ -85,13 +92,13 @@ int AddBank(Kind kind, int bank)
         // A slot without a whole record (a bank file that could not be read) holds no template.
         if (!program || !program->OK())
             continue;
-        Add(kind, program->Data());
+        Add(sets, kind, program->Data());
         ++added;
     }
     return added;
 }
 
-int AddActiveSequencers()
+int AddActiveSequencers(TemplateSets& sets)
 {
     int added = 0;
     for (int b = 0; b < Declaration_Module::InstrumentBanks; ++b) {
@@ -99,16 +106,16 @@ int AddActiveSequencers()
             const P2_programPtr program = Declaration_Module::P2_PROG(b, p);
             if (!program || !program->OK() || !program->Seq_ON())
                 continue;
-            Add(Kind::Sequencer, program->Data());
+            Add(sets, Kind::Sequencer, program->Data());
             ++added;
         }
     }
     return added;
 }
 
-bool Copy(Kind kind, int r)
+bool Copy(TemplateSets& sets, Kind kind, int r)
 {
-    const P2_programPtr t = Template(kind, r);
+    const P2_programPtr t = Template(sets, kind, r);
     if (!t)
         return false;
     if (kind == Kind::Sequencer)
@@ -118,18 +125,18 @@ bool Copy(Kind kind, int r)
     return true;
 }
 
-bool Paste(Kind kind)
+bool Paste(TemplateSets& sets, Kind kind)
 {
     const P2_programPtr& copy = clipboard(kind);
     if (!copy || !copy->OK())
         return false;
-    Add(kind, copy->Data());
+    Add(sets, kind, copy->Data());
     return true;
 }
 
-bool Apply(Kind kind, int r)
+bool Apply(TemplateSets& sets, Kind kind, int r)
 {
-    const P2_programPtr t = Template(kind, r);
+    const P2_programPtr t = Template(sets, kind, r);
     if (!t)
         return false;
     P2_program& edit = Declaration_Module::EVL_EDIT();
@@ -140,9 +147,9 @@ bool Apply(Kind kind, int r)
     return true;
 }
 
-QString Caption(Kind kind, int r, int field)
+QString Caption(TemplateSets& sets, Kind kind, int r, int field)
 {
-    const P2_programPtr t = Template(kind, r);
+    const P2_programPtr t = Template(sets, kind, r);
     if (!t)
         return QString();
     switch (field) {
@@ -160,10 +167,10 @@ QString Caption(Kind kind, int r, int field)
 
 // --- the application-folder file ---
 
-int PreLoad_Lib(Kind kind)
+int PreLoad_Lib(TemplateSets& sets, Kind kind)
 {
     const QString name = FileName(kind);
-    VUD_FileL_Module::FileState& state = fileState(kind);
+    VUD_FileL_Module::FileState& state = fileState(sets, kind);
     QByteArray content;
     QString error;
     if (!ZZZZZ::Read_File(platform::appFile(name), content, &error)) {
@@ -175,9 +182,9 @@ int PreLoad_Lib(Kind kind)
     }
     if (content.size() < FileThreshold)
         return 0;
-    const int before = Count(kind);
-    const bool whole = kind == Kind::Sequencer ? VUD_FileL_Module::Load_Sequencer_Templates(content)
-                                               : VUD_FileL_Module::Load_Flt_Templates(content);
+    const int before = Count(sets, kind);
+    const bool whole = kind == Kind::Sequencer ? VUD_FileL_Module::Load_Sequencer_Templates(sets, content)
+                                               : VUD_FileL_Module::Load_Flt_Templates(sets, content);
     if (!whole) {
         state.damaged = true;
         platform::tellUser(QStringLiteral("The template file \"%1\" is damaged: not every template "
@@ -185,21 +192,15 @@ int PreLoad_Lib(Kind kind)
                                           "is replaced.")
                                .arg(name, QString::fromLatin1(VUD_FileL_Module::BackupSuffix)));
     }
-    return Count(kind) - before;
+    return Count(sets, kind) - before;
 }
 
-bool PreSave_Lib(Kind kind, QString* error)
+bool PreSave_Lib(TemplateSets& sets, Kind kind, QString* error)
 {
-    const QByteArray content = kind == Kind::Sequencer ? VUD_FileL_Module::Save_Sequencer_Templates()
-                                                       : VUD_FileL_Module::Save_Flt_Templates();
-    return VUD_FileL_Module::replaceFile(fileState(kind), platform::appFile(FileName(kind)), content,
+    const QByteArray content = kind == Kind::Sequencer ? VUD_FileL_Module::Save_Sequencer_Templates(sets)
+                                                       : VUD_FileL_Module::Save_Flt_Templates(sets);
+    return VUD_FileL_Module::replaceFile(fileState(sets, kind), platform::appFile(FileName(kind)), content,
                                          describe(kind), error);
-}
-
-void resetForTests()
-{
-    seqFile = {};
-    fltFile = {};
 }
 
 } // namespace TemplateLibrary

@@ -1,4 +1,5 @@
 #pragma once
+#include "files/TemplateSets.h"
 #include "model/P2_program.h"
 
 #include <QByteArray>
@@ -8,7 +9,7 @@
 
 // The two template libraries behind the template windows: the sequencer templates, which lend
 // their step sequencer to the edit buffer, and the filter templates, which lend their 27 filter
-// parameters. Each set (Seq_Module) is kept between runs in its file in the application folder,
+// parameters. Each set (TemplateSets, handed to every function) is kept between runs in its file in the application folder,
 // read when its window is first created and written at quit. Everything here works on the sets
 // and the edit buffer alone; the windows add the grids and the buttons.
 namespace TemplateLibrary {
@@ -21,52 +22,51 @@ int FileType(Kind kind);
 QString FileName(Kind kind);
 
 // The kind's set and its count.
-std::vector<P2_programPtr>& Set(Kind kind);
-int& Count(Kind kind);
+std::vector<P2_programPtr>& Set(TemplateSets& sets, Kind kind);
+int& Count(TemplateSets& sets, Kind kind);
 // The template in row r, null outside 0 to count - 1.
-P2_programPtr Template(Kind kind, int r);
+P2_programPtr Template(TemplateSets& sets, Kind kind, int r);
 
 // --- the set ---
 
 // Appends a template holding a copy of the record (a record whose first byte is 255 becomes
 // the initial program).
-void Add(Kind kind, const QByteArray& record);
+void Add(TemplateSets& sets, Kind kind, const QByteArray& record);
 // Removes template r, the later ones moving up one place; nothing for r outside the set.
-void Delete(Kind kind, int r);
+void Delete(TemplateSets& sets, Kind kind, int r);
 // Empties the set.
-void Reset(Kind kind);
+void Reset(TemplateSets& sets, Kind kind);
 
 // "From User Bank n" / "From Factory Bank n": programs 0-98 of bank b (0-7) in order; slots
 // without a whole record are passed over. Returns how many were added.
-int AddBank(Kind kind, int bank);
+int AddBank(TemplateSets& sets, Kind kind, int bank);
 // "Active Sequencers only from All Banks": every program of banks 0-7 whose sequencer is on.
-int AddActiveSequencers();
+int AddActiveSequencers(TemplateSets& sets);
 // "Copy": template r into the kind's clipboard (SEQ_COPY, shared with the editor's sequencer
 // commands, or FLT_COPY). False (nothing done) for r outside the set.
-bool Copy(Kind kind, int r);
+bool Copy(TemplateSets& sets, Kind kind, int r);
 // "Paste": the clipboard's record as a new template. False while the clipboard is empty.
-bool Paste(Kind kind);
+bool Paste(TemplateSets& sets, Kind kind);
 
 // Applies template r to the edit buffer. Sequencer: its sequencer bytes enter the edit buffer,
 // the sequencer is switched on and the arpeggiator off, the edit buffer is shown and sent as one
 // edit-buffer dump. Filter: its 27 filter parameters enter the edit buffer one by one, each sent
 // as an NRPN. False (nothing done) for r outside the set.
-bool Apply(Kind kind, int r);
+bool Apply(TemplateSets& sets, Kind kind, int r);
 
 // The grid's text of field 0-4 of row r: number, name, category, filter route (filter only),
 // sequencer type with "*" in front when its sequencer is off / filter mix. Empty otherwise.
-QString Caption(Kind kind, int r, int field);
+QString Caption(TemplateSets& sets, Kind kind, int r, int field);
 
 // --- the application-folder file ---
 
 // Reads the kind's file into the set (appended): a file under 100 bytes is ignored. A file
 // that cannot be read, or from which not every template could be loaded, is told to the user
 // once and kept as "<name>.bak" before it is first replaced. Returns how many templates came.
-int PreLoad_Lib(Kind kind);
+int PreLoad_Lib(TemplateSets& sets, Kind kind);
 // Writes the set to the kind's file (the two markers alone for an empty set). False (with
 // *error, else told to the user) when the file could not be written; the old file stays whole.
-bool PreSave_Lib(Kind kind, QString* error = nullptr);
+bool PreSave_Lib(TemplateSets& sets, Kind kind, QString* error = nullptr);
 
-void resetForTests();
 
 } // namespace TemplateLibrary

@@ -3,11 +3,11 @@
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "app/App.h"
-#include "files/Pref_Module.h"
 #include "app/SettingsFile.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
+#include "files/Pref_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
@@ -91,9 +91,7 @@ protected:
         Program_Module::resetForTests();
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::CatLabel.fill(QString());
-        Pref_Module::resetForTests();
-        Pref_Module::Pref_Control.fill(0);
-        SettingsFile::resetForTests();
+        testCore().settings.Pref_Control.fill(0);
         VUD_FileL_Module::resetForTests();
         App::resetForTests();
         CommandTargets::resetForTests();

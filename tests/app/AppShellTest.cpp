@@ -87,7 +87,7 @@ TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
     EXPECT_EQ(About::existing()->windowModality(), Qt::NonModal);
     delete About::existing();
 
-    MBANK::instance(testCore().library)->runMenuCommand("FileAbout");
+    MBANK::instance(testCore().library, testCore().settings)->runMenuCommand("FileAbout");
     ASSERT_NE(About::existing(), nullptr);
     EXPECT_TRUE(About::existing()->isVisible());
     EXPECT_EQ(About::existing()->windowModality(), Qt::ApplicationModal);
@@ -101,7 +101,7 @@ TEST_F(AppShellTest, AnsweringNoKeepsRunningAndWritesNothing)
 {
     start();
     answers.clickButton("&No");
-    EXPECT_FALSE(AppShell::requestQuit());
+    EXPECT_FALSE(AppShell::requestQuit(testCore()));
     EXPECT_TRUE(answers.allAnswered());
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_TRUE(answers.seen()[0].contains("Are you sure you want to exit?"));
@@ -115,7 +115,7 @@ TEST_F(AppShellTest, AnsweringYesSavesAndQuits)
 {
     start();
     answers.clickButton("&Yes");
-    EXPECT_TRUE(AppShell::requestQuit());
+    EXPECT_TRUE(AppShell::requestQuit(testCore()));
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_TRUE(AppShell::quitting());
     EXPECT_EQ(QFileInfo(appPath("vir2k.dat")).size(), VUD_FileL_Module::AllBanksFileBytes);
@@ -126,7 +126,7 @@ TEST_F(AppShellTest, AnsweringYesSavesAndQuits)
 TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
 {
     start();
-    App::QuitSaves(); // files of a first save
+    App::QuitSaves(testCore()); // files of a first save
     const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
     const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
     PROG_Lib_Module::CatLabel[1] = "Changed";
@@ -135,7 +135,7 @@ TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
     answers.clickButton("&No");  // ... but not with files unsaved
     {
         FileSizeLimit limit(0);
-        EXPECT_FALSE(AppShell::requestQuit());
+        EXPECT_FALSE(AppShell::requestQuit(testCore()));
     }
     EXPECT_TRUE(answers.allAnswered());
     ASSERT_EQ(answers.seen().size(), 2);
@@ -149,7 +149,7 @@ TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
 
     // Asked again with room to write, the quit goes through.
     answers.clickButton("&Yes");
-    EXPECT_TRUE(AppShell::requestQuit());
+    EXPECT_TRUE(AppShell::requestQuit(testCore()));
     EXPECT_TRUE(linesOf(readFile(appPath("vir2pro.ini"))).contains("Changed"));
 }
 

@@ -374,7 +374,7 @@ TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
 {
     if (MenuBarApp::platformHasApplicationMenuBar())
         GTEST_SKIP() << "the application's bar is the platform's own here";
-    AppShell::showPreferences();
+    AppShell::showPreferences(testCore().settings);
     PrefWin* prefs = PrefWin::existing();
     ASSERT_TRUE(prefs);
     auto* bar = prefs->findChild<MenuBarApp*>();
@@ -398,7 +398,7 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
         QString where;
     } items[] = {
         {"Help On Line", [this] { window->menuAction(QStringLiteral("HelpHelpOnLine"))->trigger(); }, help},
-        {"Vir 2 Help", [] { MBANK::instance(testCore().library)->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
+        {"Vir 2 Help", [] { MBANK::instance(testCore().library, testCore().settings)->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
         {"the about box's link",
          [] {
              About::showWindow(false);

@@ -18,16 +18,18 @@ namespace {
 
 class PrefWinTest : public AppTest {
 protected:
-    PrefWinTest() { Pref_Module::resetForTests(); }
+    PrefWinTest() { settings = Settings(); }
     ~PrefWinTest() override
     {
         if (PrefWin* w = PrefWin::existing())
             delete w;
     }
 
+    Settings& settings = testCore().settings;
+
     PrefWin* open()
     {
-        PrefWin::showWindow();
+        PrefWin::showWindow(settings);
         PrefWin* w = PrefWin::existing();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
@@ -75,15 +77,15 @@ TEST_F(PrefWinTest, EveryChoiceFitsItsBox)
 TEST_F(PrefWinTest, ShowsTheStoredChoices)
 {
     // The wheel step 1 (as at start-up) raises values with the wheel turned up.
-    Pref_Module::Pref_Control[0] = -1;
-    Pref_Module::Pref_Control[1] = 1;
+    settings.Pref_Control[0] = -1;
+    settings.Pref_Control[1] = 1;
     PrefWin* w = open();
     EXPECT_EQ(w->ECcom[0]->currentText(), "Scroll Down to Increase values");
     EXPECT_EQ(w->ECcom[1]->currentIndex(), 1);
     // Showing them changes nothing.
-    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
+    EXPECT_EQ(settings.Pref_Control[0], -1);
 
-    Pref_Module::Pref_Control[0] = 1;
+    settings.Pref_Control[0] = 1;
     w->Event_Activate();
     EXPECT_EQ(w->ECcom[0]->currentText(), "Scroll Up to Increase values");
 }
@@ -91,14 +93,14 @@ TEST_F(PrefWinTest, ShowsTheStoredChoices)
 TEST_F(PrefWinTest, ChoicesTakeEffectAtOnceAndClosingWritesTheFile)
 {
     writeFile(Pref_Module::path(), joinLines({"a", "b", "c", "d", "e", "f", "1", "0"}));
-    ASSERT_TRUE(Pref_Module::read());
+    ASSERT_TRUE(Pref_Module::read(settings));
     PrefWin* w = open();
     w->ECcom[0]->setCurrentIndex(0); // "Scroll Down to Increase values"
-    EXPECT_EQ(Pref_Module::Pref_Control[0], -1);
+    EXPECT_EQ(settings.Pref_Control[0], -1);
     w->ECcom[0]->setCurrentIndex(1); // "Scroll Up to Increase values"
-    EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
+    EXPECT_EQ(settings.Pref_Control[0], 1);
     w->ECcom[1]->setCurrentIndex(2);
-    EXPECT_EQ(Pref_Module::Pref_Control[1], 2);
+    EXPECT_EQ(settings.Pref_Control[1], 2);
     w->ECcom[0]->setCurrentIndex(0);
 
     QTest::mouseClick(w->PushButton1, Qt::LeftButton);

@@ -5,12 +5,11 @@
 
 namespace {
 
-using Pref_Module::Pref_Control;
-using Pref_Module::PrefColor;
-
 class PreferencesTest : public AppTest {
 protected:
-    PreferencesTest() { Pref_Module::resetForTests(); }
+    PreferencesTest() { settings = Settings(); }
+
+    Settings& settings = testCore().settings;
 
     static QStringList prefLines(int wheel, int knob)
     {
@@ -23,11 +22,11 @@ protected:
 
 TEST_F(PreferencesTest, NoFileKeepsTheStartValuesAndClosingWritesTheFile)
 {
-    EXPECT_TRUE(Pref_Module::read());
-    EXPECT_EQ(Pref_Control[0], 1);
-    EXPECT_EQ(Pref_Control[1], 0);
+    EXPECT_TRUE(Pref_Module::read(settings));
+    EXPECT_EQ(settings.Pref_Control[0], 1);
+    EXPECT_EQ(settings.Pref_Control[1], 0);
 
-    ASSERT_TRUE(Pref_Module::write());
+    ASSERT_TRUE(Pref_Module::write(settings));
     const QStringList lines = linesOf(readFile(Pref_Module::path()));
     ASSERT_EQ(lines.size(), 27);
     for (int j = 0; j < 6; ++j)
@@ -41,12 +40,12 @@ TEST_F(PreferencesTest, NoFileKeepsTheStartValuesAndClosingWritesTheFile)
 TEST_F(PreferencesTest, ReadsAndRoundTripsTheTextsAndNumbers)
 {
     writeFile(Pref_Module::path(), joinLines(prefLines(-1, 2)));
-    ASSERT_TRUE(Pref_Module::read());
-    EXPECT_EQ(Pref_Control[0], -1);
-    EXPECT_EQ(Pref_Control[1], 2);
-    EXPECT_EQ(Pref_Control[20], 200);
-    EXPECT_EQ(PrefColor[5], "c5");
-    ASSERT_TRUE(Pref_Module::write());
+    ASSERT_TRUE(Pref_Module::read(settings));
+    EXPECT_EQ(settings.Pref_Control[0], -1);
+    EXPECT_EQ(settings.Pref_Control[1], 2);
+    EXPECT_EQ(settings.Pref_Control[20], 200);
+    EXPECT_EQ(settings.PrefColor[5], "c5");
+    ASSERT_TRUE(Pref_Module::write(settings));
     EXPECT_EQ(readFile(Pref_Module::path()), joinLines(prefLines(-1, 2)));
 }
 
@@ -62,23 +61,23 @@ TEST_F(PreferencesTest, OddValuesAreCorrectedAndExtraLinesIgnored)
         for (int i = 0; i < 30; ++i)
             lines << "extra"; // 57 lines: more than are ever read
         writeFile(Pref_Module::path(), joinLines(lines));
-        ASSERT_TRUE(Pref_Module::read());
-        EXPECT_EQ(Pref_Control[0], c.expectedWheel) << c.wheel;
-        EXPECT_EQ(Pref_Control[1], c.expectedKnob) << c.knob;
-        EXPECT_EQ(Pref_Control[2], 20);
+        ASSERT_TRUE(Pref_Module::read(settings));
+        EXPECT_EQ(settings.Pref_Control[0], c.expectedWheel) << c.wheel;
+        EXPECT_EQ(settings.Pref_Control[1], c.expectedKnob) << c.knob;
+        EXPECT_EQ(settings.Pref_Control[2], 20);
     }
 }
 
 // Notches of the wheel, up positive, times the wheel step.
 TEST_F(PreferencesTest, WheelStepFollowsTheDirection)
 {
-    Pref_Control[0] = 1;
-    EXPECT_EQ(Pref_Module::wheelStepped(10, 1), 11);
-    EXPECT_EQ(Pref_Module::wheelStepped(10, -1), 9);
-    EXPECT_EQ(Pref_Module::wheelStepped(10, 3), 13);
-    EXPECT_EQ(Pref_Module::wheelStepped(10, 0), 10);
-    Pref_Control[0] = -1;
-    EXPECT_EQ(Pref_Module::wheelStepped(10, 1), 9);
+    settings.Pref_Control[0] = 1;
+    EXPECT_EQ(settings.wheelStepped(10, 1), 11);
+    EXPECT_EQ(settings.wheelStepped(10, -1), 9);
+    EXPECT_EQ(settings.wheelStepped(10, 3), 13);
+    EXPECT_EQ(settings.wheelStepped(10, 0), 10);
+    settings.Pref_Control[0] = -1;
+    EXPECT_EQ(settings.wheelStepped(10, 1), 9);
 }
 
 TEST_F(PreferencesTest, BinaryPreferenceFiles)

@@ -86,8 +86,6 @@ public:
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         fillBanks();
     }
-    ~ProgramListSafety() override { TemplateLibrary::resetForTests(); }
-
     static void fillBanks()
     {
         for (int bank = 0; bank < 8; ++bank)
@@ -243,8 +241,8 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"morpher, program B", [morpher](ProgramListSafety& t) { return morpher(t, false); }, true, false},
         {"sequencer templates, sent when chosen",
          [](ProgramListSafety&) {
-             TemplateLibrary::AddBank(TemplateLibrary::Kind::Sequencer, 0);
-             Seq_Lib_Win* w = Seq_Lib_Win::instance();
+             TemplateLibrary::AddBank(testCore().templates, TemplateLibrary::Kind::Sequencer, 0);
+             Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates);
              w->AutoSend = true;
              w->Refresh();
              front(w);

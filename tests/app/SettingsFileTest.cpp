@@ -8,6 +8,8 @@ namespace {
 
 class SettingsFileTest : public AppTest {
 protected:
+    Settings& settings = testCore().settings;
+
     // A whole 49-line file with the given channel and velocity lines and category names
     // "Cat 0" ... "Cat 23".
     static QStringList fileLines(const QString& channel, const QString& velocity)
@@ -43,7 +45,7 @@ TEST_F(SettingsFileTest, MissingFileChangesNothing)
     testCore().midi.MIDI_CH = 5;
     Key_Piano_Module::MIDIVolume = 90;
     PROG_Lib_Module::CatLabel[3] = "Kept";
-    EXPECT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Missing);
+    EXPECT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Missing);
     EXPECT_EQ(testCore().midi.MIDI_CH, 5);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "Kept");
@@ -53,9 +55,9 @@ TEST_F(SettingsFileTest, MissingFileChangesNothing)
 TEST_F(SettingsFileTest, ReadsEveryValueAndAcceptsAnyLineEnd)
 {
     for (const char* end : {"\n", "\r\n", "\r"}) {
-        SettingsFile::resetForTests();
+        settings = Settings();
         writeFile(SettingsFile::path(), joinLines(fileLines("9", "64"), end));
-        ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied) << end;
+        ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied) << end;
         EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, 3);
         EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, 4);
         EXPECT_EQ(testCore().midi.MIDI_KBD_NUMBER, 5);
@@ -79,7 +81,7 @@ TEST_F(SettingsFileTest, OutOfRangeChannelAndVelocityAreCorrected)
     };
     for (const auto& c : cases) {
         writeFile(SettingsFile::path(), joinLines(fileLines(c.channel, c.velocity)));
-        ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
+        ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
         EXPECT_EQ(testCore().midi.MIDI_CH, c.expectedChannel) << c.channel;
         EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.expectedVelocity) << c.velocity;
     }
@@ -88,17 +90,17 @@ TEST_F(SettingsFileTest, OutOfRangeChannelAndVelocityAreCorrected)
 TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
 {
     writeFile(SettingsFile::path(), QByteArray());
-    ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
+    ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, 0);
     EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
     EXPECT_EQ(testCore().midi.MIDI_CH, 0);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
 
     // 29 lines: the names are there, channel and velocity are not.
-    SettingsFile::resetForTests();
+    settings = Settings();
     testCore().midi.MIDI_CH = 7;
     writeFile(SettingsFile::path(), joinLines(fileLines("9", "64").mid(0, 29)));
-    ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
+    ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
     EXPECT_EQ(testCore().midi.MIDI_CH, 0);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
@@ -107,12 +109,12 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
 TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
 {
     writeFile(SettingsFile::path(), joinLines(fileLines("11", "42")));
-    ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
+    ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
     PROG_Lib_Module::CatLabel[2] = "Renamed";
     testCore().midi.MIDI_CH = 12;
     Key_Piano_Module::MIDIVolume = 99;
     testCore().midi.MIDI_OUT_NUMBER = -1;
-    ASSERT_TRUE(SettingsFile::write());
+    ASSERT_TRUE(SettingsFile::write(settings));
 
     const QStringList lines = linesOf(readFile(SettingsFile::path()));
     ASSERT_EQ(lines.size(), 49);
@@ -129,21 +131,21 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
         EXPECT_TRUE(lines[n - 1].isEmpty()) << n;
 
     // The next run reads back what this one wrote.
-    SettingsFile::resetForTests();
+    settings = Settings();
     PROG_Lib_Module::CatLabel.fill(QString());
     Key_Piano_Module::resetForTests();
-    ASSERT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::Applied);
+    ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[2], "Renamed");
     EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
     EXPECT_EQ(testCore().midi.MIDI_CH, 12);
     EXPECT_EQ(Key_Piano_Module::MIDIVolume, 99);
-    EXPECT_EQ(SettingsFile::composeLines(), lines);
+    EXPECT_EQ(SettingsFile::composeLines(settings), lines);
 }
 
 TEST_F(SettingsFileTest, ALineBreakInANameCannotShiftTheFile)
 {
     PROG_Lib_Module::CatLabel[0] = "Two\nLines";
-    ASSERT_TRUE(SettingsFile::write());
+    ASSERT_TRUE(SettingsFile::write(settings));
     EXPECT_EQ(linesOf(readFile(SettingsFile::path())).size(), 49);
 }
 
@@ -155,24 +157,24 @@ TEST_F(SettingsFileTest, TooLongOrTooLargeFileIsNotTakenAndKeptBeforeItIsReplace
     const QByteArray longFile = joinLines(tooMany);
     const QByteArray largeFile(TextSettings::MaxFileSize + 1, 'x');
     for (const QByteArray& content : {longFile, largeFile}) {
-        SettingsFile::resetForTests();
+        settings = Settings();
         PROG_Lib_Module::CatLabel.fill(QString());
         Key_Piano_Module::resetForTests();
         notice.notices.clear();
         QFile::remove(SettingsFile::path() + ".bak");
         writeFile(SettingsFile::path(), content);
 
-        EXPECT_EQ(SettingsFile::read(), SettingsFile::ReadOutcome::NotApplied);
+        EXPECT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::NotApplied);
         EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
         EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains("vir2pro.ini"));
 
-        ASSERT_TRUE(SettingsFile::write());
+        ASSERT_TRUE(SettingsFile::write(settings));
         EXPECT_EQ(readFile(SettingsFile::path() + ".bak"), content);
         EXPECT_EQ(linesOf(readFile(SettingsFile::path())).size(), 49);
         // Once kept, the copy is not replaced by the next save.
-        ASSERT_TRUE(SettingsFile::write());
+        ASSERT_TRUE(SettingsFile::write(settings));
         EXPECT_EQ(readFile(SettingsFile::path() + ".bak"), content);
     }
 }
@@ -181,11 +183,11 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedAndTheOldFileStaysWhole)
 {
     const QByteArray old = joinLines(fileLines("3", "50"));
     writeFile(SettingsFile::path(), old);
-    SettingsFile::read();
+    SettingsFile::read(settings);
     QString error;
     {
         FileSizeLimit limit(0);
-        EXPECT_FALSE(SettingsFile::write(&error));
+        EXPECT_FALSE(SettingsFile::write(settings, &error));
     }
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readFile(SettingsFile::path()), old);

@@ -29,9 +29,9 @@ protected:
         EXPECT_LE(testCore().midi.MIDI_CH, 15);
         EXPECT_GE(Key_Piano_Module::MIDIVolume, 1);
         EXPECT_LE(Key_Piano_Module::MIDIVolume, 127);
-        EXPECT_TRUE(Pref_Module::Pref_Control[0] == 1 || Pref_Module::Pref_Control[0] == -1);
-        EXPECT_GE(Pref_Module::Pref_Control[1], 0);
-        EXPECT_LE(Pref_Module::Pref_Control[1], 2);
+        EXPECT_TRUE(testCore().settings.Pref_Control[0] == 1 || testCore().settings.Pref_Control[0] == -1);
+        EXPECT_GE(testCore().settings.Pref_Control[1], 0);
+        EXPECT_LE(testCore().settings.Pref_Control[1], 2);
         EXPECT_TRUE(Declaration_Module::LIVEEDIT);
         EXPECT_EQ(testCore().midi.Receive_TYPE, -1);
         EXPECT_EQ(Key_Piano_Module::Octave, 36);
@@ -46,8 +46,8 @@ protected:
         EXPECT_EQ(PROG_Lib_Module::CatLabel[31], "Sub Bass");
         EXPECT_EQ(testCore().midi.MIDI_CH, 0);
         EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
-        EXPECT_EQ(Pref_Module::Pref_Control[0], 1);
-        EXPECT_EQ(Pref_Module::Pref_Control[1], 0);
+        EXPECT_EQ(testCore().settings.Pref_Control[0], 1);
+        EXPECT_EQ(testCore().settings.Pref_Control[1], 0);
     }
 };
 
@@ -92,8 +92,8 @@ TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
         SCOPED_TRACE(v.what);
         // A fresh run for each variant.
         AppTest::clearFolder(platform::appFolder());
-        SettingsFile::resetForTests();
-        Pref_Module::Pref_Control.fill(0);
+        testCore().settings = Settings();
+        testCore().settings.Pref_Control.fill(0);
         PROG_Lib_Module::CatLabel.fill(QString());
         Key_Piano_Module::resetForTests();
         buildFreshCore();
@@ -127,7 +127,8 @@ TEST_F(StartUpTest, NamesFromTheSettingsFile)
 
     // An empty first name brings back all 32 defaults.
     PROG_Lib_Module::CatLabel.fill(QString());
-    SettingsFile::resetForTests();
+    testCore().settings = Settings();
+    testCore().settings.Pref_Control.fill(0);
     lines[5] = "";
     writeFile(SettingsFile::path(), joinLines(lines));
     startUp();
@@ -163,7 +164,7 @@ TEST_F(StartUpTest, StartUpOrder)
     bool editBufferReady = false;
     App::StartHooks hooks;
     hooks.buildKnobFilm = [&] { editBufferReady = Declaration_Module::LIVEEDIT; };
-    hooks.midiStartUp = [&] { seenWheel = Pref_Module::Pref_Control[0]; };
+    hooks.midiStartUp = [&] { seenWheel = testCore().settings.Pref_Control[0]; };
     App::Event_Open(testCore(), hooks);
     EXPECT_EQ(seenWheel, -1);
     EXPECT_TRUE(editBufferReady); // live audition is on before the knob film is built
@@ -239,7 +240,7 @@ TEST_F(QuitSavesTest, BankImagesNeverLoadedAreNeverWritten)
 {
     startUp();
     writeFile(appPath("vir2k.dat"), "old user banks");
-    const auto results = App::QuitSaves();
+    const auto results = App::QuitSaves(testCore());
     EXPECT_EQ(filesOf(results), (QStringList{"vir2pro.ini", "vazadidid2.ini"}));
     EXPECT_EQ(readFile(appPath("vir2k.dat")), QByteArray("old user banks"));
     EXPECT_FALSE(QFileInfo::exists(appPath("vir2factory.dat")));
@@ -256,7 +257,7 @@ TEST_F(QuitSavesTest, LoadedBanksAndSettingsAreWrittenInOrder)
         order << "soundGen.prfn";
         return true;
     });
-    const auto results = App::QuitSaves();
+    const auto results = App::QuitSaves(testCore());
     EXPECT_EQ(filesOf(results),
               (QStringList{"vir2k.dat", "vir2factory.dat", "vir2pro.ini", "vazadidid2.ini", "soundGen.prfn"}));
     for (const auto& r : results)
@@ -270,7 +271,7 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
 {
     startUp();
     App::LoadBankFiles();
-    ASSERT_EQ(App::QuitSaves().size(), 4);
+    ASSERT_EQ(App::QuitSaves(testCore()).size(), 4);
     const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
     const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
     bool laterSaveRan = false;
@@ -282,7 +283,7 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
     QList<App::SaveResult> results;
     {
         FileSizeLimit limit(0);
-        results = App::QuitSaves();
+        results = App::QuitSaves(testCore());
     }
     ASSERT_EQ(results.size(), 5);
     for (const auto& r : results) {
@@ -302,7 +303,7 @@ TEST_F(QuitSavesTest, MidiChoicesAreKeptWhenTheyChanged)
 {
     startUp();
     testCore().midi.MIDI_OUT_STRING = "Synth:Port 1";
-    App::QuitSaves();
+    App::QuitSaves(testCore());
     const QStringList lines = linesOf(readFile(appPath("vazadidid2.ini")));
     ASSERT_GE(lines.size(), 10);
     EXPECT_EQ(lines[5], "Synth:Port 1");

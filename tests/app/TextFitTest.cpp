@@ -315,7 +315,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"xy pad", target(Target::XYPad, "MousePad")},
         {"preferences", target(Target::Preferences, "PrefWin")},
         {"about", target(Target::AboutBox, "About")},
-        {"global panel", [](EditX*) -> QWidget* { return Glb_Win::instance(); }},
+        {"global panel", [](EditX*) -> QWidget* { return Glb_Win::instance(testCore().settings); }},
         {"add to library", [](EditX*) -> QWidget* {
              P2_program p;
              p.INITIALIZE();

@@ -1,4 +1,5 @@
 #pragma once
+#include "FreshCore.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "banks/MBANK.h"
@@ -64,7 +65,7 @@ protected:
         CommandTargets::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
-        MBANK::registerCommands(testLibrary());
+        MBANK::registerCommands(testLibrary(), testCore().settings);
     }
     ~BankManagerTest() override
     {

@@ -54,7 +54,7 @@ class BankManagerCommands : public BankManagerOps {
 protected:
     BankManagerCommands()
     {
-        AppShell::registerCommands(); // the about box, as the shell's start-up routes it
+        AppShell::registerCommands(testCore()); // the about box, as the shell's start-up routes it
         for (Target t : {Target::F_LOAD, Target::F_SAVE, Target::Load_Single_Bank_As, Target::Save_Single_Bank_As,
                          Target::Load_Library_Import_As, Target::Save_Library_As, Target::LoadProgramDialog,
                          Target::M_REC, Target::M_TRN, Target::HelpPage, Target::OSUpdater, Target::OrganizeEdit,

@@ -216,7 +216,7 @@ TEST_F(BankManagerWindow, LibraryIsReadOnceHoweverOftenTheWindowOpens)
 
     // At quit the library goes back to its file, the same bytes.
     bool saved = false;
-    for (const App::SaveResult& r : App::QuitSaves()) {
+    for (const App::SaveResult& r : App::QuitSaves(testCore())) {
         if (r.file == "Vir2lib.ini") {
             saved = true;
             EXPECT_TRUE(r.ok) << r.error.toStdString();

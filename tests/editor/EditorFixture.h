@@ -1,4 +1,5 @@
 #pragma once
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "Waits.h"
 #include "app/ui/AppShell.h"
@@ -51,8 +52,8 @@ protected:
         // What the shell installs at start-up: the splash, its commands (preferences, about, quit)
         // and the sequencer editor of the edit strip.
         IntroCon::install();
-        AppShell::registerCommands();
-        SeqContainer::installFactory();
+        AppShell::registerCommands(testCore());
+        SeqContainer::installFactory(testCore().settings);
         SeqToolBar::installFactory();
     }
     ~EditorTest() override

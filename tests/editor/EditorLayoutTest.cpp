@@ -118,7 +118,7 @@ TEST_F(EditorLayoutTest, GeneratorSettingsAreReadOnceAndWrittenOnEveryLaterLeave
 
     // And at quit, among the application's saves.
     std::map<QString, bool> quitSaves;
-    for (const App::SaveResult& r : App::QuitSaves())
+    for (const App::SaveResult& r : App::QuitSaves(testCore()))
         quitSaves[r.file] = r.ok;
     EXPECT_TRUE(quitSaves[QStringLiteral("soundGen.prfn")]);
     EXPECT_TRUE(quitSaves[QStringLiteral("soundMorph.prfn")]);

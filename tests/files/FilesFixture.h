@@ -96,6 +96,9 @@ inline std::shared_ptr<P2_program> programWith(const QByteArray& record)
 // recording views for each test.
 class FilesTest : public ::testing::Test {
 protected:
+    // The session's template sets.
+    TemplateSets& sets = testCore().templates;
+
     FilesTest()
     {
         for (auto& list : Vir2Module::PLAY_LIST)

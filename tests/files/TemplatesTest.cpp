@@ -12,30 +12,30 @@ class TemplateFiles : public FilesTest {};
 TEST_F(TemplateFiles, SetsRoundTripByteForByte)
 {
     const QByteArray records = patternRecord(1) + patternRecord(2) + patternRecord(3);
-    Load_Sequencer_Templates(SS + records + SE);
-    ASSERT_EQ(Seq_Module::SEQ_COL_count, 3);
-    const QByteArray file = Save_Sequencer_Templates();
+    Load_Sequencer_Templates(sets, SS + records + SE);
+    ASSERT_EQ(sets.SEQ_COL_count, 3);
+    const QByteArray file = Save_Sequencer_Templates(sets);
     EXPECT_EQ(file.size(), 3098);
     EXPECT_EQ(file, SS + records + SE);
 
-    Load_Flt_Templates("Vir2FltTempl>" + records + "<Vir2FltTempl");
-    EXPECT_EQ(Save_Flt_Templates(), "Vir2FltTempl>" + records + "<Vir2FltTempl");
+    Load_Flt_Templates(sets, "Vir2FltTempl>" + records + "<Vir2FltTempl");
+    EXPECT_EQ(Save_Flt_Templates(sets), "Vir2FltTempl>" + records + "<Vir2FltTempl");
 }
 
 TEST_F(TemplateFiles, LoadingAppendsWholeRecordsOnly)
 {
     const QByteArray file = SS + patternRecord(1) + patternRecord(2) + QByteArray(452, 'x') + SE;
-    Load_Sequencer_Templates(file);
-    EXPECT_EQ(Seq_Module::SEQ_COL_count, 2);
-    Load_Sequencer_Templates(file);
-    EXPECT_EQ(Seq_Module::SEQ_COL_count, 4);
-    EXPECT_EQ(Seq_Module::SEQ_COL[3]->Data(), patternRecord(2));
-    Load_Sequencer_Templates(SS + QByteArray(1023, 'x') + SE);
-    EXPECT_EQ(Seq_Module::SEQ_COL_count, 4);
+    Load_Sequencer_Templates(sets, file);
+    EXPECT_EQ(sets.SEQ_COL_count, 2);
+    Load_Sequencer_Templates(sets, file);
+    EXPECT_EQ(sets.SEQ_COL_count, 4);
+    EXPECT_EQ(sets.SEQ_COL[3]->Data(), patternRecord(2));
+    Load_Sequencer_Templates(sets, SS + QByteArray(1023, 'x') + SE);
+    EXPECT_EQ(sets.SEQ_COL_count, 4);
     // Another set's file has no matching markers.
-    Load_Sequencer_Templates("Vir2FltTempl>" + patternRecord(5) + "<Vir2FltTempl");
-    EXPECT_EQ(Seq_Module::SEQ_COL_count, 4);
-    EXPECT_EQ(Seq_Module::FLT_COL_count, 0);
+    Load_Sequencer_Templates(sets, "Vir2FltTempl>" + patternRecord(5) + "<Vir2FltTempl");
+    EXPECT_EQ(sets.SEQ_COL_count, 4);
+    EXPECT_EQ(sets.FLT_COL_count, 0);
 }
 
 TEST_F(TemplateFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
@@ -46,28 +46,28 @@ TEST_F(TemplateFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
         const QByteArray records = patternRecord(1) + led + patternRecord(3);
         const bool sequencer = end == SE;
         const QByteArray start = sequencer ? SS : QByteArray("Vir2FltTempl>");
-        EXPECT_TRUE(sequencer ? Load_Sequencer_Templates(start + records + end)
-                              : Load_Flt_Templates(start + records + end));
-        EXPECT_EQ(sequencer ? Save_Sequencer_Templates() : Save_Flt_Templates(), start + records + end);
+        EXPECT_TRUE(sequencer ? Load_Sequencer_Templates(sets, start + records + end)
+                              : Load_Flt_Templates(sets, start + records + end));
+        EXPECT_EQ(sequencer ? Save_Sequencer_Templates(sets) : Save_Flt_Templates(sets), start + records + end);
         // Cut short: every whole record loads, and the file counts as damaged.
-        EXPECT_FALSE(sequencer ? Load_Sequencer_Templates(start + records.left(2500))
-                               : Load_Flt_Templates(start + records.left(2500)));
-        EXPECT_EQ(sequencer ? Seq_Module::SEQ_COL_count : Seq_Module::FLT_COL_count, 5);
+        EXPECT_FALSE(sequencer ? Load_Sequencer_Templates(sets, start + records.left(2500))
+                               : Load_Flt_Templates(sets, start + records.left(2500)));
+        EXPECT_EQ(sequencer ? sets.SEQ_COL_count : sets.FLT_COL_count, 5);
     }
 }
 
 TEST_F(TemplateFiles, EmptySetsGiveTheTwoMarkers)
 {
-    EXPECT_EQ(Save_Sequencer_Templates(), SS + SE);
-    EXPECT_EQ(Save_Flt_Templates().size(), 26);
-    EXPECT_EQ(Save_Arp_Templates(), QByteArray("Vir2ArpTempl><Vir2ArpTempl"));
+    EXPECT_EQ(Save_Sequencer_Templates(sets), SS + SE);
+    EXPECT_EQ(Save_Flt_Templates(sets).size(), 26);
+    EXPECT_EQ(Save_Arp_Templates(sets), QByteArray("Vir2ArpTempl><Vir2ArpTempl"));
 }
 
 TEST_F(TemplateFiles, EmptySlotMarkBecomesTheInitialProgram)
 {
     QByteArray record = patternRecord(4);
     record[0] = char(255);
-    Load_Flt_Templates_Data(record);
-    ASSERT_EQ(Seq_Module::FLT_COL_count, 1);
-    EXPECT_EQ(Seq_Module::FLT_COL[0]->Data(), Declaration_Module::InitialProgram());
+    Load_Flt_Templates_Data(sets, record);
+    ASSERT_EQ(sets.FLT_COL_count, 1);
+    EXPECT_EQ(sets.FLT_COL[0]->Data(), Declaration_Module::InitialProgram());
 }

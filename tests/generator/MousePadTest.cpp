@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "GeneratorUiFixture.h"
 #include "app/App.h"
 #include "commands/CommandTargets.h"
@@ -97,7 +98,7 @@ TEST_F(MousePadTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
     w->PadC->Set_Preset(3);
     w->hide();
     bool saved = false;
-    for (const App::SaveResult& r : App::QuitSaves())
+    for (const App::SaveResult& r : App::QuitSaves(testCore()))
         if (r.file == QLatin1String("soundPad.prfn"))
             saved = r.ok;
     EXPECT_TRUE(saved);

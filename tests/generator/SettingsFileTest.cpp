@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "GeneratorFixture.h"
 #include "app/App.h"
 #include "files/PreferenceFiles.h"
@@ -139,7 +140,7 @@ TEST_F(SettingsFileTest, AFailedWriteIsReportedAndShowsInTheQuitSummary)
         return ok;
     });
     bool reported = false;
-    for (const App::SaveResult& r : App::QuitSaves())
+    for (const App::SaveResult& r : App::QuitSaves(testCore()))
         if (r.file == QLatin1String("soundGen.prfn"))
             reported = !r.ok;
     EXPECT_TRUE(reported);

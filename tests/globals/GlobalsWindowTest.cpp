@@ -3,7 +3,6 @@
 
 #include "commands/CommandTargets.h"
 #include "commands/CommandDispatch.h"
-#include "files/Pref_Module.h"
 #include "controls/MChannelClass.h"
 #include "globals/ui/GlbP2.h"
 #include "globals/ui/Glb_Win.h"
@@ -43,18 +42,16 @@ protected:
         ParamControl::install();
         MidiSetupWindows::install(testCore().midi);
         GlobalsWindows::install();
-        Pref_Module::Pref_Control[Pref_Module::WheelStep] = 1;
     }
     ~GlobalsWindowTest() override
     {
         GlobalsWindows::uninstall();
         MidiSetupWindows::uninstall();
-        Pref_Module::resetForTests();
         CommandTargets::resetForTests();
         EXPECT_EQ(Declaration_Module::Win_Main, 0);
     }
 
-    Glob_Con& panel() { return *Glb_Win::instance()->GlbC(); }
+    Glob_Con& panel() { return *Glb_Win::instance(testCore().settings)->GlbC(); }
 
     static QPoint centreOf(int index)
     {
@@ -82,7 +79,7 @@ protected:
 TEST_F(GlobalsWindowTest, PanelShowsAndReachesEveryControl)
 {
     Glob_Con& p = panel();
-    EXPECT_EQ(Glb_Win::instance()->size(), p.size());
+    EXPECT_EQ(Glb_Win::instance(testCore().settings)->size(), p.size());
     ASSERT_EQ(p.listed().size(), 44);
     for (int index : p.listed()) {
         SCOPED_TRACE(index);
@@ -165,7 +162,7 @@ TEST_F(GlobalsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce)
     // Closing discards the window; the next one shows the stored values again.
     wheelOver(2);
     EXPECT_EQ(entry(2).xValue, 1);
-    Glb_Win::instance()->close();
+    Glb_Win::instance(testCore().settings)->close();
     EXPECT_EQ(Glb_Win::existing(), nullptr);
     panel();
     EXPECT_EQ(entry(2).xValue, 0);

@@ -3,7 +3,7 @@
 #include "TestMidi.h"
 
 #include "commands/CommandTargets.h"
-#include "files/Pref_Module.h"
+#include "platform/Settings.h"
 #include "controls/QrvBut.h"
 #include "editor/OLEDClass.h"
 #include "midi/Declarations.h"
@@ -49,7 +49,7 @@ protected:
                 Declaration_Module::SetP2_PROG(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
         ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
         settle();
-        PatchMaker::ShowMe(testLibrary());
+        PatchMaker::ShowMe(testLibrary(), testCore().settings);
         pm = PatchMaker::existing();
         pm->Event_Activate();
         settle();
@@ -155,7 +155,7 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
         PatchMaker::destroyInstance();
         ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
         sent();
-        PatchMaker::ShowMe(testLibrary());
+        PatchMaker::ShowMe(testLibrary(), testCore().settings);
         pm = PatchMaker::existing();
         pm->Event_Activate();
         pm->VOLX_L->setON(c.vol);
@@ -240,9 +240,9 @@ TEST_F(PatchMakerTest, ArpeggiatorAndSequencerSwitchesFollowEachOther)
     EXPECT_EQ(shown(pm->SEQX), 0);
     EXPECT_EQ(sent(), QStringList({QStringLiteral("nrpn %1=0").arg(nrpnOf(Seq)), QStringLiteral("nrpn %1=1").arg(nrpnOf(Arp))}));
 
-    Pref_Module::Pref_Control[0] = 1; // a notch up adds one
+    testCore().settings.Pref_Control[Settings::WheelStep] = 1; // a notch up adds one
     EXPECT_FALSE(pm->SEQX->Event_MouseWheel(1));
-    Pref_Module::Pref_Control[0] = 0;
+    testCore().settings.Pref_Control[Settings::WheelStep] = 0;
     EXPECT_EQ(edit().Byte(Seq), 1);
     EXPECT_EQ(shown(pm->SEQX), 1);
     EXPECT_EQ(shown(pm->ARPX), 0) << "the wheel step refreshes the other switch too";
@@ -259,7 +259,7 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
     EXPECT_EQ(quint8(sim.editBuffer[Volume]), 90);
 
     // A control of a name character stores it but never sends it as an NRPN.
-    Single_Class name;
+    Single_Class name(testCore().settings);
     EXPECT_FALSE(name.Event_MouseDown(1, 1)) << "nothing before InitializeMe";
     name.InitializeMe(378, 100, "Name", 0, 20, 40, 40, 32, 127, 3, 0, 858);
     name.Par_SetValue(0, 65, true);
@@ -289,7 +289,7 @@ TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
 {
     PatchMaker::destroyInstance();
     CommandTargets::resetForTests();
-    PatchMaker::registerCommand(testLibrary());
+    PatchMaker::registerCommand(testLibrary(), testCore().settings);
     ASSERT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::PatchMaker));
     CommandTargets::invoke(CommandTargets::Target::PatchMaker);
     PatchMaker* first = PatchMaker::existing();

@@ -29,7 +29,6 @@ protected:
     SeqEditor() : sim(midi.backend(), midi.clock())
     {
         SimulatedInstrument::connectEditor(midi.backend());
-        Pref_Module::Pref_Control[0] = 1;
     }
     ~SeqEditor() override
     {

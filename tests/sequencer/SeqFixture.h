@@ -1,6 +1,6 @@
 #pragma once
 #include "TestMidi.h"
-#include "files/Pref_Module.h"
+#include "platform/Settings.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
 #include "model/ModuleNew.h"
@@ -24,8 +24,7 @@ protected:
         Vir2Module::Load_P2_Parameters();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
-        Pref_Module::resetForTests();
-        Pref_Module::Pref_Control[0] = 1;
+        settings = Settings();
         for (int n = 398; n <= 1023; ++n)
             setByte(n, 0);
         setByte(417, 0);
@@ -36,8 +35,10 @@ protected:
         Vir2Module::resetForTests();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
-        Pref_Module::resetForTests();
     }
+
+    // The preferences the track's wheel follows (the wheel up raises values).
+    Settings settings;
 
     static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
     static int byte(int n) { return edit().Byte(n); }

@@ -32,7 +32,7 @@ protected:
                 break;
             case SeqGestures::Event::Release: dragging = false; break;
             case SeqGestures::Event::Move: track.MouseMove(e.x); break;
-            case SeqGestures::Event::Wheel: track.MouseWheel(e.y); break;
+            case SeqGestures::Event::Wheel: track.MouseWheel(settings, e.y); break;
             }
         }
     }
@@ -105,7 +105,7 @@ TEST_F(SeqMouseTest, HiddenTrackIgnoresTheMouse)
     EXPECT_FALSE(track.SlidDown);
     EXPECT_FALSE(track.tieDown);
     track.MouseMove(SeqGestures::X(3));
-    track.MouseWheel(1);
+    track.MouseWheel(settings, 1);
     EXPECT_TRUE(sentNrpns().empty());
 }
 
@@ -126,15 +126,15 @@ TEST_F(SeqMouseTest, PressInTheSliderZoneAsksForDrags)
 
 TEST_F(SeqMouseTest, ReversedWheelSwapsTheDirections)
 {
-    Pref_Module::Pref_Control[0] = -1;
+    settings.Pref_Control[Settings::WheelStep] = -1;
     setByte(512 + 16 + 2, 100);
     SeqTrack track(1);
     track.CntMode = SeqTrack::ModeValue;
     track.IsVisible = true;
     track.Set_All();
     track.MouseMove(SeqGestures::X(2));
-    track.MouseWheel(1);
+    track.MouseWheel(settings, 1);
     EXPECT_EQ(byte(530), 99);
-    track.MouseWheel(0); // no movement: the same value again
+    track.MouseWheel(settings, 0); // no movement: the same value again
     EXPECT_EQ(sentNrpns(), (Nrpns{{530, 99}, {530, 99}}));
 }

@@ -1,14 +1,11 @@
 #include "ResetAll.h"
 
 #include "app/App.h"
-#include "files/Pref_Module.h"
-#include "app/SettingsFile.h"
 #include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
 #include "model/PlayLists.h"
-#include "files/Seq_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/MorpherModule.h"
@@ -28,12 +25,9 @@ void resetCoreStateForTests()
     ModuleNew::resetCommandDispatchForTests();
     CommandTargets::resetForTests();
     App::resetForTests();
-    Pref_Module::resetForTests();
-    SettingsFile::resetForTests();
     MorpherModule::resetForTests();
     GeneratorRandom::resetForTests();
     VUD_FileL_Module::resetForTests();
-    Seq_Module::resetForTests();
     Vir2Module::resetPlayListsForTests();
     Key_Piano_Module::resetForTests();
     ModuleNew::resetForTests();

@@ -1,4 +1,5 @@
 #pragma once
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "files/Seq_Module.h"
 #include "files/VUD_FileL_Module.h"
@@ -56,15 +57,16 @@ inline QByteArray voiceRecord(int seed)
 // instrument on the in-memory link.
 class TemplateTest : public ::testing::Test {
 protected:
+    // The session's template sets.
+    TemplateSets& sets = testCore().templates;
+
     TemplateTest() : sim(midi.backend(), midi.clock())
     {
         Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
-        Seq_Module::resetForTests();
         VUD_FileL_Module::resetForTests();
-        TemplateLibrary::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
         SimulatedInstrument::connectEditor(midi.backend());
@@ -74,8 +76,6 @@ protected:
     {
         platform::UserNotice::install(nullptr);
         QDir(platform::appFolder()).removeRecursively();
-        Seq_Module::resetForTests();
-        TemplateLibrary::resetForTests();
         Declaration_Module::resetForTests();
         ModuleNew::resetForTests();
         Vir2Module::resetForTests();

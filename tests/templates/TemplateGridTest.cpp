@@ -18,9 +18,9 @@ class GridTest : public TemplateTest {
 protected:
     void make(int n, Kind kind = Kind::Filter)
     {
-        grid = std::make_unique<TemplateGrid>(kind);
+        grid = std::make_unique<TemplateGrid>(sets, kind);
         grid->resize(321, 244);
-        grid->GetCaption = [kind](int row, int field) { return TemplateLibrary::Caption(kind, row, field); };
+        grid->GetCaption = [this, kind](int row, int field) { return TemplateLibrary::Caption(sets, kind, row, field); };
         for (int i = 0; i < n; ++i)
             grid->TemplateAdd(templateRecord(i + 1));
         grid->setVisible();
@@ -127,7 +127,7 @@ TEST_F(GridTest, ArrowKeysAtTheEdges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rows << " rows, row " << c.row << ", key " << c.key);
-        Seq_Module::resetForTests();
+        sets = TemplateSets();
         make(c.rows);
         m().Row = c.row;
         EXPECT_EQ(grid->Event_KeyDown(c.key), c.key >= 28 && c.key <= 31);
@@ -212,18 +212,18 @@ TEST_F(GridTest, DeletingTheSelectedLastTemplateLeavesTheSelectionPastTheEnd)
     make(3);
     m().Row = 2;
     grid->TemplateDelete();
-    EXPECT_EQ(TemplateLibrary::Count(Kind::Filter), 2);
+    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 2);
     EXPECT_EQ(grid->Row(), 2);
     grid->TemplateDelete(); // nothing there to delete
-    EXPECT_EQ(TemplateLibrary::Count(Kind::Filter), 2);
+    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 2);
     m().Row = -1;
     grid->TemplateDelete();
-    EXPECT_EQ(TemplateLibrary::Count(Kind::Filter), 2);
+    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 2);
 }
 
 TEST_F(GridTest, RowsAreDrawnWithTheirTextsAndAGreyStoppedSequencer)
 {
-    Seq_Module::resetForTests();
+    sets = TemplateSets();
     make(0, Kind::Sequencer);
     grid->TemplateAdd(templateRecord(1, false, "Stopped"));
     grid->TemplateAdd(templateRecord(2, true, "Running"));

@@ -31,8 +31,8 @@ TEST_F(TemplateTest, SequencerTemplateChangesTheSequencerAndSendsOneEditBufferDu
     before[283] = char(1); // arpeggiator on
     setEdit(before);
     const QByteArray tmpl = templateRecord(40, false, "Seq Source");
-    TemplateLibrary::Add(Kind::Sequencer, tmpl);
-    ASSERT_TRUE(TemplateLibrary::Apply(Kind::Sequencer, 0));
+    TemplateLibrary::Add(sets, Kind::Sequencer, tmpl);
+    ASSERT_TRUE(TemplateLibrary::Apply(sets, Kind::Sequencer, 0));
     settle();
 
     const QByteArray after = edit().Data();
@@ -55,8 +55,8 @@ TEST_F(TemplateTest, SequencerTemplateChangesTheSequencerAndSendsOneEditBufferDu
     EXPECT_EQ(sim.received[0], SimulatedInstrument::editBufferDump(after));
     EXPECT_EQ(sim.editBuffer, after);
     // The template itself is never changed, and applying again sends again.
-    EXPECT_EQ(TemplateLibrary::Template(Kind::Sequencer, 0)->Data(), tmpl);
-    ASSERT_TRUE(TemplateLibrary::Apply(Kind::Sequencer, 0));
+    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), tmpl);
+    ASSERT_TRUE(TemplateLibrary::Apply(sets, Kind::Sequencer, 0));
     settle();
     EXPECT_EQ(sim.received.size(), 2);
 }
@@ -67,8 +67,8 @@ TEST_F(TemplateTest, FilterTemplateStoresAndSendsItsTwentySevenParameters)
     setEdit(before);
     sim.editBuffer = before;
     const QByteArray tmpl = voiceRecord(6);
-    TemplateLibrary::Add(Kind::Filter, tmpl);
-    ASSERT_TRUE(TemplateLibrary::Apply(Kind::Filter, 0));
+    TemplateLibrary::Add(sets, Kind::Filter, tmpl);
+    ASSERT_TRUE(TemplateLibrary::Apply(sets, Kind::Filter, 0));
     settle();
 
     QByteArray expected = before;
@@ -88,13 +88,13 @@ TEST_F(TemplateTest, FilterTemplateStoresAndSendsItsTwentySevenParameters)
 
 TEST_F(TemplateTest, NothingIsAppliedOutsideTheSet)
 {
-    TemplateLibrary::Add(Kind::Sequencer, templateRecord(1));
-    TemplateLibrary::Add(Kind::Filter, templateRecord(1));
+    TemplateLibrary::Add(sets, Kind::Sequencer, templateRecord(1));
+    TemplateLibrary::Add(sets, Kind::Filter, templateRecord(1));
     const QByteArray before = edit().Data();
     for (Kind kind : {Kind::Sequencer, Kind::Filter})
         for (int row : {-1, 1, 5}) {
-            EXPECT_FALSE(TemplateLibrary::Apply(kind, row));
-            EXPECT_FALSE(TemplateLibrary::Copy(kind, row));
+            EXPECT_FALSE(TemplateLibrary::Apply(sets, kind, row));
+            EXPECT_FALSE(TemplateLibrary::Copy(sets, kind, row));
         }
     settle();
     EXPECT_TRUE(sim.received.isEmpty());
@@ -112,22 +112,22 @@ TEST_F(TemplateTest, SetsAreSavedAndReadBackByteForByte)
         SCOPED_TRACE(c.file);
         const QByteArray records = templateRecord(1) + templateRecord(2, false) + templateRecord(3);
         for (int i = 0; i < 3; ++i)
-            TemplateLibrary::Add(c.kind, records.mid(i * 1024, 1024));
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(c.kind));
+            TemplateLibrary::Add(sets, c.kind, records.mid(i * 1024, 1024));
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, c.kind));
         const QByteArray file = readFile(appPath(c.file));
         EXPECT_EQ(file, c.start + records + c.end);
 
-        TemplateLibrary::Reset(c.kind);
-        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(c.kind), 3);
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(c.kind));
+        TemplateLibrary::Reset(sets, c.kind);
+        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, c.kind), 3);
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, c.kind));
         EXPECT_EQ(readFile(appPath(c.file)), file);
 
         // An emptied set is written as the two markers, which read back as no templates.
-        TemplateLibrary::Reset(c.kind);
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(c.kind));
+        TemplateLibrary::Reset(sets, c.kind);
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, c.kind));
         EXPECT_EQ(readFile(appPath(c.file)), c.start + c.end);
-        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(c.kind), 0);
-        EXPECT_EQ(TemplateLibrary::Count(c.kind), 0);
+        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, c.kind), 0);
+        EXPECT_EQ(TemplateLibrary::Count(sets, c.kind), 0);
     }
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(appPath("Rur2izavod.ini.bak")));
@@ -138,17 +138,17 @@ TEST_F(TemplateTest, DamagedFileLoadsWhatItCanAndIsKeptBeforeItIsReplaced)
     // Cut off in the third record, without its end marker.
     const QByteArray damaged = SS + templateRecord(1) + templateRecord(2) + templateRecord(3).left(500);
     writeFile(appPath("Rur2izavod.ini"), damaged);
-    EXPECT_EQ(TemplateLibrary::PreLoad_Lib(Kind::Sequencer), 2);
+    EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, Kind::Sequencer), 2);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("Rur2izavod.ini.bak"));
 
-    TemplateLibrary::Delete(Kind::Sequencer, 0);
-    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(Kind::Sequencer));
+    TemplateLibrary::Delete(sets, Kind::Sequencer, 0);
+    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, Kind::Sequencer));
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini")), SS + templateRecord(2) + SE);
     // The backup is kept once: a later save leaves it as it was.
-    TemplateLibrary::Reset(Kind::Sequencer);
-    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(Kind::Sequencer));
+    TemplateLibrary::Reset(sets, Kind::Sequencer);
+    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, Kind::Sequencer));
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini.bak")), damaged);
     EXPECT_EQ(notice.notices.size(), 1);
 }
@@ -156,31 +156,31 @@ TEST_F(TemplateTest, DamagedFileLoadsWhatItCanAndIsKeptBeforeItIsReplaced)
 TEST_F(TemplateTest, DeleteMovesLaterTemplatesUpAndClearEmptiesTheSet)
 {
     for (int seed = 1; seed <= 4; ++seed)
-        TemplateLibrary::Add(Kind::Filter, templateRecord(seed));
-    TemplateLibrary::Delete(Kind::Filter, 1);
-    ASSERT_EQ(TemplateLibrary::Count(Kind::Filter), 3);
+        TemplateLibrary::Add(sets, Kind::Filter, templateRecord(seed));
+    TemplateLibrary::Delete(sets, Kind::Filter, 1);
+    ASSERT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 3);
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(TemplateLibrary::Template(Kind::Filter, r)->Data(), templateRecord(r == 0 ? 1 : r + 2));
+        EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, r)->Data(), templateRecord(r == 0 ? 1 : r + 2));
     for (int r : {-1, 3})
-        TemplateLibrary::Delete(Kind::Filter, r);
-    EXPECT_EQ(TemplateLibrary::Count(Kind::Filter), 3);
-    TemplateLibrary::Reset(Kind::Filter);
-    EXPECT_EQ(TemplateLibrary::Count(Kind::Filter), 0);
-    EXPECT_EQ(TemplateLibrary::Template(Kind::Filter, 0), nullptr);
-    EXPECT_EQ(TemplateLibrary::Count(Kind::Sequencer), 0) << "the other set is untouched";
+        TemplateLibrary::Delete(sets, Kind::Filter, r);
+    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 3);
+    TemplateLibrary::Reset(sets, Kind::Filter);
+    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 0);
+    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, 0), nullptr);
+    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Sequencer), 0) << "the other set is untouched";
 }
 
 TEST_F(TemplateTest, ClipboardIsSharedWithTheEditorsSequencerCommands)
 {
-    EXPECT_FALSE(TemplateLibrary::Paste(Kind::Sequencer)) << "nothing copied yet";
+    EXPECT_FALSE(TemplateLibrary::Paste(sets, Kind::Sequencer)) << "nothing copied yet";
     // The editor's copy-sequencer fills the clipboard the sequencer window pastes from.
     setEdit(templateRecord(9, true, "Edited"));
     edit().Copy_Sequencer_Data();
-    ASSERT_TRUE(TemplateLibrary::Paste(Kind::Sequencer));
-    EXPECT_EQ(TemplateLibrary::Template(Kind::Sequencer, 0)->Data(), templateRecord(9, true, "Edited"));
+    ASSERT_TRUE(TemplateLibrary::Paste(sets, Kind::Sequencer));
+    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(9, true, "Edited"));
     // A filter template copied goes to the filter clipboard only.
-    TemplateLibrary::Add(Kind::Filter, templateRecord(12));
-    ASSERT_TRUE(TemplateLibrary::Copy(Kind::Filter, 0));
+    TemplateLibrary::Add(sets, Kind::Filter, templateRecord(12));
+    ASSERT_TRUE(TemplateLibrary::Copy(sets, Kind::Filter, 0));
     EXPECT_EQ(Declaration_Module::FLT_COPY->Data(), templateRecord(12));
     EXPECT_EQ(Declaration_Module::SEQ_COPY->Data(), templateRecord(9, true, "Edited"));
 }
@@ -198,28 +198,28 @@ TEST_F(TemplateTest, BankLoadsTakeEveryWholeProgramInOrder)
     Declaration_Module::SetP2_PROG(0, 7, program(templateRecord(7, false)));
     Declaration_Module::SetP2_PROG(5, 98, program(templateRecord(98, true)));
     // Slots without a program are passed over.
-    EXPECT_EQ(TemplateLibrary::AddBank(Kind::Filter, 0), 2);
-    EXPECT_EQ(TemplateLibrary::Template(Kind::Filter, 1)->Data(), templateRecord(7, false));
+    EXPECT_EQ(TemplateLibrary::AddBank(sets, Kind::Filter, 0), 2);
+    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, 1)->Data(), templateRecord(7, false));
     for (int b = 1; b < 8; ++b)
         for (int p = 0; p < 99; ++p)
             if (b != 5 || p != 98)
                 Declaration_Module::SetP2_PROG(b, p, program(templateRecord(1, false)));
     // Only programs whose sequencer is on, bank by bank.
-    EXPECT_EQ(TemplateLibrary::AddActiveSequencers(), 2);
-    EXPECT_EQ(TemplateLibrary::Template(Kind::Sequencer, 0)->Data(), templateRecord(4, true));
-    EXPECT_EQ(TemplateLibrary::Template(Kind::Sequencer, 1)->Data(), templateRecord(98, true));
+    EXPECT_EQ(TemplateLibrary::AddActiveSequencers(sets), 2);
+    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(4, true));
+    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 1)->Data(), templateRecord(98, true));
 }
 
 TEST_F(TemplateTest, RowTexts)
 {
     QByteArray running = templateRecord(1, true, "Running");
     running[414] = char(0);
-    TemplateLibrary::Add(Kind::Sequencer, running);
+    TemplateLibrary::Add(sets, Kind::Sequencer, running);
     QByteArray off = templateRecord(2, false, "Stopped");
     off[414] = char(1);
-    TemplateLibrary::Add(Kind::Sequencer, off);
-    TemplateLibrary::Add(Kind::Filter, templateRecord(3));
-    const P2_programPtr f = TemplateLibrary::Template(Kind::Filter, 0);
+    TemplateLibrary::Add(sets, Kind::Sequencer, off);
+    TemplateLibrary::Add(sets, Kind::Filter, templateRecord(3));
+    const P2_programPtr f = TemplateLibrary::Template(sets, Kind::Filter, 0);
     struct Case {
         Kind kind;
         int row, field;
@@ -229,7 +229,7 @@ TEST_F(TemplateTest, RowTexts)
         {Kind::Sequencer, 0, 0, "1"},
         {Kind::Sequencer, 1, 0, "2"},
         {Kind::Sequencer, 0, 1, "Running             "},
-        {Kind::Sequencer, 0, 2, TemplateLibrary::Template(Kind::Sequencer, 0)->Category()},
+        {Kind::Sequencer, 0, 2, TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Category()},
         {Kind::Sequencer, 0, 3, ""},
         {Kind::Sequencer, 0, 4, "Seq : 16 x 16"},
         {Kind::Sequencer, 1, 4, "*Seq : 32 x 8"},
@@ -239,6 +239,6 @@ TEST_F(TemplateTest, RowTexts)
         {Kind::Filter, 0, 5, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TemplateLibrary::Caption(c.kind, c.row, c.field), c.text) << c.row << "," << c.field;
+        EXPECT_EQ(TemplateLibrary::Caption(sets, c.kind, c.row, c.field), c.text) << c.row << "," << c.field;
     EXPECT_TRUE(f->Filter_Route().startsWith("Route: "));
 }

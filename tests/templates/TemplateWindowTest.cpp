@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "TemplateFixture.h"
 #include "Waits.h"
 #include "app/App.h"
@@ -19,7 +20,7 @@ protected:
     WindowTest()
     {
         CommandTargets::resetForTests();
-        TemplateWindows::install();
+        TemplateWindows::install(testCore().templates);
     }
     ~WindowTest() override
     {
@@ -30,14 +31,14 @@ protected:
     static Seq_Lib_Win* seqWin()
     {
         CommandTargets::invoke(CommandTargets::Target::Seq_Lib_Win);
-        Seq_Lib_Win* w = Seq_Lib_Win::instance();
+        Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     static Flt_Lib_Win* fltWin()
     {
         CommandTargets::invoke(CommandTargets::Target::Flt_Lib_Win);
-        Flt_Lib_Win* w = Flt_Lib_Win::instance();
+        Flt_Lib_Win* w = Flt_Lib_Win::instance(testCore().templates);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
@@ -67,15 +68,15 @@ TEST_F(WindowTest, OpensWithItsFileHidesOnCloseAndSavesAtQuit)
     EXPECT_TRUE(Seq_Lib_Win::exists());
     EXPECT_TRUE(w->isHidden());
     // Shown again: the same templates (the file is not read again), selection and Auto Send.
-    TemplateLibrary::Add(Kind::Sequencer, templateRecord(3));
+    TemplateLibrary::Add(sets, Kind::Sequencer, templateRecord(3));
     EXPECT_EQ(seqWin(), w);
-    EXPECT_EQ(TemplateLibrary::Count(Kind::Sequencer), 3);
+    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Sequencer), 3);
     EXPECT_EQ(w->Grid->Row(), 1);
     EXPECT_TRUE(w->AutoSend);
 
     // At quit the set is written back.
     bool saved = false;
-    for (const App::SaveResult& r : App::QuitSaves())
+    for (const App::SaveResult& r : App::QuitSaves(testCore()))
         if (r.file == "Rur2izavod.ini")
             saved = r.ok;
     EXPECT_TRUE(saved);
@@ -89,7 +90,7 @@ TEST_F(WindowTest, AddThenSendAppliesTheSelectedTemplate)
     EXPECT_TRUE(w->Grid->isHidden());
     setEdit(voiceRecord(20));
     click(w->ButAdd);
-    ASSERT_EQ(TemplateLibrary::Count(Kind::Filter), 1);
+    ASSERT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 1);
     EXPECT_TRUE(w->Grid->isVisible());
     // The template keeps what the edit buffer held when it was added.
     setEdit(voiceRecord(30));
@@ -108,8 +109,8 @@ TEST_F(WindowTest, AddThenSendAppliesTheSelectedTemplate)
 
 TEST_F(WindowTest, AutoSendAppliesEverySelection)
 {
-    TemplateLibrary::Add(Kind::Sequencer, templateRecord(1));
-    TemplateLibrary::Add(Kind::Sequencer, templateRecord(2));
+    TemplateLibrary::Add(sets, Kind::Sequencer, templateRecord(1));
+    TemplateLibrary::Add(sets, Kind::Sequencer, templateRecord(2));
     Seq_Lib_Win* w = seqWin();
     clickRow(w, 0);
     settle();
@@ -138,8 +139,8 @@ TEST_F(WindowTest, AutoSendAppliesEverySelection)
 
 TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
 {
-    TemplateLibrary::Add(Kind::Filter, templateRecord(1));
-    TemplateLibrary::Add(Kind::Filter, templateRecord(2));
+    TemplateLibrary::Add(sets, Kind::Filter, templateRecord(1));
+    TemplateLibrary::Add(sets, Kind::Filter, templateRecord(2));
     Flt_Lib_Win* w = fltWin();
     ModalAnswerer answers;
     auto edit = [&](const char* item) {
@@ -153,14 +154,14 @@ TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
     clickRow(w, 1);
     edit("Copy");
     edit("Paste");
-    ASSERT_EQ(TemplateLibrary::Count(Kind::Filter), 3);
+    ASSERT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 3);
     EXPECT_EQ(w->Grid->Rows(), 3);
-    EXPECT_EQ(TemplateLibrary::Template(Kind::Filter, 2)->Data(), templateRecord(2));
+    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, 2)->Data(), templateRecord(2));
     edit("Delete");
-    EXPECT_EQ(TemplateLibrary::Count(Kind::Filter), 2);
-    EXPECT_EQ(TemplateLibrary::Template(Kind::Filter, 1)->Data(), templateRecord(2));
+    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 2);
+    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, 1)->Data(), templateRecord(2));
     edit("Clear All");
-    EXPECT_EQ(TemplateLibrary::Count(Kind::Filter), 0);
+    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 0);
     EXPECT_TRUE(w->Grid->isHidden());
     w->Apply();
     settle();
@@ -186,8 +187,8 @@ TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
     QTest::mousePress(w->ButLoad, Qt::LeftButton, {}, QPoint(10, 9));
     QTest::mouseRelease(w->ButLoad, Qt::LeftButton, {}, QPoint(10, 9));
     ASSERT_TRUE(answers.allAnswered());
-    ASSERT_EQ(TemplateLibrary::Count(Kind::Sequencer), 99);
-    EXPECT_EQ(TemplateLibrary::Template(Kind::Sequencer, 0)->Data(), templateRecord(1));
+    ASSERT_EQ(TemplateLibrary::Count(sets, Kind::Sequencer), 99);
+    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(1));
     EXPECT_EQ(w->Grid->Rows(), 99);
     EXPECT_TRUE(answers.seen().last().endsWith("Active Sequencers only from All Banks"));
 

@@ -16,6 +16,7 @@
 #include "controls/PanelLook.h"
 #include "controls/SingleWindow.h"
 #include "editor/EditX.h"
+#include "editor/panels/EditACon.h"
 #include "files/ui/FileCommands.h"
 #include "generator/ui/MousePad.h"
 #include "globals/ui/GlobalsWindows.h"
@@ -57,18 +58,23 @@ void closeEveryWindow()
 // Qt's own handling of the quit would let it.
 class QuitRequestFilter final : public QObject {
 public:
+    explicit QuitRequestFilter(Core& core) : core_(core) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched != qApp || event->type() != QEvent::Quit)
             return false;
         if (!quitting()) {
-            requestQuit();
+            requestQuit(core_);
             return true;
         }
         closeEveryWindow();
         QCoreApplication::exit(0);
         return true;
     }
+
+private:
+    Core& core_;
 };
 
 DialogNotice notice;
@@ -76,9 +82,10 @@ MenuPresenterQt presenter;
 QuitRequestFilter* quitFilter = nullptr;
 void installUserInterface(Core& core)
 {
-    registerCommands();
+    registerCommands(core);
     IntroCon::install();
-    SeqContainer::installFactory();
+    EditACon::installFactory(core.settings);
+    SeqContainer::installFactory(core.settings);
     SeqToolBar::installFactory();
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
@@ -87,17 +94,17 @@ void installUserInterface(Core& core)
     MidiSetupWindows::install(core.midi);
     GlobalsWindows::install();
     MousePad::registerCommand();
-    PatchMaker::registerCommand(core.library);
+    PatchMaker::registerCommand(core.library, core.settings);
     SNAP::registerCommand(core.snapshots);
     PhanSnd::registerCommand(core.phantoms);
-    MBANK::registerCommands(core.library);
-    FileCommands::install(core.library);
+    MBANK::registerCommands(core.library, core.settings);
+    FileCommands::install(core.library, core.templates);
     TransferMenus::install(core.midi);
-    TemplateWindows::install();
-    if (!quitFilter) {
-        quitFilter = new QuitRequestFilter;
-        qApp->installEventFilter(quitFilter);
-    }
+    TemplateWindows::install(core.templates);
+    // The filter asks the quit question of this run's session.
+    delete quitFilter;
+    quitFilter = new QuitRequestFilter(core);
+    qApp->installEventFilter(quitFilter);
 }
 
 void openMainWindow()
@@ -143,23 +150,24 @@ int run(QApplication& app)
 QMainWindow* mainWindow() { return EditX::exists() ? EditX::instance() : nullptr; }
 IntroCon* splash() { return EditX::exists() ? qobject_cast<IntroCon*>(EditX::instance()->IntroPanel) : nullptr; }
 
-void showPreferences() { PrefWin::showWindow(); }
+void showPreferences(Settings& settings) { PrefWin::showWindow(settings); }
 
 void showAbout(bool modal) { About::showWindow(modal); }
 
-void registerCommands()
+void registerCommands(Core& core)
 {
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::Preferences, [](CommandTargets::Call&) { showPreferences(); });
+    CommandTargets::setHandler(Target::Preferences,
+                               [&settings = core.settings](CommandTargets::Call&) { showPreferences(settings); });
     CommandTargets::setHandler(Target::AboutBox, [](CommandTargets::Call& c) { showAbout(c.a != 0); });
-    CommandTargets::setHandler(Target::Quit, [](CommandTargets::Call& c) { c.ok = requestQuit(); });
+    CommandTargets::setHandler(Target::Quit, [&core](CommandTargets::Call& c) { c.ok = requestQuit(core); });
 }
 
-bool requestQuit()
+bool requestQuit(Core& core)
 {
     if (App::quitting())
         return true;
-    if (Additions_Module::QuitApp(mainWindow()))
+    if (Additions_Module::QuitApp(core, mainWindow()))
         return false;
     App::setQuitting(true);
     QCoreApplication::quit();
@@ -171,6 +179,9 @@ bool quitting() { return App::quitting(); }
 void shutDownForTests()
 {
     App::setQuitting(true);
+    // The filter holds this run's session, which goes after the test.
+    delete quitFilter;
+    quitFilter = nullptr;
     EditX::destroyInstance();
     GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();

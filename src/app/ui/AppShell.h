@@ -2,6 +2,7 @@
 #include "app/App.h"
 
 class Core;
+class Settings;
 
 class QApplication;
 class IntroCon;
@@ -23,16 +24,16 @@ void startUp(Core& core, const App::StartHooks& hooks);
 QMainWindow* mainWindow();
 IntroCon* splash();
 
-void showPreferences();
+void showPreferences(Settings& settings);
 void showAbout(bool modal);
 
 // What the windows reach of the shell through the command table: the preferences window, the
 // about box and the quit question (done by startUp()).
-void registerCommands();
+void registerCommands(Core& core);
 
 // Asks the quit question; on quitting, saves and ends the event loop. Returns whether the
 // application quits.
-bool requestQuit();
+bool requestQuit(Core& core);
 bool quitting();
 
 // Closes and deletes the windows and puts every installed interface back.

@@ -56,11 +56,12 @@ int wheelRow(int step) { return step == 1 ? ScrollUpRow : ScrollDownRow; }
 int wheelStep(int row) { return row == ScrollUpRow ? 1 : -1; }
 } // namespace
 
-void PrefWin::showWindow() { showInstance(); }
+void PrefWin::showWindow(Settings& settings) { showInstance(settings); }
 
-PrefWin::PrefWin(QWidget* parent)
+PrefWin::PrefWin(Settings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+                          | Qt::WindowCloseButtonHint),
+      settings_(settings)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preferences"));
@@ -124,8 +125,8 @@ void PrefWin::Event_Activate()
 {
     // Showing the stored values is no choice of the user's.
     activating_ = true;
-    ECcom[0]->setCurrentIndex(wheelRow(Pref_Module::Pref_Control[Pref_Module::WheelStep]));
-    ECcom[1]->setCurrentIndex(Pref_Module::correctedKnobMode(Pref_Module::Pref_Control[Pref_Module::KnobMotion]));
+    ECcom[0]->setCurrentIndex(wheelRow(settings_.Pref_Control[Settings::WheelStep]));
+    ECcom[1]->setCurrentIndex(Pref_Module::correctedKnobMode(settings_.Pref_Control[Settings::KnobMotion]));
     activating_ = false;
 }
 
@@ -139,7 +140,7 @@ void PrefWin::ECcom_Change(int box)
     int value = row;
     if (box == 0)
         value = wheelStep(row);
-    Pref_Module::Pref_Control[std::size_t(box)] = value;
+    settings_.Pref_Control[std::size_t(box)] = value;
 }
 
 void PrefWin::PushButton1_Action() { close(); }
@@ -147,7 +148,7 @@ void PrefWin::PushButton1_Action() { close(); }
 void PrefWin::closeEvent(QCloseEvent* e)
 {
     QString error;
-    if (!Pref_Module::write(&error))
+    if (!Pref_Module::write(settings_, &error))
         platform::tellUser(QStringLiteral("The preferences could not be saved in \"%1\": %2")
                                .arg(Pref_Module::path(), error));
     QWidget::closeEvent(e);

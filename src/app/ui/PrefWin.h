@@ -5,6 +5,7 @@
 #include <array>
 
 class QComboBox;
+class Settings;
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -16,7 +17,7 @@ class PrefWin : public QWidget, public SingleWindow<PrefWin> {
     Q_OBJECT
 public:
     // The one window, created when first shown; closing destroys it.
-    static void showWindow();
+    static void showWindow(Settings& settings);
 
     QTabWidget* TabPanel1 = nullptr;
     std::array<QLabel*, 6> ST{};       // 4 and 5 are used
@@ -34,6 +35,7 @@ protected:
 
 private:
     friend class SingleWindow<PrefWin>;
-    explicit PrefWin(QWidget* parent = nullptr);
+    explicit PrefWin(Settings& settings, QWidget* parent = nullptr);
+    Settings& settings_;
     bool activating_ = false;
 };

@@ -23,14 +23,14 @@ bool QuitDespiteFailures(const QList<App::SaveResult>& results, QWidget* parent)
     return box.exec() == QMessageBox::Yes;
 }
 
-bool QuitApp(QWidget* parent)
+bool QuitApp(Core& core, QWidget* parent)
 {
     QMessageBox box(QMessageBox::Question, QString(), QStringLiteral("Are you sure you want to exit?"),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setEscapeButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
         return true;
-    return !QuitDespiteFailures(App::QuitSaves(), parent);
+    return !QuitDespiteFailures(App::QuitSaves(core), parent);
 }
 
 } // namespace Additions_Module

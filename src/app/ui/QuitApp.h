@@ -3,6 +3,7 @@
 
 #include <QList>
 
+class Core;
 class QWidget;
 
 namespace Additions_Module {
@@ -10,7 +11,7 @@ namespace Additions_Module {
 // The quit question "Are you sure you want to exit?" (Yes, No). On Yes the banks and settings
 // are saved; when a save fails the user is told which and may stay (the files keep what they
 // held). Returns true when the application is NOT to quit.
-bool QuitApp(QWidget* parent = nullptr);
+bool QuitApp(Core& core, QWidget* parent = nullptr);
 
 // Tells the failed saves and asks whether to quit anyway; true means quit.
 bool QuitDespiteFailures(const QList<App::SaveResult>& results, QWidget* parent = nullptr);

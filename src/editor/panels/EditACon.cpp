@@ -1,6 +1,7 @@
 // The edit strip: creation of its panels and editors, the envelope bindings and loaders, the
 // routing of values, dropped program files, and the paging of the strip.
 #include "editor/panels/EditACon.h"
+#include "platform/Settings.h"
 
 #include "controls/LscrollClass.h"
 #include "controls/PaneScroll.h"
@@ -136,7 +137,7 @@ private:
 
 // --- creation ---
 
-EditACon::EditACon(QWidget* parent) : EditStrip(parent)
+EditACon::EditACon(const Settings& settings, QWidget* parent) : EditStrip(parent), settings_(settings)
 {
     setGeometry(32, 32, 900, 700);
     setAttribute(Qt::WA_NoSystemBackground); // transparent: the window shows between panels
@@ -182,13 +183,13 @@ Group_Class* EditACon::buildPanel(int index)
     const Child* place = childOf(Child::Panel, index);
     if (!place)
         return nullptr;
-    auto* panel = new Group_Class(index, this);
+    auto* panel = new Group_Class(index, settings_, this);
     panel->setGeometry(place->place);
     panel->hide();
     panel->lower(); // below the sequencer editor and its toolbar, as every panel
     panel->Event_Open();
     if (const Child* envelope = childOf(Child::Envelope, index)) {
-        auto* editor = new EnvClass(index, panel);
+        auto* editor = new EnvClass(index, settings_, panel);
         envelopes_[std::size_t(index)] = editor;
         editor->setGeometry(envelope->place.translated(-panel->pos()));
         editor->hide();
@@ -209,9 +210,9 @@ EditACon::~EditACon()
         MidiSession::current().setSliderPanel(nullptr);
 }
 
-void EditACon::installFactory()
+void EditACon::installFactory(const Settings& settings)
 {
-    EditorPanes::setEditStripFactory([](QWidget* parent) { return new EditACon(parent); });
+    EditorPanes::setEditStripFactory([&settings](QWidget* parent) { return new EditACon(settings, parent); });
 }
 
 EnvClass* EditACon::EnvA(int index) const

@@ -9,6 +9,7 @@
 #include <optional>
 
 class EnvClass;
+class Settings;
 class PaneScroll;
 class QMimeData;
 class SequencerPane;
@@ -32,11 +33,13 @@ class SequencerToolbarPane;
 class EditACon : public EditStrip, public PanelView {
     Q_OBJECT
 public:
-    explicit EditACon(QWidget* parent = nullptr);
+    // The panels' controls follow the preferences in settings.
+    explicit EditACon(const Settings& settings, QWidget* parent = nullptr);
     ~EditACon() override;
 
-    // Makes the main window build this strip as its editor page (EditorPanes' factory).
-    static void installFactory();
+    // Makes the main window build this strip as its editor page (EditorPanes' factory), its
+    // controls following the preferences in settings.
+    static void installFactory(const Settings& settings);
 
     // --- members ---
     using PanelView::ParGroupA;
@@ -114,6 +117,7 @@ private:
     SequencerPane* seqE_ = nullptr;
     SequencerToolbarPane* seqToolB_ = nullptr;
     std::unique_ptr<SlidersPanel> sliders_;
+    const Settings& settings_;
     // Where the paging last put each panel, built or not yet.
     std::array<std::optional<QPoint>, LastPanel + 1> placed_{};
     // The horizontal scrolling of the page: the page last laid out and the right edge of its

@@ -5,7 +5,7 @@
 #include "controls/Pictures.h"
 #include "controls/WheelNotches.h"
 #include "editor/panels/PanelDrawing.h"
-#include "files/Pref_Module.h"
+#include "platform/Settings.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 
@@ -56,7 +56,8 @@ QImage newPicture(int width, int height)
 
 } // namespace
 
-EnvClass::EnvClass(int index, QWidget* parent) : QWidget(parent), index_(index)
+EnvClass::EnvClass(int index, const Settings& settings, QWidget* parent)
+    : QWidget(parent), index_(index), settings_(settings)
 {
     setVisible(false);
     setFocusPolicy(Qt::NoFocus);
@@ -175,13 +176,13 @@ void EnvClass::Event_MouseWheel(int handle, int notches)
     if (handle < 0 || k >= Box.size() || !Box[k] || notches == 0)
         return;
     if (SkipY[k]) {
-        const int v = std::clamp(Pref_Module::wheelStepped(ValueX[k], notches), 0, MaxX);
+        const int v = std::clamp(settings_.wheelStepped(ValueX[k], notches), 0, MaxX);
         if (v == ValueX[k])
             return;
         SetValueX(handle, v);
         ValueChangedX(handle, ValueX[k]);
     } else {
-        const int w = std::clamp(Pref_Module::wheelStepped(ValueY[k] + offset, notches), MinY, MaxY);
+        const int w = std::clamp(settings_.wheelStepped(ValueY[k] + offset, notches), MinY, MaxY);
         if (w == ValueY[k] + offset)
             return;
         SetValueY(handle, w);

@@ -5,6 +5,8 @@
 
 #include <array>
 
+class Settings;
+
 // The envelope editor: one four-stage envelope of the edit buffer (attack, decay, sustain,
 // release) drawn as a line shape of five points with three draggable handles, which the wheel
 // turns as well. Every handle move becomes a parameter change that is stored in the edit buffer and sent to the instrument at
@@ -21,7 +23,8 @@
 class EnvClass : public QWidget {
     Q_OBJECT
 public:
-    explicit EnvClass(int index, QWidget* parent = nullptr);
+    // The wheel follows the wheel preference in settings.
+    EnvClass(int index, const Settings& settings, QWidget* parent = nullptr);
 
     int Index() const { return index_; }
 
@@ -97,5 +100,6 @@ private:
     void paintLabel(QPainter& g);
 
     int index_;
+    const Settings& settings_;
     bool tracking_ = false;
 };

@@ -2,6 +2,8 @@
 // mouse into work for the right receiver: a pad or touch slider, the group menu, or the
 // parameter entry under the pointer. Values arriving from elsewhere are drawn here too.
 #include "editor/panels/Group_Class.h"
+#include "platform/Settings.h"
+#include "platform/Settings.h"
 
 #include "controls/PictureFactory.h"
 #include "controls/WheelNotches.h"
@@ -86,7 +88,8 @@ PanelSurface::~PanelSurface()
 
 // --- construction ---
 
-Group_Class::Group_Class(int index, QWidget* parent) : QWidget(parent), GroupType(index), index_(index)
+Group_Class::Group_Class(int index, const Settings& settings, QWidget* parent)
+    : QWidget(parent), GroupType(index), index_(index), settings_(settings)
 {
     setVisible(false);
     setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers the panel whole
@@ -315,7 +318,7 @@ void Group_Class::Event_MouseDrag(int x, int y)
         return;
     }
     if (QrvVirCont* e = pressedEntry(x, y))
-        ParamControl::MouseDrag(*e, x, y);
+        ParamControl::MouseDrag(settings_, *e, x, y);
 }
 
 void Group_Class::Event_MouseUp(int x, int y)
@@ -369,7 +372,7 @@ bool Group_Class::Event_MouseWheel(int x, int y, int horizontal, int vertical)
     if (n < 0)
         return false;
     QrvVirCont* e = entryOf(n);
-    return e && ParamControl::MouseWheel(*e, vertical);
+    return e && ParamControl::MouseWheel(settings_, *e, vertical);
 }
 
 void Group_Class::Event_MouseMove(int x, int y)

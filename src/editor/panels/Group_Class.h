@@ -8,6 +8,7 @@
 class QPainter;
 class QrvVirCont;
 class SequencerPane;
+class Settings;
 
 // One parameter-group panel of the edit strip: a self-drawn rectangle that shows every
 // parameter of one group of the instrument (oscillators, filters, envelopes, modulation,
@@ -28,7 +29,8 @@ class Group_Class : public QWidget {
     Q_OBJECT
 public:
     // A hidden panel with GroupType = index (1-21); nothing is sized or drawn until Event_Open.
-    explicit Group_Class(int index, QWidget* parent = nullptr);
+    // The knob drag and the wheel follow the preferences in settings.
+    Group_Class(int index, const Settings& settings, QWidget* parent = nullptr);
 
     // The panel's number in the strip's ParGroupA (1-21).
     int Index() const { return index_; }
@@ -146,6 +148,7 @@ private:
     void paintSliders();
 
     int index_;
+    const Settings& settings_;
     bool tracking_ = false; // the press returned true: drags and the release follow
     Qt::MouseButton trackingButton_ = Qt::NoButton;
 

@@ -17,7 +17,7 @@ QtFileChooser& chooser()
 
 bool ChooseUpdateFile(QString* name, QByteArray* bytes)
 {
-    Files_Module::F_LOAD(Files_Module::RawSysexData, QString(), 0);
+    Files_Module::SetFileDial(Files_Module::RawSysexData, Files_Module::OpenKind, QString());
     const QString path = VUD_FileL_Module::FILEMANFileName;
     if (path.isEmpty())
         return false;
@@ -28,22 +28,24 @@ bool ChooseUpdateFile(QString* name, QByteArray* bytes)
     return true;
 }
 
-void install(Library& library)
+void install(Library& library, TemplateSets& templates)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
     FileChooser::install(&chooser());
 
     CommandTargets::setHandler(Target::LoadAllDialog,
-                               [](Call&) { Files_Module::F_LOAD(Files_Module::AllBanksData, QString(), 0); });
+                               [&templates](Call&) { Files_Module::F_LOAD(templates, Files_Module::AllBanksData, QString(), 0); });
     CommandTargets::setHandler(Target::SaveAllDialog,
-                               [](Call&) { Files_Module::F_SAVE(Files_Module::AllBanksData, QString()); });
+                               [&templates](Call&) { Files_Module::F_SAVE(templates, Files_Module::AllBanksData, QString()); });
     CommandTargets::setHandler(Target::LoadProgramDialog, [](Call&) { File_Manager::Load_RAM_Program_As(); });
     CommandTargets::setHandler(Target::SaveProgramDialog,
                                [](Call& c) { File_Manager::Save_Single_Program_As(c.data, c.text); });
 
-    CommandTargets::setHandler(Target::F_LOAD, [](Call& c) { Files_Module::F_LOAD(c.a, c.text, c.b, c.c); });
-    CommandTargets::setHandler(Target::F_SAVE, [](Call& c) { Files_Module::F_SAVE(c.a, c.text, c.b, c.name); });
+    CommandTargets::setHandler(Target::F_LOAD,
+                               [&templates](Call& c) { Files_Module::F_LOAD(templates, c.a, c.text, c.b, c.c); });
+    CommandTargets::setHandler(Target::F_SAVE,
+                               [&templates](Call& c) { Files_Module::F_SAVE(templates, c.a, c.text, c.b, c.name); });
     CommandTargets::setHandler(Target::Load_Single_Bank_As, [](Call& c) {
         File_Manager::Load_Single_Bank_As(c.a);
         c.ok = true;

@@ -5,6 +5,7 @@
 
 class Library;
 class QtFileChooser;
+class TemplateSets;
 
 // Connects the file commands of the menus and windows to the file dialogs: "Load All Vir 2
 // Data" and "Save All Vir 2 Data" (and the editor list's "Load All" and "Save All"), "Load Sysex
@@ -13,7 +14,7 @@ class QtFileChooser;
 // Installs the platform's dialogs as the file chooser. The library's commands act on library.
 namespace FileCommands {
 
-void install(Library& library);
+void install(Library& library, TemplateSets& templates);
 
 // The operating-system update's file choice: the open dialog for raw SysEx data; the chosen
 // file's name and its bytes (empty when it cannot be read). False when the dialog was

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Glob_Con;
+class Settings;
 
 // The window of the global settings panel: the panel fills it. Built and shown when first
 // reached; closing it discards it, so the next opening shows the stored values again.
@@ -21,6 +22,6 @@ protected:
 private:
     friend class SingleWindow<Glb_Win>;
     void openOnce() { show(); }
-    Glb_Win();
+    explicit Glb_Win(const Settings& settings);
     Glob_Con* GlbC_ = nullptr;
 };

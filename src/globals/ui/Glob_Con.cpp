@@ -46,7 +46,7 @@ QFont arial(int size, bool bold = false)
 
 } // namespace
 
-Glob_Con::Glob_Con(QWidget* parent) : QWidget(parent)
+Glob_Con::Glob_Con(const Settings& settings, QWidget* parent) : QWidget(parent), settings_(settings)
 {
     setFixedSize(PanelWidth, PanelHeight);
     setMouseTracking(true);
@@ -192,7 +192,7 @@ void Glob_Con::mouseMoveEvent(QMouseEvent* event)
     if (!tracking_ || !(event->buttons() & Qt::LeftButton))
         return;
     if (VirMainCont* e = entry(CurControl); e && !e->DontChange)
-        ParamControl::MouseDrag(*e, pos.x() - e->Left, pos.y() - e->Top);
+        ParamControl::MouseDrag(settings_, *e, pos.x() - e->Left, pos.y() - e->Top);
 }
 
 void Glob_Con::mouseReleaseEvent(QMouseEvent* event)
@@ -213,5 +213,5 @@ void Glob_Con::wheelEvent(QWheelEvent* event)
     const int index = FindControl(msX, msY);
     if (index < 0 || !editable(index))
         return;
-    ParamControl::MouseWheel(*entry(index), WheelNotches::take(*event, this));
+    ParamControl::MouseWheel(settings_, *entry(index), WheelNotches::take(*event, this));
 }

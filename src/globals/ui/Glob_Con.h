@@ -12,6 +12,8 @@ namespace Globals_Module {
 void MakeBackGround(QPainter& g, int width, int height);
 } // namespace Globals_Module
 
+class Settings;
+
 // The global settings panel: the controls of the global parameter table (Globals_Module::MprV,
 // group 77, slots 0-70) on a tiled background with five framed sections and the labels of the
 // value boxes. It finds the control under the mouse and hands it the press, drags, release and
@@ -23,7 +25,8 @@ public:
     static constexpr int PanelWidth = 920;
     static constexpr int PanelHeight = 515;
 
-    explicit Glob_Con(QWidget* parent = nullptr);
+    // The knob drag and the wheel follow the preferences in settings.
+    explicit Glob_Con(const Settings& settings, QWidget* parent = nullptr);
 
     // Shows `value` on the control of slot `index` and repaints its rectangle; sends nothing.
     void Par_SetValue(int index, int value);
@@ -52,6 +55,7 @@ private:
     void PrintLabels(QPainter& g);
     bool editable(int index);
 
+    const Settings& settings_;
     QVector<int> CntNo;
     int msX = 0, msY = 0;
     bool tracking_ = false;

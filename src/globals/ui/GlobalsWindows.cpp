@@ -66,10 +66,10 @@ void uninstall()
     GlbP2::destroyInstance();
 }
 
-void showBoth()
+void showBoth(const Settings& settings)
 {
     GlbP2::showWindow();
-    Glb_Win* w = Glb_Win::instance();
+    Glb_Win* w = Glb_Win::instance(settings);
     w->show();
     w->raise();
     w->activateWindow();

@@ -1,6 +1,6 @@
 #include "params/ui/ParamControl.h"
 
-#include "files/Pref_Module.h"
+#include "platform/Settings.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "model/ModuleNew.h"
@@ -237,13 +237,6 @@ void install()
     Vir2Module::setValueMenuPresenter(&menuPresenter);
 }
 
-int Pref_Control(int index)
-{
-    if (index < 0 || index > Pref_Module::ControlBound)
-        return 0;
-    return Pref_Module::Pref_Control[std::size_t(index)];
-}
-
 void drawControl(QPainter& p, const QrvVirCont& e)
 {
     if (!e.HasPicture || e.Width <= 0 || e.Height <= 0)
@@ -305,11 +298,12 @@ bool MouseDown(QrvVirCont& e, int x, int y)
     }
 }
 
-void MouseDrag(QrvVirCont& e, int x, int y)
+void MouseDrag(const Settings& settings, QrvVirCont& e, int x, int y)
 {
     if (!e.DragOn || e.CntType != Vir2Module::KindKnob)
         return;
-    switch (Pref_Control(1)) {
+    const int motion = settings.preference(Settings::KnobMotion);
+    switch (motion) {
     case KnobCircular: {
         const int turn = KnobImg_Turn(e, x, y, e.Width / 2);
         if (turn < 0)
@@ -331,7 +325,7 @@ void MouseDrag(QrvVirCont& e, int x, int y)
     case KnobVerticalHorizontal: {
         const double step = e.Max < 15 ? 15.0 : 1.0; // small ranges: 15 pixels a step
         int v = e.bValue - static_cast<int>(std::trunc((y - e.Y_onMouseDown) / step));
-        if (Pref_Control(1) == KnobVerticalHorizontal)
+        if (motion == KnobVerticalHorizontal)
             v += static_cast<int>(std::trunc((x - e.X_onMouseDown) / step));
         send(e, v);
         return;
@@ -354,14 +348,14 @@ void MouseUp(QrvVirCont& e, int /*x*/, int y)
     e.DownOn = false;
 }
 
-bool MouseWheel(QrvVirCont& e, int notches)
+bool MouseWheel(const Settings& settings, QrvVirCont& e, int notches)
 {
     if (notches == 0)
         return false;
     if (e.xIndex == SeqNotesOffset)
         send(e, notches > 0 ? e.Max : e.Min);
     else
-        send(e, Pref_Module::wheelStepped(e.xValue, notches));
+        send(e, settings.wheelStepped(e.xValue, notches));
     return false;
 }
 

@@ -3,6 +3,7 @@
 
 class QPainter;
 class QrvVirCont;
+class Settings;
 
 // The self-drawn parameter controls: the value box, LED button, knob and switch that every
 // parameter entry paints and operates. An entry is not a widget. Whatever shows it (a group
@@ -19,11 +20,10 @@ void install();
 
 // --- the user's control preferences, read at each use ---
 
-// Pref_Module::Pref_Control(index), the preferences window's choices: entry 0 the wheel step
+// Settings::Pref_Control, the preferences window's choices: entry 0 the wheel step
 // (1 "Scroll Down to Increase values", -1 "Scroll Up to Increase values"), entry 1 the knob
-// motion (0 circular, 1 linear vertical, 2 linear vertical and horizontal); 0 for any index
-// outside the array.
-int Pref_Control(int index);
+// motion (0 circular, 1 linear vertical, 2 linear vertical and horizontal). The drag and the
+// wheel read them from the settings the host hands over.
 
 // Knob motions of Pref_Control(1).
 constexpr int KnobCircular = 0;
@@ -47,7 +47,7 @@ void GetImageLT(QPainter& g, QrvVirCont& entry, int left, int top);
 // A press. True asks the host to deliver the drag and the release of this press to the entry.
 bool MouseDown(QrvVirCont& entry, int x, int y);
 // A pointer move while the button is held after a press that returned true.
-void MouseDrag(QrvVirCont& entry, int x, int y);
+void MouseDrag(const Settings& settings, QrvVirCont& entry, int x, int y);
 // The release after a press that returned true. A value box opens its value menu here; a host
 // that hands over the release inside a ParamControl::PopupPositionScope of the event's global
 // position (QMenuPresenter.h) has the menu open exactly there, else at the pointer.
@@ -55,7 +55,7 @@ void MouseUp(QrvVirCont& entry, int x, int y);
 // A turn of the wheel by `notches` (WheelNotches, up positive): the value moves one wheel step
 // per notch, up raising it (the sequencer's "Notes On/Off" goes to its Max or Min). Always false:
 // the entry never claims the wheel event.
-bool MouseWheel(QrvVirCont& entry, int notches);
+bool MouseWheel(const Settings& settings, QrvVirCont& entry, int notches);
 // The value offset (0 to Max - Min) that a pointer position means on a knob whose centre is at
 // (centre, centre): a sweep of 290 degrees from lower left (Min) to lower right (Max), the gap
 // at the bottom mapping to the ends. -1 for the centre point itself, where there is no angle.

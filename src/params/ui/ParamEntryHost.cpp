@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-ParamEntryHost::ParamEntryHost(QrvVirCont* entry, QWidget* parent)
-    : QWidget(parent), entry_(entry)
+ParamEntryHost::ParamEntryHost(QrvVirCont* entry, const Settings& settings, QWidget* parent)
+    : QWidget(parent), entry_(entry), settings_(settings)
 {
     ParamControl::install();
     setFixedSize(sizeHint());
@@ -72,7 +72,7 @@ void ParamEntryHost::mouseMoveEvent(QMouseEvent* event)
     if (!tracking_ || !entry_)
         return;
     const QPoint at = event->position().toPoint();
-    ParamControl::MouseDrag(*entry_, at.x(), at.y());
+    ParamControl::MouseDrag(settings_, *entry_, at.x(), at.y());
     update();
 }
 
@@ -91,7 +91,7 @@ void ParamEntryHost::wheelEvent(QWheelEvent* event)
 {
     if (!entry_ || !entry_->Visible)
         return;
-    ParamControl::MouseWheel(*entry_, WheelNotches::take(*event, this));
+    ParamControl::MouseWheel(settings_, *entry_, WheelNotches::take(*event, this));
     event->accept();
     update();
 }

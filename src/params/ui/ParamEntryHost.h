@@ -2,15 +2,17 @@
 #include <QWidget>
 
 class QrvVirCont;
+class Settings;
 
 // A small widget that shows one parameter entry and hands it the mouse, as a group panel does:
 // the left button's press, drag and release in entry coordinates, a double click as a further
-// press, the wheel as one step per event. The entry is not owned; it must outlive the widget.
+// press, the wheel as one step per event, the knob drag and the wheel as the settings' preferences
+// say. The entry and the settings are not owned; they must outlive the widget.
 // Used where a single control stands on its own and by the tests.
 class ParamEntryHost : public QWidget {
     Q_OBJECT
 public:
-    explicit ParamEntryHost(QrvVirCont* entry, QWidget* parent = nullptr);
+    ParamEntryHost(QrvVirCont* entry, const Settings& settings, QWidget* parent = nullptr);
 
     QrvVirCont* entry() const { return entry_; }
     // Shows a value that came back from the edit buffer (nothing is sent) and repaints.
@@ -30,5 +32,6 @@ private:
     void press(QMouseEvent* event);
 
     QrvVirCont* entry_;
+    const Settings& settings_;
     bool tracking_ = false; // the entry asked for the drag and release of the current press
 };

@@ -2,6 +2,7 @@
 
 #include "controls/LscrollClass.h"
 #include "model/Declaration_Module.h"
+#include "platform/Settings.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
@@ -19,17 +20,17 @@ constexpr int TrackGap = 10;
 QrvVirCont* destinationEntry(int track) { return Vir2Module::ParV(SeqLayout::destinationByte(track)); }
 } // namespace
 
-void SeqContainer::installFactory()
+void SeqContainer::installFactory(const Settings& settings)
 {
-    SequencerPanes::setEditorFactory([](QWidget* parent) { return new SeqContainer(parent); });
+    SequencerPanes::setEditorFactory([&settings](QWidget* parent) { return new SeqContainer(settings, parent); });
 }
 
-SeqContainer::SeqContainer(QWidget* parent) : SequencerPane(parent)
+SeqContainer::SeqContainer(const Settings& settings, QWidget* parent) : SequencerPane(parent), settings_(settings)
 {
     setGeometry(32, 32, 582, 312);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (int t = 0; t < Tracks; ++t)
-        canvases_[static_cast<size_t>(t)] = new Seq_Class(t, this);
+        canvases_[static_cast<size_t>(t)] = new Seq_Class(t, settings_, this);
     ls_ = new LscrollClass(this);
     ls_->Max = 14;
     ls_->Orient = 0;
@@ -204,7 +205,7 @@ void SeqContainer::SeqL_Set_Destination_Up(SeqLabClass& label, int x, int y)
 bool SeqContainer::SeqL_Set_Destination_Wheel(SeqLabClass& label, int, int, int, int deltaY)
 {
     QrvVirCont* entry = destinationEntry(label.Index);
-    return entry ? ParamControl::MouseWheel(*entry, deltaY) : false;
+    return entry ? ParamControl::MouseWheel(settings_, *entry, deltaY) : false;
 }
 
 void SeqContainer::SeqL_Set_Mode(SeqLabClass& label, int mode)

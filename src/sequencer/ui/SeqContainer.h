@@ -6,6 +6,7 @@
 class LscrollClass;
 class SeqLabClass;
 class Seq_Class;
+class Settings;
 
 // The step-sequencer editor (the edit strip's SeqE): sixteen track canvases, sixteen track
 // labels and a scroll bar for the tracks below the note track. It arranges the tracks for the
@@ -17,10 +18,12 @@ class SeqContainer : public SequencerPane {
 public:
     static constexpr int Tracks = 16;
 
-    explicit SeqContainer(QWidget* parent = nullptr);
+    // The controls follow the preferences in settings.
+    explicit SeqContainer(const Settings& settings, QWidget* parent = nullptr);
 
-    // Makes the edit strip build this editor as its SeqE (SequencerPanes' factory).
-    static void installFactory();
+    // Makes the edit strip build this editor as its SeqE (SequencerPanes' factory), its
+    // controls following the preferences in settings.
+    static void installFactory(const Settings& settings);
 
     // The canvas and label of track `index`; nullptr for an index outside 0-15.
     Seq_Class* Seq_Cnt(int index) const;
@@ -54,6 +57,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const Settings& settings_;
     std::array<Seq_Class*, Tracks> canvases_{};
     std::array<SeqLabClass*, Tracks> labels_{};
     LscrollClass* ls_ = nullptr;

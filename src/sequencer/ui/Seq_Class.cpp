@@ -7,6 +7,7 @@
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
+#include "platform/Settings.h"
 #include "sequencer/SeqLayout.h"
 #include "sequencer/ui/SeqArtwork.h"
 
@@ -35,7 +36,8 @@ const QImage& blackPicture()
 }
 } // namespace
 
-Seq_Class::Seq_Class(int index, QWidget* parent) : CanvasControl(parent), SeqTrack(index)
+Seq_Class::Seq_Class(int index, const Settings& settings, QWidget* parent)
+    : CanvasControl(parent), SeqTrack(index), settings_(settings)
 {
     SeqArtwork::registerPictures();
     setMouseTracking(true);
@@ -291,6 +293,6 @@ void Seq_Class::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
 
 void Seq_Class::wheelEvent(QWheelEvent* event)
 {
-    MouseWheel(WheelNotches::take(*event, this));
+    MouseWheel(settings_, WheelNotches::take(*event, this));
     event->accept();
 }

@@ -15,7 +15,8 @@ class Seq_Class : public CanvasControl, public SeqTrack {
 public:
     static constexpr int CanvasHeight = 180;
 
-    Seq_Class(int index, QWidget* parent = nullptr);
+    // The wheel follows the wheel preference in settings.
+    Seq_Class(int index, const Settings& settings, QWidget* parent = nullptr);
 
     // Shows the canvas at `top` with the width of the current layout, or parks it.
     void ShowMe(int top);
@@ -53,6 +54,7 @@ private:
     void PaintMode_Slew(int step);
     void PaintMode_Value(int step);
 
+    const Settings& settings_;
     QImage PPP;
     QImage BUFF;
     bool dragging_ = false;  // the press asked for the drags that follow

@@ -35,7 +35,8 @@ constexpr QRgb SeqTypeColour = 0xE85757;
 
 } // namespace
 
-TemplateGrid::TemplateGrid(TemplateLibrary::Kind kind, QWidget* parent) : ListCanvas(parent), kind_(kind)
+TemplateGrid::TemplateGrid(TemplateSets& sets, TemplateLibrary::Kind kind, QWidget* parent)
+    : ListCanvas(parent), sets_(sets), kind_(kind)
 {
     ScrollPictures::ensureRegistered();
     // A press takes the keyboard focus, so the arrow keys move the selection; Tab passes it by.
@@ -73,7 +74,7 @@ void TemplateGrid::Set_Style()
 
 void TemplateGrid::setVisible()
 {
-    const int count = TemplateLibrary::Count(kind_);
+    const int count = TemplateLibrary::Count(sets_, kind_);
     if (count <= 0) {
         CanvasControl::setVisible(false);
         return;
@@ -93,22 +94,22 @@ void TemplateGrid::setVisible()
 
 void TemplateGrid::TemplateAdd(const QByteArray& record)
 {
-    model_.Rows = TemplateLibrary::Count(kind_);
-    TemplateLibrary::Add(kind_, record);
+    model_.Rows = TemplateLibrary::Count(sets_, kind_);
+    TemplateLibrary::Add(sets_, kind_, record);
 }
 
 void TemplateGrid::TemplateDelete()
 {
-    const int count = TemplateLibrary::Count(kind_);
+    const int count = TemplateLibrary::Count(sets_, kind_);
     if (count == 0 || model_.Row < 0 || model_.Row >= count)
         return;
-    TemplateLibrary::Delete(kind_, model_.Row);
+    TemplateLibrary::Delete(sets_, kind_, model_.Row);
     setVisible();
 }
 
 void TemplateGrid::TemplateReset()
 {
-    TemplateLibrary::Reset(kind_);
+    TemplateLibrary::Reset(sets_, kind_);
     model_.Rows = 0;
     setVisible();
 }

@@ -22,7 +22,8 @@
 class TemplateGrid : public ListCanvas {
     Q_OBJECT
 public:
-    explicit TemplateGrid(TemplateLibrary::Kind kind, QWidget* parent = nullptr);
+    // Shows and changes the kind's set of sets.
+    TemplateGrid(TemplateSets& sets, TemplateLibrary::Kind kind, QWidget* parent = nullptr);
 
     QrvGridContModel& model() { return model_; }
     const QrvGridContModel& model() const { return model_; }
@@ -81,6 +82,7 @@ private:
     void Paint_Scroll(QPainter& g);
     void paintRow(QPainter& g, int row, int y) const;
 
+    TemplateSets& sets_;
     TemplateLibrary::Kind kind_;
     QrvGridContModel model_;
 };

@@ -45,7 +45,8 @@ QrvBut* newButton(QWidget* parent, int left, int top, int width, const QString& 
 
 } // namespace
 
-TemplateWindow::TemplateWindow(Kind kind, QWidget* parent) : QWidget(parent, Qt::Window), kind_(kind)
+TemplateWindow::TemplateWindow(TemplateSets& sets, Kind kind, QWidget* parent)
+    : QWidget(parent, Qt::Window), sets_(sets), kind_(kind)
 {
     const Design& d = designOf(kind);
     setWindowTitle(QString::fromLatin1(d.title));
@@ -57,8 +58,9 @@ TemplateWindow::TemplateWindow(Kind kind, QWidget* parent) : QWidget(parent, Qt:
     PreLoad_Lib();
     Refresh();
     const Kind k = kind_;
-    App::addQuitSave(TemplateLibrary::FileName(kind),
-                     [k](QString* error) { return TemplateLibrary::PreSave_Lib(k, error); });
+    App::addQuitSave(TemplateLibrary::FileName(kind), [&sets = sets_, k](QString* error) {
+        return TemplateLibrary::PreSave_Lib(sets, k, error);
+    });
 }
 
 void TemplateWindow::CreateControls()
@@ -68,7 +70,7 @@ void TemplateWindow::CreateControls()
     ButLoad = newButton(this, 6, 2, 78, QStringLiteral("LOAD FROM..."), "Load to Templates");
     ButSave = newButton(this, d.saveLeft, 2, 78, QStringLiteral("SAVE"), "Save Templates");
     ButEdit = newButton(this, d.editLeft, 2, 78, QStringLiteral("EDIT"), nullptr);
-    Grid = new TemplateGrid(kind_, this);
+    Grid = new TemplateGrid(sets_, kind_, this);
     Grid->setGeometry(6, 32, 321, 244);
     ButSend = newButton(this, 339, 258, 63, QStringLiteral("SEND"), nullptr);
     CheckAuto = new QCheckBox(this);
@@ -95,7 +97,7 @@ void TemplateWindow::CreateControls()
     connect(ButSend, &QrvBut::Changed, this, &TemplateWindow::Apply);
     connect(CheckAuto, &QCheckBox::clicked, this, &TemplateWindow::CheckAuto_Action);
     const Kind k = kind_;
-    Grid->GetCaption = [k](int row, int field) { return TemplateLibrary::Caption(k, row, field); };
+    Grid->GetCaption = [&sets = sets_, k](int row, int field) { return TemplateLibrary::Caption(sets, k, row, field); };
     connect(Grid, &TemplateGrid::ValueChanged, this, [this](int) {
         if (AutoSend)
             Apply();
@@ -104,17 +106,17 @@ void TemplateWindow::CreateControls()
 
 // --- the set and its file ---
 
-void TemplateWindow::PreLoad_Lib() { TemplateLibrary::PreLoad_Lib(kind_); }
+void TemplateWindow::PreLoad_Lib() { TemplateLibrary::PreLoad_Lib(sets_, kind_); }
 
-bool TemplateWindow::PreSave_Lib(QString* error) { return TemplateLibrary::PreSave_Lib(kind_, error); }
+bool TemplateWindow::PreSave_Lib(QString* error) { return TemplateLibrary::PreSave_Lib(sets_, kind_, error); }
 
 void TemplateWindow::Refresh() { Grid->setVisible(); }
 
 void TemplateWindow::Apply()
 {
-    if (Grid->isHidden() || TemplateLibrary::Count(kind_) == 0)
+    if (Grid->isHidden() || TemplateLibrary::Count(sets_, kind_) == 0)
         return;
-    TemplateLibrary::Apply(kind_, Grid->Row());
+    TemplateLibrary::Apply(sets_, kind_, Grid->Row());
 }
 
 // --- commands ---
@@ -130,16 +132,16 @@ void TemplateWindow::ButLoad_PopMenu(int position)
     if (position == 0) {
         CommandTargets::invoke(CommandTargets::Target::F_LOAD, TemplateLibrary::FileType(kind_));
     } else if (position >= 2 && position <= 9) {
-        TemplateLibrary::AddBank(kind_, position - 2);
+        TemplateLibrary::AddBank(sets_, kind_, position - 2);
     } else if (position == 11 && kind_ == Kind::Sequencer) {
-        TemplateLibrary::AddActiveSequencers();
+        TemplateLibrary::AddActiveSequencers(sets_);
     }
     Refresh();
 }
 
 void TemplateWindow::ButSave_Changed()
 {
-    if (TemplateLibrary::Count(kind_) == 0)
+    if (TemplateLibrary::Count(sets_, kind_) == 0)
         return;
     CommandTargets::invoke(CommandTargets::Target::F_SAVE, TemplateLibrary::FileType(kind_));
 }
@@ -148,11 +150,11 @@ void TemplateWindow::ButEdit_PopMenu(int position)
 {
     switch (position) {
     case 0:
-        if (Grid->isHidden() || !TemplateLibrary::Copy(kind_, Grid->Row()))
+        if (Grid->isHidden() || !TemplateLibrary::Copy(sets_, kind_, Grid->Row()))
             return;
         break;
     case 1:
-        if (!TemplateLibrary::Paste(kind_))
+        if (!TemplateLibrary::Paste(sets_, kind_))
             return;
         break;
     case 3: Grid->TemplateDelete(); break;
@@ -228,16 +230,18 @@ bool TemplateWindow::event(QEvent* event)
 
 // --- the two windows ---
 
-Seq_Lib_Win::Seq_Lib_Win() : TemplateWindow(Kind::Sequencer) {}
+Seq_Lib_Win::Seq_Lib_Win(TemplateSets& sets) : TemplateWindow(sets, Kind::Sequencer) {}
 
-Flt_Lib_Win::Flt_Lib_Win() : TemplateWindow(Kind::Filter) {}
+Flt_Lib_Win::Flt_Lib_Win(TemplateSets& sets) : TemplateWindow(sets, Kind::Filter) {}
 
 namespace TemplateWindows {
 
-void install()
+void install(TemplateSets& sets)
 {
-    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win, [](CommandTargets::Call&) { Seq_Lib_Win::showInstance(); });
-    CommandTargets::setHandler(CommandTargets::Target::Flt_Lib_Win, [](CommandTargets::Call&) { Flt_Lib_Win::showInstance(); });
+    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win,
+                               [&sets](CommandTargets::Call&) { Seq_Lib_Win::showInstance(sets); });
+    CommandTargets::setHandler(CommandTargets::Target::Flt_Lib_Win,
+                               [&sets](CommandTargets::Call&) { Flt_Lib_Win::showInstance(sets); });
 }
 
 void uninstall()

@@ -48,7 +48,7 @@ public:
     void ResizeMe();
 
 protected:
-    TemplateWindow(TemplateLibrary::Kind kind, QWidget* parent = nullptr);
+    TemplateWindow(TemplateSets& sets, TemplateLibrary::Kind kind, QWidget* parent = nullptr);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +59,7 @@ protected:
 private:
     void CreateControls();
 
+    TemplateSets& sets_;
     TemplateLibrary::Kind kind_;
 };
 
@@ -70,7 +71,7 @@ public:
 
 private:
     friend class SingleWindow<Seq_Lib_Win>;
-    Seq_Lib_Win();
+    explicit Seq_Lib_Win(TemplateSets& sets);
 };
 
 // "Filter Templates".
@@ -81,13 +82,14 @@ public:
 
 private:
     friend class SingleWindow<Flt_Lib_Win>;
-    Flt_Lib_Win();
+    explicit Flt_Lib_Win(TemplateSets& sets);
 };
 
 namespace TemplateWindows {
 // Connects the editor's "Templates" menu items and the sequencer toolbar's "TEMPLATES" to the
-// two windows (each created at its first use, then shown and brought to the front).
-void install();
+// two windows (each created at its first use on the template sets, then shown and brought to
+// the front).
+void install(TemplateSets& sets);
 // Disconnects them and closes both windows without saving.
 void uninstall();
 } // namespace TemplateWindows

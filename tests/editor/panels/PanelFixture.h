@@ -1,10 +1,10 @@
 #pragma once
+#include "FreshCore.h"
 #include "PanelTestHelpers.h"
 #include "TestMidi.h"
 #include "Waits.h"
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/PanelView.h"
-#include "files/Pref_Module.h"
 #include "midi/CC_Slider_Module.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -67,7 +67,7 @@ protected:
         host = std::make_unique<QWidget>();
         host->setGeometry(0, 0, 1400, 700);
         for (int i = 1; i <= PanelView::LastPanel; ++i) {
-            auto* p = new Group_Class(i, host.get());
+            auto* p = new Group_Class(i, testCore().settings, host.get());
             p->Event_Open();
             view.setPanel(i, p);
         }

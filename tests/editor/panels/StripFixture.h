@@ -1,8 +1,9 @@
 #pragma once
+#include "FreshCore.h"
 #include "../EditorFixture.h"
 #include "Waits.h"
 #include "PanelTestHelpers.h"
-#include "files/Pref_Module.h"
+#include "platform/Settings.h"
 #include "editor/panels/EditACon.h"
 #include "editor/panels/EnvClass.h"
 #include "editor/panels/Group_Class.h"
@@ -23,12 +24,11 @@ protected:
     {
         Vir2Module::Load_P2_Parameters();
         ParamControl::install();
-        Pref_Module::resetForTests();
         SequencerPanes::resetForTests();
-        SeqContainer::installFactory();
+        SeqContainer::installFactory(testCore().settings);
         SeqToolBar::installFactory();
 
-        EditACon::installFactory();
+        EditACon::installFactory(testCore().settings);
     }
     ~StripTest() override
     {

@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "../../editor/panels/StripFixture.h"
 #include "TestLibrary.h"
 #include "banks/BankLista_cont.h"
@@ -58,7 +59,7 @@ protected:
                 program->SetData(recordOf(b * 99 + p));
                 Declaration_Module::SetP2_PROG(b, p, program);
             }
-        FileCommands::install(testLibrary());
+        FileCommands::install(testLibrary(), testCore().templates);
         FileCommands::chooser().setLastFolder(dir.path());
         platform::UserNotice::install(&notice);
     }

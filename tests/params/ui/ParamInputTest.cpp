@@ -103,7 +103,7 @@ TEST_F(ParamInput, LinearKnobMotionsCountPixelsFromThePress)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(entry(c.offset).CntType, Vir2Module::KindKnob);
-        Pref_Module::Pref_Control[Pref_Module::KnobMotion] = c.motion;
+        testCore().settings.Pref_Control[Settings::KnobMotion] = c.motion;
         receive(c.offset, c.start);
         midi.clear();
         auto h = host(c.offset);
@@ -124,7 +124,7 @@ TEST_F(ParamInput, KnobWithoutRangeShowsFrameZeroAndNeverSends)
     knob.InitializeMe(DelayAmount, 8, QStringLiteral("Fixed"), 0, 16, 65, 65, 5, 5, 3, 0, 209);
     knob.setValue(5, false);
     EXPECT_EQ(knob.KnobIndex, 0);
-    ParamEntryHost h(&knob);
+    ParamEntryHost h(&knob, testCore().settings);
     h.show();
     QTest::mousePress(&h, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseMove(&h, QPoint(60, 20));
@@ -234,7 +234,7 @@ TEST_F(ParamInput, WheelStepsOneValuePerNotch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Pref_Module::Pref_Control[Pref_Module::WheelStep] = c.step;
+        testCore().settings.Pref_Control[Settings::WheelStep] = c.step;
         receive(c.offset, c.start);
         midi.clear();
         auto h = host(c.offset);

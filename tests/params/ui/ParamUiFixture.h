@@ -1,7 +1,7 @@
 #pragma once
 #include "TestMidi.h"
 #include "FreshCore.h"
-#include "files/Pref_Module.h"
+#include "platform/Settings.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
@@ -27,11 +27,9 @@ protected:
     {
         Vir2Module::Load_P2_Parameters();
         ParamControl::install();
-        Pref_Module::resetForTests();
     }
     ~ParamUiTest() override
     {
-        Pref_Module::resetForTests();
         Vir2Module::resetForTests();
     }
 
@@ -49,7 +47,7 @@ protected:
     // A host window for the entry of `offset`, shown at (100, 100) of the screen.
     std::unique_ptr<ParamEntryHost> host(int offset)
     {
-        auto h = std::make_unique<ParamEntryHost>(&entry(offset));
+        auto h = std::make_unique<ParamEntryHost>(&entry(offset), testCore().settings);
         h->move(100, 100);
         h->show();
         return h;
