@@ -67,12 +67,12 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     SimulatedInstrument sim(backend, clock);
 
     Vir2Module::Load_P2_Parameters();
-    Declaration_Module::LIVEEDIT = true;
+    Declaration_Module::session().flags().liveEdit = true;
     for (int p = 0; p < 2; ++p) {
         auto program = std::make_shared<P2_program>();
         program->SetData(Declaration_Module::makeBasicProgram());
         program->SetNameA(QStringLiteral("Parent %1").arg(p + 1));
-        Declaration_Module::SetP2_PROG(0, p, program);
+        Declaration_Module::session().bankImage().setSlot(0, p, program);
     }
     SndMutCont panel;
     panel.show();

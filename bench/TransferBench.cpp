@@ -57,7 +57,7 @@ struct CableLink {
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(Declaration_Module::makeBasicProgram());
-                Declaration_Module::SetP2_PROG(bank, p, program);
+                Declaration_Module::session().bankImage().setSlot(bank, p, program);
             }
         QObject::connect(&pump, &QTimer::timeout, [this] {
             const qint64 now = wall.elapsed();

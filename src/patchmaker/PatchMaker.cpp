@@ -66,7 +66,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int w
 // A usable program of the bank image, or none.
 P2_programPtr usableSource(qint64 bank, qint64 program)
 {
-    P2_programPtr p = Declaration_Module::P2_PROG(int(bank), int(program));
+    P2_programPtr p = Declaration_Module::session().bankImage().slot(int(bank), int(program));
     return p && p->OK() ? p : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "midi/Declaration_Module_midi.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "model/Declaration_Module.h"
 #include "params/ParamLinks.h"
 #include "params/QrvVirCont.h"
 #include "midi/MidiSession.h"
@@ -32,7 +33,7 @@ protected:
         EXPECT_TRUE(testCore().settings.Pref_Control[0] == 1 || testCore().settings.Pref_Control[0] == -1);
         EXPECT_GE(testCore().settings.Pref_Control[1], 0);
         EXPECT_LE(testCore().settings.Pref_Control[1], 2);
-        EXPECT_TRUE(Declaration_Module::LIVEEDIT);
+        EXPECT_TRUE(Declaration_Module::session().flags().liveEdit);
         EXPECT_EQ(testCore().midi.Receive_TYPE, -1);
         EXPECT_EQ(Key_Piano_Module::Octave, 36);
         EXPECT_TRUE(App::startUpFailures().isEmpty()) << App::startUpFailures().join("; ").toStdString();
@@ -61,7 +62,7 @@ TEST_F(StartUpTest, FreshFolderGivesTheDefaults)
     P2_program initial;
     initial.INITIALIZE();
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), initial.Data());
-    EXPECT_TRUE(Declaration_Module::COPY_Layer.isEmpty());
+    EXPECT_TRUE(Declaration_Module::session().clipboards().layer.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_TRUE(testCore().midi.MACX);
     const auto& cc = Declaration_Module::CCCol;
@@ -163,7 +164,7 @@ TEST_F(StartUpTest, StartUpOrder)
     int seenWheel = 0;
     bool editBufferReady = false;
     App::StartHooks hooks;
-    hooks.buildKnobFilm = [&] { editBufferReady = Declaration_Module::LIVEEDIT; };
+    hooks.buildKnobFilm = [&] { editBufferReady = Declaration_Module::session().flags().liveEdit; };
     hooks.midiStartUp = [&] { seenWheel = testCore().settings.Pref_Control[0]; };
     App::Event_Open(testCore(), hooks);
     EXPECT_EQ(seenWheel, -1);

@@ -19,7 +19,6 @@
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
 #include "model/Extra_FunctionsModule.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
@@ -43,7 +42,6 @@ protected:
     EditorTest()
     {
         Vir2Module::Load_P2_Parameters(); // the panels show the parameter map
-        ModuleNew::resetForTests();
         CommandTargets::resetForTests();
         EditorPanes::resetForTests();
         P2_FunctionsModule::resetForTests();

@@ -4,7 +4,7 @@
 #include "TestMidi.h"
 #include "commands/ModPop.h"
 #include "midisetup/Key_Piano_Module.h"
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -34,7 +34,6 @@ class GeneratorUiTest : public GeneratorTest {
 protected:
     GeneratorUiTest()
     {
-        ModuleNew::resetForTests();
         testCore().midi.MIDI_CH = 4;
     }
     ~GeneratorUiTest() override { testCore().midi.MIDI_CH = 0; }

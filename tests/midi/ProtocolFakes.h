@@ -91,8 +91,8 @@ public:
 
 class FakeBankViews final : public BankViews {
 public:
-    FakeBankViews() { install(this); }
-    ~FakeBankViews() override { install(nullptr); }
+    FakeBankViews() { Declaration_Module::session().bankImage().setViews(this); }
+    ~FakeBankViews() override { Declaration_Module::session().bankImage().setViews(nullptr); }
     void BankList(int bank, int slot) override { refreshed << QStringLiteral("%1/%2").arg(bank).arg(slot); }
     int GridRow(int bank) const override { return rows[bank]; }
     void GridListIndex(int bank, int row) override
@@ -124,15 +124,12 @@ protected:
         if (!Vir2Module::ParV(0))
             Vir2Module::Load_P2_Parameters();
         Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
         // The MIDI session is fresh: `midi` made it before the fakes registered on it.
-        Vir2Module::resetPlayListsForTests();
     }
     ~ProtocolTest() override
     {
         QCoreApplication::processEvents(); // deferred notices of this test stay in it
         Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
     }
 
     // A parameter the map knows: its NRPN number and its program byte.

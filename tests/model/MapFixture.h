@@ -2,7 +2,7 @@
 #include "RecordingObserver.h"
 #include "ModelFixture.h"
 #include "model/Extra_FunctionsModule.h"
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -16,8 +16,6 @@ protected:
     {
         Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
-        ModuleNew::resetForTests();
-        Extra_FunctionsModule::resetForTests();
     }
     ~MapTest() override { Vir2Module::resetForTests(); }
 

@@ -4,7 +4,6 @@
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -18,14 +17,12 @@ protected:
     void SetUp() override
     {
         Vir2Module::Load_P2_Parameters();
-        ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
         midi.clear();
     }
     void TearDown() override
     {
         Vir2Module::resetForTests();
-        ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
     }
 

@@ -5,16 +5,12 @@
 #include "commands/CommandTargets.h"
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
-#include "model/PlayLists.h"
 #include "files/VUD_FileL_Module.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/MorpherModule.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Extra_FunctionsModule.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
-#include "model/Program_Module.h"
 #include "params/Vir2Module.h"
 
 void resetCoreStateForTests()
@@ -28,12 +24,8 @@ void resetCoreStateForTests()
     MorpherModule::resetForTests();
     GeneratorRandom::resetForTests();
     VUD_FileL_Module::resetForTests();
-    Vir2Module::resetPlayListsForTests();
     Key_Piano_Module::resetForTests();
-    ModuleNew::resetForTests();
-    Program_Module::resetForTests();
     PROG_Lib_Module::resetForTests();
-    Extra_FunctionsModule::resetForTests();
     BundleResources::resetForTests();
     Declaration_Module::resetForTests();
     Vir2Module::resetForTests();

@@ -5,7 +5,6 @@
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "platform/Folders.h"
@@ -64,7 +63,6 @@ protected:
     {
         Vir2Module::resetForTests();
         Vir2Module::Load_P2_Parameters();
-        ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
         VUD_FileL_Module::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
@@ -77,7 +75,6 @@ protected:
         platform::UserNotice::install(nullptr);
         QDir(platform::appFolder()).removeRecursively();
         Declaration_Module::resetForTests();
-        ModuleNew::resetForTests();
         Vir2Module::resetForTests();
     }
 

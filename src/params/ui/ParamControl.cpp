@@ -3,7 +3,7 @@
 #include "platform/Settings.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/KnobFilm.h"

@@ -5,6 +5,7 @@
 #include "FreshCore.h"
 #include "editor/Declaration_Module_layout.h"
 #include "controls/LscrollClass.h"
+#include "model/Declaration_Module.h"
 #include "sequencer/ui/SeqLabClass.h"
 #include "sequencer/ui/Seq_Class.h"
 #include "sim/SimulatedInstrument.h"
@@ -235,7 +236,7 @@ TEST_F(StripTest, LastChangedTurnsToThePageOfTheGroup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         strip->ArrangeMe(c.pageBefore);
-        ModuleNew::CurParNo = c.group;
+        Declaration_Module::session().flags().lastParameterGroup = c.group;
         strip->LastChanged();
         EXPECT_EQ(Vir2Module::DispIndex, c.pageAfter);
     }

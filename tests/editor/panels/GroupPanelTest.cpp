@@ -3,6 +3,7 @@
 // instrument, and pictures of every panel in the build folder.
 #include "PanelFixture.h"
 #include "midi/VUD_MIDI_Module.h"
+#include "model/Declaration_Module.h"
 #include "protocol/VUD_Protocol.h"
 #include "sim/SimulatedInstrument.h"
 
@@ -148,9 +149,9 @@ TEST_F(GroupPanel, ResetTakesTheGroupFromTheCurrentBankSlot)
     stored->CopyFrom(edit());
     stored->SetByte(ShapeMod1, 5);
     stored->SetByte(Cutoff1, 6);
-    Program_Module::Cur_SBn = 2;
-    Program_Module::Cur_SPr = 17;
-    Declaration_Module::SetP2_PROG(2, 17, stored);
+    Declaration_Module::session().flags().currentBank = 2;
+    Declaration_Module::session().flags().currentProgram = 17;
+    Declaration_Module::session().bankImage().setSlot(2, 17, stored);
     receive(ShapeMod1, 100);
     receive(Cutoff1, 101);
 

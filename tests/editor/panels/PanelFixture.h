@@ -11,7 +11,6 @@
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/Extra_FunctionsModule.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/QrvVirCont.h"

@@ -1,7 +1,6 @@
 #include "editor/panels/PanelView.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -43,14 +42,12 @@ protected:
     PanelViewTest()
     {
         Vir2Module::Load_P2_Parameters();
-        ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
         panels.observe(session());
     }
     ~PanelViewTest() override
     {
         Vir2Module::resetForTests();
-        ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
     }
 

@@ -6,7 +6,6 @@
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
