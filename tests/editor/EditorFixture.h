@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "Waits.h"
@@ -42,7 +43,7 @@ class EditorTest : public ::testing::Test {
 protected:
     EditorTest()
     {
-        Vir2Module::Load_P2_Parameters(); // the panels show the parameter map
+        App::loadParameterMap(testCore()); // the panels show the parameter map
         ModuleNew::resetForTests();
         CommandTargets::resetForTests();
         EditorPanes::resetForTests();
