@@ -56,7 +56,6 @@ void pressDown(QWidget* target)
 void BM_OffspringWalkedWithDownKey(benchmark::State& state)
 {
     const qint64 pressEveryMs = state.range(0);
-    App::installCoreLinks();
     Core core; // the edit session, its sender and the MIDI session
     auto ownedClock = std::make_unique<ManualClock>();
     ManualClock& clock = *ownedClock;
@@ -66,7 +65,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     SimulatedInstrument::connectEditor(backend);
     SimulatedInstrument sim(backend, clock);
 
-    Vir2Module::Load_P2_Parameters();
+    App::loadParameterMap(core);
     Declaration_Module::session().flags().liveEdit = true;
     for (int p = 0; p < 2; ++p) {
         auto program = std::make_shared<P2_program>();

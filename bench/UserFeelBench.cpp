@@ -60,7 +60,7 @@ Knob firstKnob(EditX* w)
         return {};
     for (int n : panel->CntNo) {
         QrvVirCont* e = Vir2Module::ParV(n);
-        if (e && e->Visible && e->CntType == Vir2Module::KindKnob && e->Max - e->Min >= 40)
+        if (e && e->Visible && e->description().CntType == Vir2Module::KindKnob && e->description().Max - e->description().Min >= 40)
             return {panel, e};
     }
     return {};
@@ -85,7 +85,7 @@ void BM_KnobDragToNrpn(benchmark::State& state)
         state.SkipWithError("no knob on the first page");
         return;
     }
-    const int middle = (knob.entry->Min + knob.entry->Max) / 2;
+    const int middle = (knob.entry->description().Min + knob.entry->description().Max) / 2;
     knob.entry->setValue(middle, false);
     const QPoint centre(knob.entry->Left + knob.entry->Width / 2, knob.entry->Top + knob.entry->Height / 2);
 

@@ -108,9 +108,8 @@ void StartMeUp(Settings& settings, const StartHooks& hooks)
 void Event_Open(Core& core, const StartHooks& hooks)
 {
     failures.clear();
-    installCoreLinks();
     step("interrupted saves", [] { removeInterruptedSaves(); });
-    step("parameter map", [] { Vir2Module::Load_P2_Parameters(); });
+    step("parameter map", [&core] { loadParameterMap(core); });
     step("layer clipboard", [] { Declaration_Module::session().clipboards().layer = QByteArray(); });
     step("NRPN queue", [] { MIDI_Module::PRMC() = ColClass(); });
     step("wheel preference", [&core] { core.settings.Pref_Control[Settings::WheelStep] = 1; });

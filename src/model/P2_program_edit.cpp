@@ -45,6 +45,6 @@ bool P2_program::SetParamChange(int offset, int value)
     QrvVirCont* entry = Vir2Module::ParV(offset);
     if (entry)
         entry->setValue(value, false);
-    Declaration_Module::session().flags().lastParameterGroup = entry ? entry->Group : 0;
+    Declaration_Module::session().flags().lastParameterGroup = entry ? entry->description().Group : 0;
     return true;
 }

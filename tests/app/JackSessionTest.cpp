@@ -104,9 +104,9 @@ protected:
         const QrvVirCont& knob = *Vir2Module::ParV(offset);
         Group_Class* panel = nullptr;
         for (Group_Class* g : window->EdP->findChildren<Group_Class*>())
-            if (g->isVisible() && g->GroupType == knob.Group)
+            if (g->isVisible() && g->GroupType == knob.description().Group)
                 panel = g;
-        ASSERT_TRUE(panel) << "no panel shows group " << knob.Group;
+        ASSERT_TRUE(panel) << "no panel shows group " << knob.description().Group;
         const QPoint at(knob.Left, knob.Top);
         auto move = [panel](QPoint p) {
             QMouseEvent e(QEvent::MouseMove, QPointF(p), panel->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,

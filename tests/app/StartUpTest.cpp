@@ -6,7 +6,6 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Declaration_Module.h"
-#include "params/ParamLinks.h"
 #include "params/QrvVirCont.h"
 #include "midi/MidiSession.h"
 #include "protocol/VUD_Protocol.h"
@@ -198,7 +197,6 @@ TEST_F(StartUpTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
 TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
 {
     // Without its links the editor would edit, build maps and dumps, and send nothing.
-    ParamLinks::install(nullptr);
     testCore().midi.nrpnInput = NrpnAssembler{};
     startUp();
     EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255) << "building the map resets the NRPN input";
@@ -211,7 +209,7 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     QrvVirCont* entry = Vir2Module::ParV(offset);
     midi.flush();
     midi.clear();
-    entry->setValue(entry->Max == entry->xValue ? entry->Min : entry->Max, true);
+    entry->setValue(entry->description().Max == entry->xValue ? entry->description().Min : entry->description().Max, true);
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 4) << "an edit of an entry goes out as one NRPN";
     EXPECT_EQ(quint8(midi.sent()[0][1]), 99);

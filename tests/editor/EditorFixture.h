@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "Waits.h"
@@ -41,7 +42,7 @@ class EditorTest : public ::testing::Test {
 protected:
     EditorTest()
     {
-        Vir2Module::Load_P2_Parameters(); // the panels show the parameter map
+        App::loadParameterMap(testCore()); // the panels show the parameter map
         CommandTargets::resetForTests();
         EditorPanes::resetForTests();
         P2_FunctionsModule::resetForTests();

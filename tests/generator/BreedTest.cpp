@@ -34,8 +34,8 @@ protected:
 TEST_F(BreedTest, MorphModeStepsAlongTheLineWithFloor)
 {
     const qint64 row = 0; // "Osc 1 Level", range 0..127
-    ASSERT_EQ(entry(gen.GenPar_Inx[row]).Min, 0);
-    ASSERT_EQ(entry(gen.GenPar_Inx[row]).Max, 127);
+    ASSERT_EQ(entry(gen.GenPar_Inx[row]).description().Min, 0);
+    ASSERT_EQ(entry(gen.GenPar_Inx[row]).description().Max, 127);
     const struct {
         int mother, father, kid, expected;
     } cases[] = {
@@ -75,7 +75,7 @@ TEST_F(BreedTest, EveryModeKeepsIncludedRowsWithinRangeAndTheRestAsTheMother)
             for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
                 const QrvVirCont& e = entry(gen.GenPar_Inx[r]);
                 const int v = kidByte(k, r);
-                EXPECT_TRUE(v >= e.Min && v <= e.Max)
+                EXPECT_TRUE(v >= e.description().Min && v <= e.description().Max)
                     << "mode " << mode << " offspring " << k << " row " << r << " value " << v;
             }
             for (int b : outside)

@@ -113,7 +113,7 @@ TEST_F(MorpherContTest, FirstShowingSendsTheStepItShows)
     const GeneratParClass& gen = *morpher->GFT->GEN_OBJ;
     ASSERT_EQ(gen.mh_Par_End, gen.GenPar_Count);
     const qint64 n = gen.GenPar_Inx[0];
-    EXPECT_EQ(gen.mh_Par_RA[0], MorpherModule::Morphers[41]->Byte(int(n)) / (entry(n).Max >= 128 ? 2 : 1));
+    EXPECT_EQ(gen.mh_Par_RA[0], MorpherModule::Morphers[41]->Byte(int(n)) / (entry(n).description().Max >= 128 ? 2 : 1));
 }
 
 TEST_F(MorpherContTest, EachNewStepIsSentOnceAndBecomesTheInstrumentsEditBuffer)
@@ -251,7 +251,7 @@ TEST_F(MorpherContTest, UnusableSlotMorphsAndSendsNothing)
     const GeneratParClass& gen = *morpher->GFT->GEN_OBJ;
     qint64 row = 0;
     const auto stepByte = [&](int s) { return MorpherModule::Morphers[std::size_t(s)]->Byte(int(gen.GenPar_Inx[row])); };
-    while (row < gen.GenPar_Count && (stepByte(41) == stepByte(60) || entry(gen.GenPar_Inx[row]).Max >= 128))
+    while (row < gen.GenPar_Count && (stepByte(41) == stepByte(60) || entry(gen.GenPar_Inx[row]).description().Max >= 128))
         ++row;
     ASSERT_NE(stepByte(41), stepByte(60)) << "a row whose step 60 differs from step 41";
     morpher->SCR->SetPosition(60);

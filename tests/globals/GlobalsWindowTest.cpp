@@ -97,7 +97,7 @@ TEST_F(GlobalsWindowTest, PanelShowsAndReachesEveryControl)
         SCOPED_TRACE(index);
         wheelOver(index);
         EXPECT_EQ(entry(index).xValue, 1);
-        EXPECT_EQ(sentNow(), nrpnBytes(1, entry(index).NRPN, 1));
+        EXPECT_EQ(sentNow(), nrpnBytes(1, entry(index).description().NRPN, 1));
     }
     const QImage shot = p.grab().toImage();
     EXPECT_EQ(shot.size(), p.size() * shot.devicePixelRatio());
@@ -137,7 +137,7 @@ TEST_F(GlobalsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeaveAlone)
         wheelOver(index);
         EXPECT_EQ(e.xValue, before);
         EXPECT_TRUE(sentNow().isEmpty());
-        EXPECT_EQ(p.Stat->text(), QStringLiteral("Changing ") + e.Caption
+        EXPECT_EQ(p.Stat->text(), QStringLiteral("Changing ") + e.description().Caption
                                       + " may affect operation of the editor. Change this settting manually.");
         EXPECT_TRUE(p.Stat->isVisibleTo(&p));
         EXPECT_TRUE(p.TimerStat.isActive());

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "Recorders.h"
 #include "SessionView.h"
 #include "FreshCore.h"
@@ -44,7 +45,7 @@ public:
     void changed(int offset, int value, Origin) override
     {
         const QrvVirCont* e = Vir2Module::ParV(offset);
-        const int group = e ? e->Group : 0;
+        const int group = e ? e->description().Group : 0;
         if (group >= 1 && group <= 21) {
             Par_SetValue(group, offset, value);
             if (group == Vir2Module::GroupSeqSettings)
@@ -58,7 +59,7 @@ public:
         changes << QStringLiteral("%1:%2=%3").arg(panel).arg(offset).arg(value);
         if (!Declaration_Module::session().applying())
             if (QrvVirCont* e = Vir2Module::ParV(offset))
-                MIDI_Module::Send_NRPN(e->NRPN, value);
+                MIDI_Module::Send_NRPN(e->description().NRPN, value);
     }
     QString name, category, slot;
     int shown = 0;
@@ -122,7 +123,7 @@ protected:
     ProtocolTest()
     {
         if (!Vir2Module::ParV(0))
-            Vir2Module::Load_P2_Parameters();
+            App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         // The MIDI session is fresh: `midi` made it before the fakes registered on it.
     }
@@ -137,8 +138,8 @@ protected:
     {
         for (int offset = from; offset < 377; ++offset)
             if (const QrvVirCont* e = Vir2Module::ParV(offset))
-                if (e->NRPN > 0 && e->NRPN < 1024 && Vir2Module::PAMP(e->NRPN) == offset)
-                    return {e->NRPN, offset};
+                if (e->description().NRPN > 0 && e->description().NRPN < 1024 && Vir2Module::PAMP(e->description().NRPN) == offset)
+                    return {e->description().NRPN, offset};
         return {-1, -1};
     }
     // An NRPN number below 1024 that the map does not know.

@@ -53,7 +53,7 @@ TEST_F(GroupClipboardTest, GroupListsMatchTheParameterMap)
         target.Paste_Fun_Group(patternRecord(2), group, false, false);
         const std::vector<int> changed = changedBytes(patternRecord(1), target.Data());
         for (int i = 0; i < 1024; ++i) {
-            if (Vir2Module::ParV(i)->Group == group) {
+            if (Vir2Module::ParV(i)->description().Group == group) {
                 EXPECT_TRUE(std::find(changed.begin(), changed.end(), i) != changed.end())
                     << "group " << group << " byte " << i;
             }
@@ -367,7 +367,7 @@ TEST_F(InitialiseTest, SequencerAndStepRows)
     p.SetData(before);
     p.Initialize_Voice();
     for (int i = 0; i < 1024; ++i) {
-        const bool parameter = i < 377 && Vir2Module::ParV(i)->Group > 0;
+        const bool parameter = i < 377 && Vir2Module::ParV(i)->description().Group > 0;
         ASSERT_EQ(p.Byte(i), quint8(parameter ? initial.at(i) : before.at(i))) << i;
     }
     EXPECT_EQ(EVL_EDIT().Data(), initial);
@@ -383,8 +383,8 @@ TEST_F(InitialiseTest, BasicProgramLiesWithinEveryParametersRange)
     for (int i = 0; i < 1024; ++i) {
         const QrvVirCont* e = Vir2Module::ParV(i);
         const int v = quint8(basic.at(i));
-        EXPECT_GE(v, e->Min) << i << " " << e->Caption.toStdString();
-        EXPECT_LE(v, e->Max) << i << " " << e->Caption.toStdString();
+        EXPECT_GE(v, e->description().Min) << i << " " << e->description().Caption.toStdString();
+        EXPECT_LE(v, e->description().Max) << i << " " << e->description().Caption.toStdString();
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/App.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -16,7 +18,7 @@ class EditRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         midi.clear();
     }

@@ -256,8 +256,8 @@ TEST_F(EditRoadTest, InitialProgramLiesWithinEveryEntrysRange)
     for (int n = 0; n < 1024; ++n) {
         const QrvVirCont& e = entry(n);
         const int v = static_cast<unsigned char>(basic.at(n));
-        EXPECT_GE(v, e.Min) << "byte " << n << " " << e.Caption.toStdString();
-        EXPECT_LE(v, e.Max) << "byte " << n << " " << e.Caption.toStdString();
+        EXPECT_GE(v, e.description().Min) << "byte " << n << " " << e.description().Caption.toStdString();
+        EXPECT_LE(v, e.description().Max) << "byte " << n << " " << e.description().Caption.toStdString();
     }
 }
 

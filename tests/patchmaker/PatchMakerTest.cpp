@@ -1,3 +1,5 @@
+#include "app/App.h"
+#include "FreshCore.h"
 #include "TestLibrary.h"
 #include "Settle.h"
 #include "TestMidi.h"
@@ -38,7 +40,7 @@ protected:
     PatchMakerTest() : sim(midi.backend(), midi.clock())
     {
         Vir2Module::resetForTests();
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
@@ -47,7 +49,7 @@ protected:
                 Declaration_Module::session().bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
         ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
         settle();
-        PatchMaker::ShowMe(testLibrary(), testCore().settings);
+        PatchMaker::ShowMe(testLibrary(), testCore().editSession, testCore().settings);
         pm = PatchMaker::existing();
         pm->Event_Activate();
         settle();
@@ -104,7 +106,7 @@ protected:
         pm->TimerSend->stop();
         pm->TimerSend_Action();
     }
-    static int nrpnOf(int offset) { return Vir2Module::ParV(offset)->NRPN; }
+    static int nrpnOf(int offset) { return Vir2Module::ParV(offset)->description().NRPN; }
     static int shown(Single_Class* c) { return c->XarV->xValue; }
     static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
 
@@ -153,7 +155,7 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
         PatchMaker::destroyInstance();
         ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
         sent();
-        PatchMaker::ShowMe(testLibrary(), testCore().settings);
+        PatchMaker::ShowMe(testLibrary(), testCore().editSession, testCore().settings);
         pm = PatchMaker::existing();
         pm->Event_Activate();
         pm->VOLX_L->setON(c.vol);
@@ -178,7 +180,7 @@ TEST_F(PatchMakerTest, GroupRowCopiesOnlyItsGroup)
     pm->GroupPrgA[2]->SelectItem(0, 5); // VCA
     const P2_programPtr source = Declaration_Module::session().bankImage().slot(0, 5);
     for (int i = 0; i < P2_program::RecordSize; ++i) {
-        const bool vca = Vir2Module::ParV(i)->Group == 2;
+        const bool vca = Vir2Module::ParV(i)->description().Group == 2;
         EXPECT_EQ(edit().Byte(i), vca ? source->Byte(i) : quint8(before[i])) << i;
     }
     EXPECT_EQ(pm->Stat_Caption, "Replace " + Vir2Module::GrpName(2).toLower() + " group  with parameters from  U1 P6  " +
@@ -257,7 +259,7 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
     EXPECT_EQ(quint8(sim.editBuffer[Volume]), 90);
 
     // A control of a name character stores it but never sends it as an NRPN.
-    Single_Class name(testCore().settings);
+    Single_Class name(testCore().editSession, testCore().settings);
     EXPECT_FALSE(name.Event_MouseDown(1, 1)) << "nothing before InitializeMe";
     name.InitializeMe(378, 100, "Name", 0, 20, 40, 40, 32, 127, 3, 0, 858);
     name.Par_SetValue(0, 65, true);
@@ -287,7 +289,7 @@ TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
 {
     PatchMaker::destroyInstance();
     CommandTargets::resetForTests();
-    PatchMaker::registerCommand(testLibrary(), testCore().settings);
+    PatchMaker::registerCommand(testLibrary(), testCore().editSession, testCore().settings);
     ASSERT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::PatchMaker));
     CommandTargets::invoke(CommandTargets::Target::PatchMaker);
     PatchMaker* first = PatchMaker::existing();

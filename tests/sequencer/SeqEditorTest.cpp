@@ -367,7 +367,7 @@ TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
     receive(378, 'Z');
     QByteArray expected = edit().GetData();
     for (int n = 0; n < 1024; ++n) {
-        const int g = entry(n).Group;
+        const int g = entry(n).description().Group;
         if (g == 17 || g == 19)
             expected[n] = copied[n];
     }

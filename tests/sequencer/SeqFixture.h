@@ -1,4 +1,6 @@
 #pragma once
+#include "app/App.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "platform/Settings.h"
 #include "midi/Declarations.h"
@@ -20,7 +22,7 @@ protected:
 
     void SetUp() override
     {
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         settings = Settings();
         for (int n = 398; n <= 1023; ++n)

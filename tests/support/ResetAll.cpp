@@ -15,8 +15,6 @@
 
 void resetCoreStateForTests()
 {
-    // The links between the core's layers, as start-up installs them.
-    App::installCoreLinks();
     // From the top of the core down: what is reset later may be read by an earlier reset.
     ModuleNew::resetCommandDispatchForTests();
     CommandTargets::resetForTests();

@@ -21,7 +21,7 @@ constexpr std::pair<int, int> FilterParams[27] = {
 bool isSequencerByte(int n)
 {
     const QrvVirCont* e = Vir2Module::ParV(n);
-    return e && (e->Group == Vir2Module::GroupSeqSettings || e->Group == Vir2Module::GroupSeqSteps);
+    return e && (e->description().Group == Vir2Module::GroupSeqSettings || e->description().Group == Vir2Module::GroupSeqSteps);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "TempHome.h"
 #include "FreshCore.h"
 #include "midi/Declaration_Module_midi.h"
@@ -54,7 +55,7 @@ protected:
             GTEST_SKIP() << "run by the JACK test script only";
         ASSERT_TRUE(setJackPeriod(GetParam().period));
         if (!Vir2Module::ParV(0))
-            Vir2Module::Load_P2_Parameters();
+            App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));
         ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");

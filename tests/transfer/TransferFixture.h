@@ -1,4 +1,6 @@
 #pragma once
+#include "app/App.h"
+#include "FreshCore.h"
 #include "../midi/Recorders.h"
 #include "Waits.h"
 #include "TestMidi.h"
@@ -51,7 +53,7 @@ protected:
     TransferTest() : sim(midi.backend(), midi.clock())
     {
         if (!Vir2Module::ParV(0))
-            Vir2Module::Load_P2_Parameters();
+            App::loadParameterMap(testCore());
         resetState();
         SimulatedInstrument::connectEditor(midi.backend());
         midi.clear();

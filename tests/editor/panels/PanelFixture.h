@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "FreshCore.h"
 #include "PanelTestHelpers.h"
 #include "TestMidi.h"
@@ -37,7 +38,7 @@ class PanelsBase : public ::testing::Test {
 protected:
     PanelsBase()
     {
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
         ParamControl::install();
 
     }

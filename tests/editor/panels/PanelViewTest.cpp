@@ -1,3 +1,5 @@
+#include "app/App.h"
+#include "FreshCore.h"
 #include "editor/panels/PanelView.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -41,7 +43,7 @@ class PanelViewTest : public ::testing::Test {
 protected:
     PanelViewTest()
     {
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         panels.observe(session());
     }

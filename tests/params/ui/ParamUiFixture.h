@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "TestMidi.h"
 #include "FreshCore.h"
 #include "platform/Settings.h"
@@ -24,7 +25,7 @@ class ParamUiTest : public ::testing::Test {
 protected:
     ParamUiTest()
     {
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
         ParamControl::install();
     }
     ~ParamUiTest() override
