@@ -56,8 +56,8 @@ void pressDown(QWidget* target)
 void BM_OffspringWalkedWithDownKey(benchmark::State& state)
 {
     const qint64 pressEveryMs = state.range(0);
-    App::installCoreLinks();
     Core core; // the edit session, its sender and the MIDI session
+    App::installCoreLinks(core);
     auto ownedClock = std::make_unique<ManualClock>();
     ManualClock& clock = *ownedClock;
     auto ownedBackend = std::make_unique<platform::InMemoryMidiBackend>(&clock);
@@ -74,7 +74,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
         program->SetNameA(QStringLiteral("Parent %1").arg(p + 1));
         Declaration_Module::SetP2_PROG(0, p, program);
     }
-    SndMutCont panel;
+    SndMutCont panel(core.generator);
     panel.show();
     panel.OpenMe();
     UiBench::waitForFirstPaint(&panel);
@@ -92,9 +92,9 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     });
     for (auto _ : state) {
         panel.Generate(GeneratParClass::Random); // a fresh list
-        const QByteArray last = Declaration_Module::MW_Kid[Offspring - 1]->GetData();
+        const QByteArray last = core.generator.MW_Kid[Offspring - 1]->GetData();
         for (int k = 0; k < Offspring - 1; ++k)
-            if (Declaration_Module::MW_Kid[std::size_t(k)]->GetData() == last)
+            if (core.generator.MW_Kid[std::size_t(k)]->GetData() == last)
                 state.SkipWithError("two offspring are alike: the last one cannot be told");
         clock.advance(10 * pauseMs); // whatever an earlier walk left has gone
         dumps = 0;

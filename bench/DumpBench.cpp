@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/Core.h"
 #include "model/Declaration_Module.h"
 #include "model/P2_program.h"
 
@@ -6,7 +7,8 @@
 
 static void BM_BuildProgramDump(benchmark::State& state)
 {
-    App::installCoreLinks(); // the dump is framed by the MIDI layer
+    Core core; // the dump is framed by the MIDI layer
+    App::installCoreLinks(core);
     P2_program program;
     program.SetData(Declaration_Module::makeBasicProgram());
     for (auto _ : state)

@@ -151,8 +151,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     PanelLook::useApplicationFont();
-    App::installCoreLinks();
     Core core; // the edit session and its sender
+    App::installCoreLinks(core);
     Vir2Module::Load_P2_Parameters();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -109,7 +109,7 @@ void StartMeUp(Settings& settings, const StartHooks& hooks)
 void Event_Open(Core& core, const StartHooks& hooks)
 {
     failures.clear();
-    installCoreLinks();
+    installCoreLinks(core);
     step("interrupted saves", [] { removeInterruptedSaves(); });
     step("parameter map", [] { Vir2Module::Load_P2_Parameters(); });
     step("layer clipboard", [] { Declaration_Module::COPY_Layer = QByteArray(); });

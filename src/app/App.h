@@ -29,10 +29,11 @@ struct StartHooks {
 StartHooks defaultStartHooks();
 
 // Installs the links through which the lower layers of the core reach the ones above them:
-// building the parameter map resets the NRPN input and builds the global settings' entries
-// (ParamLinks); the program model sends through the edit session's link (the Core's edit sender). Event_Open does it
-// first; tests do it before each test. The edit session is the Core's (app/Core.h).
-void installCoreLinks();
+// building the parameter map resets the NRPN input and builds the entries of the Core's global
+// settings (ParamLinks, the Core's links); the program model sends through the edit session's
+// link (the Core's edit sender). Event_Open does it first; tests do it as
+// each test's Core is built. The edit session is the Core's (app/Core.h).
+void installCoreLinks(Core& core);
 
 // The start-up sequence, in this order: the core links, the removal of what saves interrupted
 // by a kill left in the application's folders, parameter map, empty layer clipboard,

@@ -12,6 +12,8 @@ Core::Core()
 
 Core::~Core()
 {
+    if (&ParamLinks::current() == &links)
+        ParamLinks::install(nullptr);
     QrvVirCont::setEdits(nullptr);
     Declaration_Module::useSession(nullptr);
     if (&MidiSession::current() == &midi)

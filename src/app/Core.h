@@ -1,4 +1,5 @@
 #pragma once
+#include "app/CoreLinks.h"
 #include "banks/PhantomBanks.h"
 #include "midi/EditSender.h"
 #include "model/EditSession.h"
@@ -7,6 +8,8 @@
 #include "midi/MidiSession.h"
 #include "platform/Settings.h"
 #include "files/TemplateSets.h"
+#include "generator/Generator.h"
+#include "globals/GlobalSettings.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -37,7 +40,15 @@ public:
     EditSender editSender{editSession};
     // The program library; adds the edit buffer from the edit session.
     Library library{editSession};
+    // The instrument's global settings; the editor's channel is the MIDI session's.
+    GlobalSettings globals{midi};
+    // The links through which building the parameter map reaches this session (installed by
+    // App::installCoreLinks).
+    CoreLinks links{globals};
+
     // The phantom banks; a dump into the instrument sets the MIDI session's receive type.
     PhantomBanks phantoms{midi};
     Snapshots snapshots;
+    // The generator's offspring, Top Offspring list and morph steps, and its random source.
+    Generator generator;
 };

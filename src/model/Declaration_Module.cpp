@@ -25,9 +25,6 @@ bool inImage(int bank, int program)
 std::vector<P2_programPtr> COPY_PRG;
 int COPY_PROG_COUNT = 0;
 std::vector<P2_programPtr> drag_prg;
-std::array<P2_programPtr, 100> MW_Kid;
-std::vector<P2_programPtr> TopKids;
-int TopKidsCount = 0;
 
 P2_programPtr SEQ_COPY;
 P2_programPtr ARP_COPY;
@@ -42,7 +39,6 @@ bool LIVEEDIT = false;
 bool offline = false;
 int TimeIntRP = 0;
 int TimeIntTP = 0;
-int Win_GENE = 0;
 int Win_Lib = 0;
 int Win_Main = 0;
 int Win_Open_SN = 0;
@@ -151,9 +147,6 @@ void resetForTests()
     COPY_PRG.clear();
     COPY_PROG_COUNT = 0;
     drag_prg.clear();
-    MW_Kid.fill(nullptr);
-    TopKids.clear();
-    TopKidsCount = 0;
     SEQ_COPY.reset();
     ARP_COPY.reset();
     FLT_COPY.reset();
@@ -164,7 +157,7 @@ void resetForTests()
     LIVEEDIT = false;
     offline = false;
     TimeIntRP = TimeIntTP = 0;
-    Win_GENE = Win_Lib = Win_Main = Win_Open_SN = Win_Snap = 0;
+    Win_Lib = Win_Main = Win_Open_SN = Win_Snap = 0;
     MousePad_ON = false;
     LRES = false;
     CCCol.fill(QString());

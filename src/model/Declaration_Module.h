@@ -49,9 +49,6 @@ bool IsInstrumentSlot(int bank, int program);
 extern std::vector<P2_programPtr> COPY_PRG; // the program clipboard of the lists' Copy and Paste
 extern int COPY_PROG_COUNT;
 extern std::vector<P2_programPtr> drag_prg; // programs of a drag between program lists
-extern std::array<P2_programPtr, 100> MW_Kid; // the generator's 99 offspring (0-98)
-extern std::vector<P2_programPtr> TopKids;  // the genetics panel's Top Offspring list
-extern int TopKidsCount;
 // Puts program at index of list, growing the list when needed (a negative index is ignored).
 void PutInList(std::vector<P2_programPtr>& list, int index, P2_programPtr program);
 // The entry at index, null when the list is shorter (or the index negative).
@@ -81,7 +78,6 @@ inline bool instrumentConnected() { return offline; }
 inline void setInstrumentConnected(bool connected) { offline = connected; }
 extern int TimeIntRP;    // bank receive pacing
 extern int TimeIntTP;    // bank transmit interval
-extern int Win_GENE;     // 1 once the genetics panel has been opened
 extern int Win_Lib;      // 1 while the bank manager window is open
 extern int Win_Main;     // 1 while the global settings window is open
 extern int Win_Open_SN;  // 1 once the snapshot window has been opened

@@ -24,11 +24,12 @@ TEST_F(StateTest, BankImageHoldsBankEightAndElementNinetyNine)
 TEST_F(StateTest, ListsGrowPastTheirOldBounds)
 {
     auto p = programWith(patternRecord());
-    PutInList(TopKids, 20005, p);
-    EXPECT_EQ(ListEntry(TopKids, 20005), p);
-    EXPECT_EQ(ListEntry(TopKids, 20004), nullptr);
-    EXPECT_EQ(ListEntry(TopKids, 20006), nullptr);
-    EXPECT_EQ(ListEntry(TopKids, -1), nullptr);
+    std::vector<P2_programPtr> list;
+    PutInList(list, 20005, p);
+    EXPECT_EQ(ListEntry(list, 20005), p);
+    EXPECT_EQ(ListEntry(list, 20004), nullptr);
+    EXPECT_EQ(ListEntry(list, 20006), nullptr);
+    EXPECT_EQ(ListEntry(list, -1), nullptr);
     PutInList(COPY_PRG, -1, p);
     EXPECT_TRUE(COPY_PRG.empty());
 }

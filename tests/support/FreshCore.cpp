@@ -1,5 +1,7 @@
 #include "FreshCore.h"
 
+#include "app/App.h"
+
 #include <memory>
 
 namespace {
@@ -23,4 +25,6 @@ void buildFreshCore()
 {
     session().reset();
     session() = std::make_unique<Core>();
+    // The links between the core's layers, as start-up installs them.
+    App::installCoreLinks(*session());
 }

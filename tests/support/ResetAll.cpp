@@ -7,8 +7,6 @@
 #include "controls/PictureFactory.h"
 #include "model/PlayLists.h"
 #include "files/VUD_FileL_Module.h"
-#include "generator/GeneratorRandom.h"
-#include "generator/MorpherModule.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Extra_FunctionsModule.h"
@@ -19,14 +17,10 @@
 
 void resetCoreStateForTests()
 {
-    // The links between the core's layers, as start-up installs them.
-    App::installCoreLinks();
     // From the top of the core down: what is reset later may be read by an earlier reset.
     ModuleNew::resetCommandDispatchForTests();
     CommandTargets::resetForTests();
     App::resetForTests();
-    MorpherModule::resetForTests();
-    GeneratorRandom::resetForTests();
     VUD_FileL_Module::resetForTests();
     Vir2Module::resetPlayListsForTests();
     Key_Piano_Module::resetForTests();

@@ -13,6 +13,7 @@
 // Usage: vir2sim_jack <client name> [seconds to live]
 
 #include "app/App.h"
+#include "app/Core.h"
 #include "params/Vir2Module.h"
 #include "sim/SimulatedInstrument.h"
 #include "sim/jack/JackOutPort.h"
@@ -95,7 +96,8 @@ int main(int argc, char** argv)
     const std::string name = argv[1];
     const int lifetime = argc > 2 ? std::atoi(argv[2]) : 60;
 
-    App::installCoreLinks();
+    Core core;
+    App::installCoreLinks(core);
     Vir2Module::Load_P2_Parameters(); // NRPN numbers of the knobs
     SimulatedInstrument sim;
     Link link{&app, &sim};
