@@ -73,7 +73,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
         program->SetNameA(QStringLiteral("Parent %1").arg(p + 1));
         Declaration_Module::session().bankImage().setSlot(0, p, program);
     }
-    SndMutCont panel;
+    SndMutCont panel(core.generator);
     panel.show();
     panel.OpenMe();
     UiBench::waitForFirstPaint(&panel);
@@ -91,9 +91,9 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     });
     for (auto _ : state) {
         panel.Generate(GeneratParClass::Random); // a fresh list
-        const QByteArray last = Declaration_Module::MW_Kid[Offspring - 1]->GetData();
+        const QByteArray last = core.generator.MW_Kid[Offspring - 1]->GetData();
         for (int k = 0; k < Offspring - 1; ++k)
-            if (Declaration_Module::MW_Kid[std::size_t(k)]->GetData() == last)
+            if (core.generator.MW_Kid[std::size_t(k)]->GetData() == last)
                 state.SkipWithError("two offspring are alike: the last one cannot be told");
         clock.advance(10 * pauseMs); // whatever an earlier walk left has gone
         dumps = 0;

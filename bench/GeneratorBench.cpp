@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/Core.h"
 #include "generator/GeneratParClass.h"
-#include "generator/GeneratorRandom.h"
+#include "generator/Generator.h"
 #include "model/Declaration_Module.h"
 #include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
@@ -27,38 +27,39 @@ P2_programPtr program(const QByteArray& record)
     return p;
 }
 
-void prepare()
+Core& prepare()
 {
     static bool done = false;
+    static Core core; // the edit session the generator's programs go to, and the generator
     if (done)
-        return;
-    static Core core; // the edit session the generator's programs go to
+        return core;
     App::loadParameterMap(core);
     Declaration_Module::session().bankImage().setSlot(0, 0, program(recordWithin(3)));
     Declaration_Module::session().bankImage().setSlot(0, 1, program(recordWithin(40)));
-    GeneratorRandom::setSeedForTests(1);
+    core.generator.setSeedForTests(1);
     done = true;
+    return core;
 }
 
 // Breeding 99 offspring over all 299 rows, per mode.
 void BM_Breed99(benchmark::State& state)
 {
-    prepare();
+    Generator& generator = prepare().generator;
     GeneratParClass gen;
     for (auto _ : state)
-        benchmark::DoNotOptimize(gen.Generate_P2(state.range(0), 0, 0, 0, 1));
+        benchmark::DoNotOptimize(gen.Generate_P2(generator, state.range(0), 0, 0, 0, 1));
 }
 BENCHMARK(BM_Breed99)->Arg(GeneratParClass::Mix)->Arg(GeneratParClass::Morph)->Arg(GeneratParClass::Random);
 
 // All 101 morph steps over all 299 rows.
 void BM_Morph101(benchmark::State& state)
 {
-    prepare();
+    Generator& generator = prepare().generator;
     GeneratParClass gen;
     gen.MOM_P2 = program(recordWithin(3));
     gen.DAD_P2 = program(recordWithin(40));
     for (auto _ : state)
-        benchmark::DoNotOptimize(gen.Morph_Function());
+        benchmark::DoNotOptimize(gen.Morph_Function(generator));
 }
 BENCHMARK(BM_Morph101);
 

@@ -7,6 +7,8 @@
 #include "midi/MidiSession.h"
 #include "platform/Settings.h"
 #include "files/TemplateSets.h"
+#include "generator/Generator.h"
+#include "globals/GlobalSettings.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -38,7 +40,12 @@ public:
     EditSender editSender{editSession};
     // The program library; adds the edit buffer from the edit session.
     Library library{editSession};
+    // The instrument's global settings; the editor's channel is the MIDI session's.
+    GlobalSettings globals{midi};
+
     // The phantom banks; a dump into the instrument sets the MIDI session's receive type.
     PhantomBanks phantoms{midi};
     Snapshots snapshots;
+    // The generator's offspring, Top Offspring list and morph steps, and its random source.
+    Generator generator;
 };

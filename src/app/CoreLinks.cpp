@@ -1,7 +1,8 @@
 #include "app/App.h"
 
 #include "app/Core.h"
-#include "globals/Globals_Module.h"
+#include "globals/GlobalSettings.h"
+#include "midi/MidiSession.h"
 #include "params/ParamLinks.h"
 #include "params/Vir2Module.h"
 
@@ -14,19 +15,20 @@ namespace {
 // global settings' entries.
 class CoreParamLinks final : public ParamLinks {
 public:
-    explicit CoreParamLinks(MidiSession& midi) : midi_(midi) {}
+    CoreParamLinks(MidiSession& midi, GlobalSettings& globals) : midi_(midi), globals_(globals) {}
     void ForgetNrpnParameter() override { midi_.nrpnInput.forgetParameter(); }
-    void ConstructMain() override { Globals_Module::ConstructMain(); }
+    void ConstructMain() override { globals_.ConstructMain(); }
 
 private:
     MidiSession& midi_;
+    GlobalSettings& globals_;
 };
 
 } // namespace
 
 void loadParameterMap(Core& core)
 {
-    CoreParamLinks links(core.midi);
+    CoreParamLinks links(core.midi, core.globals);
     Vir2Module::Load_P2_Parameters(core.editSession, links);
 }
 

@@ -153,13 +153,13 @@ void Populate_Cat_Menu(QrvGridContModel& grid)
         Populate_Cat(chosen, grid);
 }
 
-void Populate_FromKids(QrvGridContModel& grid)
+void Populate_FromKids(std::span<const P2_programPtr> kids, QrvGridContModel& grid)
 {
-    if (!Declaration_Module::MW_Kid[0])
+    if (kids.empty() || !kids[0])
         return;
     for (int j = 0; j < SlotsPerBank; ++j) {
         auto slot = std::make_shared<P2_program>();
-        if (const P2_programPtr& kid = Declaration_Module::MW_Kid[std::size_t(j)])
+        if (const P2_programPtr kid = std::size_t(j) < kids.size() ? kids[std::size_t(j)] : nullptr)
             slot->CopyFrom(*kid);
         Declaration_Module::session().bankImage().setSlot(Declaration_Module::HoldingBank, j, std::move(slot));
     }

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <span>
+
 class QrvGridContModel;
 
 // The bank side of the program browser: the slot exchange that a row drag between bank grids
@@ -52,9 +54,9 @@ void Populate_Cat(int category, QrvGridContModel& grid);
 void Populate_Arp(QrvGridContModel& grid);
 // Pops up the category menu; a choice fills the grid as Populate_Cat, a dismissed menu leaves it.
 void Populate_Cat_Menu(QrvGridContModel& grid);
-// Copies the generator's offspring into the holding bank 8 and lists it; nothing before the
-// first breeding.
-void Populate_FromKids(QrvGridContModel& grid);
+// Copies the generator's offspring (`kids`, the first 99 taken) into the holding bank 8 and lists
+// it; nothing before the first breeding (no first offspring).
+void Populate_FromKids(std::span<const P2_programPtr> kids, QrvGridContModel& grid);
 
 // --- row texts ---
 

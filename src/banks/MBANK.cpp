@@ -216,11 +216,13 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-void MBANK::registerCommands(Library& library, const Settings& settings)
+void MBANK::registerCommands(Library& library, const Settings& settings, Generator& generator,
+                             GlobalSettings& globals)
 {
-    CommandTargets::setHandler(CommandTargets::Target::BankManager, [&library, &settings](CommandTargets::Call&) {
+    CommandTargets::setHandler(CommandTargets::Target::BankManager,
+                               [&library, &settings, &generator, &globals](CommandTargets::Call&) {
         const bool created = !exists();
-        MBANK* w = instance(library, settings);
+        MBANK* w = instance(library, settings, generator, globals);
         if (!created)
             w->show();
         w->raise();
@@ -238,10 +240,10 @@ void MBANK::registerCommands(Library& library, const Settings& settings)
                      [&library](QString* error) { return MBANK_Library::PreSave_Lib(library, error); });
 }
 
-MBANK::MBANK(Library& library, const Settings& settings)
+MBANK::MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint),
-      library_(library), libraryView_(this), settings_(settings)
+      library_(library), libraryView_(this), settings_(settings), generator_(generator), globals_(globals)
 {
     Layout();
     CreateControls();

@@ -13,6 +13,8 @@
 #include <vector>
 
 class ArrowButton;
+class Generator;
+class GlobalSettings;
 class LedCheckClassLb;
 class QAction;
 struct FileType;
@@ -113,13 +115,17 @@ public:
     // The single window: created, built and shown on first use.
     // Command 501 shows the window; the first add to the library reads the library file; the
     // library file is written at quit in a run that read it.
-    // The window's controls follow the preferences in settings.
-    static void registerCommands(Library& library, const Settings& settings);
+    // The window's controls follow the preferences in settings; its paste of the Top Offspring
+    // list takes the generator's; its "Global Settings" shows globals.
+    static void registerCommands(Library& library, const Settings& settings, Generator& generator,
+                                 GlobalSettings& globals);
 
     // The library the window shows and files into.
     Library& library() { return library_; }
     // The preferences the window's controls (and the windows it opens) follow.
     const Settings& settings() const { return settings_; }
+    // The instrument's global settings, which the window's "Global Settings" shows.
+    GlobalSettings& globals() { return globals_; }
 
     // Window state.
     qint64 Cur_Bank = 0;
@@ -263,7 +269,7 @@ private:
         show();
         Event_Open();
     }
-    MBANK(Library& library, const Settings& settings);
+    MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals);
     ~MBANK() override;
 
     // The library's display steps, shown in this window.
@@ -281,6 +287,8 @@ private:
     Library& library_;
     LibraryDisplay libraryView_;
     const Settings& settings_;
+    Generator& generator_;
+    GlobalSettings& globals_;
     void Layout();
     void CreateControls();
     void CreateButtons();

@@ -5,6 +5,7 @@
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
 #include "controls/MOKBox.h"
+#include "generator/Generator.h"
 #include "midi/Declarations.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
@@ -181,13 +182,13 @@ void MBANK::PasteToLibrary()
 
 void MBANK::CopyFromTopToLib()
 {
-    if (!Win_GENE || TopKidsCount <= 0) {
+    if (!generator_.Win_GENE || generator_.TopKidsCount <= 0) {
         platform::tellUser(QStringLiteral("Nothing to paste!"));
         return;
     }
     const int category = library_.Cur_Cat;
-    for (int i = 0; i < TopKidsCount; ++i) {
-        const P2_programPtr kid = ListEntry(TopKids, i);
+    for (int i = 0; i < generator_.TopKidsCount; ++i) {
+        const P2_programPtr kid = ListEntry(generator_.TopKids, i);
         if (!kid || !kid->OK())
             continue;
         // The offspring takes the category it is filed under, in the list as in the library.

@@ -142,7 +142,7 @@ const std::vector<Entry> table = {
      [](MBANK&) { return reach(Target::MidiSetup); }},
     {"MIDIGlobalSettings", "Global Settings", "Cmd+G", "MIDIMenu", K::Item,
      [](MBANK& w) {
-         GlobalsWindows::showBoth(w.settings()); // the picture-drawn panel ends up in front
+         GlobalsWindows::showBoth(w.globals(), w.settings()); // the picture-drawn panel ends up in front
          return Handled;
      }},
     {"UntitledSeparator2", "-", "", "MIDIMenu", K::Separator},

@@ -46,16 +46,17 @@ public:
 
 // --- the window ---
 
-void PhanSnd::showWindow(PhantomBanks& phantoms)
+void PhanSnd::showWindow(PhantomBanks& phantoms, Generator& generator)
 {
-    showInstance(phantoms);
+    showInstance(phantoms, generator);
 }
 
-void PhanSnd::registerCommand(PhantomBanks& phantoms)
+void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::PhantomBanks, [&phantoms](Call&) { showWindow(phantoms); });
+    CommandTargets::setHandler(Target::PhantomBanks,
+                               [&phantoms, &generator](Call&) { showWindow(phantoms, generator); });
     CommandTargets::setHandler(Target::PhantomProgram, [&phantoms](Call& call) {
         // A slot never filled is handed on as an empty program, so a copy never fails half-way.
         const P2_programPtr program = phantoms.PHANP(call.a, call.b);
@@ -63,7 +64,8 @@ void PhanSnd::registerCommand(PhantomBanks& phantoms)
     });
 }
 
-PhanSnd::PhanSnd(PhantomBanks& phantoms) : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms)
+PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator)
+    : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms), generator_(generator)
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
     auto* layout = new QVBoxLayout(this);

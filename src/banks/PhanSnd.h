@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class Generator;
 class QAction;
 class QLabel;
 class QMenuBar;
@@ -21,10 +22,11 @@ class QPushButton;
 class PhanSnd : public ProgramListWindow, public SingleWindow<PhanSnd> {
     Q_OBJECT
 public:
-    static void showWindow(PhantomBanks& phantoms);
+    // The window shows phantoms and fills a bank from the generator's Top Offspring list.
+    static void showWindow(PhantomBanks& phantoms, Generator& generator);
     // Connects the command that shows the window and the phantom program source of the program
     // lists to phantoms.
-    static void registerCommand(PhantomBanks& phantoms);
+    static void registerCommand(PhantomBanks& phantoms, Generator& generator);
 
     // The phantom banks the window shows.
     PhantomBanks& phantoms() { return phantoms_; }
@@ -76,7 +78,7 @@ private:
         Event_Open();
         centre(this);
     }
-    explicit PhanSnd(PhantomBanks& phantoms);
+    PhanSnd(PhantomBanks& phantoms, Generator& generator);
     void Event_Open();
     void BuildMenus();
     void ResizeMe();
@@ -95,6 +97,7 @@ private:
         PhanSnd* w_;
     };
     PhantomBanks& phantoms_;
+    Generator& generator_;
     View view_{this};
     QWidget* content_ = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "banks/renwin.h"
 #include "commands/ModPop.h"
 #include "banks/File_Manager_phantom.h"
+#include "generator/Generator.h"
 #include "model/Declaration_Module.h"
 #include "platform/UserNotice.h"
 
@@ -163,9 +164,10 @@ void PhanSnd::mnuInit()
 
 void PhanSnd::FillFromTopOffspring()
 {
-    if (!Declaration_Module::Win_GENE || Declaration_Module::TopKidsCount <= 0) {
+    if (!generator_.Win_GENE || generator_.TopKidsCount <= 0) {
         platform::tellUser(QStringLiteral("Nothing to paste!"));
         return;
     }
-    phantoms_.FillFromTopKids(phantoms_.PhantomBank, phantoms_.PhantomProg);
+    phantoms_.FillFromTopKids(generator_.TopKids, generator_.TopKidsCount, phantoms_.PhantomBank,
+                              phantoms_.PhantomProg);
 }

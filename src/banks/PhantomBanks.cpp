@@ -367,16 +367,16 @@ void PhantomBanks::DropPendingDump() { pendingDump = SentDump{}; }
 
 bool PhantomBanks::DumpPending() const { return pendingDump.bank >= 0; }
 
-int PhantomBanks::FillFromTopKids(int row, int start)
+int PhantomBanks::FillFromTopKids(const std::vector<P2_programPtr>& kids, int count, int row, int start)
 {
     if (!isRow(row) || start < 0)
         return 0;
     int copied = 0;
     int slot = start;
-    for (int k = 0; k < Declaration_Module::TopKidsCount && slot < Slots; ++k) {
-        if (std::size_t(k) >= Declaration_Module::TopKids.size())
+    for (int k = 0; k < count && slot < Slots; ++k) {
+        if (std::size_t(k) >= kids.size())
             break;
-        const P2_programPtr& kid = Declaration_Module::TopKids[std::size_t(k)];
+        const P2_programPtr& kid = kids[std::size_t(k)];
         if (!usable(kid))
             continue;
         SetPHANP(row, slot, std::make_shared<P2_program>(*kid));

@@ -110,9 +110,10 @@ public:
     void DropPendingDump();
     // Whether a dump waits for the transmit to end.
     bool DumpPending() const;
-    // Appends the Top Offspring list into row from slot start on (stopping at slot 98); the row
-    // is marked changed when anything was copied. Returns the number copied.
-    int FillFromTopKids(int row, int start);
+    // Appends the first `count` entries of the Top Offspring list `kids` into row from slot
+    // start on (stopping at slot 98); the row is marked changed when anything was copied.
+    // Returns the number copied.
+    int FillFromTopKids(const std::vector<P2_programPtr>& kids, int count, int row, int start);
 
     // --- what the file dialogs of the phantom banks (File_Manager) need ---
     // Records a save of row to path, written or not: the row is changed unless it was written;

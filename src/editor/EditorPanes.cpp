@@ -5,8 +5,6 @@
 #include "editor/panels/EditACon.h"
 #include "platform/Settings.h"
 #include "generator/ui/GeneratorPane.h"
-#include "generator/ui/MorpherCont.h"
-#include "generator/ui/SndMutCont.h"
 
 
 namespace EditorPanes {
@@ -37,11 +35,11 @@ EditStrip* makeEditStrip(QWidget* parent)
 QWidget* makeBankPane(QWidget* parent) { return bank_ ? bank_(parent) : new PRBK_cont(parent); }
 GeneratorPane* makeGeneratorPane(QWidget* parent)
 {
-    return generator_ ? generator_(parent) : new SndMutCont(parent);
+    return generator_ ? generator_(parent) : new GeneratorPane(parent);
 }
 GeneratorPane* makeMorpherPane(QWidget* parent)
 {
-    return morpher_ ? morpher_(parent) : new MorpherCont(parent);
+    return morpher_ ? morpher_(parent) : new GeneratorPane(parent);
 }
 
 void resetForTests()

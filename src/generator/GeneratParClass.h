@@ -21,6 +21,7 @@
 //
 // A parameter is addressed by its table row everywhere; GenPar_Inx turns the row into the
 // program byte. The rows are the same in every object and never change after construction.
+class Generator;
 class QPainter;
 
 class GeneratParClass {
@@ -84,22 +85,24 @@ public:
 
     // --- breeding (GeneratParClass_breed.cpp) ---
 
-    // Breeds 99 offspring into Declaration_Module::MW_Kid(0..98) from the bank programs
+    // Breeds 99 offspring into the generator's MW_Kid(0..98), with a new random source of the
+    // generator, from the bank programs
     // (mother bank, program) and (father bank, program): every included row by the mode (Random
     // draws name characters among the printable ones), every other byte the mother's. Both parents must be usable programs; otherwise nothing is bred,
     // the previous offspring stay, the user is told which parent is unusable and the result is
     // false.
-    bool Generate_P2(qint64 mode, qint64 momBank, qint64 momProgram, qint64 dadBank, qint64 dadProgram);
+    bool Generate_P2(Generator& generator, qint64 mode, qint64 momBank, qint64 momProgram,
+                     qint64 dadBank, qint64 dadProgram);
 
     // --- morphing (GeneratParClass_breed.cpp) ---
     P2_programPtr MOM_P2; // program A
     P2_programPtr DAD_P2; // program B
-    // Computes the 101 steps from program A to program B into MorpherModule::Morphers(0..100):
+    // Computes the 101 steps from program A to program B into the generator's Morphers(0..100):
     // each included row on the straight line between them, except the name characters, which
     // are A's below step 50 and B's from step 50 on.
     // Both must be set and usable; otherwise the previous morph stays, the user is told why and
     // the result is false.
-    bool Morph_Function();
+    bool Morph_Function(Generator& generator);
 
     // --- the morph graph (GeneratParClass_graph.cpp) ---
     // One column per included row, three 4-pixel marks in the colour of the parameter's group:
@@ -119,10 +122,10 @@ public:
     float mh_Spacer = 0.0f;          // column distance, and the width of every mark
     // Records the area, makes a new picture of width x height and fills the colour table.
     void mh_InitializeMe(qint64 left, qint64 top, qint64 width, qint64 height);
-    // Draws step `step` (0-100) of the current morph into g. Both programs and the step must be
-    // usable and the graph initialised; otherwise nothing changes, not even the arrays, and
+    // Draws step `step` (0-100) of the generator's current morph into g. Both programs and the
+    // step must be usable and the graph initialised; otherwise nothing changes, not even the arrays, and
     // the result is false.
-    bool mh_SetGraph(QPainter& g, qint64 step);
+    bool mh_SetGraph(QPainter& g, const Generator& generator, qint64 step);
     // mh_Par_End from the arrays, mh_Spacer so that every column lies inside the picture.
     void mh_SetParams();
     // Marks into the picture and the picture into g; nothing with fewer than two columns.

@@ -1,6 +1,6 @@
 #include "generator/GeneratParClass.h"
 #include "generator/GeneratorRandom.h"
-#include "generator/MorpherModule.h"
+#include "generator/Generator.h"
 #include "model/Declaration_Module.h"
 #include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
@@ -53,7 +53,7 @@ constexpr qint64 FirstPrintable = 32;
 constexpr qint64 LastPrintable = 126;
 
 // From this step on a morph carries program B's name; before it, program A's.
-constexpr int NameSwitchStep = MorpherModule::LastStep / 2;
+constexpr int NameSwitchStep = Generator::LastStep / 2;
 
 P2_programPtr usableParent(qint64 bank, qint64 program)
 {
@@ -66,8 +66,8 @@ P2_programPtr usableParent(qint64 bank, qint64 program)
 
 } // namespace
 
-bool GeneratParClass::Generate_P2(qint64 mode, qint64 momBank, qint64 momProgram, qint64 dadBank,
-                                  qint64 dadProgram)
+bool GeneratParClass::Generate_P2(Generator& generator, qint64 mode, qint64 momBank, qint64 momProgram,
+                                  qint64 dadBank, qint64 dadProgram)
 {
     const P2_programPtr mother = usableParent(momBank, momProgram);
     const P2_programPtr father = usableParent(dadBank, dadProgram);
@@ -79,7 +79,7 @@ bool GeneratParClass::Generate_P2(qint64 mode, qint64 momBank, qint64 momProgram
         return false;
     }
 
-    GeneratorRandom::Source random = GeneratorRandom::newSource();
+    GeneratorRandom::Source random = generator.newRandomSource();
     // Both parents are read in full before any offspring is replaced (a parent may be a copy of
     // an offspring in the holding bank).
     std::array<qint64, P2_program::RecordSize> M{}, F{};
@@ -126,11 +126,11 @@ bool GeneratParClass::Generate_P2(qint64 mode, qint64 momBank, qint64 momProgram
         kids[k] = std::move(kid);
     }
     for (int k = 0; k < OffspringCount; ++k)
-        Declaration_Module::MW_Kid[k] = kids[k];
+        generator.MW_Kid[k] = kids[k];
     return true;
 }
 
-bool GeneratParClass::Morph_Function()
+bool GeneratParClass::Morph_Function(Generator& generator)
 {
     const bool goodA = MOM_P2 && MOM_P2->OK();
     const bool goodB = DAD_P2 && DAD_P2->OK();
@@ -144,7 +144,7 @@ bool GeneratParClass::Morph_Function()
         a[i] = MOM_P2->Byte(i);
         b[i] = DAD_P2->Byte(i);
     }
-    for (int i = 0; i <= MorpherModule::LastStep; ++i) {
+    for (int i = 0; i <= Generator::LastStep; ++i) {
         auto step = std::make_shared<P2_program>();
         step->CopyFrom(*MOM_P2);
         const double t = double(i) / 100.0;
@@ -158,7 +158,7 @@ bool GeneratParClass::Morph_Function()
                 v = qint64(std::trunc(double(b[n] - a[n]) * t + double(a[n])));
             step->SetByte(int(n), int(clamped(v, rangeOf(n))));
         }
-        MorpherModule::Morphers[i] = std::move(step);
+        generator.Morphers[i] = std::move(step);
     }
     return true;
 }

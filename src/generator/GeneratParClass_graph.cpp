@@ -1,5 +1,5 @@
 #include "generator/GeneratParClass.h"
-#include "generator/MorpherModule.h"
+#include "generator/Generator.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "params/ParamDescription.h"
@@ -62,14 +62,14 @@ void GeneratParClass::mh_InitializeMe(qint64 left, qint64 top, qint64 width, qin
         mh_Kolory[std::size_t(i)] = QColor(2 * i, 2 * i, 256 - 2 * i);
 }
 
-bool GeneratParClass::mh_SetGraph(QPainter& g, qint64 step)
+bool GeneratParClass::mh_SetGraph(QPainter& g, const Generator& generator, qint64 step)
 {
     // Everything the drawing reads is checked first, so a failure keeps the last graph whole.
     if (!MOM_P2 || !MOM_P2->OK() || !DAD_P2 || !DAD_P2->OK())
         return false;
-    if (step < 0 || step > MorpherModule::LastStep)
+    if (step < 0 || step > Generator::LastStep)
         return false;
-    const P2_programPtr shown = MorpherModule::Morphers[std::size_t(step)];
+    const P2_programPtr shown = generator.Morphers[std::size_t(step)];
     if (!shown || !shown->OK() || mh_PPP_image.isNull())
         return false;
 

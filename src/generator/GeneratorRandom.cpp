@@ -4,10 +4,6 @@
 
 namespace GeneratorRandom {
 
-namespace {
-std::optional<quint64> testSeed;
-}
-
 qint64 Source::InRange(qint64 a, qint64 b)
 {
     if (b <= a)
@@ -21,17 +17,5 @@ qint64 Source::InRange(qint64 a, qint64 b)
         x = engine_();
     return qint64(quint64(a) + x % span);
 }
-
-Source newSource()
-{
-    if (testSeed)
-        return Source(*testSeed);
-    std::random_device device;
-    return Source((quint64(device()) << 32) ^ quint64(device()));
-}
-
-void setSeedForTests(std::optional<quint64> seed) { testSeed = seed; }
-
-void resetForTests() { testSeed.reset(); }
 
 } // namespace GeneratorRandom

@@ -1,12 +1,11 @@
 #pragma once
 #include <QtGlobal>
 
-#include <optional>
 #include <random>
 
-// The random numbers of breeding, from one place. Every breeding run takes a new source; a run
-// in the application seeds it from the system's entropy, tests fix the seed so that a run can be
-// repeated draw for draw.
+// The random numbers of breeding. Every breeding run takes a new source from the generator
+// (Generator::newRandomSource); a run in the application seeds it from the system's entropy,
+// tests fix the seed so that a run can be repeated draw for draw.
 namespace GeneratorRandom {
 
 class Source {
@@ -19,11 +18,5 @@ public:
 private:
     std::mt19937_64 engine_;
 };
-
-// A new source for one run.
-Source newSource();
-// Every later source starts from this seed; nullopt returns to the system's entropy.
-void setSeedForTests(std::optional<quint64> seed);
-void resetForTests();
 
 } // namespace GeneratorRandom

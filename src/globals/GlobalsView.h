@@ -1,18 +1,20 @@
 #pragma once
 
-// What the global settings code asks of the windows that show globals. The global windows
-// install it; until then (and in tests that install none) the default shows a value on the
-// table entry alone and refreshes nothing.
+// What the global settings ask of the windows that show globals. The global windows set theirs
+// on the GlobalSettings (setView); until then (and in tests that set none) the default shows
+// nothing and refreshes nothing. A view holds no state of its own: it is const.
 class GlobalsView {
 public:
     virtual ~GlobalsView() = default;
-    // Shows `value` on the control of table slot `index` (the global settings panel), sends
-    // nothing.
-    virtual void Par_SetValue(int index, int value);
-    // The editor's MIDI channel changed: the windows that show it follow.
-    virtual void ChannelChanged() {}
-
-    static GlobalsView& current();
-    // nullptr puts the default back. The caller keeps ownership.
-    static void install(GlobalsView* view);
+    // Shows `value` on the control of table slot `index` of the global settings panel, sends
+    // nothing; false when no panel shows it (the table entry alone then takes the value).
+    virtual bool Par_SetValue(int index, int value) const
+    {
+        (void)index;
+        (void)value;
+        return false;
+    }
+    // The editor's MIDI channel changed: the windows that show it follow and show channel
+    // menu entry `entry` (GlobalSettings::ChannelEntry).
+    virtual void ChannelChanged(int entry) const { (void)entry; }
 };

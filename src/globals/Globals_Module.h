@@ -1,12 +1,9 @@
 #pragma once
 #include <QString>
 
-class VirMainCont;
-
-// The instrument's global parameters as the global settings panel shows them: the table of its
-// controls (one VirMainCont per slot, 44 of the 101 slots used), the text of each value, the
-// names of the alternative tunings, the value menu of a value box and the editor's own MIDI
-// channel.
+// The instrument's global parameters as the global settings panel shows them: the layout of
+// its table (kept by GlobalSettings), the text of each value, the names of the alternative
+// tunings and the value menu of a value box.
 namespace Globals_Module {
 
 constexpr int MprVUpper = 100;   // slots 0-100
@@ -14,14 +11,6 @@ constexpr int PanelGroup = 77;   // the group of every control the panel shows
 constexpr int ChannelSlot = 3;   // "MIDI Channel:" (NRPN 4098)
 constexpr int FirstNRPN = 4096;  // the globals' NRPN numbers run 4096-4140, 4111 unused
 constexpr int LastNRPN = 4140;
-
-// Fills every slot with a new entry and describes the 44 used ones: caption, place and size on
-// the panel, range, kind and NRPN number; the MIDI settings of slots 9-13 are marked DontChange.
-// Called once, at the end of Vir2Module::Load_P2_Parameters.
-void ConstructMain();
-
-// The entry of slot i (0-100); null before ConstructMain and for any other i.
-VirMainCont* MprV(int i);
 
 // The text of `value` for the global of slot `index` ("" where it has none).
 QString MainValDes(int index, int value);
@@ -31,9 +20,6 @@ QString MasterScale(int value);
 // value) at the pointer moved `offset` pixels to the left; the chosen value, or -1 when the
 // menu is dismissed. `extra` has no effect.
 int Main_Menu_Parameter(int index, int offset, int extra);
-
-// Sets the editor's MIDI channel (0-15; above 15 gives 0). Sends nothing.
-void set_MIDI_cH(int channel);
 
 // Receives an edit made in the "Global Settings" window (its global number and value). The
 // window's numbering and lists differ from the instrument's global parameters, so nothing is
@@ -48,7 +34,5 @@ QString DontChangeText(const QString& caption);
 // The "Global Settings" window's status text when it refuses such a setting: the change was
 // not sent, and why.
 QString RefusedText(const QString& caption);
-
-void resetForTests();
 
 } // namespace Globals_Module

@@ -1,8 +1,7 @@
 #include "globals/VirMainCont.h"
 
+#include "globals/GlobalSettings.h"
 #include "globals/Globals_Module.h"
-#include "globals/GlobalsView.h"
-#include "globals/PGlobals_Module.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
@@ -48,13 +47,13 @@ void VirMainCont::RequestValueMenu()
 
 void VirMainCont::SendGlobalChange(int index, int nrpn, int value, bool send)
 {
-    GlobalsView::current().Par_SetValue(index, value);
+    owner_.Par_SetValue(index, value);
     if (Declaration_Module::session().applying() || DontChange || !send)
         return;
     MIDI_Module::Send_NRPN(nrpn, value);
     if (index == Globals_Module::ChannelSlot) {
-        Globals_Module::set_MIDI_cH(value == 0 ? 0 : value - 1);
-        PGlobals_Module::KeepChannelEntry(value);
-        GlobalsView::current().ChannelChanged();
+        owner_.set_MIDI_cH(value == 0 ? 0 : value - 1);
+        owner_.KeepChannelEntry(value);
+        owner_.ChannelChanged();
     }
 }

@@ -1,13 +1,18 @@
 #pragma once
 #include "params/QrvVirCont.h"
 
+class GlobalSettings;
+
 // One control of the global settings panel: a knob, an LED switch or a value box for one global
 // parameter of the instrument. It draws and handles the mouse as the parameter controls do
 // (ParamControl); what differs is where a change goes: it is shown on the panel
-// (GlobalsView::Par_SetValue) and sent as the global's NRPN on the editor's channel; the
-// "MIDI Channel:" control then moves the editor's channel along.
+// (GlobalSettings::Par_SetValue) and sent as the global's NRPN on the editor's channel; the
+// "MIDI Channel:" control then moves the editor's channel along. It belongs to the global
+// settings whose table it is in.
 class VirMainCont : public QrvVirCont {
 public:
+    explicit VirMainCont(GlobalSettings& owner) : owner_(owner) {}
+
     bool DontChange = false; // a global the editor must not change: never sent
 
     // Describes the control; an entry with a width or height below 1 stays as it was.
@@ -24,4 +29,7 @@ public:
     // DontChange or `send` is false, the NRPN goes out and, for "MIDI Channel:", the editor's
     // channel follows (after the NRPN, which still uses the old channel).
     void SendGlobalChange(int index, int nrpn, int value, bool send);
+
+private:
+    GlobalSettings& owner_;
 };

@@ -12,11 +12,7 @@ EditSession* sessionInUse = nullptr;
 
 } // namespace
 
-std::array<P2_programPtr, 100> MW_Kid;
-std::vector<P2_programPtr> TopKids;
-int TopKidsCount = 0;
 
-int Win_GENE = 0;
 
 std::array<QString, 128> CCCol;
 
@@ -97,10 +93,6 @@ bool ApplyCatChoice(const QString& tag, int category, int bank, int program)
 
 void resetForTests()
 {
-    MW_Kid.fill(nullptr);
-    TopKids.clear();
-    TopKidsCount = 0;
-    Win_GENE = 0;
     CCCol.fill(QString());
 }
 

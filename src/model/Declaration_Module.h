@@ -38,9 +38,6 @@ constexpr int SlotsPerBank = BankImage::SlotsPerBank;
 
 // Program lists filled at a running count. They grow as needed; entries 0 to count - 1 are the
 // ones in use.
-extern std::array<P2_programPtr, 100> MW_Kid; // the generator's 99 offspring (0-98)
-extern std::vector<P2_programPtr> TopKids;  // the genetics panel's Top Offspring list
-extern int TopKidsCount;
 // Puts program at index of list, growing the list when needed (a negative index is ignored).
 void PutInList(std::vector<P2_programPtr>& list, int index, P2_programPtr program);
 // The entry at index, null when the list is shorter (or the index negative).
@@ -48,7 +45,6 @@ P2_programPtr ListEntry(const std::vector<P2_programPtr>& list, int index);
 
 // --- windows ---
 
-extern int Win_GENE;     // 1 once the genetics panel has been opened
 
 // Names of the 128 MIDI controller numbers.
 extern std::array<QString, 128> CCCol;

@@ -12,6 +12,6 @@ public:
     // data byte that arrives before any parameter number names no entry of the map.
     virtual void ForgetNrpnParameter() {}
     // After the map's rows are built: the global settings build their entries
-    // (Globals_Module::ConstructMain).
+    // (GlobalSettings::ConstructMain).
     virtual void ConstructMain() {}
 };

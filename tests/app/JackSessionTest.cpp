@@ -222,7 +222,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     QTest::mouseClick(genetics->ButGen[GeneratParClass::Mix], Qt::LeftButton);
     const QByteArray mother = Declaration_Module::session().bankImage().slot(0, Mother)->Data();
     for (int k = 0; k < GeneratParClass::OffspringCount; ++k) {
-        const P2_programPtr kid = MW_Kid[std::size_t(k)];
+        const P2_programPtr kid = testCore().generator.MW_Kid[std::size_t(k)];
         ASSERT_TRUE(kid && kid->OK()) << k;
         const char delay = kid->Data().at(DelayAmount);
         EXPECT_TRUE(delay == mother.at(DelayAmount) || delay == written.at(DelayAmount)) << k;

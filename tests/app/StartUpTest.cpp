@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "FreshCore.h"
 
-#include "globals/Globals_Module.h"
+#include "globals/GlobalSettings.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -201,7 +201,7 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     startUp();
     EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255) << "building the map resets the NRPN input";
     EXPECT_EQ(testCore().midi.nrpnInput.parameterLsb(), 255);
-    EXPECT_NE(Globals_Module::MprV(0), nullptr) << "building the map builds the global entries";
+    EXPECT_NE(testCore().globals.MprV(0), nullptr) << "building the map builds the global entries";
 
     int offset = 0;
     while (!Vir2Module::SendsNRPN(offset))

@@ -305,7 +305,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"midi setup", target(Target::MidiSetup, "MIDI_IO")},
         {"global settings", target(Target::GlobalSettings, "GlbP2")},
         {"global settings, a change not sent", [](EditX*) -> QWidget* {
-             GlbP2* w = GlbP2::showWindow();
+             GlbP2* w = GlbP2::showWindow(testCore().globals);
              w->qSc_Change(6, 1); // its status line tells what was not sent
              return w;
          }},
@@ -316,7 +316,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"xy pad", target(Target::XYPad, "MousePad")},
         {"preferences", target(Target::Preferences, "PrefWin")},
         {"about", target(Target::AboutBox, "About")},
-        {"global panel", [](EditX*) -> QWidget* { return Glb_Win::instance(testCore().settings); }},
+        {"global panel", [](EditX*) -> QWidget* { return Glb_Win::instance(testCore().globals, testCore().settings); }},
         {"add to library", [](EditX*) -> QWidget* {
              P2_program p;
              p.INITIALIZE();

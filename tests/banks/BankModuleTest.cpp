@@ -122,16 +122,17 @@ TEST_F(BankModuleTest, FillsListUserBanksFirstAndSkipEmptySlots)
     EXPECT_EQ(rows().back(), std::make_pair(4, 98));
 
     // Before any breeding the offspring fill changes nothing, bank 8 included.
-    Bank_Module::Populate_FromKids(grid);
+    std::array<P2_programPtr, 100> kids{};
+    Bank_Module::Populate_FromKids(kids, grid);
     EXPECT_EQ(grid.Rows, 99);
     EXPECT_EQ(grid.BN[0], 4);
     EXPECT_EQ(Declaration_Module::session().bankImage().slot(8, 0), nullptr);
     for (int j = 0; j < 99; ++j)
-        Declaration_Module::MW_Kid[std::size_t(j)] = program("Kid", 2);
-    Bank_Module::Populate_FromKids(grid);
+        kids[std::size_t(j)] = program("Kid", 2);
+    Bank_Module::Populate_FromKids(kids, grid);
     EXPECT_EQ(rows().front(), std::make_pair(8, 0));
     ASSERT_NE(Declaration_Module::session().bankImage().slot(8, 98), nullptr);
-    EXPECT_NE(Declaration_Module::session().bankImage().slot(8, 98), Declaration_Module::MW_Kid[98]) << "bank 8 holds copies";
+    EXPECT_NE(Declaration_Module::session().bankImage().slot(8, 98), kids[98]) << "bank 8 holds copies";
     EXPECT_EQ(Bank_Module::SlotCaption(8, 0, 0), QString()) << "offspring have no slot label";
 }
 

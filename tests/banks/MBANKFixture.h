@@ -65,7 +65,8 @@ protected:
         CommandTargets::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
-        MBANK::registerCommands(testLibrary(), testCore().settings);
+        MBANK::registerCommands(testLibrary(), testCore().settings, testCore().generator,
+                                testCore().globals);
     }
     ~BankManagerTest() override
     {

@@ -374,13 +374,13 @@ TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
 
 TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBankOnShow)
 {
-    Declaration_Module::PutInList(Declaration_Module::TopKids, 0, programOf(record(900, 4, "Kid0")));
-    Declaration_Module::PutInList(Declaration_Module::TopKids, 1, programOf(record(901, 4, "Kid1")));
-    Declaration_Module::TopKidsCount = 2;
+    Declaration_Module::PutInList(testCore().generator.TopKids, 0, programOf(record(900, 4, "Kid0")));
+    Declaration_Module::PutInList(testCore().generator.TopKids, 1, programOf(record(901, 4, "Kid1")));
+    testCore().generator.TopKidsCount = 2;
     auto dragKids = [] {
         Declaration_Module::session().clipboards().draggedCount = 0;
         for (int k = 0; k < 2; ++k)
-            Program_Module::DragProgram(Declaration_Module::ListEntry(Declaration_Module::TopKids, k).get());
+            Program_Module::DragProgram(Declaration_Module::ListEntry(testCore().generator.TopKids, k).get());
     };
     struct Case {
         const char* what;
@@ -432,15 +432,15 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     }
 
     // The Top Offspring list into the shown category.
-    Declaration_Module::Win_GENE = 1;
+    testCore().generator.Win_GENE = 1;
     w->SelectCurCat(6);
     w->runMenuCommand("mnuAFT");
     EXPECT_EQ(names(6), QStringList({"Kid0", "Kid1"}));
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(testLibrary().LIB_PRG(6, k)->Cat(), 6);
-        EXPECT_EQ(Declaration_Module::ListEntry(Declaration_Module::TopKids, k)->Cat(), 6) << "the list carries it too";
+        EXPECT_EQ(Declaration_Module::ListEntry(testCore().generator.TopKids, k)->Cat(), 6) << "the list carries it too";
     }
-    Declaration_Module::TopKidsCount = 0;
+    testCore().generator.TopKidsCount = 0;
     w->runMenuCommand("mnuAFT");
     EXPECT_EQ(notice.notices.last(), "Nothing to paste!");
 }
@@ -536,7 +536,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
 
         // A phantom-bank program (renamed from the phantom-bank window): name and category, in
         // memory only; nothing is sent.
-        PhanSnd::instance(testPhantoms());
+        PhanSnd::instance(testPhantoms(), testCore().generator);
         testPhantoms().SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
         midi.clear();
         {
@@ -612,7 +612,7 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
 
     // A phantom slot that holds no usable program keeps its bytes through OK.
     const QByteArray broken(10, 'x');
-    PhanSnd::instance(testPhantoms()); // where a phantom-bank program is renamed
+    PhanSnd::instance(testPhantoms(), testCore().generator); // where a phantom-bank program is renamed
     testPhantoms().SetPHANP(4, 2, programOf(broken));
     {
         ModalAnswerer answers;

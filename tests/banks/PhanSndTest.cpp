@@ -102,7 +102,7 @@ protected:
     {
         testPhantoms().ReadPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
         EXPECT_TRUE(testPhantoms().PreSave_Paths());
-        PhanSnd::registerCommand(testPhantoms());
+        PhanSnd::registerCommand(testPhantoms(), testCore().generator);
         ModPop::AccessPRO(508, 0, 0);
         PhanSnd* w = PhanSnd::existing();
         EXPECT_NE(w, nullptr);
@@ -255,9 +255,9 @@ TEST_F(PhanSndTest, RenameGoesThroughTheRenameDialog)
 TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
 {
     PhanSnd* w = open();
-    Declaration_Module::Win_GENE = 1;
-    Declaration_Module::TopKids = {programOf(record(600, "Kid"))};
-    Declaration_Module::TopKidsCount = 1;
+    testCore().generator.Win_GENE = 1;
+    testCore().generator.TopKids = {programOf(record(600, "Kid"))};
+    testCore().generator.TopKidsCount = 1;
     Declaration_Module::session().clipboards().programs = {programOf(record(650, "Clip"))};
     Declaration_Module::session().clipboards().programCount = 1;
     struct Case {
@@ -298,11 +298,11 @@ TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
 TEST_F(PhanSndTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
 {
     PhanSnd* w = open();
-    Declaration_Module::Win_GENE = 1;
-    Declaration_Module::TopKids.clear();
+    testCore().generator.Win_GENE = 1;
+    testCore().generator.TopKids.clear();
     for (int k = 0; k < 5; ++k)
-        Declaration_Module::TopKids.push_back(programOf(record(700 + k, "Kid")));
-    Declaration_Module::TopKidsCount = 5;
+        testCore().generator.TopKids.push_back(programOf(record(700 + k, "Kid")));
+    testCore().generator.TopKidsCount = 5;
     clickGrid(96, 0);
     ASSERT_EQ(testPhantoms().PhantomProg, 96);
     w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
@@ -320,10 +320,10 @@ TEST_F(PhanSndTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
 
     // The slots hold copies of their own: renaming one leaves the offspring as it was.
     testPhantoms().PHANP(0, 96)->SetNameA(QStringLiteral("Renamed"));
-    EXPECT_EQ(Declaration_Module::TopKids[0]->Data(), record(700, "Kid"));
+    EXPECT_EQ(testCore().generator.TopKids[0]->Data(), record(700, "Kid"));
 
     // An empty Top Offspring list: "Nothing to paste!" and nothing else.
-    Declaration_Module::TopKidsCount = 0;
+    testCore().generator.TopKidsCount = 0;
     testPhantoms().PhantomBankChg[0] = false;
     w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});

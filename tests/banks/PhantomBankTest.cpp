@@ -402,11 +402,10 @@ TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
 
 TEST_F(PhantomBankTest, TopOffspringFillStopsAtTheLastSlotAndMarksTheBankChanged)
 {
-    Declaration_Module::TopKids.clear();
+    std::vector<P2_programPtr> kids;
     for (int k = 0; k < 5; ++k)
-        Declaration_Module::TopKids.push_back(programOf(record(600 + k, "Kid")));
-    Declaration_Module::TopKidsCount = 5;
-    EXPECT_EQ(testPhantoms().FillFromTopKids(2, 96), 3);
+        kids.push_back(programOf(record(600 + k, "Kid")));
+    EXPECT_EQ(testPhantoms().FillFromTopKids(kids, 5, 2, 96), 3);
     EXPECT_EQ(testPhantoms().PHANP(2, 96)->Data(), record(600, "Kid"));
     EXPECT_EQ(testPhantoms().PHANP(2, 98)->Data(), record(602, "Kid"));
     EXPECT_EQ(testPhantoms().PHANP(2, 99), nullptr);

@@ -48,10 +48,11 @@ protected:
         P2_FunctionsModule::resetForTests();
         EditX::setApplicationQuitting(false);
         ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
-        // What the shell installs at start-up: the splash, its commands (preferences, about, quit)
-        // and the sequencer editor of the edit strip.
+        // What the shell installs at start-up: the splash, its commands (preferences, about, quit),
+        // the genetics and morpher panes and the sequencer editor of the edit strip.
         IntroCon::install();
         AppShell::registerCommands(testCore());
+        AppShell::installGeneratorPanes(testCore().generator);
         SeqContainer::installFactory(testCore().settings);
         SeqToolBar::installFactory();
     }

@@ -5,8 +5,6 @@
 
 namespace {
 
-using Declaration_Module::MW_Kid;
-
 class BreedTest : public GeneratorTest {
 protected:
     // Mother in U1 P 01, father in U1 P 02.
@@ -15,7 +13,7 @@ protected:
         Declaration_Module::session().bankImage().setSlot(0, 0, program(mother));
         Declaration_Module::session().bankImage().setSlot(0, 1, program(father));
     }
-    bool breed(int mode) { return gen.Generate_P2(mode, 0, 0, 0, 1); }
+    bool breed(int mode) { return gen.Generate_P2(generator(), mode, 0, 0, 0, 1); }
 
     int kidByte(int kid, qint64 row) const { return MW_Kid[kid]->Byte(int(gen.GenPar_Inx[row])); }
 
@@ -142,7 +140,7 @@ TEST_F(BreedTest, TheSameSeedBreedsTheSameOffspringAndAnotherSeedOthers)
     const QByteArray first = MW_Kid[10]->GetData();
     ASSERT_TRUE(breed(GeneratParClass::Random));
     EXPECT_EQ(MW_Kid[10]->GetData(), first);
-    GeneratorRandom::setSeedForTests(777);
+    generator().setSeedForTests(777);
     ASSERT_TRUE(breed(GeneratParClass::Random));
     EXPECT_NE(MW_Kid[10]->GetData(), first);
 }
@@ -203,7 +201,7 @@ TEST_F(BreedTest, ParentsFromTheHoldingBankAreReadBeforeAnyOffspringIsReplaced)
     Declaration_Module::session().bankImage().setSlot(8, 0, MW_Kid[0]);
     Declaration_Module::session().bankImage().setSlot(8, 98, MW_Kid[98]);
     const QByteArray mother = MW_Kid[0]->GetData(), father = MW_Kid[98]->GetData();
-    ASSERT_TRUE(gen.Generate_P2(GeneratParClass::Morph, 8, 0, 8, 98));
+    ASSERT_TRUE(gen.Generate_P2(generator(), GeneratParClass::Morph, 8, 0, 8, 98));
     EXPECT_EQ(MW_Kid[0]->GetData(), mother);
     EXPECT_EQ(MW_Kid[98]->GetData(), father);
 }
@@ -228,7 +226,7 @@ TEST_F(BreedTest, AnUnusableParentBreedsNothingAndSaysWhich)
     };
     for (const auto& c : cases) {
         notice.notices.clear();
-        EXPECT_FALSE(gen.Generate_P2(0, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
+        EXPECT_FALSE(gen.Generate_P2(generator(), 0, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
         EXPECT_EQ(MW_Kid, before);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains(QString::fromLatin1(c.says))) << qPrintable(notice.notices[0]);

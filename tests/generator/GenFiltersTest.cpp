@@ -207,14 +207,14 @@ TEST_F(GenFiltersTest, SwitchesDecideWhatBreedingMayTouch)
     Declaration_Module::session().bankImage().setSlot(0, 1, program(father));
     clickSwitch(0);  // MIXER
     clickSwitch(19); // MODULATION
-    ASSERT_TRUE(panel.GEN_OBJ->Generate_P2(GeneratParClass::Random, 0, 0, 0, 1));
+    ASSERT_TRUE(panel.GEN_OBJ->Generate_P2(generator(), GeneratParClass::Random, 0, 0, 0, 1));
     for (int r : rowsOfGroup(67))
         for (int k : {0, 50, 98})
-            EXPECT_EQ(Declaration_Module::MW_Kid[k]->Byte(int(panel.GEN_OBJ->GenPar_Inx[r])),
+            EXPECT_EQ(MW_Kid[k]->Byte(int(panel.GEN_OBJ->GenPar_Inx[r])),
                       quint8(mother.at(int(panel.GEN_OBJ->GenPar_Inx[r]))));
     int changedBytes = 0;
     for (int r : rowsOfGroup(51))
-        changedBytes += Declaration_Module::MW_Kid[50]->Byte(int(panel.GEN_OBJ->GenPar_Inx[r]))
+        changedBytes += MW_Kid[50]->Byte(int(panel.GEN_OBJ->GenPar_Inx[r]))
                         != quint8(mother.at(int(panel.GEN_OBJ->GenPar_Inx[r])));
     EXPECT_GT(changedBytes, 0);
 }

@@ -2,8 +2,8 @@
 #include "app/App.h"
 #include "FreshCore.h"
 #include "generator/GeneratParClass.h"
-#include "generator/GeneratorRandom.h"
-#include "generator/MorpherModule.h"
+#include "FreshCore.h"
+#include "generator/Generator.h"
 #include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -30,16 +30,16 @@ protected:
     {
         App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
-        MorpherModule::resetForTests();
-        GeneratorRandom::setSeedForTests(12345);
+        generator().setSeedForTests(12345);
     }
     ~GeneratorTest() override
     {
-        GeneratorRandom::resetForTests();
-        MorpherModule::resetForTests();
         Declaration_Module::resetForTests();
         Vir2Module::resetForTests();
     }
+
+    // The session's generator: offspring, morph steps and the random source of breeding.
+    static Generator& generator() { return testCore().generator; }
 
     static const QrvVirCont& entry(qint64 param) { return *Vir2Module::ParV(int(param)); }
 
@@ -85,4 +85,7 @@ protected:
 
     GeneratParClass gen;
     RecordingNotice notice;
+    // The session's offspring and morph steps.
+    std::array<P2_programPtr, 100>& MW_Kid = generator().MW_Kid;
+    std::array<P2_programPtr, Generator::MorphersUpper + 1>& Morphers = generator().Morphers;
 };

@@ -30,12 +30,12 @@ TEST_F(GeneticsPaneTest, ShownPreparedOnceAndKeptAcrossModes)
     EditX* w = open();
     ASSERT_TRUE(pane(w));
     EXPECT_FALSE(pane(w)->Loaded);
-    EXPECT_EQ(Declaration_Module::Win_GENE, 0);
+    EXPECT_EQ(testCore().generator.Win_GENE, 0);
 
     P2_FunctionsModule::OrganizeEdit(GeneratorMode);
     SndMutCont* g = pane(w);
     EXPECT_TRUE(g->Loaded);
-    EXPECT_EQ(Declaration_Module::Win_GENE, 1);
+    EXPECT_EQ(testCore().generator.Win_GENE, 1);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->pos(), QPoint(w->WoodL->width(), w->DSPL->height()));
     EXPECT_EQ(g->height(), w->bodyHeight() - g->y());
@@ -48,7 +48,7 @@ TEST_F(GeneticsPaneTest, ShownPreparedOnceAndKeptAcrossModes)
     P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::EditorMode);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(g->y(), P2_FunctionsModule::ParkedTop);
-    EXPECT_EQ(Declaration_Module::Win_GENE, 1);
+    EXPECT_EQ(testCore().generator.Win_GENE, 1);
     P2_FunctionsModule::OrganizeEdit(GeneratorMode);
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(g->PrGM->Row(), 3);

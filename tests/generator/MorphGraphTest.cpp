@@ -5,8 +5,6 @@
 
 namespace {
 
-using MorpherModule::Morphers;
-
 constexpr int W = 607;
 constexpr int H = 130;
 
@@ -19,7 +17,7 @@ protected:
     {
         gen.MOM_P2 = program(a);
         gen.DAD_P2 = program(b);
-        ASSERT_TRUE(gen.Morph_Function());
+        ASSERT_TRUE(gen.Morph_Function(generator()));
     }
     // Only these rows take part.
     void includeOnly(std::initializer_list<qint64> rows)
@@ -31,7 +29,7 @@ protected:
     bool draw(qint64 step)
     {
         QPainter g(&canvas);
-        return gen.mh_SetGraph(g, step);
+        return gen.mh_SetGraph(g, generator(), step);
     }
     QColor groupColour(qint64 row) const { return gen.mh_Kolory[std::size_t(entry(gen.GenPar_Inx[row]).description().Group)]; }
 
@@ -122,7 +120,7 @@ TEST_F(MorphGraphTest, NothingIsDrawnWhenTheGraphCannotBeTrusted)
         {"program B missing", [this] { gen.DAD_P2.reset(); }, 30},
         {"step beyond the morph", [] {}, 101},
         {"negative step", [] {}, -1},
-        {"no morph computed", [] { MorpherModule::resetForTests(); }, 30},
+        {"no morph computed", [this] { Morphers.fill(nullptr); }, 30},
         {"graph not set up", [this] { gen.mh_PPP_image = QImage(); }, 30},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 #include "Settle.h"
 
 #include "app/App.h"
+#include "app/ui/AppShell.h"
 #include "commands/CommandTargets.h"
 #include "banks/Bank_Module.h"
 #include "controls/LedCheckClass.h"
@@ -49,7 +50,7 @@ protected:
                           QByteArray("PROG ").append(QByteArray::number(b * 100 + p)).leftJustified(20, ' '));
                 Declaration_Module::session().bankImage().setSlot(b, p, program(r));
             }
-        morpher = new MorpherCont;
+        morpher = new MorpherCont(generator());
         morpher->show();
         midi.clear();
     }
@@ -71,7 +72,7 @@ protected:
         midi.clear();
         return dumps;
     }
-    static QByteArray step(int n) { return MorpherModule::Morphers[std::size_t(n)]->Data(); }
+    static QByteArray step(int n) { return generator().Morphers[std::size_t(n)]->Data(); }
     static QByteArray stored(int bank, int p) { return Declaration_Module::session().bankImage().slot(bank, p)->Data(); }
     // Step 100 holds program B in every parameter of the morph (the rest keeps A's bytes).
     bool endsAt(int bank, int p) const
@@ -79,7 +80,7 @@ protected:
         const GeneratParClass& gen = *morpher->GFT->GEN_OBJ;
         for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
             const int n = int(gen.GenPar_Inx[std::size_t(r)]);
-            if (MorpherModule::Morphers[100]->Byte(n) != Declaration_Module::session().bankImage().slot(bank, p)->Byte(n))
+            if (generator().Morphers[100]->Byte(n) != Declaration_Module::session().bankImage().slot(bank, p)->Byte(n))
                 return false;
         }
         return true;
@@ -113,7 +114,7 @@ TEST_F(MorpherContTest, FirstShowingSendsTheStepItShows)
     const GeneratParClass& gen = *morpher->GFT->GEN_OBJ;
     ASSERT_EQ(gen.mh_Par_End, gen.GenPar_Count);
     const qint64 n = gen.GenPar_Inx[0];
-    EXPECT_EQ(gen.mh_Par_RA[0], MorpherModule::Morphers[41]->Byte(int(n)) / (entry(n).description().Max >= 128 ? 2 : 1));
+    EXPECT_EQ(gen.mh_Par_RA[0], generator().Morphers[41]->Byte(int(n)) / (entry(n).description().Max >= 128 ? 2 : 1));
 }
 
 TEST_F(MorpherContTest, EachNewStepIsSentOnceAndBecomesTheInstrumentsEditBuffer)
@@ -250,7 +251,7 @@ TEST_F(MorpherContTest, UnusableSlotMorphsAndSendsNothing)
     EXPECT_EQ(morpher->mLabelB->text(), "F1 P 94  PROG 493");
     const GeneratParClass& gen = *morpher->GFT->GEN_OBJ;
     qint64 row = 0;
-    const auto stepByte = [&](int s) { return MorpherModule::Morphers[std::size_t(s)]->Byte(int(gen.GenPar_Inx[row])); };
+    const auto stepByte = [&](int s) { return generator().Morphers[std::size_t(s)]->Byte(int(gen.GenPar_Inx[row])); };
     while (row < gen.GenPar_Count && (stepByte(41) == stepByte(60) || entry(gen.GenPar_Inx[row]).description().Max >= 128))
         ++row;
     ASSERT_NE(stepByte(41), stepByte(60)) << "a row whose step 60 differs from step 41";
@@ -304,6 +305,7 @@ TEST_F(MorpherContTest, TypedKeysPlayThePianoAndAreNotConsumed)
 TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
 {
     EditorPanes::resetForTests();
+    AppShell::installGeneratorPanes(generator());
     P2_FunctionsModule::resetForTests();
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));

@@ -25,8 +25,6 @@
 
 namespace {
 
-using Declaration_Module::MW_Kid;
-using Declaration_Module::TopKids;
 
 constexpr int EditBufferDumpBytes = 1176;
 
@@ -48,7 +46,7 @@ protected:
                 sim.banks[std::size_t(b)][std::size_t(p)] = program->GetData();
                 Declaration_Module::session().bankImage().setSlot(b, p, program);
             }
-        panel = new SndMutCont;
+        panel = new SndMutCont(generator());
         panel->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(panel, GenerousWaitMs));
         panel->OpenMe();
@@ -118,7 +116,7 @@ protected:
 
 TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
 {
-    SndMutCont fresh;
+    SndMutCont fresh(generator());
     EXPECT_FALSE(fresh.Loaded);
     EXPECT_TRUE(fresh.AutoA->isChecked());
     EXPECT_TRUE(fresh.AutoA->text().isEmpty());
@@ -156,7 +154,7 @@ TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
 
     // Prepared: both grids list user bank 1 with nothing chosen, the lists have their widths.
     EXPECT_TRUE(panel->Loaded);
-    EXPECT_EQ(Declaration_Module::Win_GENE, 1);
+    EXPECT_EQ(generator().Win_GENE, 1);
     for (QrvGridCont* grid : {panel->PrGM, panel->PrGD}) {
         EXPECT_EQ(grid->Rows(), 99);
         EXPECT_EQ(grid->Row(), -1);
@@ -256,8 +254,8 @@ TEST_F(SndMutTest, ANewBreedingShowsTheFirstOffspringAsCurrent)
     EXPECT_TRUE(panel->Kids->selectedItems().isEmpty()) << "breeding chooses nothing";
     EXPECT_TRUE(taken().isEmpty()) << "and sends nothing";
     QTest::mouseClick(panel->AButton, Qt::LeftButton, Qt::NoModifier, QPoint(14, 40));
-    ASSERT_EQ(Declaration_Module::TopKidsCount, 1);
-    EXPECT_EQ(TopKids[0]->GetData(), MW_Kid[0]->GetData());
+    ASSERT_EQ(generator().TopKidsCount, 1);
+    EXPECT_EQ(generator().TopKids[0]->GetData(), MW_Kid[0]->GetData());
 }
 
 TEST_F(SndMutTest, ParentsFromEarlierOffspring)
@@ -355,8 +353,8 @@ TEST_F(SndMutTest, ChoosingWithoutAuditionOrUnderAnotherGuard)
     EXPECT_TRUE(taken().isEmpty());
     EXPECT_EQ(panel->kdrow, 7);
     QTest::mouseClick(panel->AButton, Qt::LeftButton, Qt::NoModifier, QPoint(14, 40));
-    ASSERT_EQ(Declaration_Module::TopKidsCount, 1);
-    EXPECT_EQ(TopKids[0]->GetData(), MW_Kid[7]->GetData());
+    ASSERT_EQ(generator().TopKidsCount, 1);
+    EXPECT_EQ(generator().TopKids[0]->GetData(), MW_Kid[7]->GetData());
 
     // Another path holds the echo guard: the choice is neither kept nor heard, and the guard stays.
     panel->AutoA->setChecked(true);
@@ -379,28 +377,28 @@ TEST_F(SndMutTest, TopOffspringCollectsCopiesAndClears)
     EXPECT_EQ(panel->TopList->cell(0, 0), QStringLiteral("001"));
     EXPECT_EQ(panel->TopList->cell(1, 0), QStringLiteral("002"));
     EXPECT_EQ(panel->TopList->cell(1, 1), QString::fromLatin1(MW_Kid[0]->Name()));
-    EXPECT_NE(TopKids[0], TopKids[1]);
-    EXPECT_EQ(TopKids[1]->GetData(), MW_Kid[0]->GetData());
+    EXPECT_NE(generator().TopKids[0], generator().TopKids[1]);
+    EXPECT_EQ(generator().TopKids[1]->GetData(), MW_Kid[0]->GetData());
 
     // After a new breeding the arrow adds the new generation's first offspring, the current row.
     panel->kdrow = 10;
     breedFrom(5, 6);
     panel->AButton_Action();
-    EXPECT_EQ(TopKids[2]->GetData(), MW_Kid[0]->GetData());
+    EXPECT_EQ(generator().TopKids[2]->GetData(), MW_Kid[0]->GetData());
 
     // An unusable program is passed over.
     MW_Kid[11] = std::make_shared<P2_program>();
     panel->kdrow = 11;
     panel->AButton_Action();
-    EXPECT_EQ(Declaration_Module::TopKidsCount, 3);
+    EXPECT_EQ(generator().TopKidsCount, 3);
 
     QTest::mouseClick(panel->BUT_CT, Qt::LeftButton);
     EXPECT_EQ(panel->TopList->rowCount(), 0);
-    EXPECT_EQ(Declaration_Module::TopKidsCount, 0);
+    EXPECT_EQ(generator().TopKidsCount, 0);
     panel->kdrow = 1;
     panel->AButton_Action();
     EXPECT_EQ(panel->TopList->cell(0, 0), QStringLiteral("001"));
-    EXPECT_EQ(TopKids[0]->GetData(), MW_Kid[1]->GetData());
+    EXPECT_EQ(generator().TopKids[0]->GetData(), MW_Kid[1]->GetData());
 }
 
 TEST_F(SndMutTest, TopOffspringNumbersAndLimit)
@@ -411,13 +409,13 @@ TEST_F(SndMutTest, TopOffspringNumbersAndLimit)
     EXPECT_EQ(panel->TopList->cell(998, 0), QStringLiteral("999"));
     EXPECT_EQ(panel->TopList->cell(999, 0), QStringLiteral("1000"));
     chooseRow(panel->TopList, 999);
-    EXPECT_EQ(taken(), QList<QByteArray>{dumpOf(*TopKids[999])});
+    EXPECT_EQ(taken(), QList<QByteArray>{dumpOf(*generator().TopKids[999])});
     EXPECT_TRUE(panel->TopListLS->isVisible());
 
     // A full store takes nothing more.
-    Declaration_Module::TopKidsCount = 20001;
+    generator().TopKidsCount = 20001;
     panel->AddToTopOf(*MW_Kid[0]);
-    EXPECT_EQ(Declaration_Module::TopKidsCount, 20001);
+    EXPECT_EQ(generator().TopKidsCount, 20001);
     EXPECT_EQ(panel->TopList->rowCount(), 1000);
 }
 
@@ -445,8 +443,8 @@ TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
 
     // Dropped on the Top Offspring list it is added, and the drag list is emptied.
     panel->TopList_DropObject(SndMutCont::KidDragText);
-    ASSERT_EQ(Declaration_Module::TopKidsCount, 1);
-    EXPECT_EQ(TopKids[0]->GetData(), MW_Kid[3]->GetData());
+    ASSERT_EQ(generator().TopKidsCount, 1);
+    EXPECT_EQ(generator().TopKids[0]->GetData(), MW_Kid[3]->GetData());
     EXPECT_EQ(Declaration_Module::session().clipboards().draggedCount, 0);
 
     // Out of the Top Offspring list: the row under the hand, whichever row was chosen before.
@@ -459,7 +457,7 @@ TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
     EXPECT_EQ(Declaration_Module::session().clipboards().dragged[0]->GetData(), MW_Kid[8]->GetData());
     // ... which the list itself does not take back.
     panel->TopList_DropObject(SndMutCont::TopDragText);
-    EXPECT_EQ(Declaration_Module::TopKidsCount, 2);
+    EXPECT_EQ(generator().TopKidsCount, 2);
 
     // A cleared list has nothing to drag.
     panel->torow = 1;
@@ -472,7 +470,7 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
 {
     // Before any program drag of the run nothing is taken, whatever the text.
     panel->TopList_DropObject(SndMutCont::BankDragText);
-    EXPECT_EQ(Declaration_Module::TopKidsCount, 0);
+    EXPECT_EQ(generator().TopKidsCount, 0);
 
     // Three programs of the bank manager's grid, in its row order.
     for (int p : {4, 2, 9})
@@ -489,10 +487,10 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
         panel->BUT_CT_Changed();
         Declaration_Module::session().clipboards().draggedCount = 3;
         panel->TopList_DropObject(c.text);
-        EXPECT_EQ(Declaration_Module::TopKidsCount, c.added) << c.text.toStdString();
+        EXPECT_EQ(generator().TopKidsCount, c.added) << c.text.toStdString();
         EXPECT_EQ(Declaration_Module::session().clipboards().draggedCount, 0);
     }
-    EXPECT_EQ(TopKids[2]->GetData(), Declaration_Module::session().bankImage().slot(1, 9)->GetData());
+    EXPECT_EQ(generator().TopKids[2]->GetData(), Declaration_Module::session().bankImage().slot(1, 9)->GetData());
     EXPECT_EQ(panel->TopList->cell(0, 1), QString::fromLatin1(Declaration_Module::session().bankImage().slot(1, 4)->Name()));
 
     // The drop through the platform's drag and drop: the list takes the program drag's text.
@@ -507,7 +505,7 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
     EXPECT_TRUE(enter.isAccepted());
     QApplication::sendEvent(v, &drop);
     delete data;
-    EXPECT_EQ(Declaration_Module::TopKidsCount, 1);
+    EXPECT_EQ(generator().TopKidsCount, 1);
 }
 
 TEST_F(SndMutTest, FitsItsHeight)

@@ -1,11 +1,10 @@
 #pragma once
 #include "app/App.h"
-#include "FreshCore.h"
 #include "TestMidi.h"
 #include "ValueMenuAnswer.h"
+#include "FreshCore.h"
+#include "globals/GlobalSettings.h"
 #include "globals/Globals_Module.h"
-#include "globals/GlobalsView.h"
-#include "globals/PGlobals_Module.h"
 #include "globals/VirMainCont.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -18,20 +17,12 @@
 // The parameter map with the global table built as at start-up, on the in-memory MIDI backend.
 class GlobalsTest : public ::testing::Test {
 protected:
-    GlobalsTest()
-    {
-        PGlobals_Module::resetForTests();
-        App::loadParameterMap(testCore());
-    }
-    ~GlobalsTest() override
-    {
-        Globals_Module::resetForTests();
-        Vir2Module::resetForTests();
-        PGlobals_Module::resetForTests();
+    GlobalsTest() { App::loadParameterMap(testCore()); }
+    ~GlobalsTest() override { Vir2Module::resetForTests(); }
 
-    }
-
-    static VirMainCont& entry(int index) { return *Globals_Module::MprV(index); }
+    // The session's global settings, whose table the parameter map built.
+    static GlobalSettings& globalSettings() { return testCore().globals; }
+    static VirMainCont& entry(int index) { return *globalSettings().MprV(index); }
 
     // What left the output queue since the last call.
     QList<QByteArray> sentNow()

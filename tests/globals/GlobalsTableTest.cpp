@@ -173,8 +173,8 @@ TEST_F(GlobalsTest, SpareSlotsAreNeverShownAndTheNumbersAreUnique)
     EXPECT_EQ(*numbers.begin(), 4096);
     EXPECT_EQ(*numbers.rbegin(), 4140);
     EXPECT_EQ(numbers.count(4111), 0u);
-    EXPECT_EQ(Globals_Module::MprV(101), nullptr);
-    EXPECT_EQ(Globals_Module::MprV(-1), nullptr);
+    EXPECT_EQ(globalSettings().MprV(101), nullptr);
+    EXPECT_EQ(globalSettings().MprV(-1), nullptr);
 }
 
 TEST_F(GlobalsTest, ValueTextsAtTheEdgesOfTheirLists)
@@ -224,7 +224,7 @@ TEST_F(GlobalsTest, ChannelGlobalSendsOnTheOldChannelThenMovesTheEditorsChannel)
         entry(3).RequestValueMenu();
         EXPECT_EQ(sentNow(), nrpnBytes(c.oldChannel, 4098, c.choice)) << c.choice;
         EXPECT_EQ(testCore().midi.MIDI_CH, c.newChannel) << c.choice;
-        EXPECT_EQ(PGlobals_Module::ChannelEntry(), c.shownEntry)
+        EXPECT_EQ(globalSettings().ChannelEntry(), c.shownEntry)
             << "\"All Channels\" is kept as itself for the other channel menus";
     }
 }
@@ -261,11 +261,11 @@ TEST_F(GlobalsTest, EditorChannelSetterAndStoredValues)
     const std::pair<int, int> cases[] = {{15, 15}, {16, 0}, {0, 0}, {7, 7}, {-3, 0}};
     for (auto [given, channel] : cases) {
         testCore().midi.MIDI_CH = 5;
-        Globals_Module::set_MIDI_cH(given);
+        globalSettings().set_MIDI_cH(given);
         EXPECT_EQ(testCore().midi.MIDI_CH, channel) << given;
     }
     EXPECT_TRUE(sentNow().isEmpty());
-    for (int v : PGlobals_Module::MAIN_PAR)
+    for (int v : globalSettings().MAIN_PAR)
         EXPECT_EQ(v, 0);
     // The window's edits are kept unsent, and it says so.
     EXPECT_TRUE(Globals_Module::MAIN_Parameter(151, 1).contains(QStringLiteral("not sent")));

@@ -40,8 +40,8 @@ protected:
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
         Declaration_Module::session().flags().globalsWindowOpen = 0;
         ParamControl::install();
-        MidiSetupWindows::install(testCore().midi);
-        GlobalsWindows::install();
+        MidiSetupWindows::install(testCore().midi, globalSettings());
+        GlobalsWindows::install(globalSettings());
     }
     ~GlobalsWindowTest() override
     {
@@ -51,7 +51,7 @@ protected:
         EXPECT_EQ(Declaration_Module::session().flags().globalsWindowOpen, 0);
     }
 
-    Glob_Con& panel() { return *Glb_Win::instance(testCore().settings)->GlbC(); }
+    Glob_Con& panel() { return *Glb_Win::instance(globalSettings(), testCore().settings)->GlbC(); }
 
     static QPoint centreOf(int index)
     {
@@ -79,7 +79,7 @@ protected:
 TEST_F(GlobalsWindowTest, PanelShowsAndReachesEveryControl)
 {
     Glob_Con& p = panel();
-    EXPECT_EQ(Glb_Win::instance(testCore().settings)->size(), p.size());
+    EXPECT_EQ(Glb_Win::instance(globalSettings(), testCore().settings)->size(), p.size());
     ASSERT_EQ(p.listed().size(), 44);
     for (int index : p.listed()) {
         SCOPED_TRACE(index);
@@ -162,7 +162,7 @@ TEST_F(GlobalsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce)
     // Closing discards the window; the next one shows the stored values again.
     wheelOver(2);
     EXPECT_EQ(entry(2).xValue, 1);
-    Glb_Win::instance(testCore().settings)->close();
+    Glb_Win::instance(globalSettings(), testCore().settings)->close();
     EXPECT_EQ(Glb_Win::existing(), nullptr);
     panel();
     EXPECT_EQ(entry(2).xValue, 0);
@@ -212,7 +212,7 @@ TEST_F(GlobalsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow
     testCore().midi.MIDI_CH = 2;
     MIDI_IO::existing()->Show_MIDI_Setup();
     Glob_Con& p = panel();
-    GlbP2* w = GlbP2::showWindow();
+    GlbP2* w = GlbP2::showWindow(globalSettings());
     w->PushButton3_Action();
     ASSERT_TRUE(w->qSc[2]->isEnabled());
     sentNow();
@@ -244,7 +244,7 @@ TEST_F(GlobalsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow
 
 TEST_F(GlobalsWindowTest, OtherEditsStayUnsentAndSaySo)
 {
-    GlbP2* w = GlbP2::showWindow();
+    GlbP2* w = GlbP2::showWindow(globalSettings());
     w->PushButton3_Action();
     sentNow();
     w->VS[0]->setValue(24);
@@ -275,7 +275,7 @@ TEST_F(GlobalsWindowTest, OtherEditsStayUnsentAndSaySo)
 
     // Reopened, it shows the stored values, not the last choices.
     w->close();
-    w = GlbP2::showWindow();
+    w = GlbP2::showWindow(globalSettings());
     EXPECT_EQ(w->VS[0]->value(), 0);
     EXPECT_FALSE(w->qSk[151]->isChecked());
     EXPECT_EQ(w->qSc[3]->currentIndex(), 0);
@@ -286,7 +286,7 @@ TEST_F(GlobalsWindowTest, OtherEditsStayUnsentAndSaySo)
 // control looks as it did before, and the status line says the change was not sent and why.
 TEST_F(GlobalsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
 {
-    GlbP2* w = GlbP2::showWindow();
+    GlbP2* w = GlbP2::showWindow(globalSettings());
     w->PushButton3_Action();
     // One of them shows a value other than the design's, so going back is not going to row 0.
     {
@@ -335,7 +335,7 @@ TEST_F(GlobalsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
 
 TEST_F(GlobalsWindowTest, KeysPlayTheComputerKeyboardPiano)
 {
-    GlbP2* w = GlbP2::showWindow();
+    GlbP2* w = GlbP2::showWindow(globalSettings());
     testCore().midi.MIDI_CH = 3;
     sentNow();
     QTest::keyClick(w, Qt::Key_Z, Qt::NoModifier);
@@ -354,7 +354,7 @@ TEST_F(GlobalsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt)
     SimulatedInstrument::connectEditor(midi.backend());
     MIDI_IO::existing()->Show_MIDI_Setup();
     MIDI_IO::existing()->SetOffLine();
-    GlbP2* w = GlbP2::showWindow();
+    GlbP2* w = GlbP2::showWindow(globalSettings());
     sim.received.clear();
     w->Event_Activate();
     midi.flush();

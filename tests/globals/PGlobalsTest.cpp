@@ -1,6 +1,6 @@
 #include "TestMidi.h"
 #include "FreshCore.h"
-#include "globals/PGlobals_Module.h"
+#include "globals/GlobalSettings.h"
 #include "midisetup/Key_Piano_Module.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,6 @@ namespace {
 
 class PGlobals : public ::testing::Test {
 protected:
-    PGlobals() { PGlobals_Module::resetForTests(); }
-    ~PGlobals() override { PGlobals_Module::resetForTests(); }
     TestMidi midi;
 };
 
@@ -35,9 +33,9 @@ TEST_F(PGlobals, ChannelChangeIsAWholeNrpnOnTheOldChannelThenOnEveryChannel)
     for (const Case& c : cases) {
         midi.clear();
         testCore().midi.MIDI_CH = c.oldChannel;
-        PGlobals_Module::SetMidiChan(c.entry);
+        testCore().globals.SetMidiChan(c.entry);
         EXPECT_EQ(testCore().midi.MIDI_CH, c.newChannel);
-        EXPECT_EQ(PGlobals_Module::ChannelEntry(), c.entry);
+        EXPECT_EQ(testCore().globals.ChannelEntry(), c.entry);
         midi.flush();
         QList<QByteArray> expected = channelNrpn(c.oldChannel, c.entry);
         for (int k = 0; k <= std::min(c.entry, 15); ++k)
@@ -58,13 +56,13 @@ TEST_F(PGlobals, ChannelChangeIsAWholeNrpnOnTheOldChannelThenOnEveryChannel)
 TEST_F(PGlobals, ChosenEntryIsKeptAndFollowsTheRestoredChannelUntilThen)
 {
     testCore().midi.MIDI_CH = 6; // as read from the settings file
-    EXPECT_EQ(PGlobals_Module::ChannelEntry(), 7);
-    PGlobals_Module::SetMidiChan(0);
+    EXPECT_EQ(testCore().globals.ChannelEntry(), 7);
+    testCore().globals.SetMidiChan(0);
     EXPECT_EQ(testCore().midi.MIDI_CH, 0);
-    EXPECT_EQ(PGlobals_Module::ChannelEntry(), 0) << "\"All Channels\" stays itself, not channel 1";
+    EXPECT_EQ(testCore().globals.ChannelEntry(), 0) << "\"All Channels\" stays itself, not channel 1";
     for (int bad : {-1, 17, 200}) {
         midi.clear();
-        PGlobals_Module::SetMidiChan(bad);
+        testCore().globals.SetMidiChan(bad);
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
         EXPECT_EQ(testCore().midi.MIDI_CH, 0);

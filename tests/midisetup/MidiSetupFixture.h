@@ -4,7 +4,7 @@
 #include "controls/MChannelClass.h"
 #include "controls/MSButton.h"
 #include "controls/msCheckClass.h"
-#include "globals/PGlobals_Module.h"
+#include "globals/GlobalSettings.h"
 #include "midi/CC_Slider_Module.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/Declarations.h"
@@ -50,10 +50,9 @@ protected:
     {
         QFile::remove(Declaration_Module::MIDISettingsPath());
         QFile::remove(Declaration_Module::MIDISettingsPath() + QStringLiteral(".bak"));
-        PGlobals_Module::resetForTests();
         Declaration_Module::session().flags().setInstrumentConnected(false);
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
-        MidiSetupWindows::install(testCore().midi);
+        MidiSetupWindows::install(testCore().midi, testCore().globals);
     }
     ~MidiSetupTest() override
     {

@@ -34,7 +34,7 @@ TEST_F(MidiSetupWindow, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoices)
     testCore().midi.MIDI_CH = 4;
     testCore().midi.ClockOn = true;
     MidiSetupWindows::uninstall();
-    MidiSetupWindows::install(testCore().midi); // created at start-up, as the application does
+    MidiSetupWindows::install(testCore().midi, testCore().globals); // created at start-up, as the application does
     startUp({endpoint("USB", "In A")}, {endpoint("USB", "Out A")});
     EXPECT_FALSE(window().isVisible());
     ASSERT_TRUE(CommandTargets::invoke(CommandTargets::Target::MidiSetup));
@@ -159,7 +159,7 @@ TEST_F(MidiSetupWindow, APickConnectsAtOncePollsAndIsSavedForTheNextRun)
     MidiSetupWindows::uninstall();
     buildFreshCore();
     midi.connect();
-    MidiSetupWindows::install(testCore().midi);
+    MidiSetupWindows::install(testCore().midi, testCore().globals);
     MIDI_OSX_Module::setClientOpener([] { return true; });
     midi.backend().connectOutput(-1);
     midi.backend().connectInput(MidiInPort::Instrument, -1);
@@ -272,7 +272,7 @@ TEST_F(MidiSetupWindow, OptionsReachTheModuleAndTheSettingsFile)
     midi.clear();
     emit w.MChannel->Changed(16);
     EXPECT_EQ(testCore().midi.MIDI_CH, 15);
-    EXPECT_EQ(PGlobals_Module::ChannelEntry(), 16);
+    EXPECT_EQ(testCore().globals.ChannelEntry(), 16);
 }
 
 TEST_F(MidiSetupWindow, WithoutAnyMidiServiceTheWindowWorksAndSaysNotConnected)

@@ -65,11 +65,12 @@ TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
 TEST_F(StateTest, ListsGrowPastTheirOldBounds)
 {
     auto p = programWith(patternRecord());
-    PutInList(TopKids, 20005, p);
-    EXPECT_EQ(ListEntry(TopKids, 20005), p);
-    EXPECT_EQ(ListEntry(TopKids, 20004), nullptr);
-    EXPECT_EQ(ListEntry(TopKids, 20006), nullptr);
-    EXPECT_EQ(ListEntry(TopKids, -1), nullptr);
+    std::vector<P2_programPtr> list;
+    PutInList(list, 20005, p);
+    EXPECT_EQ(ListEntry(list, 20005), p);
+    EXPECT_EQ(ListEntry(list, 20004), nullptr);
+    EXPECT_EQ(ListEntry(list, 20006), nullptr);
+    EXPECT_EQ(ListEntry(list, -1), nullptr);
     PutInList(clipboards.programs, -1, p);
     EXPECT_TRUE(clipboards.programs.empty());
 }

@@ -1,5 +1,7 @@
 #include "FreshCore.h"
 
+#include "app/App.h"
+
 #include <memory>
 
 namespace {

@@ -9,8 +9,9 @@
 // second session builds a Core of its own.
 Core& testCore();
 
-// Replaces the session with a freshly built Core. The previous one is destroyed first, so no
-// two sessions exist at once.
+// Replaces the session with a freshly built Core and installs its links between the core's
+// layers, as start-up does. The previous one is destroyed first, so no two sessions exist at
+// once.
 void buildFreshCore();
 
 // Builds a fresh Core before each test; the test mains install it after the reset lists, so the

@@ -6,8 +6,6 @@
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
 #include "files/VUD_FileL_Module.h"
-#include "generator/GeneratorRandom.h"
-#include "generator/MorpherModule.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
@@ -19,8 +17,6 @@ void resetCoreStateForTests()
     ModuleNew::resetCommandDispatchForTests();
     CommandTargets::resetForTests();
     App::resetForTests();
-    MorpherModule::resetForTests();
-    GeneratorRandom::resetForTests();
     VUD_FileL_Module::resetForTests();
     Key_Piano_Module::resetForTests();
     PROG_Lib_Module::resetForTests();

@@ -16,9 +16,12 @@
 #include "controls/PanelLook.h"
 #include "controls/SingleWindow.h"
 #include "editor/EditX.h"
+#include "editor/EditorPanes.h"
 #include "editor/panels/EditACon.h"
 #include "files/ui/FileCommands.h"
+#include "generator/ui/MorpherCont.h"
 #include "generator/ui/MousePad.h"
+#include "generator/ui/SndMutCont.h"
 #include "globals/ui/GlobalsWindows.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midisetup/ui/MidiSetupWindows.h"
@@ -85,19 +88,20 @@ void installUserInterface(Core& core)
     registerCommands(core);
     IntroCon::install();
     EditACon::installFactory(core.settings);
+    installGeneratorPanes(core.generator);
     SeqContainer::installFactory(core.settings);
     SeqToolBar::installFactory();
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
-    MidiSetupWindows::install(core.midi);
-    GlobalsWindows::install();
+    MidiSetupWindows::install(core.midi, core.globals);
+    GlobalsWindows::install(core.globals);
     MousePad::registerCommand();
     PatchMaker::registerCommand(core.library, core.editSession, core.settings);
     SNAP::registerCommand(core.snapshots);
-    PhanSnd::registerCommand(core.phantoms);
-    MBANK::registerCommands(core.library, core.settings);
+    PhanSnd::registerCommand(core.phantoms, core.generator);
+    MBANK::registerCommands(core.library, core.settings, core.generator, core.globals);
     FileCommands::install(core.library, core.templates);
     TransferMenus::install(core.midi);
     TemplateWindows::install(core.templates);
@@ -154,6 +158,14 @@ void showPreferences(Settings& settings) { PrefWin::showWindow(settings); }
 
 void showAbout(bool modal) { About::showWindow(modal); }
 
+void installGeneratorPanes(Generator& generator)
+{
+    EditorPanes::setGeneratorPaneFactory(
+        [&generator](QWidget* parent) { return new SndMutCont(generator, parent); });
+    EditorPanes::setMorpherPaneFactory(
+        [&generator](QWidget* parent) { return new MorpherCont(generator, parent); });
+}
+
 void registerCommands(Core& core)
 {
     using CommandTargets::Target;
@@ -183,6 +195,9 @@ void shutDownForTests()
     delete quitFilter;
     quitFilter = nullptr;
     EditX::destroyInstance();
+    // The panes were handed this run's generator, which goes after the test.
+    EditorPanes::setGeneratorPaneFactory(nullptr);
+    EditorPanes::setMorpherPaneFactory(nullptr);
     GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
     TemplateWindows::uninstall();

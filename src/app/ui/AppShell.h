@@ -2,6 +2,7 @@
 #include "app/App.h"
 
 class Core;
+class Generator;
 class Settings;
 
 class QApplication;
@@ -30,6 +31,8 @@ void showAbout(bool modal);
 // What the windows reach of the shell through the command table: the preferences window, the
 // about box and the quit question (done by startUp()).
 void registerCommands(Core& core);
+// The editor window's genetics and morpher panes, handed the generator (done by startUp()).
+void installGeneratorPanes(Generator& generator);
 
 // Asks the quit question; on quitting, saves and ends the event loop. Returns whether the
 // application quits.

@@ -8,7 +8,7 @@
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
-#include "generator/MorpherModule.h"
+#include "generator/Generator.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "generator/ui/PadControl.h"
 #include "model/Declaration_Module.h"
@@ -115,7 +115,8 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, PPP);
 }
 
-MorpherCont::MorpherCont(QWidget* parent) : FiltersPadPane(parent)
+MorpherCont::MorpherCont(Generator& generator, QWidget* parent)
+    : FiltersPadPane(parent), generator_(generator)
 {
     resize(1000, 632);
     GFT = new GenFilters_cont(this);
@@ -225,7 +226,7 @@ void MorpherCont::SetPrograms(int step)
     P2_programPtr keptB = std::exchange(gen.DAD_P2, copyOf(bankB, programB));
     // An unusable A or B leaves the previous morph (the generator tells the user why), and with
     // it the pair that the graph draws.
-    if (!gen.Morph_Function()) {
+    if (!gen.Morph_Function(generator_)) {
         gen.MOM_P2 = std::move(keptA);
         gen.DAD_P2 = std::move(keptB);
         return;
@@ -261,7 +262,7 @@ void MorpherCont::qSv_Change()
 {
     if (SCR->Value == SlidTag)
         return;
-    const P2_programPtr& p = MorpherModule::Morphers[std::size_t(std::clamp(SCR->Value, 0, MorpherModule::LastStep))];
+    const P2_programPtr& p = generator_.Morphers[std::size_t(std::clamp(SCR->Value, 0, Generator::LastStep))];
     if (p)
         ZZZZZ::Send_Edit_Program(*p, true);
     SlidTag = SCR->Value;
@@ -270,7 +271,7 @@ void MorpherCont::qSv_Change()
 void MorpherCont::drawGraph()
 {
     QPainter g(&Morph_Screen->PPP);
-    GFT->GEN_OBJ->mh_SetGraph(g, SCR->Value);
+    GFT->GEN_OBJ->mh_SetGraph(g, generator_, SCR->Value);
     g.end();
     Morph_Screen->update();
 }

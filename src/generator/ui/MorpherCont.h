@@ -6,6 +6,7 @@
 #include <map>
 
 class GenFilters_cont;
+class Generator;
 class LedCheckClass;
 class LscrollClass;
 class PadControl;
@@ -30,11 +31,12 @@ protected:
 // 0 % to 100 %. Both programs are copied into the generator of the embedded filters panel,
 // which computes the steps; the step the step control shows is sent to the instrument as one
 // edit-buffer dump and becomes the edit buffer. The filters panel keeps parameters out of the
-// morph; the XY pad works on the edit buffer by itself.
+// morph; the XY pad works on the edit buffer by itself. The steps are the generator's (handed in,
+// outliving the panel).
 class MorpherCont : public FiltersPadPane {
     Q_OBJECT
 public:
-    explicit MorpherCont(QWidget* parent = nullptr);
+    explicit MorpherCont(Generator& generator, QWidget* parent = nullptr);
     ~MorpherCont() override;
 
     // Indexes of the bank-selector buttons: banks 0-7, then these two.
@@ -89,4 +91,5 @@ private:
     int gWidth = 0;
     int gHeight = 0;
     int builds_ = 0;
+    Generator& generator_;
 };

@@ -7,6 +7,7 @@
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
+#include "generator/Generator.h"
 #include "generator/ui/GenFilters_cont.h"
 #include "generator/ui/PadControl.h"
 #include "generator/ui/SndMutList.h"
@@ -57,7 +58,8 @@ LscrollClass* makeBar(QWidget* parent, int left)
 
 } // namespace
 
-SndMutCont::SndMutCont(QWidget* parent) : FiltersPadPane(parent)
+SndMutCont::SndMutCont(Generator& generator, QWidget* parent)
+    : FiltersPadPane(parent), generator_(generator)
 {
     resize(1147, 600);
     setFocusPolicy(Qt::NoFocus);
@@ -189,7 +191,7 @@ QString SndMutCont::ParentCaption(int bank, int program, int column)
 void SndMutCont::OpenMe()
 {
     Loaded = true;
-    Declaration_Module::Win_GENE = 1;
+    generator_.Win_GENE = 1;
     for (QrvGridCont* grid : {PrGM, PrGD}) {
         grid->Open();
         Bank_Module::Populate_Bank(0, grid->model());
@@ -247,7 +249,7 @@ void SndMutCont::selectorClicked(int index, QrvGridCont* grid)
     else if (index == CategorySelector)
         Bank_Module::Populate_Cat_Menu(m);
     else if (index == KidsSelector) {
-        Bank_Module::Populate_FromKids(m);
+        Bank_Module::Populate_FromKids(generator_.MW_Kid, m);
         // The holding bank is both columns': a grid listing it shows the new copies.
         PrGM->update();
         PrGD->update();
@@ -284,8 +286,8 @@ void SndMutCont::Generate(int mode)
     const QrvGridContModel& m = PrGM->model();
     const QrvGridContModel& d = PrGD->model();
     // An unusable parent is told by the generator, and the offspring stay as they were.
-    if (!GFT->GEN_OBJ->Generate_P2(mode, m.BN[std::size_t(mom)], m.PR[std::size_t(mom)], d.BN[std::size_t(dad)],
-                                   d.PR[std::size_t(dad)]))
+    if (!GFT->GEN_OBJ->Generate_P2(generator_, mode, m.BN[std::size_t(mom)], m.PR[std::size_t(mom)],
+                                   d.BN[std::size_t(dad)], d.PR[std::size_t(dad)]))
         return;
     {
         const QSignalBlocker quiet(Kids); // filling the list chooses nothing
@@ -293,7 +295,7 @@ void SndMutCont::Generate(int mode)
         Kids->setRowCount(GeneratParClass::OffspringCount);
         for (int i = 0; i < GeneratParClass::OffspringCount; ++i) {
             Kids->setCell(i, 0, QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-            const P2_programPtr& kid = Declaration_Module::MW_Kid[std::size_t(i)];
+            const P2_programPtr& kid = generator_.MW_Kid[std::size_t(i)];
             Kids->setCell(i, 1, kid ? QString::fromLatin1(kid->Name()) : QString());
         }
     }

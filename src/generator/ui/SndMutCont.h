@@ -5,6 +5,7 @@
 #include <map>
 
 class ArrowButton;
+class Generator;
 class GenFilters_cont;
 class LscrollClass;
 class P2_program;
@@ -19,11 +20,12 @@ class SndMutList;
 // offspring from them with the generator of the embedded filter panel (GFT), whose exclusions
 // keep the mother's values; any parent or offspring is heard at once on the instrument while
 // "Auto Audition" is ticked; favourites are kept in the Top Offspring list for the run, and
-// programs are dragged on to the bank manager, the library and the phantom banks.
+// programs are dragged on to the bank manager, the library and the phantom banks. The offspring
+// and the Top Offspring list are the generator's (handed in, outliving the panel).
 class SndMutCont : public FiltersPadPane {
     Q_OBJECT
 public:
-    explicit SndMutCont(QWidget* parent = nullptr);
+    explicit SndMutCont(Generator& generator, QWidget* parent = nullptr);
     ~SndMutCont() override;
 
     // Texts of the program drags the lists start and take.
@@ -93,4 +95,6 @@ private:
     void parentChosen(QrvGridCont* grid, int row);
     // Sends a program to the instrument's edit buffer and shows it, without echoing its values.
     static void audition(const P2_program& program);
+
+    Generator& generator_;
 };

@@ -3,6 +3,7 @@
 #include "generator/ui/SndMutCont.h"
 
 #include "controls/LscrollClass.h"
+#include "generator/Generator.h"
 #include "generator/ui/SndMutList.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
@@ -34,17 +35,17 @@ P2_programPtr chosenProgram(SndMutList* list, const std::function<P2_programPtr(
 
 bool SndMutCont::AddToTopOf(const P2_program& program)
 {
-    if (!program.OK() || Declaration_Module::TopKidsCount >= TopKidsPlaces)
+    if (!program.OK() || generator_.TopKidsCount >= TopKidsPlaces)
         return false;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(program);
-    const int n = Declaration_Module::TopKidsCount;
-    Declaration_Module::PutInList(Declaration_Module::TopKids, n, std::move(copy));
-    Declaration_Module::TopKidsCount = n + 1;
+    const int n = generator_.TopKidsCount;
+    Declaration_Module::PutInList(generator_.TopKids, n, std::move(copy));
+    generator_.TopKidsCount = n + 1;
     const int row = TopList->rowCount();
     TopList->setRowCount(row + 1);
     TopList->setCell(row, 0, QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0')));
-    TopList->setCell(row, 1, QString::fromLatin1(Declaration_Module::TopKids[std::size_t(n)]->Name()));
+    TopList->setCell(row, 1, QString::fromLatin1(generator_.TopKids[std::size_t(n)]->Name()));
     TopListLS->SetMax();
     return false;
 }
@@ -56,7 +57,10 @@ void SndMutCont::Kids_Change()
     if (Declaration_Module::session().applying())
         return;
     const P2_programPtr program = chosenProgram(
-        Kids, [](int n) { return n < int(Declaration_Module::MW_Kid.size()) ? Declaration_Module::MW_Kid[std::size_t(n)] : nullptr; },
+        Kids,
+        [this](int n) {
+            return n < int(generator_.MW_Kid.size()) ? generator_.MW_Kid[std::size_t(n)] : nullptr;
+        },
         kdrow);
     if (program && AutoA->isChecked())
         audition(*program);
@@ -68,9 +72,9 @@ void SndMutCont::TopList_Change()
         return;
     const P2_programPtr program = chosenProgram(
         TopList,
-        [](int n) {
-            return n < Declaration_Module::TopKidsCount ? Declaration_Module::ListEntry(Declaration_Module::TopKids, n)
-                                                        : nullptr;
+        [this](int n) {
+            return n < generator_.TopKidsCount ? Declaration_Module::ListEntry(generator_.TopKids, n)
+                                               : nullptr;
         },
         torow);
     if (program && AutoA->isChecked())
@@ -79,18 +83,18 @@ void SndMutCont::TopList_Change()
 
 QString SndMutCont::Kids_DragRow(int row)
 {
-    if (row < 0 || row >= int(Declaration_Module::MW_Kid.size()))
+    if (row < 0 || row >= int(generator_.MW_Kid.size()))
         return QString();
-    return Program_Module::DragProgram(Declaration_Module::MW_Kid[std::size_t(row)].get()) ? KidDragText : QString();
+    return Program_Module::DragProgram(generator_.MW_Kid[std::size_t(row)].get()) ? KidDragText : QString();
 }
 
 QString SndMutCont::TopList_DragRow(int row)
 {
     Declaration_Module::session().clipboards().draggedCount = 0;
     // The row under the hand, and only an entry the list still holds.
-    if (row < 0 || row >= Declaration_Module::TopKidsCount)
+    if (row < 0 || row >= generator_.TopKidsCount)
         return QString();
-    const P2_programPtr entry = Declaration_Module::ListEntry(Declaration_Module::TopKids, row);
+    const P2_programPtr entry = Declaration_Module::ListEntry(generator_.TopKids, row);
     return Program_Module::DragProgram(entry.get()) ? TopDragText : QString();
 }
 
@@ -111,15 +115,15 @@ void SndMutCont::TopList_DropObject(const QString& text)
 
 void SndMutCont::AButton_Action()
 {
-    if (kdrow < 0 || kdrow >= int(Declaration_Module::MW_Kid.size()))
+    if (kdrow < 0 || kdrow >= int(generator_.MW_Kid.size()))
         return;
-    if (const P2_programPtr& kid = Declaration_Module::MW_Kid[std::size_t(kdrow)]; kid && kid->OK())
+    if (const P2_programPtr& kid = generator_.MW_Kid[std::size_t(kdrow)]; kid && kid->OK())
         AddToTopOf(*kid);
 }
 
 void SndMutCont::BUT_CT_Changed()
 {
-    Declaration_Module::TopKidsCount = 0;
+    generator_.TopKidsCount = 0;
     const QSignalBlocker quiet(TopList);
     TopList->setRowCount(0);
     TopListLS->SetMax();

@@ -1,6 +1,7 @@
 #include "globals/ui/GlbP2.h"
 
 #include "controls/PanelLook.h"
+#include "globals/GlobalSettings.h"
 #include "globals/Globals_Module.h"
 #include "globals/PGlobals_Module.h"
 #include "midi/Declarations.h"
@@ -110,9 +111,9 @@ QLabel* label(QWidget* parent, const QString& text, const QRect& place)
 
 } // namespace
 
-GlbP2* GlbP2::showWindow()
+GlbP2* GlbP2::showWindow(GlobalSettings& globals)
 {
-    return showInstance();
+    return showInstance(globals);
 }
 
 void GlbP2::leaveWindow()
@@ -123,9 +124,10 @@ void GlbP2::leaveWindow()
     }
 }
 
-GlbP2::GlbP2()
+GlbP2::GlbP2(GlobalSettings& globals)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+                           | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      globals_(globals)
 {
     claim();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -204,7 +206,7 @@ GlbP2::GlbP2()
         w->setEnabled(false);
 
     Declaration_Module::session().flags().globalsWindowOpen = 1;
-    PGlobals_Module::Display_Main();
+    PGlobals_Module::Display_Main(globals_);
 }
 
 GlbP2::~GlbP2() { leaveWindow(); }
@@ -284,7 +286,7 @@ void GlbP2::qSc_Change(int index, int row)
     if (Declaration_Module::session().applying())
         return;
     if (index == 2) {
-        PGlobals_Module::SetMidiChan(row);
+        globals_.SetMidiChan(row);
         return;
     }
     NotSent->setText(Globals_Module::MAIN_Parameter(index, row));

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QWidget>
 
+class GlobalSettings;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -18,8 +19,8 @@ class QSlider;
 class GlbP2 : public QWidget, public SingleWindow<GlbP2> {
     Q_OBJECT
 public:
-    // The window, built, shown and brought to the front.
-    static GlbP2* showWindow();
+    // The window, built, shown and brought to the front; it shows and changes `globals`.
+    static GlbP2* showWindow(GlobalSettings& globals);
 
     ~GlbP2() override;
 
@@ -49,11 +50,12 @@ private:
     friend class SingleWindow<GlbP2>;
     // Stops being the window, for everyone at once.
     void leaveWindow();
-    GlbP2();
+    explicit GlbP2(GlobalSettings& globals);
     // True for a setting the editor must leave alone: the status line then says the change was
     // not sent, and the caller puts the control back as it was.
     bool refused(int index);
     // The caption of a global number's control (its label or check box text).
     QString captionOf(int index) const;
     QMap<int, int> shownRow_; // the row each pop-up shows, to go back to when a change is refused
+    GlobalSettings& globals_;
 };

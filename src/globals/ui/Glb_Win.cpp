@@ -4,13 +4,13 @@
 
 #include <QCloseEvent>
 
-Glb_Win::Glb_Win(const Settings& settings)
+Glb_Win::Glb_Win(GlobalSettings& globals, const Settings& settings)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Untitled"));
-    GlbC_ = new Glob_Con(settings, this);
+    GlbC_ = new Glob_Con(globals, settings, this);
     GlbC_->move(0, 0);
     setFixedSize(GlbC_->size());
 }

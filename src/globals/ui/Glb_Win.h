@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class Glob_Con;
+class GlobalSettings;
 class Settings;
 
 // The window of the global settings panel: the panel fills it. Built and shown when first
@@ -22,6 +23,6 @@ protected:
 private:
     friend class SingleWindow<Glb_Win>;
     void openOnce() { show(); }
-    explicit Glb_Win(const Settings& settings);
+    Glb_Win(GlobalSettings& globals, const Settings& settings);
     Glob_Con* GlbC_ = nullptr;
 };

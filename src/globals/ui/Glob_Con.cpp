@@ -3,8 +3,8 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "controls/WheelNotches.h"
+#include "globals/GlobalSettings.h"
 #include "globals/Globals_Module.h"
-#include "globals/PGlobals_Module.h"
 #include "globals/VirMainCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
@@ -37,8 +37,6 @@ constexpr int LastListedSlot = 70;
 constexpr int StatusMs = 1500;
 const QColor TitleGrey{0xF0, 0xF0, 0xF0};
 
-VirMainCont* entry(int index) { return Globals_Module::MprV(index); }
-
 QFont arial(int size, bool bold = false)
 {
     return PanelLook::font(QStringLiteral("Arial"), size, bold);
@@ -46,7 +44,8 @@ QFont arial(int size, bool bold = false)
 
 } // namespace
 
-Glob_Con::Glob_Con(const Settings& settings, QWidget* parent) : QWidget(parent), settings_(settings)
+Glob_Con::Glob_Con(GlobalSettings& globals, const Settings& settings, QWidget* parent)
+    : QWidget(parent), globals_(globals), settings_(settings)
 {
     setFixedSize(PanelWidth, PanelHeight);
     setMouseTracking(true);
@@ -63,6 +62,8 @@ Glob_Con::Glob_Con(const Settings& settings, QWidget* parent) : QWidget(parent),
     InitializeMe();
     Display_Main();
 }
+
+VirMainCont* Glob_Con::entry(int index) const { return globals_.MprV(index); }
 
 void Glob_Con::InitializeMe()
 {
@@ -95,8 +96,8 @@ void Glob_Con::Display_Main()
 {
     for (int index : CntNo)
         Par_SetValue(index, index == Globals_Module::ChannelSlot
-                                ? PGlobals_Module::ChannelEntry()
-                                : PGlobals_Module::MAIN_PAR[std::size_t(index)]);
+                                ? globals_.ChannelEntry()
+                                : globals_.MAIN_PAR[std::size_t(index)]);
 }
 
 void Glob_Con::TurnOnStat(const QString& text)
@@ -145,9 +146,9 @@ void Glob_Con::paintEvent(QPaintEvent*)
     QPainter g(this);
     g.setRenderHint(QPainter::Antialiasing);
     Globals_Module::MakeBackGround(g, width(), height());
-    const auto L = [](int i) { return entry(i) ? entry(i)->Left : 0; };
-    const auto T = [](int i) { return entry(i) ? entry(i)->Top : 0; };
-    const auto W = [](int i) { return entry(i) ? entry(i)->Width : 0; };
+    const auto L = [this](int i) { return entry(i) ? entry(i)->Left : 0; };
+    const auto T = [this](int i) { return entry(i) ? entry(i)->Top : 0; };
+    const auto W = [this](int i) { return entry(i) ? entry(i)->Width : 0; };
     struct Frame {
         const char* title;
         int x, y, width;

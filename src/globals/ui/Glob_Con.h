@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class VirMainCont;
 class QPainter;
 
 namespace Globals_Module {
@@ -12,9 +13,10 @@ namespace Globals_Module {
 void MakeBackGround(QPainter& g, int width, int height);
 } // namespace Globals_Module
 
+class GlobalSettings;
 class Settings;
 
-// The global settings panel: the controls of the global parameter table (Globals_Module::MprV,
+// The global settings panel: the controls of the global parameter table (GlobalSettings::MprV,
 // group 77, slots 0-70) on a tiled background with five framed sections and the labels of the
 // value boxes. It finds the control under the mouse and hands it the press, drags, release and
 // wheel in the control's own coordinates; the controls the editor must not change answer with a
@@ -25,8 +27,9 @@ public:
     static constexpr int PanelWidth = 920;
     static constexpr int PanelHeight = 515;
 
-    // The knob drag and the wheel follow the preferences in settings.
-    explicit Glob_Con(const Settings& settings, QWidget* parent = nullptr);
+    // The panel shows the table of globals; the knob drag and the wheel follow the preferences
+    // in settings.
+    Glob_Con(GlobalSettings& globals, const Settings& settings, QWidget* parent = nullptr);
 
     // Shows `value` on the control of slot `index` and repaints its rectangle; sends nothing.
     void Par_SetValue(int index, int value);
@@ -54,7 +57,9 @@ private:
     void PrintCap(QPainter& g, const QString& text, int x, int y, int width);
     void PrintLabels(QPainter& g);
     bool editable(int index);
+    VirMainCont* entry(int index) const;
 
+    GlobalSettings& globals_;
     const Settings& settings_;
     QVector<int> CntNo;
     int msX = 0, msY = 0;

@@ -2,9 +2,8 @@
 
 #include "commands/CommandTargets.h"
 #include "controls/MChannelClass.h"
+#include "globals/GlobalSettings.h"
 #include "globals/Globals_Module.h"
-#include "globals/GlobalsView.h"
-#include "globals/PGlobals_Module.h"
 #include "globals/ui/GlbP2.h"
 #include "globals/ui/Glb_Win.h"
 #include "globals/ui/Glob_Con.h"
@@ -21,19 +20,21 @@ namespace GlobalsWindows {
 
 namespace {
 
+// The windows' view of the global settings. It holds nothing: every call finds the windows
+// that exist.
 class Views final : public GlobalsView {
 public:
-    void Par_SetValue(int index, int value) override
+    bool Par_SetValue(int index, int value) const override
     {
-        if (Glb_Win* w = Glb_Win::existing())
-            w->GlbC()->Par_SetValue(index, value);
-        else
-            GlobalsView::Par_SetValue(index, value);
+        Glb_Win* w = Glb_Win::existing();
+        if (!w)
+            return false;
+        w->GlbC()->Par_SetValue(index, value);
+        return true;
     }
 
-    void ChannelChanged() override
+    void ChannelChanged(int entry) const override
     {
-        const int entry = PGlobals_Module::ChannelEntry();
         if (MidiSession::current().Win_MIDI_IO == 1)
             if (MIDI_IO* io = MIDI_IO::existing())
                 io->MChannel->SetChannel(entry);
@@ -46,30 +47,28 @@ public:
     }
 };
 
-Views views;
+const Views views{};
 
 } // namespace
 
-void install()
+void install(GlobalSettings& globals)
 {
-    GlobalsView::install(&views);
+    globals.setView(&views);
     CommandTargets::setHandler(CommandTargets::Target::GlobalSettings,
-                               [](CommandTargets::Call&) { GlbP2::showWindow(); });
+                               [&globals](CommandTargets::Call&) { GlbP2::showWindow(globals); });
 }
 
 void uninstall()
 {
     CommandTargets::setHandler(CommandTargets::Target::GlobalSettings, nullptr);
-    if (&GlobalsView::current() == &views)
-        GlobalsView::install(nullptr);
     Glb_Win::destroyInstance();
     GlbP2::destroyInstance();
 }
 
-void showBoth(const Settings& settings)
+void showBoth(GlobalSettings& globals, const Settings& settings)
 {
-    GlbP2::showWindow();
-    Glb_Win* w = Glb_Win::instance(settings);
+    GlbP2::showWindow(globals);
+    Glb_Win* w = Glb_Win::instance(globals, settings);
     w->show();
     w->raise();
     w->activateWindow();

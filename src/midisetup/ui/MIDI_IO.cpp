@@ -7,7 +7,7 @@
 #include "controls/MSButton.h"
 #include "controls/PanelLook.h"
 #include "controls/msCheckClass.h"
-#include "globals/PGlobals_Module.h"
+#include "globals/GlobalSettings.h"
 #include "midi/CC_Slider_Module.h"
 #include "midi/Declaration_Module_midi.h"
 #include "midi/Declarations.h"
@@ -79,10 +79,10 @@ int listedCount(qsizetype offered) { return int(std::min<qsizetype>(offered, MID
 
 } // namespace
 
-MIDI_IO::MIDI_IO(MidiSession& midi)
+MIDI_IO::MIDI_IO(MidiSession& midi, GlobalSettings& globals)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint),
-      midi_(midi)
+      midi_(midi), globals_(globals)
 {
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(614, 396);
@@ -238,7 +238,7 @@ void MIDI_IO::Event_Open()
 {
     midi_.Win_MIDI_IO = 1;
     MIDIClock1->SetValue(midi_.ClockOn);
-    MChannel->SetChannel(PGlobals_Module::ChannelEntry());
+    MChannel->SetChannel(globals_.ChannelEntry());
     SetViews(0);
 }
 
@@ -459,7 +459,7 @@ void MIDI_IO::MIDIClock1_Clicked()
     Declaration_Module::SaveMIDISettings();
 }
 
-void MIDI_IO::MChannel_Changed(int channel) { PGlobals_Module::SetMidiChan(channel); }
+void MIDI_IO::MChannel_Changed(int channel) { globals_.SetMidiChan(channel); }
 
 void MIDI_IO::CheckMS_Action()
 {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class GlobalSettings;
 class KeyCodesMBS;
 class MidiSession;
 class MChannelClass;
@@ -111,9 +112,10 @@ protected:
 
 private:
     friend class SingleWindow<MIDI_IO>;
-    explicit MIDI_IO(MidiSession& midi);
+    MIDI_IO(MidiSession& midi, GlobalSettings& globals);
 
     MidiSession& midi_;
+    GlobalSettings& globals_;
     void build();
     QTreeWidget* makeList();
     void fillList(QTreeWidget* list, const QStringList& names, int count);

@@ -8,11 +8,12 @@
 
 namespace MidiSetupWindows {
 
-void install(MidiSession& midi)
+void install(MidiSession& midi, GlobalSettings& globals)
 {
-    MIDI_IO::instance(midi);
-    CommandTargets::setHandler(CommandTargets::Target::MidiSetup,
-                               [&midi](CommandTargets::Call&) { MIDI_IO::instance(midi)->Show_MIDI_Setup(); });
+    MIDI_IO::instance(midi, globals);
+    CommandTargets::setHandler(CommandTargets::Target::MidiSetup, [&midi, &globals](CommandTargets::Call&) {
+        MIDI_IO::instance(midi, globals)->Show_MIDI_Setup();
+    });
     CommandTargets::setHandler(CommandTargets::Target::Piano, [&midi](CommandTargets::Call&) { VPiano::open(midi); });
     CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
                                [](CommandTargets::Call& c) { Key_Piano_Module::PlayNoteON(c.text); });

@@ -1,16 +1,17 @@
 #pragma once
 
+class GlobalSettings;
 class MidiSession;
 
 // Brings the MIDI set-up window and the pianos into the application: creates the set-up window
 // hidden (its timers serve the editor and the computer-keyboard piano from the MIDI start-up
 // on), and connects the commands that open the windows and the computer-keyboard piano to them,
-// each handed the MIDI session. Called once at start-up, before the MIDI start-up; uninstall()
+// each handed the MIDI session (the set-up window's channel selector the global settings too). Called once at start-up, before the MIDI start-up; uninstall()
 // takes everything down again.
 
 namespace MidiSetupWindows {
 
-void install(MidiSession& midi);
+void install(MidiSession& midi, GlobalSettings& globals);
 void uninstall();
 
 } // namespace MidiSetupWindows

@@ -1,0 +1,75 @@
+#pragma once
+#include "globals/GlobalsView.h"
+#include "globals/Globals_Module.h"
+
+#include <array>
+#include <memory>
+
+class MidiSession;
+class VirMainCont;
+
+// The instrument's global settings as the editor keeps them while it runs: the table of the
+// global settings panel's controls (one VirMainCont per slot, 44 of the 101 slots used), the
+// stored global values both global editors show, the channel entry last chosen, and the view the
+// global windows show them in. The editor's MIDI channel is the MIDI session's, which it is
+// handed and which outlives it.
+class GlobalSettings {
+public:
+    explicit GlobalSettings(MidiSession& midi);
+    ~GlobalSettings();
+    GlobalSettings(const GlobalSettings&) = delete;
+    GlobalSettings& operator=(const GlobalSettings&) = delete;
+
+    // --- the table ---
+    // Fills every slot with a new entry and describes the 44 used ones: caption, place and size
+    // on the panel, range, kind and NRPN number; the MIDI settings of slots 9-13 are marked
+    // DontChange. Done each time the parameter map is built (Vir2Module::Load_P2_Parameters).
+    void ConstructMain();
+    // The entry of slot i (0-100); null before ConstructMain and for any other i.
+    VirMainCont* MprV(int i) const;
+
+    // --- the stored values ---
+    // The stored global values that both global editors show when they open: the "Global
+    // Settings" window reads them by its own global numbers (0-21, 151, 152), the global
+    // settings panel by its table slots. Nothing fills them (the instrument's global data is not
+    // read), so they stay 0.
+    static constexpr int MainParUpper = 500;
+    std::array<int, MainParUpper + 1> MAIN_PAR{};
+
+    // --- the channel ---
+    // Sets the editor's MIDI channel (0-15; above 15 gives 0). Sends nothing.
+    void set_MIDI_cH(int channel);
+    // Makes entry n of a channel menu (0 "All Channels", 1-16 "Channel n") the global channel of
+    // the instrument and of the editor: the editor's channel becomes n - 1 (0 for all channels),
+    // and the instrument hears NRPN 386 = n as four whole controller messages, first on the
+    // channel in force before the change and then on every channel, so that whatever channel it
+    // listens on it takes the change and no other parameter. Values outside 0-16 change nothing.
+    void SetMidiChan(int n);
+    // The channel entry last chosen (0-16). Until a choice is made, and whenever the editor's
+    // channel was changed by another way since (the settings file, the global panel, the
+    // piano), it follows the editor's channel (channel + 1), so the menus show the channel in
+    // force.
+    int ChannelEntry() const;
+    // Notes entry n (0-16) as the last chosen one, for a channel set by another way (the global
+    // settings panel's "MIDI Channel:"); sends nothing and does not change the channel.
+    void KeepChannelEntry(int n);
+
+    // --- the view ---
+    // The global windows show the settings through `view`; nullptr puts the default back (it
+    // shows a value on the table entry alone and refreshes nothing). The caller keeps ownership.
+    void setView(const GlobalsView* view);
+    const GlobalsView& view() const { return *view_; }
+    // Shows `value` on the control of slot `index`: on the panel while a view shows it, else on
+    // the table entry alone. Sends nothing.
+    void Par_SetValue(int index, int value);
+    // The editor's channel changed: the view shows the channel entry in force.
+    void ChannelChanged() const { view_->ChannelChanged(ChannelEntry()); }
+
+private:
+    MidiSession& midi_;
+    std::array<std::unique_ptr<VirMainCont>, Globals_Module::MprVUpper + 1> mprV_;
+    static constexpr int NoEntry = -1;
+    int chosenEntry_ = NoEntry;
+    const GlobalsView defaultView_{};
+    const GlobalsView* view_ = &defaultView_;
+};
