@@ -10,6 +10,7 @@
 #include <functional>
 
 class Core;
+class FileSession;
 class Settings;
 
 // The application's start and end: the start-up sequence that builds the shared state before
@@ -51,8 +52,9 @@ void InitCat();
 const QStringList& startUpFailures();
 
 // Reads the user and factory bank files into the bank image, once per run; later calls do
-// nothing. Only banks loaded this way (or received since) are written at quit.
-void LoadBankFiles();
+// nothing. Only banks loaded this way (or received since) are written at quit. What the read
+// finds out about the files is kept in files.
+void LoadBankFiles(FileSession& files);
 bool bankFilesLoaded();
 
 // The saves at quit, each on its own so one failure never stops the next: "vir2k.dat" and

@@ -6,6 +6,7 @@
 #include "model/Snapshots.h"
 #include "midi/MidiSession.h"
 #include "platform/Settings.h"
+#include "files/FileSession.h"
 #include "files/TemplateSets.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
@@ -25,6 +26,9 @@ public:
     Settings settings;
     // The template sets and the read state of their files.
     TemplateSets templates;
+    // The file dialogs (the chooser, the last answers) and what the start-up reads found out
+    // about the application folder's bank and library files.
+    FileSession files;
 
     // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
     // MidiSession::current) until each user is handed it.
@@ -37,7 +41,8 @@ public:
     EditSender editSender{editSession};
     // The program library; adds the edit buffer from the edit session.
     Library library{editSession};
-    // The phantom banks; a dump into the instrument sets the MIDI session's receive type.
-    PhantomBanks phantoms{midi};
+    // The phantom banks; a dump into the instrument sets the MIDI session's receive type, their
+    // bank files are chosen in the file session's dialogs.
+    PhantomBanks phantoms{midi, files};
     Snapshots snapshots;
 };

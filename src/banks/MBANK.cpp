@@ -216,11 +216,11 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-void MBANK::registerCommands(Library& library, const Settings& settings)
+void MBANK::registerCommands(Library& library, const Settings& settings, FileSession& files)
 {
-    CommandTargets::setHandler(CommandTargets::Target::BankManager, [&library, &settings](CommandTargets::Call&) {
+    CommandTargets::setHandler(CommandTargets::Target::BankManager, [&library, &settings, &files](CommandTargets::Call&) {
         const bool created = !exists();
-        MBANK* w = instance(library, settings);
+        MBANK* w = instance(library, settings, files);
         if (!created)
             w->show();
         w->raise();
@@ -233,15 +233,15 @@ void MBANK::registerCommands(Library& library, const Settings& settings)
     renwin::registerCommand();
     writesnd::registerCommand();
     AddToWin::registerCommand(library);
-    MBANK_Library::LoadBeforeFirstAdd(library);
+    MBANK_Library::LoadBeforeFirstAdd(files, library);
     App::addQuitSave(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
-                     [&library](QString* error) { return MBANK_Library::PreSave_Lib(library, error); });
+                     [&files, &library](QString* error) { return MBANK_Library::PreSave_Lib(files, library, error); });
 }
 
-MBANK::MBANK(Library& library, const Settings& settings)
+MBANK::MBANK(Library& library, const Settings& settings, FileSession& files)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint),
-      library_(library), libraryView_(this), settings_(settings)
+      library_(library), libraryView_(this), settings_(settings), files_(files)
 {
     Layout();
     CreateControls();
@@ -473,7 +473,7 @@ void MBANK::Event_Open()
     CatN[0]->setText(QStringLiteral("Library (Not Assigned)"));
     for (int i = 1; i < Categories; ++i)
         CatN[std::size_t(i)]->setText(PROG_Lib_Module::CatLabel[std::size_t(i)]);
-    MBANK_Library::PreLoad_Lib(library_);
+    MBANK_Library::PreLoad_Lib(files_, library_);
     ResizeMe();
 }
 

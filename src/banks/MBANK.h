@@ -13,6 +13,7 @@
 #include <vector>
 
 class ArrowButton;
+class FileSession;
 class LedCheckClassLb;
 class QAction;
 struct FileType;
@@ -113,8 +114,9 @@ public:
     // The single window: created, built and shown on first use.
     // Command 501 shows the window; the first add to the library reads the library file; the
     // library file is written at quit in a run that read it.
-    // The window's controls follow the preferences in settings.
-    static void registerCommands(Library& library, const Settings& settings);
+    // The window's controls follow the preferences in settings; what the read found out about
+    // the library file is kept in files.
+    static void registerCommands(Library& library, const Settings& settings, FileSession& files);
 
     // The library the window shows and files into.
     Library& library() { return library_; }
@@ -263,7 +265,7 @@ private:
         show();
         Event_Open();
     }
-    MBANK(Library& library, const Settings& settings);
+    MBANK(Library& library, const Settings& settings, FileSession& files);
     ~MBANK() override;
 
     // The library's display steps, shown in this window.
@@ -281,6 +283,7 @@ private:
     Library& library_;
     LibraryDisplay libraryView_;
     const Settings& settings_;
+    FileSession& files_;
     void Layout();
     void CreateControls();
     void CreateButtons();

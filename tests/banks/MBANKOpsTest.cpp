@@ -235,14 +235,14 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
     EXPECT_EQ(names(5), QStringList({"Slot5", "Slot6", "Slot7"}));
     EXPECT_EQ(Declaration_Module::P2_PROG(0, 6)->Cat(), 6); // the bank keeps its own
 
-    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testCore().files, testLibrary()));
     // Read back in a new run: the same programs in the same places.
     QStringList before;
     for (int c = 0; c < 26; ++c)
         before << names(c).join(',');
     emptyTestLibrary();
     testLibrary().loaded = false;
-    MBANK_Library::PreLoad_Lib(testLibrary());
+    MBANK_Library::PreLoad_Lib(testCore().files, testLibrary());
     QStringList after;
     for (int c = 0; c < 26; ++c)
         after << names(c).join(',');

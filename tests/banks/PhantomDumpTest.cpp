@@ -21,7 +21,7 @@ protected:
     PhantomDump()
     {
         CommandTargets::resetForTests();
-        TransferMenus::install(testCore().midi);
+        TransferMenus::install(testCore().midi, testCore().files);
         PhanSnd::registerCommand(testPhantoms());
         PhanSnd::showWindow(testPhantoms());
         // Row 0 is shown; slots 10 and 20 hold nothing usable and are not sent.

@@ -93,16 +93,14 @@ protected:
         Program_Module::resetForTests();
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::InitCat();
-        File_Manager::resetForTests();
         CommandTargets::resetForTests();
-        Key_Piano_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         Declaration_Module::LIVEEDIT = true; // as after start-up
         ModPop::setMenuPresenter(&menus);
         platform::UserNotice::install(&notices);
-        FileChooser::install(&paths);
+        testCore().files.setChooser(&paths);
         SNAP::setAlertRunner([this] { ++beeps; });
-        SNAP::registerCommand(snapshots); // as at start-up
+        SNAP::registerCommand(snapshots, testCore().files); // as at start-up
         midi.clear();
     }
     ~SnapShotWinTest() override
@@ -112,8 +110,7 @@ protected:
         snapshots.setView(nullptr);
         ModPop::setMenuPresenter(nullptr);
         platform::UserNotice::install(nullptr);
-        FileChooser::install(nullptr);
-        File_Manager::resetForTests();
+        testCore().files.setChooser(nullptr);
         CommandTargets::resetForTests();
     }
 
@@ -125,7 +122,7 @@ protected:
     }
     SNAP* open()
     {
-        SNAP::registerCommand(snapshots);
+        SNAP::registerCommand(snapshots, testCore().files);
         ModPop::AccessPRO(506, 0, 0);
         SNAP* w = SNAP::existing();
         EXPECT_NE(w, nullptr);

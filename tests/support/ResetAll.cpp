@@ -6,10 +6,8 @@
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
 #include "model/PlayLists.h"
-#include "files/VUD_FileL_Module.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/MorpherModule.h"
-#include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Extra_FunctionsModule.h"
 #include "model/ModuleNew.h"
@@ -27,9 +25,7 @@ void resetCoreStateForTests()
     App::resetForTests();
     MorpherModule::resetForTests();
     GeneratorRandom::resetForTests();
-    VUD_FileL_Module::resetForTests();
     Vir2Module::resetPlayListsForTests();
-    Key_Piano_Module::resetForTests();
     ModuleNew::resetForTests();
     Program_Module::resetForTests();
     PROG_Lib_Module::resetForTests();

@@ -66,7 +66,6 @@ protected:
         Vir2Module::Load_P2_Parameters();
         ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
-        VUD_FileL_Module::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
         SimulatedInstrument::connectEditor(midi.backend());

@@ -81,7 +81,6 @@ protected:
     {
         Declaration_Module::resetForTests();
         Program_Module::resetForTests();
-        VUD_FileL_Module::resetForTests();
     }
 
     static QByteArray named(const QString& name)

@@ -95,11 +95,11 @@ void installUserInterface(Core& core)
     GlobalsWindows::install();
     MousePad::registerCommand();
     PatchMaker::registerCommand(core.library, core.settings);
-    SNAP::registerCommand(core.snapshots);
+    SNAP::registerCommand(core.snapshots, core.files);
     PhanSnd::registerCommand(core.phantoms);
-    MBANK::registerCommands(core.library, core.settings);
-    FileCommands::install(core.library, core.templates);
-    TransferMenus::install(core.midi);
+    MBANK::registerCommands(core.library, core.settings, core.files);
+    FileCommands::install(core.files, core.library, core.templates);
+    TransferMenus::install(core.midi, core.files);
     TemplateWindows::install(core.templates);
     // The filter asks the quit question of this run's session.
     delete quitFilter;
@@ -107,12 +107,12 @@ void installUserInterface(Core& core)
     qApp->installEventFilter(quitFilter);
 }
 
-void openMainWindow()
+void openMainWindow(Core& core)
 {
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the splash.
     EditX::instance();
     // Until the program browser reads them as it opens, the bank files are read here.
-    App::LoadBankFiles();
+    App::LoadBankFiles(core.files);
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void startUp(Core& core, const App::StartHooks& hooks)
     App::setQuitting(false);
     installUserInterface(core);
     App::Event_Open(core, hooks);
-    openMainWindow();
+    openMainWindow(core);
 }
 
 int run(QApplication& app)
