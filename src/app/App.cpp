@@ -173,7 +173,7 @@ QList<SaveResult> QuitSaves(Core& core)
             return true;
         return Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
     });
-    for (const auto& [file, save] : addedQuitSaves())
+    for (const auto& [file, save] : core.quitSaves.added())
         run(file, save);
     return results;
 }
@@ -190,8 +190,6 @@ void resetForTests()
 {
     failures.clear();
     banksLoaded = false;
-    resetQuitSavesForTests();
-    resetRunStateForTests();
     resetDoubleClickForTests();
 }
 

@@ -15,9 +15,9 @@ class Settings;
 
 // The application's start and end: the start-up sequence that builds the shared state before
 // the main window opens and the saves at quit. What the windows below use lives in their layers:
-// the double-click test in controls/DoubleClick.h, the saves they add at quit in
-// files/QuitSaves.h, the quitting state and the last-chance handler in platform/RunState.h, the
-// binary preference files in files/PreferenceFiles.h. The parts that need windows (quit
+// the double-click test in controls/DoubleClick.h, the list of the saves they add at quit in
+// files/QuitSaves.h and the quitting state and the last-chance handler in platform/RunState.h
+// (both owned by the Core), the binary preference files in files/PreferenceFiles.h. The parts that need windows (quit
 // question, main window, splash) live in app/ui.
 namespace App {
 

@@ -5,8 +5,10 @@
 #include "model/Library.h"
 #include "model/Snapshots.h"
 #include "midi/MidiSession.h"
+#include "platform/RunState.h"
 #include "platform/Settings.h"
 #include "files/FileSession.h"
+#include "files/QuitSaves.h"
 #include "files/TemplateSets.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
@@ -22,6 +24,10 @@ public:
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
 
+    // Whether the application is quitting, and the last-chance handler's count of failures.
+    RunState run;
+    // The saves that windows and stores add to run at quit.
+    QuitSaveList quitSaves;
     // The settings and preference files' values and the preferences of the drawn controls.
     Settings settings;
     // The template sets and the read state of their files.

@@ -216,16 +216,18 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-void MBANK::registerCommands(Library& library, const Settings& settings, FileSession& files)
+void MBANK::registerCommands(Library& library, const Settings& settings, FileSession& files, RunState& run,
+                             QuitSaveList& quitSaves)
 {
-    CommandTargets::setHandler(CommandTargets::Target::BankManager, [&library, &settings, &files](CommandTargets::Call&) {
+    const auto showWindow = [&library, &settings, &files, &run](CommandTargets::Call&) {
         const bool created = !exists();
-        MBANK* w = instance(library, settings, files);
+        MBANK* w = instance(library, settings, files, run);
         if (!created)
             w->show();
         w->raise();
         w->activateWindow();
-    });
+    };
+    CommandTargets::setHandler(CommandTargets::Target::BankManager, showWindow);
     // The copy of a library program for the program lists' Copy.
     CommandTargets::setHandler(CommandTargets::Target::LibraryProgram, [&library](CommandTargets::Call& call) {
         call.program = library.LIB_PRG(call.a, call.b);
@@ -234,14 +236,14 @@ void MBANK::registerCommands(Library& library, const Settings& settings, FileSes
     writesnd::registerCommand();
     AddToWin::registerCommand(library);
     MBANK_Library::LoadBeforeFirstAdd(files, library);
-    App::addQuitSave(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
-                     [&files, &library](QString* error) { return MBANK_Library::PreSave_Lib(files, library, error); });
+    quitSaves.add(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
+                  [&files, &library](QString* error) { return MBANK_Library::PreSave_Lib(files, library, error); });
 }
 
-MBANK::MBANK(Library& library, const Settings& settings, FileSession& files)
+MBANK::MBANK(Library& library, const Settings& settings, FileSession& files, RunState& run)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint),
-      library_(library), libraryView_(this), settings_(settings), files_(files)
+      library_(library), libraryView_(this), settings_(settings), files_(files), run_(run)
 {
     Layout();
     CreateControls();
@@ -275,7 +277,7 @@ void MBANK::BindMenu()
 {
     // An item is enabled exactly when it has a command.
     menuItems_ = MenuTable::build(menuBar(), MenuBank::entries(), *this,
-                                  [](const std::function<bool()>& command) { App::runHandled(command); });
+                                  [this](const std::function<bool()>& command) { run_.runHandled(command); });
 }
 
 QAction* MBANK::menuItem(const QString& name) const
@@ -509,7 +511,7 @@ void MBANK::changeEvent(QEvent* event)
 
 void MBANK::closeEvent(QCloseEvent* event)
 {
-    if (App::quitting()) {
+    if (run_.quitting()) {
         Declaration_Module::Win_Lib = 0;
         event->accept();
         return;

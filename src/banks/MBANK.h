@@ -14,6 +14,8 @@
 
 class ArrowButton;
 class FileSession;
+class QuitSaveList;
+class RunState;
 class LedCheckClassLb;
 class QAction;
 struct FileType;
@@ -115,8 +117,10 @@ public:
     // Command 501 shows the window; the first add to the library reads the library file; the
     // library file is written at quit in a run that read it.
     // The window's controls follow the preferences in settings; what the read found out about
-    // the library file is kept in files.
-    static void registerCommands(Library& library, const Settings& settings, FileSession& files);
+    // the library file is kept in files, and its save is added to quitSaves. The window closes
+    // for good once run is quitting, and its menu commands run under run's last-chance handler.
+    static void registerCommands(Library& library, const Settings& settings, FileSession& files, RunState& run,
+                                 QuitSaveList& quitSaves);
 
     // The library the window shows and files into.
     Library& library() { return library_; }
@@ -265,7 +269,7 @@ private:
         show();
         Event_Open();
     }
-    MBANK(Library& library, const Settings& settings, FileSession& files);
+    MBANK(Library& library, const Settings& settings, FileSession& files, RunState& run);
     ~MBANK() override;
 
     // The library's display steps, shown in this window.
@@ -284,6 +288,7 @@ private:
     LibraryDisplay libraryView_;
     const Settings& settings_;
     FileSession& files_;
+    RunState& run_;
     void Layout();
     void CreateControls();
     void CreateButtons();

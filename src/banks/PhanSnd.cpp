@@ -46,16 +46,17 @@ public:
 
 // --- the window ---
 
-void PhanSnd::showWindow(PhantomBanks& phantoms)
+void PhanSnd::showWindow(PhantomBanks& phantoms, QuitSaveList& quitSaves)
 {
-    showInstance(phantoms);
+    showInstance(phantoms, quitSaves);
 }
 
-void PhanSnd::registerCommand(PhantomBanks& phantoms)
+void PhanSnd::registerCommand(PhantomBanks& phantoms, QuitSaveList& quitSaves)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::PhantomBanks, [&phantoms](Call&) { showWindow(phantoms); });
+    CommandTargets::setHandler(Target::PhantomBanks,
+                               [&phantoms, &quitSaves](Call&) { showWindow(phantoms, quitSaves); });
     CommandTargets::setHandler(Target::PhantomProgram, [&phantoms](Call& call) {
         // A slot never filled is handed on as an empty program, so a copy never fails half-way.
         const P2_programPtr program = phantoms.PHANP(call.a, call.b);
@@ -63,7 +64,8 @@ void PhanSnd::registerCommand(PhantomBanks& phantoms)
     });
 }
 
-PhanSnd::PhanSnd(PhantomBanks& phantoms) : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms)
+PhanSnd::PhanSnd(PhantomBanks& phantoms, QuitSaveList& quitSaves)
+    : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms), quitSaves_(quitSaves)
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
     auto* layout = new QVBoxLayout(this);
@@ -138,7 +140,7 @@ void PhanSnd::Event_Open()
     }
     phantoms_.PreLoad_Paths();
     // Read once the window first opens, the list of bank files is written back at quit.
-    App::addQuitSave(QString::fromLatin1(PhantomBanks::PathListFileName),
+    quitSaves_.add(QString::fromLatin1(PhantomBanks::PathListFileName),
                      [&phantoms = phantoms_](QString* error) { return phantoms.PreSave_Paths(error); });
     pathList->selectRow(0);
     if (phantoms_.mPhantomBank == -1) // the row was already selected: no change event

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QPushButton;
+class QuitSaveList;
 
 // The phantom-bank window "Phantom Program Banks": the path list of 99 bank files above the
 // grid of the shown bank's 99 programs, the buttons "ADD CURRENT PROGRAM" and "EDIT", a status
@@ -21,10 +22,11 @@ class QPushButton;
 class PhanSnd : public ProgramListWindow, public SingleWindow<PhanSnd> {
     Q_OBJECT
 public:
-    static void showWindow(PhantomBanks& phantoms);
+    // The window adds the save of the path list to quitSaves.
+    static void showWindow(PhantomBanks& phantoms, QuitSaveList& quitSaves);
     // Connects the command that shows the window and the phantom program source of the program
     // lists to phantoms.
-    static void registerCommand(PhantomBanks& phantoms);
+    static void registerCommand(PhantomBanks& phantoms, QuitSaveList& quitSaves);
 
     // The phantom banks the window shows.
     PhantomBanks& phantoms() { return phantoms_; }
@@ -76,7 +78,7 @@ private:
         Event_Open();
         centre(this);
     }
-    explicit PhanSnd(PhantomBanks& phantoms);
+    PhanSnd(PhantomBanks& phantoms, QuitSaveList& quitSaves);
     void Event_Open();
     void BuildMenus();
     void ResizeMe();
@@ -95,6 +97,7 @@ private:
         PhanSnd* w_;
     };
     PhantomBanks& phantoms_;
+    QuitSaveList& quitSaves_;
     View view_{this};
     QWidget* content_ = nullptr;
 };

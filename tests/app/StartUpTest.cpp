@@ -252,7 +252,7 @@ TEST_F(QuitSavesTest, LoadedBanksAndSettingsAreWrittenInOrder)
     App::LoadBankFiles(testCore().files);
     ASSERT_TRUE(App::bankFilesLoaded());
     QStringList order;
-    App::addQuitSave("soundGen.prfn", [&order](QString*) {
+    testCore().quitSaves.add("soundGen.prfn", [&order](QString*) {
         order << "soundGen.prfn";
         return true;
     });
@@ -274,7 +274,7 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
     const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
     const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
     bool laterSaveRan = false;
-    App::addQuitSave("later.prfn", [&laterSaveRan](QString* error) {
+    testCore().quitSaves.add("later.prfn", [&laterSaveRan](QString* error) {
         laterSaveRan = true;
         *error = "refused";
         return false;

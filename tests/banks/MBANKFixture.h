@@ -64,7 +64,7 @@ protected:
         CommandTargets::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
-        MBANK::registerCommands(testLibrary(), testCore().settings, testCore().files);
+        MBANK::registerCommands(testLibrary(), testCore().settings, testCore().files, testCore().run, testCore().quitSaves);
     }
     ~BankManagerTest() override
     {

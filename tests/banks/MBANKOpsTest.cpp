@@ -537,7 +537,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
 
         // A phantom-bank program (renamed from the phantom-bank window): name and category, in
         // memory only; nothing is sent.
-        PhanSnd::instance(testPhantoms());
+        PhanSnd::instance(testPhantoms(), testCore().quitSaves);
         testPhantoms().SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
         midi.clear();
         {
@@ -613,7 +613,7 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
 
     // A phantom slot that holds no usable program keeps its bytes through OK.
     const QByteArray broken(10, 'x');
-    PhanSnd::instance(testPhantoms()); // where a phantom-bank program is renamed
+    PhanSnd::instance(testPhantoms(), testCore().quitSaves); // where a phantom-bank program is renamed
     testPhantoms().SetPHANP(4, 2, programOf(broken));
     {
         ModalAnswerer answers;

@@ -100,7 +100,7 @@ protected:
     {
         testPhantoms().ReadPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
         EXPECT_TRUE(testPhantoms().PreSave_Paths());
-        PhanSnd::registerCommand(testPhantoms());
+        PhanSnd::registerCommand(testPhantoms(), testCore().quitSaves);
         ModPop::AccessPRO(508, 0, 0);
         PhanSnd* w = PhanSnd::existing();
         EXPECT_NE(w, nullptr);

@@ -31,10 +31,9 @@ void showAbout(bool modal);
 // about box and the quit question (done by startUp()).
 void registerCommands(Core& core);
 
-// Asks the quit question; on quitting, saves and ends the event loop. Returns whether the
-// application quits.
+// Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
+// Returns whether the application quits.
 bool requestQuit(Core& core);
-bool quitting();
 
 // Closes and deletes the windows and puts every installed interface back.
 void shutDownForTests();
