@@ -8,6 +8,7 @@
 #include "files/FileSession.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/BankViews.h"
+#include "model/Declaration_Module.h"
 
 #include <QImage>
 
@@ -28,7 +29,7 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
     int cat = 0;
     for (auto _ : state) {
         for (int bank = 0; bank < 8; ++bank) {
-            BankViews::current().UpdateBanks(bank);
+            Declaration_Module::session().bankImage().views().UpdateBanks(bank);
             strip.BankHolder->PBGrid(bank)->render(&target);
         }
         Bank_Module::Populate_Cat(cat, category->model());

@@ -13,7 +13,6 @@
 #include "midi/MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
@@ -86,15 +85,13 @@ protected:
         clearFolder(platform::preferenceFolder());
         QDir(platform::preferenceFolder()).removeRecursively();
         Declaration_Module::resetForTests();
-        Declaration_Module::LIVEEDIT = false;
-        Program_Module::resetForTests();
+        Declaration_Module::session().flags().liveEdit = false;
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::CatLabel.fill(QString());
         testCore().settings.Pref_Control.fill(0);
         App::resetForTests();
         CommandTargets::resetForTests();
         ModuleNew::resetCommandDispatchForTests();
-        ModuleNew::resetForTests();
         platform::UserNotice::install(&notice);
     }
     ~AppTest() override

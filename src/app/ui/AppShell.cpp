@@ -95,7 +95,7 @@ void installUserInterface(Core& core)
     MidiSetupWindows::install(core.midi);
     GlobalsWindows::install();
     MousePad::registerCommand(core.quitSaves);
-    PatchMaker::registerCommand(core.library, core.settings);
+    PatchMaker::registerCommand(core.library, core.editSession, core.settings);
     SNAP::registerCommand(core.snapshots, core.files);
     PhanSnd::registerCommand(core.phantoms, core.quitSaves);
     MBANK::registerCommands(core.library, core.settings, core.files, core.run, core.quitSaves);

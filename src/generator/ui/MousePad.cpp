@@ -14,7 +14,7 @@
 
 void MousePad::showPad(QuitSaveList& quitSaves)
 {
-    if (!Declaration_Module::MousePad_ON || !exists()) {
+    if (!Declaration_Module::session().flags().xyPadOpened || !exists()) {
         Declaration_Module::CenterWithSize(instance(quitSaves));
         return;
     }
@@ -45,7 +45,7 @@ MousePad::~MousePad() { leave(); }
 
 void MousePad::Event_Open()
 {
-    Declaration_Module::MousePad_ON = true;
+    Declaration_Module::session().flags().xyPadOpened = true;
     if (File_Load_Pad())
         PadC->LoadPad(*GF_PADSET);
     // The window closes for good only when the application quits: its file is written then.
