@@ -5,6 +5,7 @@
 #include "banks/CatBankCont.h"
 #include "banks/PRBK_cont.h"
 #include "controls/QrvGridCont.h"
+#include "files/FileSession.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
@@ -17,8 +18,9 @@ namespace {
 
 void BM_BrowserAfterBankReceive(benchmark::State& state)
 {
-    VUD_FileL_Module::PreLoad_Falstory(QByteArray());
-    VUD_FileL_Module::PreLoad_App(QByteArray());
+    FileSession files;
+    VUD_FileL_Module::PreLoad_Falstory(files, QByteArray());
+    VUD_FileL_Module::PreLoad_App(files, QByteArray());
     PRBK_cont strip;
     strip.resize(979, 646);
     strip.show(); // the bank views repaint the grids only while the strip is shown

@@ -138,7 +138,6 @@ void BM_SplitShortestMessages(benchmark::State& state)
     const QByteArray content = shortestMessages(state.range(0));
     measurePeak(state, content, [&] {
         benchmark::DoNotOptimize(VUD_FileL_Module::SortSysexFile(content));
-        VUD_FileL_Module::SysexCol = SysexMessages();
     });
 }
 BENCHMARK(BM_SplitShortestMessages)->Arg(1 << 20)->Arg(VUD_FileL_Module::MaxSysexFileBytes)->Unit(benchmark::kMillisecond);
@@ -148,7 +147,6 @@ void BM_SplitAllBanksFile(benchmark::State& state)
     const QByteArray content = allBanksFile();
     measurePeak(state, content, [&] {
         benchmark::DoNotOptimize(VUD_FileL_Module::SortSysexFile(content));
-        VUD_FileL_Module::SysexCol = SysexMessages();
     });
 }
 BENCHMARK(BM_SplitAllBanksFile)->Unit(benchmark::kMillisecond);
@@ -160,9 +158,7 @@ void BM_BankLoaderShortestMessages(benchmark::State& state)
     const QByteArray content = shortestMessages(VUD_FileL_Module::MaxSysexFileBytes);
     auto loader = std::make_unique<BankLoaderData>();
     measurePeak(state, content, [&] {
-        VUD_FileL_Module::SortSysexFile(content);
-        loader->Read(VUD_FileL_Module::SysexCol);
-        VUD_FileL_Module::SysexCol = SysexMessages();
+        loader->Read(VUD_FileL_Module::SortSysexFile(content));
     });
 }
 BENCHMARK(BM_BankLoaderShortestMessages)->Unit(benchmark::kMillisecond);

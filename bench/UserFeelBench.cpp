@@ -6,7 +6,7 @@
 #include "editor/EditStrip.h"
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/PanelView.h"
-#include "files/FileChooser.h"
+#include "files/FileSession.h"
 #include "files/Files_Module.h"
 #include "files/TemplateSets.h"
 #include "files/VUD_FileL_Module.h"
@@ -127,7 +127,8 @@ BENCHMARK(BM_KnobDragToNrpn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_ReceivedProgramShown(benchmark::State& state)
 {
     platform::InMemoryMidiBackend& backend = connectBackend();
-    VUD_FileL_Module::PreLoad_Falstory(QByteArray()); // the built-in factory banks
+    FileSession files;
+    VUD_FileL_Module::PreLoad_Falstory(files, QByteArray()); // the built-in factory banks
     EditX* w = UiBench::openWindow();
     QByteArray dumps[2];
     for (int i = 0; i < 2; ++i) {
@@ -166,7 +167,8 @@ void BM_LoadAllBanksFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("banks.vir2"));
-    VUD_FileL_Module::PreLoad_App(QByteArray()); // the built-in banks in U1-U4
+    FileSession files;
+    VUD_FileL_Module::PreLoad_App(files, QByteArray()); // the built-in banks in U1-U4
     if (!VUD_FileL_Module::Save_Synth(path)) {
         state.SkipWithError("the all-banks file could not be written");
         return;
@@ -174,12 +176,11 @@ void BM_LoadAllBanksFile(benchmark::State& state)
     const QByteArray first = Declaration_Module::session().bankImage().slot(0, 0)->Data();
     Declaration_Module::session().bankImage().setSlot(0, 0, std::make_shared<P2_program>()); // the load must bring it back
     OneFile chooser(path);
-    FileChooser::install(&chooser);
+    files.setChooser(&chooser);
     UiBench::openWindow();
     TemplateSets templates; // the all-banks load leaves the template sets alone
     for (auto _ : state)
-        Files_Module::F_LOAD(templates, Files_Module::AllBanksData, QString(), 0);
-    FileChooser::install(nullptr);
+        Files_Module::F_LOAD(files, templates, Files_Module::AllBanksData, QString(), 0);
     if (Declaration_Module::session().bankImage().slot(0, 0)->Data() != first)
         state.SkipWithError("the file was not loaded");
     EditX::destroyInstance();

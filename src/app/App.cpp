@@ -96,8 +96,8 @@ void InitCat() { PROG_Lib_Module::InitCat(); }
 void StartMeUp(Settings& settings, const StartHooks& hooks)
 {
     step("piano", [] {
-        Key_Piano_Module::MIDIVolume = 100;
-        Key_Piano_Module::Octave = 36;
+        MidiSession::current().MIDIVolume = 100;
+        MidiSession::current().Octave = 36;
     });
     step("settings file", [&settings] { Declaration_Module::ReadWriteIni(settings, QStringLiteral("R")); });
     step("preferences file", [&settings] { Pref_Module::ReadWritePref(settings, QStringLiteral("R")); });
@@ -142,12 +142,12 @@ void Event_Open(Core& core, const StartHooks& hooks)
 
 const QStringList& startUpFailures() { return failures; }
 
-void LoadBankFiles()
+void LoadBankFiles(FileSession& files)
 {
     if (banksLoaded)
         return;
     banksLoaded = true;
-    VUD_FileL_Module::LoadBankFiles();
+    VUD_FileL_Module::LoadBankFiles(files);
 }
 
 bool bankFilesLoaded() { return banksLoaded; }
@@ -159,9 +159,9 @@ QList<SaveResult> QuitSaves(Core& core)
     // A bank image that was never loaded holds nothing worth keeping: the file stays.
     if (banksLoaded) {
         run(QString::fromLatin1(VUD_FileL_Module::UserBanksFileName),
-            [](QString* error) { return VUD_FileL_Module::PreSave_App(error); });
+            [&files = core.files](QString* error) { return VUD_FileL_Module::PreSave_App(files, error); });
         run(QString::fromLatin1(VUD_FileL_Module::FactoryFileName),
-            [](QString* error) { return VUD_FileL_Module::PreSave_Factory(error); });
+            [&files = core.files](QString* error) { return VUD_FileL_Module::PreSave_Factory(files, error); });
     }
     run(Declaration_Module::INI_File_Name(),
         [&settings = core.settings](QString* error) { return SettingsFile::write(settings, error); });
@@ -171,7 +171,7 @@ QList<SaveResult> QuitSaves(Core& core)
             return true;
         return Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
     });
-    for (const auto& [file, save] : addedQuitSaves())
+    for (const auto& [file, save] : core.quitSaves.added())
         run(file, save);
     return results;
 }
@@ -188,8 +188,6 @@ void resetForTests()
 {
     failures.clear();
     banksLoaded = false;
-    resetQuitSavesForTests();
-    resetRunStateForTests();
     resetDoubleClickForTests();
 }
 

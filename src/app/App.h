@@ -10,13 +10,14 @@
 #include <functional>
 
 class Core;
+class FileSession;
 class Settings;
 
 // The application's start and end: the start-up sequence that builds the shared state before
 // the main window opens and the saves at quit. What the windows below use lives in their layers:
-// the double-click test in controls/DoubleClick.h, the saves they add at quit in
-// files/QuitSaves.h, the quitting state and the last-chance handler in platform/RunState.h, the
-// binary preference files in files/PreferenceFiles.h. The parts that need windows (quit
+// the double-click test in controls/DoubleClick.h, the list of the saves they add at quit in
+// files/QuitSaves.h and the quitting state and the last-chance handler in platform/RunState.h
+// (both owned by the Core), the binary preference files in files/PreferenceFiles.h. The parts that need windows (quit
 // question, main window, splash) live in app/ui.
 namespace App {
 
@@ -50,8 +51,9 @@ void InitCat();
 const QStringList& startUpFailures();
 
 // Reads the user and factory bank files into the bank image, once per run; later calls do
-// nothing. Only banks loaded this way (or received since) are written at quit.
-void LoadBankFiles();
+// nothing. Only banks loaded this way (or received since) are written at quit. What the read
+// finds out about the files is kept in files.
+void LoadBankFiles(FileSession& files);
 bool bankFilesLoaded();
 
 // The saves at quit, each on its own so one failure never stops the next: "vir2k.dat" and

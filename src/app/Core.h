@@ -5,7 +5,10 @@
 #include "model/Library.h"
 #include "model/Snapshots.h"
 #include "midi/MidiSession.h"
+#include "platform/RunState.h"
 #include "platform/Settings.h"
+#include "files/FileSession.h"
+#include "files/QuitSaves.h"
 #include "files/TemplateSets.h"
 #include "generator/Generator.h"
 #include "globals/GlobalSettings.h"
@@ -23,10 +26,17 @@ public:
     Core(const Core&) = delete;
     Core& operator=(const Core&) = delete;
 
+    // Whether the application is quitting, and the last-chance handler's count of failures.
+    RunState run;
+    // The saves that windows and stores add to run at quit.
+    QuitSaveList quitSaves;
     // The settings and preference files' values and the preferences of the drawn controls.
     Settings settings;
     // The template sets and the read state of their files.
     TemplateSets templates;
+    // The file dialogs (the chooser, the last answers) and what the start-up reads found out
+    // about the application folder's bank and library files.
+    FileSession files;
 
     // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
     // MidiSession::current) until each user is handed it.
@@ -43,8 +53,9 @@ public:
     // The instrument's global settings; the editor's channel is the MIDI session's.
     GlobalSettings globals{midi};
 
-    // The phantom banks; a dump into the instrument sets the MIDI session's receive type.
-    PhantomBanks phantoms{midi};
+    // The phantom banks; a dump into the instrument sets the MIDI session's receive type, their
+    // bank files are chosen in the file session's dialogs.
+    PhantomBanks phantoms{midi, files};
     Snapshots snapshots;
     // The generator's offspring, Top Offspring list and morph steps, and its random source.
     Generator generator;

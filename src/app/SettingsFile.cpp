@@ -78,7 +78,7 @@ ReadOutcome read(Settings& settings)
     for (int c = 0; c < CategoriesInFile; ++c)
         PROG_Lib_Module::CatLabel[std::size_t(c)] = line(settings, FirstCategoryLine + c);
     MidiSession::current().MIDI_CH = correctedChannel(number(settings, ChannelLine));
-    Key_Piano_Module::MIDIVolume = correctedVelocity(number(settings, VelocityLine));
+    MidiSession::current().MIDIVolume = correctedVelocity(number(settings, VelocityLine));
     return ReadOutcome::Applied;
 }
 
@@ -97,7 +97,7 @@ QStringList composeLines(const Settings& settings)
     }
     out << QString::number(MidiSession::current().MIDI_CH);
     out << QString() << QString();
-    out << QString::number(Key_Piano_Module::MIDIVolume);
+    out << QString::number(MidiSession::current().MIDIVolume);
     out << QStringLiteral("0");
     while (out.size() < LineCount - 1)
         out << QString();

@@ -11,9 +11,9 @@ namespace File_Manager {
 // a bank without a usable program; empty slots get the initial program first). True when
 // written: the row is unchanged and names the new file. A cancel or a failed write leaves the
 // row changed and its file as it was.
-bool Save_Phantom_Bank_As(PhantomBanks& phantoms, int row, const QString& suggested = QString());
+bool Save_Phantom_Bank_As(FileSession& files, PhantomBanks& phantoms, int row, const QString& suggested = QString());
 // Loads a program-bank file chosen in the open dialog into phantom bank row; an empty file or a
 // content of fewer than 5 bytes is not loaded (the user is told). True when programs were loaded.
-bool Load_Bank_Phantom_As(PhantomBanks& phantoms, int row);
+bool Load_Bank_Phantom_As(FileSession& files, PhantomBanks& phantoms, int row);
 
 } // namespace File_Manager

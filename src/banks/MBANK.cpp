@@ -216,18 +216,18 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 } // namespace
 
-void MBANK::registerCommands(Library& library, const Settings& settings, Generator& generator,
-                             GlobalSettings& globals)
+void MBANK::registerCommands(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
+                             FileSession& files, RunState& run, QuitSaveList& quitSaves)
 {
-    CommandTargets::setHandler(CommandTargets::Target::BankManager,
-                               [&library, &settings, &generator, &globals](CommandTargets::Call&) {
+    const auto showWindow = [&library, &settings, &generator, &globals, &files, &run](CommandTargets::Call&) {
         const bool created = !exists();
-        MBANK* w = instance(library, settings, generator, globals);
+        MBANK* w = instance(library, settings, generator, globals, files, run);
         if (!created)
             w->show();
         w->raise();
         w->activateWindow();
-    });
+    };
+    CommandTargets::setHandler(CommandTargets::Target::BankManager, showWindow);
     // The copy of a library program for the program lists' Copy.
     CommandTargets::setHandler(CommandTargets::Target::LibraryProgram, [&library](CommandTargets::Call& call) {
         call.program = library.LIB_PRG(call.a, call.b);
@@ -235,15 +235,17 @@ void MBANK::registerCommands(Library& library, const Settings& settings, Generat
     renwin::registerCommand();
     writesnd::registerCommand();
     AddToWin::registerCommand(library);
-    MBANK_Library::LoadBeforeFirstAdd(library);
-    App::addQuitSave(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
-                     [&library](QString* error) { return MBANK_Library::PreSave_Lib(library, error); });
+    MBANK_Library::LoadBeforeFirstAdd(files, library);
+    quitSaves.add(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
+                  [&files, &library](QString* error) { return MBANK_Library::PreSave_Lib(files, library, error); });
 }
 
-MBANK::MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals)
+MBANK::MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
+             FileSession& files, RunState& run)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint),
-      library_(library), libraryView_(this), settings_(settings), generator_(generator), globals_(globals)
+      library_(library), libraryView_(this), settings_(settings), generator_(generator), globals_(globals),
+      files_(files), run_(run)
 {
     Layout();
     CreateControls();
@@ -277,7 +279,7 @@ void MBANK::BindMenu()
 {
     // An item is enabled exactly when it has a command.
     menuItems_ = MenuTable::build(menuBar(), MenuBank::entries(), *this,
-                                  [](const std::function<bool()>& command) { App::runHandled(command); });
+                                  [this](const std::function<bool()>& command) { run_.runHandled(command); });
 }
 
 QAction* MBANK::menuItem(const QString& name) const
@@ -475,7 +477,7 @@ void MBANK::Event_Open()
     CatN[0]->setText(QStringLiteral("Library (Not Assigned)"));
     for (int i = 1; i < Categories; ++i)
         CatN[std::size_t(i)]->setText(PROG_Lib_Module::CatLabel[std::size_t(i)]);
-    MBANK_Library::PreLoad_Lib(library_);
+    MBANK_Library::PreLoad_Lib(files_, library_);
     ResizeMe();
 }
 
@@ -511,7 +513,7 @@ void MBANK::changeEvent(QEvent* event)
 
 void MBANK::closeEvent(QCloseEvent* event)
 {
-    if (App::quitting()) {
+    if (run_.quitting()) {
         Declaration_Module::session().flags().bankManagerOpen = 0;
         event->accept();
         return;

@@ -15,6 +15,9 @@
 class ArrowButton;
 class Generator;
 class GlobalSettings;
+class FileSession;
+class QuitSaveList;
+class RunState;
 class LedCheckClassLb;
 class QAction;
 struct FileType;
@@ -117,8 +120,12 @@ public:
     // library file is written at quit in a run that read it.
     // The window's controls follow the preferences in settings; its paste of the Top Offspring
     // list takes the generator's; its "Global Settings" shows globals.
+    // What the read found out about the library file is kept in files, and its save is added to
+    // quitSaves. The window closes for good once run is quitting, and its menu commands run under
+    // run's last-chance handler.
     static void registerCommands(Library& library, const Settings& settings, Generator& generator,
-                                 GlobalSettings& globals);
+                                 GlobalSettings& globals, FileSession& files, RunState& run,
+                                 QuitSaveList& quitSaves);
 
     // The library the window shows and files into.
     Library& library() { return library_; }
@@ -269,7 +276,8 @@ private:
         show();
         Event_Open();
     }
-    MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals);
+    MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
+          FileSession& files, RunState& run);
     ~MBANK() override;
 
     // The library's display steps, shown in this window.
@@ -289,6 +297,8 @@ private:
     const Settings& settings_;
     Generator& generator_;
     GlobalSettings& globals_;
+    FileSession& files_;
+    RunState& run_;
     void Layout();
     void CreateControls();
     void CreateButtons();

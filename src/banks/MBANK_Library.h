@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class FileSession;
 class Library;
 
 // When the bank manager reads and writes the library file "Vir2lib.ini": read once per run,
@@ -12,14 +13,14 @@ namespace MBANK_Library {
 
 // Reads the library file into the library (appending), the first time only: a second read
 // would append the file's programs again.
-void PreLoad_Lib(Library& library);
+void PreLoad_Lib(FileSession& files, Library& library);
 // Whether this run has read the library file.
 bool Loaded(const Library& library);
 // The quit save: writes the library file (atomically; a damaged file is kept as a backup
 // first) when this run read it; otherwise writes nothing. False with *error when the write
 // failed.
-bool PreSave_Lib(const Library& library, QString* error = nullptr);
+bool PreSave_Lib(FileSession& files, const Library& library, QString* error = nullptr);
 // Makes the first add to the library read the file first.
-void LoadBeforeFirstAdd(Library& library);
+void LoadBeforeFirstAdd(FileSession& files, Library& library);
 
 } // namespace MBANK_Library

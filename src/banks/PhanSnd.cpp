@@ -46,17 +46,17 @@ public:
 
 // --- the window ---
 
-void PhanSnd::showWindow(PhantomBanks& phantoms, Generator& generator)
+void PhanSnd::showWindow(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves)
 {
-    showInstance(phantoms, generator);
+    showInstance(phantoms, generator, quitSaves);
 }
 
-void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator)
+void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
     CommandTargets::setHandler(Target::PhantomBanks,
-                               [&phantoms, &generator](Call&) { showWindow(phantoms, generator); });
+                               [&phantoms, &generator, &quitSaves](Call&) { showWindow(phantoms, generator, quitSaves); });
     CommandTargets::setHandler(Target::PhantomProgram, [&phantoms](Call& call) {
         // A slot never filled is handed on as an empty program, so a copy never fails half-way.
         const P2_programPtr program = phantoms.PHANP(call.a, call.b);
@@ -64,8 +64,8 @@ void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator)
     });
 }
 
-PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator)
-    : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms), generator_(generator)
+PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves)
+    : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms), generator_(generator), quitSaves_(quitSaves)
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
     auto* layout = new QVBoxLayout(this);
@@ -140,7 +140,7 @@ void PhanSnd::Event_Open()
     }
     phantoms_.PreLoad_Paths();
     // Read once the window first opens, the list of bank files is written back at quit.
-    App::addQuitSave(QString::fromLatin1(PhantomBanks::PathListFileName),
+    quitSaves_.add(QString::fromLatin1(PhantomBanks::PathListFileName),
                      [&phantoms = phantoms_](QString* error) { return phantoms.PreSave_Paths(error); });
     pathList->selectRow(0);
     if (phantoms_.mPhantomBank == -1) // the row was already selected: no change event

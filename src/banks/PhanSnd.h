@@ -13,6 +13,7 @@ class QAction;
 class QLabel;
 class QMenuBar;
 class QPushButton;
+class QuitSaveList;
 
 // The phantom-bank window "Phantom Program Banks": the path list of 99 bank files above the
 // grid of the shown bank's 99 programs, the buttons "ADD CURRENT PROGRAM" and "EDIT", a status
@@ -23,10 +24,11 @@ class PhanSnd : public ProgramListWindow, public SingleWindow<PhanSnd> {
     Q_OBJECT
 public:
     // The window shows phantoms and fills a bank from the generator's Top Offspring list.
-    static void showWindow(PhantomBanks& phantoms, Generator& generator);
+    // The window adds the save of the path list to quitSaves.
+    static void showWindow(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves);
     // Connects the command that shows the window and the phantom program source of the program
     // lists to phantoms.
-    static void registerCommand(PhantomBanks& phantoms, Generator& generator);
+    static void registerCommand(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves);
 
     // The phantom banks the window shows.
     PhantomBanks& phantoms() { return phantoms_; }
@@ -78,7 +80,7 @@ private:
         Event_Open();
         centre(this);
     }
-    PhanSnd(PhantomBanks& phantoms, Generator& generator);
+    PhanSnd(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves);
     void Event_Open();
     void BuildMenus();
     void ResizeMe();
@@ -98,6 +100,7 @@ private:
     };
     PhantomBanks& phantoms_;
     Generator& generator_;
+    QuitSaveList& quitSaves_;
     View view_{this};
     QWidget* content_ = nullptr;
 };

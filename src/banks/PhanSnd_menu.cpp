@@ -25,9 +25,9 @@ void PhanSnd::BuildMenus()
     QMenu* file = PhanBar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
     add(file, "FileLoadBankData", QStringLiteral("Load Vir 2 Bank Data"), QKeySequence(Qt::CTRL | Qt::Key_L),
-        [this] { File_Manager::Load_Bank_Phantom_As(phantoms_, phantoms_.PhantomBank); });
+        [this] { File_Manager::Load_Bank_Phantom_As(phantoms_.files(), phantoms_, phantoms_.PhantomBank); });
     add(file, "FileSaveAs", QStringLiteral("Save As"), QKeySequence(Qt::CTRL | Qt::Key_S),
-        [this] { File_Manager::Save_Phantom_Bank_As(phantoms_, phantoms_.PhantomBank); });
+        [this] { File_Manager::Save_Phantom_Bank_As(phantoms_.files(), phantoms_, phantoms_.PhantomBank); });
     QMenu* loadFrom = file->addMenu(QStringLiteral("Load From"));
     loadFrom->setObjectName(QStringLiteral("FileLoadFrom"));
     const char* fromNames[] = {"LoadFromProgramBankA", "LoadFromProgramBankB", "LoadFromProgramBankC",

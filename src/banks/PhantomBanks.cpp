@@ -28,7 +28,7 @@ bool writeBankFile(const QString& path, const QByteArray& data, QString* error)
 
 } // namespace
 
-PhantomBanks::PhantomBanks(MidiSession& midi) : midi_(midi) {}
+PhantomBanks::PhantomBanks(MidiSession& midi, FileSession& files) : midi_(midi), files_(files) {}
 
 bool PhantomBanks::inStore(int row, int slot)
 {
@@ -168,7 +168,7 @@ bool PhantomBanks::ChangePhanBank(int n)
         if (answer == platform::UserNotice::OK) {
             if (PhantomPath.isEmpty()) {
                 // A bank without a file can only be saved under a new name.
-                if (!File_Manager::Save_Phantom_Bank_As(*this, shown))
+                if (!File_Manager::Save_Phantom_Bank_As(files_, *this, shown))
                     return stay();
             } else {
                 const QByteArray data = Save_Phantom_Bank(shown);
@@ -216,14 +216,15 @@ bool PhantomBanks::Load_Phantom_Bank(int n, const QByteArray& data, const QStrin
     const QByteArray content = data.size() < 100 ? ZZZZZ::Open_File(path) : data;
     if (!VUD_FileL_Module::SysexFileFits(content))
         return false;
-    if (VUD_FileL_Module::SortSysexFile(content) < Slots) {
+    const SysexMessages messages = VUD_FileL_Module::SortSysexFile(content);
+    if (messages.size() < Slots) {
         platform::tellUser(QStringLiteral("Program Bank not complete!"));
         return false;
     }
     std::vector<P2_programPtr> loaded(static_cast<std::size_t>(Slots));
     int damaged = 0;
     for (int i = 0; i < Slots; ++i) {
-        const QByteArray message = VUD_FileL_Module::SysexCol.at(i);
+        const QByteArray message = messages.at(i);
         if (message.size() != VUD_FileL_Module::ProgramDumpBytes) {
             ++damaged;
             continue;
@@ -316,7 +317,7 @@ bool PhantomBanks::LoadFromBankToPhantom(int u, int row)
         SetPHANP(row, i, program);
         showSlotIfShown(row, i);
     }
-    if (File_Manager::Save_Phantom_Bank_As(*this, row))
+    if (File_Manager::Save_Phantom_Bank_As(files_, *this, row))
         return true;
     restoreRow(row, before);
     return false;

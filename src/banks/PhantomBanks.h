@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class FileSession;
 class MidiSession;
 
 // What the phantom banks ask of their window; the window registers its implementation on the
@@ -36,10 +37,14 @@ public:
     static constexpr int Slots = 99; // programs of a bank
     static constexpr char PathListFileName[] = "vir2phan.ini";
 
-    // A dump into the instrument sets the receive type of midi.
-    explicit PhantomBanks(MidiSession& midi);
+    // A dump into the instrument sets the receive type of midi; the bank files are chosen in the
+    // dialogs of files.
+    PhantomBanks(MidiSession& midi, FileSession& files);
     PhantomBanks(const PhantomBanks&) = delete;
     PhantomBanks& operator=(const PhantomBanks&) = delete;
+
+    // The dialogs in which the bank files are chosen.
+    FileSession& files() const { return files_; }
 
     // The program in slot (row, slot); null for a slot that holds no program object (or indexes
     // outside the store). A slot may also hold a program without data (cleared, not usable).
@@ -154,6 +159,7 @@ private:
     void restoreRow(int row, const RowCopy& copy);
 
     MidiSession& midi_;
+    FileSession& files_;
     std::vector<P2_programPtr> store = std::vector<P2_programPtr>(std::size_t(StoreRows * StoreSlots));
     QStringList paths = QStringList(Rows, QString()); // column 2 of the path list, one per row
     SentDump pendingDump;

@@ -40,27 +40,28 @@ SNAP::AlertRunner& alertRunner()
 
 // --- the window ---
 
-void SNAP::showWindow(Snapshots& snapshots)
+void SNAP::showWindow(Snapshots& snapshots, FileSession& files)
 {
     const bool created = existing() != nullptr;
-    SNAP* w = instance(snapshots);
+    SNAP* w = instance(snapshots, files);
     if (created)
         w->show();
     w->raise();
     w->activateWindow();
 }
 
-void SNAP::registerCommand(Snapshots& snapshots)
+void SNAP::registerCommand(Snapshots& snapshots, FileSession& files)
 {
     CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow,
-                               [&snapshots](CommandTargets::Call&) { showWindow(snapshots); });
+                               [&snapshots, &files](CommandTargets::Call&) { showWindow(snapshots, files); });
     static View view;
     snapshots.setView(&view);
 }
 
 void SNAP::setAlertRunner(AlertRunner runner) { alertRunner() = std::move(runner); }
 
-SNAP::SNAP(Snapshots& snapshots) : ProgramListWindow(Qt::black), snapshots_(snapshots)
+SNAP::SNAP(Snapshots& snapshots, FileSession& files)
+    : ProgramListWindow(Qt::black), snapshots_(snapshots), files_(files)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);
@@ -241,8 +242,8 @@ void SNAP::PushFile_Action()
     menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("-"), -1));
     menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("Clear the list"), 3));
     switch (ModPop::menuPresenter().popUp(menu, QCursor::pos())) {
-    case 1: File_Manager::Save_Snap_Shots(snapshots_); break;
-    case 2: File_Manager::Load_Snap_Shots(snapshots_); break;
+    case 1: File_Manager::Save_Snap_Shots(files_, snapshots_); break;
+    case 2: File_Manager::Load_Snap_Shots(files_, snapshots_); break;
     case 3:
         snapshots_.SnapPrgCount = 0;
         SnGrid->setRowCount(0);

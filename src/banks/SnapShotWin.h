@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class FileSession;
 class QLabel;
 class QPushButton;
 
@@ -21,12 +22,13 @@ class QPushButton;
 class SNAP : public ProgramListWindow, public SingleWindow<SNAP> {
     Q_OBJECT
 public:
-    // Shows the window on snapshots (created and filled on first use) and brings it to the front.
-    static void showWindow(Snapshots& snapshots);
+    // Shows the window on snapshots (created and filled on first use) and brings it to the front;
+    // its file commands use the dialogs of files.
+    static void showWindow(Snapshots& snapshots, FileSession& files);
     // Connects the command that shows the window on snapshots, and the list to the window: from
     // then on every snapshot sounds the alert, whether or not the window was ever opened, and
     // once the window exists it gets a row for each.
-    static void registerCommand(Snapshots& snapshots);
+    static void registerCommand(Snapshots& snapshots, FileSession& files);
 
     // Sounds the system alert. By default the platform's (QApplication::beep); tests put their own.
     using AlertRunner = std::function<void()>;
@@ -86,12 +88,13 @@ private:
         Event_Open();
         centre(this);
     }
-    explicit SNAP(Snapshots& snapshots);
+    SNAP(Snapshots& snapshots, FileSession& files);
     void Event_Open();
     void AppendRow(int n);
     QString Label(int index) const;
 
     Snapshots& snapshots_;
+    FileSession& files_;
 
     class View : public SnapshotView {
     public:

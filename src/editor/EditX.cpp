@@ -68,6 +68,21 @@ const char* const EditX::HelpAddress = VIR2_HELP_PAGE;
 void EditX::setApplicationQuitting(bool q) { quitting = q; }
 bool EditX::applicationQuitting() { return quitting; }
 
+void EditX::useApplication(const RunState& run, QuitSaveList& quitSaves)
+{
+    run_ = &run;
+    quitSaves_ = &quitSaves;
+    // The generator's and the morpher's settings are kept at quit too.
+    for (auto [file, channel] : {std::pair{"soundGen.prfn", P2_FunctionsModule::GeneratorChannel},
+                                 std::pair{"soundMorph.prfn", P2_FunctionsModule::MorpherChannel}})
+        quitSaves.add(QString::fromLatin1(file), [channel](QString* error) {
+            const bool ok = P2_FunctionsModule::SaveGeneratorSettings(channel);
+            if (!ok && error)
+                *error = QStringLiteral("could not be written");
+            return ok;
+        });
+}
+
 int EditX::widthForScreen(int W)
 {
     if (W == 1200)
@@ -117,15 +132,6 @@ EditX::EditX()
 
     installMenuBar();
     registerTargets();
-    // The generator's and the morpher's settings are kept at quit too.
-    for (auto [file, channel] : {std::pair{"soundGen.prfn", P2_FunctionsModule::GeneratorChannel},
-                                 std::pair{"soundMorph.prfn", P2_FunctionsModule::MorpherChannel}})
-        App::addQuitSave(QString::fromLatin1(file), [channel](QString* error) {
-            const bool ok = P2_FunctionsModule::SaveGeneratorSettings(channel);
-            if (!ok && error)
-                *error = QStringLiteral("could not be written");
-            return ok;
-        });
     // The device display first, then the strip's panels, as a shown program reaches them.
     EditSession& session = Declaration_Module::session();
     observe(session);
@@ -260,7 +266,7 @@ void EditX::keyPressEvent(QKeyEvent* event)
 
 void EditX::closeEvent(QCloseEvent* event)
 {
-    if (quitting || App::quitting())
+    if (quitting || (run_ && run_->quitting()))
         event->accept();
     else
         event->ignore();

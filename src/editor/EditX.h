@@ -11,6 +11,8 @@
 class EditStrip;
 class GeneratorPane;
 class QAction;
+class QuitSaveList;
+class RunState;
 class SplashPanel;
 class QTimer;
 class TopFrame;
@@ -37,6 +39,12 @@ public:
     // the window is refused.
     static void setApplicationQuitting(bool quitting);
     static bool applicationQuitting();
+    // What the shell hands the window once it is made: the application's run state (once it is
+    // quitting, the window closes) and the quit saves, to which the window adds the files of the
+    // generator's and the morpher's settings.
+    void useApplication(const RunState& run, QuitSaveList& quitSaves);
+    // The quit saves the shell handed the window; null before.
+    QuitSaveList* quitSaves() const { return quitSaves_; }
 
     // The window's width on a screen whose available width is W: 1200 for exactly 1200, 1254
     // above 1253, 1024 otherwise.
@@ -115,4 +123,6 @@ private:
     GeneratorPane* sndMut_ = nullptr;
     GeneratorPane* morpher_ = nullptr;
     std::map<QString, QAction*> actions_; // by item name
+    const RunState* run_ = nullptr;       // the application's, once the shell handed it
+    QuitSaveList* quitSaves_ = nullptr;   // the application's, once the shell handed it
 };

@@ -1,6 +1,6 @@
 #include "files/File_Manager.h"
 
-#include "files/FileChooser.h"
+#include "files/FileSession.h"
 #include "files/Files_Module.h"
 #include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
@@ -12,8 +12,6 @@
 #include <QFileInfo>
 
 namespace File_Manager {
-
-QString FILEMAN_FileName;
 
 QStringList ProgramFilters()
 {
@@ -33,24 +31,24 @@ QStringList ImportFilters()
                                       &P2_FileTypes::P2_SingleProgram(), &P2_FileTypes::RawSysex()});
 }
 
-QByteArray File_Load_As(const QString& title, const QStringList& filters, const QString&)
+QByteArray File_Load_As(FileSession& files, const QString& title, const QStringList& filters, const QString&)
 {
-    FILEMAN_FileName.clear();
-    const QString chosen = FileChooser::current().ChooseOpen(title, filters);
+    files.FILEMAN_FileName.clear();
+    const QString chosen = files.chooser().ChooseOpen(title, filters);
     if (chosen.isEmpty())
         return {};
-    FILEMAN_FileName = chosen;
+    files.FILEMAN_FileName = chosen;
     return Files_Module::Load_File(chosen);
 }
 
-bool File_Save_As(const QByteArray& data, const QString& title, const QStringList& filters, const QString& suggested,
-                  const std::function<bool(const QString& path)>& beforeWrite)
+bool File_Save_As(FileSession& files, const QByteArray& data, const QString& title, const QStringList& filters,
+                  const QString& suggested, const std::function<bool(const QString& path)>& beforeWrite)
 {
-    FILEMAN_FileName.clear();
-    const QString chosen = FileChooser::current().ChooseSave(title, filters, suggested);
+    files.FILEMAN_FileName.clear();
+    const QString chosen = files.chooser().ChooseSave(title, filters, suggested);
     if (chosen.isEmpty())
         return false;
-    FILEMAN_FileName = chosen;
+    files.FILEMAN_FileName = chosen;
     if (beforeWrite && !beforeWrite(chosen))
         return false;
     QString error;
@@ -71,15 +69,16 @@ void TellTooShort(const QString& path, const QByteArray& content)
                                           : QStringLiteral("the file is too short to hold Vir 2 data."));
 }
 
-bool DialogContentUsable(const QByteArray& content)
+bool DialogContentUsable(const FileSession& files, const QByteArray& content)
 {
     if (content.size() >= MinimumDialogContent)
         return true;
-    const QFileInfo file(FILEMAN_FileName);
+    const QString& path = files.FILEMAN_FileName;
+    const QFileInfo file(path);
     // A cancel, or a file that could not be read (Load_File has told why).
-    if (FILEMAN_FileName.isEmpty() || (content.isEmpty() && !(file.isFile() && file.size() == 0)))
+    if (path.isEmpty() || (content.isEmpty() && !(file.isFile() && file.size() == 0)))
         return false;
-    TellTooShort(FILEMAN_FileName, content);
+    TellTooShort(path, content);
     return false;
 }
 
@@ -111,16 +110,16 @@ bool IsProgramFileContent(const QByteArray& content)
     return kind == VUD_Protocol::Kind::EditBufferDump || kind == VUD_Protocol::Kind::ProgramDump;
 }
 
-bool Save_Single_Program_As(const QByteArray& data, const QString& name)
+bool Save_Single_Program_As(FileSession& files, const QByteArray& data, const QString& name)
 {
-    return File_Save_As(data, QString::fromLatin1(SaveProgramTitle), ProgramFilters(), name);
+    return File_Save_As(files, data, QString::fromLatin1(SaveProgramTitle), ProgramFilters(), name);
 }
 
-void Load_RAM_Program_As()
+void Load_RAM_Program_As(FileSession& files)
 {
-    const QByteArray content = File_Load_As(QString::fromLatin1(LoadProgramTitle), ProgramFilters());
-    if (DialogContentUsable(content))
-        LoadProgramFile(FILEMAN_FileName, content);
+    const QByteArray content = File_Load_As(files, QString::fromLatin1(LoadProgramTitle), ProgramFilters());
+    if (DialogContentUsable(files, content))
+        LoadProgramFile(files.FILEMAN_FileName, content);
 }
 
 // --- program banks ---
@@ -151,7 +150,7 @@ bool LoadBankFileInto(const QString& path, int bank, const QByteArray& content)
         TellNotLoaded(path, QStringLiteral("a program bank file holds exactly 99 program dumps, and this file holds "
                                            "%1 SysEx messages. Choose a program bank file (.p_2b) or a SysEx file "
                                            "(.syx) of one bank.")
-                                .arg(SysexCol.size()));
+                                .arg(SortSysexFile(content).size()));
         return false;
     }
     if (kept > 0)
@@ -168,14 +167,14 @@ bool LoadAllBanksFile(const QString& path, const QByteArray& content)
     return false;
 }
 
-void Load_Single_Bank_As(int bank)
+void Load_Single_Bank_As(FileSession& files, int bank)
 {
-    const QByteArray content = File_Load_As(QString::fromLatin1(LoadBankTitle), BankFilters());
-    if (DialogContentUsable(content))
-        LoadBankFileInto(FILEMAN_FileName, bank, content);
+    const QByteArray content = File_Load_As(files, QString::fromLatin1(LoadBankTitle), BankFilters());
+    if (DialogContentUsable(files, content))
+        LoadBankFileInto(files.FILEMAN_FileName, bank, content);
 }
 
-bool Save_Single_Bank_As(int bank, const QString& suggested)
+bool Save_Single_Bank_As(FileSession& files, int bank, const QString& suggested)
 {
     if (VUD_FileL_Module::FormatBankFile(bank, bank).isEmpty()) {
         platform::tellUser(QStringLiteral("Program Bank not complete!"));
@@ -186,9 +185,7 @@ bool Save_Single_Bank_As(int bank, const QString& suggested)
     QByteArray content;
     for (const QByteArray& dump : std::as_const(VUD_Format::Q_BANK_Q()))
         content.append(dump);
-    return File_Save_As(content, QString::fromLatin1(SaveBankTitle), BankFilters(), suggested);
+    return File_Save_As(files, content, QString::fromLatin1(SaveBankTitle), BankFilters(), suggested);
 }
-
-void resetForTests() { FILEMAN_FileName.clear(); }
 
 } // namespace File_Manager

@@ -5,18 +5,15 @@
 
 #include <functional>
 
+class FileSession;
 class Library;
 class Snapshots;
 
 // The open and save dialogs through which the user moves single programs, program banks, the
 // library and the snapshot list between the system and files, and the load of files dropped on
-// the windows. Every dialog goes through FileChooser; the formats are VUD_FileL_Module's.
+// the windows. Every dialog goes through the file session's chooser, and the path chosen in the
+// last one is the session's FILEMAN_FileName; the formats are VUD_FileL_Module's.
 namespace File_Manager {
-
-// The native path of the file chosen in the last dialog of this module: emptied when a dialog
-// opens, set as soon as a file is chosen (also when it then proves empty or is refused), empty
-// after a cancel.
-extern QString FILEMAN_FileName;
 
 // Dialog titles.
 inline constexpr char SaveProgramTitle[] = "Save Vir 2 Program";
@@ -37,11 +34,11 @@ QStringList ImportFilters();  // library, program bank, single program or raw Sy
 
 // The open dialog: the whole content of the chosen file; empty after a cancel, for an empty
 // file and for one that cannot be read (the user is told why).
-QByteArray File_Load_As(const QString& title, const QStringList& filters, const QString& suggested = QString());
+QByteArray File_Load_As(FileSession& files, const QString& title, const QStringList& filters, const QString& suggested = QString());
 // The save dialog: true when data was written as the chosen file; false after a cancel or when
 // the file cannot be written (the user is told why; a file of that name stays as it was).
 // beforeWrite, when given, runs on the chosen path first; false from it writes nothing.
-bool File_Save_As(const QByteArray& data, const QString& title, const QStringList& filters,
+bool File_Save_As(FileSession& files, const QByteArray& data, const QString& title, const QStringList& filters,
                   const QString& suggested = QString(),
                   const std::function<bool(const QString& path)>& beforeWrite = {});
 
@@ -52,19 +49,19 @@ void TellTooShort(const QString& path, const QByteArray& content);
 // Whether the content from a program or bank open dialog goes on to its reader: not after a
 // cancel or an unreadable file (the user was told why), not for an empty file or one under
 // MinimumDialogContent bytes (the user is told now).
-bool DialogContentUsable(const QByteArray& content);
+bool DialogContentUsable(const FileSession& files, const QByteArray& content);
 
 // --- single programs and program banks ---
 
 // Saves data (a whole single-program file) under the name the user chooses.
-bool Save_Single_Program_As(const QByteArray& data, const QString& name);
+bool Save_Single_Program_As(FileSession& files, const QByteArray& data, const QString& name);
 // Opens a single-program file and makes its program the edit buffer (shown and sent).
-void Load_RAM_Program_As();
+void Load_RAM_Program_As(FileSession& files);
 // Opens a program-bank file and puts its 99 programs into bank (0-7); nothing is sent.
-void Load_Single_Bank_As(int bank);
+void Load_Single_Bank_As(FileSession& files, int bank);
 // Saves bank (0-7) as a program-bank file; "Program Bank not complete!" when a slot holds no
 // complete program. True when the file was written.
-bool Save_Single_Bank_As(int bank, const QString& suggested);
+bool Save_Single_Bank_As(FileSession& files, int bank, const QString& suggested);
 
 // Tells the user that the file at path was not loaded because it holds no single program.
 void TellNotAProgram(const QString& path);
@@ -94,13 +91,13 @@ bool IsProgramFileContent(const QByteArray& content);
 
 // Writes categories 0-25 of the library as a library file; "Nothing to save." when they hold
 // no program. True when the file was written.
-bool Save_Library_As(const Library& library, const QString& suggested = QString());
+bool Save_Library_As(FileSession& files, const Library& library, const QString& suggested = QString());
 // Writes the snapshot list as a library file; "Nothing to save." for an empty list. A file of
 // that name that held more program records than the list, or that was damaged, is first kept as
 // "<name>.bak". True when the file was written.
-bool Save_Snap_Shots(const Snapshots& snapshots, const QString& suggested = QString());
+bool Save_Snap_Shots(FileSession& files, const Snapshots& snapshots, const QString& suggested = QString());
 // Adds the programs of a library file, a SysEx file or a single-program file to the library.
-void Load_Library_Import_As(Library& library);
+void Load_Library_Import_As(FileSession& files, Library& library);
 // The import's readers in turn, until one takes the content: a library section, the program
 // dumps of a SysEx file (after asking how to sort them), one single program. A content with a
 // library section goes to the library reader alone; when the section is damaged, what can be
@@ -108,7 +105,7 @@ void Load_Library_Import_As(Library& library);
 bool LoadIntoLibrary(Library& library, const QByteArray& content);
 // Appends every program of a library file to the snapshot list. A damaged file loads every
 // record that can be read and the user is told. Returns the number of snapshots added.
-int Load_Snap_Shots(Snapshots& snapshots);
+int Load_Snap_Shots(FileSession& files, Snapshots& snapshots);
 
 // --- dropped files ---
 
@@ -124,7 +121,5 @@ inline constexpr char DropAllData[] = "AllData";   // the bank list: the four us
 bool Drop_File(const QString& path, const QString& target, int bank);
 // A file dropped on the library grid, into the library, as Drop_File checks and tells.
 bool Drop_Library_File(Library& library, const QString& path);
-
-void resetForTests();
 
 } // namespace File_Manager

@@ -32,7 +32,7 @@ bool libraryReaderFoundPrograms(const QByteArray& content)
 {
     using namespace VUD_FileL_Module;
     return !RecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content).isEmpty()
-           || content.size() > MaxSysexFileBytes || SortSysexFile(content) > 0 || !SingleProgramRecord(content).isEmpty();
+           || content.size() > MaxSysexFileBytes || !SortSysexFile(content).isEmpty() || !SingleProgramRecord(content).isEmpty();
 }
 
 // The checks every drop target shares: the file exists, is not too large and reads whole, and

@@ -1,5 +1,6 @@
 #include "files/File_Manager.h"
 
+#include "files/FileSession.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/Snapshots.h"
 #include "platform/AtomicFile.h"
@@ -44,33 +45,33 @@ bool keepIfLarger(const QString& path, int records)
     return true;
 }
 
-bool saveLibraryFile(const QByteArray& content, const QString& suggested,
+bool saveLibraryFile(FileSession& files, const QByteArray& content, const QString& suggested,
                      const std::function<bool(const QString&)>& beforeWrite = {})
 {
     if (content.isEmpty()) {
         platform::tellUser(QStringLiteral("Nothing to save."));
         return false;
     }
-    return File_Save_As(content, QString::fromLatin1(SaveLibraryTitle), LibraryFilters(), suggested, beforeWrite);
+    return File_Save_As(files, content, QString::fromLatin1(SaveLibraryTitle), LibraryFilters(), suggested, beforeWrite);
 }
 
 } // namespace
 
-bool Save_Library_As(const Library& library, const QString& suggested)
+bool Save_Library_As(FileSession& files, const Library& library, const QString& suggested)
 {
-    return saveLibraryFile(VUD_FileL_Module::LibraryFileContent(library), suggested);
+    return saveLibraryFile(files, VUD_FileL_Module::LibraryFileContent(library), suggested);
 }
 
-bool Save_Snap_Shots(const Snapshots& snapshots, const QString& suggested)
+bool Save_Snap_Shots(FileSession& files, const Snapshots& snapshots, const QString& suggested)
 {
     const QByteArray content = VUD_FileL_Module::SnapshotFileContent(snapshots);
     const int records = recordCount(librarySection(content).payload);
-    return saveLibraryFile(content, suggested, [records](const QString& path) { return keepIfLarger(path, records); });
+    return saveLibraryFile(files, content, suggested, [records](const QString& path) { return keepIfLarger(path, records); });
 }
 
-void Load_Library_Import_As(Library& library)
+void Load_Library_Import_As(FileSession& files, Library& library)
 {
-    const QByteArray content = File_Load_As(QString::fromLatin1(LoadProgramsTitle), ImportFilters());
+    const QByteArray content = File_Load_As(files, QString::fromLatin1(LoadProgramsTitle), ImportFilters());
     if (content.size() < MinimumLibraryContent)
         return;
     LoadIntoLibrary(library, content);
@@ -90,12 +91,12 @@ bool LoadIntoLibrary(Library& library, const QByteArray& content)
     return loaded || !WholeRecords(section.payload).empty();
 }
 
-int Load_Snap_Shots(Snapshots& snapshots)
+int Load_Snap_Shots(FileSession& files, Snapshots& snapshots)
 {
-    const QByteArray content = File_Load_As(QString::fromLatin1(LoadProgramsTitle), LibraryFilters());
-    if (FILEMAN_FileName.isEmpty())
+    const QByteArray content = File_Load_As(files, QString::fromLatin1(LoadProgramsTitle), LibraryFilters());
+    if (files.FILEMAN_FileName.isEmpty())
         return 0;
-    const QFileInfo file(FILEMAN_FileName);
+    const QFileInfo file(files.FILEMAN_FileName);
     if (content.isEmpty() && !(file.isFile() && file.size() == 0))
         return 0; // unreadable: the user was told why
     const VUD_FileL_Module::RecordSectionRead section = librarySection(content);

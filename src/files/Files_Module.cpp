@@ -1,7 +1,7 @@
 #include "files/Files_Module.h"
 
 #include "platform/Migration_Module.h"
-#include "files/FileChooser.h"
+#include "files/FileSession.h"
 #include "files/File_Manager.h"
 #include "files/TemplateSets.h"
 #include "files/VUD_FileL_Module.h"
@@ -10,19 +10,9 @@
 
 #include <array>
 
-namespace VUD_FileL_Module {
-QString FILEMANFileName;
-QString FILEMANDialogTitle;
-} // namespace VUD_FileL_Module
-
 namespace Files_Module {
 
-QByteArray FILEMANData;
-QString DefExt;
-
 namespace {
-
-std::function<void(const QByteArray&)> bankLoader;
 
 constexpr std::array<const char*, 7> KnownExtensions{".p_2p", ".m_m", ".syx", ".p_2l", ".m_s", ".vir2", ".p_2b"};
 
@@ -59,16 +49,16 @@ const FileType* TypeOf(int type)
     }
 }
 
-void F_LOAD(TemplateSets& sets, int type, const QString& name, int target, int)
+void F_LOAD(FileSession& files, TemplateSets& sets, int type, const QString& name, int target, int)
 {
-    if (!SetFileDial(type, OpenKind, name))
+    if (!SetFileDial(files, type, OpenKind, name))
         return;
-    const QByteArray content = FILEMANData;
+    const QByteArray content = files.FILEMANData;
     if (content.size() < MinimumContent)
         return;
     switch (type) {
     case AllBanksData:
-        File_Manager::LoadAllBanksFile(VUD_FileL_Module::FILEMANFileName, content);
+        File_Manager::LoadAllBanksFile(files.FILEMANFileName, content);
         break;
     case SequencerTemplates:
         VUD_FileL_Module::Load_Sequencer_Templates(sets, content);
@@ -77,17 +67,17 @@ void F_LOAD(TemplateSets& sets, int type, const QString& name, int target, int)
         VUD_FileL_Module::Load_Flt_Templates(sets, content);
         break;
     case RawSysexData:
-        if (target == BankLoaderTarget && bankLoader)
-            bankLoader(content);
+        if (target == BankLoaderTarget && files.bankLoader)
+            files.bankLoader(content);
         break;
     default:
         break;
     }
 }
 
-void F_SAVE(const TemplateSets& sets, int type, const QString& name, int, const QString&)
+void F_SAVE(FileSession& files, const TemplateSets& sets, int type, const QString& name, int, const QString&)
 {
-    VUD_FileL_Module::FILEMANFileName.clear();
+    files.FILEMANFileName.clear();
     const QByteArray content = contentToSave(sets, type);
     if (content.isEmpty()) {
         // The bank data cannot be built while a user slot holds no complete program; an empty
@@ -96,31 +86,31 @@ void F_SAVE(const TemplateSets& sets, int type, const QString& name, int, const 
             platform::tellUser(QStringLiteral("Program Bank not complete!"));
         return;
     }
-    FILEMANData = content;
-    SetFileDial(type, SaveKind, name);
+    files.FILEMANData = content;
+    SetFileDial(files, type, SaveKind, name);
 }
 
-bool SetFileDial(int type, int kind, const QString& name)
+bool SetFileDial(FileSession& files, int type, int kind, const QString& name)
 {
     const FileType* fileType = TypeOf(type);
     if (!fileType)
         return false;
-    DefExt = fileType->Extensions;
-    VUD_FileL_Module::FILEMANFileName = name;
+    files.DefExt = fileType->Extensions;
+    files.FILEMANFileName = name;
     if (kind == OpenKind) {
-        VUD_FileL_Module::FILEMANDialogTitle = QStringLiteral("Load ") + fileType->Name;
-        FILEMANData.clear();
-        if (!ShowMeOpen(OpenKind, *fileType, QString()))
+        files.FILEMANDialogTitle = QStringLiteral("Load ") + fileType->Name;
+        files.FILEMANData.clear();
+        if (!ShowMeOpen(files, OpenKind, *fileType, QString()))
             return false;
-        FILEMANData = Load_File(VUD_FileL_Module::FILEMANFileName);
+        files.FILEMANData = Load_File(files.FILEMANFileName);
         return true;
     }
     if (kind == SaveKind) {
-        VUD_FileL_Module::FILEMANDialogTitle = QStringLiteral("Save ") + fileType->Name + QStringLiteral(" As");
-        if (!ShowMeOpen(SaveKind, *fileType, name))
+        files.FILEMANDialogTitle = QStringLiteral("Save ") + fileType->Name + QStringLiteral(" As");
+        if (!ShowMeOpen(files, SaveKind, *fileType, name))
             return false;
         QString error;
-        if (Migration_Module::Save_File(VUD_FileL_Module::FILEMANFileName, FILEMANData, &error))
+        if (Migration_Module::Save_File(files.FILEMANFileName, files.FILEMANData, &error))
             return true;
         platform::tellUser(error);
         return false;
@@ -128,23 +118,23 @@ bool SetFileDial(int type, int kind, const QString& name)
     return false;
 }
 
-bool ShowMeOpen(int kind, const FileType& fileType, const QString& name)
+bool ShowMeOpen(FileSession& files, int kind, const FileType& fileType, const QString& name)
 {
     const QStringList filters{fileType.nameFilter()};
-    const QString& title = VUD_FileL_Module::FILEMANDialogTitle;
+    const QString& title = files.FILEMANDialogTitle;
     QString chosen;
     if (kind == SaveKind) {
-        chosen = FileChooser::current().ChooseSave(title, filters, name);
+        chosen = files.chooser().ChooseSave(title, filters, name);
         if (chosen.isEmpty())
             return false;
-        VUD_FileL_Module::FILEMANFileName = SavePath(chosen, DefExt);
+        files.FILEMANFileName = SavePath(chosen, files.DefExt);
         return true;
     }
     if (kind == OpenKind) {
-        chosen = FileChooser::current().ChooseOpen(title, filters);
+        chosen = files.chooser().ChooseOpen(title, filters);
         if (chosen.isEmpty())
             return false;
-        VUD_FileL_Module::FILEMANFileName = chosen;
+        files.FILEMANFileName = chosen;
         return true;
     }
     return false;
@@ -178,17 +168,6 @@ QString SavePath(const QString& path, const QString& defaultExt)
     if (CheckExtensions(path.right(4)) || CheckExtensions(path.right(5)))
         return path;
     return path + defaultExt;
-}
-
-void setBankLoader(std::function<void(const QByteArray& content)> loader) { bankLoader = std::move(loader); }
-
-void resetForTests()
-{
-    FILEMANData.clear();
-    DefExt.clear();
-    VUD_FileL_Module::FILEMANFileName.clear();
-    VUD_FileL_Module::FILEMANDialogTitle.clear();
-    bankLoader = nullptr;
 }
 
 } // namespace Files_Module

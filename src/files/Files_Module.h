@@ -4,8 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
+class FileSession;
 class TemplateSets;
 
 // The commands that load or save a whole kind of data through a file of the user's choice. The
@@ -18,7 +17,8 @@ class TemplateSets;
 //    6    "Vir 2 Program Library" (.p_2l)                the four user banks  all-banks data file
 //   12    "Vir 2 Sequencer Templates" (.p2sq)            sequencer templates  sequencer templates
 //   15    "Raw Sysex Data" (.syx)                        target 98: the bank  all banks as SysEx
-//                                                        loader; else kept in FILEMANData
+//                                                        loader; else kept in the session's
+//                                                        FILEMANData
 //   16    "Vir 2 Arp Templates" (.p2ap)                  nothing              arpeggiator templates
 //   17    "Vir 2 Filter Templates" (.p2ft)               filter templates     filter templates
 namespace Files_Module {
@@ -38,30 +38,26 @@ constexpr int SaveKind = 2;
 // Shorter content is not handed to a reader.
 constexpr int MinimumContent = 10;
 
-// A load: empty while the open dialog is up and after a cancel, then the whole content of the
-// chosen file; a save: the content about to be written. Kept after the command, so a caller can
-// read the loaded bytes.
-extern QByteArray FILEMANData;
-// The default extension of the current type code, dot included.
-extern QString DefExt;
+// The dialogs' state (the content loaded or saved, the chosen path, the default extension, the
+// dialog title, the bank loader) is the file session's (files/FileSession.h).
 
 // The file type of a code; null for a code the module does not know.
 const FileType* TypeOf(int type);
 
 // Load by type code: the open dialog, then the content to the code's reader. name and the
 // fourth argument are not used beyond being kept as the file name before the dialog.
-void F_LOAD(TemplateSets& sets, int type, const QString& name, int target, int unused = 0);
+void F_LOAD(FileSession& files, TemplateSets& sets, int type, const QString& name, int target, int unused = 0);
 // Save by type code: the content is built first; when there is none, no dialog is shown.
-void F_SAVE(const TemplateSets& sets, int type, const QString& name, int unused = 0,
+void F_SAVE(FileSession& files, const TemplateSets& sets, int type, const QString& name, int unused = 0,
             const QString& unused2 = QString());
 
 // Kind 1 opens and reads the chosen file into FILEMANData, kind 2 writes FILEMANData to the
 // chosen file. True when a file was chosen (and, for a save, written).
-bool SetFileDial(int type, int kind, const QString& name);
-// Shows the dialog with the title VUD_FileL_Module::FILEMANDialogTitle and the type as filter;
-// true when a file was chosen, its path then in VUD_FileL_Module::FILEMANFileName. A saved
-// path gets DefExt unless it already ends in a known extension or in DefExt.
-bool ShowMeOpen(int kind, const FileType& fileType, const QString& name);
+bool SetFileDial(FileSession& files, int type, int kind, const QString& name);
+// Shows the dialog with the title FILEMANDialogTitle and the type as filter; true when a file
+// was chosen, its path then in FILEMANFileName. A saved path gets DefExt unless it already ends
+// in a known extension or in DefExt.
+bool ShowMeOpen(FileSession& files, int kind, const FileType& fileType, const QString& name);
 
 // The whole content of the file at path; empty for a missing or empty file. A file that exists
 // but cannot be read whole (or is larger than any file of the system) gives empty content too,
@@ -75,17 +71,4 @@ bool CheckExtensions(const QString& ending);
 // else path + defaultExt.
 QString SavePath(const QString& path, const QString& defaultExt);
 
-// Where the content of a code-15 load with target 98 goes (the bank loader). Until one is set,
-// such a load ends with the bytes in FILEMANData.
-void setBankLoader(std::function<void(const QByteArray& content)> loader);
-
-void resetForTests();
-
 } // namespace Files_Module
-
-namespace VUD_FileL_Module {
-// The full native path of the file chosen in the last type-code dialog.
-extern QString FILEMANFileName;
-// The title given to the next type-code dialog.
-extern QString FILEMANDialogTitle;
-} // namespace VUD_FileL_Module

@@ -2,26 +2,18 @@
 
 #include <exception>
 
-namespace App {
-
-namespace {
-
-std::vector<std::pair<QString, QuitSave>> extraSaves;
-
-} // namespace
-
-void addQuitSave(const QString& file, QuitSave save)
+void QuitSaveList::add(const QString& file, App::QuitSave save)
 {
-    for (auto& entry : extraSaves) {
+    for (auto& entry : saves_) {
         if (entry.first == file) {
             entry.second = std::move(save);
             return;
         }
     }
-    extraSaves.emplace_back(file, std::move(save));
+    saves_.emplace_back(file, std::move(save));
 }
 
-const std::vector<std::pair<QString, QuitSave>>& addedQuitSaves() { return extraSaves; }
+namespace App {
 
 SaveResult runQuitSave(const QString& file, const QuitSave& save)
 {
@@ -39,7 +31,5 @@ SaveResult runQuitSave(const QString& file, const QuitSave& save)
         r.error = QStringLiteral("the file could not be written");
     return r;
 }
-
-void resetQuitSavesForTests() { extraSaves.clear(); }
 
 } // namespace App

@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-// The saves that windows and stores add to run at quit, after the application's own
-// (app/App.h, QuitSaves()).
 namespace App {
 
 // One save at quit: what it writes and whether it did.
@@ -17,17 +15,24 @@ struct SaveResult {
     QString error;
 };
 
-// Adds a save to run at quit after the application's own; `save` returns false (with *error)
-// when it could not write. Adding under a name already used replaces that save.
+// A save to run at quit; returns false (with *error) when it could not write.
 using QuitSave = std::function<bool(QString* error)>;
-void addQuitSave(const QString& file, QuitSave save);
-// The added saves, in the order they were first added.
-const std::vector<std::pair<QString, QuitSave>>& addedQuitSaves();
 
 // Runs one save on its own: a failure (or an exception) is told in the result, never thrown.
 SaveResult runQuitSave(const QString& file, const QuitSave& save);
 
-// Forgets the added saves.
-void resetQuitSavesForTests();
-
 } // namespace App
+
+// The saves that windows and stores add to run at quit, after the application's own
+// (app/App.h, QuitSaves()). The Core owns the list; what adds to it is handed it.
+class QuitSaveList {
+public:
+    // Adds a save to run at quit after the application's own. Adding under a name already used
+    // replaces that save.
+    void add(const QString& file, App::QuitSave save);
+    // The added saves, in the order they were first added.
+    const std::vector<std::pair<QString, App::QuitSave>>& added() const { return saves_; }
+
+private:
+    std::vector<std::pair<QString, App::QuitSave>> saves_;
+};

@@ -20,6 +20,6 @@ public:
     int ARP_COL_count = 0;
 
     // What the start-up read of "Rur2izavod.ini" and "Vir2fltlib.ini" found.
-    VUD_FileL_Module::FileState seqFile;
-    VUD_FileL_Module::FileState fltFile;
+    FileState seqFile;
+    FileState fltFile;
 };

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class FileSession;
 class Library;
 class Snapshots;
 class TemplateSets;
@@ -103,11 +104,11 @@ std::vector<QByteArray> WholeRecords(const QByteArray& payload);
 // the initial program (the play lists their initial state), the user is told once and the
 // damaged file is copied to "vir2k.dat.bak" before it is first replaced. A content without any
 // play-list marker is whole.
-void PreLoad_App(const QByteArray& content);
+void PreLoad_App(FileSession& files, const QByteArray& content);
 // Quit save of "vir2k.dat" in the application folder: the bytes the file held outside its two
 // sections stay in their places. Returns whether the file was written; a failure leaves the old
 // file as it was and is described in *error, or told to the user when error is null.
-bool PreSave_App(QString* error = nullptr);
+bool PreSave_App(FileSession& files, QString* error = nullptr);
 // Builds the all-banks data content and writes it to path. False when it cannot be built (a
 // user slot without a complete program) or written (*error tells why).
 bool Save_Synth(const QString& path, QString* error = nullptr);
@@ -129,9 +130,9 @@ bool Load_Synth_Data(const QByteArray& payload);
 // 1000 bytes counts as no file: the built-in banks fill F1-F4. A content of 1000 bytes or more
 // without exactly four banks of program data is damaged: F1-F4 get the built-in banks, the
 // user is told once and the file is kept as "vir2factory.dat.bak" before it is first replaced.
-void PreLoad_Falstory(const QByteArray& content);
+void PreLoad_Falstory(FileSession& files, const QByteArray& content);
 // Quit save of "vir2factory.dat". Returns whether the file was written; failures as PreSave_App.
-bool PreSave_Factory(QString* error = nullptr);
+bool PreSave_Factory(FileSession& files, QString* error = nullptr);
 bool Save_Factory(const QString& path, QString* error = nullptr);
 // "Vuzez12 Data>" + FormatFactory() + "<Vuzez12 Data"; empty when a slot is incomplete.
 QByteArray Save_Synth_Factory_Banks();
@@ -144,7 +145,7 @@ const QByteArray& P2_Factory_AllBanks();
 // Reads both bank files from the application folder and loads them in start-up order: the
 // factory file first, then the all-banks data file. A file that exists but cannot be read is
 // treated as damaged (kept before it is replaced, the user told).
-void LoadBankFiles();
+void LoadBankFiles(FileSession& files);
 
 // --- bank data and bank views ---
 
@@ -179,14 +180,11 @@ constexpr qsizetype MaxSysexFileBytes = 4 * 1024 * 1024;
 // and what to do, and false is returned.
 bool SysexFileFits(const QByteArray& content);
 
-// The messages of the content split last, in content order (the text's collection numbered
-// from 1 is entry 0 here).
-extern SysexMessages SysexCol;
-// Cuts the content into messages, each from an F0 through the first F7 after it; bytes
-// outside messages are skipped, an F0 without an F7 after it is dropped with everything
-// behind it. Replaces SysexCol and returns the number of messages. A content larger than
-// MaxSysexFileBytes is not split (no messages; SysexFileFits tells the user).
-int SortSysexFile(const QByteArray& content);
+// Cuts the content into messages, each from an F0 through the first F7 after it, in content
+// order; bytes outside messages are skipped, an F0 without an F7 after it is dropped with
+// everything behind it. A content larger than MaxSysexFileBytes is not split (no messages;
+// SysexFileFits tells the user).
+SysexMessages SortSysexFile(const QByteArray& content);
 // The all-banks SysEx file: the 396 program dumps of U1-U4 (each with its own bank and program
 // bytes) and the play-list message; empty when a user slot holds no complete program.
 QByteArray SaveAllBanksasSysexFile();
@@ -248,12 +246,12 @@ QByteArray SnapshotFileContent(const Snapshots& snapshots);
 // or that could not be loaded completely (bytes behind its last whole record included), is
 // damaged: the user is told once and the file is
 // kept as "Vir2lib.ini.bak" before it is first replaced.
-void PreLoad_Lib(Library& library);
+void PreLoad_Lib(FileSession& files, Library& library);
 // The library written back to "Vir2lib.ini": categories 0-25 when they hold programs; the two
 // markers alone when the library was emptied during the run; nothing when it is empty and
 // unchanged (the file of an earlier run stays). Returns false when a write failed; failures as
 // PreSave_App.
-bool PreSave_Lib(const Library& library, QString* error = nullptr);
+bool PreSave_Lib(FileSession& files, const Library& library, QString* error = nullptr);
 
 // The 16-byte display name of a bank file: the last path component without a final
 // four-byte extension (".syx" goes, ".p_2b" stays), blank-padded and cut to 16 bytes.
@@ -262,10 +260,8 @@ QString GetFileName(const QString& path);
 // --- state ---
 
 // Whether the start-up load found the user-bank or the factory file damaged in this run.
-bool UserFileDamaged();
-bool FactoryFileDamaged();
-bool LibraryFileDamaged();
-
-void resetForTests();
+bool UserFileDamaged(const FileSession& files);
+bool FactoryFileDamaged(const FileSession& files);
+bool LibraryFileDamaged(const FileSession& files);
 
 } // namespace VUD_FileL_Module

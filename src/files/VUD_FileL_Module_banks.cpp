@@ -23,11 +23,6 @@ constexpr int UserFileThreshold = 1000;
 // A start-up content under this many bytes counts as no factory file.
 constexpr int FactoryFileThreshold = 1000;
 
-FileState userFile;
-FileState factoryFile;
-// Where the sections of the user-bank file lie, so that its quit save keeps the bytes around them.
-AllBanksLayout userLayout;
-
 // The programs of banks first..last joined in slot order. Empty, with the label of the first
 // slot at fault in *fault, when a slot holds no complete program.
 QByteArray formatBanks(int first, int last, QString* fault)
@@ -162,23 +157,23 @@ bool replaceFile(FileState& state, const QString& path, const QByteArray& conten
 
 // --- user banks ---
 
-void PreLoad_App(const QByteArray& content)
+void PreLoad_App(FileSession& files, const QByteArray& content)
 {
     for (int k = 0; k < PlayListClass::Lists; ++k)
         Declaration_Module::session().playLists()[std::size_t(k)] = PlayListClass();
-    userLayout = AllBanksLayout();
+    files.appFiles.userLayout = AllBanksLayout();
 
     if (content.size() <= UserFileThreshold) {
         loadFourBanks(0, builtInPayload());
         if (!content.isEmpty())
-            markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
+            markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                         QStringLiteral("The user banks hold the built-in banks."),
                         QStringLiteral("is too short to hold any banks."));
         return;
     }
 
     AllBanksSections sections;
-    userLayout = AllBanksLayout(content, &sections);
+    files.appFiles.userLayout = AllBanksLayout(content, &sections);
     const bool banksWhole = !sections.banks.isEmpty();
     if (banksWhole)
         loadFourBanks(0, sections.banks);
@@ -192,16 +187,16 @@ void PreLoad_App(const QByteArray& content)
     // lists that the next save would drop.
     const bool listsLost = sections.listsDamaged;
     if (!banksWhole && listsLost)
-        markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
+        markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                     QStringLiteral("The user banks hold the initial program and the play lists are "
                                    "in their initial state."),
                     QStringLiteral("is damaged: its bank data and its play lists are incomplete."));
     else if (!banksWhole)
-        markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
+        markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                     QStringLiteral("The user banks hold the initial program."),
                     QStringLiteral("is damaged: its bank data is incomplete."));
     else if (listsLost)
-        markDamaged(userFile, QString::fromLatin1(UserBanksFileName),
+        markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                     QStringLiteral("The play lists are in their initial state."),
                     QStringLiteral("is damaged: its play lists are incomplete."));
 }
@@ -215,11 +210,11 @@ bool Save_Synth(const QString& path, QString* error)
     return writeBuilt(Save_Synth_All_Banks(), path, error, QStringLiteral("The user banks"));
 }
 
-bool PreSave_App(QString* error)
+bool PreSave_App(FileSession& files, QString* error)
 {
     QString fault;
     formatBanks(0, 3, &fault);
-    return saveBanks(userFile, UserBanksFileName, allBanksContent(userLayout), fault,
+    return saveBanks(files.appFiles.userFile, UserBanksFileName, allBanksContent(files.appFiles.userLayout), fault,
                      QStringLiteral("The user banks"), error);
 }
 
@@ -246,12 +241,12 @@ bool Load_Synth_Data(const QByteArray& payload)
 
 // --- factory banks ---
 
-void PreLoad_Falstory(const QByteArray& content)
+void PreLoad_Falstory(FileSession& files, const QByteArray& content)
 {
     if (content.size() < FactoryFileThreshold) {
         loadFourBanks(4, builtInPayload());
         if (!content.isEmpty())
-            markDamaged(factoryFile, QString::fromLatin1(FactoryFileName),
+            markDamaged(files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
                         QStringLiteral("The factory banks hold the built-in factory banks."),
                         QStringLiteral("is too short to hold any banks."));
         return;
@@ -262,7 +257,7 @@ void PreLoad_Falstory(const QByteArray& content)
         return;
     }
     loadFourBanks(4, builtInPayload());
-    markDamaged(factoryFile, QString::fromLatin1(FactoryFileName),
+    markDamaged(files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
                 QStringLiteral("The factory banks hold the built-in factory banks."),
                 QStringLiteral("is damaged: its bank data is incomplete."));
 }
@@ -280,11 +275,11 @@ bool Save_Factory(const QString& path, QString* error)
     return writeBuilt(Save_Synth_Factory_Banks(), path, error, QStringLiteral("The factory banks"));
 }
 
-bool PreSave_Factory(QString* error)
+bool PreSave_Factory(FileSession& files, QString* error)
 {
     QString fault;
     formatBanks(4, 7, &fault);
-    return saveBanks(factoryFile, FactoryFileName, Save_Synth_Factory_Banks(), fault,
+    return saveBanks(files.appFiles.factoryFile, FactoryFileName, Save_Synth_Factory_Banks(), fault,
                      QStringLiteral("The factory banks"), error);
 }
 
@@ -300,7 +295,7 @@ const QByteArray& P2_Factory_AllBanks()
     return content;
 }
 
-void LoadBankFiles()
+void LoadBankFiles(FileSession& files)
 {
     const auto read = [](const char* name, FileState& state) {
         const QString path = platform::appFile(QString::fromLatin1(name));
@@ -314,8 +309,8 @@ void LoadBankFiles()
         }
         return content;
     };
-    PreLoad_Falstory(read(FactoryFileName, factoryFile));
-    PreLoad_App(read(UserBanksFileName, userFile));
+    PreLoad_Falstory(files, read(FactoryFileName, files.appFiles.factoryFile));
+    PreLoad_App(files, read(UserBanksFileName, files.appFiles.userFile));
 }
 
 // --- bank data and views ---
@@ -343,14 +338,7 @@ void UpdateBanks(int bank)
     Declaration_Module::session().bankImage().views().UpdateBanks(bank);
 }
 
-bool UserFileDamaged() { return userFile.damaged; }
-bool FactoryFileDamaged() { return factoryFile.damaged; }
-
-void resetBankFilesForTests()
-{
-    userFile = {};
-    factoryFile = {};
-    userLayout = AllBanksLayout();
-}
+bool UserFileDamaged(const FileSession& files) { return files.appFiles.userFile.damaged; }
+bool FactoryFileDamaged(const FileSession& files) { return files.appFiles.factoryFile.damaged; }
 
 } // namespace VUD_FileL_Module

@@ -1,4 +1,6 @@
 #pragma once
+#include "files/FileSession.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,12 +10,6 @@ namespace VUD_FileL_Module {
 // A 13-byte section marker as bytes (the text without its terminator).
 inline QByteArray marker(const char* text) { return QByteArray(text, 13); }
 
-// What a start-up load found out about one of the application folder's files.
-struct FileState {
-    bool damaged = false;    // the file held more than was loaded: keep it before replacing it
-    bool backupKept = false; // the damaged file has been copied beside itself this run
-};
-
 // Writes content over the file at path; a file found damaged is first copied to path + ".bak"
 // (once per run). A failure leaves the old file as it was and is described ("<what> could not
 // be saved ...") in *error, or told to the user when error is null.
@@ -21,8 +17,5 @@ bool replaceFile(FileState& state, const QString& path, const QByteArray& conten
                  QString* error = nullptr);
 // The text into *error when given, else told to the user.
 void reportFailure(const QString& text, QString* error);
-
-void resetBankFilesForTests();
-void resetLibraryFileForTests();
 
 } // namespace VUD_FileL_Module

@@ -17,8 +17,6 @@ namespace {
 // The application folder's library file is read only from this size on.
 constexpr int LibraryFileThreshold = 100;
 
-FileState libraryFile;
-
 void tellCategoryFull(int category)
 {
     platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every "
@@ -145,7 +143,10 @@ bool Load_Library_File(Library& library, const QByteArray& content)
 
 bool Load_LibrarySysex_File(Library& library, const QByteArray& content)
 {
-    if (!SysexFileFits(content) || SortSysexFile(content) == 0)
+    if (!SysexFileFits(content))
+        return false;
+    const SysexMessages messages = SortSysexFile(content);
+    if (messages.isEmpty())
         return false;
     const int answer = platform::UserNotice::current().Question(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
@@ -156,7 +157,7 @@ bool Load_LibrarySysex_File(Library& library, const QByteArray& content)
     int filed = 0;
     {
         const HiddenLibraryGrid hidden(library);
-        for (const QByteArray& message : std::as_const(SysexCol)) {
+        for (const QByteArray& message : messages) {
             if (VUD_Protocol::classify(message) != VUD_Protocol::Kind::ProgramDump)
                 continue;
             P2_program work;
@@ -211,13 +212,13 @@ QByteArray SnapshotFileContent(const Snapshots& snapshots)
     return records.isEmpty() ? QByteArray() : Frame(marker(LibraryStart), records, marker(LibraryEnd));
 }
 
-void PreLoad_Lib(Library& library)
+void PreLoad_Lib(FileSession& files, Library& library)
 {
     const QString name = QString::fromLatin1(LibraryFileName);
     QByteArray content;
     QString error;
     if (!ZZZZZ::Read_File(platform::appFile(name), content, &error)) {
-        libraryFile.damaged = true;
+        files.appFiles.libraryFile.damaged = true;
         platform::tellUser(QStringLiteral("The library file \"%1\" could not be read. %2 It will be "
                                           "kept as \"%1%3\" before it is replaced.")
                                .arg(name, error, QString::fromLatin1(BackupSuffix)));
@@ -231,7 +232,7 @@ void PreLoad_Lib(Library& library)
     const bool complete = Load_Library_File(library, content);
     library.SetLibraryChanged(changedBefore);
     if (!complete) {
-        libraryFile.damaged = true;
+        files.appFiles.libraryFile.damaged = true;
         platform::tellUser(QStringLiteral("The library file \"%1\" is damaged: not every program "
                                           "could be loaded. It will be kept as \"%1%2\" before it "
                                           "is replaced.")
@@ -239,7 +240,7 @@ void PreLoad_Lib(Library& library)
     }
 }
 
-bool PreSave_Lib(const Library& library, QString* error)
+bool PreSave_Lib(FileSession& files, const Library& library, QString* error)
 {
     QByteArray content = LibraryFileContent(library);
     if (content.isEmpty()) {
@@ -249,13 +250,11 @@ bool PreSave_Lib(const Library& library, QString* error)
             return true;
         content = Frame(marker(LibraryStart), QByteArray(), marker(LibraryEnd));
     }
-    return replaceFile(libraryFile, platform::appFile(QString::fromLatin1(LibraryFileName)), content,
+    return replaceFile(files.appFiles.libraryFile, platform::appFile(QString::fromLatin1(LibraryFileName)), content,
                        QStringLiteral("The library"), error);
 }
 
-bool LibraryFileDamaged() { return libraryFile.damaged; }
-
-void resetLibraryFileForTests() { libraryFile = {}; }
+bool LibraryFileDamaged(const FileSession& files) { return files.appFiles.libraryFile.damaged; }
 
 // --- display names ---
 

@@ -11,8 +11,6 @@
 
 namespace VUD_FileL_Module {
 
-SysexMessages SysexCol;
-
 void SetRawRecord(P2_program& program, const QByteArray& record)
 {
     // SetData would turn a record that begins with the empty-slot mark into the initial
@@ -39,10 +37,9 @@ bool SysexFileFits(const QByteArray& content)
     return false;
 }
 
-int SortSysexFile(const QByteArray& content)
+SysexMessages SortSysexFile(const QByteArray& content)
 {
-    SysexCol = content.size() <= MaxSysexFileBytes ? SysexMessages(content) : SysexMessages();
-    return int(SysexCol.size());
+    return content.size() <= MaxSysexFileBytes ? SysexMessages(content) : SysexMessages();
 }
 
 QByteArray PlayListSysex() { return MIDI_Module::MakePlayListSysex(); }
@@ -94,10 +91,11 @@ bool LoadBankFile(int bank, const QByteArray& content, int* kept)
         *kept = 0;
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return false;
-    if (SortSysexFile(content) != BankPrograms)
+    const SysexMessages messages = SortSysexFile(content);
+    if (messages.size() != BankPrograms)
         return false;
     for (int i = 0; i < BankPrograms; ++i) {
-        const QByteArray message = SysexCol.at(i);
+        const QByteArray message = messages.at(i);
         if (VUD_Protocol::classify(message) != VUD_Protocol::Kind::ProgramDump) {
             if (kept)
                 ++*kept;
@@ -112,13 +110,6 @@ bool LoadBankFile(int bank, const QByteArray& content, int* kept)
     }
     UpdateBanks(bank);
     return true;
-}
-
-void resetForTests()
-{
-    SysexCol = SysexMessages();
-    resetBankFilesForTests();
-    resetLibraryFileForTests();
 }
 
 } // namespace VUD_FileL_Module

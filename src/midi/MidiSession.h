@@ -109,6 +109,8 @@ public:
     // --- the pianos ---
     int MIDI_CH = 0;         // global MIDI channel 0-15: every NRPN and note goes out on it
     bool VPiano_Win = false; // true once the V-Piano window has opened
+    int MIDIVolume = 100;    // velocity of the notes the pianos play, 0-127
+    int Octave = 36;         // first note of the computer-keyboard piano
     // 1 while the note of the key with that character code sounds, else 0.
     std::array<int, Key_Piano_Module::NoteCodes> notes{};
     // The note each key started and its channel, so its note-off ends that note whatever the

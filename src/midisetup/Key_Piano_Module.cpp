@@ -6,9 +6,6 @@
 
 namespace Key_Piano_Module {
 
-int MIDIVolume = 100;
-int Octave = 36;
-
 namespace {
 
 constexpr int HighestOctave = 115; // "p" steps up only below this
@@ -17,12 +14,12 @@ constexpr int LowestVelocityStep = 4;
 
 void showOctave(const MidiSession& midi)
 {
-    midi.pianoHost().ShowStatus(QStringLiteral("Octave %1").arg(Octave / 12 - 2));
+    midi.pianoHost().ShowStatus(QStringLiteral("Octave %1").arg(midi.Octave / 12 - 2));
 }
 
 void showVelocity(const MidiSession& midi)
 {
-    midi.pianoHost().ShowStatus(QStringLiteral("Note Velocity: %1").arg(MIDIVolume));
+    midi.pianoHost().ShowStatus(QStringLiteral("Note Velocity: %1").arg(midi.MIDIVolume));
 }
 
 } // namespace
@@ -57,9 +54,9 @@ void PlayNoteON(const QString& key)
     }
     MidiSession& midi = MidiSession::current();
     const int semitone = Semitone(code);
-    if (semitone >= 0 && midi.notes[code] == 0 && Octave + semitone <= 127) {
-        const int note = Octave + semitone;
-        MIDI_Module::Send_CC(0x90 + midi.MIDI_CH, note, MIDIVolume);
+    if (semitone >= 0 && midi.notes[code] == 0 && midi.Octave + semitone <= 127) {
+        const int note = midi.Octave + semitone;
+        MIDI_Module::Send_CC(0x90 + midi.MIDI_CH, note, midi.MIDIVolume);
         midi.notes[code] = 1;
         midi.startedNote[code] = note;
         midi.startedChannel[code] = midi.MIDI_CH;
@@ -70,23 +67,23 @@ void PlayNoteON(const QString& key)
     }
     switch (code) {
     case 'o':
-        if (Octave > 0)
-            Octave -= 12;
+        if (midi.Octave > 0)
+            midi.Octave -= 12;
         showOctave(midi);
         break;
     case 'p':
-        if (Octave < HighestOctave)
-            Octave += 12;
+        if (midi.Octave < HighestOctave)
+            midi.Octave += 12;
         showOctave(midi);
         break;
     case 'u':
-        if (MIDIVolume > LowestVelocityStep)
-            MIDIVolume -= 5;
+        if (midi.MIDIVolume > LowestVelocityStep)
+            midi.MIDIVolume -= 5;
         showVelocity(midi);
         break;
     case 'i':
-        if (MIDIVolume < HighestVelocityStep)
-            MIDIVolume += 5;
+        if (midi.MIDIVolume < HighestVelocityStep)
+            midi.MIDIVolume += 5;
         showVelocity(midi);
         break;
     default:
@@ -104,7 +101,7 @@ void PlayNoteOff(int code)
     midi.startedNote[code] = NoNote;
     if (note == NoNote)
         return; // no note of this key sounds
-    MIDI_Module::Send_CC(0x80 + midi.startedChannel[code], note, MIDIVolume);
+    MIDI_Module::Send_CC(0x80 + midi.startedChannel[code], note, midi.MIDIVolume);
     if (midi.VPiano_Win)
         midi.pianoMirror().NoteOFF(note);
 }
@@ -113,12 +110,6 @@ void Set_Silence()
 {
     for (int channel = 0; channel < 16; ++channel)
         MIDI_Module::Send_CC(0xB0 + channel, 123, 0);
-}
-
-void resetForTests()
-{
-    MIDIVolume = 100;
-    Octave = 36;
 }
 
 } // namespace Key_Piano_Module

@@ -10,10 +10,8 @@
 // the MIDI set-up window ends each one when its key is no longer held.
 namespace Key_Piano_Module {
 
-extern int MIDIVolume;  // velocity of played notes, 0-127
-extern int Octave;      // first note of the computer-keyboard piano
-
-// Which keys sound (MidiSession::notes), the note and channel each started, the global channel
+// The velocity of played notes (MidiSession::MIDIVolume), the octave (MidiSession::Octave),
+// which keys sound (MidiSession::notes), the note and channel each started, the global channel
 // and the windows around the piano (MidiSession::pianoHost) are the MIDI session's.
 
 // The semitone a character code plays (0-11), -1 for every other code.
@@ -27,8 +25,5 @@ void PlayNoteON(const QString& key);
 void PlayNoteOff(int code);
 // All notes off (controller 123) on the 16 channels; the keys keep their marks.
 void Set_Silence();
-
-// The velocity and the octave back to their start-up values.
-void resetForTests();
 
 } // namespace Key_Piano_Module

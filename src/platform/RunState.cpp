@@ -4,16 +4,7 @@
 
 #include <exception>
 
-namespace App {
-
-namespace {
-
-int lastChanceCount = 0;
-bool quittingNow = false;
-
-} // namespace
-
-bool runHandled(const std::function<bool()>& handling, bool handled)
+bool RunState::runHandled(const std::function<bool()>& handling, bool handled)
 {
     try {
         return handling();
@@ -22,19 +13,6 @@ bool runHandled(const std::function<bool()>& handling, bool handled)
     } catch (...) {
         qWarning("Unhandled failure, carrying on");
     }
-    ++lastChanceCount;
+    ++unhandledFailures_;
     return handled;
 }
-
-int unhandledFailures() { return lastChanceCount; }
-
-void setQuitting(bool quitting) { quittingNow = quitting; }
-bool quitting() { return quittingNow; }
-
-void resetRunStateForTests()
-{
-    lastChanceCount = 0;
-    quittingNow = false;
-}
-
-} // namespace App

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int FileThreshold = 100; // shorter files hold no template worth reading
 
-VUD_FileL_Module::FileState& fileState(TemplateSets& sets, Kind kind)
+FileState& fileState(TemplateSets& sets, Kind kind)
 {
     return kind == Kind::Sequencer ? sets.seqFile : sets.fltFile;
 }
@@ -170,7 +170,7 @@ QString Caption(TemplateSets& sets, Kind kind, int r, int field)
 int PreLoad_Lib(TemplateSets& sets, Kind kind)
 {
     const QString name = FileName(kind);
-    VUD_FileL_Module::FileState& state = fileState(sets, kind);
+    FileState& state = fileState(sets, kind);
     QByteArray content;
     QString error;
     if (!ZZZZZ::Read_File(platform::appFile(name), content, &error)) {

@@ -84,13 +84,11 @@ protected:
         clearFolder(platform::appFolder());
         clearFolder(platform::preferenceFolder());
         QDir(platform::preferenceFolder()).removeRecursively();
-        Key_Piano_Module::resetForTests();
         Declaration_Module::resetForTests();
         Declaration_Module::session().flags().liveEdit = false;
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::CatLabel.fill(QString());
         testCore().settings.Pref_Control.fill(0);
-        VUD_FileL_Module::resetForTests();
         App::resetForTests();
         CommandTargets::resetForTests();
         ModuleNew::resetCommandDispatchForTests();

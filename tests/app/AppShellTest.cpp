@@ -88,8 +88,7 @@ TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
     EXPECT_EQ(About::existing()->windowModality(), Qt::NonModal);
     delete About::existing();
 
-    MBANK::instance(testCore().library, testCore().settings, testCore().generator, testCore().globals)
-        ->runMenuCommand("FileAbout");
+    MBANK::instance(testCore().library, testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run)->runMenuCommand("FileAbout");
     ASSERT_NE(About::existing(), nullptr);
     EXPECT_TRUE(About::existing()->isVisible());
     EXPECT_EQ(About::existing()->windowModality(), Qt::ApplicationModal);
@@ -107,7 +106,7 @@ TEST_F(AppShellTest, AnsweringNoKeepsRunningAndWritesNothing)
     EXPECT_TRUE(answers.allAnswered());
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_TRUE(answers.seen()[0].contains("Are you sure you want to exit?"));
-    EXPECT_FALSE(AppShell::quitting());
+    EXPECT_FALSE(testCore().run.quitting());
     EXPECT_TRUE(AppShell::mainWindow()->isVisible());
     for (const char* name : {"vir2k.dat", "vir2factory.dat", "vir2pro.ini"})
         EXPECT_FALSE(QFileInfo::exists(appPath(name))) << name;
@@ -119,7 +118,7 @@ TEST_F(AppShellTest, AnsweringYesSavesAndQuits)
     answers.clickButton("&Yes");
     EXPECT_TRUE(AppShell::requestQuit(testCore()));
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_TRUE(AppShell::quitting());
+    EXPECT_TRUE(testCore().run.quitting());
     EXPECT_EQ(QFileInfo(appPath("vir2k.dat")).size(), VUD_FileL_Module::AllBanksFileBytes);
     EXPECT_EQ(QFileInfo(appPath("vir2factory.dat")).size(), VUD_FileL_Module::FactoryFileBytes);
     EXPECT_EQ(linesOf(readFile(appPath("vir2pro.ini"))).size(), 49);
@@ -145,7 +144,7 @@ TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
     EXPECT_TRUE(answers.seen()[1].contains("vir2k.dat"));
     EXPECT_FALSE(answers.seen()[1].contains("the file could not be written"))
         << "the summary gives each file's own reason";
-    EXPECT_FALSE(AppShell::quitting());
+    EXPECT_FALSE(testCore().run.quitting());
     EXPECT_EQ(readFile(appPath("vir2pro.ini")), oldSettings);
     EXPECT_EQ(readFile(appPath("vir2k.dat")), oldBanks);
 

@@ -122,16 +122,17 @@ class LastChanceTest : public AppTest {};
 
 TEST_F(LastChanceTest, AFailureEndsItsHandlerOnlyAndIsCounted)
 {
-    EXPECT_FALSE(App::runHandled([] { return false; }));
-    EXPECT_EQ(App::unhandledFailures(), 0);
+    RunState run;
+    EXPECT_FALSE(run.runHandled([] { return false; }));
+    EXPECT_EQ(run.unhandledFailures(), 0);
     bool after = false;
-    EXPECT_TRUE(App::runHandled([&after]() -> bool {
+    EXPECT_TRUE(run.runHandled([&after]() -> bool {
         throw std::runtime_error("nil object");
         after = true;
     }));
     EXPECT_FALSE(after);
-    EXPECT_TRUE(App::runHandled([]() -> bool { throw 42; }));
-    EXPECT_EQ(App::unhandledFailures(), 2);
+    EXPECT_TRUE(run.runHandled([]() -> bool { throw 42; }));
+    EXPECT_EQ(run.unhandledFailures(), 2);
 }
 
 } // namespace

@@ -235,7 +235,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         runMenu("FileQuit");
         EXPECT_TRUE(answers.allAnswered());
     }
-    EXPECT_TRUE(AppShell::quitting());
+    EXPECT_TRUE(testCore().run.quitting());
 
     // The instrument's memory: the written slot and the edit buffer, as it sends them.
     recordReceived();

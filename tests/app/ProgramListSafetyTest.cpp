@@ -242,7 +242,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"sequencer templates, sent when chosen",
          [](ProgramListSafety&) {
              TemplateLibrary::AddBank(testCore().templates, TemplateLibrary::Kind::Sequencer, 0);
-             Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates);
+             Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().quitSaves);
              w->AutoSend = true;
              w->Refresh();
              front(w);

@@ -90,7 +90,9 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
                 runMenu(m);
             if (phantom)
                 PhanSnd::existing()->phantoms().LogPhantomPath(bankFile, 4);
-            App::addQuitSave("probe", [&quitSaves](QString*) { return ++quitSaves > 0; });
+            // A save added to the run's quit saves (the editor window was handed them).
+            ASSERT_TRUE(EditX::existing()->quitSaves());
+            EditX::existing()->quitSaves()->add("probe", [&quitSaves](QString*) { return ++quitSaves > 0; });
             openAtQuit = visibleWindows();
             ASSERT_EQ(openAtQuit.size(), c.menus.size() + 1);
             answers.clickButton("&Yes");

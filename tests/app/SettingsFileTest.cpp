@@ -43,11 +43,11 @@ TEST_F(SettingsFileTest, NumbersAreTheDecimalNumberAtTheStartOfTheLine)
 TEST_F(SettingsFileTest, MissingFileChangesNothing)
 {
     testCore().midi.MIDI_CH = 5;
-    Key_Piano_Module::MIDIVolume = 90;
+    testCore().midi.MIDIVolume = 90;
     PROG_Lib_Module::CatLabel[3] = "Kept";
     EXPECT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Missing);
     EXPECT_EQ(testCore().midi.MIDI_CH, 5);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);
+    EXPECT_EQ(testCore().midi.MIDIVolume, 90);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "Kept");
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -64,7 +64,7 @@ TEST_F(SettingsFileTest, ReadsEveryValueAndAcceptsAnyLineEnd)
         EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "Cat 0");
         EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
         EXPECT_EQ(testCore().midi.MIDI_CH, 9);
-        EXPECT_EQ(Key_Piano_Module::MIDIVolume, 64);
+        EXPECT_EQ(testCore().midi.MIDIVolume, 64);
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(SettingsFileTest, OutOfRangeChannelAndVelocityAreCorrected)
         writeFile(SettingsFile::path(), joinLines(fileLines(c.channel, c.velocity)));
         ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
         EXPECT_EQ(testCore().midi.MIDI_CH, c.expectedChannel) << c.channel;
-        EXPECT_EQ(Key_Piano_Module::MIDIVolume, c.expectedVelocity) << c.velocity;
+        EXPECT_EQ(testCore().midi.MIDIVolume, c.expectedVelocity) << c.velocity;
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
     EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, 0);
     EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
     EXPECT_EQ(testCore().midi.MIDI_CH, 0);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+    EXPECT_EQ(testCore().midi.MIDIVolume, 100);
 
     // 29 lines: the names are there, channel and velocity are not.
     settings = Settings();
@@ -103,7 +103,7 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
     ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
     EXPECT_EQ(testCore().midi.MIDI_CH, 0);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+    EXPECT_EQ(testCore().midi.MIDIVolume, 100);
 }
 
 TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
@@ -112,7 +112,7 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
     ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
     PROG_Lib_Module::CatLabel[2] = "Renamed";
     testCore().midi.MIDI_CH = 12;
-    Key_Piano_Module::MIDIVolume = 99;
+    testCore().midi.MIDIVolume = 99;
     testCore().midi.MIDI_OUT_NUMBER = -1;
     ASSERT_TRUE(SettingsFile::write(settings));
 
@@ -133,12 +133,11 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
     // The next run reads back what this one wrote.
     settings = Settings();
     PROG_Lib_Module::CatLabel.fill(QString());
-    Key_Piano_Module::resetForTests();
     ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[2], "Renamed");
     EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
     EXPECT_EQ(testCore().midi.MIDI_CH, 12);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 99);
+    EXPECT_EQ(testCore().midi.MIDIVolume, 99);
     EXPECT_EQ(SettingsFile::composeLines(settings), lines);
 }
 
@@ -159,14 +158,13 @@ TEST_F(SettingsFileTest, TooLongOrTooLargeFileIsNotTakenAndKeptBeforeItIsReplace
     for (const QByteArray& content : {longFile, largeFile}) {
         settings = Settings();
         PROG_Lib_Module::CatLabel.fill(QString());
-        Key_Piano_Module::resetForTests();
         notice.notices.clear();
         QFile::remove(SettingsFile::path() + ".bak");
         writeFile(SettingsFile::path(), content);
 
         EXPECT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::NotApplied);
         EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
-        EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+        EXPECT_EQ(testCore().midi.MIDIVolume, 100);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains("vir2pro.ini"));
 

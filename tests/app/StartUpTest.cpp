@@ -27,14 +27,14 @@ protected:
         EXPECT_FALSE(PROG_Lib_Module::CatLabel[0].isEmpty());
         EXPECT_GE(testCore().midi.MIDI_CH, 0);
         EXPECT_LE(testCore().midi.MIDI_CH, 15);
-        EXPECT_GE(Key_Piano_Module::MIDIVolume, 1);
-        EXPECT_LE(Key_Piano_Module::MIDIVolume, 127);
+        EXPECT_GE(testCore().midi.MIDIVolume, 1);
+        EXPECT_LE(testCore().midi.MIDIVolume, 127);
         EXPECT_TRUE(testCore().settings.Pref_Control[0] == 1 || testCore().settings.Pref_Control[0] == -1);
         EXPECT_GE(testCore().settings.Pref_Control[1], 0);
         EXPECT_LE(testCore().settings.Pref_Control[1], 2);
         EXPECT_TRUE(Declaration_Module::session().flags().liveEdit);
         EXPECT_EQ(testCore().midi.Receive_TYPE, -1);
-        EXPECT_EQ(Key_Piano_Module::Octave, 36);
+        EXPECT_EQ(testCore().midi.Octave, 36);
         EXPECT_TRUE(App::startUpFailures().isEmpty()) << App::startUpFailures().join("; ").toStdString();
     }
 
@@ -45,7 +45,7 @@ protected:
         EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Sound FX");
         EXPECT_EQ(PROG_Lib_Module::CatLabel[31], "Sub Bass");
         EXPECT_EQ(testCore().midi.MIDI_CH, 0);
-        EXPECT_EQ(Key_Piano_Module::MIDIVolume, 100);
+        EXPECT_EQ(testCore().midi.MIDIVolume, 100);
         EXPECT_EQ(testCore().settings.Pref_Control[0], 1);
         EXPECT_EQ(testCore().settings.Pref_Control[1], 0);
     }
@@ -95,7 +95,6 @@ TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
         testCore().settings = Settings();
         testCore().settings.Pref_Control.fill(0);
         PROG_Lib_Module::CatLabel.fill(QString());
-        Key_Piano_Module::resetForTests();
         buildFreshCore();
         midi.connect();
         MIDI_OSX_Module::setClientOpener([] { return true; });
@@ -123,7 +122,7 @@ TEST_F(StartUpTest, NamesFromTheSettingsFile)
     for (int c = 26; c <= 31; ++c)
         EXPECT_TRUE(PROG_Lib_Module::CatLabel[std::size_t(c)].isEmpty()) << c;
     EXPECT_EQ(testCore().midi.MIDI_CH, 4);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 90);
+    EXPECT_EQ(testCore().midi.MIDIVolume, 90);
 
     // An empty first name brings back all 32 defaults.
     PROG_Lib_Module::CatLabel.fill(QString());
@@ -249,10 +248,10 @@ TEST_F(QuitSavesTest, BankImagesNeverLoadedAreNeverWritten)
 TEST_F(QuitSavesTest, LoadedBanksAndSettingsAreWrittenInOrder)
 {
     startUp();
-    App::LoadBankFiles();
+    App::LoadBankFiles(testCore().files);
     ASSERT_TRUE(App::bankFilesLoaded());
     QStringList order;
-    App::addQuitSave("soundGen.prfn", [&order](QString*) {
+    testCore().quitSaves.add("soundGen.prfn", [&order](QString*) {
         order << "soundGen.prfn";
         return true;
     });
@@ -269,12 +268,12 @@ TEST_F(QuitSavesTest, LoadedBanksAndSettingsAreWrittenInOrder)
 TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
 {
     startUp();
-    App::LoadBankFiles();
+    App::LoadBankFiles(testCore().files);
     ASSERT_EQ(App::QuitSaves(testCore()).size(), 4);
     const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
     const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
     bool laterSaveRan = false;
-    App::addQuitSave("later.prfn", [&laterSaveRan](QString* error) {
+    testCore().quitSaves.add("later.prfn", [&laterSaveRan](QString* error) {
         laterSaveRan = true;
         *error = "refused";
         return false;

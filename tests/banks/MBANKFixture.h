@@ -61,12 +61,10 @@ class BankManagerTest : public ::testing::Test {
 protected:
     BankManagerTest()
     {
-        VUD_FileL_Module::resetForTests();
         CommandTargets::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
-        MBANK::registerCommands(testLibrary(), testCore().settings, testCore().generator,
-                                testCore().globals);
+        MBANK::registerCommands(testLibrary(), testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().quitSaves);
     }
     ~BankManagerTest() override
     {

@@ -19,7 +19,7 @@ protected:
     {
         emptyTestLibrary();
         testLibrary().loaded = false;
-        VUD_FileL_Module::resetForTests();
+        testCore().files.appFiles = AppFolderFiles();
     }
 
     QByteArray libraryFile() const { return readFile(appPath("Vir2lib.ini")); }
@@ -51,13 +51,13 @@ TEST_F(LibraryFileLifecycle, WrittenAtQuitAndReadBackByteForByte)
         SCOPED_TRACE(c.what);
         QDir(platform::appFolder()).removeRecursively();
         restart();
-        MBANK_Library::PreLoad_Lib(testLibrary());
+        MBANK_Library::PreLoad_Lib(testCore().files, testLibrary());
         std::vector<QByteArray> records;
         for (const auto& [category, seed] : c.programs) {
             records.push_back(patternRecord(seed, category));
             ASSERT_TRUE(testLibrary().Libra_AddItem(*programWith(records.back()), category));
         }
-        ASSERT_TRUE(MBANK_Library::PreSave_Lib(testLibrary()));
+        ASSERT_TRUE(MBANK_Library::PreSave_Lib(testCore().files, testLibrary()));
         QByteArray expected;
         for (int i : c.fileOrder)
             expected += records[std::size_t(i)];
@@ -69,7 +69,7 @@ TEST_F(LibraryFileLifecycle, WrittenAtQuitAndReadBackByteForByte)
         EXPECT_EQ(libraryFile(), LS + expected + LE);
 
         restart();
-        MBANK_Library::PreLoad_Lib(testLibrary());
+        MBANK_Library::PreLoad_Lib(testCore().files, testLibrary());
         EXPECT_EQ(libraryRecords(), expected);
         EXPECT_TRUE(notice.notices.isEmpty());
     }
@@ -79,7 +79,7 @@ TEST_F(LibraryFileLifecycle, ReadOnceHoweverOftenAsked)
 {
     writeFile(appPath("Vir2lib.ini"), LS + patternRecord(1, 2) + patternRecord(2, 2) + LE);
     for (int i = 0; i < 3; ++i)
-        MBANK_Library::PreLoad_Lib(testLibrary());
+        MBANK_Library::PreLoad_Lib(testCore().files, testLibrary());
     EXPECT_EQ(testLibrary().LIB_SIZE(2), 2);
     EXPECT_TRUE(MBANK_Library::Loaded(testLibrary()));
 }
@@ -88,15 +88,15 @@ TEST_F(LibraryFileLifecycle, FirstAddFromAnyWindowReadsTheFileFirst)
 {
     const QByteArray old = patternRecord(1, 4);
     writeFile(appPath("Vir2lib.ini"), LS + old + LE);
-    MBANK_Library::LoadBeforeFirstAdd(testLibrary());
+    MBANK_Library::LoadBeforeFirstAdd(testCore().files, testLibrary());
     const QByteArray added = patternRecord(2, 4);
     ASSERT_TRUE(testLibrary().AddPresetToLibLg(*programWith(added), 4));
     EXPECT_TRUE(MBANK_Library::Loaded(testLibrary()));
     ASSERT_EQ(testLibrary().LIB_SIZE(4), 2);
     // Opening the window afterwards reads nothing again.
-    MBANK_Library::PreLoad_Lib(testLibrary());
+    MBANK_Library::PreLoad_Lib(testCore().files, testLibrary());
     EXPECT_EQ(testLibrary().LIB_SIZE(4), 2);
-    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testCore().files, testLibrary()));
     EXPECT_EQ(libraryFile(), LS + old + added + LE);
 }
 
@@ -107,19 +107,19 @@ TEST_F(LibraryFileLifecycle, RunThatNeverReadTheFileWritesNothing)
     // A program filed without the read hook (no window, no registration) is not written over
     // the file.
     ASSERT_TRUE(testLibrary().AddPresetToLibLg(*programWith(patternRecord(9, 1)), 1));
-    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testCore().files, testLibrary()));
     EXPECT_EQ(libraryFile(), file);
 }
 
 TEST_F(LibraryFileLifecycle, EmptiedLibraryIsWrittenAsTheMarkersAlone)
 {
     writeFile(appPath("Vir2lib.ini"), LS + patternRecord(1, 6) + patternRecord(2, 6) + LE);
-    MBANK_Library::PreLoad_Lib(testLibrary());
+    MBANK_Library::PreLoad_Lib(testCore().files, testLibrary());
     testLibrary().Libra_DeleteItemS({0, 1}, 6);
-    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testCore().files, testLibrary()));
     EXPECT_EQ(libraryFile(), LS + LE);
     restart();
-    MBANK_Library::PreLoad_Lib(testLibrary());
+    MBANK_Library::PreLoad_Lib(testCore().files, testLibrary());
     EXPECT_EQ(libraryRecords(), QByteArray());
 }
 
@@ -131,11 +131,11 @@ TEST_F(LibraryFileLifecycle, DamagedFileKeptAsBackupAndWhatCouldBeReadIsKept)
     foreign[377] = char(40);
     const QByteArray damaged = LS + readable + foreign + QByteArray(100, 'r') + LE;
     writeFile(appPath("Vir2lib.ini"), damaged);
-    MBANK_Library::PreLoad_Lib(testLibrary());
+    MBANK_Library::PreLoad_Lib(testCore().files, testLibrary());
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_EQ(testLibrary().LIB_SIZE(3), 1);
     EXPECT_EQ(testLibrary().LIB_SIZE(0), 1); // filed under category 0, not dropped
-    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testCore().files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), damaged);
     const QByteArray written = libraryFile();
     ASSERT_EQ(written.size(), 26 + 2 * 1024);

@@ -234,14 +234,14 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
     EXPECT_EQ(names(5), QStringList({"Slot5", "Slot6", "Slot7"}));
     EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 6)->Cat(), 6); // the bank keeps its own
 
-    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(MBANK_Library::PreSave_Lib(testCore().files, testLibrary()));
     // Read back in a new run: the same programs in the same places.
     QStringList before;
     for (int c = 0; c < 26; ++c)
         before << names(c).join(',');
     emptyTestLibrary();
     testLibrary().loaded = false;
-    MBANK_Library::PreLoad_Lib(testLibrary());
+    MBANK_Library::PreLoad_Lib(testCore().files, testLibrary());
     QStringList after;
     for (int c = 0; c < 26; ++c)
         after << names(c).join(',');
@@ -536,7 +536,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
 
         // A phantom-bank program (renamed from the phantom-bank window): name and category, in
         // memory only; nothing is sent.
-        PhanSnd::instance(testPhantoms(), testCore().generator);
+        PhanSnd::instance(testPhantoms(), testCore().generator, testCore().quitSaves);
         testPhantoms().SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
         midi.clear();
         {
@@ -612,7 +612,7 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
 
     // A phantom slot that holds no usable program keeps its bytes through OK.
     const QByteArray broken(10, 'x');
-    PhanSnd::instance(testPhantoms(), testCore().generator); // where a phantom-bank program is renamed
+    PhanSnd::instance(testPhantoms(), testCore().generator, testCore().quitSaves); // where a phantom-bank program is renamed
     testPhantoms().SetPHANP(4, 2, programOf(broken));
     {
         ModalAnswerer answers;

@@ -73,9 +73,8 @@ class PhanSndTest : public ::testing::Test {
 protected:
     PhanSndTest()
     {
-        File_Manager::resetForTests();
         platform::UserNotice::install(&notices);
-        FileChooser::install(&chooser);
+        testCore().files.setChooser(&chooser);
         ModPop::setMenuPresenter(&menus);
         first = dir.filePath(QStringLiteral("first.p_2b"));
         second = dir.filePath(QStringLiteral("second.p_2b"));
@@ -86,9 +85,8 @@ protected:
     {
         PhanSnd::destroyInstance();
         ModPop::setMenuPresenter(nullptr);
-        FileChooser::install(nullptr);
+        testCore().files.setChooser(nullptr);
         platform::UserNotice::install(nullptr);
-        File_Manager::resetForTests();
         CommandTargets::resetForTests();
     }
     static void write(const QString& path, const QByteArray& content)
@@ -102,7 +100,7 @@ protected:
     {
         testPhantoms().ReadPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
         EXPECT_TRUE(testPhantoms().PreSave_Paths());
-        PhanSnd::registerCommand(testPhantoms(), testCore().generator);
+        PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().quitSaves);
         ModPop::AccessPRO(508, 0, 0);
         PhanSnd* w = PhanSnd::existing();
         EXPECT_NE(w, nullptr);

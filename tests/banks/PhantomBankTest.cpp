@@ -56,15 +56,13 @@ class PhantomBankTest : public ::testing::Test {
 protected:
     PhantomBankTest()
     {
-        File_Manager::resetForTests();
         UserNotice::install(&notice);
-        FileChooser::install(&chooser);
+        testCore().files.setChooser(&chooser);
     }
     ~PhantomBankTest() override
     {
-        FileChooser::install(nullptr);
+        testCore().files.setChooser(nullptr);
         UserNotice::install(nullptr);
-        File_Manager::resetForTests();
     }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void write(const QString& path, const QByteArray& content)
@@ -118,7 +116,7 @@ TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
     testPhantoms().SetPHANP(3, 5, programOf(record(5, "Keeper", 7)));
     const QString savePath = file("bank.p_2b");
     chooser.answers = {savePath};
-    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(testPhantoms(), 3));
+    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(testCore().files, testPhantoms(), 3));
     ASSERT_EQ(chooser.shown.size(), 1);
     EXPECT_TRUE(chooser.shown[0].save);
     EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Save Vir 2 Program Bank"));
@@ -165,6 +163,7 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
     for (const Case& c : cases) {
         buildFreshCore();
         UserNotice::install(&notice);
+        testCore().files.setChooser(&chooser);
         notice.texts.clear();
         testPhantoms().SetPHANP(0, 0, programOf(record(77, "Before")));
         testPhantoms().PhantomBankChg[0] = true;
@@ -215,6 +214,7 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
     for (const Case& c : cases) {
         buildFreshCore();
         UserNotice::install(&notice);
+        testCore().files.setChooser(&chooser);
         notice = ScriptedNotice{};
         const QString path = file("shown.p_2b");
         showLoaded(path);
@@ -272,7 +272,7 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
         SCOPED_TRACE(chosen.toStdString());
         notice.texts.clear();
         chooser.answers = {chosen};
-        EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(testPhantoms(), 0));
+        EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(testCore().files, testPhantoms(), 0));
         EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
         EXPECT_EQ(testPhantoms().PathOf(0), path);
         EXPECT_EQ(testPhantoms().PhantomPath, path);
@@ -282,7 +282,7 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
 
     const QString savePath = file("second.p_2b");
     chooser.answers = {savePath};
-    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(testPhantoms(), 0));
+    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(testCore().files, testPhantoms(), 0));
     EXPECT_FALSE(testPhantoms().PhantomBankChg[0]);
     EXPECT_EQ(testPhantoms().PhantomPath, savePath);
     EXPECT_EQ(testPhantoms().PathOf(0), savePath);
@@ -325,7 +325,7 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
         notice.texts.clear();
         chooser.shown.clear();
         chooser.answers = {c.chosen};
-        EXPECT_EQ(File_Manager::Load_Bank_Phantom_As(testPhantoms(), 0), c.loads);
+        EXPECT_EQ(File_Manager::Load_Bank_Phantom_As(testCore().files, testPhantoms(), 0), c.loads);
         ASSERT_EQ(chooser.shown.size(), 1);
         EXPECT_FALSE(chooser.shown[0].save);
         EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Load Vir 2 Program Bank"));
@@ -343,7 +343,7 @@ TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
 {
     const QString savePath = file("never.p_2b");
     chooser.answers = {savePath};
-    EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(testPhantoms(), 2));
+    EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(testCore().files, testPhantoms(), 2));
     EXPECT_EQ(notice.texts, QStringList{QStringLiteral("Nothing to save.")});
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_FALSE(QFile::exists(savePath));

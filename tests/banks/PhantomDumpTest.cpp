@@ -21,9 +21,9 @@ protected:
     PhantomDump()
     {
         CommandTargets::resetForTests();
-        TransferMenus::install(testCore().midi);
-        PhanSnd::registerCommand(testPhantoms(), testCore().generator);
-        PhanSnd::showWindow(testPhantoms(), testCore().generator);
+        TransferMenus::install(testCore().midi, testCore().files);
+        PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().quitSaves);
+        PhanSnd::showWindow(testPhantoms(), testCore().generator, testCore().quitSaves);
         // Row 0 is shown; slots 10 and 20 hold nothing usable and are not sent.
         for (int i = 0; i < 99; ++i) {
             auto p = std::make_shared<P2_program>();

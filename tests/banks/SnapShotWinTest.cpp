@@ -92,16 +92,14 @@ protected:
         Declaration_Module::resetForTests();
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::InitCat();
-        File_Manager::resetForTests();
         CommandTargets::resetForTests();
-        Key_Piano_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         Declaration_Module::session().flags().liveEdit = true; // as after start-up
         ModPop::setMenuPresenter(&menus);
         platform::UserNotice::install(&notices);
-        FileChooser::install(&paths);
+        testCore().files.setChooser(&paths);
         SNAP::setAlertRunner([this] { ++beeps; });
-        SNAP::registerCommand(snapshots); // as at start-up
+        SNAP::registerCommand(snapshots, testCore().files); // as at start-up
         midi.clear();
     }
     ~SnapShotWinTest() override
@@ -111,8 +109,7 @@ protected:
         snapshots.setView(nullptr);
         ModPop::setMenuPresenter(nullptr);
         platform::UserNotice::install(nullptr);
-        FileChooser::install(nullptr);
-        File_Manager::resetForTests();
+        testCore().files.setChooser(nullptr);
         CommandTargets::resetForTests();
     }
 
@@ -124,7 +121,7 @@ protected:
     }
     SNAP* open()
     {
-        SNAP::registerCommand(snapshots);
+        SNAP::registerCommand(snapshots, testCore().files);
         ModPop::AccessPRO(506, 0, 0);
         SNAP* w = SNAP::existing();
         EXPECT_NE(w, nullptr);

@@ -117,7 +117,8 @@ TEST_F(EditorLayoutTest, GeneratorSettingsAreReadOnceAndWrittenOnEveryLaterLeave
     EXPECT_EQ(generator->saves.size(), 2);
     EXPECT_EQ(morpher->saves.size(), 2);
 
-    // And at quit, among the application's saves.
+    // And at quit, among the application's saves (the shell hands the window the quit saves).
+    EditX::existing()->useApplication(testCore().run, testCore().quitSaves);
     std::map<QString, bool> quitSaves;
     for (const App::SaveResult& r : App::QuitSaves(testCore()))
         quitSaves[r.file] = r.ok;

@@ -47,11 +47,11 @@ protected:
     // A fresh start-up with this "vir2k.dat" (and no factory file) in the application folder.
     void startWith(const QByteArray& userFile)
     {
-        VUD_FileL_Module::resetForTests();
+        files.appFiles = AppFolderFiles();
         notice.notices.clear();
         QDir(platform::appFolder()).removeRecursively();
         writeFile(appPath("vir2k.dat"), userFile);
-        LoadBankFiles();
+        LoadBankFiles(files);
     }
     static QByteArray bankData(int bank)
     {
@@ -64,15 +64,15 @@ protected:
 
 TEST_F(BankFiles, FirstStartTakesTheBuiltInBanksAndQuitWritesBothFiles)
 {
-    LoadBankFiles();
+    LoadBankFiles(files);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(bankData(k), builtInBank(k)) << "user bank " << k;
         EXPECT_EQ(bankData(4 + k), builtInBank(k)) << "factory bank " << k;
     }
     EXPECT_TRUE(notice.notices.isEmpty());
 
-    ASSERT_TRUE(PreSave_App());
-    ASSERT_TRUE(PreSave_Factory());
+    ASSERT_TRUE(PreSave_App(files));
+    ASSERT_TRUE(PreSave_Factory(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat")).size(), 405876);
     EXPECT_EQ(readFile(appPath("vir2factory.dat")).size(), 405530);
 }
@@ -103,8 +103,8 @@ TEST_F(BankFiles, BothFilesRoundTripByteForByte)
     for (int k = 0; k < 4; ++k)
         Declaration_Module::session().playLists()[k].LoadMe(k, playListBlock(5));
     const QByteArray lists = allPlayLists();
-    ASSERT_TRUE(PreSave_App());
-    ASSERT_TRUE(PreSave_Factory());
+    ASSERT_TRUE(PreSave_App(files));
+    ASSERT_TRUE(PreSave_Factory(files));
     const QByteArray userFile = readFile(appPath("vir2k.dat"));
     const QByteArray factoryFile = readFile(appPath("vir2factory.dat"));
 
@@ -114,21 +114,21 @@ TEST_F(BankFiles, BothFilesRoundTripByteForByte)
     freshSessionState();
     Declaration_Module::session().playLists() = PlayLists();
 
-    LoadBankFiles();
+    LoadBankFiles(files);
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ(bankData(b), before[std::size_t(b)]) << "bank " << b;
     EXPECT_EQ(allPlayLists(), lists);
     EXPECT_TRUE(notice.notices.isEmpty());
 
-    ASSERT_TRUE(PreSave_App());
-    ASSERT_TRUE(PreSave_Factory());
+    ASSERT_TRUE(PreSave_App(files));
+    ASSERT_TRUE(PreSave_Factory(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat")), userFile);
     EXPECT_EQ(readFile(appPath("vir2factory.dat")), factoryFile);
 }
 
 TEST_F(BankFiles, StartUpLoadRefreshesEveryBankView)
 {
-    LoadBankFiles();
+    LoadBankFiles(files);
     EXPECT_EQ(bankViews.updated, (std::vector<int>{4, 5, 6, 7, 0, 1, 2, 3}));
 }
 
@@ -136,16 +136,16 @@ TEST_F(BankFiles, ShortUserContentCountsAsNoFile)
 {
     // 1000 bytes count as no file: the built-in banks; the bytes that were there are reported
     // and kept.
-    PreLoad_App(QByteArray(1000, 'x'));
+    PreLoad_App(files, QByteArray(1000, 'x'));
     EXPECT_EQ(bankData(0), builtInBank(0));
     EXPECT_EQ(notice.notices.size(), 1);
-    EXPECT_TRUE(UserFileDamaged());
+    EXPECT_TRUE(UserFileDamaged(files));
     // An empty content is simply no file.
     notice.notices.clear();
-    VUD_FileL_Module::resetForTests();
-    PreLoad_App(QByteArray());
+    files.appFiles = AppFolderFiles();
+    PreLoad_App(files, QByteArray());
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_FALSE(UserFileDamaged());
+    EXPECT_FALSE(UserFileDamaged(files));
 }
 
 TEST_F(BankFiles, DamagedUserFileFillsTheInitialProgramAndIsKeptBeforeItIsReplaced)
@@ -156,7 +156,7 @@ TEST_F(BankFiles, DamagedUserFileFillsTheInitialProgramAndIsKeptBeforeItIsReplac
     writeFile(appPath("vir2k.dat"), damaged);
     freshSessionState();
 
-    LoadBankFiles();
+    LoadBankFiles(files);
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 99; ++p)
             ASSERT_EQ(slot(b, p), Declaration_Module::InitialProgram()) << b << "/" << p;
@@ -164,13 +164,13 @@ TEST_F(BankFiles, DamagedUserFileFillsTheInitialProgramAndIsKeptBeforeItIsReplac
     EXPECT_TRUE(notice.notices[0].contains("\"vir2k.dat\" is damaged"));
     EXPECT_TRUE(notice.notices[0].contains("vir2k.dat.bak"));
 
-    ASSERT_TRUE(PreSave_App());
+    ASSERT_TRUE(PreSave_App(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), damaged);
     EXPECT_EQ(readFile(appPath("vir2k.dat")).size(), 405876);
 
     // Later saves of the same run leave the backup alone.
     fillBanks(0, 3);
-    ASSERT_TRUE(PreSave_App());
+    ASSERT_TRUE(PreSave_App(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), damaged);
 }
 
@@ -179,22 +179,22 @@ TEST_F(BankFiles, DamagedFactoryFileTakesTheBuiltInBanks)
     // Exactly 1000 bytes: parsed, and refused for its size.
     const QByteArray damaged = S + QByteArray(974, 'd') + E;
     ASSERT_EQ(damaged.size(), 1000);
-    PreLoad_Falstory(damaged);
+    PreLoad_Falstory(files, damaged);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(bankData(4 + k), builtInBank(k));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("vir2factory.dat"));
-    EXPECT_TRUE(FactoryFileDamaged());
+    EXPECT_TRUE(FactoryFileDamaged(files));
 
     writeFile(appPath("vir2factory.dat"), damaged);
-    ASSERT_TRUE(PreSave_Factory());
+    ASSERT_TRUE(PreSave_Factory(files));
     EXPECT_EQ(readFile(appPath("vir2factory.dat.bak")), damaged);
 }
 
 TEST_F(BankFiles, FactoryFileWithAPlayListSectionIsAccepted)
 {
     const QByteArray data = fourBanks(7);
-    PreLoad_Falstory(S + data + E + LS + playListBlock(1) + LE);
+    PreLoad_Falstory(files, S + data + E + LS + playListBlock(1) + LE);
     EXPECT_EQ(bankData(4) + bankData(5) + bankData(6) + bankData(7), data);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -203,12 +203,12 @@ TEST_F(BankFiles, PlayListsAndBanksAreReadApart)
 {
     const QByteArray data = fourBanks(3);
     // Program data without play lists: banks loaded, lists initialised.
-    PreLoad_App(S + data + E);
+    PreLoad_App(files, S + data + E);
     EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
     EXPECT_EQ(allPlayLists(), QByteArray(320, '\0'));
 
     // Play lists with damaged program data: lists loaded, banks hold the initial program.
-    PreLoad_App(S + data.left(5000) + E + LS + playListBlock(9) + LE);
+    PreLoad_App(files, S + data.left(5000) + E + LS + playListBlock(9) + LE);
     EXPECT_EQ(allPlayLists(), playListBlock(9));
     EXPECT_EQ(slot(0, 0), Declaration_Module::InitialProgram());
 }
@@ -228,16 +228,16 @@ TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
     const QByteArray data = FormatUserBanks();
     freshSessionState();
 
-    PreLoad_App(content);
+    PreLoad_App(files, content);
     EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
     EXPECT_EQ(allPlayLists(), lists);
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_FALSE(UserFileDamaged());
+    EXPECT_FALSE(UserFileDamaged(files));
 
     freshSessionState();
     ASSERT_TRUE(Load_Synth_All(content));
     EXPECT_EQ(FormatUserBanks(), data);
-    PreLoad_Falstory(S + data + E);
+    PreLoad_Falstory(files, S + data + E);
     EXPECT_EQ(FormatFactory(), data);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -265,12 +265,12 @@ TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
         EXPECT_EQ(allPlayLists(), QByteArray(320, '\0')) << c.what;
         if (!c.noticeText) {
             EXPECT_TRUE(notice.notices.isEmpty()) << c.what;
-            EXPECT_FALSE(UserFileDamaged()) << c.what;
+            EXPECT_FALSE(UserFileDamaged(files)) << c.what;
             continue;
         }
         ASSERT_EQ(notice.notices.size(), 1) << c.what;
         EXPECT_TRUE(notice.notices[0].contains(QLatin1String(c.noticeText))) << c.what;
-        ASSERT_TRUE(PreSave_App()) << c.what;
+        ASSERT_TRUE(PreSave_App(files)) << c.what;
         EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), c.content) << c.what;
     }
 }
@@ -303,10 +303,10 @@ TEST_F(BankFiles, BytesOutsideTheTwoSectionsSurviveTheQuitSave)
         EXPECT_EQ(FormatUserBanks(), data) << c.what;
         EXPECT_EQ(allPlayLists(), c.damaged ? QByteArray(320, '\0') : c.saved.mid(c.saved.indexOf(LS) + 13, 320))
             << c.what;
-        ASSERT_TRUE(PreSave_App()) << c.what;
-        ASSERT_TRUE(PreSave_App()) << c.what << ": a second save";
+        ASSERT_TRUE(PreSave_App(files)) << c.what;
+        ASSERT_TRUE(PreSave_App(files)) << c.what << ": a second save";
         EXPECT_EQ(readFile(appPath("vir2k.dat")), c.saved) << c.what;
-        EXPECT_EQ(UserFileDamaged(), c.damaged) << c.what;
+        EXPECT_EQ(UserFileDamaged(files), c.damaged) << c.what;
         if (!c.damaged) {
             EXPECT_TRUE(notice.notices.isEmpty()) << c.what;
             EXPECT_FALSE(QFile::exists(appPath("vir2k.dat.bak"))) << c.what;
@@ -367,11 +367,11 @@ TEST_F(BankFiles, BankDataLoadFillsShortDataWithTheInitialProgram)
 TEST_F(BankFiles, IncompleteSlotKeepsThePreviousFile)
 {
     fillBanks(0, 3);
-    ASSERT_TRUE(PreSave_App());
+    ASSERT_TRUE(PreSave_App(files));
     const QByteArray previous = readFile(appPath("vir2k.dat"));
     Declaration_Module::session().bankImage().setSlot(2, 4, std::make_shared<P2_program>());
 
-    EXPECT_FALSE(PreSave_App());
+    EXPECT_FALSE(PreSave_App(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat")), previous);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("U3 P 05"));
@@ -383,19 +383,19 @@ TEST_F(BankFiles, FailedWriteAtQuitIsReported)
 {
     fillBanks(0, 7);
     QDir().mkpath(appPath("vir2k.dat"));
-    EXPECT_FALSE(PreSave_App());
+    EXPECT_FALSE(PreSave_App(files));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("The user banks could not be saved."));
     // The other quit save does not depend on it.
-    EXPECT_TRUE(PreSave_Factory());
+    EXPECT_TRUE(PreSave_Factory(files));
 
     // A caller that gathers the failures gets the text instead of a second message.
     notice.notices.clear();
     QString error;
-    EXPECT_FALSE(PreSave_App(&error));
+    EXPECT_FALSE(PreSave_App(files, &error));
     EXPECT_TRUE(error.startsWith("The user banks could not be saved."));
     Declaration_Module::session().bankImage().setSlot(5, 1, std::make_shared<P2_program>());
-    EXPECT_FALSE(PreSave_Factory(&error));
+    EXPECT_FALSE(PreSave_Factory(files, &error));
     EXPECT_TRUE(error.contains("F2 P 02"));
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -404,13 +404,13 @@ TEST_F(BankFiles, UnreadableFileIsNeverReplaced)
 {
     // Something that cannot be read stands where the bank file belongs.
     QDir().mkpath(appPath("vir2k.dat"));
-    LoadBankFiles();
+    LoadBankFiles(files);
     EXPECT_EQ(bankData(0), builtInBank(0));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("could not be read"));
 
     notice.notices.clear();
-    EXPECT_FALSE(PreSave_App());
+    EXPECT_FALSE(PreSave_App(files));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("could not be kept as a backup"));
     EXPECT_TRUE(QFileInfo(appPath("vir2k.dat")).isDir());

@@ -2,7 +2,7 @@
 #include "TestLibrary.h"
 #include "FilesFixture.h"
 #include "ScriptedChooser.h"
-#include "files/FileChooser.h"
+#include "files/FileSession.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "midi/VUD_Format.h"
@@ -14,18 +14,8 @@
 // files the dialogs choose.
 class DialogTest : public FilesTest {
 protected:
-    DialogTest()
-    {
-        Files_Module::resetForTests();
-        File_Manager::resetForTests();
-        FileChooser::install(&chooser);
-    }
-    ~DialogTest() override
-    {
-        FileChooser::install(nullptr);
-        Files_Module::resetForTests();
-        File_Manager::resetForTests();
-    }
+    DialogTest() { files.setChooser(&chooser); }
+    ~DialogTest() override { files.setChooser(nullptr); }
 
     QString path(const QString& name) const { return dir.filePath(name); }
     QString fileWith(const QString& name, const QByteArray& bytes)

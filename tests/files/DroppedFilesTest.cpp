@@ -147,7 +147,7 @@ TEST_F(DroppedFiles, LibraryFilesUnderTwoHundredBytesStillReachTheReaders)
     // (and shows the library again), unlike through the import dialog.
     const QString shortLibrary = fileWith("short.p_2l", "Vuzez12 Libr>" + QByteArray(100, '\x01') + "<Vuzez12 Libr");
     chooser.answers = {shortLibrary};
-    Load_Library_Import_As(testLibrary());
+    Load_Library_Import_As(files, testLibrary());
     EXPECT_TRUE(libraryView.displayed.empty());
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_FALSE(drop(shortLibrary, DropLibrary, 0));

@@ -96,8 +96,9 @@ inline std::shared_ptr<P2_program> programWith(const QByteArray& record)
 // recording views for each test.
 class FilesTest : public ::testing::Test {
 protected:
-    // The session's template sets.
+    // The session's template sets and file state.
     TemplateSets& sets = testCore().templates;
+    FileSession& files = testCore().files;
 
     FilesTest()
     {

@@ -273,14 +273,14 @@ TEST_F(LibraryFiles, FullCategoryStopsTheSysexReaderAndShowsTheGridAgain)
 TEST_F(LibraryFiles, StartUpFileAndQuitSave)
 {
     // No file: nothing loaded, nothing written for an untouched empty library.
-    PreLoad_Lib(testLibrary());
+    PreLoad_Lib(files, testLibrary());
     EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
-    ASSERT_TRUE(PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
     EXPECT_FALSE(QFileInfo::exists(appPath("Vir2lib.ini")));
 
     // One program of category 3: 1050 bytes.
     addNamed(3, "A");
-    ASSERT_TRUE(PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
     const QByteArray file = readFile(appPath("Vir2lib.ini"));
     EXPECT_EQ(file.size(), 1050);
 
@@ -288,7 +288,7 @@ TEST_F(LibraryFiles, StartUpFileAndQuitSave)
     emptyTestLibrary();
     addNamed(3, "XY");
     testLibrary().SetLibraryChanged(false);
-    PreLoad_Lib(testLibrary());
+    PreLoad_Lib(files, testLibrary());
     EXPECT_EQ(names(3), "X,Y,A,");
     EXPECT_FALSE(testLibrary().LibraryChanged());
     EXPECT_TRUE(notice.notices.isEmpty());
@@ -297,16 +297,16 @@ TEST_F(LibraryFiles, StartUpFileAndQuitSave)
 TEST_F(LibraryFiles, EmptiedLibraryIsWrittenAsTheTwoMarkers)
 {
     addNamed(3, "AB");
-    ASSERT_TRUE(PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
     emptyTestLibrary();
-    PreLoad_Lib(testLibrary());
+    PreLoad_Lib(files, testLibrary());
     ASSERT_EQ(testLibrary().LIB_SIZE(3), 2);
     testLibrary().Libra_DeleteItemS({0, 1}, 3);
-    ASSERT_TRUE(PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LS + LE);
     // Read again: under 100 bytes, the library starts empty.
     emptyTestLibrary();
-    PreLoad_Lib(testLibrary());
+    PreLoad_Lib(files, testLibrary());
     EXPECT_EQ(testLibrary().LIB_SIZE(3), 0);
 }
 
@@ -315,15 +315,15 @@ TEST_F(LibraryFiles, DamagedLibraryFileIsKeptBeforeItIsReplaced)
     // The end marker is missing: every whole record still loads.
     const QByteArray damaged = LS + patternRecord(1, 3) + patternRecord(2, 4);
     writeFile(appPath("Vir2lib.ini"), damaged);
-    PreLoad_Lib(testLibrary());
+    PreLoad_Lib(files, testLibrary());
     EXPECT_EQ(testLibrary().LIB_SIZE(3), 1);
     EXPECT_EQ(testLibrary().LIB_SIZE(4), 1);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("Vir2lib.ini.bak"));
-    EXPECT_TRUE(LibraryFileDamaged());
+    EXPECT_TRUE(LibraryFileDamaged(files));
 
     addNamed(5, "N");
-    ASSERT_TRUE(PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 26 + 3 * 1024);
 }
@@ -335,27 +335,27 @@ TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
     // it was.
     const QByteArray file = LS + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3) + LE;
     writeFile(appPath("Vir2lib.ini"), file);
-    PreLoad_Lib(testLibrary());
+    PreLoad_Lib(files, testLibrary());
     EXPECT_EQ(testLibrary().LIB_SIZE(3), 3);
-    EXPECT_FALSE(LibraryFileDamaged());
+    EXPECT_FALSE(LibraryFileDamaged(files));
     EXPECT_TRUE(notice.notices.isEmpty());
     testLibrary().SetLibraryChanged(true);
-    ASSERT_TRUE(PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), file);
     EXPECT_FALSE(QFileInfo::exists(appPath("Vir2lib.ini.bak")));
 
     // The same file cut short behind such a record: what can be read loads, and the file is kept
     // before the shorter library replaces it.
     emptyTestLibrary();
-    VUD_FileL_Module::resetForTests();
+    files.appFiles = AppFolderFiles();
     notice.notices.clear();
     const QByteArray cut = LS + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3).left(700);
     writeFile(appPath("Vir2lib.ini"), cut);
-    PreLoad_Lib(testLibrary());
+    PreLoad_Lib(files, testLibrary());
     EXPECT_EQ(testLibrary().LIB_SIZE(3), 2);
-    EXPECT_TRUE(LibraryFileDamaged());
+    EXPECT_TRUE(LibraryFileDamaged(files));
     ASSERT_EQ(notice.notices.size(), 1);
-    ASSERT_TRUE(PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), cut);
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LS + patternRecord(1, 3) + markerLed(2, 3) + LE);
 }
@@ -364,12 +364,12 @@ TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced
 {
     const QByteArray damaged = LS + patternRecord(1, 3) + patternRecord(2, 3) + QByteArray(452, 'r') + LE;
     writeFile(appPath("Vir2lib.ini"), damaged);
-    PreLoad_Lib(testLibrary());
+    PreLoad_Lib(files, testLibrary());
     EXPECT_EQ(testLibrary().LIB_SIZE(3), 2);
     ASSERT_EQ(notice.notices.size(), 1);
-    EXPECT_TRUE(LibraryFileDamaged());
+    EXPECT_TRUE(LibraryFileDamaged(files));
 
-    ASSERT_TRUE(PreSave_Lib(testLibrary()));
+    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 26 + 2 * 1024);
 }
@@ -377,7 +377,7 @@ TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced
 TEST_F(LibraryFiles, ShortLibraryFileIsIgnored)
 {
     writeFile(appPath("Vir2lib.ini"), LS + QByteArray(73, 'x') + LE); // 99 bytes
-    PreLoad_Lib(testLibrary());
+    PreLoad_Lib(files, testLibrary());
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
     EXPECT_TRUE(libraryView.displayed.empty());

@@ -32,14 +32,14 @@ TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
         QStringList filters;
         const char* suggested;
     } const cases[] = {
-        {[&] { Save_Single_Program_As(editDump(), "Dialog Prog"); }, true, "Save Vir 2 Program", program, "Dialog Prog"},
-        {[] { Load_RAM_Program_As(); }, false, "Load Vir 2 Program", program, ""},
-        {[] { Load_Single_Bank_As(1); }, false, "Load Vir 2 Program Bank", bank, ""},
-        {[] { Save_Single_Bank_As(5, "Vir 2 Bank F2"); }, true, "Save Vir 2 Program Bank", bank, "Vir 2 Bank F2"},
-        {[] { Save_Library_As(testLibrary()); }, true, "Save Vir 2 Program Library", library, ""},
-        {[] { Save_Snap_Shots(testCore().snapshots); }, true, "Save Vir 2 Program Library", library, ""},
-        {[] { Load_Library_Import_As(testLibrary()); }, false, "Load Vir 2 Programs", import, ""},
-        {[] { Load_Snap_Shots(testCore().snapshots); }, false, "Load Vir 2 Programs", library, ""},
+        {[&] { Save_Single_Program_As(files, editDump(), "Dialog Prog"); }, true, "Save Vir 2 Program", program, "Dialog Prog"},
+        {[this] { Load_RAM_Program_As(files); }, false, "Load Vir 2 Program", program, ""},
+        {[this] { Load_Single_Bank_As(files, 1); }, false, "Load Vir 2 Program Bank", bank, ""},
+        {[this] { Save_Single_Bank_As(files, 5, "Vir 2 Bank F2"); }, true, "Save Vir 2 Program Bank", bank, "Vir 2 Bank F2"},
+        {[this] { Save_Library_As(files, testLibrary()); }, true, "Save Vir 2 Program Library", library, ""},
+        {[this] { Save_Snap_Shots(files, testCore().snapshots); }, true, "Save Vir 2 Program Library", library, ""},
+        {[this] { Load_Library_Import_As(files, testLibrary()); }, false, "Load Vir 2 Programs", import, ""},
+        {[this] { Load_Snap_Shots(files, testCore().snapshots); }, false, "Load Vir 2 Programs", library, ""},
     };
     for (const Case& c : cases) {
         chooser.shown.clear();
@@ -49,7 +49,7 @@ TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
         EXPECT_EQ(chooser.shown[0].title, c.title);
         EXPECT_EQ(chooser.shown[0].filters, c.filters) << c.title;
         EXPECT_EQ(chooser.shown[0].suggested, c.suggested) << c.title;
-        EXPECT_TRUE(FILEMAN_FileName.isEmpty()) << "a cancelled dialog leaves no path";
+        EXPECT_TRUE(files.FILEMAN_FileName.isEmpty()) << "a cancelled dialog leaves no path";
     }
     EXPECT_TRUE(filesInFolder().isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
@@ -58,12 +58,12 @@ TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
 TEST_F(ProgramDialogs, SingleProgramRoundTrip)
 {
     chooser.answers = {path("one.p_2p")};
-    ASSERT_TRUE(Save_Single_Program_As(editDump(), "Dialog Prog"));
+    ASSERT_TRUE(Save_Single_Program_As(files, editDump(), "Dialog Prog"));
     EXPECT_EQ(readFile(path("one.p_2p")), editDump());
-    EXPECT_EQ(FILEMAN_FileName, path("one.p_2p"));
+    EXPECT_EQ(files.FILEMAN_FileName, path("one.p_2p"));
 
     chooser.answers = {path("one.p_2p")};
-    Load_RAM_Program_As();
+    Load_RAM_Program_As(files);
     EXPECT_EQ(edit(), record);
     midi.flush();
     EXPECT_EQ(midi.sent(), QList<QByteArray>{editDump()});
@@ -89,9 +89,9 @@ TEST_F(ProgramDialogs, ProgramFilesOfAnotherLengthOrMakerLoadNothingAndSayWhy)
     for (const Case& c : cases) {
         notice.notices.clear();
         chooser.answers = {fileWith("bad.p_2p", c.content)};
-        Load_RAM_Program_As();
+        Load_RAM_Program_As(files);
         EXPECT_EQ(edit(), before);
-        EXPECT_EQ(FILEMAN_FileName, path("bad.p_2p"));
+        EXPECT_EQ(files.FILEMAN_FileName, path("bad.p_2p"));
         EXPECT_EQ(notice.notices, QStringList{c.told});
     }
     midi.flush();
@@ -105,7 +105,7 @@ TEST_F(ProgramDialogs, BankRoundTripIgnoresTheBankByte)
     for (int p = 0; p < 99; ++p)
         u3.append(slot(2, p));
     chooser.answers = {path("u3.p_2b")};
-    ASSERT_TRUE(Save_Single_Bank_As(2, "Vir 2 Bank U3"));
+    ASSERT_TRUE(Save_Single_Bank_As(files, 2, "Vir 2 Bank U3"));
     const QByteArray file = readFile(path("u3.p_2b"));
     ASSERT_EQ(file.size(), 116622);
     EXPECT_EQ(quint8(file[4]), 2) << "the dumps carry the saved bank";
@@ -114,7 +114,7 @@ TEST_F(ProgramDialogs, BankRoundTripIgnoresTheBankByte)
 
     bankViews.updated.clear();
     chooser.answers = {path("u3.p_2b")};
-    Load_Single_Bank_As(0);
+    Load_Single_Bank_As(files, 0);
     for (int p = 0; p < 99; ++p)
         EXPECT_EQ(slot(0, p), u3[p]) << p;
     EXPECT_EQ(bankViews.updated, std::vector<int>{0});
@@ -149,7 +149,7 @@ TEST_F(ProgramDialogs, BankFilesThatAreNotNinetyNineDumpsLoadNothingAndSayWhy)
     for (const Case& c : cases) {
         notice.notices.clear();
         chooser.answers = {fileWith("bad.p_2b", c.content)};
-        Load_Single_Bank_As(1);
+        Load_Single_Bank_As(files, 1);
         EXPECT_EQ(allBanks(), banks);
         EXPECT_EQ(notice.notices, QStringList{c.told});
     }
@@ -184,7 +184,7 @@ TEST_F(ProgramDialogs, DamagedDumpsOfABankFileLeaveTheirSlotsAndAreCounted)
         fillBanks(0, 7);
         notice.notices.clear();
         chooser.answers = {fileWith("dmg.p_2b", c.content)};
-        Load_Single_Bank_As(1);
+        Load_Single_Bank_As(files, 1);
         for (int p = 0; p < 99; ++p) {
             const bool damaged = std::find(c.damaged.begin(), c.damaged.end(), p) != c.damaged.end();
             EXPECT_EQ(slot(1, p), damaged ? before[99 + p] : slot(4, p)) << p;
@@ -197,7 +197,7 @@ TEST_F(ProgramDialogs, AnIncompleteBankIsNotSaved)
 {
     fillBanks(0, 3);
     Declaration_Module::session().bankImage().setSlot(3, 98, std::make_shared<P2_program>());
-    EXPECT_FALSE(Save_Single_Bank_As(3, "Vir 2 Bank U4"));
+    EXPECT_FALSE(Save_Single_Bank_As(files, 3, "Vir 2 Bank U4"));
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, QStringList{"Program Bank not complete!"});
 }
@@ -206,7 +206,7 @@ TEST_F(ProgramDialogs, AFailedWriteIsToldAndTheOldFileStays)
 {
     const QString existing = fileWith("kept.p_2p", "old content");
     chooser.answers = {unwritablePath("one.p_2p")};
-    EXPECT_FALSE(Save_Single_Program_As(editDump(), "x"));
+    EXPECT_FALSE(Save_Single_Program_As(files, editDump(), "x"));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("Could not write"));
     EXPECT_EQ(readFile(existing), "old content");
@@ -239,12 +239,12 @@ TEST_F(LibraryDialogs, LibraryRoundTrip)
     file(4, 25, "Last");
     const QStringList before = libraryContents();
     chooser.answers = {path("lib.p_2l")};
-    ASSERT_TRUE(Save_Library_As(testLibrary()));
+    ASSERT_TRUE(Save_Library_As(files, testLibrary()));
     EXPECT_EQ(readFile(path("lib.p_2l")).size(), 26 + 4 * 1024);
 
     emptyTestLibrary();
     chooser.answers = {path("lib.p_2l")};
-    Load_Library_Import_As(testLibrary());
+    Load_Library_Import_As(files, testLibrary());
     EXPECT_EQ(libraryContents(), before);
     EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
 }
@@ -255,16 +255,16 @@ TEST_F(LibraryDialogs, SnapshotRoundTripAndSharedLayout)
     snapshots.AddSnapShot(*programWith(patternRecord(5, 2, "Snap A")));
     snapshots.AddSnapShot(*programWith(patternRecord(6, 9, "Snap B")));
     chooser.answers = {path("snaps.p_2l")};
-    ASSERT_TRUE(Save_Snap_Shots(snapshots));
+    ASSERT_TRUE(Save_Snap_Shots(files, snapshots));
     EXPECT_EQ(readFile(path("snaps.p_2l")).size(), 26 + 2 * 1024);
 
     Snapshots loaded;
     chooser.answers = {path("snaps.p_2l"), path("snaps.p_2l")};
-    Load_Snap_Shots(loaded);
+    Load_Snap_Shots(files, loaded);
     ASSERT_EQ(loaded.SnapPrgCount, 2);
     EXPECT_EQ(loaded.SnapPrg[1]->Name().trimmed(), "Snap B");
     // The snapshot file is a library file too.
-    Load_Library_Import_As(testLibrary());
+    Load_Library_Import_As(files, testLibrary());
     EXPECT_EQ(libraryContents(), (QStringList{"2:Snap A", "9:Snap B"}));
 }
 
@@ -272,8 +272,8 @@ TEST_F(LibraryDialogs, NothingToSaveShowsNoDialog)
 {
     // Programs only in the rows no view shows count as none.
     testLibrary().AddPresetToLibLg(*programWith(patternRecord(1, 0, "Hidden")), 27);
-    EXPECT_FALSE(Save_Library_As(testLibrary()));
-    EXPECT_FALSE(Save_Snap_Shots(testCore().snapshots));
+    EXPECT_FALSE(Save_Library_As(files, testLibrary()));
+    EXPECT_FALSE(Save_Snap_Shots(files, testCore().snapshots));
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, (QStringList{"Nothing to save.", "Nothing to save."}));
 }
@@ -282,7 +282,7 @@ TEST_F(LibraryDialogs, CategoriesBeyondTheShownOnesAreFiledUnderTheFirst)
 {
     QByteArray records = patternRecord(1, 26, "Twenty-six") + patternRecord(2, 40, "Forty") + patternRecord(3, 255, "Max");
     chooser.answers = {fileWith("odd.p_2l", "Vuzez12 Libr>" + records + "<Vuzez12 Libr")};
-    Load_Library_Import_As(testLibrary());
+    Load_Library_Import_As(files, testLibrary());
     EXPECT_EQ(libraryContents().size(), 3);
     EXPECT_EQ(testLibrary().LIB_SIZE(0), 3);
     EXPECT_EQ(testLibrary().LIB_PRG(0, 1)->Cat(), 0) << "the category byte is written back";
@@ -297,13 +297,13 @@ TEST_F(LibraryDialogs, ImportTakesSysexAndSingleProgramFiles)
 
     notice.answers = {platform::UserNotice::OK};
     chooser.answers = {fileWith("bank.p_2b", bank)};
-    Load_Library_Import_As(testLibrary());
+    Load_Library_Import_As(files, testLibrary());
     EXPECT_EQ(notice.questions, QStringList{"Sort bank programs into corresponding library categories?"});
     EXPECT_EQ(libraryContents().size(), 99);
 
     emptyTestLibrary();
     chooser.answers = {fileWith("one.p_2p", single)};
-    Load_Library_Import_As(testLibrary()); // its question is answered Cancel: the single-program reader takes it
+    Load_Library_Import_As(files, testLibrary()); // its question is answered Cancel: the single-program reader takes it
     EXPECT_EQ(libraryContents(), QStringList{"12:Single"});
 }
 
@@ -314,7 +314,7 @@ TEST_F(LibraryDialogs, ADamagedLibraryFileFilesWhatCanBeReadAndSaysSo)
         records += patternRecord(i, i + 1, "Damaged");
     // The third record is cut short and the end marker is gone.
     chooser.answers = {fileWith("cut.p_2l", "Vuzez12 Libr>" + records.left(2 * 1024 + 300))};
-    Load_Library_Import_As(testLibrary());
+    Load_Library_Import_As(files, testLibrary());
     EXPECT_EQ(libraryContents(), (QStringList{"1:Damaged", "2:Damaged"}));
     EXPECT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
@@ -325,9 +325,9 @@ TEST_F(LibraryDialogs, ShortFilesAreIgnored)
     const QByteArray markersOnly = "Vuzez12 Libr><Vuzez12 Libr";
     chooser.answers = {fileWith("m.p_2l", markersOnly), fileWith("s.p_2l", "Vuzez12 Libr>" + QByteArray(150, 'x') + "<Vuzez12 Libr"),
                        path("m.p_2l")};
-    Load_Library_Import_As(testLibrary());
-    Load_Library_Import_As(testLibrary());
-    Load_Snap_Shots(testCore().snapshots);
+    Load_Library_Import_As(files, testLibrary());
+    Load_Library_Import_As(files, testLibrary());
+    Load_Snap_Shots(files, testCore().snapshots);
     EXPECT_TRUE(libraryContents().isEmpty());
     EXPECT_EQ(testCore().snapshots.SnapPrgCount, 0);
     EXPECT_TRUE(notice.questions.isEmpty());

@@ -38,8 +38,9 @@ TEST(SysexSplit, CutsAtF0AndTheNextF7)
         {"empty", QByteArray(), {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SortSysexFile(c.content), c.messages.size()) << c.what;
-        EXPECT_EQ(QList<QByteArray>(SysexCol.begin(), SysexCol.end()), c.messages) << c.what;
+        const SysexMessages split = SortSysexFile(c.content);
+        EXPECT_EQ(split.size(), c.messages.size()) << c.what;
+        EXPECT_EQ(QList<QByteArray>(split.begin(), split.end()), c.messages) << c.what;
     }
 }
 
@@ -52,12 +53,13 @@ TEST_F(SysexFiles, MixedFileSplitsIntoItsDumps)
     const QByteArray edit = ZZZZZ::Format_P2_program_Edit(*Declaration_Module::session().bankImage().slot(0, 4));
     const QByteArray inquiry = bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
     const QByteArray content = "header text" + dump + inquiry + "\r\n" + edit + PlayListSysex() + bytes({0xF0, 0x01});
-    ASSERT_EQ(SortSysexFile(content), 4);
-    EXPECT_EQ(SysexCol[0], dump);
-    EXPECT_EQ(SysexCol[1], inquiry);
-    EXPECT_EQ(SysexCol[2], edit);
-    EXPECT_EQ(SysexCol[3].size(), PlayListMessageBytes);
-    EXPECT_EQ(VUD_Zip::UnPackData(SysexCol[0]), Declaration_Module::session().bankImage().slot(0, 3)->Data());
+    const SysexMessages split = SortSysexFile(content);
+    ASSERT_EQ(split.size(), 4);
+    EXPECT_EQ(split[0], dump);
+    EXPECT_EQ(split[1], inquiry);
+    EXPECT_EQ(split[2], edit);
+    EXPECT_EQ(split[3].size(), PlayListMessageBytes);
+    EXPECT_EQ(VUD_Zip::UnPackData(split[0]), Declaration_Module::session().bankImage().slot(0, 3)->Data());
 }
 
 TEST_F(SysexFiles, AContentFarLargerThanAnyFileOfTheInstrumentIsNotSplit)
@@ -66,8 +68,9 @@ TEST_F(SysexFiles, AContentFarLargerThanAnyFileOfTheInstrumentIsNotSplit)
     const QByteArray dump = Declaration_Module::session().bankImage().slot(0, 3)->Format_Program_ROM(0, 3);
     const QByteArray atLimit = dump + QByteArray(MaxSysexFileBytes - dump.size(), '\0');
     EXPECT_TRUE(SysexFileFits(atLimit));
-    ASSERT_EQ(SortSysexFile(atLimit), 1);
-    EXPECT_EQ(SysexCol[0], dump);
+    const SysexMessages split = SortSysexFile(atLimit);
+    ASSERT_EQ(split.size(), 1);
+    EXPECT_EQ(split[0], dump);
     EXPECT_TRUE(notice.notices.isEmpty());
 
     const QByteArray over = atLimit + char(0xF0) + char(0xF7);
@@ -76,8 +79,7 @@ TEST_F(SysexFiles, AContentFarLargerThanAnyFileOfTheInstrumentIsNotSplit)
               QStringList{"This file was not read: it is 4,194,306 bytes long, and a SysEx file of more than 4,194,304 "
                           "bytes is far larger than any file of the Vir 2 (a set of all its banks, an operating-system "
                           "update). Choose the Vir 2's own file."});
-    EXPECT_EQ(SortSysexFile(over), 0);
-    EXPECT_TRUE(SysexCol.isEmpty());
+    EXPECT_TRUE(SortSysexFile(over).isEmpty());
 }
 
 TEST_F(SysexFiles, AllBanksSysexFileHasItsLayout)
@@ -94,7 +96,7 @@ TEST_F(SysexFiles, AllBanksSysexFileHasItsLayout)
     EXPECT_EQ(lists.left(4), bytes({0xF0, 0x01, 0x2C, 0x5C}));
     EXPECT_EQ(lists.mid(4 + 80, 2), bytes({4, 98}));
     EXPECT_EQ(quint8(lists.back()), 0xF7);
-    EXPECT_EQ(SortSysexFile(file), 397);
+    EXPECT_EQ(SortSysexFile(file).size(), 397);
 }
 
 TEST_F(SysexFiles, BankFileRoundTripsWhateverBankItWasSavedFrom)

@@ -43,8 +43,8 @@ TEST_F(TypeCodes, EachCodeOffersItsTypeUnderItsTitles)
 {
     for (const CodeRow& row : Codes) {
         chooser.shown.clear();
-        F_LOAD(sets, row.code, QString(), 0);
-        F_SAVE(sets, row.code, QString());
+        F_LOAD(files, sets, row.code, QString(), 0);
+        F_SAVE(files, sets, row.code, QString());
         ASSERT_EQ(chooser.shown.size(), 2) << row.code;
         const QStringList filter{QStringLiteral("%1 (*%2)").arg(row.name, row.extension)};
         EXPECT_FALSE(chooser.shown[0].save);
@@ -53,11 +53,11 @@ TEST_F(TypeCodes, EachCodeOffersItsTypeUnderItsTitles)
         EXPECT_TRUE(chooser.shown[1].save);
         EXPECT_EQ(chooser.shown[1].title, QStringLiteral("Save %1 As").arg(row.name));
         EXPECT_EQ(chooser.shown[1].filters, filter);
-        EXPECT_EQ(DefExt, row.extension);
+        EXPECT_EQ(files.DefExt, row.extension);
     }
     chooser.shown.clear();
-    F_LOAD(sets, 5, QString(), 0);
-    F_SAVE(sets, 6 + 1, QString());
+    F_LOAD(files, sets, 5, QString(), 0);
+    F_SAVE(files, sets, 6 + 1, QString());
     EXPECT_TRUE(chooser.shown.isEmpty()) << "a code the module does not know shows no dialog";
 }
 
@@ -85,9 +85,9 @@ TEST_F(TypeCodes, SavedNamesGetTheDefaultExtensionOnlyWhenTheyEndInNoKnownOne)
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
         chooser.answers = {path(QLatin1String(c.typed))};
-        F_SAVE(sets, c.code, QString());
+        F_SAVE(files, sets, c.code, QString());
         EXPECT_EQ(filesInFolder(), QStringList{QLatin1String(c.written)}) << c.typed;
-        EXPECT_EQ(VUD_FileL_Module::FILEMANFileName, path(QLatin1String(c.written)));
+        EXPECT_EQ(files.FILEMANFileName, path(QLatin1String(c.written)));
     }
     EXPECT_TRUE(CheckExtensions(".m_s"));
     EXPECT_FALSE(CheckExtensions(".p2sq"));
@@ -98,20 +98,20 @@ TEST_F(TypeCodes, AllBanksDataRoundTrip)
 {
     const QList<QByteArray> saved = allBanks();
     chooser.answers = {path("all")};
-    F_SAVE(sets, AllBanksData, QString());
+    F_SAVE(files, sets, AllBanksData, QString());
     const QByteArray file = readFile(path("all.p_2l"));
     EXPECT_EQ(file, VUD_FileL_Module::Save_Synth_All_Banks());
-    EXPECT_EQ(FILEMANData, file);
+    EXPECT_EQ(files.FILEMANData, file);
 
     fillBanks(0, 3);
     for (int p = 0; p < 99; ++p)
         Declaration_Module::session().bankImage().setSlot(1, p, programWith(patternRecord(9000 + p)));
     bankViews.updated.clear();
     chooser.answers = {path("all.p_2l")};
-    F_LOAD(sets, AllBanksData, QString(), 0);
+    F_LOAD(files, sets, AllBanksData, QString(), 0);
     EXPECT_EQ(allBanks(), saved);
-    EXPECT_EQ(FILEMANData, file);
-    EXPECT_EQ(VUD_FileL_Module::FILEMANFileName, path("all.p_2l"));
+    EXPECT_EQ(files.FILEMANData, file);
+    EXPECT_EQ(files.FILEMANFileName, path("all.p_2l"));
     EXPECT_FALSE(bankViews.updated.empty());
 }
 
@@ -129,28 +129,28 @@ TEST_F(TypeCodes, TemplateRoundTrips)
     for (Case& c : cases) {
         const QList<QByteArray> before = templates(c.set, c.count);
         chooser.answers = {path(QLatin1String(c.file))};
-        F_SAVE(sets, c.code, QString());
+        F_SAVE(files, sets, c.code, QString());
         EXPECT_EQ(readFile(path(QLatin1String(c.file))).size(), 26 + before.size() * 1024);
         c.set.assign(1, nullptr);
         c.count = 0;
         chooser.answers = {path(QLatin1String(c.file))};
-        F_LOAD(sets, c.code, QString(), 0);
+        F_LOAD(files, sets, c.code, QString(), 0);
         EXPECT_EQ(templates(c.set, c.count), before) << c.file;
     }
     // Arpeggiator templates are saved but never loaded.
     chooser.answers = {path("arp"), path("arp.p2ap")};
-    F_SAVE(sets, ArpTemplates, QString());
+    F_SAVE(files, sets, ArpTemplates, QString());
     sets = TemplateSets();
-    F_LOAD(sets, ArpTemplates, QString(), 0);
+    F_LOAD(files, sets, ArpTemplates, QString(), 0);
     EXPECT_EQ(sets.ARP_COL_count, 0);
-    EXPECT_EQ(FILEMANData.size(), 26 + 1024) << "the bytes are read all the same";
+    EXPECT_EQ(files.FILEMANData.size(), 26 + 1024) << "the bytes are read all the same";
 }
 
 TEST_F(TypeCodes, AnEmptyTemplateSetShowsNoDialog)
 {
     sets = TemplateSets();
     for (int code : {SequencerTemplates, FilterTemplates, ArpTemplates})
-        F_SAVE(sets, code, QString());
+        F_SAVE(files, sets, code, QString());
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -158,72 +158,72 @@ TEST_F(TypeCodes, AnEmptyTemplateSetShowsNoDialog)
 TEST_F(TypeCodes, RawSysexGoesToTheBankLoaderOnlyForItsTarget)
 {
     QList<QByteArray> handed;
-    setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
     chooser.answers = {path("banks")};
-    F_SAVE(sets, RawSysexData, QString());
+    F_SAVE(files, sets, RawSysexData, QString());
     const QByteArray file = readFile(path("banks.syx"));
     EXPECT_EQ(file.size(), 466813) << "four full user banks and the play lists";
 
     chooser.answers = {path("banks.syx")};
-    F_LOAD(sets, RawSysexData, QString(), 0); // the update file choice: the bytes stay for the caller
+    F_LOAD(files, sets, RawSysexData, QString(), 0); // the update file choice: the bytes stay for the caller
     EXPECT_TRUE(handed.isEmpty());
-    EXPECT_EQ(FILEMANData, file);
+    EXPECT_EQ(files.FILEMANData, file);
 
     chooser.answers = {path("banks.syx")};
-    F_LOAD(sets, RawSysexData, QString(), BankLoaderTarget);
+    F_LOAD(files, sets, RawSysexData, QString(), BankLoaderTarget);
     EXPECT_EQ(handed, QList<QByteArray>{file});
 }
 
 TEST_F(TypeCodes, ContentUnderTenBytesReachesNoReader)
 {
     QList<QByteArray> handed;
-    setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
     chooser.answers = {fileWith("nine.syx", QByteArray(9, char(0xF0))), fileWith("ten.syx", QByteArray(10, char(0xF0)))};
-    F_LOAD(sets, RawSysexData, QString(), BankLoaderTarget);
+    F_LOAD(files, sets, RawSysexData, QString(), BankLoaderTarget);
     EXPECT_TRUE(handed.isEmpty());
-    EXPECT_EQ(FILEMANData.size(), 9);
-    F_LOAD(sets, RawSysexData, QString(), BankLoaderTarget);
+    EXPECT_EQ(files.FILEMANData.size(), 9);
+    F_LOAD(files, sets, RawSysexData, QString(), BankLoaderTarget);
     EXPECT_EQ(handed.size(), 1);
 }
 
 TEST_F(TypeCodes, CancelledDialogsReadAndWriteNothing)
 {
     QList<QByteArray> handed;
-    setBankLoader([&](const QByteArray& content) { handed.append(content); });
-    FILEMANData = "left from before";
+    files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
+    files.FILEMANData = "left from before";
     const QList<QByteArray> banks = allBanks();
     for (const CodeRow& row : Codes) {
-        F_LOAD(sets, row.code, QString(), BankLoaderTarget);
-        EXPECT_TRUE(FILEMANData.isEmpty()) << "a cancelled load leaves 0 bytes for the caller";
-        F_SAVE(sets, row.code, QString());
+        F_LOAD(files, sets, row.code, QString(), BankLoaderTarget);
+        EXPECT_TRUE(files.FILEMANData.isEmpty()) << "a cancelled load leaves 0 bytes for the caller";
+        F_SAVE(files, sets, row.code, QString());
     }
     EXPECT_EQ(chooser.shown.size(), 10);
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(allBanks(), banks);
     EXPECT_TRUE(filesInFolder().isEmpty());
-    EXPECT_TRUE(VUD_FileL_Module::FILEMANFileName.isEmpty());
+    EXPECT_TRUE(files.FILEMANFileName.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
 TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
 {
     QList<QByteArray> handed;
-    setBankLoader([&](const QByteArray& content) { handed.append(content); });
+    files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
     const QList<QByteArray> banks = allBanks();
 
     // A file that cannot be read is an error the user sees, and no reader gets anything.
     chooser.answers = {dir.path(), oversizedFile("huge.syx")};
-    F_LOAD(sets, AllBanksData, QString(), 0);
-    F_LOAD(sets, RawSysexData, QString(), BankLoaderTarget);
+    F_LOAD(files, sets, AllBanksData, QString(), 0);
+    F_LOAD(files, sets, RawSysexData, QString(), BankLoaderTarget);
     EXPECT_EQ(notice.notices.size(), 2);
-    EXPECT_TRUE(FILEMANData.isEmpty());
+    EXPECT_TRUE(files.FILEMANData.isEmpty());
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(allBanks(), banks);
 
     // A file that cannot be written is told, not passed over.
     notice.notices.clear();
     chooser.answers = {unwritablePath("all")};
-    F_SAVE(sets, AllBanksData, QString());
+    F_SAVE(files, sets, AllBanksData, QString());
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("Could not write")) << notice.notices[0].toStdString();
 
@@ -231,8 +231,8 @@ TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
     notice.notices.clear();
     chooser.shown.clear();
     Declaration_Module::session().bankImage().setSlot(2, 40, std::make_shared<P2_program>());
-    F_SAVE(sets, AllBanksData, QString());
-    F_SAVE(sets, RawSysexData, QString());
+    F_SAVE(files, sets, AllBanksData, QString());
+    F_SAVE(files, sets, RawSysexData, QString());
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, (QStringList{"Program Bank not complete!", "Program Bank not complete!"}));
 }
@@ -254,7 +254,7 @@ TEST_F(TypeCodes, DamagedAndForeignFilesLeaveTheBanksAsTheyWereAndSaySo)
     for (const QByteArray& content : cases) {
         notice.notices.clear();
         chooser.answers = {fileWith("damaged.p_2l", content)};
-        F_LOAD(sets, AllBanksData, QString(), 0);
+        F_LOAD(files, sets, AllBanksData, QString(), 0);
         EXPECT_EQ(allBanks(), current);
         EXPECT_EQ(notice.notices, QStringList{"\"damaged.p_2l\" was not loaded: it does not hold the complete data of "
                                               "the four user banks. Choose a file saved with \"Save All Vir 2 Data\"."});

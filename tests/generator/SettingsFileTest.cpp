@@ -133,7 +133,7 @@ TEST_F(SettingsFileTest, AFailedWriteIsReportedAndShowsInTheQuitSummary)
     EXPECT_FALSE(gen.File_Save_Instance(GeneratParClass::GeneratorChannel));
     EXPECT_FALSE(gen.File_Load_Instance(GeneratParClass::GeneratorChannel));
 
-    App::addQuitSave(QStringLiteral("soundGen.prfn"), [this](QString* error) {
+    testCore().quitSaves.add(QStringLiteral("soundGen.prfn"), [this](QString* error) {
         const bool ok = gen.File_Save_Instance(GeneratParClass::GeneratorChannel);
         if (!ok)
             *error = QStringLiteral("could not be written");

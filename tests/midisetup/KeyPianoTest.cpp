@@ -70,7 +70,9 @@ TEST_F(KeyPiano, KeysToBytes)
         {"a release without its note does nothing", 0, {"~z", "~k", "~o"}, {}},
     };
     for (const Case& c : cases) {
-        Key_Piano_Module::resetForTests();
+        // The velocity and the octave of start-up for each case.
+        testCore().midi.MIDIVolume = 100;
+        testCore().midi.Octave = 36;
         testCore().midi.MIDI_CH = c.channel;
         midi.clear();
         play(c.keys);
@@ -92,11 +94,11 @@ TEST_F(KeyPiano, SpaceSilencesEveryChannelAndHeldKeysStillEnd)
 TEST_F(KeyPiano, OctaveAndVelocityStopAtTheirBoundsAndAreShown)
 {
     play({"o", "o", "o", "o"});
-    EXPECT_EQ(Key_Piano_Module::Octave, 0);
+    EXPECT_EQ(testCore().midi.Octave, 0);
     EXPECT_EQ(host.status.last(), "Octave -2");
     for (int i = 0; i < 12; ++i)
         play({"p"});
-    EXPECT_EQ(Key_Piano_Module::Octave, 120);
+    EXPECT_EQ(testCore().midi.Octave, 120);
     EXPECT_EQ(host.status.last(), "Octave 8");
     // At the top octave z to b play 120-127, the keys above play nothing.
     midi.clear();
@@ -104,10 +106,10 @@ TEST_F(KeyPiano, OctaveAndVelocityStopAtTheirBoundsAndAreShown)
     EXPECT_EQ(sentHex(), (QStringList{"90 78 64", "90 7F 64"}));
     for (int i = 0; i < 30; ++i)
         play({"i"});
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 125);
+    EXPECT_EQ(testCore().midi.MIDIVolume, 125);
     for (int i = 0; i < 40; ++i)
         play({"u"});
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+    EXPECT_EQ(testCore().midi.MIDIVolume, 0);
     EXPECT_EQ(host.status.last(), "Note Velocity: 0");
 }
 

@@ -88,7 +88,7 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
     ASSERT_TRUE(watchStops());
     EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 64"}));
-    EXPECT_EQ(Key_Piano_Module::Octave, 48);
+    EXPECT_EQ(testCore().midi.Octave, 48);
     ASSERT_NE(StatWin::existing(), nullptr);
     EXPECT_EQ(StatWin::existing()->Stat->text(), "Octave 2");
 
@@ -270,7 +270,7 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
         EXPECT_EQ(c.label->text(), c.shown);
     }
     EXPECT_EQ(testCore().midi.MIDI_CH, 15);
-    EXPECT_EQ(Key_Piano_Module::MIDIVolume, 0);
+    EXPECT_EQ(testCore().midi.MIDIVolume, 0);
     EXPECT_EQ(p.Transp, 72);
     QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(2, 80));
     EXPECT_EQ(sentHex(), (QStringList{"9F 48 00", "8F 48 00"}));

@@ -5,8 +5,6 @@
 #include "commands/CommandTargets.h"
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
-#include "files/VUD_FileL_Module.h"
-#include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
 #include "params/Vir2Module.h"
@@ -17,8 +15,6 @@ void resetCoreStateForTests()
     ModuleNew::resetCommandDispatchForTests();
     CommandTargets::resetForTests();
     App::resetForTests();
-    VUD_FileL_Module::resetForTests();
-    Key_Piano_Module::resetForTests();
     PROG_Lib_Module::resetForTests();
     BundleResources::resetForTests();
     Declaration_Module::resetForTests();

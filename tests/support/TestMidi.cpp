@@ -2,14 +2,12 @@
 #include "FreshCore.h"
 
 #include "midi/MIDI_Module.h"
-#include "midisetup/Key_Piano_Module.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 
 TestMidi::TestMidi()
 {
     connect();
-    Key_Piano_Module::resetForTests();
 }
 
 void TestMidi::connect()

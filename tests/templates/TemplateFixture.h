@@ -65,7 +65,6 @@ protected:
         Vir2Module::resetForTests();
         App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
-        VUD_FileL_Module::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
         SimulatedInstrument::connectEditor(midi.backend());

@@ -21,7 +21,7 @@ protected:
     WindowTest()
     {
         CommandTargets::resetForTests();
-        TemplateWindows::install(testCore().templates);
+        TemplateWindows::install(testCore().templates, testCore().quitSaves);
     }
     ~WindowTest() override
     {
@@ -32,14 +32,14 @@ protected:
     static Seq_Lib_Win* seqWin()
     {
         CommandTargets::invoke(CommandTargets::Target::Seq_Lib_Win);
-        Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates);
+        Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().quitSaves);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     static Flt_Lib_Win* fltWin()
     {
         CommandTargets::invoke(CommandTargets::Target::Flt_Lib_Win);
-        Flt_Lib_Win* w = Flt_Lib_Win::instance(testCore().templates);
+        Flt_Lib_Win* w = Flt_Lib_Win::instance(testCore().templates, testCore().quitSaves);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }

@@ -310,7 +310,7 @@ TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
     CommandTargets::resetForTests();
-    TransferMenus::install(testCore().midi);
+    TransferMenus::install(testCore().midi, testCore().files);
     CommandTargets::invoke(CommandTargets::Target::M_REC, 6);
     ASSERT_NE(M_REC::existing(), nullptr);
     EXPECT_EQ(M_REC::existing()->SType()->text(), "Receive Program Factory F2");

@@ -8,6 +8,7 @@
 #include "app/ui/MenuPresenterQt.h"
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
+#include "app/ui/ShellApplication.h"
 #include "banks/PhanSnd.h"
 #include "banks/SnapShotWin.h"
 #include "banks/MBANK.h"
@@ -67,7 +68,7 @@ public:
     {
         if (watched != qApp || event->type() != QEvent::Quit)
             return false;
-        if (!quitting()) {
+        if (!core_.run.quitting()) {
             requestQuit(core_);
             return true;
         }
@@ -97,26 +98,26 @@ void installUserInterface(Core& core)
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install(core.midi, core.globals);
     GlobalsWindows::install(core.globals);
-    MousePad::registerCommand();
+    MousePad::registerCommand(core.quitSaves);
     PatchMaker::registerCommand(core.library, core.editSession, core.settings);
-    SNAP::registerCommand(core.snapshots);
-    PhanSnd::registerCommand(core.phantoms, core.generator);
-    MBANK::registerCommands(core.library, core.settings, core.generator, core.globals);
-    FileCommands::install(core.library, core.templates);
-    TransferMenus::install(core.midi);
-    TemplateWindows::install(core.templates);
+    SNAP::registerCommand(core.snapshots, core.files);
+    PhanSnd::registerCommand(core.phantoms, core.generator, core.quitSaves);
+    MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run, core.quitSaves);
+    FileCommands::install(core.files, core.library, core.templates);
+    TransferMenus::install(core.midi, core.files);
+    TemplateWindows::install(core.templates, core.quitSaves);
     // The filter asks the quit question of this run's session.
     delete quitFilter;
     quitFilter = new QuitRequestFilter(core);
     qApp->installEventFilter(quitFilter);
 }
 
-void openMainWindow()
+void openMainWindow(Core& core)
 {
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the splash.
-    EditX::instance();
+    EditX::instance()->useApplication(core.run, core.quitSaves);
     // Until the program browser reads them as it opens, the bank files are read here.
-    App::LoadBankFiles();
+    App::LoadBankFiles(core.files);
 }
 
 } // namespace
@@ -125,10 +126,10 @@ void startUp(Core& core, const App::StartHooks& hooks)
 {
     // Whatever size the platform gives its font, the windows are designed for this one.
     PanelLook::useApplicationFont();
-    App::setQuitting(false);
+    core.run.setQuitting(false);
     installUserInterface(core);
     App::Event_Open(core, hooks);
-    openMainWindow();
+    openMainWindow(core);
 }
 
 int run(QApplication& app)
@@ -142,13 +143,20 @@ int run(QApplication& app)
     hooks.buildKnobFilm = [] { Additions_Module::KnobFilmImage(); };
     FirstPaintProbe::watchNotices();
     Core core;
+    // Every event is handled under the run state's last-chance handler while the Core lives.
+    auto* shell = dynamic_cast<ShellApplication*>(&app);
+    if (shell)
+        shell->setRunState(&core.run);
     // VIR2_MIDI_BACKEND=memory keeps the in-memory backend instead of opening system ports
     // (start-up measurements and runs on machines without MIDI).
     if (qEnvironmentVariable("VIR2_MIDI_BACKEND") == QLatin1String("memory"))
         core.midi.opener = [] { return true; };
     startUp(core, hooks);
     FirstPaintProbe::watch(mainWindow());
-    return app.exec();
+    const int exitCode = app.exec();
+    if (shell)
+        shell->setRunState(nullptr);
+    return exitCode;
 }
 
 QMainWindow* mainWindow() { return EditX::exists() ? EditX::instance() : nullptr; }
@@ -177,20 +185,17 @@ void registerCommands(Core& core)
 
 bool requestQuit(Core& core)
 {
-    if (App::quitting())
+    if (core.run.quitting())
         return true;
     if (Additions_Module::QuitApp(core, mainWindow()))
         return false;
-    App::setQuitting(true);
+    core.run.setQuitting(true);
     QCoreApplication::quit();
     return true;
 }
 
-bool quitting() { return App::quitting(); }
-
 void shutDownForTests()
 {
-    App::setQuitting(true);
     // The filter holds this run's session, which goes after the test.
     delete quitFilter;
     quitFilter = nullptr;
@@ -206,7 +211,6 @@ void shutDownForTests()
     ModPop::setMenuPresenter(nullptr);
     CommandTargets::resetForTests();
     SplashPanel::resetForTests();
-    App::setQuitting(false);
 }
 
 } // namespace AppShell

@@ -34,10 +34,9 @@ void registerCommands(Core& core);
 // The editor window's genetics and morpher panes, handed the generator (done by startUp()).
 void installGeneratorPanes(Generator& generator);
 
-// Asks the quit question; on quitting, saves and ends the event loop. Returns whether the
-// application quits.
+// Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
+// Returns whether the application quits.
 bool requestQuit(Core& core);
-bool quitting();
 
 // Closes and deletes the windows and puts every installed interface back.
 void shutDownForTests();

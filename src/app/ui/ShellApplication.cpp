@@ -1,7 +1,5 @@
 #include "app/ui/ShellApplication.h"
 
-#include "app/App.h"
-
 ShellApplication::ShellApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
@@ -9,5 +7,5 @@ ShellApplication::ShellApplication(int& argc, char** argv)
 
 bool ShellApplication::notify(QObject* receiver, QEvent* event)
 {
-    return App::runHandled([&] { return QApplication::notify(receiver, event); });
+    return run_->runHandled([&] { return QApplication::notify(receiver, event); });
 }

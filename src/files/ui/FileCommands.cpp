@@ -1,61 +1,66 @@
 #include "files/ui/FileCommands.h"
 
 #include "commands/CommandTargets.h"
+#include "files/FileSession.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/ui/QtFileChooser.h"
 
 #include <QFileInfo>
 
+#include <memory>
+
 namespace FileCommands {
 
-QtFileChooser& chooser()
+bool ChooseUpdateFile(FileSession& files, QString* name, QByteArray* bytes)
 {
-    static QtFileChooser dialogs;
-    return dialogs;
-}
-
-bool ChooseUpdateFile(QString* name, QByteArray* bytes)
-{
-    Files_Module::SetFileDial(Files_Module::RawSysexData, Files_Module::OpenKind, QString());
-    const QString path = VUD_FileL_Module::FILEMANFileName;
+    Files_Module::SetFileDial(files, Files_Module::RawSysexData, Files_Module::OpenKind, QString());
+    const QString path = files.FILEMANFileName;
     if (path.isEmpty())
         return false;
     if (name)
         *name = QFileInfo(path).fileName();
     if (bytes)
-        *bytes = Files_Module::FILEMANData;
+        *bytes = files.FILEMANData;
     return true;
 }
 
-void install(Library& library, TemplateSets& templates)
+QtFileChooser& install(FileSession& files, Library& library, TemplateSets& templates)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    FileChooser::install(&chooser());
+    auto dialogs = std::make_unique<QtFileChooser>();
+    QtFileChooser& chooser = *dialogs;
+    files.ownChooser(std::move(dialogs));
 
-    CommandTargets::setHandler(Target::LoadAllDialog,
-                               [&templates](Call&) { Files_Module::F_LOAD(templates, Files_Module::AllBanksData, QString(), 0); });
-    CommandTargets::setHandler(Target::SaveAllDialog,
-                               [&templates](Call&) { Files_Module::F_SAVE(templates, Files_Module::AllBanksData, QString()); });
-    CommandTargets::setHandler(Target::LoadProgramDialog, [](Call&) { File_Manager::Load_RAM_Program_As(); });
+    CommandTargets::setHandler(Target::LoadAllDialog, [&files, &templates](Call&) {
+        Files_Module::F_LOAD(files, templates, Files_Module::AllBanksData, QString(), 0);
+    });
+    CommandTargets::setHandler(Target::SaveAllDialog, [&files, &templates](Call&) {
+        Files_Module::F_SAVE(files, templates, Files_Module::AllBanksData, QString());
+    });
+    CommandTargets::setHandler(Target::LoadProgramDialog, [&files](Call&) { File_Manager::Load_RAM_Program_As(files); });
     CommandTargets::setHandler(Target::SaveProgramDialog,
-                               [](Call& c) { File_Manager::Save_Single_Program_As(c.data, c.text); });
+                               [&files](Call& c) { File_Manager::Save_Single_Program_As(files, c.data, c.text); });
 
-    CommandTargets::setHandler(Target::F_LOAD,
-                               [&templates](Call& c) { Files_Module::F_LOAD(templates, c.a, c.text, c.b, c.c); });
-    CommandTargets::setHandler(Target::F_SAVE,
-                               [&templates](Call& c) { Files_Module::F_SAVE(templates, c.a, c.text, c.b, c.name); });
-    CommandTargets::setHandler(Target::Load_Single_Bank_As, [](Call& c) {
-        File_Manager::Load_Single_Bank_As(c.a);
+    CommandTargets::setHandler(Target::F_LOAD, [&files, &templates](Call& c) {
+        Files_Module::F_LOAD(files, templates, c.a, c.text, c.b, c.c);
+    });
+    CommandTargets::setHandler(Target::F_SAVE, [&files, &templates](Call& c) {
+        Files_Module::F_SAVE(files, templates, c.a, c.text, c.b, c.name);
+    });
+    CommandTargets::setHandler(Target::Load_Single_Bank_As, [&files](Call& c) {
+        File_Manager::Load_Single_Bank_As(files, c.a);
         c.ok = true;
     });
     CommandTargets::setHandler(Target::Save_Single_Bank_As,
-                               [](Call& c) { c.ok = File_Manager::Save_Single_Bank_As(c.a, c.text); });
+                               [&files](Call& c) { c.ok = File_Manager::Save_Single_Bank_As(files, c.a, c.text); });
     CommandTargets::setHandler(Target::Load_Library_Import_As,
-                               [&library](Call&) { File_Manager::Load_Library_Import_As(library); });
-    CommandTargets::setHandler(Target::Save_Library_As,
-                               [&library](Call& c) { c.ok = File_Manager::Save_Library_As(library, c.text); });
+                               [&files, &library](Call&) { File_Manager::Load_Library_Import_As(files, library); });
+    CommandTargets::setHandler(Target::Save_Library_As, [&files, &library](Call& c) {
+        c.ok = File_Manager::Save_Library_As(files, library, c.text);
+    });
+    return chooser;
 }
 
 } // namespace FileCommands

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class FileSession;
 class Library;
 class QtFileChooser;
 class TemplateSets;
@@ -11,16 +12,16 @@ class TemplateSets;
 // Data" and "Save All Vir 2 Data" (and the editor list's "Load All" and "Save All"), "Load Sysex
 // File" and "Save All Data as Sysex file", the single-program and program-bank loads and saves,
 // the snapshot window's file commands.
-// Installs the platform's dialogs as the file chooser. The library's commands act on library.
 namespace FileCommands {
 
-void install(Library& library, TemplateSets& templates);
+// Connects the commands to the dialogs of files and makes the platform's dialogs its chooser
+// (kept by files; returned, so the caller can set the folder they start in). The library's
+// commands act on library, the template codes on templates.
+QtFileChooser& install(FileSession& files, Library& library, TemplateSets& templates);
 
 // The operating-system update's file choice: the open dialog for raw SysEx data; the chosen
 // file's name and its bytes (empty when it cannot be read). False when the dialog was
 // cancelled. Made to be the update window's chooser.
-bool ChooseUpdateFile(QString* name, QByteArray* bytes);
-// The dialogs installed by install().
-QtFileChooser& chooser();
+bool ChooseUpdateFile(FileSession& files, QString* name, QByteArray* bytes);
 
 } // namespace FileCommands

@@ -12,22 +12,24 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-void MousePad::showPad()
+void MousePad::showPad(QuitSaveList& quitSaves)
 {
     if (!Declaration_Module::session().flags().xyPadOpened || !exists()) {
-        Declaration_Module::CenterWithSize(instance());
+        Declaration_Module::CenterWithSize(instance(quitSaves));
         return;
     }
-    showInstance();
+    showInstance(quitSaves);
 }
 
-void MousePad::registerCommand()
+void MousePad::registerCommand(QuitSaveList& quitSaves)
 {
-    CommandTargets::setHandler(CommandTargets::Target::XYPad, [](CommandTargets::Call&) { showPad(); });
+    CommandTargets::setHandler(CommandTargets::Target::XYPad,
+                               [&quitSaves](CommandTargets::Call&) { showPad(quitSaves); });
 }
 
-MousePad::MousePad() : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                             Qt::WindowMinimizeButtonHint)
+MousePad::MousePad(QuitSaveList& quitSaves)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      quitSaves_(quitSaves)
 {
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(204, 368);
@@ -47,7 +49,7 @@ void MousePad::Event_Open()
     if (File_Load_Pad())
         PadC->LoadPad(*GF_PADSET);
     // The window closes for good only when the application quits: its file is written then.
-    App::addQuitSave(QString::fromLatin1(PadFileName), [](QString* error) {
+    quitSaves_.add(QString::fromLatin1(PadFileName), [](QString* error) {
         MousePad* pad = existing();
         if (!pad)
             return true;

@@ -8,6 +8,7 @@
 #include <optional>
 
 class PadControl;
+class QuitSaveList;
 
 // The floating "X-Y Pad" window: one XY pad of its own, so the pad can be played beside any
 // other window. It keeps the pad's current preset in "soundPad.prfn" (read when the window is
@@ -19,9 +20,10 @@ public:
     static constexpr const char* PadFileName = PadPresetClass::PadFileName;
 
     // The editor command "Pad": creates the window centred, or shows and fronts the existing one.
-    static void showPad();
+    // The window adds the save of its file to quitSaves.
+    static void showPad(QuitSaveList& quitSaves);
     // Routes the "Pad" command here.
-    static void registerCommand();
+    static void registerCommand(QuitSaveList& quitSaves);
 
     PadControl* PadC = nullptr;
     // The window's copy of its pad block: none until a load or save succeeded.
@@ -41,8 +43,10 @@ protected:
 
 private:
     friend class SingleWindow<MousePad>;
-    MousePad();
+    explicit MousePad(QuitSaveList& quitSaves);
     ~MousePad() override;
     void openOnce() { Event_Open(); }
     void Event_Open();
+
+    QuitSaveList& quitSaves_;
 };

@@ -123,7 +123,7 @@ VPiano::~VPiano()
 void VPiano::showChannelAndVelocity()
 {
     MIDIbox->setText(QStringLiteral("Chn. %1").arg(channel() + 1));
-    LabVol->setText(QStringLiteral("Vel.%1").arg(Key_Piano_Module::MIDIVolume));
+    LabVol->setText(QStringLiteral("Vel.%1").arg(midi_.MIDIVolume));
 }
 
 // --- what arrives from outside ---
@@ -145,11 +145,11 @@ void VPiano::GrandP_Key_ON(int key)
     const int note = key + Transp;
     if (note > 127)
         return;
-    FirePiano(note, Key_Piano_Module::MIDIVolume);
+    FirePiano(note, midi_.MIDIVolume);
     Stat->setText(QStringLiteral("Play Chn: %1 Key: %2 Vel: %3")
                       .arg(channel() + 1)
                       .arg(QString::fromLatin1(CaptionModule::KeyListCol(note)))
-                      .arg(Key_Piano_Module::MIDIVolume));
+                      .arg(midi_.MIDIVolume));
 }
 
 void VPiano::GrandP_Key_OFF(int key)
@@ -185,7 +185,7 @@ void VPiano::OpenChoice(int what)
     const struct {
         int maximum;
         int value;
-    } ranges[] = {{15, channel()}, {127, Key_Piano_Module::MIDIVolume}, {6, Transp / 12}};
+    } ranges[] = {{15, channel()}, {127, midi_.MIDIVolume}, {6, Transp / 12}};
     if (what < 1 || what > 3)
         return;
     Slid->setMinimum(0);
@@ -204,7 +204,7 @@ void VPiano::Slid_ValueChanged(int value)
         MIDIbox->setText(QStringLiteral("Chn. %1").arg(value + 1));
         break;
     case 2:
-        Key_Piano_Module::MIDIVolume = value;
+        midi_.MIDIVolume = value;
         LabVol->setText(QStringLiteral("Vel.%1").arg(value));
         break;
     case 3:

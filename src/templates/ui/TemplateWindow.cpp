@@ -45,7 +45,7 @@ QrvBut* newButton(QWidget* parent, int left, int top, int width, const QString& 
 
 } // namespace
 
-TemplateWindow::TemplateWindow(TemplateSets& sets, Kind kind, QWidget* parent)
+TemplateWindow::TemplateWindow(TemplateSets& sets, QuitSaveList& quitSaves, Kind kind, QWidget* parent)
     : QWidget(parent, Qt::Window), sets_(sets), kind_(kind)
 {
     const Design& d = designOf(kind);
@@ -58,7 +58,7 @@ TemplateWindow::TemplateWindow(TemplateSets& sets, Kind kind, QWidget* parent)
     PreLoad_Lib();
     Refresh();
     const Kind k = kind_;
-    App::addQuitSave(TemplateLibrary::FileName(kind), [&sets = sets_, k](QString* error) {
+    quitSaves.add(TemplateLibrary::FileName(kind), [&sets = sets_, k](QString* error) {
         return TemplateLibrary::PreSave_Lib(sets, k, error);
     });
 }
@@ -230,18 +230,20 @@ bool TemplateWindow::event(QEvent* event)
 
 // --- the two windows ---
 
-Seq_Lib_Win::Seq_Lib_Win(TemplateSets& sets) : TemplateWindow(sets, Kind::Sequencer) {}
+Seq_Lib_Win::Seq_Lib_Win(TemplateSets& sets, QuitSaveList& quitSaves) : TemplateWindow(sets, quitSaves, Kind::Sequencer) {}
 
-Flt_Lib_Win::Flt_Lib_Win(TemplateSets& sets) : TemplateWindow(sets, Kind::Filter) {}
+Flt_Lib_Win::Flt_Lib_Win(TemplateSets& sets, QuitSaveList& quitSaves) : TemplateWindow(sets, quitSaves, Kind::Filter) {}
 
 namespace TemplateWindows {
 
-void install(TemplateSets& sets)
+void install(TemplateSets& sets, QuitSaveList& quitSaves)
 {
-    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win,
-                               [&sets](CommandTargets::Call&) { Seq_Lib_Win::showInstance(sets); });
-    CommandTargets::setHandler(CommandTargets::Target::Flt_Lib_Win,
-                               [&sets](CommandTargets::Call&) { Flt_Lib_Win::showInstance(sets); });
+    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win, [&sets, &quitSaves](CommandTargets::Call&) {
+        Seq_Lib_Win::showInstance(sets, quitSaves);
+    });
+    CommandTargets::setHandler(CommandTargets::Target::Flt_Lib_Win, [&sets, &quitSaves](CommandTargets::Call&) {
+        Flt_Lib_Win::showInstance(sets, quitSaves);
+    });
 }
 
 void uninstall()

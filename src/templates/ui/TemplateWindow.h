@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QuitSaveList;
 class QrvBut;
 class TemplateGrid;
 
@@ -12,7 +13,8 @@ class TemplateGrid;
 // "ADD", "EDIT" with Copy, Paste, Delete and Clear All), "SAVE" to a template file of the
 // user's choice, and "SEND", which applies the selected template to the edit buffer and sends
 // it (at once on every selection while "Auto Send" is on). The window is created once, reads
-// its set from the application folder then, hides when closed and writes the set back at quit.
+// its set from the application folder then, hides when closed and writes the set back at quit
+// (a save it adds to the quit saves it is handed).
 // Keys it does not use play the computer-keyboard piano.
 class TemplateWindow : public QWidget {
     Q_OBJECT
@@ -48,7 +50,7 @@ public:
     void ResizeMe();
 
 protected:
-    TemplateWindow(TemplateSets& sets, TemplateLibrary::Kind kind, QWidget* parent = nullptr);
+    TemplateWindow(TemplateSets& sets, QuitSaveList& quitSaves, TemplateLibrary::Kind kind, QWidget* parent = nullptr);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -71,7 +73,7 @@ public:
 
 private:
     friend class SingleWindow<Seq_Lib_Win>;
-    explicit Seq_Lib_Win(TemplateSets& sets);
+    Seq_Lib_Win(TemplateSets& sets, QuitSaveList& quitSaves);
 };
 
 // "Filter Templates".
@@ -82,14 +84,14 @@ public:
 
 private:
     friend class SingleWindow<Flt_Lib_Win>;
-    explicit Flt_Lib_Win(TemplateSets& sets);
+    Flt_Lib_Win(TemplateSets& sets, QuitSaveList& quitSaves);
 };
 
 namespace TemplateWindows {
 // Connects the editor's "Templates" menu items and the sequencer toolbar's "TEMPLATES" to the
 // two windows (each created at its first use on the template sets, then shown and brought to
-// the front).
-void install(TemplateSets& sets);
+// the front); the windows add their saves to quitSaves.
+void install(TemplateSets& sets, QuitSaveList& quitSaves);
 // Disconnects them and closes both windows without saving.
 void uninstall();
 } // namespace TemplateWindows

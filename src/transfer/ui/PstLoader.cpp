@@ -98,10 +98,10 @@ void PstLoader::resetList()
     ldBank_->setColumnWidth(2, 150);
 }
 
-void PstLoader::LoadSysexToBanks()
+void PstLoader::LoadSysexToBanks(const SysexMessages& messages)
 {
     selPBN_ = -1;
-    data_.Read(VUD_FileL_Module::SysexCol);
+    data_.Read(messages);
     for (int b = 0; b < BankLoaderData::Banks; ++b) {
         pushL_[b]->setVisible(data_.Count(b) > 0);
         pushL_[b]->setChecked(false);
@@ -177,13 +177,13 @@ bool LoadSysexFileToBanks(MidiSession& midi, const QByteArray& content)
 {
     if (!SysexFileFits(content))
         return false;
-    SortSysexFile(content);
-    const bool any = std::any_of(SysexCol.begin(), SysexCol.end(), &BankLoaderData::IsLoadableDump);
+    const SysexMessages messages = SortSysexFile(content);
+    const bool any = std::any_of(messages.begin(), messages.end(), &BankLoaderData::IsLoadableDump);
     if (!any) {
         platform::tellUser(QStringLiteral("No Vir 2 Programs Data found in this file!"));
         return false;
     }
-    PstLoader::instance(midi)->LoadSysexToBanks();
+    PstLoader::instance(midi)->LoadSysexToBanks(messages);
     return true;
 }
 

@@ -19,8 +19,8 @@ class QTreeWidget;
 class PstLoader final : public QDialog, public SingleWindow<PstLoader> {
 public:
 
-    // Reads the messages of the file split last (VUD_FileL_Module::SysexCol) and shows the summary.
-    void LoadSysexToBanks();
+    // Reads the messages of a SysEx file and shows the summary.
+    void LoadSysexToBanks(const SysexMessages& messages);
 
     void PushL_Action(int bank);   // a file bank to list
     void PushA_Action(int dest);   // load the listed file bank into user bank dest

@@ -1,7 +1,7 @@
 #include "transfer/ui/TransferMenus.h"
 
 #include "commands/CommandTargets.h"
-#include "files/Files_Module.h"
+#include "files/FileSession.h"
 #include "files/ui/FileCommands.h"
 #include "transfer/ui/M_REC.h"
 #include "transfer/ui/M_TRN.h"
@@ -10,7 +10,7 @@
 
 namespace TransferMenus {
 
-void install(MidiSession& midi)
+void install(MidiSession& midi, FileSession& files)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
@@ -18,10 +18,13 @@ void install(MidiSession& midi)
     CommandTargets::setHandler(Target::M_TRN, [&midi](Call& c) { M_TRN::ShowMe(midi, c.whenDone); });
     // The OS update chooses its file through the platform's open dialog.
     CommandTargets::setHandler(Target::OSUpdater,
-                               [&midi](Call&) { VUD_FileL_Module::OSUPDATER(midi, FileCommands::ChooseUpdateFile); });
+                               [&midi, &files](Call&) {
+                                   VUD_FileL_Module::OSUPDATER(midi, [&files](QString* name, QByteArray* bytes) {
+                                       return FileCommands::ChooseUpdateFile(files, name, bytes);
+                                   });
+                               });
     // "Load Sysex File" hands the banks it finds to the bank loader.
-    Files_Module::setBankLoader(
-        [&midi](const QByteArray& content) { VUD_FileL_Module::LoadSysexFileToBanks(midi, content); });
+    files.bankLoader = [&midi](const QByteArray& content) { VUD_FileL_Module::LoadSysexFileToBanks(midi, content); };
 }
 
 } // namespace TransferMenus

@@ -1,9 +1,11 @@
 #pragma once
 
+class FileSession;
 class MidiSession;
 
 // Connects the editor's bank receive and transmit commands, the bank loader and the OS update
-// to the transfer windows, each handed the MIDI session.
+// to the transfer windows, each handed the MIDI session; the bank loader takes the SysEx files
+// loaded through the dialogs of files, and the OS update chooses its file there.
 namespace TransferMenus {
-void install(MidiSession& midi);
+void install(MidiSession& midi, FileSession& files);
 } // namespace TransferMenus

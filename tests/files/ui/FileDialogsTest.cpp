@@ -4,6 +4,7 @@
 #include "banks/BankLista_cont.h"
 #include "model/Declaration_Module.h"
 #include "model/Snapshots.h"
+#include "files/FileSession.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/VUD_FileL_Module.h"
@@ -51,25 +52,16 @@ class FileDialogs : public StripTest {
 protected:
     FileDialogs()
     {
-        Files_Module::resetForTests();
-        File_Manager::resetForTests();
-        VUD_FileL_Module::resetForTests();
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(recordOf(b * 99 + p));
                 Declaration_Module::session().bankImage().setSlot(b, p, program);
             }
-        FileCommands::install(testLibrary(), testCore().templates);
-        FileCommands::chooser().setLastFolder(dir.path());
+        FileCommands::install(files, testLibrary(), testCore().templates).setLastFolder(dir.path());
         platform::UserNotice::install(&notice);
     }
-    ~FileDialogs() override
-    {
-        platform::UserNotice::install(nullptr);
-        FileChooser::install(nullptr);
-        Files_Module::resetForTests();
-    }
+    ~FileDialogs() override { platform::UserNotice::install(nullptr); }
 
     // The next file dialog gets text typed as the file name and is accepted.
     void type(const QString& text)
@@ -134,6 +126,7 @@ protected:
         return records;
     }
 
+    FileSession& files = testCore().files;
     QTemporaryDir dir;
     ModalAnswerer answers;
     QList<Seen> seen;
@@ -307,10 +300,10 @@ TEST_F(FileDialogs, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
     QString name = QStringLiteral("before");
     QByteArray bytes = "before";
     cancel();
-    EXPECT_FALSE(FileCommands::ChooseUpdateFile(&name, &bytes));
-    EXPECT_TRUE(Files_Module::FILEMANData.isEmpty());
+    EXPECT_FALSE(FileCommands::ChooseUpdateFile(files, &name, &bytes));
+    EXPECT_TRUE(files.FILEMANData.isEmpty());
     type(file);
-    ASSERT_TRUE(FileCommands::ChooseUpdateFile(&name, &bytes));
+    ASSERT_TRUE(FileCommands::ChooseUpdateFile(files, &name, &bytes));
     EXPECT_EQ(name, "os.syx");
     EXPECT_EQ(bytes, image) << "a file under ten bytes too: the sender decides";
     ASSERT_EQ(seen.size(), 2);
@@ -326,11 +319,11 @@ TEST_F(FileDialogs, SnapshotFilesThroughTheDialogs)
     for (int seed : {3, 4})
         snapshots.AddSnapShot(*Declaration_Module::session().bankImage().slot(0, seed));
     type(QStringLiteral("Snaps"));
-    ASSERT_TRUE(File_Manager::Save_Snap_Shots(snapshots));
+    ASSERT_TRUE(File_Manager::Save_Snap_Shots(files, snapshots));
     EXPECT_EQ(read(path("Snaps.p_2l")).size(), 26 + 2 * 1024);
     Snapshots loaded;
     type(path("Snaps.p_2l"));
-    EXPECT_EQ(File_Manager::Load_Snap_Shots(loaded), 2);
+    EXPECT_EQ(File_Manager::Load_Snap_Shots(files, loaded), 2);
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[0].title, "Save Vir 2 Program Library");
     EXPECT_EQ(seen[1].title, "Load Vir 2 Programs");
