@@ -1,10 +1,10 @@
 #include "app/App.h"
+#include "app/AppState.h"
 #include "app/Core.h"
 
 #include "platform/Migration_Module.h"
 #include "files/Pref_Module.h"
 #include "app/SettingsFile.h"
-#include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
@@ -36,12 +36,9 @@ namespace App {
 
 namespace {
 
-QStringList failures;
-bool banksLoaded = false;
-
-// Runs one start-up step; a failure is noted and told on the error output, and start-up goes
-// on with the next step.
-void step(const char* what, const std::function<void()>& work)
+// Runs one start-up step; a failure is noted in `state` and told on the error output, and
+// start-up goes on with the next step.
+void runStep(AppState& state, const char* what, const std::function<void()>& work)
 {
     if (!work)
         return;
@@ -55,7 +52,7 @@ void step(const char* what, const std::function<void()>& work)
         reason = QStringLiteral("unknown failure");
     }
     const QString line = QString::fromLatin1(what) + QStringLiteral(": ") + reason;
-    failures << line;
+    state.addFailure(line);
     qWarning("Start-up step failed, carrying on: %s", qPrintable(line));
 }
 
@@ -94,8 +91,9 @@ StartHooks defaultStartHooks()
 
 void InitCat() { PROG_Lib_Module::InitCat(); }
 
-void StartMeUp(Settings& settings, const StartHooks& hooks)
+void StartMeUp(AppState& state, Settings& settings, const StartHooks& hooks)
 {
+    const auto step = [&state](const char* what, const std::function<void()>& work) { runStep(state, what, work); };
     step("piano", [] {
         Key_Piano_Module::MIDIVolume = 100;
         Key_Piano_Module::Octave = 36;
@@ -108,7 +106,8 @@ void StartMeUp(Settings& settings, const StartHooks& hooks)
 
 void Event_Open(Core& core, const StartHooks& hooks)
 {
-    failures.clear();
+    core.app.clearFailures();
+    const auto step = [&core](const char* what, const std::function<void()>& work) { runStep(core.app, what, work); };
     installCoreLinks();
     step("interrupted saves", [] { removeInterruptedSaves(); });
     step("parameter map", [] { Vir2Module::Load_P2_Parameters(); });
@@ -119,7 +118,7 @@ void Event_Open(Core& core, const StartHooks& hooks)
         core.midi.MACX = true;
         core.midi.Receive_TYPE = -1;
     });
-    StartMeUp(core.settings, hooks);
+    StartMeUp(core.app, core.settings, hooks);
     step("edit buffer", [] { Declaration_Module::EVL_EDIT().INITIALIZE(); });
     step("controller names", [] { Declarations::LoadLabels(); });
     step("category names", [] {
@@ -129,8 +128,7 @@ void Event_Open(Core& core, const StartHooks& hooks)
         PROG_Lib_Module::CatLabel[25] = QStringLiteral("Arpeggiator");
     });
     step("MIDI start-up", hooks.midiStartUp);
-    step("command router", [&core] {
-        ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
+    step("windowless commands", [&core] {
         // The edit-buffer request needs no window: it is the MIDI layer's own.
         CommandTargets::setHandler(CommandTargets::Target::RequestEditBuffer,
                                    [](CommandTargets::Call&) { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); });
@@ -142,24 +140,20 @@ void Event_Open(Core& core, const StartHooks& hooks)
     });
 }
 
-const QStringList& startUpFailures() { return failures; }
-
-void LoadBankFiles()
+void LoadBankFiles(AppState& state)
 {
-    if (banksLoaded)
+    if (state.bankFilesLoaded())
         return;
-    banksLoaded = true;
+    state.setBankFilesLoaded();
     VUD_FileL_Module::LoadBankFiles();
 }
-
-bool bankFilesLoaded() { return banksLoaded; }
 
 QList<SaveResult> QuitSaves(Core& core)
 {
     QList<SaveResult> results;
     auto run = [&results](const QString& file, const QuitSave& save) { results << runQuitSave(file, save); };
     // A bank image that was never loaded holds nothing worth keeping: the file stays.
-    if (banksLoaded) {
+    if (core.app.bankFilesLoaded()) {
         run(QString::fromLatin1(VUD_FileL_Module::UserBanksFileName),
             [](QString* error) { return VUD_FileL_Module::PreSave_App(error); });
         run(QString::fromLatin1(VUD_FileL_Module::FactoryFileName),
@@ -188,8 +182,6 @@ QString versionText()
 
 void resetForTests()
 {
-    failures.clear();
-    banksLoaded = false;
     resetQuitSavesForTests();
     resetRunStateForTests();
     resetDoubleClickForTests();

@@ -130,7 +130,7 @@ void MBANK::mnuLCopyAction()
         return;
     COPY_PROG_COUNT = 0;
     for (int place : places)
-        ModPop::ProgramListMenu(14, library_.Cur_Cat, place);
+        ModPop::copyLibraryProgram(library_.Cur_Cat, place);
 }
 
 void MBANK::mnuLDelAction()
@@ -146,7 +146,7 @@ void MBANK::CopyFromBank()
 {
     COPY_PROG_COUNT = 0;
     for (int row : Get_ProgramRange(PrGrid, -1))
-        ModPop::ProgramListMenu(1, int(Cur_Bank), row);
+        ModPop::copySlot(int(Cur_Bank), row);
     for (const char* name : {"mnuPaste", "mnuLPaste"}) {
         if (QAction* a = menuItem(QString::fromLatin1(name)))
             a->setEnabled(true);
@@ -318,7 +318,7 @@ void MBANK::PushBB_Changed(int index)
     }
 }
 
-void MBANK::EditFromBank() { ModPop::ProgramListMenu(11, int(Cur_Bank), Program_Module::Cur_SPr); }
+void MBANK::EditFromBank() { ModPop::editCurrentSlot(); }
 
 bool MBANK::EditFromLib()
 {

@@ -23,7 +23,6 @@ enum class Target {
     OrganizeEdit,        // a: display mode of the editor window (1 banks, 3 morpher, 4 generator)
     EditorPage,          // a: editor page to show
     LastChangedPage,     // show the page of the last changed parameter's group
-    SequencerToolbar,    // a: the toolbar command code
     RequestEditBuffer,   // ask the instrument for its edit buffer
     AddSnapshot,         // add a copy of the edit buffer to the snapshot list
     SnapshotWindow,      // show the snapshot window

@@ -9,6 +9,7 @@
 #include "editor/MenuEdit.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"
+#include "editor/ParBar.h"
 #include "editor/SplashPanel.h"
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
@@ -29,8 +30,6 @@
 #include <QUrl>
 
 namespace {
-
-bool quitting = false;
 
 // The body of the window: the dark ground beneath every pane; every resize lays the window out.
 class Body : public QWidget {
@@ -65,9 +64,6 @@ const char* const EditX::HelpAddress = VIR2_HELP_PAGE;
 
 // --- the window ---
 
-void EditX::setApplicationQuitting(bool q) { quitting = q; }
-bool EditX::applicationQuitting() { return quitting; }
-
 int EditX::widthForScreen(int W)
 {
     if (W == 1200)
@@ -99,6 +95,15 @@ EditX::EditX()
     EdP->setGeometry(20, 231, 1024, 700);
     DSPL = new TopFrame(body_);
     DSPL->setGeometry(6, 0, 992, 100);
+    DSPL->ParamBar->setActions({
+        .showPage = [this](int page) { EdP->ArrangeMe(page); },
+        .showBanks = [] { P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode); },
+        .showLastChanged = [this] { EdP->LastChanged(); },
+        .showEditor = [this] {
+            if (EdP->isHidden())
+                P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::EditorMode);
+        },
+    });
     PRBK = EditorPanes::makeBankPane(body_);
     PRBK->setGeometry(-42, 219, 678, 628);
     PRBK->setVisible(false);
@@ -144,16 +149,17 @@ EditX::~EditX()
     MidiSession::current().setSliderPanel(nullptr);
     for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::OrganizeEdit,
                    CommandTargets::Target::EditorPage, CommandTargets::Target::LastChangedPage,
-                   CommandTargets::Target::SequencerToolbar, CommandTargets::Target::RequestEditBuffer,
+                   CommandTargets::Target::RequestEditBuffer,
                    CommandTargets::Target::HelpPage})
         CommandTargets::setHandler(t, nullptr);
-    P2_FunctionsModule::resetForTests();
+    // The layout width goes with the window.
+    ModuleNew::EditWidth = 0;
 }
 
 GeneratorPane* EditX::buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel)
 {
     GeneratorPane* pane = make(body_);
-    if (P2_FunctionsModule::parkedUnbuilt(channel))
+    if (parkedUnbuilt(channel))
         place.moveTop(P2_FunctionsModule::ParkedTop);
     pane->setGeometry(place);
     pane->setVisible(false);
@@ -191,7 +197,6 @@ void EditX::registerTargets()
     CommandTargets::setHandler(Target::OrganizeEdit, [](Call& c) { P2_FunctionsModule::OrganizeEdit(c.a); });
     CommandTargets::setHandler(Target::EditorPage, [this](Call& c) { EdP->ArrangeMe(c.a); });
     CommandTargets::setHandler(Target::LastChangedPage, [this](Call&) { EdP->LastChanged(); });
-    CommandTargets::setHandler(Target::SequencerToolbar, [this](Call& c) { EdP->SeqToolBarExecute(c.a); });
     CommandTargets::setHandler(Target::RequestEditBuffer, [](Call&) { requestEditBuffer(); });
     CommandTargets::setHandler(Target::HelpPage, [](Call&) { PageOpener::open(QUrl(QString::fromLatin1(HelpAddress))); });
 }
@@ -260,7 +265,7 @@ void EditX::keyPressEvent(QKeyEvent* event)
 
 void EditX::closeEvent(QCloseEvent* event)
 {
-    if (quitting || App::quitting())
+    if (quitting_ || App::quitting())
         event->accept();
     else
         event->ignore();

@@ -3,6 +3,7 @@
 #include "model/EditSession.h"
 #include "model/EditorView.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -35,8 +36,8 @@ class EditX : public QMainWindow,
 public:
     // Whether the application is quitting (besides the shell's own quit); until it is, closing
     // the window is refused.
-    static void setApplicationQuitting(bool quitting);
-    static bool applicationQuitting();
+    void setApplicationQuitting(bool quitting) { quitting_ = quitting; }
+    bool applicationQuitting() const { return quitting_; }
 
     // The window's width on a screen whose available width is W: 1200 for exactly 1200, 1254
     // above 1253, 1024 otherwise.
@@ -69,6 +70,18 @@ public:
     SplashPanel* IntroPanel = nullptr;  // splash panel, above every pane (none without the shell)
 
     bool notonstart = true; // cleared by the first activation, which requests nothing
+
+    // The display mode: which pane fills the body (P2_FunctionsModule's modes; 0 before the
+    // first page is arranged).
+    int Display_Type = 0;
+    // Whether the generator's or the morpher's pane (by channel) was hidden before it was built:
+    // the window then builds it parked, where hiding it would have put it.
+    bool parkedUnbuilt(int channel) const { return parkedUnbuilt_.contains(channel); }
+    void parkUnbuilt(int channel)
+    {
+        if (!parkedUnbuilt_.contains(channel))
+            parkedUnbuilt_.append(channel);
+    }
 
     // The bank pane is up (its visibility when a command runs).
     bool bankPaneUp() const;
@@ -115,4 +128,6 @@ private:
     GeneratorPane* sndMut_ = nullptr;
     GeneratorPane* morpher_ = nullptr;
     std::map<QString, QAction*> actions_; // by item name
+    QList<int> parkedUnbuilt_;            // channels of the panes hidden before they were built
+    bool quitting_ = false;
 };

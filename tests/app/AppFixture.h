@@ -4,7 +4,6 @@
 #include "TestMidi.h"
 #include "app/App.h"
 #include "app/SettingsFile.h"
-#include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "files/Pref_Module.h"
@@ -95,7 +94,6 @@ protected:
         VUD_FileL_Module::resetForTests();
         App::resetForTests();
         CommandTargets::resetForTests();
-        ModuleNew::resetCommandDispatchForTests();
         ModuleNew::resetForTests();
         platform::UserNotice::install(&notice);
     }
@@ -104,7 +102,6 @@ protected:
         platform::UserNotice::install(nullptr);
         ModPop::setMenuPresenter(nullptr);
         CommandTargets::resetForTests();
-        ModuleNew::resetCommandDispatchForTests();
     }
 
     static void clearFolder(const QString& folder)

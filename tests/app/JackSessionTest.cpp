@@ -154,7 +154,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     // 2. A program of the bank to the edit buffer, then a knob of the DELAY panel turned by hand.
     Program_Module::Cur_SBn = 0;
     Program_Module::Cur_SPr = Mother;
-    ModPop::ProgramListMenu(11, 0, 0);
+    ModPop::editCurrentSlot();
     runMenu("ParametersDelayLFO");
     const int before = EVL_EDIT().Byte(DelayAmount);
     turnKnob(DelayAmount);

@@ -4,7 +4,6 @@
 #include "Waits.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
-#include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "editor/Declaration_Module_layout.h"
 #include "editor/EditStrip.h"
@@ -46,9 +45,6 @@ protected:
         ModuleNew::resetForTests();
         CommandTargets::resetForTests();
         EditorPanes::resetForTests();
-        P2_FunctionsModule::resetForTests();
-        EditX::setApplicationQuitting(false);
-        ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
         // What the shell installs at start-up: the splash, its commands (preferences, about, quit)
         // and the sequencer editor of the edit strip.
         IntroCon::install();
@@ -59,12 +55,9 @@ protected:
     ~EditorTest() override
     {
         EditX::destroyInstance();
-        ModuleNew::resetCommandDispatchForTests();
         CommandTargets::resetForTests();
         EditorPanes::resetForTests();
         SplashPanel::resetForTests();
-        Declaration_Module::EditTop = 0;
-        Declaration_Module::EditResize = false;
     }
 
     // Opens the window and waits until it is the active window. Without the splash the run's

@@ -305,7 +305,6 @@ TEST_F(MorpherContTest, TypedKeysPlayThePianoAndAreNotConsumed)
 TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
 {
     EditorPanes::resetForTests();
-    P2_FunctionsModule::resetForTests();
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
     EditX* w = EditX::instance();
@@ -336,7 +335,6 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
         w->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/morpher.png");
     EditX::destroyInstance();
     EditorPanes::resetForTests();
-    P2_FunctionsModule::resetForTests();
 }
 
 } // namespace

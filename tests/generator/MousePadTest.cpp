@@ -45,7 +45,7 @@ protected:
 TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
 {
     EXPECT_FALSE(Declaration_Module::MousePad_ON);
-    ModPop::EditorsListMenu(QStringLiteral("Pad"));
+    CommandTargets::invoke(CommandTargets::Target::XYPad);
     MousePad* w = MousePad::existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(Declaration_Module::MousePad_ON);
@@ -60,7 +60,7 @@ TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(QFile::exists(padFile()));
-    ModPop::EditorsListMenu(QStringLiteral("Pad"));
+    CommandTargets::invoke(CommandTargets::Target::XYPad);
     EXPECT_EQ(MousePad::existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->PadC->Presets->Caption, "Character Girth");

@@ -1,7 +1,6 @@
 #include "ResetAll.h"
 
 #include "app/App.h"
-#include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
@@ -22,7 +21,6 @@ void resetCoreStateForTests()
     // The links between the core's layers, as start-up installs them.
     App::installCoreLinks();
     // From the top of the core down: what is reset later may be read by an earlier reset.
-    ModuleNew::resetCommandDispatchForTests();
     CommandTargets::resetForTests();
     App::resetForTests();
     MorpherModule::resetForTests();

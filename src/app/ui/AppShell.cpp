@@ -107,12 +107,12 @@ void installUserInterface(Core& core)
     qApp->installEventFilter(quitFilter);
 }
 
-void openMainWindow()
+void openMainWindow(AppState& state)
 {
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the splash.
     EditX::instance();
     // Until the program browser reads them as it opens, the bank files are read here.
-    App::LoadBankFiles();
+    App::LoadBankFiles(state);
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void startUp(Core& core, const App::StartHooks& hooks)
     App::setQuitting(false);
     installUserInterface(core);
     App::Event_Open(core, hooks);
-    openMainWindow();
+    openMainWindow(core.app);
 }
 
 int run(QApplication& app)
@@ -148,6 +148,16 @@ int run(QApplication& app)
 }
 
 QMainWindow* mainWindow() { return EditX::exists() ? EditX::instance() : nullptr; }
+
+void showMainWindow()
+{
+    QMainWindow* window = mainWindow();
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 IntroCon* splash() { return EditX::exists() ? qobject_cast<IntroCon*>(EditX::instance()->IntroPanel) : nullptr; }
 
 void showPreferences(Settings& settings) { PrefWin::showWindow(settings); }

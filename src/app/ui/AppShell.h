@@ -22,6 +22,8 @@ void startUp(Core& core, const App::StartHooks& hooks);
 
 // The editor window, once start-up has opened it.
 QMainWindow* mainWindow();
+// Shows the editor window and brings it to the front (nothing before start-up has opened it).
+void showMainWindow();
 IntroCon* splash();
 
 void showPreferences(Settings& settings);

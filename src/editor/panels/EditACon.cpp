@@ -5,7 +5,6 @@
 
 #include "controls/LscrollClass.h"
 #include "controls/PaneScroll.h"
-#include "editor/Declaration_Module_layout.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
 #include "editor/P2_FunctionsModule.h"
@@ -338,7 +337,7 @@ int EditACon::windowWidth() const
 
 void EditACon::placePage(int page)
 {
-    const int T = Declaration_Module::EditResize ? Declaration_Module::EditTop : 0;
+    const int T = EditResize ? EditTop : 0;
     for (const StripPlace& s : Layout) {
         gLeft[std::size_t(s.panel)] = s.left;
         gTop[std::size_t(s.panel)] = T + s.top;
@@ -472,8 +471,6 @@ void EditACon::hideSequencer()
     if (seqToolB_)
         seqToolB_->hide();
 }
-
-void EditACon::SeqToolBarExecute(int code) { SeqToolB()->Execute(code); }
 
 void EditACon::paintEvent(QPaintEvent*)
 {

@@ -75,7 +75,6 @@ public:
     // --- the page ---
     void hideGroupPanels() override;
     void hideSequencer() override;
-    void SeqToolBarExecute(int code) override;
     bool groupShown(int group) const override;
     CC_Slider_Module::SliderPanel* sliderPanel() override;
     int horizontalBarHeight() const override;

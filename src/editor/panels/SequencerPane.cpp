@@ -14,8 +14,6 @@ SequencerToolbarPane::SequencerToolbarPane(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void SequencerToolbarPane::Execute(int) {}
-
 namespace SequencerPanes {
 
 namespace {

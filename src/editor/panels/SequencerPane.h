@@ -29,8 +29,6 @@ public:
 class SequencerToolbarPane : public QWidget {
 public:
     explicit SequencerToolbarPane(QWidget* parent = nullptr);
-    // A toolbar command (codes 500-520) sent by a button or a menu elsewhere.
-    virtual void Execute(int code);
 };
 
 namespace SequencerPanes {

@@ -41,7 +41,7 @@ QrvBut* makeButton(QWidget* parent, int index, int left, int top, int width)
 void whenOpened(QrvBut* b, const QString& caption)
 {
     QObject::connect(b, &QrvBut::OpenMe, b, [b, caption] {
-        b->SetMe(QString(), QrvBut::HostCommand, ButtonStyle);
+        b->SetMe(QString(), ButtonStyle);
         b->SetCaption(caption);
     });
 }
