@@ -73,7 +73,9 @@ int EditX::widthForScreen(int W)
     return DesignWidth;
 }
 
-EditX::EditX()
+EditX::EditX() : EditX(EditorPanes{}) {}
+
+EditX::EditX(const EditorPanes& panes) : panes_(panes)
 {
     claim(); // before its controls are built: they find the window
     setWindowTitle(QStringLiteral("Tavrin"));
@@ -91,7 +93,7 @@ EditX::EditX()
     Timer1->setSingleShot(true);
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &EditX::Timer1_Action);
-    EdP = EditorPanes::makeEditStrip(body_);
+    EdP = panes_.makeEditStrip(body_);
     EdP->setGeometry(20, 231, 1024, 700);
     DSPL = new TopFrame(body_);
     DSPL->setGeometry(6, 0, 992, 100);
@@ -104,7 +106,7 @@ EditX::EditX()
                 P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::EditorMode);
         },
     });
-    PRBK = EditorPanes::makeBankPane(body_);
+    PRBK = panes_.makeBankPane(body_);
     PRBK->setGeometry(-42, 219, 678, 628);
     PRBK->setVisible(false);
     // The genetics and the morpher panes come here when first asked for.
@@ -156,9 +158,8 @@ EditX::~EditX()
     ModuleNew::EditWidth = 0;
 }
 
-GeneratorPane* EditX::buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel)
+GeneratorPane* EditX::placePane(GeneratorPane* pane, QRect place, int channel)
 {
-    GeneratorPane* pane = make(body_);
     if (parkedUnbuilt(channel))
         place.moveTop(P2_FunctionsModule::ParkedTop);
     pane->setGeometry(place);
@@ -170,14 +171,14 @@ GeneratorPane* EditX::buildPane(GeneratorPane* (*make)(QWidget*), QRect place, i
 GeneratorPane* EditX::SndMut()
 {
     if (!sndMut_)
-        sndMut_ = buildPane(&EditorPanes::makeGeneratorPane, {1036, -57, 172, 117}, P2_FunctionsModule::GeneratorChannel);
+        sndMut_ = placePane(panes_.makeGeneratorPane(body_), {1036, -57, 172, 117}, P2_FunctionsModule::GeneratorChannel);
     return sndMut_;
 }
 
 GeneratorPane* EditX::Morpher()
 {
     if (!morpher_)
-        morpher_ = buildPane(&EditorPanes::makeMorpherPane, {-52, -57, 162, 117}, P2_FunctionsModule::MorpherChannel);
+        morpher_ = placePane(panes_.makeMorpherPane(body_), {-52, -57, 162, 117}, P2_FunctionsModule::MorpherChannel);
     return morpher_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/SingleWindow.h"
+#include "editor/EditorPanes.h"
 #include "model/EditSession.h"
 #include "model/EditorView.h"
 
@@ -27,7 +28,8 @@ class Wood_Class;
 // category and slot of every program the edit buffer takes, the strip's panels every change. The
 // window is also the session's view of the on-line mark.
 //
-// One instance, created and opened on first use; tests may destroy it and create it anew.
+// One instance, created and opened on first use (handed the panes of the other parts, or with
+// the default panes); tests may destroy it and create it anew.
 class EditX : public QMainWindow,
               public EditorView,
               public EditObserver,
@@ -112,6 +114,7 @@ private:
         show();
     }
     EditX();
+    explicit EditX(const EditorPanes& panes);
     ~EditX() override;
 
     void Event_Open();
@@ -121,9 +124,10 @@ private:
     void installMenuBar();
     void registerTargets();
 
-    // A generator pane made by `make`, at its place among the body's panes.
-    GeneratorPane* buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel);
+    // A generator pane just made, put at its place among the body's panes.
+    GeneratorPane* placePane(GeneratorPane* pane, QRect place, int channel);
 
+    const EditorPanes panes_;
     QWidget* body_ = nullptr;
     GeneratorPane* sndMut_ = nullptr;
     GeneratorPane* morpher_ = nullptr;

@@ -6,28 +6,23 @@
 class EditStrip;
 class GeneratorPane;
 
-// Where the main window gets the panes that other parts of the system build: the editor page
-// of parameter panels, the program-browser strip and the genetics and morpher panes. Each part
-// installs its factory once at start-up (tests install what they need); without one the editor
-// page is the edit strip of parameter panels (with the preferences of a first start), the bank pane the program browser strip, the
-// genetics pane the genetics panel and the morpher pane the morpher panel.
-namespace EditorPanes {
+// The panes of the main window that other parts of the system build: the editor page of
+// parameter panels, the program-browser strip and the genetics and morpher panes. The shell
+// hands the window the factories of its parts as it opens it (tests hand their own); an empty
+// factory gives the default: the edit strip of parameter panels (with the preferences of a first
+// start), the program browser strip, the genetics panel and the morpher panel.
+struct EditorPanes {
+    using StripFactory = std::function<EditStrip*(QWidget* parent)>;
+    using PaneFactory = std::function<QWidget*(QWidget* parent)>;
+    using GeneratorFactory = std::function<GeneratorPane*(QWidget* parent)>;
 
-using StripFactory = std::function<EditStrip*(QWidget* parent)>;
-using PaneFactory = std::function<QWidget*(QWidget* parent)>;
-using GeneratorFactory = std::function<GeneratorPane*(QWidget* parent)>;
+    StripFactory strip;
+    PaneFactory bank;
+    GeneratorFactory generator;
+    GeneratorFactory morpher;
 
-void setEditStripFactory(StripFactory factory);
-void setBankPaneFactory(PaneFactory factory);
-void setGeneratorPaneFactory(GeneratorFactory factory);
-void setMorpherPaneFactory(GeneratorFactory factory);
-
-EditStrip* makeEditStrip(QWidget* parent);
-QWidget* makeBankPane(QWidget* parent);
-GeneratorPane* makeGeneratorPane(QWidget* parent);
-GeneratorPane* makeMorpherPane(QWidget* parent);
-
-// No factories.
-void resetForTests();
-
-} // namespace EditorPanes
+    EditStrip* makeEditStrip(QWidget* parent) const;
+    QWidget* makeBankPane(QWidget* parent) const;
+    GeneratorPane* makeGeneratorPane(QWidget* parent) const;
+    GeneratorPane* makeMorpherPane(QWidget* parent) const;
+};

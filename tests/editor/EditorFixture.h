@@ -9,6 +9,8 @@
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
+#include "editor/panels/EditACon.h"
+#include "platform/Settings.h"
 #include "generator/ui/GeneratorPane.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"
@@ -44,27 +46,31 @@ protected:
         Vir2Module::Load_P2_Parameters(); // the panels show the parameter map
         ModuleNew::resetForTests();
         CommandTargets::resetForTests();
-        EditorPanes::resetForTests();
-        // What the shell installs at start-up: the splash, its commands (preferences, about, quit)
-        // and the sequencer editor of the edit strip.
+        // What the shell installs at start-up: the splash and its commands (preferences, about,
+        // quit); what it hands the window: the edit strip with its sequencer editor (here the
+        // strip's controls follow the preferences of a first start).
         IntroCon::install();
         AppShell::registerCommands(testCore());
-        SeqContainer::installFactory(testCore().settings);
-        SeqToolBar::installFactory();
+        panes.strip = EditACon::factory(firstStart, sequencerPanes());
     }
     ~EditorTest() override
     {
         EditX::destroyInstance();
         CommandTargets::resetForTests();
-        EditorPanes::resetForTests();
         SplashPanel::resetForTests();
+    }
+
+    // The sequencer editor and toolbar of the edit strip, following the session's settings.
+    static SequencerPanes sequencerPanes()
+    {
+        return {SeqContainer::factory(testCore().settings), SeqToolBar::factory()};
     }
 
     // Opens the window and waits until it is the active window. Without the splash the run's
     // first edit-buffer request never comes, so a test sees only what it does itself.
     EditX* open(bool withSplash = false)
     {
-        EditX* w = EditX::instance();
+        EditX* w = EditX::instance(panes);
         if (!withSplash)
             w->TimerIntr->stop();
         w->activateWindow();
@@ -94,6 +100,9 @@ protected:
     }
 
     TestMidi midi;
+    const Settings firstStart{};
+    // What the window is handed when a test opens it.
+    EditorPanes panes;
 };
 
 // A genetics or morpher pane that records what the layout asks of it.

@@ -17,8 +17,8 @@ class EditorLayoutTest : public EditorTest {
 protected:
     EditorLayoutTest()
     {
-        EditorPanes::setGeneratorPaneFactory([this](QWidget* p) { return generator = new RecordingPane(p); });
-        EditorPanes::setMorpherPaneFactory([this](QWidget* p) { return morpher = new RecordingPane(p); });
+        panes.generator = [this](QWidget* p) -> GeneratorPane* { return generator = new RecordingPane(p); };
+        panes.morpher = [this](QWidget* p) -> GeneratorPane* { return morpher = new RecordingPane(p); };
     }
     // Gives the body exactly that size.
     void sizeBody(EditX* w, int width, int height)

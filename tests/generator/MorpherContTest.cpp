@@ -9,7 +9,6 @@
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
 #include "editor/EditX.h"
-#include "editor/EditorPanes.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/OLEDClass.h"
 #include "editor/TopFrame.h"
@@ -304,7 +303,6 @@ TEST_F(MorpherContTest, TypedKeysPlayThePianoAndAreNotConsumed)
 // showings send nothing, and leaving the mode writes the pane's settings file.
 TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
 {
-    EditorPanes::resetForTests();
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
     EditX* w = EditX::instance();
@@ -334,7 +332,6 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
     if (qEnvironmentVariableIsSet("VIR2_GRAB"))
         w->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/morpher.png");
     EditX::destroyInstance();
-    EditorPanes::resetForTests();
 }
 
 } // namespace

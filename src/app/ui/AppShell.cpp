@@ -84,9 +84,6 @@ void installUserInterface(Core& core)
 {
     registerCommands(core);
     IntroCon::install();
-    EditACon::installFactory(core.settings);
-    SeqContainer::installFactory(core.settings);
-    SeqToolBar::installFactory();
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
@@ -107,12 +104,15 @@ void installUserInterface(Core& core)
     qApp->installEventFilter(quitFilter);
 }
 
-void openMainWindow(AppState& state)
+void openMainWindow(Core& core)
 {
-    // The editor window opens itself (sized, edit buffer shown, first page) and starts the splash.
-    EditX::instance();
+    // The editor window opens itself (sized, edit buffer shown, first page) and starts the
+    // splash; its edit strip and the strip's sequencer editor follow the session's settings.
+    EditorPanes panes;
+    panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
+    EditX::instance(panes);
     // Until the program browser reads them as it opens, the bank files are read here.
-    App::LoadBankFiles(state);
+    App::LoadBankFiles(core.app);
 }
 
 } // namespace
@@ -124,7 +124,7 @@ void startUp(Core& core, const App::StartHooks& hooks)
     App::setQuitting(false);
     installUserInterface(core);
     App::Event_Open(core, hooks);
-    openMainWindow(core.app);
+    openMainWindow(core);
 }
 
 int run(QApplication& app)

@@ -14,8 +14,8 @@ class SeqToolBar : public SequencerToolbarPane {
 public:
     explicit SeqToolBar(QWidget* parent = nullptr);
 
-    // Makes the edit strip build this toolbar as its SeqToolB (SequencerPanes' factory).
-    static void installFactory();
+    // The edit strip's factory of this toolbar as its SeqToolB.
+    static SequencerPanes::ToolbarFactory factory();
 
     QrvBut* BUT(int index) const;
 
