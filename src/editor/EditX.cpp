@@ -120,7 +120,7 @@ EditX::EditX(const EditorPanes& panes) : panes_(panes)
     TimerIntr->setInterval(200);
     connect(TimerIntr, &QTimer::timeout, this, &EditX::TimerIntr_Action);
     // The splash brings the window to the front as it ends and then starts the first request.
-    IntroPanel = SplashPanel::make(body_, [this] { Timer1->start(); });
+    IntroPanel = panes_.makeSplash(body_, [this] { Timer1->start(); });
 
     installMenuBar();
     registerTargets();

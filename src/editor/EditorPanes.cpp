@@ -29,3 +29,8 @@ GeneratorPane* EditorPanes::makeMorpherPane(QWidget* parent) const
 {
     return morpher ? morpher(parent) : new MorpherCont(parent);
 }
+
+SplashPanel* EditorPanes::makeSplash(QWidget* mainWindow, std::function<void()> startTimer1) const
+{
+    return splash ? splash(mainWindow, std::move(startTimer1)) : nullptr;
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include "editor/SplashPanel.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -10,7 +12,7 @@ class GeneratorPane;
 // parameter panels, the program-browser strip and the genetics and morpher panes. The shell
 // hands the window the factories of its parts as it opens it (tests hand their own); an empty
 // factory gives the default: the edit strip of parameter panels (with the preferences of a first
-// start), the program browser strip, the genetics panel and the morpher panel.
+// start), the program browser strip, the genetics panel and the morpher panel, and no splash.
 struct EditorPanes {
     using StripFactory = std::function<EditStrip*(QWidget* parent)>;
     using PaneFactory = std::function<QWidget*(QWidget* parent)>;
@@ -20,9 +22,12 @@ struct EditorPanes {
     PaneFactory bank;
     GeneratorFactory generator;
     GeneratorFactory morpher;
+    SplashPanel::Factory splash;
 
     EditStrip* makeEditStrip(QWidget* parent) const;
     QWidget* makeBankPane(QWidget* parent) const;
     GeneratorPane* makeGeneratorPane(QWidget* parent) const;
     GeneratorPane* makeMorpherPane(QWidget* parent) const;
+    // The splash over the main window's body, or null.
+    SplashPanel* makeSplash(QWidget* mainWindow, std::function<void()> startTimer1) const;
 };

@@ -49,15 +49,14 @@ protected:
         // What the shell installs at start-up: the splash and its commands (preferences, about,
         // quit); what it hands the window: the edit strip with its sequencer editor (here the
         // strip's controls follow the preferences of a first start).
-        IntroCon::install();
         AppShell::registerCommands(testCore());
         panes.strip = EditACon::factory(firstStart, sequencerPanes());
+        panes.splash = IntroCon::factory();
     }
     ~EditorTest() override
     {
         EditX::destroyInstance();
         CommandTargets::resetForTests();
-        SplashPanel::resetForTests();
     }
 
     // The sequencer editor and toolbar of the edit strip, following the session's settings.

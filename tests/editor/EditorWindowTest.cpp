@@ -94,7 +94,7 @@ TEST_F(EditorTest, ResizeDuringTheSplashHidesItButTheRequestStillFollows)
 
 TEST_F(EditorTest, WithoutTheShellsSplashTheWindowOpensAndAsksNothing)
 {
-    SplashPanel::resetForTests();
+    panes.splash = nullptr;
     EditX* w = open(true);
     EXPECT_EQ(w->IntroPanel, nullptr);
     // Past the splash timer, which finds nothing to show.

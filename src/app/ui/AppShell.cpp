@@ -83,7 +83,6 @@ QuitRequestFilter* quitFilter = nullptr;
 void installUserInterface(Core& core)
 {
     registerCommands(core);
-    IntroCon::install();
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
@@ -110,6 +109,7 @@ void openMainWindow(Core& core)
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
     panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
+    panes.splash = IntroCon::factory();
     EditX::instance(panes);
     // Until the program browser reads them as it opens, the bank files are read here.
     App::LoadBankFiles(core.app);
@@ -200,7 +200,6 @@ void shutDownForTests()
     platform::UserNotice::install(nullptr);
     ModPop::setMenuPresenter(nullptr);
     CommandTargets::resetForTests();
-    SplashPanel::resetForTests();
     App::setQuitting(false);
 }
 
