@@ -16,7 +16,7 @@ class EditStrip : public QWidget {
 public:
     explicit EditStrip(QWidget* parent = nullptr);
 
-    // Shows editor page `page` (0-7 from the page bar, 0-20 from command codes): stores it in
+    // Shows editor page `page` (0-7 from the page bar and the menus): stores it in
     // Vir2Module::DispIndex, switches the window to the parameter editor, places the page.
     virtual void ArrangeMe(int page);
     // Shows the page that holds the group of the last changed parameter (ModuleNew::CurParNo)
