@@ -10,6 +10,7 @@
 class SplashPanel : public QWidget {
 public:
     using QWidget::QWidget;
+    ~SplashPanel() override;
 
     // Covers the main window's body of width x height and starts the show.
     virtual void ShowIntro(int width, int height) = 0;

@@ -2,7 +2,6 @@
 
 #include "controls/LscrollClass.h"
 #include "controls/PictureFactory.h"
-#include "editor/Declaration_Module_layout.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "model/Declaration_Module.h"

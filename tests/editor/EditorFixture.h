@@ -5,7 +5,6 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
 #include "commands/CommandTargets.h"
-#include "editor/Declaration_Module_layout.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
