@@ -93,7 +93,6 @@ int main(int argc, char** argv)
     App::installCoreLinks();
     Core core; // the edit session and its sender
     Vir2Module::Load_P2_Parameters();
-    EditX::setApplicationQuitting(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -64,6 +64,7 @@ inline EditX* openWindow()
     panes.strip = EditACon::factory(settings(), {SeqContainer::factory(settings()), SeqToolBar::factory()});
     panes.splash = IntroCon::factory();
     EditX* w = EditX::instance(panes);
+    w->setApplicationQuitting(true); // the runs close and destroy it at will
     w->TimerIntr->stop();
     if (opening)
         waitForFirstPaint(w);
