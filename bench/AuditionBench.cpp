@@ -56,7 +56,6 @@ void pressDown(QWidget* target)
 void BM_OffspringWalkedWithDownKey(benchmark::State& state)
 {
     const qint64 pressEveryMs = state.range(0);
-    App::installCoreLinks();
     Core core; // the edit session, its sender and the MIDI session
     auto ownedClock = std::make_unique<ManualClock>();
     ManualClock& clock = *ownedClock;
@@ -66,13 +65,13 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     SimulatedInstrument::connectEditor(backend);
     SimulatedInstrument sim(backend, clock);
 
-    Vir2Module::Load_P2_Parameters();
-    Declaration_Module::LIVEEDIT = true;
+    App::loadParameterMap(core);
+    Declaration_Module::session().flags().liveEdit = true;
     for (int p = 0; p < 2; ++p) {
         auto program = std::make_shared<P2_program>();
         program->SetData(Declaration_Module::makeBasicProgram());
         program->SetNameA(QStringLiteral("Parent %1").arg(p + 1));
-        Declaration_Module::SetP2_PROG(0, p, program);
+        Declaration_Module::session().bankImage().setSlot(0, p, program);
     }
     SndMutCont panel;
     panel.show();

@@ -7,6 +7,7 @@
 #include "controls/QrvGridCont.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/BankViews.h"
+#include "model/Declaration_Module.h"
 
 #include <QImage>
 
@@ -26,7 +27,7 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
     int cat = 0;
     for (auto _ : state) {
         for (int bank = 0; bank < 8; ++bank) {
-            BankViews::current().UpdateBanks(bank);
+            Declaration_Module::session().bankImage().views().UpdateBanks(bank);
             strip.BankHolder->PBGrid(bank)->render(&target);
         }
         Bank_Module::Populate_Cat(cat, category->model());

@@ -1,4 +1,3 @@
-#include "app/App.h"
 #include "model/Declaration_Module.h"
 #include "model/P2_program.h"
 
@@ -6,7 +5,6 @@
 
 static void BM_BuildProgramDump(benchmark::State& state)
 {
-    App::installCoreLinks(); // the dump is framed by the MIDI layer
     P2_program program;
     program.SetData(Declaration_Module::makeBasicProgram());
     for (auto _ : state)

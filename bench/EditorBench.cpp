@@ -90,9 +90,8 @@ int main(int argc, char** argv)
     previousHandler = qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
     PanelLook::useApplicationFont();
-    App::installCoreLinks();
     Core core; // the edit session and its sender
-    Vir2Module::Load_P2_Parameters();
+    App::loadParameterMap(core);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -32,11 +32,10 @@ void prepare()
     static bool done = false;
     if (done)
         return;
-    App::installCoreLinks();
     static Core core; // the edit session the generator's programs go to
-    Vir2Module::Load_P2_Parameters();
-    Declaration_Module::SetP2_PROG(0, 0, program(recordWithin(3)));
-    Declaration_Module::SetP2_PROG(0, 1, program(recordWithin(40)));
+    App::loadParameterMap(core);
+    Declaration_Module::session().bankImage().setSlot(0, 0, program(recordWithin(3)));
+    Declaration_Module::session().bankImage().setSlot(0, 1, program(recordWithin(40)));
     GeneratorRandom::setSeedForTests(1);
     done = true;
 }

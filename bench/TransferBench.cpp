@@ -57,7 +57,7 @@ struct CableLink {
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(Declaration_Module::makeBasicProgram());
-                Declaration_Module::SetP2_PROG(bank, p, program);
+                Declaration_Module::session().bankImage().setSlot(bank, p, program);
             }
         QObject::connect(&pump, &QTimer::timeout, [this] {
             const qint64 now = wall.elapsed();
@@ -151,9 +151,8 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     PanelLook::useApplicationFont();
-    App::installCoreLinks();
     Core core; // the edit session and its sender
-    Vir2Module::Load_P2_Parameters();
+    App::loadParameterMap(core);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

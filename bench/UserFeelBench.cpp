@@ -60,7 +60,7 @@ Knob firstKnob(EditX* w)
         return {};
     for (int n : panel->CntNo) {
         QrvVirCont* e = Vir2Module::ParV(n);
-        if (e && e->Visible && e->CntType == Vir2Module::KindKnob && e->Max - e->Min >= 40)
+        if (e && e->Visible && e->description().CntType == Vir2Module::KindKnob && e->description().Max - e->description().Min >= 40)
             return {panel, e};
     }
     return {};
@@ -85,7 +85,7 @@ void BM_KnobDragToNrpn(benchmark::State& state)
         state.SkipWithError("no knob on the first page");
         return;
     }
-    const int middle = (knob.entry->Min + knob.entry->Max) / 2;
+    const int middle = (knob.entry->description().Min + knob.entry->description().Max) / 2;
     knob.entry->setValue(middle, false);
     const QPoint centre(knob.entry->Left + knob.entry->Width / 2, knob.entry->Top + knob.entry->Height / 2);
 
@@ -131,7 +131,7 @@ void BM_ReceivedProgramShown(benchmark::State& state)
     EditX* w = UiBench::openWindow();
     QByteArray dumps[2];
     for (int i = 0; i < 2; ++i) {
-        const P2_programPtr p = Declaration_Module::P2_PROG(4, i * 7);
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(4, i * 7);
         if (!p) {
             state.SkipWithError("no factory program");
             return;
@@ -144,7 +144,7 @@ void BM_ReceivedProgramShown(benchmark::State& state)
         backend.injectAlways(platform::MidiInPort::Instrument, dump);
         w->repaint();
     }
-    if (Declaration_Module::EVL_EDIT().Data() != Declaration_Module::P2_PROG(4, ((turn - 1) % 2) * 7)->Data())
+    if (Declaration_Module::EVL_EDIT().Data() != Declaration_Module::session().bankImage().slot(4, ((turn - 1) % 2) * 7)->Data())
         state.SkipWithError("the received program was not shown");
     EditX::destroyInstance();
 }
@@ -171,8 +171,8 @@ void BM_LoadAllBanksFile(benchmark::State& state)
         state.SkipWithError("the all-banks file could not be written");
         return;
     }
-    const QByteArray first = Declaration_Module::P2_PROG(0, 0)->Data();
-    Declaration_Module::SetP2_PROG(0, 0, std::make_shared<P2_program>()); // the load must bring it back
+    const QByteArray first = Declaration_Module::session().bankImage().slot(0, 0)->Data();
+    Declaration_Module::session().bankImage().setSlot(0, 0, std::make_shared<P2_program>()); // the load must bring it back
     OneFile chooser(path);
     FileChooser::install(&chooser);
     UiBench::openWindow();
@@ -180,7 +180,7 @@ void BM_LoadAllBanksFile(benchmark::State& state)
     for (auto _ : state)
         Files_Module::F_LOAD(templates, Files_Module::AllBanksData, QString(), 0);
     FileChooser::install(nullptr);
-    if (Declaration_Module::P2_PROG(0, 0)->Data() != first)
+    if (Declaration_Module::session().bankImage().slot(0, 0)->Data() != first)
         state.SkipWithError("the file was not loaded");
     EditX::destroyInstance();
 }

@@ -16,7 +16,6 @@
 #include "midi/VUD_MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "params/Vir2Module.h"
 #include "platform/AtomicFile.h"
@@ -100,7 +99,7 @@ void StartMeUp(AppState& state, Settings& settings, const StartHooks& hooks)
     });
     step("settings file", [&settings] { Declaration_Module::ReadWriteIni(settings, QStringLiteral("R")); });
     step("preferences file", [&settings] { Pref_Module::ReadWritePref(settings, QStringLiteral("R")); });
-    step("live audition", [] { Declaration_Module::LIVEEDIT = true; });
+    step("live audition", [] { Declaration_Module::session().flags().liveEdit = true; });
     step("knob film", hooks.buildKnobFilm);
 }
 
@@ -108,10 +107,9 @@ void Event_Open(Core& core, const StartHooks& hooks)
 {
     core.app.clearFailures();
     const auto step = [&core](const char* what, const std::function<void()>& work) { runStep(core.app, what, work); };
-    installCoreLinks();
     step("interrupted saves", [] { removeInterruptedSaves(); });
-    step("parameter map", [] { Vir2Module::Load_P2_Parameters(); });
-    step("layer clipboard", [] { Declaration_Module::COPY_Layer = QByteArray(); });
+    step("parameter map", [&core] { loadParameterMap(core); });
+    step("layer clipboard", [] { Declaration_Module::session().clipboards().layer = QByteArray(); });
     step("NRPN queue", [] { MIDI_Module::PRMC() = ColClass(); });
     step("wheel preference", [&core] { core.settings.Pref_Control[Settings::WheelStep] = 1; });
     step("transfer state", [&core] {

@@ -29,13 +29,12 @@ struct StartHooks {
 // The default hooks: no knob film (no widgets here), the MIDI start-up of the MIDI layer.
 StartHooks defaultStartHooks();
 
-// Installs the links through which the lower layers of the core reach the ones above them:
-// building the parameter map resets the NRPN input and builds the global settings' entries
-// (ParamLinks); the program model sends through the edit session's link (the Core's edit sender). Event_Open does it
-// first; tests do it before each test. The edit session is the Core's (app/Core.h).
-void installCoreLinks();
+// Builds the parameter map for `core`: its NRPN input forgets the parameter number it holds, every
+// entry hands the user's changes to its edit session, and the global settings build their
+// entries. Event_Open does it; tests that show the map do it on the test's Core.
+void loadParameterMap(Core& core);
 
-// The start-up sequence, in this order: the core links, the removal of what saves interrupted
+// The start-up sequence, in this order: the removal of what saves interrupted
 // by a kill left in the application's folders, parameter map, empty layer clipboard,
 // wheel preference 1, no bank transfer under way, StartMeUp (piano velocity 100 and octave 36,
 // "vir2pro.ini", "vir2rf.ini", live audition on, knob film), the edit buffer from the initial

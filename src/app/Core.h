@@ -34,7 +34,8 @@ public:
     MidiSession midi;
 
     // The edit buffer and the one path its changes take; handed to the model (the session in
-    // use) and to the parameter entries (where a control's change goes) while the Core lives.
+    // use) while the Core lives and to the parameter entries (where a control's change goes)
+    // when the parameter map is loaded (App::loadParameterMap).
     EditSession editSession;
     // Sends the user's changes of the edit session to the instrument.
     EditSender editSender{editSession};

@@ -1,31 +1,33 @@
 #include "app/App.h"
 
+#include "app/Core.h"
 #include "globals/Globals_Module.h"
 #include "params/ParamLinks.h"
-#include "midi/MidiSession.h"
+#include "params/Vir2Module.h"
 
-// The links through which the lower layers of the core reach the ones above them.
+// The parameter map of the Core: what building it asks of the layers above the parameters.
 namespace App {
 
 namespace {
 
-// Building the parameter map resets the NRPN input and builds the global settings' entries.
-class EditPathParamLinks final : public ParamLinks {
+// Building the parameter map resets the NRPN input of the Core's MIDI session and builds the
+// global settings' entries.
+class CoreParamLinks final : public ParamLinks {
 public:
-    void ForgetNrpnParameter() override
-    {
-        MidiSession::current().nrpnInput.forgetParameter();
-    }
+    explicit CoreParamLinks(MidiSession& midi) : midi_(midi) {}
+    void ForgetNrpnParameter() override { midi_.nrpnInput.forgetParameter(); }
     void ConstructMain() override { Globals_Module::ConstructMain(); }
-};
 
-EditPathParamLinks paramLinks;
+private:
+    MidiSession& midi_;
+};
 
 } // namespace
 
-void installCoreLinks()
+void loadParameterMap(Core& core)
 {
-    ParamLinks::install(&paramLinks);
+    CoreParamLinks links(core.midi);
+    Vir2Module::Load_P2_Parameters(core.editSession, links);
 }
 
 } // namespace App

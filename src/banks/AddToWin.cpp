@@ -119,7 +119,7 @@ void AddToWin::PushButton2_Action()
         platform::tellUser(QStringLiteral("The category is full: the program was not added."));
         return;
     }
-    if (MBANK* w = MBANK::existing(); w && Declaration_Module::Win_Lib > 0)
+    if (MBANK* w = MBANK::existing(); w && Declaration_Module::session().flags().bankManagerOpen > 0)
         w->SelectCurCat(int(categX));
     close();
 }

@@ -52,7 +52,7 @@ BankLista_cont::BankLista_cont(QWidget* parent) : QWidget(parent)
         connect(grid, &QrvGridCont::Pop, this,
                 [i](int row, int, int, int) { Declaration_Module::PopCatMenu(QStringLiteral("BN"), i, row); });
         connect(grid, &QrvGridCont::Pop_Menu, this, [i](int row, int, int, int) {
-            const P2_programPtr p = Declaration_Module::P2_PROG(i, row);
+            const P2_programPtr p = Declaration_Module::session().bankImage().slot(i, row);
             const QString name = p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
             ModPop::ProgBankMenu(name, i, row);
         });

@@ -9,15 +9,6 @@
 
 namespace Bank_Module {
 
-int Exch_Bn_A = -1;
-int Exch_Pr_A = 0;
-int Exch_Bn_B = -1;
-int Exch_Pr_B = 0;
-P2_programPtr EXCH_PROG_A;
-P2_programPtr EXCH_PROG_B;
-bool EXCH_ENA = false;
-QPointer<QObject> DPR;
-
 namespace {
 
 using Declaration_Module::InstrumentBanks;
@@ -26,7 +17,7 @@ using Declaration_Module::SlotsPerBank;
 // The program of a slot when it is usable, else null.
 P2_programPtr usable(int bank, int program)
 {
-    P2_programPtr p = Declaration_Module::P2_PROG(bank, program);
+    P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
     return p && p->OK() ? p : nullptr;
 }
 
@@ -63,46 +54,51 @@ QString marks(const P2_program& program, const QString& arpMark)
 
 } // namespace
 
+SlotExchange& exchange() { return Declaration_Module::session().slotExchange(); }
+
 void Exchange_SetSource_A(int bank, int program)
 {
-    Exch_Bn_A = bank;
-    Exch_Pr_A = program;
+    SlotExchange& x = exchange();
+    x.bankA = bank;
+    x.programA = program;
 }
 
 void Exchange_SetSource_B(int bank, int program)
 {
-    Exch_Bn_B = bank;
-    Exch_Pr_B = program;
+    SlotExchange& x = exchange();
+    x.bankB = bank;
+    x.programB = program;
 }
 
 bool is_Exchange_Ready()
 {
-    if (!Declaration_Module::IsInstrumentSlot(Exch_Bn_A, Exch_Pr_A)
-        || !Declaration_Module::IsInstrumentSlot(Exch_Bn_B, Exch_Pr_B))
+    const SlotExchange& x = exchange();
+    if (!BankImage::isInstrumentSlot(x.bankA, x.programA) || !BankImage::isInstrumentSlot(x.bankB, x.programB))
         return false;
-    return Exch_Bn_A != Exch_Bn_B || Exch_Pr_A != Exch_Pr_B;
+    return x.bankA != x.bankB || x.programA != x.programB;
 }
 
 void Exchange_Execute()
 {
+    SlotExchange& x = exchange();
     if (!is_Exchange_Ready()) {
-        if (Exch_Bn_A >= 0 && Exch_Bn_A == Exch_Bn_B && Exch_Pr_A == Exch_Pr_B)
-            EXCH_ENA = false;
+        if (x.bankA >= 0 && x.bankA == x.bankB && x.programA == x.programB)
+            x.ran = false;
         return;
     }
-    const int bankA = Exch_Bn_A, progA = Exch_Pr_A, bankB = Exch_Bn_B, progB = Exch_Pr_B;
+    const int bankA = x.bankA, progA = x.programA, bankB = x.bankB, progB = x.programB;
     const P2_programPtr a = usable(bankA, progA);
     const P2_programPtr b = usable(bankB, progB);
     if (!a || !b)
         return; // a slot without a program is never written to the instrument
-    EXCH_PROG_A = copyOf(*a);
-    EXCH_PROG_B = copyOf(*b);
-    a->CopyFrom(*EXCH_PROG_B);
-    b->CopyFrom(*EXCH_PROG_A);
-    EXCH_ENA = true;
-    ZZZZZ::Send_Write_Program(*EXCH_PROG_A, bankB, progB);
-    ZZZZZ::Send_Write_Program(*EXCH_PROG_B, bankA, progA);
-    Exch_Bn_A = Exch_Pr_A = Exch_Bn_B = Exch_Pr_B = -1;
+    x.takenA = copyOf(*a);
+    x.takenB = copyOf(*b);
+    a->CopyFrom(*x.takenB);
+    b->CopyFrom(*x.takenA);
+    x.ran = true;
+    ZZZZZ::Send_Write_Program(*x.takenA, bankB, progB);
+    ZZZZZ::Send_Write_Program(*x.takenB, bankA, progA);
+    x.bankA = x.programA = x.bankB = x.programB = -1;
 }
 
 bool IsDraggableSlot(int bank, int program) { return usable(bank, program) != nullptr; }
@@ -116,16 +112,18 @@ GridSlotDrag exchangeDrag()
     drag.setSource = Exchange_SetSource_A;
     drag.setTarget = Exchange_SetSource_B;
     drag.started = [](QObject* object) {
+        QPointer<QObject>& current = exchange().drag;
         // A drag that ended elsewhere: its object is no longer in use.
-        if (DPR)
-            DPR->deleteLater();
-        DPR = object;
+        if (current)
+            current->deleteLater();
+        current = object;
     };
     drag.dropped = [] {
-        if (!DPR)
+        QPointer<QObject>& current = exchange().drag;
+        if (!current)
             return;
         Exchange_Execute();
-        DPR.clear();
+        current.clear();
     };
     return drag;
 }
@@ -163,7 +161,7 @@ void Populate_FromKids(QrvGridContModel& grid)
         auto slot = std::make_shared<P2_program>();
         if (const P2_programPtr& kid = Declaration_Module::MW_Kid[std::size_t(j)])
             slot->CopyFrom(*kid);
-        Declaration_Module::SetP2_PROG(Declaration_Module::HoldingBank, j, std::move(slot));
+        Declaration_Module::session().bankImage().setSlot(Declaration_Module::HoldingBank, j, std::move(slot));
     }
     Populate_Bank(Declaration_Module::HoldingBank, grid);
 }
@@ -194,20 +192,6 @@ QString SlotCaption(int bank, int program, int column)
     case 4: return marks(*p, QStringLiteral("(A)"));
     default: return QString();
     }
-}
-
-void resetForTests()
-{
-    Exch_Bn_A = -1;
-    Exch_Pr_A = 0;
-    Exch_Bn_B = -1;
-    Exch_Pr_B = 0;
-    EXCH_PROG_A.reset();
-    EXCH_PROG_B.reset();
-    EXCH_ENA = false;
-    if (DPR)
-        DPR->deleteLater();
-    DPR.clear();
 }
 
 } // namespace Bank_Module

@@ -1,6 +1,7 @@
 #pragma once
 #include "controls/GridSlotDrag.h"
 #include "model/P2_program.h"
+#include "model/SlotExchange.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,19 +16,9 @@ namespace Bank_Module {
 
 // --- slot exchange ---
 
-// Slot A (the source) and slot B (the target): bank 0-7 and program 0-98; a negative bank means
-// not set.
-extern int Exch_Bn_A;
-extern int Exch_Pr_A;
-extern int Exch_Bn_B;
-extern int Exch_Pr_B;
-// Copies of the two programs taken by the last exchange.
-extern P2_programPtr EXCH_PROG_A;
-extern P2_programPtr EXCH_PROG_B;
-// True after an exchange ran, false after one was refused because both slots were the same.
-extern bool EXCH_ENA;
-// The exchange drag under way (its drag object while it lives); only the program grid sets it.
-extern QPointer<QObject> DPR;
+// The exchange's state is the edit session's (SlotExchange): slot A, slot B, the copies the last
+// exchange took and the drag under way.
+SlotExchange& exchange();
 
 // The text an exchange drag carries: the word Program between two double-quote characters.
 inline const QString ExchangeDragText = QStringLiteral("\"Program\"");
@@ -46,7 +37,8 @@ void Exchange_Execute();
 // program.
 bool IsDraggableSlot(int bank, int program);
 // The row drags of a program grid as slot exchanges: a drag starts from a draggable slot
-// (slot A), passes over slot B, and its drop runs the exchange; its drag object is DPR.
+// (slot A), passes over slot B, and its drop runs the exchange; its drag object is the
+// exchange's drag.
 GridSlotDrag exchangeDrag();
 
 // --- fills ---
@@ -72,7 +64,5 @@ QString BankRowCaption(int bank, int row, int column);
 // A row of a filled grid naming (bank, program): slot label ("U1 P 01"), name, category,
 // nothing, "(A)" / "S-16" / "S-32". Empty texts for a slot without a usable program.
 QString SlotCaption(int bank, int program, int column);
-
-void resetForTests();
 
 } // namespace Bank_Module

@@ -70,7 +70,7 @@ CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
     connect(PrGD, &QrvGridCont::ValueChanged, this,
             [this](int row) { Program_Module::SelectPrg(bankOf(row), programOf(row)); });
     connect(PrGD, &QrvGridCont::Pop_Menu, this, [this](int row, int, int, int) {
-        const P2_programPtr p = Declaration_Module::P2_PROG(bankOf(row), programOf(row));
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bankOf(row), programOf(row));
         const QString name = p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
         ModPop::ProgBankMenu(name, bankOf(row), programOf(row));
     });

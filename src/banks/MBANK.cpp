@@ -253,8 +253,8 @@ MBANK::~MBANK()
         library_.setView(nullptr);
     if (existing() == this) {
         leave();
-        BankManagerRows::install(nullptr);
-        Declaration_Module::Win_Lib = 0;
+        Declaration_Module::session().bankImage().setManagerRows(nullptr);
+        Declaration_Module::session().flags().bankManagerOpen = 0;
     }
 }
 
@@ -396,8 +396,8 @@ void MBANK::CreateControls()
     LbGrid->DragRow = [this](int row) { return LbGrid_DragRow(row); };
     PrGrid->DropObject = [this](const QString& text) { PrGrid_DropObject(text); };
     LbGrid->DropObject = [this](const QString& text) { LbGrid_DropObject(text); };
-    PrGrid->MouseDown = [] { Program_Module::drag_prg_count = 0; };
-    LbGrid->MouseDown = [] { Program_Module::drag_prg_count = 0; };
+    PrGrid->MouseDown = [] { Declaration_Module::session().clipboards().draggedCount = 0; };
+    LbGrid->MouseDown = [] { Declaration_Module::session().clipboards().draggedCount = 0; };
     PrGrid->ContextMenu = [this](QPoint at) { PrGrid_MouseDown(at); };
     PrGrid->DropFileType = &P2_FileTypes::P2_ProgramBank();
     LbGrid->DropFileType = &P2_FileTypes::P2_Library();
@@ -465,9 +465,9 @@ void MBANK::CreateButtons()
 
 void MBANK::Event_Open()
 {
-    Declaration_Module::Win_Lib = 1;
+    Declaration_Module::session().flags().bankManagerOpen = 1;
     library_.setView(&libraryView_);
-    BankManagerRows::install(&bankRows);
+    Declaration_Module::session().bankImage().setManagerRows(&bankRows);
     LbGrid->setColumns({60, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program")});
     PrGrid->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
     CatN[0]->setText(QStringLiteral("Library (Not Assigned)"));
@@ -480,7 +480,7 @@ void MBANK::Event_Open()
 void MBANK::Event_Activate()
 {
     Bank_DisplayAll();
-    const int slot = Program_Module::Cur_SPr;
+    const int slot = Declaration_Module::session().flags().currentProgram;
     if (slot >= 0 && slot < PrGrid->RowCount()) {
         const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         PrGrid->setCurrentItem(PrGrid->topLevelItem(slot));
@@ -510,7 +510,7 @@ void MBANK::changeEvent(QEvent* event)
 void MBANK::closeEvent(QCloseEvent* event)
 {
     if (App::quitting()) {
-        Declaration_Module::Win_Lib = 0;
+        Declaration_Module::session().flags().bankManagerOpen = 0;
         event->accept();
         return;
     }
@@ -566,7 +566,7 @@ void MBANK::Bank_DisplayAll()
     QList<QStringList> rows;
     rows.reserve(99);
     for (int slot = 0; slot < 99; ++slot) {
-        const P2_programPtr p = Declaration_Module::P2_PROG(bank, slot);
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, slot);
         const bool ok = p && p->OK();
         rows << QStringList{Declaration_Module::FormatPrg(bank, slot), ok ? QString::fromLatin1(p->Name()) : QString(),
                             ok ? p->Category() : QString(), QString::number(slot)};
@@ -643,7 +643,7 @@ void MBANK::ButB_Changed(int index)
 {
     if (index < 0 || index > 7)
         return;
-    Program_Module::Cur_SBn = index;
+    Declaration_Module::session().flags().currentBank = index;
     Cur_Bank = index;
     Bank_DisplayAll();
 }

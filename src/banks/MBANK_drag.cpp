@@ -24,7 +24,7 @@ constexpr QLatin1String TheKid("The Kid");
 
 bool carriesPrograms(const QString& text) { return text == BankPreset || text == TopOffspring || text == TheKid; }
 
-P2_programPtr dragEntry(int k) { return Declaration_Module::ListEntry(Declaration_Module::drag_prg, k); }
+P2_programPtr dragEntry(int k) { return Declaration_Module::ListEntry(Declaration_Module::session().clipboards().dragged, k); }
 
 } // namespace
 
@@ -123,25 +123,25 @@ void MBANKGrid::contextMenuEvent(QContextMenuEvent* event)
 
 QString MBANK::PrGrid_DragRow()
 {
-    Program_Module::drag_prg_count = 0;
+    Declaration_Module::session().clipboards().draggedCount = 0;
     bool added = false;
     for (int row : PrGrid->SelectedRows()) {
-        const P2_programPtr p = Declaration_Module::P2_PROG(int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
         added = Program_Module::DragProgram(p.get());
-        Declaration_Module::BULL = added;
+        Declaration_Module::session().flags().lastStepOk = added;
     }
     return added ? BankPreset : QString();
 }
 
 QString MBANK::LbGrid_DragRow(int row)
 {
-    Program_Module::drag_prg_count = 0;
+    Declaration_Module::session().clipboards().draggedCount = 0;
     if (row < 0 || row >= LbGrid->RowCount())
         return {};
     const int place = LbGrid->Cell(row, 2).toInt();
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
-    Declaration_Module::BULL = Program_Module::DragProgram(p.get());
-    if (!Declaration_Module::BULL)
+    Declaration_Module::session().flags().lastStepOk = Program_Module::DragProgram(p.get());
+    if (!Declaration_Module::session().flags().lastStepOk)
         return {};
     library_.DragPosition = place;
     return LibPanel;
@@ -158,7 +158,7 @@ void MBANK::PrGrid_DropObject(const QString& text)
     // Written at once, without a question: only into a selected slot of the bank on show.
     const int row = PrGrid->ListIndex();
     const P2_programPtr p = dragEntry(0);
-    if (row < 0 || !p || Program_Module::drag_prg_count <= 0)
+    if (row < 0 || !p || Declaration_Module::session().clipboards().draggedCount <= 0)
         return;
     ZZZZZ::Send_Write_Program(*p, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
 }
@@ -168,7 +168,7 @@ void MBANK::LbGrid_DropObject(const QString& text)
     if (!dragEntry(0) || !carriesPrograms(text))
         return;
     const int category = library_.Cur_Cat;
-    for (int k = 0; k < Program_Module::drag_prg_count; ++k) {
+    for (int k = 0; k < Declaration_Module::session().clipboards().draggedCount; ++k) {
         const P2_programPtr p = dragEntry(k);
         if (p && !fileInLibrary(*p, category))
             break;
@@ -181,12 +181,12 @@ void MBANK::CatN_DropObject(int index, const QString& text)
     if (index < 0 || index >= Categories || !dragEntry(0))
         return;
     if (carriesPrograms(text)) {
-        for (int k = 0; k < Program_Module::drag_prg_count; ++k) {
+        for (int k = 0; k < Declaration_Module::session().clipboards().draggedCount; ++k) {
             const P2_programPtr p = dragEntry(k);
             if (p && !fileInLibrary(*p, index))
                 break;
         }
-        Program_Module::drag_prg_count = 0;
+        Declaration_Module::session().clipboards().draggedCount = 0;
         if (index == library_.Cur_Cat)
             library_.Libra_DisplayCat(index);
         else
@@ -229,7 +229,7 @@ void MBANK::InitializeSelected()
 
 void MBANK::PrGrid_MouseDown(QPoint at)
 {
-    Program_Module::drag_prg_count = 0;
+    Declaration_Module::session().clipboards().draggedCount = 0;
     if (!PrGrid->isEnabled())
         return;
     const int bank = int(Cur_Bank);
@@ -249,7 +249,7 @@ void MBANK::PrGrid_MouseDown(QPoint at)
 
 void MBANK::LbGrid_MouseDown(QPoint at)
 {
-    Program_Module::drag_prg_count = 0;
+    Declaration_Module::session().clipboards().draggedCount = 0;
     if (!LbGrid->isEnabled())
         return;
     const QStringList items = {QStringLiteral("Copy"),   QStringLiteral("Paste"), QStringLiteral("Cut"),

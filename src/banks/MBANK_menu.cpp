@@ -45,7 +45,7 @@ void MBANK::NewLibrary()
 void MBANK::LoadFromUserBank()
 {
     ZZZZZ::MOKBox(QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
-    const int answer = Declaration_Module::OKSelect;
+    const int answer = Declaration_Module::session().flags().messageAnswer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;
     QList<int> bankSlots;
@@ -65,7 +65,7 @@ void MBANK::NewBank()
     for (int slot = 0; slot < 99; ++slot) {
         auto initial = std::make_shared<P2_program>();
         initial->INITIALIZE();
-        Declaration_Module::SetP2_PROG(int(Cur_Bank), slot, initial);
+        Declaration_Module::session().bankImage().setSlot(int(Cur_Bank), slot, initial);
     }
     Bank_DisplayAll();
 }

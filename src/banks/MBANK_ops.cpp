@@ -27,7 +27,7 @@ QString trimmedName(const P2_programPtr& p) { return p ? QString::fromLatin1(p->
 // The slot label, two blanks and the name as stored.
 QString slotText(int bank, int program)
 {
-    const P2_programPtr p = P2_PROG(bank, program);
+    const P2_programPtr p = session().bankImage().slot(bank, program);
     return FormatPrg(bank, program) + QStringLiteral("  ") +
            (p && p->OK() ? QString::fromLatin1(p->Name()) : QString(20, QLatin1Char(' ')));
 }
@@ -64,13 +64,14 @@ QString MBANK::String_ProgramRange(int firstBank, int firstProgram, int lastBank
 
 QString MBANK::String_CopyRange(bool whole)
 {
-    const P2_programPtr first = ListEntry(COPY_PRG, 0);
-    if (!first || COPY_PROG_COUNT < 1)
+    const ProgramClipboards& copied = session().clipboards();
+    const P2_programPtr first = ListEntry(copied.programs, 0);
+    if (!first || copied.programCount < 1)
         return {};
-    if (!whole || COPY_PROG_COUNT == 1)
+    if (!whole || copied.programCount == 1)
         return trimmedName(first);
-    const P2_programPtr last = ListEntry(COPY_PRG, COPY_PROG_COUNT - 1);
-    if (COPY_PROG_COUNT == 2)
+    const P2_programPtr last = ListEntry(copied.programs, copied.programCount - 1);
+    if (copied.programCount == 2)
         return trimmedName(first) + QStringLiteral(" and ") + trimmedName(last);
     return trimmedName(first) + QStringLiteral(" ... ") + trimmedName(last);
 }
@@ -88,20 +89,20 @@ QString MBANK::CopyItemText() const
 
 void MBANK::Change_BankSelection(int row)
 {
-    if (row < 0 || PrGrid->RowCount() == 0 || Declaration_Module::session().applying())
+    if (row < 0 || PrGrid->RowCount() == 0 || session().applying())
         return;
     const int slot = PrGrid->Cell(row, 3).toInt();
     if (slot < 0 || slot > LastSlot)
         return;
-    Program_Module::Cur_SPr = slot;
+    session().flags().currentProgram = slot;
     library_.Cur_InBank = slot;
     if (!AutoBLD->Value) {
         Program_Module::SelectPrg(int(Cur_Bank), slot);
         return;
     }
-    const P2_programPtr p = P2_PROG(int(Cur_Bank), slot);
+    const P2_programPtr p = session().bankImage().slot(int(Cur_Bank), slot);
     if (p && p->OK()) {
-        const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying guard(session(), Origin::Stored);
         ZZZZZ::Send_Edit_Program(*p, false);
     }
 }
@@ -116,8 +117,8 @@ void MBANK::Change_LibSelection(int row)
         return;
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
     if (p && p->OK()) {
-        const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-        ZZZZZ::Send_Edit_Program(*p, LIVEEDIT);
+        const EditSession::Applying guard(session(), Origin::Stored);
+        ZZZZZ::Send_Edit_Program(*p, session().flags().liveEdit);
     }
 }
 
@@ -128,7 +129,7 @@ void MBANK::mnuLCopyAction()
     const QList<int> places = Get_ProgramRange(LbGrid, 2);
     if (places.isEmpty())
         return;
-    COPY_PROG_COUNT = 0;
+    session().clipboards().programCount = 0;
     for (int place : places)
         ModPop::copyLibraryProgram(library_.Cur_Cat, place);
 }
@@ -144,7 +145,7 @@ void MBANK::mnuLDelAction()
 
 void MBANK::CopyFromBank()
 {
-    COPY_PROG_COUNT = 0;
+    session().clipboards().programCount = 0;
     for (int row : Get_ProgramRange(PrGrid, -1))
         ModPop::copySlot(int(Cur_Bank), row);
     for (const char* name : {"mnuPaste", "mnuLPaste"}) {
@@ -169,8 +170,9 @@ bool MBANK::fileInLibrary(const P2_program& program, int category)
 void MBANK::PasteToLibrary()
 {
     const int category = library_.Cur_Cat;
-    for (int i = 0; i < COPY_PROG_COUNT; ++i) {
-        const P2_programPtr p = ListEntry(COPY_PRG, i);
+    const ProgramClipboards& copied = session().clipboards();
+    for (int i = 0; i < copied.programCount; ++i) {
+        const P2_programPtr p = ListEntry(copied.programs, i);
         if (p && !fileInLibrary(*p, category))
             break;
     }
@@ -206,7 +208,7 @@ void MBANK::MoveFromBankToLib()
         return;
     const int bank = int(Cur_Bank);
     if (rows.size() == 1) {
-        const P2_programPtr p = P2_PROG(bank, rows.first());
+        const P2_programPtr p = session().bankImage().slot(bank, rows.first());
         if (!p || !p->OK())
             return;
         P2_program copy;
@@ -217,7 +219,7 @@ void MBANK::MoveFromBankToLib()
         return;
     }
     ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
-    const int answer = OKSelect;
+    const int answer = session().flags().messageAnswer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;
     fileBankSlots(rows, answer == platform::UserNotice::OK);
@@ -246,7 +248,7 @@ void MBANK::fileBankSlots(const QList<int>& bankSlots, bool ownCategory)
     const HiddenGrid hidden(LbGrid);
     P2_program work;
     for (int slot : bankSlots) {
-        const P2_programPtr p = P2_PROG(int(Cur_Bank), slot);
+        const P2_programPtr p = session().bankImage().slot(int(Cur_Bank), slot);
         // A slot without a whole program would misalign the library file: it is passed over.
         if (!p || !p->OK())
             continue;
@@ -355,8 +357,8 @@ void MBANK::RenameB()
     if (row < 0 || PrGrid->RowCount() == 0)
         return;
     const int slot = PrGrid->Cell(row, 3).toInt();
-    const P2_programPtr p = P2_PROG(int(Cur_Bank), slot);
-    if (!IsInstrumentSlot(int(Cur_Bank), slot) || !p || !p->OK())
+    const P2_programPtr p = session().bankImage().slot(int(Cur_Bank), slot);
+    if (!BankImage::isInstrumentSlot(int(Cur_Bank), slot) || !p || !p->OK())
         return;
     renwin::Set_Rename(*p, int(Cur_Bank), slot, QStringLiteral("BN"));
 }

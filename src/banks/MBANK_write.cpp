@@ -28,7 +28,7 @@ constexpr int LastSlot = 98;
 bool answeredOK(const QString& question)
 {
     ZZZZZ::MOKBox(question, true, true, false);
-    return OKSelect == platform::UserNotice::OK;
+    return Declaration_Module::session().flags().messageAnswer == platform::UserNotice::OK;
 }
 
 } // namespace
@@ -119,12 +119,12 @@ bool MBANK::allowedToReplace(int first, int last) const
 void MBANK::PasteTo_Bank()
 {
     const int first = PrGrid->ListIndex();
-    if (!ListEntry(COPY_PRG, 0) || COPY_PROG_COUNT <= 0 || first < 0)
+    if (!ListEntry(Declaration_Module::session().clipboards().programs, 0) || Declaration_Module::session().clipboards().programCount <= 0 || first < 0)
         return;
-    const int last = std::min(first + COPY_PROG_COUNT - 1, LastSlot);
+    const int last = std::min(first + Declaration_Module::session().clipboards().programCount - 1, LastSlot);
     std::vector<P2_programPtr> programs;
     for (int i = 0; i <= last - first; ++i)
-        programs.push_back(ListEntry(COPY_PRG, i));
+        programs.push_back(ListEntry(Declaration_Module::session().clipboards().programs, i));
     writeRun(programs, first, last, ModPop::WriteReplaceQuestion(int(Cur_Bank), first, last), true);
 }
 
@@ -147,8 +147,8 @@ void MBANK::Drop_FromLibToBank()
     }
     const int last = std::min(first + int(copies.size()) - 1, LastSlot);
     // A one-slot run writes the program on whose row the drag began.
-    if (first == last && Program_Module::drag_prg_count > 0)
-        copies = {ListEntry(drag_prg, 0)};
+    if (first == last && Declaration_Module::session().clipboards().draggedCount > 0)
+        copies = {ListEntry(Declaration_Module::session().clipboards().dragged, 0)};
     // A one-slot run goes straight to its slot; a longer one shows its progress.
     writeRun(copies, first, last, ModPop::WriteReplaceQuestion(int(Cur_Bank), first, last), first != last);
 }
@@ -172,7 +172,7 @@ void MBANK::MoveFromLibToBank()
     if (!writeRun(programs, first, last, question, false))
         return;
     for (int slot = first; slot <= last; ++slot) {
-        const P2_programPtr p = P2_PROG(bank, slot);
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, slot);
         if (p && p->OK()) {
             PrGrid->SetCell(slot, 1, QString::fromLatin1(p->Name()));
             PrGrid->SetCell(slot, 2, p->Category());
@@ -190,7 +190,7 @@ bool MBANK::SaveBankToFile()
 
 bool MBANK::Bank_Warning()
 {
-    switch (OKSelect) {
+    switch (Declaration_Module::session().flags().messageAnswer) {
     case platform::UserNotice::OK:
         if (Cur_Bank > 3)
             return true;

@@ -8,6 +8,7 @@
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
+#include "model/Declaration_Module.h"
 
 #include <QPainter>
 
@@ -44,7 +45,7 @@ PRBK_cont::PRBK_cont(QWidget* parent) : QWidget(parent)
     connect(BUT_CT, &QrvBut::Changed, this, &PRBK_cont::BUT_CT_Changed);
     connect(BUT_LB, &QrvBut::Changed, this, &PRBK_cont::BUT_LB_Changed);
     connect(BUT_PH, &QrvBut::Changed, this, &PRBK_cont::BUT_PH_Changed);
-    BankViews::install(&views_);
+    Declaration_Module::session().bankImage().setViews(&views_);
     // The bank grids (and the browser) may reach beyond the strip: a bar then moves them across.
     scroll_ = new PaneScroll(this, [this] { return panelWidth(); },
                              [this](int offset) { shownPanel()->move(-offset, PanelTop); });
@@ -73,8 +74,8 @@ void PRBK_cont::fitPanels()
 
 PRBK_cont::~PRBK_cont()
 {
-    if (&BankViews::current() == &views_)
-        BankViews::install(nullptr);
+    if (&Declaration_Module::session().bankImage().views() == &views_)
+        Declaration_Module::session().bankImage().setViews(nullptr);
 }
 
 void PRBK_cont::BUT_UB_Changed()

@@ -230,7 +230,7 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
         const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(program->Name()));
-        ZZZZZ::Send_Edit_Program(*program, Declaration_Module::LIVEEDIT);
+        ZZZZZ::Send_Edit_Program(*program, Declaration_Module::session().flags().liveEdit);
     }
     Key_Piano_Module::Set_Silence();
     return false;

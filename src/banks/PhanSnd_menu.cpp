@@ -72,9 +72,9 @@ QString PhanSnd::Label() const
 Vir2Module::MenuItem PhanSnd::ContextMenuItems() const
 {
     const bool usable = UsableSlot(phantoms_.PhantomProg) != nullptr;
-    const int count = Declaration_Module::COPY_PROG_COUNT;
+    const int count = Declaration_Module::session().clipboards().programCount;
     const auto clipName = [](int i) {
-        const auto& clip = Declaration_Module::COPY_PRG;
+        const auto& clip = Declaration_Module::session().clipboards().programs;
         const P2_programPtr p = std::size_t(i) < clip.size() ? clip[std::size_t(i)] : nullptr;
         return p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
     };
@@ -118,21 +118,21 @@ void PhanSnd::mnuCopy()
     }
     if (std::find(rows.begin(), rows.end(), phantoms_.PhantomProg) == rows.end())
         rows = {phantoms_.PhantomProg};
-    Declaration_Module::COPY_PROG_COUNT = 0;
+    Declaration_Module::session().clipboards().programCount = 0;
     for (int slot : rows)
         ModPop::copyPhantomProgram(phantoms_.PhantomBank, slot);
 }
 
 void PhanSnd::mnuPaste()
 {
-    const int count = Declaration_Module::COPY_PROG_COUNT;
+    const int count = Declaration_Module::session().clipboards().programCount;
     for (int i = 0; i < count; ++i) {
         const int s = phantoms_.PhantomProg + i;
         if (s >= PhantomBanks::Slots)
             break;
-        if (std::size_t(i) >= Declaration_Module::COPY_PRG.size())
+        if (std::size_t(i) >= Declaration_Module::session().clipboards().programs.size())
             break;
-        const P2_programPtr source = Declaration_Module::COPY_PRG[std::size_t(i)];
+        const P2_programPtr source = Declaration_Module::session().clipboards().programs[std::size_t(i)];
         if (!source || !source->OK())
             continue; // an unusable clipboard entry is not pasted
         phantoms_.SetPHANP(phantoms_.PhantomBank, s, std::make_shared<P2_program>(*source));

@@ -311,7 +311,7 @@ bool PhantomBanks::LoadFromBankToPhantom(int u, int row)
     const RowCopy before = keepRow(row);
     for (int i = 0; i < Slots; ++i) {
         auto program = std::make_shared<P2_program>();
-        if (const P2_programPtr source = Declaration_Module::P2_PROG(u, i); usable(source))
+        if (const P2_programPtr source = Declaration_Module::session().bankImage().slot(u, i); usable(source))
             program->CopyFrom(*source);
         SetPHANP(row, i, program);
         showSlotIfShown(row, i);

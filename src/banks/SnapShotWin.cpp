@@ -108,7 +108,7 @@ SNAP::SNAP(Snapshots& snapshots) : ProgramListWindow(Qt::black), snapshots_(snap
 
 void SNAP::Event_Open()
 {
-    Declaration_Module::Win_Open_SN = 1;
+    Declaration_Module::session().flags().snapshotWindowOpened = 1;
     CurSnap = -1;
     SnGrid->setRowCount(0);
     for (int i = 0; i < snapshots_.SnapPrgCount; ++i)
@@ -191,7 +191,7 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
         const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
-        ZZZZZ::Send_Edit_Program(*snap, Declaration_Module::LIVEEDIT);
+        ZZZZZ::Send_Edit_Program(*snap, Declaration_Module::session().flags().liveEdit);
     }
     Key_Piano_Module::Set_Silence();
     return false;

@@ -22,7 +22,7 @@
 void renwin::registerCommand()
 {
     CommandTargets::setHandler(CommandTargets::Target::RenameDialog, [](CommandTargets::Call& call) {
-        const P2_programPtr p = Declaration_Module::P2_PROG(call.a, call.b);
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(call.a, call.b);
         if (p && p->OK())
             Set_Rename(*p, call.a, call.b, QStringLiteral("BN"));
     });
@@ -117,8 +117,8 @@ void renwin::PushButton2_Action()
     };
     if (Typex == QLatin1String("BN")) {
         // Only a usable program of an instrument slot is renamed and written.
-        const P2_programPtr p = Declaration_Module::P2_PROG(bank, index);
-        if (Declaration_Module::IsInstrumentSlot(bank, index) && p && p->OK()) {
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, index);
+        if (BankImage::isInstrumentSlot(bank, index) && p && p->OK()) {
             rename(*p, true);
             ZZZZZ::Send_Write_Program(*p, bank, index);
         }
@@ -129,7 +129,7 @@ void renwin::PushButton2_Action()
         if (p) {
             rename(*p, false);
             // The row shows the name as stored.
-            if (Declaration_Module::Win_Lib > 0) {
+            if (Declaration_Module::session().flags().bankManagerOpen > 0) {
                 const int row = w->LbGrid->ListIndex();
                 if (row >= 0)
                     w->LbGrid->SetCell(row, 1, QString::fromLatin1(p->Name()));

@@ -146,7 +146,7 @@ void writesnd::Event_Activate()
     categX = edit.Cat();
     Categ->setText(edit.Category());
     // A factory bank cannot be written: its slot number is offered in U1.
-    const int bank = Program_Module::Cur_SBn >= 0 && Program_Module::Cur_SBn < UserBanks ? Program_Module::Cur_SBn : 0;
+    const int bank = Declaration_Module::session().flags().currentBank >= 0 && Declaration_Module::session().flags().currentBank < UserBanks ? Declaration_Module::session().flags().currentBank : 0;
     if (Combo2->currentIndex() == bank)
         Combo2_Change();
     else
@@ -164,10 +164,10 @@ void writesnd::Combo2_Change()
     for (int i = 0; i < SlotCount; ++i) {
         auto* row = new QTreeWidgetItem(BankCombo);
         row->setText(0, Declaration_Module::FormatPrg(bank, i));
-        const P2_programPtr p = Declaration_Module::P2_PROG(bank, i);
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, i);
         row->setText(1, p ? QString::fromLatin1(p->Name()) : QString());
     }
-    const int slot = Program_Module::Cur_SPr;
+    const int slot = Declaration_Module::session().flags().currentProgram;
     if (slot >= 0 && slot < SlotCount) {
         BankCombo->setCurrentItem(BankCombo->topLevelItem(slot));
         BankCombo->scrollToItem(BankCombo->topLevelItem(slot));

@@ -34,7 +34,7 @@ bool isUserBank(int bank) { return bank >= 0 && bank < FirstFactoryBank; }
 // The usable program of a slot, or null.
 P2_programPtr slotProgram(int bank, int prog)
 {
-    P2_programPtr p = Declaration_Module::P2_PROG(bank, prog);
+    P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, prog);
     return p && p->OK() ? p : nullptr;
 }
 
@@ -43,12 +43,12 @@ void appendCopy(const P2_programPtr& program)
 {
     if (!program || !program->OK())
         return;
-    int& count = Declaration_Module::COPY_PROG_COUNT;
+    int& count = Declaration_Module::session().clipboards().programCount;
     if (count < 0 || count >= CopyListPlaces)
         return;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(*program);
-    Declaration_Module::PutInList(Declaration_Module::COPY_PRG, count, copy);
+    Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, count, copy);
     ++count;
 }
 
@@ -106,28 +106,28 @@ void copyEditBuffer()
     using namespace Declaration_Module;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(EVL_EDIT());
-    PutInList(COPY_PRG, 0, copy);
-    COPY_PROG_COUNT = 1;
+    PutInList(session().clipboards().programs, 0, copy);
+    session().clipboards().programCount = 1;
 }
 
 void pasteIntoEditBuffer()
 {
-    if (Declaration_Module::COPY_PROG_COUNT <= 0)
+    if (Declaration_Module::session().clipboards().programCount <= 0)
         return;
-    if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::COPY_PRG, 0))
+    if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, 0))
         ZZZZZ::Send_Edit_Program(*p, true);
 }
 
 void writeCopiesFrom(int bank, int prog)
 {
     using namespace Declaration_Module;
-    if (!isUserBank(bank) || prog < 0 || prog > LastProgram || COPY_PROG_COUNT <= 0 || !ListEntry(COPY_PRG, 0))
+    if (!isUserBank(bank) || prog < 0 || prog > LastProgram || session().clipboards().programCount <= 0 || !ListEntry(session().clipboards().programs, 0))
         return;
-    if (!allowedToReplace(bank, prog, std::min(prog + COPY_PROG_COUNT - 1, LastProgram)))
+    if (!allowedToReplace(bank, prog, std::min(prog + session().clipboards().programCount - 1, LastProgram)))
         return;
-    for (int i = 0; i < COPY_PROG_COUNT; ++i) {
+    for (int i = 0; i < session().clipboards().programCount; ++i) {
         // Send_Write_Program refuses slots past program 98.
-        if (const P2_programPtr p = ListEntry(COPY_PRG, i))
+        if (const P2_programPtr p = ListEntry(session().clipboards().programs, i))
             ZZZZZ::Send_Write_Program(*p, bank, prog + i);
     }
 }
@@ -142,7 +142,7 @@ void loadProgramFile() { CommandTargets::invoke(Target::LoadProgramDialog); }
 
 void initialiseSlot(int bank, int prog)
 {
-    if (Declaration_Module::IsInstrumentSlot(bank, prog) && allowedToReplace(bank, prog, prog))
+    if (BankImage::isInstrumentSlot(bank, prog) && allowedToReplace(bank, prog, prog))
         ZZZZZ::Send_Write_Program(*initialProgram(), bank, prog);
 }
 
@@ -156,7 +156,7 @@ void renameSlot(int bank, int prog)
 
 void editCurrentSlot()
 {
-    if (const P2_programPtr p = slotProgram(Program_Module::Cur_SBn, Program_Module::Cur_SPr))
+    if (const P2_programPtr p = slotProgram(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram))
         ZZZZZ::Send_Edit_Program(*p, true);
 }
 
@@ -191,8 +191,8 @@ MenuItem BankRowMenu(const QString& label, int bank)
     add(QStringLiteral("Copy ") + name, 1);
     if (isUserBank(bank)) {
         // Name the program a paste would write; while nothing is copied, say so plainly.
-        const P2_programPtr first = Declaration_Module::ListEntry(Declaration_Module::COPY_PRG, 0);
-        if (first && Declaration_Module::COPY_PROG_COUNT > 0)
+        const P2_programPtr first = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, 0);
+        if (first && Declaration_Module::session().clipboards().programCount > 0)
             add(QStringLiteral("Paste ") + QString::fromLatin1(first->Name()).trimmed(), 2);
         else
             add(QStringLiteral("Paste Program"), 2);
@@ -210,7 +210,7 @@ void ProgBankMenu(const QString& label, int bank, int prog)
 {
     switch (presenter->popUp(BankRowMenu(label, bank), std::nullopt)) {
     case 1:
-        Declaration_Module::COPY_PROG_COUNT = 0;
+        Declaration_Module::session().clipboards().programCount = 0;
         copySlot(bank, prog);
         break;
     case 2: writeCopiesFrom(bank, prog); break;

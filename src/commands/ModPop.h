@@ -34,7 +34,7 @@ void initialiseSlot(int bank, int prog);
 void initialiseEditBuffer();
 // Renames the slot's program (user banks only).
 void renameSlot(int bank, int prog);
-// Sends the program of the current slot (Program_Module::Cur_SBn, Cur_SPr) to the edit buffer.
+// Sends the program of the current slot (the session flags' currentBank and currentProgram) to the edit buffer.
 void editCurrentSlot();
 // Saves the edit buffer to a file.
 void saveEditBufferToFile();

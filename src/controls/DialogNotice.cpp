@@ -15,7 +15,7 @@ void DialogNotice::Notice(const QString& text)
 int DialogNotice::Question(const QString& text, bool showCancel, bool showOK, bool showNO)
 {
     ZZZZZ::MOKBox(text, showCancel, showOK, showNO);
-    return Declaration_Module::OKSelect;
+    return Declaration_Module::session().flags().messageAnswer;
 }
 
 void DialogNotice::Inform(const QString& text)

@@ -22,7 +22,7 @@ void MOKBox(const QString& text, bool showCancel, bool showOK, bool showNO)
     // Without a button (Escape, closed by the window manager, the box destroyed while open)
     // the answer is Cancel: a question nobody answered must never count as consent.
     const int answer = box ? box->answer() : MesQ::NoAnswer;
-    Declaration_Module::OKSelect = answer == MesQ::NoAnswer ? 0 : answer;
+    Declaration_Module::session().flags().messageAnswer = answer == MesQ::NoAnswer ? 0 : answer;
     delete box.data();
 }
 

@@ -4,7 +4,7 @@
 #include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/Wood_Class.h"
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 #include "params/Vir2Module.h"
 
 #include <QPainter>
@@ -41,7 +41,7 @@ bool EditStrip::groupShown(int group) const
 
 void EditStrip::LastChanged()
 {
-    const int group = ModuleNew::CurParNo;
+    const int group = Declaration_Module::session().flags().lastParameterGroup;
     const int page = pageOfGroup(group);
     if (page >= 0 && !groupShown(group))
         ArrangeMe(page);

@@ -19,7 +19,7 @@ public:
     // Shows editor page `page` (0-7 from the page bar and the menus): stores it in
     // Vir2Module::DispIndex, switches the window to the parameter editor, places the page.
     virtual void ArrangeMe(int page);
-    // Shows the page that holds the group of the last changed parameter (ModuleNew::CurParNo)
+    // Shows the page that holds the group of the last changed parameter (SessionFlags::lastParameterGroup)
     // when that group's panel is not shown.
     virtual void LastChanged();
     // Moves and sizes the strip, each value only where it differs.

@@ -155,7 +155,7 @@ EditX::~EditX()
                    CommandTargets::Target::HelpPage})
         CommandTargets::setHandler(t, nullptr);
     // The layout width goes with the window.
-    ModuleNew::EditWidth = 0;
+    Declaration_Module::session().flags().editWidth = 0;
 }
 
 GeneratorPane* EditX::placePane(GeneratorPane* pane, QRect place, int channel)

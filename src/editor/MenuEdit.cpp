@@ -101,7 +101,7 @@ bool saveBank(EditX&)
 bool bankComplete(int bank)
 {
     for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot) {
-        const P2_programPtr p = Declaration_Module::P2_PROG(bank, slot);
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, slot);
         if (!p || !p->OK())
             return false;
     }
@@ -141,7 +141,7 @@ bool quit(EditX& window)
 bool pasteProgram(EditX& window)
 {
     if (window.bankPaneUp())
-        ModPop::writeCopiesFrom(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        ModPop::writeCopiesFrom(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
     else
         ModPop::pasteIntoEditBuffer(); // into the edit buffer only: shown and sent
     return Unhandled;
@@ -150,8 +150,8 @@ bool pasteProgram(EditX& window)
 bool copyProgram(EditX& window)
 {
     if (window.bankPaneUp()) {
-        Declaration_Module::COPY_PROG_COUNT = 0;
-        ModPop::copySlot(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        Declaration_Module::session().clipboards().programCount = 0;
+        ModPop::copySlot(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
     } else {
         ModPop::copyEditBuffer();
     }
@@ -161,7 +161,7 @@ bool copyProgram(EditX& window)
 bool renameProgram(EditX& window)
 {
     if (window.bankPaneUp())
-        ModPop::renameSlot(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        ModPop::renameSlot(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
     else
         ModPop::renameEditBuffer();
     return Handled;
@@ -170,7 +170,7 @@ bool renameProgram(EditX& window)
 // The sequencer data from its clipboard: shown and sent; nothing while nothing was copied.
 bool pasteSequencer(EditX&)
 {
-    const P2_programPtr clip = Declaration_Module::SEQ_COPY;
+    const P2_programPtr clip = Declaration_Module::session().clipboards().sequencer;
     if (!clip)
         return Unhandled;
     Declaration_Module::EVL_EDIT().Paste_Sequencer(clip.get(), false, true, true);

@@ -6,7 +6,7 @@
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
 #include "generator/ui/GeneratorPane.h"
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 #include "params/Vir2Module.h"
 
 #include <QList>
@@ -41,7 +41,7 @@ void showPrefPane(EditX* w, GeneratorPane* pane, int channel)
         pane->OpenMe();
         pane->Loaded = true;
     }
-    pane->setGeometry(w->WoodL->width(), w->DSPL->height(), ModuleNew::EditWidth, pane->height());
+    pane->setGeometry(w->WoodL->width(), w->DSPL->height(), Declaration_Module::session().flags().editWidth, pane->height());
     pane->ResizeMe(w->bodyHeight() - pane->y());
     if (!pane->prefLoaded()) {
         if (pane->File_Load_Instance(channel))
@@ -72,8 +72,8 @@ void ShowVoice()
     if (!w)
         return;
     const int s = w->WoodR->width();
-    w->DSPL->setGeometry(s + 4, w->DSPL->y(), ModuleNew::EditWidth - 4, w->DSPL->height());
-    w->EdP->setBounds(s, w->DSPL->height(), ModuleNew::EditWidth - 2, 700);
+    w->DSPL->setGeometry(s + 4, w->DSPL->y(), Declaration_Module::session().flags().editWidth - 4, w->DSPL->height());
+    w->EdP->setBounds(s, w->DSPL->height(), Declaration_Module::session().flags().editWidth - 2, 700);
     w->EdP->setVisible(true);
 }
 
@@ -88,7 +88,7 @@ void showBank()
     EditX* w = window();
     if (!w)
         return;
-    w->PRBK->setGeometry(w->WoodL->width(), w->DSPL->height(), ModuleNew::EditWidth,
+    w->PRBK->setGeometry(w->WoodL->width(), w->DSPL->height(), Declaration_Module::session().flags().editWidth,
                          w->bodyHeight() - w->DSPL->height());
     w->PRBK->setVisible(true);
 }
@@ -128,7 +128,7 @@ void OrganizeEdit(int display_type)
     EditX* w = window();
     if (!w || display_type == w->Display_Type)
         return;
-    ModuleNew::EditWidth = w->bodyWidth() - 2 * w->WoodL->width() - 1;
+    Declaration_Module::session().flags().editWidth = w->bodyWidth() - 2 * w->WoodL->width() - 1;
     w->Display_Type = display_type;
     if (display_type != EditorMode)
         hideVoice();
@@ -156,18 +156,18 @@ void ResizeAll()
         w->IntroPanel->HideMe();
     const int s = w->WoodR->width();
     const int H = w->bodyHeight();
-    ModuleNew::EditWidth = w->bodyWidth() - s - s - 1;
-    w->DSPL->setGeometry(s, w->DSPL->y(), ModuleNew::EditWidth, w->DSPL->height());
+    Declaration_Module::session().flags().editWidth = w->bodyWidth() - s - s - 1;
+    w->DSPL->setGeometry(s, w->DSPL->y(), Declaration_Module::session().flags().editWidth, w->DSPL->height());
     if (shown(w->EdP)) {
-        w->EdP->setBounds(s, w->DSPL->height(), ModuleNew::EditWidth, 700);
+        w->EdP->setBounds(s, w->DSPL->height(), Declaration_Module::session().flags().editWidth, 700);
         w->EdP->ArrangeMe(Vir2Module::DispIndex);
     }
     if (shown(w->PRBK))
-        w->PRBK->setGeometry(w->PRBK->x(), w->PRBK->y(), ModuleNew::EditWidth, H - w->PRBK->y());
+        w->PRBK->setGeometry(w->PRBK->x(), w->PRBK->y(), Declaration_Module::session().flags().editWidth, H - w->PRBK->y());
     for (GeneratorPane* pane : {w->builtSndMut(), w->builtMorpher()}) {
         if (pane && shown(pane)) {
             pane->ResizeMe(H - pane->y());
-            pane->resize(ModuleNew::EditWidth, pane->height());
+            pane->resize(Declaration_Module::session().flags().editWidth, pane->height());
         }
     }
     w->WoodL->ScaleMe();

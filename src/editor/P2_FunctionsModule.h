@@ -1,5 +1,5 @@
 #pragma once
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 
 // The display modes of the main window: which of its four panes fills the body (1 program
 // banks, 2 parameter editor, 3 morpher, 4 sound generator; 0 before the first page is

@@ -36,7 +36,7 @@ QByteArray formatBanks(int first, int last, QString* fault)
     data.reserve((last - first + 1) * BankBytes);
     for (int b = first; b <= last; ++b) {
         for (int p = 0; p < BankPrograms; ++p) {
-            const P2_programPtr program = Declaration_Module::P2_PROG(b, p);
+            const P2_programPtr program = Declaration_Module::session().bankImage().slot(b, p);
             if (!program || !program->OK()) {
                 if (fault)
                     *fault = Declaration_Module::FormatPrg(b, p);
@@ -66,7 +66,7 @@ void initialiseBanks(int first, int last)
         for (int p = 0; p < BankPrograms; ++p) {
             auto program = std::make_shared<P2_program>();
             program->INITIALIZE();
-            Declaration_Module::SetP2_PROG(b, p, std::move(program));
+            Declaration_Module::session().bankImage().setSlot(b, p, std::move(program));
         }
         UpdateBanks(b);
     }
@@ -123,7 +123,7 @@ QByteArray allBanksContent(const AllBanksLayout& layout)
     if (data.isEmpty())
         return {};
     QByteArray lists;
-    for (const PlayListClass& list : Vir2Module::PLAY_LIST)
+    for (const PlayListClass& list : Declaration_Module::session().playLists())
         lists.append(list.RenderMe());
     return layout.compose(Frame(marker(DataStart), data, marker(DataEnd)),
                           Frame(marker(PlayListStart), lists, marker(PlayListEnd)));
@@ -165,7 +165,7 @@ bool replaceFile(FileState& state, const QString& path, const QByteArray& conten
 void PreLoad_App(const QByteArray& content)
 {
     for (int k = 0; k < PlayListClass::Lists; ++k)
-        Vir2Module::PLAY_LIST[std::size_t(k)] = PlayListClass();
+        Declaration_Module::session().playLists()[std::size_t(k)] = PlayListClass();
     userLayout = AllBanksLayout();
 
     if (content.size() <= UserFileThreshold) {
@@ -186,7 +186,7 @@ void PreLoad_App(const QByteArray& content)
         initialiseBanks(0, 3);
     if (!sections.lists.isEmpty()) {
         for (int k = 0; k < PlayListClass::Lists; ++k)
-            Vir2Module::PLAY_LIST[std::size_t(k)].LoadMe(k, sections.lists);
+            Declaration_Module::session().playLists()[std::size_t(k)].LoadMe(k, sections.lists);
     }
     // A file without a play-list section is whole; one whose section cannot be read held play
     // lists that the next save would drop.
@@ -236,7 +236,7 @@ bool Load_Synth_Data(const QByteArray& payload)
         for (int p = 0; p < BankPrograms; ++p) {
             auto program = std::make_shared<P2_program>();
             program->SetData(payload.mid((qsizetype(b) * BankPrograms + p) * RecordSize, RecordSize));
-            Declaration_Module::SetP2_PROG(b, p, std::move(program));
+            Declaration_Module::session().bankImage().setSlot(b, p, std::move(program));
         }
     }
     for (int b = 0; b < 4; ++b)
@@ -331,7 +331,7 @@ void Load_Synth_Bank_Data(int bank, const QByteArray& data)
             program->SetData(record);
         else
             program->INITIALIZE();
-        Declaration_Module::SetP2_PROG(bank, p, std::move(program));
+        Declaration_Module::session().bankImage().setSlot(bank, p, std::move(program));
     }
     UpdateBanks(bank);
 }
@@ -340,7 +340,7 @@ void UpdateBanks(int bank)
 {
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return;
-    BankViews::current().UpdateBanks(bank);
+    Declaration_Module::session().bankImage().views().UpdateBanks(bank);
 }
 
 bool UserFileDamaged() { return userFile.damaged; }

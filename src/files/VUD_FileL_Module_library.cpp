@@ -149,7 +149,7 @@ bool Load_LibrarySysex_File(Library& library, const QByteArray& content)
         return false;
     const int answer = platform::UserNotice::current().Question(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
-    Declaration_Module::OKSelect = answer;
+    Declaration_Module::session().flags().messageAnswer = answer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return false;
 

@@ -53,7 +53,7 @@ QByteArray SaveAllBanksasSysexFile()
     content.reserve(AllBanksSysexBytes);
     for (int b = 0; b < 4; ++b) {
         for (int p = 0; p < BankPrograms; ++p) {
-            const P2_programPtr program = Declaration_Module::P2_PROG(b, p);
+            const P2_programPtr program = Declaration_Module::session().bankImage().slot(b, p);
             if (!program || !program->OK())
                 return {};
             content.append(program->Format_Program_ROM(b, p));
@@ -84,7 +84,7 @@ QByteArray FormatBankFile(int bank, int bankByte)
         return {};
     std::vector<P2_programPtr> programs;
     for (int p = 0; p < BankPrograms; ++p)
-        programs.push_back(Declaration_Module::P2_PROG(bank, p));
+        programs.push_back(Declaration_Module::session().bankImage().slot(bank, p));
     return BankFileOf(programs, bankByte);
 }
 
@@ -103,10 +103,10 @@ bool LoadBankFile(int bank, const QByteArray& content, int* kept)
                 ++*kept;
             continue;
         }
-        P2_programPtr program = Declaration_Module::P2_PROG(bank, i);
+        P2_programPtr program = Declaration_Module::session().bankImage().slot(bank, i);
         if (!program) {
             program = std::make_shared<P2_program>();
-            Declaration_Module::SetP2_PROG(bank, i, program);
+            Declaration_Module::session().bankImage().setSlot(bank, i, program);
         }
         SetRawRecord(*program, VUD_Zip::UnPackData(message));
     }

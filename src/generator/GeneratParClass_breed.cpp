@@ -60,7 +60,7 @@ P2_programPtr usableParent(qint64 bank, qint64 program)
     if (bank < 0 || bank > Declaration_Module::BankBound || program < 0
         || program >= Declaration_Module::SlotsPerBank)
         return nullptr;
-    P2_programPtr p = Declaration_Module::P2_PROG(int(bank), int(program));
+    P2_programPtr p = Declaration_Module::session().bankImage().slot(int(bank), int(program));
     return p && p->OK() ? p : nullptr;
 }
 

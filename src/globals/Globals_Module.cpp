@@ -123,7 +123,7 @@ void ConstructMain()
         mprV[std::size_t(i)]->DontChange = true;
     // A value box's caption stands to its left, written by the panel.
     for (auto& e : mprV)
-        e->NoCap = e->Group == PanelGroup && e->CntType == Box;
+        e->NoCap = e->description().Group == PanelGroup && e->description().CntType == Box;
 }
 
 VirMainCont* MprV(int i)

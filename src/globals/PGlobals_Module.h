@@ -27,7 +27,7 @@ constexpr int MainParUpper = 500;
 extern std::array<int, MainParUpper + 1> MAIN_PAR;
 
 // Puts the stored values into the "Global Settings" window's controls as applied data
-// (EditSession::Applying), while the window is open (Declaration_Module::Win_Main is 1). The channel pop-up, and the
+// (EditSession::Applying), while the window is open (SessionFlags::globalsWindowOpen is 1). The channel pop-up, and the
 // MIDI set-up window's selector while that is open, show the channel in force (ChannelEntry):
 // the editor's channel is never changed here. Sends nothing.
 void Display_Main();

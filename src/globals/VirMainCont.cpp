@@ -19,29 +19,31 @@ void VirMainCont::InitializeMe(int index, int group, const QString& caption, int
 
 void VirMainCont::setValue(int value, bool send)
 {
+    const ParamDescription& d = description();
     xValue = limited(value);
     // The text of the value shown: a value outside the range reads as the limit, as the
     // parameter controls do, so knob and text agree.
-    xCaption = Globals_Module::MainValDes(xIndex, xValue);
-    if (CntType == Vir2Module::KindKnob)
+    xCaption = Globals_Module::MainValDes(d.xIndex, xValue);
+    if (d.CntType == Vir2Module::KindKnob)
         KnobIndex = GetValueK(xValue);
     Paint();
     if (send)
-        SendGlobalChange(xIndex, NRPN, value, true);
+        SendGlobalChange(d.xIndex, d.NRPN, value, true);
 }
 
 void VirMainCont::Send_Change(int value)
 {
     const int v = limited(value);
     if (v != xValue)
-        SendGlobalChange(xIndex, NRPN, v, true);
+        SendGlobalChange(description().xIndex, description().NRPN, v, true);
 }
 
 void VirMainCont::RequestValueMenu()
 {
-    const int value = Globals_Module::Main_Menu_Parameter(xIndex, 0, 0);
+    const ParamDescription& d = description();
+    const int value = Globals_Module::Main_Menu_Parameter(d.xIndex, 0, 0);
     if (value >= 0)
-        SendGlobalChange(xIndex, NRPN, value, true);
+        SendGlobalChange(d.xIndex, d.NRPN, value, true);
 }
 
 void VirMainCont::SendGlobalChange(int index, int nrpn, int value, bool send)

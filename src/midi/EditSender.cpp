@@ -23,7 +23,7 @@ void EditSender::changed(int offset, int value, Origin origin)
 {
     if (origin != Origin::User || !Vir2Module::SendsNRPN(offset))
         return;
-    MIDI_Module::Send_NRPN(Vir2Module::ParV(offset)->NRPN, value);
+    MIDI_Module::Send_NRPN(Vir2Module::ParV(offset)->description().NRPN, value);
 }
 
 void EditSender::replaced(Origin origin)

@@ -74,7 +74,7 @@ bool nrpnOrBank(int controller, int value)
     case 32:
         // Banks 0-7 only: anything else would name no slot of the instrument.
         if (value < Declaration_Module::InstrumentBanks) {
-            Program_Module::Cur_SBn = value;
+            Declaration_Module::session().flags().currentBank = value;
             midi.PAR_ON = CopySlot;
             set_NRPNS();
         }
@@ -140,7 +140,7 @@ void SysexFilter(const QByteArray& packet)
     } else if (status >= 0xC0 && status <= 0xCF) {
         // Programs 0-98 only: anything else would name no slot of the instrument.
         if (packet.size() >= 2 && at(packet, 1) < Declaration_Module::SlotsPerBank) {
-            Program_Module::Cur_SPr = at(packet, 1);
+            Declaration_Module::session().flags().currentProgram = at(packet, 1);
             session().PAR_ON = CopySlot;
             set_NRPNS();
         }
@@ -179,7 +179,7 @@ void set_NRPNS()
         }
     } else if (work == CopySlot) {
         const P2_programPtr slot =
-            Declaration_Module::P2_PROG(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+            Declaration_Module::session().bankImage().slot(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
         if (!slot || !slot->OK())
             return;
         Declaration_Module::session().replace(*slot, Origin::Instrument);
@@ -226,7 +226,7 @@ void Poll()
 QByteArray MakePlayListSysex()
 {
     QByteArray lists;
-    for (const PlayListClass& list : Vir2Module::PLAY_LIST)
+    for (const PlayListClass& list : Declaration_Module::session().playLists())
         lists.append(list.SendAsSysex());
     return VUD_Protocol::playListDump(lists);
 }

@@ -45,10 +45,10 @@ bool receiveRunning()
 
 void storeInSlot(int bank, int program, const QByteArray& record)
 {
-    P2_programPtr slot = Declaration_Module::P2_PROG(bank, program);
+    P2_programPtr slot = Declaration_Module::session().bankImage().slot(bank, program);
     if (!slot) {
         slot = std::make_shared<P2_program>();
-        Declaration_Module::SetP2_PROG(bank, program, slot);
+        Declaration_Module::session().bankImage().setSlot(bank, program, slot);
     }
     slot->SetData(record);
 }
@@ -136,9 +136,9 @@ bool Sound_Dump(const QByteArray& message, VUD_Protocol::Kind kind)
         const int bank = at(message, VUD_Protocol::ProgramDumpBankAt);
         const int program = at(message, VUD_Protocol::ProgramDumpProgramAt);
         // A dump naming no slot of the instrument only reaches the edit buffer.
-        if (Declaration_Module::IsInstrumentSlot(bank, program)) {
-            Cur_SBn = bank;
-            Cur_SPr = program;
+        if (BankImage::isInstrumentSlot(bank, program)) {
+            Declaration_Module::session().flags().currentBank = bank;
+            Declaration_Module::session().flags().currentProgram = program;
             storeInSlot(bank, program, record);
             BankList(bank, program);
         }
@@ -151,11 +151,11 @@ void SelectPrg(int bank, int program)
 {
     if (program == -1)
         return;
-    if (!Declaration_Module::IsInstrumentSlot(bank, program))
+    if (!BankImage::isInstrumentSlot(bank, program))
         return;
-    Cur_SBn = bank;
-    Cur_SPr = program;
-    BankViews& grids = BankViews::current();
+    Declaration_Module::session().flags().currentBank = bank;
+    Declaration_Module::session().flags().currentProgram = program;
+    BankViews& grids = Declaration_Module::session().bankImage().views();
     for (int i = 0; i < Declaration_Module::InstrumentBanks; ++i)
         if (i != bank && grids.GridRow(i) >= 0)
             grids.GridListIndex(i, -1);
@@ -163,13 +163,13 @@ void SelectPrg(int bank, int program)
     if (Declaration_Module::session().applying())
         return;
     const int ch = MidiSession::current().MIDI_CH;
-    MIDI_Module::Send_CC(0xB0 + ch, 32, Cur_SBn);
-    MIDI_Module::Send_PR(0xC0 + ch, Cur_SPr);
+    MIDI_Module::Send_CC(0xB0 + ch, 32, Declaration_Module::session().flags().currentBank);
+    MIDI_Module::Send_PR(0xC0 + ch, Declaration_Module::session().flags().currentProgram);
     // While a bank transfer runs, the receive keeps waiting for its own slot: the answer to this
     // request is not a step of the bank (it would store a foreign slot and move the receive on
     // from there).
     const auto receiveRequest = VUD_MIDI_Module::pendingProgramRequest();
-    VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestProgram, Cur_SBn, Cur_SPr);
+    VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestProgram, Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
     if (MidiSession::current().Receive_ON)
         VUD_MIDI_Module::restorePendingProgramRequest(receiveRequest);
 }

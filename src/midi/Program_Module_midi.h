@@ -4,8 +4,8 @@
 #include <QByteArray>
 
 // The program side of the MIDI protocol: where received program dumps end up, the bank transfer
-// flag and selecting a program on the instrument. The current slot (Cur_SBn, Cur_SPr) is
-// declared with the rest of Program_Module in model/Program_Module.h.
+// flag and selecting a program on the instrument. The current slot is the edit session's
+// (SessionFlags::currentBank, currentProgram).
 namespace Program_Module {
 
 // Whether a bank transfer (receive or transmit) runs is the MIDI session's Receive_ON; the

@@ -22,7 +22,7 @@ void Format_Program_Bank(int bank, bool newQueue)
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return;
     for (int prog = 0; prog < Declaration_Module::SlotsPerBank; ++prog)
-        if (const P2_programPtr program = Declaration_Module::P2_PROG(bank, prog))
+        if (const P2_programPtr program = Declaration_Module::session().bankImage().slot(bank, prog))
             Format_Program_Set(*program, bank, prog);
 }
 

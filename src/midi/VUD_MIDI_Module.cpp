@@ -28,7 +28,7 @@ void Dump_Reqest(int type, int bank, int program)
     QByteArray message;
     switch (type) {
     case RequestProgram:
-        if (!Declaration_Module::IsInstrumentSlot(bank, program))
+        if (!BankImage::isInstrumentSlot(bank, program))
             return;
         message = VUD_Protocol::request(Command::ProgramRequest, bank, program);
         MidiSession::current().pendingRequest = std::make_pair(bank, program);
@@ -47,8 +47,8 @@ void Dump_Reqest(int type, int bank, int program)
     default:
         return;
     }
-    Declaration_Module::MIDIOutXBuffer = message;
-    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    Declaration_Module::session().flags().lastSysEx = message;
+    MIDI_Module::Send_sysex(Declaration_Module::session().flags().lastSysEx);
 }
 
 std::optional<std::pair<int, int>> pendingProgramRequest() { return MidiSession::current().pendingRequest; }
@@ -75,7 +75,7 @@ void MIDIExclRec(const QByteArray& message)
         break;
     case Kind::EditBufferDump:
         // Connected only when the edit buffer really arrived: a damaged dump proves nothing.
-        if (Program_Module::Sound_Dump(message, kind) && !Declaration_Module::instrumentConnected())
+        if (Program_Module::Sound_Dump(message, kind) && !Declaration_Module::session().flags().instrumentConnected())
             Set_OnOffLine(true);
         break;
     case Kind::GlobalData:
@@ -110,14 +110,14 @@ void DeviceInq(const QByteArray& message)
         MidiSession::current().setupStatus().SetStatC(QStringLiteral("Connected - Device Unknown"));
         return;
     }
-    if (!Declaration_Module::instrumentConnected())
+    if (!Declaration_Module::session().flags().instrumentConnected())
         Set_OnOffLine(true);
     MidiSession::current().setupStatus().SetStatC(text);
 }
 
 void Set_OnOffLine(bool connected)
 {
-    Declaration_Module::setInstrumentConnected(connected);
+    Declaration_Module::session().flags().setInstrumentConnected(connected);
     Declaration_Module::session().view().Set_OnOffLine(connected);
 }
 
@@ -128,8 +128,8 @@ bool PlyList_Dump(const QByteArray& message)
     const QByteArray payload =
         message.mid(VUD_Protocol::PlayListDumpPayloadAt, VUD_Protocol::PlayListPayloadSize);
     for (int n = 0; n < PlayListClass::Lists; ++n)
-        Vir2Module::PLAY_LIST[size_t(n)].LoadFromSysex(n, payload);
-    BankViews::current().DisplayPlayList();
+        Declaration_Module::session().playLists()[size_t(n)].LoadFromSysex(n, payload);
+    Declaration_Module::session().bankImage().views().DisplayPlayList();
     return true;
 }
 

@@ -21,7 +21,7 @@ constexpr int RequestEditBuffer = int(VUD_Protocol::Command::EditBufferRequest);
 constexpr int RequestGlobal = int(VUD_Protocol::Command::GlobalRequest);         // 14
 constexpr int RequestPlayLists = int(VUD_Protocol::Command::PlayListRequest);    // 93
 
-// Builds the request into Declaration_Module::MIDIOutXBuffer and sends it. An edit-buffer
+// Builds the request into SessionFlags::lastSysEx and sends it. An edit-buffer
 // request first marks the link not connected. A program request names a slot of the instrument
 // (bank 0-7, program 0-98); any other slot, and any other type, sends nothing.
 void Dump_Reqest(int type, int bank, int program);

@@ -2,7 +2,8 @@
 #include <QString>
 
 // The bank manager window's program list as the bank image's write paths keep it current.
-// The window installs itself while it exists; without one nothing is refreshed.
+// The window hands itself to the bank image while it exists (BankImage::setManagerRows);
+// without one nothing is refreshed.
 class BankManagerRows {
 public:
     virtual ~BankManagerRows() = default;
@@ -15,12 +16,4 @@ public:
         (void)name;
         (void)category;
     }
-
-    static BankManagerRows& current();
-    // nullptr puts the do-nothing default back. The caller keeps ownership.
-    static void install(BankManagerRows* rows);
-
-    // After (bank, program) of the bank image changed: while the bank manager is open and its
-    // list shows that bank, the program's row takes the new name and category.
-    static void refresh(int bank, int program);
 };

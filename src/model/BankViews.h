@@ -1,8 +1,9 @@
 #pragma once
 
 // What core code asks of the views that list bank slots (the browser's bank grids, the bank
-// manager's list). The application installs its implementation at start-up; until then, and in
-// tests that install none, a default that does nothing answers.
+// manager's list). The application hands its implementation to the bank image at start-up
+// (BankImage::setViews); until then, and in tests that hand none, a default that does nothing
+// answers.
 class BankViews {
 public:
     virtual ~BankViews() = default;
@@ -17,9 +18,4 @@ public:
     virtual void GridListIndex(int bank, int row) { (void)bank; (void)row; }
     // The play lists were replaced: the play-list panel shows its list again.
     virtual void DisplayPlayList() {}
-
-    // The views in use (never null).
-    static BankViews& current();
-    // Installs views; nullptr puts the do-nothing default back. The caller keeps ownership.
-    static void install(BankViews* views);
 };

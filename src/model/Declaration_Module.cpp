@@ -1,7 +1,5 @@
 #include "model/Declaration_Module.h"
 
-#include "model/EditSession.h"
-
 #include "model/PROG_Lib_Module.h"
 #include "model/ZZZZZ_programs.h"
 
@@ -9,47 +7,16 @@ namespace Declaration_Module {
 
 namespace {
 
-using BankImage = std::array<std::array<P2_programPtr, ProgramBound + 1>, BankBound + 1>;
-BankImage bankImage;
-
 std::unique_ptr<EditSession> ownSession;
 EditSession* sessionInUse = nullptr;
 
-bool inImage(int bank, int program)
-{
-    return bank >= 0 && bank <= BankBound && program >= 0 && program <= ProgramBound;
-}
-
 } // namespace
 
-std::vector<P2_programPtr> COPY_PRG;
-int COPY_PROG_COUNT = 0;
-std::vector<P2_programPtr> drag_prg;
 std::array<P2_programPtr, 100> MW_Kid;
 std::vector<P2_programPtr> TopKids;
 int TopKidsCount = 0;
 
-P2_programPtr SEQ_COPY;
-P2_programPtr ARP_COPY;
-P2_programPtr FLT_COPY;
-QByteArray COPY_Layer;
-
-QByteArray MIDIOutXBuffer;
-int OKSelect = 0;
-bool BULL = false;
-bool LIVEEDIT = false;
-
-bool offline = false;
-int TimeIntRP = 0;
-int TimeIntTP = 0;
 int Win_GENE = 0;
-int Win_Lib = 0;
-int Win_Main = 0;
-int Win_Open_SN = 0;
-int Win_Snap = 0;
-bool MousePad_ON = false;
-bool LRES = false;
-
 
 std::array<QString, 128> CCCol;
 
@@ -65,22 +32,6 @@ EditSession& session()
 void useSession(EditSession* session) { sessionInUse = session; }
 
 P2_program& EVL_EDIT() { return session().buffer(); }
-
-P2_programPtr P2_PROG(int bank, int program)
-{
-    return inImage(bank, program) ? bankImage[bank][program] : nullptr;
-}
-
-void SetP2_PROG(int bank, int program, P2_programPtr value)
-{
-    if (inImage(bank, program))
-        bankImage[bank][program] = std::move(value);
-}
-
-bool IsInstrumentSlot(int bank, int program)
-{
-    return bank >= 0 && bank < InstrumentBanks && program >= 0 && program < SlotsPerBank;
-}
 
 void PutInList(std::vector<P2_programPtr>& list, int index, P2_programPtr program)
 {
@@ -133,7 +84,7 @@ bool ApplyCatChoice(const QString& tag, int category, int bank, int program)
         return ZZZZZ::Send_Edit_Program(edit, true);
     }
     if (tag == QLatin1String("BN")) {
-        const P2_programPtr slot = P2_PROG(bank, program);
+        const P2_programPtr slot = session().bankImage().slot(bank, program);
         if (!slot || !slot->OK())
             return false;
         slot->SetCat(category);
@@ -146,29 +97,11 @@ bool ApplyCatChoice(const QString& tag, int category, int bank, int program)
 
 void resetForTests()
 {
-    for (auto& bank : bankImage)
-        bank.fill(nullptr);
-    COPY_PRG.clear();
-    COPY_PROG_COUNT = 0;
-    drag_prg.clear();
     MW_Kid.fill(nullptr);
     TopKids.clear();
     TopKidsCount = 0;
-    SEQ_COPY.reset();
-    ARP_COPY.reset();
-    FLT_COPY.reset();
-    COPY_Layer.clear();
-    MIDIOutXBuffer.clear();
-    OKSelect = 0;
-    BULL = false;
-    LIVEEDIT = false;
-    offline = false;
-    TimeIntRP = TimeIntTP = 0;
-    Win_GENE = Win_Lib = Win_Main = Win_Open_SN = Win_Snap = 0;
-    MousePad_ON = false;
-    LRES = false;
+    Win_GENE = 0;
     CCCol.fill(QString());
-    EVL_EDIT().INITIALIZE();
 }
 
 } // namespace Declaration_Module

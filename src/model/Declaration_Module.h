@@ -1,4 +1,6 @@
 #pragma once
+#include "model/BankImage.h"
+#include "model/EditSession.h"
 #include "model/P2_program.h"
 #include "params/MenuItem.h"
 
@@ -8,11 +10,9 @@
 #include <array>
 #include <vector>
 
-class EditSession;
-
-// The program state the whole system shares: the edit buffer, the image of the instrument's
-// eight banks, the program clipboards and lists, the outgoing SysEx buffer and the small flags
-// that windows hand to each other. One thread touches all of it.
+// The way to the edit session in use (which holds the edit buffer, the bank image, the
+// clipboards, the play lists and the small flags windows hand each other), the generator's
+// program lists, and the slot labels and category menu. One thread touches all of it.
 namespace Declaration_Module {
 
 // --- programs ---
@@ -29,26 +29,15 @@ void useSession(EditSession* session);
 // other size).
 P2_program& EVL_EDIT();
 
-// Bank image, indexed (bank, program) with upper bounds (8, 99): banks 0-3 the user banks
-// U1-U4, 4-7 the factory banks F1-F4, 8 the holding bank of the generator's offspring;
-// programs 0-98 (element 99 of a bank is never used).
-constexpr int BankBound = 8;
-constexpr int ProgramBound = 99;
-constexpr int InstrumentBanks = 8; // banks 0-7 exist on the instrument
-constexpr int HoldingBank = 8;
-constexpr int SlotsPerBank = 99;   // programs 0-98
-// The program in a slot; null for an empty slot or indexes outside the image.
-P2_programPtr P2_PROG(int bank, int program);
-// Puts program into a slot (indexes outside the image are ignored).
-void SetP2_PROG(int bank, int program, P2_programPtr value);
-// True for a slot of the instrument: bank 0-7, program 0-98.
-bool IsInstrumentSlot(int bank, int program);
+// The bank image's bounds (see BankImage; its slots are reached through the session in use).
+constexpr int BankBound = BankImage::BankBound;
+constexpr int ProgramBound = BankImage::ProgramBound;
+constexpr int InstrumentBanks = BankImage::InstrumentBanks;
+constexpr int HoldingBank = BankImage::HoldingBank;
+constexpr int SlotsPerBank = BankImage::SlotsPerBank;
 
 // Program lists filled at a running count. They grow as needed; entries 0 to count - 1 are the
 // ones in use.
-extern std::vector<P2_programPtr> COPY_PRG; // the program clipboard of the lists' Copy and Paste
-extern int COPY_PROG_COUNT;
-extern std::vector<P2_programPtr> drag_prg; // programs of a drag between program lists
 extern std::array<P2_programPtr, 100> MW_Kid; // the generator's 99 offspring (0-98)
 extern std::vector<P2_programPtr> TopKids;  // the genetics panel's Top Offspring list
 extern int TopKidsCount;
@@ -57,37 +46,9 @@ void PutInList(std::vector<P2_programPtr>& list, int index, P2_programPtr progra
 // The entry at index, null when the list is shorter (or the index negative).
 P2_programPtr ListEntry(const std::vector<P2_programPtr>& list, int index);
 
-// Section clipboards: whole copies of the program whose section is pasted later; null until
-// the first copy.
-extern P2_programPtr SEQ_COPY;
-extern P2_programPtr ARP_COPY;
-extern P2_programPtr FLT_COPY;
-// The 512 bytes of the layer last copied (empty until the first copy).
-extern QByteArray COPY_Layer;
+// --- windows ---
 
-// --- messages and choices ---
-
-extern QByteArray MIDIOutXBuffer; // the SysEx message last built for sending
-extern int OKSelect;   // answer of the last message box: 0 Cancel, 1 OK, 2 No
-extern bool BULL;      // result of the last yes/no step a handler keeps for its next test
-extern bool LIVEEDIT;  // program lists also show what they send to the edit buffer
-
-// --- windows and link state ---
-
-extern bool offline;     // true while the instrument is known to answer (read it as below)
-// Whether the instrument is connected: it has answered since the last request went unanswered.
-// The stored flag keeps its traditional name `offline`, which says the opposite of what it holds.
-inline bool instrumentConnected() { return offline; }
-inline void setInstrumentConnected(bool connected) { offline = connected; }
-extern int TimeIntRP;    // bank receive pacing
-extern int TimeIntTP;    // bank transmit interval
 extern int Win_GENE;     // 1 once the genetics panel has been opened
-extern int Win_Lib;      // 1 while the bank manager window is open
-extern int Win_Main;     // 1 while the global settings window is open
-extern int Win_Open_SN;  // 1 once the snapshot window has been opened
-extern int Win_Snap;     // set when the snapshot window opens
-extern bool MousePad_ON; // the XY pad window has been opened
-extern bool LRES;        // the screen is narrower than 1150 pixels
 
 // Names of the 128 MIDI controller numbers.
 extern std::array<QString, 128> CCCol;
@@ -126,8 +87,8 @@ const QByteArray& InitialProgram();
 // Where the bundle's initial program lives.
 inline constexpr const char* BasicProgramResource = ":/bundle/BasicProgram_P2.p_2p";
 
-// Back to the start-up state: empty lists and slots, the edit buffer holding the initial
-// program, flags at their declared values.
+// Back to the start-up state: the generator's lists empty, the genetics panel never opened, the
+// controller names cleared.
 void resetForTests();
 
 } // namespace Declaration_Module

@@ -1,7 +1,12 @@
 #pragma once
+#include "model/BankImage.h"
 #include "model/EditorView.h"
 #include "model/InstrumentLink.h"
 #include "model/P2_program.h"
+#include "model/PlayLists.h"
+#include "model/ProgramClipboards.h"
+#include "model/SessionFlags.h"
+#include "model/SlotExchange.h"
 #include "params/ProgramEdits.h"
 
 #include <QByteArray>
@@ -52,11 +57,12 @@ private:
     EditSession* session_ = nullptr;
 };
 
-// The edit session: the edit buffer and the one path every change of it takes. A change is
-// stored and shown, then every observer is told, with the change's origin; the edit sender sends
-// the user's changes. A user's change of one byte made while data is being applied (a control
-// that repaints while a received program is shown) takes the origin of what is applied, so
-// nothing shown is ever sent back.
+// The edit session: the edit buffer and the one path every change of it takes, and the program
+// state the editor keeps beside it (the bank image, the clipboards, the play lists, the slot
+// exchange and the small flags windows hand each other). A change is stored and shown, then every
+// observer is told, with the change's origin; the edit sender sends the user's changes. A user's
+// change of one byte made while data is being applied (a control that repaints while a received
+// program is shown) takes the origin of what is applied, so nothing shown is ever sent back.
 class EditSession : public ProgramEdits {
 public:
     EditSession();
@@ -117,6 +123,17 @@ public:
     void setLink(InstrumentLink* link) { link_ = link; }
     InstrumentLink& link() { return link_ ? *link_ : defaultLink_; }
 
+    // The image of the instrument's banks and the views that show its slots.
+    BankImage& bankImage() { return bankImage_; }
+    // What the Copy commands keep for a later Paste, and the programs of a drag.
+    ProgramClipboards& clipboards() { return clipboards_; }
+    // The small state windows and handlers hand each other.
+    SessionFlags& flags() { return flags_; }
+    // The instrument's four play lists.
+    PlayLists& playLists() { return playLists_; }
+    // The slot exchange of a row drag between bank grids.
+    SlotExchange& slotExchange() { return slotExchange_; }
+
     // ProgramEdits: a control's change is the user's.
     void userSet(int offset, int value) override { set(offset, value, Origin::User); }
 
@@ -135,4 +152,9 @@ private:
     EditorView* view_ = nullptr;
     InstrumentLink defaultLink_;
     InstrumentLink* link_ = nullptr;
+    BankImage bankImage_;
+    ProgramClipboards clipboards_;
+    SessionFlags flags_;
+    PlayLists playLists_;
+    SlotExchange slotExchange_;
 };

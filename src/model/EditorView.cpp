@@ -7,5 +7,5 @@
 DeviceLines deviceLinesOf(P2_program& program)
 {
     return {QString::fromLatin1(program.Name()), program.Category(),
-            Declaration_Module::FormatPrg(Program_Module::Cur_SBn, Program_Module::Cur_SPr)};
+            Declaration_Module::FormatPrg(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram)};
 }

@@ -17,7 +17,7 @@ public:
 };
 
 // The three lines the device display shows of a program: its name as stored (blanks included),
-// its category's name and the label of the current slot (Program_Module::Cur_SBn, Cur_SPr).
+// its category's name and the label of the current slot (SessionFlags::currentBank, currentProgram).
 struct DeviceLines {
     QString name;
     QString category;

@@ -1,12 +1,8 @@
 #include "model/Extra_FunctionsModule.h"
 
 #include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
 
 namespace Extra_FunctionsModule {
-
-std::array<P2_programPtr, GroupBound + 1> Copy_Group;
-std::array<bool, GroupBound + 1> Copy_OK_GRP{};
 
 namespace {
 
@@ -22,20 +18,17 @@ bool pasteFrom(const P2_programPtr& source, int group)
 
 bool PasteGroup(int group)
 {
-    if (group < 0 || group > GroupBound || !Copy_OK_GRP[std::size_t(group)])
+    const ProgramClipboards& clipboards = Declaration_Module::session().clipboards();
+    if (group < 0 || group > ProgramClipboards::GroupBound || !clipboards.groupCopied[std::size_t(group)])
         return false;
-    return pasteFrom(Copy_Group[std::size_t(group)], group);
+    return pasteFrom(clipboards.groups[std::size_t(group)], group);
 }
 
 bool ResetGroup(int group)
 {
-    return pasteFrom(Declaration_Module::P2_PROG(Program_Module::Cur_SBn, Program_Module::Cur_SPr), group);
-}
-
-void resetForTests()
-{
-    Copy_Group.fill(nullptr);
-    Copy_OK_GRP.fill(false);
+    EditSession& session = Declaration_Module::session();
+    const SessionFlags& flags = session.flags();
+    return pasteFrom(session.bankImage().slot(flags.currentBank, flags.currentProgram), group);
 }
 
 } // namespace Extra_FunctionsModule

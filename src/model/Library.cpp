@@ -138,7 +138,7 @@ void Library::Libra_NewLibrary(const std::function<bool()>& saveLibrary)
     if (Libra_CheckYes()) {
         const int answer = platform::UserNotice::current().Question(
             QStringLiteral("Would you like to save changes to the library?"), true, true, false);
-        Declaration_Module::OKSelect = answer;
+        Declaration_Module::session().flags().messageAnswer = answer;
         if (answer != platform::UserNotice::OK)
             return;
         // The library is emptied only once it is safe in a file.

@@ -79,7 +79,7 @@ public:
     // bytes for a usable record; 7 bytes for any other record). Bank and program go in as given.
     QByteArray Format_Program_ROM(int bank, int program) const;
     // Sends program to the instrument's edit buffer as one edit-buffer dump, kept in
-    // Declaration_Module::MIDIOutXBuffer; with show the edit buffer first takes a copy of it and
+    // SessionFlags::lastSysEx; with show the edit buffer first takes a copy of it and
     // is shown. A program that is not OK is refused: nothing is built, shown or sent, and the
     // result is false.
     static bool Send_Edit_Program(const P2_program& program, bool show);
@@ -97,7 +97,7 @@ public:
 
     // --- sections (model/P2_program_sections.cpp) ---
 
-    // Parameter-group clipboard: Extra_FunctionsModule::Copy_Group(group) becomes a copy of this
+    // Parameter-group clipboard: ProgramClipboards::groups[group] becomes a copy of this
     // program (groups 0-20; others are ignored).
     void Copy_Fun_Group(int group);
     // Copies the bytes of a parameter group (1-18) from block into this program, then shows
@@ -108,7 +108,7 @@ public:
     // shown (show) and sent as one edit-buffer dump (send); nothing when nothing was copied.
     void Paste_Arp(bool show, bool send);
 
-    // Layer clipboard: Declaration_Module::COPY_Layer := bytes 512 * layer .. + 511 (layer 0 or
+    // Layer clipboard: ProgramClipboards::layer := bytes 512 * layer .. + 511 (layer 0 or
     // 1; any other layer, or a program that is not OK, changes nothing).
     void CopyLayer(int layer);
     // Group transfers from source at the same offsets, chosen by each byte's parameter group.
@@ -119,9 +119,9 @@ public:
 
     // Section clipboards: each becomes a copy of this program (the clipboard object is created
     // by the first copy and kept).
-    void Copy_Sequencer_Data(); // Declaration_Module::SEQ_COPY
-    void Copy_Arp_Data();       // Declaration_Module::ARP_COPY
-    void Copy_Flt_Data();       // Declaration_Module::FLT_COPY
+    void Copy_Sequencer_Data(); // ProgramClipboards::sequencer
+    void Copy_Arp_Data();       // ProgramClipboards::arpeggiator
+    void Copy_Flt_Data();       // ProgramClipboards::filter
     // The source's step sequencer (groups 17 and 19) into this program; switchOn turns the
     // sequencer on and the arpeggiator off; send sends this program as one edit-buffer dump
     // (with show also making it the edit buffer and showing it); show alone shows it.
@@ -142,7 +142,7 @@ public:
 
     // Stores value as byte offset, sets the byte's parameter entry to it, follows a change of
     // the sequencer layout (Seqen_Module::Set_Sequencer_Len) and notes the byte's group as the
-    // last changed (ModuleNew::CurParNo). Sends and repaints nothing: the edit session tells its
+    // last changed (SessionFlags::lastParameterGroup). Sends and repaints nothing: the edit session tells its
     // observers. False, changing nothing, for an offset outside the record or a value outside
     // 0-255.
     bool SetParamChange(int offset, int value);

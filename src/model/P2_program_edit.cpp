@@ -1,6 +1,6 @@
 #include "model/P2_program.h"
 
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 #include "model/Seqen_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -45,6 +45,6 @@ bool P2_program::SetParamChange(int offset, int value)
     QrvVirCont* entry = Vir2Module::ParV(offset);
     if (entry)
         entry->setValue(value, false);
-    ModuleNew::CurParNo = entry ? entry->Group : 0;
+    Declaration_Module::session().flags().lastParameterGroup = entry ? entry->description().Group : 0;
     return true;
 }

@@ -4,7 +4,6 @@
 #include "model/Extra_FunctionsModule.h"
 #include "model/EditSession.h"
 #include "params/QrvVirCont.h"
-#include "model/ModuleNew.h"
 #include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
 
@@ -87,12 +86,12 @@ constexpr int filterRows[] = {85,  86,  98,  216, 217, 90,  91,  92,  93,  94,  
 
 void P2_program::Copy_Fun_Group(int group)
 {
-    if (group < 0 || group > Extra_FunctionsModule::GroupBound)
+    if (group < 0 || group > ProgramClipboards::GroupBound)
         return;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(*this);
-    Extra_FunctionsModule::Copy_Group[std::size_t(group)] = std::move(copy);
-    Extra_FunctionsModule::Copy_OK_GRP[std::size_t(group)] = true;
+    Declaration_Module::session().clipboards().groups[std::size_t(group)] = std::move(copy);
+    Declaration_Module::session().clipboards().groupCopied[std::size_t(group)] = true;
 }
 
 void P2_program::Paste_Fun_Group(const QByteArray& block, int group, bool show, bool send)
@@ -114,8 +113,8 @@ void P2_program::Paste_Fun_Group(const QByteArray& block, int group, bool show, 
 void P2_program::Paste_Arp(bool show, bool send)
 {
     const std::size_t g = Vir2Module::GroupArpeggiator;
-    const P2_programPtr& clipboard = Extra_FunctionsModule::Copy_Group[g];
-    if (!Extra_FunctionsModule::Copy_OK_GRP[g] || !clipboard)
+    const P2_programPtr& clipboard = Declaration_Module::session().clipboards().groups[g];
+    if (!Declaration_Module::session().clipboards().groupCopied[g] || !clipboard)
         return;
     Paste_Fun_Group(clipboard->Data(), Vir2Module::GroupArpeggiator, show, send);
 }
@@ -126,7 +125,7 @@ void P2_program::CopyLayer(int layer)
 {
     if ((layer != 0 && layer != 1) || !OK())
         return;
-    Declaration_Module::COPY_Layer = data_.mid(LayerSize * layer, LayerSize);
+    Declaration_Module::session().clipboards().layer = data_.mid(LayerSize * layer, LayerSize);
 }
 
 namespace {
@@ -166,11 +165,11 @@ void P2_program::Get_Layer_From(const P2_program* source)
 
 // --- sequencer, arpeggiator and filter sections ---
 
-void P2_program::Copy_Sequencer_Data() { copyIntoClipboard(Declaration_Module::SEQ_COPY, *this); }
+void P2_program::Copy_Sequencer_Data() { copyIntoClipboard(Declaration_Module::session().clipboards().sequencer, *this); }
 
-void P2_program::Copy_Arp_Data() { copyIntoClipboard(Declaration_Module::ARP_COPY, *this); }
+void P2_program::Copy_Arp_Data() { copyIntoClipboard(Declaration_Module::session().clipboards().arpeggiator, *this); }
 
-void P2_program::Copy_Flt_Data() { copyIntoClipboard(Declaration_Module::FLT_COPY, *this); }
+void P2_program::Copy_Flt_Data() { copyIntoClipboard(Declaration_Module::session().clipboards().filter, *this); }
 
 void P2_program::Paste_Sequencer(const P2_program* source, bool switchOn, bool show, bool send)
 {

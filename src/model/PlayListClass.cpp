@@ -56,7 +56,7 @@ void PlayListClass::SetEntry(int i, int bank, int program)
 
 bool PlayListClass::EntrySlot(int i, int& bank, int& program) const
 {
-    if (i < 0 || i >= Entries || !Declaration_Module::IsInstrumentSlot(Bank(i), Program(i)))
+    if (i < 0 || i >= Entries || !BankImage::isInstrumentSlot(Bank(i), Program(i)))
         return false;
     bank = Bank(i);
     program = Program(i);

@@ -1,37 +1,29 @@
 #include "model/Program_Module.h"
 
-#include "model/BankManagerRows.h"
-#include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 
 namespace Program_Module {
 
-int Cur_SBn = 0;
-int Cur_SPr = 0;
-int drag_prg_count = 0;
-
 bool DragProgram(const P2_program* program)
 {
-    if (!program || !program->OK() || drag_prg_count < 0 || drag_prg_count >= DragListPlaces)
+    ProgramClipboards& clipboards = Declaration_Module::session().clipboards();
+    int& count = clipboards.draggedCount;
+    if (!program || !program->OK() || count < 0 || count >= DragListPlaces)
         return false;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(*program);
-    Declaration_Module::PutInList(Declaration_Module::drag_prg, drag_prg_count, std::move(copy));
-    ++drag_prg_count;
+    Declaration_Module::PutInList(clipboards.dragged, count, std::move(copy));
+    ++count;
     return true;
 }
 
 void BankList(int bank, int slot)
 {
-    BankViews::current().BankList(bank, slot);
-    BankManagerRows::refresh(bank, slot);
-}
-
-void resetForTests()
-{
-    Cur_SBn = 0;
-    Cur_SPr = 0;
-    drag_prg_count = 0;
+    EditSession& session = Declaration_Module::session();
+    BankImage& image = session.bankImage();
+    image.views().BankList(bank, slot);
+    if (session.flags().bankManagerOpen > 0)
+        image.refreshManagerRow(bank, slot);
 }
 
 } // namespace Program_Module

@@ -13,7 +13,7 @@ bool Snapshots::AddSnapShot(const P2_program& program)
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(program);
     SnapPrg[std::size_t(n)] = std::move(copy);
-    if (Declaration_Module::Win_Open_SN == 1)
+    if (Declaration_Module::session().flags().snapshotWindowOpened == 1)
         view_->AddSnapRow(n);
     SnapPrgCount = n + 1;
     view_->Beep();

@@ -24,12 +24,12 @@ bool Send_Edit_Program(const P2_program& program, bool show)
 
 bool Send_Write_Program(const P2_program& program, int bank, int slot)
 {
-    if (!Declaration_Module::IsInstrumentSlot(bank, slot) || !program.OK())
+    if (!BankImage::isInstrumentSlot(bank, slot) || !program.OK())
         return false;
-    Declaration_Module::MIDIOutXBuffer = Format_P2_program(program, bank, slot);
+    Declaration_Module::session().flags().lastSysEx = Format_P2_program(program, bank, slot);
     PUSHpr(program, bank, slot);
     Program_Module::BankList(bank, slot);
-    Declaration_Module::session().link().Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    Declaration_Module::session().link().Send_sysex(Declaration_Module::session().flags().lastSysEx);
     return true;
 }
 
@@ -40,7 +40,7 @@ bool PUSHpr(const P2_program& program, int bank, int slot)
         return false;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(program);
-    Declaration_Module::SetP2_PROG(bank, slot, std::move(copy));
+    Declaration_Module::session().bankImage().setSlot(bank, slot, std::move(copy));
     return true;
 }
 

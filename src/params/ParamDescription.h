@@ -5,7 +5,7 @@
 // The constant description of one parameter: the program byte it is, the instrument's number for
 // it, its group, caption, range, control kind, display style and where its control sits on its
 // group panel. The parameter map holds one for every program byte, built once and never changed
-// (Vir2Module::Description); a control (QrvVirCont) is made from one and adds the state of what it
+// (Vir2Module::Description); a control (QrvVirCont) refers to one and adds the state of what it
 // shows. The names are those the controls have always used.
 struct ParamDescription {
     int xIndex = 0;   // program offset of the byte

@@ -1,9 +1,9 @@
 #pragma once
 
-// What the parameter map asks of the layers above it: building the map makes the MIDI input
-// forget the NRPN parameter number it holds and has the global settings build their entries.
-// The application installs the real links at start-up; until then, and in tests that install
-// none, a default answers that does nothing when the map is built.
+// What building the parameter map asks of the layers above it: the MIDI input forgets the NRPN
+// parameter number it holds and the global settings build their entries. The application hands
+// links that reach its MIDI session and global settings (App::loadParameterMap); these defaults
+// do nothing, for a map built on its own.
 class ParamLinks {
 public:
     virtual ~ParamLinks() = default;
@@ -14,9 +14,4 @@ public:
     // After the map's rows are built: the global settings build their entries
     // (Globals_Module::ConstructMain).
     virtual void ConstructMain() {}
-
-    // The links in use (never null).
-    static ParamLinks& current();
-    // Installs links; nullptr puts the do-nothing default back. The caller keeps ownership.
-    static void install(ParamLinks* links);
 };

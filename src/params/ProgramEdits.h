@@ -1,8 +1,8 @@
 #pragma once
 
 // Where a parameter entry hands the user's change of its program byte: the edit session
-// implements it and the application hands the session to the entries (QrvVirCont::setEdits).
-// Until then, and in tests that hand none, the change goes nowhere.
+// implements it and the application hands the session to the entries when it loads the
+// parameter map (QrvVirCont::sendEditsTo). This default takes the change nowhere.
 class ProgramEdits {
 public:
     virtual ~ProgramEdits() = default;

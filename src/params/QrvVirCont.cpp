@@ -13,12 +13,12 @@ public:
 NoPainter noPainter;
 QrvVirContPainter* currentPainter = &noPainter;
 
-ProgramEdits noEdits;
-ProgramEdits* edits = &noEdits;
+// What an entry describes before it is made the control of a parameter.
+const ParamDescription emptyDescription{};
 
 } // namespace
 
-void QrvVirCont::setEdits(ProgramEdits* target) { edits = target ? target : &noEdits; }
+QrvVirCont::QrvVirCont() : description_(&emptyDescription) {}
 
 void setQrvVirContPainter(QrvVirContPainter* painter)
 {
@@ -27,77 +27,101 @@ void setQrvVirContPainter(QrvVirContPainter* painter)
 
 void QrvVirCont::describe(const ParamDescription& description)
 {
-    static_cast<ParamDescription&>(*this) = description;
+    if (own_.get() != &description)
+        own_.reset();
+    description_ = &description;
     xValue = 0;
     Visible = description.Shown;
     if (!description.Shown)
         return;
-    Left = static_cast<int>(mLeft);
-    Top = static_cast<int>(mTop);
-    Width = static_cast<int>(mWidth);
-    Height = static_cast<int>(mHeight);
+    Left = static_cast<int>(description.mLeft);
+    Top = static_cast<int>(description.mTop);
+    Width = static_cast<int>(description.mWidth);
+    Height = static_cast<int>(description.mHeight);
     ImageX = QImage(); // a fresh picture: the painter draws it anew
     HasPicture = true;
     LedType = 1;
-    if (CntType == Vir2Module::KindKnob) {
+    if (description.CntType == Vir2Module::KindKnob) {
         KnobIndex = 0;
-        Range = Max - Min;
+        Range = description.Max - description.Min;
     }
+}
+
+void QrvVirCont::describeOwn(const ParamDescription& description)
+{
+    auto own = std::make_shared<const ParamDescription>(description);
+    describe(*own);
+    own_ = std::move(own);
 }
 
 void QrvVirCont::InitializeMe(int index, int group, const QString& caption, int left, int top,
                               int width, int height, int min, int max, int kind, int style,
                               int nrpn)
 {
-    describe(ParamDescription::shown(index, group, caption, QRect(left, top - 16, width, height),
-                                     min, max, kind, style, nrpn));
+    describeOwn(ParamDescription::shown(index, group, caption,
+                                        QRect(left, top - 16, width, height), min, max, kind,
+                                        style, nrpn));
 }
 
 void QrvVirCont::describe(int index, int group, const QString& caption, const QRect& place,
                           int min, int max, int kind, int nrpn)
 {
-    describe(ParamDescription::shown(index, group, caption, place, min, max, kind, Param, nrpn));
+    describeOwn(ParamDescription::shown(index, group, caption, place, min, max, kind,
+                                        description().Param, nrpn));
 }
 
 int QrvVirCont::limited(int value) const
 {
-    int v = value > Max ? Max : value;
-    return v < Min ? Min : v;
+    const ParamDescription& d = description();
+    int v = value > d.Max ? d.Max : value;
+    return v < d.Min ? d.Min : v;
+}
+
+void QrvVirCont::userSet(int value)
+{
+    if (edits_)
+        edits_->userSet(description().xIndex, value);
 }
 
 void QrvVirCont::setValue(int value, bool send)
 {
     const int v = limited(value);
     xValue = v;
-    if (CntType == Vir2Module::KindKnob)
+    if (description().CntType == Vir2Module::KindKnob)
         KnobIndex = GetValueK(v);
     // The control shows what it can show: a byte outside the range (a received NRPN of 200 for
     // a 0-127 parameter) reads as the limit, as the knob stands; the record keeps the byte.
-    xCaption = Vir2Module::SndValDes(Param, v);
+    xCaption = Vir2Module::SndValDes(description().Param, v);
     Paint();
     if (send)
-        edits->userSet(xIndex, value);
+        userSet(value);
 }
 
 void QrvVirCont::Send_Change(int value)
 {
     const int v = limited(value);
     if (v != xValue)
-        edits->userSet(xIndex, v);
+        userSet(v);
 }
 
 void QrvVirCont::RequestValueMenu()
 {
     // Only the values of the byte's own range are offered; a dismissed menu changes nothing.
-    const QrvVirCont* entry = Vir2Module::ParV(xIndex);
-    if (!entry || xIndex >= Vir2Module::ParVUpper)
+    const int index = description().xIndex;
+    const QrvVirCont* entry = Vir2Module::ParV(index);
+    if (!entry || index >= Vir2Module::ParVUpper)
         return;
-    const int v = Vir2Module::Menu_Parameter(Param, 0, 0, entry->Min, entry->Max);
+    const ParamDescription& d = entry->description();
+    const int v = Vir2Module::Menu_Parameter(description().Param, 0, 0, d.Min, d.Max);
     if (v >= 0)
-        edits->userSet(xIndex, v);
+        userSet(v);
 }
 
-void QrvVirCont::toggle() { Send_Change(xValue == Min ? Max : Min); }
+void QrvVirCont::toggle()
+{
+    const ParamDescription& d = description();
+    Send_Change(xValue == d.Min ? d.Max : d.Min);
+}
 
 int QrvVirCont::GetValueK(int value) const
 {
@@ -105,7 +129,8 @@ int QrvVirCont::GetValueK(int value) const
         return 0; // an empty range has nothing to turn through
     // Single precision where the knob's arithmetic rounds, so frames fall where they always have.
     const float s = static_cast<float>(290.0 / Range);
-    const float a = static_cast<float>(290.0 - static_cast<double>(Range - (value - Min)) * s);
+    const float a = static_cast<float>(
+        290.0 - static_cast<double>(Range - (value - description().Min)) * s);
     float f = static_cast<float>(a / 5.3);
     if (f > 54.0f)
         f = 54.0f;

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 class ProgramEdits;
 class QrvVirCont;
 
@@ -17,16 +19,23 @@ public:
 };
 void setQrvVirContPainter(QrvVirContPainter* painter); // nullptr restores the do-nothing default
 
-// The control of one device parameter: the constant description it was made from
-// (ParamDescription, read through description()) and the state of what it shows and how the user
-// handles it. The entry never changes the program itself: every edit leaves it as the user's
-// change of its byte (ProgramEdits, the edit session) and comes back through setValue.
-class QrvVirCont : public ParamDescription {
+// The control of one device parameter: it refers to the constant description it was made from
+// (ParamDescription, read through description()) and holds the state of what it shows and how
+// the user handles it. A control of the parameter map refers to the map's row of its byte; a
+// control outside the map owns a description of its own (describeOwn). The entry never changes
+// the program itself: every edit leaves it as the user's change of its byte, handed to the edit
+// target it was told of (sendEditsTo), and comes back through setValue.
+class QrvVirCont {
 public:
+    // An entry of an empty hidden byte that sends nowhere.
+    QrvVirCont();
     virtual ~QrvVirCont() = default;
+    // A copy refers to the same description and sends to the same target.
+    QrvVirCont(const QrvVirCont&) = default;
+    QrvVirCont& operator=(const QrvVirCont&) = default;
 
     // The description this control was made from.
-    const ParamDescription& description() const { return *this; }
+    const ParamDescription& description() const { return *description_; }
 
     // --- control state ---
     int KnobIndex = 0;      // knob: film-strip frame of the value shown, 0-54
@@ -54,14 +63,18 @@ public:
     bool NoCap = false;     // the caption is not drawn with the control (its host writes it)
 
     // Makes this the control of `description`, value 0: a shown parameter gets its place and
-    // its picture.
+    // its picture. The description must outlive the entry (the parameter map's rows do).
     void describe(const ParamDescription& description);
-    // Makes the entry a shown control (every control sits 16 pixels above its table row).
+    void describe(ParamDescription&&) = delete; // a temporary would leave the entry dangling
+    // As describe, with a description the entry keeps itself: a control outside the map.
+    void describeOwn(const ParamDescription& description);
+    // Makes the entry a shown control of its own (every control sits 16 pixels above its table
+    // row).
     void InitializeMe(int index, int group, const QString& caption, int left, int top, int width,
                       int height, int min, int max, int kind, int style, int nrpn);
 
-    // Where every entry hands the user's changes (the edit session); nullptr drops them.
-    static void setEdits(ProgramEdits* edits);
+    // Where the entry hands the user's changes (the edit session). Until told, it drops them.
+    void sendEditsTo(ProgramEdits& edits) { edits_ = &edits; }
 
     // Shows `value` limited to Min..Max (frame and text alike) and, with `send`, passes the
     // value itself on.
@@ -81,7 +94,17 @@ public:
     int limited(int value) const;
 
 protected:
-    // Makes the entry a shown control of the given kind at `place` in its panel, value 0.
+    // Makes the entry a shown control of its own of the given kind at `place` in its panel,
+    // value 0, keeping the display style it has.
     void describe(int index, int group, const QString& caption, const QRect& place, int min,
                   int max, int kind, int nrpn);
+
+private:
+    // Hands the user's change of the entry's byte to the edit target, if there is one.
+    void userSet(int value);
+
+    // The description of a control outside the map; shared by copies of the entry.
+    std::shared_ptr<const ParamDescription> own_;
+    const ParamDescription* description_;
+    ProgramEdits* edits_ = nullptr;
 };

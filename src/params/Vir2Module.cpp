@@ -138,17 +138,18 @@ QString GrpName(int c)
     return grpName[c];
 }
 
-void Load_P2_Parameters()
+void Load_P2_Parameters(ProgramEdits& edits, ParamLinks& links)
 {
     // An NRPN value that arrives before any parameter number then names 255 x 128 + 255, which
     // lies outside the map and changes nothing.
-    ParamLinks::current().ForgetNrpnParameter();
+    links.ForgetNrpnParameter();
     for (int n = 0; n < ParVUpper; ++n) {
         parV[n] = std::make_unique<QrvVirCont>();
         parV[n]->describe(table()[n]);
+        parV[n]->sendEditsTo(edits);
     }
     parV[ParVUpper].reset();
-    ParamLinks::current().ConstructMain();
+    links.ConstructMain();
 }
 
 bool SendsNRPN(int offset)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class ParamLinks;
+class ProgramEdits;
 class QrvVirCont;
 struct ParamDescription;
 
@@ -116,8 +118,10 @@ QrvVirCont* ParV(int n);
 extern int DispIndex;
 
 // --- building (once, at start-up) ---
-// Makes the control of every byte from its description.
-void Load_P2_Parameters();
+// Makes the control of every byte from its description; each control hands the user's changes
+// of its byte to `edits`. `links` reset the NRPN input before and build the global settings'
+// entries after (App::loadParameterMap hands the application's).
+void Load_P2_Parameters(ProgramEdits& edits, ParamLinks& links);
 
 // True when a change of program byte `offset` may be sent to the instrument as an NRPN message:
 // the byte has an entry with a parameter number of its own. Reserved and unused bytes, the

@@ -26,7 +26,7 @@ GroupPrgClass::GroupPrgClass(QWidget* parent) : CanvasControl(parent)
 
 QString GroupPrgClass::slotName(qint64 bank, qint64 program)
 {
-    const P2_programPtr p = Declaration_Module::P2_PROG(int(bank), int(program));
+    const P2_programPtr p = Declaration_Module::session().bankImage().slot(int(bank), int(program));
     return p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
 }
 

@@ -66,7 +66,7 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int w
 // A usable program of the bank image, or none.
 P2_programPtr usableSource(qint64 bank, qint64 program)
 {
-    P2_programPtr p = Declaration_Module::P2_PROG(int(bank), int(program));
+    P2_programPtr p = Declaration_Module::session().bankImage().slot(int(bank), int(program));
     return p && p->OK() ? p : nullptr;
 }
 
@@ -78,17 +78,21 @@ int storedValue(int offset)
 
 } // namespace
 
-void PatchMaker::registerCommand(Library& library, const Settings& settings)
+void PatchMaker::registerCommand(Library& library, ProgramEdits& edits, const Settings& settings)
 {
-    CommandTargets::setHandler(CommandTargets::Target::PatchMaker,
-                               [&library, &settings](CommandTargets::Call&) { ShowMe(library, settings); });
+    CommandTargets::setHandler(CommandTargets::Target::PatchMaker, [&library, &edits, &settings](CommandTargets::Call&) {
+        ShowMe(library, edits, settings);
+    });
 }
 
-void PatchMaker::ShowMe(Library& library, const Settings& settings) { showInstance(library, settings); }
+void PatchMaker::ShowMe(Library& library, ProgramEdits& edits, const Settings& settings)
+{
+    showInstance(library, edits, settings);
+}
 
-PatchMaker::PatchMaker(Library& library, const Settings& settings)
+PatchMaker::PatchMaker(Library& library, ProgramEdits& edits, const Settings& settings)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      library_(library), settings_(settings)
+      library_(library), edits_(edits), settings_(settings)
 {
     claim();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -135,7 +139,7 @@ PatchMaker::PatchMaker(Library& library, const Settings& settings)
     }
 
     auto value = [this](QRect place) {
-        auto* c = new Single_Class(settings_, this);
+        auto* c = new Single_Class(edits_, settings_, this);
         c->setGeometry(place);
         return c;
     };

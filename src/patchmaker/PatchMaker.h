@@ -10,6 +10,7 @@ class GroupPrgClass;
 class Library;
 class OLEDClass;
 class PM_lock_Class;
+class ProgramEdits;
 class QLabel;
 class QrvBut;
 class QTimer;
@@ -33,10 +34,11 @@ public:
     static constexpr int SeqByte = 417;
 
     // Makes the editor's "Patch Maker" command show this window (called once at start-up); its
-    // "Add to Lib" files in library, its controls follow the preferences in settings.
-    static void registerCommand(Library& library, const Settings& settings);
+    // "Add to Lib" files in library, its value controls hand their changes to edits (the edit
+    // session) and follow the preferences in settings.
+    static void registerCommand(Library& library, ProgramEdits& edits, const Settings& settings);
     // Creates the window when there is none, and shows it.
-    static void ShowMe(Library& library, const Settings& settings);
+    static void ShowMe(Library& library, ProgramEdits& edits, const Settings& settings);
 
     QString Stat_Caption;
     QImage Stat_P;
@@ -77,9 +79,10 @@ protected:
 
 private:
     friend class SingleWindow<PatchMaker>;
-    PatchMaker(Library& library, const Settings& settings);
+    PatchMaker(Library& library, ProgramEdits& edits, const Settings& settings);
     ~PatchMaker() override;
     Library& library_;
+    ProgramEdits& edits_;
     const Settings& settings_;
     void openOnce() { Event_Open(); }
     void Event_Open();

@@ -11,7 +11,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-Single_Class::Single_Class(const Settings& settings, QWidget* parent) : CanvasControl(parent), settings_(settings)
+Single_Class::Single_Class(ProgramEdits& edits, const Settings& settings, QWidget* parent)
+    : CanvasControl(parent), edits_(edits), settings_(settings)
 {
     ParamControl::install();
     setAttribute(Qt::WA_TranslucentBackground);
@@ -24,6 +25,7 @@ void Single_Class::InitializeMe(int index, int group, const QString& caption, in
 {
     XarV = std::make_unique<QrvVirCont>();
     XarV->InitializeMe(index, group, caption, left, top, width, height, min, max, kind, display, nrpn);
+    XarV->sendEditsTo(edits_);
 }
 
 void Single_Class::Par_SetValue(int n, int value, bool send)
@@ -39,7 +41,7 @@ void Single_Class::reDraw(bool erase) { CanvasControl::reDraw(erase); }
 
 bool Single_Class::readBack()
 {
-    const QrvVirCont* stored = Vir2Module::ParV(XarV->xIndex);
+    const QrvVirCont* stored = Vir2Module::ParV(XarV->description().xIndex);
     if (!stored)
         return false;
     Par_SetValue(0, stored->xValue, false);

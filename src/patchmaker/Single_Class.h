@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class ProgramEdits;
 class QrvVirCont;
 class Settings;
 
@@ -14,8 +15,9 @@ class Settings;
 class Single_Class : public CanvasControl {
     Q_OBJECT
 public:
-    // The knob drag and the wheel follow the preferences in settings.
-    explicit Single_Class(const Settings& settings, QWidget* parent = nullptr);
+    // The entry hands the user's changes to `edits` (the edit session); the knob drag and the
+    // wheel follow the preferences in settings.
+    Single_Class(ProgramEdits& edits, const Settings& settings, QWidget* parent = nullptr);
     ~Single_Class() override;
 
     std::unique_ptr<QrvVirCont> XarV;
@@ -50,6 +52,7 @@ protected:
 private:
     // Shows the value stored for the entry's byte; false when the map has no such entry.
     bool readBack();
+    ProgramEdits& edits_;
     const Settings& settings_;
     bool tracking_ = false;
 };

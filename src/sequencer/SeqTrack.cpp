@@ -2,7 +2,6 @@
 
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/ModuleNew.h"
 #include "params/ParamDescription.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"

@@ -22,7 +22,7 @@ VUD_FileL_Module::FileState& fileState(TemplateSets& sets, Kind kind)
 
 P2_programPtr& clipboard(Kind kind)
 {
-    return kind == Kind::Sequencer ? Declaration_Module::SEQ_COPY : Declaration_Module::FLT_COPY;
+    return kind == Kind::Sequencer ? Declaration_Module::session().clipboards().sequencer : Declaration_Module::session().clipboards().filter;
 }
 
 QString describe(Kind kind)
@@ -88,7 +88,7 @@ int AddBank(TemplateSets& sets, Kind kind, int bank)
         return 0;
     int added = 0;
     for (int p = 0; p < Declaration_Module::SlotsPerBank; ++p) {
-        const P2_programPtr program = Declaration_Module::P2_PROG(bank, p);
+        const P2_programPtr program = Declaration_Module::session().bankImage().slot(bank, p);
         // A slot without a whole record (a bank file that could not be read) holds no template.
         if (!program || !program->OK())
             continue;
@@ -103,7 +103,7 @@ int AddActiveSequencers(TemplateSets& sets)
     int added = 0;
     for (int b = 0; b < Declaration_Module::InstrumentBanks; ++b) {
         for (int p = 0; p < Declaration_Module::SlotsPerBank; ++p) {
-            const P2_programPtr program = Declaration_Module::P2_PROG(b, p);
+            const P2_programPtr program = Declaration_Module::session().bankImage().slot(b, p);
             if (!program || !program->OK() || !program->Seq_ON())
                 continue;
             Add(sets, Kind::Sequencer, program->Data());

@@ -42,8 +42,8 @@ void Reset(TemplateSets& sets, Kind kind);
 int AddBank(TemplateSets& sets, Kind kind, int bank);
 // "Active Sequencers only from All Banks": every program of banks 0-7 whose sequencer is on.
 int AddActiveSequencers(TemplateSets& sets);
-// "Copy": template r into the kind's clipboard (SEQ_COPY, shared with the editor's sequencer
-// commands, or FLT_COPY). False (nothing done) for r outside the set.
+// "Copy": template r into the kind's clipboard (ProgramClipboards::sequencer, shared with the
+// editor's sequencer commands, or ProgramClipboards::filter). False (nothing done) for r outside the set.
 bool Copy(TemplateSets& sets, Kind kind, int r);
 // "Paste": the clipboard's record as a new template. False while the clipboard is empty.
 bool Paste(TemplateSets& sets, Kind kind);

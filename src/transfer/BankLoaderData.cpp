@@ -84,10 +84,10 @@ void BankLoaderData::loadSlots(int source, int dest, int& loaded) const
     for (int p = 0; p < Programs; ++p) {
         if (!Present(source, p))
             continue;
-        P2_programPtr slot = Declaration_Module::P2_PROG(dest, p);
+        P2_programPtr slot = Declaration_Module::session().bankImage().slot(dest, p);
         if (!slot) {
             slot = std::make_shared<P2_program>();
-            Declaration_Module::SetP2_PROG(dest, p, slot);
+            Declaration_Module::session().bankImage().setSlot(dest, p, slot);
         }
         VUD_FileL_Module::SetRawRecord(*slot, Program(source, p).Data());
         VUD_Format::Format_Program_Set(*slot, dest, p);

@@ -12,7 +12,6 @@
 #include "midi/MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
@@ -86,15 +85,13 @@ protected:
         QDir(platform::preferenceFolder()).removeRecursively();
         Key_Piano_Module::resetForTests();
         Declaration_Module::resetForTests();
-        Declaration_Module::LIVEEDIT = false;
-        Program_Module::resetForTests();
+        Declaration_Module::session().flags().liveEdit = false;
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::CatLabel.fill(QString());
         testCore().settings.Pref_Control.fill(0);
         VUD_FileL_Module::resetForTests();
         App::resetForTests();
         CommandTargets::resetForTests();
-        ModuleNew::resetForTests();
         platform::UserNotice::install(&notice);
     }
     ~AppTest() override

@@ -6,6 +6,7 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
 #include "app/ui/MenuBarApp.h"
+#include "model/Declaration_Module.h"
 #include "model/Snapshots.h"
 #include "app/ui/PrefWin.h"
 #include "banks/MBANK.h"
@@ -57,8 +58,8 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     EXPECT_EQ(midiStartUps, 1);
     // The bank files are read once the window is open.
     EXPECT_TRUE(testCore().app.bankFilesLoaded());
-    ASSERT_TRUE(Declaration_Module::P2_PROG(0, 0));
-    EXPECT_TRUE(Declaration_Module::P2_PROG(7, 98)->OK());
+    ASSERT_TRUE(Declaration_Module::session().bankImage().slot(0, 0));
+    EXPECT_TRUE(Declaration_Module::session().bankImage().slot(7, 98)->OK());
     EditX::instance()->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
 }
 

@@ -6,6 +6,7 @@
 #include "app/ui/AppShell.h"
 #include "banks/AddToWin.h"
 #include "banks/writesnd.h"
+#include "model/Declaration_Module.h"
 #include "model/Library.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
@@ -103,9 +104,9 @@ protected:
         const QrvVirCont& knob = *Vir2Module::ParV(offset);
         Group_Class* panel = nullptr;
         for (Group_Class* g : window->EdP->findChildren<Group_Class*>())
-            if (g->isVisible() && g->GroupType == knob.Group)
+            if (g->isVisible() && g->GroupType == knob.description().Group)
                 panel = g;
-        ASSERT_TRUE(panel) << "no panel shows group " << knob.Group;
+        ASSERT_TRUE(panel) << "no panel shows group " << knob.description().Group;
         const QPoint at(knob.Left, knob.Top);
         auto move = [panel](QPoint p) {
             QMouseEvent e(QEvent::MouseMove, QPointF(p), panel->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
@@ -147,13 +148,13 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !receiving || !receiving->isVisible(); }, 300000));
     }
     for (int p = 0; p < SlotsPerBank; ++p) {
-        ASSERT_TRUE(P2_PROG(0, p)) << p;
-        ASSERT_EQ(P2_PROG(0, p)->Data(), reference.banks[0][std::size_t(p)]) << p;
+        ASSERT_TRUE(Declaration_Module::session().bankImage().slot(0, p)) << p;
+        ASSERT_EQ(Declaration_Module::session().bankImage().slot(0, p)->Data(), reference.banks[0][std::size_t(p)]) << p;
     }
 
     // 2. A program of the bank to the edit buffer, then a knob of the DELAY panel turned by hand.
-    Program_Module::Cur_SBn = 0;
-    Program_Module::Cur_SPr = Mother;
+    Declaration_Module::session().flags().currentBank = 0;
+    Declaration_Module::session().flags().currentProgram = Mother;
     ModPop::editCurrentSlot();
     runMenu("ParametersDelayLFO");
     const int before = EVL_EDIT().Byte(DelayAmount);
@@ -185,7 +186,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     const QByteArray written = EVL_EDIT().Data();
     ASSERT_EQ(QString::fromLatin1(written.mid(P2_program::NameFirstByte, P2_program::NameLength)).trimmed(), "Session Delay");
     EXPECT_EQ(written.at(DelayAmount), char(turned));
-    ASSERT_EQ(P2_PROG(WrittenBank, WrittenSlot)->Data(), written);
+    ASSERT_EQ(Declaration_Module::session().bankImage().slot(WrittenBank, WrittenSlot)->Data(), written);
 
     // 4. Filed into the library from the genetics pane's "Add to Lib".
     runMenu("OptionsProgramGenetics");
@@ -219,7 +220,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     choose(genetics->PrGM, Mother);
     choose(genetics->PrGD, Father);
     QTest::mouseClick(genetics->ButGen[GeneratParClass::Mix], Qt::LeftButton);
-    const QByteArray mother = P2_PROG(0, Mother)->Data();
+    const QByteArray mother = Declaration_Module::session().bankImage().slot(0, Mother)->Data();
     for (int k = 0; k < GeneratParClass::OffspringCount; ++k) {
         const P2_programPtr kid = MW_Kid[std::size_t(k)];
         ASSERT_TRUE(kid && kid->OK()) << k;

@@ -9,6 +9,7 @@
 #include "banks/BankLista_cont.h"
 #include "banks/MBANK.h"
 #include "banks/PRBK_cont.h"
+#include "model/Declaration_Module.h"
 #include "model/Snapshots.h"
 #include "controls/MesQ.h"
 #include "controls/PageOpener.h"
@@ -66,7 +67,7 @@ void fillBank(int bank, int gap = -1)
             p->INITIALIZE();
             p->SetNameA(QStringLiteral("U%1 P%2").arg(bank + 1).arg(slot + 1));
         }
-        Declaration_Module::SetP2_PROG(bank, slot, p);
+        Declaration_Module::session().bankImage().setSlot(bank, slot, p);
     }
 }
 
@@ -174,8 +175,8 @@ protected:
         urls.opened.clear();
 
         const int mode = P2_FunctionsModule::displayType(), page = Vir2Module::DispIndex;
-        const int copies = Declaration_Module::COPY_PROG_COUNT, snaps = testCore().snapshots.SnapPrgCount;
-        const bool arp = Extra_FunctionsModule::Copy_OK_GRP[14], seq = Declaration_Module::SEQ_COPY != nullptr;
+        const int copies = Declaration_Module::session().clipboards().programCount, snaps = testCore().snapshots.SnapPrgCount;
+        const bool arp = Declaration_Module::session().clipboards().groupCopied[14], seq = Declaration_Module::session().clipboards().sequencer != nullptr;
         const bool editorShown = window->isVisible();
 
         QStringList modals;
@@ -205,11 +206,11 @@ protected:
             got << QStringLiteral("sent:%1/%2").arg(QString::fromLatin1(m.left(4).toHex())).arg(m.size());
         if (P2_FunctionsModule::displayType() != mode || Vir2Module::DispIndex != page)
             got << QStringLiteral("mode %1 page %2").arg(P2_FunctionsModule::displayType()).arg(Vir2Module::DispIndex);
-        if (Declaration_Module::COPY_PROG_COUNT != copies)
-            got << QStringLiteral("copies %1").arg(Declaration_Module::COPY_PROG_COUNT);
-        if (!arp && Extra_FunctionsModule::Copy_OK_GRP[14])
+        if (Declaration_Module::session().clipboards().programCount != copies)
+            got << QStringLiteral("copies %1").arg(Declaration_Module::session().clipboards().programCount);
+        if (!arp && Declaration_Module::session().clipboards().groupCopied[14])
             got << QStringLiteral("arp copied");
-        if (!seq && Declaration_Module::SEQ_COPY)
+        if (!seq && Declaration_Module::session().clipboards().sequencer)
             got << QStringLiteral("sequencer copied");
         if (testCore().snapshots.SnapPrgCount == snaps + 1)
             got << QStringLiteral("snapshot added");
@@ -317,16 +318,16 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"FilePreferences", {"window PrefWin"}},
         {"FileQuit", {"modal QMessageBox Are you sure you want to exit?"}},
         {"EditPasteProgram", {editDump}, [](MenuRoutesTest&) {
-             Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, namedProgram("Pasted"));
-             Declaration_Module::COPY_PROG_COUNT = 1;
+             Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 0, namedProgram("Pasted"));
+             Declaration_Module::session().clipboards().programCount = 1;
          }},
-        {"EditCopyProgram", {"copies 1"}, [](MenuRoutesTest&) { Declaration_Module::COPY_PROG_COUNT = 0; }},
+        {"EditCopyProgram", {"copies 1"}, [](MenuRoutesTest&) { Declaration_Module::session().clipboards().programCount = 0; }},
         {"EditWriteProgram", {"target WriteDialog", "modal writesnd"}},
-        {"EditCopyArp", {"arp copied"}, [](MenuRoutesTest&) { Extra_FunctionsModule::Copy_OK_GRP[14] = false; }},
+        {"EditCopyArp", {"arp copied"}, [](MenuRoutesTest&) { Declaration_Module::session().clipboards().groupCopied[14] = false; }},
         {"EditPasteArp", {editDump}, [](MenuRoutesTest&) {
              Declaration_Module::EVL_EDIT().Copy_Fun_Group(14);
          }},
-        {"EditCopySequencer", {"sequencer copied"}, [](MenuRoutesTest&) { Declaration_Module::SEQ_COPY = nullptr; }},
+        {"EditCopySequencer", {"sequencer copied"}, [](MenuRoutesTest&) { Declaration_Module::session().clipboards().sequencer = nullptr; }},
         {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(); }},
         {"EditRenameProgram", {"target Set_Rename", "modal renwin"}},
         {"EditInitializeProgram", {editDump}},
@@ -344,7 +345,7 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"ParametersModulation", {"mode 2 page 4"}},
         {"ParametersSequencer", {"mode 2 page 5"}},
         {"ParametersTheLasyChanged", {"target LastChangedPage", "mode 2 page 0"}, [](MenuRoutesTest&) {
-             ModuleNew::CurParNo = 1; // an oscillator
+             Declaration_Module::session().flags().lastParameterGroup = 1; // an oscillator
          }},
         {"SnapShotAddSnapshot", {"target AddSnapshot", "snapshot added"}},
         {"SnapShotViewSnapShots", {"target SnapshotWindow", "window SNAP"}},
@@ -464,8 +465,8 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
     const QString writeQuestion = QStringLiteral("modal MesQ ") + ModPop::WriteReplaceQuestion(1, 3, 3);
     const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
         bankPaneUp(t);
-        Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, namedProgram("Pasted"));
-        Declaration_Module::COPY_PROG_COUNT = 1;
+        Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 0, namedProgram("Pasted"));
+        Declaration_Module::session().clipboards().programCount = 1;
     };
     // A button of the program browser's pane.
     const auto browserButton = [bankPaneUp](const char* name, QrvBut* PRBK_cont::*button, QStringList expect) {
@@ -483,7 +484,7 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         Route{"key a", {"target PlayNoteON"}, {}, [](MenuRoutesTest& t) { QTest::keyClick(t.window, Qt::Key_A); }},
         bankRow(1, "Copy U2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
             bankPaneUp(t);
-            Declaration_Module::COPY_PROG_COUNT = 3;
+            Declaration_Module::session().clipboards().programCount = 3;
         }),
         // Paste and Initialize replace the slot once the question allows it (closed here: Cancel).
         bankRow(1, "Paste Pasted", {writeQuestion}, withCopy),
@@ -494,8 +495,8 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         // A factory row offers the copy alone.
         bankRow(5, "Copy F2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
             bankPaneUp(t);
-            Declaration_Module::SetP2_PROG(5, 3, namedProgram("F2 P4"));
-            Declaration_Module::COPY_PROG_COUNT = 0;
+            Declaration_Module::session().bankImage().setSlot(5, 3, namedProgram("F2 P4"));
+            Declaration_Module::session().clipboards().programCount = 0;
         }),
         browserButton("LIBRARIAN", &PRBK_cont::BUT_LB, {"target BankManager", "window MBANK"}),
         browserButton("PHANTOM", &PRBK_cont::BUT_PH, {"target PhantomBanks", "window PhanSnd"}),

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "app/ui/MenuPresenterQt.h"
+#include "model/Declaration_Module.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QTest>
@@ -33,8 +34,8 @@ TEST_F(MenusTest, CategoryMenuAndBankRowMenuAsRealMenus)
     answers.chooseMenuItem("Strings");
     EXPECT_EQ(ModPop::SetCategory(), 3);
 
-    Declaration_Module::SetP2_PROG(4, 0, std::make_shared<P2_program>());
-    Declaration_Module::P2_PROG(4, 0)->INITIALIZE();
+    Declaration_Module::session().bankImage().setSlot(4, 0, std::make_shared<P2_program>());
+    Declaration_Module::session().bankImage().slot(4, 0)->INITIALIZE();
     answers.dismissMenu();
     ModPop::ProgBankMenu("Factory One", 4, 0);
     ASSERT_EQ(answers.seen().size(), 2);

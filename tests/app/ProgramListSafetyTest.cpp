@@ -90,7 +90,7 @@ public:
     {
         for (int bank = 0; bank < 8; ++bank)
             for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot)
-                Declaration_Module::SetP2_PROG(bank, slot, named(QStringLiteral("B%1 P%2").arg(bank + 1).arg(slot + 1)));
+                Declaration_Module::session().bankImage().setSlot(bank, slot, named(QStringLiteral("B%1 P%2").arg(bank + 1).arg(slot + 1)));
     }
     static P2_programPtr named(const QString& name)
     {
@@ -177,7 +177,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
              CommandTargets::invoke(CommandTargets::Target::BankManager);
              MBANK* w = MBANK::existing();
              for (int i = 0; i < 6; ++i)
-                 testLibrary().AddPresetToLibLg(*Declaration_Module::P2_PROG(0, i), 2);
+                 testLibrary().AddPresetToLibLg(*Declaration_Module::session().bankImage().slot(0, i), 2);
              w->SelectCurCat(2);
              w->AutoLAA->Value = true;
              front(w);
@@ -200,7 +200,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"phantom banks",
          [](ProgramListSafety&) {
              for (int slot = 0; slot < 6; ++slot)
-                 testPhantoms().SetPHANP(0, slot, Declaration_Module::P2_PROG(1, slot));
+                 testPhantoms().SetPHANP(0, slot, Declaration_Module::session().bankImage().slot(1, slot));
              CommandTargets::invoke(CommandTargets::Target::PhantomBanks);
              PhanSnd* w = PhanSnd::existing();
              for (int slot = 0; slot < 6; ++slot)
@@ -212,7 +212,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"snapshots",
          [](ProgramListSafety&) {
              for (int i = 0; i < 6; ++i)
-                 testCore().snapshots.AddSnapShot(*Declaration_Module::P2_PROG(2, i));
+                 testCore().snapshots.AddSnapShot(*Declaration_Module::session().bankImage().slot(2, i));
              CommandTargets::invoke(CommandTargets::Target::SnapshotWindow);
              front(SNAP::existing());
              return itemView(SNAP::existing()->SnGrid);
@@ -233,7 +233,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
          [generator](ProgramListSafety& t) {
              SndMutCont* panel = generator(t);
              for (int i = 0; i < 6; ++i)
-                 panel->AddToTopOf(*Declaration_Module::P2_PROG(3, i));
+                 panel->AddToTopOf(*Declaration_Module::session().bankImage().slot(3, i));
              return itemView(panel->TopList);
          },
          true, false},
@@ -324,8 +324,8 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
 // The write dialog's slot list: a right click never chooses the slot that OK writes into.
 TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
 {
-    Program_Module::Cur_SBn = 0;
-    Program_Module::Cur_SPr = 1;
+    Declaration_Module::session().flags().currentBank = 0;
+    Declaration_Module::session().flags().currentProgram = 1;
     sentSince();
     ModalAnswerer answers;
     QString chosen;
@@ -392,8 +392,8 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
         {"Edit > Paste Program with the bank pane up", {},
          [](ProgramListSafety& t) {
              P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode);
-             Program_Module::Cur_SBn = 1;
-             Program_Module::Cur_SPr = 3;
+             Declaration_Module::session().flags().currentBank = 1;
+             Declaration_Module::session().flags().currentProgram = 3;
              t.window->runMenuCommand(QStringLiteral("EditPasteProgram"));
          },
          [&pasted] { return pasted; }, true},
@@ -417,9 +417,9 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
         for (const char* answer : {"&Cancel", "&OK"}) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromLatin1(c.name), QString::fromLatin1(answer)).toStdString());
             fillBanks();
-            Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, named(QStringLiteral("Pasted")));
-            Declaration_Module::COPY_PROG_COUNT = 1;
-            const QByteArray before = Declaration_Module::P2_PROG(1, 3)->Data();
+            Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 0, named(QStringLiteral("Pasted")));
+            Declaration_Module::session().clipboards().programCount = 1;
+            const QByteArray before = Declaration_Module::session().bankImage().slot(1, 3)->Data();
             window->Timer1->stop();
             sentSince();
             {
@@ -433,7 +433,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
             }
             window->Timer1->stop();
             const bool ok = QByteArray(answer) == "&OK";
-            EXPECT_EQ(Declaration_Module::P2_PROG(1, 3)->Data(), ok ? c.replacement() : before);
+            EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 3)->Data(), ok ? c.replacement() : before);
             QStringList writes;
             for (const QByteArray& m : sentSince())
                 if (m.startsWith(QByteArray("\xF0\x01\x2C\x02", 4)))

@@ -5,7 +5,7 @@
 #include "midi/Declaration_Module_midi.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
-#include "params/ParamLinks.h"
+#include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "midi/MidiSession.h"
 #include "protocol/VUD_Protocol.h"
@@ -32,7 +32,7 @@ protected:
         EXPECT_TRUE(testCore().settings.Pref_Control[0] == 1 || testCore().settings.Pref_Control[0] == -1);
         EXPECT_GE(testCore().settings.Pref_Control[1], 0);
         EXPECT_LE(testCore().settings.Pref_Control[1], 2);
-        EXPECT_TRUE(Declaration_Module::LIVEEDIT);
+        EXPECT_TRUE(Declaration_Module::session().flags().liveEdit);
         EXPECT_EQ(testCore().midi.Receive_TYPE, -1);
         EXPECT_EQ(Key_Piano_Module::Octave, 36);
         EXPECT_TRUE(testCore().app.startUpFailures().isEmpty()) << testCore().app.startUpFailures().join("; ").toStdString();
@@ -61,7 +61,7 @@ TEST_F(StartUpTest, FreshFolderGivesTheDefaults)
     P2_program initial;
     initial.INITIALIZE();
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), initial.Data());
-    EXPECT_TRUE(Declaration_Module::COPY_Layer.isEmpty());
+    EXPECT_TRUE(Declaration_Module::session().clipboards().layer.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_TRUE(testCore().midi.MACX);
     const auto& cc = Declaration_Module::CCCol;
@@ -178,7 +178,7 @@ TEST_F(StartUpTest, StartUpOrder)
     int seenWheel = 0;
     bool editBufferReady = false;
     App::StartHooks hooks;
-    hooks.buildKnobFilm = [&] { editBufferReady = Declaration_Module::LIVEEDIT; };
+    hooks.buildKnobFilm = [&] { editBufferReady = Declaration_Module::session().flags().liveEdit; };
     hooks.midiStartUp = [&] { seenWheel = testCore().settings.Pref_Control[0]; };
     App::Event_Open(testCore(), hooks);
     EXPECT_EQ(seenWheel, -1);
@@ -212,7 +212,6 @@ TEST_F(StartUpTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
 TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
 {
     // Without its links the editor would edit, build maps and dumps, and send nothing.
-    ParamLinks::install(nullptr);
     testCore().midi.nrpnInput = NrpnAssembler{};
     startUp();
     EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255) << "building the map resets the NRPN input";
@@ -225,7 +224,7 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     QrvVirCont* entry = Vir2Module::ParV(offset);
     midi.flush();
     midi.clear();
-    entry->setValue(entry->Max == entry->xValue ? entry->Min : entry->Max, true);
+    entry->setValue(entry->description().Max == entry->xValue ? entry->description().Min : entry->description().Max, true);
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 4) << "an edit of an entry goes out as one NRPN";
     EXPECT_EQ(quint8(midi.sent()[0][1]), 99);

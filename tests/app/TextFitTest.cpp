@@ -18,6 +18,7 @@
 #include "globals/ui/Glb_Win.h"
 #include "globals/ui/GlbP2.h"
 #include "midisetup/ui/StatWin.h"
+#include "model/Declaration_Module.h"
 #include "model/Library.h"
 #include "model/Snapshots.h"
 #include "transfer/ui/M_REC.h"
@@ -205,7 +206,7 @@ protected:
         // file), the library, the snapshots and the edit buffer.
         for (int bank = 0; bank < 8; ++bank)
             for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot)
-                Declaration_Module::SetP2_PROG(bank, slot, longNamed());
+                Declaration_Module::session().bankImage().setSlot(bank, slot, longNamed());
         for (int slot = 0; slot < PhantomBanks::Slots; ++slot)
             testPhantoms().SetPHANP(0, slot, longNamed());
         const QString phantomFile = QDir(platform::appFolder()).filePath(QStringLiteral("long.p_2b"));

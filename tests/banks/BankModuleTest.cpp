@@ -3,11 +3,11 @@
 #include "model/BankManagerRows.h"
 #include "banks/Bank_Module.h"
 #include "controls/QrvGridContModel.h"
+#include "model/Declaration_Module.h"
 #include "model/ZZZZZ_programs.h"
 
 namespace {
 
-using Declaration_Module::P2_PROG;
 
 // A usable program: named, of a category, with the arpeggiator, the sequencer and its layout
 // as given.
@@ -27,18 +27,16 @@ class BankModuleTest : public ModelTest {
 protected:
     BankModuleTest()
     {
-        Bank_Module::resetForTests();
         // Every slot of the eight banks holds "Slot b.p" of category 0.
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
-                Declaration_Module::SetP2_PROG(b, p, program(QStringLiteral("Slot %1.%2").arg(b).arg(p), 0));
+                Declaration_Module::session().bankImage().setSlot(b, p, program(QStringLiteral("Slot %1.%2").arg(b).arg(p), 0));
         grid.Set_Style(0);
         grid.viewHeight = 399;
     }
     ~BankModuleTest() override
     {
-        Bank_Module::resetForTests();
-        BankManagerRows::install(nullptr);
+        Declaration_Module::session().bankImage().setManagerRows(nullptr);
     }
     std::vector<std::pair<int, int>> rows() const
     {
@@ -63,7 +61,7 @@ TEST_F(BankModuleTest, RowTextsOfTheBankGridsAndTheBrowser)
         {program("Plain", 3), "", ""},
     };
     for (const Case& c : cases) {
-        Declaration_Module::SetP2_PROG(5, 98, c.p);
+        Declaration_Module::session().bankImage().setSlot(5, 98, c.p);
         EXPECT_EQ(Bank_Module::BankRowCaption(5, 98, 0), QStringLiteral("P 99"));
         EXPECT_EQ(Bank_Module::BankRowCaption(5, 98, 1), QString::fromLatin1(c.p->Name()));
         EXPECT_EQ(Bank_Module::BankRowCaption(5, 98, 1).size(), 20) << "the name as stored, blank-padded";
@@ -79,8 +77,8 @@ TEST_F(BankModuleTest, RowTextsOfTheBankGridsAndTheBrowser)
     EXPECT_EQ(Bank_Module::SlotCaption(0, 0, 0), QStringLiteral("U1 P 01"));
 
     // A slot without a usable record shows nothing at all.
-    Declaration_Module::SetP2_PROG(1, 4, std::make_shared<P2_program>());
-    Declaration_Module::SetP2_PROG(1, 5, nullptr);
+    Declaration_Module::session().bankImage().setSlot(1, 4, std::make_shared<P2_program>());
+    Declaration_Module::session().bankImage().setSlot(1, 5, nullptr);
     for (int column = 0; column < 6; ++column)
         for (auto [bank, slot] : {std::pair{1, 4}, {1, 5}, {9, 0}, {-1, 0}}) {
             EXPECT_EQ(Bank_Module::BankRowCaption(bank, slot, column), QString());
@@ -90,13 +88,13 @@ TEST_F(BankModuleTest, RowTextsOfTheBankGridsAndTheBrowser)
 
 TEST_F(BankModuleTest, FillsListUserBanksFirstAndSkipEmptySlots)
 {
-    Declaration_Module::SetP2_PROG(6, 2, program("Pad F3", 7));
-    Declaration_Module::SetP2_PROG(1, 40, program("Pad U2", 7, true));
-    Declaration_Module::SetP2_PROG(0, 98, program("Pad U1", 7));
+    Declaration_Module::session().bankImage().setSlot(6, 2, program("Pad F3", 7));
+    Declaration_Module::session().bankImage().setSlot(1, 40, program("Pad U2", 7, true));
+    Declaration_Module::session().bankImage().setSlot(0, 98, program("Pad U1", 7));
     P2_programPtr odd = program("Odd", 0);
     odd->SetByte(P2_program::CategoryByte, 30);
-    Declaration_Module::SetP2_PROG(3, 3, odd);
-    Declaration_Module::SetP2_PROG(2, 2, std::make_shared<P2_program>()); // no record
+    Declaration_Module::session().bankImage().setSlot(3, 3, odd);
+    Declaration_Module::session().bankImage().setSlot(2, 2, std::make_shared<P2_program>()); // no record
 
     Bank_Module::Populate_Cat(7, grid);
     EXPECT_EQ(rows(), (std::vector<std::pair<int, int>>{{0, 98}, {1, 40}, {6, 2}}));
@@ -127,19 +125,19 @@ TEST_F(BankModuleTest, FillsListUserBanksFirstAndSkipEmptySlots)
     Bank_Module::Populate_FromKids(grid);
     EXPECT_EQ(grid.Rows, 99);
     EXPECT_EQ(grid.BN[0], 4);
-    EXPECT_EQ(P2_PROG(8, 0), nullptr);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(8, 0), nullptr);
     for (int j = 0; j < 99; ++j)
         Declaration_Module::MW_Kid[std::size_t(j)] = program("Kid", 2);
     Bank_Module::Populate_FromKids(grid);
     EXPECT_EQ(rows().front(), std::make_pair(8, 0));
-    ASSERT_NE(P2_PROG(8, 98), nullptr);
-    EXPECT_NE(P2_PROG(8, 98), Declaration_Module::MW_Kid[98]) << "bank 8 holds copies";
+    ASSERT_NE(Declaration_Module::session().bankImage().slot(8, 98), nullptr);
+    EXPECT_NE(Declaration_Module::session().bankImage().slot(8, 98), Declaration_Module::MW_Kid[98]) << "bank 8 holds copies";
     EXPECT_EQ(Bank_Module::SlotCaption(8, 0, 0), QString()) << "offspring have no slot label";
 }
 
 TEST_F(BankModuleTest, ExchangeWritesBothSlotsSourceFirst)
 {
-    const P2_programPtr a = P2_PROG(0, 5), b = P2_PROG(5, 10);
+    const P2_programPtr a = Declaration_Module::session().bankImage().slot(0, 5), b = Declaration_Module::session().bankImage().slot(5, 10);
     const QByteArray recordA = a->Data(), recordB = b->Data();
     Bank_Module::Exchange_SetSource_A(0, 5);
     Bank_Module::Exchange_SetSource_B(5, 10);
@@ -149,18 +147,18 @@ TEST_F(BankModuleTest, ExchangeWritesBothSlotsSourceFirst)
     ASSERT_EQ(out.size(), 2);
     EXPECT_EQ(out[0], programWith(recordA)->Format_Program_ROM(5, 10)) << "the source's program into the target";
     EXPECT_EQ(out[1], programWith(recordB)->Format_Program_ROM(0, 5)) << "the target's former program into the source";
-    EXPECT_EQ(P2_PROG(0, 5)->Data(), recordB);
-    EXPECT_EQ(P2_PROG(5, 10)->Data(), recordA);
-    EXPECT_TRUE(Bank_Module::EXCH_ENA);
-    EXPECT_EQ(Bank_Module::Exch_Bn_A, -1);
-    EXPECT_EQ(Bank_Module::Exch_Bn_B, -1);
-    EXPECT_EQ(Bank_Module::Exch_Pr_A, -1);
-    EXPECT_EQ(Bank_Module::Exch_Pr_B, -1);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), recordB);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(5, 10)->Data(), recordA);
+    EXPECT_TRUE(Bank_Module::exchange().ran);
+    EXPECT_EQ(Bank_Module::exchange().bankA, -1);
+    EXPECT_EQ(Bank_Module::exchange().bankB, -1);
+    EXPECT_EQ(Bank_Module::exchange().programA, -1);
+    EXPECT_EQ(Bank_Module::exchange().programB, -1);
 }
 
 TEST_F(BankModuleTest, ExchangeThatIsNotReadyOrHasAnEmptySlotDoesNothing)
 {
-    Declaration_Module::SetP2_PROG(2, 7, std::make_shared<P2_program>());
+    Declaration_Module::session().bankImage().setSlot(2, 7, std::make_shared<P2_program>());
     struct Case {
         int bankA, progA, bankB, progB;
         bool ready;
@@ -172,11 +170,11 @@ TEST_F(BankModuleTest, ExchangeThatIsNotReadyOrHasAnEmptySlotDoesNothing)
         Bank_Module::Exchange_SetSource_A(c.bankA, c.progA);
         Bank_Module::Exchange_SetSource_B(c.bankB, c.progB);
         EXPECT_EQ(Bank_Module::is_Exchange_Ready(), c.ready);
-        const QByteArray before = P2_PROG(0, 5)->Data();
+        const QByteArray before = Declaration_Module::session().bankImage().slot(0, 5)->Data();
         Bank_Module::Exchange_Execute();
         EXPECT_TRUE(sent().isEmpty()) << c.bankA << "." << c.progA << " " << c.bankB << "." << c.progB;
-        EXPECT_EQ(P2_PROG(0, 5)->Data(), before);
-        EXPECT_FALSE(P2_PROG(2, 7)->OK());
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), before);
+        EXPECT_FALSE(Declaration_Module::session().bankImage().slot(2, 7)->OK());
     }
     EXPECT_FALSE(Bank_Module::IsDraggableSlot(2, 7));
     EXPECT_FALSE(Bank_Module::IsDraggableSlot(-1, 0));
@@ -198,10 +196,10 @@ public:
 TEST_F(BankModuleTest, BankManagerRowFollowsTheBankItShows)
 {
     RecordingManagerRows manager;
-    BankManagerRows::install(&manager);
+    Declaration_Module::session().bankImage().setManagerRows(&manager);
     manager.bank = 2;
-    Program_Module::Cur_SBn = 0; // another bank was selected in the editor's bank grids
-    Declaration_Module::Win_Lib = 1;
+    Declaration_Module::session().flags().currentBank = 0; // another bank was selected in the editor's bank grids
+    Declaration_Module::session().flags().bankManagerOpen = 1;
 
     ZZZZZ::Send_Write_Program(*program("Written U3", 4), 2, 17);
     ZZZZZ::Send_Write_Program(*program("Written U1", 4), 0, 17);
@@ -210,7 +208,7 @@ TEST_F(BankModuleTest, BankManagerRowFollowsTheBankItShows)
     EXPECT_EQ(std::get<1>(manager.rows[0]), QStringLiteral("Written U3          "));
     EXPECT_EQ(std::get<2>(manager.rows[0]), PROG_Lib_Module::CatLabel[4]);
 
-    Declaration_Module::Win_Lib = 0; // closed: nothing
+    Declaration_Module::session().flags().bankManagerOpen = 0; // closed: nothing
     ZZZZZ::Send_Write_Program(*program("Closed", 4), 2, 18);
     EXPECT_EQ(manager.rows.size(), 1u);
 }

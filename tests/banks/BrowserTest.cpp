@@ -37,7 +37,6 @@
 
 namespace {
 
-using Declaration_Module::P2_PROG;
 
 
 // The browser strip on its own, with the bank image holding what the simulated instrument holds,
@@ -47,9 +46,7 @@ protected:
     BrowserTest() : sim(midi.backend(), midi.clock())
     {
         Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
         PROG_Lib_Module::resetForTests();
-        Bank_Module::resetForTests();
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         midi.clear();
@@ -58,7 +55,7 @@ protected:
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(sim.banks[std::size_t(b)][std::size_t(p)]);
-                Declaration_Module::SetP2_PROG(b, p, program);
+                Declaration_Module::session().bankImage().setSlot(b, p, program);
             }
         strip = new PRBK_cont;
         strip->resize(979, 646);
@@ -70,7 +67,6 @@ protected:
         delete strip;
         QrvGridCont::setDragRunner(nullptr);
         App::setTickSource(nullptr);
-        Bank_Module::resetForTests();
         CommandTargets::resetForTests();
 
     }
@@ -142,8 +138,8 @@ TEST_F(BrowserTest, ClickSelectsTheProgramOnTheInstrumentAndClearsOtherHighlight
     EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02002"), bytesFromHex("C005"), bytesFromHex("F0012C050205F7")}));
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ(grid(b)->Row(), b == 2 ? 5 : -1) << b;
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 5);
     settle();
     EXPECT_EQ(sim.currentBank, 2);
     EXPECT_EQ(sim.currentProgram, 5);
@@ -170,12 +166,12 @@ TEST_F(BrowserTest, SlotExchangeSwapsBothSlotsOnTheInstrumentAndInMemory)
     EXPECT_EQ(dumps[1].mid(4, 2), QByteArray("\x00\x05", 2));
     EXPECT_EQ(sim.banks[5][10], recordA);
     EXPECT_EQ(sim.banks[0][5], recordB);
-    EXPECT_EQ(P2_PROG(5, 10)->Data(), recordA);
-    EXPECT_EQ(P2_PROG(0, 5)->Data(), recordB);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(5, 10)->Data(), recordA);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), recordB);
     // The source row stays selected and now shows the target's former program.
     EXPECT_EQ(grid(0)->Row(), 5);
     EXPECT_EQ(grid(0)->GetCaption(5, 1), QString::fromLatin1(recordB.mid(378, 20)));
-    EXPECT_FALSE(Bank_Module::DPR);
+    EXPECT_FALSE(Bank_Module::exchange().drag);
 
     // Within one bank: both slots of that bank.
     midi.clear();
@@ -191,7 +187,7 @@ TEST_F(BrowserTest, SlotExchangeSwapsBothSlotsOnTheInstrumentAndInMemory)
 
 TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
 {
-    const QByteArray before = P2_PROG(0, 5)->Data();
+    const QByteArray before = Declaration_Module::session().bankImage().slot(0, 5)->Data();
     struct Case {
         const char* what;
         std::function<void(const QString&)> land;
@@ -206,8 +202,8 @@ TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
         EXPECT_TRUE(exchangeDrag(grid(0), 5, c.land)) << c.what;
         settle();
         EXPECT_TRUE(dumpsSent().isEmpty()) << c.what;
-        EXPECT_EQ(P2_PROG(0, 5)->Data(), before) << c.what;
-        EXPECT_EQ(P2_PROG(1, 1)->Data(), sim.banks[1][1]) << c.what;
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), before) << c.what;
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 1)->Data(), sim.banks[1][1]) << c.what;
     }
     // Without a modifier a drag only selects.
     midi.clear();
@@ -222,7 +218,7 @@ TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
 TEST_F(BrowserTest, SlotWithoutARecordShowsNothingAndCannotBeDragged)
 {
     sim.replies = SimulatedInstrument::Replies::Missing; // no answer repairs the slot
-    Declaration_Module::SetP2_PROG(1, 3, std::make_shared<P2_program>());
+    Declaration_Module::session().bankImage().setSlot(1, 3, std::make_shared<P2_program>());
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(grid(1)->GetCaption(3, column), QString());
     EXPECT_FALSE(exchangeDrag(grid(1), 3, [&](const QString& text) { dropOn(grid(2), 0, text); }));
@@ -230,7 +226,7 @@ TEST_F(BrowserTest, SlotWithoutARecordShowsNothingAndCannotBeDragged)
     EXPECT_TRUE(exchangeDrag(grid(2), 0, [&](const QString& text) { dropOn(grid(1), 3, text); }));
     settle();
     EXPECT_TRUE(dumpsSent().isEmpty());
-    EXPECT_FALSE(P2_PROG(1, 3)->OK());
+    EXPECT_FALSE(Declaration_Module::session().bankImage().slot(1, 3)->OK());
 }
 
 TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
@@ -284,10 +280,10 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     // Category 20 holds exactly three programs, user banks listed first.
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 99; ++p)
-            if (P2_PROG(b, p)->Cat() == 20)
-                P2_PROG(b, p)->SetCat(0);
+            if (Declaration_Module::session().bankImage().slot(b, p)->Cat() == 20)
+                Declaration_Module::session().bankImage().slot(b, p)->SetCat(0);
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
-        P2_PROG(b, p)->SetCat(20);
+        Declaration_Module::session().bankImage().slot(b, p)->SetCat(20);
     cat->ButC[20]->Clicked();
     EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + PROG_Lib_Module::CatLabel[20] + QStringLiteral("   (3)"));
     EXPECT_EQ(cat->PrGD->model().BN, (std::vector<int>{0, 3, 6}));
@@ -295,7 +291,7 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     EXPECT_EQ(cat->PrGD->GetCaption(2, 0), QStringLiteral("F3 P 02"));
 
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
-        P2_PROG(b, p)->SetCat(0);
+        Declaration_Module::session().bankImage().slot(b, p)->SetCat(0);
     cat->ButC[20]->Clicked();
     EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + PROG_Lib_Module::CatLabel[20] + QStringLiteral("   (0)"));
     EXPECT_EQ(cat->PrGD->Rows(), 0);
@@ -320,11 +316,11 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // A file of the user banks whose U3 P 08 is renamed; F1-F4 and the instrument are not touched.
-    P2_PROG(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
+    Declaration_Module::session().bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
     const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks();
     ASSERT_FALSE(content.isEmpty());
-    P2_PROG(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
-    const QByteArray factory = P2_PROG(4, 0)->Data();
+    Declaration_Module::session().bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
+    const QByteArray factory = Declaration_Module::session().bankImage().slot(4, 0)->Data();
     auto write = [&dir](const QString& name, const QByteArray& bytes) {
         QFile f(dir.filePath(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -348,11 +344,11 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     };
     for (const Case& c : cases) {
         drop(write(c.file, c.bytes));
-        EXPECT_EQ(QString::fromLatin1(P2_PROG(2, 7)->Name()).trimmed(),
+        EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(2, 7)->Name()).trimmed(),
                   c.loads ? QStringLiteral("FROM THE FILE") : QStringLiteral("IN MEMORY"))
             << c.file.toStdString();
     }
-    EXPECT_EQ(P2_PROG(4, 0)->Data(), factory);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(4, 0)->Data(), factory);
     EXPECT_TRUE(sent().isEmpty());
 }
 

@@ -16,7 +16,7 @@ protected:
     {
         for (int b = 0; b < 8; ++b)
             for (int s = 0; s < 99; ++s)
-                Declaration_Module::SetP2_PROG(b, s, programOf(slotRecord(b, s)));
+                Declaration_Module::session().bankImage().setSlot(b, s, programOf(slotRecord(b, s)));
         w = open();
         w->Bank_DisplayAll();
         SimulatedInstrument::connectEditor(midi.backend());
@@ -52,7 +52,7 @@ protected:
         return out;
     }
 
-    static QString slotName(int bank, int slot) { return QString::fromLatin1(Declaration_Module::P2_PROG(bank, slot)->Name()).trimmed(); }
+    static QString slotName(int bank, int slot) { return QString::fromLatin1(Declaration_Module::session().bankImage().slot(bank, slot)->Name()).trimmed(); }
 
     TestMidi midi;
     MBANK* w = nullptr;

@@ -40,7 +40,6 @@
 #include <gtest/gtest.h>
 
 using namespace PROG_Lib_Module;
-using Declaration_Module::P2_PROG;
 
 namespace {
 
@@ -146,7 +145,7 @@ TEST_F(BankManagerOps, PasteSkipsUnusableProgramsAndSendsNoBrokenDump)
 {
     select(w->PrGrid, {0, 1, 2});
     w->CopyFromBank();
-    Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 1, programOf(QByteArray(100, 'x')));
+    Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 1, programOf(QByteArray(100, 'x')));
     select(w->PrGrid, {40});
     midi.clear();
     ModalAnswerer answers;
@@ -233,7 +232,7 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
     select(w->PrGrid, {6, 7});
     w->ArrowB_Action(0);
     EXPECT_EQ(names(5), QStringList({"Slot5", "Slot6", "Slot7"}));
-    EXPECT_EQ(Declaration_Module::P2_PROG(0, 6)->Cat(), 6); // the bank keeps its own
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 6)->Cat(), 6); // the bank keeps its own
 
     ASSERT_TRUE(MBANK_Library::PreSave_Lib(testLibrary()));
     // Read back in a new run: the same programs in the same places.
@@ -306,7 +305,7 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].size(), 1176);
-    EXPECT_EQ(Program_Module::Cur_SPr, 7);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 7);
     EXPECT_EQ(testLibrary().Cur_InBank, 7);
 }
 
@@ -325,7 +324,7 @@ TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
             suggested = call.text;
             call.ok = c.saved;
         });
-        Declaration_Module::OKSelect = c.answer;
+        Declaration_Module::session().flags().messageAnswer = c.answer;
         w->Cur_Bank = c.bank;
         EXPECT_EQ(w->Bank_Warning(), c.result);
     }
@@ -355,8 +354,8 @@ TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
     w->CatN_DropObject(0, "Bank Preset");
     EXPECT_EQ(names(0), QStringList({"Slot1", "Slot2", "Slot3", "Slot4", "Slot5"}));
     EXPECT_EQ(testLibrary().LIB_PRG(0, 3)->Cat(), 0);
-    EXPECT_EQ(P2_PROG(0, 4)->Cat(), 4);
-    EXPECT_EQ(Program_Module::drag_prg_count, 0);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 4)->Cat(), 4);
+    EXPECT_EQ(Declaration_Module::session().clipboards().draggedCount, 0);
 
     // Library rows 001, 004 and 005, the drag started on 004, dropped on label 3.
     fillCategory(2, 5, "E");
@@ -379,7 +378,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     Declaration_Module::PutInList(Declaration_Module::TopKids, 1, programOf(record(901, 4, "Kid1")));
     Declaration_Module::TopKidsCount = 2;
     auto dragKids = [] {
-        Program_Module::drag_prg_count = 0;
+        Declaration_Module::session().clipboards().draggedCount = 0;
         for (int k = 0; k < 2; ++k)
             Program_Module::DragProgram(Declaration_Module::ListEntry(Declaration_Module::TopKids, k).get());
     };
@@ -418,7 +417,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
                                 Initialize{"slot 11, OK", {11}, "&OK", {SimulatedInstrument::programDump(1, 11, initial.Data())}},
                                 Initialize{"slot 11, Cancel", {11}, "&Cancel", {}}}) {
         SCOPED_TRACE(c.what);
-        const QByteArray before = Declaration_Module::P2_PROG(1, 11)->Data();
+        const QByteArray before = Declaration_Module::session().bankImage().slot(1, 11)->Data();
         select(w->PrGrid, c.selected);
         midi.clear();
         ModalAnswerer answers;
@@ -429,7 +428,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
         EXPECT_EQ(answers.seen(), c.answer ? QStringList{"Write/Replace Program: \nU2 P 12\n in the Bank?"} : QStringList{});
         midi.flush();
         EXPECT_EQ(midi.sent(), c.sent);
-        EXPECT_EQ(Declaration_Module::P2_PROG(1, 11)->Data(), c.sent.isEmpty() ? before : initial.Data());
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 11)->Data(), c.sent.isEmpty() ? before : initial.Data());
     }
 
     // The Top Offspring list into the shown category.
@@ -514,9 +513,9 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
             EXPECT_FALSE(shown.endsWith(' '));
         }
         midi.flush();
-        EXPECT_EQ(P2_PROG(0, 12)->Name(), c.stored);
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 12)->Name(), c.stored);
         ASSERT_EQ(midi.sent().size(), 1);
-        EXPECT_EQ(midi.sent()[0], SimulatedInstrument::programDump(0, 12, P2_PROG(0, 12)->Data()));
+        EXPECT_EQ(midi.sent()[0], SimulatedInstrument::programDump(0, 12, Declaration_Module::session().bankImage().slot(0, 12)->Data()));
         EXPECT_EQ(w->PrGrid->Cell(12, 1), QString::fromLatin1(c.stored));
 
         // A library program: the name only, the row showing the stored name; nothing is sent.
@@ -594,7 +593,7 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
     // No selection, or an unusable slot: no dialog at all.
     select(w->PrGrid, {});
     w->RenameB();
-    Declaration_Module::SetP2_PROG(0, 30, programOf(QByteArray(10, 'x')));
+    Declaration_Module::session().bankImage().setSlot(0, 30, programOf(QByteArray(10, 'x')));
     select(w->PrGrid, {30});
     w->RenameB();
     EXPECT_EQ(renwin::existing(), nullptr);
@@ -631,7 +630,7 @@ class BankManagerMenu : public BankManagerOps {};
 
 TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
 {
-    Declaration_Module::SetP2_PROG(0, 3, programOf(QByteArray(500, 'x')));
+    Declaration_Module::session().bankImage().setSlot(0, 3, programOf(QByteArray(500, 'x')));
     {
         ModalAnswerer answers;
         answers.clickButton("&OK");
@@ -665,7 +664,7 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
     for (const Case& c : {Case{"&Cancel", true, false}, Case{"&OK", false, false}, Case{"&OK", true, true},
                           Case{"&NO", false, true}}) {
         SCOPED_TRACE(std::string(c.answer) + (c.saves ? " saved" : " not saved"));
-        Declaration_Module::SetP2_PROG(2, 7, programOf(record(7, 1, "Keep")));
+        Declaration_Module::session().bankImage().setSlot(2, 7, programOf(record(7, 1, "Keep")));
         w->ButB_Changed(2);
         CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As,
                                    [&c](CommandTargets::Call& call) { call.ok = c.saves; });
@@ -677,7 +676,7 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
         }
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
-        EXPECT_EQ(P2_PROG(2, 7)->Data() == initial.Data(), c.replaced);
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 7)->Data() == initial.Data(), c.replaced);
         EXPECT_EQ(w->PrGrid->Cell(7, 1) == QString::fromLatin1(initial.Name()), c.replaced);
     }
     CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
@@ -691,20 +690,20 @@ TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
     w->ButB_Changed(1);
     midi.clear();
     // A user bank is replaced only once the question allows it.
-    const QByteArray kept = P2_PROG(1, 50)->Data();
+    const QByteArray kept = Declaration_Module::session().bankImage().slot(1, 50)->Data();
     for (const char* answer : {"&Cancel", "&OK"}) {
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(answer));
         w->runMenuCommand("Pro21stReleaseBankF3");
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), QStringList{"Write/Replace Programs: \nU2 P 01  . . . U2 P 99\n in the Bank?"});
-        EXPECT_EQ(P2_PROG(1, 50)->Data() == kept, QByteArray(answer) == "&Cancel") << answer;
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 50)->Data() == kept, QByteArray(answer) == "&Cancel") << answer;
     }
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
     for (int slot : {0, 50, 98})
-        EXPECT_EQ(P2_PROG(1, slot)->Data(), section.mid(2 * 101376 + slot * 1024, 1024));
-    EXPECT_EQ(w->PrGrid->Cell(50, 1), QString::fromLatin1(P2_PROG(1, 50)->Name()));
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, slot)->Data(), section.mid(2 * 101376 + slot * 1024, 1024));
+    EXPECT_EQ(w->PrGrid->Cell(50, 1), QString::fromLatin1(Declaration_Module::session().bankImage().slot(1, 50)->Name()));
 }
 
 TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)

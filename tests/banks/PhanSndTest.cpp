@@ -185,15 +185,15 @@ TEST_F(PhanSndTest, CopyPasteAndRenameInTheGrid)
     w->LPrGrid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
     testPhantoms().PhantomProg = 2;
     w->mnuCopy();
-    ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 3);
-    EXPECT_EQ(Declaration_Module::COPY_PRG[0]->Data(), record(2, "Bank"));
-    EXPECT_EQ(Declaration_Module::COPY_PRG[2]->Data(), record(4, "Bank"));
+    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 3);
+    EXPECT_EQ(Declaration_Module::session().clipboards().programs[0]->Data(), record(2, "Bank"));
+    EXPECT_EQ(Declaration_Module::session().clipboards().programs[2]->Data(), record(4, "Bank"));
 
     // A current row outside the selection is copied alone (what the menu item names).
     testPhantoms().PhantomProg = 40;
     w->mnuCopy();
-    ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
-    EXPECT_EQ(Declaration_Module::COPY_PRG[0]->Data(), record(40, "Bank"));
+    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1);
+    EXPECT_EQ(Declaration_Module::session().clipboards().programs[0]->Data(), record(40, "Bank"));
 
     // Paste at S98 stops at the last slot.
     w->LPrGrid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
@@ -258,8 +258,8 @@ TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
     Declaration_Module::Win_GENE = 1;
     Declaration_Module::TopKids = {programOf(record(600, "Kid"))};
     Declaration_Module::TopKidsCount = 1;
-    Declaration_Module::COPY_PRG = {programOf(record(650, "Clip"))};
-    Declaration_Module::COPY_PROG_COUNT = 1;
+    Declaration_Module::session().clipboards().programs = {programOf(record(650, "Clip"))};
+    Declaration_Module::session().clipboards().programCount = 1;
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -350,7 +350,7 @@ TEST_F(PhanSndTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
 
     // "Load From" U2 with the save cancelled: the bank, its file and its row stay as they were.
     for (int i = 0; i < 99; ++i)
-        Declaration_Module::SetP2_PROG(1, i, programOf(record(400 + i, "User")));
+        Declaration_Module::session().bankImage().setSlot(1, i, programOf(record(400 + i, "User")));
     testPhantoms().PHANP(0, 5)->SetNameA(QStringLiteral("Unsaved"));
     testPhantoms().PhantomBankChg[0] = true;
     chooser.answers.clear();

@@ -90,14 +90,13 @@ protected:
     SnapShotWinTest() : sim(midi.backend(), midi.clock())
     {
         Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::InitCat();
         File_Manager::resetForTests();
         CommandTargets::resetForTests();
         Key_Piano_Module::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
-        Declaration_Module::LIVEEDIT = true; // as after start-up
+        Declaration_Module::session().flags().liveEdit = true; // as after start-up
         ModPop::setMenuPresenter(&menus);
         platform::UserNotice::install(&notices);
         FileChooser::install(&paths);
@@ -349,11 +348,11 @@ TEST_F(SnapShotWinTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapshot)
     EXPECT_EQ(w->SnGrid->rowCount(), 0);
 
     // The cleared snapshot is named and acted on by nothing.
-    const int clipboard = Declaration_Module::COPY_PROG_COUNT;
+    const int clipboard = Declaration_Module::session().clipboards().programCount;
     menus.answers = {1};
     w->SnGrid_ContextMenu();
     EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename")}));
-    EXPECT_EQ(Declaration_Module::COPY_PROG_COUNT, clipboard);
+    EXPECT_EQ(Declaration_Module::session().clipboards().programCount, clipboard);
     w->mnuRename(); // opens no dialog (a modal box would fail under the answerer's watchdog)
     QTest::mouseClick(w->PushSend, Qt::LeftButton);
     EXPECT_TRUE(received().isEmpty());
@@ -384,9 +383,9 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     select(1);
     menus.answers = {1};
     rightClickMenu(4);
-    ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
-    EXPECT_EQ(Declaration_Module::COPY_PRG[0]->Data(), snapshots.SnapPrg[4]->Data());
-    EXPECT_NE(Declaration_Module::COPY_PRG[0], snapshots.SnapPrg[4]); // a copy, not the snapshot
+    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1);
+    EXPECT_EQ(Declaration_Module::session().clipboards().programs[0]->Data(), snapshots.SnapPrg[4]->Data());
+    EXPECT_NE(Declaration_Module::session().clipboards().programs[0], snapshots.SnapPrg[4]); // a copy, not the snapshot
 
     // Paste between rows: appended at the end whatever row is current, and the clipboard stays.
     menus.answers = {2};
@@ -396,16 +395,16 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     EXPECT_EQ(snapshots.SnapPrg[5]->Data(), snapshots.SnapPrg[4]->Data());
     EXPECT_EQ(cell(5, 0), QStringLiteral("6"));
     EXPECT_EQ(cell(5, 1), padded("Five"));
-    EXPECT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
+    EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 1);
 
     // Three programs copied elsewhere: the item names the first and the last; all three appended.
-    Declaration_Module::COPY_PROG_COUNT = 0;
+    Declaration_Module::session().clipboards().programCount = 0;
     const char* names[] = {"Lib A", "Lib B", "Lib C"};
     for (int i = 0; i < 3; ++i) {
         auto p = std::make_shared<P2_program>(programOf(record(20 + i, names[i])));
-        Declaration_Module::PutInList(Declaration_Module::COPY_PRG, i, p);
+        Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, i, p);
     }
-    Declaration_Module::COPY_PROG_COUNT = 3;
+    Declaration_Module::session().clipboards().programCount = 3;
     menus.answers = {2};
     rightClickMenu(2);
     EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Lib A") + QStringLiteral("...") + padded("Lib C"));
@@ -414,7 +413,7 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     EXPECT_EQ(snapName(8), padded("Lib C"));
     EXPECT_EQ(w->SnGrid->rowCount(), 9);
     // Later changes to the clipboard do not reach the snapshots.
-    Declaration_Module::COPY_PRG[0]->SetNameA(QStringLiteral("Changed"));
+    Declaration_Module::session().clipboards().programs[0]->SetNameA(QStringLiteral("Changed"));
     EXPECT_EQ(snapName(6), padded("Lib A"));
 }
 

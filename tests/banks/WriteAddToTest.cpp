@@ -53,7 +53,7 @@ protected:
     {
         for (int b = 0; b < 8; ++b)
             for (int s = 0; s < 99; ++s)
-                SetP2_PROG(b, s, programOf(record(b * 99 + s, s % 26, "Slot" + QByteArray::number(s))));
+                Declaration_Module::session().bankImage().setSlot(b, s, programOf(record(b * 99 + s, s % 26, "Slot" + QByteArray::number(s))));
         EVL_EDIT().SetData(record(7, 3, "Edit Sound"));
         SimulatedInstrument::connectEditor(midi.backend());
     }
@@ -87,8 +87,8 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.curBank << "/" << c.curProgram);
-        Program_Module::Cur_SBn = c.curBank;
-        Program_Module::Cur_SPr = c.curProgram;
+        Declaration_Module::session().flags().currentBank = c.curBank;
+        Declaration_Module::session().flags().currentProgram = c.curProgram;
         ModalAnswerer answers;
         answers.handleModal([&](QWidget* box) {
             auto* d = qobject_cast<writesnd*>(box);
@@ -98,7 +98,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
             EXPECT_EQ(d->Combo2->currentIndex(), c.bank);
             ASSERT_EQ(d->BankCombo->topLevelItemCount(), 99);
             EXPECT_EQ(d->BankCombo->topLevelItem(6)->text(0), FormatPrg(c.bank, 6));
-            EXPECT_EQ(d->BankCombo->topLevelItem(6)->text(1), QString::fromLatin1(P2_PROG(c.bank, 6)->Name()));
+            EXPECT_EQ(d->BankCombo->topLevelItem(6)->text(1), QString::fromLatin1(Declaration_Module::session().bankImage().slot(c.bank, 6)->Name()));
             EXPECT_EQ(selectedSlot(d), c.slot);
             if (c.slot >= 0)
                 expectSelectedRowBlackOnTheHighlight(d->BankCombo);
@@ -140,9 +140,9 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         EVL_EDIT().SetData(record(7, 3, "Edit Sound"));
-        Program_Module::Cur_SBn = 1;
-        Program_Module::Cur_SPr = 12;
-        const QByteArray otherSlot = P2_PROG(1, 12)->GetData();
+        Declaration_Module::session().flags().currentBank = 1;
+        Declaration_Module::session().flags().currentProgram = 12;
+        const QByteArray otherSlot = Declaration_Module::session().bankImage().slot(1, 12)->GetData();
         midi.clear();
         sim.received.clear();
         PickCategory pick(c.category);
@@ -165,15 +165,15 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
 
         EXPECT_EQ(EVL_EDIT().Name(), c.name);
         EXPECT_EQ(EVL_EDIT().Cat(), c.storedCategory);
-        EXPECT_EQ(P2_PROG(c.bank, c.slot)->Data(), EVL_EDIT().Data());
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(c.bank, c.slot)->Data(), EVL_EDIT().Data());
         // One dump, no parameter messages: the named slot of the instrument holds the program.
         ASSERT_EQ(sim.received.size(), 1);
         EXPECT_EQ(sim.received[0], SimulatedInstrument::programDump(c.bank, c.slot, EVL_EDIT().Data()));
         EXPECT_EQ(sim.banks[std::size_t(c.bank)][std::size_t(c.slot)], EVL_EDIT().Data());
         // The current slot stays where it was.
-        EXPECT_EQ(Program_Module::Cur_SBn, 1);
-        EXPECT_EQ(Program_Module::Cur_SPr, 12);
-        EXPECT_EQ(P2_PROG(1, 12)->GetData(), otherSlot);
+        EXPECT_EQ(Declaration_Module::session().flags().currentBank, 1);
+        EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 12);
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 12)->GetData(), otherSlot);
     }
 }
 
@@ -334,12 +334,12 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
         }
         midi.flush();
         sim.deliverDue();
-        EXPECT_EQ(P2_PROG(1, 9)->Name(), c.stored);
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 9)->Name(), c.stored);
         ASSERT_EQ(sim.received.size(), 1);
-        EXPECT_EQ(sim.banks[1][9], P2_PROG(1, 9)->Data());
+        EXPECT_EQ(sim.banks[1][9], Declaration_Module::session().bankImage().slot(1, 9)->Data());
     }
     // A program number outside the slots, or an unusable slot, opens nothing and sends nothing.
-    SetP2_PROG(2, 4, programOf(QByteArray(10, 'x')));
+    Declaration_Module::session().bankImage().setSlot(2, 4, programOf(QByteArray(10, 'x')));
     sim.received.clear();
     CommandTargets::invoke(CommandTargets::Target::RenameDialog, 0, 120);
     CommandTargets::invoke(CommandTargets::Target::RenameDialog, 2, 4);

@@ -18,7 +18,7 @@ namespace {
 
 class MessageBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override { Declaration_Module::OKSelect = 0; }
+    void SetUp() override { Declaration_Module::session().flags().messageAnswer = 0; }
 };
 
 struct BoxLook {
@@ -74,7 +74,7 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
     });
     ZZZZZ::MOKBox(QStringLiteral("Write/Replace Program?"), true, true, false);
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 1);
     EXPECT_EQ(answers.seen().value(0), QStringLiteral("Write/Replace Program?"));
     EXPECT_EQ(look.title, QStringLiteral("Tavrin"));
     EXPECT_EQ(look.size, QSize(327, 88));
@@ -85,7 +85,7 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
 
     answers.clickButton(QStringLiteral("&Cancel"));
     ZZZZZ::MOKBox(QStringLiteral("Again?"), true, true, false);
-    EXPECT_EQ(Declaration_Module::OKSelect, 0);
+    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 0);
 }
 
 TEST_F(MessageBoxTest, EachButtonLeavesItsAnswer)
@@ -95,12 +95,12 @@ TEST_F(MessageBoxTest, EachButtonLeavesItsAnswer)
         int answer;
     } cases[] = {{"&NO", 2}, {"&OK", 1}, {"&Cancel", 0}};
     for (const auto& c : cases) {
-        Declaration_Module::OKSelect = 7;
+        Declaration_Module::session().flags().messageAnswer = 7;
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(c.button));
         ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(Declaration_Module::OKSelect, c.answer) << c.button;
+        EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, c.answer) << c.button;
         EXPECT_EQ(answers.lastButtons(),
                   (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&NO"), QStringLiteral("&OK")}));
     }
@@ -111,10 +111,10 @@ TEST_F(MessageBoxTest, TheAnswerStaysUntilTheNextClick)
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&OK"));
     ZZZZZ::MOKBox(QStringLiteral("First?"), true, true, true);
-    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 1);
     answers.clickButton(QStringLiteral("&NO"));
     ZZZZZ::MOKBox(QStringLiteral("Second?"), true, true, true);
-    EXPECT_EQ(Declaration_Module::OKSelect, 2);
+    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 2);
     EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("First?"), QStringLiteral("Second?")}));
 }
 
@@ -126,12 +126,12 @@ TEST_F(MessageBoxTest, ClosedWithoutAButtonAnswersCancel)
         [](ModalAnswerer& a) { a.pressKey(Qt::Key_Escape); },
     };
     for (const auto& close : closers) {
-        Declaration_Module::OKSelect = 1;
+        Declaration_Module::session().flags().messageAnswer = 1;
         ModalAnswerer answers;
         close(answers);
         ZZZZZ::MOKBox(QStringLiteral("Write/Replace Program?"), true, true, false);
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(Declaration_Module::OKSelect, 0);
+        EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 0);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(MessageBoxTest, LongQuestionIsWrappedAndCentred)
     ZZZZZ::MOKBox(question, true, true, true);
     EXPECT_TRUE(wraps);
     EXPECT_TRUE(centred);
-    EXPECT_EQ(Declaration_Module::OKSelect, 2);
+    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 2);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "Waits.h"
@@ -19,7 +20,6 @@
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
 #include "model/Extra_FunctionsModule.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
@@ -42,8 +42,7 @@ class EditorTest : public ::testing::Test {
 protected:
     EditorTest()
     {
-        Vir2Module::Load_P2_Parameters(); // the panels show the parameter map
-        ModuleNew::resetForTests();
+        App::loadParameterMap(testCore()); // the panels show the parameter map
         CommandTargets::resetForTests();
         // What the shell installs at start-up: the splash and its commands (preferences, about,
         // quit); what it hands the window: the edit strip with its sequencer editor (here the

@@ -6,6 +6,7 @@
 #include "controls/QrvBut.h"
 #include "controls/HorScrollClass.h"
 #include "editor/ParBar.h"
+#include "model/Declaration_Module.h"
 
 #include <QMenuBar>
 
@@ -36,7 +37,7 @@ TEST_F(EditorLayoutTest, ParameterEditorGeometryOfAWindow1024Wide)
     EditX* w = open();
     sizeBody(w, 1024, 746);
     // The resize laid the window out again: header flush with the side panel.
-    EXPECT_EQ(ModuleNew::EditWidth, 979);
+    EXPECT_EQ(Declaration_Module::session().flags().editWidth, 979);
     EXPECT_EQ(w->DSPL->geometry(), QRect(22, 0, 979, 100));
     EXPECT_EQ(w->EdP->geometry(), QRect(22, 100, 979, 700));
     EXPECT_EQ(Declaration_Module::Wood_Width, 22);
@@ -83,10 +84,10 @@ TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
     OrganizeEdit(GeneratorMode);
     OrganizeEdit(BankMode); // leaving writes the generator's file
     ASSERT_EQ(generator->saves, (QList<int>{GeneratorChannel}));
-    ModuleNew::EditWidth = 12345;
+    Declaration_Module::session().flags().editWidth = 12345;
     w->PRBK->move(3, 120);
     OrganizeEdit(BankMode);
-    EXPECT_EQ(ModuleNew::EditWidth, 12345);
+    EXPECT_EQ(Declaration_Module::session().flags().editWidth, 12345);
     EXPECT_EQ(w->PRBK->pos(), QPoint(3, 120));
     EXPECT_EQ(generator->saves.size(), 1);
 }
@@ -253,7 +254,7 @@ TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
         EXPECT_EQ(displayType(), EditorMode) << i;
         EXPECT_EQ(Vir2Module::DispIndex, i);
     }
-    ModuleNew::CurParNo = 12;
+    Declaration_Module::session().flags().lastParameterGroup = 12;
     bar->BUTA->Clicked();
     EXPECT_EQ(Vir2Module::DispIndex, 4);
     EXPECT_TRUE(w->EdP->groupShown(12));
@@ -288,8 +289,8 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
     p->INITIALIZE();
     p->SetNameA(QStringLiteral("  Glass Pad"));
     p->SetCat(24);
-    Program_Module::Cur_SBn = 5;
-    Program_Module::Cur_SPr = 41;
+    Declaration_Module::session().flags().currentBank = 5;
+    Declaration_Module::session().flags().currentProgram = 41;
     Declaration_Module::EVL_EDIT().CopyFrom(*p);
     Declaration_Module::EVL_EDIT().Display_Sound();
     session.view().Set_OnOffLine(true);

@@ -3,6 +3,7 @@
 #include "Waits.h"
 
 #include "editor/MenuEdit.h"
+#include "model/Declaration_Module.h"
 #include "ui/ModalAnswerer.h"
 #include "app/ui/About.h"
 #include "app/ui/PrefWin.h"
@@ -144,7 +145,7 @@ void fillBank(int bank)
     for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot) {
         auto p = std::make_shared<P2_program>();
         p->INITIALIZE();
-        Declaration_Module::SetP2_PROG(bank, slot, p);
+        Declaration_Module::session().bankImage().setSlot(bank, slot, p);
     }
 }
 
@@ -196,9 +197,9 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
         {"MIDIReceiveCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sent == QList<QByteArray>{editBufferRequest()}; }},
         {"MIDITransmitCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
         {"EditInitializeProgram", true, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
-        {"EditCopyProgram", true, [](EditorMenuTest&, L, S) { return Declaration_Module::COPY_PROG_COUNT == 1; }},
-        {"EditCopyArp", true, [](EditorMenuTest&, L, S) { return Extra_FunctionsModule::Copy_OK_GRP[14]; }},
-        {"EditCopySequencer", true, [](EditorMenuTest&, L, S) { return Declaration_Module::SEQ_COPY != nullptr; }},
+        {"EditCopyProgram", true, [](EditorMenuTest&, L, S) { return Declaration_Module::session().clipboards().programCount == 1; }},
+        {"EditCopyArp", true, [](EditorMenuTest&, L, S) { return Declaration_Module::session().clipboards().groupCopied[14]; }},
+        {"EditCopySequencer", true, [](EditorMenuTest&, L, S) { return Declaration_Module::session().clipboards().sequencer != nullptr; }},
         {"SnapShotAddSnapshot", false, entry("AddSnapshot(0,0)")},
         {"SnapShotViewSnapShots", false, entry("SnapshotWindow(0,0)")},
         {"FileSequencerTemplates", true, entry("Seq_Lib_Win")},
@@ -318,38 +319,38 @@ TEST_F(EditorMenuTest, MenusShowTheirTitlesInOrder)
 TEST_F(EditorMenuTest, CopyProgramFollowsTheBankPane)
 {
     fillBank(1);
-    Declaration_Module::P2_PROG(1, 5)->SetNameA(QStringLiteral("Slot Six"));
-    Program_Module::Cur_SBn = 1;
-    Program_Module::Cur_SPr = 5;
+    Declaration_Module::session().bankImage().slot(1, 5)->SetNameA(QStringLiteral("Slot Six"));
+    Declaration_Module::session().flags().currentBank = 1;
+    Declaration_Module::session().flags().currentProgram = 5;
     EditX* w = open();
     // Bank pane hidden: the edit buffer becomes the one copied program.
     w->runMenuCommand("EditCopyProgram");
-    ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
-    EXPECT_EQ(Declaration_Module::COPY_PRG[0]->Name(), Declaration_Module::EVL_EDIT().Name());
+    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1);
+    EXPECT_EQ(Declaration_Module::session().clipboards().programs[0]->Name(), Declaration_Module::EVL_EDIT().Name());
     // Bank pane up: the current slot, alone, whatever the clipboard held.
-    Declaration_Module::COPY_PROG_COUNT = 3;
+    Declaration_Module::session().clipboards().programCount = 3;
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("EditCopyProgram");
-    ASSERT_EQ(Declaration_Module::COPY_PROG_COUNT, 1);
-    EXPECT_EQ(QString::fromLatin1(Declaration_Module::COPY_PRG[0]->Name()).trimmed(), QStringLiteral("Slot Six"));
+    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1);
+    EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().clipboards().programs[0]->Name()).trimmed(), QStringLiteral("Slot Six"));
 }
 
 TEST_F(EditorMenuTest, PasteProgramWithTheBankPaneHiddenTouchesOnlyTheEditBuffer)
 {
     fillBank(0);
-    const QByteArray slotBefore = Declaration_Module::P2_PROG(0, 0)->Data();
+    const QByteArray slotBefore = Declaration_Module::session().bankImage().slot(0, 0)->Data();
     auto copied = std::make_shared<P2_program>();
     copied->INITIALIZE();
     copied->SetNameA(QStringLiteral("Pasted"));
-    Declaration_Module::PutInList(Declaration_Module::COPY_PRG, 0, copied);
-    Declaration_Module::COPY_PROG_COUNT = 1;
+    Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 0, copied);
+    Declaration_Module::session().clipboards().programCount = 1;
     EditX* w = open();
     midi.clear();
 
     EXPECT_FALSE(w->runMenuCommand("EditPasteProgram"));
     EXPECT_EQ(QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed(), QStringLiteral("Pasted"));
     EXPECT_EQ(w->DSPL->OLED->CurSndT, QStringLiteral("Pasted"));
-    EXPECT_EQ(Declaration_Module::P2_PROG(0, 0)->Data(), slotBefore);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 0)->Data(), slotBefore);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out.first(), ZZZZZ::Format_P2_program_Edit(*copied));
@@ -393,7 +394,7 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
     platform::UserNotice::install(&notice);
     fillBank(0);
     fillBank(1);
-    Declaration_Module::SetP2_PROG(1, 50, nullptr);
+    Declaration_Module::session().bankImage().setSlot(1, 50, nullptr);
     EditX* w = open();
 
     w->runMenuCommand("TransmitBankProgramBankU1");
@@ -411,12 +412,12 @@ TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)
 {
     EditX* w = open();
     for (int group : {17, 8, 19, 12}) {
-        ModuleNew::CurParNo = group;
+        Declaration_Module::session().flags().lastParameterGroup = group;
         EXPECT_TRUE(w->runMenuCommand("ParametersTheLasyChanged"));
         EXPECT_TRUE(w->EdP->groupShown(group)) << group;
     }
     // From the bank pane too: back to the parameter editor with the group shown.
-    ModuleNew::CurParNo = 5;
+    Declaration_Module::session().flags().lastParameterGroup = 5;
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("ParametersTheLasyChanged");
     EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);

@@ -1,6 +1,7 @@
 #include "FilesFixture.h"
 
 #include "files/FactoryData.h"
+#include "model/Declaration_Module.h"
 
 using namespace VUD_FileL_Module;
 
@@ -29,7 +30,7 @@ QByteArray flipped(QByteArray marker, int i)
 QByteArray allPlayLists()
 {
     QByteArray lists;
-    for (const auto& list : Vir2Module::PLAY_LIST)
+    for (const auto& list : Declaration_Module::session().playLists())
         lists.append(list.RenderMe());
     return lists;
 }
@@ -100,7 +101,7 @@ TEST_F(BankFiles, BothFilesRoundTripByteForByte)
 {
     fillBanks(0, 7);
     for (int k = 0; k < 4; ++k)
-        Vir2Module::PLAY_LIST[k].LoadMe(k, playListBlock(5));
+        Declaration_Module::session().playLists()[k].LoadMe(k, playListBlock(5));
     const QByteArray lists = allPlayLists();
     ASSERT_TRUE(PreSave_App());
     ASSERT_TRUE(PreSave_Factory());
@@ -110,8 +111,8 @@ TEST_F(BankFiles, BothFilesRoundTripByteForByte)
     std::vector<QByteArray> before;
     for (int b = 0; b < 8; ++b)
         before.push_back(bankData(b));
-    Declaration_Module::resetForTests();
-    Vir2Module::resetPlayListsForTests();
+    freshSessionState();
+    Declaration_Module::session().playLists() = PlayLists();
 
     LoadBankFiles();
     for (int b = 0; b < 8; ++b)
@@ -153,7 +154,7 @@ TEST_F(BankFiles, DamagedUserFileFillsTheInitialProgramAndIsKeptBeforeItIsReplac
     const QByteArray good = Save_Synth_All_Banks();
     const QByteArray damaged = good.left(200000);
     writeFile(appPath("vir2k.dat"), damaged);
-    Declaration_Module::resetForTests();
+    freshSessionState();
 
     LoadBankFiles();
     for (int b = 0; b < 4; ++b)
@@ -216,16 +217,16 @@ TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
 {
     fillBanks(0, 3);
     auto odd = programWith(patternRecord(40, 3, E));
-    Declaration_Module::SetP2_PROG(1, 20, odd);
+    Declaration_Module::session().bankImage().setSlot(1, 20, odd);
     // A program whose first bytes spell the end marker stands at a record boundary.
     QByteArray leading = patternRecord(41, 4);
     leading.replace(0, 13, E);
-    Declaration_Module::SetP2_PROG(2, 7, programWith(leading));
-    Vir2Module::PLAY_LIST[2].LoadMe(2, playListBlock(4));
+    Declaration_Module::session().bankImage().setSlot(2, 7, programWith(leading));
+    Declaration_Module::session().playLists()[2].LoadMe(2, playListBlock(4));
     const QByteArray lists = allPlayLists();
     const QByteArray content = Save_Synth_All_Banks();
     const QByteArray data = FormatUserBanks();
-    Declaration_Module::resetForTests();
+    freshSessionState();
 
     PreLoad_App(content);
     EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
@@ -233,7 +234,7 @@ TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_FALSE(UserFileDamaged());
 
-    Declaration_Module::resetForTests();
+    freshSessionState();
     ASSERT_TRUE(Load_Synth_All(content));
     EXPECT_EQ(FormatUserBanks(), data);
     PreLoad_Falstory(S + data + E);
@@ -360,7 +361,7 @@ TEST_F(BankFiles, BankDataLoadFillsShortDataWithTheInitialProgram)
     Load_Synth_Bank_Data(-1, fourBanks(1));
     UpdateBanks(9);
     EXPECT_TRUE(bankViews.updated.empty());
-    EXPECT_EQ(Declaration_Module::P2_PROG(8, 0), nullptr);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(8, 0), nullptr);
 }
 
 TEST_F(BankFiles, IncompleteSlotKeepsThePreviousFile)
@@ -368,7 +369,7 @@ TEST_F(BankFiles, IncompleteSlotKeepsThePreviousFile)
     fillBanks(0, 3);
     ASSERT_TRUE(PreSave_App());
     const QByteArray previous = readFile(appPath("vir2k.dat"));
-    Declaration_Module::SetP2_PROG(2, 4, std::make_shared<P2_program>());
+    Declaration_Module::session().bankImage().setSlot(2, 4, std::make_shared<P2_program>());
 
     EXPECT_FALSE(PreSave_App());
     EXPECT_EQ(readFile(appPath("vir2k.dat")), previous);
@@ -393,7 +394,7 @@ TEST_F(BankFiles, FailedWriteAtQuitIsReported)
     QString error;
     EXPECT_FALSE(PreSave_App(&error));
     EXPECT_TRUE(error.startsWith("The user banks could not be saved."));
-    Declaration_Module::SetP2_PROG(5, 1, std::make_shared<P2_program>());
+    Declaration_Module::session().bankImage().setSlot(5, 1, std::make_shared<P2_program>());
     EXPECT_FALSE(PreSave_Factory(&error));
     EXPECT_TRUE(error.contains("F2 P 02"));
     EXPECT_TRUE(notice.notices.isEmpty());

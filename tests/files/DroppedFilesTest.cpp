@@ -1,5 +1,6 @@
 #include "TestLibrary.h"
 #include "DialogFixture.h"
+#include "model/Declaration_Module.h"
 
 using namespace File_Manager;
 
@@ -36,7 +37,7 @@ class DroppedFiles : public DialogTest {
 protected:
     void freshState()
     {
-        Declaration_Module::resetForTests();
+        freshSessionState();
         emptyTestLibrary();
         fillBanks(0, 7);
         midi.flush();
@@ -171,10 +172,10 @@ TEST_F(DroppedFiles, UnknownTargetsAndEmptyPathsDoNothing)
 TEST_F(DroppedFiles, AllBanksDataLeavesThePlayListsAlone)
 {
     freshState();
-    Vir2Module::PLAY_LIST[0].SetEntry(0, 1, 42);
+    Declaration_Module::session().playLists()[0].SetEntry(0, 1, 42);
     const QByteArray before = VUD_FileL_Module::PlayListSysex();
     const QByteArray withLists = VUD_FileL_Module::Save_Synth_All_Banks();
-    Vir2Module::PLAY_LIST[0].SetEntry(0, 2, 7);
+    Declaration_Module::session().playLists()[0].SetEntry(0, 2, 7);
     const QByteArray changed = VUD_FileL_Module::PlayListSysex();
     ASSERT_NE(changed, before);
     EXPECT_TRUE(Drop_File(fileWith("all.vir2", withLists), DropAllData, 0));

@@ -1,3 +1,5 @@
+#include "app/App.h"
+#include "FreshCore.h"
 #include "files/FactoryData.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -9,7 +11,7 @@
 TEST(FactoryData, EveryByteLiesInItsParametersRange)
 {
     Vir2Module::resetForTests();
-    Vir2Module::Load_P2_Parameters();
+    App::loadParameterMap(testCore());
     const QByteArray data = FactoryData::makeFactoryBanks();
     std::set<int> categories;
     for (int i = 0; i < 396; ++i) {
@@ -17,12 +19,12 @@ TEST(FactoryData, EveryByteLiesInItsParametersRange)
         ASSERT_NE(quint8(record[0]), 255) << "program " << i << " would read as an empty slot";
         for (int n = 0; n < 1024; ++n) {
             const QrvVirCont* entry = Vir2Module::ParV(n);
-            if (!entry || entry->Min > entry->Max)
+            if (!entry || entry->description().Min > entry->description().Max)
                 continue;
             const int value = quint8(record[n]);
-            ASSERT_TRUE(value >= entry->Min && value <= entry->Max)
-                << "program " << i << " byte " << n << " = " << value << " outside " << entry->Min
-                << ".." << entry->Max;
+            ASSERT_TRUE(value >= entry->description().Min && value <= entry->description().Max)
+                << "program " << i << " byte " << n << " = " << value << " outside " << entry->description().Min
+                << ".." << entry->description().Max;
         }
         categories.insert(quint8(record[377]));
     }

@@ -101,21 +101,32 @@ protected:
 
     FilesTest()
     {
-        for (auto& list : Vir2Module::PLAY_LIST)
-            list = PlayListClass();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
-        BankViews::install(&bankViews);
+        Declaration_Module::session().bankImage().setViews(&bankViews);
         testLibrary().setView(&libraryView);
         testCore().snapshots.setView(&snapshotView);
     }
     ~FilesTest() override
     {
         platform::UserNotice::install(nullptr);
-        BankViews::install(nullptr);
+        Declaration_Module::session().bankImage().setViews(nullptr);
         testLibrary().setView(nullptr);
         testCore().snapshots.setView(nullptr);
         QDir(platform::appFolder()).removeRecursively();
+    }
+
+    // The session's programs and flags as a fresh session holds them (the bank image still tells
+    // the recording views), for a test that starts over within itself. The play lists stay.
+    void freshSessionState()
+    {
+        EditSession& session = Declaration_Module::session();
+        BankImage image;
+        image.setViews(&bankViews);
+        session.bankImage() = std::move(image);
+        session.clipboards() = ProgramClipboards();
+        session.flags() = SessionFlags();
+        session.buffer().INITIALIZE();
     }
 
     // Fills banks first..last with pattern programs (seed from bank and slot).
@@ -123,7 +134,7 @@ protected:
     {
         for (int b = first; b <= last; ++b)
             for (int p = 0; p < 99; ++p)
-                Declaration_Module::SetP2_PROG(b, p, programWith(patternRecord(b * 99 + p, p % 26)));
+                Declaration_Module::session().bankImage().setSlot(b, p, programWith(patternRecord(b * 99 + p, p % 26)));
     }
 
     static QString appPath(const char* name) { return platform::appFile(QString::fromLatin1(name)); }
@@ -144,7 +155,7 @@ protected:
     // The record of a bank-image slot (empty for a slot without a program).
     static QByteArray slot(int bank, int program)
     {
-        const P2_programPtr p = Declaration_Module::P2_PROG(bank, program);
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
         return p ? p->Data() : QByteArray();
     }
 

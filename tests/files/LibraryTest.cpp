@@ -1,6 +1,7 @@
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "FilesFixture.h"
+#include "model/Declaration_Module.h"
 
 using namespace VUD_FileL_Module;
 using namespace PROG_Lib_Module;
@@ -155,7 +156,7 @@ TEST_F(LibraryStore, NewLibraryEmptiesOnlyOnceTheLibraryIsSaved)
     testLibrary().Libra_NewLibrary([&] { ++saves; return true; });
     EXPECT_EQ(testLibrary().LIB_SIZE(3), 0);
     EXPECT_EQ(saves, 2);
-    EXPECT_EQ(Declaration_Module::OKSelect, 1);
+    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 1);
 }
 
 class LibraryFiles : public LibraryStore {};
@@ -214,9 +215,9 @@ TEST_F(LibraryFiles, LibraryFileRoundTripsByteForByte)
 TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
 {
     fillBanks(0, 0);
-    Declaration_Module::SetP2_PROG(0, 1, programWith(patternRecord(9, 40)));
+    Declaration_Module::session().bankImage().setSlot(0, 1, programWith(patternRecord(9, 40)));
     QByteArray bank = FormatBankFile(0, 0);
-    bank.append(ZZZZZ::Format_P2_program_Edit(*Declaration_Module::P2_PROG(0, 2)));
+    bank.append(ZZZZZ::Format_P2_program_Edit(*Declaration_Module::session().bankImage().slot(0, 2)));
 
     // NO: every program into the category on show, with that category.
     testLibrary().Libra_DisplayCat(7);
@@ -245,8 +246,8 @@ TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
 TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
 {
     fillBanks(0, 0);
-    const QByteArray edits = ZZZZZ::Format_P2_program_Edit(*Declaration_Module::P2_PROG(0, 0))
-                             + ZZZZZ::Format_P2_program_Edit(*Declaration_Module::P2_PROG(0, 1));
+    const QByteArray edits = ZZZZZ::Format_P2_program_Edit(*Declaration_Module::session().bankImage().slot(0, 0))
+                             + ZZZZZ::Format_P2_program_Edit(*Declaration_Module::session().bankImage().slot(0, 1));
     notice.answers = {platform::UserNotice::OK};
     EXPECT_FALSE(Load_LibrarySysex_File(testLibrary(), edits));
     EXPECT_FALSE(Load_LibrarySysex_File(testLibrary(), "no messages at all"));
@@ -398,7 +399,7 @@ TEST_F(SnapshotStore, AddingCopiesAndBeeps)
     // The window was never opened: no rows.
     EXPECT_TRUE(snapshotView.rows.empty());
 
-    Declaration_Module::Win_Open_SN = 1;
+    Declaration_Module::session().flags().snapshotWindowOpened = 1;
     snapshots.AddSnapShot(*edit);
     EXPECT_EQ(snapshotView.rows, std::vector<int>{2});
 

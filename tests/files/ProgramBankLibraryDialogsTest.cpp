@@ -1,6 +1,7 @@
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "DialogFixture.h"
+#include "model/Declaration_Module.h"
 
 using namespace File_Manager;
 
@@ -179,7 +180,7 @@ TEST_F(ProgramDialogs, DamagedDumpsOfABankFileLeaveTheirSlotsAndAreCounted)
         {whole, {}, {}},
     };
     for (const Case& c : cases) {
-        Declaration_Module::resetForTests();
+        freshSessionState();
         fillBanks(0, 7);
         notice.notices.clear();
         chooser.answers = {fileWith("dmg.p_2b", c.content)};
@@ -195,7 +196,7 @@ TEST_F(ProgramDialogs, DamagedDumpsOfABankFileLeaveTheirSlotsAndAreCounted)
 TEST_F(ProgramDialogs, AnIncompleteBankIsNotSaved)
 {
     fillBanks(0, 3);
-    Declaration_Module::SetP2_PROG(3, 98, std::make_shared<P2_program>());
+    Declaration_Module::session().bankImage().setSlot(3, 98, std::make_shared<P2_program>());
     EXPECT_FALSE(Save_Single_Bank_As(3, "Vir 2 Bank U4"));
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, QStringList{"Program Bank not complete!"});

@@ -1,5 +1,6 @@
 #include "TestLibrary.h"
 #include "FilesFixture.h"
+#include "model/Declaration_Module.h"
 
 using namespace VUD_FileL_Module;
 
@@ -46,7 +47,7 @@ TEST_F(SingleProgram, EveryAcceptedFormYieldsTheProgram)
 
 TEST_F(SingleProgram, LoadMakesItTheEditBufferAndSendsIt)
 {
-    Declaration_Module::SetP2_PROG(2, 11, programWith(patternRecord(1)));
+    Declaration_Module::session().bankImage().setSlot(2, 11, programWith(patternRecord(1)));
     const QByteArray before = slot(2, 11);
     ASSERT_TRUE(Load_Program_Single_File(dump()));
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), record);

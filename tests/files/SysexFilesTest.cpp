@@ -1,5 +1,6 @@
 #include "FilesFixture.h"
 
+#include "model/Declaration_Module.h"
 #include "protocol/VUD_Zip.h"
 
 using namespace VUD_FileL_Module;
@@ -47,8 +48,8 @@ class SysexFiles : public FilesTest {};
 TEST_F(SysexFiles, MixedFileSplitsIntoItsDumps)
 {
     fillBanks(0, 0);
-    const QByteArray dump = Declaration_Module::P2_PROG(0, 3)->Format_Program_ROM(0, 3);
-    const QByteArray edit = ZZZZZ::Format_P2_program_Edit(*Declaration_Module::P2_PROG(0, 4));
+    const QByteArray dump = Declaration_Module::session().bankImage().slot(0, 3)->Format_Program_ROM(0, 3);
+    const QByteArray edit = ZZZZZ::Format_P2_program_Edit(*Declaration_Module::session().bankImage().slot(0, 4));
     const QByteArray inquiry = bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
     const QByteArray content = "header text" + dump + inquiry + "\r\n" + edit + PlayListSysex() + bytes({0xF0, 0x01});
     ASSERT_EQ(SortSysexFile(content), 4);
@@ -56,13 +57,13 @@ TEST_F(SysexFiles, MixedFileSplitsIntoItsDumps)
     EXPECT_EQ(SysexCol[1], inquiry);
     EXPECT_EQ(SysexCol[2], edit);
     EXPECT_EQ(SysexCol[3].size(), PlayListMessageBytes);
-    EXPECT_EQ(VUD_Zip::UnPackData(SysexCol[0]), Declaration_Module::P2_PROG(0, 3)->Data());
+    EXPECT_EQ(VUD_Zip::UnPackData(SysexCol[0]), Declaration_Module::session().bankImage().slot(0, 3)->Data());
 }
 
 TEST_F(SysexFiles, AContentFarLargerThanAnyFileOfTheInstrumentIsNotSplit)
 {
     fillBanks(0, 0);
-    const QByteArray dump = Declaration_Module::P2_PROG(0, 3)->Format_Program_ROM(0, 3);
+    const QByteArray dump = Declaration_Module::session().bankImage().slot(0, 3)->Format_Program_ROM(0, 3);
     const QByteArray atLimit = dump + QByteArray(MaxSysexFileBytes - dump.size(), '\0');
     EXPECT_TRUE(SysexFileFits(atLimit));
     ASSERT_EQ(SortSysexFile(atLimit), 1);
@@ -82,7 +83,7 @@ TEST_F(SysexFiles, AContentFarLargerThanAnyFileOfTheInstrumentIsNotSplit)
 TEST_F(SysexFiles, AllBanksSysexFileHasItsLayout)
 {
     fillBanks(0, 3);
-    Vir2Module::PLAY_LIST[1].SetEntry(0, 4, 98);
+    Declaration_Module::session().playLists()[1].SetEntry(0, 4, 98);
     const QByteArray file = SaveAllBanksasSysexFile();
     ASSERT_EQ(file.size(), 466813);
     const QByteArray dump100 = file.mid(117800, 1178);
@@ -136,7 +137,7 @@ TEST_F(SysexFiles, BankFileLoadTakesOnlyProgramDumpsByPosition)
     fillBanks(3, 3);
     QByteArray file;
     for (int p = 0; p < 99; ++p) {
-        const P2_program& program = *Declaration_Module::P2_PROG(1, p);
+        const P2_program& program = *Declaration_Module::session().bankImage().slot(1, p);
         file.append(p % 10 == 0 ? ZZZZZ::Format_P2_program_Edit(program) : program.Format_Program_ROM(1, p));
     }
     const QByteArray kept = slot(3, 0);
@@ -163,7 +164,7 @@ TEST_F(SysexFiles, BankFileLoadStoresAnEmptySlotMarkAsItStands)
 TEST_F(SysexFiles, IncompleteBankGivesNoFile)
 {
     fillBanks(0, 0);
-    Declaration_Module::SetP2_PROG(0, 50, nullptr);
+    Declaration_Module::session().bankImage().setSlot(0, 50, nullptr);
     EXPECT_TRUE(FormatBankFile(0, 0).isEmpty());
     EXPECT_TRUE(FormatBankFile(8, 0).isEmpty());
 }

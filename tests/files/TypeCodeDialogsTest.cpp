@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "model/Declaration_Module.h"
 
 using namespace Files_Module;
 
@@ -104,7 +105,7 @@ TEST_F(TypeCodes, AllBanksDataRoundTrip)
 
     fillBanks(0, 3);
     for (int p = 0; p < 99; ++p)
-        Declaration_Module::SetP2_PROG(1, p, programWith(patternRecord(9000 + p)));
+        Declaration_Module::session().bankImage().setSlot(1, p, programWith(patternRecord(9000 + p)));
     bankViews.updated.clear();
     chooser.answers = {path("all.p_2l")};
     F_LOAD(sets, AllBanksData, QString(), 0);
@@ -229,7 +230,7 @@ TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
     // Banks that cannot be written out whole show no dialog and say why.
     notice.notices.clear();
     chooser.shown.clear();
-    Declaration_Module::SetP2_PROG(2, 40, std::make_shared<P2_program>());
+    Declaration_Module::session().bankImage().setSlot(2, 40, std::make_shared<P2_program>());
     F_SAVE(sets, AllBanksData, QString());
     F_SAVE(sets, RawSysexData, QString());
     EXPECT_TRUE(chooser.shown.isEmpty());
@@ -242,7 +243,7 @@ TEST_F(TypeCodes, DamagedAndForeignFilesLeaveTheBanksAsTheyWereAndSaySo)
     const QList<QByteArray> banks = allBanks();
     fillBanks(0, 0); // same records again: nothing to tell apart, so change U1 first
     for (int p = 0; p < 99; ++p)
-        Declaration_Module::SetP2_PROG(0, p, programWith(patternRecord(7000 + p)));
+        Declaration_Module::session().bankImage().setSlot(0, p, programWith(patternRecord(7000 + p)));
     const QList<QByteArray> current = allBanks();
     const QByteArray cases[] = {
         whole.left(whole.size() - 2000),           // cut short

@@ -1,4 +1,5 @@
 #include "GeneratorFixture.h"
+#include "model/Declaration_Module.h"
 
 #include <set>
 
@@ -11,8 +12,8 @@ protected:
     // Mother in U1 P 01, father in U1 P 02.
     void setParents(const QByteArray& mother, const QByteArray& father)
     {
-        Declaration_Module::SetP2_PROG(0, 0, program(mother));
-        Declaration_Module::SetP2_PROG(0, 1, program(father));
+        Declaration_Module::session().bankImage().setSlot(0, 0, program(mother));
+        Declaration_Module::session().bankImage().setSlot(0, 1, program(father));
     }
     bool breed(int mode) { return gen.Generate_P2(mode, 0, 0, 0, 1); }
 
@@ -33,8 +34,8 @@ protected:
 TEST_F(BreedTest, MorphModeStepsAlongTheLineWithFloor)
 {
     const qint64 row = 0; // "Osc 1 Level", range 0..127
-    ASSERT_EQ(entry(gen.GenPar_Inx[row]).Min, 0);
-    ASSERT_EQ(entry(gen.GenPar_Inx[row]).Max, 127);
+    ASSERT_EQ(entry(gen.GenPar_Inx[row]).description().Min, 0);
+    ASSERT_EQ(entry(gen.GenPar_Inx[row]).description().Max, 127);
     const struct {
         int mother, father, kid, expected;
     } cases[] = {
@@ -74,7 +75,7 @@ TEST_F(BreedTest, EveryModeKeepsIncludedRowsWithinRangeAndTheRestAsTheMother)
             for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
                 const QrvVirCont& e = entry(gen.GenPar_Inx[r]);
                 const int v = kidByte(k, r);
-                EXPECT_TRUE(v >= e.Min && v <= e.Max)
+                EXPECT_TRUE(v >= e.description().Min && v <= e.description().Max)
                     << "mode " << mode << " offspring " << k << " row " << r << " value " << v;
             }
             for (int b : outside)
@@ -199,8 +200,8 @@ TEST_F(BreedTest, ParentsFromTheHoldingBankAreReadBeforeAnyOffspringIsReplaced)
     setParents(recordWithin(3), recordWithin(40));
     ASSERT_TRUE(breed(GeneratParClass::Morph));
     // The holding bank shares the offspring objects themselves here: the worst case.
-    Declaration_Module::SetP2_PROG(8, 0, MW_Kid[0]);
-    Declaration_Module::SetP2_PROG(8, 98, MW_Kid[98]);
+    Declaration_Module::session().bankImage().setSlot(8, 0, MW_Kid[0]);
+    Declaration_Module::session().bankImage().setSlot(8, 98, MW_Kid[98]);
     const QByteArray mother = MW_Kid[0]->GetData(), father = MW_Kid[98]->GetData();
     ASSERT_TRUE(gen.Generate_P2(GeneratParClass::Morph, 8, 0, 8, 98));
     EXPECT_EQ(MW_Kid[0]->GetData(), mother);
@@ -214,7 +215,7 @@ TEST_F(BreedTest, AnUnusableParentBreedsNothingAndSaysWhich)
     const auto before = MW_Kid;
     auto shortProgram = std::make_shared<P2_program>();
     shortProgram->SetData(QByteArray(1000, '\x01'));
-    Declaration_Module::SetP2_PROG(1, 4, shortProgram);
+    Declaration_Module::session().bankImage().setSlot(1, 4, shortProgram);
     const struct {
         int momBank, momProgram, dadBank, dadProgram;
         const char* says;

@@ -203,8 +203,8 @@ TEST_F(GenFiltersTest, ListScrollsWithTheDrawnBar)
 TEST_F(GenFiltersTest, SwitchesDecideWhatBreedingMayTouch)
 {
     const QByteArray mother = recordWithin(3), father = recordWithin(70);
-    Declaration_Module::SetP2_PROG(0, 0, program(mother));
-    Declaration_Module::SetP2_PROG(0, 1, program(father));
+    Declaration_Module::session().bankImage().setSlot(0, 0, program(mother));
+    Declaration_Module::session().bankImage().setSlot(0, 1, program(father));
     clickSwitch(0);  // MIXER
     clickSwitch(19); // MODULATION
     ASSERT_TRUE(panel.GEN_OBJ->Generate_P2(GeneratParClass::Random, 0, 0, 0, 1));

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/App.h"
+#include "FreshCore.h"
 #include "generator/GeneratParClass.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/MorpherModule.h"
@@ -26,7 +28,7 @@ class GeneratorTest : public ::testing::Test {
 protected:
     GeneratorTest()
     {
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         MorpherModule::resetForTests();
         GeneratorRandom::setSeedForTests(12345);
@@ -46,7 +48,7 @@ protected:
     {
         for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
             const QrvVirCont& e = entry(gen.GenPar_Inx[r]);
-            if (e.Min == min && e.Max == max)
+            if (e.description().Min == min && e.description().Max == max)
                 return r;
         }
         ADD_FAILURE() << "no row with range " << min << ".." << max;
@@ -59,7 +61,7 @@ protected:
         QByteArray r(P2_program::RecordSize, '\0');
         for (int i = 0; i < r.size(); ++i) {
             const QrvVirCont* e = Vir2Module::ParV(i);
-            r[i] = char(e->Min + (i * 7 + seed) % (e->Max - e->Min + 1));
+            r[i] = char(e->description().Min + (i * 7 + seed) % (e->description().Max - e->description().Min + 1));
         }
         return r;
     }

@@ -4,7 +4,7 @@
 #include "TestMidi.h"
 #include "commands/ModPop.h"
 #include "midisetup/Key_Piano_Module.h"
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -34,7 +34,6 @@ class GeneratorUiTest : public GeneratorTest {
 protected:
     GeneratorUiTest()
     {
-        ModuleNew::resetForTests();
         testCore().midi.MIDI_CH = 4;
     }
     ~GeneratorUiTest() override { testCore().midi.MIDI_CH = 0; }
@@ -56,7 +55,7 @@ protected:
         return out;
     }
     // The NRPN of program byte p with value v on the test's channel.
-    static std::tuple<int, int, int> nrpn(qint64 p, int v) { return {4, entry(p).NRPN, v}; }
+    static std::tuple<int, int, int> nrpn(qint64 p, int v) { return {4, entry(p).description().NRPN, v}; }
 
     static void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
     {

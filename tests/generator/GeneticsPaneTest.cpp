@@ -4,6 +4,7 @@
 #include "generator/ui/PadControl.h"
 #include "generator/ui/SndMutCont.h"
 #include "generator/ui/SndMutList.h"
+#include "model/Declaration_Module.h"
 #include "ui/ModalAnswerer.h"
 
 namespace {
@@ -18,7 +19,7 @@ protected:
         for (int p = 0; p < 99; ++p) {
             auto program = std::make_shared<P2_program>();
             program->SetData(QByteArray(P2_program::RecordSize, '\0'));
-            Declaration_Module::SetP2_PROG(0, p, program);
+            Declaration_Module::session().bankImage().setSlot(0, p, program);
         }
     }
     SndMutCont* pane(EditX* w) const { return qobject_cast<SndMutCont*>(w->SndMut()); }

@@ -33,7 +33,7 @@ protected:
         QPainter g(&canvas);
         return gen.mh_SetGraph(g, step);
     }
-    QColor groupColour(qint64 row) const { return gen.mh_Kolory[std::size_t(entry(gen.GenPar_Inx[row]).Group)]; }
+    QColor groupColour(qint64 row) const { return gen.mh_Kolory[std::size_t(entry(gen.GenPar_Inx[row]).description().Group)]; }
 
     QImage canvas;
 };
@@ -80,7 +80,7 @@ TEST_F(MorphGraphTest, MarksStandAtTheValueAndWideParametersAreHalved)
     EXPECT_EQ(gen.mh_Par_RA[iw], 100); // step 0 is program A
     ASSERT_TRUE(draw(100));
     EXPECT_EQ(gen.mh_Par_RA[iw], 5); // step 100 is program B
-    EXPECT_EQ(gen.mh_Par_G[in], entry(nn).Group);
+    EXPECT_EQ(gen.mh_Par_G[in], entry(nn).description().Group);
 
     // Each column takes half the width; the second one lies inside the picture.
     EXPECT_FLOAT_EQ(gen.mh_Spacer, float(W / 2.0));

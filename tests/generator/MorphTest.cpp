@@ -17,7 +17,7 @@ protected:
 TEST_F(MorphTest, StepsTruncateTheDoubleProduct)
 {
     const qint64 row = 0; // "Osc 1 Level", range 0..127
-    ASSERT_EQ(entry(gen.GenPar_Inx[row]).Max, 127);
+    ASSERT_EQ(entry(gen.GenPar_Inx[row]).description().Max, 127);
     const struct {
         int a, b, step, expected;
     } cases[] = {
@@ -58,7 +58,7 @@ TEST_F(MorphTest, EndsAreTheProgramsAndEveryStepStaysWithinRange)
         for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
             const QrvVirCont& e = entry(gen.GenPar_Inx[r]);
             const int v = stepByte(s, r);
-            ASSERT_TRUE(v >= e.Min && v <= e.Max) << "step " << s << " row " << r;
+            ASSERT_TRUE(v >= e.description().Min && v <= e.description().Max) << "step " << s << " row " << r;
         }
         EXPECT_EQ(Morphers[s]->Byte(20), 99);
     }

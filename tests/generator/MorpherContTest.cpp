@@ -17,6 +17,7 @@
 #include "generator/ui/PadControl.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
+#include "model/Declaration_Module.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
@@ -37,7 +38,6 @@ class MorpherContTest : public GeneratorUiTest {
 protected:
     MorpherContTest() : sim(midi.backend(), midi.clock())
     {
-        Bank_Module::resetForTests();
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
@@ -46,7 +46,7 @@ protected:
                 QByteArray r = recordWithin(b * 99 + p);
                 r.replace(P2_program::NameFirstByte, P2_program::NameLength,
                           QByteArray("PROG ").append(QByteArray::number(b * 100 + p)).leftJustified(20, ' '));
-                Declaration_Module::SetP2_PROG(b, p, program(r));
+                Declaration_Module::session().bankImage().setSlot(b, p, program(r));
             }
         morpher = new MorpherCont;
         morpher->show();
@@ -56,7 +56,6 @@ protected:
     {
         delete morpher;
         App::setTickSource(nullptr);
-        Bank_Module::resetForTests();
         CommandTargets::resetForTests();
 
     }
@@ -72,14 +71,14 @@ protected:
         return dumps;
     }
     static QByteArray step(int n) { return MorpherModule::Morphers[std::size_t(n)]->Data(); }
-    static QByteArray stored(int bank, int p) { return Declaration_Module::P2_PROG(bank, p)->Data(); }
+    static QByteArray stored(int bank, int p) { return Declaration_Module::session().bankImage().slot(bank, p)->Data(); }
     // Step 100 holds program B in every parameter of the morph (the rest keeps A's bytes).
     bool endsAt(int bank, int p) const
     {
         const GeneratParClass& gen = *morpher->GFT->GEN_OBJ;
         for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
             const int n = int(gen.GenPar_Inx[std::size_t(r)]);
-            if (MorpherModule::Morphers[100]->Byte(n) != Declaration_Module::P2_PROG(bank, p)->Byte(n))
+            if (MorpherModule::Morphers[100]->Byte(n) != Declaration_Module::session().bankImage().slot(bank, p)->Byte(n))
                 return false;
         }
         return true;
@@ -113,7 +112,7 @@ TEST_F(MorpherContTest, FirstShowingSendsTheStepItShows)
     const GeneratParClass& gen = *morpher->GFT->GEN_OBJ;
     ASSERT_EQ(gen.mh_Par_End, gen.GenPar_Count);
     const qint64 n = gen.GenPar_Inx[0];
-    EXPECT_EQ(gen.mh_Par_RA[0], MorpherModule::Morphers[41]->Byte(int(n)) / (entry(n).Max >= 128 ? 2 : 1));
+    EXPECT_EQ(gen.mh_Par_RA[0], MorpherModule::Morphers[41]->Byte(int(n)) / (entry(n).description().Max >= 128 ? 2 : 1));
 }
 
 TEST_F(MorpherContTest, EachNewStepIsSentOnceAndBecomesTheInstrumentsEditBuffer)
@@ -178,7 +177,7 @@ TEST_F(MorpherContTest, ArpsAndCategoryButtonsFillTheirList)
     std::vector<int> arpBanks, arpPrograms, catBanks, catPrograms;
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 99; ++p) {
-            const P2_programPtr prog = Declaration_Module::P2_PROG(b, p);
+            const P2_programPtr prog = Declaration_Module::session().bankImage().slot(b, p);
             if (prog->Arp_ON()) {
                 arpBanks.push_back(b);
                 arpPrograms.push_back(p);
@@ -238,7 +237,7 @@ TEST_F(MorpherContTest, UnusableSlotMorphsAndSendsNothing)
     RecordingNotice notice;
     morpher->OpenMe();
     settleDumps();
-    Declaration_Module::SetP2_PROG(4, 2, std::make_shared<P2_program>());
+    Declaration_Module::session().bankImage().setSlot(4, 2, std::make_shared<P2_program>());
     const QByteArray before = sim.editBuffer;
     click(morpher->PrGA, 2);
     EXPECT_EQ(settleDumps(), 0);
@@ -251,7 +250,7 @@ TEST_F(MorpherContTest, UnusableSlotMorphsAndSendsNothing)
     const GeneratParClass& gen = *morpher->GFT->GEN_OBJ;
     qint64 row = 0;
     const auto stepByte = [&](int s) { return MorpherModule::Morphers[std::size_t(s)]->Byte(int(gen.GenPar_Inx[row])); };
-    while (row < gen.GenPar_Count && (stepByte(41) == stepByte(60) || entry(gen.GenPar_Inx[row]).Max >= 128))
+    while (row < gen.GenPar_Count && (stepByte(41) == stepByte(60) || entry(gen.GenPar_Inx[row]).description().Max >= 128))
         ++row;
     ASSERT_NE(stepByte(41), stepByte(60)) << "a row whose step 60 differs from step 41";
     morpher->SCR->SetPosition(60);

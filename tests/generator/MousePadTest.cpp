@@ -7,6 +7,7 @@
 #include "files/PreferenceFiles.h"
 #include "generator/ui/MousePad.h"
 #include "generator/ui/PadControl.h"
+#include "model/Declaration_Module.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,11 +45,11 @@ protected:
 
 TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
 {
-    EXPECT_FALSE(Declaration_Module::MousePad_ON);
+    EXPECT_FALSE(Declaration_Module::session().flags().xyPadOpened);
     CommandTargets::invoke(CommandTargets::Target::XYPad);
     MousePad* w = MousePad::existing();
     ASSERT_TRUE(w);
-    EXPECT_TRUE(Declaration_Module::MousePad_ON);
+    EXPECT_TRUE(Declaration_Module::session().flags().xyPadOpened);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "X-Y Pad");
     EXPECT_EQ(w->size(), QSize(204, 368));

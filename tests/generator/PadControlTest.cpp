@@ -77,7 +77,7 @@ TEST_F(PadControlTest, EveryMaximumIsReachedAndValuesStayInRange)
         pad.Set_PadY_B(-1);
         pad.Pad_Drag(170, 170);
         const qint64 p = gen.GenPar_Inx[size_t(row)];
-        EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(p, entry(p).Max), nrpn(276, 250)})) << row;
+        EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(p, entry(p).description().Max), nrpn(276, 250)})) << row;
         pad.Pad_Drag(0, 170);
         EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(p, 0), nrpn(276, 30)})) << row;
     }
@@ -85,7 +85,7 @@ TEST_F(PadControlTest, EveryMaximumIsReachedAndValuesStayInRange)
     for (int max : {1, 2, 3, 7, 10, 11, 24, 127, 142, 148, 149, 164, 250, 254, 255}) {
         qint64 p = -1;
         for (qint64 r = 0; r <= gen.GenPar_Count && p < 0; ++r)
-            if (entry(gen.GenPar_Inx[size_t(r)]).Max == max)
+            if (entry(gen.GenPar_Inx[size_t(r)]).description().Max == max)
                 p = gen.GenPar_Inx[size_t(r)];
         ASSERT_GE(p, 0) << max;
         for (qint64 pos = 0; pos <= 170; ++pos)

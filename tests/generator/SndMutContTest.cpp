@@ -26,7 +26,6 @@
 namespace {
 
 using Declaration_Module::MW_Kid;
-using Declaration_Module::P2_PROG;
 using Declaration_Module::TopKids;
 
 constexpr int EditBufferDumpBytes = 1176;
@@ -37,8 +36,7 @@ class SndMutTest : public GeneratorUiTest {
 protected:
     SndMutTest() : sim(midi.backend(), midi.clock())
     {
-        Program_Module::resetForTests();
-        Declaration_Module::LIVEEDIT = true; // as the application starts
+        Declaration_Module::session().flags().liveEdit = true; // as the application starts
         SimulatedInstrument::connectEditor(midi.backend());
         App::resetForTests(); // no click of an earlier test counts
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
@@ -48,7 +46,7 @@ protected:
                 program->SetData(recordWithin(b * 99 + p));
                 program->SetNameA(QStringLiteral("Bank %1 No %2").arg(b).arg(p));
                 sim.banks[std::size_t(b)][std::size_t(p)] = program->GetData();
-                Declaration_Module::SetP2_PROG(b, p, program);
+                Declaration_Module::session().bankImage().setSlot(b, p, program);
             }
         panel = new SndMutCont;
         panel->show();
@@ -61,7 +59,6 @@ protected:
         delete panel;
         SndMutList::setDragRunner(nullptr);
         App::resetForTests();
-        Program_Module::resetForTests();
     }
 
     // Every message that left for the instrument since the last call, after the instrument took it.
@@ -164,7 +161,7 @@ TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
         EXPECT_EQ(grid->Rows(), 99);
         EXPECT_EQ(grid->Row(), -1);
         EXPECT_EQ(grid->GetCaption(4, 0), QStringLiteral("U1 P 05"));
-        EXPECT_EQ(grid->GetCaption(4, 1), QString::fromLatin1(P2_PROG(0, 4)->Name()));
+        EXPECT_EQ(grid->GetCaption(4, 1), QString::fromLatin1(Declaration_Module::session().bankImage().slot(0, 4)->Name()));
         EXPECT_FALSE(grid->acceptDrops());
     }
     EXPECT_EQ(panel->Kids->columnWidth(0), 45);
@@ -224,7 +221,7 @@ TEST_F(SndMutTest, BreedingListsTheOffspringAndSendsNothing)
     EXPECT_TRUE(panel->KidsLS->isVisible()); // 99 rows do not fit
     EXPECT_EQ(Declaration_Module::EVL_EDIT().GetData(), editBefore);
     // Every byte no row names is the mother's (user bank 1, program 3).
-    EXPECT_EQ(MW_Kid[0]->Byte(20), P2_PROG(0, 2)->Byte(20));
+    EXPECT_EQ(MW_Kid[0]->Byte(20), Declaration_Module::session().bankImage().slot(0, 2)->Byte(20));
 
     // A second breeding replaces the rows; the same slot as both parents breeds too.
     panel->AutoA->setChecked(false);
@@ -281,11 +278,11 @@ TEST_F(SndMutTest, ParentsFromEarlierOffspring)
     EXPECT_EQ(panel->PrGM->GetCaption(6, 1), QString::fromLatin1(firstGeneration->Name()));
     chooseParent(panel->PrGM, 6);
     chooseParent(panel->PrGD, 6);
-    const QByteArray held = P2_PROG(Declaration_Module::HoldingBank, 6)->GetData();
+    const QByteArray held = Declaration_Module::session().bankImage().slot(Declaration_Module::HoldingBank, 6)->GetData();
     breed();
     EXPECT_NE(MW_Kid[6], firstGeneration);
     EXPECT_EQ(MW_Kid[0]->Byte(20), firstGeneration->Byte(20)); // the mother is the earlier offspring
-    EXPECT_EQ(P2_PROG(Declaration_Module::HoldingBank, 6)->GetData(), held);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(Declaration_Module::HoldingBank, 6)->GetData(), held);
 }
 
 TEST_F(SndMutTest, ExcludedRowsKeepTheMothersValues)
@@ -295,7 +292,7 @@ TEST_F(SndMutTest, ExcludedRowsKeepTheMothersValues)
     breedFrom(1, 50);
     const int byte = int(panel->GFT->GEN_OBJ->GenPar_Inx[row]);
     for (int k = 0; k < 99; ++k)
-        EXPECT_EQ(MW_Kid[std::size_t(k)]->Byte(byte), P2_PROG(0, 1)->Byte(byte));
+        EXPECT_EQ(MW_Kid[std::size_t(k)]->Byte(byte), Declaration_Module::session().bankImage().slot(0, 1)->Byte(byte));
 }
 
 TEST_F(SndMutTest, ChoosingAuditionsOneEditBufferDump)
@@ -304,8 +301,8 @@ TEST_F(SndMutTest, ChoosingAuditionsOneEditBufferDump)
     chooseParent(panel->PrGM, 6);
     QList<QByteArray> m = taken();
     ASSERT_EQ(m.size(), 1);
-    EXPECT_EQ(m[0], dumpOf(*P2_PROG(0, 6)));
-    EXPECT_EQ(sim.editBuffer, P2_PROG(0, 6)->GetData());
+    EXPECT_EQ(m[0], dumpOf(*Declaration_Module::session().bankImage().slot(0, 6)));
+    EXPECT_EQ(sim.editBuffer, Declaration_Module::session().bankImage().slot(0, 6)->GetData());
 
     // Offspring 05, then the same row again, then the next by the down arrow.
     breedFrom(0, 1);
@@ -442,15 +439,15 @@ TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
     breedFrom(0, 1);
     // Out of the offspring list: one copy of the row dragged, as "The Kid".
     EXPECT_EQ(dragRow(panel->Kids, 3), SndMutCont::KidDragText);
-    ASSERT_EQ(Program_Module::drag_prg_count, 1);
-    EXPECT_EQ(Declaration_Module::drag_prg[0]->GetData(), MW_Kid[3]->GetData());
-    EXPECT_NE(Declaration_Module::drag_prg[0], MW_Kid[3]);
+    ASSERT_EQ(Declaration_Module::session().clipboards().draggedCount, 1);
+    EXPECT_EQ(Declaration_Module::session().clipboards().dragged[0]->GetData(), MW_Kid[3]->GetData());
+    EXPECT_NE(Declaration_Module::session().clipboards().dragged[0], MW_Kid[3]);
 
     // Dropped on the Top Offspring list it is added, and the drag list is emptied.
     panel->TopList_DropObject(SndMutCont::KidDragText);
     ASSERT_EQ(Declaration_Module::TopKidsCount, 1);
     EXPECT_EQ(TopKids[0]->GetData(), MW_Kid[3]->GetData());
-    EXPECT_EQ(Program_Module::drag_prg_count, 0);
+    EXPECT_EQ(Declaration_Module::session().clipboards().draggedCount, 0);
 
     // Out of the Top Offspring list: the row under the hand, whichever row was chosen before.
     panel->kdrow = 8;
@@ -458,8 +455,8 @@ TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
     panel->AutoA->setChecked(false);
     chooseRow(panel->TopList, 0);
     EXPECT_EQ(dragRow(panel->TopList, 1), SndMutCont::TopDragText);
-    ASSERT_EQ(Program_Module::drag_prg_count, 1);
-    EXPECT_EQ(Declaration_Module::drag_prg[0]->GetData(), MW_Kid[8]->GetData());
+    ASSERT_EQ(Declaration_Module::session().clipboards().draggedCount, 1);
+    EXPECT_EQ(Declaration_Module::session().clipboards().dragged[0]->GetData(), MW_Kid[8]->GetData());
     // ... which the list itself does not take back.
     panel->TopList_DropObject(SndMutCont::TopDragText);
     EXPECT_EQ(Declaration_Module::TopKidsCount, 2);
@@ -468,7 +465,7 @@ TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
     panel->torow = 1;
     panel->BUT_CT_Changed();
     EXPECT_EQ(panel->TopList_DragRow(1), QString());
-    EXPECT_EQ(Program_Module::drag_prg_count, 0);
+    EXPECT_EQ(Declaration_Module::session().clipboards().draggedCount, 0);
 }
 
 TEST_F(SndMutTest, DropsOnTopOffspring)
@@ -479,7 +476,7 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
 
     // Three programs of the bank manager's grid, in its row order.
     for (int p : {4, 2, 9})
-        ASSERT_TRUE(Program_Module::DragProgram(P2_PROG(1, p).get()));
+        ASSERT_TRUE(Program_Module::DragProgram(Declaration_Module::session().bankImage().slot(1, p).get()));
     const struct {
         QString text;
         int added;
@@ -490,17 +487,17 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
     };
     for (const auto& c : cases) {
         panel->BUT_CT_Changed();
-        Program_Module::drag_prg_count = 3;
+        Declaration_Module::session().clipboards().draggedCount = 3;
         panel->TopList_DropObject(c.text);
         EXPECT_EQ(Declaration_Module::TopKidsCount, c.added) << c.text.toStdString();
-        EXPECT_EQ(Program_Module::drag_prg_count, 0);
+        EXPECT_EQ(Declaration_Module::session().clipboards().draggedCount, 0);
     }
-    EXPECT_EQ(TopKids[2]->GetData(), P2_PROG(1, 9)->GetData());
-    EXPECT_EQ(panel->TopList->cell(0, 1), QString::fromLatin1(P2_PROG(1, 4)->Name()));
+    EXPECT_EQ(TopKids[2]->GetData(), Declaration_Module::session().bankImage().slot(1, 9)->GetData());
+    EXPECT_EQ(panel->TopList->cell(0, 1), QString::fromLatin1(Declaration_Module::session().bankImage().slot(1, 4)->Name()));
 
     // The drop through the platform's drag and drop: the list takes the program drag's text.
     panel->BUT_CT_Changed();
-    ASSERT_TRUE(Program_Module::DragProgram(P2_PROG(2, 0).get()));
+    ASSERT_TRUE(Program_Module::DragProgram(Declaration_Module::session().bankImage().slot(2, 0).get()));
     auto* data = new QMimeData;
     data->setData(Bank_Module::DragMimeType, SndMutCont::BankDragText.toUtf8());
     QWidget* v = panel->TopList->viewport();

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/App.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "ValueMenuAnswer.h"
 #include "globals/Globals_Module.h"
@@ -19,7 +21,7 @@ protected:
     GlobalsTest()
     {
         PGlobals_Module::resetForTests();
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
     }
     ~GlobalsTest() override
     {

@@ -97,12 +97,12 @@ TEST_F(GlobalsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
     for (const Global& g : globals()) {
         SCOPED_TRACE(g.caption + QStringLiteral(" (slot %1)").arg(g.index).toStdString());
         const VirMainCont& e = entry(g.index);
-        EXPECT_EQ(e.Caption, QString::fromLatin1(g.caption));
-        EXPECT_EQ(e.Group, Globals_Module::PanelGroup);
-        EXPECT_EQ(e.CntType, g.kind);
-        EXPECT_EQ(e.NRPN, g.nrpn);
-        EXPECT_EQ(e.Min, 0);
-        EXPECT_EQ(e.Max, g.max);
+        EXPECT_EQ(e.description().Caption, QString::fromLatin1(g.caption));
+        EXPECT_EQ(e.description().Group, Globals_Module::PanelGroup);
+        EXPECT_EQ(e.description().CntType, g.kind);
+        EXPECT_EQ(e.description().NRPN, g.nrpn);
+        EXPECT_EQ(e.description().Min, 0);
+        EXPECT_EQ(e.description().Max, g.max);
         EXPECT_EQ(e.DontChange, g.dontChange);
         EXPECT_TRUE(e.Visible);
 
@@ -155,11 +155,11 @@ TEST_F(GlobalsTest, SpareSlotsAreNeverShownAndTheNumbersAreUnique)
     std::set<int> numbers;
     for (int i = 0; i <= Globals_Module::MprVUpper; ++i) {
         const VirMainCont& e = entry(i);
-        if (e.Group == Globals_Module::PanelGroup) {
+        if (e.description().Group == Globals_Module::PanelGroup) {
             used.insert(i);
-            EXPECT_TRUE(numbers.insert(e.NRPN).second) << "NRPN " << e.NRPN << " twice";
+            EXPECT_TRUE(numbers.insert(e.description().NRPN).second) << "NRPN " << e.description().NRPN << " twice";
         } else {
-            EXPECT_EQ(e.Group, 0) << i;
+            EXPECT_EQ(e.description().Group, 0) << i;
             EXPECT_FALSE(e.Visible) << i;
             EXPECT_EQ(e.Width, 0) << i;
             EXPECT_FALSE(e.DontChange) << i;

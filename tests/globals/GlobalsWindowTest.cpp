@@ -37,7 +37,7 @@ protected:
     GlobalsWindowTest()
     {
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
-        Declaration_Module::Win_Main = 0;
+        Declaration_Module::session().flags().globalsWindowOpen = 0;
         ParamControl::install();
         MidiSetupWindows::install(testCore().midi);
         GlobalsWindows::install();
@@ -47,7 +47,7 @@ protected:
         GlobalsWindows::uninstall();
         MidiSetupWindows::uninstall();
         CommandTargets::resetForTests();
-        EXPECT_EQ(Declaration_Module::Win_Main, 0);
+        EXPECT_EQ(Declaration_Module::session().flags().globalsWindowOpen, 0);
     }
 
     Glob_Con& panel() { return *Glb_Win::instance(testCore().settings)->GlbC(); }
@@ -96,7 +96,7 @@ TEST_F(GlobalsWindowTest, PanelShowsAndReachesEveryControl)
         SCOPED_TRACE(index);
         wheelOver(index);
         EXPECT_EQ(entry(index).xValue, 1);
-        EXPECT_EQ(sentNow(), nrpnBytes(1, entry(index).NRPN, 1));
+        EXPECT_EQ(sentNow(), nrpnBytes(1, entry(index).description().NRPN, 1));
     }
     const QImage shot = p.grab().toImage();
     EXPECT_EQ(shot.size(), p.size() * shot.devicePixelRatio());
@@ -136,7 +136,7 @@ TEST_F(GlobalsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeaveAlone)
         wheelOver(index);
         EXPECT_EQ(e.xValue, before);
         EXPECT_TRUE(sentNow().isEmpty());
-        EXPECT_EQ(p.Stat->text(), QStringLiteral("Changing ") + e.Caption
+        EXPECT_EQ(p.Stat->text(), QStringLiteral("Changing ") + e.description().Caption
                                       + " may affect operation of the editor. Change this settting manually.");
         EXPECT_TRUE(p.Stat->isVisibleTo(&p));
         EXPECT_TRUE(p.TimerStat.isActive());
@@ -175,7 +175,7 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
     GlbP2* w = GlbP2::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
-    EXPECT_EQ(Declaration_Module::Win_Main, 1);
+    EXPECT_EQ(Declaration_Module::session().flags().globalsWindowOpen, 1);
     EXPECT_EQ(testCore().midi.MIDI_CH, 6);
     EXPECT_EQ(w->qSc[2]->currentIndex(), 7);
     EXPECT_EQ(MIDI_IO::existing()->MChannel->Cap, QStringLiteral("Channel 7"));
@@ -203,7 +203,7 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
     EXPECT_EQ(GlbP2::existing(), w);
     w->close();
     EXPECT_EQ(GlbP2::existing(), nullptr);
-    EXPECT_EQ(Declaration_Module::Win_Main, 0);
+    EXPECT_EQ(Declaration_Module::session().flags().globalsWindowOpen, 0);
 }
 
 TEST_F(GlobalsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow)

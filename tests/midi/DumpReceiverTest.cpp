@@ -38,7 +38,7 @@ protected:
     }
     QByteArray slotData(int bank, int program)
     {
-        const P2_programPtr p = Declaration_Module::P2_PROG(bank, program);
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
         return p ? p->Data() : QByteArray();
     }
 };
@@ -47,11 +47,11 @@ TEST_F(DumpReceiver, ProgramDumpWhileEditingBecomesEditBufferSlotAndCurrentSlot)
 {
     const QByteArray r = record("BANK 2 PROG 11");
     VUD_MIDI_Module::MIDIExclRec(programDump(2, 10, r));
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 10);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 10);
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
     EXPECT_EQ(slotData(2, 10), r);
-    EXPECT_NE(Declaration_Module::P2_PROG(2, 10).get(), &Declaration_Module::EVL_EDIT());
+    EXPECT_NE(Declaration_Module::session().bankImage().slot(2, 10).get(), &Declaration_Module::EVL_EDIT());
     EXPECT_EQ(grids.refreshed, QStringList{"2/10"});
     EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(2, 10));
     EXPECT_EQ(view.name.trimmed(), "BANK 2 PROG 11");
@@ -60,14 +60,14 @@ TEST_F(DumpReceiver, ProgramDumpWhileEditingBecomesEditBufferSlotAndCurrentSlot)
 
 TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
 {
-    Program_Module::Cur_SBn = 3;
-    Program_Module::Cur_SPr = 7;
-    Declaration_Module::SetP2_PROG(0, 0, std::make_shared<P2_program>());
+    Declaration_Module::session().flags().currentBank = 3;
+    Declaration_Module::session().flags().currentProgram = 7;
+    Declaration_Module::session().bankImage().setSlot(0, 0, std::make_shared<P2_program>());
     const QByteArray r = record("EDITED");
     VUD_MIDI_Module::MIDIExclRec(editDump(r));
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
-    EXPECT_EQ(Program_Module::Cur_SBn, 3);
-    EXPECT_EQ(Program_Module::Cur_SPr, 7);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 3);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 7);
     EXPECT_TRUE(grids.refreshed.isEmpty());
     EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(3, 7));
 }
@@ -75,18 +75,18 @@ TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
 TEST_F(DumpReceiver, DumpNamingNoInstrumentSlotOnlyReachesTheEditBuffer)
 {
     for (auto [bank, program] : {std::pair{8, 0}, std::pair{0, 99}, std::pair{127, 127}}) {
-        Program_Module::Cur_SBn = 1;
-        Program_Module::Cur_SPr = 1;
+        Declaration_Module::session().flags().currentBank = 1;
+        Declaration_Module::session().flags().currentProgram = 1;
         grids.refreshed.clear();
         const QByteArray r = record("STRAY");
         VUD_MIDI_Module::MIDIExclRec(programDump(bank, program, r));
         EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
-        EXPECT_EQ(Program_Module::Cur_SBn, 1);
-        EXPECT_EQ(Program_Module::Cur_SPr, 1);
+        EXPECT_EQ(Declaration_Module::session().flags().currentBank, 1);
+        EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 1);
         EXPECT_TRUE(grids.refreshed.isEmpty());
         EXPECT_FALSE(Declaration_Module::session().applying());
     }
-    EXPECT_FALSE(Declaration_Module::P2_PROG(8, 0));
+    EXPECT_FALSE(Declaration_Module::session().bankImage().slot(8, 0));
 }
 
 TEST_F(DumpReceiver, ShortMessageIsReportedAfterTheInputIsHandled)
@@ -155,7 +155,7 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
         EXPECT_EQ(window.requests.size(), 98);
         EXPECT_EQ(slotData(c.bank, 42).mid(378, 2), "42");
         EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before) << "the edit buffer is not touched";
-        EXPECT_EQ(Program_Module::Cur_SBn, 0);
+        EXPECT_EQ(Declaration_Module::session().flags().currentBank, 0);
         testCore().midi.Receive_ON = false;
     }
 }
@@ -208,7 +208,7 @@ TEST_F(DumpReceiver, DumpsDuringATransmitAreIgnored)
     EXPECT_EQ(slotData(0, 3), before);
     EXPECT_TRUE(window.requests.isEmpty());
     EXPECT_EQ(window.pbar, 0);
-    EXPECT_EQ(Program_Module::Cur_SPr, 0);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 0);
 }
 
 } // namespace
@@ -219,7 +219,7 @@ TEST_F(DumpReceiver, SelectingAProgramDuringAReceiveDoesNotRedirectIt)
 {
     startReceive(1, 0); // asks for (0, 0)
     Program_Module::SelectPrg(5, 20); // the user picks F2 P 21 in the browser meanwhile
-    EXPECT_EQ(Declaration_Module::MIDIOutXBuffer, bytesFromHex("F0012C050514F7"));
+    EXPECT_EQ(Declaration_Module::session().flags().lastSysEx, bytesFromHex("F0012C050514F7"));
 
     // The answer to the selection is neither stored nor a step of the receive.
     const QByteArray f2 = slotData(5, 20);

@@ -34,7 +34,7 @@ protected:
     void fillBank(int bank)
     {
         for (int prog = 0; prog < Declaration_Module::SlotsPerBank; ++prog)
-            Declaration_Module::SetP2_PROG(bank, prog, program(bank * 10 + 1));
+            Declaration_Module::session().bankImage().setSlot(bank, prog, program(bank * 10 + 1));
     }
     TestMidi midi;
 };
@@ -54,7 +54,7 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
         ASSERT_EQ(q[i].size(), 1178);
         ASSERT_EQ(int(q[i][4]) * 99 + int(q[i][5]), i) << "item " << i;
     }
-    EXPECT_EQ(VUD_Zip::UnPackData(q[100]), Declaration_Module::P2_PROG(1, 1)->Data());
+    EXPECT_EQ(VUD_Zip::UnPackData(q[100]), Declaration_Module::session().bankImage().slot(1, 1)->Data());
 
     VUD_Format::Format_Program_Bank(5, true);
     ASSERT_EQ(q.size(), 99);
@@ -70,7 +70,7 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
 TEST_F(DumpsOut, EmptySlotsAndBrokenProgramsAreNotQueued)
 {
     fillBank(2);
-    Declaration_Module::SetP2_PROG(2, 7, nullptr);
+    Declaration_Module::session().bankImage().setSlot(2, 7, nullptr);
     VUD_Format::Format_Program_Bank(2, true);
     EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 98);
     P2_program broken; // no record
@@ -121,7 +121,7 @@ TEST_F(DumpsOut, WriteAndEditSendsGoThroughTheQueue)
     EXPECT_EQ(sent[1].bytes.mid(4, 1171), sent[0].bytes.mid(6, 1171));
     EXPECT_EQ(sent[1].atMs, 393);
     EXPECT_EQ(sent[2].atMs, 393 + 392);
-    EXPECT_EQ(Declaration_Module::P2_PROG(2, 10)->Data(), p->Data());
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 10)->Data(), p->Data());
 
     midi.clear();
     ZZZZZ::Send_Write_Program(*p, 8, 0);

@@ -18,7 +18,7 @@ protected:
             for (int p = 0; p < 99; ++p) {
                 auto prog = std::make_shared<P2_program>();
                 prog->SetData(record(QStringLiteral("B%1 P%2").arg(b).arg(p).toLatin1().constData()));
-                Declaration_Module::SetP2_PROG(b, p, prog);
+                Declaration_Module::session().bankImage().setSlot(b, p, prog);
             }
     }
     QString editName() const { return QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed(); }
@@ -104,13 +104,13 @@ TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
 
 TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
 {
-    Program_Module::Cur_SPr = 4;
+    Declaration_Module::session().flags().currentProgram = 4;
     receive("B02002");
     EXPECT_EQ(editName(), "B2 P4") << "the bank select alone shows (new bank, current program)";
     receive("C005");
     EXPECT_EQ(editName(), "B2 P5");
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 5);
     EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(2, 5));
     receive("C30A"); // any channel
     EXPECT_EQ(editName(), "B2 P10");
@@ -121,14 +121,14 @@ TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
     receive("B0207F");
     receive("C063");
     receive("C07F");
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 10);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 10);
     EXPECT_EQ(editName(), "B2 P10");
 
     // Several controllers in one packet: bank 3, controller 7 ignored, bank 1.
     view.shown = 0;
     receive("B02003B00764B02001");
-    EXPECT_EQ(Program_Module::Cur_SBn, 1);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 1);
     EXPECT_EQ(view.shown, 2);
     EXPECT_EQ(editName(), "B1 P10");
 }
@@ -242,8 +242,8 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     grids.rows[0] = 0;
     grids.rows[3] = 12;
     Program_Module::SelectPrg(5, 0);
-    EXPECT_EQ(Program_Module::Cur_SBn, 5);
-    EXPECT_EQ(Program_Module::Cur_SPr, 0);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 5);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 0);
     EXPECT_EQ(grids.gridCalls, (QStringList{"0:-1", "3:-1", "5:0"}));
     ASSERT_EQ(midi.sent().size(), 3);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B02005"));
@@ -263,7 +263,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
         EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
         Program_Module::SelectPrg(2, 3);
     }
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
     EXPECT_EQ(grids.rows[2], 3);
     EXPECT_EQ(grids.rows[1], -1);
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -271,7 +271,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     // No program: nothing at all.
     grids.gridCalls.clear();
     Program_Module::SelectPrg(4, -1);
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
     EXPECT_TRUE(grids.gridCalls.isEmpty());
     EXPECT_TRUE(midi.sent().isEmpty());
 }

@@ -99,7 +99,7 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
     ASSERT_GE(testCore().midi.MIDI_OUT_NUMBER, 0) << "output found by its saved name";
     ASSERT_GE(testCore().midi.MIDI_IN_NUMBER, 0) << "input found by its saved name";
 
-    const auto connected = [] { return Declaration_Module::offline; };
+    const auto connected = [] { return Declaration_Module::session().flags().instrumentConnected(); };
 
     // Who is there?
     ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected));
@@ -111,7 +111,7 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 
     // One program, selected on the instrument.
     ASSERT_TRUE(askUntil([] { Program_Module::SelectPrg(5, 20); },
-                         [] { return Declaration_Module::P2_PROG(5, 20) != nullptr; }));
+                         [] { return Declaration_Module::session().bankImage().slot(5, 20) != nullptr; }));
     EXPECT_EQ(QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed(), "SIM F2 P21");
 
     // An edit goes over and comes back in the instrument's edit buffer.
@@ -131,7 +131,7 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 // user is told once, however often it happens, and what follows it still leaves.
 TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
 {
-    const auto connected = [] { return Declaration_Module::offline; };
+    const auto connected = [] { return Declaration_Module::session().flags().instrumentConnected(); };
     ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected)); // cycles have run
     platform::MidiBackend& backend = testCore().midi.client.backend();
     const qsizetype largest = backend.largestMessage();
@@ -148,7 +148,7 @@ TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
     EXPECT_EQ(notice.notices, QStringList{told});
 
     backend.send(tooLong, 0);
-    Declaration_Module::offline = false;
+    Declaration_Module::session().flags().setInstrumentConnected(false);
     ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected)) << "a request after it is answered";
     EXPECT_EQ(notice.notices, QStringList{told}) << "told once";
 }
@@ -164,18 +164,18 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
     tellInstrument(1, QByteArray(1, char(2)));
     auto slot = std::make_shared<P2_program>();
     slot->SetData(record("U1 P61 OF MINE"));
-    Declaration_Module::SetP2_PROG(0, 60, slot);
-    Program_Module::Cur_SBn = 2;
-    Program_Module::Cur_SPr = 9;
+    Declaration_Module::session().bankImage().setSlot(0, 60, slot);
+    Declaration_Module::session().flags().currentBank = 2;
+    Declaration_Module::session().flags().currentProgram = 9;
 
     ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); },
-                         [] { return Declaration_Module::offline; }));
+                         [] { return Declaration_Module::session().flags().instrumentConnected(); }));
     tellInstrument(1, QByteArray(1, char(1))); // whole replies again
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(0), 0x3C);
-    EXPECT_EQ(Declaration_Module::P2_PROG(0, 60), slot);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 60), slot);
     EXPECT_EQ(slot->Data(), record("U1 P61 OF MINE")) << "the bank slot is untouched";
-    EXPECT_EQ(Program_Module::Cur_SBn, 2);
-    EXPECT_EQ(Program_Module::Cur_SPr, 9);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 9);
     EXPECT_TRUE(handed.contains(QByteArray("\xF8", 1)));
     EXPECT_TRUE(handed.contains(QByteArray("\xFE", 1)));
     int dumps = 0;
@@ -203,7 +203,7 @@ TEST_F(JackEndToEnd, ACutSysexIsDroppedAndRunningStatusIsUnpacked)
     // A whole message after the cut one is taken.
     instrumentSends("F0012C06");
     ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); },
-                         [] { return Declaration_Module::offline; }));
+                         [] { return Declaration_Module::session().flags().instrumentConnected(); }));
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(0), 0x3C) << "the instrument's edit buffer";
     EXPECT_FALSE(Declaration_Module::session().applying());
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "Recorders.h"
 #include "SessionView.h"
 #include "FreshCore.h"
@@ -44,7 +45,7 @@ public:
     void changed(int offset, int value, Origin) override
     {
         const QrvVirCont* e = Vir2Module::ParV(offset);
-        const int group = e ? e->Group : 0;
+        const int group = e ? e->description().Group : 0;
         if (group >= 1 && group <= 21) {
             Par_SetValue(group, offset, value);
             if (group == Vir2Module::GroupSeqSettings)
@@ -58,7 +59,7 @@ public:
         changes << QStringLiteral("%1:%2=%3").arg(panel).arg(offset).arg(value);
         if (!Declaration_Module::session().applying())
             if (QrvVirCont* e = Vir2Module::ParV(offset))
-                MIDI_Module::Send_NRPN(e->NRPN, value);
+                MIDI_Module::Send_NRPN(e->description().NRPN, value);
     }
     QString name, category, slot;
     int shown = 0;
@@ -91,8 +92,8 @@ public:
 
 class FakeBankViews final : public BankViews {
 public:
-    FakeBankViews() { install(this); }
-    ~FakeBankViews() override { install(nullptr); }
+    FakeBankViews() { Declaration_Module::session().bankImage().setViews(this); }
+    ~FakeBankViews() override { Declaration_Module::session().bankImage().setViews(nullptr); }
     void BankList(int bank, int slot) override { refreshed << QStringLiteral("%1/%2").arg(bank).arg(slot); }
     int GridRow(int bank) const override { return rows[bank]; }
     void GridListIndex(int bank, int row) override
@@ -122,17 +123,14 @@ protected:
     ProtocolTest()
     {
         if (!Vir2Module::ParV(0))
-            Vir2Module::Load_P2_Parameters();
+            App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
         // The MIDI session is fresh: `midi` made it before the fakes registered on it.
-        Vir2Module::resetPlayListsForTests();
     }
     ~ProtocolTest() override
     {
         QCoreApplication::processEvents(); // deferred notices of this test stay in it
         Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
     }
 
     // A parameter the map knows: its NRPN number and its program byte.
@@ -140,8 +138,8 @@ protected:
     {
         for (int offset = from; offset < 377; ++offset)
             if (const QrvVirCont* e = Vir2Module::ParV(offset))
-                if (e->NRPN > 0 && e->NRPN < 1024 && Vir2Module::PAMP(e->NRPN) == offset)
-                    return {e->NRPN, offset};
+                if (e->description().NRPN > 0 && e->description().NRPN < 1024 && Vir2Module::PAMP(e->description().NRPN) == offset)
+                    return {e->description().NRPN, offset};
         return {-1, -1};
     }
     // An NRPN number below 1024 that the map does not know.

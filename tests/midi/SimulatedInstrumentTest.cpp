@@ -49,7 +49,7 @@ TEST_F(EndToEnd, EditBufferRequestBringsTheProgramShownAndConnects)
     EXPECT_EQ(sim.received, QList<QByteArray>{bytesFromHex("F0012C06F7")});
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer);
     EXPECT_EQ(view.name.trimmed(), "SIM EDIT BUFFER");
-    EXPECT_TRUE(Declaration_Module::offline);
+    EXPECT_TRUE(Declaration_Module::session().flags().instrumentConnected());
     EXPECT_EQ(view.onlineMarks, (QStringList{"OFF-LINE", "ON-LINE"}));
     EXPECT_EQ(sim.received.size(), 1) << "nothing was echoed to the instrument";
 }
@@ -63,7 +63,7 @@ TEST_F(EndToEnd, InquiryNamesTheModel)
         MIDI_Module::Poll();
         settle();
         EXPECT_EQ(status.calls, (QStringList{"SetOffLine", QStringLiteral("StatC:") + text}));
-        EXPECT_EQ(Declaration_Module::offline, model != Sim::Model::Other);
+        EXPECT_EQ(Declaration_Module::session().flags().instrumentConnected(), model != Sim::Model::Other);
     }
 }
 
@@ -97,11 +97,11 @@ TEST_F(EndToEnd, ProgramChangeOnTheInstrumentCopiesTheSlot)
 {
     auto stored = std::make_shared<P2_program>();
     stored->SetData(sim.banks[1][7]);
-    Declaration_Module::SetP2_PROG(1, 7, stored);
+    Declaration_Module::session().bankImage().setSlot(1, 7, stored);
     sim.selectProgram(1, 7);
     settle();
-    EXPECT_EQ(Program_Module::Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Cur_SPr, 7);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 1);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 7);
     EXPECT_EQ(editName(), "SIM U2 P08");
     EXPECT_TRUE(sim.received.isEmpty()) << "the copy comes from memory: nothing is requested";
 }
@@ -113,8 +113,8 @@ TEST_F(EndToEnd, SelectingAProgramBringsItsDump)
     EXPECT_EQ(sim.currentBank, 4);
     EXPECT_EQ(sim.currentProgram, 11);
     EXPECT_EQ(editName(), "SIM F1 P12");
-    ASSERT_TRUE(Declaration_Module::P2_PROG(4, 11));
-    EXPECT_EQ(Declaration_Module::P2_PROG(4, 11)->Data(), sim.banks[4][11]);
+    ASSERT_TRUE(Declaration_Module::session().bankImage().slot(4, 11));
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(4, 11)->Data(), sim.banks[4][11]);
     EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(4, 11));
 }
 
@@ -125,7 +125,7 @@ TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
     sim.replies = Sim::Replies::Missing;
     VUD_MIDI_Module::Dump_Reqest(6, 0, 0);
     settle();
-    EXPECT_FALSE(Declaration_Module::offline);
+    EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
 
     for (Sim::Replies r : {Sim::Replies::Short, Sim::Replies::Foreign}) {
         sim.replies = r;
@@ -135,8 +135,8 @@ TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
         settle();
         QCoreApplication::processEvents();
         EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
-        EXPECT_FALSE(Declaration_Module::offline);
-        EXPECT_FALSE(Declaration_Module::P2_PROG(2, 2));
+        EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
+        EXPECT_FALSE(Declaration_Module::session().bankImage().slot(2, 2));
     }
 
     sim.replies = Sim::Replies::Normal;
@@ -145,10 +145,10 @@ TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
     midi.flush();
     midi.clock().advance(499);
     EXPECT_EQ(sim.deliverDue(), 0);
-    EXPECT_FALSE(Declaration_Module::offline);
+    EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
     midi.clock().advance(1);
     EXPECT_EQ(sim.deliverDue(), 1);
-    EXPECT_TRUE(Declaration_Module::offline);
+    EXPECT_TRUE(Declaration_Module::session().flags().instrumentConnected());
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer);
 }
 
@@ -176,7 +176,7 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
     EXPECT_EQ(receiveWindow.stat, "Bank U3 Received.");
     EXPECT_FALSE(receiveWindow.open);
     for (int p = 0; p < 99; ++p)
-        ASSERT_EQ(Declaration_Module::P2_PROG(2, p)->Data(), sim.banks[2][p]) << p;
+        ASSERT_EQ(Declaration_Module::session().bankImage().slot(2, p)->Data(), sim.banks[2][p]) << p;
     EXPECT_EQ(sim.received.size(), 99);
     testCore().midi.Receive_ON = false;
 }
@@ -230,10 +230,10 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
     ASSERT_EQ(byteAt(dump, 5), 60);
     auto slot = std::make_shared<P2_program>();
     slot->SetData(sim.banks[0][60]);
-    Declaration_Module::SetP2_PROG(0, 60, slot);
+    Declaration_Module::session().bankImage().setSlot(0, 60, slot);
     const QByteArray slotBefore = slot->Data();
-    Program_Module::Cur_SBn = 2;
-    Program_Module::Cur_SPr = 9;
+    Declaration_Module::session().flags().currentBank = 2;
+    Declaration_Module::session().flags().currentProgram = 9;
 
     const QByteArray realTime = bytesFromHex("F8FE");
     const qsizetype half = dump.size() / 2;
@@ -256,15 +256,15 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
     for (const Delivery& d : deliveries) {
         handed.clear();
         Declaration_Module::EVL_EDIT().SetData(Declaration_Module::makeBasicProgram());
-        Declaration_Module::offline = false;
+        Declaration_Module::session().flags().setInstrumentConnected(false);
         d.deliver();
         EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("F8"), bytesFromHex("FE"), dump})) << d.what;
         EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer) << d.what;
-        EXPECT_EQ(Declaration_Module::P2_PROG(0, 60), slot) << d.what;
+        EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 60), slot) << d.what;
         EXPECT_EQ(slot->Data(), slotBefore) << d.what << ": the bank slot is untouched";
-        EXPECT_EQ(Program_Module::Cur_SBn, 2) << d.what;
-        EXPECT_EQ(Program_Module::Cur_SPr, 9) << d.what;
-        EXPECT_TRUE(Declaration_Module::offline) << d.what << ": connected";
+        EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2) << d.what;
+        EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 9) << d.what;
+        EXPECT_TRUE(Declaration_Module::session().flags().instrumentConnected()) << d.what << ": connected";
     }
 }
 
@@ -289,7 +289,9 @@ TEST_F(MergedInput, ADumpIsTakenOnlyWhenItsCommandAgreesWithItsLength)
         {"edit-buffer dump with two more bytes", edit.left(20) + "\x01\x02" + edit.mid(20), false},
     };
     for (const Case& c : cases) {
-        Declaration_Module::resetForTests();
+        // Each case starts from an empty bank image and the initial program.
+        Declaration_Module::session().bankImage() = BankImage();
+        Declaration_Module::EVL_EDIT().INITIALIZE();
         const QByteArray before = Declaration_Module::EVL_EDIT().Data();
         inject(c.message);
         EXPECT_EQ(Declaration_Module::EVL_EDIT().Data() == agreed, c.taken) << c.what;
@@ -297,7 +299,7 @@ TEST_F(MergedInput, ADumpIsTakenOnlyWhenItsCommandAgreesWithItsLength)
             EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before) << c.what;
             for (int b = 0; b < 8; ++b)
                 for (int p = 0; p < 99; ++p)
-                    if (const P2_programPtr slot = Declaration_Module::P2_PROG(b, p)) {
+                    if (const P2_programPtr slot = Declaration_Module::session().bankImage().slot(b, p)) {
                         EXPECT_NE(slot->Data(), agreed) << c.what << " in " << b << "/" << p;
                     }
         }
@@ -309,7 +311,7 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
     for (int b = 0; b < 2; ++b) {
         auto stored = std::make_shared<P2_program>();
         stored->SetData(sim.banks[size_t(b)][5]);
-        Declaration_Module::SetP2_PROG(b, 5, stored);
+        Declaration_Module::session().bankImage().setSlot(b, 5, stored);
     }
     const QByteArray cut = bytesFromHex("F0012C06");
     const QByteArray dump = Sim::editBufferDump(sim.editBuffer);
@@ -317,8 +319,8 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
     // Folded: what followed the cut message arrives with it once some event ends in F7.
     inject(cut + bytesFromHex("B02001C005") + dump);
     EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("B02001"), bytesFromHex("C005"), dump}));
-    EXPECT_EQ(Program_Module::Cur_SBn, 1);
-    EXPECT_EQ(Program_Module::Cur_SPr, 5);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 1);
+    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 5);
     EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer) << "the dump sent again is taken";
 
     // Delivered packet by packet: the next status byte ends the cut message; data bytes that
@@ -329,7 +331,7 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
     inject(bytesFromHex("F00102F7"));
     inject(bytesFromHex("0203F7"));
     EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("B02000"), bytesFromHex("F00102F7")}));
-    EXPECT_EQ(Program_Module::Cur_SBn, 0);
+    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 0);
     EXPECT_EQ(editName(), "SIM U1 P06");
     EXPECT_FALSE(Declaration_Module::session().applying());
 }

@@ -51,7 +51,7 @@ protected:
         QFile::remove(Declaration_Module::MIDISettingsPath());
         QFile::remove(Declaration_Module::MIDISettingsPath() + QStringLiteral(".bak"));
         PGlobals_Module::resetForTests();
-        Declaration_Module::offline = false;
+        Declaration_Module::session().flags().setInstrumentConnected(false);
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
         MidiSetupWindows::install(testCore().midi);
     }

@@ -1,5 +1,6 @@
 #include "MidiSetupFixture.h"
 #include "FreshCore.h"
+#include "model/Declaration_Module.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
@@ -64,7 +65,7 @@ TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
         shown = QTest::qWaitFor([&] { return w.StatC->text() == identity; }, 10000);
     }
     EXPECT_TRUE(shown) << w.StatC->text().toStdString();
-    EXPECT_TRUE(Declaration_Module::offline) << "the link counts as connected";
+    EXPECT_TRUE(Declaration_Module::session().flags().instrumentConnected()) << "the link counts as connected";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "commands/CommandTargets.h"
 #include "controls/MChannelClass.h"
 #include "controls/msCheckClass.h"
+#include "model/Declaration_Module.h"
 #include "sim/SimulatedInstrument.h"
 #include "ui/SelectedRowLook.h"
 #include "midi/MidiSession.h"
@@ -319,7 +320,7 @@ TEST_F(MidiSetupWindow, PollShowsWhatAnswersAndIgnoresShortAndForeignReplies)
         midi.flush();
         sim.deliverDue();
         EXPECT_EQ(status(), c.text) << c.text;
-        EXPECT_EQ(Declaration_Module::offline, c.connected) << c.text;
+        EXPECT_EQ(Declaration_Module::session().flags().instrumentConnected(), c.connected) << c.text;
         // The next tick: an answer turns white, plain and steady; no answer keeps blinking.
         const bool hiddenBefore = window().StatC->isHidden();
         window().TimerConn_Action();

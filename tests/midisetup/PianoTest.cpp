@@ -8,7 +8,7 @@
 #include "midisetup/ui/ParameterP.h"
 #include "midisetup/ui/StatWin.h"
 #include "midisetup/ui/VPiano.h"
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -26,8 +26,8 @@ TEST_F(DisplaySoundTest, DeviceDisplayShowsNameCategoryAndCurrentSlot)
     P2_program& edit = EVL_EDIT();
     edit.SetNameA(QStringLiteral("Warm Pad"));
     edit.SetCat(24);
-    Program_Module::Cur_SBn = 4;
-    Program_Module::Cur_SPr = 11;
+    Declaration_Module::session().flags().currentBank = 4;
+    Declaration_Module::session().flags().currentProgram = 11;
     edit.Display_Sound();
     EXPECT_EQ(view.lcd, (QStringList{QStringLiteral("Warm Pad            "), QStringLiteral("Pads"),
                                      QStringLiteral("F1 P 12")}));

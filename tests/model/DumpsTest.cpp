@@ -1,12 +1,11 @@
 #include "ModelFixture.h"
+#include "model/Declaration_Module.h"
 #include "model/ZZZZZ_programs.h"
 #include "protocol/VUD_Zip.h"
 
 namespace {
 
 using Declaration_Module::EVL_EDIT;
-using Declaration_Module::MIDIOutXBuffer;
-using Declaration_Module::P2_PROG;
 
 // The instrument's 7-bit form, written out independently of the packer under test: runs of
 // seven bytes, each run preceded by a byte holding the runs' top bits.
@@ -78,7 +77,7 @@ TEST_F(DumpsTest, SendEditProgramWithoutShowSendsTheDumpAndLeavesTheEditBuffer)
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0], ZZZZZ::Format_P2_program_Edit(other));
     EXPECT_EQ(out[0].size(), 1176);
-    EXPECT_EQ(MIDIOutXBuffer, out[0]);
+    EXPECT_EQ(Declaration_Module::session().flags().lastSysEx, out[0]);
     EXPECT_EQ(EVL_EDIT().Data(), before);
 }
 
@@ -99,7 +98,7 @@ TEST_F(DumpsTest, SendEditProgramWithShowMakesItTheEditBuffer)
 
 TEST_F(DumpsTest, SendPathsRefuseRecordsThatAreNotWhole)
 {
-    MIDIOutXBuffer = QByteArray("kept");
+    Declaration_Module::session().flags().lastSysEx = QByteArray("kept");
     for (const QByteArray& bad : {QByteArray(), QByteArray(7, char(1)), QByteArray(1023, char(1)),
                                   QByteArray(1025, char(1))}) {
         P2_program p;
@@ -110,9 +109,9 @@ TEST_F(DumpsTest, SendPathsRefuseRecordsThatAreNotWhole)
         EXPECT_FALSE(ZZZZZ::PUSHpr(p, 0, 0)) << bad.size();
     }
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(MIDIOutXBuffer, QByteArray("kept"));
+    EXPECT_EQ(Declaration_Module::session().flags().lastSysEx, QByteArray("kept"));
     EXPECT_EQ(EVL_EDIT().Data(), Declaration_Module::InitialProgram());
-    EXPECT_EQ(P2_PROG(0, 0), nullptr);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 0), nullptr);
 }
 
 TEST_F(DumpsTest, PushStoresAnIndependentCopy)
@@ -120,13 +119,13 @@ TEST_F(DumpsTest, PushStoresAnIndependentCopy)
     EVL_EDIT().SetData(patternRecord(8));
     auto former = std::make_shared<P2_program>();
     former->SetData(patternRecord(1));
-    Declaration_Module::SetP2_PROG(0, 5, former);
+    Declaration_Module::session().bankImage().setSlot(0, 5, former);
 
     EXPECT_TRUE(ZZZZZ::PUSHpr(EVL_EDIT(), 0, 5));
     EVL_EDIT().SetByte(100, 0x42);
-    ASSERT_NE(P2_PROG(0, 5), nullptr);
-    EXPECT_NE(P2_PROG(0, 5), former) << "the slot gets a new object";
-    EXPECT_EQ(P2_PROG(0, 5)->Data(), patternRecord(8));
+    ASSERT_NE(Declaration_Module::session().bankImage().slot(0, 5), nullptr);
+    EXPECT_NE(Declaration_Module::session().bankImage().slot(0, 5), former) << "the slot gets a new object";
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), patternRecord(8));
     EXPECT_EQ(former->Data(), patternRecord(1)) << "whoever held the old object keeps it";
     EXPECT_TRUE(sent().isEmpty());
 
@@ -138,7 +137,7 @@ TEST_F(DumpsTest, PushStoresAnIndependentCopy)
 TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
 {
     RecordingBankViews views;
-    BankViews::install(&views);
+    Declaration_Module::session().bankImage().setViews(&views);
     P2_program p;
     p.SetData(patternRecord(3));
 
@@ -146,9 +145,9 @@ TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0], p.Format_Program_ROM(2, 40));
-    EXPECT_EQ(MIDIOutXBuffer, out[0]);
-    ASSERT_NE(P2_PROG(2, 40), nullptr);
-    EXPECT_EQ(P2_PROG(2, 40)->Data(), p.Data());
+    EXPECT_EQ(Declaration_Module::session().flags().lastSysEx, out[0]);
+    ASSERT_NE(Declaration_Module::session().bankImage().slot(2, 40), nullptr);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 40)->Data(), p.Data());
     EXPECT_EQ(views.refreshed, (std::vector<std::pair<int, int>>{{2, 40}}));
 
     midi.clear();
@@ -157,7 +156,7 @@ TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
         EXPECT_FALSE(ZZZZZ::Send_Write_Program(p, bank, slot)) << bank << "/" << slot;
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(views.refreshed.empty());
-    EXPECT_EQ(P2_PROG(8, 0), nullptr);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(8, 0), nullptr);
 }
 
 TEST_F(DumpsTest, CategoryChoiceForTheEditBufferSendsOneDump)
@@ -172,20 +171,20 @@ TEST_F(DumpsTest, CategoryChoiceForTheEditBufferSendsOneDump)
 TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
 {
     auto slot = programWith(patternRecord(2));
-    Declaration_Module::SetP2_PROG(2, 40, slot);
+    Declaration_Module::session().bankImage().setSlot(2, 40, slot);
     EXPECT_TRUE(Declaration_Module::ApplyCatChoice(QStringLiteral("BN"), 7, 2, 40));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(hex(out[0].left(6)), QStringLiteral("F0 01 2C 02 02 28"));
     EXPECT_EQ(VUD_Zip::UnPackData(out[0]).at(377), char(7));
-    ASSERT_NE(P2_PROG(2, 40), nullptr);
-    EXPECT_NE(P2_PROG(2, 40), slot);
-    EXPECT_EQ(P2_PROG(2, 40)->Byte(377), 7);
+    ASSERT_NE(Declaration_Module::session().bankImage().slot(2, 40), nullptr);
+    EXPECT_NE(Declaration_Module::session().bankImage().slot(2, 40), slot);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 40)->Byte(377), 7);
 }
 
 TEST_F(DumpsTest, CategoryChoiceChangesNothingWithoutAUsableProgramOrKnownTag)
 {
-    Declaration_Module::SetP2_PROG(1, 1, programWith(QByteArray(10, char(1))));
+    Declaration_Module::session().bankImage().setSlot(1, 1, programWith(QByteArray(10, char(1))));
     EXPECT_FALSE(Declaration_Module::ApplyCatChoice(QStringLiteral("BN"), 3, 0, 0)) << "no program";
     EXPECT_FALSE(Declaration_Module::ApplyCatChoice(QStringLiteral("BN"), 3, 1, 1)) << "short";
     EXPECT_FALSE(Declaration_Module::ApplyCatChoice(QStringLiteral("BN"), 3, 9, 1)) << "no slot";
@@ -196,9 +195,9 @@ TEST_F(DumpsTest, CategoryChoiceChangesNothingWithoutAUsableProgramOrKnownTag)
     EXPECT_EQ(EVL_EDIT().Data(), Declaration_Module::InitialProgram());
 
     // the offspring holding bank changes its own program only
-    Declaration_Module::SetP2_PROG(8, 3, programWith(patternRecord()));
+    Declaration_Module::session().bankImage().setSlot(8, 3, programWith(patternRecord()));
     EXPECT_TRUE(Declaration_Module::ApplyCatChoice(QStringLiteral("BN"), 4, 8, 3));
-    EXPECT_EQ(P2_PROG(8, 3)->Byte(377), 4);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(8, 3)->Byte(377), 4);
     EXPECT_TRUE(sent().isEmpty());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include "app/App.h"
+#include "FreshCore.h"
 #include "RecordingObserver.h"
 #include "ModelFixture.h"
 #include "model/Extra_FunctionsModule.h"
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -15,9 +17,7 @@ protected:
     MapTest()
     {
         Vir2Module::resetForTests();
-        Vir2Module::Load_P2_Parameters();
-        ModuleNew::resetForTests();
-        Extra_FunctionsModule::resetForTests();
+        App::loadParameterMap(testCore());
     }
     ~MapTest() override { Vir2Module::resetForTests(); }
 
@@ -59,7 +59,7 @@ protected:
         QByteArray r(1024, '\0');
         for (int i = 0; i < r.size(); ++i) {
             const QrvVirCont* e = Vir2Module::ParV(i);
-            r[i] = char(e->Min + (i * 7 + 3) % (e->Max - e->Min + 1));
+            r[i] = char(e->description().Min + (i * 7 + 3) % (e->description().Max - e->description().Min + 1));
         }
         return r;
     }

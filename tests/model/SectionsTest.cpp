@@ -53,7 +53,7 @@ TEST_F(GroupClipboardTest, GroupListsMatchTheParameterMap)
         target.Paste_Fun_Group(patternRecord(2), group, false, false);
         const std::vector<int> changed = changedBytes(patternRecord(1), target.Data());
         for (int i = 0; i < 1024; ++i) {
-            if (Vir2Module::ParV(i)->Group == group) {
+            if (Vir2Module::ParV(i)->description().Group == group) {
                 EXPECT_TRUE(std::find(changed.begin(), changed.end(), i) != changed.end())
                     << "group " << group << " byte " << i;
             }
@@ -83,9 +83,9 @@ TEST_F(GroupClipboardTest, CopyFilterLoadAnotherPasteFilter)
 {
     EVL_EDIT().SetData(patternRecord(1));
     EVL_EDIT().Copy_Fun_Group(5);
-    EXPECT_TRUE(EF::Copy_OK_GRP[5]);
+    EXPECT_TRUE(Declaration_Module::session().clipboards().groupCopied[5]);
     EVL_EDIT().SetByte(91, 0); // an edit after the copy is not in the clipboard
-    EXPECT_EQ(EF::Copy_Group[5]->Data(), patternRecord(1));
+    EXPECT_EQ(Declaration_Module::session().clipboards().groups[5]->Data(), patternRecord(1));
 
     EVL_EDIT().SetData(patternRecord(2));
     EXPECT_TRUE(EF::PasteGroup(5));
@@ -110,9 +110,9 @@ TEST_F(GroupClipboardTest, PasteOfAGroupNeverCopiedDoesNothing)
 
 TEST_F(GroupClipboardTest, ResetTakesTheGroupFromTheCurrentSlot)
 {
-    Program_Module::Cur_SBn = 2;
-    Program_Module::Cur_SPr = 7;
-    Declaration_Module::SetP2_PROG(2, 7, programWith(patternRecord(3)));
+    Declaration_Module::session().flags().currentBank = 2;
+    Declaration_Module::session().flags().currentProgram = 7;
+    Declaration_Module::session().bankImage().setSlot(2, 7, programWith(patternRecord(3)));
     EVL_EDIT().SetData(patternRecord(1));
     EXPECT_TRUE(EF::ResetGroup(7));
     EXPECT_EQ(changedBytes(patternRecord(1), EVL_EDIT().Data()), (std::vector<int>{101, 102}));
@@ -122,10 +122,10 @@ TEST_F(GroupClipboardTest, ResetTakesTheGroupFromTheCurrentSlot)
 TEST_F(GroupClipboardTest, ResetFromAMissingOrShortSlotDoesNothing)
 {
     EVL_EDIT().SetData(patternRecord(1));
-    Program_Module::Cur_SBn = 1;
-    Program_Module::Cur_SPr = 1;
+    Declaration_Module::session().flags().currentBank = 1;
+    Declaration_Module::session().flags().currentProgram = 1;
     EXPECT_FALSE(EF::ResetGroup(7));
-    Declaration_Module::SetP2_PROG(1, 1, programWith(QByteArray(300, char(4))));
+    Declaration_Module::session().bankImage().setSlot(1, 1, programWith(QByteArray(300, char(4))));
     EXPECT_FALSE(EF::ResetGroup(7));
     EXPECT_EQ(EVL_EDIT().Data(), patternRecord(1));
     EXPECT_TRUE(sent().isEmpty());
@@ -157,20 +157,20 @@ TEST_F(TransferTest, CopyLayerTakesOneHalf)
 {
     P2_program p;
     p.SetData(patternRecord(5));
-    EXPECT_TRUE(Declaration_Module::COPY_Layer.isEmpty());
+    EXPECT_TRUE(Declaration_Module::session().clipboards().layer.isEmpty());
     p.CopyLayer(1);
-    EXPECT_EQ(Declaration_Module::COPY_Layer, patternRecord(5).mid(512));
+    EXPECT_EQ(Declaration_Module::session().clipboards().layer, patternRecord(5).mid(512));
     p.CopyLayer(0);
-    EXPECT_EQ(Declaration_Module::COPY_Layer, patternRecord(5).left(512));
+    EXPECT_EQ(Declaration_Module::session().clipboards().layer, patternRecord(5).left(512));
     for (int layer : {-1, 2, 512})
         p.CopyLayer(layer);
-    EXPECT_EQ(Declaration_Module::COPY_Layer, patternRecord(5).left(512));
+    EXPECT_EQ(Declaration_Module::session().clipboards().layer, patternRecord(5).left(512));
     EXPECT_EQ(p.Data(), patternRecord(5));
 
     P2_program shortOne;
     shortOne.SetData(QByteArray(600, char(1)));
     shortOne.CopyLayer(1);
-    EXPECT_EQ(Declaration_Module::COPY_Layer, patternRecord(5).left(512));
+    EXPECT_EQ(Declaration_Module::session().clipboards().layer, patternRecord(5).left(512));
 }
 
 TEST_F(TransferTest, TransfersChooseBytesByGroup)
@@ -231,18 +231,18 @@ TEST_F(SectionsTest, CopyKeepsTheClipboardObjectAndTakesTheWholeRecord)
     P2_program p;
     p.SetData(patternRecord(1));
     p.Copy_Sequencer_Data();
-    const P2_programPtr first = Declaration_Module::SEQ_COPY;
+    const P2_programPtr first = Declaration_Module::session().clipboards().sequencer;
     ASSERT_NE(first, nullptr);
     p.SetByte(500, 0);
     EXPECT_EQ(first->Data(), patternRecord(1));
     p.Copy_Sequencer_Data();
-    EXPECT_EQ(Declaration_Module::SEQ_COPY, first);
+    EXPECT_EQ(Declaration_Module::session().clipboards().sequencer, first);
     EXPECT_EQ(first->Byte(500), 0);
 
     p.Copy_Flt_Data();
-    EXPECT_EQ(Declaration_Module::FLT_COPY->Name(), p.Name());
+    EXPECT_EQ(Declaration_Module::session().clipboards().filter->Name(), p.Name());
     p.Copy_Arp_Data();
-    EXPECT_EQ(Declaration_Module::ARP_COPY->Data(), p.Data());
+    EXPECT_EQ(Declaration_Module::session().clipboards().arpeggiator->Data(), p.Data());
 }
 
 TEST_F(SectionsTest, PasteSequencerWithoutFlagsChangesOnlySequencerBytes)
@@ -367,7 +367,7 @@ TEST_F(InitialiseTest, SequencerAndStepRows)
     p.SetData(before);
     p.Initialize_Voice();
     for (int i = 0; i < 1024; ++i) {
-        const bool parameter = i < 377 && Vir2Module::ParV(i)->Group > 0;
+        const bool parameter = i < 377 && Vir2Module::ParV(i)->description().Group > 0;
         ASSERT_EQ(p.Byte(i), quint8(parameter ? initial.at(i) : before.at(i))) << i;
     }
     EXPECT_EQ(EVL_EDIT().Data(), initial);
@@ -383,8 +383,8 @@ TEST_F(InitialiseTest, BasicProgramLiesWithinEveryParametersRange)
     for (int i = 0; i < 1024; ++i) {
         const QrvVirCont* e = Vir2Module::ParV(i);
         const int v = quint8(basic.at(i));
-        EXPECT_GE(v, e->Min) << i << " " << e->Caption.toStdString();
-        EXPECT_LE(v, e->Max) << i << " " << e->Caption.toStdString();
+        EXPECT_GE(v, e->description().Min) << i << " " << e->description().Caption.toStdString();
+        EXPECT_LE(v, e->description().Max) << i << " " << e->description().Caption.toStdString();
     }
 }
 

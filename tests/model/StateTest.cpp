@@ -1,24 +1,65 @@
 #include "ModelFixture.h"
+#include "model/Declaration_Module.h"
 
 namespace {
 
 using namespace Declaration_Module;
 
-class StateTest : public ModelTest {};
+class StateTest : public ModelTest {
+protected:
+    ProgramClipboards& clipboards = session().clipboards();
+};
 
 TEST_F(StateTest, BankImageHoldsBankEightAndElementNinetyNine)
 {
-    EXPECT_EQ(P2_PROG(0, 0), nullptr);
+    BankImage image;
+    EXPECT_EQ(image.slot(0, 0), nullptr);
     auto p = programWith(patternRecord());
-    SetP2_PROG(8, 99, p);
-    EXPECT_EQ(P2_PROG(8, 99), p);
+    image.setSlot(8, 99, p);
+    EXPECT_EQ(image.slot(8, 99), p);
     for (auto [bank, program] : {std::pair{9, 0}, {-1, 0}, {0, 100}, {0, -1}}) {
-        SetP2_PROG(bank, program, p);
-        EXPECT_EQ(P2_PROG(bank, program), nullptr) << bank << "/" << program;
+        image.setSlot(bank, program, p);
+        EXPECT_EQ(image.slot(bank, program), nullptr) << bank << "/" << program;
     }
-    EXPECT_TRUE(IsInstrumentSlot(7, 98));
-    EXPECT_FALSE(IsInstrumentSlot(8, 0));
-    EXPECT_FALSE(IsInstrumentSlot(0, 99));
+    EXPECT_TRUE(BankImage::isInstrumentSlot(7, 98));
+    EXPECT_FALSE(BankImage::isInstrumentSlot(8, 0));
+    EXPECT_FALSE(BankImage::isInstrumentSlot(0, 99));
+}
+
+// Records the rows the bank manager's list was asked to rewrite; it shows bank 8's rows as if
+// it could, so only the bank image's own limits keep a row unchanged.
+class AnyBankRows : public BankManagerRows {
+public:
+    int bank = 0;
+    std::vector<int> rows;
+    int shownBank() const override { return bank; }
+    void setRow(int program, const QString&, const QString&) override { rows.push_back(program); }
+};
+
+TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
+{
+    BankImage image;
+    AnyBankRows rows;
+    image.setManagerRows(&rows);
+    image.setSlot(0, 5, programWith(patternRecord(1)));
+    image.setSlot(8, 5, programWith(patternRecord(2)));
+    image.setSlot(0, 6, std::make_shared<P2_program>()); // no usable record
+    const struct {
+        int shown, bank, program;
+        bool changes;
+    } cases[] = {
+        {0, 0, 5, true}, {1, 0, 5, false}, {8, 8, 5, false}, {0, 0, 6, false}, {0, 0, 7, false},
+    };
+    for (const auto& c : cases) {
+        rows.rows.clear();
+        rows.bank = c.shown;
+        image.refreshManagerRow(c.bank, c.program);
+        EXPECT_EQ(rows.rows == std::vector<int>{c.program}, c.changes) << c.bank << "/" << c.program;
+    }
+    image.setManagerRows(nullptr);
+    rows.rows.clear();
+    image.refreshManagerRow(0, 5);
+    EXPECT_TRUE(rows.rows.empty()) << "the default list refreshes nothing";
 }
 
 TEST_F(StateTest, ListsGrowPastTheirOldBounds)
@@ -29,39 +70,39 @@ TEST_F(StateTest, ListsGrowPastTheirOldBounds)
     EXPECT_EQ(ListEntry(TopKids, 20004), nullptr);
     EXPECT_EQ(ListEntry(TopKids, 20006), nullptr);
     EXPECT_EQ(ListEntry(TopKids, -1), nullptr);
-    PutInList(COPY_PRG, -1, p);
-    EXPECT_TRUE(COPY_PRG.empty());
+    PutInList(clipboards.programs, -1, p);
+    EXPECT_TRUE(clipboards.programs.empty());
 }
 
 TEST_F(StateTest, DragListCountsCopiesUpToItsLastPlace)
 {
     auto p = programWith(patternRecord(2));
-    Program_Module::drag_prg_count = 9999;
+    clipboards.draggedCount = 9999;
     EXPECT_TRUE(Program_Module::DragProgram(p.get()));
     EXPECT_TRUE(Program_Module::DragProgram(p.get())); // place 10000, the last one
-    EXPECT_EQ(Program_Module::drag_prg_count, 10001);
+    EXPECT_EQ(clipboards.draggedCount, 10001);
     EXPECT_FALSE(Program_Module::DragProgram(p.get())) << "the list is full";
-    EXPECT_EQ(Program_Module::drag_prg_count, 10001);
-    EXPECT_EQ(ListEntry(drag_prg, 10001), nullptr);
-    ASSERT_NE(ListEntry(drag_prg, 10000), nullptr);
-    EXPECT_NE(ListEntry(drag_prg, 10000), p) << "a copy, not the program";
+    EXPECT_EQ(clipboards.draggedCount, 10001);
+    EXPECT_EQ(ListEntry(clipboards.dragged, 10001), nullptr);
+    ASSERT_NE(ListEntry(clipboards.dragged, 10000), nullptr);
+    EXPECT_NE(ListEntry(clipboards.dragged, 10000), p) << "a copy, not the program";
     p->SetByte(0, 1);
-    EXPECT_EQ(ListEntry(drag_prg, 10000)->Data(), patternRecord(2));
+    EXPECT_EQ(ListEntry(clipboards.dragged, 10000)->Data(), patternRecord(2));
 
     // Nothing to carry: no program, or one without a usable record.
-    Program_Module::drag_prg_count = 3;
+    clipboards.draggedCount = 3;
     EXPECT_FALSE(Program_Module::DragProgram(nullptr));
     P2_program empty;
     EXPECT_FALSE(Program_Module::DragProgram(&empty));
-    EXPECT_EQ(Program_Module::drag_prg_count, 3);
+    EXPECT_EQ(clipboards.draggedCount, 3);
 }
 
 TEST_F(StateTest, StartUpValues)
 {
     EXPECT_TRUE(EVL_EDIT().OK());
-    EXPECT_EQ(SEQ_COPY, nullptr);
-    EXPECT_TRUE(COPY_Layer.isEmpty());
-    EXPECT_TRUE(MIDIOutXBuffer.isEmpty());
+    EXPECT_EQ(clipboards.sequencer, nullptr);
+    EXPECT_TRUE(clipboards.layer.isEmpty());
+    EXPECT_TRUE(session().flags().lastSysEx.isEmpty());
 }
 
 } // namespace

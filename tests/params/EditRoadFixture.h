@@ -1,10 +1,11 @@
 #pragma once
+#include "app/App.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "midi/Declarations.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -17,15 +18,13 @@ class EditRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Vir2Module::Load_P2_Parameters();
-        ModuleNew::resetForTests();
+        App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         midi.clear();
     }
     void TearDown() override
     {
         Vir2Module::resetForTests();
-        ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
     }
 

@@ -36,7 +36,7 @@ TEST_F(EditRoadTest, OneEditChangesTheByteAndSendsOneNRPN)
     userSet(99, 100); // "Voice Volume"
     EXPECT_EQ(edit().Byte(99), 100);
     EXPECT_EQ(entry(99).xValue, 100);
-    EXPECT_EQ(ModuleNew::CurParNo, 2);
+    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 2);
     EXPECT_EQ(sent(), nrpn(107, 100));
 }
 
@@ -123,7 +123,7 @@ TEST_F(EditRoadTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
     EXPECT_EQ(edit().Byte(417), 0);
     EXPECT_EQ(edit().Byte(283), 1);
     EXPECT_EQ(entry(417).xValue, 0);
-    EXPECT_EQ(ModuleNew::CurParNo, 14); // the edited byte's group comes last
+    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 14); // the edited byte's group comes last
     EXPECT_EQ(sent(), nrpn(331, 0) + nrpn(320, 1));
 }
 
@@ -176,7 +176,7 @@ TEST_F(EditRoadTest, BytesWithoutTheirOwnNumberAreStoredButNeverSent)
         SCOPED_TRACE(c.offset);
         userSet(c.offset, c.value);
         EXPECT_EQ(edit().Byte(c.offset), c.value);
-        EXPECT_EQ(ModuleNew::CurParNo, c.group);
+        EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, c.group);
         EXPECT_TRUE(sent().isEmpty());
     }
 }
@@ -210,13 +210,13 @@ TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGivenAndShownLimited)
 TEST_F(EditRoadTest, ReceivedValuesAboveOneByteAreIgnored)
 {
     edit().SetParamChange(99, 40);
-    ModuleNew::CurParNo = 0;
+    Declaration_Module::session().flags().lastParameterGroup = 0;
     for (int v : {256, 300, 16383, -1}) {
         edit().SetParamChange(99, v);
         EXPECT_EQ(edit().Byte(99), 40) << v;
         EXPECT_EQ(entry(99).xValue, 40) << v;
     }
-    EXPECT_EQ(ModuleNew::CurParNo, 0);
+    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 0);
     edit().SetParamChange(99, 255);
     EXPECT_EQ(edit().Byte(99), 255);
 }
@@ -224,13 +224,13 @@ TEST_F(EditRoadTest, ReceivedValuesAboveOneByteAreIgnored)
 TEST_F(EditRoadTest, LastChangedGroup)
 {
     edit().SetParamChange(380, 65);
-    EXPECT_EQ(ModuleNew::CurParNo, 100);
+    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 100);
     edit().SetParamChange(377, 3);
-    EXPECT_EQ(ModuleNew::CurParNo, 101);
+    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 101);
     edit().SetParamChange(511, 0);
-    EXPECT_EQ(ModuleNew::CurParNo, 0);
+    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 0);
     edit().SetParamChange(600, 7);
-    EXPECT_EQ(ModuleNew::CurParNo, 19);
+    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 19);
 }
 
 TEST_F(EditRoadTest, ReadingsAsValueTexts)
@@ -256,8 +256,8 @@ TEST_F(EditRoadTest, InitialProgramLiesWithinEveryEntrysRange)
     for (int n = 0; n < 1024; ++n) {
         const QrvVirCont& e = entry(n);
         const int v = static_cast<unsigned char>(basic.at(n));
-        EXPECT_GE(v, e.Min) << "byte " << n << " " << e.Caption.toStdString();
-        EXPECT_LE(v, e.Max) << "byte " << n << " " << e.Caption.toStdString();
+        EXPECT_GE(v, e.description().Min) << "byte " << n << " " << e.description().Caption.toStdString();
+        EXPECT_LE(v, e.description().Max) << "byte " << n << " " << e.description().Caption.toStdString();
     }
 }
 

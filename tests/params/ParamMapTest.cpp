@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "params/ParamDescription.h"
 #include "FreshCore.h"
 #include "params/QrvVirCont.h"
@@ -16,7 +17,7 @@ class ParamMap : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
     }
     void TearDown() override { Vir2Module::resetForTests(); }
 };
@@ -43,19 +44,19 @@ void expectRow(const Row& r)
     const QrvVirCont* e = Vir2Module::ParV(r.offset);
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->Visible);
-    EXPECT_EQ(e->xIndex, r.offset);
-    EXPECT_EQ(e->NRPN, r.nrpn);
-    EXPECT_EQ(e->Group, r.group);
-    EXPECT_EQ(e->Caption, QString::fromLatin1(r.caption));
-    EXPECT_EQ(e->Min, r.min);
-    EXPECT_EQ(e->Max, r.max);
-    EXPECT_EQ(e->CntType, r.kind);
-    EXPECT_EQ(e->Param, r.style);
+    EXPECT_EQ(e->description().xIndex, r.offset);
+    EXPECT_EQ(e->description().NRPN, r.nrpn);
+    EXPECT_EQ(e->description().Group, r.group);
+    EXPECT_EQ(e->description().Caption, QString::fromLatin1(r.caption));
+    EXPECT_EQ(e->description().Min, r.min);
+    EXPECT_EQ(e->description().Max, r.max);
+    EXPECT_EQ(e->description().CntType, r.kind);
+    EXPECT_EQ(e->description().Param, r.style);
     EXPECT_EQ(e->Left, r.left);
     EXPECT_EQ(e->Top, r.top - 16);
     EXPECT_EQ(e->Width, r.width);
     EXPECT_EQ(e->Height, r.height);
-    EXPECT_FLOAT_EQ(e->mTop, static_cast<float>(r.top - 16));
+    EXPECT_FLOAT_EQ(e->description().mTop, static_cast<float>(r.top - 16));
     EXPECT_EQ(e->xValue, 0);
 }
 
@@ -208,15 +209,15 @@ TEST_F(ParamMap, RepeatedSectionsStepTheirNumbersAndPlaces)
         for (int i = 1; i < f.count; ++i) {
             SCOPED_TRACE(::testing::Message() << "offset " << f.first + i);
             const QrvVirCont* e = Vir2Module::ParV(f.first + i);
-            EXPECT_EQ(e->NRPN, a->NRPN + i * f.nrpnStep);
+            EXPECT_EQ(e->description().NRPN, a->description().NRPN + i * f.nrpnStep);
             EXPECT_EQ(e->Left, a->Left + i * f.leftStep);
             EXPECT_EQ(e->Top, a->Top + i * f.topStep);
-            EXPECT_EQ(e->Group, a->Group);
-            EXPECT_EQ(e->Caption, a->Caption);
-            EXPECT_EQ(e->Min, a->Min);
-            EXPECT_EQ(e->Max, a->Max);
-            EXPECT_EQ(e->CntType, a->CntType);
-            EXPECT_EQ(e->Param, a->Param);
+            EXPECT_EQ(e->description().Group, a->description().Group);
+            EXPECT_EQ(e->description().Caption, a->description().Caption);
+            EXPECT_EQ(e->description().Min, a->description().Min);
+            EXPECT_EQ(e->description().Max, a->description().Max);
+            EXPECT_EQ(e->description().CntType, a->description().CntType);
+            EXPECT_EQ(e->description().Param, a->description().Param);
             EXPECT_EQ(e->Width, a->Width);
             // LFO 1's sync switch is the one taller member of its family.
             if (f.first != 163) {
@@ -233,9 +234,9 @@ TEST_F(ParamMap, RepeatedSectionsStepTheirNumbersAndPlaces)
     }
     // Source, amount and destination of slot s are numbers 246 + 4s, 247 + 4s and 248 + 4s.
     for (int s = 0; s < 16; ++s) {
-        EXPECT_EQ(Vir2Module::ParV(226 + s)->NRPN, 246 + 4 * s);
-        EXPECT_EQ(Vir2Module::ParV(242 + s)->NRPN, 247 + 4 * s);
-        EXPECT_EQ(Vir2Module::ParV(258 + s)->NRPN, 248 + 4 * s);
+        EXPECT_EQ(Vir2Module::ParV(226 + s)->description().NRPN, 246 + 4 * s);
+        EXPECT_EQ(Vir2Module::ParV(242 + s)->description().NRPN, 247 + 4 * s);
+        EXPECT_EQ(Vir2Module::ParV(258 + s)->description().NRPN, 248 + 4 * s);
     }
 }
 
@@ -259,13 +260,13 @@ TEST_F(ParamMap, EnvelopeNumbersFollowTheirBlocks)
         for (int env = 0; env < 5; ++env) {
             const QrvVirCont* e = Vir2Module::ParV(p.first + env);
             SCOPED_TRACE(::testing::Message() << "offset " << p.first + env);
-            EXPECT_EQ(e->NRPN, blockOf[env] + p.slot);
-            EXPECT_EQ(e->Group, groupOf[env]);
-            EXPECT_EQ(e->Caption, QString::fromLatin1(p.caption));
+            EXPECT_EQ(e->description().NRPN, blockOf[env] + p.slot);
+            EXPECT_EQ(e->description().Group, groupOf[env]);
+            EXPECT_EQ(e->description().Caption, QString::fromLatin1(p.caption));
         }
     }
-    EXPECT_EQ(Vir2Module::ParV(214)->NRPN, 144 + 8);
-    EXPECT_EQ(Vir2Module::ParV(215)->NRPN, 155 + 8);
+    EXPECT_EQ(Vir2Module::ParV(214)->description().NRPN, 144 + 8);
+    EXPECT_EQ(Vir2Module::ParV(215)->description().NRPN, 155 + 8);
 }
 
 TEST_F(ParamMap, SequencerRows)
@@ -313,21 +314,21 @@ TEST_F(ParamMap, SequencerStepFields)
     for (const Fields& f : rows) {
         SCOPED_TRACE(f.offset);
         const QrvVirCont* e = Vir2Module::ParV(f.offset);
-        EXPECT_EQ(e->seq_mode, f.mode);
-        EXPECT_EQ(e->seq_track, f.track);
-        EXPECT_EQ(e->seq_index, f.index);
+        EXPECT_EQ(e->description().seq_mode, f.mode);
+        EXPECT_EQ(e->description().seq_track, f.track);
+        EXPECT_EQ(e->description().seq_index, f.index);
     }
     // Every step byte: its own number, its track and step counted from 1 in the caption.
     for (int n = 512; n <= 1023; ++n) {
         const QrvVirCont* e = Vir2Module::ParV(n);
         const int track = (n - 512) / 16 % 16;
         const int step = n % 16;
-        ASSERT_EQ(e->NRPN, n);
-        ASSERT_EQ(e->seq_track, track);
-        ASSERT_EQ(e->seq_index, step);
+        ASSERT_EQ(e->description().NRPN, n);
+        ASSERT_EQ(e->description().seq_track, track);
+        ASSERT_EQ(e->description().seq_index, step);
         const QString kind = n < 768 ? QStringLiteral("Step") : (track == 0 ? QStringLiteral("Vel")
                                                                              : QStringLiteral("Slew"));
-        ASSERT_EQ(e->Caption, QStringLiteral("Seq %1 %2 %3").arg(track + 1).arg(kind).arg(step + 1));
+        ASSERT_EQ(e->description().Caption, QStringLiteral("Seq %1 %2 %3").arg(track + 1).arg(kind).arg(step + 1));
     }
 }
 
@@ -370,13 +371,13 @@ TEST_F(ParamMap, ReservedAndBlankEntries)
         ASSERT_NE(e, nullptr);
         EXPECT_FALSE(e->Visible);
         EXPECT_FALSE(e->HasPicture);
-        EXPECT_EQ(e->Group, h.group);
-        EXPECT_EQ(e->Caption, QString::fromLatin1(h.caption));
-        EXPECT_EQ(e->Min, h.min);
-        EXPECT_EQ(e->Max, h.max);
-        EXPECT_EQ(e->NRPN, 0);
-        EXPECT_EQ(e->CntType, 0);
-        EXPECT_EQ(e->Param, 0);
+        EXPECT_EQ(e->description().Group, h.group);
+        EXPECT_EQ(e->description().Caption, QString::fromLatin1(h.caption));
+        EXPECT_EQ(e->description().Min, h.min);
+        EXPECT_EQ(e->description().Max, h.max);
+        EXPECT_EQ(e->description().NRPN, 0);
+        EXPECT_EQ(e->description().CntType, 0);
+        EXPECT_EQ(e->description().Param, 0);
         EXPECT_EQ(e->xValue, 0);
     }
 }
@@ -386,12 +387,12 @@ TEST_F(ParamMap, NameCharacters)
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(i);
         const QrvVirCont* e = Vir2Module::ParV(378 + i);
-        EXPECT_EQ(e->Caption, QStringLiteral("Name Char ") + QString::number(i + 1));
-        EXPECT_EQ(e->NRPN, 858 + i);
-        EXPECT_EQ(e->Group, 100);
-        EXPECT_EQ(e->Min, 20);
-        EXPECT_EQ(e->Max, 127);
-        EXPECT_EQ(e->xIndex, 0);
+        EXPECT_EQ(e->description().Caption, QStringLiteral("Name Char ") + QString::number(i + 1));
+        EXPECT_EQ(e->description().NRPN, 858 + i);
+        EXPECT_EQ(e->description().Group, 100);
+        EXPECT_EQ(e->description().Min, 20);
+        EXPECT_EQ(e->description().Max, 127);
+        EXPECT_EQ(e->description().xIndex, 0);
         EXPECT_FALSE(e->Visible);
     }
 }
@@ -408,10 +409,10 @@ TEST_F(ParamMap, EveryEntryExistsAndHiddenSetIsExact)
             hidden.insert(n);
         // Bytes 0-397 are all described (a caption each), and so is every shown byte.
         if (n <= 397 || e->Visible) {
-            EXPECT_FALSE(e->Caption.isEmpty()) << n;
+            EXPECT_FALSE(e->description().Caption.isEmpty()) << n;
         }
         if (e->Visible) {
-            EXPECT_EQ(e->xIndex, n);
+            EXPECT_EQ(e->description().xIndex, n);
         }
     }
     std::set<int> expected;
@@ -478,8 +479,8 @@ TEST_F(ParamMap, ReverseMapPicksSequencerOverNameAndZeroOverReserved)
     // Every number an entry carries finds that entry, except the name characters' numbers.
     for (int n = 0; n <= 1023; ++n) {
         const QrvVirCont* e = Vir2Module::ParV(n);
-        if (e->NRPN != 0 && e->Group != 100) {
-            EXPECT_EQ(Vir2Module::PAMP(e->NRPN), n) << n;
+        if (e->description().NRPN != 0 && e->description().Group != 100) {
+            EXPECT_EQ(Vir2Module::PAMP(e->description().NRPN), n) << n;
         }
     }
 }
@@ -528,16 +529,16 @@ TEST_F(ParamMap, SendsNRPNOnlyForBytesWithTheirOwnNumber)
 TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 {
     Vir2Module::ParV(100)->setValue(50, false);
-    Vir2Module::Load_P2_Parameters();
+    App::loadParameterMap(testCore());
     EXPECT_EQ(Vir2Module::ParV(100)->xValue, 0);
     EXPECT_EQ(Vir2Module::PAMP(858), 858);
-    EXPECT_EQ(Vir2Module::ParV(1023)->Caption, QStringLiteral("Seq 16 Slew 16"));
+    EXPECT_EQ(Vir2Module::ParV(1023)->description().Caption, QStringLiteral("Seq 16 Slew 16"));
 }
 
 TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
 {
     testCore().midi.nrpnInput = NrpnAssembler{};
-    Vir2Module::Load_P2_Parameters();
+    App::loadParameterMap(testCore());
     EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255);
     EXPECT_EQ(testCore().midi.nrpnInput.parameterLsb(), 255);
     Vir2Module::resetForTests();
@@ -546,7 +547,7 @@ TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
 // The controls go with a reset; the description of the parameters is constant data and stays.
 TEST(ParamMapReset, ResetRemovesTheControlsOnly)
 {
-    Vir2Module::Load_P2_Parameters();
+    App::loadParameterMap(testCore());
     Vir2Module::resetForTests();
     EXPECT_EQ(Vir2Module::ParV(0), nullptr);
     EXPECT_EQ(Vir2Module::PAMP(72), 40);

@@ -106,19 +106,49 @@ TEST_F(Entry, InitializeAndReserve)
     QrvVirCont e;
     e.InitializeMe(7, 5, QStringLiteral("Cap"), 10, 40, 65, 30, 1, 9, 0, 12, 99);
     EXPECT_EQ(e.Top, 24);
-    EXPECT_FLOAT_EQ(e.mTop, 24.0f);
+    EXPECT_FLOAT_EQ(e.description().mTop, 24.0f);
     EXPECT_TRUE(e.Visible);
     EXPECT_TRUE(e.HasPicture);
     EXPECT_EQ(e.LedType, 1);
     EXPECT_EQ(e.Range, 0); // only knobs keep a range
 
     QrvVirCont r;
-    r.describe(ParamDescription::hidden(300, 0, QStringLiteral("---not used"), 0, 0));
+    r.describeOwn(ParamDescription::hidden(300, 0, QStringLiteral("---not used"), 0, 0));
     EXPECT_FALSE(r.Visible);
     EXPECT_FALSE(r.HasPicture);
-    EXPECT_EQ(r.NRPN, 0);
+    EXPECT_EQ(r.description().NRPN, 0);
     EXPECT_EQ(r.xValue, 0);
-    EXPECT_EQ(r.xIndex, 300);
+    EXPECT_EQ(r.description().xIndex, 300);
+}
+
+TEST_F(Entry, MapEntriesReferToTheirRowsAndOthersKeepTheirOwn)
+{
+    for (int n : {0, 72, 276, 378, 1023})
+        EXPECT_EQ(&entry(n).description(), Vir2Module::Description(n)) << n;
+
+    QrvVirCont copy;
+    {
+        QrvVirCont own;
+        own.InitializeMe(7, 5, QStringLiteral("Own"), 10, 40, 65, 30, 1, 9, 0, 12, 99);
+        copy = own;
+    }
+    EXPECT_EQ(copy.description().Caption, QStringLiteral("Own")); // outlives the entry it came from
+    EXPECT_EQ(copy.description().NRPN, 99);
+}
+
+TEST_F(Entry, ChangesGoWhereTheEntryWasToldToSendThem)
+{
+    QrvVirCont loose; // "Glide Mode", 0-3, NRPN 73, outside the map
+    loose.describe(*Vir2Module::Description(72));
+    const int before = edit().Byte(72);
+    loose.setValue(before == 2 ? 1 : 2, true);
+    EXPECT_EQ(edit().Byte(72), before) << "an entry told nothing drops the change";
+    EXPECT_TRUE(sent().isEmpty());
+
+    loose.sendEditsTo(testCore().editSession);
+    loose.setValue(before == 2 ? 1 : 2, true);
+    EXPECT_EQ(edit().Byte(72), before == 2 ? 1 : 2);
+    EXPECT_EQ(sent(), nrpn(73, before == 2 ? 1 : 2));
 }
 
 TEST_F(Entry, OnlyShownEntriesPaint)

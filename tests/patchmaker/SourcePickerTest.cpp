@@ -30,7 +30,7 @@ protected:
         auto p = std::make_shared<P2_program>();
         p->INITIALIZE();
         p->SetNameA(QStringLiteral("BRASS"));
-        Declaration_Module::SetP2_PROG(5, 4, p);
+        Declaration_Module::session().bankImage().setSlot(5, 4, p);
         picker.resize(240, 22);
     }
     ~SourcePickerTest() override { Declaration_Module::resetForTests(); }

@@ -33,7 +33,7 @@ protected:
     ~SeqEditor() override
     {
         EditX::destroyInstance();
-        Declaration_Module::SEQ_COPY = nullptr;
+        Declaration_Module::session().clipboards().sequencer = nullptr;
     }
 
     // The strip on the sequencer page, every track with a destination unless told otherwise.
@@ -242,7 +242,7 @@ TEST_F(SeqEditor, EveryStepChangeReachesTheScreenAtOnce)
     slot->SetData(sim.banks[1][7]);
     for (int s = 0; s < 16; ++s)
         slot->SetByte(512 + s, 30 + 5 * s);
-    Declaration_Module::SetP2_PROG(1, 7, slot);
+    Declaration_Module::session().bankImage().setSlot(1, 7, slot);
     sim.banks[1][7] = slot->Data();
 
     const struct {
@@ -367,7 +367,7 @@ TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
     receive(378, 'Z');
     QByteArray expected = edit().GetData();
     for (int n = 0; n < 1024; ++n) {
-        const int g = entry(n).Group;
+        const int g = entry(n).description().Group;
         if (g == 17 || g == 19)
             expected[n] = copied[n];
     }

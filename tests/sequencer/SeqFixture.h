@@ -1,9 +1,10 @@
 #pragma once
+#include "app/App.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "platform/Settings.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -21,8 +22,7 @@ protected:
 
     void SetUp() override
     {
-        Vir2Module::Load_P2_Parameters();
-        ModuleNew::resetForTests();
+        App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         settings = Settings();
         for (int n = 398; n <= 1023; ++n)
@@ -33,7 +33,6 @@ protected:
     void TearDown() override
     {
         Vir2Module::resetForTests();
-        ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
     }
 

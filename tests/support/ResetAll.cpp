@@ -4,34 +4,24 @@
 #include "commands/CommandTargets.h"
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
-#include "model/PlayLists.h"
 #include "files/VUD_FileL_Module.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/MorpherModule.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Extra_FunctionsModule.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
-#include "model/Program_Module.h"
 #include "params/Vir2Module.h"
 
 void resetCoreStateForTests()
 {
-    // The links between the core's layers, as start-up installs them.
-    App::installCoreLinks();
     // From the top of the core down: what is reset later may be read by an earlier reset.
     CommandTargets::resetForTests();
     App::resetForTests();
     MorpherModule::resetForTests();
     GeneratorRandom::resetForTests();
     VUD_FileL_Module::resetForTests();
-    Vir2Module::resetPlayListsForTests();
     Key_Piano_Module::resetForTests();
-    ModuleNew::resetForTests();
-    Program_Module::resetForTests();
     PROG_Lib_Module::resetForTests();
-    Extra_FunctionsModule::resetForTests();
     BundleResources::resetForTests();
     Declaration_Module::resetForTests();
     Vir2Module::resetForTests();

@@ -1,11 +1,11 @@
 #pragma once
+#include "app/App.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "files/Seq_Module.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
-#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "platform/Folders.h"
@@ -47,8 +47,8 @@ inline QByteArray voiceRecord(int seed)
     QByteArray r = Declaration_Module::InitialProgram();
     for (int n = 0; n < P2_program::CategoryByte; ++n) {
         const QrvVirCont* e = Vir2Module::ParV(n);
-        if (e && e->Max > e->Min)
-            r[n] = char(e->Min + (n * 7 + seed) % (e->Max - e->Min + 1));
+        if (e && e->description().Max > e->description().Min)
+            r[n] = char(e->description().Min + (n * 7 + seed) % (e->description().Max - e->description().Min + 1));
     }
     return r;
 }
@@ -63,8 +63,7 @@ protected:
     TemplateTest() : sim(midi.backend(), midi.clock())
     {
         Vir2Module::resetForTests();
-        Vir2Module::Load_P2_Parameters();
-        ModuleNew::resetForTests();
+        App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         VUD_FileL_Module::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
@@ -77,7 +76,6 @@ protected:
         platform::UserNotice::install(nullptr);
         QDir(platform::appFolder()).removeRecursively();
         Declaration_Module::resetForTests();
-        ModuleNew::resetForTests();
         Vir2Module::resetForTests();
     }
 

@@ -1,4 +1,5 @@
 #include "TemplateFixture.h"
+#include "model/Declaration_Module.h"
 
 using TemplateLibrary::Kind;
 
@@ -20,7 +21,7 @@ constexpr std::pair<int, int> FilterParams[27] = {
 bool isSequencerByte(int n)
 {
     const QrvVirCont* e = Vir2Module::ParV(n);
-    return e && (e->Group == Vir2Module::GroupSeqSettings || e->Group == Vir2Module::GroupSeqSteps);
+    return e && (e->description().Group == Vir2Module::GroupSeqSettings || e->description().Group == Vir2Module::GroupSeqSteps);
 }
 
 } // namespace
@@ -181,29 +182,29 @@ TEST_F(TemplateTest, ClipboardIsSharedWithTheEditorsSequencerCommands)
     // A filter template copied goes to the filter clipboard only.
     TemplateLibrary::Add(sets, Kind::Filter, templateRecord(12));
     ASSERT_TRUE(TemplateLibrary::Copy(sets, Kind::Filter, 0));
-    EXPECT_EQ(Declaration_Module::FLT_COPY->Data(), templateRecord(12));
-    EXPECT_EQ(Declaration_Module::SEQ_COPY->Data(), templateRecord(9, true, "Edited"));
+    EXPECT_EQ(Declaration_Module::session().clipboards().filter->Data(), templateRecord(12));
+    EXPECT_EQ(Declaration_Module::session().clipboards().sequencer->Data(), templateRecord(9, true, "Edited"));
 }
 
 TEST_F(TemplateTest, BankLoadsTakeEveryWholeProgramInOrder)
 {
     for (int p = 0; p < 99; ++p)
-        Declaration_Module::SetP2_PROG(0, p, nullptr);
+        Declaration_Module::session().bankImage().setSlot(0, p, nullptr);
     auto program = [](const QByteArray& record) {
         auto p = std::make_shared<P2_program>();
         p->SetData(record);
         return p;
     };
-    Declaration_Module::SetP2_PROG(0, 4, program(templateRecord(4, true)));
-    Declaration_Module::SetP2_PROG(0, 7, program(templateRecord(7, false)));
-    Declaration_Module::SetP2_PROG(5, 98, program(templateRecord(98, true)));
+    Declaration_Module::session().bankImage().setSlot(0, 4, program(templateRecord(4, true)));
+    Declaration_Module::session().bankImage().setSlot(0, 7, program(templateRecord(7, false)));
+    Declaration_Module::session().bankImage().setSlot(5, 98, program(templateRecord(98, true)));
     // Slots without a program are passed over.
     EXPECT_EQ(TemplateLibrary::AddBank(sets, Kind::Filter, 0), 2);
     EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, 1)->Data(), templateRecord(7, false));
     for (int b = 1; b < 8; ++b)
         for (int p = 0; p < 99; ++p)
             if (b != 5 || p != 98)
-                Declaration_Module::SetP2_PROG(b, p, program(templateRecord(1, false)));
+                Declaration_Module::session().bankImage().setSlot(b, p, program(templateRecord(1, false)));
     // Only programs whose sequencer is on, bank by bank.
     EXPECT_EQ(TemplateLibrary::AddActiveSequencers(sets), 2);
     EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(4, true));

@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "controls/QrvBut.h"
 #include "commands/CommandTargets.h"
+#include "model/Declaration_Module.h"
 #include "templates/ui/TemplateGrid.h"
 #include "templates/ui/TemplateWindow.h"
 #include "ui/ModalAnswerer.h"
@@ -150,7 +151,7 @@ TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
         EXPECT_TRUE(answers.allAnswered()) << item;
     };
     edit("Copy"); // nothing selected
-    EXPECT_EQ(Declaration_Module::FLT_COPY, nullptr);
+    EXPECT_EQ(Declaration_Module::session().clipboards().filter, nullptr);
     clickRow(w, 1);
     edit("Copy");
     edit("Paste");
@@ -173,7 +174,7 @@ TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
     for (int p = 0; p < 99; ++p) {
         auto program = std::make_shared<P2_program>();
         program->SetData(templateRecord(p + 1));
-        Declaration_Module::SetP2_PROG(0, p, program);
+        Declaration_Module::session().bankImage().setSlot(0, p, program);
     }
     QList<int> saves, loads;
     CommandTargets::setHandler(CommandTargets::Target::F_SAVE, [&](CommandTargets::Call& c) { saves << c.a; });

@@ -1,6 +1,7 @@
 #include "TransferFixture.h"
 #include "FreshCore.h"
 
+#include "model/Declaration_Module.h"
 #include "model/PlayLists.h"
 #include "midi/MidiSession.h"
 
@@ -13,7 +14,7 @@ class BankLoader : public TransferTest {
 protected:
     BankLoader()
     {
-        for (auto& list : Vir2Module::PLAY_LIST)
+        for (auto& list : Declaration_Module::session().playLists())
             list.InitializeMe();
     }
     static QByteArray dump(int bank, int program, const QString& name)
@@ -165,7 +166,7 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
     EXPECT_EQ(int(dumpsQueued()[5].at(5)), 6) << "and its own program";
     for (int p = 0; p < 99; ++p) {
         const QString expected = p == 5 || p == 60 ? QStringLiteral("OLD 1/%1").arg(p) : QStringLiteral("FILE F2 %1").arg(p);
-        EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(1, p)->Name()).trimmed(), expected);
+        EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(1, p)->Name()).trimmed(), expected);
     }
     EXPECT_EQ(views.redrawnBanks, QList<int>{1});
     EXPECT_EQ(testCore().midi.Receive_TYPE, 10);
@@ -194,11 +195,11 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
     QTest::mouseClick(w->ButApp(), Qt::LeftButton);
     ASSERT_GE(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], playList(3)) << "the play list goes to the instrument unchanged";
-    EXPECT_EQ(Vir2Module::PLAY_LIST[0].Bank(0), 3) << "and into the editor's play lists";
+    EXPECT_EQ(Declaration_Module::session().playLists()[0].Bank(0), 3) << "and into the editor's play lists";
     EXPECT_EQ(dumpsQueued().size(), 10) << "factory banks of the file are not loaded by Load All";
     EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
-    EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(2, 9)->Name()).trimmed(), "U3 9");
-    EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(6, 9)->Name()).trimmed(), "OLD 6/9");
+    EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(2, 9)->Name()).trimmed(), "U3 9");
+    EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(6, 9)->Name()).trimmed(), "OLD 6/9");
     EXPECT_NE(M_TRN::existing(), nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "TempHome.h"
 #include "FreshCore.h"
 #include "midi/Declaration_Module_midi.h"
@@ -54,9 +55,8 @@ protected:
             GTEST_SKIP() << "run by the JACK test script only";
         ASSERT_TRUE(setJackPeriod(GetParam().period));
         if (!Vir2Module::ParV(0))
-            Vir2Module::Load_P2_Parameters();
+            App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
         ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));
         ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
         ASSERT_GE(testCore().midi.MIDI_OUT_NUMBER, 0);
@@ -102,7 +102,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         receive(6);
         const SimulatedInstrument reference; // the other process's memory, built the same way
         for (int p = 0; p < 99; ++p) {
-            const P2_programPtr slot = Declaration_Module::P2_PROG(5, p);
+            const P2_programPtr slot = Declaration_Module::session().bankImage().slot(5, p);
             ASSERT_TRUE(slot) << p;
             EXPECT_EQ(slot->Data(), reference.banks[5][size_t(p)]) << p;
         }
@@ -116,7 +116,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         auto program = std::make_shared<P2_program>();
         program->SetData(Declaration_Module::makeBasicProgram());
         program->SetNameA(QStringLiteral("SENT %1 AT %2").arg(p + 1).arg(c.period));
-        Declaration_Module::SetP2_PROG(1, p, program);
+        Declaration_Module::session().bankImage().setSlot(1, p, program);
         sent.push_back(program->Data());
     }
     VUD_Format::Format_Program_Bank(1, true);
@@ -132,10 +132,10 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
     delete w;
 
     for (int p = 0; p < 99; ++p)
-        Declaration_Module::SetP2_PROG(1, p, nullptr);
+        Declaration_Module::session().bankImage().setSlot(1, p, nullptr);
     receive(2);
     for (int p = 0; p < 99; ++p) {
-        const P2_programPtr slot = Declaration_Module::P2_PROG(1, p);
+        const P2_programPtr slot = Declaration_Module::session().bankImage().slot(1, p);
         ASSERT_TRUE(slot) << p;
         EXPECT_EQ(slot->Data(), sent[size_t(p)]) << p;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include "app/App.h"
+#include "FreshCore.h"
 #include "../midi/Recorders.h"
 #include "Waits.h"
 #include "TestMidi.h"
@@ -35,8 +37,8 @@
 
 class RecordingBankViews final : public BankViews {
 public:
-    RecordingBankViews() { install(this); }
-    ~RecordingBankViews() override { install(nullptr); }
+    RecordingBankViews() { Declaration_Module::session().bankImage().setViews(this); }
+    ~RecordingBankViews() override { Declaration_Module::session().bankImage().setViews(nullptr); }
     void BankList(int bank, int slot) override { redrawnSlots << QStringLiteral("%1/%2").arg(bank).arg(slot); }
     void UpdateBanks(int bank) override { redrawnBanks << bank; }
     QStringList redrawnSlots;
@@ -51,7 +53,7 @@ protected:
     TransferTest() : sim(midi.backend(), midi.clock())
     {
         if (!Vir2Module::ParV(0))
-            Vir2Module::Load_P2_Parameters();
+            App::loadParameterMap(testCore());
         resetState();
         SimulatedInstrument::connectEditor(midi.backend());
         midi.clear();
@@ -61,7 +63,7 @@ protected:
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
-                Declaration_Module::SetP2_PROG(b, p, program);
+                Declaration_Module::session().bankImage().setSlot(b, p, program);
             }
         real.start();
         QObject::connect(&pump, &QTimer::timeout, [this] { pumpOnce(); });
@@ -80,7 +82,6 @@ protected:
     static void resetState()
     {
         Declaration_Module::resetForTests();
-        Program_Module::resetForTests();
         VUD_FileL_Module::resetForTests();
     }
 
@@ -93,7 +94,7 @@ protected:
     }
     static QByteArray slot(int bank, int program)
     {
-        const P2_programPtr p = Declaration_Module::P2_PROG(bank, program);
+        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
         return p ? p->Data() : QByteArray();
     }
 

@@ -90,7 +90,7 @@ void installUserInterface(Core& core)
     MidiSetupWindows::install(core.midi);
     GlobalsWindows::install();
     MousePad::registerCommand();
-    PatchMaker::registerCommand(core.library, core.settings);
+    PatchMaker::registerCommand(core.library, core.editSession, core.settings);
     SNAP::registerCommand(core.snapshots);
     PhanSnd::registerCommand(core.phantoms);
     MBANK::registerCommands(core.library, core.settings);

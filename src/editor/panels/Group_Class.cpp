@@ -167,7 +167,7 @@ void Group_Class::InitializeMe()
     }
     std::vector<int> list;
     for (int i = 0; i <= EntriesLast; ++i)
-        if (const QrvVirCont* e = entryOf(i); e && e->Group == GroupType)
+        if (const QrvVirCont* e = entryOf(i); e && e->description().Group == GroupType)
             list.push_back(i);
     CntNo = std::move(list);
     ParEnd = static_cast<int>(CntNo.size()) - 1;
@@ -214,10 +214,10 @@ void Group_Class::ScaleMe(float factor)
     setPosition(mLeft, mTop);
     for (int i = 0; i <= ParEnd; ++i) {
         if (QrvVirCont* e = entryOf(CntNo[std::size_t(i)])) {
-            e->Left = static_cast<int>(e->mLeft);
-            e->Top = static_cast<int>(e->mTop);
-            e->Width = static_cast<int>(e->mWidth);
-            e->Height = static_cast<int>(e->mHeight);
+            e->Left = static_cast<int>(e->description().mLeft);
+            e->Top = static_cast<int>(e->description().mTop);
+            e->Width = static_cast<int>(e->description().mWidth);
+            e->Height = static_cast<int>(e->description().mHeight);
             e->setValue(e->xValue, false);
         }
     }

@@ -17,7 +17,7 @@ constexpr int EnvelopesPerStage = 5;
 int groupOf(int offset)
 {
     const QrvVirCont* entry = Vir2Module::ParV(offset);
-    return entry ? entry->Group : 0;
+    return entry ? entry->description().Group : 0;
 }
 
 } // namespace

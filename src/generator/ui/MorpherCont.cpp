@@ -95,7 +95,7 @@ int rowProgram(const QrvGridCont* list)
 // The slot label, two blanks and the trimmed name of a bank slot.
 QString programLabel(int bank, int program)
 {
-    const P2_programPtr p = Declaration_Module::P2_PROG(bank, program);
+    const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
     const QString name = p && p->OK() ? QString::fromLatin1(p->Name()).trimmed() : QString();
     return Declaration_Module::FormatPrg(bank, program) + QStringLiteral("  ") + name;
 }
@@ -217,7 +217,7 @@ void MorpherCont::SetPrograms(int step)
     GeneratParClass& gen = *GFT->GEN_OBJ;
     auto copyOf = [](int bank, int program) {
         auto p = std::make_shared<P2_program>();
-        if (const P2_programPtr source = Declaration_Module::P2_PROG(bank, program))
+        if (const P2_programPtr source = Declaration_Module::session().bankImage().slot(bank, program))
             p->CopyFrom(*source);
         return p;
     };

@@ -14,7 +14,7 @@
 
 void MousePad::showPad()
 {
-    if (!Declaration_Module::MousePad_ON || !exists()) {
+    if (!Declaration_Module::session().flags().xyPadOpened || !exists()) {
         Declaration_Module::CenterWithSize(instance());
         return;
     }
@@ -43,7 +43,7 @@ MousePad::~MousePad() { leave(); }
 
 void MousePad::Event_Open()
 {
-    Declaration_Module::MousePad_ON = true;
+    Declaration_Module::session().flags().xyPadOpened = true;
     if (File_Load_Pad())
         PadC->LoadPad(*GF_PADSET);
     // The window closes for good only when the application quits: its file is written then.

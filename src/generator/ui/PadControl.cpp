@@ -211,7 +211,7 @@ qint64 PadControl::axisValue(qint64 pos, qint64 param)
     if (param < 0)
         return -pos;
     const QrvVirCont* entry = Vir2Module::ParV(int(param));
-    const qint64 max = entry ? entry->Max : 0;
+    const qint64 max = entry ? entry->description().Max : 0;
     // In whole numbers, so every maximum is reached at the pad's edge.
     const qint64 product = pos * max;
     return product >= 0 ? product / PadSize : -((-product + PadSize - 1) / PadSize);

@@ -141,7 +141,7 @@ SndMutCont::SndMutCont(QWidget* parent) : FiltersPadPane(parent)
     PadC->setGeometry(931, 30, 184, 370);
 
     // The lists.
-    Kids->MouseDown = TopList->MouseDown = [] { Program_Module::drag_prg_count = 0; };
+    Kids->MouseDown = TopList->MouseDown = [] { Declaration_Module::session().clipboards().draggedCount = 0; };
     Kids->DragRow = [this](int row) { return Kids_DragRow(row); };
     TopList->DragRow = [this](int row) { return TopList_DragRow(row); };
     TopList->setTakesDrops(true);
@@ -263,14 +263,14 @@ void SndMutCont::parentChosen(QrvGridCont* grid, int row)
     const QrvGridContModel& m = grid->model();
     if (row < 0 || row >= int(m.BN.size()) || row >= int(m.PR.size()) || !AutoA->isChecked())
         return;
-    if (const P2_programPtr program = Declaration_Module::P2_PROG(m.BN[std::size_t(row)], m.PR[std::size_t(row)]))
+    if (const P2_programPtr program = Declaration_Module::session().bankImage().slot(m.BN[std::size_t(row)], m.PR[std::size_t(row)]))
         audition(*program);
 }
 
 void SndMutCont::audition(const P2_program& program)
 {
     EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-    ZZZZZ::Send_Edit_Program(program, Declaration_Module::LIVEEDIT);
+    ZZZZZ::Send_Edit_Program(program, Declaration_Module::session().flags().liveEdit);
 }
 
 void SndMutCont::Generate(int mode)

@@ -86,7 +86,7 @@ QString SndMutCont::Kids_DragRow(int row)
 
 QString SndMutCont::TopList_DragRow(int row)
 {
-    Program_Module::drag_prg_count = 0;
+    Declaration_Module::session().clipboards().draggedCount = 0;
     // The row under the hand, and only an entry the list still holds.
     if (row < 0 || row >= Declaration_Module::TopKidsCount)
         return QString();
@@ -97,15 +97,15 @@ QString SndMutCont::TopList_DragRow(int row)
 void SndMutCont::TopList_DropObject(const QString& text)
 {
     // Nothing before the first program drag of the run.
-    if (!Declaration_Module::ListEntry(Declaration_Module::drag_prg, 0))
+    if (!Declaration_Module::ListEntry(Declaration_Module::session().clipboards().dragged, 0))
         return;
     if (text == BankDragText || text == KidDragText || text == LibraryDragText) {
-        const int count = Program_Module::drag_prg_count;
+        const int count = Declaration_Module::session().clipboards().draggedCount;
         for (int i = 0; i < count; ++i)
-            if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::drag_prg, i))
+            if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().dragged, i))
                 AddToTopOf(*p);
     }
-    Program_Module::drag_prg_count = 0;
+    Declaration_Module::session().clipboards().draggedCount = 0;
     TopListLS->SetMax();
 }
 

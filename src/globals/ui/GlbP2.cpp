@@ -119,7 +119,7 @@ void GlbP2::leaveWindow()
 {
     if (existing() == this) {
         leave();
-        Declaration_Module::Win_Main = 0;
+        Declaration_Module::session().flags().globalsWindowOpen = 0;
     }
 }
 
@@ -203,7 +203,7 @@ GlbP2::GlbP2()
     for (auto* w : Qsp)
         w->setEnabled(false);
 
-    Declaration_Module::Win_Main = 1;
+    Declaration_Module::session().flags().globalsWindowOpen = 1;
     PGlobals_Module::Display_Main();
 }
 

@@ -68,7 +68,7 @@ void Glob_Con::InitializeMe()
 {
     CntNo.clear();
     for (int i = 0; i <= LastListedSlot; ++i)
-        if (const VirMainCont* e = entry(i); e && e->Group == Globals_Module::PanelGroup)
+        if (const VirMainCont* e = entry(i); e && e->description().Group == Globals_Module::PanelGroup)
             CntNo.push_back(i);
 }
 
@@ -112,7 +112,7 @@ bool Glob_Con::editable(int index)
     if (!e)
         return false;
     if (e->DontChange) {
-        TurnOnStat(Globals_Module::DontChangeText(e->Caption));
+        TurnOnStat(Globals_Module::DontChangeText(e->description().Caption));
         return false;
     }
     return true;
@@ -136,8 +136,8 @@ void Glob_Con::PrintLabels(QPainter& g)
     g.setFont(arial(11));
     g.setPen(Qt::white);
     for (int i : CntNo)
-        if (const VirMainCont* e = entry(i); e->CntType == Vir2Module::KindValueBox)
-            g.drawText(QPointF(e->Left - 100, e->Top + 10), e->Caption);
+        if (const VirMainCont* e = entry(i); e->description().CntType == Vir2Module::KindValueBox)
+            g.drawText(QPointF(e->Left - 100, e->Top + 10), e->description().Caption);
 }
 
 void Glob_Con::paintEvent(QPaintEvent*)

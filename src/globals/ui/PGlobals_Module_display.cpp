@@ -20,7 +20,7 @@ namespace PGlobals_Module {
 void Display_Main()
 {
     GlbP2* w = GlbP2::existing();
-    if (Declaration_Module::Win_Main == 0 || !w)
+    if (Declaration_Module::session().flags().globalsWindowOpen == 0 || !w)
         return;
     EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
     const auto v = [](int i) { return MAIN_PAR[std::size_t(i)]; };

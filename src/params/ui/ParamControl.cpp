@@ -3,7 +3,7 @@
 #include "platform/Settings.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
-#include "model/ModuleNew.h"
+#include "model/Declaration_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/KnobFilm.h"
@@ -49,7 +49,7 @@ void drawPiece(QPainter& p, const QRectF& target, const QPixmap& pm, const QRect
 // x at which a text of width w starts when centred on the entry's width.
 int centred(const QrvVirCont& e, int w)
 {
-    return static_cast<int>((e.mWidth - static_cast<float>(w)) / 2.0f);
+    return static_cast<int>((e.description().mWidth - static_cast<float>(w)) / 2.0f);
 }
 
 void drawText(QPainter& p, const QFont& font, const QColor& colour, int x, int baseline,
@@ -77,7 +77,7 @@ constexpr int KnobCaptionBaseline = 61;
 QPoint captionPlace(const QrvVirCont& e, int w)
 {
     const int x = centred(e, w);
-    switch (e.CntType) {
+    switch (e.description().CntType) {
     case Vir2Module::KindValueBox: return {x, 30};
     case Vir2Module::KindLedButton: return {30, 12};
     case Vir2Module::KindKnob: return {x, KnobCaptionBaseline};
@@ -92,8 +92,8 @@ QFont captionFont(const QrvVirCont& e)
 {
     for (int size = CaptionSize;; --size) {
         const QFont font = arial(size);
-        const QRect ink = QFontMetrics(font).tightBoundingRect(e.Caption);
-        const QPoint at = captionPlace(e, textWidth(font, e.Caption));
+        const QRect ink = QFontMetrics(font).tightBoundingRect(e.description().Caption);
+        const QPoint at = captionPlace(e, textWidth(font, e.description().Caption));
         if (size == CaptionSmallest || (at.x() + ink.left() >= 0 && at.x() + ink.right() < e.Width))
             return font;
     }
@@ -111,9 +111,9 @@ struct KnobText {
 KnobText knobText(const QrvVirCont& e, const QString& text)
 {
     const int top = KnobFilm::RingBottom() + 1;
-    const int captionTop = e.NoCap || e.Caption.trimmed().isEmpty()
+    const int captionTop = e.NoCap || e.description().Caption.trimmed().isEmpty()
                                ? e.Height
-                               : KnobCaptionBaseline + QFontMetrics(captionFont(e)).tightBoundingRect(e.Caption).top();
+                               : KnobCaptionBaseline + QFontMetrics(captionFont(e)).tightBoundingRect(e.description().Caption).top();
     const int bottom = captionTop - 2;
     const int widest = int(2 * KnobFilm::RingRadius + KnobFilm::RingWidth);
     for (int size = KnobTextSize;; --size) {
@@ -123,7 +123,7 @@ KnobText knobText(const QrvVirCont& e, const QString& text)
         const bool fits = ink.width() <= widest && ink.height() <= bottom - top + 1;
         if (fits || size == KnobTextSmallest) {
             // The ink's top on the gap's top, centred on the knob as the ink itself is.
-            const int x = static_cast<int>((e.mWidth - static_cast<float>(ink.width())) / 2.0f) - ink.left();
+            const int x = static_cast<int>((e.description().mWidth - static_cast<float>(ink.width())) / 2.0f) - ink.left();
             return {font, QPoint(x, top - ink.top())};
         }
     }
@@ -150,7 +150,7 @@ const QPixmap* ledPicture(const QrvVirCont& e)
     const int v = e.xValue;
     if (v == 0)
         return &picture("LED_Rect0.png");
-    if (e.CntType == Vir2Module::KindLedButton ? (v == e.Max || v == 2) : (v == 1 || v == 2))
+    if (e.description().CntType == Vir2Module::KindLedButton ? (v == e.description().Max || v == 2) : (v == 1 || v == 2))
         return &picture("LED_Rect1.png");
     return nullptr;
 }
@@ -159,10 +159,10 @@ const QPixmap* ledPicture(const QrvVirCont& e)
 void PaintCnt(QPainter& p, const QrvVirCont& e)
 {
     drawBackground(p, e);
-    switch (e.CntType) {
+    switch (e.description().CntType) {
     case Vir2Module::KindValueBox: {
         drawPiece(p, QRectF(0, 0, 200, 18), picture("LabelBoxL.png"), QRectF(0, 0, 200, 18));
-        drawPiece(p, QRectF(e.mWidth - 14, 0, 14, 18), picture("LabelBoxR.png"),
+        drawPiece(p, QRectF(e.description().mWidth - 14, 0, 14, 18), picture("LabelBoxR.png"),
                   QRectF(0, 0, 14, 18));
         const QFont font = arial(11);
         drawText(p, font, ValueBoxText, centred(e, textWidth(font, e.xCaption)), 13, e.xCaption);
@@ -194,13 +194,13 @@ void PaintCnt(QPainter& p, const QrvVirCont& e)
 // The caption, drawn after the control (over it where they meet).
 void PaintCap(QPainter& p, const QrvVirCont& e)
 {
-    const int kind = e.CntType;
+    const int kind = e.description().CntType;
     if (e.NoCap || (kind != Vir2Module::KindValueBox && kind != Vir2Module::KindLedButton
                     && kind != Vir2Module::KindKnob && kind != Vir2Module::KindSwitch))
         return;
     const QFont font = captionFont(e);
-    const QPoint at = captionPlace(e, textWidth(font, e.Caption));
-    drawText(p, font, White, at.x(), at.y(), e.Caption);
+    const QPoint at = captionPlace(e, textWidth(font, e.description().Caption));
+    drawText(p, font, White, at.x(), at.y(), e.description().Caption);
 }
 
 // Draws an entry into its own picture, made at the screens' pixel ratio.
@@ -272,7 +272,7 @@ bool MouseDown(QrvVirCont& e, int x, int y)
 {
     e.X_onMouseDown = x;
     e.Y_onMouseDown = y;
-    switch (e.CntType) {
+    switch (e.description().CntType) {
     case Vir2Module::KindValueBox:
         if (y < ValueBoxZone) {
             e.DownOn = true;
@@ -285,7 +285,7 @@ bool MouseDown(QrvVirCont& e, int x, int y)
         return true;
     case Vir2Module::KindLedButton:
         if (x < LedButtonZone)
-            send(e, e.xValue == 0 ? e.Max : e.Min);
+            send(e, e.xValue == 0 ? e.description().Max : e.description().Min);
         return false;
     case Vir2Module::KindSwitch: {
         const double m = (e.Width - SwitchLedWidth) / 2.0;
@@ -300,7 +300,7 @@ bool MouseDown(QrvVirCont& e, int x, int y)
 
 void MouseDrag(const Settings& settings, QrvVirCont& e, int x, int y)
 {
-    if (!e.DragOn || e.CntType != Vir2Module::KindKnob)
+    if (!e.DragOn || e.description().CntType != Vir2Module::KindKnob)
         return;
     const int motion = settings.preference(Settings::KnobMotion);
     switch (motion) {
@@ -308,22 +308,22 @@ void MouseDrag(const Settings& settings, QrvVirCont& e, int x, int y)
         const int turn = KnobImg_Turn(e, x, y, e.Width / 2);
         if (turn < 0)
             return; // exactly on the centre: no angle, no change
-        const int v = e.limited(turn + e.Min);
+        const int v = e.limited(turn + e.description().Min);
         if (v == e.xValue)
             return;
         // A knob at an end of its range does not jump across the gap at the bottom of the
         // sweep to the far half: the pointer has to come back through the middle first.
-        const double half = (e.Min + e.Max) / 2.0;
-        if (e.xValue == e.Max && v < half)
+        const double half = (e.description().Min + e.description().Max) / 2.0;
+        if (e.xValue == e.description().Max && v < half)
             return;
-        if (e.xValue == e.Min && v > half)
+        if (e.xValue == e.description().Min && v > half)
             return;
         send(e, v);
         return;
     }
     case KnobVertical:
     case KnobVerticalHorizontal: {
-        const double step = e.Max < 15 ? 15.0 : 1.0; // small ranges: 15 pixels a step
+        const double step = e.description().Max < 15 ? 15.0 : 1.0; // small ranges: 15 pixels a step
         int v = e.bValue - static_cast<int>(std::trunc((y - e.Y_onMouseDown) / step));
         if (motion == KnobVerticalHorizontal)
             v += static_cast<int>(std::trunc((x - e.X_onMouseDown) / step));
@@ -337,8 +337,8 @@ void MouseDrag(const Settings& settings, QrvVirCont& e, int x, int y)
 
 void MouseUp(QrvVirCont& e, int /*x*/, int y)
 {
-    if (e.CntType == Vir2Module::KindValueBox && e.DownOn && y < ValueBoxZone) {
-        if (e.xIndex == SeqLayoutOffset) {
+    if (e.description().CntType == Vir2Module::KindValueBox && e.DownOn && y < ValueBoxZone) {
+        if (e.description().xIndex == SeqLayoutOffset) {
             e.toggle();
         } else {
             e.RequestValueMenu();
@@ -352,8 +352,8 @@ bool MouseWheel(const Settings& settings, QrvVirCont& e, int notches)
 {
     if (notches == 0)
         return false;
-    if (e.xIndex == SeqNotesOffset)
-        send(e, notches > 0 ? e.Max : e.Min);
+    if (e.description().xIndex == SeqNotesOffset)
+        send(e, notches > 0 ? e.description().Max : e.description().Min);
     else
         send(e, settings.wheelStepped(e.xValue, notches));
     return false;
@@ -383,7 +383,7 @@ int KnobImg_Turn(const QrvVirCont& e, int x, int y, int centre)
         g = 0.0f;
     if (g > 290.0f)
         g = 290.0f;
-    const float perDegree = static_cast<float>((e.Max - e.Min) / 290.0);
+    const float perDegree = static_cast<float>((e.description().Max - e.description().Min) / 290.0);
     const float turn = perDegree * g;
     return static_cast<int>(turn);
 }

@@ -85,7 +85,7 @@ void SeqToolBar::BUT_PopMenu(QrvBut& button, int item)
     if (button.Index == Functions && item == 0) {
         edit.Copy_Sequencer_Data();
     } else if (button.Index == Functions && item == 1) {
-        if (const P2_programPtr clip = Declaration_Module::SEQ_COPY)
+        if (const P2_programPtr clip = Declaration_Module::session().clipboards().sequencer)
             edit.Paste_Sequencer(clip.get(), false, true, true);
     } else if (button.Index == PenModes) {
         if (SeqContainer* e = editor())

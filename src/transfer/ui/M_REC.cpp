@@ -90,7 +90,7 @@ void M_REC::showEvent(QShowEvent* event)
 
 void M_REC::Event_Activate()
 {
-    int& pacing = Declaration_Module::TimeIntRP;
+    int& pacing = Declaration_Module::session().flags().bankReceivePacing;
     if (pacing < 1)
         pacing = 1;
     const int type = midi_.Receive_TYPE;
@@ -111,7 +111,7 @@ void M_REC::HScroll1_ValueChanged(int value)
     // The factory banks are paced by the slider too: a slow instrument needs it there as well.
     if (!knownType(midi_.Receive_TYPE))
         return;
-    Declaration_Module::TimeIntRP = value;
+    Declaration_Module::session().flags().bankReceivePacing = value;
     ssPanel1_->setText(QStringLiteral("%1 mS").arg(value * 10));
     timer1_->setInterval(value * 10 + 1);
 }
@@ -174,7 +174,7 @@ void M_REC::TimerREC_Action()
     if (!self || closed_)
         return;
     asking_ = false;
-    if (Declaration_Module::OKSelect == 1)
+    if (Declaration_Module::session().flags().messageAnswer == 1)
         sendStored();
     // "&Cancel": the run stands still; a dump that still arrives for the slot asked last goes on.
 }

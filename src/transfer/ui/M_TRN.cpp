@@ -98,7 +98,7 @@ void M_TRN::Event_Activate()
     hSms_->setVisible(true);
     ssMs_->setVisible(hSms_->isVisible());
     pBar_->setVisible(hSms_->isVisible());
-    int& interval = Declaration_Module::TimeIntTP;
+    int& interval = Declaration_Module::session().flags().bankSendInterval;
     if (interval < 1)
         interval = 1;
     const int type = midi_.Receive_TYPE;
@@ -121,7 +121,7 @@ void M_TRN::HSms_ValueChanged(int value)
     // The factory banks follow the slider too.
     if (!knownType(midi_.Receive_TYPE))
         return;
-    Declaration_Module::TimeIntTP = value;
+    Declaration_Module::session().flags().bankSendInterval = value;
     ssMs_->setText(QStringLiteral("%1 mS").arg(value * 10));
     timer1_->setInterval(value * 10 + 1);
 }

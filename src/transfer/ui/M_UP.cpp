@@ -87,7 +87,7 @@ void M_UP::StartCom_Action()
         ZZZZZ::MOKBox(QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
                                      "update. Send it to the instrument anyway?"),
                       true, true, false);
-        if (Declaration_Module::OKSelect != 1)
+        if (Declaration_Module::session().flags().messageAnswer != 1)
             return;
     }
     startCom_->setEnabled(false);

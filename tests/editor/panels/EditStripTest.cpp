@@ -4,6 +4,7 @@
 #include "StripFixture.h"
 #include "FreshCore.h"
 #include "controls/LscrollClass.h"
+#include "model/Declaration_Module.h"
 #include "sequencer/ui/SeqLabClass.h"
 #include "sequencer/ui/Seq_Class.h"
 #include "sim/SimulatedInstrument.h"
@@ -142,8 +143,8 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
         receive(398 + t, t); // every track shown, so the tracks scroll
     int valueBox = -1;
     for (int n : strip->ParGroupA(1)->CntNo)
-        if (valueBox < 0 && n > 0 && entry(n).CntType == Vir2Module::KindValueBox && entry(n).Visible
-            && entry(n).Max - entry(n).Min >= 4)
+        if (valueBox < 0 && n > 0 && entry(n).description().CntType == Vir2Module::KindValueBox && entry(n).Visible
+            && entry(n).description().Max - entry(n).description().Min >= 4)
             valueBox = n;
     ASSERT_GE(valueBox, 0);
     auto* seq = dynamic_cast<SeqContainer*>(strip->SeqE());
@@ -164,7 +165,7 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
         {"knob", 0, [&] { return strip->ParGroupA(2); }, [] { return centreOf(AmpAttack); }, byteAt(AmpAttack, 60),
          byte(AmpAttack), 1},
         {"value box", 0, [&] { return strip->ParGroupA(1); }, [&] { return centreOf(valueBox); },
-         byteAt(valueBox, (entry(valueBox).Min + entry(valueBox).Max) / 2), byte(valueBox), 1},
+         byteAt(valueBox, (entry(valueBox).description().Min + entry(valueBox).description().Max) / 2), byte(valueBox), 1},
         {"envelope handle", 0, [&] { return env; },
          [&] { return QPoint(env->XX[1] + env->Eleft, env->YY[1] + env->ETop); }, byteAt(AmpAttack, 60),
          byte(AmpAttack), 1},
@@ -234,7 +235,7 @@ TEST_F(StripTest, LastChangedTurnsToThePageOfTheGroup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         strip->ArrangeMe(c.pageBefore);
-        ModuleNew::CurParNo = c.group;
+        Declaration_Module::session().flags().lastParameterGroup = c.group;
         strip->LastChanged();
         EXPECT_EQ(Vir2Module::DispIndex, c.pageAfter);
     }

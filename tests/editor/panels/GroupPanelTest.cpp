@@ -3,6 +3,7 @@
 // instrument, and pictures of every panel in the build folder.
 #include "PanelFixture.h"
 #include "midi/VUD_MIDI_Module.h"
+#include "model/Declaration_Module.h"
 #include "protocol/VUD_Protocol.h"
 #include "sim/SimulatedInstrument.h"
 
@@ -45,7 +46,7 @@ TEST_F(GroupPanel, PanelsTakeTheSizeAndEntriesOfTheirGroup)
         ASSERT_EQ(p->ParEnd, int(p->CntNo.size()) - 1);
         EXPECT_GE(p->ParEnd, 0);
         for (std::size_t i = 0; i < p->CntNo.size(); ++i) {
-            EXPECT_EQ(entry(p->CntNo[i]).Group, c.group);
+            EXPECT_EQ(entry(p->CntNo[i]).description().Group, c.group);
             EXPECT_LE(p->CntNo[i], 511);
             if (i > 0) {
                 EXPECT_LT(p->CntNo[i - 1], p->CntNo[i]);
@@ -103,7 +104,7 @@ TEST_F(GroupPanel, PasteRestoresTheGroupKeepsOtherEditsAndSendsOneDump)
     EXPECT_TRUE(sent().isEmpty()) << "copying sends nothing";
 
     // One wheel step on each knob, towards the middle of its range.
-    auto step = [](int offset) { return entry(offset).xValue < entry(offset).Max / 2 ? 1 : -1; };
+    auto step = [](int offset) { return entry(offset).xValue < entry(offset).description().Max / 2 ? 1 : -1; };
     const int shapeModStep = step(ShapeMod1), cutoffStep = step(Cutoff1);
     wheel(osc, centreOf(ShapeMod1), shapeModStep);
     wheel(panel(5), centreOf(Cutoff1), cutoffStep);
@@ -148,9 +149,9 @@ TEST_F(GroupPanel, ResetTakesTheGroupFromTheCurrentBankSlot)
     stored->CopyFrom(edit());
     stored->SetByte(ShapeMod1, 5);
     stored->SetByte(Cutoff1, 6);
-    Program_Module::Cur_SBn = 2;
-    Program_Module::Cur_SPr = 17;
-    Declaration_Module::SetP2_PROG(2, 17, stored);
+    Declaration_Module::session().flags().currentBank = 2;
+    Declaration_Module::session().flags().currentProgram = 17;
+    Declaration_Module::session().bankImage().setSlot(2, 17, stored);
     receive(ShapeMod1, 100);
     receive(Cutoff1, 101);
 
@@ -211,7 +212,7 @@ TEST_F(GroupPanel, TheTallSequencerPanelCarriesTheTempoKnob)
     // Turning it there sends the arpeggiator's tempo.
     clearSent();
     wheel(seq, QPoint(120 + tempo.Width / 2, 140 + tempo.Height / 2), 1);
-    EXPECT_EQ(sent(), nrpn(tempo.NRPN, 201));
+    EXPECT_EQ(sent(), nrpn(tempo.description().NRPN, 201));
     EXPECT_EQ(edit().Byte(Group_Class::TempoParam), 201);
 }
 
@@ -234,10 +235,10 @@ TEST_F(GroupPanel, AReceivedProgramRepaintsEveryVisiblePanel)
         for (int n : p->CntNo) {
             const QrvVirCont& e = entry(n);
             // (The tempo knob is drawn for two places in turn; panel 20 checks it.)
-            if (n != Group_Class::TempoParam && e.Visible && e.Max > e.Min
+            if (n != Group_Class::TempoParam && e.Visible && e.description().Max > e.description().Min
                 && e.Top + e.Height <= p->mHeight) {
                 const int now = quint8(record.at(n));
-                record[n] = char(now == e.Max ? e.Min : now + 1);
+                record[n] = char(now == e.description().Max ? e.description().Min : now + 1);
                 changed[i] = n;
                 break;
             }
@@ -317,11 +318,11 @@ TEST_F(GroupPanel, AValueThatChangesWhileThePanelIsHiddenShowsWhenItIsShownAgain
         Group_Class* p = only(i);
         const int n = p->CntNo.front();
         const QrvVirCont& e = entry(n);
-        receive(n, e.Max);
+        receive(n, e.description().Max);
         const QImage shownAlong = p->BackG.copy();
-        receive(n, e.Min);
+        receive(n, e.description().Min);
         p->HideMe();
-        receive(n, e.Max); // drawn nowhere: the panel has no picture now
+        receive(n, e.description().Max); // drawn nowhere: the panel has no picture now
         EXPECT_TRUE(p->BackG.isNull());
         p->ShowMe();
         EXPECT_EQ(p->BackG, shownAlong);

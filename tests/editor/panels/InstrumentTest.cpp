@@ -34,7 +34,7 @@ protected:
     {
         for (int n : p->CntNo) {
             const QrvVirCont& e = entry(n);
-            if (n != Group_Class::TempoParam && e.Visible && e.Max > e.Min && e.Top + e.Height <= p->mHeight
+            if (n != Group_Class::TempoParam && e.Visible && e.description().Max > e.description().Min && e.Top + e.Height <= p->mHeight
                 && skip-- == 0)
                 return n;
         }
@@ -58,7 +58,7 @@ TEST_F(StripWithInstrument, TheInstrumentsEditBufferShowsOnEveryPanel)
         ASSERT_GE(n, 0) << i;
         const QrvVirCont& e = entry(n);
         const int now = quint8(sim.editBuffer.at(n));
-        sim.editBuffer[n] = char(now == e.Max ? e.Min : now + 1);
+        sim.editBuffer[n] = char(now == e.description().Max ? e.description().Min : now + 1);
         probe[i] = n;
     }
     sim.editBuffer[196] = char(77); // the amplifier's attack handle
@@ -109,14 +109,14 @@ TEST_F(StripWithInstrument, EditsOnEveryPageReachTheInstrument)
             const int k = shownEntryOf(p, skip);
             if (k < 0)
                 break;
-            if (entry(k).CntType == Vir2Module::KindKnob) {
+            if (entry(k).description().CntType == Vir2Module::KindKnob) {
                 n = k;
                 break;
             }
         }
         ASSERT_GE(n, 0) << c.panel;
         const int before = edit().Byte(n);
-        wheel(p, centreOf(n), entry(n).xValue < entry(n).Max ? 1 : -1);
+        wheel(p, centreOf(n), entry(n).xValue < entry(n).description().Max ? 1 : -1);
         ASSERT_NE(edit().Byte(n), before) << "panel " << c.panel << ", byte " << n;
         changed << n;
     }

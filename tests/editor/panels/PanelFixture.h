@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "FreshCore.h"
 #include "PanelTestHelpers.h"
 #include "TestMidi.h"
@@ -11,7 +12,6 @@
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/Extra_FunctionsModule.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/QrvVirCont.h"
@@ -38,7 +38,7 @@ class PanelsBase : public ::testing::Test {
 protected:
     PanelsBase()
     {
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
         ParamControl::install();
 
     }

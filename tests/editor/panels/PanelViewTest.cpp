@@ -1,7 +1,8 @@
+#include "app/App.h"
+#include "FreshCore.h"
 #include "editor/panels/PanelView.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/ModuleNew.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -42,15 +43,13 @@ class PanelViewTest : public ::testing::Test {
 protected:
     PanelViewTest()
     {
-        Vir2Module::Load_P2_Parameters();
-        ModuleNew::resetForTests();
+        App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         panels.observe(session());
     }
     ~PanelViewTest() override
     {
         Vir2Module::resetForTests();
-        ModuleNew::resetForTests();
         Declaration_Module::resetForTests();
     }
 

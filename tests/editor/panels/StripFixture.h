@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "FreshCore.h"
 #include "../EditorFixture.h"
 #include "Waits.h"
@@ -22,7 +23,7 @@ class StripTest : public EditorTest {
 protected:
     StripTest()
     {
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
         ParamControl::install();
         // The strip's controls follow the session's settings.
         panes.strip = EditACon::factory(testCore().settings, sequencerPanes());

@@ -2,6 +2,7 @@
 #include "../../editor/panels/StripFixture.h"
 #include "TestLibrary.h"
 #include "banks/BankLista_cont.h"
+#include "model/Declaration_Module.h"
 #include "model/Snapshots.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
@@ -57,7 +58,7 @@ protected:
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(recordOf(b * 99 + p));
-                Declaration_Module::SetP2_PROG(b, p, program);
+                Declaration_Module::session().bankImage().setSlot(b, p, program);
             }
         FileCommands::install(testLibrary(), testCore().templates);
         FileCommands::chooser().setLastFolder(dir.path());
@@ -129,7 +130,7 @@ protected:
     {
         QList<QByteArray> records;
         for (int p = 0; p < 99; ++p)
-            records << Declaration_Module::P2_PROG(b, p)->Data();
+            records << Declaration_Module::session().bankImage().slot(b, p)->Data();
         return records;
     }
 
@@ -171,7 +172,7 @@ TEST_F(FileDialogs, MenuSavesAndLoadsThroughTheDialogs)
     // Change the user banks, then load them back.
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 99; ++p)
-            Declaration_Module::P2_PROG(b, p)->SetData(recordOf(5000 + p));
+            Declaration_Module::session().bankImage().slot(b, p)->SetData(recordOf(5000 + p));
     type(path("All.p_2l"));
     run("FileLoadAllVir2Data");
     EXPECT_EQ(bank(0) + bank(1) + bank(2) + bank(3), users);
@@ -268,10 +269,10 @@ TEST_F(FileDialogs, FilesDroppedOnTheEditorPage)
 TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
 {
     BankLista_cont holder;
-    Declaration_Module::P2_PROG(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
+    Declaration_Module::session().bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
     const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks();
-    Declaration_Module::P2_PROG(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
-    const QByteArray factory = Declaration_Module::P2_PROG(4, 0)->Data();
+    Declaration_Module::session().bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
+    const QByteArray factory = Declaration_Module::session().bankImage().slot(4, 0)->Data();
     struct Case {
         const char* what;
         QString file;
@@ -290,11 +291,11 @@ TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
         notice.notices.clear();
         EXPECT_EQ(dropOn(&holder, c.file), c.offered) << c.what;
         EXPECT_EQ(notice.notices.size(), c.tells ? 1 : 0) << c.what;
-        EXPECT_EQ(QString::fromLatin1(Declaration_Module::P2_PROG(2, 7)->Name()).trimmed(),
+        EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(2, 7)->Name()).trimmed(),
                   c.loads ? "FROM THE FILE" : "IN MEMORY")
             << c.what;
     }
-    EXPECT_EQ(Declaration_Module::P2_PROG(4, 0)->Data(), factory);
+    EXPECT_EQ(Declaration_Module::session().bankImage().slot(4, 0)->Data(), factory);
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -323,7 +324,7 @@ TEST_F(FileDialogs, SnapshotFilesThroughTheDialogs)
     open();
     Snapshots snapshots;
     for (int seed : {3, 4})
-        snapshots.AddSnapShot(*Declaration_Module::P2_PROG(0, seed));
+        snapshots.AddSnapShot(*Declaration_Module::session().bankImage().slot(0, seed));
     type(QStringLiteral("Snaps"));
     ASSERT_TRUE(File_Manager::Save_Snap_Shots(snapshots));
     EXPECT_EQ(read(path("Snaps.p_2l")).size(), 26 + 2 * 1024);

@@ -33,7 +33,7 @@ class ParamInput : public ParamUiTest {};
 TEST_F(ParamInput, KnobTurnFollowsThePointerAroundTheSweep)
 {
     QrvVirCont& knob = entry(DelayAmount);
-    ASSERT_EQ(knob.CntType, Vir2Module::KindKnob);
+    ASSERT_EQ(knob.description().CntType, Vir2Module::KindKnob);
     ASSERT_EQ(knob.Width, 65);
     struct Case {
         int x, y, turn;
@@ -102,7 +102,7 @@ TEST_F(ParamInput, LinearKnobMotionsCountPixelsFromThePress)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(entry(c.offset).CntType, Vir2Module::KindKnob);
+        ASSERT_EQ(entry(c.offset).description().CntType, Vir2Module::KindKnob);
         testCore().settings.Pref_Control[Settings::KnobMotion] = c.motion;
         receive(c.offset, c.start);
         midi.clear();
@@ -113,7 +113,7 @@ TEST_F(ParamInput, LinearKnobMotionsCountPixelsFromThePress)
         if (c.sent < 0)
             EXPECT_TRUE(sent().isEmpty());
         else
-            EXPECT_EQ(sent(), nrpn(entry(c.offset).NRPN, c.sent));
+            EXPECT_EQ(sent(), nrpn(entry(c.offset).description().NRPN, c.sent));
     }
 }
 
@@ -122,6 +122,7 @@ TEST_F(ParamInput, KnobWithoutRangeShowsFrameZeroAndNeverSends)
     // A knob whose Min equals Max, as a one-parameter control could be given.
     QrvVirCont knob;
     knob.InitializeMe(DelayAmount, 8, QStringLiteral("Fixed"), 0, 16, 65, 65, 5, 5, 3, 0, 209);
+    knob.sendEditsTo(testCore().editSession);
     knob.setValue(5, false);
     EXPECT_EQ(knob.KnobIndex, 0);
     ParamEntryHost h(&knob, testCore().settings);
@@ -163,7 +164,7 @@ TEST_F(ParamInput, DoubleClickOnAnLedButtonIsTwoPresses)
 
 TEST_F(ParamInput, NotesOnOffButtonJumpsBetweenItsEnds)
 {
-    ASSERT_EQ(entry(NotesOnOff).Max, 149);
+    ASSERT_EQ(entry(NotesOnOff).description().Max, 149);
     receive(NotesOnOff, 0);
     auto h = host(NotesOnOff);
     QTest::mouseClick(h.get(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -176,7 +177,7 @@ TEST_F(ParamInput, NotesOnOffButtonJumpsBetweenItsEnds)
 TEST_F(ParamInput, SwitchReactsOnlyOnItsCentredLed)
 {
     QrvVirCont& sw = entry(LfoSync);
-    ASSERT_EQ(sw.CntType, Vir2Module::KindSwitch);
+    ASSERT_EQ(sw.description().CntType, Vir2Module::KindSwitch);
     ASSERT_EQ(sw.Width, 58); // LED zone 19 < x < 39
     receive(LfoSync, 0);
     auto h = host(LfoSync);
@@ -193,14 +194,14 @@ TEST_F(ParamInput, SwitchReactsOnlyOnItsCentredLed)
 TEST_F(ParamInput, SequencerLayoutBoxTogglesWithoutAMenu)
 {
     QrvVirCont& box = entry(SeqLayout);
-    ASSERT_EQ(box.CntType, Vir2Module::KindValueBox);
+    ASSERT_EQ(box.description().CntType, Vir2Module::KindValueBox);
     receive(SeqLayout, 0);
     auto h = host(SeqLayout);
     QTest::mouseClick(h.get(), Qt::LeftButton, {}, QPoint(20, 5)); // no menu: nothing to answer
-    EXPECT_EQ(sent(), nrpn(box.NRPN, 1));
+    EXPECT_EQ(sent(), nrpn(box.description().NRPN, 1));
     midi.clear();
     QTest::mouseClick(h.get(), Qt::LeftButton, {}, QPoint(20, 5));
-    EXPECT_EQ(sent(), nrpn(box.NRPN, 0));
+    EXPECT_EQ(sent(), nrpn(box.description().NRPN, 0));
     midi.clear();
     // Pressed on the box but released below it: nothing.
     QTest::mousePress(h.get(), Qt::LeftButton, {}, QPoint(20, 5));
@@ -242,7 +243,7 @@ TEST_F(ParamInput, WheelStepsOneValuePerNotch)
             wheel(*h, angle);
         QList<QByteArray> expected;
         for (int v : c.sent)
-            expected += nrpn(entry(c.offset).NRPN, v);
+            expected += nrpn(entry(c.offset).description().NRPN, v);
         EXPECT_EQ(sent(), expected);
     }
 }

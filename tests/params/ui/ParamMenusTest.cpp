@@ -105,7 +105,7 @@ TEST_F(ParamMenus, GroupedMenusChooseFromTheirSubmenus)
             answers.chooseMenuItem(step);
         clickBox(*h);
         ASSERT_TRUE(answers.allAnswered());
-        EXPECT_EQ(sent(), nrpn(entry(c.offset).NRPN, c.value));
+        EXPECT_EQ(sent(), nrpn(entry(c.offset).description().NRPN, c.value));
         EXPECT_EQ(editByte(c.offset), c.value);
     }
 }

@@ -72,7 +72,7 @@ TEST_F(ParamPainting, TempoKnobFrameSitsOnItsWiderMiddle)
 {
     QrvVirCont& tempo = entry(Tempo);
     ASSERT_EQ(tempo.Width, 70);
-    const QImage image = shown(Tempo, tempo.Max);
+    const QImage image = shown(Tempo, tempo.description().Max);
     EXPECT_TRUE(isArcColour(image.pixel(35, KnobFilm::CentreY - 20)));
     EXPECT_TRUE(isArcColour(image.pixel(35 + 20, KnobFilm::CentreY)));
 }
@@ -101,8 +101,15 @@ QRect boundsOf(const std::vector<QPoint>& points)
 // The entry drawn at a scale of 1 with the texts given.
 QImage drawnWith(QrvVirCont e, const QString& value, const QString& caption)
 {
+    // The same control described with the caption given, showing the same value.
+    ParamDescription captioned = e.description();
+    captioned.Caption = caption;
+    const int shownValue = e.xValue;
+    const int frame = e.KnobIndex;
+    e.describeOwn(captioned);
+    e.xValue = shownValue;
+    e.KnobIndex = frame;
     e.xCaption = value;
-    e.Caption = caption;
     QImage image(e.Width, e.Height, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -127,8 +134,8 @@ TEST_F(ParamPainting, KnobValueTextsFitInTheGapOfTheRing)
         receive(c.offset, c.value);
         const QrvVirCont& e = entry(c.offset);
         ASSERT_EQ(e.xCaption, QString::fromLatin1(c.text));
-        const QImage full = drawnWith(e, e.xCaption, e.Caption);
-        const QImage captionOnly = drawnWith(e, QString(), e.Caption);
+        const QImage full = drawnWith(e, e.xCaption, e.description().Caption);
+        const QImage captionOnly = drawnWith(e, QString(), e.description().Caption);
         const QImage neither = drawnWith(e, QString(), QString());
         const std::vector<QPoint> value = inkBetween(full, captionOnly);
         const QRect valueBounds = boundsOf(value);
@@ -251,16 +258,16 @@ TEST_F(ParamPainting, PanelOfControlsForALook)
         PanelLook::fillBrushed(p, panel.rect());
         for (int offset = 0; offset < 512; ++offset) {
             QrvVirCont* e = Vir2Module::ParV(offset);
-            if (!e || e->Group != 8 || !e->Visible)
+            if (!e || e->description().Group != 8 || !e->Visible)
                 continue;
-            receive(offset, (offset * 37) % (e->Max + 1));
+            receive(offset, (offset * 37) % (e->description().Max + 1));
             ParamControl::GetImage(p, *e);
         }
     }
     EXPECT_TRUE(panel.save(pictureFolder() + QStringLiteral("/delay_panel.png")));
 
     for (int offset : {DelayAmount, NotesOnOff, LfoSync, TimeSync, 258}) {
-        receive(offset, entry(offset).Max);
+        receive(offset, entry(offset).description().Max);
         auto h = host(offset);
         EXPECT_TRUE(h->grab().save(pictureFolder() + QStringLiteral("/control_%1.png").arg(offset)));
     }
@@ -278,7 +285,7 @@ TEST_F(ParamPainting, PanelGroundReachesUnderEveryControl)
     for (int offset = 0; offset < Vir2Module::ParVUpper; ++offset) {
         const QrvVirCont* e = Vir2Module::ParV(offset);
         // Sequencer steps are drawn by the step editor, never from their entries.
-        if (e && e->Visible && e->Group != Vir2Module::GroupSeqSteps) {
+        if (e && e->Visible && e->description().Group != Vir2Module::GroupSeqSteps) {
             EXPECT_TRUE(ground.contains(QRect(e->Left, e->Top, e->Width, e->Height))) << offset;
         }
     }

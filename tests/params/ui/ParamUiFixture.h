@@ -1,4 +1,5 @@
 #pragma once
+#include "app/App.h"
 #include "TestMidi.h"
 #include "FreshCore.h"
 #include "platform/Settings.h"
@@ -6,7 +7,6 @@
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "model/ModuleNew.h"
 #include "model/PROG_Lib_Module.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -25,7 +25,7 @@ class ParamUiTest : public ::testing::Test {
 protected:
     ParamUiTest()
     {
-        Vir2Module::Load_P2_Parameters();
+        App::loadParameterMap(testCore());
         ParamControl::install();
     }
     ~ParamUiTest() override

@@ -12,7 +12,8 @@
 //
 // Usage: vir2sim_jack <client name> [seconds to live]
 
-#include "app/App.h"
+#include "params/ParamLinks.h"
+#include "params/ProgramEdits.h"
 #include "params/Vir2Module.h"
 #include "sim/SimulatedInstrument.h"
 #include "sim/jack/JackOutPort.h"
@@ -95,8 +96,10 @@ int main(int argc, char** argv)
     const std::string name = argv[1];
     const int lifetime = argc > 2 ? std::atoi(argv[2]) : 60;
 
-    App::installCoreLinks();
-    Vir2Module::Load_P2_Parameters(); // NRPN numbers of the knobs
+    // The NRPN numbers of the knobs; the instrument edits no program and has no globals panel.
+    ProgramEdits noEdits;
+    ParamLinks noLinks;
+    Vir2Module::Load_P2_Parameters(noEdits, noLinks);
     SimulatedInstrument sim;
     Link link{&app, &sim};
     std::unique_ptr<RtMidiIn> in;
