@@ -92,7 +92,6 @@ int main(int argc, char** argv)
     PanelLook::useApplicationFont();
     Core core; // the edit session and its sender
     App::loadParameterMap(core);
-    EditX::setApplicationQuitting(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -54,17 +54,17 @@ inline bool waitForFirstPaint(QWidget* window)
     return watch.painted;
 }
 
-// Opens the editor window with the parts the shell installs at start-up (the splash panel, the
+// Opens the editor window with the panes the shell hands it at start-up (the splash panel, the
 // sequencer editor; the splash is not started: the run measures the window alone) and waits for
 // its first painted frame.
 inline EditX* openWindow()
 {
     const bool opening = !EditX::exists();
-    IntroCon::install();
-    EditACon::installFactory(settings());
-    SeqContainer::installFactory(settings());
-    SeqToolBar::installFactory();
-    EditX* w = EditX::instance();
+    EditorPanes panes;
+    panes.strip = EditACon::factory(settings(), {SeqContainer::factory(settings()), SeqToolBar::factory()});
+    panes.splash = IntroCon::factory();
+    EditX* w = EditX::instance(panes);
+    w->setApplicationQuitting(true); // the runs close and destroy it at will
     w->TimerIntr->stop();
     if (opening)
         waitForFirstPaint(w);

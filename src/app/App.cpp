@@ -1,10 +1,10 @@
 #include "app/App.h"
+#include "app/AppState.h"
 #include "app/Core.h"
 
 #include "platform/Migration_Module.h"
 #include "files/Pref_Module.h"
 #include "app/SettingsFile.h"
-#include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
@@ -35,12 +35,9 @@ namespace App {
 
 namespace {
 
-QStringList failures;
-bool banksLoaded = false;
-
-// Runs one start-up step; a failure is noted and told on the error output, and start-up goes
-// on with the next step.
-void step(const char* what, const std::function<void()>& work)
+// Runs one start-up step; a failure is noted in `state` and told on the error output, and
+// start-up goes on with the next step.
+void runStep(AppState& state, const char* what, const std::function<void()>& work)
 {
     if (!work)
         return;
@@ -54,7 +51,7 @@ void step(const char* what, const std::function<void()>& work)
         reason = QStringLiteral("unknown failure");
     }
     const QString line = QString::fromLatin1(what) + QStringLiteral(": ") + reason;
-    failures << line;
+    state.addFailure(line);
     qWarning("Start-up step failed, carrying on: %s", qPrintable(line));
 }
 
@@ -93,8 +90,9 @@ StartHooks defaultStartHooks()
 
 void InitCat() { PROG_Lib_Module::InitCat(); }
 
-void StartMeUp(Settings& settings, const StartHooks& hooks)
+void StartMeUp(AppState& state, Settings& settings, const StartHooks& hooks)
 {
+    const auto step = [&state](const char* what, const std::function<void()>& work) { runStep(state, what, work); };
     step("piano", [] {
         MidiSession::current().MIDIVolume = 100;
         MidiSession::current().Octave = 36;
@@ -107,7 +105,8 @@ void StartMeUp(Settings& settings, const StartHooks& hooks)
 
 void Event_Open(Core& core, const StartHooks& hooks)
 {
-    failures.clear();
+    core.app.clearFailures();
+    const auto step = [&core](const char* what, const std::function<void()>& work) { runStep(core.app, what, work); };
     step("interrupted saves", [] { removeInterruptedSaves(); });
     step("parameter map", [&core] { loadParameterMap(core); });
     step("layer clipboard", [] { Declaration_Module::session().clipboards().layer = QByteArray(); });
@@ -117,7 +116,7 @@ void Event_Open(Core& core, const StartHooks& hooks)
         core.midi.MACX = true;
         core.midi.Receive_TYPE = -1;
     });
-    StartMeUp(core.settings, hooks);
+    StartMeUp(core.app, core.settings, hooks);
     step("edit buffer", [] { Declaration_Module::EVL_EDIT().INITIALIZE(); });
     step("controller names", [] { Declarations::LoadLabels(); });
     step("category names", [] {
@@ -127,8 +126,7 @@ void Event_Open(Core& core, const StartHooks& hooks)
         PROG_Lib_Module::CatLabel[25] = QStringLiteral("Arpeggiator");
     });
     step("MIDI start-up", hooks.midiStartUp);
-    step("command router", [&core] {
-        ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
+    step("windowless commands", [&core] {
         // The edit-buffer request needs no window: it is the MIDI layer's own.
         CommandTargets::setHandler(CommandTargets::Target::RequestEditBuffer,
                                    [](CommandTargets::Call&) { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); });
@@ -140,24 +138,20 @@ void Event_Open(Core& core, const StartHooks& hooks)
     });
 }
 
-const QStringList& startUpFailures() { return failures; }
-
-void LoadBankFiles(FileSession& files)
+void LoadBankFiles(AppState& state, FileSession& files)
 {
-    if (banksLoaded)
+    if (state.bankFilesLoaded())
         return;
-    banksLoaded = true;
+    state.setBankFilesLoaded();
     VUD_FileL_Module::LoadBankFiles(files);
 }
-
-bool bankFilesLoaded() { return banksLoaded; }
 
 QList<SaveResult> QuitSaves(Core& core)
 {
     QList<SaveResult> results;
     auto run = [&results](const QString& file, const QuitSave& save) { results << runQuitSave(file, save); };
     // A bank image that was never loaded holds nothing worth keeping: the file stays.
-    if (banksLoaded) {
+    if (core.app.bankFilesLoaded()) {
         run(QString::fromLatin1(VUD_FileL_Module::UserBanksFileName),
             [&files = core.files](QString* error) { return VUD_FileL_Module::PreSave_App(files, error); });
         run(QString::fromLatin1(VUD_FileL_Module::FactoryFileName),
@@ -186,8 +180,6 @@ QString versionText()
 
 void resetForTests()
 {
-    failures.clear();
-    banksLoaded = false;
     resetDoubleClickForTests();
 }
 

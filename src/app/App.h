@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class AppState;
 class Core;
 class FileSession;
 class Settings;
@@ -39,22 +40,19 @@ void loadParameterMap(Core& core);
 // wheel preference 1, no bank transfer under way, StartMeUp (piano velocity 100 and octave 36,
 // "vir2pro.ini", "vir2rf.ini", live audition on, knob film), the edit buffer from the initial
 // program, category names (the defaults when category 0 has none; 24 "Pads" and
-// 25 "Arpeggiator" always), the MIDI start-up, and the command
-// router. Every step stands on its own: one that fails is told once and the next ones still
-// run, so a bad file or resource never leaves the editor without its state.
+// 25 "Arpeggiator" always), the MIDI start-up, and the commands that need no window (the
+// edit-buffer request, the snapshot). Every step stands on its own: one that fails is told once
+// (in the Core's AppState) and the next ones still run, so a bad file or resource never leaves
+// the editor without its state.
 void Event_Open(Core& core, const StartHooks& hooks = defaultStartHooks());
-void StartMeUp(Settings& settings, const StartHooks& hooks = defaultStartHooks());
+void StartMeUp(AppState& state, Settings& settings, const StartHooks& hooks = defaultStartHooks());
 // Writes the 32 default category names.
 void InitCat();
 
-// The steps of the last start-up that failed ("edit buffer: <reason>"), for tests and reports.
-const QStringList& startUpFailures();
-
-// Reads the user and factory bank files into the bank image, once per run; later calls do
-// nothing. Only banks loaded this way (or received since) are written at quit. What the read
-// finds out about the files is kept in files.
-void LoadBankFiles(FileSession& files);
-bool bankFilesLoaded();
+// Reads the user and factory bank files into the bank image, once per run (as `state` records);
+// later calls do nothing. Only banks loaded this way (or received since) are written at quit.
+// What the read finds out about the files is kept in files.
+void LoadBankFiles(AppState& state, FileSession& files);
 
 // The saves at quit, each on its own so one failure never stops the next: "vir2k.dat" and
 // "vir2factory.dat" (only when the bank files were loaded this run), "vir2pro.ini",

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/AppState.h"
 #include "banks/PhantomBanks.h"
 #include "midi/EditSender.h"
 #include "model/EditSession.h"
@@ -30,6 +31,8 @@ public:
     RunState run;
     // The saves that windows and stores add to run at quit.
     QuitSaveList quitSaves;
+    // The shell's own run: failed start-up steps, whether the bank files were read.
+    AppState app;
     // The settings and preference files' values and the preferences of the drawn controls.
     Settings settings;
     // The template sets and the read state of their files.

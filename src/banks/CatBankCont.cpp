@@ -38,14 +38,14 @@ CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < int(ButC.size()); ++i) {
         QrvBut* b = makeButton(this, i, CategoryLefts[i % 3], CategoryTops[i / 3], 86);
         // The category's name at the time the browser is built.
-        b->SetMe(QString(), QrvBut::HostCommand, 202);
+        b->SetMe(QString(), 202);
         b->SetCaption(PROG_Lib_Module::CatLabel[std::size_t(i)]);
         connect(b, &QrvBut::Changed, this, [this, i] { ButC_Changed(i); });
         ButC[std::size_t(i)] = b;
     }
     for (int i = 0; i < int(ButB.size()); ++i) {
         QrvBut* b = makeButton(this, i, BankLefts[i % 4], i < 4 ? 22 : 66, 64);
-        b->SetMe(QString(), QrvBut::HostCommand, 202);
+        b->SetMe(QString(), 202);
         b->SetCaption(i < 4 ? QStringLiteral("U - ") + QString::number(i + 1)
                             : QStringLiteral("F - ") + QString::number(i - 3));
         connect(b, &QrvBut::Changed, this, [this, i] { ButB_Changed(i); });

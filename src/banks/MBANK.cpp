@@ -435,7 +435,7 @@ void MBANK::CreateButtons()
         QrvBut* b = make(QStringLiteral("ButB%1").arg(i), QRect(6 + 48 * i, 46, 46, 18));
         b->Index = i;
         connect(b, &QrvBut::OpenMe, this, [b, i] {
-            b->SetMe(QString(), QrvBut::HostCommand, 202);
+            b->SetMe(QString(), 202);
             b->SetCaption(i < 4 ? QStringLiteral("U - %1").arg(i + 1) : QStringLiteral("F - %1").arg(i - 3));
         });
         connect(b, &QrvBut::Changed, this, [this, i] { ButB_Changed(i); });
@@ -451,7 +451,7 @@ void MBANK::CreateButtons()
         QrvBut* b = make(QStringLiteral("PushBB%1").arg(i), pushGeometry[std::size_t(i)]);
         b->Index = i;
         connect(b, &QrvBut::OpenMe, this, [b, i] {
-            b->SetMe(QString(), QrvBut::HostCommand, 202);
+            b->SetMe(QString(), 202);
             b->SetCaption(QString::fromLatin1(pushCaptions[std::size_t(i)]));
         });
         connect(b, &QrvBut::Changed, this, [this, i] { PushBB_Changed(i); });
@@ -462,7 +462,7 @@ void MBANK::CreateButtons()
     PushEdL = make(QStringLiteral("PushEdL"), QRect(942, 2, 56, 18));
     PushEdL->setToolTip(QStringLiteral("Edit Program from Library"));
     for (QrvBut* b : {PushEdB, PushEdL})
-        connect(b, &QrvBut::OpenMe, this, [b] { b->SetMe(QStringLiteral("Edit"), QrvBut::HostCommand, 202); });
+        connect(b, &QrvBut::OpenMe, this, [b] { b->SetMe(QStringLiteral("Edit"), 202); });
     connect(PushEdB, &QrvBut::Changed, this, [this] { PushEdB_Changed(); });
     connect(PushEdL, &QrvBut::Changed, this, [this] { PushEdL_Changed(); });
 }

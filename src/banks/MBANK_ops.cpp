@@ -132,7 +132,7 @@ void MBANK::mnuLCopyAction()
         return;
     session().clipboards().programCount = 0;
     for (int place : places)
-        ModPop::ProgramListMenu(14, library_.Cur_Cat, place);
+        ModPop::copyLibraryProgram(library_.Cur_Cat, place);
 }
 
 void MBANK::mnuLDelAction()
@@ -148,7 +148,7 @@ void MBANK::CopyFromBank()
 {
     session().clipboards().programCount = 0;
     for (int row : Get_ProgramRange(PrGrid, -1))
-        ModPop::ProgramListMenu(1, int(Cur_Bank), row);
+        ModPop::copySlot(int(Cur_Bank), row);
     for (const char* name : {"mnuPaste", "mnuLPaste"}) {
         if (QAction* a = menuItem(QString::fromLatin1(name)))
             a->setEnabled(true);
@@ -321,7 +321,7 @@ void MBANK::PushBB_Changed(int index)
     }
 }
 
-void MBANK::EditFromBank() { ModPop::ProgramListMenu(11, int(Cur_Bank), session().flags().currentProgram); }
+void MBANK::EditFromBank() { ModPop::editCurrentSlot(); }
 
 bool MBANK::EditFromLib()
 {

@@ -20,7 +20,7 @@ QrvBut* makeTab(QWidget* parent, const QString& caption, int left)
 {
     auto* b = new QrvBut(parent);
     b->setGeometry(left, 4, 94, 16);
-    b->SetMe(caption, QrvBut::HostCommand, 202);
+    b->SetMe(caption, 202);
     return b;
 }
 

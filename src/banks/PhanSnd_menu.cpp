@@ -121,7 +121,7 @@ void PhanSnd::mnuCopy()
         rows = {phantoms_.PhantomProg};
     Declaration_Module::session().clipboards().programCount = 0;
     for (int slot : rows)
-        ModPop::ProgramListMenu(13, phantoms_.PhantomBank, slot);
+        ModPop::copyPhantomProgram(phantoms_.PhantomBank, slot);
 }
 
 void PhanSnd::mnuPaste()

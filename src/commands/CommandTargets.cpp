@@ -51,7 +51,6 @@ const char* name(Target target)
     case Target::OrganizeEdit: return "OrganizeEdit";
     case Target::EditorPage: return "EditorPage";
     case Target::LastChangedPage: return "LastChangedPage";
-    case Target::SequencerToolbar: return "SequencerToolbar";
     case Target::RequestEditBuffer: return "RequestEditBuffer";
     case Target::AddSnapshot: return "AddSnapshot";
     case Target::SnapshotWindow: return "SnapshotWindow";

@@ -7,15 +7,15 @@
 #include <functional>
 
 // The one registry of command targets: the windows, panes, dialogs and stores that menu
-// commands, shortcuts, buttons, keys and program lists reach by name or by command code, where
-// the thing reached lives in another part of the application. Each one registers its handler
+// commands, shortcuts, buttons, keys and program lists reach by name, where the thing reached
+// lives in another part of the application. Each one registers its handler
 // here when it comes into being (the editor window its pages and panes, the tool windows
 // themselves, ...). The application shell installs every window folder at start-up, so from
 // then on every target has its handler; a core test that installs none finds each route doing
 // nothing rather than failing.
 //
 // A new window's commands: add its targets to Target (and to name()), register their handlers
-// where the window comes into being, and route its codes or menu items to them.
+// where the window comes into being, and point its menu items or buttons at them.
 namespace CommandTargets {
 
 enum class Target {
@@ -23,7 +23,6 @@ enum class Target {
     OrganizeEdit,        // a: display mode of the editor window (1 banks, 3 morpher, 4 generator)
     EditorPage,          // a: editor page to show
     LastChangedPage,     // show the page of the last changed parameter's group
-    SequencerToolbar,    // a: the toolbar command code
     RequestEditBuffer,   // ask the instrument for its edit buffer
     AddSnapshot,         // add a copy of the edit buffer to the snapshot list
     SnapshotWindow,      // show the snapshot window

@@ -15,9 +15,6 @@ namespace ModPop {
 namespace {
 
 using CommandTargets::Target;
-using CommandTargets::BankMode;
-using CommandTargets::GeneratorMode;
-using CommandTargets::MorpherMode;
 using Vir2Module::MenuItem;
 
 // Room of the program copy list: places 0-10000.
@@ -102,118 +99,74 @@ QString WriteReplaceQuestion(int bank, int first, int last)
            QStringLiteral("  . . . ") + Declaration_Module::FormatPrg(bank, last) + tail;
 }
 
-void ProgramListMenu(int op, int bank, int prog)
+void copySlot(int bank, int prog) { appendCopy(slotProgram(bank, prog)); }
+
+void copyEditBuffer()
 {
     using namespace Declaration_Module;
-    switch (op) {
-    case 1:
-        appendCopy(slotProgram(bank, prog));
-        break;
-    case 2: {
-        auto copy = std::make_shared<P2_program>();
-        copy->CopyFrom(EVL_EDIT());
-        PutInList(session().clipboards().programs, 0, copy);
-        session().clipboards().programCount = 1;
-        break;
-    }
-    case 3:
-        Window_Menus::Menu_Paste_Program_Single();
-        break;
-    case 4: {
-        const ProgramClipboards& copied = session().clipboards();
-        if (!isUserBank(bank) || prog < 0 || prog > LastProgram || copied.programCount <= 0 || !ListEntry(copied.programs, 0))
-            break;
-        if (!allowedToReplace(bank, prog, std::min(prog + copied.programCount - 1, LastProgram)))
-            break;
-        for (int i = 0; i < copied.programCount; ++i) {
-            // Send_Write_Program refuses slots past program 98.
-            if (const P2_programPtr p = ListEntry(copied.programs, i))
-                ZZZZZ::Send_Write_Program(*p, bank, prog + i);
-        }
-        break;
-    }
-    case 5:
-        if (const P2_programPtr p = slotProgram(bank, prog))
-            saveProgramToFile(*p);
-        break;
-    case 6:
-    case 15:
-        CommandTargets::invoke(Target::LoadProgramDialog);
-        break;
-    case 7:
-        if (BankImage::isInstrumentSlot(bank, prog) && allowedToReplace(bank, prog, prog))
-            ZZZZZ::Send_Write_Program(*initialProgram(), bank, prog);
-        break;
-    case 8:
-        ZZZZZ::Send_Edit_Program(*initialProgram(), true);
-        break;
-    case 9:
-        if (isUserBank(bank) && slotProgram(bank, prog))
-            CommandTargets::invoke(Target::RenameDialog, bank, prog);
-        break;
-    case 11:
-        if (const P2_programPtr p = slotProgram(session().flags().currentBank, session().flags().currentProgram))
-            ZZZZZ::Send_Edit_Program(*p, true);
-        break;
-    case 12:
-        saveProgramToFile(EVL_EDIT());
-        break;
-    case 13:
-        appendCopy(fromSource(Target::PhantomProgram, bank, prog));
-        break;
-    case 14:
-        appendCopy(fromSource(Target::LibraryProgram, bank, prog));
-        break;
-    default:
-        break;
-    }
+    auto copy = std::make_shared<P2_program>();
+    copy->CopyFrom(EVL_EDIT());
+    PutInList(session().clipboards().programs, 0, copy);
+    session().clipboards().programCount = 1;
 }
 
-void EditorsListMenu(const QString& name)
+void pasteIntoEditBuffer()
 {
-    if (name == QLatin1String("Receive"))
-        CommandTargets::invoke(Target::RequestEditBuffer);
-    else if (name == QLatin1String("Send"))
-        ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT(), true);
-    else if (name == QLatin1String("Snap"))
-        AccessPRO(codeNumber(CommandCode::Snapshot), 0, 0);
-    else if (name == QLatin1String("Write"))
-        CommandTargets::invoke(Target::WriteDialog);
-    else if (name == QLatin1String("Layer A"))
-        CommandTargets::invoke(Target::ShowMainWindow);
-    else if (name == QLatin1String("Controls"))
+    if (Declaration_Module::session().clipboards().programCount <= 0)
         return;
-    else if (name == QLatin1String("Global"))
-        CommandTargets::invoke(Target::GlobalSettings);
-    else if (name == QLatin1String("Piano"))
-        CommandTargets::invoke(Target::Piano);
-    else if (name == QLatin1String("Pad"))
-        CommandTargets::invoke(Target::XYPad);
-    else if (name == QLatin1String("MIDI"))
-        CommandTargets::invoke(Target::MidiSetup);
-    else if (name == QLatin1String("Save All"))
-        CommandTargets::invoke(Target::SaveAllDialog);
-    else if (name == QLatin1String("Load All"))
-        CommandTargets::invoke(Target::LoadAllDialog);
-    else if (name == QLatin1String("Morpher"))
-        AccessPRO(codeNumber(CommandCode::Morpher), 0, 0);
-    else if (name == QLatin1String("Genetics"))
-        AccessPRO(codeNumber(CommandCode::Genetics), 0, 0);
-    else if (name == QLatin1String("Banks"))
-        CommandTargets::invoke(Target::OrganizeEdit, BankMode);
+    if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, 0))
+        ZZZZZ::Send_Edit_Program(*p, true);
 }
 
-void AccessPRO(int code, int /*a*/, int /*b*/)
+void writeCopiesFrom(int bank, int prog)
 {
-    switch (static_cast<CommandCode>(code)) {
-    case CommandCode::BankManager: CommandTargets::invoke(Target::BankManager); break;
-    case CommandCode::Genetics: CommandTargets::invoke(Target::OrganizeEdit, GeneratorMode); break;
-    case CommandCode::Morpher: CommandTargets::invoke(Target::OrganizeEdit, MorpherMode); break;
-    case CommandCode::SnapshotWindow: CommandTargets::invoke(Target::SnapshotWindow); break;
-    case CommandCode::PhantomBanks: CommandTargets::invoke(Target::PhantomBanks); break;
-    case CommandCode::Snapshot: CommandTargets::invoke(Target::AddSnapshot); break;
-    default: break;
+    using namespace Declaration_Module;
+    if (!isUserBank(bank) || prog < 0 || prog > LastProgram || session().clipboards().programCount <= 0 || !ListEntry(session().clipboards().programs, 0))
+        return;
+    if (!allowedToReplace(bank, prog, std::min(prog + session().clipboards().programCount - 1, LastProgram)))
+        return;
+    for (int i = 0; i < session().clipboards().programCount; ++i) {
+        // Send_Write_Program refuses slots past program 98.
+        if (const P2_programPtr p = ListEntry(session().clipboards().programs, i))
+            ZZZZZ::Send_Write_Program(*p, bank, prog + i);
     }
+}
+
+void saveSlotToFile(int bank, int prog)
+{
+    if (const P2_programPtr p = slotProgram(bank, prog))
+        saveProgramToFile(*p);
+}
+
+void loadProgramFile() { CommandTargets::invoke(Target::LoadProgramDialog); }
+
+void initialiseSlot(int bank, int prog)
+{
+    if (BankImage::isInstrumentSlot(bank, prog) && allowedToReplace(bank, prog, prog))
+        ZZZZZ::Send_Write_Program(*initialProgram(), bank, prog);
+}
+
+void initialiseEditBuffer() { ZZZZZ::Send_Edit_Program(*initialProgram(), true); }
+
+void renameSlot(int bank, int prog)
+{
+    if (isUserBank(bank) && slotProgram(bank, prog))
+        CommandTargets::invoke(Target::RenameDialog, bank, prog);
+}
+
+void editCurrentSlot()
+{
+    if (const P2_programPtr p = slotProgram(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram))
+        ZZZZZ::Send_Edit_Program(*p, true);
+}
+
+void saveEditBufferToFile() { saveProgramToFile(Declaration_Module::EVL_EDIT()); }
+
+void copyPhantomProgram(int row, int slot) { appendCopy(fromSource(Target::PhantomProgram, row, slot)); }
+
+void copyLibraryProgram(int category, int position)
+{
+    appendCopy(fromSource(Target::LibraryProgram, category, position));
 }
 
 void renameEditBuffer()
@@ -258,30 +211,18 @@ void ProgBankMenu(const QString& label, int bank, int prog)
     switch (presenter->popUp(BankRowMenu(label, bank), std::nullopt)) {
     case 1:
         Declaration_Module::session().clipboards().programCount = 0;
-        ProgramListMenu(1, bank, prog);
+        copySlot(bank, prog);
         break;
-    case 2: ProgramListMenu(4, bank, prog); break;
-    case 4: ProgramListMenu(9, bank, prog); break;
-    case 5: ProgramListMenu(5, bank, prog); break;
-    case 6: ProgramListMenu(6, bank, prog); break;
-    case 7: ProgramListMenu(7, bank, prog); break;
+    case 2: writeCopiesFrom(bank, prog); break;
+    case 4: renameSlot(bank, prog); break;
+    case 5: saveSlotToFile(bank, prog); break;
+    case 6: loadProgramFile(); break;
+    case 7: initialiseSlot(bank, prog); break;
     default: break;
     }
 }
 
 } // namespace ModPop
-
-namespace Window_Menus {
-
-void Menu_Paste_Program_Single()
-{
-    if (Declaration_Module::session().clipboards().programCount <= 0)
-        return;
-    if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, 0))
-        ZZZZZ::Send_Edit_Program(*p, true);
-}
-
-} // namespace Window_Menus
 
 namespace Program_Module {
 

@@ -1,5 +1,4 @@
 #pragma once
-#include "commands/CommandCode.h"
 #include "params/MenuItem.h"
 
 #include <QPoint>
@@ -8,36 +7,46 @@
 
 #include <optional>
 
-// Program operations and editor commands shared by menus, buttons and program lists all over
-// the application: copying, pasting, writing, initialising, renaming, saving and loading
-// programs; opening tool windows and switching panes; the category menu and the context menu
-// of a bank row.
+// Program operations shared by menus, buttons and program lists all over the application:
+// copying, pasting, writing, initialising, renaming, saving and loading programs on bank slot
+// (bank, prog), the edit buffer or the program copy list; the category menu and the context
+// menu of a bank row.
 namespace ModPop {
 
-// Operation `op` on bank slot (bank, prog), the edit buffer or the program copy list:
-//  1 append a copy of the slot's program to the copy list    2 the edit buffer becomes the
-//  only copied program   3 paste one copied program           4 write the copied programs into
-//  consecutive slots of a user bank from (bank, prog) on      5 save the slot's program to a
-//  file   6, 15 load a single-program file into the edit buffer   7 initialise the slot
-//  (4 and 7 replace programs: they ask WriteReplaceQuestion first and act on OK only)
-//  8 initialise the edit buffer   9 rename the slot's program (user banks)   11 send the current
-//  slot's program to the edit buffer   12 save the edit buffer to a file   13 append a copy of a
-//  phantom-bank program   14 append a copy of a library program. Anything else does nothing.
-void ProgramListMenu(int op, int bank, int prog);
+// Appends a copy of the slot's program to the copy list (an empty slot or a full list adds
+// nothing).
+void copySlot(int bank, int prog);
+// The edit buffer becomes the only copied program.
+void copyEditBuffer();
+// Pastes the first copied program into the edit buffer: it is shown and sent to the instrument
+// as an edit-buffer dump. The bank image is not touched. Nothing happens while nothing is copied.
+void pasteIntoEditBuffer();
+// Writes the copied programs into consecutive slots of a user bank from (bank, prog) on, once
+// WriteReplaceQuestion is answered OK.
+void writeCopiesFrom(int bank, int prog);
+// Saves the slot's program to a file.
+void saveSlotToFile(int bank, int prog);
+// Loads a single-program file into the edit buffer.
+void loadProgramFile();
+// Initialises an instrument slot, once WriteReplaceQuestion is answered OK.
+void initialiseSlot(int bank, int prog);
+// Initialises the edit buffer (shown and sent).
+void initialiseEditBuffer();
+// Renames the slot's program (user banks only).
+void renameSlot(int bank, int prog);
+// Sends the program of the current slot (the session flags' currentBank and currentProgram) to the edit buffer.
+void editCurrentSlot();
+// Saves the edit buffer to a file.
+void saveEditBufferToFile();
+// Appends a copy of a phantom-bank program (row, slot) to the copy list.
+void copyPhantomProgram(int row, int slot);
+// Appends a copy of a library program (category, position) to the copy list.
+void copyLibraryProgram(int category, int position);
 
 // The question asked before programs replace slots first to last of a bank: "Write/Replace
 // Program: ", the slot label and " in the Bank?" on lines of their own; for several slots
 // "Programs" and the first and last labels joined by "  . . . ".
 QString WriteReplaceQuestion(int bank, int first, int last);
-
-// Editor commands by name: "Receive", "Send", "Snap", "Write", "Layer A", "Controls", "Global",
-// "Piano", "Pad", "MIDI", "Save All", "Load All", "Morpher", "Genetics", "Banks". Any other
-// name does nothing.
-void EditorsListMenu(const QString& name);
-
-// Tool windows, panes and the snapshot by code (CommandCode): 501 bank manager, 503 generator
-// pane, 505 morpher pane, 506 snapshot window, 508 phantom banks, 800 snapshot of the edit buffer.
-void AccessPRO(int code, int a, int b);
 
 // The rename dialog for the edit buffer (the device display and the editor's menu open it).
 void renameEditBuffer();
@@ -63,12 +72,6 @@ MenuPresenter& menuPresenter();
 void setMenuPresenter(MenuPresenter* presenter);
 
 } // namespace ModPop
-
-namespace Window_Menus {
-// Pastes the first copied program into the edit buffer: it is shown and sent to the instrument
-// as an edit-buffer dump. The bank image is not touched. Nothing happens while nothing is copied.
-void Menu_Paste_Program_Single();
-} // namespace Window_Menus
 
 namespace Program_Module {
 // Pops up a menu of `items` at screen position (x, y): "-" is a separator, an empty text adds

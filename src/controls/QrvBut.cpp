@@ -1,6 +1,5 @@
 #include "controls/QrvBut.h"
 
-#include "commands/CommandDispatch.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 
@@ -21,10 +20,9 @@ void QrvBut::Event_Open()
     emit OpenMe();
 }
 
-void QrvBut::SetMe(const QString& caption, int commandFlag, int style)
+void QrvBut::SetMe(const QString& caption, int style)
 {
     Caption = caption;
-    CommandFlag = commandFlag;
     Style = style;
     if (Style == 201 || Style == 202) {
         SetJustific(1, 11, 0, 1);
@@ -39,7 +37,7 @@ void QrvBut::SetMe(const QString& caption, int commandFlag, int style)
 
 void QrvBut::SetMe(const QString& caption, std::function<void()> command, int style)
 {
-    SetMe(caption, HostCommand, style);
+    SetMe(caption, style);
     Command = std::move(command);
 }
 
@@ -72,12 +70,13 @@ void QrvBut::setBounds(int left, int top, int width, int height)
 
 void QrvBut::Clicked()
 {
-    if (Command)
-        Command();
-    else if (CommandFlag != HostCommand)
-        ModuleNew::SendCommandMessage(Index, CommandFlag, 0, 0);
-    else
+    if (Command) {
+        // A copy, so the command may give the button another one while it runs.
+        const std::function<void()> command = Command;
+        command();
+    } else {
         emit Changed();
+    }
 }
 
 void QrvBut::AddMenuItem(const QString& text, bool mark, bool flag)

@@ -1,5 +1,4 @@
 #pragma once
-#include "commands/CommandCode.h"
 #include "controls/PressButton.h"
 
 #include <QColor>
@@ -14,19 +13,14 @@ class QPainter;
 // The picture-drawn push button of the windows and panels. Its face is drawn from colours
 // (style 0), from the picture BackG (style 9) or from the left and right key pieces (styles 201
 // and 202, the ones hosts use); any other style paints nothing. A click runs the button's
-// command; a button without one sends its command code to the command dispatcher, or, with
-// command code 9999, raises Changed for its host. A button given menu items is a pop-up button:
-// a press shows its menu and reports the chosen item.
+// command; a button without one raises Changed for its host. A button given menu items is a
+// pop-up button: a press shows its menu and reports the chosen item.
 class QrvBut : public PressButton {
     Q_OBJECT
 public:
-    // A click raises Changed instead of a command.
-    static constexpr int HostCommand = codeNumber(CommandCode::NoCommand);
-
     explicit QrvBut(QWidget* parent = nullptr);
 
     // --- properties, read and written by hosts ---
-    int CommandFlag = 0;
     QPixmap BackG;          // style 9
     QColor UpFrame{0, 0, 0};
     QColor DnFrame{0, 0, 0};
@@ -50,17 +44,17 @@ public:
     int Index = -1;         // index in the host's control array; -1 outside one
     std::function<void()> Command; // what a click does, when set
 
-    // Sets caption, command code and style; styles 201 and 202 also get their fixed look.
-    // Does not repaint (hosts call it before the first paint).
-    virtual void SetMe(const QString& caption, int commandFlag, int style);
+    // Sets caption and style (a button without a command raises Changed when clicked). Styles
+    // 201 and 202 also get their fixed look. Does not repaint (hosts call it before the first
+    // paint).
+    void SetMe(const QString& caption, int style);
     // Sets caption, command and style, as above: a click runs `command`.
     void SetMe(const QString& caption, std::function<void()> command, int style);
     virtual void SetCaption(const QString& caption);
     void SetJustific(int justific, int fontSize, int leftOffset, int topOffset);
     virtual void SetValue(bool value, const QColor& onBackColor, const QColor& onForeColor);
     virtual void setBounds(int left, int top, int width, int height);
-    // The click: runs the command, else sends the command code (with the button's index) or
-    // raises Changed.
+    // The click: runs the command, else raises Changed.
     void Clicked() override;
     // Appends a menu item ("-" shows a separator but still counts). `flag` is not used.
     virtual void AddMenuItem(const QString& text, bool mark, bool flag);

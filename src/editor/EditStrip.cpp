@@ -57,7 +57,6 @@ void EditStrip::setBounds(int left, int top, int width, int height)
 
 void EditStrip::hideGroupPanels() {}
 void EditStrip::hideSequencer() {}
-void EditStrip::SeqToolBarExecute(int code) { (void)code; }
 
 void EditStrip::paintEvent(QPaintEvent*)
 {

@@ -16,7 +16,7 @@ class EditStrip : public QWidget {
 public:
     explicit EditStrip(QWidget* parent = nullptr);
 
-    // Shows editor page `page` (0-7 from the page bar, 0-20 from command codes): stores it in
+    // Shows editor page `page` (0-7 from the page bar and the menus): stores it in
     // Vir2Module::DispIndex, switches the window to the parameter editor, places the page.
     virtual void ArrangeMe(int page);
     // Shows the page that holds the group of the last changed parameter (SessionFlags::lastParameterGroup)
@@ -27,8 +27,6 @@ public:
     // Hides group panels 1-20 (invisible, left edge -3000) and the sequencer container.
     virtual void hideGroupPanels();
     virtual void hideSequencer();
-    // A command of the sequencer toolbar (codes 500-520).
-    virtual void SeqToolBarExecute(int code);
     // Whether the panel of a parameter group is shown; the empty strip shows the groups of the
     // page it holds while it is visible.
     virtual bool groupShown(int group) const;
@@ -36,6 +34,11 @@ public:
     virtual int horizontalBarHeight() const { return 0; }
     // The SLIDERS panel (group 15), or null while the strip has none.
     virtual CC_Slider_Module::SliderPanel* sliderPanel() { return nullptr; }
+
+    // The vertical offset of the edit area, set by the right wood panel's scroller; it counts
+    // while EditResize says the window is too low for the edit area.
+    int EditTop = 0;
+    bool EditResize = false;
 
     // Page that holds a parameter group's panel; -1 for a group on no page.
     static int pageOfGroup(int group);

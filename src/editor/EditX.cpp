@@ -9,6 +9,7 @@
 #include "editor/MenuEdit.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"
+#include "editor/ParBar.h"
 #include "editor/SplashPanel.h"
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
@@ -29,8 +30,6 @@
 #include <QUrl>
 
 namespace {
-
-bool quitting = false;
 
 // The body of the window: the dark ground beneath every pane; every resize lays the window out.
 class Body : public QWidget {
@@ -65,9 +64,6 @@ const char* const EditX::HelpAddress = VIR2_HELP_PAGE;
 
 // --- the window ---
 
-void EditX::setApplicationQuitting(bool q) { quitting = q; }
-bool EditX::applicationQuitting() { return quitting; }
-
 void EditX::useApplication(const RunState& run, QuitSaveList& quitSaves)
 {
     run_ = &run;
@@ -92,7 +88,9 @@ int EditX::widthForScreen(int W)
     return DesignWidth;
 }
 
-EditX::EditX()
+EditX::EditX() : EditX(EditorPanes{}) {}
+
+EditX::EditX(const EditorPanes& panes) : panes_(panes)
 {
     claim(); // before its controls are built: they find the window
     setWindowTitle(QStringLiteral("Tavrin"));
@@ -110,11 +108,20 @@ EditX::EditX()
     Timer1->setSingleShot(true);
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &EditX::Timer1_Action);
-    EdP = EditorPanes::makeEditStrip(body_);
+    EdP = panes_.makeEditStrip(body_);
     EdP->setGeometry(20, 231, 1024, 700);
     DSPL = new TopFrame(body_);
     DSPL->setGeometry(6, 0, 992, 100);
-    PRBK = EditorPanes::makeBankPane(body_);
+    DSPL->ParamBar->setActions({
+        .showPage = [this](int page) { EdP->ArrangeMe(page); },
+        .showBanks = [] { P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode); },
+        .showLastChanged = [this] { EdP->LastChanged(); },
+        .showEditor = [this] {
+            if (EdP->isHidden())
+                P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::EditorMode);
+        },
+    });
+    PRBK = panes_.makeBankPane(body_);
     PRBK->setGeometry(-42, 219, 678, 628);
     PRBK->setVisible(false);
     // The genetics and the morpher panes come here when first asked for.
@@ -128,7 +135,7 @@ EditX::EditX()
     TimerIntr->setInterval(200);
     connect(TimerIntr, &QTimer::timeout, this, &EditX::TimerIntr_Action);
     // The splash brings the window to the front as it ends and then starts the first request.
-    IntroPanel = SplashPanel::make(body_, [this] { Timer1->start(); });
+    IntroPanel = panes_.makeSplash(body_, [this] { Timer1->start(); });
 
     installMenuBar();
     registerTargets();
@@ -150,16 +157,16 @@ EditX::~EditX()
     MidiSession::current().setSliderPanel(nullptr);
     for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::OrganizeEdit,
                    CommandTargets::Target::EditorPage, CommandTargets::Target::LastChangedPage,
-                   CommandTargets::Target::SequencerToolbar, CommandTargets::Target::RequestEditBuffer,
+                   CommandTargets::Target::RequestEditBuffer,
                    CommandTargets::Target::HelpPage})
         CommandTargets::setHandler(t, nullptr);
-    P2_FunctionsModule::resetForTests();
+    // The layout width goes with the window.
+    Declaration_Module::session().flags().editWidth = 0;
 }
 
-GeneratorPane* EditX::buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel)
+GeneratorPane* EditX::placePane(GeneratorPane* pane, QRect place, int channel)
 {
-    GeneratorPane* pane = make(body_);
-    if (P2_FunctionsModule::parkedUnbuilt(channel))
+    if (parkedUnbuilt(channel))
         place.moveTop(P2_FunctionsModule::ParkedTop);
     pane->setGeometry(place);
     pane->setVisible(false);
@@ -170,14 +177,14 @@ GeneratorPane* EditX::buildPane(GeneratorPane* (*make)(QWidget*), QRect place, i
 GeneratorPane* EditX::SndMut()
 {
     if (!sndMut_)
-        sndMut_ = buildPane(&EditorPanes::makeGeneratorPane, {1036, -57, 172, 117}, P2_FunctionsModule::GeneratorChannel);
+        sndMut_ = placePane(panes_.makeGeneratorPane(body_), {1036, -57, 172, 117}, P2_FunctionsModule::GeneratorChannel);
     return sndMut_;
 }
 
 GeneratorPane* EditX::Morpher()
 {
     if (!morpher_)
-        morpher_ = buildPane(&EditorPanes::makeMorpherPane, {-52, -57, 162, 117}, P2_FunctionsModule::MorpherChannel);
+        morpher_ = placePane(panes_.makeMorpherPane(body_), {-52, -57, 162, 117}, P2_FunctionsModule::MorpherChannel);
     return morpher_;
 }
 
@@ -197,7 +204,6 @@ void EditX::registerTargets()
     CommandTargets::setHandler(Target::OrganizeEdit, [](Call& c) { P2_FunctionsModule::OrganizeEdit(c.a); });
     CommandTargets::setHandler(Target::EditorPage, [this](Call& c) { EdP->ArrangeMe(c.a); });
     CommandTargets::setHandler(Target::LastChangedPage, [this](Call&) { EdP->LastChanged(); });
-    CommandTargets::setHandler(Target::SequencerToolbar, [this](Call& c) { EdP->SeqToolBarExecute(c.a); });
     CommandTargets::setHandler(Target::RequestEditBuffer, [](Call&) { requestEditBuffer(); });
     CommandTargets::setHandler(Target::HelpPage, [](Call&) { PageOpener::open(QUrl(QString::fromLatin1(HelpAddress))); });
 }
@@ -266,7 +272,7 @@ void EditX::keyPressEvent(QKeyEvent* event)
 
 void EditX::closeEvent(QCloseEvent* event)
 {
-    if (quitting || (run_ && run_->quitting()))
+    if (quitting_ || (run_ && run_->quitting()))
         event->accept();
     else
         event->ignore();

@@ -1,8 +1,10 @@
 #pragma once
 #include "controls/SingleWindow.h"
+#include "editor/EditorPanes.h"
 #include "model/EditSession.h"
 #include "model/EditorView.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 
@@ -28,7 +30,8 @@ class Wood_Class;
 // category and slot of every program the edit buffer takes, the strip's panels every change. The
 // window is also the session's view of the on-line mark.
 //
-// One instance, created and opened on first use; tests may destroy it and create it anew.
+// One instance, created and opened on first use (handed the panes of the other parts, or with
+// the default panes); tests may destroy it and create it anew.
 class EditX : public QMainWindow,
               public EditorView,
               public EditObserver,
@@ -37,14 +40,14 @@ class EditX : public QMainWindow,
 public:
     // Whether the application is quitting (besides the shell's own quit); until it is, closing
     // the window is refused.
-    static void setApplicationQuitting(bool quitting);
-    static bool applicationQuitting();
     // What the shell hands the window once it is made: the application's run state (once it is
     // quitting, the window closes) and the quit saves, to which the window adds the files of the
     // generator's and the morpher's settings.
     void useApplication(const RunState& run, QuitSaveList& quitSaves);
     // The quit saves the shell handed the window; null before.
     QuitSaveList* quitSaves() const { return quitSaves_; }
+    void setApplicationQuitting(bool quitting) { quitting_ = quitting; }
+    bool applicationQuitting() const { return quitting_; }
 
     // The window's width on a screen whose available width is W: 1200 for exactly 1200, 1254
     // above 1253, 1024 otherwise.
@@ -78,6 +81,18 @@ public:
 
     bool notonstart = true; // cleared by the first activation, which requests nothing
 
+    // The display mode: which pane fills the body (P2_FunctionsModule's modes; 0 before the
+    // first page is arranged).
+    int Display_Type = 0;
+    // Whether the generator's or the morpher's pane (by channel) was hidden before it was built:
+    // the window then builds it parked, where hiding it would have put it.
+    bool parkedUnbuilt(int channel) const { return parkedUnbuilt_.contains(channel); }
+    void parkUnbuilt(int channel)
+    {
+        if (!parkedUnbuilt_.contains(channel))
+            parkedUnbuilt_.append(channel);
+    }
+
     // The bank pane is up (its visibility when a command runs).
     bool bankPaneUp() const;
 
@@ -107,6 +122,7 @@ private:
         show();
     }
     EditX();
+    explicit EditX(const EditorPanes& panes);
     ~EditX() override;
 
     void Event_Open();
@@ -116,13 +132,16 @@ private:
     void installMenuBar();
     void registerTargets();
 
-    // A generator pane made by `make`, at its place among the body's panes.
-    GeneratorPane* buildPane(GeneratorPane* (*make)(QWidget*), QRect place, int channel);
+    // A generator pane just made, put at its place among the body's panes.
+    GeneratorPane* placePane(GeneratorPane* pane, QRect place, int channel);
 
+    const EditorPanes panes_;
     QWidget* body_ = nullptr;
     GeneratorPane* sndMut_ = nullptr;
     GeneratorPane* morpher_ = nullptr;
     std::map<QString, QAction*> actions_; // by item name
     const RunState* run_ = nullptr;       // the application's, once the shell handed it
     QuitSaveList* quitSaves_ = nullptr;   // the application's, once the shell handed it
+    QList<int> parkedUnbuilt_;            // channels of the panes hidden before they were built
+    bool quitting_ = false;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "editor/SplashPanel.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -6,29 +8,27 @@
 class EditStrip;
 class GeneratorPane;
 
-// Where the main window gets the panes that other parts of the system build: the editor page
-// of parameter panels, the program-browser strip and the genetics and morpher panes. Each part
-// installs its factory once at start-up (tests install what they need); without one the editor
-// page is the edit strip of parameter panels (with the preferences of a first start), the bank
-// pane the program browser strip, and the genetics and morpher panes empty panes (the shell
-// installs the panels, handed the session's generator).
-namespace EditorPanes {
+// The panes of the main window that other parts of the system build: the editor page of
+// parameter panels, the program-browser strip and the genetics and morpher panes. The shell
+// hands the window the factories of its parts as it opens it (tests hand their own); an empty
+// factory gives the default: the edit strip of parameter panels (with the preferences of a first
+// start), the program browser strip, empty genetics and morpher panes (the shell hands the
+// panels, with the session's generator) and no splash.
+struct EditorPanes {
+    using StripFactory = std::function<EditStrip*(QWidget* parent)>;
+    using PaneFactory = std::function<QWidget*(QWidget* parent)>;
+    using GeneratorFactory = std::function<GeneratorPane*(QWidget* parent)>;
 
-using StripFactory = std::function<EditStrip*(QWidget* parent)>;
-using PaneFactory = std::function<QWidget*(QWidget* parent)>;
-using GeneratorFactory = std::function<GeneratorPane*(QWidget* parent)>;
+    StripFactory strip;
+    PaneFactory bank;
+    GeneratorFactory generator;
+    GeneratorFactory morpher;
+    SplashPanel::Factory splash;
 
-void setEditStripFactory(StripFactory factory);
-void setBankPaneFactory(PaneFactory factory);
-void setGeneratorPaneFactory(GeneratorFactory factory);
-void setMorpherPaneFactory(GeneratorFactory factory);
-
-EditStrip* makeEditStrip(QWidget* parent);
-QWidget* makeBankPane(QWidget* parent);
-GeneratorPane* makeGeneratorPane(QWidget* parent);
-GeneratorPane* makeMorpherPane(QWidget* parent);
-
-// No factories.
-void resetForTests();
-
-} // namespace EditorPanes
+    EditStrip* makeEditStrip(QWidget* parent) const;
+    QWidget* makeBankPane(QWidget* parent) const;
+    GeneratorPane* makeGeneratorPane(QWidget* parent) const;
+    GeneratorPane* makeMorpherPane(QWidget* parent) const;
+    // The splash over the main window's body, or null.
+    SplashPanel* makeSplash(QWidget* mainWindow, std::function<void()> startTimer1) const;
+};

@@ -141,9 +141,9 @@ bool quit(EditX& window)
 bool pasteProgram(EditX& window)
 {
     if (window.bankPaneUp())
-        ModPop::ProgramListMenu(4, Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
+        ModPop::writeCopiesFrom(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
     else
-        ModPop::ProgramListMenu(3, 0, 0); // into the edit buffer only: shown and sent
+        ModPop::pasteIntoEditBuffer(); // into the edit buffer only: shown and sent
     return Unhandled;
 }
 
@@ -151,9 +151,9 @@ bool copyProgram(EditX& window)
 {
     if (window.bankPaneUp()) {
         Declaration_Module::session().clipboards().programCount = 0;
-        ModPop::ProgramListMenu(1, Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
+        ModPop::copySlot(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
     } else {
-        ModPop::ProgramListMenu(2, 0, 0);
+        ModPop::copyEditBuffer();
     }
     return Handled;
 }
@@ -161,7 +161,7 @@ bool copyProgram(EditX& window)
 bool renameProgram(EditX& window)
 {
     if (window.bankPaneUp())
-        ModPop::ProgramListMenu(9, Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
+        ModPop::renameSlot(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
     else
         ModPop::renameEditBuffer();
     return Handled;
@@ -205,7 +205,7 @@ const std::vector<Entry> table = {
     {"ProgramLoadSingleProgram", "Load Single Program", "Cmd+0", "FileMenu", K::Item,
      &reach<Target::LoadProgramDialog, Unhandled>},
     {"ProgramSaveSingleProgram", "Save Single Program", "Cmd+S", "FileMenu", K::Item,
-     [](EditX&) { ModPop::ProgramListMenu(12, 0, 0); return Unhandled; }},
+     [](EditX&) { ModPop::saveEditBufferToFile(); return Unhandled; }},
     {"UntitledSeparator", "-", "", "FileMenu", K::Separator},
     {"FileLoadProgramBankTo", "Load Program Bank To", "", "FileMenu", K::Submenu},
     {"LoadProgramBankToProgramBankU1", "Program Bank U1", "", "FileLoadProgramBankTo", K::Item,
@@ -263,7 +263,7 @@ const std::vector<Entry> table = {
     {"EditRenameProgram", "Rename Program", "Cmd+N", "EditMenu", K::Item,
      &renameProgram},
     {"EditInitializeProgram", "Initialize Program", "Cmd+I", "EditMenu", K::Item,
-     [](EditX&) { ModPop::ProgramListMenu(8, 0, 0); return Handled; }},
+     [](EditX&) { ModPop::initialiseEditBuffer(); return Handled; }},
     {"UntitledMenu6", "", "", "EditMenu", K::Blank},
     // 3 untitled
     {"UntitledMenu20", "", "", "", K::Menu},

@@ -13,8 +13,6 @@
 
 namespace P2_FunctionsModule {
 
-int Display_Type = 0;
-
 namespace {
 
 EditX* window() { return EditX::exists() ? EditX::instance() : nullptr; }
@@ -25,14 +23,10 @@ void park(QWidget* pane)
     pane->move(pane->x(), ParkedTop);
 }
 
-// Channels of the generator panes hidden before they were built.
-QList<int> parkedUnbuilt_;
-
-void hidePrefPane(GeneratorPane* pane, int channel)
+void hidePrefPane(EditX* w, GeneratorPane* pane, int channel)
 {
     if (!pane) { // never built: nothing to keep, nothing shown
-        if (!parkedUnbuilt_.contains(channel))
-            parkedUnbuilt_.append(channel);
+        w->parkUnbuilt(channel);
         return;
     }
     if (pane->prefLoaded())
@@ -102,13 +96,13 @@ void showBank()
 void hideGenerator()
 {
     if (EditX* w = window())
-        hidePrefPane(w->builtSndMut(), GeneratorChannel);
+        hidePrefPane(w, w->builtSndMut(), GeneratorChannel);
 }
 
 void hideMorpher()
 {
     if (EditX* w = window())
-        hidePrefPane(w->builtMorpher(), MorpherChannel);
+        hidePrefPane(w, w->builtMorpher(), MorpherChannel);
 }
 
 void showGenerator()
@@ -123,15 +117,19 @@ void showMorpher()
         showPrefPane(w, w->Morpher(), MorpherChannel);
 }
 
+int displayType()
+{
+    const EditX* w = window();
+    return w ? w->Display_Type : 0;
+}
+
 void OrganizeEdit(int display_type)
 {
-    if (display_type == Display_Type)
-        return;
     EditX* w = window();
-    if (!w)
+    if (!w || display_type == w->Display_Type)
         return;
     Declaration_Module::session().flags().editWidth = w->bodyWidth() - 2 * w->WoodL->width() - 1;
-    Display_Type = display_type;
+    w->Display_Type = display_type;
     if (display_type != EditorMode)
         hideVoice();
     if (display_type != BankMode)
@@ -183,15 +181,6 @@ bool SaveGeneratorSettings(int channel)
         return true;
     GeneratorPane* pane = channel == GeneratorChannel ? w->builtSndMut() : w->builtMorpher();
     return !pane || !pane->prefLoaded() || pane->SavePref(channel);
-}
-
-bool parkedUnbuilt(int channel) { return parkedUnbuilt_.contains(channel); }
-
-void resetForTests()
-{
-    parkedUnbuilt_.clear();
-    Display_Type = 0;
-    Declaration_Module::session().flags().editWidth = 0;
 }
 
 } // namespace P2_FunctionsModule

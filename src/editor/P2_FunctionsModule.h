@@ -20,7 +20,8 @@ constexpr int ParkedLeft = -3000;
 constexpr int GeneratorChannel = 77;
 constexpr int MorpherChannel = 88;
 
-extern int Display_Type;
+// The editor window's display mode; 0 without a window.
+int displayType();
 
 // Switches the display mode; asking for the current mode does nothing.
 void OrganizeEdit(int display_type);
@@ -40,11 +41,5 @@ void showBank();
 void ShowVoice();
 void showGenerator();
 void showMorpher();
-
-// Whether the generator's or the morpher's pane (by channel) was hidden before it was built:
-// the window then builds it parked, where hiding it would have put it.
-bool parkedUnbuilt(int channel);
-
-void resetForTests();
 
 } // namespace P2_FunctionsModule

@@ -2,9 +2,6 @@
 
 #include "controls/HorScrollClass.h"
 #include "controls/QrvBut.h"
-#include "editor/EditStrip.h"
-#include "editor/EditX.h"
-#include "editor/P2_FunctionsModule.h"
 
 #include <QResizeEvent>
 
@@ -48,9 +45,9 @@ ParBar::ParBar(QWidget* parent) : QWidget(parent)
     HorScr->LargeChange = 2;
     connect(HorScr, &HorScrollClass::Changed, this, &ParBar::HorScr_Changed);
 
-    // The bar's open event: captions and command codes.
+    // The bar's open event: captions and what each button does.
     for (int i = 0; i < 8; ++i)
-        BUT[i]->SetMe(QString(), codeNumber(CommandCode::EditorPageFirst) + i, PageButtonStyle);
+        BUT[i]->SetMe(QString(), [this, i] { run(actions_.showPage, i); }, PageButtonStyle);
     BUT[0]->SetCaption(QStringLiteral("OSCILLATORS"));
     BUT[1]->SetCaption(QStringLiteral("FILTERS"));
     BUT[3]->SetCaption(QStringLiteral("DELAY / LFO"));
@@ -58,9 +55,11 @@ ParBar::ParBar(QWidget* parent) : QWidget(parent)
     BUT[5]->SetCaption(QStringLiteral("SEQUENCER"));
     BUT[6]->SetCaption(QString());
     BUT[7]->SetCaption(QString());
-    BUTB->SetMe(QStringLiteral("BANKS"), codeNumber(CommandCode::Banks), PageButtonStyle);
-    BUTA->SetMe(QStringLiteral("CHANGED"), codeNumber(CommandCode::LastChanged), PageButtonStyle);
+    BUTB->SetMe(QStringLiteral("BANKS"), [this] { run(actions_.showBanks); }, PageButtonStyle);
+    BUTA->SetMe(QStringLiteral("CHANGED"), [this] { run(actions_.showLastChanged); }, PageButtonStyle);
 }
+
+void ParBar::setActions(Actions actions) { actions_ = std::move(actions); }
 
 void ParBar::resizeEvent(QResizeEvent* event)
 {
@@ -74,11 +73,7 @@ void ParBar::resizeEvent(QResizeEvent* event)
 void ParBar::HorScr_Changed()
 {
     // Another pane is up: back to the parameter editor before the page is chosen.
-    if (EditX::exists()) {
-        QWidget* page = EditX::instance()->EdP;
-        if (page && page->isHidden())
-            P2_FunctionsModule::OrganizeEdit(2);
-    }
+    run(actions_.showEditor);
     const int v = HorScr->Value;
     if (v >= 0 && v < int(BUT.size()))
         BUT[v]->Clicked();

@@ -2,18 +2,29 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QrvBut;
 class HorScrollClass;
 
 // The page bar along the bottom of the editor's header: "BANKS", five page buttons and a
-// scroller that chooses any of the editor pages 0 to 7. Each button carries a command code that
-// the command dispatcher routes (1000 + page, 99 banks, 776 last changed), so the bar itself
-// knows nothing about pages; the scroller clicks the button of the chosen page.
+// scroller that chooses any of the editor pages 0 to 7. The bar knows nothing about pages: the
+// editor window hands it what its buttons do (Actions); the scroller clicks the button of the
+// chosen page. Until the window hands them, a click does nothing.
 class ParBar : public QWidget {
     Q_OBJECT
 public:
+    // What the bar's buttons and scroller do.
+    struct Actions {
+        std::function<void(int page)> showPage; // a page button: editor page 0-7
+        std::function<void()> showBanks;        // "BANKS": the program-bank pane
+        std::function<void()> showLastChanged;  // "CHANGED": the page of the last changed group
+        std::function<void()> showEditor;       // the scroller, before its page: the parameter editor back
+    };
+
     explicit ParBar(QWidget* parent = nullptr);
+
+    void setActions(Actions actions);
 
     std::array<QrvBut*, 8> BUT{}; // page buttons, index = page
     QrvBut* BUTB = nullptr;       // "BANKS"
@@ -27,4 +38,13 @@ protected:
 
 private:
     void HorScr_Changed();
+    // Runs an action of the bar, if it has been handed one.
+    template <typename Action, typename... Args>
+    static void run(const Action& action, Args... args)
+    {
+        if (action)
+            action(args...);
+    }
+
+    Actions actions_;
 };

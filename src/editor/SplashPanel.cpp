@@ -1,16 +1,4 @@
 #include "editor/SplashPanel.h"
 
-namespace {
-
-SplashPanel::Factory factory_;
-
-} // namespace
-
-void SplashPanel::setFactory(Factory factory) { factory_ = std::move(factory); }
-
-SplashPanel* SplashPanel::make(QWidget* mainWindow, std::function<void()> startTimer1)
-{
-    return factory_ ? factory_(mainWindow, std::move(startTimer1)) : nullptr;
-}
-
-void SplashPanel::resetForTests() { factory_ = nullptr; }
+// Its one out-of-line member: the panel's virtual table lives here.
+SplashPanel::~SplashPanel() = default;

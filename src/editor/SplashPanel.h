@@ -4,12 +4,13 @@
 #include <functional>
 
 // The main window's splash panel, its last and so topmost control (EditX::IntroPanel). The
-// application shell makes it (IntroCon) and installs how at start-up; without that, as in a test
-// of the editor on its own, the window has no splash, and so no first edit-buffer request of its
-// own at the splash's end.
+// application shell makes it (IntroCon) and hands the window its factory (EditorPanes::splash)
+// as it opens it; without that, as in a test of the editor on its own, the window has no
+// splash, and so no first edit-buffer request of its own at the splash's end.
 class SplashPanel : public QWidget {
 public:
     using QWidget::QWidget;
+    ~SplashPanel() override;
 
     // Covers the main window's body of width x height and starts the show.
     virtual void ShowIntro(int width, int height) = 0;
@@ -19,10 +20,4 @@ public:
     // Makes the panel over the main window's body; `startTimer1` starts the main window's
     // edit-buffer request timer.
     using Factory = std::function<SplashPanel*(QWidget* mainWindow, std::function<void()> startTimer1)>;
-    // An empty factory leaves the window without a splash.
-    static void setFactory(Factory factory);
-    // The installed factory's panel; null when none is installed.
-    static SplashPanel* make(QWidget* mainWindow, std::function<void()> startTimer1);
-
-    static void resetForTests();
 };

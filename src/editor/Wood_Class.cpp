@@ -2,7 +2,6 @@
 
 #include "controls/LscrollClass.h"
 #include "controls/PictureFactory.h"
-#include "editor/Declaration_Module_layout.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "model/Declaration_Module.h"
@@ -91,8 +90,8 @@ void Wood_Class::ScaleMe()
     EditX* w = EditX::instance();
     const int left = woodType != 0 ? w->bodyWidth() - Declaration_Module::Wood_Width : 0;
     setGeometry(left, 0, 22, w->bodyHeight());
-    if (Declaration_Module::EditTop != 0) {
-        Declaration_Module::EditTop = 0;
+    if (w->EdP->EditTop != 0) {
+        w->EdP->EditTop = 0;
         // The scroller that made the shift goes back too (the left panel, placed first, would
         // otherwise leave the right one showing a shift that is gone).
         LS->SetPosition(0);
@@ -127,7 +126,8 @@ void Wood_Class::fitScroller()
     } else {
         LS->setVisible(false);
     }
-    Declaration_Module::EditResize = !LS->isHidden();
+    if (EditX* w = EditX::existing(); w && w->EdP)
+        w->EdP->EditResize = !LS->isHidden();
 }
 
 void Wood_Class::LS_Changed()
@@ -135,11 +135,11 @@ void Wood_Class::LS_Changed()
     if (!EditX::exists())
         return;
     EditX* w = EditX::instance();
-    const int old = Declaration_Module::EditTop;
+    const int old = w->EdP->EditTop;
     // The lower position moves the page up by what the window cannot show (the window's own
     // position on the screen counts too, as the instrument's editor always did).
-    Declaration_Module::EditTop = LS->Value < 1 ? 0 : pageRoom(*this) - w->EdP->height() - w->windowTop();
-    if (Declaration_Module::EditTop == old)
+    w->EdP->EditTop = LS->Value < 1 ? 0 : pageRoom(*this) - w->EdP->height() - w->windowTop();
+    if (w->EdP->EditTop == old)
         return;
     rearrangePage();
 }

@@ -3,6 +3,10 @@
 
 class LscrollClass;
 
+namespace Declaration_Module {
+constexpr int Wood_Width = 22; // width of the editor's wood side panels
+} // namespace Declaration_Module
+
 // One of the two wood side panels of the editor window. The right one also holds a small
 // vertical scroller, shown when the window is too low for the editor page (counting the editor
 // page's horizontal scroll bar, where that shows, as taken from the window's height): its lower

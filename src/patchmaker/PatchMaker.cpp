@@ -111,7 +111,7 @@ PatchMaker::PatchMaker(Library& library, ProgramEdits& edits, const Settings& se
         auto* b = new QrvBut(this);
         b->Index = i;
         b->setGeometry(buttonPlaces[std::size_t(i)]);
-        b->SetMe(QString(), QrvBut::HostCommand, 202);
+        b->SetMe(QString(), 202);
         b->SetCaption(captions[std::size_t(i)]);
         connect(b, &QrvBut::Changed, this, [this, i] { ButF_Changed(i); });
         ButF[std::size_t(i)] = b;

@@ -48,7 +48,7 @@ TEST_F(AboutTest, WindowAndTexts)
     EXPECT_FALSE(a->URLCAP->text().isEmpty());
     EXPECT_EQ(a->QrvBut1->geometry(), QRect(576, 337, 64, 18));
     EXPECT_EQ(a->QrvBut1->Caption, "OK");
-    EXPECT_EQ(a->QrvBut1->CommandFlag, QrvBut::HostCommand);
+    EXPECT_FALSE(a->QrvBut1->Command);
     EXPECT_EQ(a->NSS.size(), 15);
     // The address is the project's own page, not any maker's.
     EXPECT_TRUE(About::projectPage().isValid());

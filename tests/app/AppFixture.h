@@ -4,7 +4,6 @@
 #include "TestMidi.h"
 #include "app/App.h"
 #include "app/SettingsFile.h"
-#include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "files/Pref_Module.h"
@@ -91,7 +90,6 @@ protected:
         testCore().settings.Pref_Control.fill(0);
         App::resetForTests();
         CommandTargets::resetForTests();
-        ModuleNew::resetCommandDispatchForTests();
         platform::UserNotice::install(&notice);
     }
     ~AppTest() override
@@ -99,7 +97,6 @@ protected:
         platform::UserNotice::install(nullptr);
         ModPop::setMenuPresenter(nullptr);
         CommandTargets::resetForTests();
-        ModuleNew::resetCommandDispatchForTests();
     }
 
     static void clearFolder(const QString& folder)

@@ -5,6 +5,7 @@
 #include "app/ui/About.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
+#include "app/ui/MenuBarApp.h"
 #include "model/Declaration_Module.h"
 #include "model/Snapshots.h"
 #include "app/ui/PrefWin.h"
@@ -56,7 +57,7 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     EXPECT_EQ(display->CurSndC, edit.Category());
     EXPECT_EQ(midiStartUps, 1);
     // The bank files are read once the window is open.
-    EXPECT_TRUE(App::bankFilesLoaded());
+    EXPECT_TRUE(testCore().app.bankFilesLoaded());
     ASSERT_TRUE(Declaration_Module::session().bankImage().slot(0, 0));
     EXPECT_TRUE(Declaration_Module::session().bankImage().slot(7, 98)->OK());
     EditX::instance()->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
@@ -184,7 +185,9 @@ TEST_F(AppShellTest, VoiceBringsTheMainWindowBack)
 {
     start();
     AppShell::mainWindow()->hide();
-    ModPop::EditorsListMenu("Layer A");
+    // The "Voice" item of the application's menu bar.
+    MenuBarApp bar;
+    bar.VoiceMenu->trigger();
     EXPECT_TRUE(AppShell::mainWindow()->isVisible());
 }
 

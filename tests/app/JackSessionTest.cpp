@@ -155,7 +155,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     // 2. A program of the bank to the edit buffer, then a knob of the DELAY panel turned by hand.
     Declaration_Module::session().flags().currentBank = 0;
     Declaration_Module::session().flags().currentProgram = Mother;
-    ModPop::ProgramListMenu(11, 0, 0);
+    ModPop::editCurrentSlot();
     runMenu("ParametersDelayLFO");
     const int before = EVL_EDIT().Byte(DelayAmount);
     turnKnob(DelayAmount);

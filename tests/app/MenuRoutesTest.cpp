@@ -17,6 +17,8 @@
 #include "controls/QrvGridCont.h"
 #include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
+#include "editor/ParBar.h"
+#include "editor/TopFrame.h"
 #include "midisetup/ui/VPiano.h"
 #include "model/Extra_FunctionsModule.h"
 #include "transfer/ui/M_REC.h"
@@ -172,7 +174,7 @@ protected:
         reached.clear();
         urls.opened.clear();
 
-        const int mode = P2_FunctionsModule::Display_Type, page = Vir2Module::DispIndex;
+        const int mode = P2_FunctionsModule::displayType(), page = Vir2Module::DispIndex;
         const int copies = Declaration_Module::session().clipboards().programCount, snaps = testCore().snapshots.SnapPrgCount;
         const bool arp = Declaration_Module::session().clipboards().groupCopied[14], seq = Declaration_Module::session().clipboards().sequencer != nullptr;
         const bool editorShown = window->isVisible();
@@ -202,8 +204,8 @@ protected:
         midi.flush();
         for (const QByteArray& m : midi.sent())
             got << QStringLiteral("sent:%1/%2").arg(QString::fromLatin1(m.left(4).toHex())).arg(m.size());
-        if (P2_FunctionsModule::Display_Type != mode || Vir2Module::DispIndex != page)
-            got << QStringLiteral("mode %1 page %2").arg(P2_FunctionsModule::Display_Type).arg(Vir2Module::DispIndex);
+        if (P2_FunctionsModule::displayType() != mode || Vir2Module::DispIndex != page)
+            got << QStringLiteral("mode %1 page %2").arg(P2_FunctionsModule::displayType()).arg(Vir2Module::DispIndex);
         if (Declaration_Module::session().clipboards().programCount != copies)
             got << QStringLiteral("copies %1").arg(Declaration_Module::session().clipboards().programCount);
         if (!arp && Declaration_Module::session().clipboards().groupCopied[14])
@@ -380,7 +382,7 @@ TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
     ASSERT_TRUE(prefs);
     auto* bar = prefs->findChild<MenuBarApp*>();
     ASSERT_TRUE(bar);
-    walkBar(bar, prefs, {{"VoiceMenu", {"target ShowMainWindow", "window EditX"}, [](MenuRoutesTest& t) {
+    walkBar(bar, prefs, {{"VoiceMenu", {"window EditX"}, [](MenuRoutesTest& t) {
                               t.window->hide();
                           }}});
 }
@@ -440,13 +442,11 @@ TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 
 TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
 {
-    const auto names = [](const char* name, QStringList expect, std::function<void(MenuRoutesTest&)> prepare = {}) {
-        return Route{QStringLiteral("EditorsListMenu ") + name, expect, prepare,
-                     [n = QString::fromLatin1(name)](MenuRoutesTest&) { ModPop::EditorsListMenu(n); }};
-    };
-    const auto code = [](int c, QStringList expect) {
-        return Route{QStringLiteral("AccessPRO %1").arg(c), expect, {},
-                     [c](MenuRoutesTest&) { ModPop::AccessPRO(c, 0, 0); }};
+    // A visible button of the page bar in the editor's header.
+    const auto pageBarButton = [](const char* name, QrvBut* (*button)(ParBar&), QStringList expect) {
+        return Route{QStringLiteral("page bar ") + name, expect, {}, [button](MenuRoutesTest& t) {
+                         QTest::mouseClick(button(*t.window->DSPL->ParamBar), Qt::LeftButton);
+                     }};
     };
     // The bank-row menu of the program browser: a right click on row 4 of a bank grid.
     const auto bankRow = [](int bank, const QString& item, QStringList expect, std::function<void(MenuRoutesTest&)> prepare = {}) {
@@ -477,29 +477,9 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
                      }};
     };
     const std::vector<Route> routes = {
-        names("Receive", {"target RequestEditBuffer", "sent:f0012c06/5"}),
-        names("Send", {editDump}),
-        names("Snap", {"target AddSnapshot", "snapshot added"}),
-        names("Write", {"target WriteDialog", "modal writesnd"}),
-        names("Layer A", {"target ShowMainWindow", "window EditX"}, [](MenuRoutesTest& t) { t.window->hide(); }),
-        names("Controls", {}),
-        names("Global", {"target GlobalSettings", "window GlbP2"}),
-        names("Piano", {"target Piano", "window VPiano"}),
-        names("Pad", {"target XYPad", "window MousePad"}),
-        names("MIDI", {"target MidiSetup", "window MIDI_IO"}),
-        names("Save All", {"target SaveAllDialog", fileDialog}),
-        names("Load All", {"target LoadAllDialog", fileDialog}),
-        names("Morpher", {"mode 3 page 2"}),
-        names("Genetics", {"mode 4 page 2"}),
-        names("Banks", {"mode 1 page 2"}),
-        names("Nonsense", {}),
-        code(501, {"target BankManager", "window MBANK"}),
-        code(503, {"mode 4 page 2"}),
-        code(505, {"mode 3 page 2"}),
-        code(506, {"target SnapshotWindow", "window SNAP"}),
-        code(508, {"target PhantomBanks", "window PhanSnd"}),
-        code(800, {"target AddSnapshot", "snapshot added"}),
-        code(502, {}),
+        pageBarButton("BANKS", [](ParBar& bar) { return bar.BUTB; }, {"mode 1 page 2"}),
+        pageBarButton("OSCILLATORS", [](ParBar& bar) { return bar.BUT[0]; }, {"mode 2 page 0"}),
+        pageBarButton("SEQUENCER", [](ParBar& bar) { return bar.BUT[5]; }, {"mode 2 page 5"}),
         // A letter typed in the editor window plays the computer-keyboard piano.
         Route{"key a", {"target PlayNoteON"}, {}, [](MenuRoutesTest& t) { QTest::keyClick(t.window, Qt::Key_A); }},
         bankRow(1, "Copy U2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {

@@ -77,18 +77,18 @@ protected:
 TEST_F(ModPopTest, CopyAppendsAndTheEditBufferCopyReplaces)
 {
     using namespace Declaration_Module;
-    ModPop::ProgramListMenu(1, 0, 5);
-    ModPop::ProgramListMenu(1, 4, 7);
+    ModPop::copySlot(0, 5);
+    ModPop::copySlot(4, 7);
     ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 2);
     EXPECT_EQ(nameOf(*ListEntry(Declaration_Module::session().clipboards().programs, 1)), "F1 7");
     // A copy, not the slot's own program.
     EXPECT_NE(ListEntry(Declaration_Module::session().clipboards().programs, 0), Declaration_Module::session().bankImage().slot(0, 5));
 
-    ModPop::ProgramListMenu(1, 2, 5); // an empty slot adds nothing
+    ModPop::copySlot(2, 5); // an empty slot adds nothing
     EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 2);
 
     EVL_EDIT().SetNameA("Edit Buffer");
-    ModPop::ProgramListMenu(2, 0, 0);
+    ModPop::copyEditBuffer();
     ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1);
     EXPECT_EQ(nameOf(*ListEntry(Declaration_Module::session().clipboards().programs, 0)), "Edit Buffer");
 }
@@ -96,7 +96,7 @@ TEST_F(ModPopTest, CopyAppendsAndTheEditBufferCopyReplaces)
 TEST_F(ModPopTest, CopyListHoldsAtMost10001Programs)
 {
     Declaration_Module::session().clipboards().programCount = 10001;
-    ModPop::ProgramListMenu(1, 0, 0);
+    ModPop::copySlot(0, 0);
     EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 10001);
 }
 
@@ -105,15 +105,15 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
     using namespace Declaration_Module;
     Declaration_Module::session().clipboards().programCount = 0;
     for (int i = 0; i < 5; ++i)
-        ModPop::ProgramListMenu(1, 4, i);
+        ModPop::copySlot(4, i);
     // Asked first, naming the slots that would be replaced; anything but OK writes nothing.
     Declaration_Module::session().bankImage().setSlot(1, 97, named("U2 97"));
-    ModPop::ProgramListMenu(4, 1, 97);
+    ModPop::writeCopiesFrom(1, 97);
     EXPECT_EQ(notice.questions, QStringList{"Write/Replace Programs: \nU2 P 98  . . . U2 P 99\n in the Bank?"});
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(1, 97)), "U2 97");
     notice.answer = platform::UserNotice::OK;
-    ModPop::ProgramListMenu(4, 1, 97);
+    ModPop::writeCopiesFrom(1, 97);
     EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(1, 97)), "F1 0");
     EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(1, 98)), "F1 1");
     const QList<QByteArray> out = sent();
@@ -124,7 +124,7 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
     // Factory banks are never pasted into, and nothing is asked.
     midi.clear();
     notice.questions.clear();
-    ModPop::ProgramListMenu(4, 5, 0);
+    ModPop::writeCopiesFrom(5, 0);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(notice.questions.isEmpty());
     EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 5); // pasting keeps the list
@@ -133,13 +133,13 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
 TEST_F(ModPopTest, PasteProgramGoesToTheEditBufferOnly)
 {
     using namespace Declaration_Module;
-    ModPop::ProgramListMenu(3, 0, 0); // nothing copied: nothing happens
+    ModPop::pasteIntoEditBuffer(); // nothing copied: nothing happens
     EXPECT_TRUE(sent().isEmpty());
 
-    ModPop::ProgramListMenu(1, 4, 9);
+    ModPop::copySlot(4, 9);
     Declaration_Module::session().flags().currentBank = 0;
     Declaration_Module::session().flags().currentProgram = 3;
-    ModPop::ProgramListMenu(3, 0, 0);
+    ModPop::pasteIntoEditBuffer();
     EXPECT_EQ(nameOf(EVL_EDIT()), "F1 9");
     EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(0, 3)), "U1 3");
     const QList<QByteArray> out = sent();
@@ -153,15 +153,15 @@ TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
     P2_program fresh;
     fresh.INITIALIZE();
     Declaration_Module::session().bankImage().setSlot(2, 10, named("U3 10"));
-    ModPop::ProgramListMenu(7, 2, 10); // Cancel: the slot keeps its program
+    ModPop::initialiseSlot(2, 10); // Cancel: the slot keeps its program
     EXPECT_EQ(notice.questions, QStringList{"Write/Replace Program: \nU3 P 11\n in the Bank?"});
     EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(2, 10)), "U3 10");
     EXPECT_TRUE(sent().isEmpty());
     notice.answer = platform::UserNotice::OK;
-    ModPop::ProgramListMenu(7, 2, 10);
+    ModPop::initialiseSlot(2, 10);
     ASSERT_TRUE(Declaration_Module::session().bankImage().slot(2, 10));
     EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 10)->Data(), fresh.Data());
-    ModPop::ProgramListMenu(8, 0, 0);
+    ModPop::initialiseEditBuffer();
     EXPECT_EQ(EVL_EDIT().Data(), fresh.Data());
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 2);
@@ -172,97 +172,42 @@ TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
 TEST_F(ModPopTest, OperationsThatReachOtherWindows)
 {
     using namespace Declaration_Module;
-    ModPop::ProgramListMenu(5, 0, 4);
+    ModPop::saveSlotToFile(0, 4);
     ASSERT_EQ(reached, QList<Target>{Target::SaveProgramDialog});
     EXPECT_EQ(lastCall.text.trimmed(), "U1 4");
     EXPECT_EQ(lastCall.data, ZZZZZ::Format_P2_program_Edit(*Declaration_Module::session().bankImage().slot(0, 4)));
 
     reached.clear();
     EVL_EDIT().SetNameA("Mine");
-    ModPop::ProgramListMenu(12, 0, 0);
+    ModPop::saveEditBufferToFile();
     EXPECT_EQ(lastCall.text.trimmed(), "Mine");
 
     reached.clear();
-    ModPop::ProgramListMenu(6, 0, 0);
-    ModPop::ProgramListMenu(15, 0, 0);
-    EXPECT_EQ(reached, (QList<Target>{Target::LoadProgramDialog, Target::LoadProgramDialog}));
+    ModPop::loadProgramFile();
+    EXPECT_EQ(reached, QList<Target>{Target::LoadProgramDialog});
 
     reached.clear();
-    ModPop::ProgramListMenu(9, 4, 0); // factory: no rename
-    ModPop::ProgramListMenu(9, 0, 8);
+    ModPop::renameSlot(4, 0); // factory: no rename
+    ModPop::renameSlot(0, 8);
     ASSERT_EQ(reached, QList<Target>{Target::RenameDialog});
     EXPECT_EQ(lastCall.a, 0);
     EXPECT_EQ(lastCall.b, 8);
 
-    reached.clear();
-    ModPop::ProgramListMenu(10, 0, 0);
-    ModPop::ProgramListMenu(16, 0, 0);
-    EXPECT_TRUE(reached.isEmpty());
 }
 
 TEST_F(ModPopTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
 {
     using namespace Declaration_Module;
-    ModPop::ProgramListMenu(13, 2, 6);
-    ModPop::ProgramListMenu(14, 3, 1);
+    ModPop::copyPhantomProgram(2, 6);
+    ModPop::copyLibraryProgram(3, 1);
     ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 2);
     EXPECT_EQ(nameOf(*ListEntry(Declaration_Module::session().clipboards().programs, 0)), "Phantom 6");
     EXPECT_EQ(nameOf(*ListEntry(Declaration_Module::session().clipboards().programs, 1)), "Library 1");
 
     Declaration_Module::session().flags().currentBank = 4;
     Declaration_Module::session().flags().currentProgram = 20;
-    ModPop::ProgramListMenu(11, 0, 0); // bank and program arguments are not read
+    ModPop::editCurrentSlot();
     EXPECT_EQ(nameOf(EVL_EDIT()), "F1 20");
-}
-
-TEST_F(ModPopTest, EditorCommandsByName)
-{
-    const struct {
-        const char* name;
-        Target target;
-        int a;
-    } routes[] = {
-        {"Receive", Target::RequestEditBuffer, 0}, {"Snap", Target::AddSnapshot, 0},
-        {"Write", Target::WriteDialog, 0},         {"Layer A", Target::ShowMainWindow, 0},
-        {"Global", Target::GlobalSettings, 0},     {"Piano", Target::Piano, 0},
-        {"Pad", Target::XYPad, 0},                 {"MIDI", Target::MidiSetup, 0},
-        {"Save All", Target::SaveAllDialog, 0},    {"Load All", Target::LoadAllDialog, 0},
-        {"Morpher", Target::OrganizeEdit, 3},      {"Genetics", Target::OrganizeEdit, 4},
-        {"Banks", Target::OrganizeEdit, 1},
-    };
-    for (const auto& r : routes) {
-        reached.clear();
-        ModPop::EditorsListMenu(QString::fromLatin1(r.name));
-        ASSERT_EQ(reached.size(), 1) << r.name;
-        EXPECT_EQ(reached[0], r.target) << r.name;
-        EXPECT_EQ(lastCall.a, r.a) << r.name;
-    }
-    reached.clear();
-    for (const char* none : {"Controls", "receive", "", "Nothing"})
-        ModPop::EditorsListMenu(QString::fromLatin1(none));
-    EXPECT_TRUE(reached.isEmpty());
-    EXPECT_TRUE(sent().isEmpty());
-}
-
-TEST_F(ModPopTest, ToolWindowsByCode)
-{
-    const struct {
-        int code;
-        Target target;
-    } routes[] = {
-        {501, Target::BankManager}, {503, Target::OrganizeEdit}, {505, Target::OrganizeEdit},
-        {506, Target::SnapshotWindow}, {508, Target::PhantomBanks}, {800, Target::AddSnapshot},
-    };
-    for (const auto& r : routes) {
-        reached.clear();
-        ModPop::AccessPRO(r.code, 0, 0);
-        ASSERT_EQ(reached.size(), 1) << r.code;
-        EXPECT_EQ(reached[0], r.target) << r.code;
-    }
-    reached.clear();
-    for (int code : {0, 500, 502, 504, 507, 799})
-        ModPop::AccessPRO(code, 0, 0);
-    EXPECT_TRUE(reached.isEmpty());
 }
 
 TEST_F(ModPopTest, BankRowMenuItems)
@@ -278,7 +223,7 @@ TEST_F(ModPopTest, BankRowMenuItems)
     EXPECT_FALSE(presenter.positions[1].has_value()); // at the mouse
 
     // The paste item names the first copied program; while nothing is copied, it says so.
-    ModPop::ProgramListMenu(1, 4, 50);
+    ModPop::copySlot(4, 50);
     EXPECT_EQ(ModPop::BankRowMenu("x", 0).children[1].text, "Paste F1 50");
     Declaration_Module::session().clipboards().programCount = 0;
     EXPECT_EQ(ModPop::BankRowMenu("x", 0).children[1].text, "Paste Program");
@@ -287,8 +232,8 @@ TEST_F(ModPopTest, BankRowMenuItems)
 TEST_F(ModPopTest, BankRowMenuChoices)
 {
     using namespace Declaration_Module;
-    ModPop::ProgramListMenu(1, 4, 1);
-    ModPop::ProgramListMenu(1, 4, 2);
+    ModPop::copySlot(4, 1);
+    ModPop::copySlot(4, 2);
     presenter.choose = "Copy U1 7";
     ModPop::ProgBankMenu("U1 7", 0, 7);
     ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1); // the list holds this program alone

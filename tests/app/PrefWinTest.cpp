@@ -3,6 +3,7 @@
 
 #include "app/ui/MenuBarApp.h"
 #include "app/ui/PrefWin.h"
+#include "editor/EditX.h"
 
 #include <QComboBox>
 #include <QStyle>
@@ -136,10 +137,11 @@ TEST_F(PrefWinTest, ApplicationMenuBarBringsTheMainWindowBack)
     EXPECT_EQ(bar->EditMenu->title(), "Edit");
     ASSERT_EQ(bar->EditMenu->actions().size(), 1);
     EXPECT_EQ(bar->VoiceMenu->text(), "Voice");
-    int shown = 0;
-    CommandTargets::setHandler(CommandTargets::Target::ShowMainWindow, [&shown](CommandTargets::Call&) { ++shown; });
+    EditX* editor = EditX::instance();
+    editor->hide();
     bar->VoiceMenu->trigger();
-    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(editor->isVisible());
+    EditX::destroyInstance();
 }
 
 } // namespace

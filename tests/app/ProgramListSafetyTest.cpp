@@ -141,7 +141,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
 {
     const auto bankManager = [](bool useLoadedData) {
         return [useLoadedData](ProgramListSafety&) {
-            ModPop::AccessPRO(501, 0, 0);
+            CommandTargets::invoke(CommandTargets::Target::BankManager);
             MBANK* w = MBANK::existing();
             w->AutoBLD->Value = useLoadedData;
             front(w);
@@ -174,7 +174,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"bank manager, bank grid, Use Loaded Data on", bankManager(true), true, true},
         {"bank manager, library grid, Auto Audition on",
          [](ProgramListSafety&) {
-             ModPop::AccessPRO(501, 0, 0);
+             CommandTargets::invoke(CommandTargets::Target::BankManager);
              MBANK* w = MBANK::existing();
              for (int i = 0; i < 6; ++i)
                  testLibrary().AddPresetToLibLg(*Declaration_Module::session().bankImage().slot(0, i), 2);
@@ -201,7 +201,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
          [](ProgramListSafety&) {
              for (int slot = 0; slot < 6; ++slot)
                  testPhantoms().SetPHANP(0, slot, Declaration_Module::session().bankImage().slot(1, slot));
-             ModPop::AccessPRO(508, 0, 0);
+             CommandTargets::invoke(CommandTargets::Target::PhantomBanks);
              PhanSnd* w = PhanSnd::existing();
              for (int slot = 0; slot < 6; ++slot)
                  w->PhanList(0, slot);
@@ -213,7 +213,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
          [](ProgramListSafety&) {
              for (int i = 0; i < 6; ++i)
                  testCore().snapshots.AddSnapShot(*Declaration_Module::session().bankImage().slot(2, i));
-             ModPop::AccessPRO(506, 0, 0);
+             CommandTargets::invoke(CommandTargets::Target::SnapshotWindow);
              front(SNAP::existing());
              return itemView(SNAP::existing()->SnGrid);
          },
@@ -305,7 +305,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
 // opens the menu and selects nothing.
 TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
 {
-    ModPop::AccessPRO(501, 0, 0);
+    CommandTargets::invoke(CommandTargets::Target::BankManager);
     MBANK* w = MBANK::existing();
     front(w);
     const ListView list = itemView(w->PrGrid);
@@ -380,7 +380,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     };
     // The bank manager in front with U2 on show and its row P 04 selected.
     const auto bankManager = [] {
-        ModPop::AccessPRO(501, 0, 0);
+        CommandTargets::invoke(CommandTargets::Target::BankManager);
         MBANK* w = MBANK::existing();
         w->ButB_Changed(1);
         front(w);

@@ -35,7 +35,7 @@ protected:
         EXPECT_TRUE(Declaration_Module::session().flags().liveEdit);
         EXPECT_EQ(testCore().midi.Receive_TYPE, -1);
         EXPECT_EQ(testCore().midi.Octave, 36);
-        EXPECT_TRUE(App::startUpFailures().isEmpty()) << App::startUpFailures().join("; ").toStdString();
+        EXPECT_TRUE(testCore().app.startUpFailures().isEmpty()) << testCore().app.startUpFailures().join("; ").toStdString();
     }
 
     // The defaults of a first run.
@@ -142,17 +142,32 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     hooks.buildKnobFilm = [] { throw std::runtime_error("no picture"); };
     hooks.midiStartUp = [] { throw std::runtime_error("no MIDI"); };
     App::Event_Open(testCore(), hooks);
-    ASSERT_EQ(App::startUpFailures().size(), 2);
-    EXPECT_TRUE(App::startUpFailures()[0].startsWith("knob film"));
-    EXPECT_TRUE(App::startUpFailures()[1].startsWith("MIDI start-up"));
+    ASSERT_EQ(testCore().app.startUpFailures().size(), 2);
+    EXPECT_TRUE(testCore().app.startUpFailures()[0].startsWith("knob film"));
+    EXPECT_TRUE(testCore().app.startUpFailures()[1].startsWith("MIDI start-up"));
     // Everything after the failures still ran.
     EXPECT_TRUE(Declaration_Module::EVL_EDIT().OK());
     EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
     EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
-    int routed = 0;
-    CommandTargets::setHandler(CommandTargets::Target::WriteDialog, [&routed](CommandTargets::Call&) { ++routed; });
-    ModuleNew::SendCommandMessage(0, 104, 0, 0);
-    EXPECT_EQ(routed, 1);
+    // The last step too: the commands that need no window are there.
+    EXPECT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::RequestEditBuffer));
+    EXPECT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::AddSnapshot));
+}
+
+TEST_F(StartUpTest, TheEditBufferRequestAndTheSnapshotNeedNoWindow)
+{
+    EXPECT_FALSE(CommandTargets::invoke(CommandTargets::Target::RequestEditBuffer));
+    startUp();
+    midi.clear();
+    EXPECT_TRUE(CommandTargets::invoke(CommandTargets::Target::RequestEditBuffer));
+    midi.flush();
+    ASSERT_EQ(midi.sent().size(), 1);
+    EXPECT_EQ(midi.sent()[0], bytesFromHex("F0012C06F7"));
+
+    Declaration_Module::EVL_EDIT().SetNameA("Snapped");
+    EXPECT_TRUE(CommandTargets::invoke(CommandTargets::Target::AddSnapshot));
+    ASSERT_EQ(testCore().snapshots.SnapPrgCount, 1);
+    EXPECT_EQ(testCore().snapshots.SnapPrg[0]->Data(), Declaration_Module::EVL_EDIT().Data());
 }
 
 TEST_F(StartUpTest, StartUpOrder)
@@ -190,7 +205,7 @@ TEST_F(StartUpTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
         EXPECT_FALSE(QFileInfo::exists(path)) << qPrintable(path);
     for (const QString& path : kept)
         EXPECT_EQ(readFile(path), "held") << qPrintable(path);
-    EXPECT_TRUE(App::startUpFailures().isEmpty());
+    EXPECT_TRUE(testCore().app.startUpFailures().isEmpty());
 }
 
 TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
@@ -248,8 +263,8 @@ TEST_F(QuitSavesTest, BankImagesNeverLoadedAreNeverWritten)
 TEST_F(QuitSavesTest, LoadedBanksAndSettingsAreWrittenInOrder)
 {
     startUp();
-    App::LoadBankFiles(testCore().files);
-    ASSERT_TRUE(App::bankFilesLoaded());
+    App::LoadBankFiles(testCore().app, testCore().files);
+    ASSERT_TRUE(testCore().app.bankFilesLoaded());
     QStringList order;
     testCore().quitSaves.add("soundGen.prfn", [&order](QString*) {
         order << "soundGen.prfn";
@@ -268,7 +283,7 @@ TEST_F(QuitSavesTest, LoadedBanksAndSettingsAreWrittenInOrder)
 TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
 {
     startUp();
-    App::LoadBankFiles(testCore().files);
+    App::LoadBankFiles(testCore().app, testCore().files);
     ASSERT_EQ(App::QuitSaves(testCore()).size(), 4);
     const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
     const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));

@@ -77,7 +77,7 @@ protected:
     // Command 501: the window, created and shown on first use.
     static MBANK* open()
     {
-        ModPop::AccessPRO(501, 0, 0);
+        CommandTargets::invoke(CommandTargets::Target::BankManager);
         return MBANK::existing();
     }
 

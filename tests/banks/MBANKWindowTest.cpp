@@ -114,7 +114,7 @@ TEST_F(BankManagerWindow, ControlsStandWhereTheDesignPutsThem)
     const char* bankCaptions[] = {"U - 1", "U - 2", "U - 3", "U - 4", "F - 1", "F - 2", "F - 3", "F - 4"};
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(w->ButB[std::size_t(i)]->Caption, bankCaptions[i]);
-        EXPECT_EQ(w->ButB[std::size_t(i)]->CommandFlag, QrvBut::HostCommand);
+        EXPECT_FALSE(w->ButB[std::size_t(i)]->Command);
     }
     const char* pushCaptions[] = {"Add Current Program", "Load", "Save", "Receive", "Transmit", "Load", "Save", "New", "Import"};
     for (int i = 0; i < 9; ++i)

@@ -101,7 +101,7 @@ protected:
         testPhantoms().ReadPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
         EXPECT_TRUE(testPhantoms().PreSave_Paths());
         PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().quitSaves);
-        ModPop::AccessPRO(508, 0, 0);
+        CommandTargets::invoke(CommandTargets::Target::PhantomBanks);
         PhanSnd* w = PhanSnd::existing();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
@@ -149,7 +149,7 @@ TEST_F(PhanSndTest, OpensOnItsCommandShowingTheFirstBank)
     // Closing only hides; the command shows the same bank again.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    ModPop::AccessPRO(508, 0, 0);
+    CommandTargets::invoke(CommandTargets::Target::PhantomBanks);
     EXPECT_EQ(PhanSnd::existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(testPhantoms().mPhantomBank, 0);

@@ -122,7 +122,7 @@ protected:
     SNAP* open()
     {
         SNAP::registerCommand(snapshots, testCore().files);
-        ModPop::AccessPRO(506, 0, 0);
+        CommandTargets::invoke(CommandTargets::Target::SnapshotWindow);
         SNAP* w = SNAP::existing();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
@@ -211,7 +211,7 @@ TEST_F(SnapShotWinTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnap
     EXPECT_FALSE(w->isVisible());
     snapEditBuffer(record(3, "Third"));
     EXPECT_EQ(beeps, 3);
-    ModPop::AccessPRO(506, 0, 0);
+    CommandTargets::invoke(CommandTargets::Target::SnapshotWindow);
     EXPECT_EQ(SNAP::existing(), w);
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(w->SnGrid->rowCount(), 3);

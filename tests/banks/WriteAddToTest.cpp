@@ -158,7 +158,7 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
             d->sper->insert(c.typed);
             d->oks->click();
         });
-        ModPop::EditorsListMenu(QStringLiteral("Write"));
+        CommandTargets::invoke(CommandTargets::Target::WriteDialog);
         EXPECT_TRUE(answers.allAnswered());
         midi.flush();
         sim.deliverDue();

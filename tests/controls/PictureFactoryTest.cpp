@@ -128,13 +128,13 @@ TEST(PanelLook, ControlsOnAPanel)
     for (int i = 0; i < 4; ++i) {
         auto* b = new QrvBut(&panel);
         b->setBounds(10 + i * 66, 10, 64, 15);
-        b->SetMe(QString::fromLatin1(pages[i]), 1000 + i, 201);
+        b->SetMe(QString::fromLatin1(pages[i]), [] {}, 201);
     }
     const char* tabs[] = {"USER", "FACTORY", "CATEGORY"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QrvBut(&panel);
         b->setBounds(10 + i * 86, 34, 84, 18);
-        b->SetMe(QString::fromLatin1(tabs[i]), QrvBut::HostCommand, 202);
+        b->SetMe(QString::fromLatin1(tabs[i]), 202);
     }
     auto* lit = new LedCheckClassLb(&panel);
     lit->setGeometry(10, 64, 140, 16);

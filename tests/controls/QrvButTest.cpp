@@ -1,6 +1,5 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "commands/CommandDispatch.h"
 #include "controls/QrvBut.h"
 #include "ui/ModalAnswerer.h"
 
@@ -18,11 +17,15 @@ class QrvButTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ModuleNew::setCommandHandler([this](int code) { codes.push_back(code); });
         button = new QrvBut(&host);
         button->setBounds(20, 20, 80, 18);
     }
-    void TearDown() override { ModuleNew::resetCommandDispatchForTests(); }
+
+    // A command that counts its runs.
+    std::function<void()> counted()
+    {
+        return [this] { ++clicks; };
+    }
 
     void open()
     {
@@ -32,7 +35,7 @@ protected:
 
     ControlsTestHost host;
     QrvBut* button = nullptr;
-    std::vector<int> codes;
+    int clicks = 0;
 };
 
 // Bounding box of the pixels close to `c` in an image.
@@ -58,7 +61,7 @@ TEST_F(QrvButTest, OpeningClearsValueAndPressAndRaisesOpenMe)
     QSignalSpy opened(button, &QrvBut::OpenMe);
     QObject::connect(button, &QrvBut::OpenMe, button, [this] {
         EXPECT_FALSE(button->Value);
-        button->SetMe(QStringLiteral("BANKS"), 99, 201);
+        button->SetMe(QStringLiteral("BANKS"), counted(), 201);
     });
     open();
     EXPECT_EQ(opened.count(), 1);
@@ -68,7 +71,7 @@ TEST_F(QrvButTest, OpeningClearsValueAndPressAndRaisesOpenMe)
 
 TEST_F(QrvButTest, SetMeGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
 {
-    button->SetMe(QStringLiteral("EDIT"), 1003, 202);
+    button->SetMe(QStringLiteral("EDIT"), counted(), 202);
     EXPECT_EQ(button->Justific, 1);
     EXPECT_EQ(button->FontSize, 11);
     EXPECT_EQ(button->leftOffset, 0);
@@ -82,33 +85,50 @@ TEST_F(QrvButTest, SetMeGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
     QrvBut plain;
     plain.FontSize = 7;
     plain.ForeColor = QColor(QRgb(0x123456));
-    plain.SetMe(QStringLiteral("X"), 5, 9);
+    plain.SetMe(QStringLiteral("X"), 9);
     EXPECT_EQ(plain.Caption, QStringLiteral("X"));
-    EXPECT_EQ(plain.CommandFlag, 5);
+    EXPECT_FALSE(plain.Command);
     EXPECT_EQ(plain.Style, 9);
     EXPECT_EQ(plain.FontSize, 7);
     EXPECT_EQ(plain.ForeColor, QColor(QRgb(0x123456)));
     EXPECT_EQ(plain.Justific, 0);
 }
 
-TEST_F(QrvButTest, ClickSendsTheCommandCodeOrRaisesChangedForTheHost)
+TEST_F(QrvButTest, ClickRunsTheCommandOrRaisesChangedForTheHost)
 {
-    button->SetMe(QStringLiteral("PAGE 4"), 1003, 201);
+    button->SetMe(QStringLiteral("PAGE 4"), counted(), 201);
     open();
     QSignalSpy changed(button, &QrvBut::Changed);
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 9));
-    EXPECT_EQ(codes, std::vector<int>{1003});
+    EXPECT_EQ(clicks, 1);
     EXPECT_EQ(changed.count(), 0);
 
-    button->SetMe(QStringLiteral("USER"), QrvBut::HostCommand, 202);
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 9));
-    EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(codes.size(), 1u); // 9999 is never sent
+    auto* forHost = new QrvBut(&host);
+    forHost->setBounds(120, 20, 80, 18);
+    forHost->SetMe(QStringLiteral("USER"), 202);
+    forHost->show();
+    QSignalSpy hostChanged(forHost, &QrvBut::Changed);
+    QTest::mouseClick(forHost, Qt::LeftButton, {}, QPoint(40, 9));
+    EXPECT_EQ(hostChanged.count(), 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QrvButTest, ACommandMayReplaceItselfWhileItRuns)
+{
+    int second = 0;
+    button->SetMe(QStringLiteral("GO"), [this, &second] {
+        ++clicks;
+        button->Command = [&second] { ++second; };
+    }, 202);
+    button->Clicked();
+    button->Clicked();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(second, 1);
 }
 
 TEST_F(QrvButTest, OnlyAReleaseOnTheButtonClicks)
 {
-    button->SetMe(QStringLiteral("GO"), 70, 202);
+    button->SetMe(QStringLiteral("GO"), counted(), 202);
     open();
     const int W = button->width(), H = button->height();
     const struct {
@@ -123,29 +143,29 @@ TEST_F(QrvButTest, OnlyAReleaseOnTheButtonClicks)
         {{1, 0}, true},
     };
     for (const auto& c : cases) {
-        codes.clear();
+        clicks = 0;
         QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
         EXPECT_TRUE(button->Down);
         QTest::mouseRelease(button, Qt::LeftButton, {}, c.at);
         EXPECT_FALSE(button->Down) << "released at " << c.at.x() << "," << c.at.y();
-        EXPECT_EQ(codes.size(), c.clicks ? 1u : 0u) << "released at " << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(clicks, c.clicks ? 1 : 0) << "released at " << c.at.x() << "," << c.at.y();
     }
 }
 
 TEST_F(QrvButTest, DraggedOutAndReleasedOutsideStaysUnclicked)
 {
-    button->SetMe(QStringLiteral("GO"), 70, 202);
+    button->SetMe(QStringLiteral("GO"), counted(), 202);
     open();
     QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseMove(button, QPoint(200, 100));
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 100));
     EXPECT_FALSE(button->Down);
-    EXPECT_TRUE(codes.empty());
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(QrvButTest, KeyButtonDarkensWhileHeldAndKeepsItsCaptionStill)
 {
-    button->SetMe(QStringLiteral("SEND"), 70, 201);
+    button->SetMe(QStringLiteral("SEND"), counted(), 201);
     button->setBounds(20, 20, 80, 15);
     open();
     const QImage up = grabAsShown(button);
@@ -207,7 +227,7 @@ TEST_F(QrvButTest, WheelIsLeftToTheHost)
 
 TEST_F(QrvButTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
 {
-    button->SetMe(QStringLiteral("BANK"), QrvBut::HostCommand, 202);
+    button->SetMe(QStringLiteral("BANK"), 202);
     button->AddMenuItem(QStringLiteral("USER 1"), false, true);
     button->AddMenuItem(QStringLiteral("USER 2"), false, false);
     button->AddMenuItem(QStringLiteral("USER 3"), false, true);
@@ -242,7 +262,7 @@ TEST_F(QrvButTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
 
 TEST_F(QrvButTest, SeparatorCountsInTheNumbering)
 {
-    button->SetMe(QStringLiteral("FILE"), QrvBut::HostCommand, 202);
+    button->SetMe(QStringLiteral("FILE"), 202);
     button->AddMenuItem(QStringLiteral("Load"), false, false);
     button->AddMenuItem(QStringLiteral("-"), false, false);
     button->AddMenuItem(QStringLiteral("Save"), false, false);
@@ -264,7 +284,7 @@ TEST(QrvButLifetime, WindowClosedWhileTheMenuIsOpen)
     auto* window = new ControlsTestHost;
     auto* button = new QrvBut(window);
     button->setBounds(20, 20, 80, 18);
-    button->SetMe(QStringLiteral("BANK"), QrvBut::HostCommand, 202);
+    button->SetMe(QStringLiteral("BANK"), 202);
     button->AddMenuItem(QStringLiteral("USER 1"), false, false);
     button->AddMenuItem(QStringLiteral("USER 2"), false, false);
     window->show();

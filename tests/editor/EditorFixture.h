@@ -5,12 +5,12 @@
 #include "Waits.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
-#include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
-#include "editor/Declaration_Module_layout.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
+#include "editor/panels/EditACon.h"
+#include "platform/Settings.h"
 #include "generator/ui/GeneratorPane.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"
@@ -44,34 +44,31 @@ protected:
     {
         App::loadParameterMap(testCore()); // the panels show the parameter map
         CommandTargets::resetForTests();
-        EditorPanes::resetForTests();
-        P2_FunctionsModule::resetForTests();
-        EditX::setApplicationQuitting(false);
-        ModuleNew::setCommandHandler(&ModuleNew::RouteCommand);
-        // What the shell installs at start-up: the splash, its commands (preferences, about, quit),
-        // the genetics and morpher panes and the sequencer editor of the edit strip.
-        IntroCon::install();
+        // What the shell installs at start-up: the splash and its commands (preferences, about,
+        // quit); what it hands the window: the edit strip with its sequencer editor (here the
+        // strip's controls follow the preferences of a first start).
         AppShell::registerCommands(testCore());
-        AppShell::installGeneratorPanes(testCore().generator);
-        SeqContainer::installFactory(testCore().settings);
-        SeqToolBar::installFactory();
+        panes.strip = EditACon::factory(firstStart, sequencerPanes());
+        panes.splash = IntroCon::factory();
+        AppShell::addGeneratorPanes(panes, testCore().generator);
     }
     ~EditorTest() override
     {
         EditX::destroyInstance();
-        ModuleNew::resetCommandDispatchForTests();
         CommandTargets::resetForTests();
-        EditorPanes::resetForTests();
-        SplashPanel::resetForTests();
-        Declaration_Module::EditTop = 0;
-        Declaration_Module::EditResize = false;
+    }
+
+    // The sequencer editor and toolbar of the edit strip, following the session's settings.
+    static SequencerPanes sequencerPanes()
+    {
+        return {SeqContainer::factory(testCore().settings), SeqToolBar::factory()};
     }
 
     // Opens the window and waits until it is the active window. Without the splash the run's
     // first edit-buffer request never comes, so a test sees only what it does itself.
     EditX* open(bool withSplash = false)
     {
-        EditX* w = EditX::instance();
+        EditX* w = EditX::instance(panes);
         if (!withSplash)
             w->TimerIntr->stop();
         w->activateWindow();
@@ -101,6 +98,9 @@ protected:
     }
 
     TestMidi midi;
+    const Settings firstStart{};
+    // What the window is handed when a test opens it.
+    EditorPanes panes;
 };
 
 // A genetics or morpher pane that records what the layout asks of it.

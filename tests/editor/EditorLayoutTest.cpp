@@ -18,8 +18,8 @@ class EditorLayoutTest : public EditorTest {
 protected:
     EditorLayoutTest()
     {
-        EditorPanes::setGeneratorPaneFactory([this](QWidget* p) { return generator = new RecordingPane(p); });
-        EditorPanes::setMorpherPaneFactory([this](QWidget* p) { return morpher = new RecordingPane(p); });
+        panes.generator = [this](QWidget* p) -> GeneratorPane* { return generator = new RecordingPane(p); };
+        panes.morpher = [this](QWidget* p) -> GeneratorPane* { return morpher = new RecordingPane(p); };
     }
     // Gives the body exactly that size.
     void sizeBody(EditX* w, int width, int height)
@@ -63,7 +63,7 @@ TEST_F(EditorLayoutTest, OneModeAtATimeWithTheOthersParked)
                           {EditorMode, w->EdP}, {GeneratorMode, w->SndMut()}, {BankMode, w->PRBK}};
     for (const Case& c : cases) {
         OrganizeEdit(c.mode);
-        EXPECT_EQ(Display_Type, c.mode);
+        EXPECT_EQ(displayType(), c.mode);
         for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->EdP), static_cast<QWidget*>(w->SndMut()),
                               static_cast<QWidget*>(w->Morpher())}) {
             EXPECT_EQ(pane->isHidden(), pane != c.shown) << c.mode;
@@ -177,7 +177,7 @@ TEST_F(EditorLayoutTest, RightSidePanelScrollerAppearsInALowWindow)
             w->EdP->ArrangeMe(0);
         sizeBody(w, 1024, c.height);
         EXPECT_EQ(!right->LS->isHidden(), c.scroller) << c.height;
-        EXPECT_EQ(Declaration_Module::EditResize, c.scroller) << c.height;
+        EXPECT_EQ(w->EdP->EditResize, c.scroller) << c.height;
         if (c.scroller) {
             EXPECT_EQ(right->LS->geometry(), QRect(3, 100, 16, c.scrollerHeight)) << c.height;
         }
@@ -193,18 +193,18 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
     w->WoodR->LS->SetPosition(1);
     // The page's panels reach beyond the window: its scroll bar takes 16 pixels of the height.
     EXPECT_EQ(w->EdP->horizontalBarHeight(), PaneScroll::BarHeight);
-    EXPECT_EQ(Declaration_Module::EditTop, 600 - PaneScroll::BarHeight - 700 - w->windowTop());
+    EXPECT_EQ(w->EdP->EditTop, 600 - PaneScroll::BarHeight - 700 - w->windowTop());
     EXPECT_EQ(Vir2Module::DispIndex, 3); // the same page laid out again
     EXPECT_FALSE(w->EdP->isHidden());
     grab(w, QStringLiteral("editor-low-window"));
 
     w->WoodR->LS->SetPosition(0);
-    EXPECT_EQ(Declaration_Module::EditTop, 0);
+    EXPECT_EQ(w->EdP->EditTop, 0);
 
     w->WoodR->LS->SetPosition(1);
-    ASSERT_NE(Declaration_Module::EditTop, 0);
+    ASSERT_NE(w->EdP->EditTop, 0);
     sizeBody(w, 1024, 620);
-    EXPECT_EQ(Declaration_Module::EditTop, 0);
+    EXPECT_EQ(w->EdP->EditTop, 0);
     EXPECT_EQ(w->WoodR->LS->Value, 0);
 }
 
@@ -213,16 +213,16 @@ TEST_F(EditorLayoutTest, PageBarButtonsAndScroller)
     EditX* w = open();
     ParBar* bar = w->DSPL->ParamBar;
     bar->BUTB->Clicked();
-    EXPECT_EQ(Display_Type, BankMode);
+    EXPECT_EQ(displayType(), BankMode);
     bar->BUT[5]->Clicked();
-    EXPECT_EQ(Display_Type, EditorMode);
+    EXPECT_EQ(displayType(), EditorMode);
     EXPECT_EQ(Vir2Module::DispIndex, 5);
 
     // The scroller reaches the pages no visible button stands for, from any mode.
     for (int page : {2, 6, 7}) {
         OrganizeEdit(BankMode);
         bar->HorScr->SetPosition(page);
-        EXPECT_EQ(Display_Type, EditorMode) << page;
+        EXPECT_EQ(displayType(), EditorMode) << page;
         EXPECT_EQ(Vir2Module::DispIndex, page);
     }
     // The scroller does not follow a page chosen elsewhere, and its own value again does nothing.
@@ -248,10 +248,17 @@ TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
         EXPECT_EQ(button->y(), 0);
         left = button->x();
     }
-    EXPECT_EQ(bar->BUTB->CommandFlag, 99);
-    EXPECT_EQ(bar->BUTA->CommandFlag, 776);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(bar->BUT[i]->CommandFlag, 1000 + i);
+    // Each page button shows its page, from any pane; "CHANGED" the page of the last changed group.
+    for (int i = 7; i >= 0; --i) {
+        OrganizeEdit(BankMode);
+        bar->BUT[i]->Clicked();
+        EXPECT_EQ(displayType(), EditorMode) << i;
+        EXPECT_EQ(Vir2Module::DispIndex, i);
+    }
+    Declaration_Module::session().flags().lastParameterGroup = 12;
+    bar->BUTA->Clicked();
+    EXPECT_EQ(Vir2Module::DispIndex, 4);
+    EXPECT_TRUE(w->EdP->groupShown(12));
     // Outside the strip: neither seen nor clickable.
     for (QrvBut* hidden : {bar->BUT[2], bar->BUT[6], bar->BUT[7], bar->BUTA})
         EXPECT_LE(hidden->geometry().bottom(), -1);

@@ -166,10 +166,10 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
 {
     const QString editName = QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed();
     auto page = [](int n) { return [n](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
-        return Vir2Module::DispIndex == n && P2_FunctionsModule::Display_Type == P2_FunctionsModule::EditorMode;
+        return Vir2Module::DispIndex == n && P2_FunctionsModule::displayType() == P2_FunctionsModule::EditorMode;
     }; };
     auto mode = [](int m) { return [m](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
-        return P2_FunctionsModule::Display_Type == m;
+        return P2_FunctionsModule::displayType() == m;
     }; };
     auto entry = [](QString e) { return [e](EditorMenuTest&, const QStringList& log, const QList<QByteArray>&) {
         return logged(log, e);
@@ -420,7 +420,7 @@ TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)
     Declaration_Module::session().flags().lastParameterGroup = 5;
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("ParametersTheLasyChanged");
-    EXPECT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::EditorMode);
+    EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
     EXPECT_TRUE(w->EdP->groupShown(5));
 }
 

@@ -32,7 +32,7 @@ TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
     EXPECT_EQ(EditX::instance(), w); // one instance
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavrin"));
     EXPECT_EQ(w->bodyHeight(), EditX::DesignHeight);
-    EXPECT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::EditorMode);
+    EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
     EXPECT_EQ(Vir2Module::DispIndex, 0);
     EXPECT_FALSE(w->EdP->isHidden());
     for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->SndMut()), static_cast<QWidget*>(w->Morpher())}) {
@@ -94,7 +94,7 @@ TEST_F(EditorTest, ResizeDuringTheSplashHidesItButTheRequestStillFollows)
 
 TEST_F(EditorTest, WithoutTheShellsSplashTheWindowOpensAndAsksNothing)
 {
-    SplashPanel::resetForTests();
+    panes.splash = nullptr;
     EditX* w = open(true);
     EXPECT_EQ(w->IntroPanel, nullptr);
     // Past the splash timer, which finds nothing to show.
@@ -174,7 +174,7 @@ TEST_F(EditorTest, CloseButtonLeavesTheWindowOpenUntilTheApplicationQuits)
     EditX* w = open();
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
-    EditX::setApplicationQuitting(true);
+    w->setApplicationQuitting(true);
     EXPECT_TRUE(w->close());
 }
 
@@ -203,7 +203,7 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     auto* strip = qobject_cast<PRBK_cont*>(w->PRBK);
     ASSERT_NE(strip, nullptr);
     w->DSPL->ParamBar->BUTB->Clicked();
-    ASSERT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::BankMode);
+    ASSERT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::BankMode);
     EXPECT_FALSE(strip->isHidden());
     // The bank grids reach beyond the window: the strip's scroll bar takes its lowest pixels.
     EXPECT_EQ(strip->BankHolder->height(), strip->height() - 28 - PaneScroll::BarHeight);
@@ -229,7 +229,7 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     ticks += 5;
     grid->Event_MouseDown(30, 60, false, false);
     App::setTickSource(nullptr);
-    EXPECT_EQ(P2_FunctionsModule::Display_Type, P2_FunctionsModule::EditorMode);
+    EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
     EXPECT_EQ(Vir2Module::DispIndex, 0);
     EXPECT_TRUE(strip->isHidden());
 }

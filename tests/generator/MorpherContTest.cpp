@@ -304,12 +304,11 @@ TEST_F(MorpherContTest, TypedKeysPlayThePianoAndAreNotConsumed)
 // showings send nothing, and leaving the mode writes the pane's settings file.
 TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
 {
-    EditorPanes::resetForTests();
-    AppShell::installGeneratorPanes(generator());
-    P2_FunctionsModule::resetForTests();
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
-    EditX* w = EditX::instance();
+    EditorPanes panes;
+    AppShell::addGeneratorPanes(panes, generator());
+    EditX* w = EditX::instance(panes);
     w->TimerIntr->stop();
     auto* pane = qobject_cast<MorpherCont*>(w->Morpher());
     ASSERT_NE(pane, nullptr);
@@ -336,8 +335,6 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
     if (qEnvironmentVariableIsSet("VIR2_GRAB"))
         w->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/morpher.png");
     EditX::destroyInstance();
-    EditorPanes::resetForTests();
-    P2_FunctionsModule::resetForTests();
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
 TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
 {
     EXPECT_FALSE(Declaration_Module::session().flags().xyPadOpened);
-    ModPop::EditorsListMenu(QStringLiteral("Pad"));
+    CommandTargets::invoke(CommandTargets::Target::XYPad);
     MousePad* w = MousePad::existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(Declaration_Module::session().flags().xyPadOpened);
@@ -61,7 +61,7 @@ TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(QFile::exists(padFile()));
-    ModPop::EditorsListMenu(QStringLiteral("Pad"));
+    CommandTargets::invoke(CommandTargets::Target::XYPad);
     EXPECT_EQ(MousePad::existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->PadC->Presets->Caption, "Character Girth");

@@ -148,7 +148,7 @@ TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
     for (const auto& b : buttons) {
         EXPECT_EQ(b.button->Caption, QString::fromLatin1(b.caption));
         EXPECT_EQ(b.button->geometry(), b.place) << b.caption;
-        EXPECT_EQ(b.button->CommandFlag, QrvBut::HostCommand) << b.caption;
+        EXPECT_FALSE(b.button->Command) << b.caption;
         EXPECT_EQ(b.button->Style, 202) << b.caption;
     }
 

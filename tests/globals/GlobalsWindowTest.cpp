@@ -2,7 +2,6 @@
 #include "FreshCore.h"
 
 #include "commands/CommandTargets.h"
-#include "commands/CommandDispatch.h"
 #include "controls/MChannelClass.h"
 #include "globals/ui/GlbP2.h"
 #include "globals/ui/Glb_Win.h"
@@ -172,7 +171,7 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
 {
     testCore().midi.MIDI_CH = 6; // as the settings file left it
     MIDI_IO::existing()->Show_MIDI_Setup();
-    ModuleNew::RouteCommand(106);
+    CommandTargets::invoke(CommandTargets::Target::GlobalSettings);
     GlbP2* w = GlbP2::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));

@@ -2,7 +2,6 @@
 #include "FreshCore.h"
 #include "Waits.h"
 #include "SentBytes.h"
-#include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "midisetup/ui/GrandPiano_Class.h"
@@ -109,14 +108,14 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
 TEST_F(Pianos, CommandsOpenThePianoAndTheSetUpWindow)
 {
     ASSERT_EQ(VPiano::existing(), nullptr);
-    ModuleNew::RouteCommand(200); // the piano button's command
+    CommandTargets::invoke(CommandTargets::Target::Piano);
     ASSERT_NE(VPiano::existing(), nullptr);
     EXPECT_TRUE(VPiano::existing()->isVisible());
     VPiano::existing()->close();
-    ModPop::EditorsListMenu(QStringLiteral("Piano")); // "V-Piano" of the Options menus
+    CommandTargets::invoke(CommandTargets::Target::Piano); // "V-Piano" of the Options menus
     EXPECT_TRUE(VPiano::existing()->isVisible());
     EXPECT_FALSE(window().isVisible());
-    ModPop::EditorsListMenu(QStringLiteral("MIDI"));
+    CommandTargets::invoke(CommandTargets::Target::MidiSetup);
     EXPECT_TRUE(window().isVisible());
 }
 

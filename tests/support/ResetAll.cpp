@@ -1,7 +1,6 @@
 #include "ResetAll.h"
 
 #include "app/App.h"
-#include "commands/CommandDispatch.h"
 #include "commands/CommandTargets.h"
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
@@ -12,7 +11,6 @@
 void resetCoreStateForTests()
 {
     // From the top of the core down: what is reset later may be read by an earlier reset.
-    ModuleNew::resetCommandDispatchForTests();
     CommandTargets::resetForTests();
     App::resetForTests();
     PROG_Lib_Module::resetForTests();

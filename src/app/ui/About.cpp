@@ -91,7 +91,7 @@ About::About()
     QrvBut1 = new QrvBut(this);
     QrvBut1->setGeometry(576, 337, 64, 18);
     connect(QrvBut1, &QrvBut::OpenMe, this, [this] {
-        QrvBut1->SetMe(QString(), QrvBut::HostCommand, 202);
+        QrvBut1->SetMe(QString(), 202);
         QrvBut1->SetCaption(QStringLiteral("OK"));
     });
     connect(QrvBut1, &QrvBut::Changed, this, &QWidget::close);

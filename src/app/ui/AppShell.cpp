@@ -87,11 +87,6 @@ QuitRequestFilter* quitFilter = nullptr;
 void installUserInterface(Core& core)
 {
     registerCommands(core);
-    IntroCon::install();
-    EditACon::installFactory(core.settings);
-    installGeneratorPanes(core.generator);
-    SeqContainer::installFactory(core.settings);
-    SeqToolBar::installFactory();
     platform::UserNotice::install(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
@@ -114,10 +109,15 @@ void installUserInterface(Core& core)
 
 void openMainWindow(Core& core)
 {
-    // The editor window opens itself (sized, edit buffer shown, first page) and starts the splash.
-    EditX::instance()->useApplication(core.run, core.quitSaves);
+    // The editor window opens itself (sized, edit buffer shown, first page) and starts the
+    // splash; its edit strip and the strip's sequencer editor follow the session's settings.
+    EditorPanes panes;
+    panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
+    panes.splash = IntroCon::factory();
+    addGeneratorPanes(panes, core.generator);
+    EditX::instance(panes)->useApplication(core.run, core.quitSaves);
     // Until the program browser reads them as it opens, the bank files are read here.
-    App::LoadBankFiles(core.files);
+    App::LoadBankFiles(core.app, core.files);
 }
 
 } // namespace
@@ -160,18 +160,26 @@ int run(QApplication& app)
 }
 
 QMainWindow* mainWindow() { return EditX::exists() ? EditX::instance() : nullptr; }
+
+void showMainWindow()
+{
+    QMainWindow* window = mainWindow();
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 IntroCon* splash() { return EditX::exists() ? qobject_cast<IntroCon*>(EditX::instance()->IntroPanel) : nullptr; }
 
 void showPreferences(Settings& settings) { PrefWin::showWindow(settings); }
 
 void showAbout(bool modal) { About::showWindow(modal); }
 
-void installGeneratorPanes(Generator& generator)
+void addGeneratorPanes(EditorPanes& panes, Generator& generator)
 {
-    EditorPanes::setGeneratorPaneFactory(
-        [&generator](QWidget* parent) { return new SndMutCont(generator, parent); });
-    EditorPanes::setMorpherPaneFactory(
-        [&generator](QWidget* parent) { return new MorpherCont(generator, parent); });
+    panes.generator = [&generator](QWidget* parent) { return new SndMutCont(generator, parent); };
+    panes.morpher = [&generator](QWidget* parent) { return new MorpherCont(generator, parent); };
 }
 
 void registerCommands(Core& core)
@@ -200,9 +208,6 @@ void shutDownForTests()
     delete quitFilter;
     quitFilter = nullptr;
     EditX::destroyInstance();
-    // The panes were handed this run's generator, which goes after the test.
-    EditorPanes::setGeneratorPaneFactory(nullptr);
-    EditorPanes::setMorpherPaneFactory(nullptr);
     GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();
     TemplateWindows::uninstall();
@@ -210,7 +215,6 @@ void shutDownForTests()
     platform::UserNotice::install(nullptr);
     ModPop::setMenuPresenter(nullptr);
     CommandTargets::resetForTests();
-    SplashPanel::resetForTests();
 }
 
 } // namespace AppShell

@@ -3,6 +3,7 @@
 
 class Core;
 class Generator;
+struct EditorPanes;
 class Settings;
 
 class QApplication;
@@ -23,6 +24,8 @@ void startUp(Core& core, const App::StartHooks& hooks);
 
 // The editor window, once start-up has opened it.
 QMainWindow* mainWindow();
+// Shows the editor window and brings it to the front (nothing before start-up has opened it).
+void showMainWindow();
 IntroCon* splash();
 
 void showPreferences(Settings& settings);
@@ -31,8 +34,9 @@ void showAbout(bool modal);
 // What the windows reach of the shell through the command table: the preferences window, the
 // about box and the quit question (done by startUp()).
 void registerCommands(Core& core);
-// The editor window's genetics and morpher panes, handed the generator (done by startUp()).
-void installGeneratorPanes(Generator& generator);
+// The editor window's genetics and morpher panes, handed the generator (the shell hands them to
+// the window as it opens it).
+void addGeneratorPanes(EditorPanes& panes, Generator& generator);
 
 // Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
 // Returns whether the application quits.

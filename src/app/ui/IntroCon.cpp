@@ -11,11 +11,11 @@
 
 using SplashPictures::newPicture;
 
-void IntroCon::install()
+SplashPanel::Factory IntroCon::factory()
 {
-    SplashPanel::setFactory([](QWidget* mainWindow, std::function<void()> startTimer1) -> SplashPanel* {
+    return [](QWidget* mainWindow, std::function<void()> startTimer1) -> SplashPanel* {
         return new IntroCon(mainWindow, std::move(startTimer1));
-    });
+    };
 }
 
 IntroCon::IntroCon(QWidget* mainWindow, std::function<void()> startTimer1)

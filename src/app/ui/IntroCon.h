@@ -18,8 +18,8 @@ public:
     // `startTimer1` starts the main window's edit-buffer request timer.
     IntroCon(QWidget* mainWindow, std::function<void()> startTimer1);
 
-    // From now on the main window carries this panel as its splash.
-    static void install();
+    // The main window's factory of this panel as its splash.
+    static SplashPanel::Factory factory();
 
     // Builds the splash, centres it in a window of width x height, covers the window and starts
     // the show. Without its pictures there is no splash: the window is brought to the front and

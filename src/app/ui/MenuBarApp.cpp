@@ -1,6 +1,6 @@
 #include "app/ui/MenuBarApp.h"
 
-#include "commands/CommandTargets.h"
+#include "app/ui/AppShell.h"
 
 #include <QMenu>
 
@@ -8,7 +8,7 @@ namespace App {
 
 bool _VoiceMenu_Action()
 {
-    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+    AppShell::showMainWindow();
     return true;
 }
 

@@ -5,7 +5,6 @@
 
 #include "controls/LscrollClass.h"
 #include "controls/PaneScroll.h"
-#include "editor/Declaration_Module_layout.h"
 #include "editor/EditX.h"
 #include "editor/EditorPanes.h"
 #include "editor/P2_FunctionsModule.h"
@@ -137,7 +136,10 @@ private:
 
 // --- creation ---
 
-EditACon::EditACon(const Settings& settings, QWidget* parent) : EditStrip(parent), settings_(settings)
+EditACon::EditACon(const Settings& settings, QWidget* parent) : EditACon(settings, SequencerPanes{}, parent) {}
+
+EditACon::EditACon(const Settings& settings, SequencerPanes sequencer, QWidget* parent)
+    : EditStrip(parent), settings_(settings), sequencer_(std::move(sequencer))
 {
     setGeometry(32, 32, 900, 700);
     setAttribute(Qt::WA_NoSystemBackground); // transparent: the window shows between panels
@@ -157,7 +159,7 @@ EditACon::EditACon(const Settings& settings, QWidget* parent) : EditStrip(parent
 SequencerPane* EditACon::SeqE()
 {
     if (!seqE_) {
-        seqE_ = SequencerPanes::makeEditor(this);
+        seqE_ = sequencer_.makeEditor(this);
         seqE_->setGeometry(childOf(Child::Sequencer, 0)->place);
         seqE_->hide();
         setSequencer(seqE_);
@@ -171,7 +173,7 @@ SequencerPane* EditACon::SeqE()
 SequencerToolbarPane* EditACon::SeqToolB()
 {
     if (!seqToolB_) {
-        seqToolB_ = SequencerPanes::makeToolbar(this);
+        seqToolB_ = sequencer_.makeToolbar(this);
         seqToolB_->setGeometry(childOf(Child::Toolbar, 0)->place);
         seqToolB_->hide();
     }
@@ -210,9 +212,11 @@ EditACon::~EditACon()
         MidiSession::current().setSliderPanel(nullptr);
 }
 
-void EditACon::installFactory(const Settings& settings)
+EditorPanes::StripFactory EditACon::factory(const Settings& settings, SequencerPanes sequencer)
 {
-    EditorPanes::setEditStripFactory([&settings](QWidget* parent) { return new EditACon(settings, parent); });
+    return [&settings, sequencer = std::move(sequencer)](QWidget* parent) -> EditStrip* {
+        return new EditACon(settings, sequencer, parent);
+    };
 }
 
 EnvClass* EditACon::EnvA(int index) const
@@ -338,7 +342,7 @@ int EditACon::windowWidth() const
 
 void EditACon::placePage(int page)
 {
-    const int T = Declaration_Module::EditResize ? Declaration_Module::EditTop : 0;
+    const int T = EditResize ? EditTop : 0;
     for (const StripPlace& s : Layout) {
         gLeft[std::size_t(s.panel)] = s.left;
         gTop[std::size_t(s.panel)] = T + s.top;
@@ -472,8 +476,6 @@ void EditACon::hideSequencer()
     if (seqToolB_)
         seqToolB_->hide();
 }
-
-void EditACon::SeqToolBarExecute(int code) { SeqToolB()->Execute(code); }
 
 void EditACon::paintEvent(QPaintEvent*)
 {

@@ -1,6 +1,8 @@
 #pragma once
 #include "editor/EditStrip.h"
+#include "editor/EditorPanes.h"
 #include "editor/panels/PanelView.h"
+#include "editor/panels/SequencerPane.h"
 
 #include <QByteArray>
 
@@ -12,8 +14,6 @@ class EnvClass;
 class Settings;
 class PaneScroll;
 class QMimeData;
-class SequencerPane;
-class SequencerToolbarPane;
 
 // The edit strip: the main window's page of parameter panels (its control EdP). It holds, for
 // the whole run, the 21 group panels ParGroupA(1)-ParGroupA(21), the five envelope editors
@@ -33,13 +33,15 @@ class SequencerToolbarPane;
 class EditACon : public EditStrip, public PanelView {
     Q_OBJECT
 public:
-    // The panels' controls follow the preferences in settings.
+    // The panels' controls follow the preferences in settings; the sequencer editor and its
+    // toolbar come from `sequencer` (the stand-ins without it).
     explicit EditACon(const Settings& settings, QWidget* parent = nullptr);
+    EditACon(const Settings& settings, SequencerPanes sequencer, QWidget* parent = nullptr);
     ~EditACon() override;
 
-    // Makes the main window build this strip as its editor page (EditorPanes' factory), its
-    // controls following the preferences in settings.
-    static void installFactory(const Settings& settings);
+    // The main window's factory of this strip as its editor page, its controls following the
+    // preferences in settings, its sequencer editor and toolbar made by `sequencer`.
+    static EditorPanes::StripFactory factory(const Settings& settings, SequencerPanes sequencer);
 
     // --- members ---
     using PanelView::ParGroupA;
@@ -75,7 +77,6 @@ public:
     // --- the page ---
     void hideGroupPanels() override;
     void hideSequencer() override;
-    void SeqToolBarExecute(int code) override;
     bool groupShown(int group) const override;
     CC_Slider_Module::SliderPanel* sliderPanel() override;
     int horizontalBarHeight() const override;
@@ -118,6 +119,7 @@ private:
     SequencerToolbarPane* seqToolB_ = nullptr;
     std::unique_ptr<SlidersPanel> sliders_;
     const Settings& settings_;
+    const SequencerPanes sequencer_;
     // Where the paging last put each panel, built or not yet.
     std::array<std::optional<QPoint>, LastPanel + 1> placed_{};
     // The horizontal scrolling of the page: the page last laid out and the right edge of its

@@ -14,32 +14,12 @@ SequencerToolbarPane::SequencerToolbarPane(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void SequencerToolbarPane::Execute(int) {}
-
-namespace SequencerPanes {
-
-namespace {
-EditorFactory editor_;
-ToolbarFactory toolbar_;
-} // namespace
-
-void setEditorFactory(EditorFactory factory) { editor_ = std::move(factory); }
-void setToolbarFactory(ToolbarFactory factory) { toolbar_ = std::move(factory); }
-
-SequencerPane* makeEditor(QWidget* parent)
+SequencerPane* SequencerPanes::makeEditor(QWidget* parent) const
 {
-    return editor_ ? editor_(parent) : new SequencerPane(parent);
+    return editor ? editor(parent) : new SequencerPane(parent);
 }
 
-SequencerToolbarPane* makeToolbar(QWidget* parent)
+SequencerToolbarPane* SequencerPanes::makeToolbar(QWidget* parent) const
 {
-    return toolbar_ ? toolbar_(parent) : new SequencerToolbarPane(parent);
+    return toolbar ? toolbar(parent) : new SequencerToolbarPane(parent);
 }
-
-void resetForTests()
-{
-    editor_ = nullptr;
-    toolbar_ = nullptr;
-}
-
-} // namespace SequencerPanes

@@ -5,9 +5,10 @@
 
 // The step-sequencer editor and its toolbar as the edit strip holds them (controls SeqE and
 // SeqToolB). The strip places, shows and hides them with the sequencer page; the group panels
-// of the sequencer settings hand their values on to the editor. The sequencer subsystem installs
-// its editor and toolbar through the factories below (the application at start-up); until then
-// the strip gets the bases themselves: empty, transparent stand-ins that ignore every value.
+// of the sequencer settings hand their values on to the editor. The strip is handed the
+// sequencer subsystem's factories of its editor and toolbar (SequencerPanes; the shell hands
+// them at start-up); without them it gets the bases themselves: empty, transparent stand-ins
+// that ignore every value.
 class SequencerPane : public QWidget {
 public:
     explicit SequencerPane(QWidget* parent = nullptr);
@@ -29,20 +30,16 @@ public:
 class SequencerToolbarPane : public QWidget {
 public:
     explicit SequencerToolbarPane(QWidget* parent = nullptr);
-    // A toolbar command (codes 500-520) sent by a button or a menu elsewhere.
-    virtual void Execute(int code);
 };
 
-namespace SequencerPanes {
+// The factories of the sequencer editor and its toolbar; an empty one gives the stand-in.
+struct SequencerPanes {
+    using EditorFactory = std::function<SequencerPane*(QWidget* parent)>;
+    using ToolbarFactory = std::function<SequencerToolbarPane*(QWidget* parent)>;
 
-using EditorFactory = std::function<SequencerPane*(QWidget* parent)>;
-using ToolbarFactory = std::function<SequencerToolbarPane*(QWidget* parent)>;
+    EditorFactory editor;
+    ToolbarFactory toolbar;
 
-void setEditorFactory(EditorFactory factory);
-void setToolbarFactory(ToolbarFactory factory);
-SequencerPane* makeEditor(QWidget* parent);
-SequencerToolbarPane* makeToolbar(QWidget* parent);
-
-void resetForTests();
-
-} // namespace SequencerPanes
+    SequencerPane* makeEditor(QWidget* parent) const;
+    SequencerToolbarPane* makeToolbar(QWidget* parent) const;
+};

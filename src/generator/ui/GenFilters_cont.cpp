@@ -28,7 +28,7 @@ QrvBut* makeButton(QWidget* parent, const QString& caption, int left, int top, i
 {
     auto* b = new QrvBut(parent);
     b->setGeometry(left, top, width, height);
-    b->SetMe(caption, QrvBut::HostCommand, Style);
+    b->SetMe(caption, Style);
     return b;
 }
 

@@ -137,7 +137,7 @@ MorpherCont::MorpherCont(Generator& generator, QWidget* parent)
             auto* b = new QrvBut(this);
             b->Index = s.index;
             b->setGeometry(a ? s.leftA : s.leftB, a ? s.topA : s.topB, a ? s.widthA : s.widthB, 18);
-            b->SetMe(QString(), QrvBut::HostCommand, 202);
+            b->SetMe(QString(), 202);
             b->SetCaption(selectorCaption(s.index));
             if (a) {
                 connect(b, &QrvBut::Changed, this, [this, i = s.index] { BUT_A_Changed(i); });

@@ -66,7 +66,7 @@ QrvBut* makeButton(QWidget* parent, int left, int top, int width)
 {
     auto* b = new QrvBut(parent);
     b->setGeometry(left, top, width, 18);
-    b->SetMe(QString(), QrvBut::HostCommand, Style);
+    b->SetMe(QString(), Style);
     return b;
 }
 

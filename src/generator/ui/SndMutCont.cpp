@@ -37,12 +37,12 @@ QrvBut* makeButton(QWidget* parent, int index, int left, int top, int width)
     return b;
 }
 
-// Every button of the panel reports its click to the panel (command code 9999) and takes its
-// caption when it opens.
+// Every button of the panel reports its click to the panel (it has no command of its own) and
+// takes its caption when it opens.
 void whenOpened(QrvBut* b, const QString& caption)
 {
     QObject::connect(b, &QrvBut::OpenMe, b, [b, caption] {
-        b->SetMe(QString(), QrvBut::HostCommand, ButtonStyle);
+        b->SetMe(QString(), ButtonStyle);
         b->SetCaption(caption);
     });
 }

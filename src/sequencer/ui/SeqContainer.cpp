@@ -20,9 +20,9 @@ constexpr int TrackGap = 10;
 QrvVirCont* destinationEntry(int track) { return Vir2Module::ParV(SeqLayout::destinationByte(track)); }
 } // namespace
 
-void SeqContainer::installFactory(const Settings& settings)
+SequencerPanes::EditorFactory SeqContainer::factory(const Settings& settings)
 {
-    SequencerPanes::setEditorFactory([&settings](QWidget* parent) { return new SeqContainer(settings, parent); });
+    return [&settings](QWidget* parent) -> SequencerPane* { return new SeqContainer(settings, parent); };
 }
 
 SeqContainer::SeqContainer(const Settings& settings, QWidget* parent) : SequencerPane(parent), settings_(settings)

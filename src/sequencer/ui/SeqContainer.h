@@ -21,9 +21,9 @@ public:
     // The controls follow the preferences in settings.
     explicit SeqContainer(const Settings& settings, QWidget* parent = nullptr);
 
-    // Makes the edit strip build this editor as its SeqE (SequencerPanes' factory), its
-    // controls following the preferences in settings.
-    static void installFactory(const Settings& settings);
+    // The edit strip's factory of this editor as its SeqE, its controls following the
+    // preferences in settings.
+    static SequencerPanes::EditorFactory factory(const Settings& settings);
 
     // The canvas and label of track `index`; nullptr for an index outside 0-15.
     Seq_Class* Seq_Cnt(int index) const;

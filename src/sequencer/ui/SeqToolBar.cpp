@@ -19,9 +19,9 @@ constexpr int FirstCode = 500;
 enum { Templates = 0, Functions = 1, PenModes = 2 };
 } // namespace
 
-void SeqToolBar::installFactory()
+SequencerPanes::ToolbarFactory SeqToolBar::factory()
 {
-    SequencerPanes::setToolbarFactory([](QWidget* parent) { return new SeqToolBar(parent); });
+    return [](QWidget* parent) -> SequencerToolbarPane* { return new SeqToolBar(parent); };
 }
 
 SeqToolBar::SeqToolBar(QWidget* parent) : SequencerToolbarPane(parent)

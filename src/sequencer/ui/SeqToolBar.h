@@ -9,17 +9,19 @@ class SeqContainer;
 // The strip of buttons above the sequencer editor (the edit strip's SeqToolB): TEMPLATES opens
 // the sequencer templates window, FUNCTIONS copies the edit buffer's sequencer to the sequencer
 // clipboard or pastes it back (shown and sent as one edit-buffer dump), DRAW MODE chooses the
-// pen mode of every track. The command codes 500-520 that reach the toolbar come to Execute.
+// pen mode of every track. Each button runs Execute with its code (500 + its index).
 class SeqToolBar : public SequencerToolbarPane {
 public:
     explicit SeqToolBar(QWidget* parent = nullptr);
 
-    // Makes the edit strip build this toolbar as its SeqToolB (SequencerPanes' factory).
-    static void installFactory();
+    // The edit strip's factory of this toolbar as its SeqToolB.
+    static SequencerPanes::ToolbarFactory factory();
 
     QrvBut* BUT(int index) const;
 
-    void Execute(int code) override;
+    // The command of the button with code 500 + index: TEMPLATES and DRAW MODE act, the others
+    // do nothing.
+    void Execute(int code);
     // The pen-mode menu with its corner at a screen position.
     void SelectPenMode(int x, int y);
 

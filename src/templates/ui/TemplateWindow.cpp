@@ -39,7 +39,7 @@ QrvBut* newButton(QWidget* parent, int left, int top, int width, const QString& 
     b->setFocusPolicy(Qt::NoFocus);
     if (tip)
         b->setToolTip(QString::fromLatin1(tip));
-    b->SetMe(caption, QrvBut::HostCommand, 202);
+    b->SetMe(caption, 202);
     return b;
 }
 

@@ -3,7 +3,6 @@
 // offset of a low window, and dropped program files.
 #include "StripFixture.h"
 #include "FreshCore.h"
-#include "editor/Declaration_Module_layout.h"
 #include "controls/LscrollClass.h"
 #include "model/Declaration_Module.h"
 #include "sequencer/ui/SeqLabClass.h"
@@ -204,19 +203,19 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
 TEST_F(StripTest, RowOffsetOfALowWindowShiftsEveryRow)
 {
     EditACon* strip = openStrip(1400);
-    Declaration_Module::EditTop = -100;
-    Declaration_Module::EditResize = false;
+    strip->EditTop = -100;
+    strip->EditResize = false;
     strip->ArrangeMe(5);
     EXPECT_EQ(strip->ParGroupA(20)->y(), 0) << "the offset counts only while the window is too low";
 
-    Declaration_Module::EditResize = true;
+    strip->EditResize = true;
     strip->ArrangeMe(5);
     EXPECT_EQ(strip->ParGroupA(20)->y(), -100);
     EXPECT_EQ(strip->ParGroupA(19)->y(), -80);
     EXPECT_EQ(strip->SeqE()->geometry(), QRect(200, -70, 970, 710)) << "its bottom stays at 640";
 
     // An offset that leaves no room gives the editor no height, never a negative one.
-    Declaration_Module::EditTop = 700;
+    strip->EditTop = 700;
     strip->ArrangeMe(5);
     EXPECT_EQ(strip->SeqE()->y(), 730);
     EXPECT_EQ(strip->SeqE()->height(), 0);

@@ -25,16 +25,12 @@ protected:
     {
         App::loadParameterMap(testCore());
         ParamControl::install();
-        SequencerPanes::resetForTests();
-        SeqContainer::installFactory(testCore().settings);
-        SeqToolBar::installFactory();
-
-        EditACon::installFactory(testCore().settings);
+        // The strip's controls follow the session's settings.
+        panes.strip = EditACon::factory(testCore().settings, sequencerPanes());
     }
     ~StripTest() override
     {
         EditX::destroyInstance();
-        SequencerPanes::resetForTests();
         Vir2Module::resetForTests();
     }
 
