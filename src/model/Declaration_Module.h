@@ -36,15 +36,10 @@ constexpr int InstrumentBanks = BankImage::InstrumentBanks;
 constexpr int HoldingBank = BankImage::HoldingBank;
 constexpr int SlotsPerBank = BankImage::SlotsPerBank;
 
-// Program lists filled at a running count. They grow as needed; entries 0 to count - 1 are the
-// ones in use.
 // Puts program at index of list, growing the list when needed (a negative index is ignored).
 void PutInList(std::vector<P2_programPtr>& list, int index, P2_programPtr program);
 // The entry at index, null when the list is shorter (or the index negative).
 P2_programPtr ListEntry(const std::vector<P2_programPtr>& list, int index);
-
-// --- windows ---
-
 
 // Names of the 128 MIDI controller numbers.
 extern std::array<QString, 128> CCCol;

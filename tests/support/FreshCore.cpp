@@ -1,7 +1,5 @@
 #include "FreshCore.h"
 
-#include "app/App.h"
-
 #include <memory>
 
 namespace {
