@@ -13,9 +13,13 @@
 #include <vector>
 
 class ArrowButton;
+class BankImage;
+class EditSession;
 class Generator;
 class GlobalSettings;
 class FileSession;
+class MidiSession;
+struct ProgramClipboards;
 class QuitSaveList;
 class RunState;
 class LedCheckClassLb;
@@ -122,10 +126,12 @@ public:
     // list takes the generator's; its "Global Settings" shows globals.
     // What the read found out about the library file is kept in files, and its save is added to
     // quitSaves. The window closes for good once run is quitting, and its menu commands run under
-    // run's last-chance handler.
+    // run's last-chance handler. The bank on show, the clipboards and the edit buffer are the
+    // edit session's (which the rename, write and add-to dialogs are handed too); a bank
+    // transmission sets the MIDI session's receive type and its status follows midi's output.
     static void registerCommands(Library& library, const Settings& settings, Generator& generator,
-                                 GlobalSettings& globals, FileSession& files, RunState& run,
-                                 QuitSaveList& quitSaves);
+                                 GlobalSettings& globals, FileSession& files, RunState& run, EditSession& session,
+                                 MidiSession& midi, QuitSaveList& quitSaves);
 
     // The library the window shows and files into.
     Library& library() { return library_; }
@@ -133,6 +139,8 @@ public:
     const Settings& settings() const { return settings_; }
     // The instrument's global settings, which the window's "Global Settings" shows.
     GlobalSettings& globals() { return globals_; }
+    // The edit session whose bank image, clipboards and edit buffer the window works on.
+    EditSession& session() { return session_; }
 
     // Window state.
     qint64 Cur_Bank = 0;
@@ -194,8 +202,11 @@ public:
     // Slot ranges and their texts.
     // Selected rows top to bottom: the row numbers (column < 0) or the numbers in that column.
     static QList<int> Get_ProgramRange(const MBANKGrid* grid, int column);
-    static QString String_ProgramRange(int firstBank, int firstProgram, int lastBank, int lastProgram);
-    static QString String_CopyRange(bool whole);
+    // The slots named with the names they hold in the bank image.
+    static QString String_ProgramRange(BankImage& image, int firstBank, int firstProgram, int lastBank,
+                                       int lastProgram);
+    // The programs of the copy clipboard: its first (whole: to its last).
+    static QString String_CopyRange(const ProgramClipboards& copied, bool whole);
     // The bank grid's context-menu label of its Copy item: the first and the last selected slot.
     QString CopyItemText() const;
 
@@ -277,7 +288,7 @@ private:
         Event_Open();
     }
     MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
-          FileSession& files, RunState& run);
+          FileSession& files, RunState& run, EditSession& session, MidiSession& midi);
     ~MBANK() override;
 
     // The library's display steps, shown in this window.
@@ -299,6 +310,8 @@ private:
     GlobalSettings& globals_;
     FileSession& files_;
     RunState& run_;
+    EditSession& session_;
+    MidiSession& midi_;
     void Layout();
     void CreateControls();
     void CreateButtons();

@@ -6,6 +6,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -23,7 +24,7 @@ void MBANK::ReceiveBank() { CommandTargets::invoke(Target::M_REC, int(Cur_Bank) 
 
 void MBANK::TransmitBank()
 {
-    MidiSession::current().Receive_TYPE = int(Cur_Bank) + 1;
+    midi_.Receive_TYPE = int(Cur_Bank) + 1;
     VUD_Format::Format_Program_Bank(int(Cur_Bank), true);
     CommandTargets::invoke(Target::M_TRN);
 }
@@ -45,7 +46,7 @@ void MBANK::NewLibrary()
 void MBANK::LoadFromUserBank()
 {
     ZZZZZ::MOKBox(QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
-    const int answer = Declaration_Module::session().flags().messageAnswer;
+    const int answer = session_.flags().messageAnswer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;
     QList<int> bankSlots;
@@ -65,7 +66,7 @@ void MBANK::NewBank()
     for (int slot = 0; slot < 99; ++slot) {
         auto initial = std::make_shared<P2_program>();
         initial->INITIALIZE();
-        Declaration_Module::session().bankImage().setSlot(int(Cur_Bank), slot, initial);
+        session_.bankImage().setSlot(int(Cur_Bank), slot, initial);
     }
     Bank_DisplayAll();
 }

@@ -46,17 +46,19 @@ public:
 
 // --- the window ---
 
-void PhanSnd::showWindow(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves)
+void PhanSnd::showWindow(PhantomBanks& phantoms, Generator& generator, EditSession& session, QuitSaveList& quitSaves)
 {
-    showInstance(phantoms, generator, quitSaves);
+    showInstance(phantoms, generator, session, quitSaves);
 }
 
-void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves)
+void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator, EditSession& session,
+                              QuitSaveList& quitSaves)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::PhantomBanks,
-                               [&phantoms, &generator, &quitSaves](Call&) { showWindow(phantoms, generator, quitSaves); });
+    CommandTargets::setHandler(Target::PhantomBanks, [&phantoms, &generator, &session, &quitSaves](Call&) {
+        showWindow(phantoms, generator, session, quitSaves);
+    });
     CommandTargets::setHandler(Target::PhantomProgram, [&phantoms](Call& call) {
         // A slot never filled is handed on as an empty program, so a copy never fails half-way.
         const P2_programPtr program = phantoms.PHANP(call.a, call.b);
@@ -64,8 +66,9 @@ void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator, Quit
     });
 }
 
-PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves)
-    : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms), generator_(generator), quitSaves_(quitSaves)
+PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& session, QuitSaveList& quitSaves)
+    : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms), generator_(generator), session_(session),
+      quitSaves_(quitSaves)
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
     auto* layout = new QVBoxLayout(this);
@@ -194,7 +197,7 @@ void PhanSnd::View::ShowTransmit(std::function<void(bool sent)> whenDone)
 
 void PhanSnd::pathList_Change()
 {
-    if (Declaration_Module::session().applying())
+    if (session_.applying())
         return;
     const QList<QTableWidgetSelectionRange> ranges = pathList->selectedRanges();
     if (ranges.isEmpty())
@@ -213,7 +216,7 @@ P2_programPtr PhanSnd::UsableSlot(int slot) const
 
 bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declaration_Module::session().applying() || row < 0 || row >= PhantomBanks::Slots)
+    if (session_.applying() || row < 0 || row >= PhantomBanks::Slots)
         return false;
     phantoms_.PhantomProg = row;
     if (contextual)
@@ -229,10 +232,10 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
             phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
         }
     } else if (column == 3) {
-        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying quiet(session_, Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(program->Name()));
-        ZZZZZ::Send_Edit_Program(*program, Declaration_Module::session().flags().liveEdit);
+        ZZZZZ::Send_Edit_Program(*program, session_.flags().liveEdit);
     }
     Key_Piano_Module::Set_Silence();
     return false;
@@ -270,7 +273,7 @@ void PhanSnd::LPrGrid_LostFocus()
 void PhanSnd::ButAdd_Changed()
 {
     auto program = std::make_shared<P2_program>();
-    program->CopyFrom(Declaration_Module::EVL_EDIT());
+    program->CopyFrom(session_.buffer());
     phantoms_.SetPHANP(phantoms_.PhantomBank, phantoms_.PhantomProg, program);
     PhanList(phantoms_.PhantomBank, phantoms_.PhantomProg);
     phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
@@ -282,7 +285,7 @@ void PhanSnd::ButEdit_Changed()
     if (!program)
         return;
     {
-        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying quiet(session_, Origin::Stored);
         ZZZZZ::Send_Edit_Program(*program, true);
     }
     hide();

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class EditSession;
 class Generator;
 class QAction;
 class QLabel;
@@ -24,11 +25,14 @@ class PhanSnd : public ProgramListWindow, public SingleWindow<PhanSnd> {
     Q_OBJECT
 public:
     // The window shows phantoms and fills a bank from the generator's Top Offspring list.
-    // The window adds the save of the path list to quitSaves.
-    static void showWindow(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves);
+    // Its copy, paste, audition and "ADD CURRENT PROGRAM" work with the edit session's
+    // clipboards and edit buffer. The window adds the save of the path list to quitSaves.
+    static void showWindow(PhantomBanks& phantoms, Generator& generator, EditSession& session,
+                           QuitSaveList& quitSaves);
     // Connects the command that shows the window and the phantom program source of the program
     // lists to phantoms.
-    static void registerCommand(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves);
+    static void registerCommand(PhantomBanks& phantoms, Generator& generator, EditSession& session,
+                                QuitSaveList& quitSaves);
 
     // The phantom banks the window shows.
     PhantomBanks& phantoms() { return phantoms_; }
@@ -80,7 +84,7 @@ private:
         Event_Open();
         centre(this);
     }
-    PhanSnd(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves);
+    PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& session, QuitSaveList& quitSaves);
     void Event_Open();
     void BuildMenus();
     void ResizeMe();
@@ -100,6 +104,7 @@ private:
     };
     PhantomBanks& phantoms_;
     Generator& generator_;
+    EditSession& session_;
     QuitSaveList& quitSaves_;
     View view_{this};
     QWidget* content_ = nullptr;

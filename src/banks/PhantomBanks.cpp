@@ -305,14 +305,14 @@ int PhantomBanks::InstertInitialPrograms(int row)
 
 int PhantomBanks::InstertInitialPrograms() { return InstertInitialPrograms(PhantomBank); }
 
-bool PhantomBanks::LoadFromBankToPhantom(int u, int row)
+bool PhantomBanks::LoadFromBankToPhantom(const BankImage& image, int u, int row)
 {
     if (u < 0 || u > 3 || !isRow(row))
         return false;
     const RowCopy before = keepRow(row);
     for (int i = 0; i < Slots; ++i) {
         auto program = std::make_shared<P2_program>();
-        if (const P2_programPtr source = Declaration_Module::session().bankImage().slot(u, i); usable(source))
+        if (const P2_programPtr source = image.slot(u, i); usable(source))
             program->CopyFrom(*source);
         SetPHANP(row, i, program);
         showSlotIfShown(row, i);

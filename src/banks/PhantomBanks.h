@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class BankImage;
 class FileSession;
 class MidiSession;
 
@@ -102,7 +103,7 @@ public:
     // Copies user bank u (0-3) of the bank image into row and saves it as a new bank file. When
     // the save does not complete the row gets back its programs, flag and file. Returns whether
     // saved.
-    bool LoadFromBankToPhantom(int u, int row);
+    bool LoadFromBankToPhantom(const BankImage& image, int u, int row);
     // Queues the usable programs of row as dumps into user bank u (0-3) and shows the transmit
     // window. The bank image takes the queued programs once the transmit reports the bank sent
     // (BankTransmitted); a transmit that ends otherwise drops them (DropPendingDump).

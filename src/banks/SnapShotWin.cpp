@@ -40,28 +40,29 @@ SNAP::AlertRunner& alertRunner()
 
 // --- the window ---
 
-void SNAP::showWindow(Snapshots& snapshots, FileSession& files)
+void SNAP::showWindow(Snapshots& snapshots, FileSession& files, EditSession& session)
 {
     const bool created = existing() != nullptr;
-    SNAP* w = instance(snapshots, files);
+    SNAP* w = instance(snapshots, files, session);
     if (created)
         w->show();
     w->raise();
     w->activateWindow();
 }
 
-void SNAP::registerCommand(Snapshots& snapshots, FileSession& files)
+void SNAP::registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session)
 {
-    CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow,
-                               [&snapshots, &files](CommandTargets::Call&) { showWindow(snapshots, files); });
+    CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow, [&snapshots, &files, &session](CommandTargets::Call&) {
+        showWindow(snapshots, files, session);
+    });
     static View view;
     snapshots.setView(&view);
 }
 
 void SNAP::setAlertRunner(AlertRunner runner) { alertRunner() = std::move(runner); }
 
-SNAP::SNAP(Snapshots& snapshots, FileSession& files)
-    : ProgramListWindow(Qt::black), snapshots_(snapshots), files_(files)
+SNAP::SNAP(Snapshots& snapshots, FileSession& files, EditSession& session)
+    : ProgramListWindow(Qt::black), snapshots_(snapshots), files_(files), session_(session)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);
@@ -109,7 +110,7 @@ SNAP::SNAP(Snapshots& snapshots, FileSession& files)
 
 void SNAP::Event_Open()
 {
-    Declaration_Module::session().flags().snapshotWindowOpened = 1;
+    session_.flags().snapshotWindowOpened = 1;
     CurSnap = -1;
     SnGrid->setRowCount(0);
     for (int i = 0; i < snapshots_.SnapPrgCount; ++i)
@@ -174,7 +175,7 @@ P2_programPtr SNAP::UsableSnap(int index) const
 
 bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declaration_Module::session().applying() || row < 0)
+    if (session_.applying() || row < 0)
         return false;
     CurSnap = SnapIndexOfRow(row);
     if (contextual)
@@ -189,10 +190,10 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
             SnapList(CurSnap);
         }
     } else if (column == 3) {
-        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying quiet(session_, Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
-        ZZZZZ::Send_Edit_Program(*snap, Declaration_Module::session().flags().liveEdit);
+        ZZZZZ::Send_Edit_Program(*snap, session_.flags().liveEdit);
     }
     Key_Piano_Module::Set_Silence();
     return false;

@@ -3,6 +3,7 @@
 #include "banks/PRBK_cont.h"
 #include "editor/EditStrip.h"
 #include "editor/panels/EditACon.h"
+#include "model/Declaration_Module.h"
 #include "platform/Settings.h"
 #include "generator/ui/GeneratorPane.h"
 
@@ -16,7 +17,10 @@ EditStrip* EditorPanes::makeEditStrip(QWidget* parent) const
     return new EditACon(firstStart, parent);
 }
 
-QWidget* EditorPanes::makeBankPane(QWidget* parent) const { return bank ? bank(parent) : new PRBK_cont(parent); }
+QWidget* EditorPanes::makeBankPane(QWidget* parent) const
+{
+    return bank ? bank(parent) : new PRBK_cont(Declaration_Module::session(), parent);
+}
 
 GeneratorPane* EditorPanes::makeGeneratorPane(QWidget* parent) const
 {

@@ -64,7 +64,7 @@ protected:
         CommandTargets::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
-        MBANK::registerCommands(testLibrary(), testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().quitSaves);
+        MBANK::registerCommands(testLibrary(), testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().quitSaves);
     }
     ~BankManagerTest() override
     {
