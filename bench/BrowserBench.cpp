@@ -4,6 +4,7 @@
 #include "banks/Bank_Module.h"
 #include "banks/CatBankCont.h"
 #include "banks/PRBK_cont.h"
+#include "commands/CommandRegistry.h"
 #include "controls/QrvGridCont.h"
 #include "files/FileSession.h"
 #include "files/VUD_FileL_Module.h"
@@ -21,7 +22,8 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
     FileSession files;
     VUD_FileL_Module::PreLoad_Falstory(files, QByteArray());
     VUD_FileL_Module::PreLoad_App(files, QByteArray());
-    PRBK_cont strip(Declaration_Module::session());
+    CommandRegistry commands;
+    PRBK_cont strip(Declaration_Module::session(), commands);
     strip.resize(979, 646);
     strip.show(); // the bank views repaint the grids only while the strip is shown
     QrvGridCont* category = strip.CatBank->PrGD;

@@ -24,14 +24,16 @@ constexpr int Height = 110;
 
 } // namespace
 
-void AddToWin::registerCommand(Library& library, EditSession& session)
+void AddToWin::registerCommand(Library& library, EditSession& session, platform::UserNotice& notices)
 {
-    GenFilters_cont::AddToLib = [&library, &session](const P2_program& p) { AddToLib(library, session, p); };
+    GenFilters_cont::AddToLib = [&library, &session, &notices](const P2_program& p) {
+        AddToLib(library, session, notices, p);
+    };
 }
 
-AddToWin::AddToWin(Library& library, EditSession& session)
+AddToWin::AddToWin(Library& library, EditSession& session, platform::UserNotice& notices)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), library_(library),
-      session_(session)
+      session_(session), notices_(notices)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Width, Height);
@@ -78,9 +80,10 @@ void AddToWin::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void AddToWin::AddToLib(Library& library, EditSession& session, const P2_program& program)
+void AddToWin::AddToLib(Library& library, EditSession& session, platform::UserNotice& notices,
+                        const P2_program& program)
 {
-    AddToWin* w = instance(library, session);
+    AddToWin* w = instance(library, session, notices);
     w->ATL.SetData(program.Data());
     w->SText->setText(QStringLiteral("Add To Librarian:"));
     w->categX = w->ATL.Cat();
@@ -117,7 +120,7 @@ void AddToWin::PushButton2_Action()
     ATL.SetCat(int(categX));
     // A full category takes nothing: the dialog stays open for another category.
     if (!library_.Libra_AddItem(ATL, int(categX))) {
-        platform::tellUser(QStringLiteral("The category is full: the program was not added."));
+        notices_.Notice(QStringLiteral("The category is full: the program was not added."));
         return;
     }
     if (MBANK* w = MBANK::existing(); w && session_.flags().bankManagerOpen > 0)

@@ -4,6 +4,9 @@
 
 class EditSession;
 class Library;
+namespace platform {
+class UserNotice;
+}
 
 #include <QWidget>
 
@@ -19,10 +22,11 @@ class AddToWin : public QWidget, public SingleWindow<AddToWin> {
 public:
     // Fills the dialog from a copy of program and shows it (a dialog already open is refilled);
     // OK files it in library (and shows its category in the bank manager while the session
-    // has it open).
-    static void AddToLib(Library& library, EditSession& session, const P2_program& program);
+    // has it open); a full category is told to notices.
+    static void AddToLib(Library& library, EditSession& session, platform::UserNotice& notices,
+                         const P2_program& program);
     // Hands the generator's "Add to Lib" to this dialog, filing in library.
-    static void registerCommand(Library& library, EditSession& session);
+    static void registerCommand(Library& library, EditSession& session, platform::UserNotice& notices);
 
     P2_program ATL;
     qint64 categX = 0;
@@ -44,8 +48,9 @@ protected:
 
 private:
     friend class SingleWindow<AddToWin>;
-    AddToWin(Library& library, EditSession& session);
+    AddToWin(Library& library, EditSession& session, platform::UserNotice& notices);
     ~AddToWin() override;
     Library& library_;
     EditSession& session_;
+    platform::UserNotice& notices_;
 };

@@ -1,7 +1,7 @@
 #include "banks/BankLista_cont.h"
 
 #include "banks/Bank_Module.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvGridCont.h"
@@ -33,7 +33,7 @@ QString droppedAllBanksFile(const QMimeData* data)
 
 } // namespace
 
-BankLista_cont::BankLista_cont(EditSession& session, QWidget* parent) : QWidget(parent)
+BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -60,7 +60,7 @@ BankLista_cont::BankLista_cont(EditSession& session, QWidget* parent) : QWidget(
             ModPop::ProgBankMenu(name, i, row);
         });
         connect(grid, &QrvGridCont::mouse_DoubleClick, this,
-                [] { CommandTargets::invoke(CommandTargets::Target::EditorPage, 0); });
+                [&commands] { commands.invoke(CommandTargets::Target::EditorPage, 0); });
     }
 }
 

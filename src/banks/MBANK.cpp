@@ -3,7 +3,7 @@
 #include "files/QuitSaves.h"
 #include "model/EditSession.h"
 #include "platform/RunState.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "model/BankManagerRows.h"
@@ -218,36 +218,37 @@ void setTextColour(QWidget* w, const QColor& colour)
 
 void MBANK::registerCommands(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
                              FileSession& files, RunState& run, EditSession& session, MidiSession& midi,
-                             QuitSaveList& quitSaves)
+                             CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
 {
-    const auto showWindow = [&library, &settings, &generator, &globals, &files, &run, &session,
-                             &midi](CommandTargets::Call&) {
+    const auto showWindow = [&library, &settings, &generator, &globals, &files, &run, &session, &midi, &commands,
+                             &notices](CommandTargets::Call&) {
         const bool created = !exists();
-        MBANK* w = instance(library, settings, generator, globals, files, run, session, midi);
+        MBANK* w = instance(library, settings, generator, globals, files, run, session, midi, commands, notices);
         if (!created)
             w->show();
         w->raise();
         w->activateWindow();
     };
-    CommandTargets::setHandler(CommandTargets::Target::BankManager, showWindow);
+    commands.setHandler(CommandTargets::Target::BankManager, showWindow);
     // The copy of a library program for the program lists' Copy.
-    CommandTargets::setHandler(CommandTargets::Target::LibraryProgram, [&library](CommandTargets::Call& call) {
+    commands.setHandler(CommandTargets::Target::LibraryProgram, [&library](CommandTargets::Call& call) {
         call.program = library.LIB_PRG(call.a, call.b);
     });
-    renwin::registerCommand(session);
-    writesnd::registerCommand(session);
-    AddToWin::registerCommand(library, session);
+    renwin::registerCommand(session, commands);
+    writesnd::registerCommand(session, commands);
+    AddToWin::registerCommand(library, session, notices);
     MBANK_Library::LoadBeforeFirstAdd(files, library);
     quitSaves.add(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
                   [&files, &library](QString* error) { return MBANK_Library::PreSave_Lib(files, library, error); });
 }
 
 MBANK::MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
-             FileSession& files, RunState& run, EditSession& session, MidiSession& midi)
+             FileSession& files, RunState& run, EditSession& session, MidiSession& midi, CommandRegistry& commands,
+             platform::UserNotice& notices)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint),
       library_(library), libraryView_(this), settings_(settings), generator_(generator), globals_(globals),
-      files_(files), run_(run), session_(session), midi_(midi)
+      files_(files), run_(run), session_(session), midi_(midi), commands_(commands), notices_(notices)
 {
     Layout();
     CreateControls();
@@ -531,7 +532,7 @@ void MBANK::keyPressEvent(QKeyEvent* event)
     if (!event->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = event->text();
-        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
     }
     event->accept();
 }

@@ -14,6 +14,7 @@
 
 class ArrowButton;
 class BankImage;
+class CommandRegistry;
 class EditSession;
 class Generator;
 class GlobalSettings;
@@ -29,6 +30,9 @@ class QMimeData;
 class QToolButton;
 class QrvBut;
 class Settings;
+namespace platform {
+class UserNotice;
+}
 
 // A label of the bank manager's category column that reports presses and the pointer passing.
 class MBANKLabel : public QLabel {
@@ -129,9 +133,12 @@ public:
     // run's last-chance handler. The bank on show, the clipboards and the edit buffer are the
     // edit session's (which the rename, write and add-to dialogs are handed too); a bank
     // transmission sets the MIDI session's receive type and its status follows midi's output.
+    // The window's and its dialogs' handlers are registered in commands, which its menus and
+    // buttons run; what it tells the user goes to notices.
     static void registerCommands(Library& library, const Settings& settings, Generator& generator,
                                  GlobalSettings& globals, FileSession& files, RunState& run, EditSession& session,
-                                 MidiSession& midi, QuitSaveList& quitSaves);
+                                 MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices,
+                                 QuitSaveList& quitSaves);
 
     // The library the window shows and files into.
     Library& library() { return library_; }
@@ -141,6 +148,8 @@ public:
     GlobalSettings& globals() { return globals_; }
     // The edit session whose bank image, clipboards and edit buffer the window works on.
     EditSession& session() { return session_; }
+    // The command registry the window's menus and buttons run.
+    CommandRegistry& commands() { return commands_; }
 
     // Window state.
     qint64 Cur_Bank = 0;
@@ -288,7 +297,8 @@ private:
         Event_Open();
     }
     MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
-          FileSession& files, RunState& run, EditSession& session, MidiSession& midi);
+          FileSession& files, RunState& run, EditSession& session, MidiSession& midi, CommandRegistry& commands,
+          platform::UserNotice& notices);
     ~MBANK() override;
 
     // The library's display steps, shown in this window.
@@ -312,6 +322,8 @@ private:
     RunState& run_;
     EditSession& session_;
     MidiSession& midi_;
+    CommandRegistry& commands_;
+    platform::UserNotice& notices_;
     void Layout();
     void CreateControls();
     void CreateButtons();

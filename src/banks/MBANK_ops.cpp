@@ -1,6 +1,6 @@
 #include "banks/MBANK.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
@@ -160,7 +160,7 @@ bool MBANK::fileInLibrary(const P2_program& program, int category)
         return true; // an unusable program is passed over
     if (library_.AddPresetToLibLg(program, category))
         return true;
-    platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every program "
+    notices_.Notice(QStringLiteral("The library category \"%1\" is full (%2 programs): not every program "
                                       "could be added.")
                            .arg(PROG_Lib_Module::CatLabel[std::size_t(std::clamp(category, 0, 255))].trimmed())
                            .arg(Library::PlacesPerCategory));
@@ -182,7 +182,7 @@ void MBANK::PasteToLibrary()
 void MBANK::CopyFromTopToLib()
 {
     if (!generator_.Win_GENE || generator_.TopKidsCount <= 0) {
-        platform::tellUser(QStringLiteral("Nothing to paste!"));
+        notices_.Notice(QStringLiteral("Nothing to paste!"));
         return;
     }
     const int category = library_.Cur_Cat;
@@ -196,7 +196,7 @@ void MBANK::CopyFromTopToLib()
             break;
     }
     library_.Libra_DisplayCat(category);
-    CommandTargets::invoke(CommandTargets::Target::BankManager);
+    commands_.invoke(CommandTargets::Target::BankManager);
 }
 
 // --- moves into and within the library ---
@@ -337,7 +337,7 @@ void MBANK::PushEdB_Changed()
 {
     EditFromBank();
     hide();
-    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.invoke(CommandTargets::Target::ShowMainWindow);
 }
 
 void MBANK::PushEdL_Changed()
@@ -345,7 +345,7 @@ void MBANK::PushEdL_Changed()
     if (!EditFromLib())
         return;
     hide();
-    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.invoke(CommandTargets::Target::ShowMainWindow);
 }
 
 // --- renaming ---

@@ -1,6 +1,6 @@
 #include "banks/MBANK.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "midi/MidiSession.h"
 #include "banks/MenuBank.h"
@@ -144,7 +144,7 @@ void MBANK::Drop_FromLibToBank()
         return;
     const int first = PrGrid->ListIndex();
     if (first < 0) {
-        platform::tellUser(QStringLiteral("Select destination"));
+        notices_.Notice(QStringLiteral("Select destination"));
         return;
     }
     const int last = std::min(first + int(copies.size()) - 1, LastSlot);
@@ -187,7 +187,7 @@ bool MBANK::SaveBankToFile()
     CommandTargets::Call call;
     call.a = int(Cur_Bank);
     call.text = QStringLiteral("Vir 2 Bank ") + MenuBank::BankLabel(int(Cur_Bank));
-    return CommandTargets::invoke(CommandTargets::Target::Save_Single_Bank_As, call) && call.ok;
+    return commands_.invoke(CommandTargets::Target::Save_Single_Bank_As, call) && call.ok;
 }
 
 bool MBANK::Bank_Warning()

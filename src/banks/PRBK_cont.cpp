@@ -2,7 +2,7 @@
 
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/LscrollClass.h"
 #include "controls/PaneScroll.h"
 #include "controls/PanelLook.h"
@@ -26,14 +26,15 @@ QrvBut* makeTab(QWidget* parent, const QString& caption, int left)
 
 } // namespace
 
-PRBK_cont::PRBK_cont(EditSession& session, QWidget* parent) : QWidget(parent), session_(session)
+PRBK_cont::PRBK_cont(EditSession& session, CommandRegistry& commands, QWidget* parent)
+    : QWidget(parent), session_(session), commands_(commands)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(915, 485);
     CatBank = new CatBankCont(session_, this);
     CatBank->setGeometry(-512, 522, 961, 473);
     CatBank->setVisible(false);
-    BankHolder = new BankLista_cont(session_, this);
+    BankHolder = new BankLista_cont(session_, commands_, this);
     BankHolder->setGeometry(0, PanelTop, 2609, 416);
     BUT_CT = makeTab(this, QStringLiteral("CATEGORY"), 194);
     BUT_UB = makeTab(this, QStringLiteral("USER"), 4);
@@ -107,9 +108,9 @@ void PRBK_cont::BUT_CT_Changed()
     scroll_->setOffset(0, false);
 }
 
-void PRBK_cont::BUT_LB_Changed() { CommandTargets::invoke(CommandTargets::Target::BankManager); }
+void PRBK_cont::BUT_LB_Changed() { commands_.invoke(CommandTargets::Target::BankManager); }
 
-void PRBK_cont::BUT_PH_Changed() { CommandTargets::invoke(CommandTargets::Target::PhantomBanks); }
+void PRBK_cont::BUT_PH_Changed() { commands_.invoke(CommandTargets::Target::PhantomBanks); }
 
 void PRBK_cont::paintEvent(QPaintEvent*)
 {

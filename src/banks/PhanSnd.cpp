@@ -4,7 +4,7 @@
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
@@ -46,29 +46,32 @@ public:
 
 // --- the window ---
 
-void PhanSnd::showWindow(PhantomBanks& phantoms, Generator& generator, EditSession& session, QuitSaveList& quitSaves)
+void PhanSnd::showWindow(PhantomBanks& phantoms, Generator& generator, EditSession& session,
+                         CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
 {
-    showInstance(phantoms, generator, session, quitSaves);
+    showInstance(phantoms, generator, session, commands, notices, quitSaves);
 }
 
 void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator, EditSession& session,
-                              QuitSaveList& quitSaves)
+                              CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::PhantomBanks, [&phantoms, &generator, &session, &quitSaves](Call&) {
-        showWindow(phantoms, generator, session, quitSaves);
-    });
-    CommandTargets::setHandler(Target::PhantomProgram, [&phantoms](Call& call) {
+    commands.setHandler(Target::PhantomBanks,
+                        [&phantoms, &generator, &session, &commands, &notices, &quitSaves](Call&) {
+                            showWindow(phantoms, generator, session, commands, notices, quitSaves);
+                        });
+    commands.setHandler(Target::PhantomProgram, [&phantoms](Call& call) {
         // A slot never filled is handed on as an empty program, so a copy never fails half-way.
         const P2_programPtr program = phantoms.PHANP(call.a, call.b);
         call.program = program ? program : std::make_shared<P2_program>();
     });
 }
 
-PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& session, QuitSaveList& quitSaves)
+PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& session, CommandRegistry& commands,
+                 platform::UserNotice& notices, QuitSaveList& quitSaves)
     : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms), generator_(generator), session_(session),
-      quitSaves_(quitSaves)
+      commands_(commands), notices_(notices), quitSaves_(quitSaves)
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
     auto* layout = new QVBoxLayout(this);
@@ -191,7 +194,7 @@ void PhanSnd::View::ShowTransmit(std::function<void(bool sent)> whenDone)
     CommandTargets::Call call;
     call.whenDone = std::move(whenDone);
     // Without a transmit window nothing is sent, and the dump is not waited for.
-    if (!CommandTargets::invoke(CommandTargets::Target::M_TRN, call) && call.whenDone)
+    if (!w_->commands_.invoke(CommandTargets::Target::M_TRN, call) && call.whenDone)
         call.whenDone(false);
 }
 
@@ -289,7 +292,7 @@ void PhanSnd::ButEdit_Changed()
         ZZZZZ::Send_Edit_Program(*program, true);
     }
     hide();
-    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.invoke(CommandTargets::Target::ShowMainWindow);
 }
 
 bool PhanSnd::eventFilter(QObject* watched, QEvent* event)

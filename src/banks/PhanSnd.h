@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class CommandRegistry;
 class EditSession;
 class Generator;
 class QAction;
@@ -15,6 +16,9 @@ class QLabel;
 class QMenuBar;
 class QPushButton;
 class QuitSaveList;
+namespace platform {
+class UserNotice;
+}
 
 // The phantom-bank window "Phantom Program Banks": the path list of 99 bank files above the
 // grid of the shown bank's 99 programs, the buttons "ADD CURRENT PROGRAM" and "EDIT", a status
@@ -26,12 +30,14 @@ class PhanSnd : public ProgramListWindow, public SingleWindow<PhanSnd> {
 public:
     // The window shows phantoms and fills a bank from the generator's Top Offspring list.
     // Its copy, paste, audition and "ADD CURRENT PROGRAM" work with the edit session's
-    // clipboards and edit buffer. The window adds the save of the path list to quitSaves.
+    // clipboards and edit buffer, its transmit and Edit run commands, what it tells the user goes
+    // to notices. The window adds the save of the path list to quitSaves.
     static void showWindow(PhantomBanks& phantoms, Generator& generator, EditSession& session,
-                           QuitSaveList& quitSaves);
-    // Connects the command that shows the window and the phantom program source of the program
-    // lists to phantoms.
+                           CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves);
+    // Connects the command of commands that shows the window and the phantom program source of
+    // the program lists to phantoms.
     static void registerCommand(PhantomBanks& phantoms, Generator& generator, EditSession& session,
+                                CommandRegistry& commands, platform::UserNotice& notices,
                                 QuitSaveList& quitSaves);
 
     // The phantom banks the window shows.
@@ -84,7 +90,8 @@ private:
         Event_Open();
         centre(this);
     }
-    PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& session, QuitSaveList& quitSaves);
+    PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& session, CommandRegistry& commands,
+            platform::UserNotice& notices, QuitSaveList& quitSaves);
     void Event_Open();
     void BuildMenus();
     void ResizeMe();
@@ -105,6 +112,8 @@ private:
     PhantomBanks& phantoms_;
     Generator& generator_;
     EditSession& session_;
+    CommandRegistry& commands_;
+    platform::UserNotice& notices_;
     QuitSaveList& quitSaves_;
     View view_{this};
     QWidget* content_ = nullptr;

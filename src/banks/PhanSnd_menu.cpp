@@ -166,7 +166,7 @@ void PhanSnd::mnuInit()
 void PhanSnd::FillFromTopOffspring()
 {
     if (!generator_.Win_GENE || generator_.TopKidsCount <= 0) {
-        platform::tellUser(QStringLiteral("Nothing to paste!"));
+        notices_.Notice(QStringLiteral("Nothing to paste!"));
         return;
     }
     phantoms_.FillFromTopKids(generator_.TopKids, generator_.TopKidsCount, phantoms_.PhantomBank,

@@ -11,6 +11,9 @@
 class BankImage;
 class FileSession;
 class MidiSession;
+namespace platform {
+class UserNotice;
+}
 
 // What the phantom banks ask of their window; the window registers its implementation on the
 // phantom banks, until then a default that does nothing answers.
@@ -39,13 +42,16 @@ public:
     static constexpr char PathListFileName[] = "vir2phan.ini";
 
     // A dump into the instrument sets the receive type of midi; the bank files are chosen in the
-    // dialogs of files.
-    PhantomBanks(MidiSession& midi, FileSession& files);
+    // dialogs of files; what goes wrong with them, and the question whether to save, go to
+    // notices.
+    PhantomBanks(MidiSession& midi, FileSession& files, platform::UserNotice& notices);
     PhantomBanks(const PhantomBanks&) = delete;
     PhantomBanks& operator=(const PhantomBanks&) = delete;
 
     // The dialogs in which the bank files are chosen.
     FileSession& files() const { return files_; }
+    // Where the phantom banks tell and ask the user.
+    platform::UserNotice& notices() const { return notices_; }
 
     // The program in slot (row, slot); null for a slot that holds no program object (or indexes
     // outside the store). A slot may also hold a program without data (cleared, not usable).
@@ -161,6 +167,7 @@ private:
 
     MidiSession& midi_;
     FileSession& files_;
+    platform::UserNotice& notices_;
     std::vector<P2_programPtr> store = std::vector<P2_programPtr>(std::size_t(StoreRows * StoreSlots));
     QStringList paths = QStringList(Rows, QString()); // column 2 of the path list, one per row
     SentDump pendingDump;

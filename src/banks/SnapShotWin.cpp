@@ -1,6 +1,6 @@
 #include "banks/SnapShotWin.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
@@ -40,29 +40,31 @@ SNAP::AlertRunner& alertRunner()
 
 // --- the window ---
 
-void SNAP::showWindow(Snapshots& snapshots, FileSession& files, EditSession& session)
+void SNAP::showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands)
 {
     const bool created = existing() != nullptr;
-    SNAP* w = instance(snapshots, files, session);
+    SNAP* w = instance(snapshots, files, session, commands);
     if (created)
         w->show();
     w->raise();
     w->activateWindow();
 }
 
-void SNAP::registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session)
+void SNAP::registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session,
+                           CommandRegistry& commands)
 {
-    CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow, [&snapshots, &files, &session](CommandTargets::Call&) {
-        showWindow(snapshots, files, session);
-    });
+    commands.setHandler(CommandTargets::Target::SnapshotWindow,
+                        [&snapshots, &files, &session, &commands](CommandTargets::Call&) {
+                            showWindow(snapshots, files, session, commands);
+                        });
     static View view;
     snapshots.setView(&view);
 }
 
 void SNAP::setAlertRunner(AlertRunner runner) { alertRunner() = std::move(runner); }
 
-SNAP::SNAP(Snapshots& snapshots, FileSession& files, EditSession& session)
-    : ProgramListWindow(Qt::black), snapshots_(snapshots), files_(files), session_(session)
+SNAP::SNAP(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands)
+    : ProgramListWindow(Qt::black), snapshots_(snapshots), files_(files), session_(session), commands_(commands)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);
@@ -232,7 +234,7 @@ void SNAP::PushEdit_Action()
         return;
     ZZZZZ::Send_Edit_Program(*snap, true);
     hide();
-    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.invoke(CommandTargets::Target::ShowMainWindow);
 }
 
 void SNAP::PushFile_Action()

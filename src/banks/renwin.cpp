@@ -1,6 +1,6 @@
 #include "banks/renwin.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/DrawHelpers.h"
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
@@ -20,15 +20,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void renwin::registerCommand(EditSession& session)
+void renwin::registerCommand(EditSession& session, CommandRegistry& commands)
 {
-    CommandTargets::setHandler(CommandTargets::Target::RenameDialog, [&session](CommandTargets::Call& call) {
+    commands.setHandler(CommandTargets::Target::RenameDialog, [&session](CommandTargets::Call& call) {
         const P2_programPtr p = session.bankImage().slot(call.a, call.b);
         if (p && p->OK())
             Set_Rename(session, *p, call.a, call.b, QStringLiteral("BN"));
     });
     // The editor's rename of the edit buffer (its menu and its display).
-    CommandTargets::setHandler(CommandTargets::Target::Set_Rename, [&session](CommandTargets::Call& call) {
+    commands.setHandler(CommandTargets::Target::Set_Rename, [&session](CommandTargets::Call& call) {
         if (call.subject)
             Set_Rename(session, *call.subject, call.a, call.b, call.text);
     });

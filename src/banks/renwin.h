@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDialog>
 
+class CommandRegistry;
 class EditSession;
 class QLabel;
 class QLineEdit;
@@ -24,8 +25,9 @@ public:
     // at OK.
     static void Set_Rename(EditSession& session, const P2_program& program, int bank, int index,
                            const QString& context);
-    // Routes the program lists' rename command for a bank slot of the session here.
-    static void registerCommand(EditSession& session);
+    // Routes the program lists' rename command for a bank slot of the session, and the editor's
+    // rename of the edit buffer, of commands here.
+    static void registerCommand(EditSession& session, CommandRegistry& commands);
 
     // The category name's text colour in the light appearance.
     static inline const QColor CategoryColour{0x1F, 0x3A, 0x7A};

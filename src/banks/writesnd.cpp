@@ -1,6 +1,6 @@
 #include "banks/writesnd.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "banks/NameValidator.h"
 #include "controls/CellColourDelegate.h"
 #include "controls/ContextualClickFilter.h"
@@ -29,9 +29,9 @@ constexpr int ListTop = 94;
 
 } // namespace
 
-void writesnd::registerCommand(EditSession& session)
+void writesnd::registerCommand(EditSession& session, CommandRegistry& commands)
 {
-    CommandTargets::setHandler(CommandTargets::Target::WriteDialog, [&session](CommandTargets::Call&) { Open(session); });
+    commands.setHandler(CommandTargets::Target::WriteDialog, [&session](CommandTargets::Call&) { Open(session); });
 }
 
 void writesnd::Open(EditSession& session)

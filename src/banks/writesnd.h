@@ -2,6 +2,7 @@
 #include "controls/SingleWindow.h"
 #include <QDialog>
 
+class CommandRegistry;
 class EditSession;
 class QComboBox;
 class QLabel;
@@ -19,8 +20,8 @@ class writesnd : public QDialog, public SingleWindow<writesnd> {
 public:
     // Creates the dialog and runs it (modal); nothing is written unless OK is pressed.
     static void Open(EditSession& session);
-    // Routes the write command (editor menu, command 104, generator buttons) here.
-    static void registerCommand(EditSession& session);
+    // Routes the write command (editor menu, command 104, generator buttons) of commands here.
+    static void registerCommand(EditSession& session, CommandRegistry& commands);
 
     qint64 categX = 0;
 

@@ -1,9 +1,7 @@
 #include "editor/EditorPanes.h"
 
-#include "banks/PRBK_cont.h"
 #include "editor/EditStrip.h"
 #include "editor/panels/EditACon.h"
-#include "model/Declaration_Module.h"
 #include "platform/Settings.h"
 #include "generator/ui/GeneratorPane.h"
 
@@ -17,10 +15,7 @@ EditStrip* EditorPanes::makeEditStrip(QWidget* parent) const
     return new EditACon(firstStart, parent);
 }
 
-QWidget* EditorPanes::makeBankPane(QWidget* parent) const
-{
-    return bank ? bank(parent) : new PRBK_cont(Declaration_Module::session(), parent);
-}
+QWidget* EditorPanes::makeBankPane(QWidget* parent) const { return bank ? bank(parent) : new QWidget(parent); }
 
 GeneratorPane* EditorPanes::makeGeneratorPane(QWidget* parent) const
 {

@@ -58,7 +58,7 @@ protected:
                 program->SetData(sim.banks[std::size_t(b)][std::size_t(p)]);
                 testCore().editSession.bankImage().setSlot(b, p, program);
             }
-        strip = new PRBK_cont(testCore().editSession);
+        strip = new PRBK_cont(testCore().editSession, testCore().commands);
         strip->resize(979, 646);
         strip->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(strip, GenerousWaitMs));
@@ -234,7 +234,7 @@ TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
 {
     std::vector<CommandTargets::Target> opened;
     for (auto t : {CommandTargets::Target::BankManager, CommandTargets::Target::PhantomBanks})
-        CommandTargets::setHandler(t, [&opened, t](CommandTargets::Call&) { opened.push_back(t); });
+        testCore().commands.setHandler(t, [&opened, t](CommandTargets::Call&) { opened.push_back(t); });
     EXPECT_EQ(strip->BUT_UB->Caption, QStringLiteral("USER"));
     EXPECT_EQ(strip->BUT_PH->Caption, QStringLiteral("PHANTOM"));
     EXPECT_FALSE(strip->CatBank->isVisible());

@@ -60,7 +60,7 @@ protected:
                          Target::M_REC, Target::M_TRN, Target::HelpPage, Target::OSUpdater, Target::OrganizeEdit,
                          Target::PhantomBanks, Target::MidiSetup, Target::Piano, Target::XYPad,
                          Target::ShowMainWindow}) {
-            CommandTargets::setHandler(t, [this, t](Call& call) {
+            testCore().commands.setHandler(t, [this, t](Call& call) {
                 if (t == Target::Save_Library_As || t == Target::Save_Single_Bank_As)
                     call.ok = saveSucceeds;
                 reached[t].push_back(call);

@@ -321,7 +321,7 @@ TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
     QString suggested;
     for (const Case& c : {Case{0, true, 0, false}, Case{1, true, 2, true}, Case{1, false, 2, false},
                           Case{1, false, 5, true}, Case{2, false, 0, true}}) {
-        CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As, [&](CommandTargets::Call& call) {
+        testCore().commands.setHandler(CommandTargets::Target::Save_Single_Bank_As, [&](CommandTargets::Call& call) {
             suggested = call.text;
             call.ok = c.saved;
         });
@@ -330,7 +330,7 @@ TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
         EXPECT_EQ(w->Bank_Warning(), c.result);
     }
     EXPECT_EQ(suggested, "Vir 2 Bank U3");
-    CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
+    testCore().commands.setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
 }
 
 } // namespace
@@ -537,7 +537,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
 
         // A phantom-bank program (renamed from the phantom-bank window): name and category, in
         // memory only; nothing is sent.
-        PhanSnd::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().quitSaves);
+        PhanSnd::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
         testPhantoms().SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
         midi.clear();
         {
@@ -613,7 +613,7 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
 
     // A phantom slot that holds no usable program keeps its bytes through OK.
     const QByteArray broken(10, 'x');
-    PhanSnd::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().quitSaves); // where a phantom-bank program is renamed
+    PhanSnd::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves); // where a phantom-bank program is renamed
     testPhantoms().SetPHANP(4, 2, programOf(broken));
     {
         ModalAnswerer answers;
@@ -667,7 +667,7 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
         SCOPED_TRACE(std::string(c.answer) + (c.saves ? " saved" : " not saved"));
         testCore().editSession.bankImage().setSlot(2, 7, programOf(record(7, 1, "Keep")));
         w->ButB_Changed(2);
-        CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As,
+        testCore().commands.setHandler(CommandTargets::Target::Save_Single_Bank_As,
                                    [&c](CommandTargets::Call& call) { call.ok = c.saves; });
         midi.clear();
         {
@@ -680,7 +680,7 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
         EXPECT_EQ(testCore().editSession.bankImage().slot(2, 7)->Data() == initial.Data(), c.replaced);
         EXPECT_EQ(w->PrGrid->Cell(7, 1) == QString::fromLatin1(initial.Name()), c.replaced);
     }
-    CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
+    testCore().commands.setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
 }
 
 TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)

@@ -313,9 +313,9 @@ TEST_F(BankManagerWindow, MoveColumnPressesAndTypedKeys)
     }
 
     QStringList played;
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
     QTest::keyClick(w, Qt::Key_Z);
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, nullptr);
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON, nullptr);
     EXPECT_EQ(played, QStringList({"z"}));
 }
 

@@ -73,7 +73,7 @@ class PhanSndTest : public ::testing::Test {
 protected:
     PhanSndTest()
     {
-        platform::UserNotice::install(&notices);
+        testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&chooser);
         ModPop::setMenuPresenter(&menus);
         first = dir.filePath(QStringLiteral("first.p_2b"));
@@ -86,7 +86,7 @@ protected:
         PhanSnd::destroyInstance();
         ModPop::setMenuPresenter(nullptr);
         testCore().files.setChooser(nullptr);
-        platform::UserNotice::install(nullptr);
+        testCore().notices.setTarget(nullptr);
         CommandTargets::resetForTests();
     }
     static void write(const QString& path, const QByteArray& content)
@@ -100,8 +100,8 @@ protected:
     {
         testPhantoms().ReadPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
         EXPECT_TRUE(testPhantoms().PreSave_Paths());
-        PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().quitSaves);
-        CommandTargets::invoke(CommandTargets::Target::PhantomBanks);
+        PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
+        testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
         PhanSnd* w = PhanSnd::existing();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
@@ -149,7 +149,7 @@ TEST_F(PhanSndTest, OpensOnItsCommandShowingTheFirstBank)
     // Closing only hides; the command shows the same bank again.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    CommandTargets::invoke(CommandTargets::Target::PhantomBanks);
+    testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
     EXPECT_EQ(PhanSnd::existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(testPhantoms().mPhantomBank, 0);

@@ -56,13 +56,13 @@ class PhantomBankTest : public ::testing::Test {
 protected:
     PhantomBankTest()
     {
-        UserNotice::install(&notice);
+        testCore().notices.setTarget(&notice);
         testCore().files.setChooser(&chooser);
     }
     ~PhantomBankTest() override
     {
         testCore().files.setChooser(nullptr);
-        UserNotice::install(nullptr);
+        testCore().notices.setTarget(nullptr);
     }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void write(const QString& path, const QByteArray& content)
@@ -162,7 +162,7 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
     };
     for (const Case& c : cases) {
         buildFreshCore();
-        UserNotice::install(&notice);
+        testCore().notices.setTarget(&notice);
         testCore().files.setChooser(&chooser);
         notice.texts.clear();
         testPhantoms().SetPHANP(0, 0, programOf(record(77, "Before")));
@@ -213,7 +213,7 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
     };
     for (const Case& c : cases) {
         buildFreshCore();
-        UserNotice::install(&notice);
+        testCore().notices.setTarget(&notice);
         testCore().files.setChooser(&chooser);
         notice = ScriptedNotice{};
         const QString path = file("shown.p_2b");

@@ -96,10 +96,10 @@ protected:
         SimulatedInstrument::connectEditor(midi.backend());
         testCore().editSession.flags().liveEdit = true; // as after start-up
         ModPop::setMenuPresenter(&menus);
-        platform::UserNotice::install(&notices);
+        testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&paths);
         SNAP::setAlertRunner([this] { ++beeps; });
-        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession); // as at start-up
+        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().commands); // as at start-up
         midi.clear();
     }
     ~SnapShotWinTest() override
@@ -108,7 +108,7 @@ protected:
         SNAP::setAlertRunner(nullptr);
         snapshots.setView(nullptr);
         ModPop::setMenuPresenter(nullptr);
-        platform::UserNotice::install(nullptr);
+        testCore().notices.setTarget(nullptr);
         testCore().files.setChooser(nullptr);
         CommandTargets::resetForTests();
     }
@@ -121,8 +121,8 @@ protected:
     }
     SNAP* open()
     {
-        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession);
-        CommandTargets::invoke(CommandTargets::Target::SnapshotWindow);
+        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().commands);
+        testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
         SNAP* w = SNAP::existing();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
@@ -211,7 +211,7 @@ TEST_F(SnapShotWinTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnap
     EXPECT_FALSE(w->isVisible());
     snapEditBuffer(record(3, "Third"));
     EXPECT_EQ(beeps, 3);
-    CommandTargets::invoke(CommandTargets::Target::SnapshotWindow);
+    testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
     EXPECT_EQ(SNAP::existing(), w);
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(w->SnGrid->rowCount(), 3);
@@ -320,7 +320,7 @@ TEST_F(SnapShotWinTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
     EXPECT_FALSE(w->TimerStat.isActive());
 
     bool mainShown = false;
-    CommandTargets::setHandler(CommandTargets::Target::ShowMainWindow, [&](CommandTargets::Call&) { mainShown = true; });
+    testCore().commands.setHandler(CommandTargets::Target::ShowMainWindow, [&](CommandTargets::Call&) { mainShown = true; });
     select(0);
     QTest::mouseClick(w->PushEdit, Qt::LeftButton);
     EXPECT_EQ(received(), QStringList{QStringLiteral("edit")});

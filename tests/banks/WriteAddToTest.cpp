@@ -114,7 +114,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
             EXPECT_TRUE(d->isVisible());
             d->scl->click();
         });
-        CommandTargets::invoke(CommandTargets::Target::WriteDialog);
+        testCore().commands.invoke(CommandTargets::Target::WriteDialog);
         EXPECT_TRUE(answers.allAnswered());
     }
     midi.flush();
@@ -159,7 +159,7 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
             d->sper->insert(c.typed);
             d->oks->click();
         });
-        CommandTargets::invoke(CommandTargets::Target::WriteDialog);
+        testCore().commands.invoke(CommandTargets::Target::WriteDialog);
         EXPECT_TRUE(answers.allAnswered());
         midi.flush();
         sim.deliverDue();
@@ -237,7 +237,7 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
         edit.SetData(record(11, 7, "Eight Ch"));
         const QByteArray original = edit.GetData();
         PickCategory pick(c.pick);
-        AddToWin::AddToLib(testLibrary(), testCore().editSession, edit);
+        AddToWin::AddToLib(testLibrary(), testCore().editSession, testCore().notices, edit);
         AddToWin* d = AddToWin::existing();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->EText->text(), "Eight Ch");
@@ -271,7 +271,7 @@ TEST_F(WriteAndAddTo, AddToAFullCategoryKeepsTheDialogOpenAndTellsTheUser)
     for (int k = 0; k < Library::PlacesPerCategory; ++k)
         ASSERT_TRUE(testLibrary().AddPresetToLibLg(*p, 6));
     PickCategory pick(6);
-    AddToWin::AddToLib(testLibrary(), testCore().editSession, *p);
+    AddToWin::AddToLib(testLibrary(), testCore().editSession, testCore().notices, *p);
     AddToWin* d = AddToWin::existing();
     ASSERT_NE(d, nullptr);
     d->PopCatAP();
@@ -310,11 +310,11 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            ASSERT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::Set_Rename));
+            ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::Set_Rename));
             CommandTargets::Call call;
             call.subject = &testCore().editSession.buffer();
             call.text = QStringLiteral("ED");
-            CommandTargets::invoke(CommandTargets::Target::Set_Rename, call);
+            testCore().commands.invoke(CommandTargets::Target::Set_Rename, call);
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
@@ -330,7 +330,7 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            CommandTargets::invoke(CommandTargets::Target::RenameDialog, 1, 9);
+            testCore().commands.invoke(CommandTargets::Target::RenameDialog, 1, 9);
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
@@ -342,8 +342,8 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
     // A program number outside the slots, or an unusable slot, opens nothing and sends nothing.
     testCore().editSession.bankImage().setSlot(2, 4, programOf(QByteArray(10, 'x')));
     sim.received.clear();
-    CommandTargets::invoke(CommandTargets::Target::RenameDialog, 0, 120);
-    CommandTargets::invoke(CommandTargets::Target::RenameDialog, 2, 4);
+    testCore().commands.invoke(CommandTargets::Target::RenameDialog, 0, 120);
+    testCore().commands.invoke(CommandTargets::Target::RenameDialog, 2, 4);
     midi.flush();
     EXPECT_EQ(renwin::existing(), nullptr);
     EXPECT_TRUE(sim.received.isEmpty());

@@ -96,10 +96,11 @@ void installUserInterface(Core& core)
     GlobalsWindows::install(core.globals);
     MousePad::registerCommand(core.quitSaves);
     PatchMaker::registerCommand(core.library, core.editSession, core.settings);
-    SNAP::registerCommand(core.snapshots, core.files, core.editSession);
-    PhanSnd::registerCommand(core.phantoms, core.generator, core.editSession, core.quitSaves);
+    SNAP::registerCommand(core.snapshots, core.files, core.editSession, core.commands);
+    PhanSnd::registerCommand(core.phantoms, core.generator, core.editSession, core.commands, core.notices,
+                             core.quitSaves);
     MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run,
-                            core.editSession, core.midi, core.quitSaves);
+                            core.editSession, core.midi, core.commands, core.notices, core.quitSaves);
     FileCommands::install(core.files, core.library, core.templates);
     TransferMenus::install(core.midi, core.files);
     TemplateWindows::install(core.templates, core.quitSaves);
@@ -114,7 +115,7 @@ void openMainWindow(Core& core)
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
-    panes.bank = [&session = core.editSession](QWidget* parent) { return new PRBK_cont(session, parent); };
+    addBankPane(panes, core.editSession, core.commands);
     panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
     panes.splash = IntroCon::factory();
     addGeneratorPanes(panes, core.generator);
@@ -178,6 +179,11 @@ IntroCon* splash() { return EditX::exists() ? qobject_cast<IntroCon*>(EditX::ins
 void showPreferences(Settings& settings) { PrefWin::showWindow(settings); }
 
 void showAbout(bool modal) { About::showWindow(modal); }
+
+void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands)
+{
+    panes.bank = [&session, &commands](QWidget* parent) { return new PRBK_cont(session, commands, parent); };
+}
 
 void addGeneratorPanes(EditorPanes& panes, Generator& generator)
 {
