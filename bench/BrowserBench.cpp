@@ -4,6 +4,7 @@
 #include "banks/Bank_Module.h"
 #include "banks/CatBankCont.h"
 #include "banks/PRBK_cont.h"
+#include "commands/CommandRegistry.h"
 #include "controls/QrvGridCont.h"
 #include "files/FileSession.h"
 #include "files/VUD_FileL_Module.h"
@@ -21,7 +22,8 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
     FileSession files;
     VUD_FileL_Module::PreLoad_Falstory(files, QByteArray());
     VUD_FileL_Module::PreLoad_App(files, QByteArray());
-    PRBK_cont strip;
+    CommandRegistry commands;
+    PRBK_cont strip(Declaration_Module::session(), commands);
     strip.resize(979, 646);
     strip.show(); // the bank views repaint the grids only while the strip is shown
     QrvGridCont* category = strip.CatBank->PrGD;
@@ -32,7 +34,7 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
             Declaration_Module::session().bankImage().views().UpdateBanks(bank);
             strip.BankHolder->PBGrid(bank)->render(&target);
         }
-        Bank_Module::Populate_Cat(cat, category->model());
+        Bank_Module::Populate_Cat(Declaration_Module::session().bankImage(), cat, category->model());
         category->render(&target);
         cat = (cat + 1) % 26;
         benchmark::DoNotOptimize(target.constBits());

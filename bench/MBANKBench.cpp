@@ -28,7 +28,7 @@ void BM_LibraryShowsAFullCategory(benchmark::State& state)
 {
     Core core;
     fillCategory(core.library, 4);
-    MBANK* w = MBANK::instance(core.library, core.settings, core.generator, core.globals, core.files, core.run);
+    MBANK* w = MBANK::instance(core.library, core.settings, core.generator, core.globals, core.files, core.run, core.editSession, core.midi, core.commands, core.notices);
     for (auto _ : state) {
         w->SelectCurCat(4);
         benchmark::DoNotOptimize(w->LbGrid->RowCount());
@@ -41,7 +41,7 @@ void BM_LibraryScrollsAFullCategory(benchmark::State& state)
 {
     Core core;
     fillCategory(core.library, 4);
-    MBANK* w = MBANK::instance(core.library, core.settings, core.generator, core.globals, core.files, core.run);
+    MBANK* w = MBANK::instance(core.library, core.settings, core.generator, core.globals, core.files, core.run, core.editSession, core.midi, core.commands, core.notices);
     w->SelectCurCat(4);
     QImage target(w->LbGrid->size(), QImage::Format_ARGB32_Premultiplied);
     QScrollBar* bar = w->LbGrid->verticalScrollBar();

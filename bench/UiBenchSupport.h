@@ -1,8 +1,11 @@
 #pragma once
 // What the widget benchmarks share: opening the editor window up to its first painted frame.
+#include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
+#include "commands/CommandRegistry.h"
 #include "editor/EditX.h"
 #include "editor/panels/EditACon.h"
+#include "model/Declaration_Module.h"
 #include "platform/Settings.h"
 #include "sequencer/ui/SeqContainer.h"
 #include "sequencer/ui/SeqToolBar.h"
@@ -20,6 +23,13 @@ inline Settings& settings()
 {
     static Settings runSettings;
     return runSettings;
+}
+
+// The command registry the benchmarked windows run their commands in, for the whole run.
+inline CommandRegistry& commands()
+{
+    static CommandRegistry runCommands;
+    return runCommands;
 }
 
 // Runs the event loop until `window` has painted its first whole frame (the loop ends once the
@@ -63,6 +73,7 @@ inline EditX* openWindow()
     EditorPanes panes;
     panes.strip = EditACon::factory(settings(), {SeqContainer::factory(settings()), SeqToolBar::factory()});
     panes.splash = IntroCon::factory();
+    AppShell::addBankPane(panes, Declaration_Module::session(), commands());
     EditX* w = EditX::instance(panes);
     w->setApplicationQuitting(true); // the runs close and destroy it at will
     w->TimerIntr->stop();

@@ -63,8 +63,8 @@ public:
     GlobalSettings globals{midi};
 
     // The phantom banks; a dump into the instrument sets the MIDI session's receive type, their
-    // bank files are chosen in the file session's dialogs.
-    PhantomBanks phantoms{midi, files};
+    // bank files are chosen in the file session's dialogs, they tell and ask through notices.
+    PhantomBanks phantoms{midi, files, notices};
     Snapshots snapshots;
     // The generator's offspring, Top Offspring list and morph steps, and its random source.
     Generator generator;

@@ -4,7 +4,7 @@
 #include "banks/NameValidator.h"
 #include "controls/PanelLook.h"
 #include "generator/ui/GenFilters_cont.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Library.h"
 #include "params/MenuItem.h"
@@ -24,13 +24,16 @@ constexpr int Height = 110;
 
 } // namespace
 
-void AddToWin::registerCommand(Library& library)
+void AddToWin::registerCommand(Library& library, EditSession& session, platform::UserNotice& notices)
 {
-    GenFilters_cont::AddToLib = [&library](const P2_program& p) { AddToLib(library, p); };
+    GenFilters_cont::AddToLib = [&library, &session, &notices](const P2_program& p) {
+        AddToLib(library, session, notices, p);
+    };
 }
 
-AddToWin::AddToWin(Library& library)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), library_(library)
+AddToWin::AddToWin(Library& library, EditSession& session, platform::UserNotice& notices)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), library_(library),
+      session_(session), notices_(notices)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Width, Height);
@@ -77,9 +80,10 @@ void AddToWin::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-void AddToWin::AddToLib(Library& library, const P2_program& program)
+void AddToWin::AddToLib(Library& library, EditSession& session, platform::UserNotice& notices,
+                        const P2_program& program)
 {
-    AddToWin* w = instance(library);
+    AddToWin* w = instance(library, session, notices);
     w->ATL.SetData(program.Data());
     w->SText->setText(QStringLiteral("Add To Librarian:"));
     w->categX = w->ATL.Cat();
@@ -116,10 +120,10 @@ void AddToWin::PushButton2_Action()
     ATL.SetCat(int(categX));
     // A full category takes nothing: the dialog stays open for another category.
     if (!library_.Libra_AddItem(ATL, int(categX))) {
-        platform::tellUser(QStringLiteral("The category is full: the program was not added."));
+        notices_.Notice(QStringLiteral("The category is full: the program was not added."));
         return;
     }
-    if (MBANK* w = MBANK::existing(); w && Declaration_Module::session().flags().bankManagerOpen > 0)
+    if (MBANK* w = MBANK::existing(); w && session_.flags().bankManagerOpen > 0)
         w->SelectCurCat(int(categX));
     close();
 }

@@ -2,7 +2,11 @@
 #include "controls/SingleWindow.h"
 #include "model/P2_program.h"
 
+class EditSession;
 class Library;
+namespace platform {
+class UserNotice;
+}
 
 #include <QWidget>
 
@@ -17,10 +21,12 @@ class AddToWin : public QWidget, public SingleWindow<AddToWin> {
     Q_OBJECT
 public:
     // Fills the dialog from a copy of program and shows it (a dialog already open is refilled);
-    // OK files it in library.
-    static void AddToLib(Library& library, const P2_program& program);
+    // OK files it in library (and shows its category in the bank manager while the session
+    // has it open); a full category is told to notices.
+    static void AddToLib(Library& library, EditSession& session, platform::UserNotice& notices,
+                         const P2_program& program);
     // Hands the generator's "Add to Lib" to this dialog, filing in library.
-    static void registerCommand(Library& library);
+    static void registerCommand(Library& library, EditSession& session, platform::UserNotice& notices);
 
     P2_program ATL;
     qint64 categX = 0;
@@ -42,7 +48,9 @@ protected:
 
 private:
     friend class SingleWindow<AddToWin>;
-    explicit AddToWin(Library& library);
+    AddToWin(Library& library, EditSession& session, platform::UserNotice& notices);
     ~AddToWin() override;
     Library& library_;
+    EditSession& session_;
+    platform::UserNotice& notices_;
 };

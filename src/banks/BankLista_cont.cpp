@@ -1,13 +1,14 @@
 #include "banks/BankLista_cont.h"
 
 #include "banks/Bank_Module.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvGridCont.h"
 #include "files/File_Manager.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "params/ui/CategoryMenu.h"
 
 #include <QDragEnterEvent>
@@ -32,7 +33,7 @@ QString droppedAllBanksFile(const QMimeData* data)
 
 } // namespace
 
-BankLista_cont::BankLista_cont(QWidget* parent) : QWidget(parent)
+BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -44,20 +45,22 @@ BankLista_cont::BankLista_cont(QWidget* parent) : QWidget(parent)
         grid->Index = i;
         grid->setToolTip(QrvGridCont::DragHelp);
         grid->setGeometry(GridSpacing * i, GridTop, GridWidth, height() - GridTop - 4);
-        grid->GetCaption = [i](int row, int column) { return Bank_Module::BankRowCaption(i, row, column); };
+        grid->GetCaption = [&session, i](int row, int column) {
+            return Bank_Module::BankRowCaption(session.bankImage(), i, row, column);
+        };
         grid->OpenMe = [] { return false; };
-        grid->setSlotDrag(Bank_Module::exchangeDrag());
+        grid->setSlotDrag(Bank_Module::exchangeDrag(session));
         grid->Open();
         connect(grid, &QrvGridCont::ValueChanged, this, [i](int row) { Program_Module::SelectPrg(i, row); });
         connect(grid, &QrvGridCont::Pop, this,
                 [i](int row, int, int, int) { Declaration_Module::PopCatMenu(QStringLiteral("BN"), i, row); });
-        connect(grid, &QrvGridCont::Pop_Menu, this, [i](int row, int, int, int) {
-            const P2_programPtr p = Declaration_Module::session().bankImage().slot(i, row);
+        connect(grid, &QrvGridCont::Pop_Menu, this, [&session, i](int row, int, int, int) {
+            const P2_programPtr p = session.bankImage().slot(i, row);
             const QString name = p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
             ModPop::ProgBankMenu(name, i, row);
         });
         connect(grid, &QrvGridCont::mouse_DoubleClick, this,
-                [] { CommandTargets::invoke(CommandTargets::Target::EditorPage, 0); });
+                [&commands] { commands.invoke(CommandTargets::Target::EditorPage, 0); });
     }
 }
 

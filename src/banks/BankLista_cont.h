@@ -3,6 +3,8 @@
 
 #include <array>
 
+class CommandRegistry;
+class EditSession;
 class QMimeData;
 class QrvGridCont;
 
@@ -11,11 +13,12 @@ class QrvGridCont;
 // selects the program on the instrument, a double click opens the parameter editor, a click on
 // a row's category line re-categorises it, a contextual click opens the slot's command menu,
 // and a row dragged with Shift, Alt or Control onto another row swaps the two slots. An
-// all-banks data file dropped on the panel replaces U1-U4.
+// all-banks data file dropped on the panel replaces U1-U4. The slots are those of the edit
+// session's bank image; the double click runs the editor page command of the registry handed.
 class BankLista_cont : public QWidget {
     Q_OBJECT
 public:
-    explicit BankLista_cont(QWidget* parent = nullptr);
+    BankLista_cont(EditSession& session, CommandRegistry& commands, QWidget* parent = nullptr);
 
     QrvGridCont* PBGrid(int bank) const;
     // A drop on the panel: the first item, when it is an all-banks data file (".vir2"), replaces

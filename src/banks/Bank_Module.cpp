@@ -3,6 +3,7 @@
 #include "commands/ModPop.h"
 #include "controls/QrvGridContModel.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ZZZZZ_programs.h"
 
 #include <optional>
@@ -15,9 +16,9 @@ using Declaration_Module::InstrumentBanks;
 using Declaration_Module::SlotsPerBank;
 
 // The program of a slot when it is usable, else null.
-P2_programPtr usable(int bank, int program)
+P2_programPtr usable(BankImage& image, int bank, int program)
 {
-    P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
+    P2_programPtr p = image.slot(bank, program);
     return p && p->OK() ? p : nullptr;
 }
 
@@ -30,12 +31,12 @@ P2_programPtr copyOf(const P2_program& source)
 
 // Rows of every usable slot of banks 0-7 that `take` accepts, in bank and program order.
 template <typename Test>
-void populateWhere(QrvGridContModel& grid, Test take)
+void populateWhere(BankImage& image, QrvGridContModel& grid, Test take)
 {
     std::vector<int> banks, programs;
     for (int b = 0; b < InstrumentBanks; ++b)
         for (int p = 0; p < SlotsPerBank; ++p)
-            if (const P2_programPtr program = usable(b, p); program && take(*program)) {
+            if (const P2_programPtr program = usable(image, b, p); program && take(*program)) {
                 banks.push_back(b);
                 programs.push_back(p);
             }
@@ -54,41 +55,36 @@ QString marks(const P2_program& program, const QString& arpMark)
 
 } // namespace
 
-SlotExchange& exchange() { return Declaration_Module::session().slotExchange(); }
-
-void Exchange_SetSource_A(int bank, int program)
+void Exchange_SetSource_A(SlotExchange& x, int bank, int program)
 {
-    SlotExchange& x = exchange();
     x.bankA = bank;
     x.programA = program;
 }
 
-void Exchange_SetSource_B(int bank, int program)
+void Exchange_SetSource_B(SlotExchange& x, int bank, int program)
 {
-    SlotExchange& x = exchange();
     x.bankB = bank;
     x.programB = program;
 }
 
-bool is_Exchange_Ready()
+bool is_Exchange_Ready(const SlotExchange& x)
 {
-    const SlotExchange& x = exchange();
     if (!BankImage::isInstrumentSlot(x.bankA, x.programA) || !BankImage::isInstrumentSlot(x.bankB, x.programB))
         return false;
     return x.bankA != x.bankB || x.programA != x.programB;
 }
 
-void Exchange_Execute()
+void Exchange_Execute(EditSession& session)
 {
-    SlotExchange& x = exchange();
-    if (!is_Exchange_Ready()) {
+    SlotExchange& x = session.slotExchange();
+    if (!is_Exchange_Ready(x)) {
         if (x.bankA >= 0 && x.bankA == x.bankB && x.programA == x.programB)
             x.ran = false;
         return;
     }
     const int bankA = x.bankA, progA = x.programA, bankB = x.bankB, progB = x.programB;
-    const P2_programPtr a = usable(bankA, progA);
-    const P2_programPtr b = usable(bankB, progB);
+    const P2_programPtr a = usable(session.bankImage(), bankA, progA);
+    const P2_programPtr b = usable(session.bankImage(), bankB, progB);
     if (!a || !b)
         return; // a slot without a program is never written to the instrument
     x.takenA = copyOf(*a);
@@ -101,28 +97,28 @@ void Exchange_Execute()
     x.bankA = x.programA = x.bankB = x.programB = -1;
 }
 
-bool IsDraggableSlot(int bank, int program) { return usable(bank, program) != nullptr; }
+bool IsDraggableSlot(BankImage& image, int bank, int program) { return usable(image, bank, program) != nullptr; }
 
-GridSlotDrag exchangeDrag()
+GridSlotDrag exchangeDrag(EditSession& session)
 {
     GridSlotDrag drag;
     drag.mimeType = DragMimeType;
     drag.text = ExchangeDragText;
-    drag.canStart = IsDraggableSlot;
-    drag.setSource = Exchange_SetSource_A;
-    drag.setTarget = Exchange_SetSource_B;
-    drag.started = [](QObject* object) {
-        QPointer<QObject>& current = exchange().drag;
+    drag.canStart = [&session](int bank, int program) { return IsDraggableSlot(session.bankImage(), bank, program); };
+    drag.setSource = [&session](int bank, int program) { Exchange_SetSource_A(session.slotExchange(), bank, program); };
+    drag.setTarget = [&session](int bank, int program) { Exchange_SetSource_B(session.slotExchange(), bank, program); };
+    drag.started = [&session](QObject* object) {
+        QPointer<QObject>& current = session.slotExchange().drag;
         // A drag that ended elsewhere: its object is no longer in use.
         if (current)
             current->deleteLater();
         current = object;
     };
-    drag.dropped = [] {
-        QPointer<QObject>& current = exchange().drag;
+    drag.dropped = [&session] {
+        QPointer<QObject>& current = session.slotExchange().drag;
         if (!current)
             return;
-        Exchange_Execute();
+        Exchange_Execute(session);
         current.clear();
     };
     return drag;
@@ -136,24 +132,24 @@ void Populate_Bank(int bank, QrvGridContModel& grid)
     grid.setRows(std::move(banks), std::move(programs));
 }
 
-void Populate_Cat(int category, QrvGridContModel& grid)
+void Populate_Cat(BankImage& image, int category, QrvGridContModel& grid)
 {
-    populateWhere(grid, [category](P2_program& p) { return p.Cat() == category; });
+    populateWhere(image, grid, [category](P2_program& p) { return p.Cat() == category; });
 }
 
-void Populate_Arp(QrvGridContModel& grid)
+void Populate_Arp(BankImage& image, QrvGridContModel& grid)
 {
-    populateWhere(grid, [](P2_program& p) { return p.Arp_ON(); });
+    populateWhere(image, grid, [](P2_program& p) { return p.Arp_ON(); });
 }
 
-void Populate_Cat_Menu(QrvGridContModel& grid)
+void Populate_Cat_Menu(BankImage& image, QrvGridContModel& grid)
 {
     const int chosen = ModPop::SetCategory();
     if (chosen >= 0)
-        Populate_Cat(chosen, grid);
+        Populate_Cat(image, chosen, grid);
 }
 
-void Populate_FromKids(std::span<const P2_programPtr> kids, QrvGridContModel& grid)
+void Populate_FromKids(BankImage& image, std::span<const P2_programPtr> kids, QrvGridContModel& grid)
 {
     if (kids.empty() || !kids[0])
         return;
@@ -161,14 +157,14 @@ void Populate_FromKids(std::span<const P2_programPtr> kids, QrvGridContModel& gr
         auto slot = std::make_shared<P2_program>();
         if (const P2_programPtr kid = std::size_t(j) < kids.size() ? kids[std::size_t(j)] : nullptr)
             slot->CopyFrom(*kid);
-        Declaration_Module::session().bankImage().setSlot(Declaration_Module::HoldingBank, j, std::move(slot));
+        image.setSlot(Declaration_Module::HoldingBank, j, std::move(slot));
     }
     Populate_Bank(Declaration_Module::HoldingBank, grid);
 }
 
-QString BankRowCaption(int bank, int row, int column)
+QString BankRowCaption(BankImage& image, int bank, int row, int column)
 {
-    const P2_programPtr p = usable(bank, row);
+    const P2_programPtr p = usable(image, bank, row);
     if (!p)
         return QString();
     switch (column) {
@@ -180,9 +176,9 @@ QString BankRowCaption(int bank, int row, int column)
     }
 }
 
-QString SlotCaption(int bank, int program, int column)
+QString SlotCaption(BankImage& image, int bank, int program, int column)
 {
-    const P2_programPtr p = usable(bank, program);
+    const P2_programPtr p = usable(image, bank, program);
     if (!p)
         return QString();
     switch (column) {

@@ -3,6 +3,9 @@
 #include "model/P2_program.h"
 #include "model/SlotExchange.h"
 
+class BankImage;
+class EditSession;
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -19,52 +22,52 @@ namespace Bank_Module {
 // --- slot exchange ---
 
 // The exchange's state is the edit session's (SlotExchange): slot A, slot B, the copies the last
-// exchange took and the drag under way.
-SlotExchange& exchange();
+// exchange took and the drag under way; the slots are its bank image's.
 
 // The text an exchange drag carries: the word Program between two double-quote characters.
 inline const QString ExchangeDragText = QStringLiteral("\"Program\"");
 // The drag data type of the application's own program drags (never offered by other programs).
 inline const QString DragMimeType = QStringLiteral("application/x-vir2edit-program-drag");
 
-void Exchange_SetSource_A(int bank, int program);
-void Exchange_SetSource_B(int bank, int program);
+void Exchange_SetSource_A(SlotExchange& exchange, int bank, int program);
+void Exchange_SetSource_B(SlotExchange& exchange, int bank, int program);
 // Both slots are instrument slots (bank 0-7, program 0-98) and they differ.
-bool is_Exchange_Ready();
+bool is_Exchange_Ready(const SlotExchange& exchange);
 // Swaps the two slots in the bank image and writes both into the instrument: first slot A's
 // former program into slot B, then slot B's former program into slot A; then clears both
 // slots. Does nothing when not ready, or when either slot holds no usable program.
-void Exchange_Execute();
+void Exchange_Execute(EditSession& session);
 // Whether a row drag may start from (bank, program): an instrument slot holding a usable
 // program.
-bool IsDraggableSlot(int bank, int program);
+bool IsDraggableSlot(BankImage& image, int bank, int program);
 // The row drags of a program grid as slot exchanges: a drag starts from a draggable slot
 // (slot A), passes over slot B, and its drop runs the exchange; its drag object is the
-// exchange's drag.
-GridSlotDrag exchangeDrag();
+// exchange's drag. The drag works on the session's exchange and bank image.
+GridSlotDrag exchangeDrag(EditSession& session);
 
 // --- fills ---
+// The fills and row texts read the slots of the bank image handed to them.
 
 // The 99 slots of a bank, program 0 first.
 void Populate_Bank(int bank, QrvGridContModel& grid);
 // Every usable slot of banks 0-7 whose category is the one asked for, user banks first, each
 // bank in program order (a stored category above 25 counts, and is mended, as 0).
-void Populate_Cat(int category, QrvGridContModel& grid);
+void Populate_Cat(BankImage& image, int category, QrvGridContModel& grid);
 // Every usable slot of banks 0-7 whose arpeggiator is on.
-void Populate_Arp(QrvGridContModel& grid);
+void Populate_Arp(BankImage& image, QrvGridContModel& grid);
 // Pops up the category menu; a choice fills the grid as Populate_Cat, a dismissed menu leaves it.
-void Populate_Cat_Menu(QrvGridContModel& grid);
+void Populate_Cat_Menu(BankImage& image, QrvGridContModel& grid);
 // Copies the generator's offspring (`kids`, the first 99 taken) into the holding bank 8 and lists
 // it; nothing before the first breeding (no first offspring).
-void Populate_FromKids(std::span<const P2_programPtr> kids, QrvGridContModel& grid);
+void Populate_FromKids(BankImage& image, std::span<const P2_programPtr> kids, QrvGridContModel& grid);
 
 // --- row texts ---
 
 // A row of a bank grid (row = program of that bank): "P 1".."P 99", name, category, nothing,
 // " (A)" / "S-16" / "S-32". A slot without a usable program shows empty texts.
-QString BankRowCaption(int bank, int row, int column);
+QString BankRowCaption(BankImage& image, int bank, int row, int column);
 // A row of a filled grid naming (bank, program): slot label ("U1 P 01"), name, category,
 // nothing, "(A)" / "S-16" / "S-32". Empty texts for a slot without a usable program.
-QString SlotCaption(int bank, int program, int column);
+QString SlotCaption(BankImage& image, int bank, int program, int column);
 
 } // namespace Bank_Module

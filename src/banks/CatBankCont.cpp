@@ -7,6 +7,7 @@
 #include "controls/QrvGridCont.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/PROG_Lib_Module.h"
 #include "params/ui/CategoryMenu.h"
 
@@ -31,7 +32,7 @@ QrvBut* makeButton(QWidget* parent, int index, int left, int top, int width)
 
 } // namespace
 
-CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
+CatBankCont::CatBankCont(EditSession& session, QWidget* parent) : QWidget(parent), session_(session)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(971, 534);
@@ -59,10 +60,10 @@ CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
 
     PrGD = new QrvGridCont(this);
     PrGD->Style = 0;
-    PrGD->setSlotDrag(Bank_Module::exchangeDrag());
+    PrGD->setSlotDrag(Bank_Module::exchangeDrag(session_));
     PrGD->setGeometry(20, GridTop, 230, 399);
     PrGD->GetCaption = [this](int row, int column) {
-        return Bank_Module::SlotCaption(bankOf(row), programOf(row), column);
+        return Bank_Module::SlotCaption(session_.bankImage(), bankOf(row), programOf(row), column);
     };
     PrGD->Open();
     // The grid starts empty: nothing is listed until a button is clicked.
@@ -70,7 +71,7 @@ CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
     connect(PrGD, &QrvGridCont::ValueChanged, this,
             [this](int row) { Program_Module::SelectPrg(bankOf(row), programOf(row)); });
     connect(PrGD, &QrvGridCont::Pop_Menu, this, [this](int row, int, int, int) {
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bankOf(row), programOf(row));
+        const P2_programPtr p = session_.bankImage().slot(bankOf(row), programOf(row));
         const QString name = p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
         ModPop::ProgBankMenu(name, bankOf(row), programOf(row));
     });
@@ -101,7 +102,7 @@ void CatBankCont::ButC_Changed(int i)
 {
     if (i < 0 || i >= int(ButC.size()))
         return;
-    Bank_Module::Populate_Cat(i, PrGD->model());
+    Bank_Module::Populate_Cat(session_.bankImage(), i, PrGD->model());
     showStatus(QStringLiteral("Caregory: "), ButC[std::size_t(i)]->Caption);
 }
 

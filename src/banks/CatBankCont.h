@@ -3,6 +3,7 @@
 
 #include <array>
 
+class EditSession;
 class QLabel;
 class QrvBut;
 class QrvGridCont;
@@ -11,11 +12,12 @@ class QrvGridCont;
 // the 26 categories (from all eight banks) or the 99 programs of one bank, chosen with a block
 // of category buttons and a block of bank buttons; a status line names the list and counts its
 // programs. A click on a row selects that program on the instrument, a contextual click opens
-// the slot's command menu, a click on a row's category line re-categorises the program.
+// the slot's command menu, a click on a row's category line re-categorises the program. The
+// programs are those of the edit session's bank image.
 class CatBankCont : public QWidget {
     Q_OBJECT
 public:
-    explicit CatBankCont(QWidget* parent = nullptr);
+    explicit CatBankCont(EditSession& session, QWidget* parent = nullptr);
 
     std::array<QrvBut*, 26> ButC{};
     std::array<QrvBut*, 8> ButB{};
@@ -35,4 +37,6 @@ private:
     int bankOf(int row) const;
     int programOf(int row) const;
     void showStatus(const QString& kind, const QString& caption);
+
+    EditSession& session_;
 };

@@ -14,11 +14,11 @@ bool Save_Phantom_Bank_As(FileSession& files, PhantomBanks& phantoms, int row, c
     if (data.isEmpty())
         return false;
     const bool written = File_Save_As(files, data, QString::fromLatin1(SaveBankTitle), BankFilters(), suggested,
-                                      [](const QString& path) {
+                                      [&phantoms](const QString& path) {
                                           QString error;
                                           if (PhantomBanks::IsBankFilePath(path, &error))
                                               return true;
-                                          platform::tellUser(error);
+                                          phantoms.notices().Notice(error);
                                           return false;
                                       });
     phantoms.SavedAs(row, files.FILEMAN_FileName, written);

@@ -3,7 +3,7 @@
 #include "files/QuitSaves.h"
 #include "model/EditSession.h"
 #include "platform/RunState.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "model/BankManagerRows.h"
@@ -217,35 +217,38 @@ void setTextColour(QWidget* w, const QColor& colour)
 } // namespace
 
 void MBANK::registerCommands(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
-                             FileSession& files, RunState& run, QuitSaveList& quitSaves)
+                             FileSession& files, RunState& run, EditSession& session, MidiSession& midi,
+                             CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
 {
-    const auto showWindow = [&library, &settings, &generator, &globals, &files, &run](CommandTargets::Call&) {
+    const auto showWindow = [&library, &settings, &generator, &globals, &files, &run, &session, &midi, &commands,
+                             &notices](CommandTargets::Call&) {
         const bool created = !exists();
-        MBANK* w = instance(library, settings, generator, globals, files, run);
+        MBANK* w = instance(library, settings, generator, globals, files, run, session, midi, commands, notices);
         if (!created)
             w->show();
         w->raise();
         w->activateWindow();
     };
-    CommandTargets::setHandler(CommandTargets::Target::BankManager, showWindow);
+    commands.setHandler(CommandTargets::Target::BankManager, showWindow);
     // The copy of a library program for the program lists' Copy.
-    CommandTargets::setHandler(CommandTargets::Target::LibraryProgram, [&library](CommandTargets::Call& call) {
+    commands.setHandler(CommandTargets::Target::LibraryProgram, [&library](CommandTargets::Call& call) {
         call.program = library.LIB_PRG(call.a, call.b);
     });
-    renwin::registerCommand();
-    writesnd::registerCommand();
-    AddToWin::registerCommand(library);
+    renwin::registerCommand(session, commands);
+    writesnd::registerCommand(session, commands);
+    AddToWin::registerCommand(library, session, notices);
     MBANK_Library::LoadBeforeFirstAdd(files, library);
     quitSaves.add(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
                   [&files, &library](QString* error) { return MBANK_Library::PreSave_Lib(files, library, error); });
 }
 
 MBANK::MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
-             FileSession& files, RunState& run)
+             FileSession& files, RunState& run, EditSession& session, MidiSession& midi, CommandRegistry& commands,
+             platform::UserNotice& notices)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint),
       library_(library), libraryView_(this), settings_(settings), generator_(generator), globals_(globals),
-      files_(files), run_(run)
+      files_(files), run_(run), session_(session), midi_(midi), commands_(commands), notices_(notices)
 {
     Layout();
     CreateControls();
@@ -257,8 +260,8 @@ MBANK::~MBANK()
         library_.setView(nullptr);
     if (existing() == this) {
         leave();
-        Declaration_Module::session().bankImage().setManagerRows(nullptr);
-        Declaration_Module::session().flags().bankManagerOpen = 0;
+        session_.bankImage().setManagerRows(nullptr);
+        session_.flags().bankManagerOpen = 0;
     }
 }
 
@@ -400,8 +403,8 @@ void MBANK::CreateControls()
     LbGrid->DragRow = [this](int row) { return LbGrid_DragRow(row); };
     PrGrid->DropObject = [this](const QString& text) { PrGrid_DropObject(text); };
     LbGrid->DropObject = [this](const QString& text) { LbGrid_DropObject(text); };
-    PrGrid->MouseDown = [] { Declaration_Module::session().clipboards().draggedCount = 0; };
-    LbGrid->MouseDown = [] { Declaration_Module::session().clipboards().draggedCount = 0; };
+    PrGrid->MouseDown = [this] { session_.clipboards().draggedCount = 0; };
+    LbGrid->MouseDown = [this] { session_.clipboards().draggedCount = 0; };
     PrGrid->ContextMenu = [this](QPoint at) { PrGrid_MouseDown(at); };
     PrGrid->DropFileType = &P2_FileTypes::P2_ProgramBank();
     LbGrid->DropFileType = &P2_FileTypes::P2_Library();
@@ -413,11 +416,11 @@ void MBANK::CreateControls()
     connect(PrGrid, &QTreeWidget::itemDoubleClicked, this, [this] { RenameB(); });
     connect(LbGrid, &QTreeWidget::itemDoubleClicked, this, [this] { RenameL(); });
     connect(PrGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!Declaration_Module::session().applying())
+        if (!session_.applying())
             Change_BankSelection(PrGrid->ListIndex());
     });
     connect(LbGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
-        if (!Declaration_Module::session().applying())
+        if (!session_.applying())
             Change_LibSelection(LbGrid->ListIndex());
     });
 }
@@ -469,9 +472,9 @@ void MBANK::CreateButtons()
 
 void MBANK::Event_Open()
 {
-    Declaration_Module::session().flags().bankManagerOpen = 1;
+    session_.flags().bankManagerOpen = 1;
     library_.setView(&libraryView_);
-    Declaration_Module::session().bankImage().setManagerRows(&bankRows);
+    session_.bankImage().setManagerRows(&bankRows);
     LbGrid->setColumns({60, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program")});
     PrGrid->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
     CatN[0]->setText(QStringLiteral("Library (Not Assigned)"));
@@ -484,9 +487,9 @@ void MBANK::Event_Open()
 void MBANK::Event_Activate()
 {
     Bank_DisplayAll();
-    const int slot = Declaration_Module::session().flags().currentProgram;
+    const int slot = session_.flags().currentProgram;
     if (slot >= 0 && slot < PrGrid->RowCount()) {
-        const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying guard(session_, Origin::Stored);
         PrGrid->setCurrentItem(PrGrid->topLevelItem(slot));
     }
     PrGrid->setEnabled(true);
@@ -514,7 +517,7 @@ void MBANK::changeEvent(QEvent* event)
 void MBANK::closeEvent(QCloseEvent* event)
 {
     if (run_.quitting()) {
-        Declaration_Module::session().flags().bankManagerOpen = 0;
+        session_.flags().bankManagerOpen = 0;
         event->accept();
         return;
     }
@@ -529,7 +532,7 @@ void MBANK::keyPressEvent(QKeyEvent* event)
     if (!event->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = event->text();
-        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
     }
     event->accept();
 }
@@ -570,7 +573,7 @@ void MBANK::Bank_DisplayAll()
     QList<QStringList> rows;
     rows.reserve(99);
     for (int slot = 0; slot < 99; ++slot) {
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, slot);
+        const P2_programPtr p = session_.bankImage().slot(bank, slot);
         const bool ok = p && p->OK();
         rows << QStringList{Declaration_Module::FormatPrg(bank, slot), ok ? QString::fromLatin1(p->Name()) : QString(),
                             ok ? p->Category() : QString(), QString::number(slot)};
@@ -647,7 +650,7 @@ void MBANK::ButB_Changed(int index)
 {
     if (index < 0 || index > 7)
         return;
-    Declaration_Module::session().flags().currentBank = index;
+    session_.flags().currentBank = index;
     Cur_Bank = index;
     Bank_DisplayAll();
 }

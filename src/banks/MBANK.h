@@ -13,9 +13,14 @@
 #include <vector>
 
 class ArrowButton;
+class BankImage;
+class CommandRegistry;
+class EditSession;
 class Generator;
 class GlobalSettings;
 class FileSession;
+class MidiSession;
+struct ProgramClipboards;
 class QuitSaveList;
 class RunState;
 class LedCheckClassLb;
@@ -25,6 +30,9 @@ class QMimeData;
 class QToolButton;
 class QrvBut;
 class Settings;
+namespace platform {
+class UserNotice;
+}
 
 // A label of the bank manager's category column that reports presses and the pointer passing.
 class MBANKLabel : public QLabel {
@@ -122,9 +130,14 @@ public:
     // list takes the generator's; its "Global Settings" shows globals.
     // What the read found out about the library file is kept in files, and its save is added to
     // quitSaves. The window closes for good once run is quitting, and its menu commands run under
-    // run's last-chance handler.
+    // run's last-chance handler. The bank on show, the clipboards and the edit buffer are the
+    // edit session's (which the rename, write and add-to dialogs are handed too); a bank
+    // transmission sets the MIDI session's receive type and its status follows midi's output.
+    // The window's and its dialogs' handlers are registered in commands, which its menus and
+    // buttons run; what it tells the user goes to notices.
     static void registerCommands(Library& library, const Settings& settings, Generator& generator,
-                                 GlobalSettings& globals, FileSession& files, RunState& run,
+                                 GlobalSettings& globals, FileSession& files, RunState& run, EditSession& session,
+                                 MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices,
                                  QuitSaveList& quitSaves);
 
     // The library the window shows and files into.
@@ -133,6 +146,10 @@ public:
     const Settings& settings() const { return settings_; }
     // The instrument's global settings, which the window's "Global Settings" shows.
     GlobalSettings& globals() { return globals_; }
+    // The edit session whose bank image, clipboards and edit buffer the window works on.
+    EditSession& session() { return session_; }
+    // The command registry the window's menus and buttons run.
+    CommandRegistry& commands() { return commands_; }
 
     // Window state.
     qint64 Cur_Bank = 0;
@@ -194,8 +211,11 @@ public:
     // Slot ranges and their texts.
     // Selected rows top to bottom: the row numbers (column < 0) or the numbers in that column.
     static QList<int> Get_ProgramRange(const MBANKGrid* grid, int column);
-    static QString String_ProgramRange(int firstBank, int firstProgram, int lastBank, int lastProgram);
-    static QString String_CopyRange(bool whole);
+    // The slots named with the names they hold in the bank image.
+    static QString String_ProgramRange(BankImage& image, int firstBank, int firstProgram, int lastBank,
+                                       int lastProgram);
+    // The programs of the copy clipboard: its first (whole: to its last).
+    static QString String_CopyRange(const ProgramClipboards& copied, bool whole);
     // The bank grid's context-menu label of its Copy item: the first and the last selected slot.
     QString CopyItemText() const;
 
@@ -277,7 +297,8 @@ private:
         Event_Open();
     }
     MBANK(Library& library, const Settings& settings, Generator& generator, GlobalSettings& globals,
-          FileSession& files, RunState& run);
+          FileSession& files, RunState& run, EditSession& session, MidiSession& midi, CommandRegistry& commands,
+          platform::UserNotice& notices);
     ~MBANK() override;
 
     // The library's display steps, shown in this window.
@@ -299,6 +320,10 @@ private:
     GlobalSettings& globals_;
     FileSession& files_;
     RunState& run_;
+    EditSession& session_;
+    MidiSession& midi_;
+    CommandRegistry& commands_;
+    platform::UserNotice& notices_;
     void Layout();
     void CreateControls();
     void CreateButtons();

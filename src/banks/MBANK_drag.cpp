@@ -6,6 +6,7 @@
 #include "files/P2_FileTypes.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
@@ -24,7 +25,10 @@ constexpr QLatin1String TheKid("The Kid");
 
 bool carriesPrograms(const QString& text) { return text == BankPreset || text == TopOffspring || text == TheKid; }
 
-P2_programPtr dragEntry(int k) { return Declaration_Module::ListEntry(Declaration_Module::session().clipboards().dragged, k); }
+P2_programPtr dragEntry(EditSession& session, int k)
+{
+    return Declaration_Module::ListEntry(session.clipboards().dragged, k);
+}
 
 } // namespace
 
@@ -123,25 +127,25 @@ void MBANKGrid::contextMenuEvent(QContextMenuEvent* event)
 
 QString MBANK::PrGrid_DragRow()
 {
-    Declaration_Module::session().clipboards().draggedCount = 0;
+    session_.clipboards().draggedCount = 0;
     bool added = false;
     for (int row : PrGrid->SelectedRows()) {
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
+        const P2_programPtr p = session_.bankImage().slot(int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
         added = Program_Module::DragProgram(p.get());
-        Declaration_Module::session().flags().lastStepOk = added;
+        session_.flags().lastStepOk = added;
     }
     return added ? BankPreset : QString();
 }
 
 QString MBANK::LbGrid_DragRow(int row)
 {
-    Declaration_Module::session().clipboards().draggedCount = 0;
+    session_.clipboards().draggedCount = 0;
     if (row < 0 || row >= LbGrid->RowCount())
         return {};
     const int place = LbGrid->Cell(row, 2).toInt();
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
-    Declaration_Module::session().flags().lastStepOk = Program_Module::DragProgram(p.get());
-    if (!Declaration_Module::session().flags().lastStepOk)
+    session_.flags().lastStepOk = Program_Module::DragProgram(p.get());
+    if (!session_.flags().lastStepOk)
         return {};
     library_.DragPosition = place;
     return LibPanel;
@@ -157,19 +161,19 @@ void MBANK::PrGrid_DropObject(const QString& text)
         return;
     // Written at once, without a question: only into a selected slot of the bank on show.
     const int row = PrGrid->ListIndex();
-    const P2_programPtr p = dragEntry(0);
-    if (row < 0 || !p || Declaration_Module::session().clipboards().draggedCount <= 0)
+    const P2_programPtr p = dragEntry(session_, 0);
+    if (row < 0 || !p || session_.clipboards().draggedCount <= 0)
         return;
     ZZZZZ::Send_Write_Program(*p, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
 }
 
 void MBANK::LbGrid_DropObject(const QString& text)
 {
-    if (!dragEntry(0) || !carriesPrograms(text))
+    if (!dragEntry(session_, 0) || !carriesPrograms(text))
         return;
     const int category = library_.Cur_Cat;
-    for (int k = 0; k < Declaration_Module::session().clipboards().draggedCount; ++k) {
-        const P2_programPtr p = dragEntry(k);
+    for (int k = 0; k < session_.clipboards().draggedCount; ++k) {
+        const P2_programPtr p = dragEntry(session_, k);
         if (p && !fileInLibrary(*p, category))
             break;
     }
@@ -178,15 +182,15 @@ void MBANK::LbGrid_DropObject(const QString& text)
 
 void MBANK::CatN_DropObject(int index, const QString& text)
 {
-    if (index < 0 || index >= Categories || !dragEntry(0))
+    if (index < 0 || index >= Categories || !dragEntry(session_, 0))
         return;
     if (carriesPrograms(text)) {
-        for (int k = 0; k < Declaration_Module::session().clipboards().draggedCount; ++k) {
-            const P2_programPtr p = dragEntry(k);
+        for (int k = 0; k < session_.clipboards().draggedCount; ++k) {
+            const P2_programPtr p = dragEntry(session_, k);
             if (p && !fileInLibrary(*p, index))
                 break;
         }
-        Declaration_Module::session().clipboards().draggedCount = 0;
+        session_.clipboards().draggedCount = 0;
         if (index == library_.Cur_Cat)
             library_.Libra_DisplayCat(index);
         else
@@ -229,14 +233,14 @@ void MBANK::InitializeSelected()
 
 void MBANK::PrGrid_MouseDown(QPoint at)
 {
-    Declaration_Module::session().clipboards().draggedCount = 0;
+    session_.clipboards().draggedCount = 0;
     if (!PrGrid->isEnabled())
         return;
     const int bank = int(Cur_Bank);
     const int selected = PrGrid->ListIndex();
     const int slot = selected < 0 ? library_.Cur_InBank : PrGrid->Cell(selected, 3).toInt();
-    const QString slotName = String_ProgramRange(bank, slot, bank, slot);
-    const QStringList items = {CopyItemText(), QStringLiteral("Paste: ") + String_CopyRange(true),
+    const QString slotName = String_ProgramRange(session_.bankImage(), bank, slot, bank, slot);
+    const QStringList items = {CopyItemText(), QStringLiteral("Paste: ") + String_CopyRange(session_.clipboards(), true),
                                QStringLiteral("Rename: ") + slotName, QStringLiteral("Initialize: ") + slotName};
     switch (Program_Module::PopMenu(items, at.x(), at.y())) {
     case 0: CopyFromBank(); break;
@@ -249,7 +253,7 @@ void MBANK::PrGrid_MouseDown(QPoint at)
 
 void MBANK::LbGrid_MouseDown(QPoint at)
 {
-    Declaration_Module::session().clipboards().draggedCount = 0;
+    session_.clipboards().draggedCount = 0;
     if (!LbGrid->isEnabled())
         return;
     const QStringList items = {QStringLiteral("Copy"),   QStringLiteral("Paste"), QStringLiteral("Cut"),

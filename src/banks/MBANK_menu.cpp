@@ -1,11 +1,12 @@
 #include "banks/MBANK.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/MOKBox.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -16,24 +17,24 @@ void MBANK::LoadBankFromFile()
 {
     CommandTargets::Call call;
     call.a = int(Cur_Bank);
-    CommandTargets::invoke(Target::Load_Single_Bank_As, call);
+    commands_.invoke(Target::Load_Single_Bank_As, call);
 }
 
-void MBANK::ReceiveBank() { CommandTargets::invoke(Target::M_REC, int(Cur_Bank) + 1); }
+void MBANK::ReceiveBank() { commands_.invoke(Target::M_REC, int(Cur_Bank) + 1); }
 
 void MBANK::TransmitBank()
 {
-    MidiSession::current().Receive_TYPE = int(Cur_Bank) + 1;
+    midi_.Receive_TYPE = int(Cur_Bank) + 1;
     VUD_Format::Format_Program_Bank(int(Cur_Bank), true);
-    CommandTargets::invoke(Target::M_TRN);
+    commands_.invoke(Target::M_TRN);
 }
 
-void MBANK::ImportIntoLibrary() { CommandTargets::invoke(Target::Load_Library_Import_As); }
+void MBANK::ImportIntoLibrary() { commands_.invoke(Target::Load_Library_Import_As); }
 
 bool MBANK::SaveLibraryToFile()
 {
     CommandTargets::Call call;
-    return CommandTargets::invoke(Target::Save_Library_As, call) && call.ok;
+    return commands_.invoke(Target::Save_Library_As, call) && call.ok;
 }
 
 void MBANK::NewLibrary()
@@ -45,7 +46,7 @@ void MBANK::NewLibrary()
 void MBANK::LoadFromUserBank()
 {
     ZZZZZ::MOKBox(QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
-    const int answer = Declaration_Module::session().flags().messageAnswer;
+    const int answer = session_.flags().messageAnswer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;
     QList<int> bankSlots;
@@ -65,7 +66,7 @@ void MBANK::NewBank()
     for (int slot = 0; slot < 99; ++slot) {
         auto initial = std::make_shared<P2_program>();
         initial->INITIALIZE();
-        Declaration_Module::session().bankImage().setSlot(int(Cur_Bank), slot, initial);
+        session_.bankImage().setSlot(int(Cur_Bank), slot, initial);
     }
     Bank_DisplayAll();
 }
@@ -76,7 +77,7 @@ bool MBANK::ReloadFactoryBank(int block)
         QByteArray(VUD_FileL_Module::DataStart), QByteArray(VUD_FileL_Module::DataEnd), VUD_FileL_Module::P2_Factory_AllBanks());
     // Only a whole bank replaces the bank on show.
     if (block < 0 || block > 3 || section.size() < (block + 1) * VUD_FileL_Module::BankBytes) {
-        platform::tellUser(QStringLiteral("The factory bank data is not complete: the bank was not changed."));
+        notices_.Notice(QStringLiteral("The factory bank data is not complete: the bank was not changed."));
         return false;
     }
     // A user bank holds the user's own programs: they are replaced only once the user agrees.

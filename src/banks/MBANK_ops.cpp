@@ -1,6 +1,6 @@
 #include "banks/MBANK.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "banks/renwin.h"
 #include "controls/LedCheckClassLb.h"
@@ -26,9 +26,9 @@ constexpr int LastSlot = 98;
 QString trimmedName(const P2_programPtr& p) { return p ? QString::fromLatin1(p->Name()).trimmed() : QString(); }
 
 // The slot label, two blanks and the name as stored.
-QString slotText(int bank, int program)
+QString slotText(BankImage& image, int bank, int program)
 {
-    const P2_programPtr p = session().bankImage().slot(bank, program);
+    const P2_programPtr p = image.slot(bank, program);
     return FormatPrg(bank, program) + QStringLiteral("  ") +
            (p && p->OK() ? QString::fromLatin1(p->Name()) : QString(20, QLatin1Char(' ')));
 }
@@ -47,15 +47,15 @@ QList<int> MBANK::Get_ProgramRange(const MBANKGrid* grid, int column)
     return list;
 }
 
-QString MBANK::String_ProgramRange(int firstBank, int firstProgram, int lastBank, int lastProgram)
+QString MBANK::String_ProgramRange(BankImage& image, int firstBank, int firstProgram, int lastBank, int lastProgram)
 {
     auto clamp = [](int v, int top) { return std::clamp(v, 0, top); };
     firstBank = clamp(firstBank, 7);
     lastBank = clamp(lastBank, 7);
     firstProgram = clamp(firstProgram, LastSlot);
     lastProgram = clamp(lastProgram, LastSlot);
-    const QString first = slotText(firstBank, firstProgram);
-    const QString last = slotText(lastBank, lastProgram);
+    const QString first = slotText(image, firstBank, firstProgram);
+    const QString last = slotText(image, lastBank, lastProgram);
     if (firstBank == lastBank && firstProgram == lastProgram)
         return first;
     if (lastProgram == firstProgram + 1)
@@ -63,9 +63,8 @@ QString MBANK::String_ProgramRange(int firstBank, int firstProgram, int lastBank
     return first.trimmed() + QStringLiteral("... to ") + last.trimmed();
 }
 
-QString MBANK::String_CopyRange(bool whole)
+QString MBANK::String_CopyRange(const ProgramClipboards& copied, bool whole)
 {
-    const ProgramClipboards& copied = session().clipboards();
     const P2_programPtr first = ListEntry(copied.programs, 0);
     if (!first || copied.programCount < 1)
         return {};
@@ -83,27 +82,27 @@ QString MBANK::CopyItemText() const
     const QList<int> rows = Get_ProgramRange(PrGrid, -1);
     const int first = rows.isEmpty() ? 0 : rows.first();
     const int last = rows.isEmpty() ? 0 : rows.last();
-    return QStringLiteral("Copy: ") + String_ProgramRange(int(Cur_Bank), first, int(Cur_Bank), last);
+    return QStringLiteral("Copy: ") + String_ProgramRange(session_.bankImage(), int(Cur_Bank), first, int(Cur_Bank), last);
 }
 
 // --- selection and audition ---
 
 void MBANK::Change_BankSelection(int row)
 {
-    if (row < 0 || PrGrid->RowCount() == 0 || session().applying())
+    if (row < 0 || PrGrid->RowCount() == 0 || session_.applying())
         return;
     const int slot = PrGrid->Cell(row, 3).toInt();
     if (slot < 0 || slot > LastSlot)
         return;
-    session().flags().currentProgram = slot;
+    session_.flags().currentProgram = slot;
     library_.Cur_InBank = slot;
     if (!AutoBLD->Value) {
         Program_Module::SelectPrg(int(Cur_Bank), slot);
         return;
     }
-    const P2_programPtr p = session().bankImage().slot(int(Cur_Bank), slot);
+    const P2_programPtr p = session_.bankImage().slot(int(Cur_Bank), slot);
     if (p && p->OK()) {
-        const EditSession::Applying guard(session(), Origin::Stored);
+        const EditSession::Applying guard(session_, Origin::Stored);
         ZZZZZ::Send_Edit_Program(*p, false);
     }
 }
@@ -118,8 +117,8 @@ void MBANK::Change_LibSelection(int row)
         return;
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
     if (p && p->OK()) {
-        const EditSession::Applying guard(session(), Origin::Stored);
-        ZZZZZ::Send_Edit_Program(*p, session().flags().liveEdit);
+        const EditSession::Applying guard(session_, Origin::Stored);
+        ZZZZZ::Send_Edit_Program(*p, session_.flags().liveEdit);
     }
 }
 
@@ -130,7 +129,7 @@ void MBANK::mnuLCopyAction()
     const QList<int> places = Get_ProgramRange(LbGrid, 2);
     if (places.isEmpty())
         return;
-    session().clipboards().programCount = 0;
+    session_.clipboards().programCount = 0;
     for (int place : places)
         ModPop::copyLibraryProgram(library_.Cur_Cat, place);
 }
@@ -146,7 +145,7 @@ void MBANK::mnuLDelAction()
 
 void MBANK::CopyFromBank()
 {
-    session().clipboards().programCount = 0;
+    session_.clipboards().programCount = 0;
     for (int row : Get_ProgramRange(PrGrid, -1))
         ModPop::copySlot(int(Cur_Bank), row);
     for (const char* name : {"mnuPaste", "mnuLPaste"}) {
@@ -161,7 +160,7 @@ bool MBANK::fileInLibrary(const P2_program& program, int category)
         return true; // an unusable program is passed over
     if (library_.AddPresetToLibLg(program, category))
         return true;
-    platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every program "
+    notices_.Notice(QStringLiteral("The library category \"%1\" is full (%2 programs): not every program "
                                       "could be added.")
                            .arg(PROG_Lib_Module::CatLabel[std::size_t(std::clamp(category, 0, 255))].trimmed())
                            .arg(Library::PlacesPerCategory));
@@ -171,7 +170,7 @@ bool MBANK::fileInLibrary(const P2_program& program, int category)
 void MBANK::PasteToLibrary()
 {
     const int category = library_.Cur_Cat;
-    const ProgramClipboards& copied = session().clipboards();
+    const ProgramClipboards& copied = session_.clipboards();
     for (int i = 0; i < copied.programCount; ++i) {
         const P2_programPtr p = ListEntry(copied.programs, i);
         if (p && !fileInLibrary(*p, category))
@@ -183,7 +182,7 @@ void MBANK::PasteToLibrary()
 void MBANK::CopyFromTopToLib()
 {
     if (!generator_.Win_GENE || generator_.TopKidsCount <= 0) {
-        platform::tellUser(QStringLiteral("Nothing to paste!"));
+        notices_.Notice(QStringLiteral("Nothing to paste!"));
         return;
     }
     const int category = library_.Cur_Cat;
@@ -197,7 +196,7 @@ void MBANK::CopyFromTopToLib()
             break;
     }
     library_.Libra_DisplayCat(category);
-    CommandTargets::invoke(CommandTargets::Target::BankManager);
+    commands_.invoke(CommandTargets::Target::BankManager);
 }
 
 // --- moves into and within the library ---
@@ -209,7 +208,7 @@ void MBANK::MoveFromBankToLib()
         return;
     const int bank = int(Cur_Bank);
     if (rows.size() == 1) {
-        const P2_programPtr p = session().bankImage().slot(bank, rows.first());
+        const P2_programPtr p = session_.bankImage().slot(bank, rows.first());
         if (!p || !p->OK())
             return;
         P2_program copy;
@@ -220,7 +219,7 @@ void MBANK::MoveFromBankToLib()
         return;
     }
     ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
-    const int answer = session().flags().messageAnswer;
+    const int answer = session_.flags().messageAnswer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;
     fileBankSlots(rows, answer == platform::UserNotice::OK);
@@ -249,7 +248,7 @@ void MBANK::fileBankSlots(const QList<int>& bankSlots, bool ownCategory)
     const HiddenGrid hidden(LbGrid);
     P2_program work;
     for (int slot : bankSlots) {
-        const P2_programPtr p = session().bankImage().slot(int(Cur_Bank), slot);
+        const P2_programPtr p = session_.bankImage().slot(int(Cur_Bank), slot);
         // A slot without a whole program would misalign the library file: it is passed over.
         if (!p || !p->OK())
             continue;
@@ -338,7 +337,7 @@ void MBANK::PushEdB_Changed()
 {
     EditFromBank();
     hide();
-    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.invoke(CommandTargets::Target::ShowMainWindow);
 }
 
 void MBANK::PushEdL_Changed()
@@ -346,7 +345,7 @@ void MBANK::PushEdL_Changed()
     if (!EditFromLib())
         return;
     hide();
-    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.invoke(CommandTargets::Target::ShowMainWindow);
 }
 
 // --- renaming ---
@@ -358,10 +357,10 @@ void MBANK::RenameB()
     if (row < 0 || PrGrid->RowCount() == 0)
         return;
     const int slot = PrGrid->Cell(row, 3).toInt();
-    const P2_programPtr p = session().bankImage().slot(int(Cur_Bank), slot);
+    const P2_programPtr p = session_.bankImage().slot(int(Cur_Bank), slot);
     if (!BankImage::isInstrumentSlot(int(Cur_Bank), slot) || !p || !p->OK())
         return;
-    renwin::Set_Rename(*p, int(Cur_Bank), slot, QStringLiteral("BN"));
+    renwin::Set_Rename(session_, *p, int(Cur_Bank), slot, QStringLiteral("BN"));
 }
 
 void MBANK::RenameL()
@@ -373,5 +372,5 @@ void MBANK::RenameL()
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
     if (!p)
         return;
-    renwin::Set_Rename(*p, library_.Cur_Cat, place, QStringLiteral("LL"));
+    renwin::Set_Rename(session_, *p, library_.Cur_Cat, place, QStringLiteral("LL"));
 }

@@ -1,12 +1,13 @@
 #include "banks/MBANK.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "midi/MidiSession.h"
 #include "banks/MenuBank.h"
 #include "controls/MOKBox.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
@@ -25,10 +26,10 @@ using namespace Declaration_Module;
 
 constexpr int LastSlot = 98;
 
-bool answeredOK(const QString& question)
+bool answeredOK(EditSession& session, const QString& question)
 {
     ZZZZZ::MOKBox(question, true, true, false);
-    return Declaration_Module::session().flags().messageAnswer == platform::UserNotice::OK;
+    return session.flags().messageAnswer == platform::UserNotice::OK;
 }
 
 } // namespace
@@ -37,10 +38,10 @@ namespace {
 
 // The transfer status window over a run of slot writes. It names each slot as its dump is
 // queued, then follows the output queue (naming the dump the instrument is taking in) and closes
-// once the queue has let the last one go.
+// once the queue has let the last one go (the queue of the MIDI session's client).
 class RunStatus {
 public:
-    RunStatus(QWidget* over, bool shown)
+    RunStatus(QWidget* over, bool shown, MidiSession& midi) : midi_(midi)
     {
         if (!shown)
             return;
@@ -66,8 +67,8 @@ public:
         // The poll lives with the window: closing the window by hand ends it too.
         auto* poll = new QTimer(window_);
         poll->setInterval(20);
-        QObject::connect(poll, &QTimer::timeout, window_, [w = window_, texts = texts_] {
-            const platform::OutputQueue& queue = MidiSession::current().client.output();
+        QObject::connect(poll, &QTimer::timeout, window_, [w = window_, texts = texts_, &midi = midi_] {
+            const platform::OutputQueue& queue = midi.client.output();
             if (queue.idle()) {
                 w->close();
                 return;
@@ -82,6 +83,7 @@ public:
     }
 
 private:
+    MidiSession& midi_;
     QPointer<MsgTr> window_;
     QStringList texts_;
 };
@@ -91,10 +93,10 @@ private:
 bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int last, const QString& question,
                      bool withStatus)
 {
-    if (!answeredOK(question))
+    if (!answeredOK(session_, question))
         return false;
     const int bank = int(Cur_Bank);
-    RunStatus status(this, withStatus);
+    RunStatus status(this, withStatus, midi_);
     P2_program work;
     for (int k = 0; first + k <= last && std::size_t(k) < programs.size(); ++k) {
         const P2_programPtr& source = programs[std::size_t(k)];
@@ -113,18 +115,18 @@ bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int 
 
 bool MBANK::allowedToReplace(int first, int last) const
 {
-    return answeredOK(ModPop::WriteReplaceQuestion(int(Cur_Bank), first, last));
+    return answeredOK(session_, ModPop::WriteReplaceQuestion(int(Cur_Bank), first, last));
 }
 
 void MBANK::PasteTo_Bank()
 {
     const int first = PrGrid->ListIndex();
-    if (!ListEntry(Declaration_Module::session().clipboards().programs, 0) || Declaration_Module::session().clipboards().programCount <= 0 || first < 0)
+    if (!ListEntry(session_.clipboards().programs, 0) || session_.clipboards().programCount <= 0 || first < 0)
         return;
-    const int last = std::min(first + Declaration_Module::session().clipboards().programCount - 1, LastSlot);
+    const int last = std::min(first + session_.clipboards().programCount - 1, LastSlot);
     std::vector<P2_programPtr> programs;
     for (int i = 0; i <= last - first; ++i)
-        programs.push_back(ListEntry(Declaration_Module::session().clipboards().programs, i));
+        programs.push_back(ListEntry(session_.clipboards().programs, i));
     writeRun(programs, first, last, ModPop::WriteReplaceQuestion(int(Cur_Bank), first, last), true);
 }
 
@@ -142,13 +144,13 @@ void MBANK::Drop_FromLibToBank()
         return;
     const int first = PrGrid->ListIndex();
     if (first < 0) {
-        platform::tellUser(QStringLiteral("Select destination"));
+        notices_.Notice(QStringLiteral("Select destination"));
         return;
     }
     const int last = std::min(first + int(copies.size()) - 1, LastSlot);
     // A one-slot run writes the program on whose row the drag began.
-    if (first == last && Declaration_Module::session().clipboards().draggedCount > 0)
-        copies = {ListEntry(Declaration_Module::session().clipboards().dragged, 0)};
+    if (first == last && session_.clipboards().draggedCount > 0)
+        copies = {ListEntry(session_.clipboards().dragged, 0)};
     // A one-slot run goes straight to its slot; a longer one shows its progress.
     writeRun(copies, first, last, ModPop::WriteReplaceQuestion(int(Cur_Bank), first, last), first != last);
 }
@@ -164,7 +166,7 @@ void MBANK::MoveFromLibToBank()
     const int last = std::min(first + int(places.size()) - 1, PrGrid->RowCount() - 1);
     const int bank = int(Cur_Bank);
     const QString question = QStringLiteral("Write/Replace Program: ") + Declarations::NL +
-                             String_ProgramRange(bank, first, bank, last) + Declarations::NL + QStringLiteral(" in the ") +
+                             String_ProgramRange(session_.bankImage(), bank, first, bank, last) + Declarations::NL + QStringLiteral(" in the ") +
                              FormatBank(bank) + QStringLiteral(" Bank?");
     std::vector<P2_programPtr> programs;
     for (int place : places)
@@ -172,7 +174,7 @@ void MBANK::MoveFromLibToBank()
     if (!writeRun(programs, first, last, question, false))
         return;
     for (int slot = first; slot <= last; ++slot) {
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, slot);
+        const P2_programPtr p = session_.bankImage().slot(bank, slot);
         if (p && p->OK()) {
             PrGrid->SetCell(slot, 1, QString::fromLatin1(p->Name()));
             PrGrid->SetCell(slot, 2, p->Category());
@@ -185,12 +187,12 @@ bool MBANK::SaveBankToFile()
     CommandTargets::Call call;
     call.a = int(Cur_Bank);
     call.text = QStringLiteral("Vir 2 Bank ") + MenuBank::BankLabel(int(Cur_Bank));
-    return CommandTargets::invoke(CommandTargets::Target::Save_Single_Bank_As, call) && call.ok;
+    return commands_.invoke(CommandTargets::Target::Save_Single_Bank_As, call) && call.ok;
 }
 
 bool MBANK::Bank_Warning()
 {
-    switch (Declaration_Module::session().flags().messageAnswer) {
+    switch (session_.flags().messageAnswer) {
     case platform::UserNotice::OK:
         if (Cur_Bank > 3)
             return true;

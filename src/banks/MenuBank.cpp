@@ -1,7 +1,7 @@
 #include "banks/MenuBank.h"
 
 #include "banks/MBANK.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "files/Files_Module.h"
 #include "globals/ui/GlobalsWindows.h"
 #include "model/Library.h"
@@ -20,34 +20,35 @@ using CommandTargets::MorpherMode;
 
 constexpr bool Handled = true;
 
-// The window, dialog or store another part of the application registered for the target.
-bool reach(Target target, int a = 0)
+// The window, dialog or store another part of the application registered for the target in the
+// window's command registry.
+bool reach(MBANK& w, Target target, int a = 0)
 {
-    CommandTargets::invoke(target, a);
+    w.commands().invoke(target, a);
     return Handled;
 }
 
 // The open or save dialog of a file-type code, with no preset path.
-bool fileDialog(Target target, int type, int selector = 0)
+bool fileDialog(MBANK& w, Target target, int type, int selector = 0)
 {
     CommandTargets::Call call;
     call.a = type;
     call.b = selector;
-    CommandTargets::invoke(target, call);
+    w.commands().invoke(target, call);
     return Handled;
 }
 
 const std::vector<Entry> table = {
     {"UntitledMenu8", "File", "", "", K::Menu},
     {"FileLoadAllPro208Data", "Load All Vir 2 Data", "Cmd+O", "UntitledMenu8", K::Item,
-     [](MBANK&) { return fileDialog(Target::F_LOAD, Files_Module::AllBanksData); }},
+     [](MBANK& w) { return fileDialog(w, Target::F_LOAD, Files_Module::AllBanksData); }},
     {"FileSaveAllPro208Data", "Save All Vir 2 Data", "Cmd+S", "UntitledMenu8", K::Item,
-     [](MBANK&) { return fileDialog(Target::F_SAVE, Files_Module::AllBanksData); }},
+     [](MBANK& w) { return fileDialog(w, Target::F_SAVE, Files_Module::AllBanksData); }},
     {"UntitledSeparator", "-", "", "UntitledMenu8", K::Separator},
     {"FileLoadSysexFile", "Load Sysex File", "", "UntitledMenu8", K::Item,
-     [](MBANK&) { return fileDialog(Target::F_LOAD, Files_Module::RawSysexData, Files_Module::BankLoaderTarget); }},
+     [](MBANK& w) { return fileDialog(w, Target::F_LOAD, Files_Module::RawSysexData, Files_Module::BankLoaderTarget); }},
     {"FileSaveAllBanksasSysexFile", "Save All Banks as Sysex File", "", "UntitledMenu8", K::Item,
-     [](MBANK&) { return fileDialog(Target::F_SAVE, Files_Module::RawSysexData); }},
+     [](MBANK& w) { return fileDialog(w, Target::F_SAVE, Files_Module::RawSysexData); }},
     {"UntitledSeparator3", "-", "", "UntitledMenu8", K::Separator},
     {"FileLoadFactoryPresets", "Load Factory Preset Bank", "", "UntitledMenu8", K::Submenu},
     {"LoadFactoryPresetBankPro21stRelease", "Vir 2 - 1st Release", "", "FileLoadFactoryPresets", K::Submenu},
@@ -61,9 +62,9 @@ const std::vector<Entry> table = {
      [](MBANK& w) { w.ReloadFactoryBank(3); return Handled; }},
     {"UntitledSeparator0", "-", "", "UntitledMenu8", K::Separator},
     {"FileProgramBanks", "Program Banks", "Cmd+B", "UntitledMenu8", K::Item,
-     [](MBANK&) { return reach(Target::OrganizeEdit, BankMode); }},
+     [](MBANK& w) { return reach(w, Target::OrganizeEdit, BankMode); }},
     {"FilePhantomProgramBanks", "Phantom Program Banks", "Cmd+Shift+L", "UntitledMenu8", K::Item,
-     [](MBANK&) { return reach(Target::PhantomBanks); }},
+     [](MBANK& w) { return reach(w, Target::PhantomBanks); }},
     {"UntitledSeparator1", "-", "", "UntitledMenu8", K::Separator},
     {"FileQuit", "Quit", "", "UntitledMenu8", K::Item,
      [](MBANK& w) { w.close(); return Handled; }},
@@ -130,7 +131,7 @@ const std::vector<Entry> table = {
     {"mnuLibSave", "Save Vir 2 File As", "", "LibrarianMenu", K::Item,
      [](MBANK& w) { w.SaveLibraryToFile(); return Handled; }},
     {"LibrarianLoadSingleProgram", "Load Single Program", "", "LibrarianMenu", K::Item,
-     [](MBANK&) { return reach(Target::LoadProgramDialog); }},
+     [](MBANK& w) { return reach(w, Target::LoadProgramDialog); }},
     {"UntitledMenu0", "-", "", "LibrarianMenu", K::Separator},
     {"mnuLFUB", "Load From User Bank Data", "", "LibrarianMenu", K::Item,
      [](MBANK& w) { w.LoadFromUserBank(); return Handled; }},
@@ -139,7 +140,7 @@ const std::vector<Entry> table = {
 
     {"MIDIMenu", "MIDI", "", "", K::Menu},
     {"MIDIMidiSetup", "MIDI Setup", "Cmd+M", "MIDIMenu", K::Item,
-     [](MBANK&) { return reach(Target::MidiSetup); }},
+     [](MBANK& w) { return reach(w, Target::MidiSetup); }},
     {"MIDIGlobalSettings", "Global Settings", "Cmd+G", "MIDIMenu", K::Item,
      [](MBANK& w) {
          GlobalsWindows::showBoth(w.globals(), w.settings()); // the picture-drawn panel ends up in front
@@ -153,23 +154,23 @@ const std::vector<Entry> table = {
 
     {"SoundGeneratorsMenu", "Sound Generators", "", "", K::Menu},
     {"OptionsGenetics", "Program Genetics", "Cmd+Shift+G", "SoundGeneratorsMenu", K::Item,
-     [](MBANK&) { return reach(Target::OrganizeEdit, GeneratorMode); }},
+     [](MBANK& w) { return reach(w, Target::OrganizeEdit, GeneratorMode); }},
     {"SoundGeneratorsMorpher", "Morpher", "Cmd+Shift+M", "SoundGeneratorsMenu", K::Item,
-     [](MBANK&) { return reach(Target::OrganizeEdit, MorpherMode); }},
+     [](MBANK& w) { return reach(w, Target::OrganizeEdit, MorpherMode); }},
 
     {"Options", "Options", "", "", K::Menu},
     {"OptionsPiano", "V-Piano", "Cmd+P", "Options", K::Item,
-     [](MBANK&) { return reach(Target::Piano); }},
+     [](MBANK& w) { return reach(w, Target::Piano); }},
     {"OptionsXYPad", "X-Y Pad", "Cmd+Shift+P", "Options", K::Item,
-     [](MBANK&) { return reach(Target::XYPad); }},
+     [](MBANK& w) { return reach(w, Target::XYPad); }},
 
     {"HelpMenu", "Help", "", "", K::Menu},
     {"HelpVir2Help", "Vir 2 Help", "", "HelpMenu", K::Item,
-     [](MBANK&) { return reach(Target::HelpPage); }},
+     [](MBANK& w) { return reach(w, Target::HelpPage); }},
     {"FileAbout", "About", "", "HelpMenu", K::Item,
-     [](MBANK&) { return reach(Target::AboutBox, 1); }, R::ApplicationMenu},
+     [](MBANK& w) { return reach(w, Target::AboutBox, 1); }, R::ApplicationMenu},
     {"HelpPro208OSUpdate", "Updater", "", "HelpMenu", K::Item,
-     [](MBANK&) { return reach(Target::OSUpdater); }},
+     [](MBANK& w) { return reach(w, Target::OSUpdater); }},
 };
 
 } // namespace

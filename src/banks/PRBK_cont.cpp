@@ -2,13 +2,13 @@
 
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/LscrollClass.h"
 #include "controls/PaneScroll.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 
 #include <QPainter>
 
@@ -26,14 +26,15 @@ QrvBut* makeTab(QWidget* parent, const QString& caption, int left)
 
 } // namespace
 
-PRBK_cont::PRBK_cont(QWidget* parent) : QWidget(parent)
+PRBK_cont::PRBK_cont(EditSession& session, CommandRegistry& commands, QWidget* parent)
+    : QWidget(parent), session_(session), commands_(commands)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(915, 485);
-    CatBank = new CatBankCont(this);
+    CatBank = new CatBankCont(session_, this);
     CatBank->setGeometry(-512, 522, 961, 473);
     CatBank->setVisible(false);
-    BankHolder = new BankLista_cont(this);
+    BankHolder = new BankLista_cont(session_, commands_, this);
     BankHolder->setGeometry(0, PanelTop, 2609, 416);
     BUT_CT = makeTab(this, QStringLiteral("CATEGORY"), 194);
     BUT_UB = makeTab(this, QStringLiteral("USER"), 4);
@@ -45,7 +46,7 @@ PRBK_cont::PRBK_cont(QWidget* parent) : QWidget(parent)
     connect(BUT_CT, &QrvBut::Changed, this, &PRBK_cont::BUT_CT_Changed);
     connect(BUT_LB, &QrvBut::Changed, this, &PRBK_cont::BUT_LB_Changed);
     connect(BUT_PH, &QrvBut::Changed, this, &PRBK_cont::BUT_PH_Changed);
-    Declaration_Module::session().bankImage().setViews(&views_);
+    session_.bankImage().setViews(&views_);
     // The bank grids (and the browser) may reach beyond the strip: a bar then moves them across.
     scroll_ = new PaneScroll(this, [this] { return panelWidth(); },
                              [this](int offset) { shownPanel()->move(-offset, PanelTop); });
@@ -74,8 +75,8 @@ void PRBK_cont::fitPanels()
 
 PRBK_cont::~PRBK_cont()
 {
-    if (&Declaration_Module::session().bankImage().views() == &views_)
-        Declaration_Module::session().bankImage().setViews(nullptr);
+    if (&session_.bankImage().views() == &views_)
+        session_.bankImage().setViews(nullptr);
 }
 
 void PRBK_cont::BUT_UB_Changed()
@@ -107,9 +108,9 @@ void PRBK_cont::BUT_CT_Changed()
     scroll_->setOffset(0, false);
 }
 
-void PRBK_cont::BUT_LB_Changed() { CommandTargets::invoke(CommandTargets::Target::BankManager); }
+void PRBK_cont::BUT_LB_Changed() { commands_.invoke(CommandTargets::Target::BankManager); }
 
-void PRBK_cont::BUT_PH_Changed() { CommandTargets::invoke(CommandTargets::Target::PhantomBanks); }
+void PRBK_cont::BUT_PH_Changed() { commands_.invoke(CommandTargets::Target::PhantomBanks); }
 
 void PRBK_cont::paintEvent(QPaintEvent*)
 {

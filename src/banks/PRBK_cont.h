@@ -4,6 +4,8 @@
 #include <QWidget>
 
 class BankLista_cont;
+class CommandRegistry;
+class EditSession;
 class CatBankCont;
 class PaneScroll;
 class QrvBut;
@@ -11,12 +13,13 @@ class QrvBut;
 // The editor window's program browser strip: a row of tabs over two panels. USER and FACTORY
 // bring the user or the factory half of the bank grids panel (BankHolder) into view, CATEGORY
 // the category and bank browser (CatBank); LIBRARIAN and PHANTOM open the bank manager and the
-// phantom-bank window through the command routing. While it exists the strip answers for the
-// browser's bank grids (BankViews): repaints after a slot changed and the grids' selection.
+// phantom-bank window through the command registry it is handed. While it exists the strip answers for the
+// browser's bank grids (BankViews) of the edit session's bank image: repaints after a slot
+// changed and the grids' selection.
 class PRBK_cont : public QWidget {
     Q_OBJECT
 public:
-    explicit PRBK_cont(QWidget* parent = nullptr);
+    PRBK_cont(EditSession& session, CommandRegistry& commands, QWidget* parent = nullptr);
     ~PRBK_cont() override;
 
     CatBankCont* CatBank = nullptr;
@@ -46,6 +49,8 @@ private:
     // Measures the panels against the strip again and gives them its height.
     void fitPanels();
 
+    EditSession& session_;
+    CommandRegistry& commands_;
     PaneScroll* scroll_ = nullptr;
 
     class Views : public BankViews {

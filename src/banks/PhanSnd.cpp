@@ -4,7 +4,7 @@
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
@@ -46,26 +46,32 @@ public:
 
 // --- the window ---
 
-void PhanSnd::showWindow(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves)
+void PhanSnd::showWindow(PhantomBanks& phantoms, Generator& generator, EditSession& session,
+                         CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
 {
-    showInstance(phantoms, generator, quitSaves);
+    showInstance(phantoms, generator, session, commands, notices, quitSaves);
 }
 
-void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves)
+void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator, EditSession& session,
+                              CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::PhantomBanks,
-                               [&phantoms, &generator, &quitSaves](Call&) { showWindow(phantoms, generator, quitSaves); });
-    CommandTargets::setHandler(Target::PhantomProgram, [&phantoms](Call& call) {
+    commands.setHandler(Target::PhantomBanks,
+                        [&phantoms, &generator, &session, &commands, &notices, &quitSaves](Call&) {
+                            showWindow(phantoms, generator, session, commands, notices, quitSaves);
+                        });
+    commands.setHandler(Target::PhantomProgram, [&phantoms](Call& call) {
         // A slot never filled is handed on as an empty program, so a copy never fails half-way.
         const P2_programPtr program = phantoms.PHANP(call.a, call.b);
         call.program = program ? program : std::make_shared<P2_program>();
     });
 }
 
-PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves)
-    : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms), generator_(generator), quitSaves_(quitSaves)
+PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& session, CommandRegistry& commands,
+                 platform::UserNotice& notices, QuitSaveList& quitSaves)
+    : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms), generator_(generator), session_(session),
+      commands_(commands), notices_(notices), quitSaves_(quitSaves)
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
     auto* layout = new QVBoxLayout(this);
@@ -188,13 +194,13 @@ void PhanSnd::View::ShowTransmit(std::function<void(bool sent)> whenDone)
     CommandTargets::Call call;
     call.whenDone = std::move(whenDone);
     // Without a transmit window nothing is sent, and the dump is not waited for.
-    if (!CommandTargets::invoke(CommandTargets::Target::M_TRN, call) && call.whenDone)
+    if (!w_->commands_.invoke(CommandTargets::Target::M_TRN, call) && call.whenDone)
         call.whenDone(false);
 }
 
 void PhanSnd::pathList_Change()
 {
-    if (Declaration_Module::session().applying())
+    if (session_.applying())
         return;
     const QList<QTableWidgetSelectionRange> ranges = pathList->selectedRanges();
     if (ranges.isEmpty())
@@ -213,7 +219,7 @@ P2_programPtr PhanSnd::UsableSlot(int slot) const
 
 bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declaration_Module::session().applying() || row < 0 || row >= PhantomBanks::Slots)
+    if (session_.applying() || row < 0 || row >= PhantomBanks::Slots)
         return false;
     phantoms_.PhantomProg = row;
     if (contextual)
@@ -229,10 +235,10 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
             phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
         }
     } else if (column == 3) {
-        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying quiet(session_, Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(program->Name()));
-        ZZZZZ::Send_Edit_Program(*program, Declaration_Module::session().flags().liveEdit);
+        ZZZZZ::Send_Edit_Program(*program, session_.flags().liveEdit);
     }
     Key_Piano_Module::Set_Silence();
     return false;
@@ -270,7 +276,7 @@ void PhanSnd::LPrGrid_LostFocus()
 void PhanSnd::ButAdd_Changed()
 {
     auto program = std::make_shared<P2_program>();
-    program->CopyFrom(Declaration_Module::EVL_EDIT());
+    program->CopyFrom(session_.buffer());
     phantoms_.SetPHANP(phantoms_.PhantomBank, phantoms_.PhantomProg, program);
     PhanList(phantoms_.PhantomBank, phantoms_.PhantomProg);
     phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
@@ -282,11 +288,11 @@ void PhanSnd::ButEdit_Changed()
     if (!program)
         return;
     {
-        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying quiet(session_, Origin::Stored);
         ZZZZZ::Send_Edit_Program(*program, true);
     }
     hide();
-    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.invoke(CommandTargets::Target::ShowMainWindow);
 }
 
 bool PhanSnd::eventFilter(QObject* watched, QEvent* event)

@@ -8,12 +8,17 @@
 #include <QTimer>
 #include <QWidget>
 
+class CommandRegistry;
+class EditSession;
 class Generator;
 class QAction;
 class QLabel;
 class QMenuBar;
 class QPushButton;
 class QuitSaveList;
+namespace platform {
+class UserNotice;
+}
 
 // The phantom-bank window "Phantom Program Banks": the path list of 99 bank files above the
 // grid of the shown bank's 99 programs, the buttons "ADD CURRENT PROGRAM" and "EDIT", a status
@@ -24,11 +29,16 @@ class PhanSnd : public ProgramListWindow, public SingleWindow<PhanSnd> {
     Q_OBJECT
 public:
     // The window shows phantoms and fills a bank from the generator's Top Offspring list.
-    // The window adds the save of the path list to quitSaves.
-    static void showWindow(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves);
-    // Connects the command that shows the window and the phantom program source of the program
-    // lists to phantoms.
-    static void registerCommand(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves);
+    // Its copy, paste, audition and "ADD CURRENT PROGRAM" work with the edit session's
+    // clipboards and edit buffer, its transmit and Edit run commands, what it tells the user goes
+    // to notices. The window adds the save of the path list to quitSaves.
+    static void showWindow(PhantomBanks& phantoms, Generator& generator, EditSession& session,
+                           CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves);
+    // Connects the command of commands that shows the window and the phantom program source of
+    // the program lists to phantoms.
+    static void registerCommand(PhantomBanks& phantoms, Generator& generator, EditSession& session,
+                                CommandRegistry& commands, platform::UserNotice& notices,
+                                QuitSaveList& quitSaves);
 
     // The phantom banks the window shows.
     PhantomBanks& phantoms() { return phantoms_; }
@@ -80,7 +90,8 @@ private:
         Event_Open();
         centre(this);
     }
-    PhanSnd(PhantomBanks& phantoms, Generator& generator, QuitSaveList& quitSaves);
+    PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& session, CommandRegistry& commands,
+            platform::UserNotice& notices, QuitSaveList& quitSaves);
     void Event_Open();
     void BuildMenus();
     void ResizeMe();
@@ -100,6 +111,9 @@ private:
     };
     PhantomBanks& phantoms_;
     Generator& generator_;
+    EditSession& session_;
+    CommandRegistry& commands_;
+    platform::UserNotice& notices_;
     QuitSaveList& quitSaves_;
     View view_{this};
     QWidget* content_ = nullptr;

@@ -5,6 +5,7 @@
 #include "banks/File_Manager_phantom.h"
 #include "generator/Generator.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/UserNotice.h"
 
 #include <QAction>
@@ -34,7 +35,7 @@ void PhanSnd::BuildMenus()
                                "LoadFromProgramBankD"};
     for (int u = 0; u < 4; ++u)
         add(loadFrom, fromNames[u], QStringLiteral("Program Bank U%1").arg(u + 1), QKeySequence(),
-            [this, u] { phantoms_.LoadFromBankToPhantom(u, phantoms_.PhantomBank); });
+            [this, u] { phantoms_.LoadFromBankToPhantom(session_.bankImage(), u, phantoms_.PhantomBank); });
     loadFrom->addSeparator();
     add(loadFrom, "LoadFromGeneticsTopOffSpring", QStringLiteral("Genetics Top OffSpring"),
         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { FillFromTopOffspring(); });
@@ -73,9 +74,9 @@ QString PhanSnd::Label() const
 Vir2Module::MenuItem PhanSnd::ContextMenuItems() const
 {
     const bool usable = UsableSlot(phantoms_.PhantomProg) != nullptr;
-    const int count = Declaration_Module::session().clipboards().programCount;
-    const auto clipName = [](int i) {
-        const auto& clip = Declaration_Module::session().clipboards().programs;
+    const int count = session_.clipboards().programCount;
+    const auto clipName = [this](int i) {
+        const auto& clip = session_.clipboards().programs;
         const P2_programPtr p = std::size_t(i) < clip.size() ? clip[std::size_t(i)] : nullptr;
         return p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
     };
@@ -119,21 +120,21 @@ void PhanSnd::mnuCopy()
     }
     if (std::find(rows.begin(), rows.end(), phantoms_.PhantomProg) == rows.end())
         rows = {phantoms_.PhantomProg};
-    Declaration_Module::session().clipboards().programCount = 0;
+    session_.clipboards().programCount = 0;
     for (int slot : rows)
         ModPop::copyPhantomProgram(phantoms_.PhantomBank, slot);
 }
 
 void PhanSnd::mnuPaste()
 {
-    const int count = Declaration_Module::session().clipboards().programCount;
+    const int count = session_.clipboards().programCount;
     for (int i = 0; i < count; ++i) {
         const int s = phantoms_.PhantomProg + i;
         if (s >= PhantomBanks::Slots)
             break;
-        if (std::size_t(i) >= Declaration_Module::session().clipboards().programs.size())
+        if (std::size_t(i) >= session_.clipboards().programs.size())
             break;
-        const P2_programPtr source = Declaration_Module::session().clipboards().programs[std::size_t(i)];
+        const P2_programPtr source = session_.clipboards().programs[std::size_t(i)];
         if (!source || !source->OK())
             continue; // an unusable clipboard entry is not pasted
         phantoms_.SetPHANP(phantoms_.PhantomBank, s, std::make_shared<P2_program>(*source));
@@ -149,7 +150,7 @@ void PhanSnd::mnuRename()
         return;
     // The dialog renames the slot and rewrites its row on OK; either way the bank counts as
     // changed.
-    renwin::Set_Rename(*program, phantoms_.PhantomBank, phantoms_.PhantomProg, QStringLiteral("PH"));
+    renwin::Set_Rename(session_, *program, phantoms_.PhantomBank, phantoms_.PhantomProg, QStringLiteral("PH"));
     phantoms_.PhantomBankChg[std::size_t(phantoms_.PhantomBank)] = true;
 }
 
@@ -165,7 +166,7 @@ void PhanSnd::mnuInit()
 void PhanSnd::FillFromTopOffspring()
 {
     if (!generator_.Win_GENE || generator_.TopKidsCount <= 0) {
-        platform::tellUser(QStringLiteral("Nothing to paste!"));
+        notices_.Notice(QStringLiteral("Nothing to paste!"));
         return;
     }
     phantoms_.FillFromTopKids(generator_.TopKids, generator_.TopKidsCount, phantoms_.PhantomBank,

@@ -28,7 +28,10 @@ bool writeBankFile(const QString& path, const QByteArray& data, QString* error)
 
 } // namespace
 
-PhantomBanks::PhantomBanks(MidiSession& midi, FileSession& files) : midi_(midi), files_(files) {}
+PhantomBanks::PhantomBanks(MidiSession& midi, FileSession& files, platform::UserNotice& notices)
+    : midi_(midi), files_(files), notices_(notices)
+{
+}
 
 bool PhantomBanks::inStore(int row, int slot)
 {
@@ -160,7 +163,7 @@ bool PhantomBanks::ChangePhanBank(int n)
     };
     const int shown = mPhantomBank;
     if (PhantomBankChg[std::size_t(shown)]) {
-        const int answer = platform::UserNotice::current().Question(
+        const int answer = notices_.Question(
             QStringLiteral("Save changes in the bank ") + VUD_FileL_Module::GetFileName(PhantomPath), true,
             true, true);
         if (answer == platform::UserNotice::Cancel)
@@ -175,11 +178,11 @@ bool PhantomBanks::ChangePhanBank(int n)
                 if (!data.isEmpty()) {
                     QString error;
                     if (!writeBankFile(PhantomPath, data, &error)) {
-                        platform::tellUser(QStringLiteral(" Bad file path - changes NOT saved!\n") + error);
+                        notices_.Notice(QStringLiteral(" Bad file path - changes NOT saved!\n") + error);
                         return stay();
                     }
                     PhantomBankChg[std::size_t(shown)] = false;
-                    platform::tellUser(QStringLiteral("Changes saved"));
+                    notices_.Notice(QStringLiteral("Changes saved"));
                 }
             }
         }
@@ -200,7 +203,7 @@ void PhantomBanks::Display_Phantom(int n)
     }
     const QByteArray data = ZZZZZ::Open_File(PhantomPath);
     if (data.isEmpty()) {
-        platform::tellUser(QStringLiteral("Cannot locate file: \n") + PhantomPath);
+        notices_.Notice(QStringLiteral("Cannot locate file: \n") + PhantomPath);
         ClearPhantomBank(n);
         return;
     }
@@ -218,7 +221,7 @@ bool PhantomBanks::Load_Phantom_Bank(int n, const QByteArray& data, const QStrin
         return false;
     const SysexMessages messages = VUD_FileL_Module::SortSysexFile(content);
     if (messages.size() < Slots) {
-        platform::tellUser(QStringLiteral("Program Bank not complete!"));
+        notices_.Notice(QStringLiteral("Program Bank not complete!"));
         return false;
     }
     std::vector<P2_programPtr> loaded(static_cast<std::size_t>(Slots));
@@ -234,7 +237,7 @@ bool PhantomBanks::Load_Phantom_Bank(int n, const QByteArray& data, const QStrin
         loaded[std::size_t(i)] = program;
     }
     if (damaged == Slots) {
-        platform::tellUser(QStringLiteral("Program Bank not complete!"));
+        notices_.Notice(QStringLiteral("Program Bank not complete!"));
         return false;
     }
     if (damaged > 0)
@@ -258,7 +261,7 @@ QByteArray PhantomBanks::Save_Phantom_Bank(int n)
     for (int i = 0; i < Slots && !anyUsable; ++i)
         anyUsable = usable(PHANP(n, i));
     if (!anyUsable) {
-        platform::tellUser(QStringLiteral("Nothing to save."));
+        notices_.Notice(QStringLiteral("Nothing to save."));
         return {};
     }
     InstertInitialPrograms(n);
@@ -305,14 +308,14 @@ int PhantomBanks::InstertInitialPrograms(int row)
 
 int PhantomBanks::InstertInitialPrograms() { return InstertInitialPrograms(PhantomBank); }
 
-bool PhantomBanks::LoadFromBankToPhantom(int u, int row)
+bool PhantomBanks::LoadFromBankToPhantom(const BankImage& image, int u, int row)
 {
     if (u < 0 || u > 3 || !isRow(row))
         return false;
     const RowCopy before = keepRow(row);
     for (int i = 0; i < Slots; ++i) {
         auto program = std::make_shared<P2_program>();
-        if (const P2_programPtr source = Declaration_Module::session().bankImage().slot(u, i); usable(source))
+        if (const P2_programPtr source = image.slot(u, i); usable(source))
             program->CopyFrom(*source);
         SetPHANP(row, i, program);
         showSlotIfShown(row, i);

@@ -8,8 +8,12 @@
 #include <functional>
 #include <vector>
 
+class BankImage;
 class FileSession;
 class MidiSession;
+namespace platform {
+class UserNotice;
+}
 
 // What the phantom banks ask of their window; the window registers its implementation on the
 // phantom banks, until then a default that does nothing answers.
@@ -38,13 +42,16 @@ public:
     static constexpr char PathListFileName[] = "vir2phan.ini";
 
     // A dump into the instrument sets the receive type of midi; the bank files are chosen in the
-    // dialogs of files.
-    PhantomBanks(MidiSession& midi, FileSession& files);
+    // dialogs of files; what goes wrong with them, and the question whether to save, go to
+    // notices.
+    PhantomBanks(MidiSession& midi, FileSession& files, platform::UserNotice& notices);
     PhantomBanks(const PhantomBanks&) = delete;
     PhantomBanks& operator=(const PhantomBanks&) = delete;
 
     // The dialogs in which the bank files are chosen.
     FileSession& files() const { return files_; }
+    // Where the phantom banks tell and ask the user.
+    platform::UserNotice& notices() const { return notices_; }
 
     // The program in slot (row, slot); null for a slot that holds no program object (or indexes
     // outside the store). A slot may also hold a program without data (cleared, not usable).
@@ -102,7 +109,7 @@ public:
     // Copies user bank u (0-3) of the bank image into row and saves it as a new bank file. When
     // the save does not complete the row gets back its programs, flag and file. Returns whether
     // saved.
-    bool LoadFromBankToPhantom(int u, int row);
+    bool LoadFromBankToPhantom(const BankImage& image, int u, int row);
     // Queues the usable programs of row as dumps into user bank u (0-3) and shows the transmit
     // window. The bank image takes the queued programs once the transmit reports the bank sent
     // (BankTransmitted); a transmit that ends otherwise drops them (DropPendingDump).
@@ -160,6 +167,7 @@ private:
 
     MidiSession& midi_;
     FileSession& files_;
+    platform::UserNotice& notices_;
     std::vector<P2_programPtr> store = std::vector<P2_programPtr>(std::size_t(StoreRows * StoreSlots));
     QStringList paths = QStringList(Rows, QString()); // column 2 of the path list, one per row
     SentDump pendingDump;

@@ -1,6 +1,6 @@
 #include "banks/SnapShotWin.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
@@ -40,28 +40,31 @@ SNAP::AlertRunner& alertRunner()
 
 // --- the window ---
 
-void SNAP::showWindow(Snapshots& snapshots, FileSession& files)
+void SNAP::showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands)
 {
     const bool created = existing() != nullptr;
-    SNAP* w = instance(snapshots, files);
+    SNAP* w = instance(snapshots, files, session, commands);
     if (created)
         w->show();
     w->raise();
     w->activateWindow();
 }
 
-void SNAP::registerCommand(Snapshots& snapshots, FileSession& files)
+void SNAP::registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session,
+                           CommandRegistry& commands)
 {
-    CommandTargets::setHandler(CommandTargets::Target::SnapshotWindow,
-                               [&snapshots, &files](CommandTargets::Call&) { showWindow(snapshots, files); });
+    commands.setHandler(CommandTargets::Target::SnapshotWindow,
+                        [&snapshots, &files, &session, &commands](CommandTargets::Call&) {
+                            showWindow(snapshots, files, session, commands);
+                        });
     static View view;
     snapshots.setView(&view);
 }
 
 void SNAP::setAlertRunner(AlertRunner runner) { alertRunner() = std::move(runner); }
 
-SNAP::SNAP(Snapshots& snapshots, FileSession& files)
-    : ProgramListWindow(Qt::black), snapshots_(snapshots), files_(files)
+SNAP::SNAP(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands)
+    : ProgramListWindow(Qt::black), snapshots_(snapshots), files_(files), session_(session), commands_(commands)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);
@@ -109,7 +112,7 @@ SNAP::SNAP(Snapshots& snapshots, FileSession& files)
 
 void SNAP::Event_Open()
 {
-    Declaration_Module::session().flags().snapshotWindowOpened = 1;
+    session_.flags().snapshotWindowOpened = 1;
     CurSnap = -1;
     SnGrid->setRowCount(0);
     for (int i = 0; i < snapshots_.SnapPrgCount; ++i)
@@ -174,7 +177,7 @@ P2_programPtr SNAP::UsableSnap(int index) const
 
 bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declaration_Module::session().applying() || row < 0)
+    if (session_.applying() || row < 0)
         return false;
     CurSnap = SnapIndexOfRow(row);
     if (contextual)
@@ -189,10 +192,10 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
             SnapList(CurSnap);
         }
     } else if (column == 3) {
-        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying quiet(session_, Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
-        ZZZZZ::Send_Edit_Program(*snap, Declaration_Module::session().flags().liveEdit);
+        ZZZZZ::Send_Edit_Program(*snap, session_.flags().liveEdit);
     }
     Key_Piano_Module::Set_Silence();
     return false;
@@ -231,7 +234,7 @@ void SNAP::PushEdit_Action()
         return;
     ZZZZZ::Send_Edit_Program(*snap, true);
     hide();
-    CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.invoke(CommandTargets::Target::ShowMainWindow);
 }
 
 void SNAP::PushFile_Action()

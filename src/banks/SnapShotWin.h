@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class CommandRegistry;
+class EditSession;
 class FileSession;
 class QLabel;
 class QPushButton;
@@ -23,12 +25,14 @@ class SNAP : public ProgramListWindow, public SingleWindow<SNAP> {
     Q_OBJECT
 public:
     // Shows the window on snapshots (created and filled on first use) and brings it to the front;
-    // its file commands use the dialogs of files.
-    static void showWindow(Snapshots& snapshots, FileSession& files);
-    // Connects the command that shows the window on snapshots, and the list to the window: from
-    // then on every snapshot sounds the alert, whether or not the window was ever opened, and
-    // once the window exists it gets a row for each.
-    static void registerCommand(Snapshots& snapshots, FileSession& files);
+    // its file commands use the dialogs of files, its auditions, copy and paste the edit
+    // session (and its clipboards); its Edit shows the main window through commands.
+    static void showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands);
+    // Connects the command of commands that shows the window on snapshots, and the list to the
+    // window: from then on every snapshot sounds the alert, whether or not the window was ever
+    // opened, and once the window exists it gets a row for each.
+    static void registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session,
+                                CommandRegistry& commands);
 
     // Sounds the system alert. By default the platform's (QApplication::beep); tests put their own.
     using AlertRunner = std::function<void()>;
@@ -88,13 +92,15 @@ private:
         Event_Open();
         centre(this);
     }
-    SNAP(Snapshots& snapshots, FileSession& files);
+    SNAP(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands);
     void Event_Open();
     void AppendRow(int n);
     QString Label(int index) const;
 
     Snapshots& snapshots_;
     FileSession& files_;
+    EditSession& session_;
+    CommandRegistry& commands_;
 
     class View : public SnapshotView {
     public:

@@ -4,6 +4,7 @@
 #include "banks/renwin.h"
 #include "commands/ModPop.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 
 QString SNAP::Label(int index) const
 {
@@ -19,9 +20,9 @@ Vir2Module::MenuItem SNAP::ContextMenuItems() const
     const QString label = Label(CurSnap);
     const QString named = label.isEmpty() ? QString() : QStringLiteral(" ") + label;
     QString paste = QStringLiteral("Paste");
-    const int count = Declaration_Module::session().clipboards().programCount;
-    const P2_programPtr first = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, 0);
-    const P2_programPtr last = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, count - 1);
+    const int count = session_.clipboards().programCount;
+    const P2_programPtr first = Declaration_Module::ListEntry(session_.clipboards().programs, 0);
+    const P2_programPtr last = Declaration_Module::ListEntry(session_.clipboards().programs, count - 1);
     if (count >= 1 && first)
         paste += QStringLiteral(" ") + QString::fromLatin1(first->Name());
     if (count >= 2 && first && last)
@@ -51,20 +52,20 @@ void SNAP::mnuCopy()
         return;
     // What the menu names is copied: the current snapshot, also when the context menu was opened
     // on a row other than the selected one (the grid selects one row at most).
-    Declaration_Module::session().clipboards().programCount = 0;
+    session_.clipboards().programCount = 0;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(*snapshots_.SnapPrg[std::size_t(CurSnap)]);
-    Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 0, copy);
-    Declaration_Module::session().clipboards().programCount = 1;
+    Declaration_Module::PutInList(session_.clipboards().programs, 0, copy);
+    session_.clipboards().programCount = 1;
 }
 
 void SNAP::mnuPaste()
 {
-    if (!Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, 0))
+    if (!Declaration_Module::ListEntry(session_.clipboards().programs, 0))
         return;
     // The clipboard is read, never changed: the same programs can be pasted again.
-    for (int i = 0; i < Declaration_Module::session().clipboards().programCount; ++i)
-        if (const P2_programPtr program = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, i))
+    for (int i = 0; i < session_.clipboards().programCount; ++i)
+        if (const P2_programPtr program = Declaration_Module::ListEntry(session_.clipboards().programs, i))
             snapshots_.AddSnapShot(*program);
 }
 
@@ -72,7 +73,7 @@ void SNAP::mnuRename()
 {
     // The shared rename dialog: its OK renames the snapshot and rewrites its row.
     if (const P2_programPtr snap = UsableSnap(CurSnap))
-        renwin::Set_Rename(*snap, 0, CurSnap, QStringLiteral("SN"));
+        renwin::Set_Rename(session_, *snap, 0, CurSnap, QStringLiteral("SN"));
 }
 
 void SNAP::SnGrid_DoubleClick()

@@ -1,6 +1,6 @@
 #include "banks/renwin.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/DrawHelpers.h"
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
@@ -10,6 +10,7 @@
 #include "controls/PanelLook.h"
 #include "model/Snapshots.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/ZZZZZ_programs.h"
 #include "params/ui/CategoryMenu.h"
@@ -19,21 +20,23 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void renwin::registerCommand()
+void renwin::registerCommand(EditSession& session, CommandRegistry& commands)
 {
-    CommandTargets::setHandler(CommandTargets::Target::RenameDialog, [](CommandTargets::Call& call) {
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(call.a, call.b);
+    commands.setHandler(CommandTargets::Target::RenameDialog, [&session](CommandTargets::Call& call) {
+        const P2_programPtr p = session.bankImage().slot(call.a, call.b);
         if (p && p->OK())
-            Set_Rename(*p, call.a, call.b, QStringLiteral("BN"));
+            Set_Rename(session, *p, call.a, call.b, QStringLiteral("BN"));
     });
     // The editor's rename of the edit buffer (its menu and its display).
-    CommandTargets::setHandler(CommandTargets::Target::Set_Rename, [](CommandTargets::Call& call) {
+    commands.setHandler(CommandTargets::Target::Set_Rename, [&session](CommandTargets::Call& call) {
         if (call.subject)
-            Set_Rename(*call.subject, call.a, call.b, call.text);
+            Set_Rename(session, *call.subject, call.a, call.b, call.text);
     });
 }
 
-renwin::renwin() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+renwin::renwin(EditSession& session)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      session_(session)
 {
     setWindowTitle(QStringLiteral("Rename "));
     setFixedSize(291, 101);
@@ -89,9 +92,9 @@ void renwin::Categ_MouseDown()
     Categ->setText(PROG_Lib_Module::CatLabel[std::size_t(chosen)]);
 }
 
-void renwin::Set_Rename(const P2_program& program, int bank, int index, const QString& context)
+void renwin::Set_Rename(EditSession& session, const P2_program& program, int bank, int index, const QString& context)
 {
-    renwin dialog;
+    renwin dialog(session);
     dialog.claim();
     dialog.Typex = context;
     dialog.BankX = bank;
@@ -117,7 +120,7 @@ void renwin::PushButton2_Action()
     };
     if (Typex == QLatin1String("BN")) {
         // Only a usable program of an instrument slot is renamed and written.
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, index);
+        const P2_programPtr p = session_.bankImage().slot(bank, index);
         if (BankImage::isInstrumentSlot(bank, index) && p && p->OK()) {
             rename(*p, true);
             ZZZZZ::Send_Write_Program(*p, bank, index);
@@ -129,7 +132,7 @@ void renwin::PushButton2_Action()
         if (p) {
             rename(*p, false);
             // The row shows the name as stored.
-            if (Declaration_Module::session().flags().bankManagerOpen > 0) {
+            if (session_.flags().bankManagerOpen > 0) {
                 const int row = w->LbGrid->ListIndex();
                 if (row >= 0)
                     w->LbGrid->SetCell(row, 1, QString::fromLatin1(p->Name()));
@@ -159,7 +162,7 @@ void renwin::PushButton2_Action()
             }
         }
     } else if (Typex == QLatin1String("ED")) {
-        P2_program& edit = Declaration_Module::EVL_EDIT();
+        P2_program& edit = session_.buffer();
         rename(edit, true);
         ZZZZZ::Send_Edit_Program(edit, true);
     }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QDialog>
 
+class CommandRegistry;
+class EditSession;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,16 +16,18 @@ class QPushButton;
 // place of the library category on show, "PH" a phantom-bank slot (row, slot), "SN" a snapshot,
 // "ED" the edit buffer. OK writes
 // the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
-// program; a bank program and the edit buffer are then sent to the instrument whole.
+// program; a bank program and the edit buffer are then sent to the instrument whole. The bank
+// slots and the edit buffer are those of the edit session the dialog is handed.
 class renwin : public QDialog, public SingleWindow<renwin> {
     Q_OBJECT
 public:
     // Loads the dialog for the program and runs it (modal); the indexes pick the program again
     // at OK.
-    static void Set_Rename(const P2_program& program, int bank, int index, const QString& context);
-    // The open dialog, if any (for tests and the category menu).
-    // Routes the program lists' rename command for a bank slot here.
-    static void registerCommand();
+    static void Set_Rename(EditSession& session, const P2_program& program, int bank, int index,
+                           const QString& context);
+    // Routes the program lists' rename command for a bank slot of the session, and the editor's
+    // rename of the edit buffer, of commands here.
+    static void registerCommand(EditSession& session, CommandRegistry& commands);
 
     // The category name's text colour in the light appearance.
     static inline const QColor CategoryColour{0x1F, 0x3A, 0x7A};
@@ -48,6 +52,8 @@ protected:
 
 private:
     friend class SingleWindow<renwin>;
-    renwin();
+    explicit renwin(EditSession& session);
     ~renwin() override;
+
+    EditSession& session_;
 };

@@ -1,12 +1,13 @@
 #include "banks/writesnd.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "banks/NameValidator.h"
 #include "controls/CellColourDelegate.h"
 #include "controls/ContextualClickFilter.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
@@ -28,25 +29,26 @@ constexpr int ListTop = 94;
 
 } // namespace
 
-void writesnd::registerCommand()
+void writesnd::registerCommand(EditSession& session, CommandRegistry& commands)
 {
-    CommandTargets::setHandler(CommandTargets::Target::WriteDialog, [](CommandTargets::Call&) { Open(); });
+    commands.setHandler(CommandTargets::Target::WriteDialog, [&session](CommandTargets::Call&) { Open(session); });
 }
 
-void writesnd::Open()
+void writesnd::Open(EditSession& session)
 {
     if (writesnd* open = existing()) {
         open->raise();
         open->activateWindow();
         return;
     }
-    writesnd dialog;
+    writesnd dialog(session);
     dialog.claim();
     dialog.Event_Activate();
     dialog.exec();
 }
 
-writesnd::writesnd() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+writesnd::writesnd(EditSession& session)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session_(session)
 {
     setWindowTitle(QStringLiteral("Write Program to Vir 2"));
     setModal(true);
@@ -140,13 +142,13 @@ void writesnd::resizeEvent(QResizeEvent* e)
 
 void writesnd::Event_Activate()
 {
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = session_.buffer();
     // Shown without its padding blanks, so that typing after the name is not cut off at OK.
     sper->setText(QString::fromLatin1(edit.Name()).trimmed());
     categX = edit.Cat();
     Categ->setText(edit.Category());
     // A factory bank cannot be written: its slot number is offered in U1.
-    const int bank = Declaration_Module::session().flags().currentBank >= 0 && Declaration_Module::session().flags().currentBank < UserBanks ? Declaration_Module::session().flags().currentBank : 0;
+    const int bank = session_.flags().currentBank >= 0 && session_.flags().currentBank < UserBanks ? session_.flags().currentBank : 0;
     if (Combo2->currentIndex() == bank)
         Combo2_Change();
     else
@@ -164,10 +166,10 @@ void writesnd::Combo2_Change()
     for (int i = 0; i < SlotCount; ++i) {
         auto* row = new QTreeWidgetItem(BankCombo);
         row->setText(0, Declaration_Module::FormatPrg(bank, i));
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, i);
+        const P2_programPtr p = session_.bankImage().slot(bank, i);
         row->setText(1, p ? QString::fromLatin1(p->Name()) : QString());
     }
-    const int slot = Declaration_Module::session().flags().currentProgram;
+    const int slot = session_.flags().currentProgram;
     if (slot >= 0 && slot < SlotCount) {
         BankCombo->setCurrentItem(BankCombo->topLevelItem(slot));
         BankCombo->scrollToItem(BankCombo->topLevelItem(slot));
@@ -198,7 +200,7 @@ void writesnd::oks_Action()
     const int slot = currentSlot();
     if (bank < 0 || bank >= UserBanks || slot < 0)
         return;
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = session_.buffer();
     edit.SetNameA(sper->text());
     edit.SetCat(int(categX));
     if (!ZZZZZ::Send_Write_Program(edit, bank, slot))

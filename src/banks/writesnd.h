@@ -2,6 +2,8 @@
 #include "controls/SingleWindow.h"
 #include <QDialog>
 
+class CommandRegistry;
+class EditSession;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -11,15 +13,15 @@ class QTreeWidget;
 // The write dialog: the edit buffer, under the name and category the user confirms, is stored
 // into a slot of one of the user banks U1-U4 and written into that slot of the instrument.
 // Each activation reloads name, category, bank and slot from the edit buffer and the current
-// slot; OK stays disabled until a bank and a slot are chosen.
+// slot; OK stays disabled until a bank and a slot are chosen. The edit buffer, the slots and the
+// current slot are those of the edit session the dialog is handed.
 class writesnd : public QDialog, public SingleWindow<writesnd> {
     Q_OBJECT
 public:
     // Creates the dialog and runs it (modal); nothing is written unless OK is pressed.
-    static void Open();
-    // The open dialog, if any.
-    // Routes the write command (editor menu, command 104, generator buttons) here.
-    static void registerCommand();
+    static void Open(EditSession& session);
+    // Routes the write command (editor menu, command 104, generator buttons) of commands here.
+    static void registerCommand(EditSession& session, CommandRegistry& commands);
 
     qint64 categX = 0;
 
@@ -45,9 +47,10 @@ protected:
 
 private:
     friend class SingleWindow<writesnd>;
-    writesnd();
+    explicit writesnd(EditSession& session);
     ~writesnd() override;
     void updateOk();
     int currentSlot() const;
+    EditSession& session_;
     bool loading_ = false;
 };

@@ -1,6 +1,5 @@
 #include "editor/EditorPanes.h"
 
-#include "banks/PRBK_cont.h"
 #include "editor/EditStrip.h"
 #include "editor/panels/EditACon.h"
 #include "platform/Settings.h"
@@ -16,7 +15,7 @@ EditStrip* EditorPanes::makeEditStrip(QWidget* parent) const
     return new EditACon(firstStart, parent);
 }
 
-QWidget* EditorPanes::makeBankPane(QWidget* parent) const { return bank ? bank(parent) : new PRBK_cont(parent); }
+QWidget* EditorPanes::makeBankPane(QWidget* parent) const { return bank ? bank(parent) : new QWidget(parent); }
 
 GeneratorPane* EditorPanes::makeGeneratorPane(QWidget* parent) const
 {

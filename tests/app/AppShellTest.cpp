@@ -89,7 +89,7 @@ TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
     EXPECT_EQ(About::existing()->windowModality(), Qt::NonModal);
     delete About::existing();
 
-    MBANK::instance(testCore().library, testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run)->runMenuCommand("FileAbout");
+    MBANK::instance(testCore().library, testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand("FileAbout");
     ASSERT_NE(About::existing(), nullptr);
     EXPECT_TRUE(About::existing()->isVisible());
     EXPECT_EQ(About::existing()->windowModality(), Qt::ApplicationModal);

@@ -401,7 +401,7 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
         QString where;
     } items[] = {
         {"Help On Line", [this] { window->menuAction(QStringLiteral("HelpHelpOnLine"))->trigger(); }, help},
-        {"Vir 2 Help", [] { MBANK::instance(testCore().library, testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run)->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
+        {"Vir 2 Help", [] { MBANK::instance(testCore().library, testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
         {"the about box's link",
          [] {
              About::showWindow(false);

@@ -399,7 +399,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
          [&pasted] { return pasted; }, true},
         {"program browser, Paste", QStringLiteral("Paste Pasted"), browserRow, [&pasted] { return pasted; }, true},
         {"program browser, Initialize", QStringLiteral("Initialize "), browserRow, [&fresh] { return fresh.Data(); }, true},
-        {"bank manager, the bank grid's Initialize", QStringLiteral("Initialize: ") + MBANK::String_ProgramRange(1, 3, 1, 3),
+        {"bank manager, the bank grid's Initialize", QStringLiteral("Initialize: ") + MBANK::String_ProgramRange(testCore().editSession.bankImage(), 1, 3, 1, 3),
          [bankManager](ProgramListSafety&) {
              const ListView list = itemView(bankManager()->PrGrid);
              rightClick(list.clicked, list.rowAt(3));

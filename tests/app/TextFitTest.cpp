@@ -320,7 +320,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"add to library", [](EditX*) -> QWidget* {
              P2_program p;
              p.INITIALIZE();
-             AddToWin::AddToLib(testLibrary(), p);
+             AddToWin::AddToLib(testLibrary(), testCore().editSession, testCore().notices, p);
              return AddToWin::existing();
          }},
         {"receive", [](EditX*) -> QWidget* {

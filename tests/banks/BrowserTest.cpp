@@ -1,4 +1,5 @@
 #include "Settle.h"
+#include "FreshCore.h"
 #include "Waits.h"
 #include "TestMidi.h"
 #include "app/App.h"
@@ -55,9 +56,9 @@ protected:
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(sim.banks[std::size_t(b)][std::size_t(p)]);
-                Declaration_Module::session().bankImage().setSlot(b, p, program);
+                testCore().editSession.bankImage().setSlot(b, p, program);
             }
-        strip = new PRBK_cont;
+        strip = new PRBK_cont(testCore().editSession, testCore().commands);
         strip->resize(979, 646);
         strip->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(strip, GenerousWaitMs));
@@ -138,16 +139,16 @@ TEST_F(BrowserTest, ClickSelectsTheProgramOnTheInstrumentAndClearsOtherHighlight
     EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02002"), bytesFromHex("C005"), bytesFromHex("F0012C050205F7")}));
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ(grid(b)->Row(), b == 2 ? 5 : -1) << b;
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 5);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
     settle();
     EXPECT_EQ(sim.currentBank, 2);
     EXPECT_EQ(sim.currentProgram, 5);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.banks[2][5]);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), sim.banks[2][5]);
 
     // While received data is applied, the highlight moves and nothing is sent.
     midi.clear();
-    EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+    EditSession::Applying guard(testCore().editSession, Origin::Stored);
     QTest::mouseClick(grid(7), Qt::LeftButton, Qt::NoModifier, rowPoint(3));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(grid(7)->Row(), 3);
@@ -166,12 +167,12 @@ TEST_F(BrowserTest, SlotExchangeSwapsBothSlotsOnTheInstrumentAndInMemory)
     EXPECT_EQ(dumps[1].mid(4, 2), QByteArray("\x00\x05", 2));
     EXPECT_EQ(sim.banks[5][10], recordA);
     EXPECT_EQ(sim.banks[0][5], recordB);
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(5, 10)->Data(), recordA);
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), recordB);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(5, 10)->Data(), recordA);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->Data(), recordB);
     // The source row stays selected and now shows the target's former program.
     EXPECT_EQ(grid(0)->Row(), 5);
     EXPECT_EQ(grid(0)->GetCaption(5, 1), QString::fromLatin1(recordB.mid(378, 20)));
-    EXPECT_FALSE(Bank_Module::exchange().drag);
+    EXPECT_FALSE(testCore().editSession.slotExchange().drag);
 
     // Within one bank: both slots of that bank.
     midi.clear();
@@ -187,7 +188,7 @@ TEST_F(BrowserTest, SlotExchangeSwapsBothSlotsOnTheInstrumentAndInMemory)
 
 TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
 {
-    const QByteArray before = Declaration_Module::session().bankImage().slot(0, 5)->Data();
+    const QByteArray before = testCore().editSession.bankImage().slot(0, 5)->Data();
     struct Case {
         const char* what;
         std::function<void(const QString&)> land;
@@ -202,8 +203,8 @@ TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
         EXPECT_TRUE(exchangeDrag(grid(0), 5, c.land)) << c.what;
         settle();
         EXPECT_TRUE(dumpsSent().isEmpty()) << c.what;
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), before) << c.what;
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 1)->Data(), sim.banks[1][1]) << c.what;
+        EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->Data(), before) << c.what;
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 1)->Data(), sim.banks[1][1]) << c.what;
     }
     // Without a modifier a drag only selects.
     midi.clear();
@@ -218,7 +219,7 @@ TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
 TEST_F(BrowserTest, SlotWithoutARecordShowsNothingAndCannotBeDragged)
 {
     sim.replies = SimulatedInstrument::Replies::Missing; // no answer repairs the slot
-    Declaration_Module::session().bankImage().setSlot(1, 3, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().setSlot(1, 3, std::make_shared<P2_program>());
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(grid(1)->GetCaption(3, column), QString());
     EXPECT_FALSE(exchangeDrag(grid(1), 3, [&](const QString& text) { dropOn(grid(2), 0, text); }));
@@ -226,14 +227,14 @@ TEST_F(BrowserTest, SlotWithoutARecordShowsNothingAndCannotBeDragged)
     EXPECT_TRUE(exchangeDrag(grid(2), 0, [&](const QString& text) { dropOn(grid(1), 3, text); }));
     settle();
     EXPECT_TRUE(dumpsSent().isEmpty());
-    EXPECT_FALSE(Declaration_Module::session().bankImage().slot(1, 3)->OK());
+    EXPECT_FALSE(testCore().editSession.bankImage().slot(1, 3)->OK());
 }
 
 TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
 {
     std::vector<CommandTargets::Target> opened;
     for (auto t : {CommandTargets::Target::BankManager, CommandTargets::Target::PhantomBanks})
-        CommandTargets::setHandler(t, [&opened, t](CommandTargets::Call&) { opened.push_back(t); });
+        testCore().commands.setHandler(t, [&opened, t](CommandTargets::Call&) { opened.push_back(t); });
     EXPECT_EQ(strip->BUT_UB->Caption, QStringLiteral("USER"));
     EXPECT_EQ(strip->BUT_PH->Caption, QStringLiteral("PHANTOM"));
     EXPECT_FALSE(strip->CatBank->isVisible());
@@ -280,10 +281,10 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     // Category 20 holds exactly three programs, user banks listed first.
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 99; ++p)
-            if (Declaration_Module::session().bankImage().slot(b, p)->Cat() == 20)
-                Declaration_Module::session().bankImage().slot(b, p)->SetCat(0);
+            if (testCore().editSession.bankImage().slot(b, p)->Cat() == 20)
+                testCore().editSession.bankImage().slot(b, p)->SetCat(0);
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
-        Declaration_Module::session().bankImage().slot(b, p)->SetCat(20);
+        testCore().editSession.bankImage().slot(b, p)->SetCat(20);
     cat->ButC[20]->Clicked();
     EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + PROG_Lib_Module::CatLabel[20] + QStringLiteral("   (3)"));
     EXPECT_EQ(cat->PrGD->model().BN, (std::vector<int>{0, 3, 6}));
@@ -291,7 +292,7 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     EXPECT_EQ(cat->PrGD->GetCaption(2, 0), QStringLiteral("F3 P 02"));
 
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
-        Declaration_Module::session().bankImage().slot(b, p)->SetCat(0);
+        testCore().editSession.bankImage().slot(b, p)->SetCat(0);
     cat->ButC[20]->Clicked();
     EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + PROG_Lib_Module::CatLabel[20] + QStringLiteral("   (0)"));
     EXPECT_EQ(cat->PrGD->Rows(), 0);
@@ -316,11 +317,11 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // A file of the user banks whose U3 P 08 is renamed; F1-F4 and the instrument are not touched.
-    Declaration_Module::session().bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
+    testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
     const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks();
     ASSERT_FALSE(content.isEmpty());
-    Declaration_Module::session().bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
-    const QByteArray factory = Declaration_Module::session().bankImage().slot(4, 0)->Data();
+    testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
+    const QByteArray factory = testCore().editSession.bankImage().slot(4, 0)->Data();
     auto write = [&dir](const QString& name, const QByteArray& bytes) {
         QFile f(dir.filePath(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -344,11 +345,11 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     };
     for (const Case& c : cases) {
         drop(write(c.file, c.bytes));
-        EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(2, 7)->Name()).trimmed(),
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 7)->Name()).trimmed(),
                   c.loads ? QStringLiteral("FROM THE FILE") : QStringLiteral("IN MEMORY"))
             << c.file.toStdString();
     }
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(4, 0)->Data(), factory);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(4, 0)->Data(), factory);
     EXPECT_TRUE(sent().isEmpty());
 }
 

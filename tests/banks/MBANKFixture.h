@@ -63,21 +63,21 @@ protected:
     {
         CommandTargets::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
-        platform::UserNotice::install(&notice);
-        MBANK::registerCommands(testLibrary(), testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().quitSaves);
+        testCore().notices.setTarget(&notice);
+        MBANK::registerCommands(testLibrary(), testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().quitSaves);
     }
     ~BankManagerTest() override
     {
         MBANK::destroyInstance();
         CommandTargets::resetForTests();
-        platform::UserNotice::install(nullptr);
+        testCore().notices.setTarget(nullptr);
         QDir(platform::appFolder()).removeRecursively();
     }
 
     // Command 501: the window, created and shown on first use.
     static MBANK* open()
     {
-        CommandTargets::invoke(CommandTargets::Target::BankManager);
+        testCore().commands.invoke(CommandTargets::Target::BankManager);
         return MBANK::existing();
     }
 

@@ -60,7 +60,7 @@ protected:
                          Target::M_REC, Target::M_TRN, Target::HelpPage, Target::OSUpdater, Target::OrganizeEdit,
                          Target::PhantomBanks, Target::MidiSetup, Target::Piano, Target::XYPad,
                          Target::ShowMainWindow}) {
-            CommandTargets::setHandler(t, [this, t](Call& call) {
+            testCore().commands.setHandler(t, [this, t](Call& call) {
                 if (t == Target::Save_Library_As || t == Target::Save_Single_Bank_As)
                     call.ok = saveSucceeds;
                 reached[t].push_back(call);
@@ -151,17 +151,17 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"FileSaveAllBanksasSysexFile", {}, {}, reachedWith(Target::F_SAVE, Files_Module::RawSysexData)},
         // A factory bank replaces a user bank once the question allows it; a factory bank on
         // show is refilled without one.
-        {"Pro21stReleaseBankF1", {}, click("&OK"), [&] { EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), factory.mid(5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF1", {}, click("&Cancel"), [&] { EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), slotRecord(0, 5)); }},
-        {"Pro21stReleaseBankF2", {}, click("&OK"), [&] { EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), factory.mid(101376 + 5 * 1024, 1024)); }},
-        {"Pro21stReleaseBankF3", {}, click("&OK"), [&] { EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 5)->Data(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF1", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->Data(), factory.mid(5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF1", {}, click("&Cancel"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->Data(), slotRecord(0, 5)); }},
+        {"Pro21stReleaseBankF2", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->Data(), factory.mid(101376 + 5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF3", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->Data(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
         {"Pro21stReleaseBankF4", [this] { w->ButB_Changed(7); }, {},
-         [&] { EXPECT_EQ(Declaration_Module::session().bankImage().slot(7, 5)->Data(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
+         [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(7, 5)->Data(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
         {"FileProgramBanks", {}, {}, reachedWith(Target::OrganizeEdit, 1)},
         {"FilePhantomProgramBanks", {}, {}, [this] { EXPECT_EQ(count(Target::PhantomBanks), 1); }},
         {"FileQuit", {}, {}, [this] { EXPECT_FALSE(w->isVisible()); }},
         // Bank
-        {"mnuCopy", [this] { select(w->PrGrid, {4, 6}); }, {}, [] { EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 2); }},
+        {"mnuCopy", [this] { select(w->PrGrid, {4, 6}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
         {"mnuPaste",
          [this] {
              select(w->PrGrid, {10});
@@ -173,13 +173,13 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"mnuRen", [this] { w->ButB_Changed(4); select(w->PrGrid, {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
         {"mnuIni", [this] { select(w->PrGrid, {4}); }, click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, initial.Data())})},
         {"mnuIni", [this] { select(w->PrGrid, {4}); }, click("&Cancel"), sentOnly({})},
-        {"EditProgramFromBank", [] { Declaration_Module::session().flags().currentProgram = 6; }, {},
+        {"EditProgramFromBank", [] { testCore().editSession.flags().currentProgram = 6; }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(slotRecord(0, 6))})();
              EXPECT_EQ(count(Target::ShowMainWindow), 0);
              EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
          }},
-        {"BankNewBank", {}, click("&NO"), [&] { EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 7)->Data(), initial.Data()); }},
+        {"BankNewBank", {}, click("&NO"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 7)->Data(), initial.Data()); }},
         {"mnuLUD", {}, {}, reachedWith(Target::Load_Single_Bank_As, 0)},
         {"mnuSUD", {}, {},
          [this] {
@@ -188,7 +188,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
          }},
         {"mnuSUD", [this] { w->ButB_Changed(5); }, {}, [this] { EXPECT_EQ(count(Target::Save_Single_Bank_As), 0); }},
         // Librarian
-        {"mnuLCopy", [this] { select(w->LbGrid, {0, 2}); }, {}, [] { EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 2); }},
+        {"mnuLCopy", [this] { select(w->LbGrid, {0, 2}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
         {"mnuLPaste",
          [this] {
              select(w->PrGrid, {8});
@@ -198,7 +198,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"mnuLCut", [this] { select(w->LbGrid, {1}); }, {},
          [this] {
              EXPECT_EQ(names(3), QStringList({"L0", "L2"}));
-             EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 1);
+             EXPECT_EQ(testCore().editSession.clipboards().programCount, 1);
          }},
         {"mnuLDel", [this] { select(w->LbGrid, {0}); }, {}, [this] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
         {"EditProgramFromLib", [this] { select(w->LbGrid, {1}); }, {},
@@ -273,12 +273,12 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         w->show();
         w->ButB_Changed(0);
         libraryOfThree();
-        Declaration_Module::session().clipboards().programCount = 0;
+        testCore().editSession.clipboards().programCount = 0;
         notice.answer = platform::UserNotice::Cancel;
         saveSucceeds = false;
         modalClass.clear();
         for (int s = 0; s < 99; ++s)
-            Declaration_Module::session().bankImage().setSlot(0, s, programOf(slotRecord(0, s)));
+            testCore().editSession.bankImage().setSlot(0, s, programOf(slotRecord(0, s)));
         w->Bank_DisplayAll();
         if (c.arrange)
             c.arrange();
@@ -324,7 +324,7 @@ TEST_F(BankManagerCommands, OnlyTheEditButtonsHideTheBankManager)
         w->ButB_Changed(0);
         libraryOfThree();
         select(w->LbGrid, {1});
-        Declaration_Module::session().flags().currentProgram = 6;
+        testCore().editSession.flags().currentProgram = 6;
         reached.clear();
         midi.flush();
         midi.clear();
@@ -412,7 +412,7 @@ TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
 TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
 {
     SimulatedInstrument sim(midi.backend(), midi.clock());
-    auto name = [](int slot) { return QString::fromLatin1(Declaration_Module::session().bankImage().slot(0, slot)->Name()); };
+    auto name = [](int slot) { return QString::fromLatin1(testCore().editSession.bankImage().slot(0, slot)->Name()); };
 
     // Paste of three programs from row 20: the window names each slot as it goes out and
     // closes once the last dump has left.
@@ -544,13 +544,13 @@ TEST_F(BankManagerFileDrops, BankGridTakesProgramBankFilesIntoTheBankOnShow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (int s = 0; s < 99; ++s)
-            Declaration_Module::session().bankImage().setSlot(5, s, programOf(slotRecord(5, s)));
+            testCore().editSession.bankImage().setSlot(5, s, programOf(slotRecord(5, s)));
         w->Bank_DisplayAll();
         notice.notices.clear();
         midi.clear();
         EXPECT_EQ(dropFile(w->PrGrid, writeFile(c.file, c.content)), c.taken);
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(5, 40)->Data() == programs[40]->Data(), c.loaded);
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(5, 40)->Data() == slotRecord(5, 40), !c.loaded);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(5, 40)->Data() == programs[40]->Data(), c.loaded);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(5, 40)->Data() == slotRecord(5, 40), !c.loaded);
         EXPECT_EQ(w->PrGrid->Cell(40, 1).trimmed(), c.loaded ? "File40" : "Slot40");
         EXPECT_EQ(!notice.notices.isEmpty(), c.told) << notice.notices.join("|").toStdString();
         midi.flush();

@@ -1,5 +1,6 @@
 #pragma once
 #include "TestLibrary.h"
+#include "FreshCore.h"
 #include "MBANKFixture.h"
 #include "TestMidi.h"
 #include "midi/Declarations.h"
@@ -16,7 +17,7 @@ protected:
     {
         for (int b = 0; b < 8; ++b)
             for (int s = 0; s < 99; ++s)
-                Declaration_Module::session().bankImage().setSlot(b, s, programOf(slotRecord(b, s)));
+                testCore().editSession.bankImage().setSlot(b, s, programOf(slotRecord(b, s)));
         w = open();
         w->Bank_DisplayAll();
         SimulatedInstrument::connectEditor(midi.backend());
@@ -30,7 +31,7 @@ protected:
 
     static void select(MBANKGrid* grid, const QList<int>& rows)
     {
-        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying quiet(testCore().editSession, Origin::Stored);
         grid->clearSelection();
         for (int r : rows)
             grid->selectionModel()->select(grid->model()->index(r, 0),
@@ -52,7 +53,7 @@ protected:
         return out;
     }
 
-    static QString slotName(int bank, int slot) { return QString::fromLatin1(Declaration_Module::session().bankImage().slot(bank, slot)->Name()).trimmed(); }
+    static QString slotName(int bank, int slot) { return QString::fromLatin1(testCore().editSession.bankImage().slot(bank, slot)->Name()).trimmed(); }
 
     TestMidi midi;
     MBANK* w = nullptr;

@@ -1,4 +1,5 @@
 #include "TestPhantoms.h"
+#include "FreshCore.h"
 #include "TestLibrary.h"
 #include "MBANKOpsFixture.h"
 #include "TestMidi.h"
@@ -57,10 +58,10 @@ TEST_F(BankManagerOps, RangeTexts)
         {9, -3, 9, 120, "F4 P 01  Slot0... to F4 P 99  Slot98"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MBANK::String_ProgramRange(c.b1, c.p1, c.b2, c.p2), c.text);
+        EXPECT_EQ(MBANK::String_ProgramRange(testCore().editSession.bankImage(), c.b1, c.p1, c.b2, c.p2), c.text);
 
     // The copy list, named by its ends.
-    EXPECT_EQ(MBANK::String_CopyRange(true), "");
+    EXPECT_EQ(MBANK::String_CopyRange(testCore().editSession.clipboards(), true), "");
     struct CopyCase {
         QList<int> rows;
         QString whole;
@@ -69,8 +70,8 @@ TEST_F(BankManagerOps, RangeTexts)
                               CopyCase{{1, 2, 3, 4, 5}, "Slot1 ... Slot5"}}) {
         select(w->PrGrid, c.rows);
         w->CopyFromBank();
-        EXPECT_EQ(MBANK::String_CopyRange(true), c.whole);
-        EXPECT_EQ(MBANK::String_CopyRange(false), "Slot" + QString::number(c.rows.first()));
+        EXPECT_EQ(MBANK::String_CopyRange(testCore().editSession.clipboards(), true), c.whole);
+        EXPECT_EQ(MBANK::String_CopyRange(testCore().editSession.clipboards(), false), "Slot" + QString::number(c.rows.first()));
     }
 
     // Selections: contiguous, with gaps and at the ends of the bank are named as they stand.
@@ -145,7 +146,7 @@ TEST_F(BankManagerOps, PasteSkipsUnusableProgramsAndSendsNoBrokenDump)
 {
     select(w->PrGrid, {0, 1, 2});
     w->CopyFromBank();
-    Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 1, programOf(QByteArray(100, 'x')));
+    Declaration_Module::PutInList(testCore().editSession.clipboards().programs, 1, programOf(QByteArray(100, 'x')));
     select(w->PrGrid, {40});
     midi.clear();
     ModalAnswerer answers;
@@ -232,7 +233,7 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
     select(w->PrGrid, {6, 7});
     w->ArrowB_Action(0);
     EXPECT_EQ(names(5), QStringList({"Slot5", "Slot6", "Slot7"}));
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 6)->Cat(), 6); // the bank keeps its own
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 6)->Cat(), 6); // the bank keeps its own
 
     ASSERT_TRUE(MBANK_Library::PreSave_Lib(testCore().files, testLibrary()));
     // Read back in a new run: the same programs in the same places.
@@ -297,7 +298,7 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].size(), 1176);
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
 
     midi.clear();
     w->AutoBLD->Value = true;
@@ -305,7 +306,7 @@ TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0].size(), 1176);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 7);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
     EXPECT_EQ(testLibrary().Cur_InBank, 7);
 }
 
@@ -320,16 +321,16 @@ TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
     QString suggested;
     for (const Case& c : {Case{0, true, 0, false}, Case{1, true, 2, true}, Case{1, false, 2, false},
                           Case{1, false, 5, true}, Case{2, false, 0, true}}) {
-        CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As, [&](CommandTargets::Call& call) {
+        testCore().commands.setHandler(CommandTargets::Target::Save_Single_Bank_As, [&](CommandTargets::Call& call) {
             suggested = call.text;
             call.ok = c.saved;
         });
-        Declaration_Module::session().flags().messageAnswer = c.answer;
+        testCore().editSession.flags().messageAnswer = c.answer;
         w->Cur_Bank = c.bank;
         EXPECT_EQ(w->Bank_Warning(), c.result);
     }
     EXPECT_EQ(suggested, "Vir 2 Bank U3");
-    CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
+    testCore().commands.setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
 }
 
 } // namespace
@@ -354,8 +355,8 @@ TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
     w->CatN_DropObject(0, "Bank Preset");
     EXPECT_EQ(names(0), QStringList({"Slot1", "Slot2", "Slot3", "Slot4", "Slot5"}));
     EXPECT_EQ(testLibrary().LIB_PRG(0, 3)->Cat(), 0);
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 4)->Cat(), 4);
-    EXPECT_EQ(Declaration_Module::session().clipboards().draggedCount, 0);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 4)->Cat(), 4);
+    EXPECT_EQ(testCore().editSession.clipboards().draggedCount, 0);
 
     // Library rows 001, 004 and 005, the drag started on 004, dropped on label 3.
     fillCategory(2, 5, "E");
@@ -378,7 +379,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     Declaration_Module::PutInList(testCore().generator.TopKids, 1, programOf(record(901, 4, "Kid1")));
     testCore().generator.TopKidsCount = 2;
     auto dragKids = [] {
-        Declaration_Module::session().clipboards().draggedCount = 0;
+        testCore().editSession.clipboards().draggedCount = 0;
         for (int k = 0; k < 2; ++k)
             Program_Module::DragProgram(Declaration_Module::ListEntry(testCore().generator.TopKids, k).get());
     };
@@ -417,7 +418,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
                                 Initialize{"slot 11, OK", {11}, "&OK", {SimulatedInstrument::programDump(1, 11, initial.Data())}},
                                 Initialize{"slot 11, Cancel", {11}, "&Cancel", {}}}) {
         SCOPED_TRACE(c.what);
-        const QByteArray before = Declaration_Module::session().bankImage().slot(1, 11)->Data();
+        const QByteArray before = testCore().editSession.bankImage().slot(1, 11)->Data();
         select(w->PrGrid, c.selected);
         midi.clear();
         ModalAnswerer answers;
@@ -428,7 +429,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
         EXPECT_EQ(answers.seen(), c.answer ? QStringList{"Write/Replace Program: \nU2 P 12\n in the Bank?"} : QStringList{});
         midi.flush();
         EXPECT_EQ(midi.sent(), c.sent);
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 11)->Data(), c.sent.isEmpty() ? before : initial.Data());
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 11)->Data(), c.sent.isEmpty() ? before : initial.Data());
     }
 
     // The Top Offspring list into the shown category.
@@ -513,9 +514,9 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
             EXPECT_FALSE(shown.endsWith(' '));
         }
         midi.flush();
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 12)->Name(), c.stored);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(0, 12)->Name(), c.stored);
         ASSERT_EQ(midi.sent().size(), 1);
-        EXPECT_EQ(midi.sent()[0], SimulatedInstrument::programDump(0, 12, Declaration_Module::session().bankImage().slot(0, 12)->Data()));
+        EXPECT_EQ(midi.sent()[0], SimulatedInstrument::programDump(0, 12, testCore().editSession.bankImage().slot(0, 12)->Data()));
         EXPECT_EQ(w->PrGrid->Cell(12, 1), QString::fromLatin1(c.stored));
 
         // A library program: the name only, the row showing the stored name; nothing is sent.
@@ -536,13 +537,13 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
 
         // A phantom-bank program (renamed from the phantom-bank window): name and category, in
         // memory only; nothing is sent.
-        PhanSnd::instance(testPhantoms(), testCore().generator, testCore().quitSaves);
+        PhanSnd::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
         testPhantoms().SetPHANP(3, 7, programOf(record(70, 9, "Phan")));
         midi.clear();
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            renwin::Set_Rename(*testPhantoms().PHANP(3, 7), 3, 7, "PH");
+            renwin::Set_Rename(testCore().editSession, *testPhantoms().PHANP(3, 7), 3, 7, "PH");
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
@@ -576,7 +577,7 @@ TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
                 colour = dialog->Categ->palette().color(QPalette::WindowText);
                 dialog->PushButton1->click();
             });
-            renwin::Set_Rename(*p, 0, 0, c.context);
+            renwin::Set_Rename(testCore().editSession, *p, 0, 0, c.context);
             EXPECT_TRUE(answers.allAnswered());
         }
         EXPECT_EQ(name, "Padded");
@@ -593,7 +594,7 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
     // No selection, or an unusable slot: no dialog at all.
     select(w->PrGrid, {});
     w->RenameB();
-    Declaration_Module::session().bankImage().setSlot(0, 30, programOf(QByteArray(10, 'x')));
+    testCore().editSession.bankImage().setSlot(0, 30, programOf(QByteArray(10, 'x')));
     select(w->PrGrid, {30});
     w->RenameB();
     EXPECT_EQ(renwin::existing(), nullptr);
@@ -612,12 +613,12 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
 
     // A phantom slot that holds no usable program keeps its bytes through OK.
     const QByteArray broken(10, 'x');
-    PhanSnd::instance(testPhantoms(), testCore().generator, testCore().quitSaves); // where a phantom-bank program is renamed
+    PhanSnd::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves); // where a phantom-bank program is renamed
     testPhantoms().SetPHANP(4, 2, programOf(broken));
     {
         ModalAnswerer answers;
         answerRename(answers, "Changed");
-        renwin::Set_Rename(P2_program(), 4, 2, "PH");
+        renwin::Set_Rename(testCore().editSession, P2_program(), 4, 2, "PH");
     }
     EXPECT_EQ(testPhantoms().PHANP(4, 2)->Data(), broken);
 }
@@ -630,7 +631,7 @@ class BankManagerMenu : public BankManagerOps {};
 
 TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
 {
-    Declaration_Module::session().bankImage().setSlot(0, 3, programOf(QByteArray(500, 'x')));
+    testCore().editSession.bankImage().setSlot(0, 3, programOf(QByteArray(500, 'x')));
     {
         ModalAnswerer answers;
         answers.clickButton("&OK");
@@ -664,9 +665,9 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
     for (const Case& c : {Case{"&Cancel", true, false}, Case{"&OK", false, false}, Case{"&OK", true, true},
                           Case{"&NO", false, true}}) {
         SCOPED_TRACE(std::string(c.answer) + (c.saves ? " saved" : " not saved"));
-        Declaration_Module::session().bankImage().setSlot(2, 7, programOf(record(7, 1, "Keep")));
+        testCore().editSession.bankImage().setSlot(2, 7, programOf(record(7, 1, "Keep")));
         w->ButB_Changed(2);
-        CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As,
+        testCore().commands.setHandler(CommandTargets::Target::Save_Single_Bank_As,
                                    [&c](CommandTargets::Call& call) { call.ok = c.saves; });
         midi.clear();
         {
@@ -676,10 +677,10 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
         }
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 7)->Data() == initial.Data(), c.replaced);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(2, 7)->Data() == initial.Data(), c.replaced);
         EXPECT_EQ(w->PrGrid->Cell(7, 1) == QString::fromLatin1(initial.Name()), c.replaced);
     }
-    CommandTargets::setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
+    testCore().commands.setHandler(CommandTargets::Target::Save_Single_Bank_As, nullptr);
 }
 
 TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
@@ -690,20 +691,20 @@ TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
     w->ButB_Changed(1);
     midi.clear();
     // A user bank is replaced only once the question allows it.
-    const QByteArray kept = Declaration_Module::session().bankImage().slot(1, 50)->Data();
+    const QByteArray kept = testCore().editSession.bankImage().slot(1, 50)->Data();
     for (const char* answer : {"&Cancel", "&OK"}) {
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(answer));
         w->runMenuCommand("Pro21stReleaseBankF3");
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), QStringList{"Write/Replace Programs: \nU2 P 01  . . . U2 P 99\n in the Bank?"});
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 50)->Data() == kept, QByteArray(answer) == "&Cancel") << answer;
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 50)->Data() == kept, QByteArray(answer) == "&Cancel") << answer;
     }
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
     for (int slot : {0, 50, 98})
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, slot)->Data(), section.mid(2 * 101376 + slot * 1024, 1024));
-    EXPECT_EQ(w->PrGrid->Cell(50, 1), QString::fromLatin1(Declaration_Module::session().bankImage().slot(1, 50)->Name()));
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, slot)->Data(), section.mid(2 * 101376 + slot * 1024, 1024));
+    EXPECT_EQ(w->PrGrid->Cell(50, 1), QString::fromLatin1(testCore().editSession.bankImage().slot(1, 50)->Name()));
 }
 
 TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)

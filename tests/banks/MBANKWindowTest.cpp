@@ -1,4 +1,5 @@
 #include "TestLibrary.h"
+#include "FreshCore.h"
 #include "MBANKFixture.h"
 #include "app/App.h"
 #include "commands/CommandTargets.h"
@@ -60,7 +61,7 @@ TEST_F(BankManagerWindow, ControlsStandWhereTheDesignPutsThem)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "Vir 2 Bank Manager");
     EXPECT_EQ(w->Content->size(), QSize(1020, 606));
-    EXPECT_EQ(Declaration_Module::session().flags().bankManagerOpen, 1);
+    EXPECT_EQ(testCore().editSession.flags().bankManagerOpen, 1);
 
     struct Place {
         QWidget* control;
@@ -184,7 +185,7 @@ TEST_F(BankManagerWindow, MenuBarHoldsSevenMenusAndNamesTheBankOnShow)
         SCOPED_TRACE(c.label);
         QTest::mouseClick(w->ButB[std::size_t(c.button)], Qt::LeftButton);
         EXPECT_EQ(w->Cur_Bank, c.button);
-        EXPECT_EQ(Declaration_Module::session().flags().currentBank, c.button);
+        EXPECT_EQ(testCore().editSession.flags().currentBank, c.button);
         EXPECT_EQ(w->menuItem("mnuLUD")->text(), QString("Load to Bank ") + c.label);
         EXPECT_EQ(w->menuItem("mnuSUD")->text(), QString("Save Bank ") + c.label);
         EXPECT_EQ(w->menuItem("mnuTR")->text(), QString("Transmit Bank ") + c.label);
@@ -312,9 +313,9 @@ TEST_F(BankManagerWindow, MoveColumnPressesAndTypedKeys)
     }
 
     QStringList played;
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
     QTest::keyClick(w, Qt::Key_Z);
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, nullptr);
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON, nullptr);
     EXPECT_EQ(played, QStringList({"z"}));
 }
 

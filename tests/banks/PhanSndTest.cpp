@@ -73,7 +73,7 @@ class PhanSndTest : public ::testing::Test {
 protected:
     PhanSndTest()
     {
-        platform::UserNotice::install(&notices);
+        testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&chooser);
         ModPop::setMenuPresenter(&menus);
         first = dir.filePath(QStringLiteral("first.p_2b"));
@@ -86,7 +86,7 @@ protected:
         PhanSnd::destroyInstance();
         ModPop::setMenuPresenter(nullptr);
         testCore().files.setChooser(nullptr);
-        platform::UserNotice::install(nullptr);
+        testCore().notices.setTarget(nullptr);
         CommandTargets::resetForTests();
     }
     static void write(const QString& path, const QByteArray& content)
@@ -100,8 +100,8 @@ protected:
     {
         testPhantoms().ReadPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
         EXPECT_TRUE(testPhantoms().PreSave_Paths());
-        PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().quitSaves);
-        CommandTargets::invoke(CommandTargets::Target::PhantomBanks);
+        PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
+        testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
         PhanSnd* w = PhanSnd::existing();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
@@ -149,7 +149,7 @@ TEST_F(PhanSndTest, OpensOnItsCommandShowingTheFirstBank)
     // Closing only hides; the command shows the same bank again.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    CommandTargets::invoke(CommandTargets::Target::PhantomBanks);
+    testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
     EXPECT_EQ(PhanSnd::existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(testPhantoms().mPhantomBank, 0);
@@ -183,15 +183,15 @@ TEST_F(PhanSndTest, CopyPasteAndRenameInTheGrid)
     w->LPrGrid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
     testPhantoms().PhantomProg = 2;
     w->mnuCopy();
-    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 3);
-    EXPECT_EQ(Declaration_Module::session().clipboards().programs[0]->Data(), record(2, "Bank"));
-    EXPECT_EQ(Declaration_Module::session().clipboards().programs[2]->Data(), record(4, "Bank"));
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 3);
+    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->Data(), record(2, "Bank"));
+    EXPECT_EQ(testCore().editSession.clipboards().programs[2]->Data(), record(4, "Bank"));
 
     // A current row outside the selection is copied alone (what the menu item names).
     testPhantoms().PhantomProg = 40;
     w->mnuCopy();
-    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1);
-    EXPECT_EQ(Declaration_Module::session().clipboards().programs[0]->Data(), record(40, "Bank"));
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
+    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->Data(), record(40, "Bank"));
 
     // Paste at S98 stops at the last slot.
     w->LPrGrid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
@@ -256,8 +256,8 @@ TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
     testCore().generator.Win_GENE = 1;
     testCore().generator.TopKids = {programOf(record(600, "Kid"))};
     testCore().generator.TopKidsCount = 1;
-    Declaration_Module::session().clipboards().programs = {programOf(record(650, "Clip"))};
-    Declaration_Module::session().clipboards().programCount = 1;
+    testCore().editSession.clipboards().programs = {programOf(record(650, "Clip"))};
+    testCore().editSession.clipboards().programCount = 1;
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -348,7 +348,7 @@ TEST_F(PhanSndTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
 
     // "Load From" U2 with the save cancelled: the bank, its file and its row stay as they were.
     for (int i = 0; i < 99; ++i)
-        Declaration_Module::session().bankImage().setSlot(1, i, programOf(record(400 + i, "User")));
+        testCore().editSession.bankImage().setSlot(1, i, programOf(record(400 + i, "User")));
     testPhantoms().PHANP(0, 5)->SetNameA(QStringLiteral("Unsaved"));
     testPhantoms().PhantomBankChg[0] = true;
     chooser.answers.clear();

@@ -56,13 +56,13 @@ class PhantomBankTest : public ::testing::Test {
 protected:
     PhantomBankTest()
     {
-        UserNotice::install(&notice);
+        testCore().notices.setTarget(&notice);
         testCore().files.setChooser(&chooser);
     }
     ~PhantomBankTest() override
     {
         testCore().files.setChooser(nullptr);
-        UserNotice::install(nullptr);
+        testCore().notices.setTarget(nullptr);
     }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     void write(const QString& path, const QByteArray& content)
@@ -162,7 +162,7 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
     };
     for (const Case& c : cases) {
         buildFreshCore();
-        UserNotice::install(&notice);
+        testCore().notices.setTarget(&notice);
         testCore().files.setChooser(&chooser);
         notice.texts.clear();
         testPhantoms().SetPHANP(0, 0, programOf(record(77, "Before")));
@@ -213,7 +213,7 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
     };
     for (const Case& c : cases) {
         buildFreshCore();
-        UserNotice::install(&notice);
+        testCore().notices.setTarget(&notice);
         testCore().files.setChooser(&chooser);
         notice = ScriptedNotice{};
         const QString path = file("shown.p_2b");
@@ -378,21 +378,21 @@ TEST_F(PhantomBankTest, InitialProgramsFillOnlyUnusableSlots)
 TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
 {
     for (int i = 0; i < 99; ++i)
-        Declaration_Module::session().bankImage().setSlot(1, i, programOf(record(400 + i, "User")));
-    Declaration_Module::session().bankImage().setSlot(1, 50, nullptr); // a slot without a program object
+        testCore().editSession.bankImage().setSlot(1, i, programOf(record(400 + i, "User")));
+    testCore().editSession.bankImage().setSlot(1, 50, nullptr); // a slot without a program object
     const QString path = file("kept.p_2b");
     showLoaded(path);
     testPhantoms().SetPHANP(0, 3, programOf(record(500, "Unsaved")));
     testPhantoms().PhantomBankChg[0] = true;
 
-    EXPECT_FALSE(testPhantoms().LoadFromBankToPhantom(1, 0)); // the save dialog is cancelled
+    EXPECT_FALSE(testPhantoms().LoadFromBankToPhantom(testCore().editSession.bankImage(), 1, 0)); // the save dialog is cancelled
     EXPECT_EQ(testPhantoms().PHANP(0, 3)->Data(), record(500, "Unsaved"));
     EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
     EXPECT_EQ(testPhantoms().PathOf(0), path);
 
     const QString savePath = file("fromU2.p_2b");
     chooser.answers = {savePath};
-    ASSERT_TRUE(testPhantoms().LoadFromBankToPhantom(1, 0));
+    ASSERT_TRUE(testPhantoms().LoadFromBankToPhantom(testCore().editSession.bankImage(), 1, 0));
     EXPECT_EQ(testPhantoms().PHANP(0, 0)->Data(), record(400, "User"));
     EXPECT_EQ(testPhantoms().PHANP(0, 98)->Data(), record(498, "User"));
     EXPECT_FALSE(testPhantoms().PhantomBankChg[0]);
@@ -420,7 +420,7 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     for (int i = 0; i < 99; ++i) {
         if (i != 10 && i != 20)
             testPhantoms().SetPHANP(6, i, programOf(record(700 + i, "Phantom")));
-        Declaration_Module::session().bankImage().setSlot(2, i, programOf(record(800 + i, "Image")));
+        testCore().editSession.bankImage().setSlot(2, i, programOf(record(800 + i, "Image")));
     }
     testPhantoms().SetPHANP(6, 20, std::make_shared<P2_program>()); // cleared: not usable
     const QByteArray kept = sim.banks[2][10];
@@ -436,7 +436,7 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
         EXPECT_NE(int(m[5]), 20);
     }
     // Until the bank is reported sent, the image keeps what the instrument had.
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 0)->Data(), record(800, "Image"));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 0)->Data(), record(800, "Image"));
 
     // The transmit sends the queue, one message after another.
     for (const QByteArray& m : queue)
@@ -452,8 +452,8 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     EXPECT_EQ(sim.banks[2][10], kept);
 
     EXPECT_EQ(testPhantoms().BankTransmitted(), 97);
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 0)->Data(), record(700, "Phantom"));
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 10)->Data(), record(810, "Image"));
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 20)->Data(), record(820, "Image"));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 0)->Data(), record(700, "Phantom"));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->Data(), record(810, "Image"));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 20)->Data(), record(820, "Image"));
     EXPECT_EQ(testPhantoms().BankTransmitted(), 0); // reported once only
 }

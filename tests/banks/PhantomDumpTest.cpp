@@ -22,8 +22,8 @@ protected:
     {
         CommandTargets::resetForTests();
         TransferMenus::install(testCore().midi, testCore().files);
-        PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().quitSaves);
-        PhanSnd::showWindow(testPhantoms(), testCore().generator, testCore().quitSaves);
+        PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
+        PhanSnd::showWindow(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
         // Row 0 is shown; slots 10 and 20 hold nothing usable and are not sent.
         for (int i = 0; i < 99; ++i) {
             auto p = std::make_shared<P2_program>();

@@ -94,12 +94,12 @@ protected:
         PROG_Lib_Module::InitCat();
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
-        Declaration_Module::session().flags().liveEdit = true; // as after start-up
+        testCore().editSession.flags().liveEdit = true; // as after start-up
         ModPop::setMenuPresenter(&menus);
-        platform::UserNotice::install(&notices);
+        testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&paths);
         SNAP::setAlertRunner([this] { ++beeps; });
-        SNAP::registerCommand(snapshots, testCore().files); // as at start-up
+        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().commands); // as at start-up
         midi.clear();
     }
     ~SnapShotWinTest() override
@@ -108,7 +108,7 @@ protected:
         SNAP::setAlertRunner(nullptr);
         snapshots.setView(nullptr);
         ModPop::setMenuPresenter(nullptr);
-        platform::UserNotice::install(nullptr);
+        testCore().notices.setTarget(nullptr);
         testCore().files.setChooser(nullptr);
         CommandTargets::resetForTests();
     }
@@ -116,13 +116,13 @@ protected:
     // Takes a snapshot of the edit buffer holding `data`, as "Add Snapshot" does.
     void snapEditBuffer(const QByteArray& data)
     {
-        Declaration_Module::EVL_EDIT().SetData(data);
-        snapshots.AddSnapShot(Declaration_Module::EVL_EDIT());
+        testCore().editSession.buffer().SetData(data);
+        snapshots.AddSnapShot(testCore().editSession.buffer());
     }
     SNAP* open()
     {
-        SNAP::registerCommand(snapshots, testCore().files);
-        CommandTargets::invoke(CommandTargets::Target::SnapshotWindow);
+        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().commands);
+        testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
         SNAP* w = SNAP::existing();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
@@ -211,7 +211,7 @@ TEST_F(SnapShotWinTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnap
     EXPECT_FALSE(w->isVisible());
     snapEditBuffer(record(3, "Third"));
     EXPECT_EQ(beeps, 3);
-    CommandTargets::invoke(CommandTargets::Target::SnapshotWindow);
+    testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
     EXPECT_EQ(SNAP::existing(), w);
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(w->SnGrid->rowCount(), 3);
@@ -243,7 +243,7 @@ TEST_F(SnapShotWinTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence
         PROG_Lib_Module::CatLabel[24] = QStringLiteral("Pads");
         snapEditBuffer(record(4, "Audition", 3));
         const QByteArray snap = snapshots.SnapPrg[0]->Data();
-        Declaration_Module::EVL_EDIT().SetData(record(9, "Edited since"));
+        testCore().editSession.buffer().SetData(record(9, "Edited since"));
         SNAP* w = open();
         received();
         menus.answers = c.menuAnswers;
@@ -253,14 +253,14 @@ TEST_F(SnapShotWinTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence
         EXPECT_EQ(w->CurSnap, 0);
         if (c.statusShowsName) {
             EXPECT_EQ(sim.editBuffer, snap);
-            EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), snap);
+            EXPECT_EQ(testCore().editSession.buffer().Data(), snap);
             EXPECT_EQ(w->Stat->text(), QStringLiteral("Sent: ") + padded("Audition"));
             EXPECT_TRUE(w->TimerStat.isActive());
             EXPECT_TRUE(QTest::qWaitFor([w] { return w->Stat->text().isEmpty(); }, GenerousWaitMs));
         } else {
             EXPECT_EQ(w->Stat->text(), QStringLiteral("-"));
         }
-        EXPECT_FALSE(Declaration_Module::session().applying());
+        EXPECT_FALSE(testCore().editSession.applying());
     }
 }
 
@@ -274,7 +274,7 @@ TEST_F(SnapShotWinTest, RightClickAndEchoGuardSendNothing)
     EXPECT_EQ(w->CurSnap, 1);
     EXPECT_EQ(w->SelectedRow(), -1); // current without being selected
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        EditSession::Applying guard(testCore().editSession, Origin::Stored);
         click(0, 3);
     }
     EXPECT_TRUE(received().isEmpty());
@@ -311,16 +311,16 @@ TEST_F(SnapShotWinTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
     EXPECT_TRUE(received().isEmpty());
 
     select(1);
-    Declaration_Module::EVL_EDIT().SetData(record(9, "Edited since"));
+    testCore().editSession.buffer().SetData(record(9, "Edited since"));
     QTest::mouseClick(w->PushSend, Qt::LeftButton);
     EXPECT_EQ(received(), QStringList{QStringLiteral("edit")}); // no all-notes-off
     EXPECT_EQ(sim.editBuffer, two);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), two);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), two);
     EXPECT_EQ(w->Stat->text(), QStringLiteral("Sent: ") + padded("Two"));
     EXPECT_FALSE(w->TimerStat.isActive());
 
     bool mainShown = false;
-    CommandTargets::setHandler(CommandTargets::Target::ShowMainWindow, [&](CommandTargets::Call&) { mainShown = true; });
+    testCore().commands.setHandler(CommandTargets::Target::ShowMainWindow, [&](CommandTargets::Call&) { mainShown = true; });
     select(0);
     QTest::mouseClick(w->PushEdit, Qt::LeftButton);
     EXPECT_EQ(received(), QStringList{QStringLiteral("edit")});
@@ -345,11 +345,11 @@ TEST_F(SnapShotWinTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapshot)
     EXPECT_EQ(w->SnGrid->rowCount(), 0);
 
     // The cleared snapshot is named and acted on by nothing.
-    const int clipboard = Declaration_Module::session().clipboards().programCount;
+    const int clipboard = testCore().editSession.clipboards().programCount;
     menus.answers = {1};
     w->SnGrid_ContextMenu();
     EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename")}));
-    EXPECT_EQ(Declaration_Module::session().clipboards().programCount, clipboard);
+    EXPECT_EQ(testCore().editSession.clipboards().programCount, clipboard);
     w->mnuRename(); // opens no dialog (a modal box would fail under the answerer's watchdog)
     QTest::mouseClick(w->PushSend, Qt::LeftButton);
     EXPECT_TRUE(received().isEmpty());
@@ -380,9 +380,9 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     select(1);
     menus.answers = {1};
     rightClickMenu(4);
-    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1);
-    EXPECT_EQ(Declaration_Module::session().clipboards().programs[0]->Data(), snapshots.SnapPrg[4]->Data());
-    EXPECT_NE(Declaration_Module::session().clipboards().programs[0], snapshots.SnapPrg[4]); // a copy, not the snapshot
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
+    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->Data(), snapshots.SnapPrg[4]->Data());
+    EXPECT_NE(testCore().editSession.clipboards().programs[0], snapshots.SnapPrg[4]); // a copy, not the snapshot
 
     // Paste between rows: appended at the end whatever row is current, and the clipboard stays.
     menus.answers = {2};
@@ -392,16 +392,16 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     EXPECT_EQ(snapshots.SnapPrg[5]->Data(), snapshots.SnapPrg[4]->Data());
     EXPECT_EQ(cell(5, 0), QStringLiteral("6"));
     EXPECT_EQ(cell(5, 1), padded("Five"));
-    EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 1);
+    EXPECT_EQ(testCore().editSession.clipboards().programCount, 1);
 
     // Three programs copied elsewhere: the item names the first and the last; all three appended.
-    Declaration_Module::session().clipboards().programCount = 0;
+    testCore().editSession.clipboards().programCount = 0;
     const char* names[] = {"Lib A", "Lib B", "Lib C"};
     for (int i = 0; i < 3; ++i) {
         auto p = std::make_shared<P2_program>(programOf(record(20 + i, names[i])));
-        Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, i, p);
+        Declaration_Module::PutInList(testCore().editSession.clipboards().programs, i, p);
     }
-    Declaration_Module::session().clipboards().programCount = 3;
+    testCore().editSession.clipboards().programCount = 3;
     menus.answers = {2};
     rightClickMenu(2);
     EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Lib A") + QStringLiteral("...") + padded("Lib C"));
@@ -410,7 +410,7 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     EXPECT_EQ(snapName(8), padded("Lib C"));
     EXPECT_EQ(w->SnGrid->rowCount(), 9);
     // Later changes to the clipboard do not reach the snapshots.
-    Declaration_Module::session().clipboards().programs[0]->SetNameA(QStringLiteral("Changed"));
+    testCore().editSession.clipboards().programs[0]->SetNameA(QStringLiteral("Changed"));
     EXPECT_EQ(snapName(6), padded("Lib A"));
 }
 

@@ -1,4 +1,5 @@
 #include "TestLibrary.h"
+#include "FreshCore.h"
 #include "MBANKFixture.h"
 #include "TestMidi.h"
 #include "commands/CommandTargets.h"
@@ -53,8 +54,8 @@ protected:
     {
         for (int b = 0; b < 8; ++b)
             for (int s = 0; s < 99; ++s)
-                Declaration_Module::session().bankImage().setSlot(b, s, programOf(record(b * 99 + s, s % 26, "Slot" + QByteArray::number(s))));
-        EVL_EDIT().SetData(record(7, 3, "Edit Sound"));
+                testCore().editSession.bankImage().setSlot(b, s, programOf(record(b * 99 + s, s % 26, "Slot" + QByteArray::number(s))));
+        testCore().editSession.buffer().SetData(record(7, 3, "Edit Sound"));
         SimulatedInstrument::connectEditor(midi.backend());
     }
     ~WriteAndAddTo() override
@@ -87,8 +88,8 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.curBank << "/" << c.curProgram);
-        Declaration_Module::session().flags().currentBank = c.curBank;
-        Declaration_Module::session().flags().currentProgram = c.curProgram;
+        testCore().editSession.flags().currentBank = c.curBank;
+        testCore().editSession.flags().currentProgram = c.curProgram;
         ModalAnswerer answers;
         answers.handleModal([&](QWidget* box) {
             auto* d = qobject_cast<writesnd*>(box);
@@ -98,7 +99,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
             EXPECT_EQ(d->Combo2->currentIndex(), c.bank);
             ASSERT_EQ(d->BankCombo->topLevelItemCount(), 99);
             EXPECT_EQ(d->BankCombo->topLevelItem(6)->text(0), FormatPrg(c.bank, 6));
-            EXPECT_EQ(d->BankCombo->topLevelItem(6)->text(1), QString::fromLatin1(Declaration_Module::session().bankImage().slot(c.bank, 6)->Name()));
+            EXPECT_EQ(d->BankCombo->topLevelItem(6)->text(1), QString::fromLatin1(testCore().editSession.bankImage().slot(c.bank, 6)->Name()));
             EXPECT_EQ(selectedSlot(d), c.slot);
             if (c.slot >= 0)
                 expectSelectedRowBlackOnTheHighlight(d->BankCombo);
@@ -113,7 +114,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
             EXPECT_TRUE(d->isVisible());
             d->scl->click();
         });
-        CommandTargets::invoke(CommandTargets::Target::WriteDialog);
+        testCore().commands.invoke(CommandTargets::Target::WriteDialog);
         EXPECT_TRUE(answers.allAnswered());
     }
     midi.flush();
@@ -139,10 +140,10 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        EVL_EDIT().SetData(record(7, 3, "Edit Sound"));
-        Declaration_Module::session().flags().currentBank = 1;
-        Declaration_Module::session().flags().currentProgram = 12;
-        const QByteArray otherSlot = Declaration_Module::session().bankImage().slot(1, 12)->GetData();
+        testCore().editSession.buffer().SetData(record(7, 3, "Edit Sound"));
+        testCore().editSession.flags().currentBank = 1;
+        testCore().editSession.flags().currentProgram = 12;
+        const QByteArray otherSlot = testCore().editSession.bankImage().slot(1, 12)->GetData();
         midi.clear();
         sim.received.clear();
         PickCategory pick(c.category);
@@ -158,22 +159,22 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
             d->sper->insert(c.typed);
             d->oks->click();
         });
-        CommandTargets::invoke(CommandTargets::Target::WriteDialog);
+        testCore().commands.invoke(CommandTargets::Target::WriteDialog);
         EXPECT_TRUE(answers.allAnswered());
         midi.flush();
         sim.deliverDue();
 
-        EXPECT_EQ(EVL_EDIT().Name(), c.name);
-        EXPECT_EQ(EVL_EDIT().Cat(), c.storedCategory);
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(c.bank, c.slot)->Data(), EVL_EDIT().Data());
+        EXPECT_EQ(testCore().editSession.buffer().Name(), c.name);
+        EXPECT_EQ(testCore().editSession.buffer().Cat(), c.storedCategory);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(c.bank, c.slot)->Data(), testCore().editSession.buffer().Data());
         // One dump, no parameter messages: the named slot of the instrument holds the program.
         ASSERT_EQ(sim.received.size(), 1);
-        EXPECT_EQ(sim.received[0], SimulatedInstrument::programDump(c.bank, c.slot, EVL_EDIT().Data()));
-        EXPECT_EQ(sim.banks[std::size_t(c.bank)][std::size_t(c.slot)], EVL_EDIT().Data());
+        EXPECT_EQ(sim.received[0], SimulatedInstrument::programDump(c.bank, c.slot, testCore().editSession.buffer().Data()));
+        EXPECT_EQ(sim.banks[std::size_t(c.bank)][std::size_t(c.slot)], testCore().editSession.buffer().Data());
         // The current slot stays where it was.
-        EXPECT_EQ(Declaration_Module::session().flags().currentBank, 1);
-        EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 12);
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 12)->GetData(), otherSlot);
+        EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
+        EXPECT_EQ(testCore().editSession.flags().currentProgram, 12);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 12)->GetData(), otherSlot);
     }
 }
 
@@ -232,11 +233,11 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         emptyTestLibrary();
-        P2_program& edit = EVL_EDIT();
+        P2_program& edit = testCore().editSession.buffer();
         edit.SetData(record(11, 7, "Eight Ch"));
         const QByteArray original = edit.GetData();
         PickCategory pick(c.pick);
-        AddToWin::AddToLib(testLibrary(), edit);
+        AddToWin::AddToLib(testLibrary(), testCore().editSession, testCore().notices, edit);
         AddToWin* d = AddToWin::existing();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->EText->text(), "Eight Ch");
@@ -270,7 +271,7 @@ TEST_F(WriteAndAddTo, AddToAFullCategoryKeepsTheDialogOpenAndTellsTheUser)
     for (int k = 0; k < Library::PlacesPerCategory; ++k)
         ASSERT_TRUE(testLibrary().AddPresetToLibLg(*p, 6));
     PickCategory pick(6);
-    AddToWin::AddToLib(testLibrary(), *p);
+    AddToWin::AddToLib(testLibrary(), testCore().editSession, testCore().notices, *p);
     AddToWin* d = AddToWin::existing();
     ASSERT_NE(d, nullptr);
     d->PopCatAP();
@@ -304,45 +305,45 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         // The edit buffer, from the editor: renamed and sent whole as an edit-buffer dump.
-        EVL_EDIT().SetData(record(7, 3, "Edit Sound"));
+        testCore().editSession.buffer().SetData(record(7, 3, "Edit Sound"));
         sim.received.clear();
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            ASSERT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::Set_Rename));
+            ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::Set_Rename));
             CommandTargets::Call call;
-            call.subject = &EVL_EDIT();
+            call.subject = &testCore().editSession.buffer();
             call.text = QStringLiteral("ED");
-            CommandTargets::invoke(CommandTargets::Target::Set_Rename, call);
+            testCore().commands.invoke(CommandTargets::Target::Set_Rename, call);
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
         sim.deliverDue();
-        EXPECT_EQ(EVL_EDIT().Name(), c.stored);
+        EXPECT_EQ(testCore().editSession.buffer().Name(), c.stored);
         // Name characters never travel as parameter messages.
         ASSERT_EQ(sim.received.size(), 1);
-        EXPECT_EQ(sim.received[0], SimulatedInstrument::editBufferDump(EVL_EDIT().Data()));
-        EXPECT_EQ(sim.editBuffer, EVL_EDIT().Data());
+        EXPECT_EQ(sim.received[0], SimulatedInstrument::editBufferDump(testCore().editSession.buffer().Data()));
+        EXPECT_EQ(sim.editBuffer, testCore().editSession.buffer().Data());
 
         // A slot of a user bank, from a program list: the instrument's slot holds the new name.
         sim.received.clear();
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            CommandTargets::invoke(CommandTargets::Target::RenameDialog, 1, 9);
+            testCore().commands.invoke(CommandTargets::Target::RenameDialog, 1, 9);
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
         sim.deliverDue();
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 9)->Name(), c.stored);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 9)->Name(), c.stored);
         ASSERT_EQ(sim.received.size(), 1);
-        EXPECT_EQ(sim.banks[1][9], Declaration_Module::session().bankImage().slot(1, 9)->Data());
+        EXPECT_EQ(sim.banks[1][9], testCore().editSession.bankImage().slot(1, 9)->Data());
     }
     // A program number outside the slots, or an unusable slot, opens nothing and sends nothing.
-    Declaration_Module::session().bankImage().setSlot(2, 4, programOf(QByteArray(10, 'x')));
+    testCore().editSession.bankImage().setSlot(2, 4, programOf(QByteArray(10, 'x')));
     sim.received.clear();
-    CommandTargets::invoke(CommandTargets::Target::RenameDialog, 0, 120);
-    CommandTargets::invoke(CommandTargets::Target::RenameDialog, 2, 4);
+    testCore().commands.invoke(CommandTargets::Target::RenameDialog, 0, 120);
+    testCore().commands.invoke(CommandTargets::Target::RenameDialog, 2, 4);
     midi.flush();
     EXPECT_EQ(renwin::existing(), nullptr);
     EXPECT_TRUE(sim.received.isEmpty());

@@ -51,6 +51,7 @@ protected:
         panes.strip = EditACon::factory(firstStart, sequencerPanes());
         panes.splash = IntroCon::factory();
         AppShell::addGeneratorPanes(panes, testCore().generator);
+        AppShell::addBankPane(panes, testCore().editSession, testCore().commands);
     }
     ~EditorTest() override
     {

@@ -9,6 +9,7 @@
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
 #include "app/ui/ShellApplication.h"
+#include "banks/PRBK_cont.h"
 #include "banks/PhanSnd.h"
 #include "banks/SnapShotWin.h"
 #include "banks/MBANK.h"
@@ -95,9 +96,11 @@ void installUserInterface(Core& core)
     GlobalsWindows::install(core.globals);
     MousePad::registerCommand(core.quitSaves);
     PatchMaker::registerCommand(core.library, core.editSession, core.settings);
-    SNAP::registerCommand(core.snapshots, core.files);
-    PhanSnd::registerCommand(core.phantoms, core.generator, core.quitSaves);
-    MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run, core.quitSaves);
+    SNAP::registerCommand(core.snapshots, core.files, core.editSession, core.commands);
+    PhanSnd::registerCommand(core.phantoms, core.generator, core.editSession, core.commands, core.notices,
+                             core.quitSaves);
+    MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run,
+                            core.editSession, core.midi, core.commands, core.notices, core.quitSaves);
     FileCommands::install(core.files, core.library, core.templates);
     TransferMenus::install(core.midi, core.files);
     TemplateWindows::install(core.templates, core.quitSaves);
@@ -112,6 +115,7 @@ void openMainWindow(Core& core)
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
+    addBankPane(panes, core.editSession, core.commands);
     panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
     panes.splash = IntroCon::factory();
     addGeneratorPanes(panes, core.generator);
@@ -180,6 +184,11 @@ IntroCon* splash() { return EditX::exists() ? qobject_cast<IntroCon*>(EditX::ins
 void showPreferences(Settings& settings, platform::UserNotice& notice) { PrefWin::showWindow(settings, notice); }
 
 void showAbout(bool modal) { About::showWindow(modal); }
+
+void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands)
+{
+    panes.bank = [&session, &commands](QWidget* parent) { return new PRBK_cont(session, commands, parent); };
+}
 
 void addGeneratorPanes(EditorPanes& panes, Generator& generator)
 {

@@ -1,7 +1,9 @@
 #pragma once
 #include "app/App.h"
 
+class CommandRegistry;
 class Core;
+class EditSession;
 class Generator;
 struct EditorPanes;
 class Settings;
@@ -42,6 +44,9 @@ void registerCommands(Core& core);
 // The editor window's genetics and morpher panes, handed the generator (the shell hands them to
 // the window as it opens it).
 void addGeneratorPanes(EditorPanes& panes, Generator& generator);
+// The editor window's program browser strip, on the edit session's bank image, its tabs and bank
+// grids running commands of the registry (the shell hands it to the window as it opens it).
+void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands);
 
 // Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
 // Returns whether the application quits.

@@ -152,13 +152,13 @@ MorpherCont::MorpherCont(Generator& generator, QWidget* parent)
     for (bool a : {true, false}) {
         auto* list = new QrvGridCont(this);
         list->Style = 1;
-        list->setSlotDrag(Bank_Module::exchangeDrag());
+        list->setSlotDrag(Bank_Module::exchangeDrag(Declaration_Module::session()));
         list->setGeometry(a ? 10 : 407, ListTop, 210, 222);
         list->GetCaption = [list](int row, int column) {
             const auto& m = list->model();
             if (row < 0 || row >= int(m.BN.size()) || row >= int(m.PR.size()))
                 return QString();
-            return Bank_Module::SlotCaption(m.BN[std::size_t(row)], m.PR[std::size_t(row)], column);
+            return Bank_Module::SlotCaption(Declaration_Module::session().bankImage(), m.BN[std::size_t(row)], m.PR[std::size_t(row)], column);
         };
         list->Open();
         list->model().setRows({}, {});
@@ -287,9 +287,9 @@ void MorpherCont::fillList(QrvGridCont* list, int index)
     if (index >= 0 && index <= 7)
         Bank_Module::Populate_Bank(index, list->model());
     else if (index == ArpsButton)
-        Bank_Module::Populate_Arp(list->model());
+        Bank_Module::Populate_Arp(Declaration_Module::session().bankImage(), list->model());
     else if (index == CategoryButton)
-        Bank_Module::Populate_Cat_Menu(list->model());
+        Bank_Module::Populate_Cat_Menu(Declaration_Module::session().bankImage(), list->model());
     list->model().Row = -1;
     list->reDraw(false);
 }

@@ -100,7 +100,7 @@ SndMutCont::SndMutCont(Generator& generator, QWidget* parent)
     for (QrvGridCont** grid : {&PrGM, &PrGD}) {
         *grid = new QrvGridCont(this);
         (*grid)->Style = 1;
-        (*grid)->setSlotDrag(Bank_Module::exchangeDrag());
+        (*grid)->setSlotDrag(Bank_Module::exchangeDrag(Declaration_Module::session()));
         (*grid)->setFocusPolicy(Qt::StrongFocus);
         (*grid)->setAttribute(Qt::WA_MacShowFocusRect, false);
         QrvGridCont* g = *grid;
@@ -183,7 +183,7 @@ QString SndMutCont::SelectorCaption(int index)
 QString SndMutCont::ParentCaption(int bank, int program, int column)
 {
     // The bank browser's texts of a slot: label (none for the holding bank), name, category.
-    return column >= 0 && column <= 2 ? Bank_Module::SlotCaption(bank, program, column) : QString();
+    return column >= 0 && column <= 2 ? Bank_Module::SlotCaption(Declaration_Module::session().bankImage(), bank, program, column) : QString();
 }
 
 // --- the pane ---
@@ -245,11 +245,11 @@ void SndMutCont::selectorClicked(int index, QrvGridCont* grid)
     if (index >= 0 && index <= 7)
         Bank_Module::Populate_Bank(index, m);
     else if (index == ArpsSelector)
-        Bank_Module::Populate_Arp(m);
+        Bank_Module::Populate_Arp(Declaration_Module::session().bankImage(), m);
     else if (index == CategorySelector)
-        Bank_Module::Populate_Cat_Menu(m);
+        Bank_Module::Populate_Cat_Menu(Declaration_Module::session().bankImage(), m);
     else if (index == KidsSelector) {
-        Bank_Module::Populate_FromKids(generator_.MW_Kid, m);
+        Bank_Module::Populate_FromKids(Declaration_Module::session().bankImage(), generator_.MW_Kid, m);
         // The holding bank is both columns': a grid listing it shows the new copies.
         PrGM->update();
         PrGD->update();
