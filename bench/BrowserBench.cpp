@@ -18,7 +18,7 @@ namespace {
 
 void BM_BrowserAfterBankReceive(benchmark::State& state)
 {
-    FileSession files;
+    FileSession files(Declaration_Module::session());
     VUD_FileL_Module::PreLoad_Falstory(files, QByteArray());
     VUD_FileL_Module::PreLoad_App(files, QByteArray());
     PRBK_cont strip;

@@ -127,7 +127,7 @@ BENCHMARK(BM_KnobDragToNrpn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_ReceivedProgramShown(benchmark::State& state)
 {
     platform::InMemoryMidiBackend& backend = connectBackend();
-    FileSession files;
+    FileSession files(Declaration_Module::session());
     VUD_FileL_Module::PreLoad_Falstory(files, QByteArray()); // the built-in factory banks
     EditX* w = UiBench::openWindow();
     QByteArray dumps[2];
@@ -167,9 +167,9 @@ void BM_LoadAllBanksFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("banks.vir2"));
-    FileSession files;
+    FileSession files(Declaration_Module::session());
     VUD_FileL_Module::PreLoad_App(files, QByteArray()); // the built-in banks in U1-U4
-    if (!VUD_FileL_Module::Save_Synth(path)) {
+    if (!VUD_FileL_Module::Save_Synth(Declaration_Module::session(), path)) {
         state.SkipWithError("the all-banks file could not be written");
         return;
     }

@@ -108,5 +108,5 @@ void BankLista_cont::Event_DropObject(const QMimeData* data)
     if (path.isEmpty())
         return;
     // Replaces U1-U4 only when the file holds four whole banks; the play lists stay.
-    File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropAllData), 0);
+    File_Manager::Drop_File(Declaration_Module::session(), path, QString::fromLatin1(File_Manager::DropAllData), 0);
 }

@@ -1,6 +1,7 @@
 #include "banks/PhantomBanks.h"
 
 #include "banks/File_Manager_phantom.h"
+#include "files/FileSession.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/MIDI_Module.h"
@@ -360,7 +361,7 @@ int PhantomBanks::BankTransmitted()
     const int bank = pendingDump.bank;
     pendingDump = SentDump{};
     if (stored > 0)
-        VUD_FileL_Module::UpdateBanks(bank);
+        VUD_FileL_Module::UpdateBanks(files_.session(), bank);
     return stored;
 }
 

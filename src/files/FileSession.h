@@ -2,6 +2,8 @@
 #include "files/AllBanksLayout.h"
 #include "files/FileChooser.h"
 
+class EditSession;
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,12 +29,16 @@ struct AppFolderFiles {
 // The file commands' state while the editor runs: the dialogs they show and what the last
 // dialogs answered, and what the start-up reads found out about the bank and library files of
 // the application folder. The Core owns one; the file commands and the windows that load and
-// save files are handed it.
+// save files are handed it. It is handed the edit session whose bank image, play lists and edit
+// buffer its readers fill and its writers save.
 class FileSession {
 public:
-    FileSession() = default;
+    explicit FileSession(EditSession& session) : session_(session) {}
     FileSession(const FileSession&) = delete;
     FileSession& operator=(const FileSession&) = delete;
+
+    // The edit session the files are read into and written from.
+    EditSession& session() const { return session_; }
 
     // The open and save dialogs in use (never null): the cancelling default until the shell sets
     // the platform's dialogs (or a test its scripted answers). With setChooser the caller keeps
@@ -78,6 +84,7 @@ public:
     AppFolderFiles appFiles;
 
 private:
+    EditSession& session_;
     FileChooser cancelling_;
     std::unique_ptr<FileChooser> owned_;
     FileChooser* chooser_ = &cancelling_;

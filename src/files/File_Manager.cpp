@@ -140,13 +140,13 @@ void TellDamagedDumps(const QString& path, int damaged, bool slotsEmptied)
                            .arg(todo));
 }
 
-bool LoadBankFileInto(const QString& path, int bank, const QByteArray& content)
+bool LoadBankFileInto(EditSession& session, const QString& path, int bank, const QByteArray& content)
 {
     using namespace VUD_FileL_Module;
     if (!SysexFileFits(content))
         return false;
     int kept = 0;
-    if (!LoadBankFile(bank, content, &kept)) {
+    if (!LoadBankFile(session, bank, content, &kept)) {
         TellNotLoaded(path, QStringLiteral("a program bank file holds exactly 99 program dumps, and this file holds "
                                            "%1 SysEx messages. Choose a program bank file (.p_2b) or a SysEx file "
                                            "(.syx) of one bank.")
@@ -158,9 +158,9 @@ bool LoadBankFileInto(const QString& path, int bank, const QByteArray& content)
     return true;
 }
 
-bool LoadAllBanksFile(const QString& path, const QByteArray& content)
+bool LoadAllBanksFile(EditSession& session, const QString& path, const QByteArray& content)
 {
-    if (VUD_FileL_Module::Load_Synth_All(content))
+    if (VUD_FileL_Module::Load_Synth_All(session, content))
         return true;
     TellNotLoaded(path, QStringLiteral("it does not hold the complete data of the four user banks. Choose a file "
                                        "saved with \"Save All Vir 2 Data\"."));
@@ -171,12 +171,12 @@ void Load_Single_Bank_As(FileSession& files, int bank)
 {
     const QByteArray content = File_Load_As(files, QString::fromLatin1(LoadBankTitle), BankFilters());
     if (DialogContentUsable(files, content))
-        LoadBankFileInto(files.FILEMAN_FileName, bank, content);
+        LoadBankFileInto(files.session(), files.FILEMAN_FileName, bank, content);
 }
 
 bool Save_Single_Bank_As(FileSession& files, int bank, const QString& suggested)
 {
-    if (VUD_FileL_Module::FormatBankFile(bank, bank).isEmpty()) {
+    if (VUD_FileL_Module::FormatBankFile(files.session(), bank, bank).isEmpty()) {
         platform::tellUser(QStringLiteral("Program Bank not complete!"));
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class EditSession;
 class FileSession;
 class Library;
 class Snapshots;
@@ -77,10 +78,10 @@ void TellDamagedDumps(const QString& path, int damaged, bool slotsEmptied);
 // too large for a SysEx file or not of 99 messages is refused, and a file whose damaged dumps
 // left slots with their old programs is loaded but said so: the user is told either, with what
 // to do. True when loaded.
-bool LoadBankFileInto(const QString& path, int bank, const QByteArray& content);
+bool LoadBankFileInto(EditSession& session, const QString& path, int bank, const QByteArray& content);
 // Loads an all-banks data content from the file at path into U1-U4 (Load_Synth_All); a content
 // without the complete data of the four user banks is refused and the user told. True when loaded.
-bool LoadAllBanksFile(const QString& path, const QByteArray& content);
+bool LoadAllBanksFile(EditSession& session, const QString& path, const QByteArray& content);
 
 // Whether a single-program content may become the edit buffer: a raw record of 1024 or 1025
 // bytes, or an edit-buffer or program dump of this instrument (F0 01 2C, command 03 or 02, its F7
@@ -102,7 +103,7 @@ void Load_Library_Import_As(FileSession& files, Library& library);
 // dumps of a SysEx file (after asking how to sort them), one single program. A content with a
 // library section goes to the library reader alone; when the section is damaged, what can be
 // read is filed and the user is told. True when programs were filed.
-bool LoadIntoLibrary(Library& library, const QByteArray& content);
+bool LoadIntoLibrary(EditSession& session, Library& library, const QByteArray& content);
 // Appends every program of a library file to the snapshot list. A damaged file loads every
 // record that can be read and the user is told. Returns the number of snapshots added.
 int Load_Snap_Shots(FileSession& files, Snapshots& snapshots);
@@ -118,8 +119,8 @@ inline constexpr char DropAllData[] = "AllData";   // the bank list: the four us
 // empty, shorter than 10 bytes, unreadable, too large or not of the kind the target takes
 // changes nothing, and a short notice tells the user why. True when something was loaded.
 // The library grid's drops go to Drop_Library_File.
-bool Drop_File(const QString& path, const QString& target, int bank);
+bool Drop_File(EditSession& session, const QString& path, const QString& target, int bank);
 // A file dropped on the library grid, into the library, as Drop_File checks and tells.
-bool Drop_Library_File(Library& library, const QString& path);
+bool Drop_Library_File(EditSession& session, Library& library, const QString& path);
 
 } // namespace File_Manager

@@ -69,7 +69,7 @@ bool readDropped(const QString& path, Target target, QByteArray& content)
 
 } // namespace
 
-bool Drop_File(const QString& path, const QString& text, int bank)
+bool Drop_File(EditSession& session, const QString& path, const QString& text, int bank)
 {
     if (path.isEmpty())
         return false;
@@ -81,9 +81,9 @@ bool Drop_File(const QString& path, const QString& text, int bank)
     case Target::ProgEdit:
         return LoadProgramFile(path, content);
     case Target::BankData:
-        return LoadBankFileInto(path, bank, content);
+        return LoadBankFileInto(session, path, bank, content);
     case Target::AllData:
-        return LoadAllBanksFile(path, content);
+        return LoadAllBanksFile(session, path, content);
     case Target::Library: // Drop_Library_File
     case Target::None:
         break;
@@ -91,12 +91,12 @@ bool Drop_File(const QString& path, const QString& text, int bank)
     return false;
 }
 
-bool Drop_Library_File(Library& library, const QString& path)
+bool Drop_Library_File(EditSession& session, Library& library, const QString& path)
 {
     QByteArray content;
     if (path.isEmpty() || !readDropped(path, Target::Library, content))
         return false;
-    if (LoadIntoLibrary(library, content))
+    if (LoadIntoLibrary(session, library, content))
         return true;
     if (!libraryReaderFoundPrograms(content))
         refuse(path, "it holds no Vir 2 programs.");

@@ -74,15 +74,15 @@ void Load_Library_Import_As(FileSession& files, Library& library)
     const QByteArray content = File_Load_As(files, QString::fromLatin1(LoadProgramsTitle), ImportFilters());
     if (content.size() < MinimumLibraryContent)
         return;
-    LoadIntoLibrary(library, content);
+    LoadIntoLibrary(files.session(), library, content);
 }
 
-bool LoadIntoLibrary(Library& library, const QByteArray& content)
+bool LoadIntoLibrary(EditSession& session, Library& library, const QByteArray& content)
 {
     using namespace VUD_FileL_Module;
     const RecordSectionRead section = ReadRecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content);
     if (section.payload.isEmpty())
-        return Load_LibrarySysex_File(library, content) || Load_Program_Single_to_Lib(library, content);
+        return Load_LibrarySysex_File(session, library, content) || Load_Program_Single_to_Lib(library, content);
     // A library file is read as one, also when it is damaged: its bytes are no SysEx file.
     const bool loaded = Load_Library_File(library, content);
     if (!section.whole)

@@ -17,15 +17,15 @@ namespace {
 constexpr std::array<const char*, 7> KnownExtensions{".p_2p", ".m_m", ".syx", ".p_2l", ".m_s", ".vir2", ".p_2b"};
 
 // The content a save of the code writes; empty when there is nothing to write.
-QByteArray contentToSave(const TemplateSets& sets, int type)
+QByteArray contentToSave(EditSession& session, const TemplateSets& sets, int type)
 {
     switch (type) {
     case AllBanksData:
-        return VUD_FileL_Module::Save_Synth_All_Banks();
+        return VUD_FileL_Module::Save_Synth_All_Banks(session);
     case SequencerTemplates:
         return sets.SEQ_COL_count > 0 ? VUD_FileL_Module::Save_Sequencer_Templates(sets) : QByteArray();
     case RawSysexData:
-        return VUD_FileL_Module::SaveAllBanksasSysexFile();
+        return VUD_FileL_Module::SaveAllBanksasSysexFile(session);
     case ArpTemplates:
         return sets.ARP_COL_count > 0 ? VUD_FileL_Module::Save_Arp_Templates(sets) : QByteArray();
     case FilterTemplates:
@@ -58,7 +58,7 @@ void F_LOAD(FileSession& files, TemplateSets& sets, int type, const QString& nam
         return;
     switch (type) {
     case AllBanksData:
-        File_Manager::LoadAllBanksFile(files.FILEMANFileName, content);
+        File_Manager::LoadAllBanksFile(files.session(), files.FILEMANFileName, content);
         break;
     case SequencerTemplates:
         VUD_FileL_Module::Load_Sequencer_Templates(sets, content);
@@ -78,7 +78,7 @@ void F_LOAD(FileSession& files, TemplateSets& sets, int type, const QString& nam
 void F_SAVE(FileSession& files, const TemplateSets& sets, int type, const QString& name, int, const QString&)
 {
     files.FILEMANFileName.clear();
-    const QByteArray content = contentToSave(sets, type);
+    const QByteArray content = contentToSave(files.session(), sets, type);
     if (content.isEmpty()) {
         // The bank data cannot be built while a user slot holds no complete program; an empty
         // template set simply has nothing to save.

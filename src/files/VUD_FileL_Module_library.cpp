@@ -2,7 +2,7 @@
 
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/Snapshots.h"
 #include "model/ZZZZZ_programs.h"
@@ -141,7 +141,7 @@ bool Load_Library_File(Library& library, const QByteArray& content)
     return complete;
 }
 
-bool Load_LibrarySysex_File(Library& library, const QByteArray& content)
+bool Load_LibrarySysex_File(EditSession& session, Library& library, const QByteArray& content)
 {
     if (!SysexFileFits(content))
         return false;
@@ -150,7 +150,7 @@ bool Load_LibrarySysex_File(Library& library, const QByteArray& content)
         return false;
     const int answer = platform::UserNotice::current().Question(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
-    Declaration_Module::session().flags().messageAnswer = answer;
+    session.flags().messageAnswer = answer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return false;
 

@@ -3,6 +3,7 @@
 #include "files/VUD_FileL_Module_internal.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "protocol/VUD_Protocol.h"
 #include "protocol/VUD_Zip.h"
@@ -44,13 +45,13 @@ SysexMessages SortSysexFile(const QByteArray& content)
 
 QByteArray PlayListSysex() { return MIDI_Module::MakePlayListSysex(); }
 
-QByteArray SaveAllBanksasSysexFile()
+QByteArray SaveAllBanksasSysexFile(EditSession& session)
 {
     QByteArray content;
     content.reserve(AllBanksSysexBytes);
     for (int b = 0; b < 4; ++b) {
         for (int p = 0; p < BankPrograms; ++p) {
-            const P2_programPtr program = Declaration_Module::session().bankImage().slot(b, p);
+            const P2_programPtr program = session.bankImage().slot(b, p);
             if (!program || !program->OK())
                 return {};
             content.append(program->Format_Program_ROM(b, p));
@@ -75,17 +76,17 @@ QByteArray BankFileOf(const std::vector<P2_programPtr>& programs, int bankByte)
     return content;
 }
 
-QByteArray FormatBankFile(int bank, int bankByte)
+QByteArray FormatBankFile(EditSession& session, int bank, int bankByte)
 {
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return {};
     std::vector<P2_programPtr> programs;
     for (int p = 0; p < BankPrograms; ++p)
-        programs.push_back(Declaration_Module::session().bankImage().slot(bank, p));
+        programs.push_back(session.bankImage().slot(bank, p));
     return BankFileOf(programs, bankByte);
 }
 
-bool LoadBankFile(int bank, const QByteArray& content, int* kept)
+bool LoadBankFile(EditSession& session, int bank, const QByteArray& content, int* kept)
 {
     if (kept)
         *kept = 0;
@@ -101,14 +102,14 @@ bool LoadBankFile(int bank, const QByteArray& content, int* kept)
                 ++*kept;
             continue;
         }
-        P2_programPtr program = Declaration_Module::session().bankImage().slot(bank, i);
+        P2_programPtr program = session.bankImage().slot(bank, i);
         if (!program) {
             program = std::make_shared<P2_program>();
-            Declaration_Module::session().bankImage().setSlot(bank, i, program);
+            session.bankImage().setSlot(bank, i, program);
         }
         SetRawRecord(*program, VUD_Zip::UnPackData(message));
     }
-    UpdateBanks(bank);
+    UpdateBanks(session, bank);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 
@@ -20,9 +21,9 @@ FileState& fileState(TemplateSets& sets, Kind kind)
     return kind == Kind::Sequencer ? sets.seqFile : sets.fltFile;
 }
 
-P2_programPtr& clipboard(Kind kind)
+P2_programPtr& clipboard(EditSession& session, Kind kind)
 {
-    return kind == Kind::Sequencer ? Declaration_Module::session().clipboards().sequencer : Declaration_Module::session().clipboards().filter;
+    return kind == Kind::Sequencer ? session.clipboards().sequencer : session.clipboards().filter;
 }
 
 QString describe(Kind kind)
@@ -82,13 +83,13 @@ void Reset(TemplateSets& sets, Kind kind)
     set.resize(1);
 }
 
-int AddBank(TemplateSets& sets, Kind kind, int bank)
+int AddBank(TemplateSets& sets, EditSession& session, Kind kind, int bank)
 {
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return 0;
     int added = 0;
     for (int p = 0; p < Declaration_Module::SlotsPerBank; ++p) {
-        const P2_programPtr program = Declaration_Module::session().bankImage().slot(bank, p);
+        const P2_programPtr program = session.bankImage().slot(bank, p);
         // A slot without a whole record (a bank file that could not be read) holds no template.
         if (!program || !program->OK())
             continue;
@@ -98,12 +99,12 @@ int AddBank(TemplateSets& sets, Kind kind, int bank)
     return added;
 }
 
-int AddActiveSequencers(TemplateSets& sets)
+int AddActiveSequencers(TemplateSets& sets, EditSession& session)
 {
     int added = 0;
     for (int b = 0; b < Declaration_Module::InstrumentBanks; ++b) {
         for (int p = 0; p < Declaration_Module::SlotsPerBank; ++p) {
-            const P2_programPtr program = Declaration_Module::session().bankImage().slot(b, p);
+            const P2_programPtr program = session.bankImage().slot(b, p);
             if (!program || !program->OK() || !program->Seq_ON())
                 continue;
             Add(sets, Kind::Sequencer, program->Data());
@@ -125,21 +126,21 @@ bool Copy(TemplateSets& sets, Kind kind, int r)
     return true;
 }
 
-bool Paste(TemplateSets& sets, Kind kind)
+bool Paste(TemplateSets& sets, EditSession& session, Kind kind)
 {
-    const P2_programPtr& copy = clipboard(kind);
+    const P2_programPtr& copy = clipboard(session, kind);
     if (!copy || !copy->OK())
         return false;
     Add(sets, kind, copy->Data());
     return true;
 }
 
-bool Apply(TemplateSets& sets, Kind kind, int r)
+bool Apply(TemplateSets& sets, EditSession& session, Kind kind, int r)
 {
     const P2_programPtr t = Template(sets, kind, r);
     if (!t)
         return false;
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = session.buffer();
     if (kind == Kind::Sequencer)
         edit.Paste_Sequencer(t.get(), true, true, true);
     else

@@ -47,10 +47,10 @@ TEST_F(SingleProgram, EveryAcceptedFormYieldsTheProgram)
 
 TEST_F(SingleProgram, LoadMakesItTheEditBufferAndSendsIt)
 {
-    Declaration_Module::session().bankImage().setSlot(2, 11, programWith(patternRecord(1)));
+    testCore().editSession.bankImage().setSlot(2, 11, programWith(patternRecord(1)));
     const QByteArray before = slot(2, 11);
     ASSERT_TRUE(Load_Program_Single_File(dump()));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), record);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), record);
     EXPECT_EQ(slot(2, 11), before);
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
@@ -59,10 +59,10 @@ TEST_F(SingleProgram, LoadMakesItTheEditBufferAndSendsIt)
 
 TEST_F(SingleProgram, NoProgramChangesNothing)
 {
-    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray before = testCore().editSession.buffer().Data();
     EXPECT_FALSE(Load_Program_Single_File(record + "x"));
     EXPECT_FALSE(Load_Program_Single_File(f0() + edit()));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
 }

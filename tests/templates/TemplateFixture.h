@@ -84,7 +84,7 @@ protected:
         midi.flush();
         sim.deliverDue();
     }
-    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+    static P2_program& edit() { return testCore().editSession.buffer(); }
     // The edit buffer as the editor shows it: record and parameter entries.
     static void setEdit(const QByteArray& record)
     {

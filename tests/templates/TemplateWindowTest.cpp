@@ -21,7 +21,7 @@ protected:
     WindowTest()
     {
         CommandTargets::resetForTests();
-        TemplateWindows::install(testCore().templates, testCore().quitSaves);
+        TemplateWindows::install(testCore().templates, testCore().editSession, testCore().quitSaves);
     }
     ~WindowTest() override
     {
@@ -32,14 +32,14 @@ protected:
     static Seq_Lib_Win* seqWin()
     {
         CommandTargets::invoke(CommandTargets::Target::Seq_Lib_Win);
-        Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().quitSaves);
+        Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().editSession, testCore().quitSaves);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     static Flt_Lib_Win* fltWin()
     {
         CommandTargets::invoke(CommandTargets::Target::Flt_Lib_Win);
-        Flt_Lib_Win* w = Flt_Lib_Win::instance(testCore().templates, testCore().quitSaves);
+        Flt_Lib_Win* w = Flt_Lib_Win::instance(testCore().templates, testCore().editSession, testCore().quitSaves);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
@@ -151,7 +151,7 @@ TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
         EXPECT_TRUE(answers.allAnswered()) << item;
     };
     edit("Copy"); // nothing selected
-    EXPECT_EQ(Declaration_Module::session().clipboards().filter, nullptr);
+    EXPECT_EQ(testCore().editSession.clipboards().filter, nullptr);
     clickRow(w, 1);
     edit("Copy");
     edit("Paste");
@@ -174,7 +174,7 @@ TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
     for (int p = 0; p < 99; ++p) {
         auto program = std::make_shared<P2_program>();
         program->SetData(templateRecord(p + 1));
-        Declaration_Module::session().bankImage().setSlot(0, p, program);
+        testCore().editSession.bankImage().setSlot(0, p, program);
     }
     QList<int> saves, loads;
     CommandTargets::setHandler(CommandTargets::Target::F_SAVE, [&](CommandTargets::Call& c) { saves << c.a; });

@@ -99,8 +99,8 @@ void installUserInterface(Core& core)
     PhanSnd::registerCommand(core.phantoms, core.generator, core.quitSaves);
     MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run, core.quitSaves);
     FileCommands::install(core.files, core.library, core.templates);
-    TransferMenus::install(core.midi, core.files);
-    TemplateWindows::install(core.templates, core.quitSaves);
+    TransferMenus::install(core.midi, core.editSession, core.files);
+    TemplateWindows::install(core.templates, core.editSession, core.quitSaves);
     // The filter asks the quit question of this run's session.
     delete quitFilter;
     quitFilter = new QuitRequestFilter(core);

@@ -290,7 +290,7 @@ bool EditACon::isProgramContent(const QByteArray& content)
 
 bool EditACon::Event_DropObject(const QString& path)
 {
-    return File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropProgEdit), 0);
+    return File_Manager::Drop_File(Declaration_Module::session(), path, QString::fromLatin1(File_Manager::DropProgEdit), 0);
 }
 
 QString EditACon::droppedProgramFile(const QMimeData* data)

@@ -5,7 +5,7 @@
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "templates/ui/TemplateGrid.h"
 
 #include <QCheckBox>
@@ -45,8 +45,9 @@ QrvBut* newButton(QWidget* parent, int left, int top, int width, const QString& 
 
 } // namespace
 
-TemplateWindow::TemplateWindow(TemplateSets& sets, QuitSaveList& quitSaves, Kind kind, QWidget* parent)
-    : QWidget(parent, Qt::Window), sets_(sets), kind_(kind)
+TemplateWindow::TemplateWindow(TemplateSets& sets, EditSession& session, QuitSaveList& quitSaves, Kind kind,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), sets_(sets), session_(session), kind_(kind)
 {
     const Design& d = designOf(kind);
     setWindowTitle(QString::fromLatin1(d.title));
@@ -116,14 +117,14 @@ void TemplateWindow::Apply()
 {
     if (Grid->isHidden() || TemplateLibrary::Count(sets_, kind_) == 0)
         return;
-    TemplateLibrary::Apply(sets_, kind_, Grid->Row());
+    TemplateLibrary::Apply(sets_, session_, kind_, Grid->Row());
 }
 
 // --- commands ---
 
 void TemplateWindow::ButAdd_Changed()
 {
-    Grid->TemplateAdd(Declaration_Module::EVL_EDIT().Data());
+    Grid->TemplateAdd(session_.buffer().Data());
     Refresh();
 }
 
@@ -132,9 +133,9 @@ void TemplateWindow::ButLoad_PopMenu(int position)
     if (position == 0) {
         CommandTargets::invoke(CommandTargets::Target::F_LOAD, TemplateLibrary::FileType(kind_));
     } else if (position >= 2 && position <= 9) {
-        TemplateLibrary::AddBank(sets_, kind_, position - 2);
+        TemplateLibrary::AddBank(sets_, session_, kind_, position - 2);
     } else if (position == 11 && kind_ == Kind::Sequencer) {
-        TemplateLibrary::AddActiveSequencers(sets_);
+        TemplateLibrary::AddActiveSequencers(sets_, session_);
     }
     Refresh();
 }
@@ -154,7 +155,7 @@ void TemplateWindow::ButEdit_PopMenu(int position)
             return;
         break;
     case 1:
-        if (!TemplateLibrary::Paste(sets_, kind_))
+        if (!TemplateLibrary::Paste(sets_, session_, kind_))
             return;
         break;
     case 3: Grid->TemplateDelete(); break;
@@ -230,19 +231,25 @@ bool TemplateWindow::event(QEvent* event)
 
 // --- the two windows ---
 
-Seq_Lib_Win::Seq_Lib_Win(TemplateSets& sets, QuitSaveList& quitSaves) : TemplateWindow(sets, quitSaves, Kind::Sequencer) {}
+Seq_Lib_Win::Seq_Lib_Win(TemplateSets& sets, EditSession& session, QuitSaveList& quitSaves)
+    : TemplateWindow(sets, session, quitSaves, Kind::Sequencer)
+{
+}
 
-Flt_Lib_Win::Flt_Lib_Win(TemplateSets& sets, QuitSaveList& quitSaves) : TemplateWindow(sets, quitSaves, Kind::Filter) {}
+Flt_Lib_Win::Flt_Lib_Win(TemplateSets& sets, EditSession& session, QuitSaveList& quitSaves)
+    : TemplateWindow(sets, session, quitSaves, Kind::Filter)
+{
+}
 
 namespace TemplateWindows {
 
-void install(TemplateSets& sets, QuitSaveList& quitSaves)
+void install(TemplateSets& sets, EditSession& session, QuitSaveList& quitSaves)
 {
-    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win, [&sets, &quitSaves](CommandTargets::Call&) {
-        Seq_Lib_Win::showInstance(sets, quitSaves);
+    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win, [&sets, &session, &quitSaves](CommandTargets::Call&) {
+        Seq_Lib_Win::showInstance(sets, session, quitSaves);
     });
-    CommandTargets::setHandler(CommandTargets::Target::Flt_Lib_Win, [&sets, &quitSaves](CommandTargets::Call&) {
-        Flt_Lib_Win::showInstance(sets, quitSaves);
+    CommandTargets::setHandler(CommandTargets::Target::Flt_Lib_Win, [&sets, &session, &quitSaves](CommandTargets::Call&) {
+        Flt_Lib_Win::showInstance(sets, session, quitSaves);
     });
 }
 

@@ -3,7 +3,7 @@
 #include "controls/MOKBox.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/MIDI_Module.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "platform/Clock.h"
@@ -25,7 +25,8 @@ constexpr int QueuedPieces = 64;
 
 } // namespace
 
-M_UP::M_UP(MidiSession& midi, const QString& fileName, QWidget* parent) : QDialog(parent), midi_(midi)
+M_UP::M_UP(MidiSession& midi, EditSession& session, const QString& fileName, QWidget* parent)
+    : QDialog(parent), midi_(midi), session_(session)
 {
     using namespace TransferDialog;
     // Room for the line naming the file below the design's controls.
@@ -87,7 +88,7 @@ void M_UP::StartCom_Action()
         ZZZZZ::MOKBox(QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
                                      "update. Send it to the instrument anyway?"),
                       true, true, false);
-        if (Declaration_Module::session().flags().messageAnswer != 1)
+        if (session_.flags().messageAnswer != 1)
             return;
     }
     startCom_->setEnabled(false);
@@ -140,8 +141,8 @@ void M_UP::closeEvent(QCloseEvent* event)
 
 void M_UP::reject() { close(); }
 
-ADOSUP::ADOSUP(MidiSession& midi, Chooser chooser, QWidget* parent)
-    : QDialog(parent), midi_(midi), chooser_(std::move(chooser))
+ADOSUP::ADOSUP(MidiSession& midi, EditSession& session, Chooser chooser, QWidget* parent)
+    : QDialog(parent), midi_(midi), session_(session), chooser_(std::move(chooser))
 {
     TransferDialog::frame(this, QStringLiteral("Vir 2 OS Update"), 399, 111, false, false);
     pushBut_ = TransferDialog::button(this, QStringLiteral("OS Update From File..."), {32, 39, 211, 20});
@@ -167,16 +168,16 @@ void ADOSUP::UpdateFromFile(const QString& name, const QByteArray& bytes)
     if (bytes.isEmpty() || !VUD_FileL_Module::SysexFileFits(bytes))
         return;
     midi_.SYSEXSTR = bytes;
-    auto* sender = new M_UP(midi_, name, this);
+    auto* sender = new M_UP(midi_, session_, name, this);
     sender->exec();
     close();
 }
 
 namespace VUD_FileL_Module {
 
-void OSUPDATER(MidiSession& midi, const ADOSUP::Chooser& chooser)
+void OSUPDATER(MidiSession& midi, EditSession& session, const ADOSUP::Chooser& chooser)
 {
-    auto* chooserWindow = new ADOSUP(midi, chooser);
+    auto* chooserWindow = new ADOSUP(midi, session, chooser);
     chooserWindow->setWindowModality(Qt::ApplicationModal);
     chooserWindow->exec();
 }

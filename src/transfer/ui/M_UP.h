@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class EditSession;
 class MidiSession;
 class QLabel;
 class QPushButton;
@@ -21,7 +22,7 @@ class QTimer;
 // Created by the update chooser, modal, discarded when closed.
 class M_UP final : public QDialog {
 public:
-    M_UP(MidiSession& midi, const QString& fileName, QWidget* parent = nullptr);
+    M_UP(MidiSession& midi, EditSession& session, const QString& fileName, QWidget* parent = nullptr);
 
     QLabel* Stat() const { return stat_; }
     QLabel* Stat1() const { return stat1_; }
@@ -52,6 +53,7 @@ private:
     void watchSent();
 
     MidiSession& midi_;
+    EditSession& session_;
     QLabel* stat_;
     QLabel* file_;
     QLabel* stat11_;
@@ -74,7 +76,7 @@ public:
     // none was chosen. Handed by the part of the application that owns the file dialogs.
     using Chooser = std::function<bool(QString* name, QByteArray* bytes)>;
 
-    ADOSUP(MidiSession& midi, Chooser chooser, QWidget* parent = nullptr);
+    ADOSUP(MidiSession& midi, EditSession& session, Chooser chooser, QWidget* parent = nullptr);
 
     // The chosen file's bytes (empty when none was chosen or the file is empty).
     QByteArray OpenUpdate();
@@ -88,6 +90,7 @@ public:
 
 private:
     MidiSession& midi_;
+    EditSession& session_;
     Chooser chooser_;
     QPushButton* pushBut_;
     QPushButton* pushButton1_;
@@ -96,5 +99,5 @@ private:
 
 namespace VUD_FileL_Module {
 // Shows the OS update chooser modally; returns when it has closed.
-void OSUPDATER(MidiSession& midi, const ADOSUP::Chooser& chooser);
+void OSUPDATER(MidiSession& midi, EditSession& session, const ADOSUP::Chooser& chooser);
 } // namespace VUD_FileL_Module

@@ -41,7 +41,7 @@ public:
 
 } // namespace
 
-PstLoader::PstLoader(MidiSession& midi) : midi_(midi)
+PstLoader::PstLoader(MidiSession& midi, EditSession& session) : midi_(midi), session_(session)
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Bank Loader"), 505, 254, false, true);
@@ -147,19 +147,19 @@ void PstLoader::PushA_Action(int dest)
 {
     if (selPBN_ < 0 || dest < 0 || dest > 3)
         return;
-    if (data_.LoadBank(selPBN_, dest) == 0)
+    if (data_.LoadBank(session_, selPBN_, dest) == 0)
         return;
     midi_.Receive_TYPE = 10;
-    M_TRN::ShowMe(midi_);
+    M_TRN::ShowMe(midi_, session_);
 }
 
 void PstLoader::ButApp_Action()
 {
     PushPL_Action();
-    if (data_.LoadAll() == 0)
+    if (data_.LoadAll(session_) == 0)
         return;
     midi_.Receive_TYPE = 10;
-    M_TRN::ShowMe(midi_);
+    M_TRN::ShowMe(midi_, session_);
 }
 
 void PstLoader::PushPL_Action()
@@ -173,7 +173,7 @@ void PstLoader::PushPL_Action()
 
 namespace VUD_FileL_Module {
 
-bool LoadSysexFileToBanks(MidiSession& midi, const QByteArray& content)
+bool LoadSysexFileToBanks(MidiSession& midi, EditSession& session, const QByteArray& content)
 {
     if (!SysexFileFits(content))
         return false;
@@ -183,7 +183,7 @@ bool LoadSysexFileToBanks(MidiSession& midi, const QByteArray& content)
         platform::tellUser(QStringLiteral("No Vir 2 Programs Data found in this file!"));
         return false;
     }
-    PstLoader::instance(midi)->LoadSysexToBanks(messages);
+    PstLoader::instance(midi, session)->LoadSysexToBanks(messages);
     return true;
 }
 

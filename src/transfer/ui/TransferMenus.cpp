@@ -10,21 +10,23 @@
 
 namespace TransferMenus {
 
-void install(MidiSession& midi, FileSession& files)
+void install(MidiSession& midi, EditSession& session, FileSession& files)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::M_REC, [&midi](Call& c) { M_REC::ShowMe(midi, c.a); });
-    CommandTargets::setHandler(Target::M_TRN, [&midi](Call& c) { M_TRN::ShowMe(midi, c.whenDone); });
+    CommandTargets::setHandler(Target::M_REC, [&midi, &session](Call& c) { M_REC::ShowMe(midi, session, c.a); });
+    CommandTargets::setHandler(Target::M_TRN, [&midi, &session](Call& c) { M_TRN::ShowMe(midi, session, c.whenDone); });
     // The OS update chooses its file through the platform's open dialog.
     CommandTargets::setHandler(Target::OSUpdater,
-                               [&midi, &files](Call&) {
-                                   VUD_FileL_Module::OSUPDATER(midi, [&files](QString* name, QByteArray* bytes) {
+                               [&midi, &session, &files](Call&) {
+                                   VUD_FileL_Module::OSUPDATER(midi, session, [&files](QString* name, QByteArray* bytes) {
                                        return FileCommands::ChooseUpdateFile(files, name, bytes);
                                    });
                                });
     // "Load Sysex File" hands the banks it finds to the bank loader.
-    files.bankLoader = [&midi](const QByteArray& content) { VUD_FileL_Module::LoadSysexFileToBanks(midi, content); };
+    files.bankLoader = [&midi, &session](const QByteArray& content) {
+        VUD_FileL_Module::LoadSysexFileToBanks(midi, session, content);
+    };
 }
 
 } // namespace TransferMenus

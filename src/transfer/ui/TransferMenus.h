@@ -1,11 +1,12 @@
 #pragma once
 
+class EditSession;
 class FileSession;
 class MidiSession;
 
 // Connects the editor's bank receive and transmit commands, the bank loader and the OS update
-// to the transfer windows, each handed the MIDI session; the bank loader takes the SysEx files
+// to the transfer windows, each handed the MIDI session and the edit session; the bank loader takes the SysEx files
 // loaded through the dialogs of files, and the OS update chooses its file there.
 namespace TransferMenus {
-void install(MidiSession& midi, FileSession& files);
+void install(MidiSession& midi, EditSession& session, FileSession& files);
 } // namespace TransferMenus
