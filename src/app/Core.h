@@ -53,8 +53,8 @@ public:
     EditSession editSession;
     // The file dialogs (the chooser, the last answers) and what the start-up reads found out
     // about the application folder's bank and library files; reads files into and writes them
-    // from the edit session.
-    FileSession files{editSession};
+    // from the edit session and tells the user through the notices.
+    FileSession files{editSession, notices};
     // Sends the user's changes of the edit session to the instrument.
     EditSender editSender{editSession};
     // The program library; adds the edit buffer from the edit session.

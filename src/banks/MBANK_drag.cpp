@@ -206,13 +206,13 @@ void MBANK::CatN_DropObject(int index, const QString& text)
 void MBANK::PrGrid_DropFile(const QString& path)
 {
     // A bank file of 99 program dumps replaces the bank on show in memory; nothing is sent.
-    if (File_Manager::Drop_File(files_.session(), path, QString::fromLatin1(File_Manager::DropBankData), int(Cur_Bank)))
+    if (File_Manager::Drop_File(files_.session(), files_.notices(), path, QString::fromLatin1(File_Manager::DropBankData), int(Cur_Bank)))
         Bank_DisplayAll();
 }
 
 void MBANK::LbGrid_DropFile(const QString& path)
 {
-    File_Manager::Drop_Library_File(files_.session(), library_, path);
+    File_Manager::Drop_Library_File(files_.session(), files_.notices(), library_, path);
 }
 
 void MBANK::InitializeSelected()

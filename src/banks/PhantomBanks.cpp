@@ -215,7 +215,7 @@ bool PhantomBanks::Load_Phantom_Bank(int n, const QByteArray& data, const QStrin
     if (!isRow(n))
         return false;
     const QByteArray content = data.size() < 100 ? ZZZZZ::Open_File(path) : data;
-    if (!VUD_FileL_Module::SysexFileFits(content))
+    if (!VUD_FileL_Module::SysexFileFits(files_.notices(), content))
         return false;
     const SysexMessages messages = VUD_FileL_Module::SortSysexFile(content);
     if (messages.size() < Slots) {
@@ -239,7 +239,7 @@ bool PhantomBanks::Load_Phantom_Bank(int n, const QByteArray& data, const QStrin
         return false;
     }
     if (damaged > 0)
-        File_Manager::TellDamagedDumps(path, damaged, true);
+        File_Manager::TellDamagedDumps(files_.notices(), path, damaged, true);
     for (int i = 0; i < Slots; ++i) {
         SetPHANP(n, i, loaded[std::size_t(i)]);
         showSlotIfShown(n, i);

@@ -3,6 +3,9 @@
 #include "files/FileChooser.h"
 
 class EditSession;
+namespace platform {
+class UserNotice;
+}
 
 #include <QByteArray>
 #include <QString>
@@ -30,15 +33,17 @@ struct AppFolderFiles {
 // dialogs answered, and what the start-up reads found out about the bank and library files of
 // the application folder. The Core owns one; the file commands and the windows that load and
 // save files are handed it. It is handed the edit session whose bank image, play lists and edit
-// buffer its readers fill and its writers save.
+// buffer its readers fill and its writers save, and what tells the user what went wrong.
 class FileSession {
 public:
-    explicit FileSession(EditSession& session) : session_(session) {}
+    FileSession(EditSession& session, platform::UserNotice& notices) : session_(session), notices_(notices) {}
     FileSession(const FileSession&) = delete;
     FileSession& operator=(const FileSession&) = delete;
 
     // The edit session the files are read into and written from.
     EditSession& session() const { return session_; }
+    // What tells and asks the user.
+    platform::UserNotice& notices() const { return notices_; }
 
     // The open and save dialogs in use (never null): the cancelling default until the shell sets
     // the platform's dialogs (or a test its scripted answers). With setChooser the caller keeps
@@ -85,6 +90,7 @@ public:
 
 private:
     EditSession& session_;
+    platform::UserNotice& notices_;
     FileChooser cancelling_;
     std::unique_ptr<FileChooser> owned_;
     FileChooser* chooser_ = &cancelling_;

@@ -58,7 +58,7 @@ void F_LOAD(FileSession& files, TemplateSets& sets, int type, const QString& nam
         return;
     switch (type) {
     case AllBanksData:
-        File_Manager::LoadAllBanksFile(files.session(), files.FILEMANFileName, content);
+        File_Manager::LoadAllBanksFile(files.session(), files.notices(), files.FILEMANFileName, content);
         break;
     case SequencerTemplates:
         VUD_FileL_Module::Load_Sequencer_Templates(sets, content);
@@ -83,7 +83,7 @@ void F_SAVE(FileSession& files, const TemplateSets& sets, int type, const QStrin
         // The bank data cannot be built while a user slot holds no complete program; an empty
         // template set simply has nothing to save.
         if (type == AllBanksData || type == RawSysexData)
-            platform::tellUser(QStringLiteral("Program Bank not complete!"));
+            files.notices().Notice(QStringLiteral("Program Bank not complete!"));
         return;
     }
     files.FILEMANData = content;
@@ -102,7 +102,7 @@ bool SetFileDial(FileSession& files, int type, int kind, const QString& name)
         files.FILEMANData.clear();
         if (!ShowMeOpen(files, OpenKind, *fileType, QString()))
             return false;
-        files.FILEMANData = Load_File(files.FILEMANFileName);
+        files.FILEMANData = Load_File(files.notices(), files.FILEMANFileName);
         return true;
     }
     if (kind == SaveKind) {
@@ -112,7 +112,7 @@ bool SetFileDial(FileSession& files, int type, int kind, const QString& name)
         QString error;
         if (Migration_Module::Save_File(files.FILEMANFileName, files.FILEMANData, &error))
             return true;
-        platform::tellUser(error);
+        files.notices().Notice(error);
         return false;
     }
     return false;
@@ -140,12 +140,12 @@ bool ShowMeOpen(FileSession& files, int kind, const FileType& fileType, const QS
     return false;
 }
 
-QByteArray Load_File(const QString& path)
+QByteArray Load_File(platform::UserNotice& notices, const QString& path)
 {
     QByteArray content;
     QString error;
     if (!ZZZZZ::Read_File(path, content, &error)) {
-        platform::tellUser(error);
+        notices.Notice(error);
         return {};
     }
     return content;

@@ -15,6 +15,9 @@ class FileSession;
 class Library;
 class Snapshots;
 class TemplateSets;
+namespace platform {
+class UserNotice;
+}
 
 // The system's own files and the SysEx files it reads and writes, built from and read into
 // byte strings; only this module (through the platform's atomic writer) touches the disk.
@@ -179,7 +182,7 @@ QByteArray Save_Arp_Templates(const TemplateSets& sets);
 constexpr qsizetype MaxSysexFileBytes = 4 * 1024 * 1024;
 // Whether a content may be read as a SysEx file. A larger one is refused: the user is told why
 // and what to do, and false is returned.
-bool SysexFileFits(const QByteArray& content);
+bool SysexFileFits(platform::UserNotice& notices, const QByteArray& content);
 
 // Cuts the content into messages, each from an F0 through the first F7 after it, in content
 // order; bytes outside messages are skipped, an F0 without an F7 after it is dropped with
@@ -219,7 +222,7 @@ QByteArray SingleProgramRecord(const QByteArray& content);
 // whether a program was found.
 bool Load_Program_Single_File(const QByteArray& content);
 // Adds the program of a single-program content to the library under its own category.
-bool Load_Program_Single_to_Lib(Library& library, const QByteArray& content);
+bool Load_Program_Single_to_Lib(platform::UserNotice& notices, Library& library, const QByteArray& content);
 
 // --- library and snapshots ---
 
@@ -228,12 +231,13 @@ bool Load_Program_Single_to_Lib(Library& library, const QByteArray& content);
 // least one byte, was whole (ReadRecordSection) and every record was filed; false when there
 // was no section, when the file is damaged (every record that could be read is filed), or when
 // a category was full (what was filed before stays, the user is told).
-bool Load_Library_File(Library& library, const QByteArray& content);
+bool Load_Library_File(platform::UserNotice& notices, Library& library, const QByteArray& content);
 // Files the program dumps of a SysEx content in the library after asking "Sort bank programs
 // into corresponding library categories?": OK each into its own category, NO each into the
 // current category, Cancel nothing. True when at least one program was filed. A content too
 // large for a SysEx file is refused (SysexFileFits).
-bool Load_LibrarySysex_File(EditSession& session, Library& library, const QByteArray& content);
+bool Load_LibrarySysex_File(EditSession& session, platform::UserNotice& notices, Library& library,
+                            const QByteArray& content);
 // Appends every whole record of the content's library section to snapshots. True when the
 // section held at least one byte.
 bool Load_Snap_File(Snapshots& snapshots, const QByteArray& content);

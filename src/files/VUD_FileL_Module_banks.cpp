@@ -68,11 +68,11 @@ void initialiseBanks(EditSession& session, int first, int last)
     }
 }
 
-void markDamaged(FileState& state, const QString& fileName, const QString& what,
+void markDamaged(platform::UserNotice& notices, FileState& state, const QString& fileName, const QString& what,
                  const QString& reason)
 {
     state.damaged = true;
-    platform::tellUser(QStringLiteral("The bank file \"%1\" %2 %3 It will be kept as \"%1%4\" "
+    notices.Notice(QStringLiteral("The bank file \"%1\" %2 %3 It will be kept as \"%1%4\" "
                                       "before it is replaced.")
                            .arg(fileName, reason, what, QString::fromLatin1(BackupSuffix)));
 }
@@ -89,15 +89,15 @@ bool keepBackup(const QString& path, QString* error)
 }
 
 
-bool saveBanks(FileState& state, const char* fileName, const QByteArray& content,
+bool saveBanks(platform::UserNotice& notices, FileState& state, const char* fileName, const QByteArray& content,
                const QString& fault, const QString& what, QString* error)
 {
     if (content.isEmpty()) {
-        reportFailure(QStringLiteral("%1 could not be saved: %2 holds no complete program.").arg(what, fault),
+        reportFailure(notices, QStringLiteral("%1 could not be saved: %2 holds no complete program.").arg(what, fault),
                       error);
         return false;
     }
-    return replaceFile(state, platform::appFile(QString::fromLatin1(fileName)), content, what, error);
+    return replaceFile(notices, state, platform::appFile(QString::fromLatin1(fileName)), content, what, error);
 }
 
 // Writes a built content to path; an empty content means the banks could not be built.
@@ -127,21 +127,21 @@ QByteArray allBanksContent(EditSession& session, const AllBanksLayout& layout)
 
 } // namespace
 
-void reportFailure(const QString& text, QString* error)
+void reportFailure(platform::UserNotice& notices, const QString& text, QString* error)
 {
     if (error)
         *error = text;
     else
-        platform::tellUser(text);
+        notices.Notice(text);
 }
 
-bool replaceFile(FileState& state, const QString& path, const QByteArray& content,
+bool replaceFile(platform::UserNotice& notices, FileState& state, const QString& path, const QByteArray& content,
                  const QString& what, QString* errorOut)
 {
     QString error;
     if (state.damaged && !state.backupKept) {
         if (!keepBackup(path, &error)) {
-            reportFailure(QStringLiteral("%1 could not be saved: the damaged file \"%2\" could not "
+            reportFailure(notices, QStringLiteral("%1 could not be saved: the damaged file \"%2\" could not "
                                          "be kept as a backup first. %3")
                               .arg(what, path, error),
                           errorOut);
@@ -150,7 +150,7 @@ bool replaceFile(FileState& state, const QString& path, const QByteArray& conten
         state.backupKept = true;
     }
     if (!ZZZZZ::Save_Settings(path, content, &error)) {
-        reportFailure(QStringLiteral("%1 could not be saved. %2").arg(what, error), errorOut);
+        reportFailure(notices, QStringLiteral("%1 could not be saved. %2").arg(what, error), errorOut);
         return false;
     }
     return true;
@@ -168,7 +168,7 @@ void PreLoad_App(FileSession& files, const QByteArray& content)
     if (content.size() <= UserFileThreshold) {
         loadFourBanks(session, 0, builtInPayload());
         if (!content.isEmpty())
-            markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
+            markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                         QStringLiteral("The user banks hold the built-in banks."),
                         QStringLiteral("is too short to hold any banks."));
         return;
@@ -189,16 +189,16 @@ void PreLoad_App(FileSession& files, const QByteArray& content)
     // lists that the next save would drop.
     const bool listsLost = sections.listsDamaged;
     if (!banksWhole && listsLost)
-        markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
+        markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                     QStringLiteral("The user banks hold the initial program and the play lists are "
                                    "in their initial state."),
                     QStringLiteral("is damaged: its bank data and its play lists are incomplete."));
     else if (!banksWhole)
-        markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
+        markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                     QStringLiteral("The user banks hold the initial program."),
                     QStringLiteral("is damaged: its bank data is incomplete."));
     else if (listsLost)
-        markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
+        markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                     QStringLiteral("The play lists are in their initial state."),
                     QStringLiteral("is damaged: its play lists are incomplete."));
 }
@@ -216,7 +216,7 @@ bool PreSave_App(FileSession& files, QString* error)
 {
     QString fault;
     formatBanks(files.session(), 0, 3, &fault);
-    return saveBanks(files.appFiles.userFile, UserBanksFileName, allBanksContent(files.session(), files.appFiles.userLayout), fault,
+    return saveBanks(files.notices(), files.appFiles.userFile, UserBanksFileName, allBanksContent(files.session(), files.appFiles.userLayout), fault,
                      QStringLiteral("The user banks"), error);
 }
 
@@ -249,7 +249,7 @@ void PreLoad_Falstory(FileSession& files, const QByteArray& content)
     if (content.size() < FactoryFileThreshold) {
         loadFourBanks(session, 4, builtInPayload());
         if (!content.isEmpty())
-            markDamaged(files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
+            markDamaged(files.notices(), files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
                         QStringLiteral("The factory banks hold the built-in factory banks."),
                         QStringLiteral("is too short to hold any banks."));
         return;
@@ -260,7 +260,7 @@ void PreLoad_Falstory(FileSession& files, const QByteArray& content)
         return;
     }
     loadFourBanks(session, 4, builtInPayload());
-    markDamaged(files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
+    markDamaged(files.notices(), files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
                 QStringLiteral("The factory banks hold the built-in factory banks."),
                 QStringLiteral("is damaged: its bank data is incomplete."));
 }
@@ -282,7 +282,7 @@ bool PreSave_Factory(FileSession& files, QString* error)
 {
     QString fault;
     formatBanks(files.session(), 4, 7, &fault);
-    return saveBanks(files.appFiles.factoryFile, FactoryFileName, Save_Synth_Factory_Banks(files.session()), fault,
+    return saveBanks(files.notices(), files.appFiles.factoryFile, FactoryFileName, Save_Synth_Factory_Banks(files.session()), fault,
                      QStringLiteral("The factory banks"), error);
 }
 
@@ -300,13 +300,13 @@ const QByteArray& P2_Factory_AllBanks()
 
 void LoadBankFiles(FileSession& files)
 {
-    const auto read = [](const char* name, FileState& state) {
+    const auto read = [&notices = files.notices()](const char* name, FileState& state) {
         const QString path = platform::appFile(QString::fromLatin1(name));
         QByteArray content;
         QString error;
         if (!ZZZZZ::Read_File(path, content, &error)) {
             state.damaged = true;
-            platform::tellUser(QStringLiteral("The bank file \"%1\" could not be read. %2 It will be "
+            notices.Notice(QStringLiteral("The bank file \"%1\" could not be read. %2 It will be "
                                               "kept as \"%1%3\" before it is replaced.")
                                    .arg(QString::fromLatin1(name), error, QString::fromLatin1(BackupSuffix)));
         }

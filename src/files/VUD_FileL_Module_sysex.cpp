@@ -26,12 +26,12 @@ void SetRawRecord(P2_program& program, const QByteArray& record)
         program.SetByte(0, P2_program::EmptySlotMarker);
 }
 
-bool SysexFileFits(const QByteArray& content)
+bool SysexFileFits(platform::UserNotice& notices, const QByteArray& content)
 {
     if (content.size() <= MaxSysexFileBytes)
         return true;
     const QLocale english(QLocale::English);
-    platform::tellUser(QStringLiteral("This file was not read: it is %1 bytes long, and a SysEx file of more than "
+    notices.Notice(QStringLiteral("This file was not read: it is %1 bytes long, and a SysEx file of more than "
                                       "%2 bytes is far larger than any file of the Vir 2 (a set of all its banks, "
                                       "an operating-system update). Choose the Vir 2's own file.")
                            .arg(english.toString(content.size()), english.toString(MaxSysexFileBytes)));

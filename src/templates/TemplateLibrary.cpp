@@ -168,7 +168,7 @@ QString Caption(TemplateSets& sets, Kind kind, int r, int field)
 
 // --- the application-folder file ---
 
-int PreLoad_Lib(TemplateSets& sets, Kind kind)
+int PreLoad_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind)
 {
     const QString name = FileName(kind);
     FileState& state = fileState(sets, kind);
@@ -176,7 +176,7 @@ int PreLoad_Lib(TemplateSets& sets, Kind kind)
     QString error;
     if (!ZZZZZ::Read_File(platform::appFile(name), content, &error)) {
         state.damaged = true;
-        platform::tellUser(QStringLiteral("The template file \"%1\" could not be read. %2 It will be "
+        notices.Notice(QStringLiteral("The template file \"%1\" could not be read. %2 It will be "
                                           "kept as \"%1%3\" before it is replaced.")
                                .arg(name, error, QString::fromLatin1(VUD_FileL_Module::BackupSuffix)));
         return 0;
@@ -188,7 +188,7 @@ int PreLoad_Lib(TemplateSets& sets, Kind kind)
                                                : VUD_FileL_Module::Load_Flt_Templates(sets, content);
     if (!whole) {
         state.damaged = true;
-        platform::tellUser(QStringLiteral("The template file \"%1\" is damaged: not every template "
+        notices.Notice(QStringLiteral("The template file \"%1\" is damaged: not every template "
                                           "could be loaded. It will be kept as \"%1%2\" before it "
                                           "is replaced.")
                                .arg(name, QString::fromLatin1(VUD_FileL_Module::BackupSuffix)));
@@ -196,11 +196,11 @@ int PreLoad_Lib(TemplateSets& sets, Kind kind)
     return Count(sets, kind) - before;
 }
 
-bool PreSave_Lib(TemplateSets& sets, Kind kind, QString* error)
+bool PreSave_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind, QString* error)
 {
     const QByteArray content = kind == Kind::Sequencer ? VUD_FileL_Module::Save_Sequencer_Templates(sets)
                                                        : VUD_FileL_Module::Save_Flt_Templates(sets);
-    return VUD_FileL_Module::replaceFile(fileState(sets, kind), platform::appFile(FileName(kind)), content,
+    return VUD_FileL_Module::replaceFile(notices, fileState(sets, kind), platform::appFile(FileName(kind)), content,
                                          describe(kind), error);
 }
 

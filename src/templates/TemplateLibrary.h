@@ -8,6 +8,9 @@
 #include <vector>
 
 class EditSession;
+namespace platform {
+class UserNotice;
+}
 
 // The two template libraries behind the template windows: the sequencer templates, which lend
 // their step sequencer to the edit buffer, and the filter templates, which lend their 27 filter
@@ -65,11 +68,12 @@ QString Caption(TemplateSets& sets, Kind kind, int r, int field);
 
 // Reads the kind's file into the set (appended): a file under 100 bytes is ignored. A file
 // that cannot be read, or from which not every template could be loaded, is told to the user
-// once and kept as "<name>.bak" before it is first replaced. Returns how many templates came.
-int PreLoad_Lib(TemplateSets& sets, Kind kind);
+// once (through notices) and kept as "<name>.bak" before it is first replaced. Returns how many
+// templates came.
+int PreLoad_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind);
 // Writes the set to the kind's file (the two markers alone for an empty set). False (with
 // *error, else told to the user) when the file could not be written; the old file stays whole.
-bool PreSave_Lib(TemplateSets& sets, Kind kind, QString* error = nullptr);
+bool PreSave_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind, QString* error = nullptr);
 
 
 } // namespace TemplateLibrary

@@ -242,7 +242,8 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"sequencer templates, sent when chosen",
          [](ProgramListSafety&) {
              TemplateLibrary::AddBank(testCore().templates, testCore().editSession, TemplateLibrary::Kind::Sequencer, 0);
-             Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().editSession, testCore().quitSaves);
+             Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().editSession, testCore().notices,
+                                                    testCore().commands, testCore().quitSaves);
              w->AutoSend = true;
              w->Refresh();
              front(w);

@@ -332,13 +332,13 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return M_TRN::existing();
          }},
         {"bank loader", [](EditX*) -> QWidget* {
-             VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession,
+             VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices,
                                                     VUD_FileL_Module::SaveAllBanksasSysexFile(testCore().editSession));
              return PstLoader::existing();
          }},
         {"os update sender", [](EditX*) -> QWidget* {
              testCore().midi.SYSEXSTR = bytesFromHex("F0 01 2C 7F F7");
-             return new M_UP(testCore().midi, testCore().editSession, QStringLiteral("Vir2 OS 1.2.0.syx"));
+             return new M_UP(testCore().midi, testCore().editSession, testCore().notices, QStringLiteral("Vir2 OS 1.2.0.syx"));
          }},
         {"transfer status", [](EditX* x) -> QWidget* {
              MsgTr* w = MsgTr::instance(x);

@@ -16,8 +16,8 @@ const char* const TargetTexts[Targets] = {DropProgEdit, DropBankData, DropAllDat
 bool drop(const QString& path, const QString& target, int bank)
 {
     if (target == QLatin1String(DropLibrary))
-        return Drop_Library_File(testCore().editSession, testLibrary(), path);
-    return Drop_File(testCore().editSession, path, target, bank);
+        return Drop_Library_File(testCore().editSession, testCore().notices, testLibrary(), path);
+    return Drop_File(testCore().editSession, testCore().notices, path, target, bank);
 }
 constexpr int DropBank = 5; // a factory bank shown in the bank manager
 
@@ -162,9 +162,9 @@ TEST_F(DroppedFiles, UnknownTargetsAndEmptyPathsDoNothing)
     freshState();
     const QString bank = fileWith("b.p_2b", bankFileOf(10));
     const State before = state();
-    EXPECT_FALSE(Drop_File(testCore().editSession, bank, "bankdata", 0)) << "the target text is compared exactly";
-    EXPECT_FALSE(Drop_File(testCore().editSession, bank, "Bank Preset", 0));
-    EXPECT_FALSE(Drop_File(testCore().editSession, QString(), DropBankData, 0));
+    EXPECT_FALSE(Drop_File(testCore().editSession, testCore().notices, bank, "bankdata", 0)) << "the target text is compared exactly";
+    EXPECT_FALSE(Drop_File(testCore().editSession, testCore().notices, bank, "Bank Preset", 0));
+    EXPECT_FALSE(Drop_File(testCore().editSession, testCore().notices, QString(), DropBankData, 0));
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -178,7 +178,7 @@ TEST_F(DroppedFiles, AllBanksDataLeavesThePlayListsAlone)
     testCore().editSession.playLists()[0].SetEntry(0, 2, 7);
     const QByteArray changed = VUD_FileL_Module::PlayListSysex();
     ASSERT_NE(changed, before);
-    EXPECT_TRUE(Drop_File(testCore().editSession, fileWith("all.vir2", withLists), DropAllData, 0));
+    EXPECT_TRUE(Drop_File(testCore().editSession, testCore().notices, fileWith("all.vir2", withLists), DropAllData, 0));
     EXPECT_EQ(VUD_FileL_Module::PlayListSysex(), changed);
 }
 
@@ -189,7 +189,7 @@ TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)
     bank[40 * 1178 + 3] = char(0x03);                                        // dump 40 announces an edit buffer
     bank = bank.left(12 * 1178 + 600) + char(0xF7) + bank.mid(13 * 1178); // dump 12 cut short
     const State before = state();
-    EXPECT_TRUE(Drop_File(testCore().editSession, fileWith("dmg.p_2b", bank), DropBankData, DropBank));
+    EXPECT_TRUE(Drop_File(testCore().editSession, testCore().notices, fileWith("dmg.p_2b", bank), DropBankData, DropBank));
     for (int p = 0; p < 99; ++p)
         EXPECT_EQ(slot(DropBank, p), p == 12 || p == 40 ? before.banks[DropBank * 99 + p] : patternRecord(800 + p, p % 26))
             << p;

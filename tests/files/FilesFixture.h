@@ -103,14 +103,14 @@ protected:
     FilesTest()
     {
         QDir(platform::appFolder()).removeRecursively();
-        platform::UserNotice::install(&notice);
+        testCore().notices.setTarget(&notice);
         testCore().editSession.bankImage().setViews(&bankViews);
         testLibrary().setView(&libraryView);
         testCore().snapshots.setView(&snapshotView);
     }
     ~FilesTest() override
     {
-        platform::UserNotice::install(nullptr);
+        testCore().notices.setTarget(nullptr);
         testCore().editSession.bankImage().setViews(nullptr);
         testLibrary().setView(nullptr);
         testCore().snapshots.setView(nullptr);

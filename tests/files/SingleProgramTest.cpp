@@ -70,15 +70,15 @@ TEST_F(SingleProgram, NoProgramChangesNothing)
 TEST_F(SingleProgram, ToLibraryFilesUnderItsOwnCategory)
 {
     record[377] = char(40);
-    ASSERT_TRUE(Load_Program_Single_to_Lib(testLibrary(), edit()));
+    ASSERT_TRUE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), edit()));
     ASSERT_EQ(testLibrary().LIB_SIZE(0), 1);
     EXPECT_EQ(testLibrary().LIB_PRG(0, 0)->Byte(377), 0);
 
     record[377] = char(9);
-    ASSERT_TRUE(Load_Program_Single_to_Lib(testLibrary(), record));
+    ASSERT_TRUE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), record));
     EXPECT_EQ(testLibrary().LIB_PRG(9, 0)->Data(), record);
 
-    EXPECT_FALSE(Load_Program_Single_to_Lib(testLibrary(), record + "x"));
-    EXPECT_FALSE(Load_Program_Single_to_Lib(testLibrary(), record + record));
+    EXPECT_FALSE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), record + "x"));
+    EXPECT_FALSE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), record + record));
     EXPECT_EQ(testLibrary().LIB_SIZE(9), 1);
 }

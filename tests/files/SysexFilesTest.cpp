@@ -67,14 +67,14 @@ TEST_F(SysexFiles, AContentFarLargerThanAnyFileOfTheInstrumentIsNotSplit)
     fillBanks(0, 0);
     const QByteArray dump = testCore().editSession.bankImage().slot(0, 3)->Format_Program_ROM(0, 3);
     const QByteArray atLimit = dump + QByteArray(MaxSysexFileBytes - dump.size(), '\0');
-    EXPECT_TRUE(SysexFileFits(atLimit));
+    EXPECT_TRUE(SysexFileFits(testCore().notices, atLimit));
     const SysexMessages split = SortSysexFile(atLimit);
     ASSERT_EQ(split.size(), 1);
     EXPECT_EQ(split[0], dump);
     EXPECT_TRUE(notice.notices.isEmpty());
 
     const QByteArray over = atLimit + char(0xF0) + char(0xF7);
-    EXPECT_FALSE(SysexFileFits(over));
+    EXPECT_FALSE(SysexFileFits(testCore().notices, over));
     EXPECT_EQ(notice.notices,
               QStringList{"This file was not read: it is 4,194,306 bytes long, and a SysEx file of more than 4,194,304 "
                           "bytes is far larger than any file of the Vir 2 (a set of all its banks, an operating-system "

@@ -114,20 +114,20 @@ TEST_F(TemplateTest, SetsAreSavedAndReadBackByteForByte)
         const QByteArray records = templateRecord(1) + templateRecord(2, false) + templateRecord(3);
         for (int i = 0; i < 3; ++i)
             TemplateLibrary::Add(sets, c.kind, records.mid(i * 1024, 1024));
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, c.kind));
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, c.kind));
         const QByteArray file = readFile(appPath(c.file));
         EXPECT_EQ(file, c.start + records + c.end);
 
         TemplateLibrary::Reset(sets, c.kind);
-        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, c.kind), 3);
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, c.kind));
+        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, testCore().notices, c.kind), 3);
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, c.kind));
         EXPECT_EQ(readFile(appPath(c.file)), file);
 
         // An emptied set is written as the two markers, which read back as no templates.
         TemplateLibrary::Reset(sets, c.kind);
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, c.kind));
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, c.kind));
         EXPECT_EQ(readFile(appPath(c.file)), c.start + c.end);
-        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, c.kind), 0);
+        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, testCore().notices, c.kind), 0);
         EXPECT_EQ(TemplateLibrary::Count(sets, c.kind), 0);
     }
     EXPECT_TRUE(notice.notices.isEmpty());
@@ -139,17 +139,17 @@ TEST_F(TemplateTest, DamagedFileLoadsWhatItCanAndIsKeptBeforeItIsReplaced)
     // Cut off in the third record, without its end marker.
     const QByteArray damaged = SS + templateRecord(1) + templateRecord(2) + templateRecord(3).left(500);
     writeFile(appPath("Rur2izavod.ini"), damaged);
-    EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, Kind::Sequencer), 2);
+    EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, testCore().notices, Kind::Sequencer), 2);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("Rur2izavod.ini.bak"));
 
     TemplateLibrary::Delete(sets, Kind::Sequencer, 0);
-    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, Kind::Sequencer));
+    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, Kind::Sequencer));
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini")), SS + templateRecord(2) + SE);
     // The backup is kept once: a later save leaves it as it was.
     TemplateLibrary::Reset(sets, Kind::Sequencer);
-    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, Kind::Sequencer));
+    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, Kind::Sequencer));
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini.bak")), damaged);
     EXPECT_EQ(notice.notices.size(), 1);
 }

@@ -89,7 +89,7 @@ TEST_F(BankLoader, SummaryOfAFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notices.notices.clear();
-        const bool opened = VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, c.content);
+        const bool opened = VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, c.content);
         ASSERT_EQ(opened, c.opens);
         if (!c.opens) {
             EXPECT_EQ(notices.notices, QStringList{"No Vir 2 Programs Data found in this file!"});
@@ -111,7 +111,7 @@ TEST_F(BankLoader, SummaryOfAFile)
             EXPECT_FALSE(w->PushA(b)->isVisible());
         delete w;
     }
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, twice));
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, twice));
     EXPECT_EQ(QString::fromLatin1(PstLoader::existing()->Data().Program(0, 3).Name()).trimmed(), "SECOND");
 }
 
@@ -120,13 +120,13 @@ TEST_F(BankLoader, AFileFarLargerThanAnyOfTheInstrumentIsRefusedWithAMessage)
     const QByteArray program = dump(0, 5, "KEPT");
     const qsizetype limit = VUD_FileL_Module::MaxSysexFileBytes;
     // At the limit the file is read as before; one byte more and it is not read at all.
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, program + QByteArray(limit - program.size(), '\0')));
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, program + QByteArray(limit - program.size(), '\0')));
     ASSERT_NE(PstLoader::existing(), nullptr);
     EXPECT_EQ(column(PstLoader::existing()->LDbank(), 1), (QStringList{"Content:", "", "Bank U-1    1"}));
     EXPECT_TRUE(notices.notices.isEmpty());
     delete PstLoader::existing();
 
-    EXPECT_FALSE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, program + QByteArray(limit + 1 - program.size(), '\0')));
+    EXPECT_FALSE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, program + QByteArray(limit + 1 - program.size(), '\0')));
     EXPECT_EQ(PstLoader::existing(), nullptr);
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"))
@@ -139,7 +139,7 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
     for (int p = 0; p < 99; ++p)
         if (p != 5 && p != 60)
             file += dump(5, p, QStringLiteral("FILE F2 %1").arg(p));
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, file));
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, file));
     PstLoader* w = PstLoader::existing();
 
     QTest::mouseClick(w->PushA(1), Qt::LeftButton);
@@ -189,7 +189,7 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
     QByteArray file = playList(3);
     for (int p = 0; p < 10; ++p)
         file += dump(2, p, QStringLiteral("U3 %1").arg(p)) + dump(6, p, QStringLiteral("F3 %1").arg(p));
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, file));
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, file));
     PstLoader* w = PstLoader::existing();
     views.redrawnBanks.clear();
     QTest::mouseClick(w->ButApp(), Qt::LeftButton);
@@ -205,7 +205,7 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
 
 TEST_F(BankLoader, LoadAllOfFactoryBanksLoadsNothingButThePlayList)
 {
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, dump(4, 0, "F1") + playList(2)));
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, dump(4, 0, "F1") + playList(2)));
     QTest::mouseClick(PstLoader::existing()->ButApp(), Qt::LeftButton);
     EXPECT_TRUE(dumpsQueued().isEmpty());
     EXPECT_EQ(M_TRN::existing(), nullptr);
@@ -227,7 +227,7 @@ TEST_F(BankLoader, CloseButtonReturnEscapeAndCloseBoxCloseIt)
     };
     for (const auto& [name, closeIt] : ways) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, dump(0, 0, "ONE")));
+        ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, dump(0, 0, "ONE")));
         QPointer<PstLoader> w = PstLoader::existing();
         ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
         closeIt(w);

@@ -310,13 +310,14 @@ TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
     CommandTargets::resetForTests();
-    TransferMenus::install(testCore().midi, testCore().editSession, testCore().files);
-    CommandTargets::invoke(CommandTargets::Target::M_REC, 6);
+    TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
+                           testCore().files);
+    testCore().commands.invoke(CommandTargets::Target::M_REC, 6);
     ASSERT_NE(M_REC::existing(), nullptr);
     EXPECT_EQ(M_REC::existing()->SType()->text(), "Receive Program Factory F2");
     delete M_REC::existing();
     testCore().midi.Receive_TYPE = 2;
-    CommandTargets::invoke(CommandTargets::Target::M_TRN);
+    testCore().commands.invoke(CommandTargets::Target::M_TRN);
     ASSERT_NE(M_TRN::existing(), nullptr);
     EXPECT_EQ(M_TRN::existing()->SType()->text(), "Transmit Program Bank U2");
     CommandTargets::resetForTests();

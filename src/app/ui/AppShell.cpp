@@ -98,9 +98,9 @@ void installUserInterface(Core& core)
     SNAP::registerCommand(core.snapshots, core.files);
     PhanSnd::registerCommand(core.phantoms, core.generator, core.quitSaves);
     MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run, core.quitSaves);
-    FileCommands::install(core.files, core.library, core.templates);
-    TransferMenus::install(core.midi, core.editSession, core.files);
-    TemplateWindows::install(core.templates, core.editSession, core.quitSaves);
+    FileCommands::install(core.commands, core.files, core.library, core.templates);
+    TransferMenus::install(core.commands, core.midi, core.editSession, core.notices, core.files);
+    TemplateWindows::install(core.commands, core.templates, core.editSession, core.notices, core.quitSaves);
     // The filter asks the quit question of this run's session.
     delete quitFilter;
     quitFilter = new QuitRequestFilter(core);

@@ -25,8 +25,9 @@ constexpr int QueuedPieces = 64;
 
 } // namespace
 
-M_UP::M_UP(MidiSession& midi, EditSession& session, const QString& fileName, QWidget* parent)
-    : QDialog(parent), midi_(midi), session_(session)
+M_UP::M_UP(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const QString& fileName,
+           QWidget* parent)
+    : QDialog(parent), midi_(midi), session_(session), notices_(notices)
 {
     using namespace TransferDialog;
     // Room for the line naming the file below the design's controls.
@@ -67,7 +68,7 @@ void M_UP::Event_Open()
 {
     if (!midi_.SYSEXSTR.isEmpty())
         return;
-    platform::tellUser(QStringLiteral("Nothing loaded..."));
+    notices_.Notice(QStringLiteral("Nothing loaded..."));
     close();
 }
 
@@ -81,7 +82,7 @@ void M_UP::StartCom_Action()
                                                    client.backend().largestMessage(), client.backend().apiName());
     if (!refusal.isEmpty()) {
         stat_->setText(QStringLiteral("Not sent: a message of the file is too long for this MIDI connection."));
-        platform::tellUser(refusal);
+        notices_.Notice(refusal);
         return;
     }
     if (!OsUpdateImage::LooksLikeSysex(image)) {
@@ -141,8 +142,9 @@ void M_UP::closeEvent(QCloseEvent* event)
 
 void M_UP::reject() { close(); }
 
-ADOSUP::ADOSUP(MidiSession& midi, EditSession& session, Chooser chooser, QWidget* parent)
-    : QDialog(parent), midi_(midi), session_(session), chooser_(std::move(chooser))
+ADOSUP::ADOSUP(MidiSession& midi, EditSession& session, platform::UserNotice& notices, Chooser chooser,
+               QWidget* parent)
+    : QDialog(parent), midi_(midi), session_(session), notices_(notices), chooser_(std::move(chooser))
 {
     TransferDialog::frame(this, QStringLiteral("Vir 2 OS Update"), 399, 111, false, false);
     pushBut_ = TransferDialog::button(this, QStringLiteral("OS Update From File..."), {32, 39, 211, 20});
@@ -165,19 +167,19 @@ QByteArray ADOSUP::OpenUpdate()
 
 void ADOSUP::UpdateFromFile(const QString& name, const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || !VUD_FileL_Module::SysexFileFits(bytes))
+    if (bytes.isEmpty() || !VUD_FileL_Module::SysexFileFits(notices_, bytes))
         return;
     midi_.SYSEXSTR = bytes;
-    auto* sender = new M_UP(midi_, session_, name, this);
+    auto* sender = new M_UP(midi_, session_, notices_, name, this);
     sender->exec();
     close();
 }
 
 namespace VUD_FileL_Module {
 
-void OSUPDATER(MidiSession& midi, EditSession& session, const ADOSUP::Chooser& chooser)
+void OSUPDATER(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const ADOSUP::Chooser& chooser)
 {
-    auto* chooserWindow = new ADOSUP(midi, session, chooser);
+    auto* chooserWindow = new ADOSUP(midi, session, notices, chooser);
     chooserWindow->setWindowModality(Qt::ApplicationModal);
     chooserWindow->exec();
 }

@@ -10,6 +10,9 @@ class MidiSession;
 class QLabel;
 class QPushButton;
 class QTimer;
+namespace platform {
+class UserNotice;
+}
 
 // "Raw sysex dumping utility.": sends the operating-system image (MidiSession::SYSEXSTR) to the
 // instrument. It shows the file's name and size; "Start" asks first when the file does not look
@@ -22,7 +25,8 @@ class QTimer;
 // Created by the update chooser, modal, discarded when closed.
 class M_UP final : public QDialog {
 public:
-    M_UP(MidiSession& midi, EditSession& session, const QString& fileName, QWidget* parent = nullptr);
+    M_UP(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const QString& fileName,
+         QWidget* parent = nullptr);
 
     QLabel* Stat() const { return stat_; }
     QLabel* Stat1() const { return stat1_; }
@@ -54,6 +58,7 @@ private:
 
     MidiSession& midi_;
     EditSession& session_;
+    platform::UserNotice& notices_;
     QLabel* stat_;
     QLabel* file_;
     QLabel* stat11_;
@@ -76,7 +81,8 @@ public:
     // none was chosen. Handed by the part of the application that owns the file dialogs.
     using Chooser = std::function<bool(QString* name, QByteArray* bytes)>;
 
-    ADOSUP(MidiSession& midi, EditSession& session, Chooser chooser, QWidget* parent = nullptr);
+    ADOSUP(MidiSession& midi, EditSession& session, platform::UserNotice& notices, Chooser chooser,
+           QWidget* parent = nullptr);
 
     // The chosen file's bytes (empty when none was chosen or the file is empty).
     QByteArray OpenUpdate();
@@ -91,6 +97,7 @@ public:
 private:
     MidiSession& midi_;
     EditSession& session_;
+    platform::UserNotice& notices_;
     Chooser chooser_;
     QPushButton* pushBut_;
     QPushButton* pushButton1_;
@@ -99,5 +106,5 @@ private:
 
 namespace VUD_FileL_Module {
 // Shows the OS update chooser modally; returns when it has closed.
-void OSUPDATER(MidiSession& midi, EditSession& session, const ADOSUP::Chooser& chooser);
+void OSUPDATER(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const ADOSUP::Chooser& chooser);
 } // namespace VUD_FileL_Module

@@ -173,14 +173,15 @@ void PstLoader::PushPL_Action()
 
 namespace VUD_FileL_Module {
 
-bool LoadSysexFileToBanks(MidiSession& midi, EditSession& session, const QByteArray& content)
+bool LoadSysexFileToBanks(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+                          const QByteArray& content)
 {
-    if (!SysexFileFits(content))
+    if (!SysexFileFits(notices, content))
         return false;
     const SysexMessages messages = SortSysexFile(content);
     const bool any = std::any_of(messages.begin(), messages.end(), &BankLoaderData::IsLoadableDump);
     if (!any) {
-        platform::tellUser(QStringLiteral("No Vir 2 Programs Data found in this file!"));
+        notices.Notice(QStringLiteral("No Vir 2 Programs Data found in this file!"));
         return false;
     }
     PstLoader::instance(midi, session)->LoadSysexToBanks(messages);

@@ -9,6 +9,9 @@ class EditSession;
 class MidiSession;
 class QPushButton;
 class QTreeWidget;
+namespace platform {
+class UserNotice;
+}
 
 // "Bank Loader": shows which banks and how many programs a SysEx file holds, and whether it
 // holds a play list; lists any of its banks; loads one bank into a chosen user bank, or the
@@ -68,5 +71,6 @@ namespace VUD_FileL_Module {
 // when it holds at least one program dump the loader can take; otherwise tells the user "No Vir 2
 // Programs Data found in this file!". A content too large for a SysEx file is refused
 // (VUD_FileL_Module::SysexFileFits). Returns whether the loader opened.
-bool LoadSysexFileToBanks(MidiSession& midi, EditSession& session, const QByteArray& content);
+bool LoadSysexFileToBanks(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+                          const QByteArray& content);
 } // namespace VUD_FileL_Module

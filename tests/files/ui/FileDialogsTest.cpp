@@ -58,10 +58,10 @@ protected:
                 program->SetData(recordOf(b * 99 + p));
                 testCore().editSession.bankImage().setSlot(b, p, program);
             }
-        FileCommands::install(files, testLibrary(), testCore().templates).setLastFolder(dir.path());
-        platform::UserNotice::install(&notice);
+        FileCommands::install(testCore().commands, files, testLibrary(), testCore().templates).setLastFolder(dir.path());
+        testCore().notices.setTarget(&notice);
     }
-    ~FileDialogs() override { platform::UserNotice::install(nullptr); }
+    ~FileDialogs() override { testCore().notices.setTarget(nullptr); }
 
     // The next file dialog gets text typed as the file name and is accepted.
     void type(const QString& text)
