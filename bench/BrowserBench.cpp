@@ -10,6 +10,7 @@
 #include "files/VUD_FileL_Module.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
+#include "platform/UserNotice.h"
 
 #include <QImage>
 
@@ -19,7 +20,7 @@ namespace {
 
 void BM_BrowserAfterBankReceive(benchmark::State& state)
 {
-    FileSession files;
+    FileSession files(Declaration_Module::session(), platform::UserNotice::current());
     VUD_FileL_Module::PreLoad_Falstory(files, QByteArray());
     VUD_FileL_Module::PreLoad_App(files, QByteArray());
     CommandRegistry commands;

@@ -106,7 +106,7 @@ void BM_ReceiveBankAtCableSpeed(benchmark::State& state)
 {
     for (auto _ : state) {
         CableLink link;
-        M_REC::ShowMe(MidiSession::current(), 1);
+        M_REC::ShowMe(MidiSession::current(), Declaration_Module::session(), 1);
         QPointer<M_REC> w = M_REC::existing();
         w->HScroll1()->setValue(1);
         const qint64 ms = link.run([&] { w->StartCom()->click(); }, [&] { return !w; });
@@ -125,7 +125,7 @@ void BM_TransmitBankAtCableSpeed(benchmark::State& state)
         CableLink link;
         MidiSession::current().Receive_TYPE = 1;
         VUD_Format::Format_Program_Bank(0, true);
-        M_TRN::ShowMe(MidiSession::current());
+        M_TRN::ShowMe(MidiSession::current(), Declaration_Module::session());
         QPointer<M_TRN> w = M_TRN::existing();
         w->HSms()->setValue(1);
         const qint64 ms = link.run([&] { w->StartCom()->click(); },

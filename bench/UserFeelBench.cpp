@@ -11,6 +11,7 @@
 #include "files/TemplateSets.h"
 #include "files/VUD_FileL_Module.h"
 #include "model/Declaration_Module.h"
+#include "platform/UserNotice.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
@@ -127,7 +128,7 @@ BENCHMARK(BM_KnobDragToNrpn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_ReceivedProgramShown(benchmark::State& state)
 {
     platform::InMemoryMidiBackend& backend = connectBackend();
-    FileSession files;
+    FileSession files(Declaration_Module::session(), platform::UserNotice::current());
     VUD_FileL_Module::PreLoad_Falstory(files, QByteArray()); // the built-in factory banks
     EditX* w = UiBench::openWindow();
     QByteArray dumps[2];
@@ -167,9 +168,9 @@ void BM_LoadAllBanksFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("banks.vir2"));
-    FileSession files;
+    FileSession files(Declaration_Module::session(), platform::UserNotice::current());
     VUD_FileL_Module::PreLoad_App(files, QByteArray()); // the built-in banks in U1-U4
-    if (!VUD_FileL_Module::Save_Synth(path)) {
+    if (!VUD_FileL_Module::Save_Synth(Declaration_Module::session(), path)) {
         state.SkipWithError("the all-banks file could not be written");
         return;
     }

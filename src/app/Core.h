@@ -43,10 +43,6 @@ public:
     Settings settings;
     // The template sets and the read state of their files.
     TemplateSets templates;
-    // The file dialogs (the chooser, the last answers) and what the start-up reads found out
-    // about the application folder's bank and library files.
-    FileSession files;
-
     // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
     // MidiSession::current) until each user is handed it.
     MidiSession midi;
@@ -55,6 +51,10 @@ public:
     // use) while the Core lives and to the parameter entries (where a control's change goes)
     // when the parameter map is loaded (App::loadParameterMap).
     EditSession editSession;
+    // The file dialogs (the chooser, the last answers) and what the start-up reads found out
+    // about the application folder's bank and library files; reads files into and writes them
+    // from the edit session and tells the user through the notices.
+    FileSession files{editSession, notices};
     // Sends the user's changes of the edit session to the instrument.
     EditSender editSender{editSession};
     // The program library; adds the edit buffer from the edit session.

@@ -9,6 +9,7 @@
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
+#include "platform/UserNotice.h"
 #include "params/ui/CategoryMenu.h"
 
 #include <QDragEnterEvent>
@@ -111,5 +112,5 @@ void BankLista_cont::Event_DropObject(const QMimeData* data)
     if (path.isEmpty())
         return;
     // Replaces U1-U4 only when the file holds four whole banks; the play lists stay.
-    File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropAllData), 0);
+    File_Manager::Drop_File(Declaration_Module::session(), platform::UserNotice::current(), path, QString::fromLatin1(File_Manager::DropAllData), 0);
 }

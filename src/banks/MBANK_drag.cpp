@@ -2,6 +2,7 @@
 
 #include "commands/ModPop.h"
 #include "banks/Bank_Module.h"
+#include "files/FileSession.h"
 #include "files/File_Manager.h"
 #include "files/P2_FileTypes.h"
 #include "midi/Declarations.h"
@@ -209,13 +210,13 @@ void MBANK::CatN_DropObject(int index, const QString& text)
 void MBANK::PrGrid_DropFile(const QString& path)
 {
     // A bank file of 99 program dumps replaces the bank on show in memory; nothing is sent.
-    if (File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropBankData), int(Cur_Bank)))
+    if (File_Manager::Drop_File(files_.session(), files_.notices(), path, QString::fromLatin1(File_Manager::DropBankData), int(Cur_Bank)))
         Bank_DisplayAll();
 }
 
 void MBANK::LbGrid_DropFile(const QString& path)
 {
-    File_Manager::Drop_Library_File(library_, path);
+    File_Manager::Drop_Library_File(files_.session(), files_.notices(), library_, path);
 }
 
 void MBANK::InitializeSelected()

@@ -2,6 +2,7 @@
 
 #include "commands/CommandRegistry.h"
 #include "controls/MOKBox.h"
+#include "files/FileSession.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/VUD_Format.h"
@@ -83,9 +84,9 @@ bool MBANK::ReloadFactoryBank(int block)
     // A user bank holds the user's own programs: they are replaced only once the user agrees.
     if (Cur_Bank <= 3 && !allowedToReplace(0, Declaration_Module::SlotsPerBank - 1))
         return false;
-    VUD_FileL_Module::Load_Synth_Bank_Data(int(Cur_Bank),
+    VUD_FileL_Module::Load_Synth_Bank_Data(files_.session(), int(Cur_Bank),
                                            section.mid(block * VUD_FileL_Module::BankBytes, VUD_FileL_Module::BankBytes));
-    VUD_FileL_Module::UpdateBanks(int(Cur_Bank));
+    VUD_FileL_Module::UpdateBanks(files_.session(), int(Cur_Bank));
     Bank_DisplayAll();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "banks/PhantomBanks.h"
 
 #include "banks/File_Manager_phantom.h"
+#include "files/FileSession.h"
 #include "files/VUD_FileL_Module.h"
 #include "files/ZZZZZ_files.h"
 #include "midi/MIDI_Module.h"
@@ -217,7 +218,7 @@ bool PhantomBanks::Load_Phantom_Bank(int n, const QByteArray& data, const QStrin
     if (!isRow(n))
         return false;
     const QByteArray content = data.size() < 100 ? ZZZZZ::Open_File(path) : data;
-    if (!VUD_FileL_Module::SysexFileFits(content))
+    if (!VUD_FileL_Module::SysexFileFits(files_.notices(), content))
         return false;
     const SysexMessages messages = VUD_FileL_Module::SortSysexFile(content);
     if (messages.size() < Slots) {
@@ -241,7 +242,7 @@ bool PhantomBanks::Load_Phantom_Bank(int n, const QByteArray& data, const QStrin
         return false;
     }
     if (damaged > 0)
-        File_Manager::TellDamagedDumps(path, damaged, true);
+        File_Manager::TellDamagedDumps(files_.notices(), path, damaged, true);
     for (int i = 0; i < Slots; ++i) {
         SetPHANP(n, i, loaded[std::size_t(i)]);
         showSlotIfShown(n, i);
@@ -363,7 +364,7 @@ int PhantomBanks::BankTransmitted()
     const int bank = pendingDump.bank;
     pendingDump = SentDump{};
     if (stored > 0)
-        VUD_FileL_Module::UpdateBanks(bank);
+        VUD_FileL_Module::UpdateBanks(files_.session(), bank);
     return stored;
 }
 

@@ -2,6 +2,11 @@
 #include "files/AllBanksLayout.h"
 #include "files/FileChooser.h"
 
+class EditSession;
+namespace platform {
+class UserNotice;
+}
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,12 +32,18 @@ struct AppFolderFiles {
 // The file commands' state while the editor runs: the dialogs they show and what the last
 // dialogs answered, and what the start-up reads found out about the bank and library files of
 // the application folder. The Core owns one; the file commands and the windows that load and
-// save files are handed it.
+// save files are handed it. It is handed the edit session whose bank image, play lists and edit
+// buffer its readers fill and its writers save, and what tells the user what went wrong.
 class FileSession {
 public:
-    FileSession() = default;
+    FileSession(EditSession& session, platform::UserNotice& notices) : session_(session), notices_(notices) {}
     FileSession(const FileSession&) = delete;
     FileSession& operator=(const FileSession&) = delete;
+
+    // The edit session the files are read into and written from.
+    EditSession& session() const { return session_; }
+    // What tells and asks the user.
+    platform::UserNotice& notices() const { return notices_; }
 
     // The open and save dialogs in use (never null): the cancelling default until the shell sets
     // the platform's dialogs (or a test its scripted answers). With setChooser the caller keeps
@@ -78,6 +89,8 @@ public:
     AppFolderFiles appFiles;
 
 private:
+    EditSession& session_;
+    platform::UserNotice& notices_;
     FileChooser cancelling_;
     std::unique_ptr<FileChooser> owned_;
     FileChooser* chooser_ = &cancelling_;

@@ -38,7 +38,7 @@ QByteArray File_Load_As(FileSession& files, const QString& title, const QStringL
     if (chosen.isEmpty())
         return {};
     files.FILEMAN_FileName = chosen;
-    return Files_Module::Load_File(chosen);
+    return Files_Module::Load_File(files.notices(), chosen);
 }
 
 bool File_Save_As(FileSession& files, const QByteArray& data, const QString& title, const QStringList& filters,
@@ -54,18 +54,18 @@ bool File_Save_As(FileSession& files, const QByteArray& data, const QString& tit
     QString error;
     if (Migration_Module::Save_File(chosen, data, &error))
         return true;
-    platform::tellUser(error);
+    files.notices().Notice(error);
     return false;
 }
 
-void TellNotLoaded(const QString& path, const QString& why)
+void TellNotLoaded(platform::UserNotice& notices, const QString& path, const QString& why)
 {
-    platform::tellUser(QStringLiteral("\"%1\" was not loaded: %2").arg(QFileInfo(path).fileName(), why));
+    notices.Notice(QStringLiteral("\"%1\" was not loaded: %2").arg(QFileInfo(path).fileName(), why));
 }
 
-void TellTooShort(const QString& path, const QByteArray& content)
+void TellTooShort(platform::UserNotice& notices, const QString& path, const QByteArray& content)
 {
-    TellNotLoaded(path, content.isEmpty() ? QStringLiteral("the file is empty.")
+    TellNotLoaded(notices, path, content.isEmpty() ? QStringLiteral("the file is empty.")
                                           : QStringLiteral("the file is too short to hold Vir 2 data."));
 }
 
@@ -78,23 +78,23 @@ bool DialogContentUsable(const FileSession& files, const QByteArray& content)
     // A cancel, or a file that could not be read (Load_File has told why).
     if (path.isEmpty() || (content.isEmpty() && !(file.isFile() && file.size() == 0)))
         return false;
-    TellTooShort(path, content);
+    TellTooShort(files.notices(), path, content);
     return false;
 }
 
 // --- single programs ---
 
-void TellNotAProgram(const QString& path)
+void TellNotAProgram(platform::UserNotice& notices, const QString& path)
 {
-    TellNotLoaded(path, QStringLiteral("it does not hold a single Vir 2 program. Choose a program file (.p_2p) "
+    TellNotLoaded(notices, path, QStringLiteral("it does not hold a single Vir 2 program. Choose a program file (.p_2p) "
                                        "or a SysEx file (.syx) that holds one program dump."));
 }
 
-bool LoadProgramFile(const QString& path, const QByteArray& content)
+bool LoadProgramFile(platform::UserNotice& notices, const QString& path, const QByteArray& content)
 {
     if (IsProgramFileContent(content) && VUD_FileL_Module::Load_Program_Single_File(content))
         return true;
-    TellNotAProgram(path);
+    TellNotAProgram(notices, path);
     return false;
 }
 
@@ -119,12 +119,12 @@ void Load_RAM_Program_As(FileSession& files)
 {
     const QByteArray content = File_Load_As(files, QString::fromLatin1(LoadProgramTitle), ProgramFilters());
     if (DialogContentUsable(files, content))
-        LoadProgramFile(files.FILEMAN_FileName, content);
+        LoadProgramFile(files.notices(), files.FILEMAN_FileName, content);
 }
 
 // --- program banks ---
 
-void TellDamagedDumps(const QString& path, int damaged, bool slotsEmptied)
+void TellDamagedDumps(platform::UserNotice& notices, const QString& path, int damaged, bool slotsEmptied)
 {
     const bool one = damaged == 1;
     const QString fate = slotsEmptied ? (one ? QStringLiteral("1 slot is empty") : QStringLiteral("%1 slots are empty"))
@@ -134,35 +134,37 @@ void TellDamagedDumps(const QString& path, int damaged, bool slotsEmptied)
                                                        "slots: when the bank is saved, they get the initial program.")
                                       : QStringLiteral("To replace the damaged ones too, load an undamaged copy of "
                                                        "the bank file.");
-    platform::tellUser(QStringLiteral("\"%1\" holds damaged program dumps: %2, the other %3 slots were loaded. %4")
+    notices.Notice(QStringLiteral("\"%1\" holds damaged program dumps: %2, the other %3 slots were loaded. %4")
                            .arg(QFileInfo(path).fileName(), fate.arg(damaged))
                            .arg(VUD_FileL_Module::BankPrograms - damaged)
                            .arg(todo));
 }
 
-bool LoadBankFileInto(const QString& path, int bank, const QByteArray& content)
+bool LoadBankFileInto(EditSession& session, platform::UserNotice& notices, const QString& path, int bank,
+                      const QByteArray& content)
 {
     using namespace VUD_FileL_Module;
-    if (!SysexFileFits(content))
+    if (!SysexFileFits(notices, content))
         return false;
     int kept = 0;
-    if (!LoadBankFile(bank, content, &kept)) {
-        TellNotLoaded(path, QStringLiteral("a program bank file holds exactly 99 program dumps, and this file holds "
+    if (!LoadBankFile(session, bank, content, &kept)) {
+        TellNotLoaded(notices, path, QStringLiteral("a program bank file holds exactly 99 program dumps, and this file holds "
                                            "%1 SysEx messages. Choose a program bank file (.p_2b) or a SysEx file "
                                            "(.syx) of one bank.")
                                 .arg(SortSysexFile(content).size()));
         return false;
     }
     if (kept > 0)
-        TellDamagedDumps(path, kept, false);
+        TellDamagedDumps(notices, path, kept, false);
     return true;
 }
 
-bool LoadAllBanksFile(const QString& path, const QByteArray& content)
+bool LoadAllBanksFile(EditSession& session, platform::UserNotice& notices, const QString& path,
+                      const QByteArray& content)
 {
-    if (VUD_FileL_Module::Load_Synth_All(content))
+    if (VUD_FileL_Module::Load_Synth_All(session, content))
         return true;
-    TellNotLoaded(path, QStringLiteral("it does not hold the complete data of the four user banks. Choose a file "
+    TellNotLoaded(notices, path, QStringLiteral("it does not hold the complete data of the four user banks. Choose a file "
                                        "saved with \"Save All Vir 2 Data\"."));
     return false;
 }
@@ -171,13 +173,13 @@ void Load_Single_Bank_As(FileSession& files, int bank)
 {
     const QByteArray content = File_Load_As(files, QString::fromLatin1(LoadBankTitle), BankFilters());
     if (DialogContentUsable(files, content))
-        LoadBankFileInto(files.FILEMAN_FileName, bank, content);
+        LoadBankFileInto(files.session(), files.notices(), files.FILEMAN_FileName, bank, content);
 }
 
 bool Save_Single_Bank_As(FileSession& files, int bank, const QString& suggested)
 {
-    if (VUD_FileL_Module::FormatBankFile(bank, bank).isEmpty()) {
-        platform::tellUser(QStringLiteral("Program Bank not complete!"));
+    if (VUD_FileL_Module::FormatBankFile(files.session(), bank, bank).isEmpty()) {
+        files.notices().Notice(QStringLiteral("Program Bank not complete!"));
         return false;
     }
     // The file is the bank's send queue: 99 program dumps carrying the bank and their slot.

@@ -5,9 +5,13 @@
 
 #include <functional>
 
+class EditSession;
 class FileSession;
 class Library;
 class Snapshots;
+namespace platform {
+class UserNotice;
+}
 
 // The open and save dialogs through which the user moves single programs, program banks, the
 // library and the snapshot list between the system and files, and the load of files dropped on
@@ -43,9 +47,9 @@ bool File_Save_As(FileSession& files, const QByteArray& data, const QString& tit
                   const std::function<bool(const QString& path)>& beforeWrite = {});
 
 // Tells the user that the file at path was not loaded: "<file name>" was not loaded: why.
-void TellNotLoaded(const QString& path, const QString& why);
+void TellNotLoaded(platform::UserNotice& notices, const QString& path, const QString& why);
 // Tells the user that the file at path was not loaded because its content is empty or too short.
-void TellTooShort(const QString& path, const QByteArray& content);
+void TellTooShort(platform::UserNotice& notices, const QString& path, const QByteArray& content);
 // Whether the content from a program or bank open dialog goes on to its reader: not after a
 // cancel or an unreadable file (the user was told why), not for an empty file or one under
 // MinimumDialogContent bytes (the user is told now).
@@ -64,23 +68,23 @@ void Load_Single_Bank_As(FileSession& files, int bank);
 bool Save_Single_Bank_As(FileSession& files, int bank, const QString& suggested);
 
 // Tells the user that the file at path was not loaded because it holds no single program.
-void TellNotAProgram(const QString& path);
+void TellNotAProgram(platform::UserNotice& notices, const QString& path);
 // Makes the program of a single-program content from the file at path the edit buffer (shown
 // and sent). A content that holds no single program is refused and the user told what to
 // choose instead. True when loaded.
-bool LoadProgramFile(const QString& path, const QByteArray& content);
+bool LoadProgramFile(platform::UserNotice& notices, const QString& path, const QByteArray& content);
 // Tells the user that the bank file at path was loaded although `damaged` of its 99 program
 // dumps are damaged: their slots kept their old programs, or (slotsEmptied) are empty; and
 // what to do.
-void TellDamagedDumps(const QString& path, int damaged, bool slotsEmptied);
+void TellDamagedDumps(platform::UserNotice& notices, const QString& path, int damaged, bool slotsEmptied);
 // Loads a program-bank content from the file at path into bank (0-7) (LoadBankFile). A content
 // too large for a SysEx file or not of 99 messages is refused, and a file whose damaged dumps
 // left slots with their old programs is loaded but said so: the user is told either, with what
 // to do. True when loaded.
-bool LoadBankFileInto(const QString& path, int bank, const QByteArray& content);
+bool LoadBankFileInto(EditSession& session, platform::UserNotice& notices, const QString& path, int bank, const QByteArray& content);
 // Loads an all-banks data content from the file at path into U1-U4 (Load_Synth_All); a content
 // without the complete data of the four user banks is refused and the user told. True when loaded.
-bool LoadAllBanksFile(const QString& path, const QByteArray& content);
+bool LoadAllBanksFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QByteArray& content);
 
 // Whether a single-program content may become the edit buffer: a raw record of 1024 or 1025
 // bytes, or an edit-buffer or program dump of this instrument (F0 01 2C, command 03 or 02, its F7
@@ -102,7 +106,7 @@ void Load_Library_Import_As(FileSession& files, Library& library);
 // dumps of a SysEx file (after asking how to sort them), one single program. A content with a
 // library section goes to the library reader alone; when the section is damaged, what can be
 // read is filed and the user is told. True when programs were filed.
-bool LoadIntoLibrary(Library& library, const QByteArray& content);
+bool LoadIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library, const QByteArray& content);
 // Appends every program of a library file to the snapshot list. A damaged file loads every
 // record that can be read and the user is told. Returns the number of snapshots added.
 int Load_Snap_Shots(FileSession& files, Snapshots& snapshots);
@@ -118,8 +122,8 @@ inline constexpr char DropAllData[] = "AllData";   // the bank list: the four us
 // empty, shorter than 10 bytes, unreadable, too large or not of the kind the target takes
 // changes nothing, and a short notice tells the user why. True when something was loaded.
 // The library grid's drops go to Drop_Library_File.
-bool Drop_File(const QString& path, const QString& target, int bank);
+bool Drop_File(EditSession& session, platform::UserNotice& notices, const QString& path, const QString& target, int bank);
 // A file dropped on the library grid, into the library, as Drop_File checks and tells.
-bool Drop_Library_File(Library& library, const QString& path);
+bool Drop_Library_File(EditSession& session, platform::UserNotice& notices, Library& library, const QString& path);
 
 } // namespace File_Manager

@@ -24,7 +24,10 @@ Target targetOf(const QString& text)
     return Target::None;
 }
 
-void refuse(const QString& path, const char* why) { TellNotLoaded(path, QLatin1String(why)); }
+void refuse(platform::UserNotice& notices, const QString& path, const char* why)
+{
+    TellNotLoaded(notices, path, QLatin1String(why));
+}
 
 // Whether a library reader found programs in the content: it has then told the user why it
 // filed none, or its question was answered Cancel.
@@ -38,30 +41,30 @@ bool libraryReaderFoundPrograms(const QByteArray& content)
 // The checks every drop target shares: the file exists, is not too large and reads whole, and
 // holds at least a few bytes; a single program is read only from a file of a program's length.
 // False (the user told) for a file the target does not take.
-bool readDropped(const QString& path, Target target, QByteArray& content)
+bool readDropped(platform::UserNotice& notices, const QString& path, Target target, QByteArray& content)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        refuse(path, "the file does not exist.");
+        refuse(notices, path, "the file does not exist.");
         return false;
     }
     // A single program is never read from a file of another length.
     if (target == Target::ProgEdit && info.isFile() && info.size() >= Files_Module::MinimumContent
         && !VUD_FileL_Module::IsSingleProgramLength(info.size())) {
-        TellNotAProgram(path);
+        TellNotAProgram(notices, path);
         return false;
     }
     if (info.isFile() && info.size() > ZZZZZ::MaxFileBytes) {
-        refuse(path, "it is too large to be a Vir 2 file.");
+        refuse(notices, path, "it is too large to be a Vir 2 file.");
         return false;
     }
     QString error;
     if (!ZZZZZ::Read_File(path, content, &error)) {
-        platform::tellUser(error);
+        notices.Notice(error);
         return false;
     }
     if (content.size() < Files_Module::MinimumContent) {
-        TellTooShort(path, content);
+        TellTooShort(notices, path, content);
         return false;
     }
     return true;
@@ -69,21 +72,22 @@ bool readDropped(const QString& path, Target target, QByteArray& content)
 
 } // namespace
 
-bool Drop_File(const QString& path, const QString& text, int bank)
+bool Drop_File(EditSession& session, platform::UserNotice& notices, const QString& path, const QString& text,
+               int bank)
 {
     if (path.isEmpty())
         return false;
     const Target target = targetOf(text);
     QByteArray content;
-    if (target == Target::None || !readDropped(path, target, content))
+    if (target == Target::None || !readDropped(notices, path, target, content))
         return false;
     switch (target) {
     case Target::ProgEdit:
-        return LoadProgramFile(path, content);
+        return LoadProgramFile(notices, path, content);
     case Target::BankData:
-        return LoadBankFileInto(path, bank, content);
+        return LoadBankFileInto(session, notices, path, bank, content);
     case Target::AllData:
-        return LoadAllBanksFile(path, content);
+        return LoadAllBanksFile(session, notices, path, content);
     case Target::Library: // Drop_Library_File
     case Target::None:
         break;
@@ -91,15 +95,15 @@ bool Drop_File(const QString& path, const QString& text, int bank)
     return false;
 }
 
-bool Drop_Library_File(Library& library, const QString& path)
+bool Drop_Library_File(EditSession& session, platform::UserNotice& notices, Library& library, const QString& path)
 {
     QByteArray content;
-    if (path.isEmpty() || !readDropped(path, Target::Library, content))
+    if (path.isEmpty() || !readDropped(notices, path, Target::Library, content))
         return false;
-    if (LoadIntoLibrary(library, content))
+    if (LoadIntoLibrary(session, notices, library, content))
         return true;
     if (!libraryReaderFoundPrograms(content))
-        refuse(path, "it holds no Vir 2 programs.");
+        refuse(notices, path, "it holds no Vir 2 programs.");
     return false;
 }
 

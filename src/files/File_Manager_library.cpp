@@ -25,21 +25,21 @@ int recordCount(const QByteArray& payload) { return int(VUD_FileL_Module::WholeR
 
 // Keeps the file at path as "<path>.bak" when writing `records` programs over it would leave
 // less than it holds. False when that copy could not be made (the file is then not replaced).
-bool keepIfLarger(const QString& path, int records)
+bool keepIfLarger(platform::UserNotice& notices, const QString& path, int records)
 {
     if (!QFileInfo(path).isFile())
         return true;
     QByteArray old;
     QString error;
     if (!platform::readWholeFile(path, old, &error)) {
-        platform::tellUser(error);
+        notices.Notice(error);
         return false;
     }
     const VUD_FileL_Module::RecordSectionRead section = librarySection(old);
     if (old.isEmpty() || (section.whole && recordCount(section.payload) <= records))
         return true;
     if (!platform::writeFileAtomically(path + QString::fromLatin1(VUD_FileL_Module::BackupSuffix), old, &error)) {
-        platform::tellUser(error);
+        notices.Notice(error);
         return false;
     }
     return true;
@@ -49,7 +49,7 @@ bool saveLibraryFile(FileSession& files, const QByteArray& content, const QStrin
                      const std::function<bool(const QString&)>& beforeWrite = {})
 {
     if (content.isEmpty()) {
-        platform::tellUser(QStringLiteral("Nothing to save."));
+        files.notices().Notice(QStringLiteral("Nothing to save."));
         return false;
     }
     return File_Save_As(files, content, QString::fromLatin1(SaveLibraryTitle), LibraryFilters(), suggested, beforeWrite);
@@ -66,7 +66,9 @@ bool Save_Snap_Shots(FileSession& files, const Snapshots& snapshots, const QStri
 {
     const QByteArray content = VUD_FileL_Module::SnapshotFileContent(snapshots);
     const int records = recordCount(librarySection(content).payload);
-    return saveLibraryFile(files, content, suggested, [records](const QString& path) { return keepIfLarger(path, records); });
+    return saveLibraryFile(files, content, suggested, [&files, records](const QString& path) {
+        return keepIfLarger(files.notices(), path, records);
+    });
 }
 
 void Load_Library_Import_As(FileSession& files, Library& library)
@@ -74,19 +76,20 @@ void Load_Library_Import_As(FileSession& files, Library& library)
     const QByteArray content = File_Load_As(files, QString::fromLatin1(LoadProgramsTitle), ImportFilters());
     if (content.size() < MinimumLibraryContent)
         return;
-    LoadIntoLibrary(library, content);
+    LoadIntoLibrary(files.session(), files.notices(), library, content);
 }
 
-bool LoadIntoLibrary(Library& library, const QByteArray& content)
+bool LoadIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library, const QByteArray& content)
 {
     using namespace VUD_FileL_Module;
     const RecordSectionRead section = ReadRecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content);
     if (section.payload.isEmpty())
-        return Load_LibrarySysex_File(library, content) || Load_Program_Single_to_Lib(library, content);
+        return Load_LibrarySysex_File(session, notices, library, content)
+               || Load_Program_Single_to_Lib(notices, library, content);
     // A library file is read as one, also when it is damaged: its bytes are no SysEx file.
-    const bool loaded = Load_Library_File(library, content);
+    const bool loaded = Load_Library_File(notices, library, content);
     if (!section.whole)
-        platform::tellUser(QStringLiteral("The library file is damaged: only the programs that could be read "
+        notices.Notice(QStringLiteral("The library file is damaged: only the programs that could be read "
                                           "were added to the library."));
     return loaded || !WholeRecords(section.payload).empty();
 }
@@ -105,9 +108,9 @@ int Load_Snap_Shots(FileSession& files, Snapshots& snapshots)
     const int added = snapshots.SnapPrgCount - before;
     const QString name = file.fileName();
     if (section.payload.isEmpty())
-        platform::tellUser(QStringLiteral("\"%1\" holds no programs.").arg(name));
+        files.notices().Notice(QStringLiteral("\"%1\" holds no programs.").arg(name));
     else if (!section.whole || section.payload.size() % VUD_FileL_Module::RecordSize != 0)
-        platform::tellUser(QStringLiteral("\"%1\" is damaged: %2 programs could be loaded.").arg(name).arg(added));
+        files.notices().Notice(QStringLiteral("\"%1\" is damaged: %2 programs could be loaded.").arg(name).arg(added));
     return added;
 }
 

@@ -17,15 +17,15 @@ namespace {
 constexpr std::array<const char*, 7> KnownExtensions{".p_2p", ".m_m", ".syx", ".p_2l", ".m_s", ".vir2", ".p_2b"};
 
 // The content a save of the code writes; empty when there is nothing to write.
-QByteArray contentToSave(const TemplateSets& sets, int type)
+QByteArray contentToSave(EditSession& session, const TemplateSets& sets, int type)
 {
     switch (type) {
     case AllBanksData:
-        return VUD_FileL_Module::Save_Synth_All_Banks();
+        return VUD_FileL_Module::Save_Synth_All_Banks(session);
     case SequencerTemplates:
         return sets.SEQ_COL_count > 0 ? VUD_FileL_Module::Save_Sequencer_Templates(sets) : QByteArray();
     case RawSysexData:
-        return VUD_FileL_Module::SaveAllBanksasSysexFile();
+        return VUD_FileL_Module::SaveAllBanksasSysexFile(session);
     case ArpTemplates:
         return sets.ARP_COL_count > 0 ? VUD_FileL_Module::Save_Arp_Templates(sets) : QByteArray();
     case FilterTemplates:
@@ -58,7 +58,7 @@ void F_LOAD(FileSession& files, TemplateSets& sets, int type, const QString& nam
         return;
     switch (type) {
     case AllBanksData:
-        File_Manager::LoadAllBanksFile(files.FILEMANFileName, content);
+        File_Manager::LoadAllBanksFile(files.session(), files.notices(), files.FILEMANFileName, content);
         break;
     case SequencerTemplates:
         VUD_FileL_Module::Load_Sequencer_Templates(sets, content);
@@ -78,12 +78,12 @@ void F_LOAD(FileSession& files, TemplateSets& sets, int type, const QString& nam
 void F_SAVE(FileSession& files, const TemplateSets& sets, int type, const QString& name, int, const QString&)
 {
     files.FILEMANFileName.clear();
-    const QByteArray content = contentToSave(sets, type);
+    const QByteArray content = contentToSave(files.session(), sets, type);
     if (content.isEmpty()) {
         // The bank data cannot be built while a user slot holds no complete program; an empty
         // template set simply has nothing to save.
         if (type == AllBanksData || type == RawSysexData)
-            platform::tellUser(QStringLiteral("Program Bank not complete!"));
+            files.notices().Notice(QStringLiteral("Program Bank not complete!"));
         return;
     }
     files.FILEMANData = content;
@@ -102,7 +102,7 @@ bool SetFileDial(FileSession& files, int type, int kind, const QString& name)
         files.FILEMANData.clear();
         if (!ShowMeOpen(files, OpenKind, *fileType, QString()))
             return false;
-        files.FILEMANData = Load_File(files.FILEMANFileName);
+        files.FILEMANData = Load_File(files.notices(), files.FILEMANFileName);
         return true;
     }
     if (kind == SaveKind) {
@@ -112,7 +112,7 @@ bool SetFileDial(FileSession& files, int type, int kind, const QString& name)
         QString error;
         if (Migration_Module::Save_File(files.FILEMANFileName, files.FILEMANData, &error))
             return true;
-        platform::tellUser(error);
+        files.notices().Notice(error);
         return false;
     }
     return false;
@@ -140,12 +140,12 @@ bool ShowMeOpen(FileSession& files, int kind, const FileType& fileType, const QS
     return false;
 }
 
-QByteArray Load_File(const QString& path)
+QByteArray Load_File(platform::UserNotice& notices, const QString& path)
 {
     QByteArray content;
     QString error;
     if (!ZZZZZ::Read_File(path, content, &error)) {
-        platform::tellUser(error);
+        notices.Notice(error);
         return {};
     }
     return content;

@@ -6,6 +6,9 @@
 
 class FileSession;
 class TemplateSets;
+namespace platform {
+class UserNotice;
+}
 
 // The commands that load or save a whole kind of data through a file of the user's choice. The
 // caller names the kind by a type code: F_LOAD shows the open dialog of the code, reads the whole
@@ -62,7 +65,7 @@ bool ShowMeOpen(FileSession& files, int kind, const FileType& fileType, const QS
 // The whole content of the file at path; empty for a missing or empty file. A file that exists
 // but cannot be read whole (or is larger than any file of the system) gives empty content too,
 // and the user is told why.
-QByteArray Load_File(const QString& path);
+QByteArray Load_File(platform::UserNotice& notices, const QString& path);
 
 // True when ending is one of the extensions a saved name may keep: ".p_2p", ".m_m", ".syx",
 // ".p_2l", ".m_s", ".vir2", ".p_2b" (letter case ignored).

@@ -10,10 +10,14 @@
 
 #include <vector>
 
+class EditSession;
 class FileSession;
 class Library;
 class Snapshots;
 class TemplateSets;
+namespace platform {
+class UserNotice;
+}
 
 // The system's own files and the SysEx files it reads and writes, built from and read into
 // byte strings; only this module (through the platform's atomic writer) touches the disk.
@@ -111,18 +115,18 @@ void PreLoad_App(FileSession& files, const QByteArray& content);
 bool PreSave_App(FileSession& files, QString* error = nullptr);
 // Builds the all-banks data content and writes it to path. False when it cannot be built (a
 // user slot without a complete program) or written (*error tells why).
-bool Save_Synth(const QString& path, QString* error = nullptr);
+bool Save_Synth(EditSession& session, const QString& path, QString* error = nullptr);
 // The all-banks data content: program data of U1-U4 and the four play lists; empty when a
 // user slot holds no complete program.
-QByteArray Save_Synth_All_Banks();
+QByteArray Save_Synth_All_Banks(EditSession& session);
 // The program data of U1-U4 (405,504 bytes); empty when a slot holds no complete program.
-QByteArray FormatUserBanks();
+QByteArray FormatUserBanks(EditSession& session);
 // Menu and drop load: replaces U1-U4 from the program data of an all-banks content when it is
 // exactly four banks; the play lists are not read. Returns whether the banks were replaced.
-bool Load_Synth_All(const QByteArray& content);
+bool Load_Synth_All(EditSession& session, const QByteArray& content);
 // Replaces the 396 user programs from a 405,504-byte payload and refreshes the four banks'
 // views; any other size changes nothing. Returns whether the banks were replaced.
-bool Load_Synth_Data(const QByteArray& payload);
+bool Load_Synth_Data(EditSession& session, const QByteArray& payload);
 
 // --- factory banks: vir2factory.dat and the built-in factory data ---
 
@@ -133,11 +137,11 @@ bool Load_Synth_Data(const QByteArray& payload);
 void PreLoad_Falstory(FileSession& files, const QByteArray& content);
 // Quit save of "vir2factory.dat". Returns whether the file was written; failures as PreSave_App.
 bool PreSave_Factory(FileSession& files, QString* error = nullptr);
-bool Save_Factory(const QString& path, QString* error = nullptr);
+bool Save_Factory(EditSession& session, const QString& path, QString* error = nullptr);
 // "Vuzez12 Data>" + FormatFactory() + "<Vuzez12 Data"; empty when a slot is incomplete.
-QByteArray Save_Synth_Factory_Banks();
+QByteArray Save_Synth_Factory_Banks(EditSession& session);
 // The program data of F1-F4; empty when a slot holds no complete program.
-QByteArray FormatFactory();
+QByteArray FormatFactory(EditSession& session);
 // The built-in factory data: a whole all-banks data content whose program data holds four
 // banks of 99 programs, generated once per run and kept.
 const QByteArray& P2_Factory_AllBanks();
@@ -152,9 +156,9 @@ void LoadBankFiles(FileSession& files);
 // Replaces the 99 programs of bank (0-7) from 99 records back to back and refreshes the bank's
 // views. A record whose first byte is 255 becomes the initial program; slots beyond the end
 // of shorter data get the initial program too. Other bank numbers change nothing.
-void Load_Synth_Bank_Data(int bank, const QByteArray& data);
+void Load_Synth_Bank_Data(EditSession& session, int bank, const QByteArray& data);
 // Redraws bank 0-7 wherever it is shown (BankViews); other numbers do nothing.
-void UpdateBanks(int bank);
+void UpdateBanks(EditSession& session, int bank);
 
 // --- template sets and files ---
 
@@ -178,7 +182,7 @@ QByteArray Save_Arp_Templates(const TemplateSets& sets);
 constexpr qsizetype MaxSysexFileBytes = 4 * 1024 * 1024;
 // Whether a content may be read as a SysEx file. A larger one is refused: the user is told why
 // and what to do, and false is returned.
-bool SysexFileFits(const QByteArray& content);
+bool SysexFileFits(platform::UserNotice& notices, const QByteArray& content);
 
 // Cuts the content into messages, each from an F0 through the first F7 after it, in content
 // order; bytes outside messages are skipped, an F0 without an F7 after it is dropped with
@@ -187,7 +191,7 @@ bool SysexFileFits(const QByteArray& content);
 SysexMessages SortSysexFile(const QByteArray& content);
 // The all-banks SysEx file: the 396 program dumps of U1-U4 (each with its own bank and program
 // bytes) and the play-list message; empty when a user slot holds no complete program.
-QByteArray SaveAllBanksasSysexFile();
+QByteArray SaveAllBanksasSysexFile(EditSession& session);
 // The play-list message: F0 01 2C 5C, the four lists' SysEx forms, F7 (325 bytes).
 QByteArray PlayListSysex();
 // A program-bank file of 99 programs (slot 0 first), each dump carrying bankByte and its slot;
@@ -196,12 +200,12 @@ QByteArray BankFileOf(const std::vector<P2_programPtr>& programs, int bankByte);
 // A program-bank file: 99 program dumps of the programs of bank (0-7), slot 0 first, each
 // carrying bankByte and its slot. Empty (nothing to write) unless all 99 programs are complete:
 // the caller then says "Program Bank not complete!".
-QByteArray FormatBankFile(int bank, int bankByte);
+QByteArray FormatBankFile(EditSession& session, int bank, int bankByte);
 // The bank-file load: when the content splits into exactly 99 messages, each program dump is
 // unpacked into the slot of its position in bank (0-7), any other message (a damaged dump)
 // leaves its slot as it was, and the bank's views are redrawn. Returns whether the file had 99
 // messages; *kept (when given) is the number of slots that kept their program.
-bool LoadBankFile(int bank, const QByteArray& content, int* kept = nullptr);
+bool LoadBankFile(EditSession& session, int bank, const QByteArray& content, int* kept = nullptr);
 
 // The record goes into program byte for byte, also when it begins with the empty-slot mark
 // 255 (which SetData would turn into the initial program).
@@ -218,7 +222,7 @@ QByteArray SingleProgramRecord(const QByteArray& content);
 // whether a program was found.
 bool Load_Program_Single_File(const QByteArray& content);
 // Adds the program of a single-program content to the library under its own category.
-bool Load_Program_Single_to_Lib(Library& library, const QByteArray& content);
+bool Load_Program_Single_to_Lib(platform::UserNotice& notices, Library& library, const QByteArray& content);
 
 // --- library and snapshots ---
 
@@ -227,12 +231,13 @@ bool Load_Program_Single_to_Lib(Library& library, const QByteArray& content);
 // least one byte, was whole (ReadRecordSection) and every record was filed; false when there
 // was no section, when the file is damaged (every record that could be read is filed), or when
 // a category was full (what was filed before stays, the user is told).
-bool Load_Library_File(Library& library, const QByteArray& content);
+bool Load_Library_File(platform::UserNotice& notices, Library& library, const QByteArray& content);
 // Files the program dumps of a SysEx content in the library after asking "Sort bank programs
 // into corresponding library categories?": OK each into its own category, NO each into the
 // current category, Cancel nothing. True when at least one program was filed. A content too
 // large for a SysEx file is refused (SysexFileFits).
-bool Load_LibrarySysex_File(Library& library, const QByteArray& content);
+bool Load_LibrarySysex_File(EditSession& session, platform::UserNotice& notices, Library& library,
+                            const QByteArray& content);
 // Appends every whole record of the content's library section to snapshots. True when the
 // section held at least one byte.
 bool Load_Snap_File(Snapshots& snapshots, const QByteArray& content);

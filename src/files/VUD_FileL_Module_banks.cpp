@@ -7,6 +7,7 @@
 #include "files/ZZZZZ_files.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 
@@ -25,13 +26,13 @@ constexpr int FactoryFileThreshold = 1000;
 
 // The programs of banks first..last joined in slot order. Empty, with the label of the first
 // slot at fault in *fault, when a slot holds no complete program.
-QByteArray formatBanks(int first, int last, QString* fault)
+QByteArray formatBanks(EditSession& session, int first, int last, QString* fault)
 {
     QByteArray data;
     data.reserve((last - first + 1) * BankBytes);
     for (int b = first; b <= last; ++b) {
         for (int p = 0; p < BankPrograms; ++p) {
-            const P2_programPtr program = Declaration_Module::session().bankImage().slot(b, p);
+            const P2_programPtr program = session.bankImage().slot(b, p);
             if (!program || !program->OK()) {
                 if (fault)
                     *fault = Declaration_Module::FormatPrg(b, p);
@@ -45,33 +46,33 @@ QByteArray formatBanks(int first, int last, QString* fault)
 
 // Loads banks firstBank..firstBank+3 from four banks of program data (slots beyond shorter
 // data get the initial program).
-void loadFourBanks(int firstBank, const QByteArray& payload)
+void loadFourBanks(EditSession& session, int firstBank, const QByteArray& payload)
 {
     for (int j = 0; j < 4; ++j)
-        Load_Synth_Bank_Data(firstBank + j, payload.mid(qsizetype(j) * BankBytes, BankBytes));
+        Load_Synth_Bank_Data(session, firstBank + j, payload.mid(qsizetype(j) * BankBytes, BankBytes));
 }
 
 // The built-in banks' program data.
 QByteArray builtInPayload() { return AllBanksLayout::BanksPayload(P2_Factory_AllBanks()); }
 
 // Puts a new program holding the initial program into every slot of banks first..last.
-void initialiseBanks(int first, int last)
+void initialiseBanks(EditSession& session, int first, int last)
 {
     for (int b = first; b <= last; ++b) {
         for (int p = 0; p < BankPrograms; ++p) {
             auto program = std::make_shared<P2_program>();
             program->INITIALIZE();
-            Declaration_Module::session().bankImage().setSlot(b, p, std::move(program));
+            session.bankImage().setSlot(b, p, std::move(program));
         }
-        UpdateBanks(b);
+        UpdateBanks(session, b);
     }
 }
 
-void markDamaged(FileState& state, const QString& fileName, const QString& what,
+void markDamaged(platform::UserNotice& notices, FileState& state, const QString& fileName, const QString& what,
                  const QString& reason)
 {
     state.damaged = true;
-    platform::tellUser(QStringLiteral("The bank file \"%1\" %2 %3 It will be kept as \"%1%4\" "
+    notices.Notice(QStringLiteral("The bank file \"%1\" %2 %3 It will be kept as \"%1%4\" "
                                       "before it is replaced.")
                            .arg(fileName, reason, what, QString::fromLatin1(BackupSuffix)));
 }
@@ -88,15 +89,15 @@ bool keepBackup(const QString& path, QString* error)
 }
 
 
-bool saveBanks(FileState& state, const char* fileName, const QByteArray& content,
+bool saveBanks(platform::UserNotice& notices, FileState& state, const char* fileName, const QByteArray& content,
                const QString& fault, const QString& what, QString* error)
 {
     if (content.isEmpty()) {
-        reportFailure(QStringLiteral("%1 could not be saved: %2 holds no complete program.").arg(what, fault),
+        reportFailure(notices, QStringLiteral("%1 could not be saved: %2 holds no complete program.").arg(what, fault),
                       error);
         return false;
     }
-    return replaceFile(state, platform::appFile(QString::fromLatin1(fileName)), content, what, error);
+    return replaceFile(notices, state, platform::appFile(QString::fromLatin1(fileName)), content, what, error);
 }
 
 // Writes a built content to path; an empty content means the banks could not be built.
@@ -112,13 +113,13 @@ bool writeBuilt(const QByteArray& content, const QString& path, QString* error, 
 
 // The all-banks data content of U1-U4 and the play lists in the given layout; empty when a
 // user slot holds no complete program.
-QByteArray allBanksContent(const AllBanksLayout& layout)
+QByteArray allBanksContent(EditSession& session, const AllBanksLayout& layout)
 {
-    const QByteArray data = formatBanks(0, 3, nullptr);
+    const QByteArray data = formatBanks(session, 0, 3, nullptr);
     if (data.isEmpty())
         return {};
     QByteArray lists;
-    for (const PlayListClass& list : Declaration_Module::session().playLists())
+    for (const PlayListClass& list : session.playLists())
         lists.append(list.RenderMe());
     return layout.compose(Frame(marker(DataStart), data, marker(DataEnd)),
                           Frame(marker(PlayListStart), lists, marker(PlayListEnd)));
@@ -126,21 +127,21 @@ QByteArray allBanksContent(const AllBanksLayout& layout)
 
 } // namespace
 
-void reportFailure(const QString& text, QString* error)
+void reportFailure(platform::UserNotice& notices, const QString& text, QString* error)
 {
     if (error)
         *error = text;
     else
-        platform::tellUser(text);
+        notices.Notice(text);
 }
 
-bool replaceFile(FileState& state, const QString& path, const QByteArray& content,
+bool replaceFile(platform::UserNotice& notices, FileState& state, const QString& path, const QByteArray& content,
                  const QString& what, QString* errorOut)
 {
     QString error;
     if (state.damaged && !state.backupKept) {
         if (!keepBackup(path, &error)) {
-            reportFailure(QStringLiteral("%1 could not be saved: the damaged file \"%2\" could not "
+            reportFailure(notices, QStringLiteral("%1 could not be saved: the damaged file \"%2\" could not "
                                          "be kept as a backup first. %3")
                               .arg(what, path, error),
                           errorOut);
@@ -149,7 +150,7 @@ bool replaceFile(FileState& state, const QString& path, const QByteArray& conten
         state.backupKept = true;
     }
     if (!ZZZZZ::Save_Settings(path, content, &error)) {
-        reportFailure(QStringLiteral("%1 could not be saved. %2").arg(what, error), errorOut);
+        reportFailure(notices, QStringLiteral("%1 could not be saved. %2").arg(what, error), errorOut);
         return false;
     }
     return true;
@@ -159,14 +160,15 @@ bool replaceFile(FileState& state, const QString& path, const QByteArray& conten
 
 void PreLoad_App(FileSession& files, const QByteArray& content)
 {
+    EditSession& session = files.session();
     for (int k = 0; k < PlayListClass::Lists; ++k)
-        Declaration_Module::session().playLists()[std::size_t(k)] = PlayListClass();
+        session.playLists()[std::size_t(k)] = PlayListClass();
     files.appFiles.userLayout = AllBanksLayout();
 
     if (content.size() <= UserFileThreshold) {
-        loadFourBanks(0, builtInPayload());
+        loadFourBanks(session, 0, builtInPayload());
         if (!content.isEmpty())
-            markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
+            markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                         QStringLiteral("The user banks hold the built-in banks."),
                         QStringLiteral("is too short to hold any banks."));
         return;
@@ -176,54 +178,54 @@ void PreLoad_App(FileSession& files, const QByteArray& content)
     files.appFiles.userLayout = AllBanksLayout(content, &sections);
     const bool banksWhole = !sections.banks.isEmpty();
     if (banksWhole)
-        loadFourBanks(0, sections.banks);
+        loadFourBanks(session, 0, sections.banks);
     else
-        initialiseBanks(0, 3);
+        initialiseBanks(session, 0, 3);
     if (!sections.lists.isEmpty()) {
         for (int k = 0; k < PlayListClass::Lists; ++k)
-            Declaration_Module::session().playLists()[std::size_t(k)].LoadMe(k, sections.lists);
+            session.playLists()[std::size_t(k)].LoadMe(k, sections.lists);
     }
     // A file without a play-list section is whole; one whose section cannot be read held play
     // lists that the next save would drop.
     const bool listsLost = sections.listsDamaged;
     if (!banksWhole && listsLost)
-        markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
+        markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                     QStringLiteral("The user banks hold the initial program and the play lists are "
                                    "in their initial state."),
                     QStringLiteral("is damaged: its bank data and its play lists are incomplete."));
     else if (!banksWhole)
-        markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
+        markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                     QStringLiteral("The user banks hold the initial program."),
                     QStringLiteral("is damaged: its bank data is incomplete."));
     else if (listsLost)
-        markDamaged(files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
+        markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),
                     QStringLiteral("The play lists are in their initial state."),
                     QStringLiteral("is damaged: its play lists are incomplete."));
 }
 
-QByteArray FormatUserBanks() { return formatBanks(0, 3, nullptr); }
+QByteArray FormatUserBanks(EditSession& session) { return formatBanks(session, 0, 3, nullptr); }
 
-QByteArray Save_Synth_All_Banks() { return allBanksContent(AllBanksLayout()); }
+QByteArray Save_Synth_All_Banks(EditSession& session) { return allBanksContent(session, AllBanksLayout()); }
 
-bool Save_Synth(const QString& path, QString* error)
+bool Save_Synth(EditSession& session, const QString& path, QString* error)
 {
-    return writeBuilt(Save_Synth_All_Banks(), path, error, QStringLiteral("The user banks"));
+    return writeBuilt(Save_Synth_All_Banks(session), path, error, QStringLiteral("The user banks"));
 }
 
 bool PreSave_App(FileSession& files, QString* error)
 {
     QString fault;
-    formatBanks(0, 3, &fault);
-    return saveBanks(files.appFiles.userFile, UserBanksFileName, allBanksContent(files.appFiles.userLayout), fault,
+    formatBanks(files.session(), 0, 3, &fault);
+    return saveBanks(files.notices(), files.appFiles.userFile, UserBanksFileName, allBanksContent(files.session(), files.appFiles.userLayout), fault,
                      QStringLiteral("The user banks"), error);
 }
 
-bool Load_Synth_All(const QByteArray& content)
+bool Load_Synth_All(EditSession& session, const QByteArray& content)
 {
-    return Load_Synth_Data(AllBanksLayout::BanksPayload(content));
+    return Load_Synth_Data(session, AllBanksLayout::BanksPayload(content));
 }
 
-bool Load_Synth_Data(const QByteArray& payload)
+bool Load_Synth_Data(EditSession& session, const QByteArray& payload)
 {
     if (payload.size() != FourBanksBytes)
         return false;
@@ -231,11 +233,11 @@ bool Load_Synth_Data(const QByteArray& payload)
         for (int p = 0; p < BankPrograms; ++p) {
             auto program = std::make_shared<P2_program>();
             program->SetData(payload.mid((qsizetype(b) * BankPrograms + p) * RecordSize, RecordSize));
-            Declaration_Module::session().bankImage().setSlot(b, p, std::move(program));
+            session.bankImage().setSlot(b, p, std::move(program));
         }
     }
     for (int b = 0; b < 4; ++b)
-        UpdateBanks(b);
+        UpdateBanks(session, b);
     return true;
 }
 
@@ -243,43 +245,44 @@ bool Load_Synth_Data(const QByteArray& payload)
 
 void PreLoad_Falstory(FileSession& files, const QByteArray& content)
 {
+    EditSession& session = files.session();
     if (content.size() < FactoryFileThreshold) {
-        loadFourBanks(4, builtInPayload());
+        loadFourBanks(session, 4, builtInPayload());
         if (!content.isEmpty())
-            markDamaged(files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
+            markDamaged(files.notices(), files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
                         QStringLiteral("The factory banks hold the built-in factory banks."),
                         QStringLiteral("is too short to hold any banks."));
         return;
     }
     const QByteArray payload = AllBanksLayout::BanksPayload(content);
     if (payload.size() == FourBanksBytes) {
-        loadFourBanks(4, payload);
+        loadFourBanks(session, 4, payload);
         return;
     }
-    loadFourBanks(4, builtInPayload());
-    markDamaged(files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
+    loadFourBanks(session, 4, builtInPayload());
+    markDamaged(files.notices(), files.appFiles.factoryFile, QString::fromLatin1(FactoryFileName),
                 QStringLiteral("The factory banks hold the built-in factory banks."),
                 QStringLiteral("is damaged: its bank data is incomplete."));
 }
 
-QByteArray FormatFactory() { return formatBanks(4, 7, nullptr); }
+QByteArray FormatFactory(EditSession& session) { return formatBanks(session, 4, 7, nullptr); }
 
-QByteArray Save_Synth_Factory_Banks()
+QByteArray Save_Synth_Factory_Banks(EditSession& session)
 {
-    const QByteArray data = FormatFactory();
+    const QByteArray data = FormatFactory(session);
     return data.isEmpty() ? QByteArray() : Frame(marker(DataStart), data, marker(DataEnd));
 }
 
-bool Save_Factory(const QString& path, QString* error)
+bool Save_Factory(EditSession& session, const QString& path, QString* error)
 {
-    return writeBuilt(Save_Synth_Factory_Banks(), path, error, QStringLiteral("The factory banks"));
+    return writeBuilt(Save_Synth_Factory_Banks(session), path, error, QStringLiteral("The factory banks"));
 }
 
 bool PreSave_Factory(FileSession& files, QString* error)
 {
     QString fault;
-    formatBanks(4, 7, &fault);
-    return saveBanks(files.appFiles.factoryFile, FactoryFileName, Save_Synth_Factory_Banks(), fault,
+    formatBanks(files.session(), 4, 7, &fault);
+    return saveBanks(files.notices(), files.appFiles.factoryFile, FactoryFileName, Save_Synth_Factory_Banks(files.session()), fault,
                      QStringLiteral("The factory banks"), error);
 }
 
@@ -297,13 +300,13 @@ const QByteArray& P2_Factory_AllBanks()
 
 void LoadBankFiles(FileSession& files)
 {
-    const auto read = [](const char* name, FileState& state) {
+    const auto read = [&notices = files.notices()](const char* name, FileState& state) {
         const QString path = platform::appFile(QString::fromLatin1(name));
         QByteArray content;
         QString error;
         if (!ZZZZZ::Read_File(path, content, &error)) {
             state.damaged = true;
-            platform::tellUser(QStringLiteral("The bank file \"%1\" could not be read. %2 It will be "
+            notices.Notice(QStringLiteral("The bank file \"%1\" could not be read. %2 It will be "
                                               "kept as \"%1%3\" before it is replaced.")
                                    .arg(QString::fromLatin1(name), error, QString::fromLatin1(BackupSuffix)));
         }
@@ -315,7 +318,7 @@ void LoadBankFiles(FileSession& files)
 
 // --- bank data and views ---
 
-void Load_Synth_Bank_Data(int bank, const QByteArray& data)
+void Load_Synth_Bank_Data(EditSession& session, int bank, const QByteArray& data)
 {
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return;
@@ -326,16 +329,16 @@ void Load_Synth_Bank_Data(int bank, const QByteArray& data)
             program->SetData(record);
         else
             program->INITIALIZE();
-        Declaration_Module::session().bankImage().setSlot(bank, p, std::move(program));
+        session.bankImage().setSlot(bank, p, std::move(program));
     }
-    UpdateBanks(bank);
+    UpdateBanks(session, bank);
 }
 
-void UpdateBanks(int bank)
+void UpdateBanks(EditSession& session, int bank)
 {
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return;
-    Declaration_Module::session().bankImage().views().UpdateBanks(bank);
+    session.bankImage().views().UpdateBanks(bank);
 }
 
 bool UserFileDamaged(const FileSession& files) { return files.appFiles.userFile.damaged; }

@@ -4,6 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace platform {
+class UserNotice;
+}
+
 // Pieces of VUD_FileL_Module shared by its topic files.
 namespace VUD_FileL_Module {
 
@@ -13,9 +17,9 @@ inline QByteArray marker(const char* text) { return QByteArray(text, 13); }
 // Writes content over the file at path; a file found damaged is first copied to path + ".bak"
 // (once per run). A failure leaves the old file as it was and is described ("<what> could not
 // be saved ...") in *error, or told to the user when error is null.
-bool replaceFile(FileState& state, const QString& path, const QByteArray& content, const QString& what,
-                 QString* error = nullptr);
+bool replaceFile(platform::UserNotice& notices, FileState& state, const QString& path, const QByteArray& content,
+                 const QString& what, QString* error = nullptr);
 // The text into *error when given, else told to the user.
-void reportFailure(const QString& text, QString* error);
+void reportFailure(platform::UserNotice& notices, const QString& text, QString* error);
 
 } // namespace VUD_FileL_Module

@@ -2,7 +2,7 @@
 
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/Snapshots.h"
 #include "model/ZZZZZ_programs.h"
@@ -17,9 +17,9 @@ namespace {
 // The application folder's library file is read only from this size on.
 constexpr int LibraryFileThreshold = 100;
 
-void tellCategoryFull(int category)
+void tellCategoryFull(platform::UserNotice& notices, int category)
 {
-    platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every "
+    notices.Notice(QStringLiteral("The library category \"%1\" is full (%2 programs): not every "
                                       "program could be added.")
                            .arg(PROG_Lib_Module::CatLabel[std::size_t(qBound(0, category, 255))].trimmed())
                            .arg(Library::PlacesPerCategory));
@@ -98,7 +98,7 @@ bool Load_Program_Single_File(const QByteArray& content)
     return ZZZZZ::Send_Edit_Program(program, true);
 }
 
-bool Load_Program_Single_to_Lib(Library& library, const QByteArray& content)
+bool Load_Program_Single_to_Lib(platform::UserNotice& notices, Library& library, const QByteArray& content)
 {
     if (!IsSingleProgramLength(content.size()))
         return false;
@@ -107,7 +107,7 @@ bool Load_Program_Single_to_Lib(Library& library, const QByteArray& content)
         return false;
     const int category = program.Cat();
     if (!library.Libra_AddItem(program, category)) {
-        tellCategoryFull(category);
+        tellCategoryFull(notices, category);
         return false;
     }
     return true;
@@ -115,7 +115,7 @@ bool Load_Program_Single_to_Lib(Library& library, const QByteArray& content)
 
 // --- library and snapshots ---
 
-bool Load_Library_File(Library& library, const QByteArray& content)
+bool Load_Library_File(platform::UserNotice& notices, Library& library, const QByteArray& content)
 {
     const RecordSectionRead section = librarySection(content);
     const QByteArray& payload = section.payload;
@@ -132,7 +132,7 @@ bool Load_Library_File(Library& library, const QByteArray& content)
         if (category >= P2_program::CategoryCount)
             category = 0;
         if (!library.AddPresetToLibLg(program, category)) {
-            tellCategoryFull(category);
+            tellCategoryFull(notices, category);
             complete = false;
             break;
         }
@@ -141,16 +141,17 @@ bool Load_Library_File(Library& library, const QByteArray& content)
     return complete;
 }
 
-bool Load_LibrarySysex_File(Library& library, const QByteArray& content)
+bool Load_LibrarySysex_File(EditSession& session, platform::UserNotice& notices, Library& library,
+                            const QByteArray& content)
 {
-    if (!SysexFileFits(content))
+    if (!SysexFileFits(notices, content))
         return false;
     const SysexMessages messages = SortSysexFile(content);
     if (messages.isEmpty())
         return false;
-    const int answer = platform::UserNotice::current().Question(
+    const int answer = notices.Question(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
-    Declaration_Module::session().flags().messageAnswer = answer;
+    session.flags().messageAnswer = answer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return false;
 
@@ -164,7 +165,7 @@ bool Load_LibrarySysex_File(Library& library, const QByteArray& content)
             work.SetData(VUD_Zip::UnPackData(message));
             const int category = answer == platform::UserNotice::OK ? work.Cat() : library.Cur_Cat;
             if (!library.AddPresetToLibLg(work, category)) {
-                tellCategoryFull(category);
+                tellCategoryFull(notices, category);
                 break;
             }
             ++filed;
@@ -219,7 +220,7 @@ void PreLoad_Lib(FileSession& files, Library& library)
     QString error;
     if (!ZZZZZ::Read_File(platform::appFile(name), content, &error)) {
         files.appFiles.libraryFile.damaged = true;
-        platform::tellUser(QStringLiteral("The library file \"%1\" could not be read. %2 It will be "
+        files.notices().Notice(QStringLiteral("The library file \"%1\" could not be read. %2 It will be "
                                           "kept as \"%1%3\" before it is replaced.")
                                .arg(name, error, QString::fromLatin1(BackupSuffix)));
         return;
@@ -229,11 +230,11 @@ void PreLoad_Lib(FileSession& files, Library& library)
     const bool changedBefore = library.LibraryChanged();
     // A file that is not exactly its section of whole records held more than the library will
     // write back.
-    const bool complete = Load_Library_File(library, content);
+    const bool complete = Load_Library_File(files.notices(), library, content);
     library.SetLibraryChanged(changedBefore);
     if (!complete) {
         files.appFiles.libraryFile.damaged = true;
-        platform::tellUser(QStringLiteral("The library file \"%1\" is damaged: not every program "
+        files.notices().Notice(QStringLiteral("The library file \"%1\" is damaged: not every program "
                                           "could be loaded. It will be kept as \"%1%2\" before it "
                                           "is replaced.")
                                .arg(name, QString::fromLatin1(BackupSuffix)));
@@ -250,7 +251,7 @@ bool PreSave_Lib(FileSession& files, const Library& library, QString* error)
             return true;
         content = Frame(marker(LibraryStart), QByteArray(), marker(LibraryEnd));
     }
-    return replaceFile(files.appFiles.libraryFile, platform::appFile(QString::fromLatin1(LibraryFileName)), content,
+    return replaceFile(files.notices(), files.appFiles.libraryFile, platform::appFile(QString::fromLatin1(LibraryFileName)), content,
                        QStringLiteral("The library"), error);
 }
 

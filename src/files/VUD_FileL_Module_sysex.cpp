@@ -3,6 +3,7 @@
 #include "files/VUD_FileL_Module_internal.h"
 #include "midi/MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "protocol/VUD_Protocol.h"
 #include "protocol/VUD_Zip.h"
@@ -25,12 +26,12 @@ void SetRawRecord(P2_program& program, const QByteArray& record)
         program.SetByte(0, P2_program::EmptySlotMarker);
 }
 
-bool SysexFileFits(const QByteArray& content)
+bool SysexFileFits(platform::UserNotice& notices, const QByteArray& content)
 {
     if (content.size() <= MaxSysexFileBytes)
         return true;
     const QLocale english(QLocale::English);
-    platform::tellUser(QStringLiteral("This file was not read: it is %1 bytes long, and a SysEx file of more than "
+    notices.Notice(QStringLiteral("This file was not read: it is %1 bytes long, and a SysEx file of more than "
                                       "%2 bytes is far larger than any file of the Vir 2 (a set of all its banks, "
                                       "an operating-system update). Choose the Vir 2's own file.")
                            .arg(english.toString(content.size()), english.toString(MaxSysexFileBytes)));
@@ -44,13 +45,13 @@ SysexMessages SortSysexFile(const QByteArray& content)
 
 QByteArray PlayListSysex() { return MIDI_Module::MakePlayListSysex(); }
 
-QByteArray SaveAllBanksasSysexFile()
+QByteArray SaveAllBanksasSysexFile(EditSession& session)
 {
     QByteArray content;
     content.reserve(AllBanksSysexBytes);
     for (int b = 0; b < 4; ++b) {
         for (int p = 0; p < BankPrograms; ++p) {
-            const P2_programPtr program = Declaration_Module::session().bankImage().slot(b, p);
+            const P2_programPtr program = session.bankImage().slot(b, p);
             if (!program || !program->OK())
                 return {};
             content.append(program->Format_Program_ROM(b, p));
@@ -75,17 +76,17 @@ QByteArray BankFileOf(const std::vector<P2_programPtr>& programs, int bankByte)
     return content;
 }
 
-QByteArray FormatBankFile(int bank, int bankByte)
+QByteArray FormatBankFile(EditSession& session, int bank, int bankByte)
 {
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return {};
     std::vector<P2_programPtr> programs;
     for (int p = 0; p < BankPrograms; ++p)
-        programs.push_back(Declaration_Module::session().bankImage().slot(bank, p));
+        programs.push_back(session.bankImage().slot(bank, p));
     return BankFileOf(programs, bankByte);
 }
 
-bool LoadBankFile(int bank, const QByteArray& content, int* kept)
+bool LoadBankFile(EditSession& session, int bank, const QByteArray& content, int* kept)
 {
     if (kept)
         *kept = 0;
@@ -101,14 +102,14 @@ bool LoadBankFile(int bank, const QByteArray& content, int* kept)
                 ++*kept;
             continue;
         }
-        P2_programPtr program = Declaration_Module::session().bankImage().slot(bank, i);
+        P2_programPtr program = session.bankImage().slot(bank, i);
         if (!program) {
             program = std::make_shared<P2_program>();
-            Declaration_Module::session().bankImage().setSlot(bank, i, program);
+            session.bankImage().setSlot(bank, i, program);
         }
         SetRawRecord(*program, VUD_Zip::UnPackData(message));
     }
-    UpdateBanks(bank);
+    UpdateBanks(session, bank);
     return true;
 }
 

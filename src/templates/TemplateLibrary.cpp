@@ -6,6 +6,7 @@
 #include "files/VUD_FileL_Module_internal.h"
 #include "files/ZZZZZ_files.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 
@@ -20,9 +21,9 @@ FileState& fileState(TemplateSets& sets, Kind kind)
     return kind == Kind::Sequencer ? sets.seqFile : sets.fltFile;
 }
 
-P2_programPtr& clipboard(Kind kind)
+P2_programPtr& clipboard(EditSession& session, Kind kind)
 {
-    return kind == Kind::Sequencer ? Declaration_Module::session().clipboards().sequencer : Declaration_Module::session().clipboards().filter;
+    return kind == Kind::Sequencer ? session.clipboards().sequencer : session.clipboards().filter;
 }
 
 QString describe(Kind kind)
@@ -82,13 +83,13 @@ void Reset(TemplateSets& sets, Kind kind)
     set.resize(1);
 }
 
-int AddBank(TemplateSets& sets, Kind kind, int bank)
+int AddBank(TemplateSets& sets, EditSession& session, Kind kind, int bank)
 {
     if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
         return 0;
     int added = 0;
     for (int p = 0; p < Declaration_Module::SlotsPerBank; ++p) {
-        const P2_programPtr program = Declaration_Module::session().bankImage().slot(bank, p);
+        const P2_programPtr program = session.bankImage().slot(bank, p);
         // A slot without a whole record (a bank file that could not be read) holds no template.
         if (!program || !program->OK())
             continue;
@@ -98,12 +99,12 @@ int AddBank(TemplateSets& sets, Kind kind, int bank)
     return added;
 }
 
-int AddActiveSequencers(TemplateSets& sets)
+int AddActiveSequencers(TemplateSets& sets, EditSession& session)
 {
     int added = 0;
     for (int b = 0; b < Declaration_Module::InstrumentBanks; ++b) {
         for (int p = 0; p < Declaration_Module::SlotsPerBank; ++p) {
-            const P2_programPtr program = Declaration_Module::session().bankImage().slot(b, p);
+            const P2_programPtr program = session.bankImage().slot(b, p);
             if (!program || !program->OK() || !program->Seq_ON())
                 continue;
             Add(sets, Kind::Sequencer, program->Data());
@@ -125,21 +126,21 @@ bool Copy(TemplateSets& sets, Kind kind, int r)
     return true;
 }
 
-bool Paste(TemplateSets& sets, Kind kind)
+bool Paste(TemplateSets& sets, EditSession& session, Kind kind)
 {
-    const P2_programPtr& copy = clipboard(kind);
+    const P2_programPtr& copy = clipboard(session, kind);
     if (!copy || !copy->OK())
         return false;
     Add(sets, kind, copy->Data());
     return true;
 }
 
-bool Apply(TemplateSets& sets, Kind kind, int r)
+bool Apply(TemplateSets& sets, EditSession& session, Kind kind, int r)
 {
     const P2_programPtr t = Template(sets, kind, r);
     if (!t)
         return false;
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = session.buffer();
     if (kind == Kind::Sequencer)
         edit.Paste_Sequencer(t.get(), true, true, true);
     else
@@ -167,7 +168,7 @@ QString Caption(TemplateSets& sets, Kind kind, int r, int field)
 
 // --- the application-folder file ---
 
-int PreLoad_Lib(TemplateSets& sets, Kind kind)
+int PreLoad_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind)
 {
     const QString name = FileName(kind);
     FileState& state = fileState(sets, kind);
@@ -175,7 +176,7 @@ int PreLoad_Lib(TemplateSets& sets, Kind kind)
     QString error;
     if (!ZZZZZ::Read_File(platform::appFile(name), content, &error)) {
         state.damaged = true;
-        platform::tellUser(QStringLiteral("The template file \"%1\" could not be read. %2 It will be "
+        notices.Notice(QStringLiteral("The template file \"%1\" could not be read. %2 It will be "
                                           "kept as \"%1%3\" before it is replaced.")
                                .arg(name, error, QString::fromLatin1(VUD_FileL_Module::BackupSuffix)));
         return 0;
@@ -187,7 +188,7 @@ int PreLoad_Lib(TemplateSets& sets, Kind kind)
                                                : VUD_FileL_Module::Load_Flt_Templates(sets, content);
     if (!whole) {
         state.damaged = true;
-        platform::tellUser(QStringLiteral("The template file \"%1\" is damaged: not every template "
+        notices.Notice(QStringLiteral("The template file \"%1\" is damaged: not every template "
                                           "could be loaded. It will be kept as \"%1%2\" before it "
                                           "is replaced.")
                                .arg(name, QString::fromLatin1(VUD_FileL_Module::BackupSuffix)));
@@ -195,11 +196,11 @@ int PreLoad_Lib(TemplateSets& sets, Kind kind)
     return Count(sets, kind) - before;
 }
 
-bool PreSave_Lib(TemplateSets& sets, Kind kind, QString* error)
+bool PreSave_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind, QString* error)
 {
     const QByteArray content = kind == Kind::Sequencer ? VUD_FileL_Module::Save_Sequencer_Templates(sets)
                                                        : VUD_FileL_Module::Save_Flt_Templates(sets);
-    return VUD_FileL_Module::replaceFile(fileState(sets, kind), platform::appFile(FileName(kind)), content,
+    return VUD_FileL_Module::replaceFile(notices, fileState(sets, kind), platform::appFile(FileName(kind)), content,
                                          describe(kind), error);
 }
 

@@ -7,6 +7,11 @@
 
 #include <vector>
 
+class EditSession;
+namespace platform {
+class UserNotice;
+}
+
 // The two template libraries behind the template windows: the sequencer templates, which lend
 // their step sequencer to the edit buffer, and the filter templates, which lend their 27 filter
 // parameters. Each set (TemplateSets, handed to every function) is kept between runs in its file in the application folder,
@@ -37,22 +42,23 @@ void Delete(TemplateSets& sets, Kind kind, int r);
 // Empties the set.
 void Reset(TemplateSets& sets, Kind kind);
 
-// "From User Bank n" / "From Factory Bank n": programs 0-98 of bank b (0-7) in order; slots
+// "From User Bank n" / "From Factory Bank n": programs 0-98 of bank b (0-7) of the session's
+// bank image in order; slots
 // without a whole record are passed over. Returns how many were added.
-int AddBank(TemplateSets& sets, Kind kind, int bank);
+int AddBank(TemplateSets& sets, EditSession& session, Kind kind, int bank);
 // "Active Sequencers only from All Banks": every program of banks 0-7 whose sequencer is on.
-int AddActiveSequencers(TemplateSets& sets);
+int AddActiveSequencers(TemplateSets& sets, EditSession& session);
 // "Copy": template r into the kind's clipboard (ProgramClipboards::sequencer, shared with the
 // editor's sequencer commands, or ProgramClipboards::filter). False (nothing done) for r outside the set.
 bool Copy(TemplateSets& sets, Kind kind, int r);
 // "Paste": the clipboard's record as a new template. False while the clipboard is empty.
-bool Paste(TemplateSets& sets, Kind kind);
+bool Paste(TemplateSets& sets, EditSession& session, Kind kind);
 
 // Applies template r to the edit buffer. Sequencer: its sequencer bytes enter the edit buffer,
 // the sequencer is switched on and the arpeggiator off, the edit buffer is shown and sent as one
 // edit-buffer dump. Filter: its 27 filter parameters enter the edit buffer one by one, each sent
 // as an NRPN. False (nothing done) for r outside the set.
-bool Apply(TemplateSets& sets, Kind kind, int r);
+bool Apply(TemplateSets& sets, EditSession& session, Kind kind, int r);
 
 // The grid's text of field 0-4 of row r: number, name, category, filter route (filter only),
 // sequencer type with "*" in front when its sequencer is off / filter mix. Empty otherwise.
@@ -62,11 +68,12 @@ QString Caption(TemplateSets& sets, Kind kind, int r, int field);
 
 // Reads the kind's file into the set (appended): a file under 100 bytes is ignored. A file
 // that cannot be read, or from which not every template could be loaded, is told to the user
-// once and kept as "<name>.bak" before it is first replaced. Returns how many templates came.
-int PreLoad_Lib(TemplateSets& sets, Kind kind);
+// once (through notices) and kept as "<name>.bak" before it is first replaced. Returns how many
+// templates came.
+int PreLoad_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind);
 // Writes the set to the kind's file (the two markers alone for an empty set). False (with
 // *error, else told to the user) when the file could not be written; the old file stays whole.
-bool PreSave_Lib(TemplateSets& sets, Kind kind, QString* error = nullptr);
+bool PreSave_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind, QString* error = nullptr);
 
 
 } // namespace TemplateLibrary

@@ -2,7 +2,7 @@
 
 #include "files/VUD_FileL_Module.h"
 #include "midi/VUD_Format.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "protocol/VUD_Protocol.h"
 #include "protocol/VUD_Zip.h"
 
@@ -79,15 +79,15 @@ QStringList BankLoaderData::Summary() const
     return rows;
 }
 
-void BankLoaderData::loadSlots(int source, int dest, int& loaded) const
+void BankLoaderData::loadSlots(EditSession& session, int source, int dest, int& loaded) const
 {
     for (int p = 0; p < Programs; ++p) {
         if (!Present(source, p))
             continue;
-        P2_programPtr slot = Declaration_Module::session().bankImage().slot(dest, p);
+        P2_programPtr slot = session.bankImage().slot(dest, p);
         if (!slot) {
             slot = std::make_shared<P2_program>();
-            Declaration_Module::session().bankImage().setSlot(dest, p, slot);
+            session.bankImage().setSlot(dest, p, slot);
         }
         VUD_FileL_Module::SetRawRecord(*slot, Program(source, p).Data());
         VUD_Format::Format_Program_Set(*slot, dest, p);
@@ -95,25 +95,25 @@ void BankLoaderData::loadSlots(int source, int dest, int& loaded) const
     }
 }
 
-int BankLoaderData::LoadBank(int source, int dest) const
+int BankLoaderData::LoadBank(EditSession& session, int source, int dest) const
 {
     if (source < 0 || source >= Banks || dest < 0 || dest > 3)
         return 0;
     VUD_Format::Q_BANK_Q().clear();
     int loaded = 0;
-    loadSlots(source, dest, loaded);
+    loadSlots(session, source, dest, loaded);
     if (loaded > 0)
-        VUD_FileL_Module::UpdateBanks(dest);
+        VUD_FileL_Module::UpdateBanks(session, dest);
     return loaded;
 }
 
-int BankLoaderData::LoadAll() const
+int BankLoaderData::LoadAll(EditSession& session) const
 {
     VUD_Format::Q_BANK_Q().clear();
     int loaded = 0;
     for (int b = 0; b < 4; ++b) {
-        loadSlots(b, b, loaded);
-        VUD_FileL_Module::UpdateBanks(b);
+        loadSlots(session, b, b, loaded);
+        VUD_FileL_Module::UpdateBanks(session, b);
     }
     return loaded;
 }

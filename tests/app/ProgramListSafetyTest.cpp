@@ -241,8 +241,9 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"morpher, program B", [morpher](ProgramListSafety& t) { return morpher(t, false); }, true, false},
         {"sequencer templates, sent when chosen",
          [](ProgramListSafety&) {
-             TemplateLibrary::AddBank(testCore().templates, TemplateLibrary::Kind::Sequencer, 0);
-             Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().quitSaves);
+             TemplateLibrary::AddBank(testCore().templates, testCore().editSession, TemplateLibrary::Kind::Sequencer, 0);
+             Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().editSession, testCore().notices,
+                                                    testCore().commands, testCore().quitSaves);
              w->AutoSend = true;
              w->Refresh();
              front(w);

@@ -328,16 +328,17 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return M_REC::existing();
          }},
         {"transmit", [](EditX*) -> QWidget* {
-             M_TRN::ShowMe(testCore().midi);
+             M_TRN::ShowMe(testCore().midi, testCore().editSession);
              return M_TRN::existing();
          }},
         {"bank loader", [](EditX*) -> QWidget* {
-             VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, VUD_FileL_Module::SaveAllBanksasSysexFile());
+             VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices,
+                                                    VUD_FileL_Module::SaveAllBanksasSysexFile(testCore().editSession));
              return PstLoader::existing();
          }},
         {"os update sender", [](EditX*) -> QWidget* {
              testCore().midi.SYSEXSTR = bytesFromHex("F0 01 2C 7F F7");
-             return new M_UP(testCore().midi, QStringLiteral("Vir2 OS 1.2.0.syx"));
+             return new M_UP(testCore().midi, testCore().editSession, testCore().notices, QStringLiteral("Vir2 OS 1.2.0.syx"));
          }},
         {"transfer status", [](EditX* x) -> QWidget* {
              MsgTr* w = MsgTr::instance(x);

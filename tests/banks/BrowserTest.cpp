@@ -1,6 +1,6 @@
 #include "Settle.h"
-#include "FreshCore.h"
 #include "Waits.h"
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "app/App.h"
 #include "banks/BankLista_cont.h"
@@ -318,7 +318,7 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     ASSERT_TRUE(dir.isValid());
     // A file of the user banks whose U3 P 08 is renamed; F1-F4 and the instrument are not touched.
     testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
-    const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks();
+    const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
     ASSERT_FALSE(content.isEmpty());
     testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
     const QByteArray factory = testCore().editSession.bankImage().slot(4, 0)->Data();

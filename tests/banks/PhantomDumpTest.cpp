@@ -21,7 +21,8 @@ protected:
     PhantomDump()
     {
         CommandTargets::resetForTests();
-        TransferMenus::install(testCore().midi, testCore().files);
+        TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
+                               testCore().files);
         PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
         PhanSnd::showWindow(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
         // Row 0 is shown; slots 10 and 20 hold nothing usable and are not sent.

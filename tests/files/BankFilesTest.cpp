@@ -30,7 +30,7 @@ QByteArray flipped(QByteArray marker, int i)
 QByteArray allPlayLists()
 {
     QByteArray lists;
-    for (const auto& list : Declaration_Module::session().playLists())
+    for (const auto& list : testCore().editSession.playLists())
         lists.append(list.RenderMe());
     return lists;
 }
@@ -80,7 +80,7 @@ TEST_F(BankFiles, FirstStartTakesTheBuiltInBanksAndQuitWritesBothFiles)
 TEST_F(BankFiles, AllBanksFileHasItsLayout)
 {
     fillBanks(0, 3);
-    const QByteArray content = Save_Synth_All_Banks();
+    const QByteArray content = Save_Synth_All_Banks(testCore().editSession);
     ASSERT_EQ(content.size(), AllBanksFileBytes);
     EXPECT_EQ(content.mid(0, 13), S);
     EXPECT_EQ(content.mid(13, 1024), slot(0, 0));
@@ -91,7 +91,7 @@ TEST_F(BankFiles, AllBanksFileHasItsLayout)
     EXPECT_EQ(content.mid(405863, 13), LE);
 
     fillBanks(4, 7);
-    const QByteArray factory = Save_Synth_Factory_Banks();
+    const QByteArray factory = Save_Synth_Factory_Banks(testCore().editSession);
     ASSERT_EQ(factory.size(), FactoryFileBytes);
     EXPECT_EQ(factory.mid(13, 1024), slot(4, 0));
     EXPECT_EQ(factory.mid(405517, 13), E);
@@ -101,7 +101,7 @@ TEST_F(BankFiles, BothFilesRoundTripByteForByte)
 {
     fillBanks(0, 7);
     for (int k = 0; k < 4; ++k)
-        Declaration_Module::session().playLists()[k].LoadMe(k, playListBlock(5));
+        testCore().editSession.playLists()[k].LoadMe(k, playListBlock(5));
     const QByteArray lists = allPlayLists();
     ASSERT_TRUE(PreSave_App(files));
     ASSERT_TRUE(PreSave_Factory(files));
@@ -112,7 +112,7 @@ TEST_F(BankFiles, BothFilesRoundTripByteForByte)
     for (int b = 0; b < 8; ++b)
         before.push_back(bankData(b));
     freshSessionState();
-    Declaration_Module::session().playLists() = PlayLists();
+    testCore().editSession.playLists() = PlayLists();
 
     LoadBankFiles(files);
     for (int b = 0; b < 8; ++b)
@@ -151,7 +151,7 @@ TEST_F(BankFiles, ShortUserContentCountsAsNoFile)
 TEST_F(BankFiles, DamagedUserFileFillsTheInitialProgramAndIsKeptBeforeItIsReplaced)
 {
     fillBanks(0, 3);
-    const QByteArray good = Save_Synth_All_Banks();
+    const QByteArray good = Save_Synth_All_Banks(testCore().editSession);
     const QByteArray damaged = good.left(200000);
     writeFile(appPath("vir2k.dat"), damaged);
     freshSessionState();
@@ -217,15 +217,15 @@ TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
 {
     fillBanks(0, 3);
     auto odd = programWith(patternRecord(40, 3, E));
-    Declaration_Module::session().bankImage().setSlot(1, 20, odd);
+    testCore().editSession.bankImage().setSlot(1, 20, odd);
     // A program whose first bytes spell the end marker stands at a record boundary.
     QByteArray leading = patternRecord(41, 4);
     leading.replace(0, 13, E);
-    Declaration_Module::session().bankImage().setSlot(2, 7, programWith(leading));
-    Declaration_Module::session().playLists()[2].LoadMe(2, playListBlock(4));
+    testCore().editSession.bankImage().setSlot(2, 7, programWith(leading));
+    testCore().editSession.playLists()[2].LoadMe(2, playListBlock(4));
     const QByteArray lists = allPlayLists();
-    const QByteArray content = Save_Synth_All_Banks();
-    const QByteArray data = FormatUserBanks();
+    const QByteArray content = Save_Synth_All_Banks(testCore().editSession);
+    const QByteArray data = FormatUserBanks(testCore().editSession);
     freshSessionState();
 
     PreLoad_App(files, content);
@@ -235,10 +235,10 @@ TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
     EXPECT_FALSE(UserFileDamaged(files));
 
     freshSessionState();
-    ASSERT_TRUE(Load_Synth_All(content));
-    EXPECT_EQ(FormatUserBanks(), data);
+    ASSERT_TRUE(Load_Synth_All(testCore().editSession, content));
+    EXPECT_EQ(FormatUserBanks(testCore().editSession), data);
     PreLoad_Falstory(files, S + data + E);
-    EXPECT_EQ(FormatFactory(), data);
+    EXPECT_EQ(FormatFactory(testCore().editSession), data);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
@@ -261,7 +261,7 @@ TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
     };
     for (const Case& c : cases) {
         startWith(c.content);
-        EXPECT_EQ(FormatUserBanks() == data, c.banksLoaded) << c.what;
+        EXPECT_EQ(FormatUserBanks(testCore().editSession) == data, c.banksLoaded) << c.what;
         EXPECT_EQ(allPlayLists(), QByteArray(320, '\0')) << c.what;
         if (!c.noticeText) {
             EXPECT_TRUE(notice.notices.isEmpty()) << c.what;
@@ -300,7 +300,7 @@ TEST_F(BankFiles, BytesOutsideTheTwoSectionsSurviveTheQuitSave)
     };
     for (const Case& c : cases) {
         startWith(c.content);
-        EXPECT_EQ(FormatUserBanks(), data) << c.what;
+        EXPECT_EQ(FormatUserBanks(testCore().editSession), data) << c.what;
         EXPECT_EQ(allPlayLists(), c.damaged ? QByteArray(320, '\0') : c.saved.mid(c.saved.indexOf(LS) + 13, 320))
             << c.what;
         ASSERT_TRUE(PreSave_App(files)) << c.what;
@@ -326,13 +326,13 @@ TEST_F(BankFiles, MenuLoadReplacesOnlyCompleteUserBanks)
     const QByteArray data = fourBanks(11);
 
     // One byte too many: refused as a whole.
-    EXPECT_FALSE(Load_Synth_All(S + data + "x" + E));
+    EXPECT_FALSE(Load_Synth_All(testCore().editSession, S + data + "x" + E));
     EXPECT_EQ(bankData(0), before);
     EXPECT_TRUE(bankViews.updated.empty());
 
     // A whole file: U1-U4 replaced, play lists and factory banks left as they were.
     const QByteArray factory = bankData(4);
-    EXPECT_TRUE(Load_Synth_All(S + data + E + LS + playListBlock(2) + LE));
+    EXPECT_TRUE(Load_Synth_All(testCore().editSession, S + data + E + LS + playListBlock(2) + LE));
     EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
     EXPECT_EQ(bankData(4), factory);
     EXPECT_EQ(allPlayLists(), QByteArray(320, '\0'));
@@ -343,25 +343,25 @@ TEST_F(BankFiles, EmptySlotMarkLoadsAsTheInitialProgram)
 {
     QByteArray data = fourBanks(0);
     data[5 * 1024] = char(255);
-    ASSERT_TRUE(Load_Synth_Data(data));
+    ASSERT_TRUE(Load_Synth_Data(testCore().editSession, data));
     EXPECT_EQ(slot(0, 5), Declaration_Module::InitialProgram());
     EXPECT_EQ(slot(0, 6), data.mid(6 * 1024, 1024));
 }
 
 TEST_F(BankFiles, BankDataLoadFillsShortDataWithTheInitialProgram)
 {
-    Load_Synth_Bank_Data(5, fourBanks(1).left(10 * 1024 + 500));
+    Load_Synth_Bank_Data(testCore().editSession, 5, fourBanks(1).left(10 * 1024 + 500));
     EXPECT_EQ(slot(5, 9), patternRecord(10, 9 % 26));
     EXPECT_EQ(slot(5, 10), Declaration_Module::InitialProgram());
     EXPECT_EQ(slot(5, 98), Declaration_Module::InitialProgram());
     EXPECT_EQ(bankViews.updated, std::vector<int>{5});
 
     bankViews.updated.clear();
-    Load_Synth_Bank_Data(8, fourBanks(1));
-    Load_Synth_Bank_Data(-1, fourBanks(1));
-    UpdateBanks(9);
+    Load_Synth_Bank_Data(testCore().editSession, 8, fourBanks(1));
+    Load_Synth_Bank_Data(testCore().editSession, -1, fourBanks(1));
+    UpdateBanks(testCore().editSession, 9);
     EXPECT_TRUE(bankViews.updated.empty());
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(8, 0), nullptr);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(8, 0), nullptr);
 }
 
 TEST_F(BankFiles, IncompleteSlotKeepsThePreviousFile)
@@ -369,14 +369,14 @@ TEST_F(BankFiles, IncompleteSlotKeepsThePreviousFile)
     fillBanks(0, 3);
     ASSERT_TRUE(PreSave_App(files));
     const QByteArray previous = readFile(appPath("vir2k.dat"));
-    Declaration_Module::session().bankImage().setSlot(2, 4, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().setSlot(2, 4, std::make_shared<P2_program>());
 
     EXPECT_FALSE(PreSave_App(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat")), previous);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("U3 P 05"));
-    EXPECT_TRUE(Save_Synth_All_Banks().isEmpty());
-    EXPECT_TRUE(SaveAllBanksasSysexFile().isEmpty());
+    EXPECT_TRUE(Save_Synth_All_Banks(testCore().editSession).isEmpty());
+    EXPECT_TRUE(SaveAllBanksasSysexFile(testCore().editSession).isEmpty());
 }
 
 TEST_F(BankFiles, FailedWriteAtQuitIsReported)
@@ -394,7 +394,7 @@ TEST_F(BankFiles, FailedWriteAtQuitIsReported)
     QString error;
     EXPECT_FALSE(PreSave_App(files, &error));
     EXPECT_TRUE(error.startsWith("The user banks could not be saved."));
-    Declaration_Module::session().bankImage().setSlot(5, 1, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().setSlot(5, 1, std::make_shared<P2_program>());
     EXPECT_FALSE(PreSave_Factory(files, &error));
     EXPECT_TRUE(error.contains("F2 P 02"));
     EXPECT_TRUE(notice.notices.isEmpty());

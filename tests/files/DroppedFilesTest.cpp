@@ -16,8 +16,8 @@ const char* const TargetTexts[Targets] = {DropProgEdit, DropBankData, DropAllDat
 bool drop(const QString& path, const QString& target, int bank)
 {
     if (target == QLatin1String(DropLibrary))
-        return Drop_Library_File(testLibrary(), path);
-    return Drop_File(path, target, bank);
+        return Drop_Library_File(testCore().editSession, testCore().notices, testLibrary(), path);
+    return Drop_File(testCore().editSession, testCore().notices, path, target, bank);
 }
 constexpr int DropBank = 5; // a factory bank shown in the bank manager
 
@@ -52,7 +52,7 @@ protected:
         int library;
         bool operator==(const State&) const = default;
     };
-    static State state() { return {Declaration_Module::EVL_EDIT().Data(), allBanks(), libraryCount()}; }
+    static State state() { return {testCore().editSession.buffer().Data(), allBanks(), libraryCount()}; }
 };
 
 TEST_F(DroppedFiles, EveryFormatOnEveryTarget)
@@ -68,7 +68,7 @@ TEST_F(DroppedFiles, EveryFormatOnEveryTarget)
                                                        patternRecord(700, 3, "Lib A") + patternRecord(701, 9, "Lib B"),
                                                        VUD_FileL_Module::LibraryEnd);
     fillBanks(0, 3);
-    const QByteArray allSysex = VUD_FileL_Module::SaveAllBanksasSysexFile();
+    const QByteArray allSysex = VUD_FileL_Module::SaveAllBanksasSysexFile(testCore().editSession);
     const QByteArray text = "Nothing but words, and none of them is data of the instrument.";
 
     struct Row {
@@ -162,9 +162,9 @@ TEST_F(DroppedFiles, UnknownTargetsAndEmptyPathsDoNothing)
     freshState();
     const QString bank = fileWith("b.p_2b", bankFileOf(10));
     const State before = state();
-    EXPECT_FALSE(Drop_File(bank, "bankdata", 0)) << "the target text is compared exactly";
-    EXPECT_FALSE(Drop_File(bank, "Bank Preset", 0));
-    EXPECT_FALSE(Drop_File(QString(), DropBankData, 0));
+    EXPECT_FALSE(Drop_File(testCore().editSession, testCore().notices, bank, "bankdata", 0)) << "the target text is compared exactly";
+    EXPECT_FALSE(Drop_File(testCore().editSession, testCore().notices, bank, "Bank Preset", 0));
+    EXPECT_FALSE(Drop_File(testCore().editSession, testCore().notices, QString(), DropBankData, 0));
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -172,13 +172,13 @@ TEST_F(DroppedFiles, UnknownTargetsAndEmptyPathsDoNothing)
 TEST_F(DroppedFiles, AllBanksDataLeavesThePlayListsAlone)
 {
     freshState();
-    Declaration_Module::session().playLists()[0].SetEntry(0, 1, 42);
+    testCore().editSession.playLists()[0].SetEntry(0, 1, 42);
     const QByteArray before = VUD_FileL_Module::PlayListSysex();
-    const QByteArray withLists = VUD_FileL_Module::Save_Synth_All_Banks();
-    Declaration_Module::session().playLists()[0].SetEntry(0, 2, 7);
+    const QByteArray withLists = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
+    testCore().editSession.playLists()[0].SetEntry(0, 2, 7);
     const QByteArray changed = VUD_FileL_Module::PlayListSysex();
     ASSERT_NE(changed, before);
-    EXPECT_TRUE(Drop_File(fileWith("all.vir2", withLists), DropAllData, 0));
+    EXPECT_TRUE(Drop_File(testCore().editSession, testCore().notices, fileWith("all.vir2", withLists), DropAllData, 0));
     EXPECT_EQ(VUD_FileL_Module::PlayListSysex(), changed);
 }
 
@@ -189,7 +189,7 @@ TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)
     bank[40 * 1178 + 3] = char(0x03);                                        // dump 40 announces an edit buffer
     bank = bank.left(12 * 1178 + 600) + char(0xF7) + bank.mid(13 * 1178); // dump 12 cut short
     const State before = state();
-    EXPECT_TRUE(Drop_File(fileWith("dmg.p_2b", bank), DropBankData, DropBank));
+    EXPECT_TRUE(Drop_File(testCore().editSession, testCore().notices, fileWith("dmg.p_2b", bank), DropBankData, DropBank));
     for (int p = 0; p < 99; ++p)
         EXPECT_EQ(slot(DropBank, p), p == 12 || p == 40 ? before.banks[DropBank * 99 + p] : patternRecord(800 + p, p % 26))
             << p;

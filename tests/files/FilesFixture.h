@@ -103,15 +103,15 @@ protected:
     FilesTest()
     {
         QDir(platform::appFolder()).removeRecursively();
-        platform::UserNotice::install(&notice);
-        Declaration_Module::session().bankImage().setViews(&bankViews);
+        testCore().notices.setTarget(&notice);
+        testCore().editSession.bankImage().setViews(&bankViews);
         testLibrary().setView(&libraryView);
         testCore().snapshots.setView(&snapshotView);
     }
     ~FilesTest() override
     {
-        platform::UserNotice::install(nullptr);
-        Declaration_Module::session().bankImage().setViews(nullptr);
+        testCore().notices.setTarget(nullptr);
+        testCore().editSession.bankImage().setViews(nullptr);
         testLibrary().setView(nullptr);
         testCore().snapshots.setView(nullptr);
         QDir(platform::appFolder()).removeRecursively();
@@ -121,7 +121,7 @@ protected:
     // the recording views), for a test that starts over within itself. The play lists stay.
     void freshSessionState()
     {
-        EditSession& session = Declaration_Module::session();
+        EditSession& session = testCore().editSession;
         BankImage image;
         image.setViews(&bankViews);
         session.bankImage() = std::move(image);
@@ -135,7 +135,7 @@ protected:
     {
         for (int b = first; b <= last; ++b)
             for (int p = 0; p < 99; ++p)
-                Declaration_Module::session().bankImage().setSlot(b, p, programWith(patternRecord(b * 99 + p, p % 26)));
+                testCore().editSession.bankImage().setSlot(b, p, programWith(patternRecord(b * 99 + p, p % 26)));
     }
 
     static QString appPath(const char* name) { return platform::appFile(QString::fromLatin1(name)); }
@@ -156,7 +156,7 @@ protected:
     // The record of a bank-image slot (empty for a slot without a program).
     static QByteArray slot(int bank, int program)
     {
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
+        const P2_programPtr p = testCore().editSession.bankImage().slot(bank, program);
         return p ? p->Data() : QByteArray();
     }
 

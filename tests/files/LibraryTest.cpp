@@ -62,10 +62,10 @@ TEST_F(LibraryStore, AddingCopiesTheProgramUnderTheCategory)
 TEST_F(LibraryStore, EditBufferGoesIntoTheCurrentCategory)
 {
     testLibrary().Libra_DisplayCat(3);
-    Declaration_Module::EVL_EDIT().SetCat(12);
+    testCore().editSession.buffer().SetCat(12);
     ASSERT_TRUE(testLibrary().Libra_AddCurrent());
     EXPECT_EQ(testLibrary().LIB_PRG(3, 0)->Byte(377), 3);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(377), 12);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(377), 12);
 }
 
 TEST_F(LibraryStore, UnusableProgramsAndFullCategoriesAreRefused)
@@ -156,7 +156,7 @@ TEST_F(LibraryStore, NewLibraryEmptiesOnlyOnceTheLibraryIsSaved)
     testLibrary().Libra_NewLibrary([&] { ++saves; return true; });
     EXPECT_EQ(testLibrary().LIB_SIZE(3), 0);
     EXPECT_EQ(saves, 2);
-    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 1);
+    EXPECT_EQ(testCore().editSession.flags().messageAnswer, 1);
 }
 
 class LibraryFiles : public LibraryStore {};
@@ -165,7 +165,7 @@ TEST_F(LibraryFiles, LibraryFileAppendsEachRecordToItsCategory)
 {
     addNamed(3, "X");
     const QByteArray content = LS + patternRecord(1, 3) + patternRecord(2, 3) + patternRecord(3, 0) + LE;
-    ASSERT_TRUE(Load_Library_File(testLibrary(), content));
+    ASSERT_TRUE(Load_Library_File(testCore().notices, testLibrary(), content));
     EXPECT_EQ(testLibrary().LIB_SIZE(3), 3);
     EXPECT_EQ(testLibrary().LIB_PRG(3, 1)->Data(), patternRecord(1, 3));
     EXPECT_EQ(testLibrary().LIB_PRG(0, 0)->Data(), patternRecord(3, 0));
@@ -177,22 +177,22 @@ TEST_F(LibraryFiles, PartialRecordsAndUnshownCategories)
 {
     // 2,500 bytes: two records filed, and the file counts as not loaded completely.
     const QByteArray payload = patternRecord(1, 2) + patternRecord(2, 2) + QByteArray(452, 'r');
-    EXPECT_FALSE(Load_Library_File(testLibrary(), LS + payload + LE));
+    EXPECT_FALSE(Load_Library_File(testCore().notices, testLibrary(), LS + payload + LE));
     EXPECT_EQ(testLibrary().LIB_SIZE(2), 2);
 
     // A category byte of 40 (or 26-31) is filed under category 0 and stored as 0.
     const QByteArray content = LS + patternRecord(4, 1) + patternRecord(5, 1) + patternRecord(6, 40)
                                + patternRecord(7, 27) + LE;
-    ASSERT_TRUE(Load_Library_File(testLibrary(), content));
+    ASSERT_TRUE(Load_Library_File(testCore().notices, testLibrary(), content));
     EXPECT_EQ(testLibrary().LIB_SIZE(1), 2);
     ASSERT_EQ(testLibrary().LIB_SIZE(0), 2);
     EXPECT_EQ(testLibrary().LIB_PRG(0, 0)->Byte(377), 0);
     EXPECT_EQ(testLibrary().LIB_SIZE(27), 0);
 
     // No whole record: nothing filed; no section: false.
-    EXPECT_FALSE(Load_Library_File(testLibrary(), LS + QByteArray(500, 'r') + LE));
-    EXPECT_FALSE(Load_Library_File(testLibrary(), QByteArray(300, 'r')));
-    EXPECT_FALSE(Load_Library_File(testLibrary(), LS + LE));
+    EXPECT_FALSE(Load_Library_File(testCore().notices, testLibrary(), LS + QByteArray(500, 'r') + LE));
+    EXPECT_FALSE(Load_Library_File(testCore().notices, testLibrary(), QByteArray(300, 'r')));
+    EXPECT_FALSE(Load_Library_File(testCore().notices, testLibrary(), LS + LE));
 }
 
 TEST_F(LibraryFiles, LibraryFileRoundTripsByteForByte)
@@ -208,21 +208,21 @@ TEST_F(LibraryFiles, LibraryFileRoundTripsByteForByte)
     EXPECT_EQ(content.mid(13 + 3 * 1024, 1024), testLibrary().LIB_PRG(25, 0)->Data());
 
     emptyTestLibrary();
-    ASSERT_TRUE(Load_Library_File(testLibrary(), content));
+    ASSERT_TRUE(Load_Library_File(testCore().notices, testLibrary(), content));
     EXPECT_EQ(LibraryFileContent(testLibrary()), content);
 }
 
 TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
 {
     fillBanks(0, 0);
-    Declaration_Module::session().bankImage().setSlot(0, 1, programWith(patternRecord(9, 40)));
-    QByteArray bank = FormatBankFile(0, 0);
-    bank.append(ZZZZZ::Format_P2_program_Edit(*Declaration_Module::session().bankImage().slot(0, 2)));
+    testCore().editSession.bankImage().setSlot(0, 1, programWith(patternRecord(9, 40)));
+    QByteArray bank = FormatBankFile(testCore().editSession, 0, 0);
+    bank.append(ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 2)));
 
     // NO: every program into the category on show, with that category.
     testLibrary().Libra_DisplayCat(7);
     notice.answers = {platform::UserNotice::No};
-    ASSERT_TRUE(Load_LibrarySysex_File(testLibrary(), bank));
+    ASSERT_TRUE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), bank));
     EXPECT_EQ(notice.questions, QStringList{"Sort bank programs into corresponding library categories?"});
     ASSERT_EQ(testLibrary().LIB_SIZE(7), 99);
     for (int j = 0; j < 99; ++j)
@@ -232,25 +232,25 @@ TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
     // OK: each into its own category; a byte above 25 counts as 0.
     emptyTestLibrary();
     notice.answers = {platform::UserNotice::OK};
-    ASSERT_TRUE(Load_LibrarySysex_File(testLibrary(), bank));
+    ASSERT_TRUE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), bank));
     EXPECT_EQ(testLibrary().LIB_SIZE(0), 4 + 1); // slots 0, 26, 52, 78 and the one with byte 40
     EXPECT_EQ(testLibrary().LIB_SIZE(2), 4);
 
     // Cancel: nothing.
     emptyTestLibrary();
     notice.answers = {platform::UserNotice::Cancel};
-    EXPECT_FALSE(Load_LibrarySysex_File(testLibrary(), bank));
+    EXPECT_FALSE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), bank));
     EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
 }
 
 TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
 {
     fillBanks(0, 0);
-    const QByteArray edits = ZZZZZ::Format_P2_program_Edit(*Declaration_Module::session().bankImage().slot(0, 0))
-                             + ZZZZZ::Format_P2_program_Edit(*Declaration_Module::session().bankImage().slot(0, 1));
+    const QByteArray edits = ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 0))
+                             + ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 1));
     notice.answers = {platform::UserNotice::OK};
-    EXPECT_FALSE(Load_LibrarySysex_File(testLibrary(), edits));
-    EXPECT_FALSE(Load_LibrarySysex_File(testLibrary(), "no messages at all"));
+    EXPECT_FALSE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), edits));
+    EXPECT_FALSE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), "no messages at all"));
     EXPECT_EQ(notice.questions.size(), 1);
     EXPECT_TRUE(libraryView.gridVisible);
 }
@@ -262,7 +262,7 @@ TEST_F(LibraryFiles, FullCategoryStopsTheSysexReaderAndShowsTheGridAgain)
         testLibrary().AddPresetToLibLg(*program, 0);
     fillBanks(0, 0);
     notice.answers = {platform::UserNotice::No};
-    EXPECT_TRUE(Load_LibrarySysex_File(testLibrary(), FormatBankFile(0, 0)));
+    EXPECT_TRUE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), FormatBankFile(testCore().editSession, 0, 0)));
     EXPECT_EQ(testLibrary().LIB_SIZE(0), Library::PlacesPerCategory);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("is full"));
@@ -399,7 +399,7 @@ TEST_F(SnapshotStore, AddingCopiesAndBeeps)
     // The window was never opened: no rows.
     EXPECT_TRUE(snapshotView.rows.empty());
 
-    Declaration_Module::session().flags().snapshotWindowOpened = 1;
+    testCore().editSession.flags().snapshotWindowOpened = 1;
     snapshots.AddSnapShot(*edit);
     EXPECT_EQ(snapshotView.rows, std::vector<int>{2});
 
@@ -431,7 +431,7 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     EXPECT_EQ(SnapshotFileContent(snapshots), file);
 
     // The same file loads into the library, each record by its category byte (30 counts as 0).
-    ASSERT_TRUE(Load_Library_File(testLibrary(), file));
+    ASSERT_TRUE(Load_Library_File(testCore().notices, testLibrary(), file));
     EXPECT_EQ(testLibrary().LIB_SIZE(0), 5);
     // And a library file into the snapshot list.
     EXPECT_TRUE(Load_Snap_File(snapshots, LibraryFileContent(testLibrary())));

@@ -9,7 +9,7 @@ class ProgramDialogs : public DialogTest {
 protected:
     QByteArray record = patternRecord(21, 7, "Dialog Prog");
     QByteArray editDump() const { return ZZZZZ::Format_P2_program_Edit(*programWith(record)); }
-    QByteArray edit() const { return Declaration_Module::EVL_EDIT().Data(); }
+    QByteArray edit() const { return testCore().editSession.buffer().Data(); }
 };
 
 TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
@@ -125,7 +125,7 @@ TEST_F(ProgramDialogs, BankRoundTripIgnoresTheBankByte)
 TEST_F(ProgramDialogs, BankFilesThatAreNotNinetyNineDumpsLoadNothingAndSayWhy)
 {
     fillBanks(0, 7);
-    const QByteArray file = VUD_FileL_Module::FormatBankFile(4, 4);
+    const QByteArray file = VUD_FileL_Module::FormatBankFile(testCore().editSession, 4, 4);
     const QList<QByteArray> banks = allBanks();
     const auto holds = [](int messages) {
         return QStringLiteral("\"bad.p_2b\" was not loaded: a program bank file holds exactly 99 program dumps, and "
@@ -158,7 +158,7 @@ TEST_F(ProgramDialogs, BankFilesThatAreNotNinetyNineDumpsLoadNothingAndSayWhy)
 TEST_F(ProgramDialogs, DamagedDumpsOfABankFileLeaveTheirSlotsAndAreCounted)
 {
     fillBanks(0, 7);
-    const QByteArray whole = VUD_FileL_Module::FormatBankFile(4, 4);
+    const QByteArray whole = VUD_FileL_Module::FormatBankFile(testCore().editSession, 4, 4);
     const QList<QByteArray> before = allBanks();
     const auto damage = [&](std::initializer_list<int> which) {
         QByteArray file = whole;
@@ -196,7 +196,7 @@ TEST_F(ProgramDialogs, DamagedDumpsOfABankFileLeaveTheirSlotsAndAreCounted)
 TEST_F(ProgramDialogs, AnIncompleteBankIsNotSaved)
 {
     fillBanks(0, 3);
-    Declaration_Module::session().bankImage().setSlot(3, 98, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().setSlot(3, 98, std::make_shared<P2_program>());
     EXPECT_FALSE(Save_Single_Bank_As(files, 3, "Vir 2 Bank U4"));
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, QStringList{"Program Bank not complete!"});
@@ -292,7 +292,7 @@ TEST_F(LibraryDialogs, CategoriesBeyondTheShownOnesAreFiledUnderTheFirst)
 TEST_F(LibraryDialogs, ImportTakesSysexAndSingleProgramFiles)
 {
     fillBanks(0, 0);
-    const QByteArray bank = VUD_FileL_Module::FormatBankFile(0, 0);
+    const QByteArray bank = VUD_FileL_Module::FormatBankFile(testCore().editSession, 0, 0);
     const QByteArray single = ZZZZZ::Format_P2_program_Edit(*programWith(patternRecord(77, 12, "Single")));
 
     notice.answers = {platform::UserNotice::OK};

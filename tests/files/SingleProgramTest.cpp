@@ -47,10 +47,10 @@ TEST_F(SingleProgram, EveryAcceptedFormYieldsTheProgram)
 
 TEST_F(SingleProgram, LoadMakesItTheEditBufferAndSendsIt)
 {
-    Declaration_Module::session().bankImage().setSlot(2, 11, programWith(patternRecord(1)));
+    testCore().editSession.bankImage().setSlot(2, 11, programWith(patternRecord(1)));
     const QByteArray before = slot(2, 11);
     ASSERT_TRUE(Load_Program_Single_File(dump()));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), record);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), record);
     EXPECT_EQ(slot(2, 11), before);
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
@@ -59,10 +59,10 @@ TEST_F(SingleProgram, LoadMakesItTheEditBufferAndSendsIt)
 
 TEST_F(SingleProgram, NoProgramChangesNothing)
 {
-    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray before = testCore().editSession.buffer().Data();
     EXPECT_FALSE(Load_Program_Single_File(record + "x"));
     EXPECT_FALSE(Load_Program_Single_File(f0() + edit()));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
 }
@@ -70,15 +70,15 @@ TEST_F(SingleProgram, NoProgramChangesNothing)
 TEST_F(SingleProgram, ToLibraryFilesUnderItsOwnCategory)
 {
     record[377] = char(40);
-    ASSERT_TRUE(Load_Program_Single_to_Lib(testLibrary(), edit()));
+    ASSERT_TRUE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), edit()));
     ASSERT_EQ(testLibrary().LIB_SIZE(0), 1);
     EXPECT_EQ(testLibrary().LIB_PRG(0, 0)->Byte(377), 0);
 
     record[377] = char(9);
-    ASSERT_TRUE(Load_Program_Single_to_Lib(testLibrary(), record));
+    ASSERT_TRUE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), record));
     EXPECT_EQ(testLibrary().LIB_PRG(9, 0)->Data(), record);
 
-    EXPECT_FALSE(Load_Program_Single_to_Lib(testLibrary(), record + "x"));
-    EXPECT_FALSE(Load_Program_Single_to_Lib(testLibrary(), record + record));
+    EXPECT_FALSE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), record + "x"));
+    EXPECT_FALSE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), record + record));
     EXPECT_EQ(testLibrary().LIB_SIZE(9), 1);
 }

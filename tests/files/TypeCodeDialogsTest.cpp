@@ -100,12 +100,12 @@ TEST_F(TypeCodes, AllBanksDataRoundTrip)
     chooser.answers = {path("all")};
     F_SAVE(files, sets, AllBanksData, QString());
     const QByteArray file = readFile(path("all.p_2l"));
-    EXPECT_EQ(file, VUD_FileL_Module::Save_Synth_All_Banks());
+    EXPECT_EQ(file, VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession));
     EXPECT_EQ(files.FILEMANData, file);
 
     fillBanks(0, 3);
     for (int p = 0; p < 99; ++p)
-        Declaration_Module::session().bankImage().setSlot(1, p, programWith(patternRecord(9000 + p)));
+        testCore().editSession.bankImage().setSlot(1, p, programWith(patternRecord(9000 + p)));
     bankViews.updated.clear();
     chooser.answers = {path("all.p_2l")};
     F_LOAD(files, sets, AllBanksData, QString(), 0);
@@ -230,7 +230,7 @@ TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
     // Banks that cannot be written out whole show no dialog and say why.
     notice.notices.clear();
     chooser.shown.clear();
-    Declaration_Module::session().bankImage().setSlot(2, 40, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().setSlot(2, 40, std::make_shared<P2_program>());
     F_SAVE(files, sets, AllBanksData, QString());
     F_SAVE(files, sets, RawSysexData, QString());
     EXPECT_TRUE(chooser.shown.isEmpty());
@@ -239,17 +239,17 @@ TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
 
 TEST_F(TypeCodes, DamagedAndForeignFilesLeaveTheBanksAsTheyWereAndSaySo)
 {
-    const QByteArray whole = VUD_FileL_Module::Save_Synth_All_Banks();
+    const QByteArray whole = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
     const QList<QByteArray> banks = allBanks();
     fillBanks(0, 0); // same records again: nothing to tell apart, so change U1 first
     for (int p = 0; p < 99; ++p)
-        Declaration_Module::session().bankImage().setSlot(0, p, programWith(patternRecord(7000 + p)));
+        testCore().editSession.bankImage().setSlot(0, p, programWith(patternRecord(7000 + p)));
     const QList<QByteArray> current = allBanks();
     const QByteArray cases[] = {
         whole.left(whole.size() - 2000),           // cut short
         whole.left(13) + whole.mid(1037),           // a record missing
         QByteArray(405876, 'x'),                    // foreign bytes of the right size
-        VUD_FileL_Module::SaveAllBanksasSysexFile(), // another format
+        VUD_FileL_Module::SaveAllBanksasSysexFile(testCore().editSession), // another format
     };
     for (const QByteArray& content : cases) {
         notice.notices.clear();

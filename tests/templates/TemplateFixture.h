@@ -66,13 +66,13 @@ protected:
         App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
-        platform::UserNotice::install(&notice);
+        testCore().notices.setTarget(&notice);
         SimulatedInstrument::connectEditor(midi.backend());
         midi.clear();
     }
     ~TemplateTest() override
     {
-        platform::UserNotice::install(nullptr);
+        testCore().notices.setTarget(nullptr);
         QDir(platform::appFolder()).removeRecursively();
         Declaration_Module::resetForTests();
         Vir2Module::resetForTests();
@@ -84,7 +84,7 @@ protected:
         midi.flush();
         sim.deliverDue();
     }
-    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+    static P2_program& edit() { return testCore().editSession.buffer(); }
     // The edit buffer as the editor shows it: record and parameter entries.
     static void setEdit(const QByteArray& record)
     {

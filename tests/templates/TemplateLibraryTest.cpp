@@ -33,7 +33,7 @@ TEST_F(TemplateTest, SequencerTemplateChangesTheSequencerAndSendsOneEditBufferDu
     setEdit(before);
     const QByteArray tmpl = templateRecord(40, false, "Seq Source");
     TemplateLibrary::Add(sets, Kind::Sequencer, tmpl);
-    ASSERT_TRUE(TemplateLibrary::Apply(sets, Kind::Sequencer, 0));
+    ASSERT_TRUE(TemplateLibrary::Apply(sets, testCore().editSession, Kind::Sequencer, 0));
     settle();
 
     const QByteArray after = edit().Data();
@@ -57,7 +57,7 @@ TEST_F(TemplateTest, SequencerTemplateChangesTheSequencerAndSendsOneEditBufferDu
     EXPECT_EQ(sim.editBuffer, after);
     // The template itself is never changed, and applying again sends again.
     EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), tmpl);
-    ASSERT_TRUE(TemplateLibrary::Apply(sets, Kind::Sequencer, 0));
+    ASSERT_TRUE(TemplateLibrary::Apply(sets, testCore().editSession, Kind::Sequencer, 0));
     settle();
     EXPECT_EQ(sim.received.size(), 2);
 }
@@ -69,7 +69,7 @@ TEST_F(TemplateTest, FilterTemplateStoresAndSendsItsTwentySevenParameters)
     sim.editBuffer = before;
     const QByteArray tmpl = voiceRecord(6);
     TemplateLibrary::Add(sets, Kind::Filter, tmpl);
-    ASSERT_TRUE(TemplateLibrary::Apply(sets, Kind::Filter, 0));
+    ASSERT_TRUE(TemplateLibrary::Apply(sets, testCore().editSession, Kind::Filter, 0));
     settle();
 
     QByteArray expected = before;
@@ -94,7 +94,7 @@ TEST_F(TemplateTest, NothingIsAppliedOutsideTheSet)
     const QByteArray before = edit().Data();
     for (Kind kind : {Kind::Sequencer, Kind::Filter})
         for (int row : {-1, 1, 5}) {
-            EXPECT_FALSE(TemplateLibrary::Apply(sets, kind, row));
+            EXPECT_FALSE(TemplateLibrary::Apply(sets, testCore().editSession, kind, row));
             EXPECT_FALSE(TemplateLibrary::Copy(sets, kind, row));
         }
     settle();
@@ -114,20 +114,20 @@ TEST_F(TemplateTest, SetsAreSavedAndReadBackByteForByte)
         const QByteArray records = templateRecord(1) + templateRecord(2, false) + templateRecord(3);
         for (int i = 0; i < 3; ++i)
             TemplateLibrary::Add(sets, c.kind, records.mid(i * 1024, 1024));
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, c.kind));
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, c.kind));
         const QByteArray file = readFile(appPath(c.file));
         EXPECT_EQ(file, c.start + records + c.end);
 
         TemplateLibrary::Reset(sets, c.kind);
-        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, c.kind), 3);
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, c.kind));
+        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, testCore().notices, c.kind), 3);
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, c.kind));
         EXPECT_EQ(readFile(appPath(c.file)), file);
 
         // An emptied set is written as the two markers, which read back as no templates.
         TemplateLibrary::Reset(sets, c.kind);
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, c.kind));
+        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, c.kind));
         EXPECT_EQ(readFile(appPath(c.file)), c.start + c.end);
-        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, c.kind), 0);
+        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, testCore().notices, c.kind), 0);
         EXPECT_EQ(TemplateLibrary::Count(sets, c.kind), 0);
     }
     EXPECT_TRUE(notice.notices.isEmpty());
@@ -139,17 +139,17 @@ TEST_F(TemplateTest, DamagedFileLoadsWhatItCanAndIsKeptBeforeItIsReplaced)
     // Cut off in the third record, without its end marker.
     const QByteArray damaged = SS + templateRecord(1) + templateRecord(2) + templateRecord(3).left(500);
     writeFile(appPath("Rur2izavod.ini"), damaged);
-    EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, Kind::Sequencer), 2);
+    EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, testCore().notices, Kind::Sequencer), 2);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("Rur2izavod.ini.bak"));
 
     TemplateLibrary::Delete(sets, Kind::Sequencer, 0);
-    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, Kind::Sequencer));
+    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, Kind::Sequencer));
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini")), SS + templateRecord(2) + SE);
     // The backup is kept once: a later save leaves it as it was.
     TemplateLibrary::Reset(sets, Kind::Sequencer);
-    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, Kind::Sequencer));
+    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, Kind::Sequencer));
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini.bak")), damaged);
     EXPECT_EQ(notice.notices.size(), 1);
 }
@@ -173,40 +173,40 @@ TEST_F(TemplateTest, DeleteMovesLaterTemplatesUpAndClearEmptiesTheSet)
 
 TEST_F(TemplateTest, ClipboardIsSharedWithTheEditorsSequencerCommands)
 {
-    EXPECT_FALSE(TemplateLibrary::Paste(sets, Kind::Sequencer)) << "nothing copied yet";
+    EXPECT_FALSE(TemplateLibrary::Paste(sets, testCore().editSession, Kind::Sequencer)) << "nothing copied yet";
     // The editor's copy-sequencer fills the clipboard the sequencer window pastes from.
     setEdit(templateRecord(9, true, "Edited"));
     edit().Copy_Sequencer_Data();
-    ASSERT_TRUE(TemplateLibrary::Paste(sets, Kind::Sequencer));
+    ASSERT_TRUE(TemplateLibrary::Paste(sets, testCore().editSession, Kind::Sequencer));
     EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(9, true, "Edited"));
     // A filter template copied goes to the filter clipboard only.
     TemplateLibrary::Add(sets, Kind::Filter, templateRecord(12));
     ASSERT_TRUE(TemplateLibrary::Copy(sets, Kind::Filter, 0));
-    EXPECT_EQ(Declaration_Module::session().clipboards().filter->Data(), templateRecord(12));
-    EXPECT_EQ(Declaration_Module::session().clipboards().sequencer->Data(), templateRecord(9, true, "Edited"));
+    EXPECT_EQ(testCore().editSession.clipboards().filter->Data(), templateRecord(12));
+    EXPECT_EQ(testCore().editSession.clipboards().sequencer->Data(), templateRecord(9, true, "Edited"));
 }
 
 TEST_F(TemplateTest, BankLoadsTakeEveryWholeProgramInOrder)
 {
     for (int p = 0; p < 99; ++p)
-        Declaration_Module::session().bankImage().setSlot(0, p, nullptr);
+        testCore().editSession.bankImage().setSlot(0, p, nullptr);
     auto program = [](const QByteArray& record) {
         auto p = std::make_shared<P2_program>();
         p->SetData(record);
         return p;
     };
-    Declaration_Module::session().bankImage().setSlot(0, 4, program(templateRecord(4, true)));
-    Declaration_Module::session().bankImage().setSlot(0, 7, program(templateRecord(7, false)));
-    Declaration_Module::session().bankImage().setSlot(5, 98, program(templateRecord(98, true)));
+    testCore().editSession.bankImage().setSlot(0, 4, program(templateRecord(4, true)));
+    testCore().editSession.bankImage().setSlot(0, 7, program(templateRecord(7, false)));
+    testCore().editSession.bankImage().setSlot(5, 98, program(templateRecord(98, true)));
     // Slots without a program are passed over.
-    EXPECT_EQ(TemplateLibrary::AddBank(sets, Kind::Filter, 0), 2);
+    EXPECT_EQ(TemplateLibrary::AddBank(sets, testCore().editSession, Kind::Filter, 0), 2);
     EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, 1)->Data(), templateRecord(7, false));
     for (int b = 1; b < 8; ++b)
         for (int p = 0; p < 99; ++p)
             if (b != 5 || p != 98)
-                Declaration_Module::session().bankImage().setSlot(b, p, program(templateRecord(1, false)));
+                testCore().editSession.bankImage().setSlot(b, p, program(templateRecord(1, false)));
     // Only programs whose sequencer is on, bank by bank.
-    EXPECT_EQ(TemplateLibrary::AddActiveSequencers(sets), 2);
+    EXPECT_EQ(TemplateLibrary::AddActiveSequencers(sets, testCore().editSession), 2);
     EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(4, true));
     EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 1)->Data(), templateRecord(98, true));
 }

@@ -21,7 +21,8 @@ protected:
     WindowTest()
     {
         CommandTargets::resetForTests();
-        TemplateWindows::install(testCore().templates, testCore().quitSaves);
+        TemplateWindows::install(testCore().commands, testCore().templates, testCore().editSession, testCore().notices,
+                                 testCore().quitSaves);
     }
     ~WindowTest() override
     {
@@ -31,15 +32,17 @@ protected:
     }
     static Seq_Lib_Win* seqWin()
     {
-        CommandTargets::invoke(CommandTargets::Target::Seq_Lib_Win);
-        Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().quitSaves);
+        testCore().commands.invoke(CommandTargets::Target::Seq_Lib_Win);
+        Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().editSession, testCore().notices,
+                                               testCore().commands, testCore().quitSaves);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     static Flt_Lib_Win* fltWin()
     {
-        CommandTargets::invoke(CommandTargets::Target::Flt_Lib_Win);
-        Flt_Lib_Win* w = Flt_Lib_Win::instance(testCore().templates, testCore().quitSaves);
+        testCore().commands.invoke(CommandTargets::Target::Flt_Lib_Win);
+        Flt_Lib_Win* w = Flt_Lib_Win::instance(testCore().templates, testCore().editSession, testCore().notices,
+                                               testCore().commands, testCore().quitSaves);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
@@ -151,7 +154,7 @@ TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
         EXPECT_TRUE(answers.allAnswered()) << item;
     };
     edit("Copy"); // nothing selected
-    EXPECT_EQ(Declaration_Module::session().clipboards().filter, nullptr);
+    EXPECT_EQ(testCore().editSession.clipboards().filter, nullptr);
     clickRow(w, 1);
     edit("Copy");
     edit("Paste");
@@ -174,11 +177,11 @@ TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
     for (int p = 0; p < 99; ++p) {
         auto program = std::make_shared<P2_program>();
         program->SetData(templateRecord(p + 1));
-        Declaration_Module::session().bankImage().setSlot(0, p, program);
+        testCore().editSession.bankImage().setSlot(0, p, program);
     }
     QList<int> saves, loads;
-    CommandTargets::setHandler(CommandTargets::Target::F_SAVE, [&](CommandTargets::Call& c) { saves << c.a; });
-    CommandTargets::setHandler(CommandTargets::Target::F_LOAD, [&](CommandTargets::Call& c) { loads << c.a; });
+    testCore().commands.setHandler(CommandTargets::Target::F_SAVE, [&](CommandTargets::Call& c) { saves << c.a; });
+    testCore().commands.setHandler(CommandTargets::Target::F_LOAD, [&](CommandTargets::Call& c) { loads << c.a; });
     Seq_Lib_Win* w = seqWin();
     click(w->ButSave);
     EXPECT_TRUE(saves.isEmpty()) << "an empty set opens no dialog";
@@ -222,7 +225,7 @@ TEST_F(WindowTest, ResizingFitsTheGridToWholeRows)
 TEST_F(WindowTest, KeysPlayThePiano)
 {
     QStringList keys;
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, [&](CommandTargets::Call& c) { keys << c.text; });
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON, [&](CommandTargets::Call& c) { keys << c.text; });
     Flt_Lib_Win* w = fltWin();
     QTest::keyClick(w, Qt::Key_A);
     EXPECT_EQ(keys, QStringList{"a"});

@@ -14,7 +14,7 @@ class BankLoader : public TransferTest {
 protected:
     BankLoader()
     {
-        for (auto& list : Declaration_Module::session().playLists())
+        for (auto& list : testCore().editSession.playLists())
             list.InitializeMe();
     }
     static QByteArray dump(int bank, int program, const QString& name)
@@ -49,7 +49,7 @@ TEST_F(BankLoader, SummaryOfAFile)
     QByteArray factoryOnly;
     for (int p = 0; p < 99; ++p)
         factoryOnly += dump(5, p, QStringLiteral("F2 %1").arg(p));
-    const QByteArray allBanks = VUD_FileL_Module::SaveAllBanksasSysexFile();
+    const QByteArray allBanks = VUD_FileL_Module::SaveAllBanksasSysexFile(testCore().editSession);
     ASSERT_EQ(allBanks.size(), VUD_FileL_Module::AllBanksSysexBytes);
     const QByteArray bigBank = dump(0, 0, "X").replace(4, 1, QByteArray(1, char(9)));
     const QByteArray bigProgram = dump(0, 0, "X").replace(5, 1, QByteArray(1, char(99)));
@@ -89,7 +89,7 @@ TEST_F(BankLoader, SummaryOfAFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notices.notices.clear();
-        const bool opened = VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, c.content);
+        const bool opened = VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, c.content);
         ASSERT_EQ(opened, c.opens);
         if (!c.opens) {
             EXPECT_EQ(notices.notices, QStringList{"No Vir 2 Programs Data found in this file!"});
@@ -111,7 +111,7 @@ TEST_F(BankLoader, SummaryOfAFile)
             EXPECT_FALSE(w->PushA(b)->isVisible());
         delete w;
     }
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, twice));
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, twice));
     EXPECT_EQ(QString::fromLatin1(PstLoader::existing()->Data().Program(0, 3).Name()).trimmed(), "SECOND");
 }
 
@@ -120,13 +120,13 @@ TEST_F(BankLoader, AFileFarLargerThanAnyOfTheInstrumentIsRefusedWithAMessage)
     const QByteArray program = dump(0, 5, "KEPT");
     const qsizetype limit = VUD_FileL_Module::MaxSysexFileBytes;
     // At the limit the file is read as before; one byte more and it is not read at all.
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, program + QByteArray(limit - program.size(), '\0')));
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, program + QByteArray(limit - program.size(), '\0')));
     ASSERT_NE(PstLoader::existing(), nullptr);
     EXPECT_EQ(column(PstLoader::existing()->LDbank(), 1), (QStringList{"Content:", "", "Bank U-1    1"}));
     EXPECT_TRUE(notices.notices.isEmpty());
     delete PstLoader::existing();
 
-    EXPECT_FALSE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, program + QByteArray(limit + 1 - program.size(), '\0')));
+    EXPECT_FALSE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, program + QByteArray(limit + 1 - program.size(), '\0')));
     EXPECT_EQ(PstLoader::existing(), nullptr);
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"))
@@ -139,7 +139,7 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
     for (int p = 0; p < 99; ++p)
         if (p != 5 && p != 60)
             file += dump(5, p, QStringLiteral("FILE F2 %1").arg(p));
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, file));
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, file));
     PstLoader* w = PstLoader::existing();
 
     QTest::mouseClick(w->PushA(1), Qt::LeftButton);
@@ -166,7 +166,7 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
     EXPECT_EQ(int(dumpsQueued()[5].at(5)), 6) << "and its own program";
     for (int p = 0; p < 99; ++p) {
         const QString expected = p == 5 || p == 60 ? QStringLiteral("OLD 1/%1").arg(p) : QStringLiteral("FILE F2 %1").arg(p);
-        EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(1, p)->Name()).trimmed(), expected);
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(1, p)->Name()).trimmed(), expected);
     }
     EXPECT_EQ(views.redrawnBanks, QList<int>{1});
     EXPECT_EQ(testCore().midi.Receive_TYPE, 10);
@@ -189,23 +189,23 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
     QByteArray file = playList(3);
     for (int p = 0; p < 10; ++p)
         file += dump(2, p, QStringLiteral("U3 %1").arg(p)) + dump(6, p, QStringLiteral("F3 %1").arg(p));
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, file));
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, file));
     PstLoader* w = PstLoader::existing();
     views.redrawnBanks.clear();
     QTest::mouseClick(w->ButApp(), Qt::LeftButton);
     ASSERT_GE(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], playList(3)) << "the play list goes to the instrument unchanged";
-    EXPECT_EQ(Declaration_Module::session().playLists()[0].Bank(0), 3) << "and into the editor's play lists";
+    EXPECT_EQ(testCore().editSession.playLists()[0].Bank(0), 3) << "and into the editor's play lists";
     EXPECT_EQ(dumpsQueued().size(), 10) << "factory banks of the file are not loaded by Load All";
     EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
-    EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(2, 9)->Name()).trimmed(), "U3 9");
-    EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(6, 9)->Name()).trimmed(), "OLD 6/9");
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 9)->Name()).trimmed(), "U3 9");
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(6, 9)->Name()).trimmed(), "OLD 6/9");
     EXPECT_NE(M_TRN::existing(), nullptr);
 }
 
 TEST_F(BankLoader, LoadAllOfFactoryBanksLoadsNothingButThePlayList)
 {
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, dump(4, 0, "F1") + playList(2)));
+    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, dump(4, 0, "F1") + playList(2)));
     QTest::mouseClick(PstLoader::existing()->ButApp(), Qt::LeftButton);
     EXPECT_TRUE(dumpsQueued().isEmpty());
     EXPECT_EQ(M_TRN::existing(), nullptr);
@@ -227,7 +227,7 @@ TEST_F(BankLoader, CloseButtonReturnEscapeAndCloseBoxCloseIt)
     };
     for (const auto& [name, closeIt] : ways) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, dump(0, 0, "ONE")));
+        ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, dump(0, 0, "ONE")));
         QPointer<PstLoader> w = PstLoader::existing();
         ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
         closeIt(w);

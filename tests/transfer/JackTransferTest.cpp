@@ -79,7 +79,7 @@ protected:
     // Receives bank `type` (1-4 user, 5-8 factory) through the receive window.
     void receive(int type)
     {
-        M_REC::ShowMe(testCore().midi, type);
+        M_REC::ShowMe(testCore().midi, testCore().editSession, type);
         QPointer<M_REC> w = M_REC::existing();
         ASSERT_TRUE(w);
         answers.driveItself(w);
@@ -102,7 +102,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         receive(6);
         const SimulatedInstrument reference; // the other process's memory, built the same way
         for (int p = 0; p < 99; ++p) {
-            const P2_programPtr slot = Declaration_Module::session().bankImage().slot(5, p);
+            const P2_programPtr slot = testCore().editSession.bankImage().slot(5, p);
             ASSERT_TRUE(slot) << p;
             EXPECT_EQ(slot->Data(), reference.banks[5][size_t(p)]) << p;
         }
@@ -116,12 +116,12 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         auto program = std::make_shared<P2_program>();
         program->SetData(Declaration_Module::makeBasicProgram());
         program->SetNameA(QStringLiteral("SENT %1 AT %2").arg(p + 1).arg(c.period));
-        Declaration_Module::session().bankImage().setSlot(1, p, program);
+        testCore().editSession.bankImage().setSlot(1, p, program);
         sent.push_back(program->Data());
     }
     VUD_Format::Format_Program_Bank(1, true);
     testCore().midi.Receive_TYPE = 2;
-    M_TRN::ShowMe(testCore().midi);
+    M_TRN::ShowMe(testCore().midi, testCore().editSession);
     QPointer<M_TRN> w = M_TRN::existing();
     ASSERT_TRUE(w);
     answers.driveItself(w);
@@ -132,10 +132,10 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
     delete w;
 
     for (int p = 0; p < 99; ++p)
-        Declaration_Module::session().bankImage().setSlot(1, p, nullptr);
+        testCore().editSession.bankImage().setSlot(1, p, nullptr);
     receive(2);
     for (int p = 0; p < 99; ++p) {
-        const P2_programPtr slot = Declaration_Module::session().bankImage().slot(1, p);
+        const P2_programPtr slot = testCore().editSession.bankImage().slot(1, p);
         ASSERT_TRUE(slot) << p;
         EXPECT_EQ(slot->Data(), sent[size_t(p)]) << p;
     }

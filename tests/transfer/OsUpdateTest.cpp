@@ -31,7 +31,7 @@ protected:
     QPointer<M_UP> sender(const QByteArray& image, const QString& name = QStringLiteral("vir2os.syx"))
     {
         testCore().midi.SYSEXSTR = image;
-        auto* w = new M_UP(testCore().midi, name);
+        auto* w = new M_UP(testCore().midi, testCore().editSession, testCore().notices, name);
         w->Timer1()->setInterval(0);
         w->Timer30()->setInterval(20);
         w->TimerE()->setInterval(20);
@@ -172,7 +172,7 @@ TEST_F(OsUpdate, NothingLoaded)
 
 TEST_F(OsUpdate, AFileFarLargerThanAnyOfTheInstrumentIsRefusedAndTheChooserStaysOpen)
 {
-    auto* chooser = new ADOSUP(testCore().midi, {});
+    auto* chooser = new ADOSUP(testCore().midi, testCore().editSession, testCore().notices, {});
     QPointer<ADOSUP> guard(chooser);
     chooser->show();
     ModalAnswerer noSender; // a sender that opened would be closed by force, failing the test
@@ -191,7 +191,7 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
 {
     frozen = false;
     speed = 100;
-    auto* chooser = new ADOSUP(testCore().midi, {});
+    auto* chooser = new ADOSUP(testCore().midi, testCore().editSession, testCore().notices, {});
     QPointer<ADOSUP> guard(chooser);
     chooser->show();
     EXPECT_EQ(chooser->windowTitle(), "Vir 2 OS Update");

@@ -19,7 +19,7 @@ protected:
     // as the window closes.
     M_REC* open(int type)
     {
-        M_REC::ShowMe(testCore().midi, type);
+        M_REC::ShowMe(testCore().midi, testCore().editSession, type);
         M_REC* w = M_REC::existing();
         window = w;
         onPump = [this] { note(); };
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
 {
-    const QByteArray editBefore = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray editBefore = testCore().editSession.buffer().Data();
     M_REC* w = open(3);
     EXPECT_EQ(w->SType()->text(), "Receive Program Bank U3");
     EXPECT_EQ(w->windowTitle(), "Receive");
@@ -84,7 +84,7 @@ TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
     ASSERT_TRUE(waitFor([&] { return closed(); })) << statuses.join(" | ").toStdString();
     EXPECT_TRUE(bankIsTheInstruments(2));
     for (int b : {0, 1, 3, 4})
-        EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(b, 5)->Name()).trimmed(),
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(b, 5)->Name()).trimmed(),
                   QStringLiteral("OLD %1/5").arg(b))
             << "other banks untouched";
     EXPECT_EQ(statuses.back(), "Bank U3 Received.");
@@ -93,7 +93,7 @@ TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
     EXPECT_EQ(views.redrawnSlots.size(), 99);
     EXPECT_FALSE(testCore().midi.Receive_ON);
     EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), editBefore) << "the edit buffer is left alone";
+    EXPECT_EQ(testCore().editSession.buffer().Data(), editBefore) << "the edit buffer is left alone";
 }
 
 TEST_F(ReceiveWindow, TitlesAndFirstRequestsOfEachType)
@@ -137,7 +137,7 @@ TEST_F(ReceiveWindow, AllUserBanksInARow)
     EXPECT_EQ(programRequests(), 396);
     EXPECT_TRUE(statuses.contains("Receiving Bank U1 Program: 99"));
     EXPECT_EQ(statuses.back(), " Bank Received.");
-    EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(4, 0)->Name()).trimmed(), "OLD 4/0");
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(4, 0)->Name()).trimmed(), "OLD 4/0");
 }
 
 // A reply that does not come, or comes broken or for another slot: after 1200 ms the user is
@@ -204,10 +204,10 @@ TEST_F(ReceiveWindow, FaultyRepliesLeadToTheQuestionAndARetry)
         }
         EXPECT_EQ(statuses.back(), "Bank U1 Received.");
         EXPECT_EQ(views.redrawnSlots.size(), 99) << "a stray or broken dump is never stored";
-        EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(1, 12)->Name()).trimmed(), "OLD 1/12");
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(1, 12)->Name()).trimmed(), "OLD 1/12");
         // Only the first bank was asked for.
         for (int p = 0; p < 99; ++p)
-            Declaration_Module::session().bankImage().slot(0, p)->SetData(named(QStringLiteral("OLD 0/%1").arg(p)));
+            testCore().editSession.bankImage().slot(0, p)->SetData(named(QStringLiteral("OLD 0/%1").arg(p)));
     }
 }
 
@@ -265,7 +265,7 @@ TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
         if (p < stored)
             EXPECT_EQ(slot(3, p), sim.banks[3][size_t(p)]) << p;
         else
-            EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(3, p)->Name()).trimmed(),
+            EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(3, p)->Name()).trimmed(),
                       QStringLiteral("OLD 3/%1").arg(p));
     }
 
@@ -284,7 +284,7 @@ TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)
     w->HScroll1()->setValue(50);
     EXPECT_EQ(w->SSPanel1()->text(), "500 mS");
     EXPECT_EQ(w->Timer1()->interval(), 501);
-    EXPECT_EQ(Declaration_Module::session().flags().bankReceivePacing, 50);
+    EXPECT_EQ(testCore().editSession.flags().bankReceivePacing, 50);
     start();
     ASSERT_TRUE(waitFor([&] { return programRequests() == 2; }));
     const auto& sent = midi.sentWithTimes();
@@ -297,26 +297,27 @@ TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 {
     testCore().midi.Receive_TYPE = 1;
     VUD_Format::Format_Program_Bank(0, true);
-    M_TRN::ShowMe(testCore().midi);
+    M_TRN::ShowMe(testCore().midi, testCore().editSession);
     QTest::mouseClick(M_TRN::existing()->StartCom(), Qt::LeftButton);
     ASSERT_TRUE(testCore().midi.Receive_ON);
     sim.sendRaw(SimulatedInstrument::programDump(2, 3, sim.banks[2][3])); // an echo through a MIDI loop
     ASSERT_TRUE(waitFor([this] { return sim.pendingReplies() == 0; }));
     EXPECT_EQ(M_REC::existing(), nullptr);
-    EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(2, 3)->Name()).trimmed(), "OLD 2/3");
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 3)->Name()).trimmed(), "OLD 2/3");
     EXPECT_EQ(programRequests(), 0);
 }
 
 TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
     CommandTargets::resetForTests();
-    TransferMenus::install(testCore().midi, testCore().files);
-    CommandTargets::invoke(CommandTargets::Target::M_REC, 6);
+    TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
+                           testCore().files);
+    testCore().commands.invoke(CommandTargets::Target::M_REC, 6);
     ASSERT_NE(M_REC::existing(), nullptr);
     EXPECT_EQ(M_REC::existing()->SType()->text(), "Receive Program Factory F2");
     delete M_REC::existing();
     testCore().midi.Receive_TYPE = 2;
-    CommandTargets::invoke(CommandTargets::Target::M_TRN);
+    testCore().commands.invoke(CommandTargets::Target::M_TRN);
     ASSERT_NE(M_TRN::existing(), nullptr);
     EXPECT_EQ(M_TRN::existing()->SType()->text(), "Transmit Program Bank U2");
     CommandTargets::resetForTests();

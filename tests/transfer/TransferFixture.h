@@ -37,8 +37,8 @@
 
 class RecordingBankViews final : public BankViews {
 public:
-    RecordingBankViews() { Declaration_Module::session().bankImage().setViews(this); }
-    ~RecordingBankViews() override { Declaration_Module::session().bankImage().setViews(nullptr); }
+    RecordingBankViews() { testCore().editSession.bankImage().setViews(this); }
+    ~RecordingBankViews() override { testCore().editSession.bankImage().setViews(nullptr); }
     void BankList(int bank, int slot) override { redrawnSlots << QStringLiteral("%1/%2").arg(bank).arg(slot); }
     void UpdateBanks(int bank) override { redrawnBanks << bank; }
     QStringList redrawnSlots;
@@ -63,7 +63,7 @@ protected:
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
-                Declaration_Module::session().bankImage().setSlot(b, p, program);
+                testCore().editSession.bankImage().setSlot(b, p, program);
             }
         real.start();
         QObject::connect(&pump, &QTimer::timeout, [this] { pumpOnce(); });
@@ -93,7 +93,7 @@ protected:
     }
     static QByteArray slot(int bank, int program)
     {
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
+        const P2_programPtr p = testCore().editSession.bankImage().slot(bank, program);
         return p ? p->Data() : QByteArray();
     }
 

@@ -15,7 +15,7 @@ protected:
     M_TRN* open(int type)
     {
         testCore().midi.Receive_TYPE = type;
-        M_TRN::ShowMe(testCore().midi);
+        M_TRN::ShowMe(testCore().midi, testCore().editSession);
         return M_TRN::existing();
     }
     // Dumps that left the editor, in order.
@@ -176,7 +176,7 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
     const auto listen = [&heard](bool sent) { heard << sent; };
     VUD_Format::Q_BANK_Q().clear();
     testCore().midi.Receive_TYPE = 1;
-    M_TRN::ShowMe(testCore().midi, listen);
+    M_TRN::ShowMe(testCore().midi, testCore().editSession, listen);
     M_TRN* w = M_TRN::existing();
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended(w); }));
@@ -188,8 +188,8 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
 
     ASSERT_TRUE(waitFor([] { return M_TRN::existing() == nullptr; }));
     testCore().midi.Receive_TYPE = 1;
-    M_TRN::ShowMe(testCore().midi, listen);
-    M_TRN::ShowMe(testCore().midi, listen);
+    M_TRN::ShowMe(testCore().midi, testCore().editSession, listen);
+    M_TRN::ShowMe(testCore().midi, testCore().editSession, listen);
     EXPECT_EQ(heard, (QList<bool>{true, false}));
     M_TRN::existing()->close();
     EXPECT_EQ(heard, (QList<bool>{true, false, false}));

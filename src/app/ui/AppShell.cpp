@@ -101,9 +101,9 @@ void installUserInterface(Core& core)
                              core.quitSaves);
     MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run,
                             core.editSession, core.midi, core.commands, core.notices, core.quitSaves);
-    FileCommands::install(core.files, core.library, core.templates);
-    TransferMenus::install(core.midi, core.files);
-    TemplateWindows::install(core.templates, core.quitSaves);
+    FileCommands::install(core.commands, core.files, core.library, core.templates);
+    TransferMenus::install(core.commands, core.midi, core.editSession, core.notices, core.files);
+    TemplateWindows::install(core.commands, core.templates, core.editSession, core.notices, core.quitSaves);
     // The filter asks the quit question of this run's session.
     delete quitFilter;
     quitFilter = new QuitRequestFilter(core);

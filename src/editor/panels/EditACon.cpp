@@ -17,6 +17,7 @@
 #include "files/VUD_FileL_Module.h"
 #include "midi/CC_Slider_Module.h"
 #include "model/Declaration_Module.h"
+#include "platform/UserNotice.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "midi/MidiSession.h"
@@ -290,7 +291,7 @@ bool EditACon::isProgramContent(const QByteArray& content)
 
 bool EditACon::Event_DropObject(const QString& path)
 {
-    return File_Manager::Drop_File(path, QString::fromLatin1(File_Manager::DropProgEdit), 0);
+    return File_Manager::Drop_File(Declaration_Module::session(), platform::UserNotice::current(), path, QString::fromLatin1(File_Manager::DropProgEdit), 0);
 }
 
 QString EditACon::droppedProgramFile(const QMimeData* data)

@@ -1,6 +1,6 @@
 #include "files/ui/FileCommands.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "files/FileSession.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
@@ -25,7 +25,7 @@ bool ChooseUpdateFile(FileSession& files, QString* name, QByteArray* bytes)
     return true;
 }
 
-QtFileChooser& install(FileSession& files, Library& library, TemplateSets& templates)
+QtFileChooser& install(CommandRegistry& commands, FileSession& files, Library& library, TemplateSets& templates)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
@@ -33,31 +33,31 @@ QtFileChooser& install(FileSession& files, Library& library, TemplateSets& templ
     QtFileChooser& chooser = *dialogs;
     files.ownChooser(std::move(dialogs));
 
-    CommandTargets::setHandler(Target::LoadAllDialog, [&files, &templates](Call&) {
+    commands.setHandler(Target::LoadAllDialog, [&files, &templates](Call&) {
         Files_Module::F_LOAD(files, templates, Files_Module::AllBanksData, QString(), 0);
     });
-    CommandTargets::setHandler(Target::SaveAllDialog, [&files, &templates](Call&) {
+    commands.setHandler(Target::SaveAllDialog, [&files, &templates](Call&) {
         Files_Module::F_SAVE(files, templates, Files_Module::AllBanksData, QString());
     });
-    CommandTargets::setHandler(Target::LoadProgramDialog, [&files](Call&) { File_Manager::Load_RAM_Program_As(files); });
-    CommandTargets::setHandler(Target::SaveProgramDialog,
-                               [&files](Call& c) { File_Manager::Save_Single_Program_As(files, c.data, c.text); });
+    commands.setHandler(Target::LoadProgramDialog, [&files](Call&) { File_Manager::Load_RAM_Program_As(files); });
+    commands.setHandler(Target::SaveProgramDialog,
+                        [&files](Call& c) { File_Manager::Save_Single_Program_As(files, c.data, c.text); });
 
-    CommandTargets::setHandler(Target::F_LOAD, [&files, &templates](Call& c) {
+    commands.setHandler(Target::F_LOAD, [&files, &templates](Call& c) {
         Files_Module::F_LOAD(files, templates, c.a, c.text, c.b, c.c);
     });
-    CommandTargets::setHandler(Target::F_SAVE, [&files, &templates](Call& c) {
+    commands.setHandler(Target::F_SAVE, [&files, &templates](Call& c) {
         Files_Module::F_SAVE(files, templates, c.a, c.text, c.b, c.name);
     });
-    CommandTargets::setHandler(Target::Load_Single_Bank_As, [&files](Call& c) {
+    commands.setHandler(Target::Load_Single_Bank_As, [&files](Call& c) {
         File_Manager::Load_Single_Bank_As(files, c.a);
         c.ok = true;
     });
-    CommandTargets::setHandler(Target::Save_Single_Bank_As,
-                               [&files](Call& c) { c.ok = File_Manager::Save_Single_Bank_As(files, c.a, c.text); });
-    CommandTargets::setHandler(Target::Load_Library_Import_As,
-                               [&files, &library](Call&) { File_Manager::Load_Library_Import_As(files, library); });
-    CommandTargets::setHandler(Target::Save_Library_As, [&files, &library](Call& c) {
+    commands.setHandler(Target::Save_Single_Bank_As,
+                        [&files](Call& c) { c.ok = File_Manager::Save_Single_Bank_As(files, c.a, c.text); });
+    commands.setHandler(Target::Load_Library_Import_As,
+                        [&files, &library](Call&) { File_Manager::Load_Library_Import_As(files, library); });
+    commands.setHandler(Target::Save_Library_As, [&files, &library](Call& c) {
         c.ok = File_Manager::Save_Library_As(files, library, c.text);
     });
     return chooser;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class CommandRegistry;
 class FileSession;
 class Library;
 class QtFileChooser;
@@ -14,10 +15,10 @@ class TemplateSets;
 // the snapshot window's file commands.
 namespace FileCommands {
 
-// Connects the commands to the dialogs of files and makes the platform's dialogs its chooser
+// Registers with commands the file commands, connected to the dialogs of files, and makes the platform's dialogs its chooser
 // (kept by files; returned, so the caller can set the folder they start in). The library's
 // commands act on library, the template codes on templates.
-QtFileChooser& install(FileSession& files, Library& library, TemplateSets& templates);
+QtFileChooser& install(CommandRegistry& commands, FileSession& files, Library& library, TemplateSets& templates);
 
 // The operating-system update's file choice: the open dialog for raw SysEx data; the chosen
 // file's name and its bytes (empty when it cannot be read). False when the dialog was

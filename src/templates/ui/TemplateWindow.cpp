@@ -1,11 +1,11 @@
 #include "templates/ui/TemplateWindow.h"
 
 #include "files/QuitSaves.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "templates/ui/TemplateGrid.h"
 
 #include <QCheckBox>
@@ -45,8 +45,9 @@ QrvBut* newButton(QWidget* parent, int left, int top, int width, const QString& 
 
 } // namespace
 
-TemplateWindow::TemplateWindow(TemplateSets& sets, QuitSaveList& quitSaves, Kind kind, QWidget* parent)
-    : QWidget(parent, Qt::Window), sets_(sets), kind_(kind)
+TemplateWindow::TemplateWindow(TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
+                               CommandRegistry& commands, QuitSaveList& quitSaves, Kind kind, QWidget* parent)
+    : QWidget(parent, Qt::Window), sets_(sets), session_(session), notices_(notices), commands_(commands), kind_(kind)
 {
     const Design& d = designOf(kind);
     setWindowTitle(QString::fromLatin1(d.title));
@@ -58,8 +59,8 @@ TemplateWindow::TemplateWindow(TemplateSets& sets, QuitSaveList& quitSaves, Kind
     PreLoad_Lib();
     Refresh();
     const Kind k = kind_;
-    quitSaves.add(TemplateLibrary::FileName(kind), [&sets = sets_, k](QString* error) {
-        return TemplateLibrary::PreSave_Lib(sets, k, error);
+    quitSaves.add(TemplateLibrary::FileName(kind), [&sets = sets_, &notices = notices_, k](QString* error) {
+        return TemplateLibrary::PreSave_Lib(sets, notices, k, error);
     });
 }
 
@@ -106,9 +107,9 @@ void TemplateWindow::CreateControls()
 
 // --- the set and its file ---
 
-void TemplateWindow::PreLoad_Lib() { TemplateLibrary::PreLoad_Lib(sets_, kind_); }
+void TemplateWindow::PreLoad_Lib() { TemplateLibrary::PreLoad_Lib(sets_, notices_, kind_); }
 
-bool TemplateWindow::PreSave_Lib(QString* error) { return TemplateLibrary::PreSave_Lib(sets_, kind_, error); }
+bool TemplateWindow::PreSave_Lib(QString* error) { return TemplateLibrary::PreSave_Lib(sets_, notices_, kind_, error); }
 
 void TemplateWindow::Refresh() { Grid->setVisible(); }
 
@@ -116,25 +117,25 @@ void TemplateWindow::Apply()
 {
     if (Grid->isHidden() || TemplateLibrary::Count(sets_, kind_) == 0)
         return;
-    TemplateLibrary::Apply(sets_, kind_, Grid->Row());
+    TemplateLibrary::Apply(sets_, session_, kind_, Grid->Row());
 }
 
 // --- commands ---
 
 void TemplateWindow::ButAdd_Changed()
 {
-    Grid->TemplateAdd(Declaration_Module::EVL_EDIT().Data());
+    Grid->TemplateAdd(session_.buffer().Data());
     Refresh();
 }
 
 void TemplateWindow::ButLoad_PopMenu(int position)
 {
     if (position == 0) {
-        CommandTargets::invoke(CommandTargets::Target::F_LOAD, TemplateLibrary::FileType(kind_));
+        commands_.invoke(CommandTargets::Target::F_LOAD, TemplateLibrary::FileType(kind_));
     } else if (position >= 2 && position <= 9) {
-        TemplateLibrary::AddBank(sets_, kind_, position - 2);
+        TemplateLibrary::AddBank(sets_, session_, kind_, position - 2);
     } else if (position == 11 && kind_ == Kind::Sequencer) {
-        TemplateLibrary::AddActiveSequencers(sets_);
+        TemplateLibrary::AddActiveSequencers(sets_, session_);
     }
     Refresh();
 }
@@ -143,7 +144,7 @@ void TemplateWindow::ButSave_Changed()
 {
     if (TemplateLibrary::Count(sets_, kind_) == 0)
         return;
-    CommandTargets::invoke(CommandTargets::Target::F_SAVE, TemplateLibrary::FileType(kind_));
+    commands_.invoke(CommandTargets::Target::F_SAVE, TemplateLibrary::FileType(kind_));
 }
 
 void TemplateWindow::ButEdit_PopMenu(int position)
@@ -154,7 +155,7 @@ void TemplateWindow::ButEdit_PopMenu(int position)
             return;
         break;
     case 1:
-        if (!TemplateLibrary::Paste(sets_, kind_))
+        if (!TemplateLibrary::Paste(sets_, session_, kind_))
             return;
         break;
     case 3: Grid->TemplateDelete(); break;
@@ -215,7 +216,7 @@ void TemplateWindow::keyPressEvent(QKeyEvent* event)
     if (!event->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = event->text();
-        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
     }
     event->ignore();
 }
@@ -230,26 +231,35 @@ bool TemplateWindow::event(QEvent* event)
 
 // --- the two windows ---
 
-Seq_Lib_Win::Seq_Lib_Win(TemplateSets& sets, QuitSaveList& quitSaves) : TemplateWindow(sets, quitSaves, Kind::Sequencer) {}
+Seq_Lib_Win::Seq_Lib_Win(TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
+                         CommandRegistry& commands, QuitSaveList& quitSaves)
+    : TemplateWindow(sets, session, notices, commands, quitSaves, Kind::Sequencer)
+{
+}
 
-Flt_Lib_Win::Flt_Lib_Win(TemplateSets& sets, QuitSaveList& quitSaves) : TemplateWindow(sets, quitSaves, Kind::Filter) {}
+Flt_Lib_Win::Flt_Lib_Win(TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
+                         CommandRegistry& commands, QuitSaveList& quitSaves)
+    : TemplateWindow(sets, session, notices, commands, quitSaves, Kind::Filter)
+{
+}
 
 namespace TemplateWindows {
 
-void install(TemplateSets& sets, QuitSaveList& quitSaves)
+void install(CommandRegistry& commands, TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
+             QuitSaveList& quitSaves)
 {
-    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win, [&sets, &quitSaves](CommandTargets::Call&) {
-        Seq_Lib_Win::showInstance(sets, quitSaves);
-    });
-    CommandTargets::setHandler(CommandTargets::Target::Flt_Lib_Win, [&sets, &quitSaves](CommandTargets::Call&) {
-        Flt_Lib_Win::showInstance(sets, quitSaves);
-    });
+    commands.setHandler(CommandTargets::Target::Seq_Lib_Win,
+                        [&commands, &sets, &session, &notices, &quitSaves](CommandTargets::Call&) {
+                            Seq_Lib_Win::showInstance(sets, session, notices, commands, quitSaves);
+                        });
+    commands.setHandler(CommandTargets::Target::Flt_Lib_Win,
+                        [&commands, &sets, &session, &notices, &quitSaves](CommandTargets::Call&) {
+                            Flt_Lib_Win::showInstance(sets, session, notices, commands, quitSaves);
+                        });
 }
 
 void uninstall()
 {
-    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win, nullptr);
-    CommandTargets::setHandler(CommandTargets::Target::Flt_Lib_Win, nullptr);
     Seq_Lib_Win::destroyInstance();
     Flt_Lib_Win::destroyInstance();
 }

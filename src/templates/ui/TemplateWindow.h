@@ -4,15 +4,23 @@
 
 #include <QWidget>
 
+class CommandRegistry;
+class EditSession;
 class QCheckBox;
 class QuitSaveList;
 class QrvBut;
 class TemplateGrid;
+namespace platform {
+class UserNotice;
+}
 
 // A template window: its template set in a grid, the buttons that fill it ("LOAD FROM...",
 // "ADD", "EDIT" with Copy, Paste, Delete and Clear All), "SAVE" to a template file of the
 // user's choice, and "SEND", which applies the selected template to the edit buffer and sends
-// it (at once on every selection while "Auto Send" is on). The window is created once, reads
+// it (at once on every selection while "Auto Send" is on) through the edit session it is handed.
+// It tells the user through the notices it is handed and runs the file dialogs and the keyboard
+// piano through the command registry.
+// The window is created once, reads
 // its set from the application folder then, hides when closed and writes the set back at quit
 // (a save it adds to the quit saves it is handed).
 // Keys it does not use play the computer-keyboard piano.
@@ -50,7 +58,8 @@ public:
     void ResizeMe();
 
 protected:
-    TemplateWindow(TemplateSets& sets, QuitSaveList& quitSaves, TemplateLibrary::Kind kind, QWidget* parent = nullptr);
+    TemplateWindow(TemplateSets& sets, EditSession& session, platform::UserNotice& notices, CommandRegistry& commands,
+                   QuitSaveList& quitSaves, TemplateLibrary::Kind kind, QWidget* parent = nullptr);
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -62,6 +71,9 @@ private:
     void CreateControls();
 
     TemplateSets& sets_;
+    EditSession& session_;
+    platform::UserNotice& notices_;
+    CommandRegistry& commands_;
     TemplateLibrary::Kind kind_;
 };
 
@@ -73,7 +85,8 @@ public:
 
 private:
     friend class SingleWindow<Seq_Lib_Win>;
-    Seq_Lib_Win(TemplateSets& sets, QuitSaveList& quitSaves);
+    Seq_Lib_Win(TemplateSets& sets, EditSession& session, platform::UserNotice& notices, CommandRegistry& commands,
+                QuitSaveList& quitSaves);
 };
 
 // "Filter Templates".
@@ -84,14 +97,18 @@ public:
 
 private:
     friend class SingleWindow<Flt_Lib_Win>;
-    Flt_Lib_Win(TemplateSets& sets, QuitSaveList& quitSaves);
+    Flt_Lib_Win(TemplateSets& sets, EditSession& session, platform::UserNotice& notices, CommandRegistry& commands,
+                QuitSaveList& quitSaves);
 };
 
 namespace TemplateWindows {
-// Connects the editor's "Templates" menu items and the sequencer toolbar's "TEMPLATES" to the
+// Registers with commands the editor's "Templates" menu items and the sequencer toolbar's "TEMPLATES" to the
 // two windows (each created at its first use on the template sets, then shown and brought to
-// the front); the windows add their saves to quitSaves.
-void install(TemplateSets& sets, QuitSaveList& quitSaves);
-// Disconnects them and closes both windows without saving.
+// the front); the windows take the edit buffer, bank image and clipboards from session, tell the
+// user through notices and add their saves to quitSaves.
+void install(CommandRegistry& commands, TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
+             QuitSaveList& quitSaves);
+// Closes both windows without saving. Their commands stay with the registry they were registered
+// with, which goes with its Core.
 void uninstall();
 } // namespace TemplateWindows

@@ -5,7 +5,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Program_Module_midi.h"
 #include "midi/VUD_MIDI_Module.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "transfer/ui/TransferDialog.h"
 #include "midi/MidiSession.h"
 
@@ -25,7 +25,7 @@ bool knownType(int type) { return userBankType(type) || factoryType(type) || typ
 
 } // namespace
 
-M_REC::M_REC(MidiSession& midi) : midi_(midi)
+M_REC::M_REC(MidiSession& midi, EditSession& session) : midi_(midi), session_(session)
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Receive"), 423, 106, true, true);
@@ -65,12 +65,12 @@ M_REC::~M_REC()
         Event_Close();
 }
 
-void M_REC::ShowMe(MidiSession& midi, int type)
+void M_REC::ShowMe(MidiSession& midi, EditSession& session, int type)
 {
     midi.Receive_TYPE = type;
     if (!knownType(type))
         return;
-    M_REC* w = instance(midi);
+    M_REC* w = instance(midi, session);
     if (userBankType(type))
         w->sType_->setText(QStringLiteral("Receive Program Bank U%1").arg(type));
     else if (type == 10)
@@ -90,7 +90,7 @@ void M_REC::showEvent(QShowEvent* event)
 
 void M_REC::Event_Activate()
 {
-    int& pacing = Declaration_Module::session().flags().bankReceivePacing;
+    int& pacing = session_.flags().bankReceivePacing;
     if (pacing < 1)
         pacing = 1;
     const int type = midi_.Receive_TYPE;
@@ -111,7 +111,7 @@ void M_REC::HScroll1_ValueChanged(int value)
     // The factory banks are paced by the slider too: a slow instrument needs it there as well.
     if (!knownType(midi_.Receive_TYPE))
         return;
-    Declaration_Module::session().flags().bankReceivePacing = value;
+    session_.flags().bankReceivePacing = value;
     ssPanel1_->setText(QStringLiteral("%1 mS").arg(value * 10));
     timer1_->setInterval(value * 10 + 1);
 }
@@ -174,7 +174,7 @@ void M_REC::TimerREC_Action()
     if (!self || closed_)
         return;
     asking_ = false;
-    if (Declaration_Module::session().flags().messageAnswer == 1)
+    if (session_.flags().messageAnswer == 1)
         sendStored();
     // "&Cancel": the run stands still; a dump that still arrives for the slot asked last goes on.
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class EditSession;
 class MidiSession;
 class QLabel;
 class QProgressBar;
@@ -15,7 +16,8 @@ class QTimer;
 // instrument into the bank image, one program dump request at a time. The program dump receiver
 // drives the run through the ReceiveSink hooks while the window is receiving (from "Start" until
 // the window closes): it takes only the dump of the slot last requested, stores it and asks for
-// the next one through Fire_Req. Every request, the first and every retry included, starts the
+// the next one through Fire_Req. The pacing slider keeps its value in the edit session's flags.
+// Every request, the first and every retry included, starts the
 // 1200 ms time-out, after which the user is asked whether to request again.
 //
 // A single instance, modal, created on first use and discarded when closed.
@@ -23,7 +25,7 @@ class M_REC final : public QDialog, public ReceiveSink, public SingleWindow<M_RE
 public:
     // Opens the window for a transfer type (1-4 U1-U4, 5-8 F1-F4, 10 the user banks in a row);
     // any other type changes nothing more than MidiSession::Receive_TYPE.
-    static void ShowMe(MidiSession& midi, int type);
+    static void ShowMe(MidiSession& midi, EditSession& session, int type);
     ~M_REC() override;
 
     // --- ReceiveSink ---
@@ -53,9 +55,10 @@ protected:
 
 private:
     friend class SingleWindow<M_REC>;
-    explicit M_REC(MidiSession& midi);
+    M_REC(MidiSession& midi, EditSession& session);
 
     MidiSession& midi_;
+    EditSession& session_;
 
     void Event_Activate();
     void StartCom_Action();

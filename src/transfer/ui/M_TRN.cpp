@@ -6,6 +6,7 @@
 #include "midi/Program_Module_midi.h"
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/P2_program.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
@@ -42,7 +43,7 @@ QString nameInDump(const QByteArray& dump)
 
 } // namespace
 
-M_TRN::M_TRN(MidiSession& midi) : midi_(midi)
+M_TRN::M_TRN(MidiSession& midi, EditSession& session) : midi_(midi), session_(session)
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Transmit"), 425, 107, true, true);
@@ -78,13 +79,13 @@ M_TRN::~M_TRN()
         Event_Close();
 }
 
-void M_TRN::ShowMe(MidiSession& midi, WhenDone whenDone)
+void M_TRN::ShowMe(MidiSession& midi, EditSession& session, WhenDone whenDone)
 {
-    M_TRN* w = instance(midi);
+    M_TRN* w = instance(midi, session);
     // An earlier opener still waiting hears that its transmit did not end in "Sent!".
     w->reportDone(false);
     w->whenDone_ = std::move(whenDone);
-    showInstance(midi);
+    showInstance(midi, session);
 }
 
 void M_TRN::showEvent(QShowEvent* event)
@@ -98,7 +99,7 @@ void M_TRN::Event_Activate()
     hSms_->setVisible(true);
     ssMs_->setVisible(hSms_->isVisible());
     pBar_->setVisible(hSms_->isVisible());
-    int& interval = Declaration_Module::session().flags().bankSendInterval;
+    int& interval = session_.flags().bankSendInterval;
     if (interval < 1)
         interval = 1;
     const int type = midi_.Receive_TYPE;
@@ -121,7 +122,7 @@ void M_TRN::HSms_ValueChanged(int value)
     // The factory banks follow the slider too.
     if (!knownType(midi_.Receive_TYPE))
         return;
-    Declaration_Module::session().flags().bankSendInterval = value;
+    session_.flags().bankSendInterval = value;
     ssMs_->setText(QStringLiteral("%1 mS").arg(value * 10));
     timer1_->setInterval(value * 10 + 1);
 }
@@ -203,7 +204,7 @@ void M_TRN::Event_Close()
     closed_ = true;
     timer1_->stop();
     for (int bank = 0; bank < 4; ++bank)
-        VUD_FileL_Module::UpdateBanks(bank);
+        VUD_FileL_Module::UpdateBanks(session_, bank);
     midi_.Receive_ON = false;
     midi_.Receive_TYPE = 0;
     reportDone(false);

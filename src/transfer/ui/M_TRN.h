@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class EditSession;
 class MidiSession;
 class QLabel;
 class QProgressBar;
@@ -18,7 +19,7 @@ class QTimer;
 // slot and by the name the dump carries.
 //
 // A single instance, modal, created on first use and discarded when closed. Closing redraws the
-// user banks and ends the transfer state.
+// edit session's user banks and ends the transfer state.
 //
 // The opener may ask to hear how the transmit ended: whenDone(true) once the window reports the
 // queue sent, whenDone(false) when it closes before that (a cancel, or a transfer that stopped).
@@ -26,7 +27,7 @@ class QTimer;
 class M_TRN final : public QDialog, public SingleWindow<M_TRN> {
 public:
     using WhenDone = std::function<void(bool sent)>;
-    static void ShowMe(MidiSession& midi, WhenDone whenDone = {});
+    static void ShowMe(MidiSession& midi, EditSession& session, WhenDone whenDone = {});
     ~M_TRN() override;
 
     QLabel* SType() const { return sType_; }
@@ -48,9 +49,10 @@ protected:
 
 private:
     friend class SingleWindow<M_TRN>;
-    explicit M_TRN(MidiSession& midi);
+    M_TRN(MidiSession& midi, EditSession& session);
 
     MidiSession& midi_;
+    EditSession& session_;
 
     void Event_Activate();
     void StartCom_Click();

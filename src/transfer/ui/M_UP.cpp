@@ -3,7 +3,7 @@
 #include "controls/MOKBox.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/MIDI_Module.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "platform/Clock.h"
@@ -25,7 +25,9 @@ constexpr int QueuedPieces = 64;
 
 } // namespace
 
-M_UP::M_UP(MidiSession& midi, const QString& fileName, QWidget* parent) : QDialog(parent), midi_(midi)
+M_UP::M_UP(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const QString& fileName,
+           QWidget* parent)
+    : QDialog(parent), midi_(midi), session_(session), notices_(notices)
 {
     using namespace TransferDialog;
     // Room for the line naming the file below the design's controls.
@@ -66,7 +68,7 @@ void M_UP::Event_Open()
 {
     if (!midi_.SYSEXSTR.isEmpty())
         return;
-    platform::tellUser(QStringLiteral("Nothing loaded..."));
+    notices_.Notice(QStringLiteral("Nothing loaded..."));
     close();
 }
 
@@ -80,14 +82,14 @@ void M_UP::StartCom_Action()
                                                    client.backend().largestMessage(), client.backend().apiName());
     if (!refusal.isEmpty()) {
         stat_->setText(QStringLiteral("Not sent: a message of the file is too long for this MIDI connection."));
-        platform::tellUser(refusal);
+        notices_.Notice(refusal);
         return;
     }
     if (!OsUpdateImage::LooksLikeSysex(image)) {
         ZZZZZ::MOKBox(QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
                                      "update. Send it to the instrument anyway?"),
                       true, true, false);
-        if (Declaration_Module::session().flags().messageAnswer != 1)
+        if (session_.flags().messageAnswer != 1)
             return;
     }
     startCom_->setEnabled(false);
@@ -140,8 +142,9 @@ void M_UP::closeEvent(QCloseEvent* event)
 
 void M_UP::reject() { close(); }
 
-ADOSUP::ADOSUP(MidiSession& midi, Chooser chooser, QWidget* parent)
-    : QDialog(parent), midi_(midi), chooser_(std::move(chooser))
+ADOSUP::ADOSUP(MidiSession& midi, EditSession& session, platform::UserNotice& notices, Chooser chooser,
+               QWidget* parent)
+    : QDialog(parent), midi_(midi), session_(session), notices_(notices), chooser_(std::move(chooser))
 {
     TransferDialog::frame(this, QStringLiteral("Vir 2 OS Update"), 399, 111, false, false);
     pushBut_ = TransferDialog::button(this, QStringLiteral("OS Update From File..."), {32, 39, 211, 20});
@@ -164,19 +167,19 @@ QByteArray ADOSUP::OpenUpdate()
 
 void ADOSUP::UpdateFromFile(const QString& name, const QByteArray& bytes)
 {
-    if (bytes.isEmpty() || !VUD_FileL_Module::SysexFileFits(bytes))
+    if (bytes.isEmpty() || !VUD_FileL_Module::SysexFileFits(notices_, bytes))
         return;
     midi_.SYSEXSTR = bytes;
-    auto* sender = new M_UP(midi_, name, this);
+    auto* sender = new M_UP(midi_, session_, notices_, name, this);
     sender->exec();
     close();
 }
 
 namespace VUD_FileL_Module {
 
-void OSUPDATER(MidiSession& midi, const ADOSUP::Chooser& chooser)
+void OSUPDATER(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const ADOSUP::Chooser& chooser)
 {
-    auto* chooserWindow = new ADOSUP(midi, chooser);
+    auto* chooserWindow = new ADOSUP(midi, session, notices, chooser);
     chooserWindow->setWindowModality(Qt::ApplicationModal);
     chooserWindow->exec();
 }

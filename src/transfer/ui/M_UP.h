@@ -5,10 +5,14 @@
 
 #include <functional>
 
+class EditSession;
 class MidiSession;
 class QLabel;
 class QPushButton;
 class QTimer;
+namespace platform {
+class UserNotice;
+}
 
 // "Raw sysex dumping utility.": sends the operating-system image (MidiSession::SYSEXSTR) to the
 // instrument. It shows the file's name and size; "Start" asks first when the file does not look
@@ -21,7 +25,8 @@ class QTimer;
 // Created by the update chooser, modal, discarded when closed.
 class M_UP final : public QDialog {
 public:
-    M_UP(MidiSession& midi, const QString& fileName, QWidget* parent = nullptr);
+    M_UP(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const QString& fileName,
+         QWidget* parent = nullptr);
 
     QLabel* Stat() const { return stat_; }
     QLabel* Stat1() const { return stat1_; }
@@ -52,6 +57,8 @@ private:
     void watchSent();
 
     MidiSession& midi_;
+    EditSession& session_;
+    platform::UserNotice& notices_;
     QLabel* stat_;
     QLabel* file_;
     QLabel* stat11_;
@@ -74,7 +81,8 @@ public:
     // none was chosen. Handed by the part of the application that owns the file dialogs.
     using Chooser = std::function<bool(QString* name, QByteArray* bytes)>;
 
-    ADOSUP(MidiSession& midi, Chooser chooser, QWidget* parent = nullptr);
+    ADOSUP(MidiSession& midi, EditSession& session, platform::UserNotice& notices, Chooser chooser,
+           QWidget* parent = nullptr);
 
     // The chosen file's bytes (empty when none was chosen or the file is empty).
     QByteArray OpenUpdate();
@@ -88,6 +96,8 @@ public:
 
 private:
     MidiSession& midi_;
+    EditSession& session_;
+    platform::UserNotice& notices_;
     Chooser chooser_;
     QPushButton* pushBut_;
     QPushButton* pushButton1_;
@@ -96,5 +106,5 @@ private:
 
 namespace VUD_FileL_Module {
 // Shows the OS update chooser modally; returns when it has closed.
-void OSUPDATER(MidiSession& midi, const ADOSUP::Chooser& chooser);
+void OSUPDATER(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const ADOSUP::Chooser& chooser);
 } // namespace VUD_FileL_Module

@@ -41,7 +41,7 @@ public:
 
 } // namespace
 
-PstLoader::PstLoader(MidiSession& midi) : midi_(midi)
+PstLoader::PstLoader(MidiSession& midi, EditSession& session) : midi_(midi), session_(session)
 {
     using namespace TransferDialog;
     frame(this, QStringLiteral("Bank Loader"), 505, 254, false, true);
@@ -147,19 +147,19 @@ void PstLoader::PushA_Action(int dest)
 {
     if (selPBN_ < 0 || dest < 0 || dest > 3)
         return;
-    if (data_.LoadBank(selPBN_, dest) == 0)
+    if (data_.LoadBank(session_, selPBN_, dest) == 0)
         return;
     midi_.Receive_TYPE = 10;
-    M_TRN::ShowMe(midi_);
+    M_TRN::ShowMe(midi_, session_);
 }
 
 void PstLoader::ButApp_Action()
 {
     PushPL_Action();
-    if (data_.LoadAll() == 0)
+    if (data_.LoadAll(session_) == 0)
         return;
     midi_.Receive_TYPE = 10;
-    M_TRN::ShowMe(midi_);
+    M_TRN::ShowMe(midi_, session_);
 }
 
 void PstLoader::PushPL_Action()
@@ -173,17 +173,18 @@ void PstLoader::PushPL_Action()
 
 namespace VUD_FileL_Module {
 
-bool LoadSysexFileToBanks(MidiSession& midi, const QByteArray& content)
+bool LoadSysexFileToBanks(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+                          const QByteArray& content)
 {
-    if (!SysexFileFits(content))
+    if (!SysexFileFits(notices, content))
         return false;
     const SysexMessages messages = SortSysexFile(content);
     const bool any = std::any_of(messages.begin(), messages.end(), &BankLoaderData::IsLoadableDump);
     if (!any) {
-        platform::tellUser(QStringLiteral("No Vir 2 Programs Data found in this file!"));
+        notices.Notice(QStringLiteral("No Vir 2 Programs Data found in this file!"));
         return false;
     }
-    PstLoader::instance(midi)->LoadSysexToBanks(messages);
+    PstLoader::instance(midi, session)->LoadSysexToBanks(messages);
     return true;
 }
 

@@ -5,13 +5,17 @@
 #include <QDialog>
 #include <QList>
 
+class EditSession;
 class MidiSession;
 class QPushButton;
 class QTreeWidget;
+namespace platform {
+class UserNotice;
+}
 
 // "Bank Loader": shows which banks and how many programs a SysEx file holds, and whether it
 // holds a play list; lists any of its banks; loads one bank into a chosen user bank, or the
-// file's user banks into the same user banks ("Load All"), into the bank image and through the
+// file's user banks into the same user banks ("Load All"), into the edit session's bank image and through the
 // transmit window to the instrument; sends the file's play list.
 //
 // A single instance, modal, created on first use and discarded (with the file's data) when
@@ -44,9 +48,10 @@ protected:
 
 private:
     friend class SingleWindow<PstLoader>;
-    explicit PstLoader(MidiSession& midi);
+    PstLoader(MidiSession& midi, EditSession& session);
 
     MidiSession& midi_;
+    EditSession& session_;
 
     void Bank_Disp();
     void resetList();
@@ -66,5 +71,6 @@ namespace VUD_FileL_Module {
 // when it holds at least one program dump the loader can take; otherwise tells the user "No Vir 2
 // Programs Data found in this file!". A content too large for a SysEx file is refused
 // (VUD_FileL_Module::SysexFileFits). Returns whether the loader opened.
-bool LoadSysexFileToBanks(MidiSession& midi, const QByteArray& content);
+bool LoadSysexFileToBanks(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+                          const QByteArray& content);
 } // namespace VUD_FileL_Module

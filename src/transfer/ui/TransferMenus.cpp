@@ -1,6 +1,6 @@
 #include "transfer/ui/TransferMenus.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "files/FileSession.h"
 #include "files/ui/FileCommands.h"
 #include "transfer/ui/M_REC.h"
@@ -10,21 +10,23 @@
 
 namespace TransferMenus {
 
-void install(MidiSession& midi, FileSession& files)
+void install(CommandRegistry& commands, MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+             FileSession& files)
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::M_REC, [&midi](Call& c) { M_REC::ShowMe(midi, c.a); });
-    CommandTargets::setHandler(Target::M_TRN, [&midi](Call& c) { M_TRN::ShowMe(midi, c.whenDone); });
+    commands.setHandler(Target::M_REC, [&midi, &session](Call& c) { M_REC::ShowMe(midi, session, c.a); });
+    commands.setHandler(Target::M_TRN, [&midi, &session](Call& c) { M_TRN::ShowMe(midi, session, c.whenDone); });
     // The OS update chooses its file through the platform's open dialog.
-    CommandTargets::setHandler(Target::OSUpdater,
-                               [&midi, &files](Call&) {
-                                   VUD_FileL_Module::OSUPDATER(midi, [&files](QString* name, QByteArray* bytes) {
-                                       return FileCommands::ChooseUpdateFile(files, name, bytes);
-                                   });
-                               });
+    commands.setHandler(Target::OSUpdater, [&midi, &session, &notices, &files](Call&) {
+        VUD_FileL_Module::OSUPDATER(midi, session, notices, [&files](QString* name, QByteArray* bytes) {
+            return FileCommands::ChooseUpdateFile(files, name, bytes);
+        });
+    });
     // "Load Sysex File" hands the banks it finds to the bank loader.
-    files.bankLoader = [&midi](const QByteArray& content) { VUD_FileL_Module::LoadSysexFileToBanks(midi, content); };
+    files.bankLoader = [&midi, &session, &notices](const QByteArray& content) {
+        VUD_FileL_Module::LoadSysexFileToBanks(midi, session, notices, content);
+    };
 }
 
 } // namespace TransferMenus

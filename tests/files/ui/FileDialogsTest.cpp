@@ -56,12 +56,12 @@ protected:
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(recordOf(b * 99 + p));
-                Declaration_Module::session().bankImage().setSlot(b, p, program);
+                testCore().editSession.bankImage().setSlot(b, p, program);
             }
-        FileCommands::install(files, testLibrary(), testCore().templates).setLastFolder(dir.path());
-        platform::UserNotice::install(&notice);
+        FileCommands::install(testCore().commands, files, testLibrary(), testCore().templates).setLastFolder(dir.path());
+        testCore().notices.setTarget(&notice);
     }
-    ~FileDialogs() override { platform::UserNotice::install(nullptr); }
+    ~FileDialogs() override { testCore().notices.setTarget(nullptr); }
 
     // The next file dialog gets text typed as the file name and is accepted.
     void type(const QString& text)
@@ -122,7 +122,7 @@ protected:
     {
         QList<QByteArray> records;
         for (int p = 0; p < 99; ++p)
-            records << Declaration_Module::session().bankImage().slot(b, p)->Data();
+            records << testCore().editSession.bankImage().slot(b, p)->Data();
         return records;
     }
 
@@ -151,7 +151,7 @@ TEST_F(FileDialogs, MenuSavesAndLoadsThroughTheDialogs)
     EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name),
               (QStringList{"Again.p_2l", "All.p_2l", "Bank Two.p_2b", "Dump.syx"}))
         << "each name gets one extension";
-    EXPECT_EQ(read(path("All.p_2l")), VUD_FileL_Module::Save_Synth_All_Banks());
+    EXPECT_EQ(read(path("All.p_2l")), VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession));
     EXPECT_EQ(read(path("Dump.syx")).size(), 466813);
     EXPECT_EQ(read(path("Bank Two.p_2b")).size(), 116622);
 
@@ -165,7 +165,7 @@ TEST_F(FileDialogs, MenuSavesAndLoadsThroughTheDialogs)
     // Change the user banks, then load them back.
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 99; ++p)
-            Declaration_Module::session().bankImage().slot(b, p)->SetData(recordOf(5000 + p));
+            testCore().editSession.bankImage().slot(b, p)->SetData(recordOf(5000 + p));
     type(path("All.p_2l"));
     run("FileLoadAllVir2Data");
     EXPECT_EQ(bank(0) + bank(1) + bank(2) + bank(3), users);
@@ -193,7 +193,7 @@ TEST_F(FileDialogs, SingleProgramsAndTheRememberedFolder)
     }
     type(file);
     run("ProgramLoadSingleProgram");
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), record);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), record);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].title, "Load Vir 2 Program");
     EXPECT_EQ(seen[0].folder, QDir(dir.path()).absolutePath());
@@ -212,7 +212,7 @@ TEST_F(FileDialogs, CancelledDialogsChangeNothing)
 {
     open();
     const QList<QByteArray> users = bank(0) + bank(1);
-    const QByteArray edit = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray edit = testCore().editSession.buffer().Data();
     const char* commands[] = {"FileLoadAllVir2Data", "FileSaveAllVir2Data", "FileSaveAllDataasSysexfile",
                               "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
                               "LoadProgramBankToProgramBankU1", "SaveProgramBankProgramBankU2"};
@@ -223,7 +223,7 @@ TEST_F(FileDialogs, CancelledDialogsChangeNothing)
     EXPECT_EQ(seen.size(), int(std::size(commands))) << "every command shows its dialog";
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(bank(0) + bank(1), users);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), edit);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), edit);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
@@ -233,39 +233,39 @@ TEST_F(FileDialogs, FilesDroppedOnTheEditorPage)
     auto drop = [strip](const QString& file) { return dropOn(strip, file); };
     auto program = std::make_shared<P2_program>();
     program->SetData(recordOf(88));
-    const QByteArray edit = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray edit = testCore().editSession.buffer().Data();
     struct Case {
         const char* what;
         QString file;
         bool offered; // the page takes the drag at all
         bool tells;
     } const cases[] = {
-        {"a bank file", write("b.p_2b", VUD_FileL_Module::FormatBankFile(0, 0)), false, false},
+        {"a bank file", write("b.p_2b", VUD_FileL_Module::FormatBankFile(testCore().editSession, 0, 0)), false, false},
         {"empty", write("e.p_2p", QByteArray()), true, true},
         {"five bytes", write("f.p_2p", "abcde"), true, true},
-        {"a bank inside a program file", write("x.p_2p", VUD_FileL_Module::FormatBankFile(0, 0)), true, true},
+        {"a bank inside a program file", write("x.p_2p", VUD_FileL_Module::FormatBankFile(testCore().editSession, 0, 0)), true, true},
         {"foreign bytes", write("y.p_2p", QByteArray(1176, 'y')), true, true},
     };
     for (const Case& c : cases) {
         notice.notices.clear();
         EXPECT_EQ(drop(c.file), c.offered) << c.what;
         EXPECT_EQ(notice.notices.size(), c.tells ? 1 : 0) << c.what;
-        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), edit) << c.what;
+        EXPECT_EQ(testCore().editSession.buffer().Data(), edit) << c.what;
     }
     EXPECT_TRUE(sent().isEmpty());
     notice.notices.clear();
     EXPECT_TRUE(drop(write("good.p_2p", ZZZZZ::Format_P2_program_Edit(*program))));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), recordOf(88));
+    EXPECT_EQ(testCore().editSession.buffer().Data(), recordOf(88));
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
 TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
 {
     BankLista_cont holder(testCore().editSession, testCore().commands);
-    Declaration_Module::session().bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
-    const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks();
-    Declaration_Module::session().bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
-    const QByteArray factory = Declaration_Module::session().bankImage().slot(4, 0)->Data();
+    testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
+    const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
+    testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
+    const QByteArray factory = testCore().editSession.bankImage().slot(4, 0)->Data();
     struct Case {
         const char* what;
         QString file;
@@ -277,18 +277,18 @@ TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
         {"empty", write("e.vir2", QByteArray()), true, true, false},
         {"seven bytes", write("s.vir2", "Vuzez12"), true, true, false},
         {"half a file", write("h.vir2", content.left(content.size() / 2)), true, true, false},
-        {"a single program", write("p.vir2", ZZZZZ::Format_P2_program_Edit(Declaration_Module::EVL_EDIT())), true, true, false},
+        {"a single program", write("p.vir2", ZZZZZ::Format_P2_program_Edit(testCore().editSession.buffer())), true, true, false},
         {"the user banks", write("banks.vir2", content), true, false, true},
     };
     for (const Case& c : cases) {
         notice.notices.clear();
         EXPECT_EQ(dropOn(&holder, c.file), c.offered) << c.what;
         EXPECT_EQ(notice.notices.size(), c.tells ? 1 : 0) << c.what;
-        EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().bankImage().slot(2, 7)->Name()).trimmed(),
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 7)->Name()).trimmed(),
                   c.loads ? "FROM THE FILE" : "IN MEMORY")
             << c.what;
     }
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(4, 0)->Data(), factory);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(4, 0)->Data(), factory);
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -317,7 +317,7 @@ TEST_F(FileDialogs, SnapshotFilesThroughTheDialogs)
     open();
     Snapshots snapshots;
     for (int seed : {3, 4})
-        snapshots.AddSnapShot(*Declaration_Module::session().bankImage().slot(0, seed));
+        snapshots.AddSnapShot(*testCore().editSession.bankImage().slot(0, seed));
     type(QStringLiteral("Snaps"));
     ASSERT_TRUE(File_Manager::Save_Snap_Shots(files, snapshots));
     EXPECT_EQ(read(path("Snaps.p_2l")).size(), 26 + 2 * 1024);
