@@ -1,6 +1,8 @@
 #pragma once
 #include "app/AppState.h"
 #include "banks/PhantomBanks.h"
+#include "controls/DoubleClick.h"
+#include "controls/PageOpener.h"
 #include "midi/EditSender.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
@@ -40,6 +42,11 @@ public:
     // The file dialogs (the chooser, the last answers) and what the start-up reads found out
     // about the application folder's bank and library files.
     FileSession files;
+    // The last single press on a program grid; handed to the grids of the browser strip and
+    // the genetics and morpher panes.
+    DoubleClick doubleClick;
+    // How pages are opened in a browser; handed to the about box and the help command.
+    PageOpener pages;
 
     // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
     // MidiSession::current) until each user is handed it.

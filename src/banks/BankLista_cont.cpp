@@ -32,13 +32,13 @@ QString droppedAllBanksFile(const QMimeData* data)
 
 } // namespace
 
-BankLista_cont::BankLista_cont(QWidget* parent) : QWidget(parent)
+BankLista_cont::BankLista_cont(DoubleClick& clicks, QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     resize(2600, 485);
     for (int i = 0; i < Banks; ++i) {
-        auto* grid = new QrvGridCont(this);
+        auto* grid = new QrvGridCont(clicks, this);
         grids_[std::size_t(i)] = grid;
         grid->Style = 0;
         grid->Index = i;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+class DoubleClick;
 class QMimeData;
 class QrvGridCont;
 
@@ -15,7 +16,8 @@ class QrvGridCont;
 class BankLista_cont : public QWidget {
     Q_OBJECT
 public:
-    explicit BankLista_cont(QWidget* parent = nullptr);
+    // `clicks`: the double-click test its grids share with the other grids.
+    explicit BankLista_cont(DoubleClick& clicks, QWidget* parent = nullptr);
 
     QrvGridCont* PBGrid(int bank) const;
     // A drop on the panel: the first item, when it is an all-banks data file (".vir2"), replaces

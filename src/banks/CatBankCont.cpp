@@ -31,7 +31,7 @@ QrvBut* makeButton(QWidget* parent, int index, int left, int top, int width)
 
 } // namespace
 
-CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
+CatBankCont::CatBankCont(DoubleClick& clicks, QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(971, 534);
@@ -57,7 +57,7 @@ CatBankCont::CatBankCont(QWidget* parent) : QWidget(parent)
     Stat->setStyleSheet(QStringLiteral("color: #E1E1E1; background: transparent;"));
     Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    PrGD = new QrvGridCont(this);
+    PrGD = new QrvGridCont(clicks, this);
     PrGD->Style = 0;
     PrGD->setSlotDrag(Bank_Module::exchangeDrag());
     PrGD->setGeometry(20, GridTop, 230, 399);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+class DoubleClick;
 class QLabel;
 class QrvBut;
 class QrvGridCont;
@@ -15,7 +16,8 @@ class QrvGridCont;
 class CatBankCont : public QWidget {
     Q_OBJECT
 public:
-    explicit CatBankCont(QWidget* parent = nullptr);
+    // `clicks`: the double-click test its grid shares with the other grids.
+    explicit CatBankCont(DoubleClick& clicks, QWidget* parent = nullptr);
 
     std::array<QrvBut*, 26> ButC{};
     std::array<QrvBut*, 8> ButB{};

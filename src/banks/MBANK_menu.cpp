@@ -44,7 +44,7 @@ void MBANK::NewLibrary()
 
 void MBANK::LoadFromUserBank()
 {
-    ZZZZZ::MOKBox(QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
+    ZZZZZ::MOKBox(Declaration_Module::session().flags(), QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
     const int answer = Declaration_Module::session().flags().messageAnswer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;
@@ -59,7 +59,7 @@ void MBANK::LoadFromUserBank()
 
 void MBANK::NewBank()
 {
-    ZZZZZ::MOKBox(QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true);
+    ZZZZZ::MOKBox(Declaration_Module::session().flags(), QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true);
     if (!Bank_Warning())
         return;
     for (int slot = 0; slot < 99; ++slot) {

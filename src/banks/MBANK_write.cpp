@@ -27,7 +27,7 @@ constexpr int LastSlot = 98;
 
 bool answeredOK(const QString& question)
 {
-    ZZZZZ::MOKBox(question, true, true, false);
+    ZZZZZ::MOKBox(Declaration_Module::session().flags(), question, true, true, false);
     return Declaration_Module::session().flags().messageAnswer == platform::UserNotice::OK;
 }
 

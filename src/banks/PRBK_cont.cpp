@@ -3,6 +3,7 @@
 #include "banks/BankLista_cont.h"
 #include "banks/CatBankCont.h"
 #include "commands/CommandTargets.h"
+#include "controls/DoubleClick.h"
 #include "controls/LscrollClass.h"
 #include "controls/PaneScroll.h"
 #include "controls/PanelLook.h"
@@ -26,14 +27,20 @@ QrvBut* makeTab(QWidget* parent, const QString& caption, int left)
 
 } // namespace
 
-PRBK_cont::PRBK_cont(QWidget* parent) : QWidget(parent)
+PRBK_cont::PRBK_cont(DoubleClick& clicks, QWidget* parent) : PRBK_cont(&clicks, parent) {}
+
+PRBK_cont::PRBK_cont(QWidget* parent) : PRBK_cont(nullptr, parent) {}
+
+PRBK_cont::PRBK_cont(DoubleClick* clicks, QWidget* parent)
+    : QWidget(parent), ownClicks_(clicks ? nullptr : std::make_unique<DoubleClick>())
 {
+    DoubleClick& gridClicks = clicks ? *clicks : *ownClicks_;
     setFocusPolicy(Qt::NoFocus);
     resize(915, 485);
-    CatBank = new CatBankCont(this);
+    CatBank = new CatBankCont(gridClicks, this);
     CatBank->setGeometry(-512, 522, 961, 473);
     CatBank->setVisible(false);
-    BankHolder = new BankLista_cont(this);
+    BankHolder = new BankLista_cont(gridClicks, this);
     BankHolder->setGeometry(0, PanelTop, 2609, 416);
     BUT_CT = makeTab(this, QStringLiteral("CATEGORY"), 194);
     BUT_UB = makeTab(this, QStringLiteral("USER"), 4);

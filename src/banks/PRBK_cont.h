@@ -3,7 +3,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class BankLista_cont;
+class DoubleClick;
 class CatBankCont;
 class PaneScroll;
 class QrvBut;
@@ -16,6 +19,9 @@ class QrvBut;
 class PRBK_cont : public QWidget {
     Q_OBJECT
 public:
+    // `clicks`: the double-click test its grids share with the editor's other grids.
+    explicit PRBK_cont(DoubleClick& clicks, QWidget* parent = nullptr);
+    // A strip built on its own (a window opened without the shell) keeps a test of its own.
     explicit PRBK_cont(QWidget* parent = nullptr);
     ~PRBK_cont() override;
 
@@ -46,6 +52,9 @@ private:
     // Measures the panels against the strip again and gives them its height.
     void fitPanels();
 
+    PRBK_cont(DoubleClick* clicks, QWidget* parent);
+
+    std::unique_ptr<DoubleClick> ownClicks_; // only when none was handed
     PaneScroll* scroll_ = nullptr;
 
     class Views : public BankViews {

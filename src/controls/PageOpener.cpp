@@ -4,15 +4,9 @@
 
 #include <QDesktopServices>
 
-namespace PageOpener {
-
-namespace {
-std::function<bool(const QUrl&)> opener;
-} // namespace
-
-bool open(const QUrl& page)
+bool PageOpener::open(const QUrl& page)
 {
-    if (opener ? opener(page) : QDesktopServices::openUrl(page))
+    if (opener_ ? opener_(page) : QDesktopServices::openUrl(page))
         return true;
     if (page.isLocalFile())
         platform::tellUser(QStringLiteral("No program could be started to show the page \"%1\". Open that file in a "
@@ -24,7 +18,3 @@ bool open(const QUrl& page)
                                .arg(page.toString()));
     return false;
 }
-
-void setOpener(std::function<bool(const QUrl&)> o) { opener = std::move(o); }
-
-} // namespace PageOpener

@@ -5,13 +5,15 @@
 
 // Opens a page (the help page, the project's page) in the desktop's default browser. When no
 // browser can be started, the user is told where the page is, so that it can be opened by hand.
-namespace PageOpener {
+class PageOpener {
+public:
+    // Opens the page; false (after telling the user) when it could not be opened.
+    bool open(const QUrl& page);
 
-// Opens the page; false (after telling the user) when it could not be opened.
-bool open(const QUrl& page);
+    // How pages are opened: true when the page was shown. Tests replace it; empty restores the
+    // desktop's default browser.
+    void setOpener(std::function<bool(const QUrl&)> opener) { opener_ = std::move(opener); }
 
-// How pages are opened: true when the page was shown. Tests replace it; empty restores the
-// desktop's default browser.
-void setOpener(std::function<bool(const QUrl&)> opener);
-
-} // namespace PageOpener
+private:
+    std::function<bool(const QUrl&)> opener_;
+};

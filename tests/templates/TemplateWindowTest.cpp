@@ -27,7 +27,6 @@ protected:
     {
         TemplateWindows::uninstall();
         CommandTargets::resetForTests();
-        App::resetForTests();
     }
     static Seq_Lib_Win* seqWin()
     {

@@ -9,11 +9,13 @@
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
 #include "app/ui/ShellApplication.h"
+#include "banks/PRBK_cont.h"
 #include "banks/PhanSnd.h"
 #include "banks/SnapShotWin.h"
 #include "banks/MBANK.h"
 #include "commands/CommandTargets.h"
 #include "controls/DialogNotice.h"
+#include "controls/PageOpener.h"
 #include "controls/PanelLook.h"
 #include "controls/SingleWindow.h"
 #include "editor/EditX.h"
@@ -40,6 +42,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <memory>
 
 namespace AppShell {
 
@@ -81,13 +84,15 @@ private:
     Core& core_;
 };
 
-DialogNotice notice;
+// The message boxes, keeping their answers in the session's flags.
+std::unique_ptr<DialogNotice> notice;
 MenuPresenterQt presenter;
 QuitRequestFilter* quitFilter = nullptr;
 void installUserInterface(Core& core)
 {
     registerCommands(core);
-    platform::UserNotice::install(&notice);
+    notice = std::make_unique<DialogNotice>(core.editSession.flags());
+    platform::UserNotice::install(notice.get());
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
@@ -112,9 +117,10 @@ void openMainWindow(Core& core)
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
+    panes.bank = [&clicks = core.doubleClick](QWidget* parent) { return new PRBK_cont(clicks, parent); };
     panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
     panes.splash = IntroCon::factory();
-    addGeneratorPanes(panes, core.generator);
+    addGeneratorPanes(panes, core.generator, core.doubleClick);
     EditX::instance(panes)->useApplication(core.run, core.quitSaves);
     // Until the program browser reads them as it opens, the bank files are read here.
     App::LoadBankFiles(core.app, core.files);
@@ -174,12 +180,12 @@ IntroCon* splash() { return EditX::exists() ? qobject_cast<IntroCon*>(EditX::ins
 
 void showPreferences(Settings& settings) { PrefWin::showWindow(settings); }
 
-void showAbout(bool modal) { About::showWindow(modal); }
+void showAbout(PageOpener& pages, bool modal) { About::showWindow(pages, modal); }
 
-void addGeneratorPanes(EditorPanes& panes, Generator& generator)
+void addGeneratorPanes(EditorPanes& panes, Generator& generator, DoubleClick& clicks)
 {
-    panes.generator = [&generator](QWidget* parent) { return new SndMutCont(generator, parent); };
-    panes.morpher = [&generator](QWidget* parent) { return new MorpherCont(generator, parent); };
+    panes.generator = [&generator, &clicks](QWidget* parent) { return new SndMutCont(generator, clicks, parent); };
+    panes.morpher = [&generator, &clicks](QWidget* parent) { return new MorpherCont(generator, clicks, parent); };
 }
 
 void registerCommands(Core& core)
@@ -187,7 +193,10 @@ void registerCommands(Core& core)
     using CommandTargets::Target;
     CommandTargets::setHandler(Target::Preferences,
                                [&settings = core.settings](CommandTargets::Call&) { showPreferences(settings); });
-    CommandTargets::setHandler(Target::AboutBox, [](CommandTargets::Call& c) { showAbout(c.a != 0); });
+    CommandTargets::setHandler(Target::AboutBox, [&pages = core.pages](CommandTargets::Call& c) { showAbout(pages, c.a != 0); });
+    CommandTargets::setHandler(Target::HelpPage, [&pages = core.pages](CommandTargets::Call&) {
+        pages.open(QUrl(QString::fromLatin1(EditX::HelpAddress)));
+    });
     CommandTargets::setHandler(Target::Quit, [&core](CommandTargets::Call& c) { c.ok = requestQuit(core); });
 }
 

@@ -2,6 +2,8 @@
 #include "app/App.h"
 
 class Core;
+class DoubleClick;
+class PageOpener;
 class Generator;
 struct EditorPanes;
 class Settings;
@@ -29,14 +31,14 @@ void showMainWindow();
 IntroCon* splash();
 
 void showPreferences(Settings& settings);
-void showAbout(bool modal);
+void showAbout(PageOpener& pages, bool modal);
 
 // What the windows reach of the shell through the command table: the preferences window, the
-// about box and the quit question (done by startUp()).
+// about box, the help page and the quit question (done by startUp()).
 void registerCommands(Core& core);
-// The editor window's genetics and morpher panes, handed the generator (the shell hands them to
-// the window as it opens it).
-void addGeneratorPanes(EditorPanes& panes, Generator& generator);
+// The editor window's genetics and morpher panes, handed the generator and the grids'
+// double-click test (the shell hands them to the window as it opens it).
+void addGeneratorPanes(EditorPanes& panes, Generator& generator, DoubleClick& clicks);
 
 // Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
 // Returns whether the application quits.
