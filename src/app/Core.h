@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppState.h"
+#include "commands/CommandRegistry.h"
 #include "banks/PhantomBanks.h"
 #include "controls/DoubleClick.h"
 #include "controls/PageOpener.h"
@@ -10,6 +11,7 @@
 #include "midi/MidiSession.h"
 #include "platform/RunState.h"
 #include "platform/Settings.h"
+#include "platform/UserNotice.h"
 #include "files/FileSession.h"
 #include "files/QuitSaves.h"
 #include "files/TemplateSets.h"
@@ -35,6 +37,10 @@ public:
     QuitSaveList quitSaves;
     // The shell's own run: failed start-up steps, whether the bank files were read.
     AppState app;
+    // What tells or asks the user: passes each message on to the message box the shell sets.
+    platform::NoticeRelay notices;
+    // The handlers of the command targets, registered by the windows as they come into being.
+    CommandRegistry commands;
     // The settings and preference files' values and the preferences of the drawn controls.
     Settings settings;
     // The template sets and the read state of their files.
@@ -46,7 +52,7 @@ public:
     // the genetics and morpher panes.
     DoubleClick doubleClick;
     // How pages are opened in a browser; handed to the about box and the help command.
-    PageOpener pages;
+    PageOpener pages{notices};
 
     // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
     // MidiSession::current) until each user is handed it.

@@ -8,8 +8,7 @@ class SessionFlags;
 
 // What the user sees of core code's notices and questions: the application's message box
 // (ZZZZZ::MOKBox), with only OK for a notice and the buttons asked for a question; the boxes'
-// answers are kept in `flags`. The application installs one at start-up with
-// platform::UserNotice::install.
+// answers are kept in `flags`. The shell makes it the target of the Core's notices at start-up.
 class DialogNotice : public platform::UserNotice {
 public:
     explicit DialogNotice(SessionFlags& flags) : flags_(flags) {}

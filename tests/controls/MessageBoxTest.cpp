@@ -1,4 +1,5 @@
 #include "ControlsTestHost.h"
+#include "FreshCore.h"
 #include "Waits.h"
 #include "controls/DialogNotice.h"
 #include "controls/MOKBox.h"
@@ -235,7 +236,7 @@ TEST_F(MessageBoxTest, NoLineOfALongTextIsCutOff)
 TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
 {
     DialogNotice notice{flags};
-    platform::UserNotice::install(&notice);
+    testCore().notices.setTarget(&notice);
     // No answers queued: any modal box that opens fails the test (and is closed by force).
     ModalAnswerer answers(1000);
     for (int i = 0; i < 100; ++i)
@@ -262,20 +263,20 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice.informBox() && notice.informBox()->isVisible(); },
                                 GenerousWaitMs));
     notice.informBox()->cmdOK[1]->click();
-    platform::UserNotice::install(nullptr);
+    testCore().notices.setTarget(nullptr);
 }
 
 TEST_F(MessageBoxTest, CoreQuestionsAndNoticesShowInTheBoxes)
 {
     DialogNotice notice{flags};
-    platform::UserNotice::install(&notice);
+    testCore().notices.setTarget(&notice);
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&NO"));
-    EXPECT_EQ(platform::UserNotice::current().Question(QStringLiteral("Save changes?"), true, true, true),
+    EXPECT_EQ(testCore().notices.Question(QStringLiteral("Save changes?"), true, true, true),
               platform::UserNotice::No);
     answers.clickButton(QStringLiteral("&OK"));
-    platform::tellUser(QStringLiteral("Nothing to save."));
-    platform::UserNotice::install(nullptr);
+    testCore().notices.Notice(QStringLiteral("Nothing to save."));
+    testCore().notices.setTarget(nullptr);
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("Save changes?"), QStringLiteral("Nothing to save.")}));
 }

@@ -92,7 +92,7 @@ void installUserInterface(Core& core)
 {
     registerCommands(core);
     notice = std::make_unique<DialogNotice>(core.editSession.flags());
-    platform::UserNotice::install(notice.get());
+    core.notices.setTarget(notice.get());
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
@@ -191,13 +191,13 @@ void addGeneratorPanes(EditorPanes& panes, Generator& generator, DoubleClick& cl
 void registerCommands(Core& core)
 {
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::Preferences,
-                               [&settings = core.settings](CommandTargets::Call&) { showPreferences(settings); });
-    CommandTargets::setHandler(Target::AboutBox, [&pages = core.pages](CommandTargets::Call& c) { showAbout(pages, c.a != 0); });
-    CommandTargets::setHandler(Target::HelpPage, [&pages = core.pages](CommandTargets::Call&) {
+    core.commands.setHandler(Target::Preferences,
+                             [&settings = core.settings](CommandTargets::Call&) { showPreferences(settings); });
+    core.commands.setHandler(Target::AboutBox, [&pages = core.pages](CommandTargets::Call& c) { showAbout(pages, c.a != 0); });
+    core.commands.setHandler(Target::HelpPage, [&pages = core.pages](CommandTargets::Call&) {
         pages.open(QUrl(QString::fromLatin1(EditX::HelpAddress)));
     });
-    CommandTargets::setHandler(Target::Quit, [&core](CommandTargets::Call& c) { c.ok = requestQuit(core); });
+    core.commands.setHandler(Target::Quit, [&core](CommandTargets::Call& c) { c.ok = requestQuit(core); });
 }
 
 bool requestQuit(Core& core)
