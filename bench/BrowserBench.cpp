@@ -4,6 +4,7 @@
 #include "banks/Bank_Module.h"
 #include "banks/CatBankCont.h"
 #include "banks/PRBK_cont.h"
+#include "controls/DoubleClick.h"
 #include "commands/CommandRegistry.h"
 #include "controls/QrvGridCont.h"
 #include "files/FileSession.h"
@@ -24,7 +25,8 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
     VUD_FileL_Module::PreLoad_Falstory(files, QByteArray());
     VUD_FileL_Module::PreLoad_App(files, QByteArray());
     CommandRegistry commands;
-    PRBK_cont strip(Declaration_Module::session(), commands);
+    DoubleClick clicks;
+    PRBK_cont strip(Declaration_Module::session(), commands, clicks);
     strip.resize(979, 646);
     strip.show(); // the bank views repaint the grids only while the strip is shown
     QrvGridCont* category = strip.CatBank->PrGD;

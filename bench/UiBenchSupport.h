@@ -3,6 +3,7 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
 #include "commands/CommandRegistry.h"
+#include "controls/DoubleClick.h"
 #include "editor/EditX.h"
 #include "editor/panels/EditACon.h"
 #include "model/Declaration_Module.h"
@@ -30,6 +31,13 @@ inline CommandRegistry& commands()
 {
     static CommandRegistry runCommands;
     return runCommands;
+}
+
+// The double-click test the benchmarked windows' grids share, for the whole run.
+inline DoubleClick& doubleClicks()
+{
+    static DoubleClick runClicks;
+    return runClicks;
 }
 
 // Runs the event loop until `window` has painted its first whole frame (the loop ends once the
@@ -73,7 +81,7 @@ inline EditX* openWindow()
     EditorPanes panes;
     panes.strip = EditACon::factory(settings(), {SeqContainer::factory(settings()), SeqToolBar::factory()});
     panes.splash = IntroCon::factory();
-    AppShell::addBankPane(panes, Declaration_Module::session(), commands());
+    AppShell::addBankPane(panes, Declaration_Module::session(), commands(), doubleClicks());
     EditX* w = EditX::instance(panes);
     w->setApplicationQuitting(true); // the runs close and destroy it at will
     w->TimerIntr->stop();

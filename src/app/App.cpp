@@ -178,9 +178,4 @@ QString versionText()
     return parts.mid(0, 3).join(QLatin1Char('.'));
 }
 
-void resetForTests()
-{
-    resetDoubleClickForTests();
-}
-
 } // namespace App

@@ -1,5 +1,4 @@
 #pragma once
-#include "controls/DoubleClick.h"
 #include "files/QuitSaves.h"
 #include "platform/RunState.h"
 
@@ -16,7 +15,7 @@ class Settings;
 
 // The application's start and end: the start-up sequence that builds the shared state before
 // the main window opens and the saves at quit. What the windows below use lives in their layers:
-// the double-click test in controls/DoubleClick.h, the list of the saves they add at quit in
+// the double-click test in controls/DoubleClick.h (owned by the Core), the list of the saves they add at quit in
 // files/QuitSaves.h and the quitting state and the last-chance handler in platform/RunState.h
 // (both owned by the Core), the binary preference files in files/PreferenceFiles.h. The parts that need windows (quit
 // question, main window, splash) live in app/ui.
@@ -62,7 +61,5 @@ QList<SaveResult> QuitSaves(Core& core);
 
 // "0.1.0": the three-part version number of the application.
 QString versionText();
-
-void resetForTests();
 
 } // namespace App

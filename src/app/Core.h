@@ -2,6 +2,8 @@
 #include "app/AppState.h"
 #include "commands/CommandRegistry.h"
 #include "banks/PhantomBanks.h"
+#include "controls/DoubleClick.h"
+#include "controls/PageOpener.h"
 #include "midi/EditSender.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
@@ -43,6 +45,12 @@ public:
     Settings settings;
     // The template sets and the read state of their files.
     TemplateSets templates;
+    // The last single press on a program grid; handed to the grids of the browser strip and
+    // the genetics and morpher panes.
+    DoubleClick doubleClick;
+    // How pages are opened in a browser; handed to the about box and the help command.
+    PageOpener pages{notices};
+
     // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
     // MidiSession::current) until each user is handed it.
     MidiSession midi;

@@ -34,13 +34,14 @@ QString droppedAllBanksFile(const QMimeData* data)
 
 } // namespace
 
-BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, QWidget* parent) : QWidget(parent)
+BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, DoubleClick& clicks, QWidget* parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     resize(2600, 485);
     for (int i = 0; i < Banks; ++i) {
-        auto* grid = new QrvGridCont(this);
+        auto* grid = new QrvGridCont(clicks, this);
         grids_[std::size_t(i)] = grid;
         grid->Style = 0;
         grid->Index = i;

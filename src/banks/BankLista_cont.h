@@ -5,6 +5,7 @@
 
 class CommandRegistry;
 class EditSession;
+class DoubleClick;
 class QMimeData;
 class QrvGridCont;
 
@@ -18,7 +19,8 @@ class QrvGridCont;
 class BankLista_cont : public QWidget {
     Q_OBJECT
 public:
-    BankLista_cont(EditSession& session, CommandRegistry& commands, QWidget* parent = nullptr);
+    // `clicks`: the double-click test its grids share with the other grids.
+    BankLista_cont(EditSession& session, CommandRegistry& commands, DoubleClick& clicks, QWidget* parent = nullptr);
 
     QrvGridCont* PBGrid(int bank) const;
     // A drop on the panel: the first item, when it is an all-banks data file (".vir2"), replaces

@@ -32,7 +32,8 @@ QrvBut* makeButton(QWidget* parent, int index, int left, int top, int width)
 
 } // namespace
 
-CatBankCont::CatBankCont(EditSession& session, QWidget* parent) : QWidget(parent), session_(session)
+CatBankCont::CatBankCont(EditSession& session, DoubleClick& clicks, QWidget* parent)
+    : QWidget(parent), session_(session)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(971, 534);
@@ -58,7 +59,7 @@ CatBankCont::CatBankCont(EditSession& session, QWidget* parent) : QWidget(parent
     Stat->setStyleSheet(QStringLiteral("color: #E1E1E1; background: transparent;"));
     Stat->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    PrGD = new QrvGridCont(this);
+    PrGD = new QrvGridCont(clicks, this);
     PrGD->Style = 0;
     PrGD->setSlotDrag(Bank_Module::exchangeDrag(session_));
     PrGD->setGeometry(20, GridTop, 230, 399);

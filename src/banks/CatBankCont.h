@@ -4,6 +4,7 @@
 #include <array>
 
 class EditSession;
+class DoubleClick;
 class QLabel;
 class QrvBut;
 class QrvGridCont;
@@ -17,7 +18,8 @@ class QrvGridCont;
 class CatBankCont : public QWidget {
     Q_OBJECT
 public:
-    explicit CatBankCont(EditSession& session, QWidget* parent = nullptr);
+    // `clicks`: the double-click test its grid shares with the other grids.
+    CatBankCont(EditSession& session, DoubleClick& clicks, QWidget* parent = nullptr);
 
     std::array<QrvBut*, 26> ButC{};
     std::array<QrvBut*, 8> ButB{};

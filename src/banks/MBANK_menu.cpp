@@ -46,7 +46,7 @@ void MBANK::NewLibrary()
 
 void MBANK::LoadFromUserBank()
 {
-    ZZZZZ::MOKBox(QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
+    ZZZZZ::MOKBox(session_.flags(), QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
     const int answer = session_.flags().messageAnswer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;
@@ -61,7 +61,7 @@ void MBANK::LoadFromUserBank()
 
 void MBANK::NewBank()
 {
-    ZZZZZ::MOKBox(QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true);
+    ZZZZZ::MOKBox(Declaration_Module::session().flags(), QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true);
     if (!Bank_Warning())
         return;
     for (int slot = 0; slot < 99; ++slot) {

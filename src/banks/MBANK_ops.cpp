@@ -218,7 +218,7 @@ void MBANK::MoveFromBankToLib()
             library_.Libra_DisplayCat(category);
         return;
     }
-    ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+    ZZZZZ::MOKBox(session_.flags(), QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
     const int answer = session_.flags().messageAnswer;
     if (answer != platform::UserNotice::OK && answer != platform::UserNotice::No)
         return;

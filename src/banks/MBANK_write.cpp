@@ -28,7 +28,7 @@ constexpr int LastSlot = 98;
 
 bool answeredOK(EditSession& session, const QString& question)
 {
-    ZZZZZ::MOKBox(question, true, true, false);
+    ZZZZZ::MOKBox(session.flags(), question, true, true, false);
     return session.flags().messageAnswer == platform::UserNotice::OK;
 }
 

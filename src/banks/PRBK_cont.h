@@ -6,6 +6,7 @@
 class BankLista_cont;
 class CommandRegistry;
 class EditSession;
+class DoubleClick;
 class CatBankCont;
 class PaneScroll;
 class QrvBut;
@@ -19,7 +20,8 @@ class QrvBut;
 class PRBK_cont : public QWidget {
     Q_OBJECT
 public:
-    PRBK_cont(EditSession& session, CommandRegistry& commands, QWidget* parent = nullptr);
+    // `clicks`: the double-click test its grids share with the editor's other grids.
+    PRBK_cont(EditSession& session, CommandRegistry& commands, DoubleClick& clicks, QWidget* parent = nullptr);
     ~PRBK_cont() override;
 
     CatBankCont* CatBank = nullptr;

@@ -2,59 +2,17 @@
 
 #include <QFile>
 
-#include <map>
-
-namespace BundleResources {
-
-namespace {
-
-struct Loaded {
-    QByteArray bytes;
-};
-
-std::map<QString, Loaded>& loaded()
+QByteArray BundleResources::text(const QString& fileName)
 {
-    static std::map<QString, Loaded> files;
-    return files;
-}
-
-QString& folder()
-{
-    static QString path = QStringLiteral(":/bundle/");
-    return path;
-}
-
-} // namespace
-
-QString root()
-{
-    return folder();
-}
-
-QByteArray text(const QString& fileName)
-{
-    if (const auto it = loaded().find(fileName); it != loaded().end())
-        return it->second.bytes;
+    if (const auto it = loaded_.find(fileName); it != loaded_.end())
+        return it->second;
     // Marked as loaded before the file is touched: whatever happens, it is read at most once.
-    Loaded& entry = loaded()[fileName];
-    QString path = folder();
+    QByteArray& entry = loaded_[fileName];
+    QString path = root_;
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     QFile file(path + fileName);
     if (file.open(QIODevice::ReadOnly))
-        entry.bytes = file.readAll();
-    return entry.bytes;
+        entry = file.readAll();
+    return entry;
 }
-
-void setRootForTests(const QString& path)
-{
-    loaded().clear();
-    folder() = path;
-}
-
-void resetForTests()
-{
-    setRootForTests(QStringLiteral(":/bundle/"));
-}
-
-} // namespace BundleResources

@@ -3,36 +3,40 @@
 #include <QCursor>
 #include <QString>
 
+#include <map>
 #include <optional>
 
 // The data files of the application bundle, read as raw bytes (no text encoding, no line-end
-// conversion) at their first use and kept until quit. A file that cannot be read gives the
-// empty byte string, and is not tried again: its content is fixed from the first call on.
-namespace BundleResources {
+// conversion) at their first use and kept while the object lives. A file that cannot be read
+// gives the empty byte string, and is not tried again: its content is fixed from the first call
+// on.
+class BundleResources {
+public:
+    // The bundle's files looked up in `root`: by default the application's resources.
+    explicit BundleResources(QString root = QStringLiteral(":/bundle/")) : root_(std::move(root)) {}
 
-// The whole content of one bundle file ("vir2k.dat"), loaded once.
-QByteArray text(const QString& fileName);
+    // The whole content of one bundle file ("vir2k.dat"), loaded once.
+    QByteArray text(const QString& fileName);
 
-// Where the bundle's files are looked up: the application's resources (":/bundle/").
-QString root();
-// Tests point the look-up at a folder of their own (and drop what was loaded before).
-void setRootForTests(const QString& folder);
-// Forgets every loaded file and restores the default folder.
-void resetForTests();
+    // Where the bundle's files are looked up.
+    const QString& root() const { return root_; }
 
-} // namespace BundleResources
+private:
+    QString root_;
+    std::map<QString, QByteArray> loaded_;
+};
 
 // The initial program: one program record.
 namespace _x_BasicProgram_P2 {
-inline QByteArray BasicProgram_P2() { return BundleResources::text(QStringLiteral("BasicProgram_P2.p_2p")); }
+inline QByteArray BasicProgram_P2(BundleResources& bundle) { return bundle.text(QStringLiteral("BasicProgram_P2.p_2p")); }
 }
 // The built-in all-banks data.
 namespace _x_vir2k {
-inline QByteArray vir2k() { return BundleResources::text(QStringLiteral("vir2k.dat")); }
+inline QByteArray vir2k(BundleResources& bundle) { return bundle.text(QStringLiteral("vir2k.dat")); }
 }
 // The encoded knob film strip and its mask.
 namespace _x_basicrez {
-inline QByteArray basicrez() { return BundleResources::text(QStringLiteral("basicrez.dat")); }
+inline QByteArray basicrez(BundleResources& bundle) { return bundle.text(QStringLiteral("basicrez.dat")); }
 }
 // The cross pointer of the about box: there is none, so a control given it keeps the default
 // pointer.

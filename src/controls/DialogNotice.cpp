@@ -2,20 +2,20 @@
 
 #include "controls/MOKBox.h"
 #include "controls/MesQ.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionFlags.h"
 
 #include <QApplication>
 #include <QPushButton>
 
 void DialogNotice::Notice(const QString& text)
 {
-    ZZZZZ::MOKBox(text, false, true, false);
+    ZZZZZ::MOKBox(flags_, text, false, true, false);
 }
 
 int DialogNotice::Question(const QString& text, bool showCancel, bool showOK, bool showNO)
 {
-    ZZZZZ::MOKBox(text, showCancel, showOK, showNO);
-    return Declaration_Module::session().flags().messageAnswer;
+    ZZZZZ::MOKBox(flags_, text, showCancel, showOK, showNO);
+    return flags_.messageAnswer;
 }
 
 void DialogNotice::Inform(const QString& text)

@@ -4,12 +4,15 @@
 #include <QPointer>
 
 class MesQ;
+class SessionFlags;
 
 // What the user sees of core code's notices and questions: the application's message box
-// (ZZZZZ::MOKBox), with only OK for a notice and the buttons asked for a question. The
-// application installs one at start-up with platform::UserNotice::install.
+// (ZZZZZ::MOKBox), with only OK for a notice and the buttons asked for a question; the boxes'
+// answers are kept in `flags`. The shell makes it the target of the Core's notices at start-up.
 class DialogNotice : public platform::UserNotice {
 public:
+    explicit DialogNotice(SessionFlags& flags) : flags_(flags) {}
+
     void Notice(const QString& text) override;
     int Question(const QString& text, bool showCancel, bool showOK, bool showNO) override;
     // The same box with only OK, shown without a modal loop; while it is on screen a new text
@@ -20,5 +23,6 @@ public:
     MesQ* informBox() const;
 
 private:
+    SessionFlags& flags_;
     QPointer<MesQ> informBox_;
 };

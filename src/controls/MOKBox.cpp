@@ -1,7 +1,7 @@
 #include "controls/MOKBox.h"
 
 #include "controls/MesQ.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionFlags.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -9,7 +9,7 @@
 
 namespace ZZZZZ {
 
-void MOKBox(const QString& text, bool showCancel, bool showOK, bool showNO)
+void MOKBox(SessionFlags& flags, const QString& text, bool showCancel, bool showOK, bool showNO)
 {
     // Each question gets a fresh window, closed by its answer.
     QPointer<MesQ> box = new MesQ(QApplication::activeWindow());
@@ -22,7 +22,7 @@ void MOKBox(const QString& text, bool showCancel, bool showOK, bool showNO)
     // Without a button (Escape, closed by the window manager, the box destroyed while open)
     // the answer is Cancel: a question nobody answered must never count as consent.
     const int answer = box ? box->answer() : MesQ::NoAnswer;
-    Declaration_Module::session().flags().messageAnswer = answer == MesQ::NoAnswer ? 0 : answer;
+    flags.messageAnswer = answer == MesQ::NoAnswer ? 0 : answer;
     delete box.data();
 }
 

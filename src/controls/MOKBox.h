@@ -1,13 +1,15 @@
 #pragma once
 #include <QString>
 
+class SessionFlags;
+
 namespace ZZZZZ {
 
 // Asks the user a question in the modal message box with up to three answers: "&Cancel" (0),
 // "&OK" (1, the default button, Return) and "&NO" (2), each shown or hidden as the flags say.
-// Returns when the box has closed, with the answer in SessionFlags::messageAnswer. A box closed
+// Returns when the box has closed, with the answer in flags.messageAnswer. A box closed
 // without a button (Escape, the window manager, quitting) answers Cancel, so nothing that needs
 // consent goes ahead unasked.
-void MOKBox(const QString& text, bool showCancel, bool showOK, bool showNO);
+void MOKBox(SessionFlags& flags, const QString& text, bool showCancel, bool showOK, bool showNO);
 
 } // namespace ZZZZZ

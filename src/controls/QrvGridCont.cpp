@@ -23,12 +23,6 @@ constexpr QRgb BufferGround = 0x0A0A0A;
 constexpr QRgb TrackFill = 0x454545;
 constexpr QRgb TrackFrame = 0x858585;
 
-QrvGridCont::DragRunner& dragRunner()
-{
-    static QrvGridCont::DragRunner runner;
-    return runner;
-}
-
 QString dragTextOf(const QMimeData* data, const QString& mimeType)
 {
     if (!data || mimeType.isEmpty() || !data->hasFormat(mimeType))
@@ -38,7 +32,7 @@ QString dragTextOf(const QMimeData* data, const QString& mimeType)
 
 } // namespace
 
-QrvGridCont::QrvGridCont(QWidget* parent) : ListCanvas(parent)
+QrvGridCont::QrvGridCont(DoubleClick& clicks, QWidget* parent) : ListCanvas(parent), clicks_(clicks)
 {
     ScrollPictures::ensureRegistered();
     setFocusPolicy(Qt::StrongFocus);
@@ -46,8 +40,6 @@ QrvGridCont::QrvGridCont(QWidget* parent) : ListCanvas(parent)
     model_.repaint = [this] { update(); };
     model_.heightSource = [this] { return height(); };
 }
-
-void QrvGridCont::setDragRunner(DragRunner runner) { dragRunner() = std::move(runner); }
 
 void QrvGridCont::Open()
 {
@@ -196,7 +188,7 @@ bool QrvGridCont::Event_MouseDown(int x, int y, bool contextual, bool dragKey)
     drag_OBJ = false;
     rowDragged_ = false;
     // A contextual click is never part of a double click.
-    if (!contextual && x < width() - BarColumn && App::is_DoubleClick(x, y)) {
+    if (!contextual && x < width() - BarColumn && clicks_.is_DoubleClick(x, y)) {
         emit mouse_DoubleClick();
         return false;
     }
@@ -311,8 +303,8 @@ void QrvGridCont::Bank_Drag_start(int x, int y, int bank, int row)
     drag->setHotSpot(QPoint(x, y - (y / rh) * rh));
     if (slotDrag_.started)
         slotDrag_.started(drag);
-    if (dragRunner())
-        dragRunner()(drag);
+    if (dragRunner_)
+        dragRunner_(drag);
     else
         drag->exec(Qt::MoveAction);
 }

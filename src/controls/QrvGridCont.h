@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class DoubleClick;
 class QDrag;
 
 // The picture-drawn program list: rows of up to six texts that its host supplies (GetCaption)
@@ -25,7 +26,8 @@ class QDrag;
 class QrvGridCont : public ListCanvas {
     Q_OBJECT
 public:
-    explicit QrvGridCont(QWidget* parent = nullptr);
+    // `clicks` is the double-click test the grid shares with the others it is handed to.
+    explicit QrvGridCont(DoubleClick& clicks, QWidget* parent = nullptr);
 
     QrvGridContModel& model() { return model_; }
     const QrvGridContModel& model() const { return model_; }
@@ -75,9 +77,10 @@ public:
     void Bank_Drag_start(int x, int y, int bank, int row);
     void Bank_Drag_End();
 
-    // Runs a started drag. By default the platform's drag (QDrag::exec); tests put their own.
+    // Runs this grid's started drags. By default the platform's drag (QDrag::exec); tests put
+    // their own.
     using DragRunner = std::function<void(QDrag* drag)>;
-    static void setDragRunner(DragRunner runner);
+    void setDragRunner(DragRunner runner) { dragRunner_ = std::move(runner); }
 
     static constexpr int BarColumn = 16; // the scroll bar's column at the right edge
     static constexpr int ListMargin = 20; // the list area is the width less this
@@ -107,8 +110,10 @@ private:
     void paintRow(QPainter& g, int n, int y) const;
     const QFont& columnFont(int column, bool bold) const;
 
+    DoubleClick& clicks_;
     QrvGridContModel model_;
     GridSlotDrag slotDrag_;
+    DragRunner dragRunner_;
     // True from the start of a row drag until the next press.
     bool rowDragged_ = false;
     bool opened_ = false;

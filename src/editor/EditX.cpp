@@ -3,7 +3,6 @@
 #include "files/QuitSaves.h"
 #include "platform/RunState.h"
 #include "commands/CommandTargets.h"
-#include "controls/PageOpener.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorPanes.h"
 #include "editor/MenuEdit.h"
@@ -157,8 +156,7 @@ EditX::~EditX()
     MidiSession::current().setSliderPanel(nullptr);
     for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::OrganizeEdit,
                    CommandTargets::Target::EditorPage, CommandTargets::Target::LastChangedPage,
-                   CommandTargets::Target::RequestEditBuffer,
-                   CommandTargets::Target::HelpPage})
+                   CommandTargets::Target::RequestEditBuffer})
         CommandTargets::setHandler(t, nullptr);
     // The layout width goes with the window.
     Declaration_Module::session().flags().editWidth = 0;
@@ -205,7 +203,6 @@ void EditX::registerTargets()
     CommandTargets::setHandler(Target::EditorPage, [this](Call& c) { EdP->ArrangeMe(c.a); });
     CommandTargets::setHandler(Target::LastChangedPage, [this](Call&) { EdP->LastChanged(); });
     CommandTargets::setHandler(Target::RequestEditBuffer, [](Call&) { requestEditBuffer(); });
-    CommandTargets::setHandler(Target::HelpPage, [](Call&) { PageOpener::open(QUrl(QString::fromLatin1(HelpAddress))); });
 }
 
 // --- open, activation, timers ---

@@ -2,7 +2,6 @@
 
 #include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
-#include "controls/PageOpener.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
@@ -365,7 +364,7 @@ const std::vector<Entry> table = {
     {"AppleAbout", "About", "", "HelpMenu", K::Item,
      &reach<Target::AboutBox>, R::ApplicationMenu},
     {"HelpHelpOnLine", "Help On Line", "", "HelpMenu", K::Item,
-     [](EditX&) { PageOpener::open(QUrl(QString::fromLatin1(EditX::HelpAddress))); return Unhandled; }},
+     &reach<Target::HelpPage, Unhandled>},
     {"UntitledMenu1", "", "", "HelpMenu", K::Blank, nullptr, R::ApplicationMenu},
     // 11 untitled
     {"UntitledMenu0", "", "", "", K::Menu},

@@ -15,21 +15,20 @@ class AboutTest : public AppTest {
 protected:
     AboutTest()
     {
-        PageOpener::setOpener([this](const QUrl& url) {
+        testCore().pages.setOpener([this](const QUrl& url) {
             opened << url;
             return true;
         });
     }
     ~AboutTest() override
     {
-        PageOpener::setOpener(nullptr);
         if (About* a = About::existing())
             delete a;
     }
 
     About* open()
     {
-        About::showWindow(false);
+        About::showWindow(testCore().pages, false);
         About* a = About::existing();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(a, GenerousWaitMs));
         return a;
@@ -91,7 +90,7 @@ TEST_F(AboutTest, ShowingAgainKeepsTheSameBoxAndOkClosesIt)
 {
     About* a = open();
     a->CR = 40;
-    About::showWindow(false);
+    About::showWindow(testCore().pages, false);
     EXPECT_EQ(About::existing(), a);
     EXPECT_EQ(a->CR, 40);
 
@@ -104,7 +103,7 @@ TEST_F(AboutTest, ShowingAgainKeepsTheSameBoxAndOkClosesIt)
 
 TEST_F(AboutTest, ModalForTheBankManager)
 {
-    About::showWindow(true);
+    About::showWindow(testCore().pages, true);
     EXPECT_EQ(About::existing()->windowModality(), Qt::ApplicationModal);
 }
 

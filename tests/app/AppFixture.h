@@ -88,7 +88,6 @@ protected:
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::CatLabel.fill(QString());
         testCore().settings.Pref_Control.fill(0);
-        App::resetForTests();
         CommandTargets::resetForTests();
         testCore().notices.setTarget(&notice);
     }

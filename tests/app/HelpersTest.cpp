@@ -1,11 +1,13 @@
 #include "AppFixture.h"
 
 #include "app/Credits.h"
+#include "controls/DoubleClick.h"
 #include "platform/Helpers.h"
 #include "platform/Migration_Module.h"
 
 #include <QUrl>
 
+#include <memory>
 #include <utility>
 
 #include <stdexcept>
@@ -37,11 +39,15 @@ TEST(HelpersTest, Clamp)
 
 class DoubleClickTest : public AppTest {
 protected:
-    DoubleClickTest()
+    // A double-click test that has seen no press yet, on the test's tick clock.
+    std::unique_ptr<DoubleClick> freshClicks()
     {
-        App::setTickSource([this] { return ticks; });
+        auto clicks = std::make_unique<DoubleClick>();
+        clicks->setTickSource([this] { return ticks; });
+        return clicks;
     }
     qint64 ticks = 1000;
+    std::unique_ptr<DoubleClick> clicks = freshClicks();
 };
 
 TEST_F(DoubleClickTest, TimeAndDistance)
@@ -54,12 +60,11 @@ TEST_F(DoubleClickTest, TimeAndDistance)
         {29, 1, 1, true}, {0, 0, 0, true}, {30, 0, 0, false}, {29, 2, 0, false}, {29, 0, -2, false}, {5, -1, 1, true},
     };
     for (const auto& c : cases) {
-        App::resetForTests();
-        App::setTickSource([this] { return ticks; });
+        clicks = freshClicks();
         ticks = 1000;
-        EXPECT_FALSE(App::is_DoubleClick(50, 60));
+        EXPECT_FALSE(clicks->is_DoubleClick(50, 60));
         ticks += c.later;
-        EXPECT_EQ(App::is_DoubleClick(50 + c.dx, 60 + c.dy), c.isDouble) << c.later << " " << c.dx << " " << c.dy;
+        EXPECT_EQ(clicks->is_DoubleClick(50 + c.dx, 60 + c.dy), c.isDouble) << c.later << " " << c.dx << " " << c.dy;
     }
 }
 
@@ -68,24 +73,23 @@ TEST_F(DoubleClickTest, FirstPressAfterStartUpIsNeverADoubleClick)
     // The tick counter starts with the application: a press near the origin within the first
     // half second finds no press before it.
     for (const auto& [x, y] : {std::pair{0, 0}, {1, -1}, {-1, 1}}) {
-        App::resetForTests();
-        App::setTickSource([this] { return ticks; });
+        clicks = freshClicks();
         ticks = 10;
-        EXPECT_FALSE(App::is_DoubleClick(x, y)) << x << "," << y;
+        EXPECT_FALSE(clicks->is_DoubleClick(x, y)) << x << "," << y;
         ticks += 5;
-        EXPECT_TRUE(App::is_DoubleClick(x, y)) << x << "," << y;
+        EXPECT_TRUE(clicks->is_DoubleClick(x, y)) << x << "," << y;
     }
 }
 
 TEST_F(DoubleClickTest, ThirdQuickPressIsANewFirstPress)
 {
-    EXPECT_FALSE(App::is_DoubleClick(10, 10));
+    EXPECT_FALSE(clicks->is_DoubleClick(10, 10));
     ticks += 5;
-    EXPECT_TRUE(App::is_DoubleClick(10, 10));
+    EXPECT_TRUE(clicks->is_DoubleClick(10, 10));
     ticks += 5;
-    EXPECT_FALSE(App::is_DoubleClick(10, 10));
+    EXPECT_FALSE(clicks->is_DoubleClick(10, 10));
     ticks += 5;
-    EXPECT_TRUE(App::is_DoubleClick(10, 10));
+    EXPECT_TRUE(clicks->is_DoubleClick(10, 10));
 }
 
 TEST(HelpersTest, CreditsList)

@@ -50,7 +50,7 @@ protected:
         simClient = qEnvironmentVariable("VIR2_SIM_JACK_CLIENT");
         if (simClient.isEmpty())
             GTEST_SKIP() << "run by the JACK test script only";
-        App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
+        testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         App::StartHooks hooks;
         hooks.midiStartUp = [this] { midiStarted = startMidiOnJackWithInstrument(simClient); };
         AppShell::startUp(testCore(), hooks);
@@ -64,7 +64,6 @@ protected:
             return;
         AppShell::shutDownForTests();
         stopMidiOnJack();
-        App::resetForTests();
     }
 
     // Asks until the answer has come, as a user would ask again: a JACK server without real-time

@@ -101,7 +101,7 @@ protected:
             });
         }
         QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
-        App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
+        testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
     }
     ~MenuRoutesTest() override { QDesktopServices::unsetUrlHandler(helpScheme()); }
 
@@ -389,10 +389,7 @@ TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
 
 TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
 {
-    PageOpener::setOpener([](const QUrl&) { return false; });
-    struct Restore {
-        ~Restore() { PageOpener::setOpener(nullptr); }
-    } restore;
+    testCore().pages.setOpener([](const QUrl&) { return false; });
     const auto where = [](const QUrl& page) { return page.isLocalFile() ? page.toLocalFile() : page.toString(); };
     const QString help = where(QUrl(QString::fromLatin1(EditX::HelpAddress)));
     const struct Item {
@@ -404,7 +401,7 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
         {"Vir 2 Help", [] { MBANK::instance(testCore().library, testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
         {"the about box's link",
          [] {
-             About::showWindow(false);
+             About::showWindow(testCore().pages, false);
              QTest::mousePress(About::existing()->URLCAP, Qt::LeftButton);
          },
          where(About::projectPage())},

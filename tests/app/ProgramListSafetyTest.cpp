@@ -83,7 +83,7 @@ class ProgramListSafety : public WholeAppTest {
 public:
     ProgramListSafety()
     {
-        App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
+        testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         fillBanks();
     }
     static void fillBanks()

@@ -51,14 +51,14 @@ protected:
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         midi.clear();
-        App::setTickSource([this] { return ticks += 100; }); // no two presses make a double click
+        testCore().doubleClick.setTickSource([this] { return ticks += 100; }); // no two presses make a double click
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(sim.banks[std::size_t(b)][std::size_t(p)]);
                 testCore().editSession.bankImage().setSlot(b, p, program);
             }
-        strip = new PRBK_cont(testCore().editSession, testCore().commands);
+        strip = new PRBK_cont(testCore().editSession, testCore().commands, testCore().doubleClick);
         strip->resize(979, 646);
         strip->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(strip, GenerousWaitMs));
@@ -66,8 +66,6 @@ protected:
     ~BrowserTest() override
     {
         delete strip;
-        QrvGridCont::setDragRunner(nullptr);
-        App::setTickSource(nullptr);
         CommandTargets::resetForTests();
 
     }
@@ -108,7 +106,7 @@ protected:
     bool exchangeDrag(QrvGridCont* from, int row, std::function<void(const QString& text)> land)
     {
         bool started = false;
-        QrvGridCont::setDragRunner([&](QDrag* drag) {
+        from->setDragRunner([&](QDrag* drag) {
             started = true;
             EXPECT_EQ(drag->pixmap().deviceIndependentSize().toSize(), QSize(210, 46));
             land(QString::fromUtf8(drag->mimeData()->data(Bank_Module::DragMimeType)));
@@ -209,7 +207,7 @@ TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
     // Without a modifier a drag only selects.
     midi.clear();
     bool started = false;
-    QrvGridCont::setDragRunner([&](QDrag*) { started = true; });
+    grid(0)->setDragRunner([&](QDrag*) { started = true; });
     mouse(grid(0), QEvent::MouseButtonPress, rowPoint(4));
     mouse(grid(0), QEvent::MouseMove, rowPoint(4) + QPoint(10, 10));
     EXPECT_FALSE(started);

@@ -8,12 +8,7 @@ namespace {
 
 class BundleResourcesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        BundleResources::setRootForTests(dir.path());
-    }
-    void TearDown() override { BundleResources::resetForTests(); }
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     void put(const QString& name, const QByteArray& bytes)
     {
@@ -23,6 +18,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    BundleResources bundle{dir.path()};
 };
 
 } // namespace
@@ -31,29 +27,29 @@ TEST_F(BundleResourcesTest, BytesComeBackUnchanged)
 {
     const QByteArray bytes("\x00\x0D\x0A\x7F\x80\xFF\r\n\xF0\x01\x2C", 11);
     put(QStringLiteral("vir2k.dat"), bytes);
-    const QByteArray read = _x_vir2k::vir2k();
+    const QByteArray read = _x_vir2k::vir2k(bundle);
     EXPECT_EQ(read.size(), 11);
     EXPECT_EQ(read, bytes);
 }
 
 TEST_F(BundleResourcesTest, MissingFileStaysEmptyAfterItIsPutInPlace)
 {
-    EXPECT_TRUE(_x_basicrez::basicrez().isEmpty());
+    EXPECT_TRUE(_x_basicrez::basicrez(bundle).isEmpty());
     put(QStringLiteral("basicrez.dat"), "late");
-    EXPECT_TRUE(_x_basicrez::basicrez().isEmpty());
+    EXPECT_TRUE(_x_basicrez::basicrez(bundle).isEmpty());
 }
 
 TEST_F(BundleResourcesTest, LoadedOnceLaterChangesAreNotSeen)
 {
     put(QStringLiteral("BasicProgram_P2.p_2p"), "first");
-    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2(), QByteArray("first"));
+    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2(bundle), QByteArray("first"));
     put(QStringLiteral("BasicProgram_P2.p_2p"), "second");
-    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2(), QByteArray("first"));
+    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2(bundle), QByteArray("first"));
 
     put(QStringLiteral("empty.dat"), QByteArray());
-    EXPECT_TRUE(BundleResources::text(QStringLiteral("empty.dat")).isEmpty());
+    EXPECT_TRUE(bundle.text(QStringLiteral("empty.dat")).isEmpty());
     put(QStringLiteral("empty.dat"), "filled");
-    EXPECT_TRUE(BundleResources::text(QStringLiteral("empty.dat")).isEmpty());
+    EXPECT_TRUE(bundle.text(QStringLiteral("empty.dat")).isEmpty());
 }
 
 TEST(BundleResources, CrossPointerIsNone)
@@ -63,7 +59,7 @@ TEST(BundleResources, CrossPointerIsNone)
 
 TEST(BundleResources, TheApplicationsBundleCarriesTheInitialProgram)
 {
-    BundleResources::resetForTests();
-    EXPECT_EQ(BundleResources::root(), QStringLiteral(":/bundle/"));
-    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2().size(), 1024);
+    BundleResources bundle;
+    EXPECT_EQ(bundle.root(), QStringLiteral(":/bundle/"));
+    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2(bundle).size(), 1024);
 }

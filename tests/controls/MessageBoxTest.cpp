@@ -1,10 +1,11 @@
 #include "ControlsTestHost.h"
+#include "FreshCore.h"
 #include "Waits.h"
 #include "controls/DialogNotice.h"
 #include "controls/MOKBox.h"
 #include "controls/MesQ.h"
 #include "midi/VUD_MIDI_Module.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionFlags.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ namespace {
 
 class MessageBoxTest : public ::testing::Test {
 protected:
-    void SetUp() override { Declaration_Module::session().flags().messageAnswer = 0; }
+    SessionFlags flags; // where the boxes leave their answers
 };
 
 struct BoxLook {
@@ -72,9 +73,9 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
         static_cast<MesQ*>(box)->cmdOK[0]->setFocus();
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
-    ZZZZZ::MOKBox(QStringLiteral("Write/Replace Program?"), true, true, false);
+    ZZZZZ::MOKBox(flags, QStringLiteral("Write/Replace Program?"), true, true, false);
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 1);
+    EXPECT_EQ(flags.messageAnswer, 1);
     EXPECT_EQ(answers.seen().value(0), QStringLiteral("Write/Replace Program?"));
     EXPECT_EQ(look.title, QStringLiteral("Tavrin"));
     EXPECT_EQ(look.size, QSize(327, 88));
@@ -84,8 +85,8 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
     EXPECT_EQ(look.tabOrder, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&NO"), QStringLiteral("&OK")}));
 
     answers.clickButton(QStringLiteral("&Cancel"));
-    ZZZZZ::MOKBox(QStringLiteral("Again?"), true, true, false);
-    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 0);
+    ZZZZZ::MOKBox(flags, QStringLiteral("Again?"), true, true, false);
+    EXPECT_EQ(flags.messageAnswer, 0);
 }
 
 TEST_F(MessageBoxTest, EachButtonLeavesItsAnswer)
@@ -95,12 +96,12 @@ TEST_F(MessageBoxTest, EachButtonLeavesItsAnswer)
         int answer;
     } cases[] = {{"&NO", 2}, {"&OK", 1}, {"&Cancel", 0}};
     for (const auto& c : cases) {
-        Declaration_Module::session().flags().messageAnswer = 7;
+        flags.messageAnswer = 7;
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(c.button));
-        ZZZZZ::MOKBox(QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+        ZZZZZ::MOKBox(flags, QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, c.answer) << c.button;
+        EXPECT_EQ(flags.messageAnswer, c.answer) << c.button;
         EXPECT_EQ(answers.lastButtons(),
                   (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&NO"), QStringLiteral("&OK")}));
     }
@@ -110,11 +111,11 @@ TEST_F(MessageBoxTest, TheAnswerStaysUntilTheNextClick)
 {
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&OK"));
-    ZZZZZ::MOKBox(QStringLiteral("First?"), true, true, true);
-    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 1);
+    ZZZZZ::MOKBox(flags, QStringLiteral("First?"), true, true, true);
+    EXPECT_EQ(flags.messageAnswer, 1);
     answers.clickButton(QStringLiteral("&NO"));
-    ZZZZZ::MOKBox(QStringLiteral("Second?"), true, true, true);
-    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 2);
+    ZZZZZ::MOKBox(flags, QStringLiteral("Second?"), true, true, true);
+    EXPECT_EQ(flags.messageAnswer, 2);
     EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("First?"), QStringLiteral("Second?")}));
 }
 
@@ -126,12 +127,12 @@ TEST_F(MessageBoxTest, ClosedWithoutAButtonAnswersCancel)
         [](ModalAnswerer& a) { a.pressKey(Qt::Key_Escape); },
     };
     for (const auto& close : closers) {
-        Declaration_Module::session().flags().messageAnswer = 1;
+        flags.messageAnswer = 1;
         ModalAnswerer answers;
         close(answers);
-        ZZZZZ::MOKBox(QStringLiteral("Write/Replace Program?"), true, true, false);
+        ZZZZZ::MOKBox(flags, QStringLiteral("Write/Replace Program?"), true, true, false);
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 0);
+        EXPECT_EQ(flags.messageAnswer, 0);
     }
 }
 
@@ -150,10 +151,10 @@ TEST_F(MessageBoxTest, LongQuestionIsWrappedAndCentred)
         savePng(box, QStringLiteral("message_box_three_answers"));
         box->cmdOK[2]->click();
     });
-    ZZZZZ::MOKBox(question, true, true, true);
+    ZZZZZ::MOKBox(flags, question, true, true, true);
     EXPECT_TRUE(wraps);
     EXPECT_TRUE(centred);
-    EXPECT_EQ(Declaration_Module::session().flags().messageAnswer, 2);
+    EXPECT_EQ(flags.messageAnswer, 2);
 }
 
 namespace {
@@ -223,7 +224,7 @@ TEST_F(MessageBoxTest, NoLineOfALongTextIsCutOff)
             savePng(box, QStringLiteral("message_box_lines_%1").arg(text.count(QLatin1Char('\n'))));
             box->cmdOK[1]->click();
         });
-        ZZZZZ::MOKBox(text, false, true, false);
+        ZZZZZ::MOKBox(flags, text, false, true, false);
         ASSERT_TRUE(answers.allAnswered());
         EXPECT_FALSE(shown.touchesEdge) << text.toStdString();
         EXPECT_EQ(shown.rows, uncut) << text.toStdString();
@@ -234,8 +235,8 @@ TEST_F(MessageBoxTest, NoLineOfALongTextIsCutOff)
 
 TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
 {
-    DialogNotice notice;
-    platform::UserNotice::install(&notice);
+    DialogNotice notice{flags};
+    testCore().notices.setTarget(&notice);
     // No answers queued: any modal box that opens fails the test (and is closed by force).
     ModalAnswerer answers(1000);
     for (int i = 0; i < 100; ++i)
@@ -262,20 +263,20 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice.informBox() && notice.informBox()->isVisible(); },
                                 GenerousWaitMs));
     notice.informBox()->cmdOK[1]->click();
-    platform::UserNotice::install(nullptr);
+    testCore().notices.setTarget(nullptr);
 }
 
 TEST_F(MessageBoxTest, CoreQuestionsAndNoticesShowInTheBoxes)
 {
-    DialogNotice notice;
-    platform::UserNotice::install(&notice);
+    DialogNotice notice{flags};
+    testCore().notices.setTarget(&notice);
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&NO"));
-    EXPECT_EQ(platform::UserNotice::current().Question(QStringLiteral("Save changes?"), true, true, true),
+    EXPECT_EQ(testCore().notices.Question(QStringLiteral("Save changes?"), true, true, true),
               platform::UserNotice::No);
     answers.clickButton(QStringLiteral("&OK"));
-    platform::tellUser(QStringLiteral("Nothing to save."));
-    platform::UserNotice::install(nullptr);
+    testCore().notices.Notice(QStringLiteral("Nothing to save."));
+    testCore().notices.setTarget(nullptr);
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("Save changes?"), QStringLiteral("Nothing to save.")}));
 }

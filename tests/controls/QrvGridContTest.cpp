@@ -1,5 +1,5 @@
-#include "app/App.h"
 #include "Waits.h"
+#include "controls/DoubleClick.h"
 #include "controls/QrvGridCont.h"
 
 #include <QApplication>
@@ -19,11 +19,10 @@ class QrvGridContTest : public ::testing::Test {
 protected:
     QrvGridContTest()
     {
-        App::setTickSource([this] { return ticks; });
-        App::is_DoubleClick(-500, -500); // forget any earlier press
+        clicks.setTickSource([this] { return ticks; });
         ticks += 1000;
         host.resize(400, 600);
-        grid = new QrvGridCont(&host);
+        grid = new QrvGridCont(clicks, &host);
         grid->setGeometry(0, 0, 230, 460);
         grid->GetCaption = [this](int row, int column) {
             ++captions;
@@ -32,7 +31,6 @@ protected:
         grid->Open();
         fill(5);
     }
-    ~QrvGridContTest() override { App::setTickSource(nullptr); }
 
     void fill(int rows)
     {
@@ -49,6 +47,7 @@ protected:
     }
 
     qint64 ticks = 0;
+    DoubleClick clicks; // the grids' own: no press of another test counts
     int captions = 0;
     QWidget host;
     QrvGridCont* grid = nullptr;
@@ -101,7 +100,7 @@ TEST_F(QrvGridContTest, CategoryLineAndContextualClickLeaveTheSelection)
 
     // A one-line grid has no category line, and a contextual click selects nothing there
     // either; a contextual click soon after a click is no double click.
-    auto* small = new QrvGridCont(&host);
+    auto* small = new QrvGridCont(clicks, &host);
     small->Style = 1;
     small->setGeometry(0, 0, 230, 200);
     small->Open();

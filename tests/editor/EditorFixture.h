@@ -50,8 +50,8 @@ protected:
         AppShell::registerCommands(testCore());
         panes.strip = EditACon::factory(firstStart, sequencerPanes());
         panes.splash = IntroCon::factory();
-        AppShell::addGeneratorPanes(panes, testCore().generator);
-        AppShell::addBankPane(panes, testCore().editSession, testCore().commands);
+        AppShell::addGeneratorPanes(panes, testCore().generator, testCore().doubleClick);
+        AppShell::addBankPane(panes, testCore().editSession, testCore().commands, testCore().doubleClick);
     }
     ~EditorTest() override
     {

@@ -224,11 +224,10 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
 
     // A double click on a row opens the parameter editor at its first page.
     qint64 ticks = 1000;
-    App::setTickSource([&ticks] { return ticks; });
+    testCore().doubleClick.setTickSource([&ticks] { return ticks; });
     grid->Event_MouseDown(30, 60, false, false);
     ticks += 5;
     grid->Event_MouseDown(30, 60, false, false);
-    App::setTickSource(nullptr);
     EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
     EXPECT_EQ(Vir2Module::DispIndex, 0);
     EXPECT_TRUE(strip->isHidden());

@@ -42,7 +42,7 @@ protected:
     {
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
-        App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
+        testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {
                 QByteArray r = recordWithin(b * 99 + p);
@@ -50,14 +50,14 @@ protected:
                           QByteArray("PROG ").append(QByteArray::number(b * 100 + p)).leftJustified(20, ' '));
                 Declaration_Module::session().bankImage().setSlot(b, p, program(r));
             }
-        morpher = new MorpherCont(generator());
+        morpher = new MorpherCont(generator(), testCore().doubleClick);
         morpher->show();
         midi.clear();
     }
     ~MorpherContTest() override
     {
         delete morpher;
-        App::setTickSource(nullptr);
+        testCore().doubleClick.setTickSource(nullptr);
         CommandTargets::resetForTests();
 
     }
@@ -307,7 +307,7 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
     EditorPanes panes;
-    AppShell::addGeneratorPanes(panes, generator());
+    AppShell::addGeneratorPanes(panes, generator(), testCore().doubleClick);
     EditX* w = EditX::instance(panes);
     w->TimerIntr->stop();
     auto* pane = qobject_cast<MorpherCont*>(w->Morpher());

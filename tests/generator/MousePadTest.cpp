@@ -26,7 +26,6 @@ protected:
     {
         MousePad::destroyInstance();
         CommandTargets::resetForTests();
-        App::resetForTests();
         QDir(App::path_Preferences()).removeRecursively();
     }
     static QString padFile() { return App::path_Preferences() + QLatin1String("soundPad.prfn"); }

@@ -16,7 +16,6 @@ protected:
     {
         QDir(App::path_Preferences()).removeRecursively();
         QFile::remove(QDir::cleanPath(App::path_Preferences()));
-        App::resetForTests();
     }
 
     static QString pathOf(const char* name) { return App::path_Preferences() + QLatin1String(name); }

@@ -36,8 +36,7 @@ protected:
     {
         Declaration_Module::session().flags().liveEdit = true; // as the application starts
         SimulatedInstrument::connectEditor(midi.backend());
-        App::resetForTests(); // no click of an earlier test counts
-        App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
+        testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
@@ -46,7 +45,7 @@ protected:
                 sim.banks[std::size_t(b)][std::size_t(p)] = program->GetData();
                 Declaration_Module::session().bankImage().setSlot(b, p, program);
             }
-        panel = new SndMutCont(generator());
+        panel = new SndMutCont(generator(), testCore().doubleClick);
         panel->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(panel, GenerousWaitMs));
         panel->OpenMe();
@@ -56,7 +55,6 @@ protected:
     {
         delete panel;
         SndMutList::setDragRunner(nullptr);
-        App::resetForTests();
     }
 
     // Every message that left for the instrument since the last call, after the instrument took it.
@@ -116,7 +114,7 @@ protected:
 
 TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
 {
-    SndMutCont fresh(generator());
+    SndMutCont fresh(generator(), testCore().doubleClick);
     EXPECT_FALSE(fresh.Loaded);
     EXPECT_TRUE(fresh.AutoA->isChecked());
     EXPECT_TRUE(fresh.AutoA->text().isEmpty());

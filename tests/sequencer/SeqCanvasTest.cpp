@@ -19,7 +19,6 @@ protected:
     void SetUp() override
     {
         SeqFixture::SetUp();
-        SeqArtwork::resetForTests();
         host_ = std::make_unique<QWidget>();
         host_->resize(1000, 400);
         host_->show();

@@ -1,8 +1,6 @@
 #include "ResetAll.h"
 
-#include "app/App.h"
 #include "commands/CommandTargets.h"
-#include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
@@ -12,9 +10,7 @@ void resetCoreStateForTests()
 {
     // From the top of the core down: what is reset later may be read by an earlier reset.
     CommandTargets::resetForTests();
-    App::resetForTests();
     PROG_Lib_Module::resetForTests();
-    BundleResources::resetForTests();
     Declaration_Module::resetForTests();
     Vir2Module::resetForTests();
     PictureFactory::resetForTests();

@@ -28,7 +28,6 @@ protected:
     {
         TemplateWindows::uninstall();
         CommandTargets::resetForTests();
-        App::resetForTests();
     }
     static Seq_Lib_Win* seqWin()
     {

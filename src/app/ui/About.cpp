@@ -41,9 +41,9 @@ QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& text, cons
 
 } // namespace
 
-void About::showWindow(bool modal)
+void About::showWindow(PageOpener& pages, bool modal)
 {
-    About* box = instance();
+    About* box = instance(pages);
     if (modal && !box->isVisible())
         box->setWindowModality(Qt::ApplicationModal);
     box->show();
@@ -71,8 +71,8 @@ QString About::noticeText()
 }
 
 
-About::About()
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+About::About(PageOpener& pages)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), pages_(pages)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
@@ -121,7 +121,7 @@ void About::URLCAP_MouseDown()
     const QUrl page = projectPage();
     if (page.isEmpty())
         return;
-    PageOpener::open(page);
+    pages_.open(page);
 }
 
 bool About::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QWidget>
 
+class PageOpener;
 class QLabel;
 class QrvBut;
 
@@ -17,7 +18,8 @@ class About : public QWidget, public SingleWindow<About> {
 public:
     // The one about box, created on first use; closing destroys it. Showing it again while it
     // is open only brings it to the front. `modal` blocks the other windows while it is open.
-    static void showWindow(bool modal);
+    // Its link opens its page with `pages`.
+    static void showWindow(PageOpener& pages, bool modal);
 
     // The page the link opens and its text (the project's own page).
     static QUrl projectPage();
@@ -45,5 +47,7 @@ protected:
 
 private:
     friend class SingleWindow<About>;
-    About();
+    explicit About(PageOpener& pages);
+
+    PageOpener& pages_;
 };

@@ -15,6 +15,7 @@
 #include "banks/MBANK.h"
 #include "commands/CommandTargets.h"
 #include "controls/DialogNotice.h"
+#include "controls/PageOpener.h"
 #include "controls/PanelLook.h"
 #include "controls/SingleWindow.h"
 #include "editor/EditX.h"
@@ -41,6 +42,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <memory>
 
 namespace AppShell {
 
@@ -82,13 +84,15 @@ private:
     Core& core_;
 };
 
-DialogNotice notice;
+// The message boxes, keeping their answers in the session's flags.
+std::unique_ptr<DialogNotice> notice;
 MenuPresenterQt presenter;
 QuitRequestFilter* quitFilter = nullptr;
 void installUserInterface(Core& core)
 {
     registerCommands(core);
-    core.notices.setTarget(&notice);
+    notice = std::make_unique<DialogNotice>(core.editSession.flags());
+    core.notices.setTarget(notice.get());
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
@@ -115,10 +119,10 @@ void openMainWindow(Core& core)
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
-    addBankPane(panes, core.editSession, core.commands);
+    addBankPane(panes, core.editSession, core.commands, core.doubleClick);
     panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
     panes.splash = IntroCon::factory();
-    addGeneratorPanes(panes, core.generator);
+    addGeneratorPanes(panes, core.generator, core.doubleClick);
     EditX::instance(panes)->useApplication(core.run, core.quitSaves);
     // Until the program browser reads them as it opens, the bank files are read here.
     App::LoadBankFiles(core.app, core.files);
@@ -183,17 +187,19 @@ IntroCon* splash() { return EditX::exists() ? qobject_cast<IntroCon*>(EditX::ins
 
 void showPreferences(Settings& settings, platform::UserNotice& notice) { PrefWin::showWindow(settings, notice); }
 
-void showAbout(bool modal) { About::showWindow(modal); }
+void showAbout(PageOpener& pages, bool modal) { About::showWindow(pages, modal); }
 
-void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands)
+void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands, DoubleClick& clicks)
 {
-    panes.bank = [&session, &commands](QWidget* parent) { return new PRBK_cont(session, commands, parent); };
+    panes.bank = [&session, &commands, &clicks](QWidget* parent) {
+        return new PRBK_cont(session, commands, clicks, parent);
+    };
 }
 
-void addGeneratorPanes(EditorPanes& panes, Generator& generator)
+void addGeneratorPanes(EditorPanes& panes, Generator& generator, DoubleClick& clicks)
 {
-    panes.generator = [&generator](QWidget* parent) { return new SndMutCont(generator, parent); };
-    panes.morpher = [&generator](QWidget* parent) { return new MorpherCont(generator, parent); };
+    panes.generator = [&generator, &clicks](QWidget* parent) { return new SndMutCont(generator, clicks, parent); };
+    panes.morpher = [&generator, &clicks](QWidget* parent) { return new MorpherCont(generator, clicks, parent); };
 }
 
 void registerCommands(Core& core)
@@ -201,7 +207,10 @@ void registerCommands(Core& core)
     using CommandTargets::Target;
     core.commands.setHandler(Target::Preferences,
                              [&core](CommandTargets::Call&) { showPreferences(core.settings, core.notices); });
-    core.commands.setHandler(Target::AboutBox, [](CommandTargets::Call& c) { showAbout(c.a != 0); });
+    core.commands.setHandler(Target::AboutBox, [&pages = core.pages](CommandTargets::Call& c) { showAbout(pages, c.a != 0); });
+    core.commands.setHandler(Target::HelpPage, [&pages = core.pages](CommandTargets::Call&) {
+        pages.open(QUrl(QString::fromLatin1(EditX::HelpAddress)));
+    });
     core.commands.setHandler(Target::Quit, [&core](CommandTargets::Call& c) { c.ok = requestQuit(core); });
 }
 

@@ -4,6 +4,8 @@
 class CommandRegistry;
 class Core;
 class EditSession;
+class DoubleClick;
+class PageOpener;
 class Generator;
 struct EditorPanes;
 class Settings;
@@ -36,17 +38,18 @@ void showMainWindow();
 IntroCon* splash();
 
 void showPreferences(Settings& settings, platform::UserNotice& notice);
-void showAbout(bool modal);
+void showAbout(PageOpener& pages, bool modal);
 
 // What the windows reach of the shell through the command table: the preferences window, the
-// about box and the quit question (done by startUp()).
+// about box, the help page and the quit question (done by startUp()).
 void registerCommands(Core& core);
-// The editor window's genetics and morpher panes, handed the generator (the shell hands them to
-// the window as it opens it).
-void addGeneratorPanes(EditorPanes& panes, Generator& generator);
+// The editor window's genetics and morpher panes, handed the generator and the grids'
+// double-click test (the shell hands them to the window as it opens it).
+void addGeneratorPanes(EditorPanes& panes, Generator& generator, DoubleClick& clicks);
 // The editor window's program browser strip, on the edit session's bank image, its tabs and bank
-// grids running commands of the registry (the shell hands it to the window as it opens it).
-void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands);
+// grids running commands of the registry, its grids sharing the double-click test (the shell
+// hands it to the window as it opens it).
+void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands, DoubleClick& clicks);
 
 // Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
 // Returns whether the application quits.

@@ -115,7 +115,7 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, PPP);
 }
 
-MorpherCont::MorpherCont(Generator& generator, QWidget* parent)
+MorpherCont::MorpherCont(Generator& generator, DoubleClick& clicks, QWidget* parent)
     : FiltersPadPane(parent), generator_(generator)
 {
     resize(1000, 632);
@@ -150,7 +150,7 @@ MorpherCont::MorpherCont(Generator& generator, QWidget* parent)
     }
 
     for (bool a : {true, false}) {
-        auto* list = new QrvGridCont(this);
+        auto* list = new QrvGridCont(clicks, this);
         list->Style = 1;
         list->setSlotDrag(Bank_Module::exchangeDrag(Declaration_Module::session()));
         list->setGeometry(a ? 10 : 407, ListTop, 210, 222);

@@ -6,6 +6,7 @@
 #include <map>
 
 class GenFilters_cont;
+class DoubleClick;
 class Generator;
 class LedCheckClass;
 class LscrollClass;
@@ -36,7 +37,8 @@ protected:
 class MorpherCont : public FiltersPadPane {
     Q_OBJECT
 public:
-    explicit MorpherCont(Generator& generator, QWidget* parent = nullptr);
+    // `clicks`: the double-click test its program lists share with the other grids.
+    MorpherCont(Generator& generator, DoubleClick& clicks, QWidget* parent = nullptr);
     ~MorpherCont() override;
 
     // Indexes of the bank-selector buttons: banks 0-7, then these two.

@@ -58,7 +58,7 @@ LscrollClass* makeBar(QWidget* parent, int left)
 
 } // namespace
 
-SndMutCont::SndMutCont(Generator& generator, QWidget* parent)
+SndMutCont::SndMutCont(Generator& generator, DoubleClick& clicks, QWidget* parent)
     : FiltersPadPane(parent), generator_(generator)
 {
     resize(1147, 600);
@@ -98,7 +98,7 @@ SndMutCont::SndMutCont(Generator& generator, QWidget* parent)
 
     // Second batch.
     for (QrvGridCont** grid : {&PrGM, &PrGD}) {
-        *grid = new QrvGridCont(this);
+        *grid = new QrvGridCont(clicks, this);
         (*grid)->Style = 1;
         (*grid)->setSlotDrag(Bank_Module::exchangeDrag(Declaration_Module::session()));
         (*grid)->setFocusPolicy(Qt::StrongFocus);

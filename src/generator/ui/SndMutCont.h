@@ -5,6 +5,7 @@
 #include <map>
 
 class ArrowButton;
+class DoubleClick;
 class Generator;
 class GenFilters_cont;
 class LscrollClass;
@@ -25,7 +26,8 @@ class SndMutList;
 class SndMutCont : public FiltersPadPane {
     Q_OBJECT
 public:
-    explicit SndMutCont(Generator& generator, QWidget* parent = nullptr);
+    // `clicks`: the double-click test its program lists share with the other grids.
+    SndMutCont(Generator& generator, DoubleClick& clicks, QWidget* parent = nullptr);
     ~SndMutCont() override;
 
     // Texts of the program drags the lists start and take.

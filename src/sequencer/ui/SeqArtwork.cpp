@@ -45,7 +45,8 @@ void drawStrip(QPainter& p, int style)
 const std::array<const char*, 4> SliderFiles{"SeqSuvBack_note.png", "SeqSuvBack_val.png",
                                              "SeqSuvBack_velo.png", "SeqSuvBack_slew.png"};
 
-// The pictures as the canvases read them, converted once.
+// The pictures as the canvases read them, converted once and kept until quit: they are drawn in
+// code from the drawings registered here, so they never change.
 std::array<QImage, 7> cache;
 
 const QImage& image(const QString& file)
@@ -100,11 +101,5 @@ const QImage& slider(int style) { return image(sliderFile(style)); }
 const QImage& captionMiddle() { return image(QStringLiteral("Seq_Cap_M.bmp")); }
 const QImage& captionLeft() { return image(QStringLiteral("Seq_Cap_L.bmp")); }
 const QImage& captionRight() { return image(QStringLiteral("Seq_Cap_R.bmp")); }
-
-void resetForTests()
-{
-    for (QImage& i : cache)
-        i = QImage();
-}
 
 } // namespace SeqArtwork

@@ -22,7 +22,4 @@ const QImage& captionMiddle(); // 29 x 16
 const QImage& captionLeft();   // 2 x 16
 const QImage& captionRight();  // 2 x 16
 
-// Drops the converted pictures (the factory's drawings stay registered).
-void resetForTests();
-
 } // namespace SeqArtwork
