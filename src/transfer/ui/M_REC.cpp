@@ -169,7 +169,7 @@ void M_REC::TimerREC_Action()
         return;
     asking_ = true;
     QPointer<M_REC> self(this);
-    ZZZZZ::MOKBox(Declaration_Module::session().flags(), QStringLiteral("Data not received or received incomplete - request again?"), true, true,
+    ZZZZZ::MOKBox(session_.flags(), QStringLiteral("Data not received or received incomplete - request again?"), true, true,
                   false);
     if (!self || closed_)
         return;

@@ -86,7 +86,7 @@ void M_UP::StartCom_Action()
         return;
     }
     if (!OsUpdateImage::LooksLikeSysex(image)) {
-        ZZZZZ::MOKBox(Declaration_Module::session().flags(), QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
+        ZZZZZ::MOKBox(session_.flags(), QStringLiteral("This file does not begin with F0 and end with F7: it may not be an OS "
                                      "update. Send it to the instrument anyway?"),
                       true, true, false);
         if (session_.flags().messageAnswer != 1)
