@@ -44,10 +44,10 @@ Core& prepare()
 // Breeding 99 offspring over all 299 rows, per mode.
 void BM_Breed99(benchmark::State& state)
 {
-    Generator& generator = prepare().generator;
+    Core& core = prepare();
     GeneratParClass gen;
     for (auto _ : state)
-        benchmark::DoNotOptimize(gen.Generate_P2(generator, state.range(0), 0, 0, 0, 1));
+        benchmark::DoNotOptimize(gen.Generate_P2(core.generator, core.editSession.bankImage(), state.range(0), 0, 0, 0, 1));
 }
 BENCHMARK(BM_Breed99)->Arg(GeneratParClass::Mix)->Arg(GeneratParClass::Morph)->Arg(GeneratParClass::Random);
 

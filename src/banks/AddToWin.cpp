@@ -3,7 +3,6 @@
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
 #include "controls/PanelLook.h"
-#include "generator/ui/GenFilters_cont.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Library.h"
@@ -23,11 +22,6 @@ constexpr int Width = 291;
 constexpr int Height = 110;
 
 } // namespace
-
-void AddToWin::registerCommand(Library& library)
-{
-    GenFilters_cont::AddToLib = [&library](const P2_program& p) { AddToLib(library, p); };
-}
 
 AddToWin::AddToWin(Library& library)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), library_(library)

@@ -19,8 +19,6 @@ public:
     // Fills the dialog from a copy of program and shows it (a dialog already open is refilled);
     // OK files it in library.
     static void AddToLib(Library& library, const P2_program& program);
-    // Hands the generator's "Add to Lib" to this dialog, filing in library.
-    static void registerCommand(Library& library);
 
     P2_program ATL;
     qint64 categX = 0;

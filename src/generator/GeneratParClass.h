@@ -21,6 +21,7 @@
 //
 // A parameter is addressed by its table row everywhere; GenPar_Inx turns the row into the
 // program byte. The rows are the same in every object and never change after construction.
+class BankImage;
 class Generator;
 class QPainter;
 
@@ -86,13 +87,13 @@ public:
     // --- breeding (GeneratParClass_breed.cpp) ---
 
     // Breeds 99 offspring into the generator's MW_Kid(0..98), with a new random source of the
-    // generator, from the bank programs
+    // generator, from the programs of the bank image
     // (mother bank, program) and (father bank, program): every included row by the mode (Random
     // draws name characters among the printable ones), every other byte the mother's. Both parents must be usable programs; otherwise nothing is bred,
     // the previous offspring stay, the user is told which parent is unusable and the result is
     // false.
-    bool Generate_P2(Generator& generator, qint64 mode, qint64 momBank, qint64 momProgram,
-                     qint64 dadBank, qint64 dadProgram);
+    bool Generate_P2(Generator& generator, const BankImage& banks, qint64 mode, qint64 momBank,
+                     qint64 momProgram, qint64 dadBank, qint64 dadProgram);
 
     // --- morphing (GeneratParClass_breed.cpp) ---
     P2_programPtr MOM_P2; // program A

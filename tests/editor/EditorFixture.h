@@ -50,7 +50,7 @@ protected:
         AppShell::registerCommands(testCore());
         panes.strip = EditACon::factory(firstStart, sequencerPanes());
         panes.splash = IntroCon::factory();
-        AppShell::addGeneratorPanes(panes, testCore().generator);
+        AppShell::addGeneratorPanes(panes, testCore());
     }
     ~EditorTest() override
     {

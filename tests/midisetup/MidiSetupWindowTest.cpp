@@ -34,7 +34,7 @@ TEST_F(MidiSetupWindow, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoices)
     testCore().midi.MIDI_CH = 4;
     testCore().midi.ClockOn = true;
     MidiSetupWindows::uninstall();
-    MidiSetupWindows::install(testCore().midi, testCore().globals); // created at start-up, as the application does
+    MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession); // created at start-up, as the application does
     startUp({endpoint("USB", "In A")}, {endpoint("USB", "Out A")});
     EXPECT_FALSE(window().isVisible());
     ASSERT_TRUE(CommandTargets::invoke(CommandTargets::Target::MidiSetup));
@@ -159,7 +159,7 @@ TEST_F(MidiSetupWindow, APickConnectsAtOncePollsAndIsSavedForTheNextRun)
     MidiSetupWindows::uninstall();
     buildFreshCore();
     midi.connect();
-    MidiSetupWindows::install(testCore().midi, testCore().globals);
+    MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession);
     MIDI_OSX_Module::setClientOpener([] { return true; });
     midi.backend().connectOutput(-1);
     midi.backend().connectInput(MidiInPort::Instrument, -1);
@@ -320,7 +320,7 @@ TEST_F(MidiSetupWindow, PollShowsWhatAnswersAndIgnoresShortAndForeignReplies)
         midi.flush();
         sim.deliverDue();
         EXPECT_EQ(status(), c.text) << c.text;
-        EXPECT_EQ(Declaration_Module::session().flags().instrumentConnected(), c.connected) << c.text;
+        EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), c.connected) << c.text;
         // The next tick: an answer turns white, plain and steady; no answer keeps blinking.
         const bool hiddenBefore = window().StatC->isHidden();
         window().TimerConn_Action();

@@ -128,7 +128,7 @@ TEST_F(Pianos, KeysTypedInTheMainWindowReachThePianoAndLightTheVPiano)
     CommandTargets::invoke(CommandTargets::Target::PlayNoteON, key);
     EXPECT_EQ(sentHex(), QStringList{"90 28 64"});
     EXPECT_TRUE(p.GrandP->KON[4]) << "note 40 is key 4 of a keyboard from 36";
-    Key_Piano_Module::PlayNoteOff('c');
+    Key_Piano_Module::PlayNoteOff(testCore().midi, 'c');
     EXPECT_FALSE(p.GrandP->KON[4]);
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
 #include "app/ui/ShellApplication.h"
+#include "banks/AddToWin.h"
 #include "banks/PhanSnd.h"
 #include "banks/SnapShotWin.h"
 #include "banks/MBANK.h"
@@ -91,9 +92,9 @@ void installUserInterface(Core& core)
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
-    MidiSetupWindows::install(core.midi, core.globals);
+    MidiSetupWindows::install(core.midi, core.globals, core.editSession);
     GlobalsWindows::install(core.globals);
-    MousePad::registerCommand(core.quitSaves);
+    MousePad::registerCommand(core.quitSaves, core.editSession.flags());
     PatchMaker::registerCommand(core.library, core.editSession, core.settings);
     SNAP::registerCommand(core.snapshots, core.files);
     PhanSnd::registerCommand(core.phantoms, core.generator, core.quitSaves);
@@ -114,7 +115,7 @@ void openMainWindow(Core& core)
     EditorPanes panes;
     panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
     panes.splash = IntroCon::factory();
-    addGeneratorPanes(panes, core.generator);
+    addGeneratorPanes(panes, core);
     EditX::instance(panes)->useApplication(core.run, core.quitSaves);
     // Until the program browser reads them as it opens, the bank files are read here.
     App::LoadBankFiles(core.app, core.files);
@@ -176,10 +177,13 @@ void showPreferences(Settings& settings) { PrefWin::showWindow(settings); }
 
 void showAbout(bool modal) { About::showWindow(modal); }
 
-void addGeneratorPanes(EditorPanes& panes, Generator& generator)
+void addGeneratorPanes(EditorPanes& panes, Core& core)
 {
-    panes.generator = [&generator](QWidget* parent) { return new SndMutCont(generator, parent); };
-    panes.morpher = [&generator](QWidget* parent) { return new MorpherCont(generator, parent); };
+    const GeneratorPaneContext context{core.generator, core.editSession, [&library = core.library](const P2_program& p) {
+                                           AddToWin::AddToLib(library, p);
+                                       }};
+    panes.generator = [context](QWidget* parent) { return new SndMutCont(context, parent); };
+    panes.morpher = [context](QWidget* parent) { return new MorpherCont(context, parent); };
 }
 
 void registerCommands(Core& core)

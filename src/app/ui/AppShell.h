@@ -2,7 +2,6 @@
 #include "app/App.h"
 
 class Core;
-class Generator;
 struct EditorPanes;
 class Settings;
 
@@ -34,9 +33,10 @@ void showAbout(bool modal);
 // What the windows reach of the shell through the command table: the preferences window, the
 // about box and the quit question (done by startUp()).
 void registerCommands(Core& core);
-// The editor window's genetics and morpher panes, handed the generator (the shell hands them to
-// the window as it opens it).
-void addGeneratorPanes(EditorPanes& panes, Generator& generator);
+// The editor window's genetics and morpher panes, handed the session's generator and edit
+// session, their "Add to Lib" filing in the session's library through the add-to dialog (the
+// shell hands them to the window as it opens it).
+void addGeneratorPanes(EditorPanes& panes, Core& core);
 
 // Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
 // Returns whether the application quits.

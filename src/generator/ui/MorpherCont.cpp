@@ -12,6 +12,7 @@
 #include "generator/ui/GenFilters_cont.h"
 #include "generator/ui/PadControl.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ZZZZZ_programs.h"
 
 #include <QKeyEvent>
@@ -93,9 +94,9 @@ int rowProgram(const QrvGridCont* list)
 }
 
 // The slot label, two blanks and the trimmed name of a bank slot.
-QString programLabel(int bank, int program)
+QString programLabel(const BankImage& banks, int bank, int program)
 {
-    const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
+    const P2_programPtr p = banks.slot(bank, program);
     const QString name = p && p->OK() ? QString::fromLatin1(p->Name()).trimmed() : QString();
     return Declaration_Module::FormatPrg(bank, program) + QStringLiteral("  ") + name;
 }
@@ -115,11 +116,11 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, PPP);
 }
 
-MorpherCont::MorpherCont(Generator& generator, QWidget* parent)
-    : FiltersPadPane(parent), generator_(generator)
+MorpherCont::MorpherCont(const GeneratorPaneContext& context, QWidget* parent)
+    : FiltersPadPane(parent), generator_(context.generator), session_(context.session)
 {
     resize(1000, 632);
-    GFT = new GenFilters_cont(this);
+    GFT = new GenFilters_cont(context, this);
     GFT->setGeometry(629, 0, 378, 620);
     connect(GFT, &GenFilters_cont::Changed, this, [this] { SetPrograms(SCR->Value); });
 
@@ -216,9 +217,10 @@ void MorpherCont::SetPrograms(int step)
     if (bankA < 0 || programA < 0 || bankB < 0 || programB < 0)
         return;
     GeneratParClass& gen = *GFT->GEN_OBJ;
-    auto copyOf = [](int bank, int program) {
+    const BankImage& banks = session_.bankImage();
+    auto copyOf = [&banks](int bank, int program) {
         auto p = std::make_shared<P2_program>();
-        if (const P2_programPtr source = Declaration_Module::session().bankImage().slot(bank, program))
+        if (const P2_programPtr source = banks.slot(bank, program))
             p->CopyFrom(*source);
         return p;
     };
@@ -232,9 +234,9 @@ void MorpherCont::SetPrograms(int step)
         return;
     }
     // The labels name the pair whose morph is now computed (never a pair that was refused).
-    showWhole(mLabelT, programLabel(bankA, programA));
+    showWhole(mLabelT, programLabel(banks, bankA, programA));
     showWhole(mLabelM, QStringLiteral(" to -> "));
-    showWhole(mLabelB, programLabel(bankB, programB));
+    showWhole(mLabelB, programLabel(banks, bankB, programB));
 
     SlidTag = -1;
     SCR->Value = -1;

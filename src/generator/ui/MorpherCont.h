@@ -1,10 +1,12 @@
 #pragma once
 #include "generator/ui/FiltersPadPane.h"
+#include "generator/ui/GeneratorPaneContext.h"
 
 #include <QImage>
 
 #include <map>
 
+class EditSession;
 class GenFilters_cont;
 class Generator;
 class LedCheckClass;
@@ -31,12 +33,12 @@ protected:
 // 0 % to 100 %. Both programs are copied into the generator of the embedded filters panel,
 // which computes the steps; the step the step control shows is sent to the instrument as one
 // edit-buffer dump and becomes the edit buffer. The filters panel keeps parameters out of the
-// morph; the XY pad works on the edit buffer by itself. The steps are the generator's (handed in,
-// outliving the panel).
+// morph; the XY pad works on the edit buffer by itself. The steps are the generator's and A and B
+// come from the edit session's bank image (both handed in, outliving the panel).
 class MorpherCont : public FiltersPadPane {
     Q_OBJECT
 public:
-    explicit MorpherCont(Generator& generator, QWidget* parent = nullptr);
+    explicit MorpherCont(const GeneratorPaneContext& context, QWidget* parent = nullptr);
     ~MorpherCont() override;
 
     // Indexes of the bank-selector buttons: banks 0-7, then these two.
@@ -92,4 +94,5 @@ private:
     int gHeight = 0;
     int builds_ = 0;
     Generator& generator_;
+    EditSession& session_;
 };

@@ -7,29 +7,30 @@
 #include "generator/PadPresetClass.h"
 #include "generator/ui/PadControl.h"
 #include "model/Declaration_Module.h"
+#include "model/SessionFlags.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
-void MousePad::showPad(QuitSaveList& quitSaves)
+void MousePad::showPad(QuitSaveList& quitSaves, SessionFlags& flags)
 {
-    if (!Declaration_Module::session().flags().xyPadOpened || !exists()) {
-        Declaration_Module::CenterWithSize(instance(quitSaves));
+    if (!flags.xyPadOpened || !exists()) {
+        Declaration_Module::CenterWithSize(instance(quitSaves, flags));
         return;
     }
-    showInstance(quitSaves);
+    showInstance(quitSaves, flags);
 }
 
-void MousePad::registerCommand(QuitSaveList& quitSaves)
+void MousePad::registerCommand(QuitSaveList& quitSaves, SessionFlags& flags)
 {
     CommandTargets::setHandler(CommandTargets::Target::XYPad,
-                               [&quitSaves](CommandTargets::Call&) { showPad(quitSaves); });
+                               [&quitSaves, &flags](CommandTargets::Call&) { showPad(quitSaves, flags); });
 }
 
-MousePad::MousePad(QuitSaveList& quitSaves)
+MousePad::MousePad(QuitSaveList& quitSaves, SessionFlags& flags)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      quitSaves_(quitSaves)
+      quitSaves_(quitSaves), flags_(flags)
 {
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(204, 368);
@@ -45,7 +46,7 @@ MousePad::~MousePad() { leave(); }
 
 void MousePad::Event_Open()
 {
-    Declaration_Module::session().flags().xyPadOpened = true;
+    flags_.xyPadOpened = true;
     if (File_Load_Pad())
         PadC->LoadPad(*GF_PADSET);
     // The window closes for good only when the application quits: its file is written then.

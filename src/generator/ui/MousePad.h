@@ -9,6 +9,7 @@
 
 class PadControl;
 class QuitSaveList;
+class SessionFlags;
 
 // The floating "X-Y Pad" window: one XY pad of its own, so the pad can be played beside any
 // other window. It keeps the pad's current preset in "soundPad.prfn" (read when the window is
@@ -20,10 +21,10 @@ public:
     static constexpr const char* PadFileName = PadPresetClass::PadFileName;
 
     // The editor command "Pad": creates the window centred, or shows and fronts the existing one.
-    // The window adds the save of its file to quitSaves.
-    static void showPad(QuitSaveList& quitSaves);
+    // The window adds the save of its file to quitSaves and notes its first opening in flags.
+    static void showPad(QuitSaveList& quitSaves, SessionFlags& flags);
     // Routes the "Pad" command here.
-    static void registerCommand(QuitSaveList& quitSaves);
+    static void registerCommand(QuitSaveList& quitSaves, SessionFlags& flags);
 
     PadControl* PadC = nullptr;
     // The window's copy of its pad block: none until a load or save succeeded.
@@ -43,10 +44,11 @@ protected:
 
 private:
     friend class SingleWindow<MousePad>;
-    explicit MousePad(QuitSaveList& quitSaves);
+    MousePad(QuitSaveList& quitSaves, SessionFlags& flags);
     ~MousePad() override;
     void openOnce() { Event_Open(); }
     void Event_Open();
 
     QuitSaveList& quitSaves_;
+    SessionFlags& flags_;
 };

@@ -8,15 +8,15 @@
 
 namespace MidiSetupWindows {
 
-void install(MidiSession& midi, GlobalSettings& globals)
+void install(MidiSession& midi, GlobalSettings& globals, EditSession& session)
 {
-    MIDI_IO::instance(midi, globals);
-    CommandTargets::setHandler(CommandTargets::Target::MidiSetup, [&midi, &globals](CommandTargets::Call&) {
-        MIDI_IO::instance(midi, globals)->Show_MIDI_Setup();
+    MIDI_IO::instance(midi, globals, session);
+    CommandTargets::setHandler(CommandTargets::Target::MidiSetup, [&midi, &globals, &session](CommandTargets::Call&) {
+        MIDI_IO::instance(midi, globals, session)->Show_MIDI_Setup();
     });
     CommandTargets::setHandler(CommandTargets::Target::Piano, [&midi](CommandTargets::Call&) { VPiano::open(midi); });
     CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
-                               [](CommandTargets::Call& c) { Key_Piano_Module::PlayNoteON(c.text); });
+                               [&midi](CommandTargets::Call& c) { Key_Piano_Module::PlayNoteON(midi, c.text); });
 }
 
 void uninstall()

@@ -1,17 +1,19 @@
 #pragma once
 
+class EditSession;
 class GlobalSettings;
 class MidiSession;
 
 // Brings the MIDI set-up window and the pianos into the application: creates the set-up window
 // hidden (its timers serve the editor and the computer-keyboard piano from the MIDI start-up
 // on), and connects the commands that open the windows and the computer-keyboard piano to them,
-// each handed the MIDI session (the set-up window's channel selector the global settings too). Called once at start-up, before the MIDI start-up; uninstall()
-// takes everything down again.
+// each handed the MIDI session (the set-up window also the global settings, for its channel
+// selector, and the edit session, whose applying its own refills set). Called once at start-up,
+// before the MIDI start-up; uninstall() takes everything down again.
 
 namespace MidiSetupWindows {
 
-void install(MidiSession& midi, GlobalSettings& globals);
+void install(MidiSession& midi, GlobalSettings& globals, EditSession& session);
 void uninstall();
 
 } // namespace MidiSetupWindows

@@ -1,0 +1,16 @@
+#pragma once
+#include <functional>
+
+class EditSession;
+class Generator;
+class P2_program;
+
+// What the shell hands the generator's panes (the genetics panel, the morpher and their filter
+// panels): the generator's results, the edit session whose bank image they pick programs from
+// and whose edit buffer they audition into, and where "Add to Lib" files the edit buffer
+// (nothing happens while none is set). Everything referred to outlives the panes.
+struct GeneratorPaneContext {
+    Generator& generator;
+    EditSession& session;
+    std::function<void(const P2_program& program)> addToLibrary;
+};
