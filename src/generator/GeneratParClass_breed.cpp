@@ -67,16 +67,16 @@ P2_programPtr usableParent(const BankImage& banks, qint64 bank, qint64 program)
 
 } // namespace
 
-bool GeneratParClass::Generate_P2(Generator& generator, const BankImage& banks, qint64 mode, qint64 momBank,
-                                  qint64 momProgram, qint64 dadBank, qint64 dadProgram)
+bool GeneratParClass::Generate_P2(Generator& generator, const BankImage& banks, platform::UserNotice& notices,
+                                  qint64 mode, qint64 momBank, qint64 momProgram, qint64 dadBank, qint64 dadProgram)
 {
     const P2_programPtr mother = usableParent(banks, momBank, momProgram);
     const P2_programPtr father = usableParent(banks, dadBank, dadProgram);
     if (!mother || !father) {
         const bool badMother = !mother;
-        platform::tellUser(QStringLiteral("No offspring were bred: the %1 (%2) is not a usable program.")
-                               .arg(badMother ? QStringLiteral("mother") : QStringLiteral("father"),
-                                    badMother ? slotText(momBank, momProgram) : slotText(dadBank, dadProgram)));
+        notices.Notice(QStringLiteral("No offspring were bred: the %1 (%2) is not a usable program.")
+                       .arg(badMother ? QStringLiteral("mother") : QStringLiteral("father"),
+                            badMother ? slotText(momBank, momProgram) : slotText(dadBank, dadProgram)));
         return false;
     }
 
@@ -131,13 +131,13 @@ bool GeneratParClass::Generate_P2(Generator& generator, const BankImage& banks, 
     return true;
 }
 
-bool GeneratParClass::Morph_Function(Generator& generator)
+bool GeneratParClass::Morph_Function(Generator& generator, platform::UserNotice& notices)
 {
     const bool goodA = MOM_P2 && MOM_P2->OK();
     const bool goodB = DAD_P2 && DAD_P2->OK();
     if (!goodA || !goodB) {
-        platform::tellUser(QStringLiteral("No morph was computed: program %1 is not a usable program.")
-                               .arg(goodA ? QLatin1Char('B') : QLatin1Char('A')));
+        notices.Notice(QStringLiteral("No morph was computed: program %1 is not a usable program.")
+                       .arg(goodA ? QLatin1Char('B') : QLatin1Char('A')));
         return false;
     }
     std::array<qint64, P2_program::RecordSize> a{}, b{};

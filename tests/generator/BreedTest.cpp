@@ -13,7 +13,7 @@ protected:
         testCore().editSession.bankImage().setSlot(0, 0, program(mother));
         testCore().editSession.bankImage().setSlot(0, 1, program(father));
     }
-    bool breed(int mode) { return gen.Generate_P2(generator(), testCore().editSession.bankImage(), mode, 0, 0, 0, 1); }
+    bool breed(int mode) { return gen.Generate_P2(generator(), testCore().editSession.bankImage(), notice, mode, 0, 0, 0, 1); }
 
     int kidByte(int kid, qint64 row) const { return MW_Kid[kid]->Byte(int(gen.GenPar_Inx[row])); }
 
@@ -201,7 +201,7 @@ TEST_F(BreedTest, ParentsFromTheHoldingBankAreReadBeforeAnyOffspringIsReplaced)
     testCore().editSession.bankImage().setSlot(8, 0, MW_Kid[0]);
     testCore().editSession.bankImage().setSlot(8, 98, MW_Kid[98]);
     const QByteArray mother = MW_Kid[0]->GetData(), father = MW_Kid[98]->GetData();
-    ASSERT_TRUE(gen.Generate_P2(generator(), testCore().editSession.bankImage(), GeneratParClass::Morph, 8, 0, 8, 98));
+    ASSERT_TRUE(gen.Generate_P2(generator(), testCore().editSession.bankImage(), notice, GeneratParClass::Morph, 8, 0, 8, 98));
     EXPECT_EQ(MW_Kid[0]->GetData(), mother);
     EXPECT_EQ(MW_Kid[98]->GetData(), father);
 }
@@ -226,7 +226,7 @@ TEST_F(BreedTest, AnUnusableParentBreedsNothingAndSaysWhich)
     };
     for (const auto& c : cases) {
         notice.notices.clear();
-        EXPECT_FALSE(gen.Generate_P2(generator(), testCore().editSession.bankImage(), 0, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
+        EXPECT_FALSE(gen.Generate_P2(generator(), testCore().editSession.bankImage(), notice, 0, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
         EXPECT_EQ(MW_Kid, before);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains(QString::fromLatin1(c.says))) << qPrintable(notice.notices[0]);

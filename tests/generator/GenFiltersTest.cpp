@@ -207,7 +207,7 @@ TEST_F(GenFiltersTest, SwitchesDecideWhatBreedingMayTouch)
     testCore().editSession.bankImage().setSlot(0, 1, program(father));
     clickSwitch(0);  // MIXER
     clickSwitch(19); // MODULATION
-    ASSERT_TRUE(panel.GEN_OBJ->Generate_P2(generator(), testCore().editSession.bankImage(), GeneratParClass::Random, 0, 0, 0, 1));
+    ASSERT_TRUE(panel.GEN_OBJ->Generate_P2(generator(), testCore().editSession.bankImage(), notice, GeneratParClass::Random, 0, 0, 0, 1));
     for (int r : rowsOfGroup(67))
         for (int k : {0, 50, 98})
             EXPECT_EQ(MW_Kid[k]->Byte(int(panel.GEN_OBJ->GenPar_Inx[r])),

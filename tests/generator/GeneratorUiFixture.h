@@ -39,9 +39,13 @@ protected:
     }
     ~GeneratorUiTest() override { testCore().midi.MIDI_CH = 0; }
 
-    // What the shell hands the generator's panes, from the test's session; "Add to Lib" files
-    // nothing.
-    static GeneratorPaneContext paneContext() { return {generator(), testCore().editSession, {}}; }
+    // What the shell hands the generator's panes, from the test's session (its notices reach the
+    // test's RecordingNotice); "Add to Lib" files nothing.
+    static GeneratorPaneContext paneContext()
+    {
+        Core& core = testCore();
+        return {core.generator, core.editSession, core.commands, core.notices, {}};
+    }
 
     // (channel, NRPN number, value) of every NRPN sent, in order; anything else is a failure.
     std::vector<std::tuple<int, int, int>> nrpnsSent()

@@ -40,7 +40,6 @@ class MorpherContTest : public GeneratorUiTest {
 protected:
     MorpherContTest() : sim(midi.backend(), midi.clock())
     {
-        CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         App::setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         for (int b = 0; b < 8; ++b)
@@ -58,8 +57,6 @@ protected:
     {
         delete morpher;
         App::setTickSource(nullptr);
-        CommandTargets::resetForTests();
-
     }
 
     // Lets everything queued leave and reach the instrument; returns the edit-buffer dumps sent.
@@ -292,12 +289,12 @@ TEST_F(MorpherContTest, BackgroundIsRebuiltOnlyAfterASizeChange)
 TEST_F(MorpherContTest, TypedKeysPlayThePianoAndAreNotConsumed)
 {
     QStringList played;
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QApplication::sendEvent(morpher, &key);
     EXPECT_EQ(played, QStringList({"z"}));
     EXPECT_FALSE(key.isAccepted());
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, nullptr);
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON, nullptr);
 }
 
 // The editor window's morpher mode shows the panel: its first showing sends step 41 once, later

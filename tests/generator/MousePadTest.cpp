@@ -20,12 +20,11 @@ protected:
     MousePadTest()
     {
         QDir(App::path_Preferences()).removeRecursively();
-        MousePad::registerCommand(testCore().quitSaves, testCore().editSession.flags());
+        MousePad::registerCommand(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
     }
     ~MousePadTest() override
     {
         MousePad::destroyInstance();
-        CommandTargets::resetForTests();
         App::resetForTests();
         QDir(App::path_Preferences()).removeRecursively();
     }
@@ -46,7 +45,7 @@ protected:
 TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
 {
     EXPECT_FALSE(testCore().editSession.flags().xyPadOpened);
-    CommandTargets::invoke(CommandTargets::Target::XYPad);
+    testCore().commands.invoke(CommandTargets::Target::XYPad);
     MousePad* w = MousePad::existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(testCore().editSession.flags().xyPadOpened);
@@ -61,7 +60,7 @@ TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(QFile::exists(padFile()));
-    CommandTargets::invoke(CommandTargets::Target::XYPad);
+    testCore().commands.invoke(CommandTargets::Target::XYPad);
     EXPECT_EQ(MousePad::existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->PadC->Presets->Caption, "Character Girth");
@@ -80,7 +79,7 @@ TEST_F(MousePadTest, TheStoredPresetComesBackAfterTheFactoryOnes)
     };
     for (const auto& c : cases) {
         writePadFile(c.file);
-        MousePad* w = MousePad::instance(testCore().quitSaves, testCore().editSession.flags());
+        MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
         EXPECT_EQ(w->PadC->Presets->Caption, c.shown) << c.file.size();
         EXPECT_EQ(w->PadC->PadPC->Size() + 1, c.presets) << c.file.size();
         if (c.presets == 8) {
@@ -95,7 +94,7 @@ TEST_F(MousePadTest, TheStoredPresetComesBackAfterTheFactoryOnes)
 TEST_F(MousePadTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 {
     writePadFile(QByteArray(150, '\x01'));
-    MousePad* w = MousePad::instance(testCore().quitSaves, testCore().editSession.flags());
+    MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
     w->PadC->Set_Preset(3);
     w->hide();
     bool saved = false;
@@ -111,9 +110,9 @@ TEST_F(MousePadTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 TEST_F(MousePadTest, KeysGoToTheKeyboardPiano)
 {
     QStringList played;
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
-                               [&played](CommandTargets::Call& c) { played << c.text; });
-    MousePad* w = MousePad::instance(testCore().quitSaves, testCore().editSession.flags());
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON,
+                                   [&played](CommandTargets::Call& c) { played << c.text; });
+    MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
     QApplication::sendEvent(w, &z);

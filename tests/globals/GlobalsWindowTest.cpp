@@ -39,14 +39,13 @@ protected:
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
         testCore().editSession.flags().globalsWindowOpen = 0;
         ParamControl::install();
-        MidiSetupWindows::install(testCore().midi, globalSettings(), testCore().editSession);
-        GlobalsWindows::install(globalSettings());
+        MidiSetupWindows::install(testCore().midi, globalSettings(), testCore().editSession, testCore().commands);
+        GlobalsWindows::install(globalSettings(), testCore().commands);
     }
     ~GlobalsWindowTest() override
     {
         GlobalsWindows::uninstall();
         MidiSetupWindows::uninstall();
-        CommandTargets::resetForTests();
         EXPECT_EQ(testCore().editSession.flags().globalsWindowOpen, 0);
     }
 
@@ -171,7 +170,7 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
 {
     testCore().midi.MIDI_CH = 6; // as the settings file left it
     MIDI_IO::existing()->Show_MIDI_Setup();
-    CommandTargets::invoke(CommandTargets::Target::GlobalSettings);
+    testCore().commands.invoke(CommandTargets::Target::GlobalSettings);
     GlbP2* w = GlbP2::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
@@ -199,7 +198,7 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
     EXPECT_EQ(sentNow(), QList<QByteArray>({GlobalRequest, GlobalRequest}));
 
     // The menu item reaches the same window.
-    EXPECT_TRUE(CommandTargets::invoke(CommandTargets::Target::GlobalSettings));
+    EXPECT_TRUE(testCore().commands.invoke(CommandTargets::Target::GlobalSettings));
     EXPECT_EQ(GlbP2::existing(), w);
     w->close();
     EXPECT_EQ(GlbP2::existing(), nullptr);

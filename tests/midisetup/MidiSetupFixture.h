@@ -52,7 +52,7 @@ protected:
         QFile::remove(Declaration_Module::MIDISettingsPath() + QStringLiteral(".bak"));
         testCore().editSession.flags().setInstrumentConnected(false);
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
-        MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession);
+        MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().commands);
     }
     ~MidiSetupTest() override
     {

@@ -92,9 +92,9 @@ void installUserInterface(Core& core)
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
-    MidiSetupWindows::install(core.midi, core.globals, core.editSession);
-    GlobalsWindows::install(core.globals);
-    MousePad::registerCommand(core.quitSaves, core.editSession.flags());
+    MidiSetupWindows::install(core.midi, core.globals, core.editSession, core.commands);
+    GlobalsWindows::install(core.globals, core.commands);
+    MousePad::registerCommand(core.commands, core.quitSaves, core.editSession.flags());
     PatchMaker::registerCommand(core.library, core.editSession, core.settings);
     SNAP::registerCommand(core.snapshots, core.files);
     PhanSnd::registerCommand(core.phantoms, core.generator, core.quitSaves);
@@ -179,9 +179,8 @@ void showAbout(bool modal) { About::showWindow(modal); }
 
 void addGeneratorPanes(EditorPanes& panes, Core& core)
 {
-    const GeneratorPaneContext context{core.generator, core.editSession, [&library = core.library](const P2_program& p) {
-                                           AddToWin::AddToLib(library, p);
-                                       }};
+    const GeneratorPaneContext context{core.generator, core.editSession, core.commands, core.notices,
+                                       [&library = core.library](const P2_program& p) { AddToWin::AddToLib(library, p); }};
     panes.generator = [context](QWidget* parent) { return new SndMutCont(context, parent); };
     panes.morpher = [context](QWidget* parent) { return new MorpherCont(context, parent); };
 }

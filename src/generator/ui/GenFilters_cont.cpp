@@ -1,6 +1,6 @@
 #include "generator/ui/GenFilters_cont.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/LedCheckClass.h"
 #include "controls/ListViewBar.h"
 #include "controls/LscrollClass.h"
@@ -46,7 +46,7 @@ const std::map<int, int>& GenFilters_cont::switchGroups()
 }
 
 GenFilters_cont::GenFilters_cont(const GeneratorPaneContext& context, QWidget* parent)
-    : QWidget(parent), session_(context.session), addToLibrary_(context.addToLibrary)
+    : QWidget(parent), session_(context.session), commands_(context.commands), addToLibrary_(context.addToLibrary)
 {
     resize(387, 610);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -80,7 +80,7 @@ GenFilters_cont::GenFilters_cont(const GeneratorPaneContext& context, QWidget* p
             addToLibrary_(session_.buffer());
     });
     connect(BUT_WRITE, &QrvBut::Changed, this,
-            [] { CommandTargets::invoke(CommandTargets::Target::WriteDialog); });
+            [this] { commands_.invoke(CommandTargets::Target::WriteDialog); });
 
     // Opening: the generator, the switches in their column, the list.
     GEN_OBJ = std::make_shared<GeneratParClass>();

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+class CommandRegistry;
 class EditSession;
 class LedCheckClass;
 class ListViewBar;
@@ -71,6 +72,7 @@ private:
     QString switchCaption(int index) const;
     bool settingBoxes_ = false;
     EditSession& session_;
+    CommandRegistry& commands_;
     // Where "Add to Lib" hands the edit buffer; nothing happens while it is empty.
     std::function<void(const P2_program& program)> addToLibrary_;
 };

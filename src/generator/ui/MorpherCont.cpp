@@ -1,7 +1,7 @@
 #include "generator/ui/MorpherCont.h"
 
 #include "banks/Bank_Module.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/DrawHelpers.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LscrollClass.h"
@@ -117,7 +117,8 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
 }
 
 MorpherCont::MorpherCont(const GeneratorPaneContext& context, QWidget* parent)
-    : FiltersPadPane(parent), generator_(context.generator), session_(context.session)
+    : FiltersPadPane(parent), generator_(context.generator), session_(context.session),
+      commands_(context.commands), notices_(context.notices)
 {
     resize(1000, 632);
     GFT = new GenFilters_cont(context, this);
@@ -228,7 +229,7 @@ void MorpherCont::SetPrograms(int step)
     P2_programPtr keptB = std::exchange(gen.DAD_P2, copyOf(bankB, programB));
     // An unusable A or B leaves the previous morph (the generator tells the user why), and with
     // it the pair that the graph draws.
-    if (!gen.Morph_Function(generator_)) {
+    if (!gen.Morph_Function(generator_, notices_)) {
         gen.MOM_P2 = std::move(keptA);
         gen.DAD_P2 = std::move(keptB);
         return;
@@ -336,7 +337,7 @@ void MorpherCont::keyPressEvent(QKeyEvent* event)
     if (!event->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = event->text();
-        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
     }
     event->ignore();
 }

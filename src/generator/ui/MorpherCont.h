@@ -6,6 +6,7 @@
 
 #include <map>
 
+class CommandRegistry;
 class EditSession;
 class GenFilters_cont;
 class Generator;
@@ -95,4 +96,6 @@ private:
     int builds_ = 0;
     Generator& generator_;
     EditSession& session_;
+    CommandRegistry& commands_;
+    platform::UserNotice& notices_;
 };

@@ -1,7 +1,7 @@
 #include "generator/ui/MousePad.h"
 
 #include "files/QuitSaves.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "files/PreferenceFiles.h"
 #include "controls/DrawHelpers.h"
 #include "generator/PadPresetClass.h"
@@ -13,24 +13,25 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-void MousePad::showPad(QuitSaveList& quitSaves, SessionFlags& flags)
+void MousePad::showPad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags)
 {
     if (!flags.xyPadOpened || !exists()) {
-        Declaration_Module::CenterWithSize(instance(quitSaves, flags));
+        Declaration_Module::CenterWithSize(instance(commands, quitSaves, flags));
         return;
     }
-    showInstance(quitSaves, flags);
+    showInstance(commands, quitSaves, flags);
 }
 
-void MousePad::registerCommand(QuitSaveList& quitSaves, SessionFlags& flags)
+void MousePad::registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags)
 {
-    CommandTargets::setHandler(CommandTargets::Target::XYPad,
-                               [&quitSaves, &flags](CommandTargets::Call&) { showPad(quitSaves, flags); });
+    commands.setHandler(CommandTargets::Target::XYPad, [&commands, &quitSaves, &flags](CommandTargets::Call&) {
+        showPad(commands, quitSaves, flags);
+    });
 }
 
-MousePad::MousePad(QuitSaveList& quitSaves, SessionFlags& flags)
+MousePad::MousePad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      quitSaves_(quitSaves), flags_(flags)
+      commands_(commands), quitSaves_(quitSaves), flags_(flags)
 {
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(204, 368);
@@ -96,7 +97,7 @@ void MousePad::keyPressEvent(QKeyEvent* e)
     if (!e->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = e->text();
-        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
     }
     e->accept();
 }

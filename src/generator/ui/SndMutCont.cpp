@@ -59,7 +59,7 @@ LscrollClass* makeBar(QWidget* parent, int left)
 } // namespace
 
 SndMutCont::SndMutCont(const GeneratorPaneContext& context, QWidget* parent)
-    : FiltersPadPane(parent), generator_(context.generator), session_(context.session)
+    : FiltersPadPane(parent), generator_(context.generator), session_(context.session), notices_(context.notices)
 {
     resize(1147, 600);
     setFocusPolicy(Qt::NoFocus);
@@ -280,13 +280,13 @@ void SndMutCont::Generate(int mode)
     const int mom = PrGM->Row();
     const int dad = PrGD->Row();
     if (mom < 0 || dad < 0) {
-        platform::tellUser(ParentsMissing);
+        notices_.Notice(ParentsMissing);
         return;
     }
     const QrvGridContModel& m = PrGM->model();
     const QrvGridContModel& d = PrGD->model();
     // An unusable parent is told by the generator, and the offspring stay as they were.
-    if (!GFT->GEN_OBJ->Generate_P2(generator_, session_.bankImage(), mode, m.BN[std::size_t(mom)],
+    if (!GFT->GEN_OBJ->Generate_P2(generator_, session_.bankImage(), notices_, mode, m.BN[std::size_t(mom)],
                                    m.PR[std::size_t(mom)], d.BN[std::size_t(dad)], d.PR[std::size_t(dad)]))
         return;
     {

@@ -101,4 +101,5 @@ private:
 
     Generator& generator_;
     EditSession& session_;
+    platform::UserNotice& notices_;
 };

@@ -1,6 +1,6 @@
 #include "globals/ui/GlobalsWindows.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/MChannelClass.h"
 #include "globals/GlobalSettings.h"
 #include "globals/Globals_Module.h"
@@ -48,16 +48,15 @@ const Views views{};
 
 } // namespace
 
-void install(GlobalSettings& globals)
+void install(GlobalSettings& globals, CommandRegistry& commands)
 {
     globals.setView(&views);
-    CommandTargets::setHandler(CommandTargets::Target::GlobalSettings,
-                               [&globals](CommandTargets::Call&) { GlbP2::showWindow(globals); });
+    commands.setHandler(CommandTargets::Target::GlobalSettings,
+                        [&globals](CommandTargets::Call&) { GlbP2::showWindow(globals); });
 }
 
 void uninstall()
 {
-    CommandTargets::setHandler(CommandTargets::Target::GlobalSettings, nullptr);
     Glb_Win::destroyInstance();
     GlbP2::destroyInstance();
 }

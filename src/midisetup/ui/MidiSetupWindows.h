@@ -1,5 +1,6 @@
 #pragma once
 
+class CommandRegistry;
 class EditSession;
 class GlobalSettings;
 class MidiSession;
@@ -8,12 +9,13 @@ class MidiSession;
 // hidden (its timers serve the editor and the computer-keyboard piano from the MIDI start-up
 // on), and connects the commands that open the windows and the computer-keyboard piano to them,
 // each handed the MIDI session (the set-up window also the global settings, for its channel
-// selector, and the edit session, whose applying its own refills set). Called once at start-up,
-// before the MIDI start-up; uninstall() takes everything down again.
+// selector, and the edit session, whose applying its own refills set). The commands are
+// registered in commands. Called once at start-up, before the MIDI start-up; uninstall() takes
+// the windows down again (the commands go with the registry).
 
 namespace MidiSetupWindows {
 
-void install(MidiSession& midi, GlobalSettings& globals, EditSession& session);
+void install(MidiSession& midi, GlobalSettings& globals, EditSession& session, CommandRegistry& commands);
 void uninstall();
 
 } // namespace MidiSetupWindows
