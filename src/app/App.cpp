@@ -90,16 +90,16 @@ StartHooks defaultStartHooks()
 
 void InitCat() { PROG_Lib_Module::InitCat(); }
 
-void StartMeUp(AppState& state, Settings& settings, const StartHooks& hooks)
+void StartMeUp(Core& core, const StartHooks& hooks)
 {
-    const auto step = [&state](const char* what, const std::function<void()>& work) { runStep(state, what, work); };
-    step("piano", [] {
-        MidiSession::current().MIDIVolume = 100;
-        MidiSession::current().Octave = 36;
+    const auto step = [&core](const char* what, const std::function<void()>& work) { runStep(core.app, what, work); };
+    step("piano", [&midi = core.midi] {
+        midi.MIDIVolume = 100;
+        midi.Octave = 36;
     });
-    step("settings file", [&settings] { Declaration_Module::ReadWriteIni(settings, QStringLiteral("R")); });
-    step("preferences file", [&settings] { Pref_Module::ReadWritePref(settings, QStringLiteral("R")); });
-    step("live audition", [] { Declaration_Module::session().flags().liveEdit = true; });
+    step("settings file", [&core] { Declaration_Module::ReadWriteIni(core, QStringLiteral("R")); });
+    step("preferences file", [&settings = core.settings] { Pref_Module::ReadWritePref(settings, QStringLiteral("R")); });
+    step("live audition", [&session = core.editSession] { session.flags().liveEdit = true; });
     step("knob film", hooks.buildKnobFilm);
 }
 
@@ -109,15 +109,15 @@ void Event_Open(Core& core, const StartHooks& hooks)
     const auto step = [&core](const char* what, const std::function<void()>& work) { runStep(core.app, what, work); };
     step("interrupted saves", [] { removeInterruptedSaves(); });
     step("parameter map", [&core] { loadParameterMap(core); });
-    step("layer clipboard", [] { Declaration_Module::session().clipboards().layer = QByteArray(); });
+    step("layer clipboard", [&session = core.editSession] { session.clipboards().layer = QByteArray(); });
     step("NRPN queue", [] { MIDI_Module::PRMC() = ColClass(); });
     step("wheel preference", [&core] { core.settings.Pref_Control[Settings::WheelStep] = 1; });
     step("transfer state", [&core] {
         core.midi.MACX = true;
         core.midi.Receive_TYPE = -1;
     });
-    StartMeUp(core.app, core.settings, hooks);
-    step("edit buffer", [] { Declaration_Module::EVL_EDIT().INITIALIZE(); });
+    StartMeUp(core, hooks);
+    step("edit buffer", [&session = core.editSession] { session.buffer().INITIALIZE(); });
     step("controller names", [] { Declarations::LoadLabels(); });
     step("category names", [] {
         if (PROG_Lib_Module::CatLabel[0].isEmpty())
@@ -128,12 +128,12 @@ void Event_Open(Core& core, const StartHooks& hooks)
     step("MIDI start-up", hooks.midiStartUp);
     step("windowless commands", [&core] {
         // The edit-buffer request needs no window: it is the MIDI layer's own.
-        CommandTargets::setHandler(CommandTargets::Target::RequestEditBuffer,
-                                   [](CommandTargets::Call&) { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); });
+        core.commands.setHandler(CommandTargets::Target::RequestEditBuffer,
+                                 [](CommandTargets::Call&) { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); });
         // Neither does a snapshot: the snapshot list keeps a copy of the edit buffer, whether or
         // not its window was ever opened.
-        CommandTargets::setHandler(CommandTargets::Target::AddSnapshot, [&snapshots = core.snapshots](CommandTargets::Call&) {
-            snapshots.AddSnapShot(Declaration_Module::EVL_EDIT());
+        core.commands.setHandler(CommandTargets::Target::AddSnapshot, [&core](CommandTargets::Call&) {
+            core.snapshots.AddSnapShot(core.editSession.buffer());
         });
     });
 }
@@ -158,7 +158,7 @@ QList<SaveResult> QuitSaves(Core& core)
             [&files = core.files](QString* error) { return VUD_FileL_Module::PreSave_Factory(files, error); });
     }
     run(Declaration_Module::INI_File_Name(),
-        [&settings = core.settings](QString* error) { return SettingsFile::write(settings, error); });
+        [&core](QString* error) { return SettingsFile::write(core, error); });
     // The chosen MIDI ports and options survive the run (written when they changed).
     run(QString::fromLatin1(Declaration_Module::MIDISettingsFileName), [](QString*) {
         if (ZZZZZ::Open_File(Declaration_Module::MIDISettingsPath()) == Declaration_Module::MIDISettingsText())

@@ -45,7 +45,7 @@ void loadParameterMap(Core& core);
 // (in the Core's AppState) and the next ones still run, so a bad file or resource never leaves
 // the editor without its state.
 void Event_Open(Core& core, const StartHooks& hooks = defaultStartHooks());
-void StartMeUp(AppState& state, Settings& settings, const StartHooks& hooks = defaultStartHooks());
+void StartMeUp(Core& core, const StartHooks& hooks = defaultStartHooks());
 // Writes the 32 default category names.
 void InitCat();
 

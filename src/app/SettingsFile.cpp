@@ -1,5 +1,7 @@
 #include "app/SettingsFile.h"
 
+#include "app/Core.h"
+
 #include "platform/Migration_Module.h"
 #include "files/TextSettings.h"
 #include "midi/MIDI_Module.h"
@@ -13,12 +15,12 @@
 
 namespace Declaration_Module {
 
-void ReadWriteIni(Settings& settings, const QString& mode)
+void ReadWriteIni(Core& core, const QString& mode)
 {
     if (mode == QLatin1String("R"))
-        SettingsFile::read(settings);
+        SettingsFile::read(core);
     else if (mode == QLatin1String("W"))
-        SettingsFile::write(settings);
+        SettingsFile::write(core);
 }
 
 } // namespace Declaration_Module
@@ -54,8 +56,10 @@ QString path()
 int correctedChannel(int channel) { return channel >= 0 && channel <= 15 ? channel : 0; }
 int correctedVelocity(int velocity) { return velocity >= 1 && velocity <= 127 ? velocity : 100; }
 
-ReadOutcome read(Settings& settings)
+ReadOutcome read(Core& core)
 {
+    Settings& settings = core.settings;
+    MidiSession& midi = core.midi;
     const TextSettings::ReadResult file = TextSettings::readLines(path(), BufferLines);
     if (!file.exists)
         return ReadOutcome::Missing;
@@ -63,7 +67,7 @@ ReadOutcome read(Settings& settings)
         for (int i = 0; i < file.lines.size(); ++i)
             settings.buffer[i] = file.lines[i];
         settings.keepBackup = true;
-        platform::tellUser(QStringLiteral(
+        core.notices.Notice(QStringLiteral(
             "The settings file \"%1\" could not be read completely, so its settings were not "
             "used. The file is kept as \"%1.bak\" when the settings are next saved.")
                                .arg(Declaration_Module::INI_File_Name()));
@@ -72,32 +76,34 @@ ReadOutcome read(Settings& settings)
     for (int i = 0; i < file.lines.size(); ++i)
         settings.buffer[i] = file.lines[i];
 
-    MidiSession::current().MIDI_IN_NUMBER = number(settings, 3);
-    MidiSession::current().MIDI_OUT_NUMBER = number(settings, 4);
-    MidiSession::current().MIDI_KBD_NUMBER = number(settings, 5);
+    midi.MIDI_IN_NUMBER = number(settings, 3);
+    midi.MIDI_OUT_NUMBER = number(settings, 4);
+    midi.MIDI_KBD_NUMBER = number(settings, 5);
     for (int c = 0; c < CategoriesInFile; ++c)
         PROG_Lib_Module::CatLabel[std::size_t(c)] = line(settings, FirstCategoryLine + c);
-    MidiSession::current().MIDI_CH = correctedChannel(number(settings, ChannelLine));
-    MidiSession::current().MIDIVolume = correctedVelocity(number(settings, VelocityLine));
+    midi.MIDI_CH = correctedChannel(number(settings, ChannelLine));
+    midi.MIDIVolume = correctedVelocity(number(settings, VelocityLine));
     return ReadOutcome::Applied;
 }
 
-QStringList composeLines(const Settings& settings)
+QStringList composeLines(const Core& core)
 {
+    const Settings& settings = core.settings;
+    const MidiSession& midi = core.midi;
     QStringList out;
     out.reserve(LineCount);
     out << line(settings, 1) << line(settings, 2);
-    out << QString::number(MidiSession::current().MIDI_IN_NUMBER) << QString::number(MidiSession::current().MIDI_OUT_NUMBER)
-        << QString::number(MidiSession::current().MIDI_KBD_NUMBER);
+    out << QString::number(midi.MIDI_IN_NUMBER) << QString::number(midi.MIDI_OUT_NUMBER)
+        << QString::number(midi.MIDI_KBD_NUMBER);
     for (int c = 0; c < CategoriesInFile; ++c) {
         // One name a line: a line break inside a name would shift every later line.
         QString name = PROG_Lib_Module::CatLabel[std::size_t(c)];
         name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         out << name;
     }
-    out << QString::number(MidiSession::current().MIDI_CH);
+    out << QString::number(midi.MIDI_CH);
     out << QString() << QString();
-    out << QString::number(MidiSession::current().MIDIVolume);
+    out << QString::number(midi.MIDIVolume);
     out << QStringLiteral("0");
     while (out.size() < LineCount - 1)
         out << QString();
@@ -107,15 +113,16 @@ QStringList composeLines(const Settings& settings)
     return out;
 }
 
-bool write(Settings& settings, QString* error)
+bool write(Core& core, QString* error)
 {
+    Settings& settings = core.settings;
     if (settings.keepBackup) {
         if (!backUpOldFile(error))
             return false;
         settings.keepBackup = false;
     }
     QString why;
-    if (!TextSettings::writeLines(path(), composeLines(settings), &why)) {
+    if (!TextSettings::writeLines(path(), composeLines(core), &why)) {
         if (error)
             *error = why;
         return false;

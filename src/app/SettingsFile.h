@@ -2,6 +2,8 @@
 #include "files/Declaration_Module_files.h"
 #include "platform/Settings.h"
 
+class Core;
+
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +11,7 @@ namespace Declaration_Module {
 
 // The settings file "vir2pro.ini": "R" reads it and applies its values, "W" writes it; any other
 // mode does nothing. Failures are not passed on (see SettingsFile for the reporting forms).
-void ReadWriteIni(Settings& settings, const QString& mode);
+void ReadWriteIni(Core& core, const QString& mode);
 
 } // namespace Declaration_Module
 
@@ -32,16 +34,17 @@ enum class ReadOutcome {
     NotApplied, // the file is there but could not be read whole: nothing was taken from it
 };
 
-// Reads the file into the line buffer and applies it. A file that is there but cannot be read
-// whole is told to the user once and is kept as "vir2pro.ini.bak" before it is first replaced.
-ReadOutcome read(Settings& settings);
+// Reads the file into the session's line buffer (core.settings) and applies it to the MIDI
+// session and the category names. A file that is there but cannot be read whole is told to the
+// user once and is kept as "vir2pro.ini.bak" before it is first replaced.
+ReadOutcome read(Core& core);
 
 // Writes the 49 lines. False (with *error) when the file could not be written; the old file then
 // stays as it was.
-bool write(Settings& settings, QString* error = nullptr);
+bool write(Core& core, QString* error = nullptr);
 
 // The 49 lines that write() puts into the file, from the current values.
-QStringList composeLines(const Settings& settings);
+QStringList composeLines(const Core& core);
 
 // Corrections of values read from the file: a MIDI channel outside 0-15 becomes 0, a velocity
 // outside 1-127 becomes 100.

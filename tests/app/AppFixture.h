@@ -84,17 +84,17 @@ protected:
         clearFolder(platform::preferenceFolder());
         QDir(platform::preferenceFolder()).removeRecursively();
         Declaration_Module::resetForTests();
-        Declaration_Module::session().flags().liveEdit = false;
+        testCore().editSession.flags().liveEdit = false;
         PROG_Lib_Module::resetForTests();
         PROG_Lib_Module::CatLabel.fill(QString());
         testCore().settings.Pref_Control.fill(0);
         App::resetForTests();
         CommandTargets::resetForTests();
-        platform::UserNotice::install(&notice);
+        testCore().notices.setTarget(&notice);
     }
     ~AppTest() override
     {
-        platform::UserNotice::install(nullptr);
+        testCore().notices.setTarget(nullptr);
         ModPop::setMenuPresenter(nullptr);
         CommandTargets::resetForTests();
     }

@@ -34,7 +34,7 @@ protected:
         hooks.midiStartUp = [this] { ++midiStartUps; };
         AppShell::startUp(testCore(), hooks);
         // The shell installs its own message box; tests keep recording instead.
-        platform::UserNotice::install(&notice);
+        testCore().notices.setTarget(&notice);
         ASSERT_NE(AppShell::mainWindow(), nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(AppShell::mainWindow(), GenerousWaitMs));
     }
@@ -51,15 +51,15 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     ASSERT_TRUE(EditX::exists());
     EXPECT_EQ(AppShell::mainWindow(), EditX::instance());
     const OLEDClass* display = EditX::instance()->DSPL->OLED;
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = testCore().editSession.buffer();
     EXPECT_EQ(display->CurSndT, QString::fromLatin1(edit.Name()).trimmed());
     EXPECT_FALSE(display->CurSndT.isEmpty());
     EXPECT_EQ(display->CurSndC, edit.Category());
     EXPECT_EQ(midiStartUps, 1);
     // The bank files are read once the window is open.
     EXPECT_TRUE(testCore().app.bankFilesLoaded());
-    ASSERT_TRUE(Declaration_Module::session().bankImage().slot(0, 0));
-    EXPECT_TRUE(Declaration_Module::session().bankImage().slot(7, 98)->OK());
+    ASSERT_TRUE(testCore().editSession.bankImage().slot(0, 0));
+    EXPECT_TRUE(testCore().editSession.bankImage().slot(7, 98)->OK());
     EditX::instance()->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
 }
 
@@ -164,7 +164,7 @@ TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
     ASSERT_TRUE(add);
     ASSERT_TRUE(add->isEnabled());
 
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = testCore().editSession.buffer();
     edit.SetNameA(QStringLiteral("First"));
     add->trigger();
     ASSERT_EQ(snapshots.SnapPrgCount, 1);

@@ -133,7 +133,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     const SimulatedInstrument reference; // the other process's memory at its start, built the same way
     ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
     ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
-                         [] { return QString::fromLatin1(EVL_EDIT().Name()).trimmed() == "SIM EDIT BUFFER"; }));
+                         [] { return QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed() == "SIM EDIT BUFFER"; }));
 
     // 1. The user bank U1 from the instrument, through the receive window and its Start button.
     {
@@ -148,25 +148,25 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !receiving || !receiving->isVisible(); }, 300000));
     }
     for (int p = 0; p < SlotsPerBank; ++p) {
-        ASSERT_TRUE(Declaration_Module::session().bankImage().slot(0, p)) << p;
-        ASSERT_EQ(Declaration_Module::session().bankImage().slot(0, p)->Data(), reference.banks[0][std::size_t(p)]) << p;
+        ASSERT_TRUE(testCore().editSession.bankImage().slot(0, p)) << p;
+        ASSERT_EQ(testCore().editSession.bankImage().slot(0, p)->Data(), reference.banks[0][std::size_t(p)]) << p;
     }
 
     // 2. A program of the bank to the edit buffer, then a knob of the DELAY panel turned by hand.
-    Declaration_Module::session().flags().currentBank = 0;
-    Declaration_Module::session().flags().currentProgram = Mother;
+    testCore().editSession.flags().currentBank = 0;
+    testCore().editSession.flags().currentProgram = Mother;
     ModPop::editCurrentSlot();
     runMenu("ParametersDelayLFO");
-    const int before = EVL_EDIT().Byte(DelayAmount);
+    const int before = testCore().editSession.buffer().Byte(DelayAmount);
     turnKnob(DelayAmount);
-    const int turned = EVL_EDIT().Byte(DelayAmount);
+    const int turned = testCore().editSession.buffer().Byte(DelayAmount);
     ASSERT_NE(turned, before) << "the knob did not turn";
     // The instrument's edit buffer holds the turn: asked for it, it sends it back.
-    EVL_EDIT().SetByte(DelayAmount, 0);
+    testCore().editSession.buffer().SetByte(DelayAmount, 0);
     ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
-                         [turned] { return EVL_EDIT().Byte(DelayAmount) == turned; }));
+                         [turned] { return testCore().editSession.buffer().Byte(DelayAmount) == turned; }));
     const QByteArray sentToBuffer = reference.banks[0][Mother];
-    EXPECT_EQ(EVL_EDIT().Data().left(DelayAmount), sentToBuffer.left(DelayAmount));
+    EXPECT_EQ(testCore().editSession.buffer().Data().left(DelayAmount), sentToBuffer.left(DelayAmount));
 
     // 3. Written into slot 4 of U2 through the write dialog, under a name of the user's.
     {
@@ -183,10 +183,10 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         runMenu("EditWriteProgram");
         ASSERT_TRUE(answers.allAnswered());
     }
-    const QByteArray written = EVL_EDIT().Data();
+    const QByteArray written = testCore().editSession.buffer().Data();
     ASSERT_EQ(QString::fromLatin1(written.mid(P2_program::NameFirstByte, P2_program::NameLength)).trimmed(), "Session Delay");
     EXPECT_EQ(written.at(DelayAmount), char(turned));
-    ASSERT_EQ(Declaration_Module::session().bankImage().slot(WrittenBank, WrittenSlot)->Data(), written);
+    ASSERT_EQ(testCore().editSession.bankImage().slot(WrittenBank, WrittenSlot)->Data(), written);
 
     // 4. Filed into the library from the genetics pane's "Add to Lib".
     runMenu("OptionsProgramGenetics");
@@ -220,7 +220,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     choose(genetics->PrGM, Mother);
     choose(genetics->PrGD, Father);
     QTest::mouseClick(genetics->ButGen[GeneratParClass::Mix], Qt::LeftButton);
-    const QByteArray mother = Declaration_Module::session().bankImage().slot(0, Mother)->Data();
+    const QByteArray mother = testCore().editSession.bankImage().slot(0, Mother)->Data();
     for (int k = 0; k < GeneratParClass::OffspringCount; ++k) {
         const P2_programPtr kid = testCore().generator.MW_Kid[std::size_t(k)];
         ASSERT_TRUE(kid && kid->OK()) << k;

@@ -67,7 +67,7 @@ void fillBank(int bank, int gap = -1)
             p->INITIALIZE();
             p->SetNameA(QStringLiteral("U%1 P%2").arg(bank + 1).arg(slot + 1));
         }
-        Declaration_Module::session().bankImage().setSlot(bank, slot, p);
+        testCore().editSession.bankImage().setSlot(bank, slot, p);
     }
 }
 
@@ -91,10 +91,10 @@ protected:
     {
         for (int t = 0; t < int(Target::Count); ++t) {
             const Target target = Target(t);
-            const CommandTargets::Handler h = CommandTargets::handler(target);
+            const CommandTargets::Handler h = testCore().commands.handler(target);
             if (!h)
                 continue;
-            CommandTargets::setHandler(target, [this, target, h](CommandTargets::Call& c) {
+            testCore().commands.setHandler(target, [this, target, h](CommandTargets::Call& c) {
                 reached << QStringLiteral("target ") + QLatin1String(CommandTargets::name(target));
                 reached << QStringLiteral("target %1:%2,%3").arg(QLatin1String(CommandTargets::name(target))).arg(c.a).arg(c.b);
                 h(c);
@@ -159,7 +159,7 @@ protected:
             window->showNormal();
         window->menuBar()->setVisible(true);
         window->show();
-        CommandTargets::invoke(Target::EditorPage, 2);
+        testCore().commands.invoke(Target::EditorPage, 2);
         for (int bank = 0; bank < 4; ++bank)
             fillBank(bank);
         if (route.prepare)
@@ -175,8 +175,8 @@ protected:
         urls.opened.clear();
 
         const int mode = P2_FunctionsModule::displayType(), page = Vir2Module::DispIndex;
-        const int copies = Declaration_Module::session().clipboards().programCount, snaps = testCore().snapshots.SnapPrgCount;
-        const bool arp = Declaration_Module::session().clipboards().groupCopied[14], seq = Declaration_Module::session().clipboards().sequencer != nullptr;
+        const int copies = testCore().editSession.clipboards().programCount, snaps = testCore().snapshots.SnapPrgCount;
+        const bool arp = testCore().editSession.clipboards().groupCopied[14], seq = testCore().editSession.clipboards().sequencer != nullptr;
         const bool editorShown = window->isVisible();
 
         QStringList modals;
@@ -206,11 +206,11 @@ protected:
             got << QStringLiteral("sent:%1/%2").arg(QString::fromLatin1(m.left(4).toHex())).arg(m.size());
         if (P2_FunctionsModule::displayType() != mode || Vir2Module::DispIndex != page)
             got << QStringLiteral("mode %1 page %2").arg(P2_FunctionsModule::displayType()).arg(Vir2Module::DispIndex);
-        if (Declaration_Module::session().clipboards().programCount != copies)
-            got << QStringLiteral("copies %1").arg(Declaration_Module::session().clipboards().programCount);
-        if (!arp && Declaration_Module::session().clipboards().groupCopied[14])
+        if (testCore().editSession.clipboards().programCount != copies)
+            got << QStringLiteral("copies %1").arg(testCore().editSession.clipboards().programCount);
+        if (!arp && testCore().editSession.clipboards().groupCopied[14])
             got << QStringLiteral("arp copied");
-        if (!seq && Declaration_Module::session().clipboards().sequencer)
+        if (!seq && testCore().editSession.clipboards().sequencer)
             got << QStringLiteral("sequencer copied");
         if (testCore().snapshots.SnapPrgCount == snaps + 1)
             got << QStringLiteral("snapshot added");
@@ -300,7 +300,7 @@ const QString editDump = QStringLiteral("sent:f0012c03/1176");
 TEST_F(MenuRoutesTest, AfterStartUpEveryTargetOfTheCommandTableHasItsHandler)
 {
     for (int t = 0; t < int(Target::Count); ++t)
-        EXPECT_TRUE(CommandTargets::hasHandler(Target(t))) << CommandTargets::name(Target(t)) << " leads nowhere";
+        EXPECT_TRUE(testCore().commands.hasHandler(Target(t))) << CommandTargets::name(Target(t)) << " leads nowhere";
 }
 
 TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
@@ -318,17 +318,17 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"FilePreferences", {"window PrefWin"}},
         {"FileQuit", {"modal QMessageBox Are you sure you want to exit?"}},
         {"EditPasteProgram", {editDump}, [](MenuRoutesTest&) {
-             Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 0, namedProgram("Pasted"));
-             Declaration_Module::session().clipboards().programCount = 1;
+             Declaration_Module::PutInList(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
+             testCore().editSession.clipboards().programCount = 1;
          }},
-        {"EditCopyProgram", {"copies 1"}, [](MenuRoutesTest&) { Declaration_Module::session().clipboards().programCount = 0; }},
+        {"EditCopyProgram", {"copies 1"}, [](MenuRoutesTest&) { testCore().editSession.clipboards().programCount = 0; }},
         {"EditWriteProgram", {"target WriteDialog", "modal writesnd"}},
-        {"EditCopyArp", {"arp copied"}, [](MenuRoutesTest&) { Declaration_Module::session().clipboards().groupCopied[14] = false; }},
+        {"EditCopyArp", {"arp copied"}, [](MenuRoutesTest&) { testCore().editSession.clipboards().groupCopied[14] = false; }},
         {"EditPasteArp", {editDump}, [](MenuRoutesTest&) {
-             Declaration_Module::EVL_EDIT().Copy_Fun_Group(14);
+             testCore().editSession.buffer().Copy_Fun_Group(14);
          }},
-        {"EditCopySequencer", {"sequencer copied"}, [](MenuRoutesTest&) { Declaration_Module::session().clipboards().sequencer = nullptr; }},
-        {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(); }},
+        {"EditCopySequencer", {"sequencer copied"}, [](MenuRoutesTest&) { testCore().editSession.clipboards().sequencer = nullptr; }},
+        {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { testCore().editSession.buffer().Copy_Sequencer_Data(); }},
         {"EditRenameProgram", {"target Set_Rename", "modal renwin"}},
         {"EditInitializeProgram", {editDump}},
         {"meuMIDISet", {"target MidiSetup", "window MIDI_IO"}},
@@ -345,7 +345,7 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"ParametersModulation", {"mode 2 page 4"}},
         {"ParametersSequencer", {"mode 2 page 5"}},
         {"ParametersTheLasyChanged", {"target LastChangedPage", "mode 2 page 0"}, [](MenuRoutesTest&) {
-             Declaration_Module::session().flags().lastParameterGroup = 1; // an oscillator
+             testCore().editSession.flags().lastParameterGroup = 1; // an oscillator
          }},
         {"SnapShotAddSnapshot", {"target AddSnapshot", "snapshot added"}},
         {"SnapShotViewSnapShots", {"target SnapshotWindow", "window SNAP"}},
@@ -377,7 +377,7 @@ TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
 {
     if (MenuBarApp::platformHasApplicationMenuBar())
         GTEST_SKIP() << "the application's bar is the platform's own here";
-    AppShell::showPreferences(testCore().settings);
+    AppShell::showPreferences(testCore().settings, testCore().notices);
     PrefWin* prefs = PrefWin::existing();
     ASSERT_TRUE(prefs);
     auto* bar = prefs->findChild<MenuBarApp*>();
@@ -465,8 +465,8 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
     const QString writeQuestion = QStringLiteral("modal MesQ ") + ModPop::WriteReplaceQuestion(1, 3, 3);
     const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
         bankPaneUp(t);
-        Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 0, namedProgram("Pasted"));
-        Declaration_Module::session().clipboards().programCount = 1;
+        Declaration_Module::PutInList(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
+        testCore().editSession.clipboards().programCount = 1;
     };
     // A button of the program browser's pane.
     const auto browserButton = [bankPaneUp](const char* name, QrvBut* PRBK_cont::*button, QStringList expect) {
@@ -484,7 +484,7 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         Route{"key a", {"target PlayNoteON"}, {}, [](MenuRoutesTest& t) { QTest::keyClick(t.window, Qt::Key_A); }},
         bankRow(1, "Copy U2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
             bankPaneUp(t);
-            Declaration_Module::session().clipboards().programCount = 3;
+            testCore().editSession.clipboards().programCount = 3;
         }),
         // Paste and Initialize replace the slot once the question allows it (closed here: Cancel).
         bankRow(1, "Paste Pasted", {writeQuestion}, withCopy),
@@ -495,8 +495,8 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
         // A factory row offers the copy alone.
         bankRow(5, "Copy F2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
             bankPaneUp(t);
-            Declaration_Module::session().bankImage().setSlot(5, 3, namedProgram("F2 P4"));
-            Declaration_Module::session().clipboards().programCount = 0;
+            testCore().editSession.bankImage().setSlot(5, 3, namedProgram("F2 P4"));
+            testCore().editSession.clipboards().programCount = 0;
         }),
         browserButton("LIBRARIAN", &PRBK_cont::BUT_LB, {"target BankManager", "window MBANK"}),
         browserButton("PHANTOM", &PRBK_cont::BUT_PH, {"target PhantomBanks", "window PhanSnd"}),

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FreshCore.h"
 
 #include "app/ui/MenuPresenterQt.h"
 #include "model/Declaration_Module.h"
@@ -34,8 +35,8 @@ TEST_F(MenusTest, CategoryMenuAndBankRowMenuAsRealMenus)
     answers.chooseMenuItem("Strings");
     EXPECT_EQ(ModPop::SetCategory(), 3);
 
-    Declaration_Module::session().bankImage().setSlot(4, 0, std::make_shared<P2_program>());
-    Declaration_Module::session().bankImage().slot(4, 0)->INITIALIZE();
+    testCore().editSession.bankImage().setSlot(4, 0, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().slot(4, 0)->INITIALIZE();
     answers.dismissMenu();
     ModPop::ProgBankMenu("Factory One", 4, 0);
     ASSERT_EQ(answers.seen().size(), 2);

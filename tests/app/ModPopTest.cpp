@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FreshCore.h"
 
 #include "model/Declaration_Module.h"
 #include "model/ZZZZZ_programs.h"
@@ -48,7 +49,7 @@ protected:
         ModPop::setMenuPresenter(&presenter);
         for (int t = 0; t < int(Target::Count); ++t) {
             const Target target = Target(t);
-            CommandTargets::setHandler(target, [this, target](CommandTargets::Call& call) {
+            testCore().commands.setHandler(target, [this, target](CommandTargets::Call& call) {
                 reached << target;
                 lastCall = call;
                 if (target == Target::PhantomProgram)
@@ -58,8 +59,8 @@ protected:
             });
         }
         for (int p = 0; p < 99; ++p) {
-            Declaration_Module::session().bankImage().setSlot(0, p, named(QStringLiteral("U1 %1").arg(p)));
-            Declaration_Module::session().bankImage().setSlot(4, p, named(QStringLiteral("F1 %1").arg(p)));
+            testCore().editSession.bankImage().setSlot(0, p, named(QStringLiteral("U1 %1").arg(p)));
+            testCore().editSession.bankImage().setSlot(4, p, named(QStringLiteral("F1 %1").arg(p)));
         }
     }
 
@@ -79,43 +80,43 @@ TEST_F(ModPopTest, CopyAppendsAndTheEditBufferCopyReplaces)
     using namespace Declaration_Module;
     ModPop::copySlot(0, 5);
     ModPop::copySlot(4, 7);
-    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 2);
-    EXPECT_EQ(nameOf(*ListEntry(Declaration_Module::session().clipboards().programs, 1)), "F1 7");
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 2);
+    EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 1)), "F1 7");
     // A copy, not the slot's own program.
-    EXPECT_NE(ListEntry(Declaration_Module::session().clipboards().programs, 0), Declaration_Module::session().bankImage().slot(0, 5));
+    EXPECT_NE(ListEntry(testCore().editSession.clipboards().programs, 0), testCore().editSession.bankImage().slot(0, 5));
 
     ModPop::copySlot(2, 5); // an empty slot adds nothing
-    EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 2);
+    EXPECT_EQ(testCore().editSession.clipboards().programCount, 2);
 
-    EVL_EDIT().SetNameA("Edit Buffer");
+    testCore().editSession.buffer().SetNameA("Edit Buffer");
     ModPop::copyEditBuffer();
-    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1);
-    EXPECT_EQ(nameOf(*ListEntry(Declaration_Module::session().clipboards().programs, 0)), "Edit Buffer");
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
+    EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 0)), "Edit Buffer");
 }
 
 TEST_F(ModPopTest, CopyListHoldsAtMost10001Programs)
 {
-    Declaration_Module::session().clipboards().programCount = 10001;
+    testCore().editSession.clipboards().programCount = 10001;
     ModPop::copySlot(0, 0);
-    EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 10001);
+    EXPECT_EQ(testCore().editSession.clipboards().programCount, 10001);
 }
 
 TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
 {
     using namespace Declaration_Module;
-    Declaration_Module::session().clipboards().programCount = 0;
+    testCore().editSession.clipboards().programCount = 0;
     for (int i = 0; i < 5; ++i)
         ModPop::copySlot(4, i);
     // Asked first, naming the slots that would be replaced; anything but OK writes nothing.
-    Declaration_Module::session().bankImage().setSlot(1, 97, named("U2 97"));
+    testCore().editSession.bankImage().setSlot(1, 97, named("U2 97"));
     ModPop::writeCopiesFrom(1, 97);
     EXPECT_EQ(notice.questions, QStringList{"Write/Replace Programs: \nU2 P 98  . . . U2 P 99\n in the Bank?"});
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(1, 97)), "U2 97");
+    EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 97)), "U2 97");
     notice.answer = platform::UserNotice::OK;
     ModPop::writeCopiesFrom(1, 97);
-    EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(1, 97)), "F1 0");
-    EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(1, 98)), "F1 1");
+    EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 97)), "F1 0");
+    EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 98)), "F1 1");
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 2);
     EXPECT_EQ(out[0].left(6), bytesFromHex("F0012C020161"));
@@ -127,7 +128,7 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
     ModPop::writeCopiesFrom(5, 0);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(notice.questions.isEmpty());
-    EXPECT_EQ(Declaration_Module::session().clipboards().programCount, 5); // pasting keeps the list
+    EXPECT_EQ(testCore().editSession.clipboards().programCount, 5); // pasting keeps the list
 }
 
 TEST_F(ModPopTest, PasteProgramGoesToTheEditBufferOnly)
@@ -137,11 +138,11 @@ TEST_F(ModPopTest, PasteProgramGoesToTheEditBufferOnly)
     EXPECT_TRUE(sent().isEmpty());
 
     ModPop::copySlot(4, 9);
-    Declaration_Module::session().flags().currentBank = 0;
-    Declaration_Module::session().flags().currentProgram = 3;
+    testCore().editSession.flags().currentBank = 0;
+    testCore().editSession.flags().currentProgram = 3;
     ModPop::pasteIntoEditBuffer();
-    EXPECT_EQ(nameOf(EVL_EDIT()), "F1 9");
-    EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(0, 3)), "U1 3");
+    EXPECT_EQ(nameOf(testCore().editSession.buffer()), "F1 9");
+    EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 3)), "U1 3");
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0].left(4), bytesFromHex("F0012C03"));
@@ -152,17 +153,17 @@ TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
     using namespace Declaration_Module;
     P2_program fresh;
     fresh.INITIALIZE();
-    Declaration_Module::session().bankImage().setSlot(2, 10, named("U3 10"));
+    testCore().editSession.bankImage().setSlot(2, 10, named("U3 10"));
     ModPop::initialiseSlot(2, 10); // Cancel: the slot keeps its program
     EXPECT_EQ(notice.questions, QStringList{"Write/Replace Program: \nU3 P 11\n in the Bank?"});
-    EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(2, 10)), "U3 10");
+    EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(2, 10)), "U3 10");
     EXPECT_TRUE(sent().isEmpty());
     notice.answer = platform::UserNotice::OK;
     ModPop::initialiseSlot(2, 10);
-    ASSERT_TRUE(Declaration_Module::session().bankImage().slot(2, 10));
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 10)->Data(), fresh.Data());
+    ASSERT_TRUE(testCore().editSession.bankImage().slot(2, 10));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->Data(), fresh.Data());
     ModPop::initialiseEditBuffer();
-    EXPECT_EQ(EVL_EDIT().Data(), fresh.Data());
+    EXPECT_EQ(testCore().editSession.buffer().Data(), fresh.Data());
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 2);
     EXPECT_EQ(out[0].left(6), bytesFromHex("F0012C02020A"));
@@ -175,10 +176,10 @@ TEST_F(ModPopTest, OperationsThatReachOtherWindows)
     ModPop::saveSlotToFile(0, 4);
     ASSERT_EQ(reached, QList<Target>{Target::SaveProgramDialog});
     EXPECT_EQ(lastCall.text.trimmed(), "U1 4");
-    EXPECT_EQ(lastCall.data, ZZZZZ::Format_P2_program_Edit(*Declaration_Module::session().bankImage().slot(0, 4)));
+    EXPECT_EQ(lastCall.data, ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 4)));
 
     reached.clear();
-    EVL_EDIT().SetNameA("Mine");
+    testCore().editSession.buffer().SetNameA("Mine");
     ModPop::saveEditBufferToFile();
     EXPECT_EQ(lastCall.text.trimmed(), "Mine");
 
@@ -200,14 +201,14 @@ TEST_F(ModPopTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
     using namespace Declaration_Module;
     ModPop::copyPhantomProgram(2, 6);
     ModPop::copyLibraryProgram(3, 1);
-    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 2);
-    EXPECT_EQ(nameOf(*ListEntry(Declaration_Module::session().clipboards().programs, 0)), "Phantom 6");
-    EXPECT_EQ(nameOf(*ListEntry(Declaration_Module::session().clipboards().programs, 1)), "Library 1");
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 2);
+    EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 0)), "Phantom 6");
+    EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 1)), "Library 1");
 
-    Declaration_Module::session().flags().currentBank = 4;
-    Declaration_Module::session().flags().currentProgram = 20;
+    testCore().editSession.flags().currentBank = 4;
+    testCore().editSession.flags().currentProgram = 20;
     ModPop::editCurrentSlot();
-    EXPECT_EQ(nameOf(EVL_EDIT()), "F1 20");
+    EXPECT_EQ(nameOf(testCore().editSession.buffer()), "F1 20");
 }
 
 TEST_F(ModPopTest, BankRowMenuItems)
@@ -225,7 +226,7 @@ TEST_F(ModPopTest, BankRowMenuItems)
     // The paste item names the first copied program; while nothing is copied, it says so.
     ModPop::copySlot(4, 50);
     EXPECT_EQ(ModPop::BankRowMenu("x", 0).children[1].text, "Paste F1 50");
-    Declaration_Module::session().clipboards().programCount = 0;
+    testCore().editSession.clipboards().programCount = 0;
     EXPECT_EQ(ModPop::BankRowMenu("x", 0).children[1].text, "Paste Program");
 }
 
@@ -236,13 +237,13 @@ TEST_F(ModPopTest, BankRowMenuChoices)
     ModPop::copySlot(4, 2);
     presenter.choose = "Copy U1 7";
     ModPop::ProgBankMenu("U1 7", 0, 7);
-    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1); // the list holds this program alone
-    EXPECT_EQ(nameOf(*ListEntry(Declaration_Module::session().clipboards().programs, 0)), "U1 7");
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 1); // the list holds this program alone
+    EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 0)), "U1 7");
 
     presenter.choose = "Paste U1 7";
     notice.answer = platform::UserNotice::OK; // the questions of Paste and Initialize
     ModPop::ProgBankMenu("U1 30", 0, 30);
-    EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(0, 30)), "U1 7");
+    EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 30)), "U1 7");
 
     presenter.choose = "Rename U1 30";
     ModPop::ProgBankMenu("U1 30", 0, 30);
@@ -253,13 +254,13 @@ TEST_F(ModPopTest, BankRowMenuChoices)
     presenter.choose = "Load Program";
     ModPop::ProgBankMenu("U1 30", 0, 30);
     EXPECT_EQ(reached.last(), Target::LoadProgramDialog);
-    EXPECT_EQ(nameOf(*Declaration_Module::session().bankImage().slot(0, 30)), "U1 7"); // loading goes to the edit buffer, not the row
+    EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 30)), "U1 7"); // loading goes to the edit buffer, not the row
 
     presenter.choose = "Initialize ";
     ModPop::ProgBankMenu("U1 30", 0, 30);
     P2_program fresh;
     fresh.INITIALIZE();
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 30)->Data(), fresh.Data());
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 30)->Data(), fresh.Data());
 
     // Dismissed: nothing.
     presenter.choose.clear();

@@ -30,7 +30,7 @@ protected:
 
     PrefWin* open()
     {
-        PrefWin::showWindow(settings);
+        PrefWin::showWindow(settings, testCore().notices);
         PrefWin* w = PrefWin::existing();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;

@@ -90,7 +90,7 @@ public:
     {
         for (int bank = 0; bank < 8; ++bank)
             for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot)
-                Declaration_Module::session().bankImage().setSlot(bank, slot, named(QStringLiteral("B%1 P%2").arg(bank + 1).arg(slot + 1)));
+                testCore().editSession.bankImage().setSlot(bank, slot, named(QStringLiteral("B%1 P%2").arg(bank + 1).arg(slot + 1)));
     }
     static P2_programPtr named(const QString& name)
     {
@@ -141,11 +141,11 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
 {
     const auto bankManager = [](bool useLoadedData) {
         return [useLoadedData](ProgramListSafety&) {
-            CommandTargets::invoke(CommandTargets::Target::BankManager);
+            testCore().commands.invoke(CommandTargets::Target::BankManager);
             MBANK* w = MBANK::existing();
             w->AutoBLD->Value = useLoadedData;
             front(w);
-            const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored); // the row the activation chose is not a click
+            const EditSession::Applying quiet(testCore().editSession, Origin::Stored); // the row the activation chose is not a click
             w->PrGrid->clearSelection();
             return itemView(w->PrGrid);
         };
@@ -174,10 +174,10 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"bank manager, bank grid, Use Loaded Data on", bankManager(true), true, true},
         {"bank manager, library grid, Auto Audition on",
          [](ProgramListSafety&) {
-             CommandTargets::invoke(CommandTargets::Target::BankManager);
+             testCore().commands.invoke(CommandTargets::Target::BankManager);
              MBANK* w = MBANK::existing();
              for (int i = 0; i < 6; ++i)
-                 testLibrary().AddPresetToLibLg(*Declaration_Module::session().bankImage().slot(0, i), 2);
+                 testLibrary().AddPresetToLibLg(*testCore().editSession.bankImage().slot(0, i), 2);
              w->SelectCurCat(2);
              w->AutoLAA->Value = true;
              front(w);
@@ -200,8 +200,8 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"phantom banks",
          [](ProgramListSafety&) {
              for (int slot = 0; slot < 6; ++slot)
-                 testPhantoms().SetPHANP(0, slot, Declaration_Module::session().bankImage().slot(1, slot));
-             CommandTargets::invoke(CommandTargets::Target::PhantomBanks);
+                 testPhantoms().SetPHANP(0, slot, testCore().editSession.bankImage().slot(1, slot));
+             testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
              PhanSnd* w = PhanSnd::existing();
              for (int slot = 0; slot < 6; ++slot)
                  w->PhanList(0, slot);
@@ -212,8 +212,8 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"snapshots",
          [](ProgramListSafety&) {
              for (int i = 0; i < 6; ++i)
-                 testCore().snapshots.AddSnapShot(*Declaration_Module::session().bankImage().slot(2, i));
-             CommandTargets::invoke(CommandTargets::Target::SnapshotWindow);
+                 testCore().snapshots.AddSnapShot(*testCore().editSession.bankImage().slot(2, i));
+             testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
              front(SNAP::existing());
              return itemView(SNAP::existing()->SnGrid);
          },
@@ -233,7 +233,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
          [generator](ProgramListSafety& t) {
              SndMutCont* panel = generator(t);
              for (int i = 0; i < 6; ++i)
-                 panel->AddToTopOf(*Declaration_Module::session().bankImage().slot(3, i));
+                 panel->AddToTopOf(*testCore().editSession.bankImage().slot(3, i));
              return itemView(panel->TopList);
          },
          true, false},
@@ -251,7 +251,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
          true, false},
         {"patch maker, program picker",
          [](ProgramListSafety&) {
-             CommandTargets::invoke(Target::PatchMaker);
+             testCore().commands.invoke(Target::PatchMaker);
              PatchMaker* w = PatchMaker::existing();
              front(w);
              GroupPrgClass* picker = w->GroupPrgA[0];
@@ -305,7 +305,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
 // opens the menu and selects nothing.
 TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
 {
-    CommandTargets::invoke(CommandTargets::Target::BankManager);
+    testCore().commands.invoke(CommandTargets::Target::BankManager);
     MBANK* w = MBANK::existing();
     front(w);
     const ListView list = itemView(w->PrGrid);
@@ -324,8 +324,8 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
 // The write dialog's slot list: a right click never chooses the slot that OK writes into.
 TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
 {
-    Declaration_Module::session().flags().currentBank = 0;
-    Declaration_Module::session().flags().currentProgram = 1;
+    testCore().editSession.flags().currentBank = 0;
+    testCore().editSession.flags().currentProgram = 1;
     sentSince();
     ModalAnswerer answers;
     QString chosen;
@@ -337,7 +337,7 @@ TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
         chosen = list.selection();
         dialog->oks->click();
     });
-    CommandTargets::invoke(Target::WriteDialog);
+    testCore().commands.invoke(Target::WriteDialog);
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(chosen, QStringLiteral("1"));
     QStringList written;
@@ -380,11 +380,11 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     };
     // The bank manager in front with U2 on show and its row P 04 selected.
     const auto bankManager = [] {
-        CommandTargets::invoke(CommandTargets::Target::BankManager);
+        testCore().commands.invoke(CommandTargets::Target::BankManager);
         MBANK* w = MBANK::existing();
         w->ButB_Changed(1);
         front(w);
-        const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying quiet(testCore().editSession, Origin::Stored);
         w->PrGrid->setCurrentItem(w->PrGrid->topLevelItem(3));
         return w;
     };
@@ -392,8 +392,8 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
         {"Edit > Paste Program with the bank pane up", {},
          [](ProgramListSafety& t) {
              P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode);
-             Declaration_Module::session().flags().currentBank = 1;
-             Declaration_Module::session().flags().currentProgram = 3;
+             testCore().editSession.flags().currentBank = 1;
+             testCore().editSession.flags().currentProgram = 3;
              t.window->runMenuCommand(QStringLiteral("EditPasteProgram"));
          },
          [&pasted] { return pasted; }, true},
@@ -417,9 +417,9 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
         for (const char* answer : {"&Cancel", "&OK"}) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromLatin1(c.name), QString::fromLatin1(answer)).toStdString());
             fillBanks();
-            Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 0, named(QStringLiteral("Pasted")));
-            Declaration_Module::session().clipboards().programCount = 1;
-            const QByteArray before = Declaration_Module::session().bankImage().slot(1, 3)->Data();
+            Declaration_Module::PutInList(testCore().editSession.clipboards().programs, 0, named(QStringLiteral("Pasted")));
+            testCore().editSession.clipboards().programCount = 1;
+            const QByteArray before = testCore().editSession.bankImage().slot(1, 3)->Data();
             window->Timer1->stop();
             sentSince();
             {
@@ -433,7 +433,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
             }
             window->Timer1->stop();
             const bool ok = QByteArray(answer) == "&OK";
-            EXPECT_EQ(Declaration_Module::session().bankImage().slot(1, 3)->Data(), ok ? c.replacement() : before);
+            EXPECT_EQ(testCore().editSession.bankImage().slot(1, 3)->Data(), ok ? c.replacement() : before);
             QStringList writes;
             for (const QByteArray& m : sentSince())
                 if (m.startsWith(QByteArray("\xF0\x01\x2C\x02", 4)))

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "FreshCore.h"
 #include "ResetAll.h"
 
 #include "app/ui/AppShell.h"
@@ -28,16 +29,18 @@ protected:
     int runApplication(const std::function<void()>& whileRunning, int watchdogMs = 30000)
     {
         qputenv("VIR2_MIDI_BACKEND", "memory");
-        QTimer::singleShot(0, qApp, [this, whileRunning] {
+        // The run's own session, as the application builds it.
+        Core core;
+        QTimer::singleShot(0, qApp, [this, &core, whileRunning] {
             // The shell installs its own message box; tests keep recording instead.
-            platform::UserNotice::install(&notice);
+            core.notices.setTarget(&notice);
             whileRunning();
         });
         QTimer watchdog;
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(LoopNeverEnded); });
         watchdog.start(watchdogMs);
-        return AppShell::run(*qApp);
+        return AppShell::run(*qApp, core);
     }
 
     // A menu item of the editor, chosen as the user would.

@@ -45,7 +45,7 @@ TEST_F(SettingsFileTest, MissingFileChangesNothing)
     testCore().midi.MIDI_CH = 5;
     testCore().midi.MIDIVolume = 90;
     PROG_Lib_Module::CatLabel[3] = "Kept";
-    EXPECT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Missing);
+    EXPECT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Missing);
     EXPECT_EQ(testCore().midi.MIDI_CH, 5);
     EXPECT_EQ(testCore().midi.MIDIVolume, 90);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "Kept");
@@ -57,7 +57,7 @@ TEST_F(SettingsFileTest, ReadsEveryValueAndAcceptsAnyLineEnd)
     for (const char* end : {"\n", "\r\n", "\r"}) {
         settings = Settings();
         writeFile(SettingsFile::path(), joinLines(fileLines("9", "64"), end));
-        ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied) << end;
+        ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied) << end;
         EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, 3);
         EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, 4);
         EXPECT_EQ(testCore().midi.MIDI_KBD_NUMBER, 5);
@@ -81,7 +81,7 @@ TEST_F(SettingsFileTest, OutOfRangeChannelAndVelocityAreCorrected)
     };
     for (const auto& c : cases) {
         writeFile(SettingsFile::path(), joinLines(fileLines(c.channel, c.velocity)));
-        ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
+        ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
         EXPECT_EQ(testCore().midi.MIDI_CH, c.expectedChannel) << c.channel;
         EXPECT_EQ(testCore().midi.MIDIVolume, c.expectedVelocity) << c.velocity;
     }
@@ -90,7 +90,7 @@ TEST_F(SettingsFileTest, OutOfRangeChannelAndVelocityAreCorrected)
 TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
 {
     writeFile(SettingsFile::path(), QByteArray());
-    ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
+    ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, 0);
     EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
     EXPECT_EQ(testCore().midi.MIDI_CH, 0);
@@ -100,7 +100,7 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
     settings = Settings();
     testCore().midi.MIDI_CH = 7;
     writeFile(SettingsFile::path(), joinLines(fileLines("9", "64").mid(0, 29)));
-    ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
+    ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
     EXPECT_EQ(testCore().midi.MIDI_CH, 0);
     EXPECT_EQ(testCore().midi.MIDIVolume, 100);
@@ -109,12 +109,12 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
 TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
 {
     writeFile(SettingsFile::path(), joinLines(fileLines("11", "42")));
-    ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
+    ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
     PROG_Lib_Module::CatLabel[2] = "Renamed";
     testCore().midi.MIDI_CH = 12;
     testCore().midi.MIDIVolume = 99;
     testCore().midi.MIDI_OUT_NUMBER = -1;
-    ASSERT_TRUE(SettingsFile::write(settings));
+    ASSERT_TRUE(SettingsFile::write(testCore()));
 
     const QStringList lines = linesOf(readFile(SettingsFile::path()));
     ASSERT_EQ(lines.size(), 49);
@@ -133,18 +133,18 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
     // The next run reads back what this one wrote.
     settings = Settings();
     PROG_Lib_Module::CatLabel.fill(QString());
-    ASSERT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::Applied);
+    ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(PROG_Lib_Module::CatLabel[2], "Renamed");
     EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
     EXPECT_EQ(testCore().midi.MIDI_CH, 12);
     EXPECT_EQ(testCore().midi.MIDIVolume, 99);
-    EXPECT_EQ(SettingsFile::composeLines(settings), lines);
+    EXPECT_EQ(SettingsFile::composeLines(testCore()), lines);
 }
 
 TEST_F(SettingsFileTest, ALineBreakInANameCannotShiftTheFile)
 {
     PROG_Lib_Module::CatLabel[0] = "Two\nLines";
-    ASSERT_TRUE(SettingsFile::write(settings));
+    ASSERT_TRUE(SettingsFile::write(testCore()));
     EXPECT_EQ(linesOf(readFile(SettingsFile::path())).size(), 49);
 }
 
@@ -162,17 +162,17 @@ TEST_F(SettingsFileTest, TooLongOrTooLargeFileIsNotTakenAndKeptBeforeItIsReplace
         QFile::remove(SettingsFile::path() + ".bak");
         writeFile(SettingsFile::path(), content);
 
-        EXPECT_EQ(SettingsFile::read(settings), SettingsFile::ReadOutcome::NotApplied);
+        EXPECT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::NotApplied);
         EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
         EXPECT_EQ(testCore().midi.MIDIVolume, 100);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains("vir2pro.ini"));
 
-        ASSERT_TRUE(SettingsFile::write(settings));
+        ASSERT_TRUE(SettingsFile::write(testCore()));
         EXPECT_EQ(readFile(SettingsFile::path() + ".bak"), content);
         EXPECT_EQ(linesOf(readFile(SettingsFile::path())).size(), 49);
         // Once kept, the copy is not replaced by the next save.
-        ASSERT_TRUE(SettingsFile::write(settings));
+        ASSERT_TRUE(SettingsFile::write(testCore()));
         EXPECT_EQ(readFile(SettingsFile::path() + ".bak"), content);
     }
 }
@@ -181,11 +181,11 @@ TEST_F(SettingsFileTest, FailedWriteIsReportedAndTheOldFileStaysWhole)
 {
     const QByteArray old = joinLines(fileLines("3", "50"));
     writeFile(SettingsFile::path(), old);
-    SettingsFile::read(settings);
+    SettingsFile::read(testCore());
     QString error;
     {
         FileSizeLimit limit(0);
-        EXPECT_FALSE(SettingsFile::write(settings, &error));
+        EXPECT_FALSE(SettingsFile::write(testCore(), &error));
     }
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(readFile(SettingsFile::path()), old);

@@ -19,7 +19,7 @@ protected:
     // What every start-up must leave, whatever the files held: a usable editor.
     void expectUsableEditor()
     {
-        EXPECT_TRUE(Declaration_Module::EVL_EDIT().OK());
+        EXPECT_TRUE(testCore().editSession.buffer().OK());
         EXPECT_NE(Vir2Module::ParV(283), nullptr);
         EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
         EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "Pads");
@@ -32,7 +32,7 @@ protected:
         EXPECT_TRUE(testCore().settings.Pref_Control[0] == 1 || testCore().settings.Pref_Control[0] == -1);
         EXPECT_GE(testCore().settings.Pref_Control[1], 0);
         EXPECT_LE(testCore().settings.Pref_Control[1], 2);
-        EXPECT_TRUE(Declaration_Module::session().flags().liveEdit);
+        EXPECT_TRUE(testCore().editSession.flags().liveEdit);
         EXPECT_EQ(testCore().midi.Receive_TYPE, -1);
         EXPECT_EQ(testCore().midi.Octave, 36);
         EXPECT_TRUE(testCore().app.startUpFailures().isEmpty()) << testCore().app.startUpFailures().join("; ").toStdString();
@@ -53,15 +53,15 @@ protected:
 
 TEST_F(StartUpTest, FreshFolderGivesTheDefaults)
 {
-    Declaration_Module::EVL_EDIT().SetNameA("Left over");
+    testCore().editSession.buffer().SetNameA("Left over");
     startUp();
     expectUsableEditor();
     expectDefaults();
     EXPECT_EQ(midiStartUps, 1);
     P2_program initial;
     initial.INITIALIZE();
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), initial.Data());
-    EXPECT_TRUE(Declaration_Module::session().clipboards().layer.isEmpty());
+    EXPECT_EQ(testCore().editSession.buffer().Data(), initial.Data());
+    EXPECT_TRUE(testCore().editSession.clipboards().layer.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_TRUE(testCore().midi.MACX);
     const auto& cc = Declaration_Module::CCCol;
@@ -146,28 +146,28 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     EXPECT_TRUE(testCore().app.startUpFailures()[0].startsWith("knob film"));
     EXPECT_TRUE(testCore().app.startUpFailures()[1].startsWith("MIDI start-up"));
     // Everything after the failures still ran.
-    EXPECT_TRUE(Declaration_Module::EVL_EDIT().OK());
+    EXPECT_TRUE(testCore().editSession.buffer().OK());
     EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
     EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
     // The last step too: the commands that need no window are there.
-    EXPECT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::RequestEditBuffer));
-    EXPECT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::AddSnapshot));
+    EXPECT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::RequestEditBuffer));
+    EXPECT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::AddSnapshot));
 }
 
 TEST_F(StartUpTest, TheEditBufferRequestAndTheSnapshotNeedNoWindow)
 {
-    EXPECT_FALSE(CommandTargets::invoke(CommandTargets::Target::RequestEditBuffer));
+    EXPECT_FALSE(testCore().commands.invoke(CommandTargets::Target::RequestEditBuffer));
     startUp();
     midi.clear();
-    EXPECT_TRUE(CommandTargets::invoke(CommandTargets::Target::RequestEditBuffer));
+    EXPECT_TRUE(testCore().commands.invoke(CommandTargets::Target::RequestEditBuffer));
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("F0012C06F7"));
 
-    Declaration_Module::EVL_EDIT().SetNameA("Snapped");
-    EXPECT_TRUE(CommandTargets::invoke(CommandTargets::Target::AddSnapshot));
+    testCore().editSession.buffer().SetNameA("Snapped");
+    EXPECT_TRUE(testCore().commands.invoke(CommandTargets::Target::AddSnapshot));
     ASSERT_EQ(testCore().snapshots.SnapPrgCount, 1);
-    EXPECT_EQ(testCore().snapshots.SnapPrg[0]->Data(), Declaration_Module::EVL_EDIT().Data());
+    EXPECT_EQ(testCore().snapshots.SnapPrg[0]->Data(), testCore().editSession.buffer().Data());
 }
 
 TEST_F(StartUpTest, StartUpOrder)
@@ -177,7 +177,7 @@ TEST_F(StartUpTest, StartUpOrder)
     int seenWheel = 0;
     bool editBufferReady = false;
     App::StartHooks hooks;
-    hooks.buildKnobFilm = [&] { editBufferReady = Declaration_Module::session().flags().liveEdit; };
+    hooks.buildKnobFilm = [&] { editBufferReady = testCore().editSession.flags().liveEdit; };
     hooks.midiStartUp = [&] { seenWheel = testCore().settings.Pref_Control[0]; };
     App::Event_Open(testCore(), hooks);
     EXPECT_EQ(seenWheel, -1);
@@ -229,7 +229,7 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     EXPECT_EQ(quint8(midi.sent()[0][1]), 99);
 
     midi.clear();
-    ASSERT_TRUE(P2_program::Send_Edit_Program(Declaration_Module::EVL_EDIT(), false));
+    ASSERT_TRUE(P2_program::Send_Edit_Program(testCore().editSession.buffer(), false));
     midi.flush();
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_TRUE(midi.sent()[0].startsWith(bytesFromHex("F0012C"))) << "the edit buffer goes out as a dump";

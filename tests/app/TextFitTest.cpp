@@ -206,7 +206,7 @@ protected:
         // file), the library, the snapshots and the edit buffer.
         for (int bank = 0; bank < 8; ++bank)
             for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot)
-                Declaration_Module::session().bankImage().setSlot(bank, slot, longNamed());
+                testCore().editSession.bankImage().setSlot(bank, slot, longNamed());
         for (int slot = 0; slot < PhantomBanks::Slots; ++slot)
             testPhantoms().SetPHANP(0, slot, longNamed());
         const QString phantomFile = QDir(platform::appFolder()).filePath(QStringLiteral("long.p_2b"));
@@ -215,8 +215,8 @@ protected:
         for (int category = 0; category < 26; ++category)
             testLibrary().Libra_AddItem(*longNamed(), category);
         testCore().snapshots.AddSnapShot(*longNamed());
-        Declaration_Module::EVL_EDIT().SetNameA(LongName);
-        Declaration_Module::EVL_EDIT().Display_Sound();
+        testCore().editSession.buffer().SetNameA(LongName);
+        testCore().editSession.buffer().Display_Sound();
     }
     ~TextFitTest() override { PanelLook::useApplicationFont(); }
 
@@ -262,7 +262,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
 {
     const auto page = [](int p) {
         return [p](EditX* x) -> QWidget* {
-            CommandTargets::invoke(Target::EditorPage, p);
+            testCore().commands.invoke(Target::EditorPage, p);
             return x;
         };
     };
@@ -274,7 +274,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
     };
     const auto target = [](Target t, const char* cls, int a = 0) {
         return [t, cls, a](EditX*) -> QWidget* {
-            CommandTargets::invoke(t, a);
+            testCore().commands.invoke(t, a);
             return frontWindow(cls);
         };
     };
@@ -324,7 +324,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return AddToWin::existing();
          }},
         {"receive", [](EditX*) -> QWidget* {
-             CommandTargets::invoke(Target::M_REC, 1);
+             testCore().commands.invoke(Target::M_REC, 1);
              return M_REC::existing();
          }},
         {"transmit", [](EditX*) -> QWidget* {

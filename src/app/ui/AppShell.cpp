@@ -135,6 +135,12 @@ void startUp(Core& core, const App::StartHooks& hooks)
 
 int run(QApplication& app)
 {
+    Core core;
+    return run(app, core);
+}
+
+int run(QApplication& app, Core& core)
+{
 #ifdef SIGXFSZ
     // A file-size limit must not end the run: a write beyond it then fails with an error, which
     // the save reports (at quit, with the question whether to quit all the same).
@@ -143,7 +149,6 @@ int run(QApplication& app)
     App::StartHooks hooks = App::defaultStartHooks();
     hooks.buildKnobFilm = [] { Additions_Module::KnobFilmImage(); };
     FirstPaintProbe::watchNotices();
-    Core core;
     // Every event is handled under the run state's last-chance handler while the Core lives.
     auto* shell = dynamic_cast<ShellApplication*>(&app);
     if (shell)
@@ -173,7 +178,7 @@ void showMainWindow()
 }
 IntroCon* splash() { return EditX::exists() ? qobject_cast<IntroCon*>(EditX::instance()->IntroPanel) : nullptr; }
 
-void showPreferences(Settings& settings) { PrefWin::showWindow(settings); }
+void showPreferences(Settings& settings, platform::UserNotice& notice) { PrefWin::showWindow(settings, notice); }
 
 void showAbout(bool modal) { About::showWindow(modal); }
 
@@ -189,7 +194,7 @@ void registerCommands(Core& core)
 {
     using CommandTargets::Target;
     core.commands.setHandler(Target::Preferences,
-                             [&settings = core.settings](CommandTargets::Call&) { showPreferences(settings); });
+                             [&core](CommandTargets::Call&) { showPreferences(core.settings, core.notices); });
     core.commands.setHandler(Target::AboutBox, [](CommandTargets::Call& c) { showAbout(c.a != 0); });
     core.commands.setHandler(Target::Quit, [&core](CommandTargets::Call& c) { c.ok = requestQuit(core); });
 }

@@ -4,6 +4,9 @@
 class Core;
 struct EditorPanes;
 class Settings;
+namespace platform {
+class UserNotice;
+}
 
 class QApplication;
 class IntroCon;
@@ -16,6 +19,8 @@ namespace AppShell {
 
 // Start-up and the event loop, on a Core the shell builds for the run; returns the exit code.
 int run(QApplication& app);
+// The same on a Core the caller built (tests reach the run's session through it).
+int run(QApplication& app, Core& core);
 
 // Everything run() does before the event loop, handing the windows the session objects of core
 // (tests call it with a fresh Core and hooks of their own).
@@ -27,7 +32,7 @@ QMainWindow* mainWindow();
 void showMainWindow();
 IntroCon* splash();
 
-void showPreferences(Settings& settings);
+void showPreferences(Settings& settings, platform::UserNotice& notice);
 void showAbout(bool modal);
 
 // What the windows reach of the shell through the command table: the preferences window, the

@@ -56,12 +56,13 @@ int wheelRow(int step) { return step == 1 ? ScrollUpRow : ScrollDownRow; }
 int wheelStep(int row) { return row == ScrollUpRow ? 1 : -1; }
 } // namespace
 
-void PrefWin::showWindow(Settings& settings) { showInstance(settings); }
+void PrefWin::showWindow(Settings& settings, platform::UserNotice& notice) { showInstance(settings, notice); }
 
-PrefWin::PrefWin(Settings& settings, QWidget* parent)
+PrefWin::PrefWin(Settings& settings, platform::UserNotice& notice, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint),
-      settings_(settings)
+      settings_(settings),
+      notice_(notice)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preferences"));
@@ -149,7 +150,7 @@ void PrefWin::closeEvent(QCloseEvent* e)
 {
     QString error;
     if (!Pref_Module::write(settings_, &error))
-        platform::tellUser(QStringLiteral("The preferences could not be saved in \"%1\": %2")
-                               .arg(Pref_Module::path(), error));
+        notice_.Notice(QStringLiteral("The preferences could not be saved in \"%1\": %2")
+                           .arg(Pref_Module::path(), error));
     QWidget::closeEvent(e);
 }

@@ -6,6 +6,9 @@
 
 class QComboBox;
 class Settings;
+namespace platform {
+class UserNotice;
+}
 class QLabel;
 class QMenuBar;
 class QPushButton;
@@ -16,8 +19,9 @@ class QTabWidget;
 class PrefWin : public QWidget, public SingleWindow<PrefWin> {
     Q_OBJECT
 public:
-    // The one window, created when first shown; closing destroys it.
-    static void showWindow(Settings& settings);
+    // The one window, created when first shown; closing destroys it. A file that cannot be
+    // written is told through `notice`.
+    static void showWindow(Settings& settings, platform::UserNotice& notice);
 
     QTabWidget* TabPanel1 = nullptr;
     std::array<QLabel*, 6> ST{};       // 4 and 5 are used
@@ -35,7 +39,8 @@ protected:
 
 private:
     friend class SingleWindow<PrefWin>;
-    explicit PrefWin(Settings& settings, QWidget* parent = nullptr);
+    PrefWin(Settings& settings, platform::UserNotice& notice, QWidget* parent = nullptr);
     Settings& settings_;
+    platform::UserNotice& notice_;
     bool activating_ = false;
 };
