@@ -44,22 +44,22 @@ Core& prepare()
 // Breeding 99 offspring over all 299 rows, per mode.
 void BM_Breed99(benchmark::State& state)
 {
-    Generator& generator = prepare().generator;
+    Core& core = prepare();
     GeneratParClass gen;
     for (auto _ : state)
-        benchmark::DoNotOptimize(gen.Generate_P2(generator, state.range(0), 0, 0, 0, 1));
+        benchmark::DoNotOptimize(gen.Generate_P2(core.generator, core.editSession.bankImage(), core.notices, state.range(0), 0, 0, 0, 1));
 }
 BENCHMARK(BM_Breed99)->Arg(GeneratParClass::Mix)->Arg(GeneratParClass::Morph)->Arg(GeneratParClass::Random);
 
 // All 101 morph steps over all 299 rows.
 void BM_Morph101(benchmark::State& state)
 {
-    Generator& generator = prepare().generator;
+    Core& core = prepare();
     GeneratParClass gen;
     gen.MOM_P2 = program(recordWithin(3));
     gen.DAD_P2 = program(recordWithin(40));
     for (auto _ : state)
-        benchmark::DoNotOptimize(gen.Morph_Function(generator));
+        benchmark::DoNotOptimize(gen.Morph_Function(core.generator, core.notices));
 }
 BENCHMARK(BM_Morph101);
 

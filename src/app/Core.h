@@ -67,8 +67,9 @@ public:
     EditSender editSender{editSession};
     // The program library; adds the edit buffer from the edit session.
     Library library{editSession};
-    // The instrument's global settings; the editor's channel is the MIDI session's.
-    GlobalSettings globals{midi};
+    // The instrument's global settings; the editor's channel is the MIDI session's, and its
+    // controls send nothing while the edit session applies data.
+    GlobalSettings globals{midi, editSession};
 
     // The phantom banks; a dump into the instrument sets the MIDI session's receive type, their
     // bank files are chosen in the file session's dialogs, they tell and ask through notices.

@@ -3,7 +3,6 @@
 #include "banks/MBANK.h"
 #include "banks/NameValidator.h"
 #include "controls/PanelLook.h"
-#include "generator/ui/GenFilters_cont.h"
 #include "model/EditSession.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Library.h"
@@ -23,13 +22,6 @@ constexpr int Width = 291;
 constexpr int Height = 110;
 
 } // namespace
-
-void AddToWin::registerCommand(Library& library, EditSession& session, platform::UserNotice& notices)
-{
-    GenFilters_cont::AddToLib = [&library, &session, &notices](const P2_program& p) {
-        AddToLib(library, session, notices, p);
-    };
-}
 
 AddToWin::AddToWin(Library& library, EditSession& session, platform::UserNotice& notices)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), library_(library),

@@ -25,8 +25,6 @@ public:
     // has it open); a full category is told to notices.
     static void AddToLib(Library& library, EditSession& session, platform::UserNotice& notices,
                          const P2_program& program);
-    // Hands the generator's "Add to Lib" to this dialog, filing in library.
-    static void registerCommand(Library& library, EditSession& session, platform::UserNotice& notices);
 
     P2_program ATL;
     qint64 categX = 0;

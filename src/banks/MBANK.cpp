@@ -236,7 +236,6 @@ void MBANK::registerCommands(Library& library, const Settings& settings, Generat
     });
     renwin::registerCommand(session, commands);
     writesnd::registerCommand(session, commands);
-    AddToWin::registerCommand(library, session, notices);
     MBANK_Library::LoadBeforeFirstAdd(files, library);
     quitSaves.add(QString::fromLatin1(VUD_FileL_Module::LibraryFileName),
                   [&files, &library](QString* error) { return MBANK_Library::PreSave_Lib(files, library, error); });

@@ -21,8 +21,13 @@
 //
 // A parameter is addressed by its table row everywhere; GenPar_Inx turns the row into the
 // program byte. The rows are the same in every object and never change after construction.
+class BankImage;
 class Generator;
 class QPainter;
+
+namespace platform {
+class UserNotice;
+}
 
 class GeneratParClass {
 public:
@@ -86,13 +91,13 @@ public:
     // --- breeding (GeneratParClass_breed.cpp) ---
 
     // Breeds 99 offspring into the generator's MW_Kid(0..98), with a new random source of the
-    // generator, from the bank programs
+    // generator, from the programs of the bank image
     // (mother bank, program) and (father bank, program): every included row by the mode (Random
     // draws name characters among the printable ones), every other byte the mother's. Both parents must be usable programs; otherwise nothing is bred,
-    // the previous offspring stay, the user is told which parent is unusable and the result is
-    // false.
-    bool Generate_P2(Generator& generator, qint64 mode, qint64 momBank, qint64 momProgram,
-                     qint64 dadBank, qint64 dadProgram);
+    // the previous offspring stay, the user is told (in notices) which parent is unusable and the
+    // result is false.
+    bool Generate_P2(Generator& generator, const BankImage& banks, platform::UserNotice& notices, qint64 mode,
+                     qint64 momBank, qint64 momProgram, qint64 dadBank, qint64 dadProgram);
 
     // --- morphing (GeneratParClass_breed.cpp) ---
     P2_programPtr MOM_P2; // program A
@@ -100,9 +105,9 @@ public:
     // Computes the 101 steps from program A to program B into the generator's Morphers(0..100):
     // each included row on the straight line between them, except the name characters, which
     // are A's below step 50 and B's from step 50 on.
-    // Both must be set and usable; otherwise the previous morph stays, the user is told why and
-    // the result is false.
-    bool Morph_Function(Generator& generator);
+    // Both must be set and usable; otherwise the previous morph stays, the user is told why (in
+    // notices) and the result is false.
+    bool Morph_Function(Generator& generator, platform::UserNotice& notices);
 
     // --- the morph graph (GeneratParClass_graph.cpp) ---
     // One column per included row, three 4-pixel marks in the colour of the parameter's group:

@@ -1,6 +1,7 @@
 #include "generator/GeneratParClass.h"
 #include "generator/GeneratorRandom.h"
 #include "generator/Generator.h"
+#include "model/BankImage.h"
 #include "model/Declaration_Module.h"
 #include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
@@ -55,27 +56,27 @@ constexpr qint64 LastPrintable = 126;
 // From this step on a morph carries program B's name; before it, program A's.
 constexpr int NameSwitchStep = Generator::LastStep / 2;
 
-P2_programPtr usableParent(qint64 bank, qint64 program)
+P2_programPtr usableParent(const BankImage& banks, qint64 bank, qint64 program)
 {
     if (bank < 0 || bank > Declaration_Module::BankBound || program < 0
         || program >= Declaration_Module::SlotsPerBank)
         return nullptr;
-    P2_programPtr p = Declaration_Module::session().bankImage().slot(int(bank), int(program));
+    P2_programPtr p = banks.slot(int(bank), int(program));
     return p && p->OK() ? p : nullptr;
 }
 
 } // namespace
 
-bool GeneratParClass::Generate_P2(Generator& generator, qint64 mode, qint64 momBank, qint64 momProgram,
-                                  qint64 dadBank, qint64 dadProgram)
+bool GeneratParClass::Generate_P2(Generator& generator, const BankImage& banks, platform::UserNotice& notices,
+                                  qint64 mode, qint64 momBank, qint64 momProgram, qint64 dadBank, qint64 dadProgram)
 {
-    const P2_programPtr mother = usableParent(momBank, momProgram);
-    const P2_programPtr father = usableParent(dadBank, dadProgram);
+    const P2_programPtr mother = usableParent(banks, momBank, momProgram);
+    const P2_programPtr father = usableParent(banks, dadBank, dadProgram);
     if (!mother || !father) {
         const bool badMother = !mother;
-        platform::tellUser(QStringLiteral("No offspring were bred: the %1 (%2) is not a usable program.")
-                               .arg(badMother ? QStringLiteral("mother") : QStringLiteral("father"),
-                                    badMother ? slotText(momBank, momProgram) : slotText(dadBank, dadProgram)));
+        notices.Notice(QStringLiteral("No offspring were bred: the %1 (%2) is not a usable program.")
+                       .arg(badMother ? QStringLiteral("mother") : QStringLiteral("father"),
+                            badMother ? slotText(momBank, momProgram) : slotText(dadBank, dadProgram)));
         return false;
     }
 
@@ -130,13 +131,13 @@ bool GeneratParClass::Generate_P2(Generator& generator, qint64 mode, qint64 momB
     return true;
 }
 
-bool GeneratParClass::Morph_Function(Generator& generator)
+bool GeneratParClass::Morph_Function(Generator& generator, platform::UserNotice& notices)
 {
     const bool goodA = MOM_P2 && MOM_P2->OK();
     const bool goodB = DAD_P2 && DAD_P2->OK();
     if (!goodA || !goodB) {
-        platform::tellUser(QStringLiteral("No morph was computed: program %1 is not a usable program.")
-                               .arg(goodA ? QLatin1Char('B') : QLatin1Char('A')));
+        notices.Notice(QStringLiteral("No morph was computed: program %1 is not a usable program.")
+                       .arg(goodA ? QLatin1Char('B') : QLatin1Char('A')));
         return false;
     }
     std::array<qint64, P2_program::RecordSize> a{}, b{};

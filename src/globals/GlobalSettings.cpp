@@ -74,7 +74,7 @@ constexpr int ChannelParameter = 386; // NRPN of the instrument's MIDI channel
 
 } // namespace
 
-GlobalSettings::GlobalSettings(MidiSession& midi) : midi_(midi) {}
+GlobalSettings::GlobalSettings(MidiSession& midi, EditSession& session) : midi_(midi), session_(session) {}
 
 GlobalSettings::~GlobalSettings() = default;
 

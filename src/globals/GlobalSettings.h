@@ -5,20 +5,26 @@
 #include <array>
 #include <memory>
 
+class EditSession;
 class MidiSession;
 class VirMainCont;
 
 // The instrument's global settings as the editor keeps them while it runs: the table of the
 // global settings panel's controls (one VirMainCont per slot, 44 of the 101 slots used), the
 // stored global values both global editors show, the channel entry last chosen, and the view the
-// global windows show them in. The editor's MIDI channel is the MIDI session's, which it is
-// handed and which outlives it.
+// global windows show them in. The editor's MIDI channel is the MIDI session's; whether data is
+// being applied (a control's change is then not sent) is the edit session's. It is handed both,
+// which outlive it, and hands them on to the global windows.
 class GlobalSettings {
 public:
-    explicit GlobalSettings(MidiSession& midi);
+    GlobalSettings(MidiSession& midi, EditSession& session);
     ~GlobalSettings();
     GlobalSettings(const GlobalSettings&) = delete;
     GlobalSettings& operator=(const GlobalSettings&) = delete;
+
+    // The MIDI session and the edit session it was handed.
+    MidiSession& midi() const { return midi_; }
+    EditSession& session() const { return session_; }
 
     // --- the table ---
     // Fills every slot with a new entry and describes the 44 used ones: caption, place and size
@@ -67,6 +73,7 @@ public:
 
 private:
     MidiSession& midi_;
+    EditSession& session_;
     std::array<std::unique_ptr<VirMainCont>, Globals_Module::MprVUpper + 1> mprV_;
     static constexpr int NoEntry = -1;
     int chosenEntry_ = NoEntry;

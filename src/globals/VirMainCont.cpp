@@ -4,7 +4,6 @@
 #include "globals/Globals_Module.h"
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
-#include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "params/Vir2Module.h"
 
@@ -48,7 +47,7 @@ void VirMainCont::RequestValueMenu()
 void VirMainCont::SendGlobalChange(int index, int nrpn, int value, bool send)
 {
     owner_.Par_SetValue(index, value);
-    if (Declaration_Module::session().applying() || DontChange || !send)
+    if (owner_.session().applying() || DontChange || !send)
         return;
     MIDI_Module::Send_NRPN(nrpn, value);
     if (index == Globals_Module::ChannelSlot) {

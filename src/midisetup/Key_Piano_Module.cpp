@@ -43,7 +43,7 @@ int Semitone(int code)
     }
 }
 
-void PlayNoteON(const QString& key)
+void PlayNoteON(MidiSession& midi, const QString& key)
 {
     const QByteArray bytes = key.toUtf8();
     // The first byte decides; the first byte of a character of several bytes is no key.
@@ -52,7 +52,6 @@ void PlayNoteON(const QString& key)
         Set_Silence();
         return;
     }
-    MidiSession& midi = MidiSession::current();
     const int semitone = Semitone(code);
     if (semitone >= 0 && midi.notes[code] == 0 && midi.Octave + semitone <= 127) {
         const int note = midi.Octave + semitone;
@@ -91,11 +90,12 @@ void PlayNoteON(const QString& key)
     }
 }
 
-void PlayNoteOff(int code)
+void PlayNoteON(const QString& key) { PlayNoteON(MidiSession::current(), key); }
+
+void PlayNoteOff(MidiSession& midi, int code)
 {
     if (code < 0 || code >= NoteCodes || Semitone(code) < 0)
         return;
-    MidiSession& midi = MidiSession::current();
     midi.notes[code] = 0;
     const int note = midi.startedNote[code];
     midi.startedNote[code] = NoNote;

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class MidiSession;
 
 // The computer-keyboard piano and the system's MIDI channel settings. Twelve letters of the two
 // lower rows play one octave ("z" the first note), "o"/"p" step the octave, "u"/"i" the
@@ -19,10 +20,13 @@ int Semitone(int code);
 
 // One typed key (the text of a key-down event). A note key whose note is not sounding yet starts
 // it on the global channel and starts the release watch; a repeat of a held key does nothing.
+void PlayNoteON(MidiSession& midi, const QString& key);
+// The same on the MIDI session in use, for the bank windows' program lists, which are not handed
+// the session yet.
 void PlayNoteON(const QString& key);
 // Ends the note that the key with this character code started (the note it started, even when
 // the octave changed since); other codes do nothing.
-void PlayNoteOff(int code);
+void PlayNoteOff(MidiSession& midi, int code);
 // All notes off (controller 123) on the 16 channels; the keys keep their marks.
 void Set_Silence();
 

@@ -346,7 +346,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return w;
          }},
         {"piano status", [](EditX*) -> QWidget* {
-             StatWin::showStatus(QStringLiteral("Octave: 3"));
+             StatWin::showStatus(testCore().midi, QStringLiteral("Octave: 3"));
              return StatWin::existing();
          }},
         {"write program", target(Target::WriteDialog, "writesnd"), true},

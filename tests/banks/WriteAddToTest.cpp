@@ -188,7 +188,7 @@ TEST_F(WriteAndAddTo, AddToFilesACopyUnderEveryCategoryTheLibraryKeeps)
         SCOPED_TRACE(c);
         const int before = testLibrary().LIB_SIZE(c);
         PickCategory pick(c);
-        GenFilters_cont::AddToLib(*source);
+        AddToWin::AddToLib(testLibrary(), testCore().editSession, testCore().notices, *source);
         AddToWin* d = AddToWin::existing();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->categX, 0);

@@ -50,7 +50,7 @@ protected:
         AppShell::registerCommands(testCore());
         panes.strip = EditACon::factory(firstStart, sequencerPanes());
         panes.splash = IntroCon::factory();
-        AppShell::addGeneratorPanes(panes, testCore().generator, testCore().doubleClick);
+        AppShell::addGeneratorPanes(panes, testCore());
         AppShell::addBankPane(panes, testCore().editSession, testCore().commands, testCore().doubleClick);
     }
     ~EditorTest() override

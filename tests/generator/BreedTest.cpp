@@ -10,10 +10,10 @@ protected:
     // Mother in U1 P 01, father in U1 P 02.
     void setParents(const QByteArray& mother, const QByteArray& father)
     {
-        Declaration_Module::session().bankImage().setSlot(0, 0, program(mother));
-        Declaration_Module::session().bankImage().setSlot(0, 1, program(father));
+        testCore().editSession.bankImage().setSlot(0, 0, program(mother));
+        testCore().editSession.bankImage().setSlot(0, 1, program(father));
     }
-    bool breed(int mode) { return gen.Generate_P2(generator(), mode, 0, 0, 0, 1); }
+    bool breed(int mode) { return gen.Generate_P2(generator(), testCore().editSession.bankImage(), notice, mode, 0, 0, 0, 1); }
 
     int kidByte(int kid, qint64 row) const { return MW_Kid[kid]->Byte(int(gen.GenPar_Inx[row])); }
 
@@ -198,10 +198,10 @@ TEST_F(BreedTest, ParentsFromTheHoldingBankAreReadBeforeAnyOffspringIsReplaced)
     setParents(recordWithin(3), recordWithin(40));
     ASSERT_TRUE(breed(GeneratParClass::Morph));
     // The holding bank shares the offspring objects themselves here: the worst case.
-    Declaration_Module::session().bankImage().setSlot(8, 0, MW_Kid[0]);
-    Declaration_Module::session().bankImage().setSlot(8, 98, MW_Kid[98]);
+    testCore().editSession.bankImage().setSlot(8, 0, MW_Kid[0]);
+    testCore().editSession.bankImage().setSlot(8, 98, MW_Kid[98]);
     const QByteArray mother = MW_Kid[0]->GetData(), father = MW_Kid[98]->GetData();
-    ASSERT_TRUE(gen.Generate_P2(generator(), GeneratParClass::Morph, 8, 0, 8, 98));
+    ASSERT_TRUE(gen.Generate_P2(generator(), testCore().editSession.bankImage(), notice, GeneratParClass::Morph, 8, 0, 8, 98));
     EXPECT_EQ(MW_Kid[0]->GetData(), mother);
     EXPECT_EQ(MW_Kid[98]->GetData(), father);
 }
@@ -213,7 +213,7 @@ TEST_F(BreedTest, AnUnusableParentBreedsNothingAndSaysWhich)
     const auto before = MW_Kid;
     auto shortProgram = std::make_shared<P2_program>();
     shortProgram->SetData(QByteArray(1000, '\x01'));
-    Declaration_Module::session().bankImage().setSlot(1, 4, shortProgram);
+    testCore().editSession.bankImage().setSlot(1, 4, shortProgram);
     const struct {
         int momBank, momProgram, dadBank, dadProgram;
         const char* says;
@@ -226,7 +226,7 @@ TEST_F(BreedTest, AnUnusableParentBreedsNothingAndSaysWhich)
     };
     for (const auto& c : cases) {
         notice.notices.clear();
-        EXPECT_FALSE(gen.Generate_P2(generator(), 0, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
+        EXPECT_FALSE(gen.Generate_P2(generator(), testCore().editSession.bankImage(), notice, 0, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
         EXPECT_EQ(MW_Kid, before);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains(QString::fromLatin1(c.says))) << qPrintable(notice.notices[0]);

@@ -55,7 +55,7 @@ protected:
         QTest::mouseClick(panel.PPGrid->viewport(), Qt::LeftButton, {}, r.center());
     }
 
-    GenFilters_cont panel;
+    GenFilters_cont panel{paneContext()};
     QSignalSpy changed;
 };
 
@@ -129,7 +129,7 @@ TEST_F(GenFiltersTest, CheckBoxesAndRowClicks)
 
     // Under the echo guard a cell action stores nothing.
     {
-        const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying guard(testCore().editSession, Origin::Stored);
         panel.PPGrid->item(42, 1)->setCheckState(Qt::Checked);
     }
     EXPECT_EQ(excludedRows(), std::vector<int>{41});
@@ -147,7 +147,7 @@ TEST_F(GenFiltersTest, ResetAllAndShowingStoredSettings)
     EXPECT_TRUE(checkedRows().empty());
     EXPECT_FALSE(panel.EXCLF.at(13)->Value);
     EXPECT_EQ(panel.GEN_OBJ->GF_BUTSET, QByteArray(1000, '\0'));
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
 
     panel.GEN_OBJ->GF_FILTER[7] = 3;
     panel.GEN_OBJ->GF_BUTSET[24] = 1;
@@ -203,11 +203,11 @@ TEST_F(GenFiltersTest, ListScrollsWithTheDrawnBar)
 TEST_F(GenFiltersTest, SwitchesDecideWhatBreedingMayTouch)
 {
     const QByteArray mother = recordWithin(3), father = recordWithin(70);
-    Declaration_Module::session().bankImage().setSlot(0, 0, program(mother));
-    Declaration_Module::session().bankImage().setSlot(0, 1, program(father));
+    testCore().editSession.bankImage().setSlot(0, 0, program(mother));
+    testCore().editSession.bankImage().setSlot(0, 1, program(father));
     clickSwitch(0);  // MIXER
     clickSwitch(19); // MODULATION
-    ASSERT_TRUE(panel.GEN_OBJ->Generate_P2(generator(), GeneratParClass::Random, 0, 0, 0, 1));
+    ASSERT_TRUE(panel.GEN_OBJ->Generate_P2(generator(), testCore().editSession.bankImage(), notice, GeneratParClass::Random, 0, 0, 0, 1));
     for (int r : rowsOfGroup(67))
         for (int k : {0, 50, 98})
             EXPECT_EQ(MW_Kid[k]->Byte(int(panel.GEN_OBJ->GenPar_Inx[r])),

@@ -14,11 +14,12 @@
 
 #include <memory>
 
-// Keeps every message the generator gives the user.
+// Keeps every message the generator gives the user, handed directly or through the session's
+// notices.
 class RecordingNotice : public platform::UserNotice {
 public:
-    RecordingNotice() { install(this); }
-    ~RecordingNotice() override { install(nullptr); }
+    RecordingNotice() { testCore().notices.setTarget(this); }
+    ~RecordingNotice() override { testCore().notices.setTarget(nullptr); }
     void Notice(const QString& text) override { notices << text; }
     QStringList notices;
 };

@@ -3,6 +3,7 @@
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "commands/ModPop.h"
+#include "generator/ui/GeneratorPaneContext.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 
@@ -37,6 +38,14 @@ protected:
         testCore().midi.MIDI_CH = 4;
     }
     ~GeneratorUiTest() override { testCore().midi.MIDI_CH = 0; }
+
+    // What the shell hands the generator's panes, from the test's session (its notices reach the
+    // test's RecordingNotice); "Add to Lib" files nothing.
+    static GeneratorPaneContext paneContext()
+    {
+        Core& core = testCore();
+        return {core.generator, core.editSession, core.commands, core.notices, core.doubleClick, {}};
+    }
 
     // (channel, NRPN number, value) of every NRPN sent, in order; anything else is a failure.
     std::vector<std::tuple<int, int, int>> nrpnsSent()

@@ -19,7 +19,7 @@ protected:
         for (int p = 0; p < 99; ++p) {
             auto program = std::make_shared<P2_program>();
             program->SetData(QByteArray(P2_program::RecordSize, '\0'));
-            Declaration_Module::session().bankImage().setSlot(0, p, program);
+            testCore().editSession.bankImage().setSlot(0, p, program);
         }
     }
     SndMutCont* pane(EditX* w) const { return qobject_cast<SndMutCont*>(w->SndMut()); }

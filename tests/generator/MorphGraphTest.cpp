@@ -17,7 +17,7 @@ protected:
     {
         gen.MOM_P2 = program(a);
         gen.DAD_P2 = program(b);
-        ASSERT_TRUE(gen.Morph_Function(generator()));
+        ASSERT_TRUE(gen.Morph_Function(generator(), notice));
     }
     // Only these rows take part.
     void includeOnly(std::initializer_list<qint64> rows)

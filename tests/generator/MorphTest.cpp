@@ -30,7 +30,7 @@ TEST_F(MorphTest, StepsTruncateTheDoubleProduct)
         a[int(gen.GenPar_Inx[row])] = char(c.a);
         b[int(gen.GenPar_Inx[row])] = char(c.b);
         setAB(a, b);
-        ASSERT_TRUE(gen.Morph_Function(generator()));
+        ASSERT_TRUE(gen.Morph_Function(generator(), notice));
         EXPECT_EQ(stepByte(c.step, row), c.expected) << c.a << " -> " << c.b << " step " << c.step;
     }
 }
@@ -41,7 +41,7 @@ TEST_F(MorphTest, EndsAreTheProgramsAndEveryStepStaysWithinRange)
     a[int(gen.GenPar_Inx[0])] = char(200); // above "Osc 1 Level"'s Max: clamped from step 0 on
     a[20] = char(99);                      // a byte no row names: A's at every step
     setAB(a, b);
-    ASSERT_TRUE(gen.Morph_Function(generator()));
+    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
     QByteArray clampedA = a;
     clampedA[int(gen.GenPar_Inx[0])] = char(127);
     EXPECT_EQ(Morphers[0]->GetData(), clampedA);
@@ -70,7 +70,7 @@ TEST_F(MorphTest, ExcludedRowsStayProgramAsUnclamped)
     a[int(gen.GenPar_Inx[0])] = char(200);
     setAB(a, recordWithin(70));
     excludeAllRows(gen);
-    ASSERT_TRUE(gen.Morph_Function(generator()));
+    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
     for (int s = 0; s <= 100; ++s)
         ASSERT_EQ(Morphers[s]->GetData(), a) << s;
 
@@ -82,7 +82,7 @@ TEST_F(MorphTest, ExcludedRowsStayProgramAsUnclamped)
     named.replace(378, 20, QByteArray("Warm Pad A          "));
     other.replace(378, 20, QByteArray("Bright Lead\x05\x05\x05\x05\x05\x05\x05\x05\x05", 20));
     setAB(named, other);
-    ASSERT_TRUE(gen.Morph_Function(generator()));
+    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
     const QByteArray nameA("Warm Pad A          ");
     const QByteArray nameB = QByteArray("Bright Lead") + QByteArray(9, char(20));
     const struct {
@@ -97,11 +97,11 @@ TEST_F(MorphTest, ExcludedRowsStayProgramAsUnclamped)
 TEST_F(MorphTest, EachMorphMakesNewStepsAndLeavesTakenOnesAlone)
 {
     setAB(recordWithin(3), recordWithin(70));
-    ASSERT_TRUE(gen.Morph_Function(generator()));
+    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
     const P2_programPtr taken = Morphers[40];
     const QByteArray takenBytes = taken->GetData();
     setAB(recordWithin(9), recordWithin(11));
-    ASSERT_TRUE(gen.Morph_Function(generator()));
+    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
     EXPECT_NE(Morphers[40], taken);
     EXPECT_EQ(taken->GetData(), takenBytes);
 }
@@ -109,7 +109,7 @@ TEST_F(MorphTest, EachMorphMakesNewStepsAndLeavesTakenOnesAlone)
 TEST_F(MorphTest, AnUnusableProgramMorphsNothingAndSaysWhich)
 {
     setAB(recordWithin(3), recordWithin(70));
-    ASSERT_TRUE(gen.Morph_Function(generator()));
+    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
     const auto before = Morphers;
     auto shortProgram = std::make_shared<P2_program>();
     shortProgram->SetData(QByteArray(600, '\x02'));
@@ -126,7 +126,7 @@ TEST_F(MorphTest, AnUnusableProgramMorphsNothingAndSaysWhich)
         notice.notices.clear();
         gen.MOM_P2 = c.a;
         gen.DAD_P2 = c.b;
-        EXPECT_FALSE(gen.Morph_Function(generator()));
+        EXPECT_FALSE(gen.Morph_Function(generator(), notice));
         EXPECT_EQ(Morphers, before);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains(QString::fromLatin1(c.says))) << qPrintable(notice.notices[0]);

@@ -40,7 +40,6 @@ class MorpherContTest : public GeneratorUiTest {
 protected:
     MorpherContTest() : sim(midi.backend(), midi.clock())
     {
-        CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         for (int b = 0; b < 8; ++b)
@@ -48,9 +47,9 @@ protected:
                 QByteArray r = recordWithin(b * 99 + p);
                 r.replace(P2_program::NameFirstByte, P2_program::NameLength,
                           QByteArray("PROG ").append(QByteArray::number(b * 100 + p)).leftJustified(20, ' '));
-                Declaration_Module::session().bankImage().setSlot(b, p, program(r));
+                testCore().editSession.bankImage().setSlot(b, p, program(r));
             }
-        morpher = new MorpherCont(generator(), testCore().doubleClick);
+        morpher = new MorpherCont(paneContext());
         morpher->show();
         midi.clear();
     }
@@ -58,8 +57,6 @@ protected:
     {
         delete morpher;
         testCore().doubleClick.setTickSource(nullptr);
-        CommandTargets::resetForTests();
-
     }
 
     // Lets everything queued leave and reach the instrument; returns the edit-buffer dumps sent.
@@ -73,14 +70,14 @@ protected:
         return dumps;
     }
     static QByteArray step(int n) { return generator().Morphers[std::size_t(n)]->Data(); }
-    static QByteArray stored(int bank, int p) { return Declaration_Module::session().bankImage().slot(bank, p)->Data(); }
+    static QByteArray stored(int bank, int p) { return testCore().editSession.bankImage().slot(bank, p)->Data(); }
     // Step 100 holds program B in every parameter of the morph (the rest keeps A's bytes).
     bool endsAt(int bank, int p) const
     {
         const GeneratParClass& gen = *morpher->GFT->GEN_OBJ;
         for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
             const int n = int(gen.GenPar_Inx[std::size_t(r)]);
-            if (generator().Morphers[100]->Byte(n) != Declaration_Module::session().bankImage().slot(bank, p)->Byte(n))
+            if (generator().Morphers[100]->Byte(n) != testCore().editSession.bankImage().slot(bank, p)->Byte(n))
                 return false;
         }
         return true;
@@ -107,7 +104,7 @@ TEST_F(MorpherContTest, FirstShowingSendsTheStepItShows)
     EXPECT_EQ(morpher->PadC->Presets->Caption, "Osc 3-4 Shaping");
     EXPECT_EQ(settleDumps(), 1) << "exactly one dump at the first showing";
     EXPECT_EQ(sim.editBuffer, step(41)) << "screen and instrument agree";
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), step(41));
+    EXPECT_EQ(testCore().editSession.buffer().Data(), step(41));
     EXPECT_EQ(step(0), stored(4, 50));
     EXPECT_TRUE(endsAt(4, 93));
     // The graph was drawn for the step shown: its step marks are the step's bytes.
@@ -179,7 +176,7 @@ TEST_F(MorpherContTest, ArpsAndCategoryButtonsFillTheirList)
     std::vector<int> arpBanks, arpPrograms, catBanks, catPrograms;
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 99; ++p) {
-            const P2_programPtr prog = Declaration_Module::session().bankImage().slot(b, p);
+            const P2_programPtr prog = testCore().editSession.bankImage().slot(b, p);
             if (prog->Arp_ON()) {
                 arpBanks.push_back(b);
                 arpPrograms.push_back(p);
@@ -230,7 +227,7 @@ TEST_F(MorpherContTest, TheInstrumentHearsAsOrBsNameWhole)
         morpher->SCR->SetPosition(m.to);
         settleDumps();
         EXPECT_EQ(sim.editBuffer.mid(P2_program::NameFirstByte, P2_program::NameLength), m.name) << "at " << m.to;
-        EXPECT_EQ(Declaration_Module::EVL_EDIT().Name(), m.name) << "at " << m.to;
+        EXPECT_EQ(testCore().editSession.buffer().Name(), m.name) << "at " << m.to;
     }
 }
 
@@ -239,7 +236,7 @@ TEST_F(MorpherContTest, UnusableSlotMorphsAndSendsNothing)
     RecordingNotice notice;
     morpher->OpenMe();
     settleDumps();
-    Declaration_Module::session().bankImage().setSlot(4, 2, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().setSlot(4, 2, std::make_shared<P2_program>());
     const QByteArray before = sim.editBuffer;
     click(morpher->PrGA, 2);
     EXPECT_EQ(settleDumps(), 0);
@@ -292,12 +289,12 @@ TEST_F(MorpherContTest, BackgroundIsRebuiltOnlyAfterASizeChange)
 TEST_F(MorpherContTest, TypedKeysPlayThePianoAndAreNotConsumed)
 {
     QStringList played;
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON, [&played](CommandTargets::Call& c) { played << c.text; });
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QApplication::sendEvent(morpher, &key);
     EXPECT_EQ(played, QStringList({"z"}));
     EXPECT_FALSE(key.isAccepted());
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, nullptr);
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON, nullptr);
 }
 
 // The editor window's morpher mode shows the panel: its first showing sends step 41 once, later
@@ -307,7 +304,7 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
     EditorPanes panes;
-    AppShell::addGeneratorPanes(panes, generator(), testCore().doubleClick);
+    AppShell::addGeneratorPanes(panes, testCore());
     EditX* w = EditX::instance(panes);
     w->TimerIntr->stop();
     auto* pane = qobject_cast<MorpherCont*>(w->Morpher());

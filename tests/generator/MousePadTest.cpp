@@ -20,12 +20,11 @@ protected:
     MousePadTest()
     {
         QDir(App::path_Preferences()).removeRecursively();
-        MousePad::registerCommand(testCore().quitSaves);
+        MousePad::registerCommand(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
     }
     ~MousePadTest() override
     {
         MousePad::destroyInstance();
-        CommandTargets::resetForTests();
         QDir(App::path_Preferences()).removeRecursively();
     }
     static QString padFile() { return App::path_Preferences() + QLatin1String("soundPad.prfn"); }
@@ -44,11 +43,11 @@ protected:
 
 TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
 {
-    EXPECT_FALSE(Declaration_Module::session().flags().xyPadOpened);
-    CommandTargets::invoke(CommandTargets::Target::XYPad);
+    EXPECT_FALSE(testCore().editSession.flags().xyPadOpened);
+    testCore().commands.invoke(CommandTargets::Target::XYPad);
     MousePad* w = MousePad::existing();
     ASSERT_TRUE(w);
-    EXPECT_TRUE(Declaration_Module::session().flags().xyPadOpened);
+    EXPECT_TRUE(testCore().editSession.flags().xyPadOpened);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "X-Y Pad");
     EXPECT_EQ(w->size(), QSize(204, 368));
@@ -60,7 +59,7 @@ TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(QFile::exists(padFile()));
-    CommandTargets::invoke(CommandTargets::Target::XYPad);
+    testCore().commands.invoke(CommandTargets::Target::XYPad);
     EXPECT_EQ(MousePad::existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->PadC->Presets->Caption, "Character Girth");
@@ -79,7 +78,7 @@ TEST_F(MousePadTest, TheStoredPresetComesBackAfterTheFactoryOnes)
     };
     for (const auto& c : cases) {
         writePadFile(c.file);
-        MousePad* w = MousePad::instance(testCore().quitSaves);
+        MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
         EXPECT_EQ(w->PadC->Presets->Caption, c.shown) << c.file.size();
         EXPECT_EQ(w->PadC->PadPC->Size() + 1, c.presets) << c.file.size();
         if (c.presets == 8) {
@@ -94,7 +93,7 @@ TEST_F(MousePadTest, TheStoredPresetComesBackAfterTheFactoryOnes)
 TEST_F(MousePadTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 {
     writePadFile(QByteArray(150, '\x01'));
-    MousePad* w = MousePad::instance(testCore().quitSaves);
+    MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
     w->PadC->Set_Preset(3);
     w->hide();
     bool saved = false;
@@ -110,9 +109,9 @@ TEST_F(MousePadTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 TEST_F(MousePadTest, KeysGoToTheKeyboardPiano)
 {
     QStringList played;
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
-                               [&played](CommandTargets::Call& c) { played << c.text; });
-    MousePad* w = MousePad::instance(testCore().quitSaves);
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON,
+                                   [&played](CommandTargets::Call& c) { played << c.text; });
+    MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
     QApplication::sendEvent(w, &z);

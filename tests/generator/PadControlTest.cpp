@@ -62,7 +62,7 @@ TEST_F(PadControlTest, DragsSendTheAxesValuesAsNRPNs)
     }
     EXPECT_EQ(pad.Pad_X, 170);
     EXPECT_EQ(pad.Pad_Y, 0);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(8), 127);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(8), 127);
     EXPECT_EQ(pad.count, 18);
 }
 
@@ -115,7 +115,7 @@ TEST_F(PadControlTest, AnAxisSendsWhenItsAValueChanges)
 TEST_F(PadControlTest, PadMovesNeverCutIntoADump)
 {
     pad.Set_Preset(2);
-    ASSERT_TRUE(P2_program::Send_Edit_Program(Declaration_Module::EVL_EDIT(), false));
+    ASSERT_TRUE(P2_program::Send_Edit_Program(testCore().editSession.buffer(), false));
     pad.Pad_Drag(170, 0);
     midi.flush();
     const QList<QByteArray> wire = midi.sent();

@@ -34,7 +34,7 @@ class SndMutTest : public GeneratorUiTest {
 protected:
     SndMutTest() : sim(midi.backend(), midi.clock())
     {
-        Declaration_Module::session().flags().liveEdit = true; // as the application starts
+        testCore().editSession.flags().liveEdit = true; // as the application starts
         SimulatedInstrument::connectEditor(midi.backend());
         testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         for (int b = 0; b < 8; ++b)
@@ -43,9 +43,9 @@ protected:
                 program->SetData(recordWithin(b * 99 + p));
                 program->SetNameA(QStringLiteral("Bank %1 No %2").arg(b).arg(p));
                 sim.banks[std::size_t(b)][std::size_t(p)] = program->GetData();
-                Declaration_Module::session().bankImage().setSlot(b, p, program);
+                testCore().editSession.bankImage().setSlot(b, p, program);
             }
-        panel = new SndMutCont(generator(), testCore().doubleClick);
+        panel = new SndMutCont(paneContext());
         panel->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(panel, GenerousWaitMs));
         panel->OpenMe();
@@ -54,7 +54,6 @@ protected:
     ~SndMutTest() override
     {
         delete panel;
-        SndMutList::setDragRunner(nullptr);
     }
 
     // Every message that left for the instrument since the last call, after the instrument took it.
@@ -89,7 +88,7 @@ protected:
     QString dragRow(SndMutList* list, int row)
     {
         QString text;
-        SndMutList::setDragRunner([&](QDrag* drag) {
+        list->setDragRunner([&](QDrag* drag) {
             text = QString::fromUtf8(drag->mimeData()->data(Bank_Module::DragMimeType));
         });
         list->scrollToItem(list->item(row, 0));
@@ -114,7 +113,7 @@ protected:
 
 TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
 {
-    SndMutCont fresh(generator(), testCore().doubleClick);
+    SndMutCont fresh(paneContext());
     EXPECT_FALSE(fresh.Loaded);
     EXPECT_TRUE(fresh.AutoA->isChecked());
     EXPECT_TRUE(fresh.AutoA->text().isEmpty());
@@ -157,7 +156,7 @@ TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
         EXPECT_EQ(grid->Rows(), 99);
         EXPECT_EQ(grid->Row(), -1);
         EXPECT_EQ(grid->GetCaption(4, 0), QStringLiteral("U1 P 05"));
-        EXPECT_EQ(grid->GetCaption(4, 1), QString::fromLatin1(Declaration_Module::session().bankImage().slot(0, 4)->Name()));
+        EXPECT_EQ(grid->GetCaption(4, 1), QString::fromLatin1(testCore().editSession.bankImage().slot(0, 4)->Name()));
         EXPECT_FALSE(grid->acceptDrops());
     }
     EXPECT_EQ(panel->Kids->columnWidth(0), 45);
@@ -203,7 +202,7 @@ TEST_F(SndMutTest, BreedingWantsBothParents)
 
 TEST_F(SndMutTest, BreedingListsTheOffspringAndSendsNothing)
 {
-    const QByteArray editBefore = Declaration_Module::EVL_EDIT().GetData();
+    const QByteArray editBefore = testCore().editSession.buffer().GetData();
     QTest::mouseClick(panel->BUT_D[5], Qt::LeftButton); // father from factory bank 2
     breedFrom(2, 7);
     ASSERT_TRUE(MW_Kid[98]);
@@ -215,9 +214,9 @@ TEST_F(SndMutTest, BreedingListsTheOffspringAndSendsNothing)
     EXPECT_TRUE(panel->AButton->isVisible());
     EXPECT_TRUE(panel->Kids->hasFocus());
     EXPECT_TRUE(panel->KidsLS->isVisible()); // 99 rows do not fit
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().GetData(), editBefore);
+    EXPECT_EQ(testCore().editSession.buffer().GetData(), editBefore);
     // Every byte no row names is the mother's (user bank 1, program 3).
-    EXPECT_EQ(MW_Kid[0]->Byte(20), Declaration_Module::session().bankImage().slot(0, 2)->Byte(20));
+    EXPECT_EQ(MW_Kid[0]->Byte(20), testCore().editSession.bankImage().slot(0, 2)->Byte(20));
 
     // A second breeding replaces the rows; the same slot as both parents breeds too.
     panel->AutoA->setChecked(false);
@@ -274,11 +273,11 @@ TEST_F(SndMutTest, ParentsFromEarlierOffspring)
     EXPECT_EQ(panel->PrGM->GetCaption(6, 1), QString::fromLatin1(firstGeneration->Name()));
     chooseParent(panel->PrGM, 6);
     chooseParent(panel->PrGD, 6);
-    const QByteArray held = Declaration_Module::session().bankImage().slot(Declaration_Module::HoldingBank, 6)->GetData();
+    const QByteArray held = testCore().editSession.bankImage().slot(Declaration_Module::HoldingBank, 6)->GetData();
     breed();
     EXPECT_NE(MW_Kid[6], firstGeneration);
     EXPECT_EQ(MW_Kid[0]->Byte(20), firstGeneration->Byte(20)); // the mother is the earlier offspring
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(Declaration_Module::HoldingBank, 6)->GetData(), held);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(Declaration_Module::HoldingBank, 6)->GetData(), held);
 }
 
 TEST_F(SndMutTest, ExcludedRowsKeepTheMothersValues)
@@ -288,7 +287,7 @@ TEST_F(SndMutTest, ExcludedRowsKeepTheMothersValues)
     breedFrom(1, 50);
     const int byte = int(panel->GFT->GEN_OBJ->GenPar_Inx[row]);
     for (int k = 0; k < 99; ++k)
-        EXPECT_EQ(MW_Kid[std::size_t(k)]->Byte(byte), Declaration_Module::session().bankImage().slot(0, 1)->Byte(byte));
+        EXPECT_EQ(MW_Kid[std::size_t(k)]->Byte(byte), testCore().editSession.bankImage().slot(0, 1)->Byte(byte));
 }
 
 TEST_F(SndMutTest, ChoosingAuditionsOneEditBufferDump)
@@ -297,8 +296,8 @@ TEST_F(SndMutTest, ChoosingAuditionsOneEditBufferDump)
     chooseParent(panel->PrGM, 6);
     QList<QByteArray> m = taken();
     ASSERT_EQ(m.size(), 1);
-    EXPECT_EQ(m[0], dumpOf(*Declaration_Module::session().bankImage().slot(0, 6)));
-    EXPECT_EQ(sim.editBuffer, Declaration_Module::session().bankImage().slot(0, 6)->GetData());
+    EXPECT_EQ(m[0], dumpOf(*testCore().editSession.bankImage().slot(0, 6)));
+    EXPECT_EQ(sim.editBuffer, testCore().editSession.bankImage().slot(0, 6)->GetData());
 
     // Offspring 05, then the same row again, then the next by the down arrow.
     breedFrom(0, 1);
@@ -307,7 +306,7 @@ TEST_F(SndMutTest, ChoosingAuditionsOneEditBufferDump)
     ASSERT_EQ(m.size(), 1);
     EXPECT_EQ(m[0].size(), EditBufferDumpBytes);
     EXPECT_EQ(sim.editBuffer, MW_Kid[4]->GetData());
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Name(), MW_Kid[4]->Name()); // shown in the editor
+    EXPECT_EQ(testCore().editSession.buffer().Name(), MW_Kid[4]->Name()); // shown in the editor
     EXPECT_EQ(panel->kdrow, 4);
     chooseRow(panel->Kids, 4);
     EXPECT_TRUE(taken().isEmpty());
@@ -315,7 +314,7 @@ TEST_F(SndMutTest, ChoosingAuditionsOneEditBufferDump)
     m = taken();
     ASSERT_EQ(m.size(), 1);
     EXPECT_EQ(sim.editBuffer, MW_Kid[5]->GetData());
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
 
     // A Top Offspring entry.
     panel->AButton_Action();
@@ -340,7 +339,7 @@ TEST_F(SndMutTest, WalkingFasterThanTheDumpsLeaveAuditionsTheLastOneChosen)
     midi.clock().advance(392); // the first dump's pause
     EXPECT_EQ(sim.editBuffer, MW_Kid[10]->GetData());
     EXPECT_EQ(taken(), (QList<QByteArray>{dumpOf(*MW_Kid[0]), dumpOf(*MW_Kid[10])}));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Name(), MW_Kid[10]->Name()) << "and the editor shows it";
+    EXPECT_EQ(testCore().editSession.buffer().Name(), MW_Kid[10]->Name()) << "and the editor shows it";
 }
 
 TEST_F(SndMutTest, ChoosingWithoutAuditionOrUnderAnotherGuard)
@@ -357,9 +356,9 @@ TEST_F(SndMutTest, ChoosingWithoutAuditionOrUnderAnotherGuard)
     // Another path holds the echo guard: the choice is neither kept nor heard, and the guard stays.
     panel->AutoA->setChecked(true);
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        EditSession::Applying guard(testCore().editSession, Origin::Stored);
         chooseRow(panel->Kids, 9);
-        EXPECT_TRUE(Declaration_Module::session().applying());
+        EXPECT_TRUE(testCore().editSession.applying());
         EXPECT_EQ(panel->kdrow, 7);
     }
     EXPECT_TRUE(taken().isEmpty());
@@ -435,15 +434,15 @@ TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
     breedFrom(0, 1);
     // Out of the offspring list: one copy of the row dragged, as "The Kid".
     EXPECT_EQ(dragRow(panel->Kids, 3), SndMutCont::KidDragText);
-    ASSERT_EQ(Declaration_Module::session().clipboards().draggedCount, 1);
-    EXPECT_EQ(Declaration_Module::session().clipboards().dragged[0]->GetData(), MW_Kid[3]->GetData());
-    EXPECT_NE(Declaration_Module::session().clipboards().dragged[0], MW_Kid[3]);
+    ASSERT_EQ(testCore().editSession.clipboards().draggedCount, 1);
+    EXPECT_EQ(testCore().editSession.clipboards().dragged[0]->GetData(), MW_Kid[3]->GetData());
+    EXPECT_NE(testCore().editSession.clipboards().dragged[0], MW_Kid[3]);
 
     // Dropped on the Top Offspring list it is added, and the drag list is emptied.
     panel->TopList_DropObject(SndMutCont::KidDragText);
     ASSERT_EQ(generator().TopKidsCount, 1);
     EXPECT_EQ(generator().TopKids[0]->GetData(), MW_Kid[3]->GetData());
-    EXPECT_EQ(Declaration_Module::session().clipboards().draggedCount, 0);
+    EXPECT_EQ(testCore().editSession.clipboards().draggedCount, 0);
 
     // Out of the Top Offspring list: the row under the hand, whichever row was chosen before.
     panel->kdrow = 8;
@@ -451,8 +450,8 @@ TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
     panel->AutoA->setChecked(false);
     chooseRow(panel->TopList, 0);
     EXPECT_EQ(dragRow(panel->TopList, 1), SndMutCont::TopDragText);
-    ASSERT_EQ(Declaration_Module::session().clipboards().draggedCount, 1);
-    EXPECT_EQ(Declaration_Module::session().clipboards().dragged[0]->GetData(), MW_Kid[8]->GetData());
+    ASSERT_EQ(testCore().editSession.clipboards().draggedCount, 1);
+    EXPECT_EQ(testCore().editSession.clipboards().dragged[0]->GetData(), MW_Kid[8]->GetData());
     // ... which the list itself does not take back.
     panel->TopList_DropObject(SndMutCont::TopDragText);
     EXPECT_EQ(generator().TopKidsCount, 2);
@@ -461,7 +460,7 @@ TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
     panel->torow = 1;
     panel->BUT_CT_Changed();
     EXPECT_EQ(panel->TopList_DragRow(1), QString());
-    EXPECT_EQ(Declaration_Module::session().clipboards().draggedCount, 0);
+    EXPECT_EQ(testCore().editSession.clipboards().draggedCount, 0);
 }
 
 TEST_F(SndMutTest, DropsOnTopOffspring)
@@ -472,7 +471,7 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
 
     // Three programs of the bank manager's grid, in its row order.
     for (int p : {4, 2, 9})
-        ASSERT_TRUE(Program_Module::DragProgram(Declaration_Module::session().bankImage().slot(1, p).get()));
+        ASSERT_TRUE(Program_Module::DragProgram(testCore().editSession.bankImage().slot(1, p).get()));
     const struct {
         QString text;
         int added;
@@ -483,17 +482,17 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
     };
     for (const auto& c : cases) {
         panel->BUT_CT_Changed();
-        Declaration_Module::session().clipboards().draggedCount = 3;
+        testCore().editSession.clipboards().draggedCount = 3;
         panel->TopList_DropObject(c.text);
         EXPECT_EQ(generator().TopKidsCount, c.added) << c.text.toStdString();
-        EXPECT_EQ(Declaration_Module::session().clipboards().draggedCount, 0);
+        EXPECT_EQ(testCore().editSession.clipboards().draggedCount, 0);
     }
-    EXPECT_EQ(generator().TopKids[2]->GetData(), Declaration_Module::session().bankImage().slot(1, 9)->GetData());
-    EXPECT_EQ(panel->TopList->cell(0, 1), QString::fromLatin1(Declaration_Module::session().bankImage().slot(1, 4)->Name()));
+    EXPECT_EQ(generator().TopKids[2]->GetData(), testCore().editSession.bankImage().slot(1, 9)->GetData());
+    EXPECT_EQ(panel->TopList->cell(0, 1), QString::fromLatin1(testCore().editSession.bankImage().slot(1, 4)->Name()));
 
     // The drop through the platform's drag and drop: the list takes the program drag's text.
     panel->BUT_CT_Changed();
-    ASSERT_TRUE(Program_Module::DragProgram(Declaration_Module::session().bankImage().slot(2, 0).get()));
+    ASSERT_TRUE(Program_Module::DragProgram(testCore().editSession.bankImage().slot(2, 0).get()));
     auto* data = new QMimeData;
     data->setData(Bank_Module::DragMimeType, SndMutCont::BankDragText.toUtf8());
     QWidget* v = panel->TopList->viewport();

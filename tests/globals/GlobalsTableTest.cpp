@@ -241,7 +241,7 @@ TEST_F(GlobalsTest, NothingIsSentUnderTheEchoGuardOrWhenTheMenuIsDismissed)
     EXPECT_TRUE(sentNow().isEmpty());
 
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        EditSession::Applying guard(testCore().editSession, Origin::Stored);
         entry(2).Send_Change(80);
         EXPECT_EQ(entry(2).xValue, 80) << "shown all the same";
         menu.choice = 7;

@@ -37,17 +37,16 @@ protected:
     GlobalsWindowTest()
     {
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
-        Declaration_Module::session().flags().globalsWindowOpen = 0;
+        testCore().editSession.flags().globalsWindowOpen = 0;
         ParamControl::install();
-        MidiSetupWindows::install(testCore().midi, globalSettings());
-        GlobalsWindows::install(globalSettings());
+        MidiSetupWindows::install(testCore().midi, globalSettings(), testCore().editSession, testCore().commands);
+        GlobalsWindows::install(globalSettings(), testCore().commands);
     }
     ~GlobalsWindowTest() override
     {
         GlobalsWindows::uninstall();
         MidiSetupWindows::uninstall();
-        CommandTargets::resetForTests();
-        EXPECT_EQ(Declaration_Module::session().flags().globalsWindowOpen, 0);
+        EXPECT_EQ(testCore().editSession.flags().globalsWindowOpen, 0);
     }
 
     Glob_Con& panel() { return *Glb_Win::instance(globalSettings(), testCore().settings)->GlbC(); }
@@ -171,11 +170,11 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
 {
     testCore().midi.MIDI_CH = 6; // as the settings file left it
     MIDI_IO::existing()->Show_MIDI_Setup();
-    CommandTargets::invoke(CommandTargets::Target::GlobalSettings);
+    testCore().commands.invoke(CommandTargets::Target::GlobalSettings);
     GlbP2* w = GlbP2::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
-    EXPECT_EQ(Declaration_Module::session().flags().globalsWindowOpen, 1);
+    EXPECT_EQ(testCore().editSession.flags().globalsWindowOpen, 1);
     EXPECT_EQ(testCore().midi.MIDI_CH, 6);
     EXPECT_EQ(w->qSc[2]->currentIndex(), 7);
     EXPECT_EQ(MIDI_IO::existing()->MChannel->Cap, QStringLiteral("Channel 7"));
@@ -190,7 +189,7 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
     for (QCheckBox* k : w->qSk)
         EXPECT_FALSE(k->isChecked());
     EXPECT_FALSE(w->qSc[3]->isEnabled());
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
 
     // Each activation asks for the global data, and nothing else goes out.
     sentNow();
@@ -199,11 +198,11 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
     EXPECT_EQ(sentNow(), QList<QByteArray>({GlobalRequest, GlobalRequest}));
 
     // The menu item reaches the same window.
-    EXPECT_TRUE(CommandTargets::invoke(CommandTargets::Target::GlobalSettings));
+    EXPECT_TRUE(testCore().commands.invoke(CommandTargets::Target::GlobalSettings));
     EXPECT_EQ(GlbP2::existing(), w);
     w->close();
     EXPECT_EQ(GlbP2::existing(), nullptr);
-    EXPECT_EQ(Declaration_Module::session().flags().globalsWindowOpen, 0);
+    EXPECT_EQ(testCore().editSession.flags().globalsWindowOpen, 0);
 }
 
 TEST_F(GlobalsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow)
@@ -289,7 +288,7 @@ TEST_F(GlobalsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
     w->PushButton3_Action();
     // One of them shows a value other than the design's, so going back is not going to row 0.
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        EditSession::Applying guard(testCore().editSession, Origin::Stored);
         w->qSc[9]->setCurrentIndex(1);
     }
     sentNow();
@@ -363,7 +362,7 @@ TEST_F(GlobalsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt)
     EXPECT_EQ(w->qSc[2]->currentIndex(), 1);
     EXPECT_EQ(w->VS[0]->value(), 0);
     EXPECT_EQ(testCore().midi.MIDI_CH, 0);
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
 
     w->PushButton3_Action();
     w->qSc[2]->setCurrentIndex(5);

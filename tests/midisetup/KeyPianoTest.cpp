@@ -39,9 +39,9 @@ protected:
             if (k.startsWith(QLatin1Char('#')))
                 testCore().midi.MIDI_CH = k.mid(1).toInt();
             else if (k.startsWith(QLatin1Char('~')))
-                Key_Piano_Module::PlayNoteOff(k.at(1).toLatin1());
+                Key_Piano_Module::PlayNoteOff(testCore().midi, k.at(1).toLatin1());
             else
-                Key_Piano_Module::PlayNoteON(k);
+                Key_Piano_Module::PlayNoteON(testCore().midi, k);
         }
     }
     TestMidi midi;

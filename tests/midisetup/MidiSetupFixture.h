@@ -50,9 +50,9 @@ protected:
     {
         QFile::remove(Declaration_Module::MIDISettingsPath());
         QFile::remove(Declaration_Module::MIDISettingsPath() + QStringLiteral(".bak"));
-        Declaration_Module::session().flags().setInstrumentConnected(false);
+        testCore().editSession.flags().setInstrumentConnected(false);
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
-        MidiSetupWindows::install(testCore().midi, testCore().globals);
+        MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().commands);
     }
     ~MidiSetupTest() override
     {

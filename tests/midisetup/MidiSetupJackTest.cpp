@@ -65,7 +65,7 @@ TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
         shown = QTest::qWaitFor([&] { return w.StatC->text() == identity; }, 10000);
     }
     EXPECT_TRUE(shown) << w.StatC->text().toStdString();
-    EXPECT_TRUE(Declaration_Module::session().flags().instrumentConnected()) << "the link counts as connected";
+    EXPECT_TRUE(testCore().editSession.flags().instrumentConnected()) << "the link counts as connected";
 }
 
 } // namespace

@@ -34,10 +34,11 @@ TEST_F(MidiSetupWindow, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoices)
     testCore().midi.MIDI_CH = 4;
     testCore().midi.ClockOn = true;
     MidiSetupWindows::uninstall();
-    MidiSetupWindows::install(testCore().midi, testCore().globals); // created at start-up, as the application does
+    // Created at start-up, as the application does.
+    MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().commands);
     startUp({endpoint("USB", "In A")}, {endpoint("USB", "Out A")});
     EXPECT_FALSE(window().isVisible());
-    ASSERT_TRUE(CommandTargets::invoke(CommandTargets::Target::MidiSetup));
+    ASSERT_TRUE(testCore().commands.invoke(CommandTargets::Target::MidiSetup));
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().windowTitle(), "MIDI Setup");
     EXPECT_EQ(window().size(), QSize(614, 396));
@@ -159,7 +160,7 @@ TEST_F(MidiSetupWindow, APickConnectsAtOncePollsAndIsSavedForTheNextRun)
     MidiSetupWindows::uninstall();
     buildFreshCore();
     midi.connect();
-    MidiSetupWindows::install(testCore().midi, testCore().globals);
+    MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().commands);
     MIDI_OSX_Module::setClientOpener([] { return true; });
     midi.backend().connectOutput(-1);
     midi.backend().connectInput(MidiInPort::Instrument, -1);
@@ -320,7 +321,7 @@ TEST_F(MidiSetupWindow, PollShowsWhatAnswersAndIgnoresShortAndForeignReplies)
         midi.flush();
         sim.deliverDue();
         EXPECT_EQ(status(), c.text) << c.text;
-        EXPECT_EQ(Declaration_Module::session().flags().instrumentConnected(), c.connected) << c.text;
+        EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), c.connected) << c.text;
         // The next tick: an answer turns white, plain and steady; no answer keeps blinking.
         const bool hiddenBefore = window().StatC->isHidden();
         window().TimerConn_Action();

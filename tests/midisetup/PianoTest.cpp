@@ -41,7 +41,7 @@ protected:
     QStringList sentHex() { return takeSent(midi); }
     VPiano& piano()
     {
-        CommandTargets::invoke(CommandTargets::Target::Piano);
+        testCore().commands.invoke(CommandTargets::Target::Piano);
         return *VPiano::existing();
     }
     QTimer& timerNote() { return window().TimerNote; }
@@ -108,27 +108,27 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
 TEST_F(Pianos, CommandsOpenThePianoAndTheSetUpWindow)
 {
     ASSERT_EQ(VPiano::existing(), nullptr);
-    CommandTargets::invoke(CommandTargets::Target::Piano);
+    testCore().commands.invoke(CommandTargets::Target::Piano);
     ASSERT_NE(VPiano::existing(), nullptr);
     EXPECT_TRUE(VPiano::existing()->isVisible());
     VPiano::existing()->close();
-    CommandTargets::invoke(CommandTargets::Target::Piano); // "V-Piano" of the Options menus
+    testCore().commands.invoke(CommandTargets::Target::Piano); // "V-Piano" of the Options menus
     EXPECT_TRUE(VPiano::existing()->isVisible());
     EXPECT_FALSE(window().isVisible());
-    CommandTargets::invoke(CommandTargets::Target::MidiSetup);
+    testCore().commands.invoke(CommandTargets::Target::MidiSetup);
     EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(Pianos, KeysTypedInTheMainWindowReachThePianoAndLightTheVPiano)
 {
     VPiano& p = piano();
-    ASSERT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::PlayNoteON));
+    ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::PlayNoteON));
     CommandTargets::Call key;
     key.text = QStringLiteral("c");
-    CommandTargets::invoke(CommandTargets::Target::PlayNoteON, key);
+    testCore().commands.invoke(CommandTargets::Target::PlayNoteON, key);
     EXPECT_EQ(sentHex(), QStringList{"90 28 64"});
     EXPECT_TRUE(p.GrandP->KON[4]) << "note 40 is key 4 of a keyboard from 36";
-    Key_Piano_Module::PlayNoteOff('c');
+    Key_Piano_Module::PlayNoteOff(testCore().midi, 'c');
     EXPECT_FALSE(p.GrandP->KON[4]);
 }
 

@@ -9,6 +9,7 @@
 #include "app/ui/PrefWin.h"
 #include "app/ui/QuitApp.h"
 #include "app/ui/ShellApplication.h"
+#include "banks/AddToWin.h"
 #include "banks/PRBK_cont.h"
 #include "banks/PhanSnd.h"
 #include "banks/SnapShotWin.h"
@@ -96,9 +97,9 @@ void installUserInterface(Core& core)
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
-    MidiSetupWindows::install(core.midi, core.globals);
-    GlobalsWindows::install(core.globals);
-    MousePad::registerCommand(core.quitSaves);
+    MidiSetupWindows::install(core.midi, core.globals, core.editSession, core.commands);
+    GlobalsWindows::install(core.globals, core.commands);
+    MousePad::registerCommand(core.commands, core.quitSaves, core.editSession.flags());
     PatchMaker::registerCommand(core.library, core.editSession, core.settings);
     SNAP::registerCommand(core.snapshots, core.files, core.editSession, core.commands);
     PhanSnd::registerCommand(core.phantoms, core.generator, core.editSession, core.commands, core.notices,
@@ -122,7 +123,7 @@ void openMainWindow(Core& core)
     addBankPane(panes, core.editSession, core.commands, core.doubleClick);
     panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
     panes.splash = IntroCon::factory();
-    addGeneratorPanes(panes, core.generator, core.doubleClick);
+    addGeneratorPanes(panes, core);
     EditX::instance(panes)->useApplication(core.run, core.quitSaves);
     // Until the program browser reads them as it opens, the bank files are read here.
     App::LoadBankFiles(core.app, core.files);
@@ -196,10 +197,14 @@ void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& comm
     };
 }
 
-void addGeneratorPanes(EditorPanes& panes, Generator& generator, DoubleClick& clicks)
+void addGeneratorPanes(EditorPanes& panes, Core& core)
 {
-    panes.generator = [&generator, &clicks](QWidget* parent) { return new SndMutCont(generator, clicks, parent); };
-    panes.morpher = [&generator, &clicks](QWidget* parent) { return new MorpherCont(generator, clicks, parent); };
+    const GeneratorPaneContext context{core.generator, core.editSession, core.commands, core.notices, core.doubleClick,
+                                       [&core](const P2_program& p) {
+                                           AddToWin::AddToLib(core.library, core.editSession, core.notices, p);
+                                       }};
+    panes.generator = [context](QWidget* parent) { return new SndMutCont(context, parent); };
+    panes.morpher = [context](QWidget* parent) { return new MorpherCont(context, parent); };
 }
 
 void registerCommands(Core& core)

@@ -6,7 +6,6 @@ class Core;
 class EditSession;
 class DoubleClick;
 class PageOpener;
-class Generator;
 struct EditorPanes;
 class Settings;
 namespace platform {
@@ -43,9 +42,10 @@ void showAbout(PageOpener& pages, bool modal);
 // What the windows reach of the shell through the command table: the preferences window, the
 // about box, the help page and the quit question (done by startUp()).
 void registerCommands(Core& core);
-// The editor window's genetics and morpher panes, handed the generator and the grids'
-// double-click test (the shell hands them to the window as it opens it).
-void addGeneratorPanes(EditorPanes& panes, Generator& generator, DoubleClick& clicks);
+// The editor window's genetics and morpher panes, handed the session's generator, edit session
+// and grids' double-click test, their "Add to Lib" filing in the session's library through the
+// add-to dialog (the shell hands them to the window as it opens it).
+void addGeneratorPanes(EditorPanes& panes, Core& core);
 // The editor window's program browser strip, on the edit session's bank image, its tabs and bank
 // grids running commands of the registry, its grids sharing the double-click test (the shell
 // hands it to the window as it opens it).

@@ -1,13 +1,12 @@
 #include "generator/ui/GenFilters_cont.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/LedCheckClass.h"
 #include "controls/ListViewBar.h"
 #include "controls/LscrollClass.h"
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "midi/Declarations.h"
-#include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "params/Vir2Module.h"
 
@@ -36,8 +35,6 @@ QFont captionFont(bool bold) { return PanelLook::font(QStringLiteral("Helvetica"
 
 } // namespace
 
-std::function<void(const P2_program& program)> GenFilters_cont::AddToLib;
-
 const std::map<int, int>& GenFilters_cont::switchGroups()
 {
     static const std::map<int, int> groups{
@@ -48,7 +45,8 @@ const std::map<int, int>& GenFilters_cont::switchGroups()
     return groups;
 }
 
-GenFilters_cont::GenFilters_cont(QWidget* parent) : QWidget(parent)
+GenFilters_cont::GenFilters_cont(const GeneratorPaneContext& context, QWidget* parent)
+    : QWidget(parent), session_(context.session), commands_(context.commands), addToLibrary_(context.addToLibrary)
 {
     resize(387, 610);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -77,12 +75,12 @@ GenFilters_cont::GenFilters_cont(QWidget* parent) : QWidget(parent)
     BUT_ADD = makeButton(this, QStringLiteral("Add to Lib"), 160, 2, 92, 18);
     BUT_WRITE = makeButton(this, QStringLiteral("Write"), 255, 2, 92, 18);
     connect(ResetBut, &QrvBut::Changed, this, &GenFilters_cont::ResetBut_Changed);
-    connect(BUT_ADD, &QrvBut::Changed, this, [] {
-        if (AddToLib)
-            AddToLib(Declaration_Module::EVL_EDIT());
+    connect(BUT_ADD, &QrvBut::Changed, this, [this] {
+        if (addToLibrary_)
+            addToLibrary_(session_.buffer());
     });
     connect(BUT_WRITE, &QrvBut::Changed, this,
-            [] { CommandTargets::invoke(CommandTargets::Target::WriteDialog); });
+            [this] { commands_.invoke(CommandTargets::Target::WriteDialog); });
 
     // Opening: the generator, the switches in their column, the list.
     GEN_OBJ = std::make_shared<GeneratParClass>();
@@ -178,7 +176,7 @@ void GenFilters_cont::EXCLF_Clicked(int index)
 
 void GenFilters_cont::PPGrid_CellAction(int row, int column)
 {
-    if (row < 0 || column != 1 || Declaration_Module::session().applying())
+    if (row < 0 || column != 1 || session_.applying())
         return;
     GEN_OBJ->set_ParFilter(row, rowChecked(row));
     emit Changed();
@@ -209,7 +207,7 @@ void GenFilters_cont::ResetBut_Changed()
         setRowChecked(r, false);
     }
     {
-        const EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        const EditSession::Applying guard(session_, Origin::Stored);
         for (auto& [index, led] : EXCLF) {
             led->SetValue(false);
             GEN_OBJ->GF_BUTSET[index] = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "generator/GeneratParClass.h"
+#include "generator/ui/GeneratorPaneContext.h"
 
 #include <QWidget>
 
@@ -7,6 +8,8 @@
 #include <map>
 #include <memory>
 
+class CommandRegistry;
+class EditSession;
 class LedCheckClass;
 class ListViewBar;
 class LscrollClass;
@@ -18,12 +21,12 @@ class QTableWidgetItem;
 // parameter group at a time with a column of LED group switches, or one parameter at a time with
 // the check boxes of a list of every row of the generator's table. It owns the generator object
 // of the pane that hosts it (GEN_OBJ): the exclusions it shows are that generator's. "Reset All"
-// includes everything again; "Add to Lib" and "Write" hand the edit buffer to the library and to
-// the write dialog.
+// includes everything again; "Add to Lib" and "Write" hand the edit buffer to the library (the
+// pane context's addToLibrary) and to the write dialog.
 class GenFilters_cont : public QWidget {
     Q_OBJECT
 public:
-    explicit GenFilters_cont(QWidget* parent = nullptr);
+    explicit GenFilters_cont(const GeneratorPaneContext& context, QWidget* parent = nullptr);
     ~GenFilters_cont() override;
 
     // Switch indexes and the group code each one switches.
@@ -36,10 +39,6 @@ public:
     QrvBut* ResetBut = nullptr;
     QrvBut* BUT_ADD = nullptr;
     QrvBut* BUT_WRITE = nullptr;
-
-    // Where "Add to Lib" hands the edit buffer (the library's add dialog registers itself);
-    // nothing happens while none is set.
-    static std::function<void(const P2_program& program)> AddToLib;
 
     void SetParGrid();
     void ResizeMe(int height);
@@ -72,4 +71,8 @@ private:
     std::unique_ptr<ListViewBar> listBar_; // binds LS to PPGrid
     QString switchCaption(int index) const;
     bool settingBoxes_ = false;
+    EditSession& session_;
+    CommandRegistry& commands_;
+    // Where "Add to Lib" hands the edit buffer; nothing happens while it is empty.
+    std::function<void(const P2_program& program)> addToLibrary_;
 };

@@ -1,7 +1,7 @@
 #include "generator/ui/MorpherCont.h"
 
 #include "banks/Bank_Module.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/DrawHelpers.h"
 #include "controls/LedCheckClass.h"
 #include "controls/LscrollClass.h"
@@ -12,6 +12,7 @@
 #include "generator/ui/GenFilters_cont.h"
 #include "generator/ui/PadControl.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/ZZZZZ_programs.h"
 
 #include <QKeyEvent>
@@ -93,9 +94,9 @@ int rowProgram(const QrvGridCont* list)
 }
 
 // The slot label, two blanks and the trimmed name of a bank slot.
-QString programLabel(int bank, int program)
+QString programLabel(const BankImage& banks, int bank, int program)
 {
-    const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
+    const P2_programPtr p = banks.slot(bank, program);
     const QString name = p && p->OK() ? QString::fromLatin1(p->Name()).trimmed() : QString();
     return Declaration_Module::FormatPrg(bank, program) + QStringLiteral("  ") + name;
 }
@@ -115,11 +116,12 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, PPP);
 }
 
-MorpherCont::MorpherCont(Generator& generator, DoubleClick& clicks, QWidget* parent)
-    : FiltersPadPane(parent), generator_(generator)
+MorpherCont::MorpherCont(const GeneratorPaneContext& context, QWidget* parent)
+    : FiltersPadPane(parent), generator_(context.generator), session_(context.session),
+      commands_(context.commands), notices_(context.notices)
 {
     resize(1000, 632);
-    GFT = new GenFilters_cont(this);
+    GFT = new GenFilters_cont(context, this);
     GFT->setGeometry(629, 0, 378, 620);
     connect(GFT, &GenFilters_cont::Changed, this, [this] { SetPrograms(SCR->Value); });
 
@@ -150,7 +152,7 @@ MorpherCont::MorpherCont(Generator& generator, DoubleClick& clicks, QWidget* par
     }
 
     for (bool a : {true, false}) {
-        auto* list = new QrvGridCont(clicks, this);
+        auto* list = new QrvGridCont(context.clicks, this);
         list->Style = 1;
         list->setSlotDrag(Bank_Module::exchangeDrag(Declaration_Module::session()));
         list->setGeometry(a ? 10 : 407, ListTop, 210, 222);
@@ -216,9 +218,10 @@ void MorpherCont::SetPrograms(int step)
     if (bankA < 0 || programA < 0 || bankB < 0 || programB < 0)
         return;
     GeneratParClass& gen = *GFT->GEN_OBJ;
-    auto copyOf = [](int bank, int program) {
+    const BankImage& banks = session_.bankImage();
+    auto copyOf = [&banks](int bank, int program) {
         auto p = std::make_shared<P2_program>();
-        if (const P2_programPtr source = Declaration_Module::session().bankImage().slot(bank, program))
+        if (const P2_programPtr source = banks.slot(bank, program))
             p->CopyFrom(*source);
         return p;
     };
@@ -226,15 +229,15 @@ void MorpherCont::SetPrograms(int step)
     P2_programPtr keptB = std::exchange(gen.DAD_P2, copyOf(bankB, programB));
     // An unusable A or B leaves the previous morph (the generator tells the user why), and with
     // it the pair that the graph draws.
-    if (!gen.Morph_Function(generator_)) {
+    if (!gen.Morph_Function(generator_, notices_)) {
         gen.MOM_P2 = std::move(keptA);
         gen.DAD_P2 = std::move(keptB);
         return;
     }
     // The labels name the pair whose morph is now computed (never a pair that was refused).
-    showWhole(mLabelT, programLabel(bankA, programA));
+    showWhole(mLabelT, programLabel(banks, bankA, programA));
     showWhole(mLabelM, QStringLiteral(" to -> "));
-    showWhole(mLabelB, programLabel(bankB, programB));
+    showWhole(mLabelB, programLabel(banks, bankB, programB));
 
     SlidTag = -1;
     SCR->Value = -1;
@@ -334,7 +337,7 @@ void MorpherCont::keyPressEvent(QKeyEvent* event)
     if (!event->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = event->text();
-        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
     }
     event->ignore();
 }

@@ -1,10 +1,13 @@
 #pragma once
 #include "generator/ui/FiltersPadPane.h"
+#include "generator/ui/GeneratorPaneContext.h"
 
 #include <QImage>
 
 #include <map>
 
+class CommandRegistry;
+class EditSession;
 class GenFilters_cont;
 class DoubleClick;
 class Generator;
@@ -32,13 +35,12 @@ protected:
 // 0 % to 100 %. Both programs are copied into the generator of the embedded filters panel,
 // which computes the steps; the step the step control shows is sent to the instrument as one
 // edit-buffer dump and becomes the edit buffer. The filters panel keeps parameters out of the
-// morph; the XY pad works on the edit buffer by itself. The steps are the generator's (handed in,
-// outliving the panel).
+// morph; the XY pad works on the edit buffer by itself. The steps are the generator's and A and B
+// come from the edit session's bank image (both handed in, outliving the panel).
 class MorpherCont : public FiltersPadPane {
     Q_OBJECT
 public:
-    // `clicks`: the double-click test its program lists share with the other grids.
-    MorpherCont(Generator& generator, DoubleClick& clicks, QWidget* parent = nullptr);
+    explicit MorpherCont(const GeneratorPaneContext& context, QWidget* parent = nullptr);
     ~MorpherCont() override;
 
     // Indexes of the bank-selector buttons: banks 0-7, then these two.
@@ -94,4 +96,7 @@ private:
     int gHeight = 0;
     int builds_ = 0;
     Generator& generator_;
+    EditSession& session_;
+    CommandRegistry& commands_;
+    platform::UserNotice& notices_;
 };

@@ -1,35 +1,37 @@
 #include "generator/ui/MousePad.h"
 
 #include "files/QuitSaves.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "files/PreferenceFiles.h"
 #include "controls/DrawHelpers.h"
 #include "generator/PadPresetClass.h"
 #include "generator/ui/PadControl.h"
 #include "model/Declaration_Module.h"
+#include "model/SessionFlags.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
-void MousePad::showPad(QuitSaveList& quitSaves)
+void MousePad::showPad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags)
 {
-    if (!Declaration_Module::session().flags().xyPadOpened || !exists()) {
-        Declaration_Module::CenterWithSize(instance(quitSaves));
+    if (!flags.xyPadOpened || !exists()) {
+        Declaration_Module::CenterWithSize(instance(commands, quitSaves, flags));
         return;
     }
-    showInstance(quitSaves);
+    showInstance(commands, quitSaves, flags);
 }
 
-void MousePad::registerCommand(QuitSaveList& quitSaves)
+void MousePad::registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags)
 {
-    CommandTargets::setHandler(CommandTargets::Target::XYPad,
-                               [&quitSaves](CommandTargets::Call&) { showPad(quitSaves); });
+    commands.setHandler(CommandTargets::Target::XYPad, [&commands, &quitSaves, &flags](CommandTargets::Call&) {
+        showPad(commands, quitSaves, flags);
+    });
 }
 
-MousePad::MousePad(QuitSaveList& quitSaves)
+MousePad::MousePad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      quitSaves_(quitSaves)
+      commands_(commands), quitSaves_(quitSaves), flags_(flags)
 {
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(204, 368);
@@ -45,7 +47,7 @@ MousePad::~MousePad() { leave(); }
 
 void MousePad::Event_Open()
 {
-    Declaration_Module::session().flags().xyPadOpened = true;
+    flags_.xyPadOpened = true;
     if (File_Load_Pad())
         PadC->LoadPad(*GF_PADSET);
     // The window closes for good only when the application quits: its file is written then.
@@ -95,7 +97,7 @@ void MousePad::keyPressEvent(QKeyEvent* e)
     if (!e->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = e->text();
-        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
     }
     e->accept();
 }

@@ -7,23 +7,26 @@
 
 #include <optional>
 
+class CommandRegistry;
 class PadControl;
 class QuitSaveList;
+class SessionFlags;
 
 // The floating "X-Y Pad" window: one XY pad of its own, so the pad can be played beside any
 // other window. It keeps the pad's current preset in "soundPad.prfn" (read when the window is
 // first opened, written at quit), its close box only hides it, and while it is active every key
-// typed goes to the computer-keyboard piano.
+// typed goes to the computer-keyboard piano (the command registry's PlayNoteON).
 class MousePad : public QWidget, public SingleWindow<MousePad> {
     Q_OBJECT
 public:
     static constexpr const char* PadFileName = PadPresetClass::PadFileName;
 
     // The editor command "Pad": creates the window centred, or shows and fronts the existing one.
-    // The window adds the save of its file to quitSaves.
-    static void showPad(QuitSaveList& quitSaves);
-    // Routes the "Pad" command here.
-    static void registerCommand(QuitSaveList& quitSaves);
+    // The window adds the save of its file to quitSaves, notes its first opening in flags and
+    // plays typed keys through commands.
+    static void showPad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags);
+    // Routes the "Pad" command of commands here.
+    static void registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags);
 
     PadControl* PadC = nullptr;
     // The window's copy of its pad block: none until a load or save succeeded.
@@ -43,10 +46,12 @@ protected:
 
 private:
     friend class SingleWindow<MousePad>;
-    explicit MousePad(QuitSaveList& quitSaves);
+    MousePad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags);
     ~MousePad() override;
     void openOnce() { Event_Open(); }
     void Event_Open();
 
+    CommandRegistry& commands_;
     QuitSaveList& quitSaves_;
+    SessionFlags& flags_;
 };

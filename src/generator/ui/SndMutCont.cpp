@@ -58,8 +58,8 @@ LscrollClass* makeBar(QWidget* parent, int left)
 
 } // namespace
 
-SndMutCont::SndMutCont(Generator& generator, DoubleClick& clicks, QWidget* parent)
-    : FiltersPadPane(parent), generator_(generator)
+SndMutCont::SndMutCont(const GeneratorPaneContext& context, QWidget* parent)
+    : FiltersPadPane(parent), generator_(context.generator), session_(context.session), notices_(context.notices)
 {
     resize(1147, 600);
     setFocusPolicy(Qt::NoFocus);
@@ -76,7 +76,7 @@ SndMutCont::SndMutCont(Generator& generator, DoubleClick& clicks, QWidget* paren
     Kids = new SndMutList(Additions_Module::CellList::Kid, this);
     Kids->setGeometry(4, 291, 210, 272);
 
-    GFT = new GenFilters_cont(this);
+    GFT = new GenFilters_cont(context, this);
     GFT->setGeometry(541, 0, 381, 556);
 
     TopListLS = makeBar(this, 503);
@@ -98,7 +98,7 @@ SndMutCont::SndMutCont(Generator& generator, DoubleClick& clicks, QWidget* paren
 
     // Second batch.
     for (QrvGridCont** grid : {&PrGM, &PrGD}) {
-        *grid = new QrvGridCont(clicks, this);
+        *grid = new QrvGridCont(context.clicks, this);
         (*grid)->Style = 1;
         (*grid)->setSlotDrag(Bank_Module::exchangeDrag(Declaration_Module::session()));
         (*grid)->setFocusPolicy(Qt::StrongFocus);
@@ -143,7 +143,7 @@ SndMutCont::SndMutCont(Generator& generator, DoubleClick& clicks, QWidget* paren
     PadC->setGeometry(931, 30, 184, 370);
 
     // The lists.
-    Kids->MouseDown = TopList->MouseDown = [] { Declaration_Module::session().clipboards().draggedCount = 0; };
+    Kids->MouseDown = TopList->MouseDown = [this] { session_.clipboards().draggedCount = 0; };
     Kids->DragRow = [this](int row) { return Kids_DragRow(row); };
     TopList->DragRow = [this](int row) { return TopList_DragRow(row); };
     TopList->setTakesDrops(true);
@@ -265,14 +265,14 @@ void SndMutCont::parentChosen(QrvGridCont* grid, int row)
     const QrvGridContModel& m = grid->model();
     if (row < 0 || row >= int(m.BN.size()) || row >= int(m.PR.size()) || !AutoA->isChecked())
         return;
-    if (const P2_programPtr program = Declaration_Module::session().bankImage().slot(m.BN[std::size_t(row)], m.PR[std::size_t(row)]))
+    if (const P2_programPtr program = session_.bankImage().slot(m.BN[std::size_t(row)], m.PR[std::size_t(row)]))
         audition(*program);
 }
 
 void SndMutCont::audition(const P2_program& program)
 {
-    EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-    ZZZZZ::Send_Edit_Program(program, Declaration_Module::session().flags().liveEdit);
+    EditSession::Applying guard(session_, Origin::Stored);
+    ZZZZZ::Send_Edit_Program(program, session_.flags().liveEdit);
 }
 
 void SndMutCont::Generate(int mode)
@@ -280,14 +280,14 @@ void SndMutCont::Generate(int mode)
     const int mom = PrGM->Row();
     const int dad = PrGD->Row();
     if (mom < 0 || dad < 0) {
-        platform::tellUser(ParentsMissing);
+        notices_.Notice(ParentsMissing);
         return;
     }
     const QrvGridContModel& m = PrGM->model();
     const QrvGridContModel& d = PrGD->model();
     // An unusable parent is told by the generator, and the offspring stay as they were.
-    if (!GFT->GEN_OBJ->Generate_P2(generator_, mode, m.BN[std::size_t(mom)], m.PR[std::size_t(mom)],
-                                   d.BN[std::size_t(dad)], d.PR[std::size_t(dad)]))
+    if (!GFT->GEN_OBJ->Generate_P2(generator_, session_.bankImage(), notices_, mode, m.BN[std::size_t(mom)],
+                                   m.PR[std::size_t(mom)], d.BN[std::size_t(dad)], d.PR[std::size_t(dad)]))
         return;
     {
         const QSignalBlocker quiet(Kids); // filling the list chooses nothing

@@ -1,11 +1,13 @@
 #pragma once
 #include "generator/ui/FiltersPadPane.h"
+#include "generator/ui/GeneratorPaneContext.h"
 
 #include <array>
 #include <map>
 
 class ArrowButton;
 class DoubleClick;
+class EditSession;
 class Generator;
 class GenFilters_cont;
 class LscrollClass;
@@ -22,12 +24,12 @@ class SndMutList;
 // keep the mother's values; any parent or offspring is heard at once on the instrument while
 // "Auto Audition" is ticked; favourites are kept in the Top Offspring list for the run, and
 // programs are dragged on to the bank manager, the library and the phantom banks. The offspring
-// and the Top Offspring list are the generator's (handed in, outliving the panel).
+// and the Top Offspring list are the generator's, the parents come from the edit session's bank
+// image and are heard through its edit buffer (both handed in, outliving the panel).
 class SndMutCont : public FiltersPadPane {
     Q_OBJECT
 public:
-    // `clicks`: the double-click test its program lists share with the other grids.
-    SndMutCont(Generator& generator, DoubleClick& clicks, QWidget* parent = nullptr);
+    explicit SndMutCont(const GeneratorPaneContext& context, QWidget* parent = nullptr);
     ~SndMutCont() override;
 
     // Texts of the program drags the lists start and take.
@@ -96,7 +98,9 @@ private:
     void selectorClicked(int index, QrvGridCont* grid);
     void parentChosen(QrvGridCont* grid, int row);
     // Sends a program to the instrument's edit buffer and shows it, without echoing its values.
-    static void audition(const P2_program& program);
+    void audition(const P2_program& program);
 
     Generator& generator_;
+    EditSession& session_;
+    platform::UserNotice& notices_;
 };

@@ -54,7 +54,7 @@ void SndMutCont::Kids_Change()
 {
     // A change while another path applies data is neither recorded nor heard, and applying
     // stays as that path set it.
-    if (Declaration_Module::session().applying())
+    if (session_.applying())
         return;
     const P2_programPtr program = chosenProgram(
         Kids,
@@ -68,7 +68,7 @@ void SndMutCont::Kids_Change()
 
 void SndMutCont::TopList_Change()
 {
-    if (Declaration_Module::session().applying())
+    if (session_.applying())
         return;
     const P2_programPtr program = chosenProgram(
         TopList,
@@ -90,7 +90,7 @@ QString SndMutCont::Kids_DragRow(int row)
 
 QString SndMutCont::TopList_DragRow(int row)
 {
-    Declaration_Module::session().clipboards().draggedCount = 0;
+    session_.clipboards().draggedCount = 0;
     // The row under the hand, and only an entry the list still holds.
     if (row < 0 || row >= generator_.TopKidsCount)
         return QString();
@@ -101,15 +101,15 @@ QString SndMutCont::TopList_DragRow(int row)
 void SndMutCont::TopList_DropObject(const QString& text)
 {
     // Nothing before the first program drag of the run.
-    if (!Declaration_Module::ListEntry(Declaration_Module::session().clipboards().dragged, 0))
+    if (!Declaration_Module::ListEntry(session_.clipboards().dragged, 0))
         return;
     if (text == BankDragText || text == KidDragText || text == LibraryDragText) {
-        const int count = Declaration_Module::session().clipboards().draggedCount;
+        const int count = session_.clipboards().draggedCount;
         for (int i = 0; i < count; ++i)
-            if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().dragged, i))
+            if (const P2_programPtr p = Declaration_Module::ListEntry(session_.clipboards().dragged, i))
                 AddToTopOf(*p);
     }
-    Declaration_Module::session().clipboards().draggedCount = 0;
+    session_.clipboards().draggedCount = 0;
     TopListLS->SetMax();
 }
 

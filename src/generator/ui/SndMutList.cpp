@@ -16,12 +16,6 @@
 
 namespace {
 
-SndMutList::DragRunner& dragRunner()
-{
-    static SndMutList::DragRunner runner;
-    return runner;
-}
-
 // The text a drag carries: the application's own program drag, or text from elsewhere.
 QString droppedText(const QMimeData* data)
 {
@@ -89,8 +83,6 @@ SndMutList::SndMutList(Additions_Module::CellList kind, QWidget* parent) : QTabl
     // The lists have no pop-up menu: a contextual click neither selects nor auditions.
     ContextualClickFilter::install(this);
 }
-
-void SndMutList::setDragRunner(DragRunner runner) { dragRunner() = std::move(runner); }
 
 void SndMutList::setTakesDrops(bool on)
 {
@@ -172,8 +164,8 @@ void SndMutList::startDrag(Qt::DropActions)
     auto* data = new QMimeData;
     data->setData(Bank_Module::DragMimeType, text.toUtf8());
     drag->setMimeData(data);
-    if (dragRunner())
-        dragRunner()(drag);
+    if (dragRunner_)
+        dragRunner_(drag);
     else
         drag->exec(Qt::CopyAction);
 }

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include <functional>
+#include <utility>
 
 class QDrag;
 
@@ -43,9 +44,10 @@ public:
     void setScrollPosition(int topRow) override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
-    // Runs a started drag. By default the platform's drag (QDrag::exec); tests put their own.
+    // Runs this list's started drags. By default (or after an empty runner) the platform's drag
+    // (QDrag::exec); tests put their own.
     using DragRunner = std::function<void(QDrag* drag)>;
-    static void setDragRunner(DragRunner runner);
+    void setDragRunner(DragRunner runner) { dragRunner_ = std::move(runner); }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -57,4 +59,5 @@ protected:
 
 private:
     Additions_Module::CellList kind_;
+    DragRunner dragRunner_;
 };

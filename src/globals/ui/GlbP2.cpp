@@ -7,7 +7,6 @@
 #include "midi/Declarations.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 
 #include <QCheckBox>
@@ -120,7 +119,7 @@ void GlbP2::leaveWindow()
 {
     if (existing() == this) {
         leave();
-        Declaration_Module::session().flags().globalsWindowOpen = 0;
+        globals_.session().flags().globalsWindowOpen = 0;
     }
 }
 
@@ -205,7 +204,7 @@ GlbP2::GlbP2(GlobalSettings& globals)
     for (auto* w : Qsp)
         w->setEnabled(false);
 
-    Declaration_Module::session().flags().globalsWindowOpen = 1;
+    globals_.session().flags().globalsWindowOpen = 1;
     PGlobals_Module::Display_Main(globals_);
 }
 
@@ -231,7 +230,7 @@ void GlbP2::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (!event->text().isEmpty())
-        Key_Piano_Module::PlayNoteON(event->text());
+        Key_Piano_Module::PlayNoteON(globals_.midi(), event->text());
     event->ignore();
 }
 
@@ -266,7 +265,7 @@ bool GlbP2::refused(int index)
 
 void GlbP2::VS_ValueChanged(int index, int value)
 {
-    if (Declaration_Module::session().applying())
+    if (globals_.session().applying())
         return;
     Qsp[index]->setText(QString::number(value - (index == 0 ? 12 : 50)));
     NotSent->setText(Globals_Module::MAIN_Parameter(index, value));
@@ -276,14 +275,14 @@ void GlbP2::qSc_Change(int index, int row)
 {
     if (row < 0)
         return;
-    if (!Declaration_Module::session().applying() && refused(index)) {
+    if (!globals_.session().applying() && refused(index)) {
         // The pop-up shows again what it showed before: nothing was changed.
         const QSignalBlocker quiet(qSc[index]);
         qSc[index]->setCurrentIndex(shownRow_.value(index));
         return;
     }
     shownRow_[index] = row;
-    if (Declaration_Module::session().applying())
+    if (globals_.session().applying())
         return;
     if (index == 2) {
         globals_.SetMidiChan(row);
@@ -294,7 +293,7 @@ void GlbP2::qSc_Change(int index, int row)
 
 void GlbP2::qSk_Action(int index, bool ticked)
 {
-    if (Declaration_Module::session().applying())
+    if (globals_.session().applying())
         return;
     if (refused(index)) {
         const QSignalBlocker quiet(qSk[index]);

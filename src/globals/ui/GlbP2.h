@@ -24,6 +24,9 @@ public:
 
     ~GlbP2() override;
 
+    // The global settings the window shows and changes.
+    GlobalSettings& globals() const { return globals_; }
+
     // Handlers, public so that tests drive them as the window's events do.
     void Event_Activate();
     void VS_ValueChanged(int index, int value);

@@ -1,6 +1,6 @@
 #include "globals/ui/GlobalsWindows.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/MChannelClass.h"
 #include "globals/GlobalSettings.h"
 #include "globals/Globals_Module.h"
@@ -10,9 +10,7 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/ui/MIDI_IO.h"
-#include "model/Declaration_Module.h"
 #include "model/EditSession.h"
-#include "midi/MidiSession.h"
 
 #include <QComboBox>
 
@@ -21,7 +19,7 @@ namespace GlobalsWindows {
 namespace {
 
 // The windows' view of the global settings. It holds nothing: every call finds the windows
-// that exist.
+// that exist, and each window what it was handed.
 class Views final : public GlobalsView {
 public:
     bool Par_SetValue(int index, int value) const override
@@ -35,11 +33,10 @@ public:
 
     void ChannelChanged(int entry) const override
     {
-        if (MidiSession::current().Win_MIDI_IO == 1)
-            if (MIDI_IO* io = MIDI_IO::existing())
-                io->MChannel->SetChannel(entry);
+        if (MIDI_IO* io = MIDI_IO::existing(); io && io->setupOpen())
+            io->MChannel->SetChannel(entry);
         if (GlbP2* w = GlbP2::existing()) {
-            EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+            EditSession::Applying guard(w->globals().session(), Origin::Stored);
             w->qSc[2]->setCurrentIndex(entry);
         }
         if (Glb_Win* w = Glb_Win::existing())
@@ -51,16 +48,15 @@ const Views views{};
 
 } // namespace
 
-void install(GlobalSettings& globals)
+void install(GlobalSettings& globals, CommandRegistry& commands)
 {
     globals.setView(&views);
-    CommandTargets::setHandler(CommandTargets::Target::GlobalSettings,
-                               [&globals](CommandTargets::Call&) { GlbP2::showWindow(globals); });
+    commands.setHandler(CommandTargets::Target::GlobalSettings,
+                        [&globals](CommandTargets::Call&) { GlbP2::showWindow(globals); });
 }
 
 void uninstall()
 {
-    CommandTargets::setHandler(CommandTargets::Target::GlobalSettings, nullptr);
     Glb_Win::destroyInstance();
     GlbP2::destroyInstance();
 }

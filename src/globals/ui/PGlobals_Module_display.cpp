@@ -7,7 +7,6 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/ui/MIDI_IO.h"
-#include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
@@ -21,9 +20,9 @@ namespace PGlobals_Module {
 void Display_Main(const GlobalSettings& globals)
 {
     GlbP2* w = GlbP2::existing();
-    if (Declaration_Module::session().flags().globalsWindowOpen == 0 || !w)
+    if (globals.session().flags().globalsWindowOpen == 0 || !w)
         return;
-    EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+    EditSession::Applying guard(globals.session(), Origin::Stored);
     const auto v = [&globals](int i) { return globals.MAIN_PAR[std::size_t(i)]; };
     w->VS[0]->setValue(v(0));
     w->Qsp[0]->setText(QString::number(v(0) - 12));
@@ -33,7 +32,7 @@ void Display_Main(const GlobalSettings& globals)
         it.value()->setCurrentIndex(it.key() == 2 ? globals.ChannelEntry() : v(it.key()));
     for (auto it = w->qSk.begin(); it != w->qSk.end(); ++it)
         it.value()->setChecked(v(it.key()) == 1);
-    if (MidiSession::current().Win_MIDI_IO == 1)
+    if (globals.midi().Win_MIDI_IO == 1)
         if (MIDI_IO* io = MIDI_IO::existing())
             io->MChannel->SetChannel(globals.ChannelEntry());
 }

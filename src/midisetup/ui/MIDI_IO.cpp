@@ -79,10 +79,10 @@ int listedCount(qsizetype offered) { return int(std::min<qsizetype>(offered, MID
 
 } // namespace
 
-MIDI_IO::MIDI_IO(MidiSession& midi, GlobalSettings& globals)
+MIDI_IO::MIDI_IO(MidiSession& midi, GlobalSettings& globals, EditSession& session)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint),
-      midi_(midi), globals_(globals)
+      midi_(midi), globals_(globals), session_(session)
 {
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(614, 396);
@@ -108,7 +108,7 @@ MIDI_IO::MIDI_IO(MidiSession& midi, GlobalSettings& globals)
 
 void MIDI_IO::StartTimerNote() { TimerNote.start(); }
 
-void MIDI_IO::ShowStatus(const QString& text) { StatWin::showStatus(text); }
+void MIDI_IO::ShowStatus(const QString& text) { StatWin::showStatus(midi_, text); }
 
 MIDI_IO::~MIDI_IO()
 {
@@ -242,6 +242,8 @@ void MIDI_IO::Event_Open()
     SetViews(0);
 }
 
+bool MIDI_IO::setupOpen() const { return midi_.Win_MIDI_IO == 1; }
+
 void MIDI_IO::Show_MIDI_Setup()
 {
     if (midi_.Win_MIDI_IO == 0)
@@ -261,7 +263,7 @@ bool MIDI_IO::event(QEvent* event)
 void MIDI_IO::Event_Activate()
 {
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        EditSession::Applying guard(session_, Origin::Stored);
         CheckMS->setChecked(midi_.CCMapActive);
     }
     DisplayDevices();
@@ -355,7 +357,7 @@ void MIDI_IO::DisplayDevices()
     MIDI_OSX_Module::GetDeviceNamesOSX();
     {
         // The refill's own selections start no port change.
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        EditSession::Applying guard(session_, Origin::Stored);
         cbk->clear();
         cbi->clear();
         Cbo->clear();
@@ -409,7 +411,7 @@ void MIDI_IO::applyKeyboardSwitch(int row)
 void MIDI_IO::cbi_Change()
 {
     const int row = selectedRow(cbi);
-    if (Declaration_Module::session().applying() || row < 0)
+    if (session_.applying() || row < 0)
         return;
     midi_.MIDI_IN_NUMBER = row;
     // The controller keyboard never shares the instrument's input.
@@ -424,7 +426,7 @@ void MIDI_IO::cbi_Change()
 void MIDI_IO::Cbo_Change()
 {
     const int row = selectedRow(Cbo);
-    if (Declaration_Module::session().applying() || row < 0)
+    if (session_.applying() || row < 0)
         return;
     midi_.MIDI_OUT_NUMBER = row;
     MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
@@ -434,7 +436,7 @@ void MIDI_IO::Cbo_Change()
 void MIDI_IO::cbk_Change()
 {
     const int row = selectedRow(cbk);
-    if (Declaration_Module::session().applying() || row < 0 || row == selectedRow(cbi))
+    if (session_.applying() || row < 0 || row == selectedRow(cbi))
         return;
     applyKeyboardSwitch(row);
 }
@@ -463,7 +465,7 @@ void MIDI_IO::MChannel_Changed(int channel) { globals_.SetMidiChan(channel); }
 
 void MIDI_IO::CheckMS_Action()
 {
-    if (!Declaration_Module::session().applying())
+    if (!session_.applying())
         midi_.CCMapActive = CheckMS->isChecked();
 }
 
@@ -529,7 +531,7 @@ void MIDI_IO::TimerNote_Action()
         if (keymbs->TestForAsciiKeyDown(code))
             held = true;
         else if (midi_.notes[code] == 1)
-            Key_Piano_Module::PlayNoteOff(code);
+            Key_Piano_Module::PlayNoteOff(midi_, code);
     }
     if (!held)
         TimerNote.stop();

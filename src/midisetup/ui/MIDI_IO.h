@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+class EditSession;
 class GlobalSettings;
 class KeyCodesMBS;
 class MidiSession;
@@ -35,6 +36,9 @@ public:
 
     // Shows the window and brings it to the front (a closed window opens again in view 0).
     void Show_MIDI_Setup();
+    // Whether the MIDI session marks the window open (Win_MIDI_IO 1): from its opening (when it
+    // is made, and when it is shown again after a close) until it is closed.
+    bool setupOpen() const;
 
     // --- ports ---
     void DisplayDevices();
@@ -112,10 +116,12 @@ protected:
 
 private:
     friend class SingleWindow<MIDI_IO>;
-    MIDI_IO(MidiSession& midi, GlobalSettings& globals);
+    MIDI_IO(MidiSession& midi, GlobalSettings& globals, EditSession& session);
 
     MidiSession& midi_;
     GlobalSettings& globals_;
+    // Whether data is being applied: the window's own refills then change no port.
+    EditSession& session_;
     void build();
     QTreeWidget* makeList();
     void fillList(QTreeWidget* list, const QStringList& names, int count);

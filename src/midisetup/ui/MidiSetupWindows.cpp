@@ -1,6 +1,6 @@
 #include "midisetup/ui/MidiSetupWindows.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "midisetup/ui/MIDI_IO.h"
 #include "midisetup/ui/StatWin.h"
@@ -8,22 +8,19 @@
 
 namespace MidiSetupWindows {
 
-void install(MidiSession& midi, GlobalSettings& globals)
+void install(MidiSession& midi, GlobalSettings& globals, EditSession& session, CommandRegistry& commands)
 {
-    MIDI_IO::instance(midi, globals);
-    CommandTargets::setHandler(CommandTargets::Target::MidiSetup, [&midi, &globals](CommandTargets::Call&) {
-        MIDI_IO::instance(midi, globals)->Show_MIDI_Setup();
+    MIDI_IO::instance(midi, globals, session);
+    commands.setHandler(CommandTargets::Target::MidiSetup, [&midi, &globals, &session](CommandTargets::Call&) {
+        MIDI_IO::instance(midi, globals, session)->Show_MIDI_Setup();
     });
-    CommandTargets::setHandler(CommandTargets::Target::Piano, [&midi](CommandTargets::Call&) { VPiano::open(midi); });
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
-                               [](CommandTargets::Call& c) { Key_Piano_Module::PlayNoteON(c.text); });
+    commands.setHandler(CommandTargets::Target::Piano, [&midi](CommandTargets::Call&) { VPiano::open(midi); });
+    commands.setHandler(CommandTargets::Target::PlayNoteON,
+                        [&midi](CommandTargets::Call& c) { Key_Piano_Module::PlayNoteON(midi, c.text); });
 }
 
 void uninstall()
 {
-    CommandTargets::setHandler(CommandTargets::Target::MidiSetup, nullptr);
-    CommandTargets::setHandler(CommandTargets::Target::Piano, nullptr);
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON, nullptr);
     VPiano::destroyInstance();
     StatWin::destroyInstance();
     MIDI_IO::destroyInstance();

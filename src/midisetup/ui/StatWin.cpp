@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QScreen>
 
-StatWin::StatWin()
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
+StatWin::StatWin(MidiSession& midi)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), midi_(midi)
 {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(275, 20);
@@ -31,9 +31,9 @@ StatWin::~StatWin()
     leave();
 }
 
-void StatWin::showStatus(const QString& text)
+void StatWin::showStatus(MidiSession& midi, const QString& text)
 {
-    StatWin& w = *instance();
+    StatWin& w = *instance(midi);
     w.Stat->setText(text);
     w.Timer1.stop();
     w.Timer1.start();
@@ -51,6 +51,6 @@ void StatWin::paintEvent(QPaintEvent* event)
 
 void StatWin::keyPressEvent(QKeyEvent* event)
 {
-    Key_Piano_Module::PlayNoteON(event->text());
+    Key_Piano_Module::PlayNoteON(midi_, event->text());
     event->ignore();
 }

@@ -3,16 +3,17 @@
 #include <QTimer>
 #include <QWidget>
 
+class MidiSession;
 class QLabel;
 
 // The computer-keyboard piano's small status window: a new octave or velocity, shown for one
 // second at the centre of the screen. Keys typed while it shows keep playing the piano. It does
-// not take the keyboard from the window the user types in.
+// not take the keyboard from the window the user types in. The piano is the MIDI session's.
 class StatWin : public QWidget, public SingleWindow<StatWin> {
     Q_OBJECT
 public:
     // Shows the text, for one second from now (a shown window keeps showing for one second more).
-    static void showStatus(const QString& text);
+    static void showStatus(MidiSession& midi, const QString& text);
     ~StatWin() override;
 
     QLabel* Stat = nullptr;
@@ -24,5 +25,6 @@ protected:
 
 private:
     friend class SingleWindow<StatWin>;
-    StatWin();
+    explicit StatWin(MidiSession& midi);
+    MidiSession& midi_;
 };

@@ -271,7 +271,7 @@ void VPiano::Event_Activate()
 
 void VPiano::keyPressEvent(QKeyEvent* event)
 {
-    Key_Piano_Module::PlayNoteON(event->text());
+    Key_Piano_Module::PlayNoteON(midi_, event->text());
     event->accept();
 }
 
