@@ -6,11 +6,12 @@
 
 #include <array>
 
+class EditSession;
 class GroupPrgClass;
 class Library;
 class OLEDClass;
+class ParameterEntries;
 class PM_lock_Class;
-class ProgramEdits;
 class QLabel;
 class QrvBut;
 class QTimer;
@@ -33,12 +34,15 @@ public:
     static constexpr int ArpByte = 283;
     static constexpr int SeqByte = 417;
 
-    // Makes the editor's "Patch Maker" command show this window (called once at start-up); its
-    // "Add to Lib" files in library, its value controls hand their changes to edits (the edit
-    // session) and follow the preferences in settings.
-    static void registerCommand(Library& library, ProgramEdits& edits, const Settings& settings);
+    // Makes the editor's "Patch Maker" command show this window (called once at start-up); it
+    // builds the edit buffer of `session` from the session's bank image, its "Add to Lib" files
+    // in library, its value controls hand their changes to the session, read the values back
+    // from `entries` and follow the preferences in settings.
+    static void registerCommand(Library& library, EditSession& session, const ParameterEntries& entries,
+                                const Settings& settings);
     // Creates the window when there is none, and shows it.
-    static void ShowMe(Library& library, ProgramEdits& edits, const Settings& settings);
+    static void ShowMe(Library& library, EditSession& session, const ParameterEntries& entries,
+                       const Settings& settings);
 
     QString Stat_Caption;
     QImage Stat_P;
@@ -79,10 +83,14 @@ protected:
 
 private:
     friend class SingleWindow<PatchMaker>;
-    PatchMaker(Library& library, ProgramEdits& edits, const Settings& settings);
+    PatchMaker(Library& library, EditSession& session, const ParameterEntries& entries, const Settings& settings);
     ~PatchMaker() override;
+    // The value the entry of byte `offset` shows; 0 without one.
+    int storedValue(int offset) const;
+
     Library& library_;
-    ProgramEdits& edits_;
+    EditSession& session_;
+    const ParameterEntries& entries_;
     const Settings& settings_;
     void openOnce() { Event_Open(); }
     void Event_Open();

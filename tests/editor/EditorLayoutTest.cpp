@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "params/ParameterEntries.h"
 #include "Waits.h"
 
 #include "app/App.h"
@@ -194,7 +195,7 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
     // The page's panels reach beyond the window: its scroll bar takes 16 pixels of the height.
     EXPECT_EQ(w->EdP->horizontalBarHeight(), PaneScroll::BarHeight);
     EXPECT_EQ(w->EdP->EditTop, 600 - PaneScroll::BarHeight - 700 - w->windowTop());
-    EXPECT_EQ(Vir2Module::DispIndex, 3); // the same page laid out again
+    EXPECT_EQ(testCore().parameters.DispIndex, 3); // the same page laid out again
     EXPECT_FALSE(w->EdP->isHidden());
     grab(w, QStringLiteral("editor-low-window"));
 
@@ -216,22 +217,22 @@ TEST_F(EditorLayoutTest, PageBarButtonsAndScroller)
     EXPECT_EQ(displayType(), BankMode);
     bar->BUT[5]->Clicked();
     EXPECT_EQ(displayType(), EditorMode);
-    EXPECT_EQ(Vir2Module::DispIndex, 5);
+    EXPECT_EQ(testCore().parameters.DispIndex, 5);
 
     // The scroller reaches the pages no visible button stands for, from any mode.
     for (int page : {2, 6, 7}) {
         OrganizeEdit(BankMode);
         bar->HorScr->SetPosition(page);
         EXPECT_EQ(displayType(), EditorMode) << page;
-        EXPECT_EQ(Vir2Module::DispIndex, page);
+        EXPECT_EQ(testCore().parameters.DispIndex, page);
     }
     // The scroller does not follow a page chosen elsewhere, and its own value again does nothing.
     bar->BUT[1]->Clicked();
     EXPECT_EQ(bar->HorScr->Value, 7);
     bar->HorScr->SetPosition(7);
-    EXPECT_EQ(Vir2Module::DispIndex, 1);
+    EXPECT_EQ(testCore().parameters.DispIndex, 1);
     bar->HorScr->SetPosition(6);
-    EXPECT_EQ(Vir2Module::DispIndex, 6);
+    EXPECT_EQ(testCore().parameters.DispIndex, 6);
 }
 
 TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
@@ -253,11 +254,11 @@ TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
         OrganizeEdit(BankMode);
         bar->BUT[i]->Clicked();
         EXPECT_EQ(displayType(), EditorMode) << i;
-        EXPECT_EQ(Vir2Module::DispIndex, i);
+        EXPECT_EQ(testCore().parameters.DispIndex, i);
     }
     Declaration_Module::session().flags().lastParameterGroup = 12;
     bar->BUTA->Clicked();
-    EXPECT_EQ(Vir2Module::DispIndex, 4);
+    EXPECT_EQ(testCore().parameters.DispIndex, 4);
     EXPECT_TRUE(w->EdP->groupShown(12));
     // Outside the strip: neither seen nor clickable.
     for (QrvBut* hidden : {bar->BUT[2], bar->BUT[6], bar->BUT[7], bar->BUTA})

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "params/ParameterEntries.h"
 #include "FreshCore.h"
 #include "Waits.h"
 
@@ -166,7 +167,7 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
 {
     const QString editName = QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed();
     auto page = [](int n) { return [n](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
-        return Vir2Module::DispIndex == n && P2_FunctionsModule::displayType() == P2_FunctionsModule::EditorMode;
+        return testCore().parameters.DispIndex == n && P2_FunctionsModule::displayType() == P2_FunctionsModule::EditorMode;
     }; };
     auto mode = [](int m) { return [m](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
         return P2_FunctionsModule::displayType() == m;

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "params/ParameterEntries.h"
 #include "Waits.h"
 #include "app/App.h"
 #include "banks/BankLista_cont.h"
@@ -33,7 +34,7 @@ TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavrin"));
     EXPECT_EQ(w->bodyHeight(), EditX::DesignHeight);
     EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
-    EXPECT_EQ(Vir2Module::DispIndex, 0);
+    EXPECT_EQ(testCore().parameters.DispIndex, 0);
     EXPECT_FALSE(w->EdP->isHidden());
     for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->SndMut()), static_cast<QWidget*>(w->Morpher())}) {
         EXPECT_TRUE(pane->isHidden());
@@ -230,6 +231,6 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     grid->Event_MouseDown(30, 60, false, false);
     App::setTickSource(nullptr);
     EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
-    EXPECT_EQ(Vir2Module::DispIndex, 0);
+    EXPECT_EQ(testCore().parameters.DispIndex, 0);
     EXPECT_TRUE(strip->isHidden());
 }

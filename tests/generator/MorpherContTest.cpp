@@ -50,7 +50,7 @@ protected:
                           QByteArray("PROG ").append(QByteArray::number(b * 100 + p)).leftJustified(20, ' '));
                 Declaration_Module::session().bankImage().setSlot(b, p, program(r));
             }
-        morpher = new MorpherCont(generator());
+        morpher = new MorpherCont(generator(), testCore().parameters);
         morpher->show();
         midi.clear();
     }
@@ -307,7 +307,7 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
     EditorPanes panes;
-    AppShell::addGeneratorPanes(panes, generator());
+    AppShell::addGeneratorPanes(panes, generator(), testCore().parameters);
     EditX* w = EditX::instance(panes);
     w->TimerIntr->stop();
     auto* pane = qobject_cast<MorpherCont*>(w->Morpher());

@@ -20,7 +20,7 @@ protected:
     MousePadTest()
     {
         QDir(App::path_Preferences()).removeRecursively();
-        MousePad::registerCommand(testCore().quitSaves);
+        MousePad::registerCommand(testCore().quitSaves, testCore().parameters);
     }
     ~MousePadTest() override
     {
@@ -80,7 +80,7 @@ TEST_F(MousePadTest, TheStoredPresetComesBackAfterTheFactoryOnes)
     };
     for (const auto& c : cases) {
         writePadFile(c.file);
-        MousePad* w = MousePad::instance(testCore().quitSaves);
+        MousePad* w = MousePad::instance(testCore().quitSaves, testCore().parameters);
         EXPECT_EQ(w->PadC->Presets->Caption, c.shown) << c.file.size();
         EXPECT_EQ(w->PadC->PadPC->Size() + 1, c.presets) << c.file.size();
         if (c.presets == 8) {
@@ -95,7 +95,7 @@ TEST_F(MousePadTest, TheStoredPresetComesBackAfterTheFactoryOnes)
 TEST_F(MousePadTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 {
     writePadFile(QByteArray(150, '\x01'));
-    MousePad* w = MousePad::instance(testCore().quitSaves);
+    MousePad* w = MousePad::instance(testCore().quitSaves, testCore().parameters);
     w->PadC->Set_Preset(3);
     w->hide();
     bool saved = false;
@@ -113,7 +113,7 @@ TEST_F(MousePadTest, KeysGoToTheKeyboardPiano)
     QStringList played;
     CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
                                [&played](CommandTargets::Call& c) { played << c.text; });
-    MousePad* w = MousePad::instance(testCore().quitSaves);
+    MousePad* w = MousePad::instance(testCore().quitSaves, testCore().parameters);
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
     QApplication::sendEvent(w, &z);

@@ -46,7 +46,7 @@ protected:
                 sim.banks[std::size_t(b)][std::size_t(p)] = program->GetData();
                 Declaration_Module::session().bankImage().setSlot(b, p, program);
             }
-        panel = new SndMutCont(generator());
+        panel = new SndMutCont(generator(), testCore().parameters);
         panel->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(panel, GenerousWaitMs));
         panel->OpenMe();

@@ -13,6 +13,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Library.h"
 #include "model/ZZZZZ_programs.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "patchmaker/GroupPrgClass.h"
@@ -39,7 +40,6 @@ class PatchMakerTest : public ::testing::Test {
 protected:
     PatchMakerTest() : sim(midi.backend(), midi.clock())
     {
-        Vir2Module::resetForTests();
         App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         CommandTargets::resetForTests();
@@ -49,7 +49,7 @@ protected:
                 Declaration_Module::session().bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
         ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
         settle();
-        PatchMaker::ShowMe(testLibrary(), testCore().editSession, testCore().settings);
+        PatchMaker::ShowMe(testLibrary(), testCore().editSession, testCore().parameters, testCore().settings);
         pm = PatchMaker::existing();
         pm->Event_Activate();
         settle();
@@ -61,7 +61,6 @@ protected:
         CommandTargets::resetForTests();
 
         Declaration_Module::resetForTests();
-        Vir2Module::resetForTests();
     }
 
     // A program named after n, its voice bytes all set to a value of n, and the four values.
@@ -106,7 +105,7 @@ protected:
         pm->TimerSend->stop();
         pm->TimerSend_Action();
     }
-    static int nrpnOf(int offset) { return Vir2Module::ParV(offset)->description().NRPN; }
+    static int nrpnOf(int offset) { return testCore().parameters.ParV(offset)->description().NRPN; }
     static int shown(Single_Class* c) { return c->XarV->xValue; }
     static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
 
@@ -155,7 +154,7 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
         PatchMaker::destroyInstance();
         ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
         sent();
-        PatchMaker::ShowMe(testLibrary(), testCore().editSession, testCore().settings);
+        PatchMaker::ShowMe(testLibrary(), testCore().editSession, testCore().parameters, testCore().settings);
         pm = PatchMaker::existing();
         pm->Event_Activate();
         pm->VOLX_L->setON(c.vol);
@@ -180,7 +179,7 @@ TEST_F(PatchMakerTest, GroupRowCopiesOnlyItsGroup)
     pm->GroupPrgA[2]->SelectItem(0, 5); // VCA
     const P2_programPtr source = Declaration_Module::session().bankImage().slot(0, 5);
     for (int i = 0; i < P2_program::RecordSize; ++i) {
-        const bool vca = Vir2Module::ParV(i)->description().Group == 2;
+        const bool vca = testCore().parameters.ParV(i)->description().Group == 2;
         EXPECT_EQ(edit().Byte(i), vca ? source->Byte(i) : quint8(before[i])) << i;
     }
     EXPECT_EQ(pm->Stat_Caption, "Replace " + Vir2Module::GrpName(2).toLower() + " group  with parameters from  U1 P6  " +

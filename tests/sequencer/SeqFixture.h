@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -32,7 +33,6 @@ protected:
     }
     void TearDown() override
     {
-        Vir2Module::resetForTests();
         Declaration_Module::resetForTests();
     }
 
@@ -45,7 +45,7 @@ protected:
     static void setByte(int n, int v)
     {
         edit().SetByte(n, v);
-        if (QrvVirCont* e = Vir2Module::ParV(n))
+        if (QrvVirCont* e = testCore().parameters.ParV(n))
             e->xValue = v;
     }
     static void layout32(bool on) { setByte(414, on ? 1 : 0); }

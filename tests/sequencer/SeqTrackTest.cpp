@@ -11,7 +11,8 @@ namespace {
 // A track that records the repaints it is asked for.
 class RecordingTrack : public SeqTrack {
 public:
-    using SeqTrack::SeqTrack;
+    // Track `index` of the session's edit buffer, loaded from its parameter entries.
+    explicit RecordingTrack(int index) : SeqTrack(index, testCore().editSession, testCore().parameters) {}
     std::vector<int> painted;
     int wholePaints = 0;
 

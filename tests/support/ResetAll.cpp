@@ -6,7 +6,8 @@
 #include "controls/PictureFactory.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
-#include "params/Vir2Module.h"
+#include "params/MenuItem.h"
+#include "params/QrvVirCont.h"
 
 void resetCoreStateForTests()
 {
@@ -16,6 +17,8 @@ void resetCoreStateForTests()
     PROG_Lib_Module::resetForTests();
     BundleResources::resetForTests();
     Declaration_Module::resetForTests();
-    Vir2Module::resetForTests();
+    // The value menus and the entries' pictures go back to the defaults that show nothing.
+    Vir2Module::setValueMenuPresenter(nullptr);
+    setQrvVirContPainter(nullptr);
     PictureFactory::resetForTests();
 }

@@ -93,8 +93,8 @@ void installUserInterface(Core& core)
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install(core.midi, core.globals);
     GlobalsWindows::install(core.globals);
-    MousePad::registerCommand(core.quitSaves);
-    PatchMaker::registerCommand(core.library, core.editSession, core.settings);
+    MousePad::registerCommand(core.quitSaves, core.parameters);
+    PatchMaker::registerCommand(core.library, core.editSession, core.parameters, core.settings);
     SNAP::registerCommand(core.snapshots, core.files);
     PhanSnd::registerCommand(core.phantoms, core.generator, core.quitSaves);
     MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run, core.quitSaves);
@@ -112,9 +112,11 @@ void openMainWindow(Core& core)
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
-    panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
+    panes.strip = EditACon::factory(core.parameters, core.settings,
+                                    {SeqContainer::factory(core.editSession, core.parameters, core.settings),
+                                     SeqToolBar::factory()});
     panes.splash = IntroCon::factory();
-    addGeneratorPanes(panes, core.generator);
+    addGeneratorPanes(panes, core.generator, core.parameters);
     EditX::instance(panes)->useApplication(core.run, core.quitSaves);
     // Until the program browser reads them as it opens, the bank files are read here.
     App::LoadBankFiles(core.app, core.files);
@@ -176,10 +178,10 @@ void showPreferences(Settings& settings) { PrefWin::showWindow(settings); }
 
 void showAbout(bool modal) { About::showWindow(modal); }
 
-void addGeneratorPanes(EditorPanes& panes, Generator& generator)
+void addGeneratorPanes(EditorPanes& panes, Generator& generator, ParameterEntries& entries)
 {
-    panes.generator = [&generator](QWidget* parent) { return new SndMutCont(generator, parent); };
-    panes.morpher = [&generator](QWidget* parent) { return new MorpherCont(generator, parent); };
+    panes.generator = [&generator, &entries](QWidget* parent) { return new SndMutCont(generator, entries, parent); };
+    panes.morpher = [&generator, &entries](QWidget* parent) { return new MorpherCont(generator, entries, parent); };
 }
 
 void registerCommands(Core& core)

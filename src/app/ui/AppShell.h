@@ -3,6 +3,7 @@
 
 class Core;
 class Generator;
+class ParameterEntries;
 struct EditorPanes;
 class Settings;
 
@@ -34,9 +35,9 @@ void showAbout(bool modal);
 // What the windows reach of the shell through the command table: the preferences window, the
 // about box and the quit question (done by startUp()).
 void registerCommands(Core& core);
-// The editor window's genetics and morpher panes, handed the generator (the shell hands them to
-// the window as it opens it).
-void addGeneratorPanes(EditorPanes& panes, Generator& generator);
+// The editor window's genetics and morpher panes, handed the generator and the parameter entries
+// their pads edit (the shell hands them to the window as it opens it).
+void addGeneratorPanes(EditorPanes& panes, Generator& generator, ParameterEntries& entries);
 
 // Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
 // Returns whether the application quits.

@@ -115,7 +115,7 @@ void MorphScreenClass::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, PPP);
 }
 
-MorpherCont::MorpherCont(Generator& generator, QWidget* parent)
+MorpherCont::MorpherCont(Generator& generator, ParameterEntries& entries, QWidget* parent)
     : FiltersPadPane(parent), generator_(generator)
 {
     resize(1000, 632);
@@ -168,7 +168,7 @@ MorpherCont::MorpherCont(Generator& generator, QWidget* parent)
         (a ? PrGA : PrGB) = list;
     }
 
-    PadC = new PadControl(this);
+    PadC = new PadControl(entries, this);
     PadC->setGeometry(221, 247, 184, 360);
 
     ResetMBut = makeLed(this, 145, QStringLiteral("If enabled, selecting preset will reset to 0%"));

@@ -10,6 +10,7 @@ class Generator;
 class LedCheckClass;
 class LscrollClass;
 class PadControl;
+class ParameterEntries;
 class QLabel;
 class QrvBut;
 class QrvGridCont;
@@ -36,7 +37,8 @@ protected:
 class MorpherCont : public FiltersPadPane {
     Q_OBJECT
 public:
-    explicit MorpherCont(Generator& generator, QWidget* parent = nullptr);
+    // The pad edits the parameters through `entries`.
+    MorpherCont(Generator& generator, ParameterEntries& entries, QWidget* parent = nullptr);
     ~MorpherCont() override;
 
     // Indexes of the bank-selector buttons: banks 0-7, then these two.

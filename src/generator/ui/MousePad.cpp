@@ -12,29 +12,29 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-void MousePad::showPad(QuitSaveList& quitSaves)
+void MousePad::showPad(QuitSaveList& quitSaves, ParameterEntries& entries)
 {
     if (!Declaration_Module::session().flags().xyPadOpened || !exists()) {
-        Declaration_Module::CenterWithSize(instance(quitSaves));
+        Declaration_Module::CenterWithSize(instance(quitSaves, entries));
         return;
     }
-    showInstance(quitSaves);
+    showInstance(quitSaves, entries);
 }
 
-void MousePad::registerCommand(QuitSaveList& quitSaves)
+void MousePad::registerCommand(QuitSaveList& quitSaves, ParameterEntries& entries)
 {
     CommandTargets::setHandler(CommandTargets::Target::XYPad,
-                               [&quitSaves](CommandTargets::Call&) { showPad(quitSaves); });
+                               [&quitSaves, &entries](CommandTargets::Call&) { showPad(quitSaves, entries); });
 }
 
-MousePad::MousePad(QuitSaveList& quitSaves)
+MousePad::MousePad(QuitSaveList& quitSaves, ParameterEntries& entries)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       quitSaves_(quitSaves)
 {
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(204, 368);
     setFocusPolicy(Qt::StrongFocus);
-    PadC = new PadControl(this);
+    PadC = new PadControl(entries, this);
     PadC->setGeometry(9, 0, 184, 368);
     PadC->setFocusPolicy(Qt::NoFocus);
     for (QWidget* w : PadC->findChildren<QWidget*>())

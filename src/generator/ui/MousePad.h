@@ -8,6 +8,7 @@
 #include <optional>
 
 class PadControl;
+class ParameterEntries;
 class QuitSaveList;
 
 // The floating "X-Y Pad" window: one XY pad of its own, so the pad can be played beside any
@@ -21,9 +22,9 @@ public:
 
     // The editor command "Pad": creates the window centred, or shows and fronts the existing one.
     // The window adds the save of its file to quitSaves.
-    static void showPad(QuitSaveList& quitSaves);
-    // Routes the "Pad" command here.
-    static void registerCommand(QuitSaveList& quitSaves);
+    static void showPad(QuitSaveList& quitSaves, ParameterEntries& entries);
+    // Routes the "Pad" command here; the pad edits the parameters through `entries`.
+    static void registerCommand(QuitSaveList& quitSaves, ParameterEntries& entries);
 
     PadControl* PadC = nullptr;
     // The window's copy of its pad block: none until a load or save succeeded.
@@ -43,7 +44,7 @@ protected:
 
 private:
     friend class SingleWindow<MousePad>;
-    explicit MousePad(QuitSaveList& quitSaves);
+    MousePad(QuitSaveList& quitSaves, ParameterEntries& entries);
     ~MousePad() override;
     void openOnce() { Event_Open(); }
     void Event_Open();

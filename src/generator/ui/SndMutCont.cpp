@@ -58,7 +58,7 @@ LscrollClass* makeBar(QWidget* parent, int left)
 
 } // namespace
 
-SndMutCont::SndMutCont(Generator& generator, QWidget* parent)
+SndMutCont::SndMutCont(Generator& generator, ParameterEntries& entries, QWidget* parent)
     : FiltersPadPane(parent), generator_(generator)
 {
     resize(1147, 600);
@@ -139,7 +139,7 @@ SndMutCont::SndMutCont(Generator& generator, QWidget* parent)
         connect(b, &QrvBut::Changed, this, [this, i = index] { BUT_D_Changed(i); });
     }
 
-    PadC = new PadControl(this);
+    PadC = new PadControl(entries, this);
     PadC->setGeometry(931, 30, 184, 370);
 
     // The lists.

@@ -10,6 +10,7 @@ class GenFilters_cont;
 class LscrollClass;
 class P2_program;
 class PadControl;
+class ParameterEntries;
 class QCheckBox;
 class QrvBut;
 class QrvGridCont;
@@ -25,7 +26,8 @@ class SndMutList;
 class SndMutCont : public FiltersPadPane {
     Q_OBJECT
 public:
-    explicit SndMutCont(Generator& generator, QWidget* parent = nullptr);
+    // The pad edits the parameters through `entries`.
+    SndMutCont(Generator& generator, ParameterEntries& entries, QWidget* parent = nullptr);
     ~SndMutCont() override;
 
     // Texts of the program drags the lists start and take.

@@ -8,6 +8,7 @@
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/PROG_Lib_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
@@ -30,16 +31,15 @@ protected:
     }
     ~ParamUiTest() override
     {
-        Vir2Module::resetForTests();
     }
 
-    static QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
+    static QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
 
     // The edit buffer and the entry take a value as a received program gives it: nothing sent.
     static void receive(int offset, int value)
     {
         EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-        Declaration_Module::EVL_EDIT().SetParamChange(offset, value);
+        Declaration_Module::EVL_EDIT().SetParamChange(offset, value, &testCore().parameters);
     }
 
     static int editByte(int offset) { return Declaration_Module::EVL_EDIT().Byte(offset); }
