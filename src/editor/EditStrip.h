@@ -10,9 +10,10 @@ class SliderPanel;
 // The editor page of the main window (control EdP): the paged strip of parameter-group panels.
 // The panels themselves come with the parameter panels; this base holds what the window, the
 // page bar and the menu commands ask of the strip, and on its own lays out an empty page: it
-// keeps the page number (with the parameter entries it is handed), switches the window to the parameter editor and asks the left side
-// panel to repaint, as every page choice does. A strip that holds panels also observes the edit
-// session for its panels, envelopes and the step sequencer (the window starts it watching).
+// keeps the page number (in the parameter entries it is handed), switches the window to the
+// parameter editor and asks the left side panel to repaint, as every page choice does. A strip
+// that holds panels also observes the edit session for its panels, envelopes and the step
+// sequencer (the window starts it watching).
 class EditStrip : public QWidget {
     Q_OBJECT
 public:

@@ -12,8 +12,9 @@ class GeneratorPane;
 // parameter panels, the program-browser strip and the genetics and morpher panes. The shell
 // hands the window the factories of its parts as it opens it (tests hand their own); an empty
 // factory gives the default: the edit strip of parameter panels (with the preferences of a first
-// start, showing parameter entries of its own that hold no map), the program browser strip, empty genetics and morpher panes (the shell hands the
-// panels, with the session's generator) and no splash.
+// start, showing parameter entries of its own that hold no map), the program browser strip,
+// empty genetics and morpher panes (the shell hands the panels, with the session's generator)
+// and no splash.
 struct EditorPanes {
     using StripFactory = std::function<EditStrip*(QWidget* parent)>;
     using PaneFactory = std::function<QWidget*(QWidget* parent)>;

@@ -1,6 +1,6 @@
 #include "patchmaker/PatchMaker.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
@@ -79,25 +79,25 @@ int PatchMaker::storedValue(int offset) const
     return e ? e->xValue : 0;
 }
 
-void PatchMaker::registerCommand(Library& library, EditSession& session, const ParameterEntries& entries,
-                                 const Settings& settings)
+void PatchMaker::registerCommand(CommandRegistry& commands, Library& library, EditSession& session,
+                                 const ParameterEntries& entries, const Settings& settings)
 {
-    CommandTargets::setHandler(CommandTargets::Target::PatchMaker,
-                               [&library, &session, &entries, &settings](CommandTargets::Call&) {
-                                   ShowMe(library, session, entries, settings);
-                               });
+    commands.setHandler(CommandTargets::Target::PatchMaker,
+                        [&commands, &library, &session, &entries, &settings](CommandTargets::Call&) {
+                            ShowMe(commands, library, session, entries, settings);
+                        });
 }
 
-void PatchMaker::ShowMe(Library& library, EditSession& session, const ParameterEntries& entries,
-                        const Settings& settings)
+void PatchMaker::ShowMe(CommandRegistry& commands, Library& library, EditSession& session,
+                        const ParameterEntries& entries, const Settings& settings)
 {
-    showInstance(library, session, entries, settings);
+    showInstance(commands, library, session, entries, settings);
 }
 
-PatchMaker::PatchMaker(Library& library, EditSession& session, const ParameterEntries& entries,
-                       const Settings& settings)
+PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession& session,
+                       const ParameterEntries& entries, const Settings& settings)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      library_(library), session_(session), entries_(entries), settings_(settings)
+      commands_(commands), library_(library), session_(session), entries_(entries), settings_(settings)
 {
     claim();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -280,7 +280,7 @@ void PatchMaker::ButF_Changed(int index)
 {
     switch (index) {
     case 0: close(); break;
-    case 1: CommandTargets::invoke(CommandTargets::Target::WriteDialog); break;
+    case 1: commands_.invoke(CommandTargets::Target::WriteDialog); break;
     case 2: {
         P2_program& edit = session_.buffer();
         library_.Libra_AddItem(edit, edit.Cat());
@@ -325,7 +325,7 @@ void PatchMaker::keyPressEvent(QKeyEvent* event)
     if (!event->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = event->text();
-        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
     }
     event->ignore();
 }

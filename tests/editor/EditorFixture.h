@@ -61,7 +61,8 @@ protected:
     // The sequencer editor and toolbar of the edit strip, following the session's settings.
     static SequencerPanes sequencerPanes()
     {
-        return {SeqContainer::factory(testCore().editSession, testCore().parameters, testCore().settings), SeqToolBar::factory()};
+        return {SeqContainer::factory(testCore().editSession, testCore().parameters, testCore().settings),
+                SeqToolBar::factory(testCore().editSession, testCore().commands)};
     }
 
     // Opens the window and waits until it is the active window. Without the splash the run's

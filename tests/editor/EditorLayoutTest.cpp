@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "EditorFixture.h"
 #include "params/ParameterEntries.h"
 #include "Waits.h"
@@ -38,7 +39,7 @@ TEST_F(EditorLayoutTest, ParameterEditorGeometryOfAWindow1024Wide)
     EditX* w = open();
     sizeBody(w, 1024, 746);
     // The resize laid the window out again: header flush with the side panel.
-    EXPECT_EQ(Declaration_Module::session().flags().editWidth, 979);
+    EXPECT_EQ(testCore().editSession.flags().editWidth, 979);
     EXPECT_EQ(w->DSPL->geometry(), QRect(22, 0, 979, 100));
     EXPECT_EQ(w->EdP->geometry(), QRect(22, 100, 979, 700));
     EXPECT_EQ(Declaration_Module::Wood_Width, 22);
@@ -85,10 +86,10 @@ TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
     OrganizeEdit(GeneratorMode);
     OrganizeEdit(BankMode); // leaving writes the generator's file
     ASSERT_EQ(generator->saves, (QList<int>{GeneratorChannel}));
-    Declaration_Module::session().flags().editWidth = 12345;
+    testCore().editSession.flags().editWidth = 12345;
     w->PRBK->move(3, 120);
     OrganizeEdit(BankMode);
-    EXPECT_EQ(Declaration_Module::session().flags().editWidth, 12345);
+    EXPECT_EQ(testCore().editSession.flags().editWidth, 12345);
     EXPECT_EQ(w->PRBK->pos(), QPoint(3, 120));
     EXPECT_EQ(generator->saves.size(), 1);
 }
@@ -256,7 +257,7 @@ TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
         EXPECT_EQ(displayType(), EditorMode) << i;
         EXPECT_EQ(testCore().parameters.DispIndex, i);
     }
-    Declaration_Module::session().flags().lastParameterGroup = 12;
+    testCore().editSession.flags().lastParameterGroup = 12;
     bar->BUTA->Clicked();
     EXPECT_EQ(testCore().parameters.DispIndex, 4);
     EXPECT_TRUE(w->EdP->groupShown(12));
@@ -282,7 +283,7 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
 {
     EditX* w = open();
     OLEDClass* lcd = w->DSPL->OLED;
-    EditSession& session = Declaration_Module::session();
+    EditSession& session = testCore().editSession;
     EXPECT_EQ(&session.view(), static_cast<EditorView*>(w));
     EXPECT_FALSE(lcd->ONLINE_V);
     grab(lcd, QStringLiteral("device-display-offline"));
@@ -291,10 +292,10 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
     p->INITIALIZE();
     p->SetNameA(QStringLiteral("  Glass Pad"));
     p->SetCat(24);
-    Declaration_Module::session().flags().currentBank = 5;
-    Declaration_Module::session().flags().currentProgram = 41;
-    Declaration_Module::EVL_EDIT().CopyFrom(*p);
-    Declaration_Module::EVL_EDIT().Display_Sound();
+    testCore().editSession.flags().currentBank = 5;
+    testCore().editSession.flags().currentProgram = 41;
+    testCore().editSession.buffer().CopyFrom(*p);
+    testCore().editSession.buffer().Display_Sound();
     session.view().Set_OnOffLine(true);
     EXPECT_EQ(lcd->CurSndT, QStringLiteral("Glass Pad"));
     EXPECT_EQ(lcd->CurSndC, QStringLiteral("Pads"));
@@ -309,7 +310,7 @@ TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
 {
     QStringList renames;
     CommandTargets::setHandler(CommandTargets::Target::Set_Rename, [&renames](CommandTargets::Call& c) {
-        renames << QStringLiteral("%1 %2 %3 %4").arg(c.subject == &Declaration_Module::EVL_EDIT()).arg(c.a).arg(c.b).arg(c.text);
+        renames << QStringLiteral("%1 %2 %3 %4").arg(c.subject == &testCore().editSession.buffer()).arg(c.a).arg(c.b).arg(c.text);
     });
     EditX* w = open();
     OLEDClass* lcd = w->DSPL->OLED;

@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "EditorFixture.h"
 #include "params/ParameterEntries.h"
 #include "Waits.h"
@@ -41,7 +42,7 @@ TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
         EXPECT_EQ(pane->y(), P2_FunctionsModule::ParkedTop);
     }
     // The device display shows the edit buffer with the current slot, and no answer yet.
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = testCore().editSession.buffer();
     const OLEDClass* lcd = w->DSPL->OLED;
     EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));
     EXPECT_EQ(lcd->CurSndT, QString::fromLatin1(edit.Name()).trimmed());

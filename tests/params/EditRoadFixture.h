@@ -33,12 +33,12 @@ protected:
         midi.flush();
         return midi.sent();
     }
-    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+    static P2_program& edit() { return testCore().editSession.buffer(); }
     static QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
     // The user's change of one byte, as a control hands it to the edit session.
     static void userSet(int offset, int value)
     {
-        Declaration_Module::session().set(offset, value, Origin::User);
+        testCore().editSession.set(offset, value, Origin::User);
     }
 
     // The four controller messages of one NRPN on channel 1.

@@ -36,7 +36,7 @@ TEST_F(EditRoadTest, OneEditChangesTheByteAndSendsOneNRPN)
     userSet(99, 100); // "Voice Volume"
     EXPECT_EQ(edit().Byte(99), 100);
     EXPECT_EQ(entry(99).xValue, 100);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 2);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 2);
     EXPECT_EQ(sent(), nrpn(107, 100));
 }
 
@@ -60,7 +60,7 @@ TEST_F(EditRoadTest, GlobalChannelIsUsed)
 TEST_F(EditRoadTest, EchoGuardStoresButSendsNothing)
 {
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Instrument);
+        EditSession::Applying guard(testCore().editSession, Origin::Instrument);
         userSet(99, 33);
     }
     EXPECT_EQ(edit().Byte(99), 33);
@@ -123,7 +123,7 @@ TEST_F(EditRoadTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
     EXPECT_EQ(edit().Byte(417), 0);
     EXPECT_EQ(edit().Byte(283), 1);
     EXPECT_EQ(entry(417).xValue, 0);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 14); // the edited byte's group comes last
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 14); // the edited byte's group comes last
     EXPECT_EQ(sent(), nrpn(331, 0) + nrpn(320, 1));
 }
 
@@ -149,7 +149,7 @@ TEST_F(EditRoadTest, UnderTheGuardTheOtherSwitchIsNotTouched)
 {
     edit().SetByte(417, 1);
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Instrument);
+        EditSession::Applying guard(testCore().editSession, Origin::Instrument);
         userSet(283, 1);
     }
     EXPECT_EQ(edit().Byte(283), 1);
@@ -176,7 +176,7 @@ TEST_F(EditRoadTest, BytesWithoutTheirOwnNumberAreStoredButNeverSent)
         SCOPED_TRACE(c.offset);
         userSet(c.offset, c.value);
         EXPECT_EQ(edit().Byte(c.offset), c.value);
-        EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, c.group);
+        EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, c.group);
         EXPECT_TRUE(sent().isEmpty());
     }
 }
@@ -210,13 +210,13 @@ TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGivenAndShownLimited)
 TEST_F(EditRoadTest, ReceivedValuesAboveOneByteAreIgnored)
 {
     edit().SetParamChange(99, 40, &testCore().parameters);
-    Declaration_Module::session().flags().lastParameterGroup = 0;
+    testCore().editSession.flags().lastParameterGroup = 0;
     for (int v : {256, 300, 16383, -1}) {
         edit().SetParamChange(99, v, &testCore().parameters);
         EXPECT_EQ(edit().Byte(99), 40) << v;
         EXPECT_EQ(entry(99).xValue, 40) << v;
     }
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 0);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 0);
     edit().SetParamChange(99, 255, &testCore().parameters);
     EXPECT_EQ(edit().Byte(99), 255);
 }
@@ -224,13 +224,13 @@ TEST_F(EditRoadTest, ReceivedValuesAboveOneByteAreIgnored)
 TEST_F(EditRoadTest, LastChangedGroup)
 {
     edit().SetParamChange(380, 65, &testCore().parameters);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 100);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 100);
     edit().SetParamChange(377, 3, &testCore().parameters);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 101);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 101);
     edit().SetParamChange(511, 0, &testCore().parameters);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 0);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 0);
     edit().SetParamChange(600, 7, &testCore().parameters);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 19);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 19);
 }
 
 TEST_F(EditRoadTest, ReadingsAsValueTexts)

@@ -39,7 +39,7 @@ protected:
     // The preferences the track's wheel follows (the wheel up raises values).
     Settings settings;
 
-    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+    static P2_program& edit() { return testCore().editSession.buffer(); }
     static int byte(int n) { return edit().Byte(n); }
     // A byte as the editor last showed it: in the record and in its parameter entry.
     static void setByte(int n, int v)

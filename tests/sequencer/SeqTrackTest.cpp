@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "SeqFixture.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -105,7 +106,7 @@ TEST_F(SeqTrackTest, EchoGuardStoresWithoutSending)
 {
     RecordingTrack track(0);
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        EditSession::Applying guard(testCore().editSession, Origin::Stored);
         track.SetValue_note(0, 64, true);
     }
     EXPECT_EQ(byte(512), 64);

@@ -94,7 +94,7 @@ void installUserInterface(Core& core)
     MidiSetupWindows::install(core.midi, core.globals);
     GlobalsWindows::install(core.globals);
     MousePad::registerCommand(core.quitSaves, core.parameters);
-    PatchMaker::registerCommand(core.library, core.editSession, core.parameters, core.settings);
+    PatchMaker::registerCommand(core.commands, core.library, core.editSession, core.parameters, core.settings);
     SNAP::registerCommand(core.snapshots, core.files);
     PhanSnd::registerCommand(core.phantoms, core.generator, core.quitSaves);
     MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run, core.quitSaves);
@@ -114,7 +114,7 @@ void openMainWindow(Core& core)
     EditorPanes panes;
     panes.strip = EditACon::factory(core.parameters, core.settings,
                                     {SeqContainer::factory(core.editSession, core.parameters, core.settings),
-                                     SeqToolBar::factory()});
+                                     SeqToolBar::factory(core.editSession, core.commands)});
     panes.splash = IntroCon::factory();
     addGeneratorPanes(panes, core.generator, core.parameters);
     EditX::instance(panes)->useApplication(core.run, core.quitSaves);

@@ -50,7 +50,7 @@ TEST_F(StripTest, TheStripHoldsItsPanelsEditorsAndSequencer)
     EXPECT_NE(strip->SeqE(), nullptr);
     EXPECT_NE(strip->SeqToolB(), nullptr);
     // The strip's panels and the window watch the edit session; the window shows the on-line mark.
-    EditSession& session = Declaration_Module::session();
+    EditSession& session = testCore().editSession;
     EXPECT_EQ(strip->observed(), &session);
     EXPECT_EQ(EditX::instance()->observed(), &session);
     EXPECT_EQ(&session.view(), static_cast<EditorView*>(EditX::instance()));
@@ -236,7 +236,7 @@ TEST_F(StripTest, LastChangedTurnsToThePageOfTheGroup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         strip->ArrangeMe(c.pageBefore);
-        Declaration_Module::session().flags().lastParameterGroup = c.group;
+        testCore().editSession.flags().lastParameterGroup = c.group;
         strip->LastChanged();
         EXPECT_EQ(testCore().parameters.DispIndex, c.pageAfter);
     }

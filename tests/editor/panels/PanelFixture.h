@@ -70,7 +70,7 @@ protected:
             p->Event_Open();
             view.setPanel(i, p);
         }
-        view.observe(Declaration_Module::session());
+        view.observe(testCore().editSession);
         host->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get(), GenerousWaitMs));
     }

@@ -20,13 +20,13 @@
 // instrument does, drive the mouse and the wheel, and keep pictures.
 
 inline QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
-inline P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+inline P2_program& edit() { return testCore().editSession.buffer(); }
 
 // A value as the instrument or a loaded program gives it: stored and shown, nothing sent.
 inline void receive(int offset, int value)
 {
-    EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-    Declaration_Module::session().set(offset, value, Origin::Instrument);
+    EditSession::Applying guard(testCore().editSession, Origin::Stored);
+    testCore().editSession.set(offset, value, Origin::Instrument);
 }
 
 // The four controller messages of one NRPN on the global channel.

@@ -54,7 +54,7 @@ protected:
         Declaration_Module::resetForTests();
     }
 
-    static EditSession& session() { return Declaration_Module::session(); }
+    static EditSession& session() { return testCore().editSession; }
     static P2_program& edit() { return session().buffer(); }
     static QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
     // A value received for one byte.
