@@ -214,7 +214,7 @@ TEST_F(PadControlTest, PadBlocksInAndOut)
     damaged[61] = char(16); // 10000
     damaged[70] = char(1);
     damaged[71] = char(43); // 299
-    PadControl other;
+    PadControl other{testCore().parameters};
     other.LoadPad(damaged);
     EXPECT_EQ(other.Pad_X_assign_A->Caption, "NONE");
     EXPECT_EQ(other.Pad_Y_assign_A->Caption, "NONE");

@@ -116,7 +116,7 @@ protected:
 
 TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
 {
-    SndMutCont fresh(generator());
+    SndMutCont fresh(generator(), testCore().parameters);
     EXPECT_FALSE(fresh.Loaded);
     EXPECT_TRUE(fresh.AutoA->isChecked());
     EXPECT_TRUE(fresh.AutoA->text().isEmpty());
