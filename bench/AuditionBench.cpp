@@ -73,7 +73,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
         program->SetNameA(QStringLiteral("Parent %1").arg(p + 1));
         Declaration_Module::session().bankImage().setSlot(0, p, program);
     }
-    SndMutCont panel(GeneratorPaneContext{core.generator, core.editSession, core.commands, core.notices, core.doubleClick, {}});
+    SndMutCont panel(GeneratorPaneContext{core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters, {}});
     panel.show();
     panel.OpenMe();
     UiBench::waitForFirstPaint(&panel);

@@ -17,6 +17,7 @@
 #include "files/TemplateSets.h"
 #include "generator/Generator.h"
 #include "globals/GlobalSettings.h"
+#include "params/ParameterEntries.h"
 
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
@@ -54,6 +55,11 @@ public:
     // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
     // MidiSession::current) until each user is handed it.
     MidiSession midi;
+
+    // The controls of the parameter map and the editor page last laid out; loaded by
+    // App::loadParameterMap, which hands them to the edit session (which shows its buffer in
+    // them); handed to the edit strip's panels, the step sequencer and the patch maker.
+    ParameterEntries parameters;
 
     // The edit buffer and the one path its changes take; handed to the model (the session in
     // use) while the Core lives and to the parameter entries (where a control's change goes)

@@ -4,7 +4,7 @@
 #include "globals/GlobalSettings.h"
 #include "midi/MidiSession.h"
 #include "params/ParamLinks.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntries.h"
 
 // The parameter map of the Core: what building it asks of the layers above the parameters.
 namespace App {
@@ -29,7 +29,8 @@ private:
 void loadParameterMap(Core& core)
 {
     CoreParamLinks links(core.midi, core.globals);
-    Vir2Module::Load_P2_Parameters(core.editSession, links);
+    core.parameters.load(core.editSession, links);
+    core.editSession.setEntries(&core.parameters);
 }
 
 } // namespace App

@@ -5,11 +5,16 @@
 #include "editor/P2_FunctionsModule.h"
 #include "editor/Wood_Class.h"
 #include "model/Declaration_Module.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntries.h"
 
 #include <QPainter>
 
-EditStrip::EditStrip(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+EditStrip::EditStrip(ParameterEntries& entries, QWidget* parent) : QWidget(parent), entries_(entries)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+int EditStrip::shownPage() const { return entries_.DispIndex; }
 
 int EditStrip::pageOfGroup(int group)
 {
@@ -27,7 +32,7 @@ int EditStrip::pageOfGroup(int group)
 
 void EditStrip::ArrangeMe(int page)
 {
-    Vir2Module::DispIndex = page;
+    entries_.DispIndex = page;
     P2_FunctionsModule::OrganizeEdit(2);
     placePage(page);
     if (EditX::exists() && EditX::instance()->WoodL)
@@ -36,7 +41,7 @@ void EditStrip::ArrangeMe(int page)
 
 bool EditStrip::groupShown(int group) const
 {
-    return !isHidden() && pageOfGroup(group) >= 0 && pageOfGroup(group) == Vir2Module::DispIndex;
+    return !isHidden() && pageOfGroup(group) >= 0 && pageOfGroup(group) == shownPage();
 }
 
 void EditStrip::LastChanged()

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+class ParameterEntries;
+
 namespace CC_Slider_Module {
 class SliderPanel;
 }
@@ -8,16 +10,23 @@ class SliderPanel;
 // The editor page of the main window (control EdP): the paged strip of parameter-group panels.
 // The panels themselves come with the parameter panels; this base holds what the window, the
 // page bar and the menu commands ask of the strip, and on its own lays out an empty page: it
-// keeps the page number, switches the window to the parameter editor and asks the left side
-// panel to repaint, as every page choice does. A strip that holds panels also observes the edit
-// session for its panels, envelopes and the step sequencer (the window starts it watching).
+// keeps the page number (in the parameter entries it is handed), switches the window to the
+// parameter editor and asks the left side panel to repaint, as every page choice does. A strip
+// that holds panels also observes the edit session for its panels, envelopes and the step
+// sequencer (the window starts it watching).
 class EditStrip : public QWidget {
     Q_OBJECT
 public:
-    explicit EditStrip(QWidget* parent = nullptr);
+    // The strip's panels show `entries`, which also keep the page last laid out.
+    explicit EditStrip(ParameterEntries& entries, QWidget* parent = nullptr);
 
-    // Shows editor page `page` (0-7 from the page bar and the menus): stores it in
-    // Vir2Module::DispIndex, switches the window to the parameter editor, places the page.
+    // The parameter entries the strip's panels show.
+    ParameterEntries& entries() const { return entries_; }
+    // The editor page last laid out (ParameterEntries::DispIndex).
+    int shownPage() const;
+
+    // Shows editor page `page` (0-7 from the page bar and the menus): stores it in the entries'
+    // DispIndex, switches the window to the parameter editor, places the page.
     virtual void ArrangeMe(int page);
     // Shows the page that holds the group of the last changed parameter (SessionFlags::lastParameterGroup)
     // when that group's panel is not shown.
@@ -47,4 +56,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // The page layout of the panels; nothing on the empty strip.
     virtual void placePage(int page) { (void)page; }
+
+private:
+    ParameterEntries& entries_;
 };

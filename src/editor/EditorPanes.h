@@ -12,9 +12,10 @@ class GeneratorPane;
 // parameter panels, the program-browser strip and the genetics and morpher panes. The shell
 // hands the window the factories of its parts as it opens it (tests hand their own); an empty
 // factory gives the default: the edit strip of parameter panels (with the preferences of a first
-// start), an empty bank pane (the shell hands the program browser strip, with the session's edit
-// session and command registry), empty genetics and morpher panes (the shell hands the panels,
-// with the session's generator) and no splash.
+// start, showing parameter entries of its own that hold no map), an empty bank pane (the shell
+// hands the program browser strip, with the session's edit session and command registry), empty
+// genetics and morpher panes (the shell hands the panels, with the session's generator) and no
+// splash.
 struct EditorPanes {
     using StripFactory = std::function<EditStrip*(QWidget* parent)>;
     using PaneFactory = std::function<QWidget*(QWidget* parent)>;

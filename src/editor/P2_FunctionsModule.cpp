@@ -7,7 +7,6 @@
 #include "editor/Wood_Class.h"
 #include "generator/ui/GeneratorPane.h"
 #include "model/Declaration_Module.h"
-#include "params/Vir2Module.h"
 
 #include <QList>
 
@@ -160,7 +159,7 @@ void ResizeAll()
     w->DSPL->setGeometry(s, w->DSPL->y(), Declaration_Module::session().flags().editWidth, w->DSPL->height());
     if (shown(w->EdP)) {
         w->EdP->setBounds(s, w->DSPL->height(), Declaration_Module::session().flags().editWidth, 700);
-        w->EdP->ArrangeMe(Vir2Module::DispIndex);
+        w->EdP->ArrangeMe(w->EdP->shownPage());
     }
     if (shown(w->PRBK))
         w->PRBK->setGeometry(w->PRBK->x(), w->PRBK->y(), Declaration_Module::session().flags().editWidth, H - w->PRBK->y());

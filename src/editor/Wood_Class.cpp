@@ -5,7 +5,6 @@
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
 #include "model/Declaration_Module.h"
-#include "params/Vir2Module.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -79,7 +78,7 @@ void Wood_Class::rearrangePage()
 {
     EditStrip* page = EditX::instance()->EdP;
     page->setVisible(false);
-    page->ArrangeMe(Vir2Module::DispIndex);
+    page->ArrangeMe(page->shownPage());
     page->setVisible(true);
 }
 

@@ -29,7 +29,7 @@ public:
     // --- the table ---
     // Fills every slot with a new entry and describes the 44 used ones: caption, place and size
     // on the panel, range, kind and NRPN number; the MIDI settings of slots 9-13 are marked
-    // DontChange. Done each time the parameter map is built (Vir2Module::Load_P2_Parameters).
+    // DontChange. Done each time the parameter map is built (ParameterEntries::load).
     void ConstructMain();
     // The entry of slot i (0-100); null before ConstructMain and for any other i.
     VirMainCont* MprV(int i) const;

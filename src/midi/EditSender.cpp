@@ -2,7 +2,7 @@
 
 #include "midi/MIDI_Module.h"
 #include "protocol/VUD_Protocol.h"
-#include "params/QrvVirCont.h"
+#include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
 
 EditSender::EditSender(EditSession& session)
@@ -23,7 +23,7 @@ void EditSender::changed(int offset, int value, Origin origin)
 {
     if (origin != Origin::User || !Vir2Module::SendsNRPN(offset))
         return;
-    MIDI_Module::Send_NRPN(Vir2Module::ParV(offset)->description().NRPN, value);
+    MIDI_Module::Send_NRPN(Vir2Module::Description(offset)->NRPN, value);
 }
 
 void EditSender::replaced(Origin origin)

@@ -1,5 +1,6 @@
 #include "model/EditSession.h"
 
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -66,10 +67,15 @@ Origin EditSession::effective(Origin origin) const
     return origin == Origin::User && applying_ ? *applying_ : origin;
 }
 
+const QrvVirCont* EditSession::mapEntry(int offset) const
+{
+    return entries_ ? entries_->ParV(offset) : nullptr;
+}
+
 void EditSession::set(int offset, int value, Origin origin)
 {
     if (origin == Origin::User) {
-        const QrvVirCont* entry = Vir2Module::ParV(offset);
+        const QrvVirCont* entry = mapEntry(offset);
         if (!entry || offset >= Vir2Module::ParVUpper)
             return;
         // Nothing outside the entry's range is stored or sent.
@@ -89,7 +95,7 @@ void EditSession::setAsIs(int offset, int value, Origin origin)
 
 void EditSession::store(int offset, int value, Origin origin)
 {
-    if (!buffer_.SetParamChange(offset, value))
+    if (!buffer_.SetParamChange(offset, value, entries_))
         return;
     const std::vector<EditObserver*> observers = observers_;
     for (EditObserver* o : observers)
@@ -124,7 +130,7 @@ void EditSession::display(Origin origin)
     // Repainting controls can run code that would send parameter changes; the guard keeps all
     // of it from reaching the instrument, and is put back whatever happens below.
     Applying guard(*this, Origin::Stored);
-    buffer_.showInEntries();
+    buffer_.showInEntries(entries_);
     notifyReplaced(origin);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 class EditSession;
+class ParameterEntries;
 
 // Where a change of the edit buffer comes from: the user's hand (a control, a menu, a paste),
 // the instrument (a received dump or parameter change) or a store of the editor (a file, a bank
@@ -136,6 +137,14 @@ public:
 
     // ProgramEdits: a control's change is the user's.
     void userSet(int offset, int value) override { set(offset, value, Origin::User); }
+    // ProgramEdits: the entry of the byte in the entries the buffer is shown in.
+    const QrvVirCont* mapEntry(int offset) const override;
+
+    // The parameter entries the edit buffer is shown in (App::loadParameterMap hands the Core's,
+    // which outlive the session); none before, when no byte has an entry. The caller keeps
+    // ownership.
+    void setEntries(ParameterEntries* entries) { entries_ = entries; }
+    ParameterEntries* entries() const { return entries_; }
 
 private:
     friend class EditObserver;
@@ -157,4 +166,5 @@ private:
     SessionFlags flags_;
     PlayLists playLists_;
     SlotExchange slotExchange_;
+    ParameterEntries* entries_ = nullptr;
 };

@@ -4,9 +4,11 @@
 
 #include <memory>
 
+class ParameterEntries;
+
 // One sound of the instrument: a 1024-byte program record.
 //
-// Byte n of the record holds the parameter whose entry is Vir2Module::ParV(n): 0-376 the voice,
+// Byte n of the record holds the parameter whose entry is ParameterEntries::ParV(n): 0-376 the voice,
 // 377 the category (0-25), 378-397 the name (20 single-byte characters, blank-padded) and
 // 398-1023 the step sequencer. A program is usable (OK) only when its record is exactly 1024
 // bytes long; every byte read or written through this class is bounds-checked, so a short or
@@ -91,9 +93,10 @@ public:
     // its byte and every observer (panels, envelope editors, the step sequencer, the device
     // display) shows it; nothing shown is sent.
     void Display_Sound();
-    // Every parameter entry takes its byte of this program (unclamped), and the destination
-    // entries of sequencer tracks 9-16 follow the layout byte (Seqen_Module::Set_Sequencer_Len).
-    void showInEntries();
+    // Every one of the parameter entries takes its byte of this program (unclamped), and the
+    // destination entries of sequencer tracks 9-16 follow the layout byte
+    // (Seqen_Module::Set_Sequencer_Len); nothing without entries.
+    void showInEntries(ParameterEntries* entries);
 
     // --- sections (model/P2_program_sections.cpp) ---
 
@@ -140,12 +143,12 @@ public:
 
     // --- applying one parameter change (model/P2_program_edit.cpp) ---
 
-    // Stores value as byte offset, sets the byte's parameter entry to it, follows a change of
+    // Stores value as byte offset, sets the byte's entry among `entries` (if any) to it, follows a change of
     // the sequencer layout (Seqen_Module::Set_Sequencer_Len) and notes the byte's group as the
     // last changed (SessionFlags::lastParameterGroup). Sends and repaints nothing: the edit session tells its
     // observers. False, changing nothing, for an offset outside the record or a value outside
     // 0-255.
-    bool SetParamChange(int offset, int value);
+    bool SetParamChange(int offset, int value, ParameterEntries* entries);
 
     // --- readings and switches ---
 

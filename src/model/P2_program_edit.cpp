@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Seqen_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -28,7 +29,7 @@ QString P2_program::Filter_SerParMix() const
     return QStringLiteral("Mix: ") + Vir2Module::SndValDes(25, Byte(SerParMixByte));
 }
 
-bool P2_program::SetParamChange(int offset, int value)
+bool P2_program::SetParamChange(int offset, int value, ParameterEntries* entries)
 {
     if (offset < 0 || offset >= RecordSize)
         return false;
@@ -39,10 +40,10 @@ bool P2_program::SetParamChange(int offset, int value)
 
     SetByte(offset, value);
 
-    if (offset == SeqLayoutByte)
-        Seqen_Module::Set_Sequencer_Len(value);
+    if (offset == SeqLayoutByte && entries)
+        Seqen_Module::Set_Sequencer_Len(*entries, value);
 
-    QrvVirCont* entry = Vir2Module::ParV(offset);
+    QrvVirCont* entry = entries ? entries->ParV(offset) : nullptr;
     if (entry)
         entry->setValue(value, false);
     Declaration_Module::session().flags().lastParameterGroup = entry ? entry->description().Group : 0;

@@ -4,14 +4,16 @@
 #include "model/EditSession.h"
 #include "model/Seqen_Module.h"
 #include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntries.h"
 
 void P2_program::Display_Sound() { Declaration_Module::session().show(Origin::Stored); }
 
-void P2_program::showInEntries()
+void P2_program::showInEntries(ParameterEntries* entries)
 {
+    if (!entries)
+        return;
     for (int i = 0; i < RecordSize; ++i)
-        if (QrvVirCont* entry = Vir2Module::ParV(i))
+        if (QrvVirCont* entry = entries->ParV(i))
             entry->xValue = Byte(i);
-    Seqen_Module::Set_Sequencer_Len(Byte(SeqLayoutByte));
+    Seqen_Module::Set_Sequencer_Len(*entries, Byte(SeqLayoutByte));
 }

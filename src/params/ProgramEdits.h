@@ -1,5 +1,7 @@
 #pragma once
 
+class QrvVirCont;
+
 // Where a parameter entry hands the user's change of its program byte: the edit session
 // implements it and the application hands the session to the entries when it loads the
 // parameter map (QrvVirCont::sendEditsTo). This default takes the change nowhere.
@@ -11,5 +13,12 @@ public:
     {
         (void)offset;
         (void)value;
+    }
+    // The parameter map's entry of program byte `offset`, whose range a value menu offers; the
+    // edit session answers from the entries it shows its buffer in. Nothing by default.
+    virtual const QrvVirCont* mapEntry(int offset) const
+    {
+        (void)offset;
+        return nullptr;
     }
 };

@@ -108,7 +108,7 @@ void QrvVirCont::RequestValueMenu()
 {
     // Only the values of the byte's own range are offered; a dismissed menu changes nothing.
     const int index = description().xIndex;
-    const QrvVirCont* entry = Vir2Module::ParV(index);
+    const QrvVirCont* entry = edits_ ? edits_->mapEntry(index) : nullptr;
     if (!entry || index >= Vir2Module::ParVUpper)
         return;
     const ParamDescription& d = entry->description();

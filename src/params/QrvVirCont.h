@@ -81,7 +81,9 @@ public:
     virtual void setValue(int value, bool send);
     // Passes `value` (limited to Min..Max) on when it differs from the value shown.
     virtual void Send_Change(int value);
-    // A value box's release: asks for the value menu, whose choice is passed on.
+    // A value box's release: asks for the value menu, within the range of its byte's entry in
+    // the parameter map (which the edit target knows; none without a target), and passes the
+    // choice on.
     virtual void RequestValueMenu();
     // Flips the value between Min and Max and passes it on.
     void toggle();

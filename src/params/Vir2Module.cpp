@@ -1,19 +1,12 @@
 #include "params/Vir2Module.h"
 
-#include "params/ParamLinks.h"
 #include "params/ParamRows.h"
-#include "params/QrvVirCont.h"
 
 #include <array>
-#include <memory>
 
 namespace Vir2Module {
 
-int DispIndex = 0;
-
 namespace {
-
-std::array<std::unique_ptr<QrvVirCont>, ParVUpper + 1> parV;
 
 std::array<QString, GrpNameUpper + 1> groupNames()
 {
@@ -108,13 +101,6 @@ void applyRows(ParamTable& table, const ParamRow* rows, int count)
 
 } // namespace detail
 
-QrvVirCont* ParV(int n)
-{
-    if (n < 0 || n > ParVUpper)
-        return nullptr;
-    return parV[n].get();
-}
-
 const ParamDescription* Description(int n)
 {
     if (n < 0 || n >= ParVUpper)
@@ -138,20 +124,6 @@ QString GrpName(int c)
     return grpName[c];
 }
 
-void Load_P2_Parameters(ProgramEdits& edits, ParamLinks& links)
-{
-    // An NRPN value that arrives before any parameter number then names 255 x 128 + 255, which
-    // lies outside the map and changes nothing.
-    links.ForgetNrpnParameter();
-    for (int n = 0; n < ParVUpper; ++n) {
-        parV[n] = std::make_unique<QrvVirCont>();
-        parV[n]->describe(table()[n]);
-        parV[n]->sendEditsTo(edits);
-    }
-    parV[ParVUpper].reset();
-    links.ConstructMain();
-}
-
 bool SendsNRPN(int offset)
 {
     const ParamDescription* e = Description(offset);
@@ -163,15 +135,6 @@ bool SendsNRPN(int offset)
         return false;
     // Number 0 belongs to offset 0 only; everywhere else it means "no number".
     return e->NRPN != 0 || offset == 0;
-}
-
-void resetForTests()
-{
-    for (auto& e : parV)
-        e.reset();
-    DispIndex = 0;
-    setValueMenuPresenter(nullptr);
-    setQrvVirContPainter(nullptr);
 }
 
 } // namespace Vir2Module

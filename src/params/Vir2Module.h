@@ -3,9 +3,6 @@
 
 #include <QString>
 
-class ParamLinks;
-class ProgramEdits;
-class QrvVirCont;
 struct ParamDescription;
 
 // The parameter map: every byte of the 1024-byte program record described as a device
@@ -14,7 +11,7 @@ struct ParamDescription;
 namespace Vir2Module {
 
 // --- sizes ---
-constexpr int ParVUpper = 1024;  // ParV holds 1025 elements; element 1024 stays empty
+constexpr int ParVUpper = 1024;  // the parameter entries hold 1025 places; place 1024 stays empty
 constexpr int PAMPUpper = 1024;  // PAMP holds 1025 numbers
 constexpr int GrpNameUpper = 130;
 
@@ -110,19 +107,6 @@ const ParamDescription* Description(int n);
 int PAMP(int k);
 // Title of group code c; empty for codes without a title and outside 0-130.
 QString GrpName(int c);
-// --- the controls ---
-// The control of program byte n (0-1023), made from its description; nullptr before the
-// controls are made, for n = 1024 and for any index outside 0-1024.
-QrvVirCont* ParV(int n);
-// The editor page that the parameter strip last laid out.
-extern int DispIndex;
-
-// --- building (once, at start-up) ---
-// Makes the control of every byte from its description; each control hands the user's changes
-// of its byte to `edits`. `links` reset the NRPN input before and build the global settings'
-// entries after (App::loadParameterMap hands the application's).
-void Load_P2_Parameters(ProgramEdits& edits, ParamLinks& links);
-
 // True when a change of program byte `offset` may be sent to the instrument as an NRPN message:
 // the byte has an entry with a parameter number of its own. Reserved and unused bytes, the
 // category, the two slider latches (whose numbers are unknown) and the name characters (whose
@@ -165,7 +149,5 @@ int Menu_Parameter(int style, int shift, int third);
 // The value menu of `style` holding only the values min..max: what a value box offers, so that
 // no value outside its entry's range can be chosen.
 int Menu_Parameter(int style, int shift, int third, int min, int max);
-
-void resetForTests();
 
 } // namespace Vir2Module

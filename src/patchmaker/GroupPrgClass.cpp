@@ -3,7 +3,7 @@
 #include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "controls/WheelNotches.h"
-#include "model/Declaration_Module.h"
+#include "model/BankImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,15 +18,15 @@ QString bankPrefix(qint64 bank)
 
 } // namespace
 
-GroupPrgClass::GroupPrgClass(QWidget* parent) : CanvasControl(parent)
+GroupPrgClass::GroupPrgClass(const BankImage& bankImage, QWidget* parent) : CanvasControl(parent), bankImage_(bankImage)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
 }
 
-QString GroupPrgClass::slotName(qint64 bank, qint64 program)
+QString GroupPrgClass::slotName(qint64 bank, qint64 program) const
 {
-    const P2_programPtr p = Declaration_Module::session().bankImage().slot(int(bank), int(program));
+    const P2_programPtr p = bankImage_.slot(int(bank), int(program));
     return p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
 }
 

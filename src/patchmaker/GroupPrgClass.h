@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+class BankImage;
+
 // Names one slot of the bank image as a source: shows its short label (U1 P1 .. F4 P99) and
 // the name of the program stored there, chooses another slot from a menu of all eight banks or
 // steps through the 792 slots with the wheel, and raises Changed at every choice. The wheel over
@@ -12,7 +14,8 @@
 class GroupPrgClass : public CanvasControl {
     Q_OBJECT
 public:
-    explicit GroupPrgClass(QWidget* parent = nullptr);
+    // Offers the slots of `bankImage`.
+    explicit GroupPrgClass(const BankImage& bankImage, QWidget* parent = nullptr);
 
     static constexpr int LayerZone = 38; // the layer zone: x above width - 38
     static constexpr int LastBank = 7;
@@ -42,7 +45,7 @@ public:
     bool Event_MouseWheel(int notches);
     // The name of the program in the slot (20 characters as stored); empty for a slot without a
     // usable program.
-    static QString slotName(qint64 bank, qint64 program);
+    QString slotName(qint64 bank, qint64 program) const;
     const QImage& picture() const { return BackG; }
 
 signals:
@@ -60,5 +63,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    const BankImage& bankImage_;
     QImage BackG;
 };

@@ -1,13 +1,14 @@
 #include "patchmaker/PatchMaker.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
 #include "editor/OLEDClass.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/ZZZZZ_programs.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "patchmaker/GroupPrgClass.h"
@@ -64,35 +65,39 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int w
 }
 
 // A usable program of the bank image, or none.
-P2_programPtr usableSource(qint64 bank, qint64 program)
+P2_programPtr usableSource(const BankImage& bankImage, qint64 bank, qint64 program)
 {
-    P2_programPtr p = Declaration_Module::session().bankImage().slot(int(bank), int(program));
+    P2_programPtr p = bankImage.slot(int(bank), int(program));
     return p && p->OK() ? p : nullptr;
-}
-
-int storedValue(int offset)
-{
-    const QrvVirCont* e = Vir2Module::ParV(offset);
-    return e ? e->xValue : 0;
 }
 
 } // namespace
 
-void PatchMaker::registerCommand(Library& library, ProgramEdits& edits, const Settings& settings)
+int PatchMaker::storedValue(int offset) const
 {
-    CommandTargets::setHandler(CommandTargets::Target::PatchMaker, [&library, &edits, &settings](CommandTargets::Call&) {
-        ShowMe(library, edits, settings);
-    });
+    const QrvVirCont* e = entries_.ParV(offset);
+    return e ? e->xValue : 0;
 }
 
-void PatchMaker::ShowMe(Library& library, ProgramEdits& edits, const Settings& settings)
+void PatchMaker::registerCommand(CommandRegistry& commands, Library& library, EditSession& session,
+                                 const ParameterEntries& entries, const Settings& settings)
 {
-    showInstance(library, edits, settings);
+    commands.setHandler(CommandTargets::Target::PatchMaker,
+                        [&commands, &library, &session, &entries, &settings](CommandTargets::Call&) {
+                            ShowMe(commands, library, session, entries, settings);
+                        });
 }
 
-PatchMaker::PatchMaker(Library& library, ProgramEdits& edits, const Settings& settings)
+void PatchMaker::ShowMe(CommandRegistry& commands, Library& library, EditSession& session,
+                        const ParameterEntries& entries, const Settings& settings)
+{
+    showInstance(commands, library, session, entries, settings);
+}
+
+PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession& session,
+                       const ParameterEntries& entries, const Settings& settings)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
-      library_(library), edits_(edits), settings_(settings)
+      commands_(commands), library_(library), session_(session), entries_(entries), settings_(settings)
 {
     claim();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -125,7 +130,7 @@ PatchMaker::PatchMaker(Library& library, ProgramEdits& edits, const Settings& se
         rowLabel[std::size_t(r)] = r == 0
             ? makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 70, 20, 14, true, "#E0E0E0")
             : makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 84, 20, 12, false, "#E0E0E0");
-        auto* picker = new GroupPrgClass(this);
+        auto* picker = new GroupPrgClass(session_.bankImage(), this);
         picker->setGeometry(place.pickerLeft, place.pickerTop, 240, 22);
         picker->GroupType = place.group;
         connect(picker, &GroupPrgClass::Changed, this, [this, picker] { GroupPrgA_Changed(picker); });
@@ -139,7 +144,7 @@ PatchMaker::PatchMaker(Library& library, ProgramEdits& edits, const Settings& se
     }
 
     auto value = [this](QRect place) {
-        auto* c = new Single_Class(edits_, settings_, this);
+        auto* c = new Single_Class(session_, entries_, settings_, this);
         c->setGeometry(place);
         return c;
     };
@@ -197,7 +202,7 @@ void PatchMaker::changeEvent(QEvent* event)
 
 void PatchMaker::Event_Activate()
 {
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = session_.buffer();
     OLED->setLCD(QString::fromLatin1(edit.Name()), edit.Category(), QString());
     VOLX->Par_SetValue(0, storedValue(VolumeByte), false);
     BPMX->Par_SetValue(0, storedValue(TempoByte), false);
@@ -210,12 +215,12 @@ void PatchMaker::armTimer() { TimerSend->start(); }
 
 void PatchMaker::GroupPrgA_Changed(GroupPrgClass* picker)
 {
-    const P2_programPtr source = usableSource(picker->gBank, picker->gProg);
+    const P2_programPtr source = usableSource(session_.bankImage(), picker->gBank, picker->gProg);
     if (!source) {
         Stat(picker->get_BankProg() + QStringLiteral(" holds no usable program: nothing was copied."));
         return;
     }
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = session_.buffer();
     const QString name = QString::fromLatin1(source->Name());
     const qint64 g = picker->GroupType;
     if (g > 0) {
@@ -234,7 +239,7 @@ void PatchMaker::GroupPrgA_Changed(GroupPrgClass* picker)
 
 void PatchMaker::GroupPrgA_MouseEnter(GroupPrgClass* picker)
 {
-    const QString name = GroupPrgClass::slotName(picker->gBank, picker->gProg);
+    const QString name = picker->slotName(picker->gBank, picker->gProg);
     const qint64 g = picker->GroupType;
     if (g > 0)
         Stat(QStringLiteral("Replace ") + Vir2Module::GrpName(int(g)).toLower() +
@@ -260,7 +265,7 @@ void PatchMaker::TimerSend_Action()
     const int volume = storedValue(VolumeByte);
     const int seq = storedValue(SeqByte);
     StatH->setVisible(false);
-    ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT(), true);
+    ZZZZZ::Send_Edit_Program(session_.buffer(), true);
     if (VOLX_L->ON())
         VOLX->Par_SetValue(0, volume, true);
     if (ARPX_L->ON())
@@ -275,9 +280,9 @@ void PatchMaker::ButF_Changed(int index)
 {
     switch (index) {
     case 0: close(); break;
-    case 1: CommandTargets::invoke(CommandTargets::Target::WriteDialog); break;
+    case 1: commands_.invoke(CommandTargets::Target::WriteDialog); break;
     case 2: {
-        P2_program& edit = Declaration_Module::EVL_EDIT();
+        P2_program& edit = session_.buffer();
         library_.Libra_AddItem(edit, edit.Cat());
         break;
     }
@@ -320,7 +325,7 @@ void PatchMaker::keyPressEvent(QKeyEvent* event)
     if (!event->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = event->text();
-        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
     }
     event->ignore();
 }

@@ -6,11 +6,13 @@
 
 #include <array>
 
+class CommandRegistry;
+class EditSession;
 class GroupPrgClass;
 class Library;
 class OLEDClass;
+class ParameterEntries;
 class PM_lock_Class;
-class ProgramEdits;
 class QLabel;
 class QrvBut;
 class QTimer;
@@ -33,12 +35,16 @@ public:
     static constexpr int ArpByte = 283;
     static constexpr int SeqByte = 417;
 
-    // Makes the editor's "Patch Maker" command show this window (called once at start-up); its
-    // "Add to Lib" files in library, its value controls hand their changes to edits (the edit
-    // session) and follow the preferences in settings.
-    static void registerCommand(Library& library, ProgramEdits& edits, const Settings& settings);
+    // Makes the editor's "Patch Maker" command of `commands` show this window (called once at
+    // start-up; the window runs its own commands there too); it
+    // builds the edit buffer of `session` from the session's bank image, its "Add to Lib" files
+    // in library, its value controls hand their changes to the session, read the values back
+    // from `entries` and follow the preferences in settings.
+    static void registerCommand(CommandRegistry& commands, Library& library, EditSession& session,
+                                const ParameterEntries& entries, const Settings& settings);
     // Creates the window when there is none, and shows it.
-    static void ShowMe(Library& library, ProgramEdits& edits, const Settings& settings);
+    static void ShowMe(CommandRegistry& commands, Library& library, EditSession& session,
+                       const ParameterEntries& entries, const Settings& settings);
 
     QString Stat_Caption;
     QImage Stat_P;
@@ -79,10 +85,16 @@ protected:
 
 private:
     friend class SingleWindow<PatchMaker>;
-    PatchMaker(Library& library, ProgramEdits& edits, const Settings& settings);
+    PatchMaker(CommandRegistry& commands, Library& library, EditSession& session, const ParameterEntries& entries,
+               const Settings& settings);
     ~PatchMaker() override;
+    // The value the entry of byte `offset` shows; 0 without one.
+    int storedValue(int offset) const;
+
+    CommandRegistry& commands_;
     Library& library_;
-    ProgramEdits& edits_;
+    EditSession& session_;
+    const ParameterEntries& entries_;
     const Settings& settings_;
     void openOnce() { Event_Open(); }
     void Event_Open();

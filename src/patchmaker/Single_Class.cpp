@@ -3,7 +3,7 @@
 
 #include "controls/WheelNotches.h"
 #include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntries.h"
 #include "params/ui/ParamControl.h"
 #include "params/ui/QMenuPresenter.h"
 
@@ -11,8 +11,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-Single_Class::Single_Class(ProgramEdits& edits, const Settings& settings, QWidget* parent)
-    : CanvasControl(parent), edits_(edits), settings_(settings)
+Single_Class::Single_Class(ProgramEdits& edits, const ParameterEntries& entries, const Settings& settings,
+                           QWidget* parent)
+    : CanvasControl(parent), edits_(edits), entries_(entries), settings_(settings)
 {
     ParamControl::install();
     setAttribute(Qt::WA_TranslucentBackground);
@@ -41,7 +42,7 @@ void Single_Class::reDraw(bool erase) { CanvasControl::reDraw(erase); }
 
 bool Single_Class::readBack()
 {
-    const QrvVirCont* stored = Vir2Module::ParV(XarV->description().xIndex);
+    const QrvVirCont* stored = entries_.ParV(XarV->description().xIndex);
     if (!stored)
         return false;
     Par_SetValue(0, stored->xValue, false);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+class ParameterEntries;
 class ProgramEdits;
 class QrvVirCont;
 class Settings;
@@ -15,9 +16,11 @@ class Settings;
 class Single_Class : public CanvasControl {
     Q_OBJECT
 public:
-    // The entry hands the user's changes to `edits` (the edit session); the knob drag and the
-    // wheel follow the preferences in settings.
-    Single_Class(ProgramEdits& edits, const Settings& settings, QWidget* parent = nullptr);
+    // The entry hands the user's changes to `edits` (the edit session); the value stored for its
+    // byte is read back from `entries`; the knob drag and the wheel follow the preferences in
+    // settings.
+    Single_Class(ProgramEdits& edits, const ParameterEntries& entries, const Settings& settings,
+                 QWidget* parent = nullptr);
     ~Single_Class() override;
 
     std::unique_ptr<QrvVirCont> XarV;
@@ -53,6 +56,7 @@ private:
     // Shows the value stored for the entry's byte; false when the map has no such entry.
     bool readBack();
     ProgramEdits& edits_;
+    const ParameterEntries& entries_;
     const Settings& settings_;
     bool tracking_ = false;
 };

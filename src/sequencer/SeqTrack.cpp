@@ -1,27 +1,25 @@
 #include "sequencer/SeqTrack.h"
 
-#include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "params/ParamDescription.h"
 #include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntries.h"
 #include "sequencer/SeqLayout.h"
 
 #include <algorithm>
 
-namespace {
-
-int entryValue(int offset)
+SeqTrack::SeqTrack(int index, EditSession& session, const ParameterEntries& entries)
+    : Index(index), session_(session), entries_(entries)
 {
-    const QrvVirCont* e = Vir2Module::ParV(offset);
+}
+
+int SeqTrack::entryValue(int offset) const
+{
+    const QrvVirCont* e = entries_.ParV(offset);
     return e ? e->xValue : 0;
 }
 
-} // namespace
-
-SeqTrack::SeqTrack(int index) : Index(index) {}
-
-int SeqTrack::lastStep() { return Declaration_Module::EVL_EDIT().Sequen_Len(); }
+int SeqTrack::lastStep() const { return session_.buffer().Sequen_Len(); }
 
 int SeqTrack::FindIndex(int x) const
 {
@@ -45,7 +43,7 @@ int SeqTrack::FindIndex_Tie(int x) const
 
 void SeqTrack::sendByte(int offset, int value) const
 {
-    Declaration_Module::session().set(offset, value, Origin::User);
+    session_.set(offset, value, Origin::User);
 }
 
 // --- step edits ---
@@ -244,7 +242,7 @@ void SeqTrack::Drag_Ties(int x)
 
 void SeqTrack::Set_All()
 {
-    load(!Declaration_Module::EVL_EDIT().Sequen_16());
+    load(!session_.buffer().Sequen_16());
 }
 
 void SeqTrack::load(bool thirtyTwo)

@@ -1,13 +1,15 @@
 #pragma once
 #include <array>
 
+class EditSession;
+class ParameterEntries;
 class Settings;
 
 // One track of the step sequencer as the track canvas holds it: the per-step notes, values,
 // velocities, slews, rest and tie flags, the reset step, the draw mode, the pen mode and the
 // state of a mouse gesture. Every edit is stored here and, when asked to, written into the edit
-// buffer as the user's change (the edit session sends it); loading reads the
-// parameter entries and sends nothing. The canvas widget derives from this class and supplies
+// buffer of the session it is handed as the user's change (the edit session sends it); loading
+// reads the parameter entries it is handed and sends nothing. The canvas widget derives from this class and supplies
 // the painting through the three hooks, which do nothing here, so the whole track can be
 // driven without widgets.
 //
@@ -29,7 +31,7 @@ public:
     static constexpr int RestRowTop = 155, RestRowBottom = 166;
     static constexpr int ResetRowTop = 171;
 
-    explicit SeqTrack(int index);
+    SeqTrack(int index, EditSession& session, const ParameterEntries& entries);
     virtual ~SeqTrack() = default;
     SeqTrack(const SeqTrack&) = delete;
     SeqTrack& operator=(const SeqTrack&) = delete;
@@ -66,7 +68,7 @@ public:
     int FindIndex(int x) const;
     // The same over one column more, the one past the last step (the tie gesture's end).
     int FindIndex_Tie(int x) const;
-    static int lastStep(); // the edit buffer's Sequen_Len
+    int lastStep() const; // the edit buffer's Sequen_Len
 
     // --- step edits (send: store in the edit buffer and send; paint: repaint at once) ---
     void SetValue_note(int step, int value, bool send);
@@ -122,6 +124,9 @@ public:
     int modeValue(int step) const;
 
 protected:
+    EditSession& session() const { return session_; }
+    const ParameterEntries& entries() const { return entries_; }
+
     // Painting, supplied by the canvas.
     virtual void PaintME(int step) { (void)step; }
     virtual void RePaint(bool refresh) { (void)refresh; }
@@ -136,4 +141,8 @@ private:
     void load(bool thirtyTwo);
     void sendByte(int offset, int value) const;
     void setStepValue(int step, int value); // the draw mode's setter, with the step's tie kept
+    int entryValue(int offset) const;          // the value its entry shows, 0 without one
+
+    EditSession& session_;
+    const ParameterEntries& entries_;
 };

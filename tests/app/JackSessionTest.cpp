@@ -18,6 +18,7 @@
 #include "controls/QrvGridCont.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/VUD_MIDI_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "platform/MidiClient.h"
 #include "sim/SimulatedInstrument.h"
@@ -100,7 +101,7 @@ protected:
     // A knob turned by the hand on its panel: pressed and dragged round its sweep to the right.
     void turnKnob(int offset)
     {
-        const QrvVirCont& knob = *Vir2Module::ParV(offset);
+        const QrvVirCont& knob = *testCore().parameters.ParV(offset);
         Group_Class* panel = nullptr;
         for (Group_Class* g : window->EdP->findChildren<Group_Class*>())
             if (g->isVisible() && g->GroupType == knob.description().Group)

@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "params/ParameterEntries.h"
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
@@ -174,7 +175,7 @@ protected:
         reached.clear();
         urls.opened.clear();
 
-        const int mode = P2_FunctionsModule::displayType(), page = Vir2Module::DispIndex;
+        const int mode = P2_FunctionsModule::displayType(), page = testCore().parameters.DispIndex;
         const int copies = testCore().editSession.clipboards().programCount, snaps = testCore().snapshots.SnapPrgCount;
         const bool arp = testCore().editSession.clipboards().groupCopied[14], seq = testCore().editSession.clipboards().sequencer != nullptr;
         const bool editorShown = window->isVisible();
@@ -204,8 +205,8 @@ protected:
         midi.flush();
         for (const QByteArray& m : midi.sent())
             got << QStringLiteral("sent:%1/%2").arg(QString::fromLatin1(m.left(4).toHex())).arg(m.size());
-        if (P2_FunctionsModule::displayType() != mode || Vir2Module::DispIndex != page)
-            got << QStringLiteral("mode %1 page %2").arg(P2_FunctionsModule::displayType()).arg(Vir2Module::DispIndex);
+        if (P2_FunctionsModule::displayType() != mode || testCore().parameters.DispIndex != page)
+            got << QStringLiteral("mode %1 page %2").arg(P2_FunctionsModule::displayType()).arg(testCore().parameters.DispIndex);
         if (testCore().editSession.clipboards().programCount != copies)
             got << QStringLiteral("copies %1").arg(testCore().editSession.clipboards().programCount);
         if (!arp && testCore().editSession.clipboards().groupCopied[14])

@@ -6,6 +6,7 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Declaration_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "midi/MidiSession.h"
 #include "protocol/VUD_Protocol.h"
@@ -20,7 +21,7 @@ protected:
     void expectUsableEditor()
     {
         EXPECT_TRUE(testCore().editSession.buffer().OK());
-        EXPECT_NE(Vir2Module::ParV(283), nullptr);
+        EXPECT_NE(testCore().parameters.ParV(283), nullptr);
         EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
         EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "Pads");
         EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
@@ -220,7 +221,7 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     int offset = 0;
     while (!Vir2Module::SendsNRPN(offset))
         ++offset;
-    QrvVirCont* entry = Vir2Module::ParV(offset);
+    QrvVirCont* entry = testCore().parameters.ParV(offset);
     midi.flush();
     midi.clear();
     entry->setValue(entry->description().Max == entry->xValue ? entry->description().Min : entry->description().Max, true);

@@ -48,7 +48,7 @@ protected:
         // quit); what it hands the window: the edit strip with its sequencer editor (here the
         // strip's controls follow the preferences of a first start).
         AppShell::registerCommands(testCore());
-        panes.strip = EditACon::factory(firstStart, sequencerPanes());
+        panes.strip = EditACon::factory(testCore().parameters, firstStart, sequencerPanes());
         panes.splash = IntroCon::factory();
         AppShell::addGeneratorPanes(panes, testCore());
         AppShell::addBankPane(panes, testCore().editSession, testCore().commands, testCore().doubleClick);
@@ -62,7 +62,8 @@ protected:
     // The sequencer editor and toolbar of the edit strip, following the session's settings.
     static SequencerPanes sequencerPanes()
     {
-        return {SeqContainer::factory(testCore().settings), SeqToolBar::factory()};
+        return {SeqContainer::factory(testCore().editSession, testCore().parameters, testCore().settings),
+                SeqToolBar::factory(testCore().editSession, testCore().commands)};
     }
 
     // Opens the window and waits until it is the active window. Without the splash the run's

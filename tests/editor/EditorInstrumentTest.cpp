@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "Settle.h"
 #include "Waits.h"
 #include "EditorFixture.h"
@@ -48,7 +49,7 @@ TEST_F(EditorWithInstrument, DisplayIsOffLineUntilTheEditBufferArrives)
     ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == 1; }, GenerousWaitMs));
     EXPECT_FALSE(lcd->ONLINE_V);
     settle();
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), sim.editBuffer);
     EXPECT_EQ(lcd->CurSndT, QStringLiteral("SIM EDIT BUFFER"));
     EXPECT_EQ(lcd->CurSndC, QStringLiteral("Strings"));
     EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));

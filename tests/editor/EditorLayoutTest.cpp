@@ -1,4 +1,6 @@
+#include "FreshCore.h"
 #include "EditorFixture.h"
+#include "params/ParameterEntries.h"
 #include "Waits.h"
 
 #include "app/App.h"
@@ -37,7 +39,7 @@ TEST_F(EditorLayoutTest, ParameterEditorGeometryOfAWindow1024Wide)
     EditX* w = open();
     sizeBody(w, 1024, 746);
     // The resize laid the window out again: header flush with the side panel.
-    EXPECT_EQ(Declaration_Module::session().flags().editWidth, 979);
+    EXPECT_EQ(testCore().editSession.flags().editWidth, 979);
     EXPECT_EQ(w->DSPL->geometry(), QRect(22, 0, 979, 100));
     EXPECT_EQ(w->EdP->geometry(), QRect(22, 100, 979, 700));
     EXPECT_EQ(Declaration_Module::Wood_Width, 22);
@@ -84,10 +86,10 @@ TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
     OrganizeEdit(GeneratorMode);
     OrganizeEdit(BankMode); // leaving writes the generator's file
     ASSERT_EQ(generator->saves, (QList<int>{GeneratorChannel}));
-    Declaration_Module::session().flags().editWidth = 12345;
+    testCore().editSession.flags().editWidth = 12345;
     w->PRBK->move(3, 120);
     OrganizeEdit(BankMode);
-    EXPECT_EQ(Declaration_Module::session().flags().editWidth, 12345);
+    EXPECT_EQ(testCore().editSession.flags().editWidth, 12345);
     EXPECT_EQ(w->PRBK->pos(), QPoint(3, 120));
     EXPECT_EQ(generator->saves.size(), 1);
 }
@@ -194,7 +196,7 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
     // The page's panels reach beyond the window: its scroll bar takes 16 pixels of the height.
     EXPECT_EQ(w->EdP->horizontalBarHeight(), PaneScroll::BarHeight);
     EXPECT_EQ(w->EdP->EditTop, 600 - PaneScroll::BarHeight - 700 - w->windowTop());
-    EXPECT_EQ(Vir2Module::DispIndex, 3); // the same page laid out again
+    EXPECT_EQ(testCore().parameters.DispIndex, 3); // the same page laid out again
     EXPECT_FALSE(w->EdP->isHidden());
     grab(w, QStringLiteral("editor-low-window"));
 
@@ -216,22 +218,22 @@ TEST_F(EditorLayoutTest, PageBarButtonsAndScroller)
     EXPECT_EQ(displayType(), BankMode);
     bar->BUT[5]->Clicked();
     EXPECT_EQ(displayType(), EditorMode);
-    EXPECT_EQ(Vir2Module::DispIndex, 5);
+    EXPECT_EQ(testCore().parameters.DispIndex, 5);
 
     // The scroller reaches the pages no visible button stands for, from any mode.
     for (int page : {2, 6, 7}) {
         OrganizeEdit(BankMode);
         bar->HorScr->SetPosition(page);
         EXPECT_EQ(displayType(), EditorMode) << page;
-        EXPECT_EQ(Vir2Module::DispIndex, page);
+        EXPECT_EQ(testCore().parameters.DispIndex, page);
     }
     // The scroller does not follow a page chosen elsewhere, and its own value again does nothing.
     bar->BUT[1]->Clicked();
     EXPECT_EQ(bar->HorScr->Value, 7);
     bar->HorScr->SetPosition(7);
-    EXPECT_EQ(Vir2Module::DispIndex, 1);
+    EXPECT_EQ(testCore().parameters.DispIndex, 1);
     bar->HorScr->SetPosition(6);
-    EXPECT_EQ(Vir2Module::DispIndex, 6);
+    EXPECT_EQ(testCore().parameters.DispIndex, 6);
 }
 
 TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
@@ -253,11 +255,11 @@ TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
         OrganizeEdit(BankMode);
         bar->BUT[i]->Clicked();
         EXPECT_EQ(displayType(), EditorMode) << i;
-        EXPECT_EQ(Vir2Module::DispIndex, i);
+        EXPECT_EQ(testCore().parameters.DispIndex, i);
     }
-    Declaration_Module::session().flags().lastParameterGroup = 12;
+    testCore().editSession.flags().lastParameterGroup = 12;
     bar->BUTA->Clicked();
-    EXPECT_EQ(Vir2Module::DispIndex, 4);
+    EXPECT_EQ(testCore().parameters.DispIndex, 4);
     EXPECT_TRUE(w->EdP->groupShown(12));
     // Outside the strip: neither seen nor clickable.
     for (QrvBut* hidden : {bar->BUT[2], bar->BUT[6], bar->BUT[7], bar->BUTA})
@@ -281,7 +283,7 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
 {
     EditX* w = open();
     OLEDClass* lcd = w->DSPL->OLED;
-    EditSession& session = Declaration_Module::session();
+    EditSession& session = testCore().editSession;
     EXPECT_EQ(&session.view(), static_cast<EditorView*>(w));
     EXPECT_FALSE(lcd->ONLINE_V);
     grab(lcd, QStringLiteral("device-display-offline"));
@@ -290,10 +292,10 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
     p->INITIALIZE();
     p->SetNameA(QStringLiteral("  Glass Pad"));
     p->SetCat(24);
-    Declaration_Module::session().flags().currentBank = 5;
-    Declaration_Module::session().flags().currentProgram = 41;
-    Declaration_Module::EVL_EDIT().CopyFrom(*p);
-    Declaration_Module::EVL_EDIT().Display_Sound();
+    testCore().editSession.flags().currentBank = 5;
+    testCore().editSession.flags().currentProgram = 41;
+    testCore().editSession.buffer().CopyFrom(*p);
+    testCore().editSession.buffer().Display_Sound();
     session.view().Set_OnOffLine(true);
     EXPECT_EQ(lcd->CurSndT, QStringLiteral("Glass Pad"));
     EXPECT_EQ(lcd->CurSndC, QStringLiteral("Pads"));
@@ -308,7 +310,7 @@ TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
 {
     QStringList renames;
     CommandTargets::setHandler(CommandTargets::Target::Set_Rename, [&renames](CommandTargets::Call& c) {
-        renames << QStringLiteral("%1 %2 %3 %4").arg(c.subject == &Declaration_Module::EVL_EDIT()).arg(c.a).arg(c.b).arg(c.text);
+        renames << QStringLiteral("%1 %2 %3 %4").arg(c.subject == &testCore().editSession.buffer()).arg(c.a).arg(c.b).arg(c.text);
     });
     EditX* w = open();
     OLEDClass* lcd = w->DSPL->OLED;

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "params/ParameterEntries.h"
 #include "FreshCore.h"
 #include "Waits.h"
 
@@ -109,7 +110,7 @@ protected:
         on(Target::M_REC, [this](CommandTargets::Call& c) { log << QStringLiteral("M_REC(%1)").arg(c.a); });
         on(Target::Set_Rename, [this](CommandTargets::Call& c) {
             log << QStringLiteral("Set_Rename(%1,%2,%3,%4)")
-                       .arg(c.subject == &Declaration_Module::EVL_EDIT() ? QStringLiteral("edit buffer") : QStringLiteral("other"))
+                       .arg(c.subject == &testCore().editSession.buffer() ? QStringLiteral("edit buffer") : QStringLiteral("other"))
                        .arg(c.a).arg(c.b).arg(c.text);
         });
         on(Target::F_LOAD, [this](CommandTargets::Call& c) { log << QStringLiteral("F_LOAD(%1,%2)").arg(c.a).arg(c.b); });
@@ -145,7 +146,7 @@ void fillBank(int bank)
     for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot) {
         auto p = std::make_shared<P2_program>();
         p->INITIALIZE();
-        Declaration_Module::session().bankImage().setSlot(bank, slot, p);
+        testCore().editSession.bankImage().setSlot(bank, slot, p);
     }
 }
 
@@ -164,9 +165,9 @@ bool sentOnly(const QList<QByteArray>& sent, int size, char command)
 
 TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
 {
-    const QString editName = QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed();
+    const QString editName = QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed();
     auto page = [](int n) { return [n](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
-        return Vir2Module::DispIndex == n && P2_FunctionsModule::displayType() == P2_FunctionsModule::EditorMode;
+        return testCore().parameters.DispIndex == n && P2_FunctionsModule::displayType() == P2_FunctionsModule::EditorMode;
     }; };
     auto mode = [](int m) { return [m](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
         return P2_FunctionsModule::displayType() == m;
@@ -197,9 +198,9 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
         {"MIDIReceiveCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sent == QList<QByteArray>{editBufferRequest()}; }},
         {"MIDITransmitCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
         {"EditInitializeProgram", true, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
-        {"EditCopyProgram", true, [](EditorMenuTest&, L, S) { return Declaration_Module::session().clipboards().programCount == 1; }},
-        {"EditCopyArp", true, [](EditorMenuTest&, L, S) { return Declaration_Module::session().clipboards().groupCopied[14]; }},
-        {"EditCopySequencer", true, [](EditorMenuTest&, L, S) { return Declaration_Module::session().clipboards().sequencer != nullptr; }},
+        {"EditCopyProgram", true, [](EditorMenuTest&, L, S) { return testCore().editSession.clipboards().programCount == 1; }},
+        {"EditCopyArp", true, [](EditorMenuTest&, L, S) { return testCore().editSession.clipboards().groupCopied[14]; }},
+        {"EditCopySequencer", true, [](EditorMenuTest&, L, S) { return testCore().editSession.clipboards().sequencer != nullptr; }},
         {"SnapShotAddSnapshot", false, entry("AddSnapshot(0,0)")},
         {"SnapShotViewSnapShots", false, entry("SnapshotWindow(0,0)")},
         {"FileSequencerTemplates", true, entry("Seq_Lib_Win")},
@@ -319,38 +320,38 @@ TEST_F(EditorMenuTest, MenusShowTheirTitlesInOrder)
 TEST_F(EditorMenuTest, CopyProgramFollowsTheBankPane)
 {
     fillBank(1);
-    Declaration_Module::session().bankImage().slot(1, 5)->SetNameA(QStringLiteral("Slot Six"));
-    Declaration_Module::session().flags().currentBank = 1;
-    Declaration_Module::session().flags().currentProgram = 5;
+    testCore().editSession.bankImage().slot(1, 5)->SetNameA(QStringLiteral("Slot Six"));
+    testCore().editSession.flags().currentBank = 1;
+    testCore().editSession.flags().currentProgram = 5;
     EditX* w = open();
     // Bank pane hidden: the edit buffer becomes the one copied program.
     w->runMenuCommand("EditCopyProgram");
-    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1);
-    EXPECT_EQ(Declaration_Module::session().clipboards().programs[0]->Name(), Declaration_Module::EVL_EDIT().Name());
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
+    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->Name(), testCore().editSession.buffer().Name());
     // Bank pane up: the current slot, alone, whatever the clipboard held.
-    Declaration_Module::session().clipboards().programCount = 3;
+    testCore().editSession.clipboards().programCount = 3;
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("EditCopyProgram");
-    ASSERT_EQ(Declaration_Module::session().clipboards().programCount, 1);
-    EXPECT_EQ(QString::fromLatin1(Declaration_Module::session().clipboards().programs[0]->Name()).trimmed(), QStringLiteral("Slot Six"));
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.clipboards().programs[0]->Name()).trimmed(), QStringLiteral("Slot Six"));
 }
 
 TEST_F(EditorMenuTest, PasteProgramWithTheBankPaneHiddenTouchesOnlyTheEditBuffer)
 {
     fillBank(0);
-    const QByteArray slotBefore = Declaration_Module::session().bankImage().slot(0, 0)->Data();
+    const QByteArray slotBefore = testCore().editSession.bankImage().slot(0, 0)->Data();
     auto copied = std::make_shared<P2_program>();
     copied->INITIALIZE();
     copied->SetNameA(QStringLiteral("Pasted"));
-    Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, 0, copied);
-    Declaration_Module::session().clipboards().programCount = 1;
+    Declaration_Module::PutInList(testCore().editSession.clipboards().programs, 0, copied);
+    testCore().editSession.clipboards().programCount = 1;
     EditX* w = open();
     midi.clear();
 
     EXPECT_FALSE(w->runMenuCommand("EditPasteProgram"));
-    EXPECT_EQ(QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed(), QStringLiteral("Pasted"));
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed(), QStringLiteral("Pasted"));
     EXPECT_EQ(w->DSPL->OLED->CurSndT, QStringLiteral("Pasted"));
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 0)->Data(), slotBefore);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 0)->Data(), slotBefore);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out.first(), ZZZZZ::Format_P2_program_Edit(*copied));
@@ -376,10 +377,10 @@ TEST_F(EditorMenuTest, PasteArpPastesTheCopiedArpeggiator)
 
     const int arpByte = P2_program::ArpModeByte;
     w->runMenuCommand("EditCopyArp");
-    const int copiedValue = Declaration_Module::EVL_EDIT().Byte(arpByte);
-    Declaration_Module::EVL_EDIT().SetByte(arpByte, copiedValue == 1 ? 2 : 1);
+    const int copiedValue = testCore().editSession.buffer().Byte(arpByte);
+    testCore().editSession.buffer().SetByte(arpByte, copiedValue == 1 ? 2 : 1);
     EXPECT_TRUE(w->runMenuCommand("EditPasteArp"));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(arpByte), copiedValue);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(arpByte), copiedValue);
     EXPECT_EQ(sent().size(), 1);
 }
 
@@ -394,7 +395,7 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
     platform::UserNotice::install(&notice);
     fillBank(0);
     fillBank(1);
-    Declaration_Module::session().bankImage().setSlot(1, 50, nullptr);
+    testCore().editSession.bankImage().setSlot(1, 50, nullptr);
     EditX* w = open();
 
     w->runMenuCommand("TransmitBankProgramBankU1");
@@ -412,12 +413,12 @@ TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)
 {
     EditX* w = open();
     for (int group : {17, 8, 19, 12}) {
-        Declaration_Module::session().flags().lastParameterGroup = group;
+        testCore().editSession.flags().lastParameterGroup = group;
         EXPECT_TRUE(w->runMenuCommand("ParametersTheLasyChanged"));
         EXPECT_TRUE(w->EdP->groupShown(group)) << group;
     }
     // From the bank pane too: back to the parameter editor with the group shown.
-    Declaration_Module::session().flags().lastParameterGroup = 5;
+    testCore().editSession.flags().lastParameterGroup = 5;
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("ParametersTheLasyChanged");
     EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);

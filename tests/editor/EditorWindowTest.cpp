@@ -1,4 +1,6 @@
+#include "FreshCore.h"
 #include "EditorFixture.h"
+#include "params/ParameterEntries.h"
 #include "Waits.h"
 #include "app/App.h"
 #include "banks/BankLista_cont.h"
@@ -33,14 +35,14 @@ TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavrin"));
     EXPECT_EQ(w->bodyHeight(), EditX::DesignHeight);
     EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
-    EXPECT_EQ(Vir2Module::DispIndex, 0);
+    EXPECT_EQ(testCore().parameters.DispIndex, 0);
     EXPECT_FALSE(w->EdP->isHidden());
     for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->SndMut()), static_cast<QWidget*>(w->Morpher())}) {
         EXPECT_TRUE(pane->isHidden());
         EXPECT_EQ(pane->y(), P2_FunctionsModule::ParkedTop);
     }
     // The device display shows the edit buffer with the current slot, and no answer yet.
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = testCore().editSession.buffer();
     const OLEDClass* lcd = w->DSPL->OLED;
     EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));
     EXPECT_EQ(lcd->CurSndT, QString::fromLatin1(edit.Name()).trimmed());
@@ -229,6 +231,6 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     ticks += 5;
     grid->Event_MouseDown(30, 60, false, false);
     EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
-    EXPECT_EQ(Vir2Module::DispIndex, 0);
+    EXPECT_EQ(testCore().parameters.DispIndex, 0);
     EXPECT_TRUE(strip->isHidden());
 }

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "FreshCore.h"
 #include "files/FactoryData.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -10,7 +11,6 @@
 
 TEST(FactoryData, EveryByteLiesInItsParametersRange)
 {
-    Vir2Module::resetForTests();
     App::loadParameterMap(testCore());
     const QByteArray data = FactoryData::makeFactoryBanks();
     std::set<int> categories;
@@ -18,7 +18,7 @@ TEST(FactoryData, EveryByteLiesInItsParametersRange)
         const QByteArray record = data.mid(i * 1024, 1024);
         ASSERT_NE(quint8(record[0]), 255) << "program " << i << " would read as an empty slot";
         for (int n = 0; n < 1024; ++n) {
-            const QrvVirCont* entry = Vir2Module::ParV(n);
+            const QrvVirCont* entry = testCore().parameters.ParV(n);
             if (!entry || entry->description().Min > entry->description().Max)
                 continue;
             const int value = quint8(record[n]);
@@ -29,6 +29,5 @@ TEST(FactoryData, EveryByteLiesInItsParametersRange)
         categories.insert(quint8(record[377]));
     }
     EXPECT_EQ(*categories.rbegin(), 25);
-    Vir2Module::resetForTests();
 }
 

@@ -5,6 +5,7 @@
 #include "FreshCore.h"
 #include "generator/Generator.h"
 #include "model/Declaration_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "platform/UserNotice.h"
@@ -36,13 +37,12 @@ protected:
     ~GeneratorTest() override
     {
         Declaration_Module::resetForTests();
-        Vir2Module::resetForTests();
     }
 
     // The session's generator: offspring, morph steps and the random source of breeding.
     static Generator& generator() { return testCore().generator; }
 
-    static const QrvVirCont& entry(qint64 param) { return *Vir2Module::ParV(int(param)); }
+    static const QrvVirCont& entry(qint64 param) { return *testCore().parameters.ParV(int(param)); }
 
     // The first table row whose parameter's range is exactly min..max.
     qint64 rowWithRange(int min, int max) const
@@ -61,7 +61,7 @@ protected:
     {
         QByteArray r(P2_program::RecordSize, '\0');
         for (int i = 0; i < r.size(); ++i) {
-            const QrvVirCont* e = Vir2Module::ParV(i);
+            const QrvVirCont* e = testCore().parameters.ParV(i);
             r[i] = char(e->description().Min + (i * 7 + seed) % (e->description().Max - e->description().Min + 1));
         }
         return r;

@@ -44,7 +44,7 @@ protected:
     static GeneratorPaneContext paneContext()
     {
         Core& core = testCore();
-        return {core.generator, core.editSession, core.commands, core.notices, core.doubleClick, {}};
+        return {core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters, {}};
     }
 
     // (channel, NRPN number, value) of every NRPN sent, in order; anything else is a failure.

@@ -20,7 +20,7 @@ protected:
     MousePadTest()
     {
         QDir(App::path_Preferences()).removeRecursively();
-        MousePad::registerCommand(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
+        MousePad::registerCommand(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
     }
     ~MousePadTest() override
     {
@@ -78,7 +78,7 @@ TEST_F(MousePadTest, TheStoredPresetComesBackAfterTheFactoryOnes)
     };
     for (const auto& c : cases) {
         writePadFile(c.file);
-        MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
+        MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
         EXPECT_EQ(w->PadC->Presets->Caption, c.shown) << c.file.size();
         EXPECT_EQ(w->PadC->PadPC->Size() + 1, c.presets) << c.file.size();
         if (c.presets == 8) {
@@ -93,7 +93,7 @@ TEST_F(MousePadTest, TheStoredPresetComesBackAfterTheFactoryOnes)
 TEST_F(MousePadTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 {
     writePadFile(QByteArray(150, '\x01'));
-    MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
+    MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
     w->PadC->Set_Preset(3);
     w->hide();
     bool saved = false;
@@ -111,7 +111,7 @@ TEST_F(MousePadTest, KeysGoToTheKeyboardPiano)
     QStringList played;
     testCore().commands.setHandler(CommandTargets::Target::PlayNoteON,
                                    [&played](CommandTargets::Call& c) { played << c.text; });
-    MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags());
+    MousePad* w = MousePad::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
     QApplication::sendEvent(w, &z);

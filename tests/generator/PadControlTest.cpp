@@ -20,7 +20,7 @@ protected:
     void dragTo(int x, int y) { mouse(pad.P_A_D, QEvent::MouseMove, {x, y}, Qt::LeftButton); }
     void release(int x, int y) { mouse(pad.P_A_D, QEvent::MouseButtonRelease, {x, y}, Qt::NoButton); }
 
-    PadControl pad;
+    PadControl pad{testCore().parameters};
 };
 
 TEST_F(PadControlTest, ANewPadShowsTheFirstFactoryPreset)
@@ -89,10 +89,10 @@ TEST_F(PadControlTest, EveryMaximumIsReachedAndValuesStayInRange)
                 p = gen.GenPar_Inx[size_t(r)];
         ASSERT_GE(p, 0) << max;
         for (qint64 pos = 0; pos <= 170; ++pos)
-            ASSERT_EQ(PadControl::axisValue(pos, p), pos * max / 170) << max << " " << pos;
-        EXPECT_EQ(PadControl::axisValue(170, p), max);
+            ASSERT_EQ(pad.axisValue(pos, p), pos * max / 170) << max << " " << pos;
+        EXPECT_EQ(pad.axisValue(170, p), max);
     }
-    EXPECT_EQ(PadControl::axisValue(37, -1), -37);
+    EXPECT_EQ(pad.axisValue(37, -1), -37);
 }
 
 TEST_F(PadControlTest, AnAxisSendsWhenItsAValueChanges)
@@ -214,7 +214,7 @@ TEST_F(PadControlTest, PadBlocksInAndOut)
     damaged[61] = char(16); // 10000
     damaged[70] = char(1);
     damaged[71] = char(43); // 299
-    PadControl other;
+    PadControl other{testCore().parameters};
     other.LoadPad(damaged);
     EXPECT_EQ(other.Pad_X_assign_A->Caption, "NONE");
     EXPECT_EQ(other.Pad_Y_assign_A->Caption, "NONE");

@@ -18,7 +18,6 @@
 class GlobalsTest : public ::testing::Test {
 protected:
     GlobalsTest() { App::loadParameterMap(testCore()); }
-    ~GlobalsTest() override { Vir2Module::resetForTests(); }
 
     // The session's global settings, whose table the parameter map built.
     static GlobalSettings& globalSettings() { return testCore().globals; }

@@ -17,6 +17,7 @@
 #include "model/Declaration_Module.h"
 #include "model/EditorView.h"
 #include "model/Program_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "midi/MidiSession.h"
@@ -44,7 +45,7 @@ public:
     // tempo a second time on panel 20.
     void changed(int offset, int value, Origin) override
     {
-        const QrvVirCont* e = Vir2Module::ParV(offset);
+        const QrvVirCont* e = testCore().parameters.ParV(offset);
         const int group = e ? e->description().Group : 0;
         if (group >= 1 && group <= 21) {
             Par_SetValue(group, offset, value);
@@ -58,7 +59,7 @@ public:
     {
         changes << QStringLiteral("%1:%2=%3").arg(panel).arg(offset).arg(value);
         if (!Declaration_Module::session().applying())
-            if (QrvVirCont* e = Vir2Module::ParV(offset))
+            if (QrvVirCont* e = testCore().parameters.ParV(offset))
                 MIDI_Module::Send_NRPN(e->description().NRPN, value);
     }
     QString name, category, slot;
@@ -122,7 +123,7 @@ class ProtocolTest : public ::testing::Test {
 protected:
     ProtocolTest()
     {
-        if (!Vir2Module::ParV(0))
+        if (!testCore().parameters.ParV(0))
             App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         // The MIDI session is fresh: `midi` made it before the fakes registered on it.
@@ -137,7 +138,7 @@ protected:
     static std::pair<int, int> knownParameter(int from = 1)
     {
         for (int offset = from; offset < 377; ++offset)
-            if (const QrvVirCont* e = Vir2Module::ParV(offset))
+            if (const QrvVirCont* e = testCore().parameters.ParV(offset))
                 if (e->description().NRPN > 0 && e->description().NRPN < 1024 && Vir2Module::PAMP(e->description().NRPN) == offset)
                     return {e->description().NRPN, offset};
         return {-1, -1};

@@ -1,4 +1,5 @@
 #include "MapFixture.h"
+#include "params/ParameterEntries.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/Seqen_Module.h"
@@ -16,9 +17,9 @@ TEST_F(DisplaySoundTest, EveryEntryTakesItsByteUnclamped)
     EVL_EDIT().SetByte(91, 200); // above the cutoff's 164
     EVL_EDIT().Display_Sound();
     for (int i = 0; i < 1024; ++i)
-        ASSERT_EQ(Vir2Module::ParV(i)->xValue, EVL_EDIT().Byte(i)) << i;
-    EXPECT_EQ(Vir2Module::ParV(91)->xValue, 200);
-    EXPECT_EQ(Vir2Module::ParV(1023)->xValue, (1023 * 7 + 11) & 0xFF);
+        ASSERT_EQ(testCore().parameters.ParV(i)->xValue, EVL_EDIT().Byte(i)) << i;
+    EXPECT_EQ(testCore().parameters.ParV(91)->xValue, 200);
+    EXPECT_EQ(testCore().parameters.ParV(1023)->xValue, (1023 * 7 + 11) & 0xFF);
 }
 
 TEST_F(DisplaySoundTest, DeviceDisplayShowsNameCategoryAndCurrentSlot)
@@ -46,13 +47,13 @@ TEST_F(DisplaySoundTest, EntriesFollowTheSequencerLayout)
     EVL_EDIT().Display_Sound();
     EXPECT_EQ(view.calls, (QStringList{"replaced"}));
     for (int offset = 406; offset <= 413; ++offset)
-        EXPECT_FALSE(Vir2Module::ParV(offset)->Visible) << offset;
-    EXPECT_TRUE(Vir2Module::ParV(405)->Visible);
+        EXPECT_FALSE(testCore().parameters.ParV(offset)->Visible) << offset;
+    EXPECT_TRUE(testCore().parameters.ParV(405)->Visible);
 
     EVL_EDIT().SetByte(414, 0);
     EVL_EDIT().Display_Sound();
     for (int offset = 406; offset <= 413; ++offset)
-        EXPECT_TRUE(Vir2Module::ParV(offset)->Visible) << offset;
+        EXPECT_TRUE(testCore().parameters.ParV(offset)->Visible) << offset;
 }
 
 TEST_F(DisplaySoundTest, EchoGuardIsUpThroughoutAndDownAfterwards)
@@ -93,12 +94,12 @@ TEST_F(DisplaySoundTest, SendingWithShowShowsTheProgramBeforeTheDump)
 
 TEST_F(DisplaySoundTest, SequencerLengthShowsTracksNineToSixteenOnlyInTheSixteenStepLayout)
 {
-    Seqen_Module::Set_Sequencer_Len(1);
-    EXPECT_FALSE(Vir2Module::ParV(406)->Visible);
-    EXPECT_FALSE(Vir2Module::ParV(413)->Visible);
-    Seqen_Module::Set_Sequencer_Len(0);
-    EXPECT_TRUE(Vir2Module::ParV(406)->Visible);
-    EXPECT_TRUE(Vir2Module::ParV(413)->Visible);
+    Seqen_Module::Set_Sequencer_Len(testCore().parameters, 1);
+    EXPECT_FALSE(testCore().parameters.ParV(406)->Visible);
+    EXPECT_FALSE(testCore().parameters.ParV(413)->Visible);
+    Seqen_Module::Set_Sequencer_Len(testCore().parameters, 0);
+    EXPECT_TRUE(testCore().parameters.ParV(406)->Visible);
+    EXPECT_TRUE(testCore().parameters.ParV(413)->Visible);
     EXPECT_TRUE(view.calls.isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "ModelFixture.h"
 #include "model/Extra_FunctionsModule.h"
 #include "model/Declaration_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -16,10 +17,8 @@ class MapTest : public ModelTest {
 protected:
     MapTest()
     {
-        Vir2Module::resetForTests();
         App::loadParameterMap(testCore());
     }
-    ~MapTest() override { Vir2Module::resetForTests(); }
 
     // The (number, value) pairs of the NRPN messages sent, in order; any other message is
     // reported as number -1.
@@ -58,7 +57,7 @@ protected:
     {
         QByteArray r(1024, '\0');
         for (int i = 0; i < r.size(); ++i) {
-            const QrvVirCont* e = Vir2Module::ParV(i);
+            const QrvVirCont* e = testCore().parameters.ParV(i);
             r[i] = char(e->description().Min + (i * 7 + 3) % (e->description().Max - e->description().Min + 1));
         }
         return r;

@@ -1,4 +1,5 @@
 #include "MapFixture.h"
+#include "params/ParameterEntries.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/ZZZZZ_programs.h"
@@ -53,7 +54,7 @@ TEST_F(GroupClipboardTest, GroupListsMatchTheParameterMap)
         target.Paste_Fun_Group(patternRecord(2), group, false, false);
         const std::vector<int> changed = changedBytes(patternRecord(1), target.Data());
         for (int i = 0; i < 1024; ++i) {
-            if (Vir2Module::ParV(i)->description().Group == group) {
+            if (testCore().parameters.ParV(i)->description().Group == group) {
                 EXPECT_TRUE(std::find(changed.begin(), changed.end(), i) != changed.end())
                     << "group " << group << " byte " << i;
             }
@@ -367,7 +368,7 @@ TEST_F(InitialiseTest, SequencerAndStepRows)
     p.SetData(before);
     p.Initialize_Voice();
     for (int i = 0; i < 1024; ++i) {
-        const bool parameter = i < 377 && Vir2Module::ParV(i)->description().Group > 0;
+        const bool parameter = i < 377 && testCore().parameters.ParV(i)->description().Group > 0;
         ASSERT_EQ(p.Byte(i), quint8(parameter ? initial.at(i) : before.at(i))) << i;
     }
     EXPECT_EQ(EVL_EDIT().Data(), initial);
@@ -381,7 +382,7 @@ TEST_F(InitialiseTest, BasicProgramLiesWithinEveryParametersRange)
 {
     const QByteArray basic = Declaration_Module::makeBasicProgram();
     for (int i = 0; i < 1024; ++i) {
-        const QrvVirCont* e = Vir2Module::ParV(i);
+        const QrvVirCont* e = testCore().parameters.ParV(i);
         const int v = quint8(basic.at(i));
         EXPECT_GE(v, e->description().Min) << i << " " << e->description().Caption.toStdString();
         EXPECT_LE(v, e->description().Max) << i << " " << e->description().Caption.toStdString();

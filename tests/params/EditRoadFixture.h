@@ -6,6 +6,7 @@
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -24,7 +25,6 @@ protected:
     }
     void TearDown() override
     {
-        Vir2Module::resetForTests();
         Declaration_Module::resetForTests();
     }
 
@@ -33,12 +33,12 @@ protected:
         midi.flush();
         return midi.sent();
     }
-    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
-    static QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
+    static P2_program& edit() { return testCore().editSession.buffer(); }
+    static QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
     // The user's change of one byte, as a control hands it to the edit session.
     static void userSet(int offset, int value)
     {
-        Declaration_Module::session().set(offset, value, Origin::User);
+        testCore().editSession.set(offset, value, Origin::User);
     }
 
     // The four controller messages of one NRPN on channel 1.

@@ -36,7 +36,7 @@ TEST_F(EditRoadTest, OneEditChangesTheByteAndSendsOneNRPN)
     userSet(99, 100); // "Voice Volume"
     EXPECT_EQ(edit().Byte(99), 100);
     EXPECT_EQ(entry(99).xValue, 100);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 2);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 2);
     EXPECT_EQ(sent(), nrpn(107, 100));
 }
 
@@ -60,7 +60,7 @@ TEST_F(EditRoadTest, GlobalChannelIsUsed)
 TEST_F(EditRoadTest, EchoGuardStoresButSendsNothing)
 {
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Instrument);
+        EditSession::Applying guard(testCore().editSession, Origin::Instrument);
         userSet(99, 33);
     }
     EXPECT_EQ(edit().Byte(99), 33);
@@ -123,7 +123,7 @@ TEST_F(EditRoadTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
     EXPECT_EQ(edit().Byte(417), 0);
     EXPECT_EQ(edit().Byte(283), 1);
     EXPECT_EQ(entry(417).xValue, 0);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 14); // the edited byte's group comes last
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 14); // the edited byte's group comes last
     EXPECT_EQ(sent(), nrpn(331, 0) + nrpn(320, 1));
 }
 
@@ -149,7 +149,7 @@ TEST_F(EditRoadTest, UnderTheGuardTheOtherSwitchIsNotTouched)
 {
     edit().SetByte(417, 1);
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Instrument);
+        EditSession::Applying guard(testCore().editSession, Origin::Instrument);
         userSet(283, 1);
     }
     EXPECT_EQ(edit().Byte(283), 1);
@@ -176,7 +176,7 @@ TEST_F(EditRoadTest, BytesWithoutTheirOwnNumberAreStoredButNeverSent)
         SCOPED_TRACE(c.offset);
         userSet(c.offset, c.value);
         EXPECT_EQ(edit().Byte(c.offset), c.value);
-        EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, c.group);
+        EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, c.group);
         EXPECT_TRUE(sent().isEmpty());
     }
 }
@@ -192,16 +192,16 @@ TEST_F(EditRoadTest, OffsetsOutsideTheRecordDoNothing)
 
 TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGivenAndShownLimited)
 {
-    edit().SetParamChange(74, 20);
+    edit().SetParamChange(74, 20, &testCore().parameters);
     EXPECT_EQ(edit().Byte(74), 20);
     EXPECT_EQ(entry(74).xValue, 12);
     EXPECT_EQ(entry(74).xCaption, QStringLiteral("1 Octave"));
     // A received NRPN above a knob's range: the byte kept, the knob at its end, text and all.
-    edit().SetParamChange(8, 200); // oscillator 1 "Level", 0-127
+    edit().SetParamChange(8, 200, &testCore().parameters); // oscillator 1 "Level", 0-127
     EXPECT_EQ(edit().Byte(8), 200);
     EXPECT_EQ(entry(8).xValue, 127);
     EXPECT_EQ(entry(8).xCaption, QStringLiteral("127"));
-    edit().SetParamChange(276, 255); // "BPM", 30-250
+    edit().SetParamChange(276, 255, &testCore().parameters); // "BPM", 30-250
     EXPECT_EQ(edit().Byte(276), 255);
     EXPECT_EQ(entry(276).xCaption, QStringLiteral("250 bpm"));
     EXPECT_TRUE(sent().isEmpty());
@@ -209,28 +209,28 @@ TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGivenAndShownLimited)
 
 TEST_F(EditRoadTest, ReceivedValuesAboveOneByteAreIgnored)
 {
-    edit().SetParamChange(99, 40);
-    Declaration_Module::session().flags().lastParameterGroup = 0;
+    edit().SetParamChange(99, 40, &testCore().parameters);
+    testCore().editSession.flags().lastParameterGroup = 0;
     for (int v : {256, 300, 16383, -1}) {
-        edit().SetParamChange(99, v);
+        edit().SetParamChange(99, v, &testCore().parameters);
         EXPECT_EQ(edit().Byte(99), 40) << v;
         EXPECT_EQ(entry(99).xValue, 40) << v;
     }
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 0);
-    edit().SetParamChange(99, 255);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 0);
+    edit().SetParamChange(99, 255, &testCore().parameters);
     EXPECT_EQ(edit().Byte(99), 255);
 }
 
 TEST_F(EditRoadTest, LastChangedGroup)
 {
-    edit().SetParamChange(380, 65);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 100);
-    edit().SetParamChange(377, 3);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 101);
-    edit().SetParamChange(511, 0);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 0);
-    edit().SetParamChange(600, 7);
-    EXPECT_EQ(Declaration_Module::session().flags().lastParameterGroup, 19);
+    edit().SetParamChange(380, 65, &testCore().parameters);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 100);
+    edit().SetParamChange(377, 3, &testCore().parameters);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 101);
+    edit().SetParamChange(511, 0, &testCore().parameters);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 0);
+    edit().SetParamChange(600, 7, &testCore().parameters);
+    EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 19);
 }
 
 TEST_F(EditRoadTest, ReadingsAsValueTexts)

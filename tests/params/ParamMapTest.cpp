@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "params/ParameterEntries.h"
 #include "params/ParamDescription.h"
 #include "FreshCore.h"
 #include "params/QrvVirCont.h"
@@ -19,7 +20,6 @@ protected:
     {
         App::loadParameterMap(testCore());
     }
-    void TearDown() override { Vir2Module::resetForTests(); }
 };
 
 // One row as the instrument's tables give it (top as in the table; the entry keeps top - 16).
@@ -41,7 +41,7 @@ struct Row {
 void expectRow(const Row& r)
 {
     SCOPED_TRACE(::testing::Message() << "offset " << r.offset);
-    const QrvVirCont* e = Vir2Module::ParV(r.offset);
+    const QrvVirCont* e = testCore().parameters.ParV(r.offset);
     ASSERT_NE(e, nullptr);
     EXPECT_TRUE(e->Visible);
     EXPECT_EQ(e->description().xIndex, r.offset);
@@ -205,10 +205,10 @@ TEST_F(ParamMap, RepeatedSectionsStepTheirNumbersAndPlaces)
         {399, 15, 1, 0, 28},
     };
     for (const Family& f : families) {
-        const QrvVirCont* a = Vir2Module::ParV(f.first);
+        const QrvVirCont* a = testCore().parameters.ParV(f.first);
         for (int i = 1; i < f.count; ++i) {
             SCOPED_TRACE(::testing::Message() << "offset " << f.first + i);
-            const QrvVirCont* e = Vir2Module::ParV(f.first + i);
+            const QrvVirCont* e = testCore().parameters.ParV(f.first + i);
             EXPECT_EQ(e->description().NRPN, a->description().NRPN + i * f.nrpnStep);
             EXPECT_EQ(e->Left, a->Left + i * f.leftStep);
             EXPECT_EQ(e->Top, a->Top + i * f.topStep);
@@ -228,15 +228,15 @@ TEST_F(ParamMap, RepeatedSectionsStepTheirNumbersAndPlaces)
     // The lower row of modulation slots sits 220 pixels below the upper row.
     for (int s = 0; s < 8; ++s) {
         for (int first : {226, 242, 258}) {
-            EXPECT_EQ(Vir2Module::ParV(first + 8 + s)->Top, Vir2Module::ParV(first + s)->Top + 220)
+            EXPECT_EQ(testCore().parameters.ParV(first + 8 + s)->Top, testCore().parameters.ParV(first + s)->Top + 220)
                 << first + s;
         }
     }
     // Source, amount and destination of slot s are numbers 246 + 4s, 247 + 4s and 248 + 4s.
     for (int s = 0; s < 16; ++s) {
-        EXPECT_EQ(Vir2Module::ParV(226 + s)->description().NRPN, 246 + 4 * s);
-        EXPECT_EQ(Vir2Module::ParV(242 + s)->description().NRPN, 247 + 4 * s);
-        EXPECT_EQ(Vir2Module::ParV(258 + s)->description().NRPN, 248 + 4 * s);
+        EXPECT_EQ(testCore().parameters.ParV(226 + s)->description().NRPN, 246 + 4 * s);
+        EXPECT_EQ(testCore().parameters.ParV(242 + s)->description().NRPN, 247 + 4 * s);
+        EXPECT_EQ(testCore().parameters.ParV(258 + s)->description().NRPN, 248 + 4 * s);
     }
 }
 
@@ -258,15 +258,15 @@ TEST_F(ParamMap, EnvelopeNumbersFollowTheirBlocks)
     };
     for (const Param& p : params) {
         for (int env = 0; env < 5; ++env) {
-            const QrvVirCont* e = Vir2Module::ParV(p.first + env);
+            const QrvVirCont* e = testCore().parameters.ParV(p.first + env);
             SCOPED_TRACE(::testing::Message() << "offset " << p.first + env);
             EXPECT_EQ(e->description().NRPN, blockOf[env] + p.slot);
             EXPECT_EQ(e->description().Group, groupOf[env]);
             EXPECT_EQ(e->description().Caption, QString::fromLatin1(p.caption));
         }
     }
-    EXPECT_EQ(Vir2Module::ParV(214)->description().NRPN, 144 + 8);
-    EXPECT_EQ(Vir2Module::ParV(215)->description().NRPN, 155 + 8);
+    EXPECT_EQ(testCore().parameters.ParV(214)->description().NRPN, 144 + 8);
+    EXPECT_EQ(testCore().parameters.ParV(215)->description().NRPN, 155 + 8);
 }
 
 TEST_F(ParamMap, SequencerRows)
@@ -313,14 +313,14 @@ TEST_F(ParamMap, SequencerStepFields)
     };
     for (const Fields& f : rows) {
         SCOPED_TRACE(f.offset);
-        const QrvVirCont* e = Vir2Module::ParV(f.offset);
+        const QrvVirCont* e = testCore().parameters.ParV(f.offset);
         EXPECT_EQ(e->description().seq_mode, f.mode);
         EXPECT_EQ(e->description().seq_track, f.track);
         EXPECT_EQ(e->description().seq_index, f.index);
     }
     // Every step byte: its own number, its track and step counted from 1 in the caption.
     for (int n = 512; n <= 1023; ++n) {
-        const QrvVirCont* e = Vir2Module::ParV(n);
+        const QrvVirCont* e = testCore().parameters.ParV(n);
         const int track = (n - 512) / 16 % 16;
         const int step = n % 16;
         ASSERT_EQ(e->description().NRPN, n);
@@ -367,7 +367,7 @@ TEST_F(ParamMap, ReservedAndBlankEntries)
     };
     for (const Hidden& h : rows) {
         SCOPED_TRACE(h.offset);
-        const QrvVirCont* e = Vir2Module::ParV(h.offset);
+        const QrvVirCont* e = testCore().parameters.ParV(h.offset);
         ASSERT_NE(e, nullptr);
         EXPECT_FALSE(e->Visible);
         EXPECT_FALSE(e->HasPicture);
@@ -386,7 +386,7 @@ TEST_F(ParamMap, NameCharacters)
 {
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(i);
-        const QrvVirCont* e = Vir2Module::ParV(378 + i);
+        const QrvVirCont* e = testCore().parameters.ParV(378 + i);
         EXPECT_EQ(e->description().Caption, QStringLiteral("Name Char ") + QString::number(i + 1));
         EXPECT_EQ(e->description().NRPN, 858 + i);
         EXPECT_EQ(e->description().Group, 100);
@@ -399,11 +399,11 @@ TEST_F(ParamMap, NameCharacters)
 
 TEST_F(ParamMap, EveryEntryExistsAndHiddenSetIsExact)
 {
-    EXPECT_EQ(Vir2Module::ParV(1024), nullptr);
-    EXPECT_EQ(Vir2Module::ParV(-1), nullptr);
+    EXPECT_EQ(testCore().parameters.ParV(1024), nullptr);
+    EXPECT_EQ(testCore().parameters.ParV(-1), nullptr);
     std::set<int> hidden;
     for (int n = 0; n <= 1023; ++n) {
-        const QrvVirCont* e = Vir2Module::ParV(n);
+        const QrvVirCont* e = testCore().parameters.ParV(n);
         ASSERT_NE(e, nullptr) << n;
         if (!e->Visible)
             hidden.insert(n);
@@ -478,7 +478,7 @@ TEST_F(ParamMap, ReverseMapPicksSequencerOverNameAndZeroOverReserved)
     EXPECT_EQ(Vir2Module::PAMP(-5), 0);
     // Every number an entry carries finds that entry, except the name characters' numbers.
     for (int n = 0; n <= 1023; ++n) {
-        const QrvVirCont* e = Vir2Module::ParV(n);
+        const QrvVirCont* e = testCore().parameters.ParV(n);
         if (e->description().NRPN != 0 && e->description().Group != 100) {
             EXPECT_EQ(Vir2Module::PAMP(e->description().NRPN), n) << n;
         }
@@ -528,11 +528,11 @@ TEST_F(ParamMap, SendsNRPNOnlyForBytesWithTheirOwnNumber)
 
 TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 {
-    Vir2Module::ParV(100)->setValue(50, false);
+    testCore().parameters.ParV(100)->setValue(50, false);
     App::loadParameterMap(testCore());
-    EXPECT_EQ(Vir2Module::ParV(100)->xValue, 0);
+    EXPECT_EQ(testCore().parameters.ParV(100)->xValue, 0);
     EXPECT_EQ(Vir2Module::PAMP(858), 858);
-    EXPECT_EQ(Vir2Module::ParV(1023)->description().Caption, QStringLiteral("Seq 16 Slew 16"));
+    EXPECT_EQ(testCore().parameters.ParV(1023)->description().Caption, QStringLiteral("Seq 16 Slew 16"));
 }
 
 TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
@@ -541,19 +541,22 @@ TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
     App::loadParameterMap(testCore());
     EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255);
     EXPECT_EQ(testCore().midi.nrpnInput.parameterLsb(), 255);
-    Vir2Module::resetForTests();
 }
 
-// The controls go with a reset; the description of the parameters is constant data and stays.
-TEST(ParamMapReset, ResetRemovesTheControlsOnly)
+// The controls belong to the entries they were made in, so a fresh set holds none; the
+// description of the parameters is constant data and is the same for every set.
+TEST(ParamMapEntries, AFreshSetHoldsNoControlsAndTheDescriptionStays)
 {
     App::loadParameterMap(testCore());
-    Vir2Module::resetForTests();
-    EXPECT_EQ(Vir2Module::ParV(0), nullptr);
+    const ParameterEntries fresh;
+    EXPECT_EQ(fresh.ParV(0), nullptr);
+    EXPECT_EQ(fresh.DispIndex, 0);
+    ASSERT_NE(testCore().parameters.ParV(0), nullptr);
     EXPECT_EQ(Vir2Module::PAMP(72), 40);
     EXPECT_EQ(Vir2Module::GrpName(1), QStringLiteral("OSCILLATORS"));
     ASSERT_NE(Vir2Module::Description(40), nullptr);
     EXPECT_EQ(Vir2Module::Description(40)->NRPN, 72);
+    EXPECT_EQ(&testCore().parameters.ParV(40)->description(), Vir2Module::Description(40));
 }
 
 } // namespace

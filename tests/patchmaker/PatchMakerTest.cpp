@@ -4,6 +4,7 @@
 #include "Settle.h"
 #include "TestMidi.h"
 
+#include "commands/CommandRegistry.h"
 #include "commands/CommandTargets.h"
 #include "platform/Settings.h"
 #include "controls/QrvBut.h"
@@ -13,6 +14,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Library.h"
 #include "model/ZZZZZ_programs.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "patchmaker/GroupPrgClass.h"
@@ -39,17 +41,17 @@ class PatchMakerTest : public ::testing::Test {
 protected:
     PatchMakerTest() : sim(midi.backend(), midi.clock())
     {
-        Vir2Module::resetForTests();
         App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
-                Declaration_Module::session().bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
+                testCore().editSession.bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
         ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
         settle();
-        PatchMaker::ShowMe(testLibrary(), testCore().editSession, testCore().settings);
+        PatchMaker::ShowMe(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
+                           testCore().settings);
         pm = PatchMaker::existing();
         pm->Event_Activate();
         settle();
@@ -61,7 +63,6 @@ protected:
         CommandTargets::resetForTests();
 
         Declaration_Module::resetForTests();
-        Vir2Module::resetForTests();
     }
 
     // A program named after n, its voice bytes all set to a value of n, and the four values.
@@ -106,9 +107,9 @@ protected:
         pm->TimerSend->stop();
         pm->TimerSend_Action();
     }
-    static int nrpnOf(int offset) { return Vir2Module::ParV(offset)->description().NRPN; }
+    static int nrpnOf(int offset) { return testCore().parameters.ParV(offset)->description().NRPN; }
     static int shown(Single_Class* c) { return c->XarV->xValue; }
-    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+    static P2_program& edit() { return testCore().editSession.buffer(); }
 
     TestMidi midi;
     SimulatedInstrument sim;
@@ -155,7 +156,8 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
         PatchMaker::destroyInstance();
         ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
         sent();
-        PatchMaker::ShowMe(testLibrary(), testCore().editSession, testCore().settings);
+        PatchMaker::ShowMe(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
+                           testCore().settings);
         pm = PatchMaker::existing();
         pm->Event_Activate();
         pm->VOLX_L->setON(c.vol);
@@ -178,9 +180,9 @@ TEST_F(PatchMakerTest, GroupRowCopiesOnlyItsGroup)
 {
     const QByteArray before = edit().Data();
     pm->GroupPrgA[2]->SelectItem(0, 5); // VCA
-    const P2_programPtr source = Declaration_Module::session().bankImage().slot(0, 5);
+    const P2_programPtr source = testCore().editSession.bankImage().slot(0, 5);
     for (int i = 0; i < P2_program::RecordSize; ++i) {
-        const bool vca = Vir2Module::ParV(i)->description().Group == 2;
+        const bool vca = testCore().parameters.ParV(i)->description().Group == 2;
         EXPECT_EQ(edit().Byte(i), vca ? source->Byte(i) : quint8(before[i])) << i;
     }
     EXPECT_EQ(pm->Stat_Caption, "Replace " + Vir2Module::GrpName(2).toLower() + " group  with parameters from  U1 P6  " +
@@ -193,7 +195,7 @@ TEST_F(PatchMakerTest, VoiceRowSetsEveryPickerAndKeepsNameAndCategory)
     pm->GroupPrgA[0]->SelectItem(1, 7);
     for (GroupPrgClass* picker : pm->GroupPrgA)
         EXPECT_EQ(picker->get_BankProg(), "U2 P8");
-    const P2_programPtr source = Declaration_Module::session().bankImage().slot(1, 7);
+    const P2_programPtr source = testCore().editSession.bankImage().slot(1, 7);
     EXPECT_EQ(pm->Stat_Caption, "Replace with Voice  form: U2 P8  " + QString::fromLatin1(source->Name()));
     EXPECT_EQ(edit().Byte(8), source->Byte(8));
     EXPECT_EQ(edit().Name(), QByteArray("EDIT").leftJustified(20, ' '));
@@ -205,7 +207,7 @@ TEST_F(PatchMakerTest, VoiceRowSetsEveryPickerAndKeepsNameAndCategory)
 
 TEST_F(PatchMakerTest, UnusableSourceCopiesNothing)
 {
-    Declaration_Module::session().bankImage().setSlot(0, 9, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().setSlot(0, 9, std::make_shared<P2_program>());
     const QByteArray before = edit().Data();
     for (int row : {0, 2}) {
         pm->GroupPrgA[std::size_t(row)]->SelectItem(0, 9);
@@ -217,7 +219,7 @@ TEST_F(PatchMakerTest, UnusableSourceCopiesNothing)
 
 TEST_F(PatchMakerTest, HoverTextsNameWhatARowWouldDo)
 {
-    const QString name = QString::fromLatin1(Declaration_Module::session().bankImage().slot(0, 0)->Name());
+    const QString name = QString::fromLatin1(testCore().editSession.bankImage().slot(0, 0)->Name());
     pm->GroupPrgA[0]->gLayer = 1;
     pm->GroupPrgA_MouseEnter(pm->GroupPrgA[0]);
     EXPECT_EQ(pm->Stat_Caption, "Replace current voice with the voice form: U1 P1  " + name);
@@ -259,7 +261,7 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
     EXPECT_EQ(quint8(sim.editBuffer[Volume]), 90);
 
     // A control of a name character stores it but never sends it as an NRPN.
-    Single_Class name(testCore().editSession, testCore().settings);
+    Single_Class name(testCore().editSession, testCore().parameters, testCore().settings);
     EXPECT_FALSE(name.Event_MouseDown(1, 1)) << "nothing before InitializeMe";
     name.InitializeMe(378, 100, "Name", 0, 20, 40, 40, 32, 127, 3, 0, 858);
     name.Par_SetValue(0, 65, true);
@@ -270,7 +272,7 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
 TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
 {
     int writes = 0;
-    CommandTargets::setHandler(CommandTargets::Target::WriteDialog, [&writes](CommandTargets::Call&) { ++writes; });
+    testCore().commands.setHandler(CommandTargets::Target::WriteDialog, [&writes](CommandTargets::Call&) { ++writes; });
     const int filed = testLibrary().LIB_SIZE(3);
     EXPECT_EQ(pm->ButF[1]->Caption, "WRITE");
     pm->ButF[1]->Clicked();
@@ -289,14 +291,15 @@ TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
 {
     PatchMaker::destroyInstance();
     CommandTargets::resetForTests();
-    PatchMaker::registerCommand(testLibrary(), testCore().editSession, testCore().settings);
-    ASSERT_TRUE(CommandTargets::hasHandler(CommandTargets::Target::PatchMaker));
-    CommandTargets::invoke(CommandTargets::Target::PatchMaker);
+    PatchMaker::registerCommand(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
+                                testCore().settings);
+    ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::PatchMaker));
+    testCore().commands.invoke(CommandTargets::Target::PatchMaker);
     PatchMaker* first = PatchMaker::existing();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->hide();
-    CommandTargets::invoke(CommandTargets::Target::PatchMaker);
+    testCore().commands.invoke(CommandTargets::Target::PatchMaker);
     EXPECT_EQ(PatchMaker::existing(), first);
     EXPECT_TRUE(first->isVisible());
     first->Event_Activate();

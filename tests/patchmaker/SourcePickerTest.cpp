@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "commands/ModPop.h"
 #include "model/Declaration_Module.h"
 #include "patchmaker/GroupPrgClass.h"
@@ -30,11 +31,11 @@ protected:
         auto p = std::make_shared<P2_program>();
         p->INITIALIZE();
         p->SetNameA(QStringLiteral("BRASS"));
-        Declaration_Module::session().bankImage().setSlot(5, 4, p);
+        testCore().editSession.bankImage().setSlot(5, 4, p);
         picker.resize(240, 22);
     }
     ~SourcePickerTest() override { Declaration_Module::resetForTests(); }
-    GroupPrgClass picker;
+    GroupPrgClass picker{testCore().editSession.bankImage()};
 };
 
 // Turned down (negative notches) the wheel steps forward, as through a list.

@@ -31,7 +31,8 @@ protected:
 
     std::unique_ptr<Seq_Class> canvas(int track)
     {
-        return std::make_unique<Seq_Class>(track, settings, host_.get());
+        return std::make_unique<Seq_Class>(track, testCore().editSession, testCore().parameters, settings,
+                                           host_.get());
     }
 
     static void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)

@@ -1,6 +1,7 @@
 // The sequencer editor in the main window's edit strip: its tracks, labels, scroll bar and
 // toolbar, the routing of changed bytes in both layouts, and editing against the simulated
 // instrument.
+#include "FreshCore.h"
 #include "Settle.h"
 #include "model/Declaration_Module.h"
 #include "ui/ScreenPixels.h"
@@ -33,7 +34,7 @@ protected:
     ~SeqEditor() override
     {
         EditX::destroyInstance();
-        Declaration_Module::session().clipboards().sequencer = nullptr;
+        testCore().editSession.clipboards().sequencer = nullptr;
     }
 
     // The strip on the sequencer page, every track with a destination unless told otherwise.
@@ -60,7 +61,7 @@ protected:
     // The user's own change of a settings byte, as its control on the settings panel sends it.
     static void userSets(int offset, int value)
     {
-        Declaration_Module::session().set(offset, value, Origin::User);
+        testCore().editSession.set(offset, value, Origin::User);
     }
 
     static QPoint stepAt(int step, int y) { return {29 * step + 14, y}; }
@@ -242,7 +243,7 @@ TEST_F(SeqEditor, EveryStepChangeReachesTheScreenAtOnce)
     slot->SetData(sim.banks[1][7]);
     for (int s = 0; s < 16; ++s)
         slot->SetByte(512 + s, 30 + 5 * s);
-    Declaration_Module::session().bankImage().setSlot(1, 7, slot);
+    testCore().editSession.bankImage().setSlot(1, 7, slot);
     sim.banks[1][7] = slot->Data();
 
     const struct {

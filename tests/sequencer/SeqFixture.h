@@ -5,6 +5,7 @@
 #include "platform/Settings.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -32,20 +33,19 @@ protected:
     }
     void TearDown() override
     {
-        Vir2Module::resetForTests();
         Declaration_Module::resetForTests();
     }
 
     // The preferences the track's wheel follows (the wheel up raises values).
     Settings settings;
 
-    static P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+    static P2_program& edit() { return testCore().editSession.buffer(); }
     static int byte(int n) { return edit().Byte(n); }
     // A byte as the editor last showed it: in the record and in its parameter entry.
     static void setByte(int n, int v)
     {
         edit().SetByte(n, v);
-        if (QrvVirCont* e = Vir2Module::ParV(n))
+        if (QrvVirCont* e = testCore().parameters.ParV(n))
             e->xValue = v;
     }
     static void layout32(bool on) { setByte(414, on ? 1 : 0); }

@@ -54,7 +54,7 @@ TEST_F(SeqMouseTest, GesturesChangeTheirBytesAndSendThem)
     for (const SeqGestures::Case& c : SeqGestures::cases()) {
         SCOPED_TRACE(c.name);
         SetUp();
-        SeqTrack track(c.track);
+        SeqTrack track(c.track, testCore().editSession, testCore().parameters);
         play(c, track);
         EXPECT_EQ(changed(), c.bytes);
         EXPECT_EQ(sentNrpns(), c.sent);
@@ -89,7 +89,7 @@ TEST_F(SeqMouseTest, StepHitTestInBothLayouts)
         {false, 493, -1, -1}, {true, 927, 31, 31}, {true, 928, -1, -1}, {true, 940, -1, 32},
         {true, 500, 17, 17},
     };
-    SeqTrack track(0);
+    SeqTrack track(0, testCore().editSession, testCore().parameters);
     for (const Case& c : cases) {
         layout32(c.thirtyTwo);
         EXPECT_EQ(track.FindIndex(c.x), c.step) << c.x;
@@ -99,7 +99,7 @@ TEST_F(SeqMouseTest, StepHitTestInBothLayouts)
 
 TEST_F(SeqMouseTest, HiddenTrackIgnoresTheMouse)
 {
-    SeqTrack track(0);
+    SeqTrack track(0, testCore().editSession, testCore().parameters);
     track.SlidDown = track.tieDown = true;
     EXPECT_FALSE(track.MouseDown(SeqGestures::X(3), 100));
     EXPECT_FALSE(track.SlidDown);
@@ -111,7 +111,7 @@ TEST_F(SeqMouseTest, HiddenTrackIgnoresTheMouse)
 
 TEST_F(SeqMouseTest, PressInTheSliderZoneAsksForDrags)
 {
-    SeqTrack track(0);
+    SeqTrack track(0, testCore().editSession, testCore().parameters);
     track.IsVisible = true;
     EXPECT_TRUE(track.MouseDown(SeqGestures::X(3), 142));
     EXPECT_TRUE(track.SlidDown);
@@ -128,7 +128,7 @@ TEST_F(SeqMouseTest, ReversedWheelSwapsTheDirections)
 {
     settings.Pref_Control[Settings::WheelStep] = -1;
     setByte(512 + 16 + 2, 100);
-    SeqTrack track(1);
+    SeqTrack track(1, testCore().editSession, testCore().parameters);
     track.CntMode = SeqTrack::ModeValue;
     track.IsVisible = true;
     track.Set_All();

@@ -1,3 +1,4 @@
+#include "FreshCore.h"
 #include "SeqFixture.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -11,7 +12,8 @@ namespace {
 // A track that records the repaints it is asked for.
 class RecordingTrack : public SeqTrack {
 public:
-    using SeqTrack::SeqTrack;
+    // Track `index` of the session's edit buffer, loaded from its parameter entries.
+    explicit RecordingTrack(int index) : SeqTrack(index, testCore().editSession, testCore().parameters) {}
     std::vector<int> painted;
     int wholePaints = 0;
 
@@ -104,7 +106,7 @@ TEST_F(SeqTrackTest, EchoGuardStoresWithoutSending)
 {
     RecordingTrack track(0);
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        EditSession::Applying guard(testCore().editSession, Origin::Stored);
         track.SetValue_note(0, 64, true);
     }
     EXPECT_EQ(byte(512), 64);

@@ -4,7 +4,8 @@
 #include "controls/PictureFactory.h"
 #include "model/Declaration_Module.h"
 #include "model/PROG_Lib_Module.h"
-#include "params/Vir2Module.h"
+#include "params/MenuItem.h"
+#include "params/QrvVirCont.h"
 
 void resetCoreStateForTests()
 {
@@ -12,6 +13,8 @@ void resetCoreStateForTests()
     CommandTargets::resetForTests();
     PROG_Lib_Module::resetForTests();
     Declaration_Module::resetForTests();
-    Vir2Module::resetForTests();
+    // The value menus and the entries' pictures go back to the defaults that show nothing.
+    Vir2Module::setValueMenuPresenter(nullptr);
+    setQrvVirContPainter(nullptr);
     PictureFactory::resetForTests();
 }

@@ -6,6 +6,7 @@
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "platform/Folders.h"
@@ -46,7 +47,7 @@ inline QByteArray voiceRecord(int seed)
 {
     QByteArray r = Declaration_Module::InitialProgram();
     for (int n = 0; n < P2_program::CategoryByte; ++n) {
-        const QrvVirCont* e = Vir2Module::ParV(n);
+        const QrvVirCont* e = testCore().parameters.ParV(n);
         if (e && e->description().Max > e->description().Min)
             r[n] = char(e->description().Min + (n * 7 + seed) % (e->description().Max - e->description().Min + 1));
     }
@@ -62,7 +63,6 @@ protected:
 
     TemplateTest() : sim(midi.backend(), midi.clock())
     {
-        Vir2Module::resetForTests();
         App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
@@ -75,7 +75,6 @@ protected:
         testCore().notices.setTarget(nullptr);
         QDir(platform::appFolder()).removeRecursively();
         Declaration_Module::resetForTests();
-        Vir2Module::resetForTests();
     }
 
     // Everything queued leaves and reaches the instrument.
@@ -90,7 +89,7 @@ protected:
     {
         edit().SetData(record);
         for (int n = 0; n < 1024; ++n)
-            if (QrvVirCont* e = Vir2Module::ParV(n))
+            if (QrvVirCont* e = testCore().parameters.ParV(n))
                 e->xValue = quint8(record.at(n));
     }
     static QString appPath(const char* name) { return platform::appFile(QString::fromLatin1(name)); }

@@ -1,4 +1,5 @@
 #include "TemplateFixture.h"
+#include "params/ParameterEntries.h"
 #include "model/Declaration_Module.h"
 
 using TemplateLibrary::Kind;
@@ -20,7 +21,7 @@ constexpr std::pair<int, int> FilterParams[27] = {
 
 bool isSequencerByte(int n)
 {
-    const QrvVirCont* e = Vir2Module::ParV(n);
+    const QrvVirCont* e = testCore().parameters.ParV(n);
     return e && (e->description().Group == Vir2Module::GroupSeqSettings || e->description().Group == Vir2Module::GroupSeqSteps);
 }
 

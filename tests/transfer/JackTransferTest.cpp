@@ -9,6 +9,7 @@
 #include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/Vir2Module.h"
 #include "platform/MidiClient.h"
 #include "protocol/VUD_Protocol.h"
@@ -54,7 +55,7 @@ protected:
         if (simClient.isEmpty())
             GTEST_SKIP() << "run by the JACK test script only";
         ASSERT_TRUE(setJackPeriod(GetParam().period));
-        if (!Vir2Module::ParV(0))
+        if (!testCore().parameters.ParV(0))
             App::loadParameterMap(testCore());
         Declaration_Module::resetForTests();
         ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));

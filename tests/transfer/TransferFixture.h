@@ -13,6 +13,7 @@
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/Vir2Module.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
@@ -52,7 +53,7 @@ class TransferTest : public ::testing::Test {
 protected:
     TransferTest() : sim(midi.backend(), midi.clock())
     {
-        if (!Vir2Module::ParV(0))
+        if (!testCore().parameters.ParV(0))
             App::loadParameterMap(testCore());
         resetState();
         SimulatedInstrument::connectEditor(midi.backend());

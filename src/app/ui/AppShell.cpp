@@ -99,8 +99,8 @@ void installUserInterface(Core& core)
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install(core.midi, core.globals, core.editSession, core.commands);
     GlobalsWindows::install(core.globals, core.commands);
-    MousePad::registerCommand(core.commands, core.quitSaves, core.editSession.flags());
-    PatchMaker::registerCommand(core.library, core.editSession, core.settings);
+    MousePad::registerCommand(core.commands, core.quitSaves, core.editSession.flags(), core.parameters);
+    PatchMaker::registerCommand(core.commands, core.library, core.editSession, core.parameters, core.settings);
     SNAP::registerCommand(core.snapshots, core.files, core.editSession, core.commands);
     PhanSnd::registerCommand(core.phantoms, core.generator, core.editSession, core.commands, core.notices,
                              core.quitSaves);
@@ -121,7 +121,9 @@ void openMainWindow(Core& core)
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
     addBankPane(panes, core.editSession, core.commands, core.doubleClick);
-    panes.strip = EditACon::factory(core.settings, {SeqContainer::factory(core.settings), SeqToolBar::factory()});
+    panes.strip = EditACon::factory(core.parameters, core.settings,
+                                    {SeqContainer::factory(core.editSession, core.parameters, core.settings),
+                                     SeqToolBar::factory(core.editSession, core.commands)});
     panes.splash = IntroCon::factory();
     addGeneratorPanes(panes, core);
     EditX::instance(panes)->useApplication(core.run, core.quitSaves);
@@ -199,7 +201,7 @@ void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& comm
 
 void addGeneratorPanes(EditorPanes& panes, Core& core)
 {
-    const GeneratorPaneContext context{core.generator, core.editSession, core.commands, core.notices, core.doubleClick,
+    const GeneratorPaneContext context{core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters,
                                        [&core](const P2_program& p) {
                                            AddToWin::AddToLib(core.library, core.editSession, core.notices, p);
                                        }};

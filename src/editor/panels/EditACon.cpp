@@ -19,7 +19,7 @@
 #include "model/Declaration_Module.h"
 #include "platform/UserNotice.h"
 #include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntries.h"
 #include "midi/MidiSession.h"
 #include "protocol/VUD_Protocol.h"
 
@@ -137,10 +137,13 @@ private:
 
 // --- creation ---
 
-EditACon::EditACon(const Settings& settings, QWidget* parent) : EditACon(settings, SequencerPanes{}, parent) {}
+EditACon::EditACon(ParameterEntries& entries, const Settings& settings, QWidget* parent)
+    : EditACon(entries, settings, SequencerPanes{}, parent)
+{
+}
 
-EditACon::EditACon(const Settings& settings, SequencerPanes sequencer, QWidget* parent)
-    : EditStrip(parent), settings_(settings), sequencer_(std::move(sequencer))
+EditACon::EditACon(ParameterEntries& entries, const Settings& settings, SequencerPanes sequencer, QWidget* parent)
+    : EditStrip(entries, parent), PanelView(entries), settings_(settings), sequencer_(std::move(sequencer))
 {
     setGeometry(32, 32, 900, 700);
     setAttribute(Qt::WA_NoSystemBackground); // transparent: the window shows between panels
@@ -148,7 +151,7 @@ EditACon::EditACon(const Settings& settings, SequencerPanes sequencer, QWidget* 
 
     // The panels a page shows may reach beyond the window: a bar then moves the page across.
     scroll_ = new PaneScroll(this, [this] { return pageRight_; },
-                             [this](int) { placePage(Vir2Module::DispIndex); });
+                             [this](int) { placePage(shownPage()); });
     connect(scroll_, &PaneScroll::barShownChanged, this, &EditACon::fitSideScroller);
 
     // The panels are built when first needed (their page shown, or asked for by number).
@@ -186,7 +189,7 @@ Group_Class* EditACon::buildPanel(int index)
     const Child* place = childOf(Child::Panel, index);
     if (!place)
         return nullptr;
-    auto* panel = new Group_Class(index, settings_, this);
+    auto* panel = new Group_Class(index, entries(), settings_, this);
     panel->setGeometry(place->place);
     panel->hide();
     panel->lower(); // below the sequencer editor and its toolbar, as every panel
@@ -213,10 +216,11 @@ EditACon::~EditACon()
         MidiSession::current().setSliderPanel(nullptr);
 }
 
-EditorPanes::StripFactory EditACon::factory(const Settings& settings, SequencerPanes sequencer)
+EditorPanes::StripFactory EditACon::factory(ParameterEntries& entries, const Settings& settings,
+                                            SequencerPanes sequencer)
 {
-    return [&settings, sequencer = std::move(sequencer)](QWidget* parent) -> EditStrip* {
-        return new EditACon(settings, sequencer, parent);
+    return [&entries, &settings, sequencer = std::move(sequencer)](QWidget* parent) -> EditStrip* {
+        return new EditACon(entries, settings, sequencer, parent);
     };
 }
 
@@ -280,7 +284,7 @@ void EditACon::EnvSetValue(int envelope, int stage, int value)
 
 void EditACon::Par_SetValue(int parameter, int value, bool send)
 {
-    if (QrvVirCont* e = Vir2Module::ParV(parameter))
+    if (QrvVirCont* e = entries().ParV(parameter))
         e->setValue(value, send);
 }
 

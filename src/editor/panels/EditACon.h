@@ -11,6 +11,7 @@
 #include <optional>
 
 class EnvClass;
+class ParameterEntries;
 class Settings;
 class PaneScroll;
 class QMimeData;
@@ -33,15 +34,18 @@ class QMimeData;
 class EditACon : public EditStrip, public PanelView {
     Q_OBJECT
 public:
-    // The panels' controls follow the preferences in settings; the sequencer editor and its
-    // toolbar come from `sequencer` (the stand-ins without it).
-    explicit EditACon(const Settings& settings, QWidget* parent = nullptr);
-    EditACon(const Settings& settings, SequencerPanes sequencer, QWidget* parent = nullptr);
+    // The panels show `entries` and their controls follow the preferences in settings; the
+    // sequencer editor and its toolbar come from `sequencer` (the stand-ins without it).
+    EditACon(ParameterEntries& entries, const Settings& settings, QWidget* parent = nullptr);
+    EditACon(ParameterEntries& entries, const Settings& settings, SequencerPanes sequencer,
+             QWidget* parent = nullptr);
     ~EditACon() override;
 
-    // The main window's factory of this strip as its editor page, its controls following the
-    // preferences in settings, its sequencer editor and toolbar made by `sequencer`.
-    static EditorPanes::StripFactory factory(const Settings& settings, SequencerPanes sequencer);
+    // The main window's factory of this strip as its editor page, its panels showing `entries`,
+    // its controls following the preferences in settings, its sequencer editor and toolbar made
+    // by `sequencer`.
+    static EditorPanes::StripFactory factory(ParameterEntries& entries, const Settings& settings,
+                                             SequencerPanes sequencer);
 
     // --- members ---
     using PanelView::ParGroupA;

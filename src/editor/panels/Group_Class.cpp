@@ -10,6 +10,7 @@
 #include "editor/panels/SequencerPane.h"
 #include "midi/CC_Slider_Module.h"
 #include "model/Declaration_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
@@ -25,8 +26,6 @@
 namespace {
 
 constexpr int EntriesLast = 511; // the panels show the first half of the record only
-
-QrvVirCont* entryOf(int param) { return Vir2Module::ParV(param); }
 
 // Strictly inside the rectangle (left, top, width, height).
 bool inside(int x, int y, int left, int top, int width, int height)
@@ -47,12 +46,6 @@ constexpr int GroupSeqGround = 19;
 constexpr int GroupWide = 20;
 constexpr int Slider1Latch = 375;
 constexpr int Slider2Latch = 376;
-
-bool latchOff(int param)
-{
-    const QrvVirCont* e = entryOf(param);
-    return !e || e->xValue == 0;
-}
 
 } // namespace
 
@@ -88,8 +81,16 @@ PanelSurface::~PanelSurface()
 
 // --- construction ---
 
-Group_Class::Group_Class(int index, const Settings& settings, QWidget* parent)
-    : QWidget(parent), GroupType(index), index_(index), settings_(settings)
+QrvVirCont* Group_Class::entryOf(int param) const { return entries_.ParV(param); }
+
+bool Group_Class::latchOff(int param) const
+{
+    const QrvVirCont* e = entryOf(param);
+    return !e || e->xValue == 0;
+}
+
+Group_Class::Group_Class(int index, ParameterEntries& entries, const Settings& settings, QWidget* parent)
+    : QWidget(parent), GroupType(index), index_(index), entries_(entries), settings_(settings)
 {
     setVisible(false);
     setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers the panel whole

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class ParameterEntries;
 class QPainter;
 class QrvVirCont;
 class SequencerPane;
@@ -14,7 +15,7 @@ class Settings;
 // parameter of one group of the instrument (oscillators, filters, envelopes, modulation,
 // arpeggiator, sequencer settings ...) as knobs, value boxes, LED buttons and switches.
 //
-// The controls are the parameter entries of Vir2Module::ParV: each knows its own rectangle,
+// The controls are the parameter entries it is handed (ParameterEntries::ParV): each knows its own rectangle,
 // value and picture. The panel keeps the list of its entries, one offscreen picture (BackG) into
 // which it and its entries draw, hands the mouse to the entry under it and invalidates only the
 // rectangles that change; its paint event only copies BackG to the screen.
@@ -28,9 +29,9 @@ class Settings;
 class Group_Class : public QWidget {
     Q_OBJECT
 public:
-    // A hidden panel with GroupType = index (1-21); nothing is sized or drawn until Event_Open.
-    // The knob drag and the wheel follow the preferences in settings.
-    Group_Class(int index, const Settings& settings, QWidget* parent = nullptr);
+    // A hidden panel with GroupType = index (1-21) that shows `entries`; nothing is sized or
+    // drawn until Event_Open. The knob drag and the wheel follow the preferences in settings.
+    Group_Class(int index, ParameterEntries& entries, const Settings& settings, QWidget* parent = nullptr);
 
     // The panel's number in the strip's ParGroupA (1-21).
     int Index() const { return index_; }
@@ -146,8 +147,17 @@ private:
     void paintGround(QPainter& g);
     void paintControls(QPainter& g);
     void paintSliders();
+    // The entry of parameter `param`, or null.
+    QrvVirCont* entryOf(int param) const;
+    // Whether the touch-slider latch `param` is off (no entry counts as off).
+    bool latchOff(int param) const;
+    // The filter pad: its copy of a value, refreshed from the entry; a pad value that differs
+    // from the copy becomes an edit of the entry (with send).
+    int padCopy(int& copy, int offset) const;
+    void padSet(int& copy, int offset, int value, bool send) const;
 
     int index_;
+    ParameterEntries& entries_;
     const Settings& settings_;
     bool tracking_ = false; // the press returned true: drags and the release follow
     Qt::MouseButton trackingButton_ = Qt::NoButton;

@@ -176,28 +176,24 @@ void Group_Class::Pad_MouseDrag(int x, int y)
 
 // --- filter pad ---
 
-namespace {
-
 // The pad's copy of a value, refreshed from its entry.
-int padCopy(int& copy, int offset)
+int Group_Class::padCopy(int& copy, int offset) const
 {
-    const QrvVirCont* e = Vir2Module::ParV(offset);
+    const QrvVirCont* e = entryOf(offset);
     copy = e ? e->xValue : 0;
     return copy;
 }
 
 // A pad value that differs from the pad's copy becomes an edit of its entry (with send).
-void padSet(int& copy, int offset, int value, bool send)
+void Group_Class::padSet(int& copy, int offset, int value, bool send) const
 {
     if (value == copy)
         return;
     copy = value;
     if (send)
-        if (QrvVirCont* e = Vir2Module::ParV(offset))
+        if (QrvVirCont* e = entryOf(offset))
             e->setValue(value, true);
 }
-
-} // namespace
 
 int Group_Class::Filter_1_Value() { return padCopy(mFilter_1_Value, SerParMix); }
 int Group_Class::Filter_2_Value() { return padCopy(mFilter_2_Value, NormBP); }

@@ -79,7 +79,7 @@ void Group_Class::paintControls(QPainter& g)
     if (GroupType > 20)
         return;
     for (int i = 0; i <= ParEnd; ++i) {
-        QrvVirCont* e = Vir2Module::ParV(CntNo[std::size_t(i)]);
+        QrvVirCont* e = entryOf(CntNo[std::size_t(i)]);
         if (!e)
             continue;
         if (e->Visible && e->HasPicture && e->ImageX.isNull())
@@ -90,7 +90,7 @@ void Group_Class::paintControls(QPainter& g)
         Draw_Shapes();
     paintSliders();
     if (Index() == TempoPanel) {
-        if (QrvVirCont* tempo = Vir2Module::ParV(TempoParam))
+        if (QrvVirCont* tempo = entryOf(TempoParam))
             ParamControl::GetImageLT(g, *tempo, TempoLeft, TempoTop);
     }
 }
@@ -149,7 +149,7 @@ void Group_Class::MakeTRACKS(QPainter& g)
     g.setPen(TrackLabel);
     const int lanes = Declaration_Module::EVL_EDIT().Sequen_16() ? 15 : 7;
     for (int lane = 1; lane <= lanes; ++lane) {
-        const QrvVirCont* destination = Vir2Module::ParV(398 + lane);
+        const QrvVirCont* destination = entryOf(398 + lane);
         if (!destination)
             continue;
         PanelLook::drawText(g, QPointF(10, destination->Top + 14),
@@ -165,7 +165,7 @@ void Group_Class::MakeMODS(QPainter& g)
     g.setPen(ModLabel);
     const QFontMetrics metrics(font);
     for (int n = 1; n <= 16; ++n) {
-        const QrvVirCont* source = Vir2Module::ParV(225 + n);
+        const QrvVirCont* source = entryOf(225 + n);
         if (!source)
             continue;
         const QString label = QStringLiteral("MOD ") + QString::number(n);

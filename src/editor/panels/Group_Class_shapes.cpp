@@ -119,7 +119,7 @@ QPoint Group_Class::shapePreviewOrigin(const QrvVirCont& shapeEntry)
 void Group_Class::DrawShape(int p, int b)
 {
     (void)pictures;
-    const QrvVirCont* shape = Vir2Module::ParV(p - 16);
+    const QrvVirCont* shape = entryOf(p - 16);
     if (!shape)
         return;
     QImage preview(PreviewWidth, PreviewHeight, QImage::Format_ARGB32_Premultiplied);
@@ -149,6 +149,6 @@ void Group_Class::DrawShape(int p, int b)
 void Group_Class::Draw_Shapes()
 {
     for (int p = 28; p <= 31; ++p)
-        if (const QrvVirCont* mod = Vir2Module::ParV(p))
+        if (const QrvVirCont* mod = entryOf(p))
             DrawShape(p, mod->xValue);
 }

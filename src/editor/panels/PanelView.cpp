@@ -3,6 +3,7 @@
 #include "editor/panels/Group_Class.h"
 #include "editor/panels/SequencerPane.h"
 #include "model/P2_program.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -14,13 +15,13 @@ constexpr int FirstEnvelopeByte = 194;
 constexpr int LastEnvelopeByte = 213;
 constexpr int EnvelopesPerStage = 5;
 
-int groupOf(int offset)
+} // namespace
+
+int PanelView::groupOf(int offset) const
 {
-    const QrvVirCont* entry = Vir2Module::ParV(offset);
+    const QrvVirCont* entry = entries_.ParV(offset);
     return entry ? entry->description().Group : 0;
 }
-
-} // namespace
 
 Group_Class* PanelView::builtPanel(int index) const
 {

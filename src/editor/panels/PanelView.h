@@ -6,6 +6,7 @@
 #include <vector>
 
 class Group_Class;
+class ParameterEntries;
 class SequencerPane;
 
 // The 21 group panels, the envelope editors and the step-sequencer editor of the edit strip as
@@ -21,6 +22,9 @@ class SequencerPane;
 class PanelView : public EditObserver {
 public:
     using Builder = std::function<Group_Class*(int index)>;
+
+    // A byte's group, and so its panel, is that of its entry among `entries`.
+    explicit PanelView(ParameterEntries& entries) : entries_(entries) {}
 
     // The panel with that number, or null for a number without one (0, 22 and above, negative).
     // A panel not built yet is built here when the view has a builder.
@@ -83,7 +87,10 @@ private:
     // The sequencer panel is drawn again (its track entries may have been shown or hidden) and
     // the sequencer follows the layout.
     void followLayout(int layout);
+    // The parameter group of a byte's entry; 0 for a byte without one.
+    int groupOf(int offset) const;
 
+    ParameterEntries& entries_;
     mutable std::array<Group_Class*, LastPanel + 1> panels_{};
     SequencerPane* sequencer_ = nullptr;
     Builder builder_;

@@ -170,7 +170,7 @@ MorpherCont::MorpherCont(const GeneratorPaneContext& context, QWidget* parent)
         (a ? PrGA : PrGB) = list;
     }
 
-    PadC = new PadControl(this);
+    PadC = new PadControl(context.entries, this);
     PadC->setGeometry(221, 247, 184, 360);
 
     ResetMBut = makeLed(this, 145, QStringLiteral("If enabled, selecting preset will reset to 0%"));

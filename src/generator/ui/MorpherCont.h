@@ -14,6 +14,7 @@ class Generator;
 class LedCheckClass;
 class LscrollClass;
 class PadControl;
+class ParameterEntries;
 class QLabel;
 class QrvBut;
 class QrvGridCont;

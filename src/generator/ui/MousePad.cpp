@@ -13,30 +13,30 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-void MousePad::showPad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags)
+void MousePad::showPad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries)
 {
     if (!flags.xyPadOpened || !exists()) {
-        Declaration_Module::CenterWithSize(instance(commands, quitSaves, flags));
+        Declaration_Module::CenterWithSize(instance(commands, quitSaves, flags, entries));
         return;
     }
-    showInstance(commands, quitSaves, flags);
+    showInstance(commands, quitSaves, flags, entries);
 }
 
-void MousePad::registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags)
+void MousePad::registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries)
 {
-    commands.setHandler(CommandTargets::Target::XYPad, [&commands, &quitSaves, &flags](CommandTargets::Call&) {
-        showPad(commands, quitSaves, flags);
+    commands.setHandler(CommandTargets::Target::XYPad, [&commands, &quitSaves, &flags, &entries](CommandTargets::Call&) {
+        showPad(commands, quitSaves, flags, entries);
     });
 }
 
-MousePad::MousePad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags)
+MousePad::MousePad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries)
     : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       commands_(commands), quitSaves_(quitSaves), flags_(flags)
 {
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(204, 368);
     setFocusPolicy(Qt::StrongFocus);
-    PadC = new PadControl(this);
+    PadC = new PadControl(entries, this);
     PadC->setGeometry(9, 0, 184, 368);
     PadC->setFocusPolicy(Qt::NoFocus);
     for (QWidget* w : PadC->findChildren<QWidget*>())

@@ -9,6 +9,7 @@
 
 class CommandRegistry;
 class PadControl;
+class ParameterEntries;
 class QuitSaveList;
 class SessionFlags;
 
@@ -23,10 +24,10 @@ public:
 
     // The editor command "Pad": creates the window centred, or shows and fronts the existing one.
     // The window adds the save of its file to quitSaves, notes its first opening in flags and
-    // plays typed keys through commands.
-    static void showPad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags);
+    // plays typed keys through commands; the pad edits the parameters through `entries`.
+    static void showPad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries);
     // Routes the "Pad" command of commands here.
-    static void registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags);
+    static void registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries);
 
     PadControl* PadC = nullptr;
     // The window's copy of its pad block: none until a load or save succeeded.
@@ -46,7 +47,7 @@ protected:
 
 private:
     friend class SingleWindow<MousePad>;
-    MousePad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags);
+    MousePad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries);
     ~MousePad() override;
     void openOnce() { Event_Open(); }
     void Event_Open();

@@ -6,7 +6,7 @@
 #include "controls/QrvBut.h"
 #include "controls/WheelNotches.h"
 #include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntries.h"
 #include "params/ui/ParamControl.h"
 
 #include <QCursor>
@@ -72,7 +72,7 @@ QrvBut* makeButton(QWidget* parent, int left, int top, int width)
 
 } // namespace
 
-PadControl::PadControl(QWidget* parent) : QWidget(parent)
+PadControl::PadControl(ParameterEntries& entries, QWidget* parent) : QWidget(parent), entries_(entries)
 {
     resize(184, 373);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -206,11 +206,11 @@ bool PadControl::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-qint64 PadControl::axisValue(qint64 pos, qint64 param)
+qint64 PadControl::axisValue(qint64 pos, qint64 param) const
 {
     if (param < 0)
         return -pos;
-    const QrvVirCont* entry = Vir2Module::ParV(int(param));
+    const QrvVirCont* entry = entries_.ParV(int(param));
     const qint64 max = entry ? entry->description().Max : 0;
     // In whole numbers, so every maximum is reached at the pad's edge.
     const qint64 product = pos * max;
@@ -231,7 +231,7 @@ void PadControl::Pad_Drag(qint64 x, qint64 y)
     const auto handOn = [this](qint64 p, qint64 v) {
         if (p < 0)
             return;
-        QrvVirCont* entry = Vir2Module::ParV(int(p));
+        QrvVirCont* entry = entries_.ParV(int(p));
         if (!entry)
             return;
         ++count;

@@ -6,6 +6,7 @@
 #include <memory>
 
 class LedCheckClass;
+class ParameterEntries;
 class QrvBut;
 class QTimer;
 
@@ -21,7 +22,8 @@ class PadControl : public QWidget {
 public:
     static constexpr int PadSize = 170;
 
-    explicit PadControl(QWidget* parent = nullptr);
+    // The pad edits the parameters through their entries among `entries`.
+    explicit PadControl(ParameterEntries& entries, QWidget* parent = nullptr);
     ~PadControl() override;
 
     // --- state ---
@@ -68,7 +70,7 @@ public:
     QString Get_ParDescription(qint64 row) const;
     // The value of parameter `param` at pad position `pos` (0-170): pos x Max / 170, rounded
     // down, so position 170 gives the maximum; -pos for none (a negative param).
-    static qint64 axisValue(qint64 pos, qint64 param);
+    qint64 axisValue(qint64 pos, qint64 param) const;
 
     // Mouse on the pad (pad coordinates).
     void P_A_D_MouseDown();
@@ -84,6 +86,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ParameterEntries& entries_;
     void assignByMenu(QrvBut* button);
     // The wheel walks the rows and the presets as a list: one per notch (up positive), turning
     // down to later ones.

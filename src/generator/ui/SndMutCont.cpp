@@ -139,7 +139,7 @@ SndMutCont::SndMutCont(const GeneratorPaneContext& context, QWidget* parent)
         connect(b, &QrvBut::Changed, this, [this, i = index] { BUT_D_Changed(i); });
     }
 
-    PadC = new PadControl(this);
+    PadC = new PadControl(context.entries, this);
     PadC->setGeometry(931, 30, 184, 370);
 
     // The lists.

@@ -13,6 +13,7 @@ class GenFilters_cont;
 class LscrollClass;
 class P2_program;
 class PadControl;
+class ParameterEntries;
 class QCheckBox;
 class QrvBut;
 class QrvGridCont;

@@ -1,10 +1,10 @@
 #include "sequencer/ui/SeqContainer.h"
 
 #include "controls/LscrollClass.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/Settings.h"
 #include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntries.h"
 #include "params/ui/ParamControl.h"
 #include "sequencer/SeqLayout.h"
 #include "sequencer/ui/SeqLabClass.h"
@@ -16,21 +16,24 @@ namespace {
 const QColor Ground(0x0f, 0x0f, 0x0f);
 constexpr int LabelHeight = 30;
 constexpr int TrackGap = 10;
-
-QrvVirCont* destinationEntry(int track) { return Vir2Module::ParV(SeqLayout::destinationByte(track)); }
 } // namespace
 
-SequencerPanes::EditorFactory SeqContainer::factory(const Settings& settings)
+SequencerPanes::EditorFactory SeqContainer::factory(EditSession& session, ParameterEntries& entries,
+                                                    const Settings& settings)
 {
-    return [&settings](QWidget* parent) -> SequencerPane* { return new SeqContainer(settings, parent); };
+    return [&session, &entries, &settings](QWidget* parent) -> SequencerPane* {
+        return new SeqContainer(session, entries, settings, parent);
+    };
 }
 
-SeqContainer::SeqContainer(const Settings& settings, QWidget* parent) : SequencerPane(parent), settings_(settings)
+SeqContainer::SeqContainer(EditSession& session, ParameterEntries& entries, const Settings& settings,
+                           QWidget* parent)
+    : SequencerPane(parent), session_(session), entries_(entries), settings_(settings)
 {
     setGeometry(32, 32, 582, 312);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (int t = 0; t < Tracks; ++t)
-        canvases_[static_cast<size_t>(t)] = new Seq_Class(t, settings_, this);
+        canvases_[static_cast<size_t>(t)] = new Seq_Class(t, session_, entries_, settings_, this);
     ls_ = new LscrollClass(this);
     ls_->Max = 14;
     ls_->Orient = 0;
@@ -38,7 +41,7 @@ SeqContainer::SeqContainer(const Settings& settings, QWidget* parent) : Sequence
     ls_->setGeometry(560, 0, 16, 100);
     connect(ls_, &LscrollClass::Changed, this, [this] { ArrangeMe(); });
     for (int t = 0; t < Tracks; ++t) {
-        auto* label = new SeqLabClass(t, this);
+        auto* label = new SeqLabClass(t, session_, entries_, this);
         label->Set_Destination_Down = [this](SeqLabClass& l, int x, int y) { return SeqL_Set_Destination_Down(l, x, y); };
         label->Set_Destination_Up = [this](SeqLabClass& l, int x, int y) { SeqL_Set_Destination_Up(l, x, y); };
         label->Set_Destination_Wheel = [this](SeqLabClass& l, int x, int y, int dx, int dy) {
@@ -93,7 +96,7 @@ void SeqContainer::Set_Sequen_Length(int) { Set_Sequen_Length(); }
 
 void SeqContainer::Set_Sequen_Length()
 {
-    const int last = Declaration_Module::EVL_EDIT().Sequen_Len();
+    const int last = session_.buffer().Sequen_Len();
     if (last == mSequen_Length)
         return;
     const bool first = mSequen_Length == 0;
@@ -149,16 +152,12 @@ void SeqContainer::Par_SetValue(int param, int, bool)
 
 void SeqContainer::Sequencer_Set_Value(int param, int value, bool send)
 {
-    const bool sixteen = Declaration_Module::EVL_EDIT().Sequen_16();
+    const bool sixteen = session_.buffer().Sequen_16();
     const SeqLayout::Place place = SeqLayout::placeOf(param, sixteen);
     Seq_Class* c = Seq_Cnt(place.track);
     if (!c)
         return;
     const int s = place.step;
-    auto entryValue = [](int offset) {
-        const QrvVirCont* e = Vir2Module::ParV(offset);
-        return e ? e->xValue : 0;
-    };
     switch (place.kind) {
     case SeqLayout::Note: c->SetValue_note(s, value, send); break;
     case SeqLayout::Velocity: c->SetValue_velocity(s, value, true, send); break;
@@ -180,9 +179,20 @@ void SeqContainer::Sequencer_Set_Value(int param, int value, bool send)
     }
 }
 
+QrvVirCont* SeqContainer::destinationEntry(int track) const
+{
+    return entries_.ParV(SeqLayout::destinationByte(track));
+}
+
+int SeqContainer::entryValue(int offset) const
+{
+    const QrvVirCont* e = entries_.ParV(offset);
+    return e ? e->xValue : 0;
+}
+
 void SeqContainer::Sequencer_SetValue_All()
 {
-    const int last = Declaration_Module::EVL_EDIT().Sequen_16() ? 15 : 7;
+    const int last = session_.buffer().Sequen_16() ? 15 : 7;
     for (int t = 0; t <= last; ++t)
         Seq_Cnt(t)->Set_All();
     ArrangeMe();

@@ -3,7 +3,10 @@
 
 #include <array>
 
+class EditSession;
 class LscrollClass;
+class ParameterEntries;
+class QrvVirCont;
 class SeqLabClass;
 class Seq_Class;
 class Settings;
@@ -18,12 +21,15 @@ class SeqContainer : public SequencerPane {
 public:
     static constexpr int Tracks = 16;
 
-    // The controls follow the preferences in settings.
-    explicit SeqContainer(const Settings& settings, QWidget* parent = nullptr);
-
-    // The edit strip's factory of this editor as its SeqE, its controls following the
+    // The tracks edit the session's edit buffer and load from `entries`; the controls follow the
     // preferences in settings.
-    static SequencerPanes::EditorFactory factory(const Settings& settings);
+    SeqContainer(EditSession& session, ParameterEntries& entries, const Settings& settings,
+                 QWidget* parent = nullptr);
+
+    // The edit strip's factory of this editor as its SeqE, on the session and the entries, its
+    // controls following the preferences in settings.
+    static SequencerPanes::EditorFactory factory(EditSession& session, ParameterEntries& entries,
+                                                 const Settings& settings);
 
     // The canvas and label of track `index`; nullptr for an index outside 0-15.
     Seq_Class* Seq_Cnt(int index) const;
@@ -57,6 +63,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The entry of the destination of track `track`, or null.
+    QrvVirCont* destinationEntry(int track) const;
+    // The value the entry of byte `offset` shows; 0 without one.
+    int entryValue(int offset) const;
+
+    EditSession& session_;
+    ParameterEntries& entries_;
     const Settings& settings_;
     std::array<Seq_Class*, Tracks> canvases_{};
     std::array<SeqLabClass*, Tracks> labels_{};

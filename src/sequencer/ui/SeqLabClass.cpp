@@ -2,9 +2,9 @@
 
 #include "controls/PanelLook.h"
 #include "controls/WheelNotches.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
 #include "params/ui/QMenuPresenter.h"
 #include "sequencer/SeqLayout.h"
@@ -24,7 +24,8 @@ constexpr int DestinationColumn = 1;
 constexpr int TieColumn = 5;
 } // namespace
 
-SeqLabClass::SeqLabClass(int index, QWidget* parent) : CanvasControl(parent), Index(index)
+SeqLabClass::SeqLabClass(int index, const EditSession& session, const ParameterEntries& entries, QWidget* parent)
+    : CanvasControl(parent), Index(index), session_(session), entries_(entries)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
@@ -138,7 +139,7 @@ void SeqLabClass::SetTie()
 
 void SeqLabClass::SetDestination()
 {
-    QrvVirCont* entry = Vir2Module::ParV(SeqLayout::destinationByte(Index));
+    QrvVirCont* entry = entries_.ParV(SeqLayout::destinationByte(Index));
     if (!entry)
         return;
     if (!BackG.isNull()) {
@@ -201,7 +202,7 @@ void SeqLabClass::Paint_Me()
     if (But_ON)
         drawButtons();
     if (Index > 0)
-        if (QrvVirCont* entry = Vir2Module::ParV(SeqLayout::destinationByte(Index))) {
+        if (QrvVirCont* entry = entries_.ParV(SeqLayout::destinationByte(Index))) {
             QPainter g(&BackG);
             ParamControl::GetImageLT(g, *entry, cLeft[DestinationColumn], 0);
         }
@@ -235,7 +236,7 @@ void SeqLabClass::HideMe(int top)
 
 void SeqLabClass::setVisible(int top, bool show)
 {
-    if (show && !(Index >= 8 && !Declaration_Module::EVL_EDIT().Sequen_16()))
+    if (show && !(Index >= 8 && !session_.buffer().Sequen_16()))
         ShowMe(top);
     else
         HideMe(top);

@@ -5,6 +5,9 @@
 #include <array>
 #include <functional>
 
+class EditSession;
+class ParameterEntries;
+
 // The label strip above a track canvas: the title "Track n", on the value tracks the track's
 // destination field, and the draw-mode buttons ("Note", "Velocity", "Slew" on the note track;
 // "Value", "Slew" on a value track) with the "Tie" button. It changes no program data itself:
@@ -16,7 +19,9 @@ public:
     static constexpr int DesignWidth = 460;
     static constexpr int ShownHeight = 30;
 
-    SeqLabClass(int index, QWidget* parent = nullptr);
+    // The label of track `index`, showing its destination's entry among `entries`; the session's
+    // edit buffer gives the layout.
+    SeqLabClass(int index, const EditSession& session, const ParameterEntries& entries, QWidget* parent = nullptr);
 
     const int Index; // the track T
 
@@ -76,6 +81,8 @@ private:
     void drawButtons();
     void raiseMode(int mode);
 
+    const EditSession& session_;
+    const ParameterEntries& entries_;
     QImage BackG;
     bool pressed_ = false; // the last press was taken: the release belongs to it
 };

@@ -1,10 +1,10 @@
 #include "sequencer/ui/SeqToolBar.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/QrvBut.h"
 #include "editor/EditX.h"
 #include "editor/panels/EditACon.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/P2_program.h"
 #include "sequencer/ui/SeqContainer.h"
 #include "sequencer/ui/Seq_Class.h"
@@ -19,12 +19,15 @@ constexpr int FirstCode = 500;
 enum { Templates = 0, Functions = 1, PenModes = 2 };
 } // namespace
 
-SequencerPanes::ToolbarFactory SeqToolBar::factory()
+SequencerPanes::ToolbarFactory SeqToolBar::factory(EditSession& session, CommandRegistry& commands)
 {
-    return [](QWidget* parent) -> SequencerToolbarPane* { return new SeqToolBar(parent); };
+    return [&session, &commands](QWidget* parent) -> SequencerToolbarPane* {
+        return new SeqToolBar(session, commands, parent);
+    };
 }
 
-SeqToolBar::SeqToolBar(QWidget* parent) : SequencerToolbarPane(parent)
+SeqToolBar::SeqToolBar(EditSession& session, CommandRegistry& commands, QWidget* parent)
+    : SequencerToolbarPane(parent), session_(session), commands_(commands)
 {
     resize(1282, 20);
     static const char* const captions[] = {"TEMPLATES", "FUNCTIONS", "DRAW MODE", "", ""};
@@ -81,11 +84,11 @@ void SeqToolBar::BUT_MenuStatus(QrvBut& button)
 
 void SeqToolBar::BUT_PopMenu(QrvBut& button, int item)
 {
-    P2_program& edit = Declaration_Module::EVL_EDIT();
+    P2_program& edit = session_.buffer();
     if (button.Index == Functions && item == 0) {
         edit.Copy_Sequencer_Data();
     } else if (button.Index == Functions && item == 1) {
-        if (const P2_programPtr clip = Declaration_Module::session().clipboards().sequencer)
+        if (const P2_programPtr clip = session_.clipboards().sequencer)
             edit.Paste_Sequencer(clip.get(), false, true, true);
     } else if (button.Index == PenModes) {
         if (SeqContainer* e = editor())
@@ -96,7 +99,7 @@ void SeqToolBar::BUT_PopMenu(QrvBut& button, int item)
 void SeqToolBar::Execute(int code)
 {
     if (code == FirstCode + Templates) {
-        CommandTargets::invoke(CommandTargets::Target::Seq_Lib_Win);
+        commands_.invoke(CommandTargets::Target::Seq_Lib_Win);
     } else if (code == FirstCode + PenModes) {
         const QPoint at = QCursor::pos();
         SelectPenMode(at.x(), at.y());

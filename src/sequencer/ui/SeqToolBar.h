@@ -3,6 +3,8 @@
 
 #include <array>
 
+class CommandRegistry;
+class EditSession;
 class QrvBut;
 class SeqContainer;
 
@@ -12,10 +14,12 @@ class SeqContainer;
 // pen mode of every track. Each button runs Execute with its code (500 + its index).
 class SeqToolBar : public SequencerToolbarPane {
 public:
-    explicit SeqToolBar(QWidget* parent = nullptr);
+    // FUNCTIONS works on the session's edit buffer and sequencer clipboard, TEMPLATES runs its
+    // command of `commands`.
+    SeqToolBar(EditSession& session, CommandRegistry& commands, QWidget* parent = nullptr);
 
-    // The edit strip's factory of this toolbar as its SeqToolB.
-    static SequencerPanes::ToolbarFactory factory();
+    // The edit strip's factory of this toolbar as its SeqToolB, on the session and the commands.
+    static SequencerPanes::ToolbarFactory factory(EditSession& session, CommandRegistry& commands);
 
     QrvBut* BUT(int index) const;
 
@@ -37,5 +41,7 @@ private:
     // The sequencer editor beside this toolbar in the edit strip; nullptr when there is none.
     SeqContainer* editor() const;
 
+    EditSession& session_;
+    CommandRegistry& commands_;
     std::array<QrvBut*, 5> buttons_{};
 };

@@ -3,9 +3,9 @@
 #include "controls/CaptionModule.h"
 #include "controls/PanelLook.h"
 #include "controls/WheelNotches.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
 #include "platform/Settings.h"
 #include "sequencer/SeqLayout.h"
@@ -36,8 +36,9 @@ const QImage& blackPicture()
 }
 } // namespace
 
-Seq_Class::Seq_Class(int index, const Settings& settings, QWidget* parent)
-    : CanvasControl(parent), SeqTrack(index), settings_(settings)
+Seq_Class::Seq_Class(int index, EditSession& session, const ParameterEntries& entries, const Settings& settings,
+                     QWidget* parent)
+    : CanvasControl(parent), SeqTrack(index, session, entries), settings_(settings)
 {
     SeqArtwork::registerPictures();
     setMouseTracking(true);
@@ -79,11 +80,11 @@ void Seq_Class::setVisible(int top, bool show)
         ShowMe(top);
         return;
     }
-    if (Index >= 8 && !Declaration_Module::EVL_EDIT().Sequen_16()) {
+    if (Index >= 8 && !session().buffer().Sequen_16()) {
         HideMe(top);
         return;
     }
-    const QrvVirCont* destination = Vir2Module::ParV(SeqLayout::destinationByte(Index));
+    const QrvVirCont* destination = entries().ParV(SeqLayout::destinationByte(Index));
     if (show && destination && destination->xValue != 0)
         ShowMe(top);
     else

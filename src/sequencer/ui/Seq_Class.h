@@ -15,8 +15,10 @@ class Seq_Class : public CanvasControl, public SeqTrack {
 public:
     static constexpr int CanvasHeight = 180;
 
-    // The wheel follows the wheel preference in settings.
-    Seq_Class(int index, const Settings& settings, QWidget* parent = nullptr);
+    // Track `index` of the session's edit buffer, loaded from `entries`; the wheel follows the
+    // wheel preference in settings.
+    Seq_Class(int index, EditSession& session, const ParameterEntries& entries, const Settings& settings,
+              QWidget* parent = nullptr);
 
     // Shows the canvas at `top` with the width of the current layout, or parks it.
     void ShowMe(int top);

@@ -2,6 +2,7 @@
 // given width, the envelope editors' places, loading and handles, the last-changed page, the row
 // offset of a low window, and dropped program files.
 #include "StripFixture.h"
+#include "params/ParameterEntries.h"
 #include "FreshCore.h"
 #include "controls/LscrollClass.h"
 #include "model/Declaration_Module.h"
@@ -49,7 +50,7 @@ TEST_F(StripTest, TheStripHoldsItsPanelsEditorsAndSequencer)
     EXPECT_NE(strip->SeqE(), nullptr);
     EXPECT_NE(strip->SeqToolB(), nullptr);
     // The strip's panels and the window watch the edit session; the window shows the on-line mark.
-    EditSession& session = Declaration_Module::session();
+    EditSession& session = testCore().editSession;
     EXPECT_EQ(strip->observed(), &session);
     EXPECT_EQ(EditX::instance()->observed(), &session);
     EXPECT_EQ(&session.view(), static_cast<EditorView*>(EditX::instance()));
@@ -73,7 +74,7 @@ TEST_F(StripTest, PageZeroInAWindow1400Wide)
     }
     EXPECT_TRUE(strip->SeqE()->isHidden());
     EXPECT_TRUE(strip->SeqToolB()->isHidden());
-    EXPECT_EQ(Vir2Module::DispIndex, 0);
+    EXPECT_EQ(testCore().parameters.DispIndex, 0);
     savePicture(EditX::instance(), QStringLiteral("window_page_0"));
 }
 
@@ -128,7 +129,7 @@ TEST_F(StripTest, SequencerPagesPlaceToolbarAndEditor)
 
     // Page numbers without a page of their own show what page 0 shows and are kept.
     strip->ArrangeMe(12);
-    EXPECT_EQ(Vir2Module::DispIndex, 12);
+    EXPECT_EQ(testCore().parameters.DispIndex, 12);
     EXPECT_EQ(shownPanels(strip), (QList<int>{1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17, 18}));
 }
 
@@ -235,9 +236,9 @@ TEST_F(StripTest, LastChangedTurnsToThePageOfTheGroup)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         strip->ArrangeMe(c.pageBefore);
-        Declaration_Module::session().flags().lastParameterGroup = c.group;
+        testCore().editSession.flags().lastParameterGroup = c.group;
         strip->LastChanged();
-        EXPECT_EQ(Vir2Module::DispIndex, c.pageAfter);
+        EXPECT_EQ(testCore().parameters.DispIndex, c.pageAfter);
     }
 }
 

@@ -1,6 +1,7 @@
 // The group panels on their own: sizes and entries, the group menu (copy, paste, reset), clicks
 // on hidden entries, the tempo knob of the tall sequencer panel, programs received from the
 // instrument, and pictures of every panel in the build folder.
+#include "FreshCore.h"
 #include "PanelFixture.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
@@ -149,9 +150,9 @@ TEST_F(GroupPanel, ResetTakesTheGroupFromTheCurrentBankSlot)
     stored->CopyFrom(edit());
     stored->SetByte(ShapeMod1, 5);
     stored->SetByte(Cutoff1, 6);
-    Declaration_Module::session().flags().currentBank = 2;
-    Declaration_Module::session().flags().currentProgram = 17;
-    Declaration_Module::session().bankImage().setSlot(2, 17, stored);
+    testCore().editSession.flags().currentBank = 2;
+    testCore().editSession.flags().currentProgram = 17;
+    testCore().editSession.bankImage().setSlot(2, 17, stored);
     receive(ShapeMod1, 100);
     receive(Cutoff1, 101);
 

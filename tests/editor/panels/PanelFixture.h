@@ -42,7 +42,6 @@ protected:
         ParamControl::install();
 
     }
-    ~PanelsBase() override { Vir2Module::resetForTests(); }
 
     QList<QByteArray> sent()
     {
@@ -67,11 +66,11 @@ protected:
         host = std::make_unique<QWidget>();
         host->setGeometry(0, 0, 1400, 700);
         for (int i = 1; i <= PanelView::LastPanel; ++i) {
-            auto* p = new Group_Class(i, testCore().settings, host.get());
+            auto* p = new Group_Class(i, testCore().parameters, testCore().settings, host.get());
             p->Event_Open();
             view.setPanel(i, p);
         }
-        view.observe(Declaration_Module::session());
+        view.observe(testCore().editSession);
         host->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get(), GenerousWaitMs));
     }

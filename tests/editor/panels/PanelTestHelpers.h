@@ -5,6 +5,7 @@
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -18,14 +19,14 @@
 // What the panel tests do again and again: reach entries and the edit buffer, give values as the
 // instrument does, drive the mouse and the wheel, and keep pictures.
 
-inline QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
-inline P2_program& edit() { return Declaration_Module::EVL_EDIT(); }
+inline QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
+inline P2_program& edit() { return testCore().editSession.buffer(); }
 
 // A value as the instrument or a loaded program gives it: stored and shown, nothing sent.
 inline void receive(int offset, int value)
 {
-    EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-    Declaration_Module::session().set(offset, value, Origin::Instrument);
+    EditSession::Applying guard(testCore().editSession, Origin::Stored);
+    testCore().editSession.set(offset, value, Origin::Instrument);
 }
 
 // The four controller messages of one NRPN on the global channel.

@@ -3,6 +3,7 @@
 #include "editor/panels/PanelView.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 
@@ -17,13 +18,14 @@ namespace {
 // and the sequencer is asked, in order, and answers which panels are visible.
 class RecordingPanels : public PanelView {
 public:
+    RecordingPanels() : PanelView(testCore().parameters) {}
     bool isPanelVisible(int panel) const override { return visible.count(panel) > 0; }
     void ParamS_SetValueS(int panel) override { calls << QStringLiteral("panel %1").arg(panel); }
     void Par_SetValue(int panel, int offset, int value) override
     {
         calls << QStringLiteral("panel %1: %2=%3").arg(panel).arg(offset).arg(value);
         // The panel reads the entry's value as it stands when it is told.
-        shownByEntry = Vir2Module::ParV(offset)->xValue;
+        shownByEntry = testCore().parameters.ParV(offset)->xValue;
     }
     void RepaintPanel(int panel) override { calls << QStringLiteral("repaint %1").arg(panel); }
     void SetEnvelope(int envelope) override { calls << QStringLiteral("envelope %1").arg(envelope); }
@@ -49,13 +51,12 @@ protected:
     }
     ~PanelViewTest() override
     {
-        Vir2Module::resetForTests();
         Declaration_Module::resetForTests();
     }
 
-    static EditSession& session() { return Declaration_Module::session(); }
+    static EditSession& session() { return testCore().editSession; }
     static P2_program& edit() { return session().buffer(); }
-    static QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
+    static QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
     // A value received for one byte.
     static void receive(int offset, int value) { session().set(offset, value, Origin::Instrument); }
 

@@ -26,12 +26,11 @@ protected:
         App::loadParameterMap(testCore());
         ParamControl::install();
         // The strip's controls follow the session's settings.
-        panes.strip = EditACon::factory(testCore().settings, sequencerPanes());
+        panes.strip = EditACon::factory(testCore().parameters, testCore().settings, sequencerPanes());
     }
     ~StripTest() override
     {
         EditX::destroyInstance();
-        Vir2Module::resetForTests();
     }
 
     // Opens the window with its body `width` wide (and the design height) on page 0.

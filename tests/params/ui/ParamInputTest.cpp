@@ -1,5 +1,6 @@
 // Mouse input on the parameter controls, through real widgets: what each press, drag, release,
 // double click and wheel step sends, and what it leaves alone.
+#include "FreshCore.h"
 #include "ParamUiFixture.h"
 #include "Waits.h"
 
@@ -259,7 +260,7 @@ TEST_F(ParamInput, ValueFromTheInstrumentRepaintsAndSendsNothing)
     // buffer and the control under the echo guard, and the panel holding the control shows it.
     for (const QByteArray& message : nrpn(209, 100))
         MIDI_Module::SysexFilter(message);
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
     h->update();
     const QImage after = h->grab().toImage();
 

@@ -4,6 +4,7 @@
 #include "ParamUiFixture.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
+#include "params/ParameterEntries.h"
 #include "params/ui/KnobFilm.h"
 #include "params/ui/ParamPictures.h"
 
@@ -257,7 +258,7 @@ TEST_F(ParamPainting, PanelOfControlsForALook)
         QPainter p(&panel);
         PanelLook::fillBrushed(p, panel.rect());
         for (int offset = 0; offset < 512; ++offset) {
-            QrvVirCont* e = Vir2Module::ParV(offset);
+            QrvVirCont* e = testCore().parameters.ParV(offset);
             if (!e || e->description().Group != 8 || !e->Visible)
                 continue;
             receive(offset, (offset * 37) % (e->description().Max + 1));
@@ -283,7 +284,7 @@ TEST_F(ParamPainting, PanelGroundReachesUnderEveryControl)
     EXPECT_EQ(PictureFactory::pictureSize(QStringLiteral("ParGBack.bmp")),
               ParamControl::PanelBackgroundSize);
     for (int offset = 0; offset < Vir2Module::ParVUpper; ++offset) {
-        const QrvVirCont* e = Vir2Module::ParV(offset);
+        const QrvVirCont* e = testCore().parameters.ParV(offset);
         // Sequencer steps are drawn by the step editor, never from their entries.
         if (e && e->Visible && e->description().Group != Vir2Module::GroupSeqSteps) {
             EXPECT_TRUE(ground.contains(QRect(e->Left, e->Top, e->Width, e->Height))) << offset;

@@ -8,6 +8,7 @@
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/PROG_Lib_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
@@ -28,21 +29,17 @@ protected:
         App::loadParameterMap(testCore());
         ParamControl::install();
     }
-    ~ParamUiTest() override
-    {
-        Vir2Module::resetForTests();
-    }
 
-    static QrvVirCont& entry(int offset) { return *Vir2Module::ParV(offset); }
+    static QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
 
     // The edit buffer and the entry take a value as a received program gives it: nothing sent.
     static void receive(int offset, int value)
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-        Declaration_Module::EVL_EDIT().SetParamChange(offset, value);
+        EditSession::Applying guard(testCore().editSession, Origin::Stored);
+        testCore().editSession.buffer().SetParamChange(offset, value, &testCore().parameters);
     }
 
-    static int editByte(int offset) { return Declaration_Module::EVL_EDIT().Byte(offset); }
+    static int editByte(int offset) { return testCore().editSession.buffer().Byte(offset); }
 
     // A host window for the entry of `offset`, shown at (100, 100) of the screen.
     std::unique_ptr<ParamEntryHost> host(int offset)

@@ -14,7 +14,7 @@
 
 #include "params/ParamLinks.h"
 #include "params/ProgramEdits.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntries.h"
 #include "sim/SimulatedInstrument.h"
 #include "sim/jack/JackOutPort.h"
 
@@ -99,7 +99,8 @@ int main(int argc, char** argv)
     // The NRPN numbers of the knobs; the instrument edits no program and has no globals panel.
     ProgramEdits noEdits;
     ParamLinks noLinks;
-    Vir2Module::Load_P2_Parameters(noEdits, noLinks);
+    ParameterEntries entries;
+    entries.load(noEdits, noLinks);
     SimulatedInstrument sim;
     Link link{&app, &sim};
     std::unique_ptr<RtMidiIn> in;

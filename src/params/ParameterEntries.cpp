@@ -1,0 +1,28 @@
+#include "params/ParameterEntries.h"
+
+#include "params/ParamLinks.h"
+#include "params/QrvVirCont.h"
+
+ParameterEntries::ParameterEntries() = default;
+ParameterEntries::~ParameterEntries() = default;
+
+void ParameterEntries::load(ProgramEdits& edits, ParamLinks& links)
+{
+    // An NRPN value that arrives before any parameter number then names 255 x 128 + 255, which
+    // lies outside the map and changes nothing.
+    links.ForgetNrpnParameter();
+    for (int n = 0; n < Vir2Module::ParVUpper; ++n) {
+        entries_[std::size_t(n)] = std::make_unique<QrvVirCont>();
+        entries_[std::size_t(n)]->describe(*Vir2Module::Description(n));
+        entries_[std::size_t(n)]->sendEditsTo(edits);
+    }
+    entries_[Vir2Module::ParVUpper].reset();
+    links.ConstructMain();
+}
+
+QrvVirCont* ParameterEntries::ParV(int n) const
+{
+    if (n < 0 || n > Vir2Module::ParVUpper)
+        return nullptr;
+    return entries_[std::size_t(n)].get();
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include "params/Vir2Module.h"
+
+#include <array>
+#include <memory>
+
+class ParamLinks;
+class ProgramEdits;
+class QrvVirCont;
+
+// The controls of the parameter map: one entry for every byte of the program record, made from
+// the byte's constant description (Vir2Module::Description) when the map is loaded, and the
+// editor page the parameter strip last laid out. The Core owns one (App::loadParameterMap loads
+// it) and hands it to the edit session, the panels, the step sequencer and the patch maker; its
+// entries live exactly as long as it does.
+class ParameterEntries {
+public:
+    ParameterEntries();
+    ~ParameterEntries();
+    ParameterEntries(const ParameterEntries&) = delete;
+    ParameterEntries& operator=(const ParameterEntries&) = delete;
+
+    // Makes the control of every byte from its description; each control hands the user's
+    // changes of its byte to `edits`. `links` reset the NRPN input before and build the global
+    // settings' entries after (App::loadParameterMap hands the application's). Loading again
+    // makes every control anew.
+    void load(ProgramEdits& edits, ParamLinks& links);
+
+    // The control of program byte n (0-1023); nullptr before the map is loaded, for n = 1024 and
+    // for any index outside 0-1024.
+    QrvVirCont* ParV(int n) const;
+
+    // The editor page that the parameter strip last laid out.
+    int DispIndex = 0;
+
+private:
+    // 1025 places; the last one stays empty.
+    std::array<std::unique_ptr<QrvVirCont>, Vir2Module::ParVUpper + 1> entries_;
+};
