@@ -90,10 +90,12 @@ int main(int argc, char** argv)
     previousHandler = qInstallMessageHandler(quietOffscreen);
     QApplication app(argc, argv);
     PanelLook::useApplicationFont();
-    Core core; // the edit session and its sender
+    Core core; // the session the benchmarked windows are handed
     App::loadParameterMap(core);
+    UiBench::runCore() = &core;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    UiBench::runCore() = nullptr;
     return 0;
 }

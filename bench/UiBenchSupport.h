@@ -1,5 +1,6 @@
 #pragma once
 // What the widget benchmarks share: opening the editor window up to its first painted frame.
+#include "app/Core.h"
 #include "app/ui/AppShell.h"
 #include "app/ui/IntroCon.h"
 #include "commands/CommandRegistry.h"
@@ -19,26 +20,17 @@
 
 namespace UiBench {
 
+// The session the benchmarked windows are handed: the one main() builds for the run (and loads
+// the parameter map into) before any benchmark runs.
+inline Core*& runCore()
+{
+    static Core* core = nullptr;
+    return core;
+}
+inline Core& core() { return *runCore(); }
+
 // The preferences the benchmarked windows' controls follow, for the whole run.
-inline Settings& settings()
-{
-    static Settings runSettings;
-    return runSettings;
-}
-
-// The command registry the benchmarked windows run their commands in, for the whole run.
-inline CommandRegistry& commands()
-{
-    static CommandRegistry runCommands;
-    return runCommands;
-}
-
-// The double-click test the benchmarked windows' grids share, for the whole run.
-inline DoubleClick& doubleClicks()
-{
-    static DoubleClick runClicks;
-    return runClicks;
-}
+inline Settings& settings() { return core().settings; }
 
 // Runs the event loop until `window` has painted its first whole frame (the loop ends once the
 // frame in which one of its widgets got its first paint event is done), or 5 s have passed.
@@ -79,9 +71,12 @@ inline EditX* openWindow()
 {
     const bool opening = !EditX::exists();
     EditorPanes panes;
-    panes.strip = EditACon::factory(settings(), {SeqContainer::factory(settings()), SeqToolBar::factory()});
+    Core& c = core();
+    panes.strip = EditACon::factory(c.parameters, c.settings,
+                                    {SeqContainer::factory(c.editSession, c.parameters, c.settings),
+                                     SeqToolBar::factory(c.editSession, c.commands)});
     panes.splash = IntroCon::factory();
-    AppShell::addBankPane(panes, Declaration_Module::session(), commands(), doubleClicks());
+    AppShell::addBankPane(panes, c.editSession, c.commands, c.doubleClick);
     EditX* w = EditX::instance(panes);
     w->setApplicationQuitting(true); // the runs close and destroy it at will
     w->TimerIntr->stop();

@@ -60,7 +60,7 @@ Knob firstKnob(EditX* w)
     if (!panel || !panel->IsVisible)
         return {};
     for (int n : panel->CntNo) {
-        QrvVirCont* e = Vir2Module::ParV(n);
+        QrvVirCont* e = UiBench::core().parameters.ParV(n);
         if (e && e->Visible && e->description().CntType == Vir2Module::KindKnob && e->description().Max - e->description().Min >= 40)
             return {panel, e};
     }

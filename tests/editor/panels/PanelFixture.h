@@ -89,5 +89,5 @@ protected:
     }
 
     std::unique_ptr<QWidget> host;
-    PanelView view;
+    PanelView view{testCore().parameters};
 };
