@@ -4,7 +4,7 @@
 #include "files/TextSettings.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
-#include "model/PROG_Lib_Module.h"
+#include "model/Declaration_Module.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -76,7 +76,7 @@ ReadOutcome read(Settings& settings)
     MidiSession::current().MIDI_OUT_NUMBER = number(settings, 4);
     MidiSession::current().MIDI_KBD_NUMBER = number(settings, 5);
     for (int c = 0; c < CategoriesInFile; ++c)
-        PROG_Lib_Module::CatLabel[std::size_t(c)] = line(settings, FirstCategoryLine + c);
+        Declaration_Module::session().categoryNames()[std::size_t(c)] = line(settings, FirstCategoryLine + c);
     MidiSession::current().MIDI_CH = correctedChannel(number(settings, ChannelLine));
     MidiSession::current().MIDIVolume = correctedVelocity(number(settings, VelocityLine));
     return ReadOutcome::Applied;
@@ -91,7 +91,7 @@ QStringList composeLines(const Settings& settings)
         << QString::number(MidiSession::current().MIDI_KBD_NUMBER);
     for (int c = 0; c < CategoriesInFile; ++c) {
         // One name a line: a line break inside a name would shift every later line.
-        QString name = PROG_Lib_Module::CatLabel[std::size_t(c)];
+        QString name = Declaration_Module::session().categoryNames()[std::size_t(c)];
         name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         out << name;
     }

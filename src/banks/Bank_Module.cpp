@@ -174,7 +174,7 @@ QString BankRowCaption(int bank, int row, int column)
     switch (column) {
     case 0: return QStringLiteral("P ") + QString::number(row + 1);
     case 1: return QString::fromLatin1(p->Name());
-    case 2: return p->Category();
+    case 2: return p->Category(Declaration_Module::session().categoryNames());
     case 4: return marks(*p, QStringLiteral(" (A)"));
     default: return QString();
     }
@@ -188,7 +188,7 @@ QString SlotCaption(int bank, int program, int column)
     switch (column) {
     case 0: return Declaration_Module::FormatPrg(bank, program);
     case 1: return QString::fromLatin1(p->Name());
-    case 2: return p->Category();
+    case 2: return p->Category(Declaration_Module::session().categoryNames());
     case 4: return marks(*p, QStringLiteral("(A)"));
     default: return QString();
     }

@@ -163,7 +163,7 @@ bool MBANK::fileInLibrary(const P2_program& program, int category)
         return true;
     platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every program "
                                       "could be added.")
-                           .arg(PROG_Lib_Module::CatLabel[std::size_t(std::clamp(category, 0, 255))].trimmed())
+                           .arg(library_.categoryNames()[std::size_t(std::clamp(category, 0, 255))].trimmed())
                            .arg(Library::PlacesPerCategory));
     return false;
 }

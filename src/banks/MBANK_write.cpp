@@ -175,7 +175,7 @@ void MBANK::MoveFromLibToBank()
         const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, slot);
         if (p && p->OK()) {
             PrGrid->SetCell(slot, 1, QString::fromLatin1(p->Name()));
-            PrGrid->SetCell(slot, 2, p->Category());
+            PrGrid->SetCell(slot, 2, p->Category(library_.categoryNames()));
         }
     }
 }

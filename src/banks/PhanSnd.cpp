@@ -161,7 +161,7 @@ void PhanSnd::PhanList(int bank, int slot)
     const P2_programPtr program = phantoms_.PHANP(bank, slot);
     const bool usable = program && program->OK();
     programListCell(LPrGrid, slot, 1)->setText(usable ? QString::fromLatin1(program->Name()) : QString());
-    programListCell(LPrGrid, slot, 2)->setText(usable ? program->Category() : QString());
+    programListCell(LPrGrid, slot, 2)->setText(usable ? program->Category(Declaration_Module::session().categoryNames()) : QString());
     programListCell(LPrGrid, slot, 3);
 }
 

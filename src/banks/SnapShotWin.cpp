@@ -129,7 +129,7 @@ void SNAP::SnapList(int n)
         return;
     const P2_programPtr snap = n < int(snapshots_.SnapPrg.size()) ? snapshots_.SnapPrg[std::size_t(n)] : nullptr;
     const QString texts[4] = {QString::number(n + 1), snap ? QString::fromLatin1(snap->Name()) : QString(),
-                              snap ? snap->Category() : QString(), QString()};
+                              snap ? snap->Category(Declaration_Module::session().categoryNames()) : QString(), QString()};
     for (int c = 0; c < 4; ++c)
         programListCell(SnGrid, n, c)->setText(texts[c]);
 }

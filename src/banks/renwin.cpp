@@ -86,7 +86,7 @@ void renwin::Categ_MouseDown()
     if (chosen < 0 || chosen >= P2_program::CategoryCount)
         return;
     categX = chosen;
-    Categ->setText(PROG_Lib_Module::CatLabel[std::size_t(chosen)]);
+    Categ->setText(Declaration_Module::session().categoryNames()[std::size_t(chosen)]);
 }
 
 void renwin::Set_Rename(const P2_program& program, int bank, int index, const QString& context)
@@ -100,7 +100,7 @@ void renwin::Set_Rename(const P2_program& program, int bank, int index, const QS
     shown.CopyFrom(program);
     dialog.categX = shown.Cat();
     dialog.EText->setText(QString::fromLatin1(shown.Name()).trimmed());
-    dialog.Categ->setText(shown.Category());
+    dialog.Categ->setText(shown.Category(Declaration_Module::session().categoryNames()));
     dialog.Categ->setVisible(context != QLatin1String("LL"));
     dialog.exec();
 }

@@ -144,7 +144,7 @@ void writesnd::Event_Activate()
     // Shown without its padding blanks, so that typing after the name is not cut off at OK.
     sper->setText(QString::fromLatin1(edit.Name()).trimmed());
     categX = edit.Cat();
-    Categ->setText(edit.Category());
+    Categ->setText(edit.Category(Declaration_Module::session().categoryNames()));
     // A factory bank cannot be written: its slot number is offered in U1.
     const int bank = Declaration_Module::session().flags().currentBank >= 0 && Declaration_Module::session().flags().currentBank < UserBanks ? Declaration_Module::session().flags().currentBank : 0;
     if (Combo2->currentIndex() == bank)
@@ -189,7 +189,7 @@ void writesnd::Categ_MouseDown()
     if (chosen < 0 || chosen >= P2_program::CategoryCount)
         return;
     categX = chosen;
-    Categ->setText(PROG_Lib_Module::CatLabel[std::size_t(chosen)]);
+    Categ->setText(Declaration_Module::session().categoryNames()[std::size_t(chosen)]);
 }
 
 void writesnd::oks_Action()

@@ -179,7 +179,7 @@ void renameEditBuffer()
 
 int SetCategory()
 {
-    const int chosen = presenter->popUp(Declaration_Module::PopCatMenuItems(), std::nullopt);
+    const int chosen = presenter->popUp(Declaration_Module::PopCatMenuItems(Declaration_Module::session().categoryNames()), std::nullopt);
     return chosen >= 0 && chosen < P2_program::CategoryCount ? chosen : -1;
 }
 

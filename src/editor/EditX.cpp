@@ -283,7 +283,7 @@ void EditX::closeEvent(QCloseEvent* event)
 void EditX::replaced(Origin)
 {
     if (EditSession* session = observed()) {
-        const DeviceLines lines = deviceLinesOf(session->buffer());
+        const DeviceLines lines = deviceLinesOf(*session);
         DSPL->OLED->setLCD(lines.name, lines.category, lines.slot);
     }
 }

@@ -21,7 +21,7 @@ void tellCategoryFull(int category)
 {
     platform::tellUser(QStringLiteral("The library category \"%1\" is full (%2 programs): not every "
                                       "program could be added.")
-                           .arg(PROG_Lib_Module::CatLabel[std::size_t(qBound(0, category, 255))].trimmed())
+                           .arg(Declaration_Module::session().categoryNames()[std::size_t(qBound(0, category, 255))].trimmed())
                            .arg(Library::PlacesPerCategory));
 }
 

@@ -9,6 +9,8 @@
 
 Library::Library(EditSession& edits) : edits_(edits) {}
 
+const PROG_Lib_Module::CategoryNames& Library::categoryNames() const { return edits_.categoryNames(); }
+
 std::vector<P2_programPtr>* Library::row(int category)
 {
     return category >= 0 && category < CategoryRows ? &store[std::size_t(category)] : nullptr;

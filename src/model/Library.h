@@ -46,6 +46,8 @@ public:
     P2_programPtr LIB_PRG(int category, int place) const;
     // Number of programs filed in a category (0 for a category outside 0-31).
     int LIB_SIZE(int category) const;
+    // The names of the categories (the edit session's).
+    const PROG_Lib_Module::CategoryNames& categoryNames() const;
 
     // Selection state the bank manager's handlers share.
     int Cur_Cat = 0;      // the category shown in the library grid (set by Libra_DisplayCat)

@@ -83,7 +83,7 @@ int P2_program::Cat()
 
 void P2_program::SetCat(int c) { SetByte(CategoryByte, c >= 0 && c < CategoryCount ? c : 0); }
 
-QString P2_program::Category() { return PROG_Lib_Module::CatLabel[std::size_t(Cat())]; }
+QString P2_program::Category(const PROG_Lib_Module::CategoryNames& names) { return names[std::size_t(Cat())]; }
 
 QByteArray P2_program::Format_Program_ROM(int bank, int program) const
 {

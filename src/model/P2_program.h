@@ -1,4 +1,6 @@
 #pragma once
+#include "model/PROG_Lib_Module.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -70,8 +72,8 @@ public:
     int Cat();
     // Byte 377 := c for c in 0-25, otherwise 0.
     void SetCat(int c);
-    // Name of the category (PROG_Lib_Module::CatLabel(Cat())).
-    QString Category();
+    // Name of the category among the names given (names[Cat()]).
+    QString Category(const PROG_Lib_Module::CategoryNames& names);
 
     // --- dumps and sending ---
 

@@ -23,7 +23,7 @@ void BankList(int bank, int slot)
     BankImage& image = session.bankImage();
     image.views().BankList(bank, slot);
     if (session.flags().bankManagerOpen > 0)
-        image.refreshManagerRow(bank, slot);
+        image.refreshManagerRow(bank, slot, session.categoryNames());
 }
 
 } // namespace Program_Module

@@ -198,7 +198,7 @@ void PatchMaker::changeEvent(QEvent* event)
 void PatchMaker::Event_Activate()
 {
     P2_program& edit = Declaration_Module::EVL_EDIT();
-    OLED->setLCD(QString::fromLatin1(edit.Name()), edit.Category(), QString());
+    OLED->setLCD(QString::fromLatin1(edit.Name()), edit.Category(Declaration_Module::session().categoryNames()), QString());
     VOLX->Par_SetValue(0, storedValue(VolumeByte), false);
     BPMX->Par_SetValue(0, storedValue(TempoByte), false);
     ARPX->Par_SetValue(0, storedValue(ArpByte), false);

@@ -155,7 +155,7 @@ QString Caption(TemplateSets& sets, Kind kind, int r, int field)
     switch (field) {
     case 0: return QString::number(r + 1);
     case 1: return QString::fromLatin1(t->Name());
-    case 2: return t->Category();
+    case 2: return t->Category(Declaration_Module::session().categoryNames());
     case 3: return kind == Kind::Filter ? t->Filter_Route() : QString();
     case 4:
         if (kind == Kind::Filter)

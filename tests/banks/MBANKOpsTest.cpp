@@ -580,7 +580,7 @@ TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
             EXPECT_TRUE(answers.allAnswered());
         }
         EXPECT_EQ(name, "Padded");
-        EXPECT_EQ(category, p->Category());
+        EXPECT_EQ(category, p->Category(testCore().editSession.categoryNames()));
         EXPECT_EQ(shown, c.categoryShown);
         if (!Additions_Module::darkMode()) {
             EXPECT_EQ(colour, renwin::CategoryColour);

@@ -29,12 +29,10 @@ protected:
     GeneratorTest()
     {
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         generator().setSeedForTests(12345);
     }
     ~GeneratorTest() override
     {
-        Declaration_Module::resetForTests();
         Vir2Module::resetForTests();
     }
 

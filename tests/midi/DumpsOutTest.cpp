@@ -29,7 +29,6 @@ protected:
     }
     void TearDown() override
     {
-        Declaration_Module::resetForTests();
     }
     void fillBank(int bank)
     {

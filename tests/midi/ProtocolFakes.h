@@ -33,7 +33,7 @@ public:
     // The device display shows the program the edit buffer took.
     void replaced(Origin) override
     {
-        const DeviceLines lines = deviceLinesOf(observed()->buffer());
+        const DeviceLines lines = deviceLinesOf(*observed());
         name = lines.name;
         category = lines.category;
         slot = lines.slot;
@@ -124,13 +124,11 @@ protected:
     {
         if (!Vir2Module::ParV(0))
             App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         // The MIDI session is fresh: `midi` made it before the fakes registered on it.
     }
     ~ProtocolTest() override
     {
         QCoreApplication::processEvents(); // deferred notices of this test stay in it
-        Declaration_Module::resetForTests();
     }
 
     // A parameter the map knows: its NRPN number and its program byte.

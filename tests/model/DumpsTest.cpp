@@ -161,7 +161,7 @@ TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
 
 TEST_F(DumpsTest, CategoryChoiceForTheEditBufferSendsOneDump)
 {
-    EXPECT_TRUE(Declaration_Module::ApplyCatChoice(QStringLiteral("ED"), 5, 0, 0));
+    EXPECT_TRUE(Declaration_Module::ApplyCatChoice(testCore().editSession, QStringLiteral("ED"), 5, 0, 0));
     EXPECT_EQ(EVL_EDIT().Byte(377), 5);
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
@@ -172,7 +172,7 @@ TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
 {
     auto slot = programWith(patternRecord(2));
     Declaration_Module::session().bankImage().setSlot(2, 40, slot);
-    EXPECT_TRUE(Declaration_Module::ApplyCatChoice(QStringLiteral("BN"), 7, 2, 40));
+    EXPECT_TRUE(Declaration_Module::ApplyCatChoice(testCore().editSession, QStringLiteral("BN"), 7, 2, 40));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(hex(out[0].left(6)), QStringLiteral("F0 01 2C 02 02 28"));
@@ -185,18 +185,18 @@ TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
 TEST_F(DumpsTest, CategoryChoiceChangesNothingWithoutAUsableProgramOrKnownTag)
 {
     Declaration_Module::session().bankImage().setSlot(1, 1, programWith(QByteArray(10, char(1))));
-    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(QStringLiteral("BN"), 3, 0, 0)) << "no program";
-    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(QStringLiteral("BN"), 3, 1, 1)) << "short";
-    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(QStringLiteral("BN"), 3, 9, 1)) << "no slot";
-    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(QStringLiteral("ED"), 26, 0, 0));
-    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(QStringLiteral("ED"), -1, 0, 0));
-    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(QStringLiteral("XX"), 3, 0, 0));
+    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(testCore().editSession, QStringLiteral("BN"), 3, 0, 0)) << "no program";
+    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(testCore().editSession, QStringLiteral("BN"), 3, 1, 1)) << "short";
+    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(testCore().editSession, QStringLiteral("BN"), 3, 9, 1)) << "no slot";
+    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(testCore().editSession, QStringLiteral("ED"), 26, 0, 0));
+    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(testCore().editSession, QStringLiteral("ED"), -1, 0, 0));
+    EXPECT_FALSE(Declaration_Module::ApplyCatChoice(testCore().editSession, QStringLiteral("XX"), 3, 0, 0));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(EVL_EDIT().Data(), Declaration_Module::InitialProgram());
 
     // the offspring holding bank changes its own program only
     Declaration_Module::session().bankImage().setSlot(8, 3, programWith(patternRecord()));
-    EXPECT_TRUE(Declaration_Module::ApplyCatChoice(QStringLiteral("BN"), 4, 8, 3));
+    EXPECT_TRUE(Declaration_Module::ApplyCatChoice(testCore().editSession, QStringLiteral("BN"), 4, 8, 3));
     EXPECT_EQ(Declaration_Module::session().bankImage().slot(8, 3)->Byte(377), 4);
     EXPECT_TRUE(sent().isEmpty());
 }

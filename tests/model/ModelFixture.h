@@ -1,4 +1,5 @@
 #pragma once
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"

@@ -15,7 +15,7 @@ TEST_F(P2_programTest, NewProgramIsNotUsableAndReadsAsBlank)
     EXPECT_TRUE(p.Data().isEmpty());
     EXPECT_EQ(p.Name(), QByteArray(20, ' '));
     EXPECT_EQ(p.Cat(), 0);
-    EXPECT_EQ(p.Category(), QStringLiteral("- Not Assigned -"));
+    EXPECT_EQ(p.Category(testCore().editSession.categoryNames()), QStringLiteral("- Not Assigned -"));
     EXPECT_EQ(p.Byte(0), 0);
     p.SetByte(0, 9); // no byte to write
     p.SetCat(5);
@@ -140,16 +140,16 @@ TEST_F(P2_programTest, CategoryIsKeptWithinTheInstrumentsCategories)
     }
 
     p.SetByte(377, 26);
-    EXPECT_EQ(p.Category(), QStringLiteral("- Not Assigned -"));
+    EXPECT_EQ(p.Category(testCore().editSession.categoryNames()), QStringLiteral("- Not Assigned -"));
     EXPECT_EQ(p.Byte(377), 0) << "a bad category byte is mended";
     p.SetByte(377, 200);
     EXPECT_EQ(p.Cat(), 0);
     EXPECT_EQ(p.Byte(377), 0);
 
     p.SetCat(24);
-    EXPECT_EQ(p.Category(), QStringLiteral("Pads"));
+    EXPECT_EQ(p.Category(testCore().editSession.categoryNames()), QStringLiteral("Pads"));
     p.SetCat(25);
-    EXPECT_EQ(p.Category(), QStringLiteral("Arpeggiator"));
+    EXPECT_EQ(p.Category(testCore().editSession.categoryNames()), QStringLiteral("Arpeggiator"));
 }
 
 TEST_F(P2_programTest, ReadingsAndSwitches)

@@ -15,7 +15,7 @@ public:
     }
     void replaced(Origin) override
     {
-        const DeviceLines lines = deviceLinesOf(observed()->buffer());
+        const DeviceLines lines = deviceLinesOf(*observed());
         lcd = {lines.name, lines.category, lines.slot};
         record(QStringLiteral("replaced"));
     }

@@ -40,6 +40,7 @@ TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
 {
     BankImage image;
     AnyBankRows rows;
+    const PROG_Lib_Module::CategoryNames names{};
     image.setManagerRows(&rows);
     image.setSlot(0, 5, programWith(patternRecord(1)));
     image.setSlot(8, 5, programWith(patternRecord(2)));
@@ -53,12 +54,12 @@ TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
     for (const auto& c : cases) {
         rows.rows.clear();
         rows.bank = c.shown;
-        image.refreshManagerRow(c.bank, c.program);
+        image.refreshManagerRow(c.bank, c.program, names);
         EXPECT_EQ(rows.rows == std::vector<int>{c.program}, c.changes) << c.bank << "/" << c.program;
     }
     image.setManagerRows(nullptr);
     rows.rows.clear();
-    image.refreshManagerRow(0, 5);
+    image.refreshManagerRow(0, 5, names);
     EXPECT_TRUE(rows.rows.empty()) << "the default list refreshes nothing";
 }
 

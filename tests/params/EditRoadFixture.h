@@ -19,13 +19,11 @@ protected:
     void SetUp() override
     {
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         midi.clear();
     }
     void TearDown() override
     {
         Vir2Module::resetForTests();
-        Declaration_Module::resetForTests();
     }
 
     QList<QByteArray> sent()

@@ -41,7 +41,6 @@ protected:
     {
         Vir2Module::resetForTests();
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         for (int b = 0; b < 8; ++b)
@@ -60,7 +59,6 @@ protected:
         PatchMaker::destroyInstance();
         CommandTargets::resetForTests();
 
-        Declaration_Module::resetForTests();
         Vir2Module::resetForTests();
     }
 

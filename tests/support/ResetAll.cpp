@@ -4,8 +4,6 @@
 #include "commands/CommandTargets.h"
 #include "controls/BundleResources.h"
 #include "controls/PictureFactory.h"
-#include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module.h"
 #include "params/Vir2Module.h"
 
 void resetCoreStateForTests()
@@ -13,9 +11,7 @@ void resetCoreStateForTests()
     // From the top of the core down: what is reset later may be read by an earlier reset.
     CommandTargets::resetForTests();
     App::resetForTests();
-    PROG_Lib_Module::resetForTests();
     BundleResources::resetForTests();
-    Declaration_Module::resetForTests();
     Vir2Module::resetForTests();
     PictureFactory::resetForTests();
 }

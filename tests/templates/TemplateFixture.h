@@ -64,7 +64,6 @@ protected:
     {
         Vir2Module::resetForTests();
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         platform::UserNotice::install(&notice);
         SimulatedInstrument::connectEditor(midi.backend());
@@ -74,7 +73,6 @@ protected:
     {
         platform::UserNotice::install(nullptr);
         QDir(platform::appFolder()).removeRecursively();
-        Declaration_Module::resetForTests();
         Vir2Module::resetForTests();
     }
 

@@ -230,7 +230,7 @@ TEST_F(TemplateTest, RowTexts)
         {Kind::Sequencer, 0, 0, "1"},
         {Kind::Sequencer, 1, 0, "2"},
         {Kind::Sequencer, 0, 1, "Running             "},
-        {Kind::Sequencer, 0, 2, TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Category()},
+        {Kind::Sequencer, 0, 2, TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Category(testCore().editSession.categoryNames())},
         {Kind::Sequencer, 0, 3, ""},
         {Kind::Sequencer, 0, 4, "Seq : 16 x 16"},
         {Kind::Sequencer, 1, 4, "*Seq : 32 x 8"},

@@ -81,7 +81,6 @@ protected:
 
     static void resetState()
     {
-        Declaration_Module::resetForTests();
     }
 
     static QByteArray named(const QString& name)

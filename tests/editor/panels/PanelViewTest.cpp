@@ -44,13 +44,11 @@ protected:
     PanelViewTest()
     {
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         panels.observe(session());
     }
     ~PanelViewTest() override
     {
         Vir2Module::resetForTests();
-        Declaration_Module::resetForTests();
     }
 
     static EditSession& session() { return Declaration_Module::session(); }
