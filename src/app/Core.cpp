@@ -4,6 +4,8 @@
 
 Core::Core()
 {
+    platform::NoticeRelay::use(&notices);
+    CommandTargets::useRegistry(&commands);
     MidiSession::use(&midi);
     Declaration_Module::useSession(&editSession);
 }
@@ -13,4 +15,6 @@ Core::~Core()
     Declaration_Module::useSession(nullptr);
     if (&MidiSession::current() == &midi)
         MidiSession::use(nullptr);
+    CommandTargets::useRegistry(nullptr);
+    platform::NoticeRelay::use(nullptr);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/AppState.h"
+#include "commands/CommandRegistry.h"
 #include "banks/PhantomBanks.h"
 #include "midi/EditSender.h"
 #include "model/EditSession.h"
@@ -8,6 +9,7 @@
 #include "midi/MidiSession.h"
 #include "platform/RunState.h"
 #include "platform/Settings.h"
+#include "platform/UserNotice.h"
 #include "files/FileSession.h"
 #include "files/QuitSaves.h"
 #include "files/TemplateSets.h"
@@ -33,6 +35,10 @@ public:
     QuitSaveList quitSaves;
     // The shell's own run: failed start-up steps, whether the bank files were read.
     AppState app;
+    // What tells or asks the user: passes each message on to the message box the shell sets.
+    platform::NoticeRelay notices;
+    // The handlers of the command targets, registered by the windows as they come into being.
+    CommandRegistry commands;
     // The settings and preference files' values and the preferences of the drawn controls.
     Settings settings;
     // The template sets and the read state of their files.

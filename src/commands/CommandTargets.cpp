@@ -1,48 +1,27 @@
 #include "commands/CommandTargets.h"
 
-#include <array>
+#include "commands/CommandRegistry.h"
 
 namespace CommandTargets {
 
 namespace {
-std::array<Handler, std::size_t(Target::Count)> handlers;
+CommandRegistry unowned;
+CommandRegistry* inUse = nullptr;
 
-std::size_t slot(Target t) { return std::size_t(t); }
+CommandRegistry& registry() { return inUse ? *inUse : unowned; }
 } // namespace
 
-void setHandler(Target target, Handler handler)
-{
-    if (target < Target::Count)
-        handlers[slot(target)] = std::move(handler);
-}
+void useRegistry(CommandRegistry* registry) { inUse = registry; }
 
-bool hasHandler(Target target)
-{
-    return target < Target::Count && bool(handlers[slot(target)]);
-}
+void setHandler(Target target, Handler handler) { registry().setHandler(target, std::move(handler)); }
 
-Handler handler(Target target)
-{
-    return hasHandler(target) ? handlers[slot(target)] : Handler();
-}
+bool hasHandler(Target target) { return registry().hasHandler(target); }
 
-bool invoke(Target target, Call& call)
-{
-    if (!hasHandler(target))
-        return false;
-    // A copy, so a handler may replace itself while it runs.
-    const Handler h = handlers[slot(target)];
-    h(call);
-    return true;
-}
+Handler handler(Target target) { return registry().handler(target); }
 
-bool invoke(Target target, int a, int b)
-{
-    Call call;
-    call.a = a;
-    call.b = b;
-    return invoke(target, call);
-}
+bool invoke(Target target, Call& call) { return registry().invoke(target, call); }
+
+bool invoke(Target target, int a, int b) { return registry().invoke(target, a, b); }
 
 const char* name(Target target)
 {
@@ -91,10 +70,6 @@ const char* name(Target target)
     return "?";
 }
 
-void resetForTests()
-{
-    for (Handler& h : handlers)
-        h = nullptr;
-}
+void resetForTests() { unowned = CommandRegistry(); }
 
 } // namespace CommandTargets

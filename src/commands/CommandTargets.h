@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class CommandRegistry;
+
 // The one registry of command targets: the windows, panes, dialogs and stores that menu
 // commands, shortcuts, buttons, keys and program lists reach by name, where the thing reached
 // lives in another part of the application. Each one registers its handler
@@ -82,6 +84,10 @@ struct Call {
 };
 
 using Handler = std::function<void(Call& call)>;
+
+// The free functions below reach the registry in use (the Core's, see CommandRegistry) for the
+// code not yet handed its registry; without one they reach a registry of their own.
+void useRegistry(CommandRegistry* registry);
 
 // Registers the handler of a target, replacing any earlier one; an empty handler removes it.
 void setHandler(Target target, Handler handler);

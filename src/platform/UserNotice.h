@@ -26,10 +26,31 @@ public:
         return Cancel;
     }
 
-    // The notice in use (never null).
+    // The notice in use (never null): the target of the relay in use when there is one.
     static UserNotice& current();
-    // Installs a notice; nullptr puts the default back. The caller keeps ownership.
+    // Installs a notice (on the relay in use too); nullptr puts the default back. The caller
+    // keeps ownership.
     static void install(UserNotice* notice);
+};
+
+// The notice the Core hands to what tells or asks the user: it passes each message on to its
+// target, the application's message box, which the shell sets once its windows exist (tests set
+// a scripted one). Without a target it shows nothing and answers every question with Cancel.
+class NoticeRelay : public UserNotice {
+public:
+    // nullptr: no target (the default answers). The caller keeps ownership.
+    void setTarget(UserNotice* target) { target_ = target; }
+    UserNotice* target() const { return target_; }
+
+    void Notice(const QString& text) override;
+    void Inform(const QString& text) override;
+    int Question(const QString& text, bool showCancel, bool showOK, bool showNO) override;
+
+    // Makes `relay` the one UserNotice::current() reaches (nullptr: none).
+    static void use(NoticeRelay* relay);
+
+private:
+    UserNotice* target_ = nullptr;
 };
 
 // Shorthand for UserNotice::current().Notice(text).

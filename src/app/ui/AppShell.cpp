@@ -87,7 +87,7 @@ QuitRequestFilter* quitFilter = nullptr;
 void installUserInterface(Core& core)
 {
     registerCommands(core);
-    platform::UserNotice::install(&notice);
+    core.notices.setTarget(&notice);
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
@@ -185,10 +185,10 @@ void addGeneratorPanes(EditorPanes& panes, Generator& generator)
 void registerCommands(Core& core)
 {
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::Preferences,
-                               [&settings = core.settings](CommandTargets::Call&) { showPreferences(settings); });
-    CommandTargets::setHandler(Target::AboutBox, [](CommandTargets::Call& c) { showAbout(c.a != 0); });
-    CommandTargets::setHandler(Target::Quit, [&core](CommandTargets::Call& c) { c.ok = requestQuit(core); });
+    core.commands.setHandler(Target::Preferences,
+                             [&settings = core.settings](CommandTargets::Call&) { showPreferences(settings); });
+    core.commands.setHandler(Target::AboutBox, [](CommandTargets::Call& c) { showAbout(c.a != 0); });
+    core.commands.setHandler(Target::Quit, [&core](CommandTargets::Call& c) { c.ok = requestQuit(core); });
 }
 
 bool requestQuit(Core& core)
