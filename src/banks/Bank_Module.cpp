@@ -96,8 +96,8 @@ void Exchange_Execute()
     a->CopyFrom(*x.takenB);
     b->CopyFrom(*x.takenA);
     x.ran = true;
-    ZZZZZ::Send_Write_Program(*x.takenA, bankB, progB);
-    ZZZZZ::Send_Write_Program(*x.takenB, bankA, progA);
+    ZZZZZ::Send_Write_Program(Declaration_Module::session(), *x.takenA, bankB, progB);
+    ZZZZZ::Send_Write_Program(Declaration_Module::session(), *x.takenB, bankA, progA);
     x.bankA = x.programA = x.bankB = x.programB = -1;
 }
 

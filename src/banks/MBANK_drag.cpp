@@ -127,7 +127,7 @@ QString MBANK::PrGrid_DragRow()
     bool added = false;
     for (int row : PrGrid->SelectedRows()) {
         const P2_programPtr p = Declaration_Module::session().bankImage().slot(int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
-        added = Program_Module::DragProgram(p.get());
+        added = Program_Module::DragProgram(Declaration_Module::session().clipboards(), p.get());
         Declaration_Module::session().flags().lastStepOk = added;
     }
     return added ? BankPreset : QString();
@@ -140,7 +140,7 @@ QString MBANK::LbGrid_DragRow(int row)
         return {};
     const int place = LbGrid->Cell(row, 2).toInt();
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
-    Declaration_Module::session().flags().lastStepOk = Program_Module::DragProgram(p.get());
+    Declaration_Module::session().flags().lastStepOk = Program_Module::DragProgram(Declaration_Module::session().clipboards(), p.get());
     if (!Declaration_Module::session().flags().lastStepOk)
         return {};
     library_.DragPosition = place;
@@ -160,7 +160,7 @@ void MBANK::PrGrid_DropObject(const QString& text)
     const P2_programPtr p = dragEntry(0);
     if (row < 0 || !p || Declaration_Module::session().clipboards().draggedCount <= 0)
         return;
-    ZZZZZ::Send_Write_Program(*p, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
+    ZZZZZ::Send_Write_Program(Declaration_Module::session(), *p, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
 }
 
 void MBANK::LbGrid_DropObject(const QString& text)
@@ -224,7 +224,7 @@ void MBANK::InitializeSelected()
         return;
     P2_program initial;
     initial.INITIALIZE();
-    ZZZZZ::Send_Write_Program(initial, int(Cur_Bank), slot);
+    ZZZZZ::Send_Write_Program(Declaration_Module::session(), initial, int(Cur_Bank), slot);
 }
 
 void MBANK::PrGrid_MouseDown(QPoint at)

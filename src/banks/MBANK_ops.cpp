@@ -104,7 +104,7 @@ void MBANK::Change_BankSelection(int row)
     const P2_programPtr p = session().bankImage().slot(int(Cur_Bank), slot);
     if (p && p->OK()) {
         const EditSession::Applying guard(session(), Origin::Stored);
-        ZZZZZ::Send_Edit_Program(*p, false);
+        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, false);
     }
 }
 
@@ -119,7 +119,7 @@ void MBANK::Change_LibSelection(int row)
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
     if (p && p->OK()) {
         const EditSession::Applying guard(session(), Origin::Stored);
-        ZZZZZ::Send_Edit_Program(*p, session().flags().liveEdit);
+        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, session().flags().liveEdit);
     }
 }
 
@@ -330,7 +330,7 @@ bool MBANK::EditFromLib()
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, LbGrid->Cell(LbGrid->ListIndex(), 2).toInt());
     if (!p)
         return false;
-    ZZZZZ::Send_Edit_Program(*p, true);
+    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, true);
     return true;
 }
 

@@ -232,7 +232,7 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
         const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(program->Name()));
-        ZZZZZ::Send_Edit_Program(*program, Declaration_Module::session().flags().liveEdit);
+        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *program, Declaration_Module::session().flags().liveEdit);
     }
     Key_Piano_Module::Set_Silence();
     return false;
@@ -283,7 +283,7 @@ void PhanSnd::ButEdit_Changed()
         return;
     {
         const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
-        ZZZZZ::Send_Edit_Program(*program, true);
+        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *program, true);
     }
     hide();
     CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);

@@ -192,7 +192,7 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
         const EditSession::Applying quiet(Declaration_Module::session(), Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
-        ZZZZZ::Send_Edit_Program(*snap, Declaration_Module::session().flags().liveEdit);
+        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *snap, Declaration_Module::session().flags().liveEdit);
     }
     Key_Piano_Module::Set_Silence();
     return false;
@@ -218,7 +218,7 @@ void SNAP::SendOne()
     if (!snap)
         return;
     Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
-    ZZZZZ::Send_Edit_Program(*snap, true);
+    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *snap, true);
 }
 
 void SNAP::PushEdit_Action()
@@ -229,7 +229,7 @@ void SNAP::PushEdit_Action()
     const P2_programPtr snap = UsableSnap(row);
     if (!snap)
         return;
-    ZZZZZ::Send_Edit_Program(*snap, true);
+    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *snap, true);
     hide();
     CommandTargets::invoke(CommandTargets::Target::ShowMainWindow);
 }

@@ -120,7 +120,7 @@ void renwin::PushButton2_Action()
         const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, index);
         if (BankImage::isInstrumentSlot(bank, index) && p && p->OK()) {
             rename(*p, true);
-            ZZZZZ::Send_Write_Program(*p, bank, index);
+            ZZZZZ::Send_Write_Program(Declaration_Module::session(), *p, bank, index);
         }
     } else if (Typex == QLatin1String("LL")) {
         // Only the bank manager renames a library program, so the library is the one it shows.
@@ -161,7 +161,7 @@ void renwin::PushButton2_Action()
     } else if (Typex == QLatin1String("ED")) {
         P2_program& edit = Declaration_Module::EVL_EDIT();
         rename(edit, true);
-        ZZZZZ::Send_Edit_Program(edit, true);
+        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), edit, true);
     }
     accept();
 }

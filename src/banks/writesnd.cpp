@@ -201,9 +201,9 @@ void writesnd::oks_Action()
     P2_program& edit = Declaration_Module::EVL_EDIT();
     edit.SetNameA(sper->text());
     edit.SetCat(int(categX));
-    if (!ZZZZZ::Send_Write_Program(edit, bank, slot))
+    if (!ZZZZZ::Send_Write_Program(Declaration_Module::session(), edit, bank, slot))
         return;
-    Program_Module::BankList(bank, slot);
-    edit.Display_Sound();
+    Program_Module::BankList(Declaration_Module::session(), bank, slot);
+    edit.Display_Sound(Declaration_Module::session());
     accept();
 }

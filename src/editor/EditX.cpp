@@ -225,7 +225,7 @@ void EditX::Event_Open()
     EdP->hideGroupPanels();
     EdP->hideSequencer();
     P2_FunctionsModule::ResizeAll();
-    Declaration_Module::EVL_EDIT().Display_Sound();
+    Declaration_Module::EVL_EDIT().Display_Sound(Declaration_Module::session());
     EdP->ArrangeMe(0);
     TimerIntr->start();
 }

@@ -95,7 +95,7 @@ bool Load_Program_Single_File(const QByteArray& content)
     P2_program program;
     if (!singleProgram(content, program))
         return false;
-    return ZZZZZ::Send_Edit_Program(program, true);
+    return ZZZZZ::Send_Edit_Program(Declaration_Module::session(), program, true);
 }
 
 bool Load_Program_Single_to_Lib(Library& library, const QByteArray& content)

@@ -74,7 +74,7 @@ bool ApplyCatChoice(EditSession& session, const QString& tag, int category, int 
     if (tag == QLatin1String("ED")) {
         P2_program& edit = session.buffer();
         edit.SetCat(category);
-        return ZZZZZ::Send_Edit_Program(edit, true);
+        return ZZZZZ::Send_Edit_Program(session, edit, true);
     }
     if (tag == QLatin1String("BN")) {
         const P2_programPtr slot = session.bankImage().slot(bank, program);
@@ -82,7 +82,7 @@ bool ApplyCatChoice(EditSession& session, const QString& tag, int category, int 
             return false;
         slot->SetCat(category);
         // Outside the instrument's slots only the bank image's program changes.
-        ZZZZZ::Send_Write_Program(*slot, bank, program);
+        ZZZZZ::Send_Write_Program(session, *slot, bank, program);
         return true;
     }
     return false;

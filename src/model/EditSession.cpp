@@ -89,7 +89,7 @@ void EditSession::setAsIs(int offset, int value, Origin origin)
 
 void EditSession::store(int offset, int value, Origin origin)
 {
-    if (!buffer_.SetParamChange(offset, value))
+    if (!buffer_.SetParamChange(flags_, offset, value))
         return;
     const std::vector<EditObserver*> observers = observers_;
     for (EditObserver* o : observers)

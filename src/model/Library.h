@@ -9,6 +9,9 @@
 #include <vector>
 
 class EditSession;
+namespace platform {
+class UserNotice;
+}
 
 // What the library's operations ask of the bank manager's library display. The window
 // registers its implementation on the library; until then a default that does nothing answers.
@@ -36,8 +39,9 @@ public:
     static constexpr int ShownCategories = 26;     // 0-25 shown, counted and saved
     static constexpr int PlacesPerCategory = 10001; // places 0-10000 of a category
 
-    // The edit session is where Libra_AddCurrent takes its program from.
-    explicit Library(EditSession& edits);
+    // The edit session is where Libra_AddCurrent takes its program from; notices tells and asks
+    // the user.
+    Library(EditSession& edits, platform::UserNotice& notices);
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
@@ -124,6 +128,7 @@ private:
     void refreshCategory(int category);
 
     EditSession& edits_;
+    platform::UserNotice& notices_;
     // One row of programs per category; a row holds exactly its category's programs.
     std::array<std::vector<P2_programPtr>, CategoryRows> store;
     bool changed = false;

@@ -28,7 +28,7 @@ QString P2_program::Filter_SerParMix() const
     return QStringLiteral("Mix: ") + Vir2Module::SndValDes(25, Byte(SerParMixByte));
 }
 
-bool P2_program::SetParamChange(int offset, int value)
+bool P2_program::SetParamChange(SessionFlags& flags, int offset, int value)
 {
     if (offset < 0 || offset >= RecordSize)
         return false;
@@ -45,6 +45,6 @@ bool P2_program::SetParamChange(int offset, int value)
     QrvVirCont* entry = Vir2Module::ParV(offset);
     if (entry)
         entry->setValue(value, false);
-    Declaration_Module::session().flags().lastParameterGroup = entry ? entry->description().Group : 0;
+    flags.lastParameterGroup = entry ? entry->description().Group : 0;
     return true;
 }

@@ -260,7 +260,7 @@ void PatchMaker::TimerSend_Action()
     const int volume = storedValue(VolumeByte);
     const int seq = storedValue(SeqByte);
     StatH->setVisible(false);
-    ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT(), true);
+    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), Declaration_Module::EVL_EDIT(), true);
     if (VOLX_L->ON())
         VOLX->Par_SetValue(0, volume, true);
     if (ARPX_L->ON())

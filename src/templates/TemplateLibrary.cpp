@@ -119,9 +119,9 @@ bool Copy(TemplateSets& sets, Kind kind, int r)
     if (!t)
         return false;
     if (kind == Kind::Sequencer)
-        t->Copy_Sequencer_Data();
+        t->Copy_Sequencer_Data(Declaration_Module::session().clipboards());
     else
-        t->Copy_Flt_Data();
+        t->Copy_Flt_Data(Declaration_Module::session().clipboards());
     return true;
 }
 
@@ -141,9 +141,9 @@ bool Apply(TemplateSets& sets, Kind kind, int r)
         return false;
     P2_program& edit = Declaration_Module::EVL_EDIT();
     if (kind == Kind::Sequencer)
-        edit.Paste_Sequencer(t.get(), true, true, true);
+        edit.Paste_Sequencer(Declaration_Module::session(), t.get(), true, true, true);
     else
-        edit.Paste_Filter(t.get(), true, true, true);
+        edit.Paste_Filter(Declaration_Module::session(), t.get(), true, true, true);
     return true;
 }
 

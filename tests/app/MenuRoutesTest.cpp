@@ -325,10 +325,10 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"EditWriteProgram", {"target WriteDialog", "modal writesnd"}},
         {"EditCopyArp", {"arp copied"}, [](MenuRoutesTest&) { Declaration_Module::session().clipboards().groupCopied[14] = false; }},
         {"EditPasteArp", {editDump}, [](MenuRoutesTest&) {
-             Declaration_Module::EVL_EDIT().Copy_Fun_Group(14);
+             Declaration_Module::EVL_EDIT().Copy_Fun_Group(testCore().editSession.clipboards(), 14);
          }},
         {"EditCopySequencer", {"sequencer copied"}, [](MenuRoutesTest&) { Declaration_Module::session().clipboards().sequencer = nullptr; }},
-        {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(); }},
+        {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(testCore().editSession.clipboards()); }},
         {"EditRenameProgram", {"target Set_Rename", "modal renwin"}},
         {"EditInitializeProgram", {editDump}},
         {"meuMIDISet", {"target MidiSetup", "window MIDI_IO"}},

@@ -229,7 +229,7 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     EXPECT_EQ(quint8(midi.sent()[0][1]), 99);
 
     midi.clear();
-    ASSERT_TRUE(P2_program::Send_Edit_Program(Declaration_Module::EVL_EDIT(), false));
+    ASSERT_TRUE(P2_program::Send_Edit_Program(testCore().editSession, Declaration_Module::EVL_EDIT(), false));
     midi.flush();
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_TRUE(midi.sent()[0].startsWith(bytesFromHex("F0012C"))) << "the edit buffer goes out as a dump";

@@ -216,7 +216,7 @@ protected:
             testLibrary().Libra_AddItem(*longNamed(), category);
         testCore().snapshots.AddSnapShot(*longNamed());
         Declaration_Module::EVL_EDIT().SetNameA(LongName);
-        Declaration_Module::EVL_EDIT().Display_Sound();
+        Declaration_Module::EVL_EDIT().Display_Sound(testCore().editSession);
     }
     ~TextFitTest() override { PanelLook::useApplicationFont(); }
 

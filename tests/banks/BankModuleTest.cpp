@@ -202,15 +202,15 @@ TEST_F(BankModuleTest, BankManagerRowFollowsTheBankItShows)
     Declaration_Module::session().flags().currentBank = 0; // another bank was selected in the editor's bank grids
     Declaration_Module::session().flags().bankManagerOpen = 1;
 
-    ZZZZZ::Send_Write_Program(*program("Written U3", 4), 2, 17);
-    ZZZZZ::Send_Write_Program(*program("Written U1", 4), 0, 17);
+    ZZZZZ::Send_Write_Program(testCore().editSession, *program("Written U3", 4), 2, 17);
+    ZZZZZ::Send_Write_Program(testCore().editSession, *program("Written U1", 4), 0, 17);
     ASSERT_EQ(manager.rows.size(), 1u);
     EXPECT_EQ(std::get<0>(manager.rows[0]), 17);
     EXPECT_EQ(std::get<1>(manager.rows[0]), QStringLiteral("Written U3          "));
     EXPECT_EQ(std::get<2>(manager.rows[0]), testCore().editSession.categoryNames()[4]);
 
     Declaration_Module::session().flags().bankManagerOpen = 0; // closed: nothing
-    ZZZZZ::Send_Write_Program(*program("Closed", 4), 2, 18);
+    ZZZZZ::Send_Write_Program(testCore().editSession, *program("Closed", 4), 2, 18);
     EXPECT_EQ(manager.rows.size(), 1u);
 }
 

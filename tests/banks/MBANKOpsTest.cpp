@@ -380,7 +380,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     auto dragKids = [] {
         Declaration_Module::session().clipboards().draggedCount = 0;
         for (int k = 0; k < 2; ++k)
-            Program_Module::DragProgram(Declaration_Module::ListEntry(testCore().generator.TopKids, k).get());
+            Program_Module::DragProgram(testCore().editSession.clipboards(), Declaration_Module::ListEntry(testCore().generator.TopKids, k).get());
     };
     struct Case {
         const char* what;

@@ -293,7 +293,7 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
     Declaration_Module::session().flags().currentBank = 5;
     Declaration_Module::session().flags().currentProgram = 41;
     Declaration_Module::EVL_EDIT().CopyFrom(*p);
-    Declaration_Module::EVL_EDIT().Display_Sound();
+    Declaration_Module::EVL_EDIT().Display_Sound(testCore().editSession);
     session.view().Set_OnOffLine(true);
     EXPECT_EQ(lcd->CurSndT, QStringLiteral("Glass Pad"));
     EXPECT_EQ(lcd->CurSndC, QStringLiteral("Pads"));

@@ -115,7 +115,7 @@ TEST_F(PadControlTest, AnAxisSendsWhenItsAValueChanges)
 TEST_F(PadControlTest, PadMovesNeverCutIntoADump)
 {
     pad.Set_Preset(2);
-    ASSERT_TRUE(P2_program::Send_Edit_Program(Declaration_Module::EVL_EDIT(), false));
+    ASSERT_TRUE(P2_program::Send_Edit_Program(testCore().editSession, Declaration_Module::EVL_EDIT(), false));
     pad.Pad_Drag(170, 0);
     midi.flush();
     const QList<QByteArray> wire = midi.sent();

@@ -474,7 +474,7 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
 
     // Three programs of the bank manager's grid, in its row order.
     for (int p : {4, 2, 9})
-        ASSERT_TRUE(Program_Module::DragProgram(Declaration_Module::session().bankImage().slot(1, p).get()));
+        ASSERT_TRUE(Program_Module::DragProgram(testCore().editSession.clipboards(), Declaration_Module::session().bankImage().slot(1, p).get()));
     const struct {
         QString text;
         int added;
@@ -495,7 +495,7 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
 
     // The drop through the platform's drag and drop: the list takes the program drag's text.
     panel->BUT_CT_Changed();
-    ASSERT_TRUE(Program_Module::DragProgram(Declaration_Module::session().bankImage().slot(2, 0).get()));
+    ASSERT_TRUE(Program_Module::DragProgram(testCore().editSession.clipboards(), Declaration_Module::session().bankImage().slot(2, 0).get()));
     auto* data = new QMimeData;
     data->setData(Bank_Module::DragMimeType, SndMutCont::BankDragText.toUtf8());
     QWidget* v = panel->TopList->viewport();

@@ -57,7 +57,7 @@ public:
     void Par_SetValue(int panel, int offset, int value)
     {
         changes << QStringLiteral("%1:%2=%3").arg(panel).arg(offset).arg(value);
-        if (!Declaration_Module::session().applying())
+        if (!testCore().editSession.applying())
             if (QrvVirCont* e = Vir2Module::ParV(offset))
                 MIDI_Module::Send_NRPN(e->description().NRPN, value);
     }
@@ -92,8 +92,8 @@ public:
 
 class FakeBankViews final : public BankViews {
 public:
-    FakeBankViews() { Declaration_Module::session().bankImage().setViews(this); }
-    ~FakeBankViews() override { Declaration_Module::session().bankImage().setViews(nullptr); }
+    FakeBankViews() { testCore().editSession.bankImage().setViews(this); }
+    ~FakeBankViews() override { testCore().editSession.bankImage().setViews(nullptr); }
     void BankList(int bank, int slot) override { refreshed << QStringLiteral("%1/%2").arg(bank).arg(slot); }
     int GridRow(int bank) const override { return rows[bank]; }
     void GridListIndex(int bank, int row) override

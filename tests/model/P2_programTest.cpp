@@ -2,7 +2,6 @@
 
 namespace {
 
-using Declaration_Module::EVL_EDIT;
 using Declaration_Module::InitialProgram;
 
 class P2_programTest : public ModelTest {};
@@ -192,7 +191,7 @@ TEST_F(P2_programTest, ReadingsAndSwitches)
 
 TEST_F(P2_programTest, EditBufferNeverHoldsAnUnusableRecord)
 {
-    P2_program& edit = EVL_EDIT();
+    P2_program& edit = testCore().editSession.buffer();
     EXPECT_TRUE(edit.OK());
     EXPECT_EQ(edit.Data(), InitialProgram());
 
@@ -212,7 +211,7 @@ TEST_F(P2_programTest, EditBufferNeverHoldsAnUnusableRecord)
     EXPECT_TRUE(edit.SetData(empty));
     EXPECT_EQ(edit.Data(), InitialProgram());
     // and it is one object for the whole run
-    EXPECT_EQ(&EVL_EDIT(), &edit);
+    EXPECT_EQ(&testCore().editSession.buffer(), &edit);
 }
 
 } // namespace

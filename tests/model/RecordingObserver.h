@@ -33,7 +33,7 @@ private:
     void record(const QString& call)
     {
         calls << call;
-        if (!Declaration_Module::session().applying())
+        if (!testCore().editSession.applying())
             unguarded << call;
         if (call == throwOn)
             throw std::runtime_error("repaint failed");

@@ -46,7 +46,7 @@ protected:
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
                 Declaration_Module::session().bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
-        ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
+        ZZZZZ::Send_Edit_Program(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         settle();
         PatchMaker::ShowMe(testLibrary(), testCore().editSession, testCore().settings);
         pm = PatchMaker::existing();
@@ -151,7 +151,7 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
     };
     for (const auto& c : cases) {
         PatchMaker::destroyInstance();
-        ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
+        ZZZZZ::Send_Edit_Program(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         sent();
         PatchMaker::ShowMe(testLibrary(), testCore().editSession, testCore().settings);
         pm = PatchMaker::existing();

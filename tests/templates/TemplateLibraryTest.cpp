@@ -176,7 +176,7 @@ TEST_F(TemplateTest, ClipboardIsSharedWithTheEditorsSequencerCommands)
     EXPECT_FALSE(TemplateLibrary::Paste(sets, Kind::Sequencer)) << "nothing copied yet";
     // The editor's copy-sequencer fills the clipboard the sequencer window pastes from.
     setEdit(templateRecord(9, true, "Edited"));
-    edit().Copy_Sequencer_Data();
+    edit().Copy_Sequencer_Data(testCore().editSession.clipboards());
     ASSERT_TRUE(TemplateLibrary::Paste(sets, Kind::Sequencer));
     EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(9, true, "Edited"));
     // A filter template copied goes to the filter clipboard only.

@@ -272,7 +272,7 @@ void SndMutCont::parentChosen(QrvGridCont* grid, int row)
 void SndMutCont::audition(const P2_program& program)
 {
     EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-    ZZZZZ::Send_Edit_Program(program, Declaration_Module::session().flags().liveEdit);
+    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), program, Declaration_Module::session().flags().liveEdit);
 }
 
 void SndMutCont::Generate(int mode)

@@ -83,10 +83,10 @@ void SeqToolBar::BUT_PopMenu(QrvBut& button, int item)
 {
     P2_program& edit = Declaration_Module::EVL_EDIT();
     if (button.Index == Functions && item == 0) {
-        edit.Copy_Sequencer_Data();
+        edit.Copy_Sequencer_Data(Declaration_Module::session().clipboards());
     } else if (button.Index == Functions && item == 1) {
         if (const P2_programPtr clip = Declaration_Module::session().clipboards().sequencer)
-            edit.Paste_Sequencer(clip.get(), false, true, true);
+            edit.Paste_Sequencer(Declaration_Module::session(), clip.get(), false, true, true);
     } else if (button.Index == PenModes) {
         if (SeqContainer* e = editor())
             e->Seq_SelectPenMode(item);

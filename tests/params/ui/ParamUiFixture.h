@@ -39,7 +39,7 @@ protected:
     static void receive(int offset, int value)
     {
         EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
-        Declaration_Module::EVL_EDIT().SetParamChange(offset, value);
+        Declaration_Module::EVL_EDIT().SetParamChange(testCore().editSession.flags(), offset, value);
     }
 
     static int editByte(int offset) { return Declaration_Module::EVL_EDIT().Byte(offset); }
