@@ -88,8 +88,6 @@ StartHooks defaultStartHooks()
     return hooks;
 }
 
-void InitCat() { PROG_Lib_Module::InitCat(); }
-
 void StartMeUp(Core& core, const StartHooks& hooks)
 {
     const auto step = [&core](const char* what, const std::function<void()>& work) { runStep(core.app, what, work); };
@@ -118,12 +116,13 @@ void Event_Open(Core& core, const StartHooks& hooks)
     });
     StartMeUp(core, hooks);
     step("edit buffer", [&session = core.editSession] { session.buffer().INITIALIZE(); });
-    step("controller names", [] { Declarations::LoadLabels(); });
-    step("category names", [] {
-        if (PROG_Lib_Module::CatLabel[0].isEmpty())
-            InitCat();
-        PROG_Lib_Module::CatLabel[24] = QStringLiteral("Pads");
-        PROG_Lib_Module::CatLabel[25] = QStringLiteral("Arpeggiator");
+    step("controller names", [&core] { Declarations::LoadLabels(core.midi); });
+    step("category names", [&core] {
+        PROG_Lib_Module::CategoryNames& names = core.editSession.categoryNames();
+        if (names[0].isEmpty())
+            PROG_Lib_Module::InitCat(names);
+        names[24] = QStringLiteral("Pads");
+        names[25] = QStringLiteral("Arpeggiator");
     });
     step("MIDI start-up", hooks.midiStartUp);
     step("windowless commands", [&core] {

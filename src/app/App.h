@@ -45,8 +45,6 @@ void loadParameterMap(Core& core);
 // the editor without its state.
 void Event_Open(Core& core, const StartHooks& hooks = defaultStartHooks());
 void StartMeUp(Core& core, const StartHooks& hooks = defaultStartHooks());
-// Writes the 32 default category names.
-void InitCat();
 
 // Reads the user and factory bank files into the bank image, once per run (as `state` records);
 // later calls do nothing. Only banks loaded this way (or received since) are written at quit.

@@ -71,8 +71,9 @@ public:
     FileSession files{editSession, notices};
     // Sends the user's changes of the edit session to the instrument.
     EditSender editSender{editSession};
-    // The program library; adds the edit buffer from the edit session.
-    Library library{editSession};
+    // The program library; adds the edit buffer from the edit session and tells and asks the
+    // user through the notices.
+    Library library{editSession, notices};
     // The instrument's global settings; the editor's channel is the MIDI session's, and its
     // controls send nothing while the edit session applies data.
     GlobalSettings globals{midi, editSession};

@@ -6,7 +6,7 @@
 #include "files/TextSettings.h"
 #include "midi/MIDI_Module.h"
 #include "midisetup/Key_Piano_Module.h"
-#include "model/PROG_Lib_Module.h"
+#include "model/Declaration_Module.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
@@ -80,7 +80,7 @@ ReadOutcome read(Core& core)
     midi.MIDI_OUT_NUMBER = number(settings, 4);
     midi.MIDI_KBD_NUMBER = number(settings, 5);
     for (int c = 0; c < CategoriesInFile; ++c)
-        PROG_Lib_Module::CatLabel[std::size_t(c)] = line(settings, FirstCategoryLine + c);
+        core.editSession.categoryNames()[std::size_t(c)] = line(settings, FirstCategoryLine + c);
     midi.MIDI_CH = correctedChannel(number(settings, ChannelLine));
     midi.MIDIVolume = correctedVelocity(number(settings, VelocityLine));
     return ReadOutcome::Applied;
@@ -97,7 +97,7 @@ QStringList composeLines(const Core& core)
         << QString::number(midi.MIDI_KBD_NUMBER);
     for (int c = 0; c < CategoriesInFile; ++c) {
         // One name a line: a line break inside a name would shift every later line.
-        QString name = PROG_Lib_Module::CatLabel[std::size_t(c)];
+        QString name = core.editSession.categoryNames()[std::size_t(c)];
         name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         out << name;
     }

@@ -80,7 +80,7 @@ void AddToWin::AddToLib(Library& library, EditSession& session, platform::UserNo
     w->SText->setText(QStringLiteral("Add To Librarian:"));
     w->categX = w->ATL.Cat();
     w->EText->setText(QString::fromLatin1(w->ATL.Name()).trimmed());
-    w->Categ->setText(w->ATL.Category());
+    w->Categ->setText(w->ATL.Category(library.categoryNames()));
     w->Categ->setVisible(true);
     w->show();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -95,7 +95,7 @@ void AddToWin::PopCatAP()
     // Only the categories the library shows, counts and saves can be picked.
     Vir2Module::MenuItem root = Vir2Module::MenuItem::menu(QString());
     for (int c = 0; c < P2_program::CategoryCount; ++c) {
-        const QString& label = PROG_Lib_Module::CatLabel[std::size_t(c)];
+        const QString& label = library_.categoryNames()[std::size_t(c)];
         if (!label.isEmpty())
             root.children.push_back(Vir2Module::MenuItem::item(label, c));
     }
@@ -103,7 +103,7 @@ void AddToWin::PopCatAP()
     if (!root.offers(chosen))
         return;
     categX = chosen;
-    Categ->setText(PROG_Lib_Module::CatLabel[std::size_t(chosen)]);
+    Categ->setText(library_.categoryNames()[std::size_t(chosen)]);
 }
 
 void AddToWin::PushButton2_Action()

@@ -92,8 +92,8 @@ void Exchange_Execute(EditSession& session)
     a->CopyFrom(*x.takenB);
     b->CopyFrom(*x.takenA);
     x.ran = true;
-    ZZZZZ::Send_Write_Program(*x.takenA, bankB, progB);
-    ZZZZZ::Send_Write_Program(*x.takenB, bankA, progA);
+    ZZZZZ::Send_Write_Program(Declaration_Module::session(), *x.takenA, bankB, progB);
+    ZZZZZ::Send_Write_Program(Declaration_Module::session(), *x.takenB, bankA, progA);
     x.bankA = x.programA = x.bankB = x.programB = -1;
 }
 
@@ -170,7 +170,7 @@ QString BankRowCaption(BankImage& image, int bank, int row, int column)
     switch (column) {
     case 0: return QStringLiteral("P ") + QString::number(row + 1);
     case 1: return QString::fromLatin1(p->Name());
-    case 2: return p->Category();
+    case 2: return p->Category(Declaration_Module::session().categoryNames());
     case 4: return marks(*p, QStringLiteral(" (A)"));
     default: return QString();
     }
@@ -184,7 +184,7 @@ QString SlotCaption(BankImage& image, int bank, int program, int column)
     switch (column) {
     case 0: return Declaration_Module::FormatPrg(bank, program);
     case 1: return QString::fromLatin1(p->Name());
-    case 2: return p->Category();
+    case 2: return p->Category(Declaration_Module::session().categoryNames());
     case 4: return marks(*p, QStringLiteral("(A)"));
     default: return QString();
     }

@@ -41,7 +41,7 @@ CatBankCont::CatBankCont(EditSession& session, DoubleClick& clicks, QWidget* par
         QrvBut* b = makeButton(this, i, CategoryLefts[i % 3], CategoryTops[i / 3], 86);
         // The category's name at the time the browser is built.
         b->SetMe(QString(), 202);
-        b->SetCaption(PROG_Lib_Module::CatLabel[std::size_t(i)]);
+        b->SetCaption(Declaration_Module::session().categoryNames()[std::size_t(i)]);
         connect(b, &QrvBut::Changed, this, [this, i] { ButC_Changed(i); });
         ButC[std::size_t(i)] = b;
     }

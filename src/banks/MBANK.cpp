@@ -478,7 +478,7 @@ void MBANK::Event_Open()
     PrGrid->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
     CatN[0]->setText(QStringLiteral("Library (Not Assigned)"));
     for (int i = 1; i < Categories; ++i)
-        CatN[std::size_t(i)]->setText(PROG_Lib_Module::CatLabel[std::size_t(i)]);
+        CatN[std::size_t(i)]->setText(library_.categoryNames()[std::size_t(i)]);
     MBANK_Library::PreLoad_Lib(files_, library_);
     ResizeMe();
 }
@@ -575,7 +575,7 @@ void MBANK::Bank_DisplayAll()
         const P2_programPtr p = session_.bankImage().slot(bank, slot);
         const bool ok = p && p->OK();
         rows << QStringList{Declaration_Module::FormatPrg(bank, slot), ok ? QString::fromLatin1(p->Name()) : QString(),
-                            ok ? p->Category() : QString(), QString::number(slot)};
+                            ok ? p->Category(library_.categoryNames()) : QString(), QString::number(slot)};
     }
     PrGrid->SetRows(rows);
     const QString label = MenuBank::BankLabel(bank);

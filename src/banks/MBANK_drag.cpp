@@ -132,7 +132,7 @@ QString MBANK::PrGrid_DragRow()
     bool added = false;
     for (int row : PrGrid->SelectedRows()) {
         const P2_programPtr p = session_.bankImage().slot(int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
-        added = Program_Module::DragProgram(p.get());
+        added = Program_Module::DragProgram(session_.clipboards(), p.get());
         session_.flags().lastStepOk = added;
     }
     return added ? BankPreset : QString();
@@ -145,7 +145,7 @@ QString MBANK::LbGrid_DragRow(int row)
         return {};
     const int place = LbGrid->Cell(row, 2).toInt();
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
-    session_.flags().lastStepOk = Program_Module::DragProgram(p.get());
+    session_.flags().lastStepOk = Program_Module::DragProgram(session_.clipboards(), p.get());
     if (!session_.flags().lastStepOk)
         return {};
     library_.DragPosition = place;
@@ -165,7 +165,7 @@ void MBANK::PrGrid_DropObject(const QString& text)
     const P2_programPtr p = dragEntry(session_, 0);
     if (row < 0 || !p || session_.clipboards().draggedCount <= 0)
         return;
-    ZZZZZ::Send_Write_Program(*p, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
+    ZZZZZ::Send_Write_Program(Declaration_Module::session(), *p, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
 }
 
 void MBANK::LbGrid_DropObject(const QString& text)
@@ -229,7 +229,7 @@ void MBANK::InitializeSelected()
         return;
     P2_program initial;
     initial.INITIALIZE();
-    ZZZZZ::Send_Write_Program(initial, int(Cur_Bank), slot);
+    ZZZZZ::Send_Write_Program(Declaration_Module::session(), initial, int(Cur_Bank), slot);
 }
 
 void MBANK::PrGrid_MouseDown(QPoint at)

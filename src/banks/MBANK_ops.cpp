@@ -103,7 +103,7 @@ void MBANK::Change_BankSelection(int row)
     const P2_programPtr p = session_.bankImage().slot(int(Cur_Bank), slot);
     if (p && p->OK()) {
         const EditSession::Applying guard(session_, Origin::Stored);
-        ZZZZZ::Send_Edit_Program(*p, false);
+        ZZZZZ::Send_Edit_Program(session_, *p, false);
     }
 }
 
@@ -118,7 +118,7 @@ void MBANK::Change_LibSelection(int row)
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, place);
     if (p && p->OK()) {
         const EditSession::Applying guard(session_, Origin::Stored);
-        ZZZZZ::Send_Edit_Program(*p, session_.flags().liveEdit);
+        ZZZZZ::Send_Edit_Program(session_, *p, session_.flags().liveEdit);
     }
 }
 
@@ -162,7 +162,7 @@ bool MBANK::fileInLibrary(const P2_program& program, int category)
         return true;
     notices_.Notice(QStringLiteral("The library category \"%1\" is full (%2 programs): not every program "
                                       "could be added.")
-                           .arg(PROG_Lib_Module::CatLabel[std::size_t(std::clamp(category, 0, 255))].trimmed())
+                           .arg(library_.categoryNames()[std::size_t(std::clamp(category, 0, 255))].trimmed())
                            .arg(Library::PlacesPerCategory));
     return false;
 }
@@ -329,7 +329,7 @@ bool MBANK::EditFromLib()
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, LbGrid->Cell(LbGrid->ListIndex(), 2).toInt());
     if (!p)
         return false;
-    ZZZZZ::Send_Edit_Program(*p, true);
+    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, true);
     return true;
 }
 

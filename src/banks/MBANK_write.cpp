@@ -108,7 +108,7 @@ bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int 
         }
         work.CopyFrom(*source);
         status.slot(QStringLiteral("Transmitting... ") + label + QStringLiteral("  ") + QString::fromLatin1(work.Name()));
-        ZZZZZ::Send_Write_Program(work, bank, first + k);
+        ZZZZZ::Send_Write_Program(Declaration_Module::session(), work, bank, first + k);
     }
     return true;
 }
@@ -177,7 +177,7 @@ void MBANK::MoveFromLibToBank()
         const P2_programPtr p = session_.bankImage().slot(bank, slot);
         if (p && p->OK()) {
             PrGrid->SetCell(slot, 1, QString::fromLatin1(p->Name()));
-            PrGrid->SetCell(slot, 2, p->Category());
+            PrGrid->SetCell(slot, 2, p->Category(library_.categoryNames()));
         }
     }
 }

@@ -167,7 +167,7 @@ void PhanSnd::PhanList(int bank, int slot)
     const P2_programPtr program = phantoms_.PHANP(bank, slot);
     const bool usable = program && program->OK();
     programListCell(LPrGrid, slot, 1)->setText(usable ? QString::fromLatin1(program->Name()) : QString());
-    programListCell(LPrGrid, slot, 2)->setText(usable ? program->Category() : QString());
+    programListCell(LPrGrid, slot, 2)->setText(usable ? program->Category(Declaration_Module::session().categoryNames()) : QString());
     programListCell(LPrGrid, slot, 3);
 }
 
@@ -238,7 +238,7 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
         const EditSession::Applying quiet(session_, Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(program->Name()));
-        ZZZZZ::Send_Edit_Program(*program, session_.flags().liveEdit);
+        ZZZZZ::Send_Edit_Program(session_, *program, session_.flags().liveEdit);
     }
     Key_Piano_Module::Set_Silence();
     return false;
@@ -289,7 +289,7 @@ void PhanSnd::ButEdit_Changed()
         return;
     {
         const EditSession::Applying quiet(session_, Origin::Stored);
-        ZZZZZ::Send_Edit_Program(*program, true);
+        ZZZZZ::Send_Edit_Program(session_, *program, true);
     }
     hide();
     commands_.invoke(CommandTargets::Target::ShowMainWindow);

@@ -132,7 +132,7 @@ void SNAP::SnapList(int n)
         return;
     const P2_programPtr snap = n < int(snapshots_.SnapPrg.size()) ? snapshots_.SnapPrg[std::size_t(n)] : nullptr;
     const QString texts[4] = {QString::number(n + 1), snap ? QString::fromLatin1(snap->Name()) : QString(),
-                              snap ? snap->Category() : QString(), QString()};
+                              snap ? snap->Category(Declaration_Module::session().categoryNames()) : QString(), QString()};
     for (int c = 0; c < 4; ++c)
         programListCell(SnGrid, n, c)->setText(texts[c]);
 }
@@ -195,7 +195,7 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
         const EditSession::Applying quiet(session_, Origin::Stored);
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
-        ZZZZZ::Send_Edit_Program(*snap, session_.flags().liveEdit);
+        ZZZZZ::Send_Edit_Program(session_, *snap, session_.flags().liveEdit);
     }
     Key_Piano_Module::Set_Silence();
     return false;
@@ -221,7 +221,7 @@ void SNAP::SendOne()
     if (!snap)
         return;
     Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
-    ZZZZZ::Send_Edit_Program(*snap, true);
+    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *snap, true);
 }
 
 void SNAP::PushEdit_Action()
@@ -232,7 +232,7 @@ void SNAP::PushEdit_Action()
     const P2_programPtr snap = UsableSnap(row);
     if (!snap)
         return;
-    ZZZZZ::Send_Edit_Program(*snap, true);
+    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *snap, true);
     hide();
     commands_.invoke(CommandTargets::Target::ShowMainWindow);
 }

@@ -115,7 +115,7 @@ void pasteIntoEditBuffer()
     if (Declaration_Module::session().clipboards().programCount <= 0)
         return;
     if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, 0))
-        ZZZZZ::Send_Edit_Program(*p, true);
+        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, true);
 }
 
 void writeCopiesFrom(int bank, int prog)
@@ -128,7 +128,7 @@ void writeCopiesFrom(int bank, int prog)
     for (int i = 0; i < session().clipboards().programCount; ++i) {
         // Send_Write_Program refuses slots past program 98.
         if (const P2_programPtr p = ListEntry(session().clipboards().programs, i))
-            ZZZZZ::Send_Write_Program(*p, bank, prog + i);
+            ZZZZZ::Send_Write_Program(Declaration_Module::session(), *p, bank, prog + i);
     }
 }
 
@@ -143,10 +143,10 @@ void loadProgramFile() { CommandTargets::invoke(Target::LoadProgramDialog); }
 void initialiseSlot(int bank, int prog)
 {
     if (BankImage::isInstrumentSlot(bank, prog) && allowedToReplace(bank, prog, prog))
-        ZZZZZ::Send_Write_Program(*initialProgram(), bank, prog);
+        ZZZZZ::Send_Write_Program(Declaration_Module::session(), *initialProgram(), bank, prog);
 }
 
-void initialiseEditBuffer() { ZZZZZ::Send_Edit_Program(*initialProgram(), true); }
+void initialiseEditBuffer() { ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *initialProgram(), true); }
 
 void renameSlot(int bank, int prog)
 {
@@ -157,7 +157,7 @@ void renameSlot(int bank, int prog)
 void editCurrentSlot()
 {
     if (const P2_programPtr p = slotProgram(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram))
-        ZZZZZ::Send_Edit_Program(*p, true);
+        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, true);
 }
 
 void saveEditBufferToFile() { saveProgramToFile(Declaration_Module::EVL_EDIT()); }
@@ -179,7 +179,7 @@ void renameEditBuffer()
 
 int SetCategory()
 {
-    const int chosen = presenter->popUp(Declaration_Module::PopCatMenuItems(), std::nullopt);
+    const int chosen = presenter->popUp(Declaration_Module::PopCatMenuItems(Declaration_Module::session().categoryNames()), std::nullopt);
     return chosen >= 0 && chosen < P2_program::CategoryCount ? chosen : -1;
 }
 

@@ -222,7 +222,7 @@ void EditX::Event_Open()
     EdP->hideGroupPanels();
     EdP->hideSequencer();
     P2_FunctionsModule::ResizeAll();
-    Declaration_Module::EVL_EDIT().Display_Sound();
+    Declaration_Module::EVL_EDIT().Display_Sound(Declaration_Module::session());
     EdP->ArrangeMe(0);
     TimerIntr->start();
 }
@@ -280,7 +280,7 @@ void EditX::closeEvent(QCloseEvent* event)
 void EditX::replaced(Origin)
 {
     if (EditSession* session = observed()) {
-        const DeviceLines lines = deviceLinesOf(session->buffer());
+        const DeviceLines lines = deviceLinesOf(*session);
         DSPL->OLED->setLCD(lines.name, lines.category, lines.slot);
     }
 }

@@ -172,7 +172,7 @@ bool pasteSequencer(EditX&)
     const P2_programPtr clip = Declaration_Module::session().clipboards().sequencer;
     if (!clip)
         return Unhandled;
-    Declaration_Module::EVL_EDIT().Paste_Sequencer(clip.get(), false, true, true);
+    Declaration_Module::EVL_EDIT().Paste_Sequencer(Declaration_Module::session(), clip.get(), false, true, true);
     return Handled;
 }
 
@@ -248,14 +248,14 @@ const std::vector<Entry> table = {
      &reach<Target::WriteDialog>},
     {"UntitledSeparator6", "-", "", "EditMenu", K::Separator},
     {"EditCopyArp", "Copy Arp", "", "EditMenu", K::Item,
-     [](EditX&) { Declaration_Module::EVL_EDIT().Copy_Fun_Group(Vir2Module::GroupArpeggiator); return Handled; }},
+     [](EditX&) { Declaration_Module::EVL_EDIT().Copy_Fun_Group(Declaration_Module::session().clipboards(), Vir2Module::GroupArpeggiator); return Handled; }},
     {"EditPasteArp", "Paste Arp", "", "EditMenu", K::Item,
      // The arpeggiator group from its clipboard, as the arpeggiator panel's own Paste does:
      // shown and sent as one edit-buffer dump; nothing while nothing was copied.
-     [](EditX&) { Declaration_Module::EVL_EDIT().Paste_Arp(true, true); return Handled; }},
+     [](EditX&) { Declaration_Module::EVL_EDIT().Paste_Arp(Declaration_Module::session(), true, true); return Handled; }},
     {"UntitledSeparator10", "-", "", "EditMenu", K::Separator},
     {"EditCopySequencer", "Copy Sequencer", "", "EditMenu", K::Item,
-     [](EditX&) { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(); return Handled; }},
+     [](EditX&) { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(Declaration_Module::session().clipboards()); return Handled; }},
     {"EditPasteSequencer", "Paste Sequencer", "", "EditMenu", K::Item,
      &pasteSequencer},
     {"UntitledSeparator7", "-", "", "EditMenu", K::Separator},
@@ -276,7 +276,7 @@ const std::vector<Entry> table = {
     {"MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R", "MIDImnu", K::Item,
      &reach<Target::RequestEditBuffer, Unhandled>},
     {"MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T", "MIDImnu", K::Item,
-     [](EditX&) { ZZZZZ::Send_Edit_Program(Declaration_Module::EVL_EDIT(), true); return Unhandled; }},
+     [](EditX&) { ZZZZZ::Send_Edit_Program(Declaration_Module::session(), Declaration_Module::EVL_EDIT(), true); return Unhandled; }},
     {"UntitledMenu13", "-", "", "MIDImnu", K::Separator},
     {"MIDIReceiveBank", "Receive Bank", "", "MIDImnu", K::Submenu},
     {"ReceiveBankProgramBankU1", "Program Bank U1", "", "MIDIReceiveBank", K::Item,

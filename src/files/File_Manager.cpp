@@ -90,9 +90,9 @@ void TellNotAProgram(platform::UserNotice& notices, const QString& path)
                                        "or a SysEx file (.syx) that holds one program dump."));
 }
 
-bool LoadProgramFile(platform::UserNotice& notices, const QString& path, const QByteArray& content)
+bool LoadProgramFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QByteArray& content)
 {
-    if (IsProgramFileContent(content) && VUD_FileL_Module::Load_Program_Single_File(content))
+    if (IsProgramFileContent(content) && VUD_FileL_Module::Load_Program_Single_File(session, content))
         return true;
     TellNotAProgram(notices, path);
     return false;
@@ -119,7 +119,7 @@ void Load_RAM_Program_As(FileSession& files)
 {
     const QByteArray content = File_Load_As(files, QString::fromLatin1(LoadProgramTitle), ProgramFilters());
     if (DialogContentUsable(files, content))
-        LoadProgramFile(files.notices(), files.FILEMAN_FileName, content);
+        LoadProgramFile(files.session(), files.notices(), files.FILEMAN_FileName, content);
 }
 
 // --- program banks ---

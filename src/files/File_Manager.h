@@ -72,7 +72,7 @@ void TellNotAProgram(platform::UserNotice& notices, const QString& path);
 // Makes the program of a single-program content from the file at path the edit buffer (shown
 // and sent). A content that holds no single program is refused and the user told what to
 // choose instead. True when loaded.
-bool LoadProgramFile(platform::UserNotice& notices, const QString& path, const QByteArray& content);
+bool LoadProgramFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QByteArray& content);
 // Tells the user that the bank file at path was loaded although `damaged` of its 99 program
 // dumps are damaged: their slots kept their old programs, or (slotsEmptied) are empty; and
 // what to do.

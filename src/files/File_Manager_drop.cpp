@@ -83,7 +83,7 @@ bool Drop_File(EditSession& session, platform::UserNotice& notices, const QStrin
         return false;
     switch (target) {
     case Target::ProgEdit:
-        return LoadProgramFile(notices, path, content);
+        return LoadProgramFile(session, notices, path, content);
     case Target::BankData:
         return LoadBankFileInto(session, notices, path, bank, content);
     case Target::AllData:

@@ -220,7 +220,7 @@ bool IsSingleProgramLength(qsizetype length);
 QByteArray SingleProgramRecord(const QByteArray& content);
 // Makes the program of a single-program content the edit buffer, shows and sends it. Returns
 // whether a program was found.
-bool Load_Program_Single_File(const QByteArray& content);
+bool Load_Program_Single_File(EditSession& session, const QByteArray& content);
 // Adds the program of a single-program content to the library under its own category.
 bool Load_Program_Single_to_Lib(platform::UserNotice& notices, Library& library, const QByteArray& content);
 

@@ -17,11 +17,11 @@ namespace {
 // The application folder's library file is read only from this size on.
 constexpr int LibraryFileThreshold = 100;
 
-void tellCategoryFull(platform::UserNotice& notices, int category)
+void tellCategoryFull(platform::UserNotice& notices, const Library& library, int category)
 {
     notices.Notice(QStringLiteral("The library category \"%1\" is full (%2 programs): not every "
                                       "program could be added.")
-                           .arg(PROG_Lib_Module::CatLabel[std::size_t(qBound(0, category, 255))].trimmed())
+                           .arg(library.categoryNames()[std::size_t(qBound(0, category, 255))].trimmed())
                            .arg(Library::PlacesPerCategory));
 }
 
@@ -90,12 +90,12 @@ bool singleProgram(const QByteArray& content, P2_program& program)
 
 } // namespace
 
-bool Load_Program_Single_File(const QByteArray& content)
+bool Load_Program_Single_File(EditSession& session, const QByteArray& content)
 {
     P2_program program;
     if (!singleProgram(content, program))
         return false;
-    return ZZZZZ::Send_Edit_Program(program, true);
+    return ZZZZZ::Send_Edit_Program(session, program, true);
 }
 
 bool Load_Program_Single_to_Lib(platform::UserNotice& notices, Library& library, const QByteArray& content)
@@ -107,7 +107,7 @@ bool Load_Program_Single_to_Lib(platform::UserNotice& notices, Library& library,
         return false;
     const int category = program.Cat();
     if (!library.Libra_AddItem(program, category)) {
-        tellCategoryFull(notices, category);
+        tellCategoryFull(notices, library, category);
         return false;
     }
     return true;
@@ -132,7 +132,7 @@ bool Load_Library_File(platform::UserNotice& notices, Library& library, const QB
         if (category >= P2_program::CategoryCount)
             category = 0;
         if (!library.AddPresetToLibLg(program, category)) {
-            tellCategoryFull(notices, category);
+            tellCategoryFull(notices, library, category);
             complete = false;
             break;
         }
@@ -165,7 +165,7 @@ bool Load_LibrarySysex_File(EditSession& session, platform::UserNotice& notices,
             work.SetData(VUD_Zip::UnPackData(message));
             const int category = answer == platform::UserNotice::OK ? work.Cat() : library.Cur_Cat;
             if (!library.AddPresetToLibLg(work, category)) {
-                tellCategoryFull(notices, category);
+                tellCategoryFull(notices, library, category);
                 break;
             }
             ++filed;

@@ -3,14 +3,16 @@
 #include <QByteArray>
 #include <QString>
 
+class MidiSession;
+
 // Module-wide values shared by the MIDI layer and everything that applies received data.
 namespace Declarations {
 
 // Line break inside message texts.
 inline const QString NL = QStringLiteral("\n");
 
-// Fills Declaration_Module::CCCol with the names of the 128 MIDI controllers ("Main Volume",
+// Fills the session's CCCol with the names of the 128 MIDI controllers ("Main Volume",
 // "Panpot", ...; "CC# 03" for a controller without a name of its own).
-void LoadLabels();
+void LoadLabels(MidiSession& midi);
 
 } // namespace Declarations

@@ -1,10 +1,10 @@
 #include "midi/Declarations.h"
 
-#include "model/Declaration_Module.h"
+#include "midi/MidiSession.h"
 
 namespace Declarations {
 
-void LoadLabels()
+void LoadLabels(MidiSession& midi)
 {
     struct Named {
         int number;
@@ -24,7 +24,7 @@ void LoadLabels()
         {120, "All Sound Off"}, {121, "Reset Ctrls"}, {122, "Local Ctrl"},   {123, "All Notes Off"},
         {124, "Omni Off"},     {125, "Omni On"},      {126, "Mono On"},      {127, "Poly On"},
     };
-    auto& labels = Declaration_Module::CCCol;
+    auto& labels = midi.CCCol;
     for (int n = 0; n < int(labels.size()); ++n)
         labels[std::size_t(n)] = QStringLiteral("CC# %1").arg(n, 2, 10, QLatin1Char('0'));
     for (const Named& named : names)

@@ -103,6 +103,9 @@ public:
     // Set at start-up: the system takes the branches written for the desktop it was made on.
     bool MACX = false;
 
+    // Names of the 128 MIDI controller numbers (Declarations::LoadLabels fills them at start-up).
+    std::array<QString, 128> CCCol;
+
     // --- the bank send queue (VUD_Format): program dumps in slot order ---
     QList<QByteArray> Q_BANK_Q;
 

@@ -64,7 +64,7 @@ void receiveStep(int bank, int program, const QByteArray& record)
     ReceiveSink& window = MidiSession::current().receiveSink();
     storeInSlot(bank, program, record);
     window.SetPBar(program + 1);
-    BankList(bank, program);
+    BankList(Declaration_Module::session(), bank, program);
 
     const int type = MidiSession::current().Receive_TYPE;
     const QString p = QString::number(program + 1);
@@ -140,7 +140,7 @@ bool Sound_Dump(const QByteArray& message, VUD_Protocol::Kind kind)
             Declaration_Module::session().flags().currentBank = bank;
             Declaration_Module::session().flags().currentProgram = program;
             storeInSlot(bank, program, record);
-            BankList(bank, program);
+            BankList(Declaration_Module::session(), bank, program);
         }
     }
     Declaration_Module::session().replace(received, Origin::Instrument);

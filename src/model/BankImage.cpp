@@ -20,7 +20,7 @@ void BankImage::setSlot(int bank, int program, P2_programPtr value)
         slots_[std::size_t(bank)][std::size_t(program)] = std::move(value);
 }
 
-void BankImage::refreshManagerRow(int bank, int program)
+void BankImage::refreshManagerRow(int bank, int program, const PROG_Lib_Module::CategoryNames& names)
 {
     if (!isInstrumentSlot(bank, program))
         return;
@@ -31,5 +31,5 @@ void BankImage::refreshManagerRow(int bank, int program)
     const P2_programPtr p = slot(bank, program);
     if (!p || !p->OK())
         return;
-    rows.setRow(program, QString::fromLatin1(p->Name()), p->Category());
+    rows.setRow(program, QString::fromLatin1(p->Name()), p->Category(names));
 }

@@ -37,9 +37,9 @@ public:
     BankManagerRows& managerRows() { return rows_ ? *rows_ : defaultRows_; }
 
     // After (bank, program) changed: while the bank manager's list shows that bank, the
-    // program's row takes the new name and category (an empty slot or one outside the
-    // instrument's banks changes no row).
-    void refreshManagerRow(int bank, int program);
+    // program's row takes the new name and category, named from `names` (an empty slot or one
+    // outside the instrument's banks changes no row).
+    void refreshManagerRow(int bank, int program, const PROG_Lib_Module::CategoryNames& names);
 
 private:
     std::array<std::array<P2_programPtr, ProgramBound + 1>, BankBound + 1> slots_;

@@ -13,9 +13,6 @@ EditSession* sessionInUse = nullptr;
 } // namespace
 
 
-
-std::array<QString, 128> CCCol;
-
 EditSession& session()
 {
     if (sessionInUse)
@@ -61,39 +58,34 @@ QString FormatBank(int bank)
     return (bank < 4 ? QStringLiteral("USER ") : QStringLiteral("FACTORY ")) + QString::number(bank % 4 + 1);
 }
 
-Vir2Module::MenuItem PopCatMenuItems()
+Vir2Module::MenuItem PopCatMenuItems(const PROG_Lib_Module::CategoryNames& names)
 {
     Vir2Module::MenuItem root = Vir2Module::MenuItem::menu(QString());
     root.children.reserve(P2_program::CategoryCount);
     for (int c = 0; c < P2_program::CategoryCount; ++c)
-        root.children.push_back(Vir2Module::MenuItem::item(PROG_Lib_Module::CatLabel[std::size_t(c)], c));
+        root.children.push_back(Vir2Module::MenuItem::item(names[std::size_t(c)], c));
     return root;
 }
 
-bool ApplyCatChoice(const QString& tag, int category, int bank, int program)
+bool ApplyCatChoice(EditSession& session, const QString& tag, int category, int bank, int program)
 {
     if (category < 0 || category >= P2_program::CategoryCount)
         return false;
     if (tag == QLatin1String("ED")) {
-        P2_program& edit = EVL_EDIT();
+        P2_program& edit = session.buffer();
         edit.SetCat(category);
-        return ZZZZZ::Send_Edit_Program(edit, true);
+        return ZZZZZ::Send_Edit_Program(session, edit, true);
     }
     if (tag == QLatin1String("BN")) {
-        const P2_programPtr slot = session().bankImage().slot(bank, program);
+        const P2_programPtr slot = session.bankImage().slot(bank, program);
         if (!slot || !slot->OK())
             return false;
         slot->SetCat(category);
         // Outside the instrument's slots only the bank image's program changes.
-        ZZZZZ::Send_Write_Program(*slot, bank, program);
+        ZZZZZ::Send_Write_Program(session, *slot, bank, program);
         return true;
     }
     return false;
-}
-
-void resetForTests()
-{
-    CCCol.fill(QString());
 }
 
 } // namespace Declaration_Module

@@ -41,9 +41,6 @@ void PutInList(std::vector<P2_programPtr>& list, int index, P2_programPtr progra
 // The entry at index, null when the list is shorter (or the index negative).
 P2_programPtr ListEntry(const std::vector<P2_programPtr>& list, int index);
 
-// Names of the 128 MIDI controller numbers.
-extern std::array<QString, 128> CCCol;
-
 // --- slot labels and bank names ---
 
 // "U1 P 01" ... "F4 P 99": the bank's prefix and program + 1 in at least two digits; empty for
@@ -55,14 +52,14 @@ QString FormatBank(int bank);
 // --- the category menu ---
 
 // The category menu as data: a root holding 26 items in category order, the text of item c
-// PROG_Lib_Module::CatLabel(c) and its tag c.
-Vir2Module::MenuItem PopCatMenuItems();
-// Applies a category chosen from the menu for the edit buffer ("ED": the edit buffer takes the
-// category and is sent and shown) or a bank slot ("BN": the slot's program takes it and is
-// written to that slot of the instrument). Returns false, changing nothing, for any other tag,
+// names[c] and its tag c.
+Vir2Module::MenuItem PopCatMenuItems(const PROG_Lib_Module::CategoryNames& names);
+// Applies a category chosen from the menu for the session's edit buffer ("ED": the edit buffer
+// takes the category and is sent and shown) or a slot of its bank image ("BN": the slot's
+// program takes it and is written to that slot of the instrument). Returns false, changing nothing, for any other tag,
 // a category outside 0-25, or a slot without a usable program. The dialogs' tags "RN" and "WR"
 // are handled by the dialogs themselves.
-bool ApplyCatChoice(const QString& tag, int category, int bank, int program);
+bool ApplyCatChoice(EditSession& session, const QString& tag, int category, int bank, int program);
 
 // --- the initial program ---
 
@@ -77,9 +74,5 @@ QByteArray chooseInitialProgram(const QByteArray& resource);
 const QByteArray& InitialProgram();
 // Where the bundle's initial program lives.
 inline constexpr const char* BasicProgramResource = ":/bundle/BasicProgram_P2.p_2p";
-
-// Back to the start-up state: the generator's lists empty, the genetics panel never opened, the
-// controller names cleared.
-void resetForTests();
 
 } // namespace Declaration_Module

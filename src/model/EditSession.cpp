@@ -95,7 +95,7 @@ void EditSession::setAsIs(int offset, int value, Origin origin)
 
 void EditSession::store(int offset, int value, Origin origin)
 {
-    if (!buffer_.SetParamChange(offset, value, entries_))
+    if (!buffer_.SetParamChange(flags_, offset, value, entries_))
         return;
     const std::vector<EditObserver*> observers = observers_;
     for (EditObserver* o : observers)

@@ -3,6 +3,7 @@
 #include "model/EditorView.h"
 #include "model/InstrumentLink.h"
 #include "model/P2_program.h"
+#include "model/PROG_Lib_Module.h"
 #include "model/PlayLists.h"
 #include "model/ProgramClipboards.h"
 #include "model/SessionFlags.h"
@@ -134,6 +135,9 @@ public:
     PlayLists& playLists() { return playLists_; }
     // The slot exchange of a row drag between bank grids.
     SlotExchange& slotExchange() { return slotExchange_; }
+    // The category names the windows, the menus and the settings file use.
+    PROG_Lib_Module::CategoryNames& categoryNames() { return categoryNames_; }
+    const PROG_Lib_Module::CategoryNames& categoryNames() const { return categoryNames_; }
 
     // ProgramEdits: a control's change is the user's.
     void userSet(int offset, int value) override { set(offset, value, Origin::User); }
@@ -167,4 +171,5 @@ private:
     PlayLists playLists_;
     SlotExchange slotExchange_;
     ParameterEntries* entries_ = nullptr;
+    PROG_Lib_Module::CategoryNames categoryNames_;
 };

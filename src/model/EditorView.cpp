@@ -1,11 +1,13 @@
 #include "model/EditorView.h"
 
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/P2_program.h"
 #include "model/Program_Module.h"
 
-DeviceLines deviceLinesOf(P2_program& program)
+DeviceLines deviceLinesOf(EditSession& session)
 {
-    return {QString::fromLatin1(program.Name()), program.Category(),
-            Declaration_Module::FormatPrg(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram)};
+    P2_program& program = session.buffer();
+    return {QString::fromLatin1(program.Name()), program.Category(session.categoryNames()),
+            Declaration_Module::FormatPrg(session.flags().currentBank, session.flags().currentProgram)};
 }

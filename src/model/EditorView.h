@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-class P2_program;
+class EditSession;
 
 // What the editor window shows beside the edit buffer's parameters: the device display's mark
 // that tells whether the instrument answers. The window registers itself on the edit session
@@ -18,9 +18,10 @@ public:
 
 // The three lines the device display shows of a program: its name as stored (blanks included),
 // its category's name and the label of the current slot (SessionFlags::currentBank, currentProgram).
+// deviceLinesOf gives those of the session's edit buffer.
 struct DeviceLines {
     QString name;
     QString category;
     QString slot;
 };
-DeviceLines deviceLinesOf(P2_program& program);
+DeviceLines deviceLinesOf(EditSession& session);

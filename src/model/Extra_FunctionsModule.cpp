@@ -6,29 +6,28 @@ namespace Extra_FunctionsModule {
 
 namespace {
 
-bool pasteFrom(const P2_programPtr& source, int group)
+bool pasteFrom(EditSession& session, const P2_programPtr& source, int group)
 {
     if (!source || !source->OK())
         return false;
-    Declaration_Module::EVL_EDIT().Paste_Fun_Group(source->Data(), group, true, true);
+    session.buffer().Paste_Fun_Group(session, source->Data(), group, true, true);
     return true;
 }
 
 } // namespace
 
-bool PasteGroup(int group)
+bool PasteGroup(EditSession& session, int group)
 {
-    const ProgramClipboards& clipboards = Declaration_Module::session().clipboards();
+    const ProgramClipboards& clipboards = session.clipboards();
     if (group < 0 || group > ProgramClipboards::GroupBound || !clipboards.groupCopied[std::size_t(group)])
         return false;
-    return pasteFrom(clipboards.groups[std::size_t(group)], group);
+    return pasteFrom(session, clipboards.groups[std::size_t(group)], group);
 }
 
-bool ResetGroup(int group)
+bool ResetGroup(EditSession& session, int group)
 {
-    EditSession& session = Declaration_Module::session();
     const SessionFlags& flags = session.flags();
-    return pasteFrom(session.bankImage().slot(flags.currentBank, flags.currentProgram), group);
+    return pasteFrom(session, session.bankImage().slot(flags.currentBank, flags.currentProgram), group);
 }
 
 } // namespace Extra_FunctionsModule

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <memory>
 
-Library::Library(EditSession& edits) : edits_(edits) {}
+Library::Library(EditSession& edits, platform::UserNotice& notices) : edits_(edits), notices_(notices) {}
+
+const PROG_Lib_Module::CategoryNames& Library::categoryNames() const { return edits_.categoryNames(); }
 
 std::vector<P2_programPtr>* Library::row(int category)
 {
@@ -129,16 +131,16 @@ bool Library::Libra_CheckYes() const
         if (LIB_SIZE(c) > 0)
             return true;
     }
-    platform::tellUser(QStringLiteral("Nothing in the Library!"));
+    notices_.Notice(QStringLiteral("Nothing in the Library!"));
     return false;
 }
 
 void Library::Libra_NewLibrary(const std::function<bool()>& saveLibrary)
 {
     if (Libra_CheckYes()) {
-        const int answer = platform::UserNotice::current().Question(
+        const int answer = notices_.Question(
             QStringLiteral("Would you like to save changes to the library?"), true, true, false);
-        Declaration_Module::session().flags().messageAnswer = answer;
+        edits_.flags().messageAnswer = answer;
         if (answer != platform::UserNotice::OK)
             return;
         // The library is emptied only once it is safe in a file.

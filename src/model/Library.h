@@ -9,6 +9,9 @@
 #include <vector>
 
 class EditSession;
+namespace platform {
+class UserNotice;
+}
 
 // What the library's operations ask of the bank manager's library display. The window
 // registers its implementation on the library; until then a default that does nothing answers.
@@ -36,8 +39,9 @@ public:
     static constexpr int ShownCategories = 26;     // 0-25 shown, counted and saved
     static constexpr int PlacesPerCategory = 10001; // places 0-10000 of a category
 
-    // The edit session is where Libra_AddCurrent takes its program from.
-    explicit Library(EditSession& edits);
+    // The edit session is where Libra_AddCurrent takes its program from; notices tells and asks
+    // the user.
+    Library(EditSession& edits, platform::UserNotice& notices);
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
@@ -46,6 +50,8 @@ public:
     P2_programPtr LIB_PRG(int category, int place) const;
     // Number of programs filed in a category (0 for a category outside 0-31).
     int LIB_SIZE(int category) const;
+    // The names of the categories (the edit session's).
+    const PROG_Lib_Module::CategoryNames& categoryNames() const;
 
     // Selection state the bank manager's handlers share.
     int Cur_Cat = 0;      // the category shown in the library grid (set by Libra_DisplayCat)
@@ -122,6 +128,7 @@ private:
     void refreshCategory(int category);
 
     EditSession& edits_;
+    platform::UserNotice& notices_;
     // One row of programs per category; a row holds exactly its category's programs.
     std::array<std::vector<P2_programPtr>, CategoryRows> store;
     bool changed = false;

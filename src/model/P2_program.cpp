@@ -83,26 +83,25 @@ int P2_program::Cat()
 
 void P2_program::SetCat(int c) { SetByte(CategoryByte, c >= 0 && c < CategoryCount ? c : 0); }
 
-QString P2_program::Category() { return PROG_Lib_Module::CatLabel[std::size_t(Cat())]; }
+QString P2_program::Category(const PROG_Lib_Module::CategoryNames& names) { return names[std::size_t(Cat())]; }
 
 QByteArray P2_program::Format_Program_ROM(int bank, int program) const
 {
     return VUD_Protocol::programDump(bank, program, data_);
 }
 
-bool P2_program::Send_Edit_Program(const P2_program& program, bool show)
+bool P2_program::Send_Edit_Program(EditSession& session, const P2_program& program, bool show)
 {
     // A record of another size would reach the instrument as a truncated dump.
     if (!program.OK())
         return false;
-    Declaration_Module::session().flags().lastSysEx = ZZZZZ::Format_P2_program_Edit(program);
+    session.flags().lastSysEx = ZZZZZ::Format_P2_program_Edit(program);
     // Shown, the program becomes the edit buffer, and the user's replaced edit buffer is sent;
     // not shown, it only goes to the instrument.
-    EditSession& session = Declaration_Module::session();
     if (show)
         session.replace(program, Origin::User);
     else
-        session.link().Send_sysex(Declaration_Module::session().flags().lastSysEx);
+        session.link().Send_sysex(session.flags().lastSysEx);
     return true;
 }
 

@@ -1,10 +1,15 @@
 #pragma once
+#include "model/PROG_Lib_Module.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
 
+class EditSession;
 class ParameterEntries;
+struct ProgramClipboards;
+struct SessionFlags;
 
 // One sound of the instrument: a 1024-byte program record.
 //
@@ -72,8 +77,8 @@ public:
     int Cat();
     // Byte 377 := c for c in 0-25, otherwise 0.
     void SetCat(int c);
-    // Name of the category (PROG_Lib_Module::CatLabel(Cat())).
-    QString Category();
+    // Name of the category among the names given (names[Cat()]).
+    QString Category(const PROG_Lib_Module::CategoryNames& names);
 
     // --- dumps and sending ---
 
@@ -84,15 +89,15 @@ public:
     // SessionFlags::lastSysEx; with show the edit buffer first takes a copy of it and
     // is shown. A program that is not OK is refused: nothing is built, shown or sent, and the
     // result is false.
-    static bool Send_Edit_Program(const P2_program& program, bool show);
+    static bool Send_Edit_Program(EditSession& session, const P2_program& program, bool show);
 
     // --- showing (model/P2_program_show.cpp) ---
 
-    // Shows this program, which is always the edit buffer, as stored data: the edit session
+    // Shows this program, which is always the session's edit buffer, as stored data: the session
     // shows its buffer (EditSession::show with Origin::Stored), so every parameter entry takes
     // its byte and every observer (panels, envelope editors, the step sequencer, the device
     // display) shows it; nothing shown is sent.
-    void Display_Sound();
+    void Display_Sound(EditSession& session);
     // Every one of the parameter entries takes its byte of this program (unclamped), and the
     // destination entries of sequencer tracks 9-16 follow the layout byte
     // (Seqen_Module::Set_Sequencer_Len); nothing without entries.
@@ -102,18 +107,18 @@ public:
 
     // Parameter-group clipboard: ProgramClipboards::groups[group] becomes a copy of this
     // program (groups 0-20; others are ignored).
-    void Copy_Fun_Group(int group);
+    void Copy_Fun_Group(ProgramClipboards& clipboards, int group);
     // Copies the bytes of a parameter group (1-18) from block into this program, then shows
     // (show) and sends the whole program as one edit-buffer dump (send). Nothing happens for a
     // block that is not a whole record, a program that is not OK, or a group without bytes.
-    void Paste_Fun_Group(const QByteArray& block, int group, bool show, bool send);
+    void Paste_Fun_Group(EditSession& session, const QByteArray& block, int group, bool show, bool send);
     // The Edit menu's "Paste Arp": pastes the arpeggiator group (14) from its group clipboard,
     // shown (show) and sent as one edit-buffer dump (send); nothing when nothing was copied.
-    void Paste_Arp(bool show, bool send);
+    void Paste_Arp(EditSession& session, bool show, bool send);
 
     // Layer clipboard: ProgramClipboards::layer := bytes 512 * layer .. + 511 (layer 0 or
     // 1; any other layer, or a program that is not OK, changes nothing).
-    void CopyLayer(int layer);
+    void CopyLayer(ProgramClipboards& clipboards, int layer);
     // Group transfers from source at the same offsets, chosen by each byte's parameter group.
     // Nothing changes without a source, or when source or this program is not OK.
     void Fun_SetGroup(int group, const P2_program* source); // bytes of that group
@@ -122,19 +127,19 @@ public:
 
     // Section clipboards: each becomes a copy of this program (the clipboard object is created
     // by the first copy and kept).
-    void Copy_Sequencer_Data(); // ProgramClipboards::sequencer
-    void Copy_Arp_Data();       // ProgramClipboards::arpeggiator
-    void Copy_Flt_Data();       // ProgramClipboards::filter
+    void Copy_Sequencer_Data(ProgramClipboards& clipboards); // ProgramClipboards::sequencer
+    void Copy_Arp_Data(ProgramClipboards& clipboards);       // ProgramClipboards::arpeggiator
+    void Copy_Flt_Data(ProgramClipboards& clipboards);       // ProgramClipboards::filter
     // The source's step sequencer (groups 17 and 19) into this program; switchOn turns the
     // sequencer on and the arpeggiator off; send sends this program as one edit-buffer dump
     // (with show also making it the edit buffer and showing it); show alone shows it.
-    void Paste_Sequencer(const P2_program* source, bool switchOn, bool show, bool send);
-    // The source's arpeggiator settings into the edit buffer, parameter by parameter, each as
+    void Paste_Sequencer(EditSession& session, const P2_program* source, bool switchOn, bool show, bool send);
+    // The source's arpeggiator settings into the session's edit buffer, parameter by parameter, each as
     // the user's change (sent as an NRPN unless data is being applied); switchOn first turns
     // this program's arpeggiator on and its sequencer off. The tempo is not pasted.
-    void Paste_Arpegio(const P2_program* source, bool switchOn, bool second, bool third);
+    void Paste_Arpegio(EditSession& session, const P2_program* source, bool switchOn, bool second, bool third);
     // The source's 27 filter parameters into the edit buffer, parameter by parameter.
-    void Paste_Filter(const P2_program* source, bool first, bool second, bool third);
+    void Paste_Filter(EditSession& session, const P2_program* source, bool first, bool second, bool third);
 
     // Reset sections of this program to the initial program (record only).
     void Initialize_Seq();    // sequencer settings from byte 414 on, and the step rows
@@ -148,7 +153,7 @@ public:
     // last changed (SessionFlags::lastParameterGroup). Sends and repaints nothing: the edit session tells its
     // observers. False, changing nothing, for an offset outside the record or a value outside
     // 0-255.
-    bool SetParamChange(int offset, int value, ParameterEntries* entries);
+    bool SetParamChange(SessionFlags& flags, int offset, int value, ParameterEntries* entries);
 
     // --- readings and switches ---
 

@@ -29,7 +29,7 @@ QString P2_program::Filter_SerParMix() const
     return QStringLiteral("Mix: ") + Vir2Module::SndValDes(25, Byte(SerParMixByte));
 }
 
-bool P2_program::SetParamChange(int offset, int value, ParameterEntries* entries)
+bool P2_program::SetParamChange(SessionFlags& flags, int offset, int value, ParameterEntries* entries)
 {
     if (offset < 0 || offset >= RecordSize)
         return false;
@@ -46,6 +46,6 @@ bool P2_program::SetParamChange(int offset, int value, ParameterEntries* entries
     QrvVirCont* entry = entries ? entries->ParV(offset) : nullptr;
     if (entry)
         entry->setValue(value, false);
-    Declaration_Module::session().flags().lastParameterGroup = entry ? entry->description().Group : 0;
+    flags.lastParameterGroup = entry ? entry->description().Group : 0;
     return true;
 }

@@ -84,17 +84,17 @@ constexpr int filterRows[] = {85,  86,  98,  216, 217, 90,  91,  92,  93,  94,  
 
 // --- parameter-group clipboard ---
 
-void P2_program::Copy_Fun_Group(int group)
+void P2_program::Copy_Fun_Group(ProgramClipboards& clipboards, int group)
 {
     if (group < 0 || group > ProgramClipboards::GroupBound)
         return;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(*this);
-    Declaration_Module::session().clipboards().groups[std::size_t(group)] = std::move(copy);
-    Declaration_Module::session().clipboards().groupCopied[std::size_t(group)] = true;
+    clipboards.groups[std::size_t(group)] = std::move(copy);
+    clipboards.groupCopied[std::size_t(group)] = true;
 }
 
-void P2_program::Paste_Fun_Group(const QByteArray& block, int group, bool show, bool send)
+void P2_program::Paste_Fun_Group(EditSession& session, const QByteArray& block, int group, bool show, bool send)
 {
     // Only a whole record can be pasted from (a short one would be read past its end).
     if (block.size() != RecordSize || !OK())
@@ -105,27 +105,27 @@ void P2_program::Paste_Fun_Group(const QByteArray& block, int group, bool show, 
     for (int offset : bytes)
         SetByte(offset, quint8(block.at(offset)));
     if (show)
-        Display_Sound();
+        Display_Sound(session);
     if (send)
-        Send_Edit_Program(*this, false);
+        Send_Edit_Program(session, *this, false);
 }
 
-void P2_program::Paste_Arp(bool show, bool send)
+void P2_program::Paste_Arp(EditSession& session, bool show, bool send)
 {
     const std::size_t g = Vir2Module::GroupArpeggiator;
-    const P2_programPtr& clipboard = Declaration_Module::session().clipboards().groups[g];
-    if (!Declaration_Module::session().clipboards().groupCopied[g] || !clipboard)
+    const P2_programPtr& clipboard = session.clipboards().groups[g];
+    if (!session.clipboards().groupCopied[g] || !clipboard)
         return;
-    Paste_Fun_Group(clipboard->Data(), Vir2Module::GroupArpeggiator, show, send);
+    Paste_Fun_Group(session, clipboard->Data(), Vir2Module::GroupArpeggiator, show, send);
 }
 
 // --- layers and group transfers ---
 
-void P2_program::CopyLayer(int layer)
+void P2_program::CopyLayer(ProgramClipboards& clipboards, int layer)
 {
     if ((layer != 0 && layer != 1) || !OK())
         return;
-    Declaration_Module::session().clipboards().layer = data_.mid(LayerSize * layer, LayerSize);
+    clipboards.layer = data_.mid(LayerSize * layer, LayerSize);
 }
 
 namespace {
@@ -165,13 +165,13 @@ void P2_program::Get_Layer_From(const P2_program* source)
 
 // --- sequencer, arpeggiator and filter sections ---
 
-void P2_program::Copy_Sequencer_Data() { copyIntoClipboard(Declaration_Module::session().clipboards().sequencer, *this); }
+void P2_program::Copy_Sequencer_Data(ProgramClipboards& clipboards) { copyIntoClipboard(clipboards.sequencer, *this); }
 
-void P2_program::Copy_Arp_Data() { copyIntoClipboard(Declaration_Module::session().clipboards().arpeggiator, *this); }
+void P2_program::Copy_Arp_Data(ProgramClipboards& clipboards) { copyIntoClipboard(clipboards.arpeggiator, *this); }
 
-void P2_program::Copy_Flt_Data() { copyIntoClipboard(Declaration_Module::session().clipboards().filter, *this); }
+void P2_program::Copy_Flt_Data(ProgramClipboards& clipboards) { copyIntoClipboard(clipboards.filter, *this); }
 
-void P2_program::Paste_Sequencer(const P2_program* source, bool switchOn, bool show, bool send)
+void P2_program::Paste_Sequencer(EditSession& session, const P2_program* source, bool switchOn, bool show, bool send)
 {
     if (!source || !source->OK() || !OK())
         return;
@@ -181,17 +181,16 @@ void P2_program::Paste_Sequencer(const P2_program* source, bool switchOn, bool s
     if (switchOn)
         TurnOn_Seq();
     if (send)
-        Send_Edit_Program(*this, show);
+        Send_Edit_Program(session, *this, show);
     else if (show)
-        Display_Sound();
+        Display_Sound(session);
 }
 
-void P2_program::Paste_Arpegio(const P2_program* source, bool switchOn, bool, bool)
+void P2_program::Paste_Arpegio(EditSession& session, const P2_program* source, bool switchOn, bool, bool)
 {
     // The source is checked before anything changes.
     if (!source || !source->OK())
         return;
-    EditSession& session = Declaration_Module::session();
     if (switchOn) {
         TurnOn_Arp();
         session.set(SeqOnByte, source->Byte(SeqOnByte), Origin::User);
@@ -202,11 +201,10 @@ void P2_program::Paste_Arpegio(const P2_program* source, bool switchOn, bool, bo
     session.setAsIs(ArpOnByte, source->Byte(ArpOnByte), Origin::User);
 }
 
-void P2_program::Paste_Filter(const P2_program* source, bool, bool, bool)
+void P2_program::Paste_Filter(EditSession& session, const P2_program* source, bool, bool, bool)
 {
     if (!source || !source->OK())
         return;
-    EditSession& session = Declaration_Module::session();
     for (int offset : filterRows)
         session.set(offset, source->Byte(offset), Origin::User);
 }

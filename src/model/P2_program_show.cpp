@@ -6,7 +6,7 @@
 #include "params/QrvVirCont.h"
 #include "params/ParameterEntries.h"
 
-void P2_program::Display_Sound() { Declaration_Module::session().show(Origin::Stored); }
+void P2_program::Display_Sound(EditSession& session) { session.show(Origin::Stored); }
 
 void P2_program::showInEntries(ParameterEntries* entries)
 {

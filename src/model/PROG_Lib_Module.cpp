@@ -2,9 +2,7 @@
 
 namespace PROG_Lib_Module {
 
-std::array<QString, 256> CatLabel;
-
-void InitCat()
+void InitCat(CategoryNames& labels)
 {
     static const char* const names[32] = {
         "- Not Assigned -", "Keys", "Organs", "Strings", "Soft Lead", "Bright Lead", "Res Lead",
@@ -13,13 +11,7 @@ void InitCat()
         "Noise", "Sound FX", "Pads", "Arpeggiator", "Harmonics", "Ring", "Noise", "Bright Bass",
         "Res Bass", "Sub Bass"};
     for (int i = 0; i < 32; ++i)
-        CatLabel[std::size_t(i)] = QString::fromLatin1(names[i]);
-}
-
-void resetForTests()
-{
-    CatLabel.fill(QString());
-    InitCat();
+        labels[std::size_t(i)] = QString::fromLatin1(names[i]);
 }
 
 } // namespace PROG_Lib_Module

@@ -7,13 +7,11 @@
 namespace PROG_Lib_Module {
 
 // Category names by category number (upper bound 255); the instrument's categories are 0-25,
-// 24 "Pads" and 25 "Arpeggiator" always.
-extern std::array<QString, 256> CatLabel;
+// 24 "Pads" and 25 "Arpeggiator" always. The edit session keeps the names in use
+// (EditSession::categoryNames): empty until the start-up reads or sets them.
+using CategoryNames = std::array<QString, 256>;
 
-// Writes the 32 default category names into CatLabel(0..31).
-void InitCat();
-
-// CatLabel as after a start-up without a settings file: the 32 default names, the rest empty.
-void resetForTests();
+// Writes the 32 default category names into labels 0..31.
+void InitCat(CategoryNames& labels);
 
 } // namespace PROG_Lib_Module

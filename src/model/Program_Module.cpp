@@ -4,9 +4,8 @@
 
 namespace Program_Module {
 
-bool DragProgram(const P2_program* program)
+bool DragProgram(ProgramClipboards& clipboards, const P2_program* program)
 {
-    ProgramClipboards& clipboards = Declaration_Module::session().clipboards();
     int& count = clipboards.draggedCount;
     if (!program || !program->OK() || count < 0 || count >= DragListPlaces)
         return false;
@@ -17,13 +16,12 @@ bool DragProgram(const P2_program* program)
     return true;
 }
 
-void BankList(int bank, int slot)
+void BankList(EditSession& session, int bank, int slot)
 {
-    EditSession& session = Declaration_Module::session();
     BankImage& image = session.bankImage();
     image.views().BankList(bank, slot);
     if (session.flags().bankManagerOpen > 0)
-        image.refreshManagerRow(bank, slot);
+        image.refreshManagerRow(bank, slot, session.categoryNames());
 }
 
 } // namespace Program_Module

@@ -17,30 +17,30 @@ QByteArray Format_P2_program_Edit(const P2_program& program)
     return VUD_Protocol::editBufferDump(program.Data());
 }
 
-bool Send_Edit_Program(const P2_program& program, bool show)
+bool Send_Edit_Program(EditSession& session, const P2_program& program, bool show)
 {
-    return P2_program::Send_Edit_Program(program, show);
+    return P2_program::Send_Edit_Program(session, program, show);
 }
 
-bool Send_Write_Program(const P2_program& program, int bank, int slot)
+bool Send_Write_Program(EditSession& session, const P2_program& program, int bank, int slot)
 {
     if (!BankImage::isInstrumentSlot(bank, slot) || !program.OK())
         return false;
-    Declaration_Module::session().flags().lastSysEx = Format_P2_program(program, bank, slot);
-    PUSHpr(program, bank, slot);
-    Program_Module::BankList(bank, slot);
-    Declaration_Module::session().link().Send_sysex(Declaration_Module::session().flags().lastSysEx);
+    session.flags().lastSysEx = Format_P2_program(program, bank, slot);
+    PUSHpr(session.bankImage(), program, bank, slot);
+    Program_Module::BankList(session, bank, slot);
+    session.link().Send_sysex(session.flags().lastSysEx);
     return true;
 }
 
-bool PUSHpr(const P2_program& program, int bank, int slot)
+bool PUSHpr(BankImage& image, const P2_program& program, int bank, int slot)
 {
     if (bank < 0 || bank > Declaration_Module::HoldingBank || slot < 0
         || slot >= Declaration_Module::SlotsPerBank || !program.OK())
         return false;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(program);
-    Declaration_Module::session().bankImage().setSlot(bank, slot, std::move(copy));
+    image.setSlot(bank, slot, std::move(copy));
     return true;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include "model/P2_program.h"
 
+class BankImage;
+class EditSession;
+
 #include <QByteArray>
 
 // The program functions of the ZZZZZ module: dump builders, sending a program to the
@@ -14,17 +17,17 @@ QByteArray Format_P2_program(const P2_program& program, int bank, int slot);
 QByteArray Format_P2_program_Edit(const P2_program& program);
 
 // Sends program to the instrument's edit buffer (see P2_program::Send_Edit_Program).
-bool Send_Edit_Program(const P2_program& program, bool show);
+bool Send_Edit_Program(EditSession& session, const P2_program& program, bool show);
 
-// Writes program into slot (bank 0-7, slot 0-98) of the instrument: the dump is kept in
-// SessionFlags::lastSysEx, the bank image's slot receives a fresh copy, the views of
+// Writes program into slot (bank 0-7, slot 0-98) of the instrument: the dump is kept in the
+// session's SessionFlags::lastSysEx, its bank image's slot receives a fresh copy, the views of
 // that slot are refreshed and the dump is sent. Any other slot, or a program that is not OK, is
 // refused: nothing is stored or sent and the result is false.
-bool Send_Write_Program(const P2_program& program, int bank, int slot);
+bool Send_Write_Program(EditSession& session, const P2_program& program, int bank, int slot);
 
-// Stores a fresh copy of program in BankImage::slot(bank, slot): banks 0-7 and the
+// Stores a fresh copy of program in image.slot(bank, slot): banks 0-7 and the
 // offspring holding bank 8, slots 0-98. Nothing is shown or sent. A slot outside those, or a
 // program that is not OK, is refused (the slot keeps what it held) and the result is false.
-bool PUSHpr(const P2_program& program, int bank, int slot);
+bool PUSHpr(BankImage& image, const P2_program& program, int bank, int slot);
 
 } // namespace ZZZZZ

@@ -203,7 +203,7 @@ void PatchMaker::changeEvent(QEvent* event)
 void PatchMaker::Event_Activate()
 {
     P2_program& edit = session_.buffer();
-    OLED->setLCD(QString::fromLatin1(edit.Name()), edit.Category(), QString());
+    OLED->setLCD(QString::fromLatin1(edit.Name()), edit.Category(session_.categoryNames()), QString());
     VOLX->Par_SetValue(0, storedValue(VolumeByte), false);
     BPMX->Par_SetValue(0, storedValue(TempoByte), false);
     ARPX->Par_SetValue(0, storedValue(ArpByte), false);
@@ -265,7 +265,7 @@ void PatchMaker::TimerSend_Action()
     const int volume = storedValue(VolumeByte);
     const int seq = storedValue(SeqByte);
     StatH->setVisible(false);
-    ZZZZZ::Send_Edit_Program(session_.buffer(), true);
+    ZZZZZ::Send_Edit_Program(session_, session_.buffer(), true);
     if (VOLX_L->ON())
         VOLX->Par_SetValue(0, volume, true);
     if (ARPX_L->ON())

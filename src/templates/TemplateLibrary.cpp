@@ -120,9 +120,9 @@ bool Copy(TemplateSets& sets, Kind kind, int r)
     if (!t)
         return false;
     if (kind == Kind::Sequencer)
-        t->Copy_Sequencer_Data();
+        t->Copy_Sequencer_Data(Declaration_Module::session().clipboards());
     else
-        t->Copy_Flt_Data();
+        t->Copy_Flt_Data(Declaration_Module::session().clipboards());
     return true;
 }
 
@@ -142,9 +142,9 @@ bool Apply(TemplateSets& sets, EditSession& session, Kind kind, int r)
         return false;
     P2_program& edit = session.buffer();
     if (kind == Kind::Sequencer)
-        edit.Paste_Sequencer(t.get(), true, true, true);
+        edit.Paste_Sequencer(Declaration_Module::session(), t.get(), true, true, true);
     else
-        edit.Paste_Filter(t.get(), true, true, true);
+        edit.Paste_Filter(Declaration_Module::session(), t.get(), true, true, true);
     return true;
 }
 
@@ -156,7 +156,7 @@ QString Caption(TemplateSets& sets, Kind kind, int r, int field)
     switch (field) {
     case 0: return QString::number(r + 1);
     case 1: return QString::fromLatin1(t->Name());
-    case 2: return t->Category();
+    case 2: return t->Category(Declaration_Module::session().categoryNames());
     case 3: return kind == Kind::Filter ? t->Filter_Route() : QString();
     case 4:
         if (kind == Kind::Filter)

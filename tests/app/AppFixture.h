@@ -83,10 +83,8 @@ protected:
         clearFolder(platform::appFolder());
         clearFolder(platform::preferenceFolder());
         QDir(platform::preferenceFolder()).removeRecursively();
-        Declaration_Module::resetForTests();
         testCore().editSession.flags().liveEdit = false;
-        PROG_Lib_Module::resetForTests();
-        PROG_Lib_Module::CatLabel.fill(QString());
+        testCore().editSession.categoryNames().fill(QString());
         testCore().settings.Pref_Control.fill(0);
         CommandTargets::resetForTests();
         testCore().notices.setTarget(&notice);

@@ -54,7 +54,7 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     P2_program& edit = testCore().editSession.buffer();
     EXPECT_EQ(display->CurSndT, QString::fromLatin1(edit.Name()).trimmed());
     EXPECT_FALSE(display->CurSndT.isEmpty());
-    EXPECT_EQ(display->CurSndC, edit.Category());
+    EXPECT_EQ(display->CurSndC, edit.Category(testCore().editSession.categoryNames()));
     EXPECT_EQ(midiStartUps, 1);
     // The bank files are read once the window is open.
     EXPECT_TRUE(testCore().app.bankFilesLoaded());
@@ -131,7 +131,7 @@ TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
     App::QuitSaves(testCore()); // files of a first save
     const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
     const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
-    PROG_Lib_Module::CatLabel[1] = "Changed";
+    testCore().editSession.categoryNames()[1] = "Changed";
 
     answers.clickButton("&Yes"); // quit
     answers.clickButton("&No");  // ... but not with files unsaved

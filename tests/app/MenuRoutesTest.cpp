@@ -326,10 +326,10 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"EditWriteProgram", {"target WriteDialog", "modal writesnd"}},
         {"EditCopyArp", {"arp copied"}, [](MenuRoutesTest&) { testCore().editSession.clipboards().groupCopied[14] = false; }},
         {"EditPasteArp", {editDump}, [](MenuRoutesTest&) {
-             testCore().editSession.buffer().Copy_Fun_Group(14);
+             testCore().editSession.buffer().Copy_Fun_Group(testCore().editSession.clipboards(), 14);
          }},
         {"EditCopySequencer", {"sequencer copied"}, [](MenuRoutesTest&) { testCore().editSession.clipboards().sequencer = nullptr; }},
-        {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { testCore().editSession.buffer().Copy_Sequencer_Data(); }},
+        {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { testCore().editSession.buffer().Copy_Sequencer_Data(testCore().editSession.clipboards()); }},
         {"EditRenameProgram", {"target Set_Rename", "modal renwin"}},
         {"EditInitializeProgram", {editDump}},
         {"meuMIDISet", {"target MidiSetup", "window MIDI_IO"}},

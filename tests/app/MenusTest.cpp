@@ -30,7 +30,7 @@ TEST_F(MenusTest, PopUpShowsItemsAndSeparatorsAndReturnsTheIndex)
 
 TEST_F(MenusTest, CategoryMenuAndBankRowMenuAsRealMenus)
 {
-    PROG_Lib_Module::InitCat();
+    PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
     ModalAnswerer answers;
     answers.chooseMenuItem("Strings");
     EXPECT_EQ(ModPop::SetCategory(), 3);

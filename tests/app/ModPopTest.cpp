@@ -274,8 +274,8 @@ TEST_F(ModPopTest, BankRowMenuChoices)
 
 TEST_F(ModPopTest, CategoryMenu)
 {
-    PROG_Lib_Module::InitCat();
-    PROG_Lib_Module::CatLabel[25] = "Arpeggiator";
+    PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
+    testCore().editSession.categoryNames()[25] = "Arpeggiator";
     presenter.choose = "Arpeggiator";
     EXPECT_EQ(ModPop::SetCategory(), 25);
     ASSERT_EQ(presenter.shown.last().size(), 26);

@@ -44,11 +44,11 @@ TEST_F(SettingsFileTest, MissingFileChangesNothing)
 {
     testCore().midi.MIDI_CH = 5;
     testCore().midi.MIDIVolume = 90;
-    PROG_Lib_Module::CatLabel[3] = "Kept";
+    testCore().editSession.categoryNames()[3] = "Kept";
     EXPECT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Missing);
     EXPECT_EQ(testCore().midi.MIDI_CH, 5);
     EXPECT_EQ(testCore().midi.MIDIVolume, 90);
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[3], "Kept");
+    EXPECT_EQ(testCore().editSession.categoryNames()[3], "Kept");
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
@@ -61,8 +61,8 @@ TEST_F(SettingsFileTest, ReadsEveryValueAndAcceptsAnyLineEnd)
         EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, 3);
         EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, 4);
         EXPECT_EQ(testCore().midi.MIDI_KBD_NUMBER, 5);
-        EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "Cat 0");
-        EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
+        EXPECT_EQ(testCore().editSession.categoryNames()[0], "Cat 0");
+        EXPECT_EQ(testCore().editSession.categoryNames()[23], "Cat 23");
         EXPECT_EQ(testCore().midi.MIDI_CH, 9);
         EXPECT_EQ(testCore().midi.MIDIVolume, 64);
     }
@@ -92,7 +92,7 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
     writeFile(SettingsFile::path(), QByteArray());
     ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
     EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, 0);
-    EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
+    EXPECT_TRUE(testCore().editSession.categoryNames()[0].isEmpty());
     EXPECT_EQ(testCore().midi.MIDI_CH, 0);
     EXPECT_EQ(testCore().midi.MIDIVolume, 100);
 
@@ -101,7 +101,7 @@ TEST_F(SettingsFileTest, EmptyAndShortFilesGiveZerosAndEmptyNames)
     testCore().midi.MIDI_CH = 7;
     writeFile(SettingsFile::path(), joinLines(fileLines("9", "64").mid(0, 29)));
     ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
+    EXPECT_EQ(testCore().editSession.categoryNames()[23], "Cat 23");
     EXPECT_EQ(testCore().midi.MIDI_CH, 0);
     EXPECT_EQ(testCore().midi.MIDIVolume, 100);
 }
@@ -110,7 +110,7 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
 {
     writeFile(SettingsFile::path(), joinLines(fileLines("11", "42")));
     ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
-    PROG_Lib_Module::CatLabel[2] = "Renamed";
+    testCore().editSession.categoryNames()[2] = "Renamed";
     testCore().midi.MIDI_CH = 12;
     testCore().midi.MIDIVolume = 99;
     testCore().midi.MIDI_OUT_NUMBER = -1;
@@ -132,10 +132,10 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
 
     // The next run reads back what this one wrote.
     settings = Settings();
-    PROG_Lib_Module::CatLabel.fill(QString());
+    testCore().editSession.categoryNames().fill(QString());
     ASSERT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::Applied);
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[2], "Renamed");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Cat 23");
+    EXPECT_EQ(testCore().editSession.categoryNames()[2], "Renamed");
+    EXPECT_EQ(testCore().editSession.categoryNames()[23], "Cat 23");
     EXPECT_EQ(testCore().midi.MIDI_CH, 12);
     EXPECT_EQ(testCore().midi.MIDIVolume, 99);
     EXPECT_EQ(SettingsFile::composeLines(testCore()), lines);
@@ -143,7 +143,7 @@ TEST_F(SettingsFileTest, WrittenFileHas49LinesAndRoundTrips)
 
 TEST_F(SettingsFileTest, ALineBreakInANameCannotShiftTheFile)
 {
-    PROG_Lib_Module::CatLabel[0] = "Two\nLines";
+    testCore().editSession.categoryNames()[0] = "Two\nLines";
     ASSERT_TRUE(SettingsFile::write(testCore()));
     EXPECT_EQ(linesOf(readFile(SettingsFile::path())).size(), 49);
 }
@@ -157,13 +157,13 @@ TEST_F(SettingsFileTest, TooLongOrTooLargeFileIsNotTakenAndKeptBeforeItIsReplace
     const QByteArray largeFile(TextSettings::MaxFileSize + 1, 'x');
     for (const QByteArray& content : {longFile, largeFile}) {
         settings = Settings();
-        PROG_Lib_Module::CatLabel.fill(QString());
+        testCore().editSession.categoryNames().fill(QString());
         notice.notices.clear();
         QFile::remove(SettingsFile::path() + ".bak");
         writeFile(SettingsFile::path(), content);
 
         EXPECT_EQ(SettingsFile::read(testCore()), SettingsFile::ReadOutcome::NotApplied);
-        EXPECT_TRUE(PROG_Lib_Module::CatLabel[0].isEmpty());
+        EXPECT_TRUE(testCore().editSession.categoryNames()[0].isEmpty());
         EXPECT_EQ(testCore().midi.MIDIVolume, 100);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains("vir2pro.ini"));

@@ -23,9 +23,9 @@ protected:
         EXPECT_TRUE(testCore().editSession.buffer().OK());
         EXPECT_NE(testCore().parameters.ParV(283), nullptr);
         EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
-        EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "Pads");
-        EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
-        EXPECT_FALSE(PROG_Lib_Module::CatLabel[0].isEmpty());
+        EXPECT_EQ(testCore().editSession.categoryNames()[24], "Pads");
+        EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
+        EXPECT_FALSE(testCore().editSession.categoryNames()[0].isEmpty());
         EXPECT_GE(testCore().midi.MIDI_CH, 0);
         EXPECT_LE(testCore().midi.MIDI_CH, 15);
         EXPECT_GE(testCore().midi.MIDIVolume, 1);
@@ -42,9 +42,9 @@ protected:
     // The defaults of a first run.
     void expectDefaults()
     {
-        EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "- Not Assigned -");
-        EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Sound FX");
-        EXPECT_EQ(PROG_Lib_Module::CatLabel[31], "Sub Bass");
+        EXPECT_EQ(testCore().editSession.categoryNames()[0], "- Not Assigned -");
+        EXPECT_EQ(testCore().editSession.categoryNames()[23], "Sound FX");
+        EXPECT_EQ(testCore().editSession.categoryNames()[31], "Sub Bass");
         EXPECT_EQ(testCore().midi.MIDI_CH, 0);
         EXPECT_EQ(testCore().midi.MIDIVolume, 100);
         EXPECT_EQ(testCore().settings.Pref_Control[0], 1);
@@ -65,7 +65,7 @@ TEST_F(StartUpTest, FreshFolderGivesTheDefaults)
     EXPECT_TRUE(testCore().editSession.clipboards().layer.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_TRUE(testCore().midi.MACX);
-    const auto& cc = Declaration_Module::CCCol;
+    const auto& cc = testCore().midi.CCCol;
     EXPECT_EQ(cc[1], "Modulation Wh");
     EXPECT_EQ(cc[7], "Main Volume");
     EXPECT_EQ(cc[10], "Panpot");
@@ -95,8 +95,8 @@ TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
         AppTest::clearFolder(platform::appFolder());
         testCore().settings = Settings();
         testCore().settings.Pref_Control.fill(0);
-        PROG_Lib_Module::CatLabel.fill(QString());
         buildFreshCore();
+        testCore().editSession.categoryNames().fill(QString());
         midi.connect();
         MIDI_OSX_Module::setClientOpener([] { return true; });
         if (v.present) {
@@ -116,25 +116,25 @@ TEST_F(StartUpTest, NamesFromTheSettingsFile)
     lines << "4" << "" << "" << "90";
     writeFile(SettingsFile::path(), joinLines(lines));
     startUp();
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "Mine 0");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[23], "Mine 23");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[24], "Pads");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
+    EXPECT_EQ(testCore().editSession.categoryNames()[0], "Mine 0");
+    EXPECT_EQ(testCore().editSession.categoryNames()[23], "Mine 23");
+    EXPECT_EQ(testCore().editSession.categoryNames()[24], "Pads");
+    EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
     for (int c = 26; c <= 31; ++c)
-        EXPECT_TRUE(PROG_Lib_Module::CatLabel[std::size_t(c)].isEmpty()) << c;
+        EXPECT_TRUE(testCore().editSession.categoryNames()[std::size_t(c)].isEmpty()) << c;
     EXPECT_EQ(testCore().midi.MIDI_CH, 4);
     EXPECT_EQ(testCore().midi.MIDIVolume, 90);
 
     // An empty first name brings back all 32 defaults.
-    PROG_Lib_Module::CatLabel.fill(QString());
+    testCore().editSession.categoryNames().fill(QString());
     testCore().settings = Settings();
     testCore().settings.Pref_Control.fill(0);
     lines[5] = "";
     writeFile(SettingsFile::path(), joinLines(lines));
     startUp();
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[0], "- Not Assigned -");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[1], "Keys");
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[26], "Harmonics");
+    EXPECT_EQ(testCore().editSession.categoryNames()[0], "- Not Assigned -");
+    EXPECT_EQ(testCore().editSession.categoryNames()[1], "Keys");
+    EXPECT_EQ(testCore().editSession.categoryNames()[26], "Harmonics");
 }
 
 TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
@@ -148,7 +148,7 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     EXPECT_TRUE(testCore().app.startUpFailures()[1].startsWith("MIDI start-up"));
     // Everything after the failures still ran.
     EXPECT_TRUE(testCore().editSession.buffer().OK());
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[25], "Arpeggiator");
+    EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
     EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
     // The last step too: the commands that need no window are there.
     EXPECT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::RequestEditBuffer));
@@ -230,7 +230,7 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     EXPECT_EQ(quint8(midi.sent()[0][1]), 99);
 
     midi.clear();
-    ASSERT_TRUE(P2_program::Send_Edit_Program(testCore().editSession.buffer(), false));
+    ASSERT_TRUE(P2_program::Send_Edit_Program(testCore().editSession, testCore().editSession.buffer(), false));
     midi.flush();
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_TRUE(midi.sent()[0].startsWith(bytesFromHex("F0012C"))) << "the edit buffer goes out as a dump";

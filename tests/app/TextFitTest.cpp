@@ -216,7 +216,7 @@ protected:
             testLibrary().Libra_AddItem(*longNamed(), category);
         testCore().snapshots.AddSnapShot(*longNamed());
         testCore().editSession.buffer().SetNameA(LongName);
-        testCore().editSession.buffer().Display_Sound();
+        testCore().editSession.buffer().Display_Sound(testCore().editSession);
     }
     ~TextFitTest() override { PanelLook::useApplicationFont(); }
 

@@ -68,7 +68,7 @@ TEST_F(BankModuleTest, RowTextsOfTheBankGridsAndTheBrowser)
         EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 0), QStringLiteral("P 99"));
         EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 1), QString::fromLatin1(c.p->Name()));
         EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 1).size(), 20) << "the name as stored, blank-padded";
-        EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 2), PROG_Lib_Module::CatLabel[3]);
+        EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 2), testCore().editSession.categoryNames()[3]);
         EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 3), QString());
         EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 4), c.mark);
         EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 5), QString());
@@ -205,15 +205,15 @@ TEST_F(BankModuleTest, BankManagerRowFollowsTheBankItShows)
     testCore().editSession.flags().currentBank = 0; // another bank was selected in the editor's bank grids
     testCore().editSession.flags().bankManagerOpen = 1;
 
-    ZZZZZ::Send_Write_Program(*program("Written U3", 4), 2, 17);
-    ZZZZZ::Send_Write_Program(*program("Written U1", 4), 0, 17);
+    ZZZZZ::Send_Write_Program(testCore().editSession, *program("Written U3", 4), 2, 17);
+    ZZZZZ::Send_Write_Program(testCore().editSession, *program("Written U1", 4), 0, 17);
     ASSERT_EQ(manager.rows.size(), 1u);
     EXPECT_EQ(std::get<0>(manager.rows[0]), 17);
     EXPECT_EQ(std::get<1>(manager.rows[0]), QStringLiteral("Written U3          "));
-    EXPECT_EQ(std::get<2>(manager.rows[0]), PROG_Lib_Module::CatLabel[4]);
+    EXPECT_EQ(std::get<2>(manager.rows[0]), testCore().editSession.categoryNames()[4]);
 
     testCore().editSession.flags().bankManagerOpen = 0; // closed: nothing
-    ZZZZZ::Send_Write_Program(*program("Closed", 4), 2, 18);
+    ZZZZZ::Send_Write_Program(testCore().editSession, *program("Closed", 4), 2, 18);
     EXPECT_EQ(manager.rows.size(), 1u);
 }
 

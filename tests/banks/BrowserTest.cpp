@@ -46,8 +46,6 @@ class BrowserTest : public ::testing::Test {
 protected:
     BrowserTest() : sim(midi.backend(), midi.clock())
     {
-        Declaration_Module::resetForTests();
-        PROG_Lib_Module::resetForTests();
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         midi.clear();
@@ -272,7 +270,7 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     strip->BUT_CT->Clicked();
     EXPECT_EQ(cat->Stat->text(), QStringLiteral("-"));
     EXPECT_EQ(cat->PrGD->Rows(), 0);
-    EXPECT_EQ(cat->ButC[3]->Caption, PROG_Lib_Module::CatLabel[3]);
+    EXPECT_EQ(cat->ButC[3]->Caption, testCore().editSession.categoryNames()[3]);
     EXPECT_EQ(cat->ButB[0]->Caption, QStringLiteral("U - 1"));
     EXPECT_EQ(cat->ButB[7]->Caption, QStringLiteral("F - 4"));
 
@@ -284,7 +282,7 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
         testCore().editSession.bankImage().slot(b, p)->SetCat(20);
     cat->ButC[20]->Clicked();
-    EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + PROG_Lib_Module::CatLabel[20] + QStringLiteral("   (3)"));
+    EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (3)"));
     EXPECT_EQ(cat->PrGD->model().BN, (std::vector<int>{0, 3, 6}));
     EXPECT_EQ(cat->PrGD->model().PR, (std::vector<int>{77, 4, 1}));
     EXPECT_EQ(cat->PrGD->GetCaption(2, 0), QStringLiteral("F3 P 02"));
@@ -292,7 +290,7 @@ TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
         testCore().editSession.bankImage().slot(b, p)->SetCat(0);
     cat->ButC[20]->Clicked();
-    EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + PROG_Lib_Module::CatLabel[20] + QStringLiteral("   (0)"));
+    EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (0)"));
     EXPECT_EQ(cat->PrGD->Rows(), 0);
 
     cat->ButB[5]->Clicked();

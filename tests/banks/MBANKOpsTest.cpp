@@ -381,7 +381,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     auto dragKids = [] {
         testCore().editSession.clipboards().draggedCount = 0;
         for (int k = 0; k < 2; ++k)
-            Program_Module::DragProgram(Declaration_Module::ListEntry(testCore().generator.TopKids, k).get());
+            Program_Module::DragProgram(testCore().editSession.clipboards(), Declaration_Module::ListEntry(testCore().generator.TopKids, k).get());
     };
     struct Case {
         const char* what;
@@ -581,7 +581,7 @@ TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
             EXPECT_TRUE(answers.allAnswered());
         }
         EXPECT_EQ(name, "Padded");
-        EXPECT_EQ(category, p->Category());
+        EXPECT_EQ(category, p->Category(testCore().editSession.categoryNames()));
         EXPECT_EQ(shown, c.categoryShown);
         if (!Additions_Module::darkMode()) {
             EXPECT_EQ(colour, renwin::CategoryColour);

@@ -132,7 +132,7 @@ TEST_F(BankManagerWindow, ControlsStandWhereTheDesignPutsThem)
     // Category labels: category 0 by its fixed text, the others by their names, as they stand.
     EXPECT_EQ(w->CatN[0]->text(), "Library (Not Assigned)");
     for (int i = 1; i < 26; ++i)
-        EXPECT_EQ(w->CatN[std::size_t(i)]->text(), CatLabel[std::size_t(i)]);
+        EXPECT_EQ(w->CatN[std::size_t(i)]->text(), testCore().editSession.categoryNames()[std::size_t(i)]);
     EXPECT_TRUE(w->CatN[0]->font().bold());
     for (auto* count : w->CatNu)
         EXPECT_EQ(count->text(), "-");

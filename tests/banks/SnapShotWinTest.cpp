@@ -89,9 +89,7 @@ protected:
 
     SnapShotWinTest() : sim(midi.backend(), midi.clock())
     {
-        Declaration_Module::resetForTests();
-        PROG_Lib_Module::resetForTests();
-        PROG_Lib_Module::InitCat();
+        PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         testCore().editSession.flags().liveEdit = true; // as after start-up
@@ -239,8 +237,8 @@ TEST_F(SnapShotWinTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence
         SCOPED_TRACE(c.column);
         SNAP::destroyInstance();
         snapshots.SnapPrgCount = 0; // cleared, as the File menu's "Clear the list" does
-        PROG_Lib_Module::CatLabel[3] = QStringLiteral("Bass");
-        PROG_Lib_Module::CatLabel[24] = QStringLiteral("Pads");
+        testCore().editSession.categoryNames()[3] = QStringLiteral("Bass");
+        testCore().editSession.categoryNames()[24] = QStringLiteral("Pads");
         snapEditBuffer(record(4, "Audition", 3));
         const QByteArray snap = snapshots.SnapPrg[0]->Data();
         testCore().editSession.buffer().SetData(record(9, "Edited since"));
@@ -416,8 +414,8 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
 
 TEST_F(SnapShotWinTest, RenameThroughTheDialogAndInPlace)
 {
-    PROG_Lib_Module::CatLabel[3] = QStringLiteral("Bass");
-    PROG_Lib_Module::CatLabel[7] = QStringLiteral("Lead");
+    testCore().editSession.categoryNames()[3] = QStringLiteral("Bass");
+    testCore().editSession.categoryNames()[7] = QStringLiteral("Lead");
     snapEditBuffer(record(1, "One", 3));
     snapEditBuffer(record(2, "Two", 3));
     snapEditBuffer(record(3, "Three", 3));

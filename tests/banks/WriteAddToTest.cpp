@@ -106,7 +106,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
             EXPECT_EQ(d->oks->isEnabled(), c.slot >= 0);
             // The name is offered without its padding, so that typing after it is kept.
             EXPECT_EQ(d->sper->text(), "Edit Sound");
-            EXPECT_EQ(d->Categ->text(), CatLabel[3]);
+            EXPECT_EQ(d->Categ->text(), testCore().editSession.categoryNames()[3]);
             // Without a slot, OK does nothing; with the selection cleared it is disabled again.
             d->BankCombo->clearSelection();
             EXPECT_FALSE(d->oks->isEnabled());
@@ -192,7 +192,7 @@ TEST_F(WriteAndAddTo, AddToFilesACopyUnderEveryCategoryTheLibraryKeeps)
         AddToWin* d = AddToWin::existing();
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->categX, 0);
-        EXPECT_EQ(d->Categ->text(), CatLabel[0]);
+        EXPECT_EQ(d->Categ->text(), testCore().editSession.categoryNames()[0]);
         EXPECT_EQ(d->EText->text(), "Pad One");
         d->PopCatAP();
         // Only the categories shown, counted and saved are offered.
@@ -200,7 +200,7 @@ TEST_F(WriteAndAddTo, AddToFilesACopyUnderEveryCategoryTheLibraryKeeps)
         for (int k = 0; k < P2_program::CategoryCount; ++k)
             all << k;
         EXPECT_EQ(pick.offered, all);
-        EXPECT_EQ(d->Categ->text(), CatLabel[std::size_t(c)]);
+        EXPECT_EQ(d->Categ->text(), testCore().editSession.categoryNames()[std::size_t(c)]);
         d->PushButton2->click();
         ASSERT_EQ(testLibrary().LIB_SIZE(c), before + 1);
         const P2_programPtr filed = testLibrary().LIB_PRG(c, before);
@@ -229,7 +229,7 @@ TEST_F(WriteAndAddTo, AddToKeepsItsOwnCopyAndTheConfirmedName)
         {QString::fromUtf8("\u00fcber"), -1, true, "?ber                ", 7},
         {"Dropped", 4, false, "", -1},
     };
-    CatLabel[10] = QString(); // a category without a name is not offered
+    testCore().editSession.categoryNames()[10] = QString(); // a category without a name is not offered
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         emptyTestLibrary();

@@ -295,7 +295,7 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
     testCore().editSession.flags().currentBank = 5;
     testCore().editSession.flags().currentProgram = 41;
     testCore().editSession.buffer().CopyFrom(*p);
-    testCore().editSession.buffer().Display_Sound();
+    testCore().editSession.buffer().Display_Sound(testCore().editSession);
     session.view().Set_OnOffLine(true);
     EXPECT_EQ(lcd->CurSndT, QStringLiteral("Glass Pad"));
     EXPECT_EQ(lcd->CurSndC, QStringLiteral("Pads"));

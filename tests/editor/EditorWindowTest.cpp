@@ -46,7 +46,7 @@ TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
     const OLEDClass* lcd = w->DSPL->OLED;
     EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));
     EXPECT_EQ(lcd->CurSndT, QString::fromLatin1(edit.Name()).trimmed());
-    EXPECT_EQ(lcd->CurSndC, edit.Category());
+    EXPECT_EQ(lcd->CurSndC, edit.Category(testCore().editSession.categoryNames()));
     EXPECT_FALSE(lcd->ONLINE_V);
     EXPECT_EQ(lcd->geometry(), QRect(60, 10, 240, 62));
     grab(w, QStringLiteral("editor-window"));

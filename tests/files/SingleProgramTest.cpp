@@ -49,7 +49,7 @@ TEST_F(SingleProgram, LoadMakesItTheEditBufferAndSendsIt)
 {
     testCore().editSession.bankImage().setSlot(2, 11, programWith(patternRecord(1)));
     const QByteArray before = slot(2, 11);
-    ASSERT_TRUE(Load_Program_Single_File(dump()));
+    ASSERT_TRUE(Load_Program_Single_File(testCore().editSession, dump()));
     EXPECT_EQ(testCore().editSession.buffer().Data(), record);
     EXPECT_EQ(slot(2, 11), before);
     midi.flush();
@@ -60,8 +60,8 @@ TEST_F(SingleProgram, LoadMakesItTheEditBufferAndSendsIt)
 TEST_F(SingleProgram, NoProgramChangesNothing)
 {
     const QByteArray before = testCore().editSession.buffer().Data();
-    EXPECT_FALSE(Load_Program_Single_File(record + "x"));
-    EXPECT_FALSE(Load_Program_Single_File(f0() + edit()));
+    EXPECT_FALSE(Load_Program_Single_File(testCore().editSession, record + "x"));
+    EXPECT_FALSE(Load_Program_Single_File(testCore().editSession, f0() + edit()));
     EXPECT_EQ(testCore().editSession.buffer().Data(), before);
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());

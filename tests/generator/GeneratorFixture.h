@@ -31,12 +31,10 @@ protected:
     GeneratorTest()
     {
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         generator().setSeedForTests(12345);
     }
     ~GeneratorTest() override
     {
-        Declaration_Module::resetForTests();
     }
 
     // The session's generator: offspring, morph steps and the random source of breeding.

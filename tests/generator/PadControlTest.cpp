@@ -115,7 +115,7 @@ TEST_F(PadControlTest, AnAxisSendsWhenItsAValueChanges)
 TEST_F(PadControlTest, PadMovesNeverCutIntoADump)
 {
     pad.Set_Preset(2);
-    ASSERT_TRUE(P2_program::Send_Edit_Program(testCore().editSession.buffer(), false));
+    ASSERT_TRUE(P2_program::Send_Edit_Program(testCore().editSession, testCore().editSession.buffer(), false));
     pad.Pad_Drag(170, 0);
     midi.flush();
     const QList<QByteArray> wire = midi.sent();

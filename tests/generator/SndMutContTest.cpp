@@ -471,7 +471,7 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
 
     // Three programs of the bank manager's grid, in its row order.
     for (int p : {4, 2, 9})
-        ASSERT_TRUE(Program_Module::DragProgram(testCore().editSession.bankImage().slot(1, p).get()));
+        ASSERT_TRUE(Program_Module::DragProgram(testCore().editSession.clipboards(), testCore().editSession.bankImage().slot(1, p).get()));
     const struct {
         QString text;
         int added;
@@ -492,7 +492,7 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
 
     // The drop through the platform's drag and drop: the list takes the program drag's text.
     panel->BUT_CT_Changed();
-    ASSERT_TRUE(Program_Module::DragProgram(testCore().editSession.bankImage().slot(2, 0).get()));
+    ASSERT_TRUE(Program_Module::DragProgram(testCore().editSession.clipboards(), testCore().editSession.bankImage().slot(2, 0).get()));
     auto* data = new QMimeData;
     data->setData(Bank_Module::DragMimeType, SndMutCont::BankDragText.toUtf8());
     QWidget* v = panel->TopList->viewport();

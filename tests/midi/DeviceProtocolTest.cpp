@@ -25,7 +25,7 @@ TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
     };
     for (const Case& c : cases) {
         midi.clear();
-        Declaration_Module::session().flags().lastSysEx.clear();
+        testCore().editSession.flags().lastSysEx.clear();
         Dump_Reqest(c.type, c.bank, c.program);
         const QByteArray expected = bytesFromHex(c.expected);
         if (expected.isEmpty()) {
@@ -34,23 +34,23 @@ TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
         }
         ASSERT_EQ(midi.sent().size(), 1) << c.type;
         EXPECT_EQ(midi.sent()[0], expected) << hex(midi.sent()[0]).toStdString();
-        EXPECT_EQ(Declaration_Module::session().flags().lastSysEx, expected);
+        EXPECT_EQ(testCore().editSession.flags().lastSysEx, expected);
     }
 }
 
 TEST_F(DeviceProtocol, EditBufferRequestAndPollMarkTheLinkNotConnected)
 {
-    Declaration_Module::session().flags().setInstrumentConnected(true);
+    testCore().editSession.flags().setInstrumentConnected(true);
     Dump_Reqest(14, 0, 0);
-    EXPECT_TRUE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
     Dump_Reqest(6, 0, 0);
-    EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.onlineMarks, QStringList{"OFF-LINE"});
 
-    Declaration_Module::session().flags().setInstrumentConnected(true);
+    testCore().editSession.flags().setInstrumentConnected(true);
     midi.clear();
     MIDI_Module::Poll();
-    EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(status.calls, QStringList{"SetOffLine"});
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("F07E7F0601F7"));
@@ -71,14 +71,14 @@ TEST_F(DeviceProtocol, IdentityReplyNamesTheModelAndConnects)
         {"F07E00060201 2D 0100000107F7", " VUD - Vir 2 Module -  OS version: 1.7", true}, // 12 bytes
     };
     for (const Case& c : cases) {
-        Declaration_Module::session().flags().setInstrumentConnected(false);
+        testCore().editSession.flags().setInstrumentConnected(false);
         status.calls.clear();
         view.onlineMarks.clear();
         MIDIExclRec(bytesFromHex(QByteArray(c.reply).replace(" ", "").constData()));
         EXPECT_EQ(status.calls, QStringList{QStringLiteral("StatC:") + c.text}) << c.reply;
-        EXPECT_EQ(Declaration_Module::session().flags().instrumentConnected(), c.connects) << c.reply;
+        EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), c.connects) << c.reply;
         EXPECT_EQ(view.onlineMarks, c.connects ? QStringList{"ON-LINE"} : QStringList{}) << c.reply;
-        EXPECT_FALSE(Declaration_Module::session().applying());
+        EXPECT_FALSE(testCore().editSession.applying());
     }
     // Already connected: the mark is not set again.
     view.onlineMarks.clear();
@@ -93,7 +93,7 @@ TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
     foreignEdit[1] = 0x41;
     QByteArray otherDevice = edit;
     otherDevice[2] = 0x2D;
-    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray before = testCore().editSession.buffer().Data();
     const QByteArray ignored[] = {
         foreignEdit,                          // another maker
         otherDevice,                          // another device of the same maker
@@ -109,11 +109,11 @@ TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
     for (const QByteArray& m : ignored) {
         status.calls.clear();
         MIDIExclRec(m);
-        EXPECT_FALSE(Declaration_Module::session().applying()) << hex(m).toStdString();
+        EXPECT_FALSE(testCore().editSession.applying()) << hex(m).toStdString();
         EXPECT_TRUE(status.calls.isEmpty()) << hex(m).toStdString();
     }
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
-    EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
+    EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(grids.playListShown, 0);
     EXPECT_TRUE(midi.sent().isEmpty());
 }
@@ -122,19 +122,19 @@ TEST_F(DeviceProtocol, EditBufferDumpConnectsOnlyWhenTaken)
 {
     const QByteArray edit = bytesFromHex("F0012C03") + VUD_Zip::PackData(record("FROM DEVICE")) + bytesFromHex("F7");
     MIDIExclRec(edit + bytesFromHex("F7")); // 1177 bytes: dropped, proves nothing
-    EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.shown, 0);
 
     MIDIExclRec(edit);
-    EXPECT_TRUE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.onlineMarks, QStringList{"ON-LINE"});
     EXPECT_EQ(view.name.trimmed(), "FROM DEVICE");
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
 
     // A program dump leaves the link as it was.
-    Declaration_Module::session().flags().setInstrumentConnected(false);
+    testCore().editSession.flags().setInstrumentConnected(false);
     MIDIExclRec(bytesFromHex("F0012C020000") + VUD_Zip::PackData(record("P")) + bytesFromHex("F7"));
-    EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
 }
 
 TEST_F(DeviceProtocol, GlobalDataMarksOnlyTheOpenSetUpWindow)
@@ -144,13 +144,13 @@ TEST_F(DeviceProtocol, GlobalDataMarksOnlyTheOpenSetUpWindow)
     testCore().midi.Win_MIDI_IO = 1;
     MIDIExclRec(bytesFromHex("F0012C0F0102F7"));
     EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
-    EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_TRUE(view.onlineMarks.isEmpty());
 }
 
 TEST_F(DeviceProtocol, PlayListDumpBothWays)
 {
-    auto& lists = Declaration_Module::session().playLists();
+    auto& lists = testCore().editSession.playLists();
     for (int i = 0; i < 40; ++i) {
         lists[0].SetEntry(i, 0, i);
         for (int n = 1; n < 4; ++n)

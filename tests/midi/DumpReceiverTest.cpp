@@ -38,7 +38,7 @@ protected:
     }
     QByteArray slotData(int bank, int program)
     {
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, program);
+        const P2_programPtr p = testCore().editSession.bankImage().slot(bank, program);
         return p ? p->Data() : QByteArray();
     }
 };
@@ -47,11 +47,11 @@ TEST_F(DumpReceiver, ProgramDumpWhileEditingBecomesEditBufferSlotAndCurrentSlot)
 {
     const QByteArray r = record("BANK 2 PROG 11");
     VUD_MIDI_Module::MIDIExclRec(programDump(2, 10, r));
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 10);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 10);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), r);
     EXPECT_EQ(slotData(2, 10), r);
-    EXPECT_NE(Declaration_Module::session().bankImage().slot(2, 10).get(), &Declaration_Module::EVL_EDIT());
+    EXPECT_NE(testCore().editSession.bankImage().slot(2, 10).get(), &testCore().editSession.buffer());
     EXPECT_EQ(grids.refreshed, QStringList{"2/10"});
     EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(2, 10));
     EXPECT_EQ(view.name.trimmed(), "BANK 2 PROG 11");
@@ -60,14 +60,14 @@ TEST_F(DumpReceiver, ProgramDumpWhileEditingBecomesEditBufferSlotAndCurrentSlot)
 
 TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
 {
-    Declaration_Module::session().flags().currentBank = 3;
-    Declaration_Module::session().flags().currentProgram = 7;
-    Declaration_Module::session().bankImage().setSlot(0, 0, std::make_shared<P2_program>());
+    testCore().editSession.flags().currentBank = 3;
+    testCore().editSession.flags().currentProgram = 7;
+    testCore().editSession.bankImage().setSlot(0, 0, std::make_shared<P2_program>());
     const QByteArray r = record("EDITED");
     VUD_MIDI_Module::MIDIExclRec(editDump(r));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 3);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 7);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), r);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 3);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
     EXPECT_TRUE(grids.refreshed.isEmpty());
     EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(3, 7));
 }
@@ -75,37 +75,37 @@ TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
 TEST_F(DumpReceiver, DumpNamingNoInstrumentSlotOnlyReachesTheEditBuffer)
 {
     for (auto [bank, program] : {std::pair{8, 0}, std::pair{0, 99}, std::pair{127, 127}}) {
-        Declaration_Module::session().flags().currentBank = 1;
-        Declaration_Module::session().flags().currentProgram = 1;
+        testCore().editSession.flags().currentBank = 1;
+        testCore().editSession.flags().currentProgram = 1;
         grids.refreshed.clear();
         const QByteArray r = record("STRAY");
         VUD_MIDI_Module::MIDIExclRec(programDump(bank, program, r));
-        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
-        EXPECT_EQ(Declaration_Module::session().flags().currentBank, 1);
-        EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 1);
+        EXPECT_EQ(testCore().editSession.buffer().Data(), r);
+        EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
+        EXPECT_EQ(testCore().editSession.flags().currentProgram, 1);
         EXPECT_TRUE(grids.refreshed.isEmpty());
-        EXPECT_FALSE(Declaration_Module::session().applying());
+        EXPECT_FALSE(testCore().editSession.applying());
     }
-    EXPECT_FALSE(Declaration_Module::session().bankImage().slot(8, 0));
+    EXPECT_FALSE(testCore().editSession.bankImage().slot(8, 0));
 }
 
 TEST_F(DumpReceiver, ShortMessageIsReportedAfterTheInputIsHandled)
 {
     const QByteArray m15 = bytesFromHex("F0012C03000102030405060708F7F7");
     ASSERT_EQ(m15.size(), 15);
-    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray before = testCore().editSession.buffer().Data();
     Program_Module::Sound_Dump(m15);
     EXPECT_TRUE(notice.notices.isEmpty()) << "not inside the MIDI handler";
     QCoreApplication::processEvents();
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_EQ(notice.notices[0],
               "PROGRAM EDIT BUFFER DUMP len:( 15) F0 1 2C 3 0 1 2 3 4 5 6 7 8 F7 F7");
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
 
     Program_Module::Sound_Dump(m15 + bytesFromHex("F7")); // 16 bytes: silently dropped
     QCoreApplication::processEvents();
     EXPECT_EQ(notice.notices.size(), 1);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
 }
 
 TEST_F(DumpReceiver, EmptySlotMarkerBecomesTheInitialProgram)
@@ -113,8 +113,8 @@ TEST_F(DumpReceiver, EmptySlotMarkerBecomesTheInitialProgram)
     QByteArray empty = record("X");
     empty[0] = char(0xFF);
     VUD_MIDI_Module::MIDIExclRec(programDump(1, 1, empty));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), Declaration_Module::InitialProgram());
-    EXPECT_EQ(slotData(1, 1), Declaration_Module::EVL_EDIT().Data());
+    EXPECT_EQ(testCore().editSession.buffer().Data(), Declaration_Module::InitialProgram());
+    EXPECT_EQ(slotData(1, 1), testCore().editSession.buffer().Data());
 }
 
 TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
@@ -135,7 +135,7 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
         window.pbar = 0;
         window.stat.clear();
         startReceive(c.type, c.bank);
-        const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+        const QByteArray before = testCore().editSession.buffer().Data();
         for (int p = 0; p < 99; ++p) {
             VUD_MIDI_Module::MIDIExclRec(programDump(c.bank, p, record(QByteArray::number(p).constData())));
             EXPECT_EQ(window.pbar, p + 1);
@@ -154,8 +154,8 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
         EXPECT_EQ(window.closed, 1);
         EXPECT_EQ(window.requests.size(), 98);
         EXPECT_EQ(slotData(c.bank, 42).mid(378, 2), "42");
-        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before) << "the edit buffer is not touched";
-        EXPECT_EQ(Declaration_Module::session().flags().currentBank, 0);
+        EXPECT_EQ(testCore().editSession.buffer().Data(), before) << "the edit buffer is not touched";
+        EXPECT_EQ(testCore().editSession.flags().currentBank, 0);
         testCore().midi.Receive_ON = false;
     }
 }
@@ -187,7 +187,7 @@ TEST_F(DumpReceiver, DuringAReceiveOnlyTheRequestedSlotIsStored)
     EXPECT_TRUE(slotData(1, 5).isEmpty() || slotData(1, 5).mid(378, 11) != "STRAY U2 06");
     EXPECT_TRUE(window.requests.isEmpty());
     EXPECT_EQ(window.pbar, 0);
-    EXPECT_NE(Declaration_Module::EVL_EDIT().Data().mid(378, 4), "EDIT");
+    EXPECT_NE(testCore().editSession.buffer().Data().mid(378, 4), "EDIT");
 
     VUD_MIDI_Module::MIDIExclRec(programDump(1, 0, record("U2 01")));
     EXPECT_EQ(slotData(1, 0).mid(378, 5), "U2 01");
@@ -208,7 +208,7 @@ TEST_F(DumpReceiver, DumpsDuringATransmitAreIgnored)
     EXPECT_EQ(slotData(0, 3), before);
     EXPECT_TRUE(window.requests.isEmpty());
     EXPECT_EQ(window.pbar, 0);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 0);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 0);
 }
 
 } // namespace
@@ -219,7 +219,7 @@ TEST_F(DumpReceiver, SelectingAProgramDuringAReceiveDoesNotRedirectIt)
 {
     startReceive(1, 0); // asks for (0, 0)
     Program_Module::SelectPrg(5, 20); // the user picks F2 P 21 in the browser meanwhile
-    EXPECT_EQ(Declaration_Module::session().flags().lastSysEx, bytesFromHex("F0012C050514F7"));
+    EXPECT_EQ(testCore().editSession.flags().lastSysEx, bytesFromHex("F0012C050514F7"));
 
     // The answer to the selection is neither stored nor a step of the receive.
     const QByteArray f2 = slotData(5, 20);

@@ -29,12 +29,11 @@ protected:
     }
     void TearDown() override
     {
-        Declaration_Module::resetForTests();
     }
     void fillBank(int bank)
     {
         for (int prog = 0; prog < Declaration_Module::SlotsPerBank; ++prog)
-            Declaration_Module::session().bankImage().setSlot(bank, prog, program(bank * 10 + 1));
+            testCore().editSession.bankImage().setSlot(bank, prog, program(bank * 10 + 1));
     }
     TestMidi midi;
 };
@@ -54,7 +53,7 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
         ASSERT_EQ(q[i].size(), 1178);
         ASSERT_EQ(int(q[i][4]) * 99 + int(q[i][5]), i) << "item " << i;
     }
-    EXPECT_EQ(VUD_Zip::UnPackData(q[100]), Declaration_Module::session().bankImage().slot(1, 1)->Data());
+    EXPECT_EQ(VUD_Zip::UnPackData(q[100]), testCore().editSession.bankImage().slot(1, 1)->Data());
 
     VUD_Format::Format_Program_Bank(5, true);
     ASSERT_EQ(q.size(), 99);
@@ -70,7 +69,7 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
 TEST_F(DumpsOut, EmptySlotsAndBrokenProgramsAreNotQueued)
 {
     fillBank(2);
-    Declaration_Module::session().bankImage().setSlot(2, 7, nullptr);
+    testCore().editSession.bankImage().setSlot(2, 7, nullptr);
     VUD_Format::Format_Program_Bank(2, true);
     EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 98);
     P2_program broken; // no record
@@ -109,8 +108,8 @@ TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
 TEST_F(DumpsOut, WriteAndEditSendsGoThroughTheQueue)
 {
     const auto p = program(0x42);
-    ZZZZZ::Send_Write_Program(*p, 2, 10);
-    ZZZZZ::Send_Edit_Program(*p, false);
+    ZZZZZ::Send_Write_Program(testCore().editSession, *p, 2, 10);
+    ZZZZZ::Send_Edit_Program(testCore().editSession, *p, false);
     MIDI_Module::Send_PR(0xC0, 3);
     midi.flush();
     const auto& sent = midi.sentWithTimes();
@@ -121,11 +120,11 @@ TEST_F(DumpsOut, WriteAndEditSendsGoThroughTheQueue)
     EXPECT_EQ(sent[1].bytes.mid(4, 1171), sent[0].bytes.mid(6, 1171));
     EXPECT_EQ(sent[1].atMs, 393);
     EXPECT_EQ(sent[2].atMs, 393 + 392);
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(2, 10)->Data(), p->Data());
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->Data(), p->Data());
 
     midi.clear();
-    ZZZZZ::Send_Write_Program(*p, 8, 0);
-    ZZZZZ::Send_Write_Program(*p, 0, 99);
+    ZZZZZ::Send_Write_Program(testCore().editSession, *p, 8, 0);
+    ZZZZZ::Send_Write_Program(testCore().editSession, *p, 0, 99);
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
 }

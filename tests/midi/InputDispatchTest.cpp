@@ -18,10 +18,10 @@ protected:
             for (int p = 0; p < 99; ++p) {
                 auto prog = std::make_shared<P2_program>();
                 prog->SetData(record(QStringLiteral("B%1 P%2").arg(b).arg(p).toLatin1().constData()));
-                Declaration_Module::session().bankImage().setSlot(b, p, prog);
+                testCore().editSession.bankImage().setSlot(b, p, prog);
             }
     }
-    QString editName() const { return QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed(); }
+    QString editName() const { return QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed(); }
 };
 
 TEST(ColClassQueue, FirstInFirstOutWithinItsCapacity)
@@ -62,16 +62,16 @@ TEST_F(InputDispatch, NrpnIsAssembledAndAppliedWithoutEcho)
         else
             for (const QByteArray& m : quad)
                 MIDI_Module::SysexFilter(m);
-        EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 17 + onePacket);
+        EXPECT_EQ(testCore().editSession.buffer().Byte(offset), 17 + onePacket);
         EXPECT_FALSE(view.changes.isEmpty()) << "the control follows";
         EXPECT_TRUE(midi.sent().isEmpty()) << "nothing received goes back";
-        EXPECT_FALSE(Declaration_Module::session().applying());
+        EXPECT_FALSE(testCore().editSession.applying());
         EXPECT_EQ(MIDI_Module::PRMC().Count, 0);
     }
 
     // The registers are not reset: a second controller 38 changes the same parameter again.
     receive("B02605");
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 5);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(offset), 5);
 
     // With the guard down again, an edit of the same control sends.
     view.Par_SetValue(1, offset, 9);
@@ -80,7 +80,7 @@ TEST_F(InputDispatch, NrpnIsAssembledAndAppliedWithoutEcho)
 
 TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
 {
-    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray before = testCore().editSession.buffer().Data();
     // Right after start-up the registers hold 255: the pair (32895, 16) changes nothing.
     testCore().midi.nrpnInput.forgetParameter();
     receive("B02610");
@@ -92,25 +92,25 @@ TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
         receive("B00600");
         receive("B02601");
     }
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
 
     // Parameter 0 is a real parameter.
     receive("B06300");
     receive("B06200");
     receive("B00600");
     receive("B02605");
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(0), 5);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(0), 5);
 }
 
 TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
 {
-    Declaration_Module::session().flags().currentProgram = 4;
+    testCore().editSession.flags().currentProgram = 4;
     receive("B02002");
     EXPECT_EQ(editName(), "B2 P4") << "the bank select alone shows (new bank, current program)";
     receive("C005");
     EXPECT_EQ(editName(), "B2 P5");
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 5);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
     EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(2, 5));
     receive("C30A"); // any channel
     EXPECT_EQ(editName(), "B2 P10");
@@ -121,14 +121,14 @@ TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
     receive("B0207F");
     receive("C063");
     receive("C07F");
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 10);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 10);
     EXPECT_EQ(editName(), "B2 P10");
 
     // Several controllers in one packet: bank 3, controller 7 ignored, bank 1.
     view.shown = 0;
     receive("B02003B00764B02001");
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 1);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
     EXPECT_EQ(view.shown, 2);
     EXPECT_EQ(editName(), "B1 P10");
 }
@@ -175,7 +175,7 @@ TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
     EXPECT_EQ(view.shown, 0);
     MIDI_Module::SysexFilter(dump.mid(1004));
     EXPECT_EQ(view.shown, 1);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), r);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), r);
     EXPECT_FALSE(testCore().midi.sMIDIMes.has_value());
 
     // Data with no message begun, and a message replaced by a new F0.
@@ -199,10 +199,10 @@ TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
 
 TEST_F(InputDispatch, OtherMessagesChangeNothing)
 {
-    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray before = testCore().editSession.buffer().Data();
     for (const char* m : {"F8", "FA", "FC", "FE", "E00040", "A03C10", "D010", "F1", "B063", "C0", ""})
         receive(m);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
     EXPECT_EQ(view.shown, 0);
     EXPECT_TRUE(status.calls.isEmpty());
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -233,7 +233,7 @@ TEST_F(InputDispatch, ControllerKeyboardPassesThroughToTheInstrument)
         EXPECT_EQ(midi.sent(), expected) << c.in << (c.clock ? " clock thru" : "");
     }
     EXPECT_EQ(piano.keys, (QStringList{"on 60", "off 60", "on 60"}));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), Declaration_Module::InitialProgram())
+    EXPECT_EQ(testCore().editSession.buffer().Data(), Declaration_Module::InitialProgram())
         << "nothing from the keyboard reaches the edit buffer";
 }
 
@@ -242,8 +242,8 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     grids.rows[0] = 0;
     grids.rows[3] = 12;
     Program_Module::SelectPrg(5, 0);
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 5);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 0);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 5);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 0);
     EXPECT_EQ(grids.gridCalls, (QStringList{"0:-1", "3:-1", "5:0"}));
     ASSERT_EQ(midi.sent().size(), 3);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B02005"));
@@ -260,10 +260,10 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     // Under the echo guard the grids and the slot follow, nothing is sent.
     midi.clear();
     {
-        EditSession::Applying guard(Declaration_Module::session(), Origin::Stored);
+        EditSession::Applying guard(testCore().editSession, Origin::Stored);
         Program_Module::SelectPrg(2, 3);
     }
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_EQ(grids.rows[2], 3);
     EXPECT_EQ(grids.rows[1], -1);
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -271,7 +271,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     // No program: nothing at all.
     grids.gridCalls.clear();
     Program_Module::SelectPrg(4, -1);
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_TRUE(grids.gridCalls.isEmpty());
     EXPECT_TRUE(midi.sent().isEmpty());
 }

@@ -99,7 +99,7 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
     ASSERT_GE(testCore().midi.MIDI_OUT_NUMBER, 0) << "output found by its saved name";
     ASSERT_GE(testCore().midi.MIDI_IN_NUMBER, 0) << "input found by its saved name";
 
-    const auto connected = [] { return Declaration_Module::session().flags().instrumentConnected(); };
+    const auto connected = [] { return testCore().editSession.flags().instrumentConnected(); };
 
     // Who is there?
     ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected));
@@ -111,8 +111,8 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 
     // One program, selected on the instrument.
     ASSERT_TRUE(askUntil([] { Program_Module::SelectPrg(5, 20); },
-                         [] { return Declaration_Module::session().bankImage().slot(5, 20) != nullptr; }));
-    EXPECT_EQ(QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed(), "SIM F2 P21");
+                         [] { return testCore().editSession.bankImage().slot(5, 20) != nullptr; }));
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed(), "SIM F2 P21");
 
     // An edit goes over and comes back in the instrument's edit buffer.
     const auto [nrpn, offset] = knownParameter();
@@ -123,15 +123,15 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
             VUD_MIDI_Module::Dump_Reqest(6, 0, 0);
         },
         connected));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 55);
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_EQ(testCore().editSession.buffer().Byte(offset), 55);
+    EXPECT_FALSE(testCore().editSession.applying());
 }
 
 // A message longer than any of the server's cycles carries is dropped where it would leave: the
 // user is told once, however often it happens, and what follows it still leaves.
 TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
 {
-    const auto connected = [] { return Declaration_Module::session().flags().instrumentConnected(); };
+    const auto connected = [] { return testCore().editSession.flags().instrumentConnected(); };
     ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected)); // cycles have run
     platform::MidiBackend& backend = testCore().midi.client.backend();
     const qsizetype largest = backend.largestMessage();
@@ -148,7 +148,7 @@ TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
     EXPECT_EQ(notice.notices, QStringList{told});
 
     backend.send(tooLong, 0);
-    Declaration_Module::session().flags().setInstrumentConnected(false);
+    testCore().editSession.flags().setInstrumentConnected(false);
     ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected)) << "a request after it is answered";
     EXPECT_EQ(notice.notices, QStringList{told}) << "told once";
 }
@@ -164,18 +164,18 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
     tellInstrument(1, QByteArray(1, char(2)));
     auto slot = std::make_shared<P2_program>();
     slot->SetData(record("U1 P61 OF MINE"));
-    Declaration_Module::session().bankImage().setSlot(0, 60, slot);
-    Declaration_Module::session().flags().currentBank = 2;
-    Declaration_Module::session().flags().currentProgram = 9;
+    testCore().editSession.bankImage().setSlot(0, 60, slot);
+    testCore().editSession.flags().currentBank = 2;
+    testCore().editSession.flags().currentProgram = 9;
 
     ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); },
-                         [] { return Declaration_Module::session().flags().instrumentConnected(); }));
+                         [] { return testCore().editSession.flags().instrumentConnected(); }));
     tellInstrument(1, QByteArray(1, char(1))); // whole replies again
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(0), 0x3C);
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 60), slot);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(0), 0x3C);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 60), slot);
     EXPECT_EQ(slot->Data(), record("U1 P61 OF MINE")) << "the bank slot is untouched";
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 9);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 9);
     EXPECT_TRUE(handed.contains(QByteArray("\xF8", 1)));
     EXPECT_TRUE(handed.contains(QByteArray("\xFE", 1)));
     int dumps = 0;
@@ -193,19 +193,19 @@ TEST_F(JackEndToEnd, ACutSysexIsDroppedAndRunningStatusIsUnpacked)
 {
     ASSERT_EQ(Vir2Module::PAMP(2), 8) << "NRPN 2 is oscillator 1's level";
     tellInstrument(3, QByteArray("\x3C\0\0\0\0\0\0", 7)); // known in its edit buffer
-    Declaration_Module::EVL_EDIT().SetByte(8, 0);
+    testCore().editSession.buffer().SetByte(8, 0);
     ASSERT_TRUE(askUntil(
         [] {
             instrumentSends("F0012C06");
             instrumentSends("B06300620206002611");
         },
-        [] { return Declaration_Module::EVL_EDIT().Byte(8) == 17; }));
+        [] { return testCore().editSession.buffer().Byte(8) == 17; }));
     // A whole message after the cut one is taken.
     instrumentSends("F0012C06");
     ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); },
-                         [] { return Declaration_Module::session().flags().instrumentConnected(); }));
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(0), 0x3C) << "the instrument's edit buffer";
-    EXPECT_FALSE(Declaration_Module::session().applying());
+                         [] { return testCore().editSession.flags().instrumentConnected(); }));
+    EXPECT_EQ(testCore().editSession.buffer().Byte(0), 0x3C) << "the instrument's edit buffer";
+    EXPECT_FALSE(testCore().editSession.applying());
 }
 
 } // namespace

@@ -34,7 +34,7 @@ public:
     // The device display shows the program the edit buffer took.
     void replaced(Origin) override
     {
-        const DeviceLines lines = deviceLinesOf(observed()->buffer());
+        const DeviceLines lines = deviceLinesOf(*observed());
         name = lines.name;
         category = lines.category;
         slot = lines.slot;
@@ -58,7 +58,7 @@ public:
     void Par_SetValue(int panel, int offset, int value)
     {
         changes << QStringLiteral("%1:%2=%3").arg(panel).arg(offset).arg(value);
-        if (!Declaration_Module::session().applying())
+        if (!testCore().editSession.applying())
             if (QrvVirCont* e = testCore().parameters.ParV(offset))
                 MIDI_Module::Send_NRPN(e->description().NRPN, value);
     }
@@ -93,8 +93,8 @@ public:
 
 class FakeBankViews final : public BankViews {
 public:
-    FakeBankViews() { Declaration_Module::session().bankImage().setViews(this); }
-    ~FakeBankViews() override { Declaration_Module::session().bankImage().setViews(nullptr); }
+    FakeBankViews() { testCore().editSession.bankImage().setViews(this); }
+    ~FakeBankViews() override { testCore().editSession.bankImage().setViews(nullptr); }
     void BankList(int bank, int slot) override { refreshed << QStringLiteral("%1/%2").arg(bank).arg(slot); }
     int GridRow(int bank) const override { return rows[bank]; }
     void GridListIndex(int bank, int row) override
@@ -125,13 +125,11 @@ protected:
     {
         if (!testCore().parameters.ParV(0))
             App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         // The MIDI session is fresh: `midi` made it before the fakes registered on it.
     }
     ~ProtocolTest() override
     {
         QCoreApplication::processEvents(); // deferred notices of this test stay in it
-        Declaration_Module::resetForTests();
     }
 
     // A parameter the map knows: its NRPN number and its program byte.

@@ -14,22 +14,22 @@ namespace {
 TEST(Declarations, Guard)
 {
     TestMidi midi;
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
     {
-        EditSession::Applying outer(Declaration_Module::session(), Origin::Stored);
-        EXPECT_TRUE(Declaration_Module::session().applying());
+        EditSession::Applying outer(testCore().editSession, Origin::Stored);
+        EXPECT_TRUE(testCore().editSession.applying());
         {
-            EditSession::Applying inner(Declaration_Module::session(), Origin::Stored);
+            EditSession::Applying inner(testCore().editSession, Origin::Stored);
         }
-        EXPECT_FALSE(Declaration_Module::session().applying()) << "a plain flag: the inner region's end lowers it";
+        EXPECT_FALSE(testCore().editSession.applying()) << "a plain flag: the inner region's end lowers it";
     }
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
     try {
-        EditSession::Applying g(Declaration_Module::session(), Origin::Stored);
+        EditSession::Applying g(testCore().editSession, Origin::Stored);
         throw 1;
     } catch (int) {
     }
-    EXPECT_FALSE(Declaration_Module::session().applying()) << "a failure inside a guarded region lowers the guard";
+    EXPECT_FALSE(testCore().editSession.applying()) << "a failure inside a guarded region lowers the guard";
 }
 
 TEST(SendNRPN, FourControllersOnTheGlobalChannel)

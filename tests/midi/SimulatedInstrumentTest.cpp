@@ -35,7 +35,7 @@ protected:
         }
         FAIL() << "the link never went quiet";
     }
-    QString editName() const { return QString::fromLatin1(Declaration_Module::EVL_EDIT().Name()).trimmed(); }
+    QString editName() const { return QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed(); }
 
     Sim sim;
 };
@@ -47,9 +47,9 @@ TEST_F(EndToEnd, EditBufferRequestBringsTheProgramShownAndConnects)
     EXPECT_EQ(view.onlineMarks, QStringList{"OFF-LINE"});
     settle();
     EXPECT_EQ(sim.received, QList<QByteArray>{bytesFromHex("F0012C06F7")});
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), sim.editBuffer);
     EXPECT_EQ(view.name.trimmed(), "SIM EDIT BUFFER");
-    EXPECT_TRUE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.onlineMarks, (QStringList{"OFF-LINE", "ON-LINE"}));
     EXPECT_EQ(sim.received.size(), 1) << "nothing was echoed to the instrument";
 }
@@ -63,7 +63,7 @@ TEST_F(EndToEnd, InquiryNamesTheModel)
         MIDI_Module::Poll();
         settle();
         EXPECT_EQ(status.calls, (QStringList{"SetOffLine", QStringLiteral("StatC:") + text}));
-        EXPECT_EQ(Declaration_Module::session().flags().instrumentConnected(), model != Sim::Model::Other);
+        EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), model != Sim::Model::Other);
     }
 }
 
@@ -74,10 +74,10 @@ TEST_F(EndToEnd, KnobOnTheInstrumentIsAppliedWithoutEcho)
     sim.turnKnob(nrpn, 33);
     sim.turnKnob(nrpn, 34, true);
     settle();
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Byte(offset), 34);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(offset), 34);
     EXPECT_EQ(int(uchar(sim.editBuffer[offset])), 34);
     EXPECT_TRUE(sim.received.isEmpty()) << "nothing went back to the instrument";
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
 }
 
 TEST_F(EndToEnd, EditsReachTheInstrumentsMemory)
@@ -87,7 +87,7 @@ TEST_F(EndToEnd, EditsReachTheInstrumentsMemory)
     P2_program p;
     p.SetData(sim.banks[3][4]);
     p.SetNameA(QStringLiteral("WRITTEN"));
-    ZZZZZ::Send_Write_Program(p, 3, 4);
+    ZZZZZ::Send_Write_Program(testCore().editSession, p, 3, 4);
     settle();
     EXPECT_EQ(int(uchar(sim.editBuffer[offset])), 77);
     EXPECT_EQ(sim.banks[3][4], p.Data());
@@ -97,11 +97,11 @@ TEST_F(EndToEnd, ProgramChangeOnTheInstrumentCopiesTheSlot)
 {
     auto stored = std::make_shared<P2_program>();
     stored->SetData(sim.banks[1][7]);
-    Declaration_Module::session().bankImage().setSlot(1, 7, stored);
+    testCore().editSession.bankImage().setSlot(1, 7, stored);
     sim.selectProgram(1, 7);
     settle();
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 1);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 7);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
     EXPECT_EQ(editName(), "SIM U2 P08");
     EXPECT_TRUE(sim.received.isEmpty()) << "the copy comes from memory: nothing is requested";
 }
@@ -113,19 +113,19 @@ TEST_F(EndToEnd, SelectingAProgramBringsItsDump)
     EXPECT_EQ(sim.currentBank, 4);
     EXPECT_EQ(sim.currentProgram, 11);
     EXPECT_EQ(editName(), "SIM F1 P12");
-    ASSERT_TRUE(Declaration_Module::session().bankImage().slot(4, 11));
-    EXPECT_EQ(Declaration_Module::session().bankImage().slot(4, 11)->Data(), sim.banks[4][11]);
+    ASSERT_TRUE(testCore().editSession.bankImage().slot(4, 11));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(4, 11)->Data(), sim.banks[4][11]);
     EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(4, 11));
 }
 
 TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
 {
-    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray before = testCore().editSession.buffer().Data();
 
     sim.replies = Sim::Replies::Missing;
     VUD_MIDI_Module::Dump_Reqest(6, 0, 0);
     settle();
-    EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
 
     for (Sim::Replies r : {Sim::Replies::Short, Sim::Replies::Foreign}) {
         sim.replies = r;
@@ -134,9 +134,9 @@ TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
         VUD_MIDI_Module::Dump_Reqest(5, 2, 2);
         settle();
         QCoreApplication::processEvents();
-        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before);
-        EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
-        EXPECT_FALSE(Declaration_Module::session().bankImage().slot(2, 2));
+        EXPECT_EQ(testCore().editSession.buffer().Data(), before);
+        EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
+        EXPECT_FALSE(testCore().editSession.bankImage().slot(2, 2));
     }
 
     sim.replies = Sim::Replies::Normal;
@@ -145,11 +145,11 @@ TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
     midi.flush();
     midi.clock().advance(499);
     EXPECT_EQ(sim.deliverDue(), 0);
-    EXPECT_FALSE(Declaration_Module::session().flags().instrumentConnected());
+    EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     midi.clock().advance(1);
     EXPECT_EQ(sim.deliverDue(), 1);
-    EXPECT_TRUE(Declaration_Module::session().flags().instrumentConnected());
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer);
+    EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
+    EXPECT_EQ(testCore().editSession.buffer().Data(), sim.editBuffer);
 }
 
 TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
@@ -176,7 +176,7 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
     EXPECT_EQ(receiveWindow.stat, "Bank U3 Received.");
     EXPECT_FALSE(receiveWindow.open);
     for (int p = 0; p < 99; ++p)
-        ASSERT_EQ(Declaration_Module::session().bankImage().slot(2, p)->Data(), sim.banks[2][p]) << p;
+        ASSERT_EQ(testCore().editSession.bankImage().slot(2, p)->Data(), sim.banks[2][p]) << p;
     EXPECT_EQ(sim.received.size(), 99);
     testCore().midi.Receive_ON = false;
 }
@@ -230,10 +230,10 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
     ASSERT_EQ(byteAt(dump, 5), 60);
     auto slot = std::make_shared<P2_program>();
     slot->SetData(sim.banks[0][60]);
-    Declaration_Module::session().bankImage().setSlot(0, 60, slot);
+    testCore().editSession.bankImage().setSlot(0, 60, slot);
     const QByteArray slotBefore = slot->Data();
-    Declaration_Module::session().flags().currentBank = 2;
-    Declaration_Module::session().flags().currentProgram = 9;
+    testCore().editSession.flags().currentBank = 2;
+    testCore().editSession.flags().currentProgram = 9;
 
     const QByteArray realTime = bytesFromHex("F8FE");
     const qsizetype half = dump.size() / 2;
@@ -255,16 +255,16 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
     };
     for (const Delivery& d : deliveries) {
         handed.clear();
-        Declaration_Module::EVL_EDIT().SetData(Declaration_Module::makeBasicProgram());
-        Declaration_Module::session().flags().setInstrumentConnected(false);
+        testCore().editSession.buffer().SetData(Declaration_Module::makeBasicProgram());
+        testCore().editSession.flags().setInstrumentConnected(false);
         d.deliver();
         EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("F8"), bytesFromHex("FE"), dump})) << d.what;
-        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer) << d.what;
-        EXPECT_EQ(Declaration_Module::session().bankImage().slot(0, 60), slot) << d.what;
+        EXPECT_EQ(testCore().editSession.buffer().Data(), sim.editBuffer) << d.what;
+        EXPECT_EQ(testCore().editSession.bankImage().slot(0, 60), slot) << d.what;
         EXPECT_EQ(slot->Data(), slotBefore) << d.what << ": the bank slot is untouched";
-        EXPECT_EQ(Declaration_Module::session().flags().currentBank, 2) << d.what;
-        EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 9) << d.what;
-        EXPECT_TRUE(Declaration_Module::session().flags().instrumentConnected()) << d.what << ": connected";
+        EXPECT_EQ(testCore().editSession.flags().currentBank, 2) << d.what;
+        EXPECT_EQ(testCore().editSession.flags().currentProgram, 9) << d.what;
+        EXPECT_TRUE(testCore().editSession.flags().instrumentConnected()) << d.what << ": connected";
     }
 }
 
@@ -290,16 +290,16 @@ TEST_F(MergedInput, ADumpIsTakenOnlyWhenItsCommandAgreesWithItsLength)
     };
     for (const Case& c : cases) {
         // Each case starts from an empty bank image and the initial program.
-        Declaration_Module::session().bankImage() = BankImage();
-        Declaration_Module::EVL_EDIT().INITIALIZE();
-        const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+        testCore().editSession.bankImage() = BankImage();
+        testCore().editSession.buffer().INITIALIZE();
+        const QByteArray before = testCore().editSession.buffer().Data();
         inject(c.message);
-        EXPECT_EQ(Declaration_Module::EVL_EDIT().Data() == agreed, c.taken) << c.what;
+        EXPECT_EQ(testCore().editSession.buffer().Data() == agreed, c.taken) << c.what;
         if (!c.taken) {
-            EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), before) << c.what;
+            EXPECT_EQ(testCore().editSession.buffer().Data(), before) << c.what;
             for (int b = 0; b < 8; ++b)
                 for (int p = 0; p < 99; ++p)
-                    if (const P2_programPtr slot = Declaration_Module::session().bankImage().slot(b, p)) {
+                    if (const P2_programPtr slot = testCore().editSession.bankImage().slot(b, p)) {
                         EXPECT_NE(slot->Data(), agreed) << c.what << " in " << b << "/" << p;
                     }
         }
@@ -311,7 +311,7 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
     for (int b = 0; b < 2; ++b) {
         auto stored = std::make_shared<P2_program>();
         stored->SetData(sim.banks[size_t(b)][5]);
-        Declaration_Module::session().bankImage().setSlot(b, 5, stored);
+        testCore().editSession.bankImage().setSlot(b, 5, stored);
     }
     const QByteArray cut = bytesFromHex("F0012C06");
     const QByteArray dump = Sim::editBufferDump(sim.editBuffer);
@@ -319,9 +319,9 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
     // Folded: what followed the cut message arrives with it once some event ends in F7.
     inject(cut + bytesFromHex("B02001C005") + dump);
     EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("B02001"), bytesFromHex("C005"), dump}));
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 1);
-    EXPECT_EQ(Declaration_Module::session().flags().currentProgram, 5);
-    EXPECT_EQ(Declaration_Module::EVL_EDIT().Data(), sim.editBuffer) << "the dump sent again is taken";
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), sim.editBuffer) << "the dump sent again is taken";
 
     // Delivered packet by packet: the next status byte ends the cut message; data bytes that
     // follow a cut message or a whole one belong to nothing.
@@ -331,18 +331,18 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
     inject(bytesFromHex("F00102F7"));
     inject(bytesFromHex("0203F7"));
     EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("B02000"), bytesFromHex("F00102F7")}));
-    EXPECT_EQ(Declaration_Module::session().flags().currentBank, 0);
+    EXPECT_EQ(testCore().editSession.flags().currentBank, 0);
     EXPECT_EQ(editName(), "SIM U1 P06");
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
 }
 
 TEST_F(MergedInput, RunningStatusInOnePacketChangesTheParameterSent)
 {
     ASSERT_EQ(Vir2Module::PAMP(2), 8) << "NRPN 2 is oscillator 1's level";
-    const QByteArray before = Declaration_Module::EVL_EDIT().Data();
+    const QByteArray before = testCore().editSession.buffer().Data();
     // Through the input port, and handed to the dispatcher as one packet.
     for (const bool direct : {false, true}) {
-        Declaration_Module::EVL_EDIT().SetData(before);
+        testCore().editSession.buffer().SetData(before);
         const QByteArray packet = bytesFromHex("B06300620206002611");
         if (direct)
             MIDI_Module::SysexFilter(packet);
@@ -350,7 +350,7 @@ TEST_F(MergedInput, RunningStatusInOnePacketChangesTheParameterSent)
             inject(packet);
         QByteArray expected = before;
         expected[8] = char(17);
-        EXPECT_EQ(hex(Declaration_Module::EVL_EDIT().Data()), hex(expected)) << (direct ? "direct" : "port");
+        EXPECT_EQ(hex(testCore().editSession.buffer().Data()), hex(expected)) << (direct ? "direct" : "port");
     }
     EXPECT_TRUE(sim.received.isEmpty()) << "nothing echoed";
 }

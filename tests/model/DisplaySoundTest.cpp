@@ -7,87 +7,86 @@
 
 namespace {
 
-using Declaration_Module::EVL_EDIT;
 
 class DisplaySoundTest : public MapTest {};
 
 TEST_F(DisplaySoundTest, EveryEntryTakesItsByteUnclamped)
 {
-    EVL_EDIT().SetData(patternRecord(11));
-    EVL_EDIT().SetByte(91, 200); // above the cutoff's 164
-    EVL_EDIT().Display_Sound();
+    testCore().editSession.buffer().SetData(patternRecord(11));
+    testCore().editSession.buffer().SetByte(91, 200); // above the cutoff's 164
+    testCore().editSession.buffer().Display_Sound(testCore().editSession);
     for (int i = 0; i < 1024; ++i)
-        ASSERT_EQ(testCore().parameters.ParV(i)->xValue, EVL_EDIT().Byte(i)) << i;
+        ASSERT_EQ(testCore().parameters.ParV(i)->xValue, testCore().editSession.buffer().Byte(i)) << i;
     EXPECT_EQ(testCore().parameters.ParV(91)->xValue, 200);
     EXPECT_EQ(testCore().parameters.ParV(1023)->xValue, (1023 * 7 + 11) & 0xFF);
 }
 
 TEST_F(DisplaySoundTest, DeviceDisplayShowsNameCategoryAndCurrentSlot)
 {
-    P2_program& edit = EVL_EDIT();
+    P2_program& edit = testCore().editSession.buffer();
     edit.SetNameA(QStringLiteral("Warm Pad"));
     edit.SetCat(24);
-    Declaration_Module::session().flags().currentBank = 4;
-    Declaration_Module::session().flags().currentProgram = 11;
-    edit.Display_Sound();
+    testCore().editSession.flags().currentBank = 4;
+    testCore().editSession.flags().currentProgram = 11;
+    edit.Display_Sound(testCore().editSession);
     EXPECT_EQ(view.lcd, (QStringList{QStringLiteral("Warm Pad            "), QStringLiteral("Pads"),
                                      QStringLiteral("F1 P 12")}));
 }
 
 TEST_F(DisplaySoundTest, ObserversAreToldOnceAsStoredData)
 {
-    EVL_EDIT().Display_Sound();
+    testCore().editSession.buffer().Display_Sound(testCore().editSession);
     EXPECT_EQ(view.calls, (QStringList{"replaced"}));
     EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(DisplaySoundTest, EntriesFollowTheSequencerLayout)
 {
-    EVL_EDIT().SetByte(414, 1);
-    EVL_EDIT().Display_Sound();
+    testCore().editSession.buffer().SetByte(414, 1);
+    testCore().editSession.buffer().Display_Sound(testCore().editSession);
     EXPECT_EQ(view.calls, (QStringList{"replaced"}));
     for (int offset = 406; offset <= 413; ++offset)
         EXPECT_FALSE(testCore().parameters.ParV(offset)->Visible) << offset;
     EXPECT_TRUE(testCore().parameters.ParV(405)->Visible);
 
-    EVL_EDIT().SetByte(414, 0);
-    EVL_EDIT().Display_Sound();
+    testCore().editSession.buffer().SetByte(414, 0);
+    testCore().editSession.buffer().Display_Sound(testCore().editSession);
     for (int offset = 406; offset <= 413; ++offset)
         EXPECT_TRUE(testCore().parameters.ParV(offset)->Visible) << offset;
 }
 
 TEST_F(DisplaySoundTest, EchoGuardIsUpThroughoutAndDownAfterwards)
 {
-    EVL_EDIT().Display_Sound();
+    testCore().editSession.buffer().Display_Sound(testCore().editSession);
     EXPECT_EQ(view.calls, (QStringList{"replaced"}));
     EXPECT_TRUE(view.unguarded.isEmpty()) << view.unguarded.join(", ").toStdString();
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_FALSE(testCore().editSession.applying());
 
     // a plain flag: showing ends with the guard down even inside a guarded region
-    EditSession::Applying outer(Declaration_Module::session(), Origin::Stored);
-    EVL_EDIT().Display_Sound();
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EditSession::Applying outer(testCore().editSession, Origin::Stored);
+    testCore().editSession.buffer().Display_Sound(testCore().editSession);
+    EXPECT_FALSE(testCore().editSession.applying());
 }
 
 TEST_F(DisplaySoundTest, EchoGuardIsPutBackWhenARepaintFails)
 {
     view.throwOn = QStringLiteral("replaced");
-    EXPECT_THROW(EVL_EDIT().Display_Sound(), std::runtime_error);
-    EXPECT_FALSE(Declaration_Module::session().applying());
+    EXPECT_THROW(testCore().editSession.buffer().Display_Sound(testCore().editSession), std::runtime_error);
+    EXPECT_FALSE(testCore().editSession.applying());
 }
 
 TEST_F(DisplaySoundTest, SendingWithShowShowsTheProgramBeforeTheDump)
 {
     P2_program other;
     other.SetData(patternRecord(3));
-    EXPECT_TRUE(ZZZZZ::Send_Edit_Program(other, true));
-    EXPECT_EQ(EVL_EDIT().Data(), other.Data());
+    EXPECT_TRUE(ZZZZZ::Send_Edit_Program(testCore().editSession, other, true));
+    EXPECT_EQ(testCore().editSession.buffer().Data(), other.Data());
     EXPECT_EQ(view.calls, QStringList{"replaced"});
     ASSERT_EQ(sent().size(), 1);
 
     view.calls.clear();
     midi.clear();
-    EXPECT_TRUE(ZZZZZ::Send_Edit_Program(other, false));
+    EXPECT_TRUE(ZZZZZ::Send_Edit_Program(testCore().editSession, other, false));
     EXPECT_TRUE(view.calls.isEmpty());
     EXPECT_EQ(sent().size(), 1);
 }

@@ -34,14 +34,14 @@ TEST_F(LabelsTest, NoLabelOutsideTheInstrumentBanks)
 
 TEST_F(LabelsTest, CategoryMenuHasTheTwentySixCategoriesInOrder)
 {
-    PROG_Lib_Module::CatLabel[3] = QStringLiteral("My Strings");
-    PROG_Lib_Module::CatLabel[10].clear();
-    const Vir2Module::MenuItem root = Declaration_Module::PopCatMenuItems();
+    testCore().editSession.categoryNames()[3] = QStringLiteral("My Strings");
+    testCore().editSession.categoryNames()[10].clear();
+    const Vir2Module::MenuItem root = Declaration_Module::PopCatMenuItems(testCore().editSession.categoryNames());
     ASSERT_EQ(root.children.size(), 26u);
     for (int c = 0; c < 26; ++c) {
         EXPECT_EQ(root.children[std::size_t(c)].tag, c);
         EXPECT_FALSE(root.children[std::size_t(c)].isSubmenu());
-        EXPECT_EQ(root.children[std::size_t(c)].text, PROG_Lib_Module::CatLabel[std::size_t(c)]);
+        EXPECT_EQ(root.children[std::size_t(c)].text, testCore().editSession.categoryNames()[std::size_t(c)]);
     }
     EXPECT_EQ(root.children[0].text, QStringLiteral("- Not Assigned -"));
     EXPECT_EQ(root.children[3].text, QStringLiteral("My Strings"));
@@ -52,13 +52,13 @@ TEST_F(LabelsTest, CategoryMenuHasTheTwentySixCategoriesInOrder)
 
 TEST_F(LabelsTest, DefaultCategoryNames)
 {
-    PROG_Lib_Module::CatLabel.fill(QString());
-    PROG_Lib_Module::InitCat();
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[0], QStringLiteral("- Not Assigned -"));
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[16], QStringLiteral("Synth"));
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[23], QStringLiteral("Sound FX"));
-    EXPECT_EQ(PROG_Lib_Module::CatLabel[31], QStringLiteral("Sub Bass"));
-    EXPECT_TRUE(PROG_Lib_Module::CatLabel[32].isEmpty());
+    testCore().editSession.categoryNames().fill(QString());
+    PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
+    EXPECT_EQ(testCore().editSession.categoryNames()[0], QStringLiteral("- Not Assigned -"));
+    EXPECT_EQ(testCore().editSession.categoryNames()[16], QStringLiteral("Synth"));
+    EXPECT_EQ(testCore().editSession.categoryNames()[23], QStringLiteral("Sound FX"));
+    EXPECT_EQ(testCore().editSession.categoryNames()[31], QStringLiteral("Sub Bass"));
+    EXPECT_TRUE(testCore().editSession.categoryNames()[32].isEmpty());
 }
 
 } // namespace

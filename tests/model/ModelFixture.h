@@ -1,4 +1,5 @@
 #pragma once
+#include "FreshCore.h"
 #include "TestMidi.h"
 #include "model/BankViews.h"
 #include "model/Declaration_Module.h"
@@ -14,7 +15,7 @@
 // A fresh program state and an in-memory MIDI output for each test.
 class ModelTest : public ::testing::Test {
 protected:
-    ~ModelTest() override { Declaration_Module::session().bankImage().setViews(nullptr); }
+    ~ModelTest() override { testCore().editSession.bankImage().setViews(nullptr); }
 
     // Whole messages that reached the output, after every pacing gap has passed.
     QList<QByteArray> sent()

@@ -2,7 +2,6 @@
 
 namespace {
 
-using Declaration_Module::EVL_EDIT;
 using Declaration_Module::InitialProgram;
 
 class P2_programTest : public ModelTest {};
@@ -15,7 +14,7 @@ TEST_F(P2_programTest, NewProgramIsNotUsableAndReadsAsBlank)
     EXPECT_TRUE(p.Data().isEmpty());
     EXPECT_EQ(p.Name(), QByteArray(20, ' '));
     EXPECT_EQ(p.Cat(), 0);
-    EXPECT_EQ(p.Category(), QStringLiteral("- Not Assigned -"));
+    EXPECT_EQ(p.Category(testCore().editSession.categoryNames()), QStringLiteral("- Not Assigned -"));
     EXPECT_EQ(p.Byte(0), 0);
     p.SetByte(0, 9); // no byte to write
     p.SetCat(5);
@@ -140,16 +139,16 @@ TEST_F(P2_programTest, CategoryIsKeptWithinTheInstrumentsCategories)
     }
 
     p.SetByte(377, 26);
-    EXPECT_EQ(p.Category(), QStringLiteral("- Not Assigned -"));
+    EXPECT_EQ(p.Category(testCore().editSession.categoryNames()), QStringLiteral("- Not Assigned -"));
     EXPECT_EQ(p.Byte(377), 0) << "a bad category byte is mended";
     p.SetByte(377, 200);
     EXPECT_EQ(p.Cat(), 0);
     EXPECT_EQ(p.Byte(377), 0);
 
     p.SetCat(24);
-    EXPECT_EQ(p.Category(), QStringLiteral("Pads"));
+    EXPECT_EQ(p.Category(testCore().editSession.categoryNames()), QStringLiteral("Pads"));
     p.SetCat(25);
-    EXPECT_EQ(p.Category(), QStringLiteral("Arpeggiator"));
+    EXPECT_EQ(p.Category(testCore().editSession.categoryNames()), QStringLiteral("Arpeggiator"));
 }
 
 TEST_F(P2_programTest, ReadingsAndSwitches)
@@ -192,7 +191,7 @@ TEST_F(P2_programTest, ReadingsAndSwitches)
 
 TEST_F(P2_programTest, EditBufferNeverHoldsAnUnusableRecord)
 {
-    P2_program& edit = EVL_EDIT();
+    P2_program& edit = testCore().editSession.buffer();
     EXPECT_TRUE(edit.OK());
     EXPECT_EQ(edit.Data(), InitialProgram());
 
@@ -212,7 +211,7 @@ TEST_F(P2_programTest, EditBufferNeverHoldsAnUnusableRecord)
     EXPECT_TRUE(edit.SetData(empty));
     EXPECT_EQ(edit.Data(), InitialProgram());
     // and it is one object for the whole run
-    EXPECT_EQ(&EVL_EDIT(), &edit);
+    EXPECT_EQ(&testCore().editSession.buffer(), &edit);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ public:
     }
     void replaced(Origin) override
     {
-        const DeviceLines lines = deviceLinesOf(observed()->buffer());
+        const DeviceLines lines = deviceLinesOf(*observed());
         lcd = {lines.name, lines.category, lines.slot};
         record(QStringLiteral("replaced"));
     }
@@ -33,7 +33,7 @@ private:
     void record(const QString& call)
     {
         calls << call;
-        if (!Declaration_Module::session().applying())
+        if (!testCore().editSession.applying())
             unguarded << call;
         if (call == throwOn)
             throw std::runtime_error("repaint failed");

@@ -8,8 +8,6 @@
 
 namespace {
 
-using Declaration_Module::EVL_EDIT;
-using Declaration_Module::session;
 using Declaration_Module::InitialProgram;
 namespace EF = Extra_FunctionsModule;
 
@@ -38,7 +36,7 @@ TEST_F(GroupClipboardTest, EachGroupPastesExactlyItsBytes)
     for (const Case& c : cases) {
         P2_program target;
         target.SetData(patternRecord(1));
-        target.Paste_Fun_Group(patternRecord(2), c.group, false, false);
+        target.Paste_Fun_Group(testCore().editSession, patternRecord(2), c.group, false, false);
         EXPECT_EQ(changedBytes(patternRecord(1), target.Data()), c.bytes) << "group " << c.group;
     }
     EXPECT_TRUE(sent().isEmpty());
@@ -51,7 +49,7 @@ TEST_F(GroupClipboardTest, GroupListsMatchTheParameterMap)
     for (int group = 1; group <= 18; ++group) {
         P2_program target;
         target.SetData(patternRecord(1));
-        target.Paste_Fun_Group(patternRecord(2), group, false, false);
+        target.Paste_Fun_Group(testCore().editSession, patternRecord(2), group, false, false);
         const std::vector<int> changed = changedBytes(patternRecord(1), target.Data());
         for (int i = 0; i < 1024; ++i) {
             if (testCore().parameters.ParV(i)->description().Group == group) {
@@ -67,14 +65,14 @@ TEST_F(GroupClipboardTest, NothingForOtherGroupsShortBlocksOrUnusableTargets)
     P2_program target;
     target.SetData(patternRecord(1));
     for (int group : {0, 19, 20, 21, 100, -1})
-        target.Paste_Fun_Group(patternRecord(2), group, true, true);
+        target.Paste_Fun_Group(testCore().editSession, patternRecord(2), group, true, true);
     for (const QByteArray& block : {QByteArray(), QByteArray(500, char(9)), QByteArray(1025, char(9))})
-        target.Paste_Fun_Group(block, 5, true, true);
+        target.Paste_Fun_Group(testCore().editSession, block, 5, true, true);
     EXPECT_EQ(target.Data(), patternRecord(1));
 
     P2_program shortTarget;
     shortTarget.SetData(QByteArray(100, char(1)));
-    shortTarget.Paste_Fun_Group(patternRecord(2), 5, true, true);
+    shortTarget.Paste_Fun_Group(testCore().editSession, patternRecord(2), 5, true, true);
     EXPECT_EQ(shortTarget.Data(), QByteArray(100, char(1)));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(view.calls.isEmpty());
@@ -82,67 +80,67 @@ TEST_F(GroupClipboardTest, NothingForOtherGroupsShortBlocksOrUnusableTargets)
 
 TEST_F(GroupClipboardTest, CopyFilterLoadAnotherPasteFilter)
 {
-    EVL_EDIT().SetData(patternRecord(1));
-    EVL_EDIT().Copy_Fun_Group(5);
-    EXPECT_TRUE(Declaration_Module::session().clipboards().groupCopied[5]);
-    EVL_EDIT().SetByte(91, 0); // an edit after the copy is not in the clipboard
-    EXPECT_EQ(Declaration_Module::session().clipboards().groups[5]->Data(), patternRecord(1));
+    testCore().editSession.buffer().SetData(patternRecord(1));
+    testCore().editSession.buffer().Copy_Fun_Group(testCore().editSession.clipboards(), 5);
+    EXPECT_TRUE(testCore().editSession.clipboards().groupCopied[5]);
+    testCore().editSession.buffer().SetByte(91, 0); // an edit after the copy is not in the clipboard
+    EXPECT_EQ(testCore().editSession.clipboards().groups[5]->Data(), patternRecord(1));
 
-    EVL_EDIT().SetData(patternRecord(2));
-    EXPECT_TRUE(EF::PasteGroup(5));
-    EXPECT_EQ(changedBytes(patternRecord(2), EVL_EDIT().Data()),
+    testCore().editSession.buffer().SetData(patternRecord(2));
+    EXPECT_TRUE(EF::PasteGroup(testCore().editSession, 5));
+    EXPECT_EQ(changedBytes(patternRecord(2), testCore().editSession.buffer().Data()),
               (std::vector<int>{90, 91, 92, 93, 179, 184, 189, 194, 199, 204, 209, 216}));
     // shown first, then one edit-buffer dump of the whole program
     EXPECT_TRUE(view.calls.contains("replaced"));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0], ZZZZZ::Format_P2_program_Edit(EVL_EDIT()));
+    EXPECT_EQ(out[0], ZZZZZ::Format_P2_program_Edit(testCore().editSession.buffer()));
 }
 
 TEST_F(GroupClipboardTest, PasteOfAGroupNeverCopiedDoesNothing)
 {
-    EVL_EDIT().SetData(patternRecord(1));
-    EXPECT_FALSE(EF::PasteGroup(6));
-    EXPECT_FALSE(EF::PasteGroup(25));
-    EXPECT_EQ(EVL_EDIT().Data(), patternRecord(1));
+    testCore().editSession.buffer().SetData(patternRecord(1));
+    EXPECT_FALSE(EF::PasteGroup(testCore().editSession, 6));
+    EXPECT_FALSE(EF::PasteGroup(testCore().editSession, 25));
+    EXPECT_EQ(testCore().editSession.buffer().Data(), patternRecord(1));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(view.calls.isEmpty());
 }
 
 TEST_F(GroupClipboardTest, ResetTakesTheGroupFromTheCurrentSlot)
 {
-    Declaration_Module::session().flags().currentBank = 2;
-    Declaration_Module::session().flags().currentProgram = 7;
-    Declaration_Module::session().bankImage().setSlot(2, 7, programWith(patternRecord(3)));
-    EVL_EDIT().SetData(patternRecord(1));
-    EXPECT_TRUE(EF::ResetGroup(7));
-    EXPECT_EQ(changedBytes(patternRecord(1), EVL_EDIT().Data()), (std::vector<int>{101, 102}));
+    testCore().editSession.flags().currentBank = 2;
+    testCore().editSession.flags().currentProgram = 7;
+    testCore().editSession.bankImage().setSlot(2, 7, programWith(patternRecord(3)));
+    testCore().editSession.buffer().SetData(patternRecord(1));
+    EXPECT_TRUE(EF::ResetGroup(testCore().editSession, 7));
+    EXPECT_EQ(changedBytes(patternRecord(1), testCore().editSession.buffer().Data()), (std::vector<int>{101, 102}));
     EXPECT_EQ(sent().size(), 1);
 }
 
 TEST_F(GroupClipboardTest, ResetFromAMissingOrShortSlotDoesNothing)
 {
-    EVL_EDIT().SetData(patternRecord(1));
-    Declaration_Module::session().flags().currentBank = 1;
-    Declaration_Module::session().flags().currentProgram = 1;
-    EXPECT_FALSE(EF::ResetGroup(7));
-    Declaration_Module::session().bankImage().setSlot(1, 1, programWith(QByteArray(300, char(4))));
-    EXPECT_FALSE(EF::ResetGroup(7));
-    EXPECT_EQ(EVL_EDIT().Data(), patternRecord(1));
+    testCore().editSession.buffer().SetData(patternRecord(1));
+    testCore().editSession.flags().currentBank = 1;
+    testCore().editSession.flags().currentProgram = 1;
+    EXPECT_FALSE(EF::ResetGroup(testCore().editSession, 7));
+    testCore().editSession.bankImage().setSlot(1, 1, programWith(QByteArray(300, char(4))));
+    EXPECT_FALSE(EF::ResetGroup(testCore().editSession, 7));
+    EXPECT_EQ(testCore().editSession.buffer().Data(), patternRecord(1));
     EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(GroupClipboardTest, PasteArpPastesTheArpeggiatorGroupShownAndSent)
 {
-    EVL_EDIT().SetData(patternRecord(1));
-    EVL_EDIT().Paste_Arp(true, true); // nothing copied yet
-    EXPECT_EQ(EVL_EDIT().Data(), patternRecord(1));
+    testCore().editSession.buffer().SetData(patternRecord(1));
+    testCore().editSession.buffer().Paste_Arp(testCore().editSession, true, true); // nothing copied yet
+    EXPECT_EQ(testCore().editSession.buffer().Data(), patternRecord(1));
     EXPECT_TRUE(sent().isEmpty());
 
-    EVL_EDIT().Copy_Fun_Group(14); // "Copy Arp"
-    EVL_EDIT().SetData(patternRecord(2));
-    EVL_EDIT().Paste_Arp(true, true);
-    EXPECT_EQ(changedBytes(patternRecord(2), EVL_EDIT().Data()),
+    testCore().editSession.buffer().Copy_Fun_Group(testCore().editSession.clipboards(), 14); // "Copy Arp"
+    testCore().editSession.buffer().SetData(patternRecord(2));
+    testCore().editSession.buffer().Paste_Arp(testCore().editSession, true, true);
+    EXPECT_EQ(changedBytes(patternRecord(2), testCore().editSession.buffer().Data()),
               (std::vector<int>{276, 281, 282, 283, 284, 285, 286}));
     EXPECT_TRUE(view.calls.contains("replaced"));
     const auto out = sent();
@@ -158,20 +156,20 @@ TEST_F(TransferTest, CopyLayerTakesOneHalf)
 {
     P2_program p;
     p.SetData(patternRecord(5));
-    EXPECT_TRUE(Declaration_Module::session().clipboards().layer.isEmpty());
-    p.CopyLayer(1);
-    EXPECT_EQ(Declaration_Module::session().clipboards().layer, patternRecord(5).mid(512));
-    p.CopyLayer(0);
-    EXPECT_EQ(Declaration_Module::session().clipboards().layer, patternRecord(5).left(512));
+    EXPECT_TRUE(testCore().editSession.clipboards().layer.isEmpty());
+    p.CopyLayer(testCore().editSession.clipboards(), 1);
+    EXPECT_EQ(testCore().editSession.clipboards().layer, patternRecord(5).mid(512));
+    p.CopyLayer(testCore().editSession.clipboards(), 0);
+    EXPECT_EQ(testCore().editSession.clipboards().layer, patternRecord(5).left(512));
     for (int layer : {-1, 2, 512})
-        p.CopyLayer(layer);
-    EXPECT_EQ(Declaration_Module::session().clipboards().layer, patternRecord(5).left(512));
+        p.CopyLayer(testCore().editSession.clipboards(), layer);
+    EXPECT_EQ(testCore().editSession.clipboards().layer, patternRecord(5).left(512));
     EXPECT_EQ(p.Data(), patternRecord(5));
 
     P2_program shortOne;
     shortOne.SetData(QByteArray(600, char(1)));
-    shortOne.CopyLayer(1);
-    EXPECT_EQ(Declaration_Module::session().clipboards().layer, patternRecord(5).left(512));
+    shortOne.CopyLayer(testCore().editSession.clipboards(), 1);
+    EXPECT_EQ(testCore().editSession.clipboards().layer, patternRecord(5).left(512));
 }
 
 TEST_F(TransferTest, TransfersChooseBytesByGroup)
@@ -204,7 +202,7 @@ TEST_F(TransferTest, TransfersChooseBytesByGroup)
     }
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(view.calls.isEmpty());
-    EXPECT_EQ(EVL_EDIT().Data(), InitialProgram());
+    EXPECT_EQ(testCore().editSession.buffer().Data(), InitialProgram());
 }
 
 TEST_F(TransferTest, UnusableSourceOrTargetChangesNothing)
@@ -231,19 +229,19 @@ TEST_F(SectionsTest, CopyKeepsTheClipboardObjectAndTakesTheWholeRecord)
 {
     P2_program p;
     p.SetData(patternRecord(1));
-    p.Copy_Sequencer_Data();
-    const P2_programPtr first = Declaration_Module::session().clipboards().sequencer;
+    p.Copy_Sequencer_Data(testCore().editSession.clipboards());
+    const P2_programPtr first = testCore().editSession.clipboards().sequencer;
     ASSERT_NE(first, nullptr);
     p.SetByte(500, 0);
     EXPECT_EQ(first->Data(), patternRecord(1));
-    p.Copy_Sequencer_Data();
-    EXPECT_EQ(Declaration_Module::session().clipboards().sequencer, first);
+    p.Copy_Sequencer_Data(testCore().editSession.clipboards());
+    EXPECT_EQ(testCore().editSession.clipboards().sequencer, first);
     EXPECT_EQ(first->Byte(500), 0);
 
-    p.Copy_Flt_Data();
-    EXPECT_EQ(Declaration_Module::session().clipboards().filter->Name(), p.Name());
-    p.Copy_Arp_Data();
-    EXPECT_EQ(Declaration_Module::session().clipboards().arpeggiator->Data(), p.Data());
+    p.Copy_Flt_Data(testCore().editSession.clipboards());
+    EXPECT_EQ(testCore().editSession.clipboards().filter->Name(), p.Name());
+    p.Copy_Arp_Data(testCore().editSession.clipboards());
+    EXPECT_EQ(testCore().editSession.clipboards().arpeggiator->Data(), p.Data());
 }
 
 TEST_F(SectionsTest, PasteSequencerWithoutFlagsChangesOnlySequencerBytes)
@@ -252,14 +250,14 @@ TEST_F(SectionsTest, PasteSequencerWithoutFlagsChangesOnlySequencerBytes)
     target.SetData(patternRecord(1));
     P2_program source;
     source.SetData(patternRecord(2));
-    target.Paste_Sequencer(&source, false, false, false);
+    target.Paste_Sequencer(testCore().editSession, &source, false, false, false);
     EXPECT_EQ(changedBytes(patternRecord(1), target.Data()), runs({{398, 419}, {421, 421}, {430, 509}, {512, 1023}}));
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(view.calls.isEmpty());
 
     P2_program untouched;
     untouched.SetData(patternRecord(1));
-    untouched.Paste_Sequencer(nullptr, true, true, true);
+    untouched.Paste_Sequencer(testCore().editSession, nullptr, true, true, true);
     EXPECT_EQ(untouched.Data(), patternRecord(1));
 }
 
@@ -269,20 +267,20 @@ TEST_F(SectionsTest, PasteSequencerSwitchedOnShownAndSentAsOneDump)
     source.SetData(patternRecord(2));
     source.SetByte(417, 0);
     source.SetByte(283, 1);
-    EVL_EDIT().SetData(patternRecord(1));
-    EVL_EDIT().Paste_Sequencer(&source, true, true, true);
-    EXPECT_EQ(EVL_EDIT().Byte(417), 1);
-    EXPECT_EQ(EVL_EDIT().Byte(283), 0);
+    testCore().editSession.buffer().SetData(patternRecord(1));
+    testCore().editSession.buffer().Paste_Sequencer(testCore().editSession, &source, true, true, true);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(417), 1);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(283), 0);
     EXPECT_TRUE(view.calls.contains("replaced"));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0], ZZZZZ::Format_P2_program_Edit(EVL_EDIT()));
+    EXPECT_EQ(out[0], ZZZZZ::Format_P2_program_Edit(testCore().editSession.buffer()));
 
     // the Edit menu's paste does not switch the sequencer on
     midi.clear();
     source.SetByte(417, 0);
-    EVL_EDIT().Paste_Sequencer(&source, false, true, true);
-    EXPECT_EQ(EVL_EDIT().Byte(417), 0);
+    testCore().editSession.buffer().Paste_Sequencer(testCore().editSession, &source, false, true, true);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(417), 0);
     EXPECT_EQ(sent().size(), 1);
 }
 
@@ -290,13 +288,13 @@ TEST_F(SectionsTest, PasteFilterSendsTwentySevenParametersInOrder)
 {
     P2_program source;
     source.SetData(makeRecordWithin());
-    EVL_EDIT().Paste_Filter(&source, true, true, true);
+    testCore().editSession.buffer().Paste_Filter(testCore().editSession, &source, true, true, true);
     const std::vector<int> expected = {99,  100, 98,  129, 140, 93,  90,  91,  92,  94,  95,  96,  97, 124,
                                        135, 125, 136, 126, 137, 127, 138, 128, 139, 122, 133, 123, 134};
     EXPECT_EQ(nrpnNumbersSent(), expected);
     for (int offset : {85, 86, 98, 216, 217, 90, 91, 97, 189, 210, 179, 185})
-        EXPECT_EQ(EVL_EDIT().Byte(offset), source.Byte(offset)) << offset;
-    EXPECT_EQ(EVL_EDIT().Byte(87), InitialProgram().at(87));
+        EXPECT_EQ(testCore().editSession.buffer().Byte(offset), source.Byte(offset)) << offset;
+    EXPECT_EQ(testCore().editSession.buffer().Byte(87), InitialProgram().at(87));
 }
 
 TEST_F(SectionsTest, PasteFilterUnderTheGuardChangesTheEditBufferOnly)
@@ -304,11 +302,11 @@ TEST_F(SectionsTest, PasteFilterUnderTheGuardChangesTheEditBufferOnly)
     P2_program source;
     source.SetData(makeRecordWithin());
     {
-        EditSession::Applying guard(session(), Origin::Instrument);
-        EVL_EDIT().Paste_Filter(&source, true, true, true);
+        EditSession::Applying guard(testCore().editSession, Origin::Instrument);
+        testCore().editSession.buffer().Paste_Filter(testCore().editSession, &source, true, true, true);
     }
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(EVL_EDIT().Byte(92), source.Byte(92));
+    EXPECT_EQ(testCore().editSession.buffer().Byte(92), source.Byte(92));
 }
 
 TEST_F(SectionsTest, PasteArpegioSendsItsParametersAndNeverTheTempo)
@@ -317,25 +315,25 @@ TEST_F(SectionsTest, PasteArpegioSendsItsParametersAndNeverTheTempo)
     source.SetData(makeRecordWithin());
     source.SetByte(283, 1);
     source.SetByte(276, 200);
-    const int tempo = EVL_EDIT().Byte(276);
-    EVL_EDIT().Paste_Arpegio(&source, false, true, true);
+    const int tempo = testCore().editSession.buffer().Byte(276);
+    testCore().editSession.buffer().Paste_Arpegio(testCore().editSession, &source, false, true, true);
     EXPECT_EQ(nrpnNumbersSent(), (std::vector<int>{321, 322, 325, 323, 324, 320}));
-    EXPECT_EQ(EVL_EDIT().Byte(276), tempo);
-    EXPECT_EQ(EVL_EDIT().Byte(283), 1);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(276), tempo);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(283), 1);
     for (int offset : {281, 282, 284, 285, 286})
-        EXPECT_EQ(EVL_EDIT().Byte(offset), source.Byte(offset)) << offset;
+        EXPECT_EQ(testCore().editSession.buffer().Byte(offset), source.Byte(offset)) << offset;
 }
 
 TEST_F(SectionsTest, PasteArpegioChecksItsSourceFirst)
 {
-    EVL_EDIT().SetByte(417, 1);
-    EVL_EDIT().Paste_Arpegio(nullptr, true, true, true);
+    testCore().editSession.buffer().SetByte(417, 1);
+    testCore().editSession.buffer().Paste_Arpegio(testCore().editSession, nullptr, true, true, true);
     P2_program shortOne;
     shortOne.SetData(QByteArray(10, char(1)));
-    EVL_EDIT().Paste_Arpegio(&shortOne, true, true, true);
-    EVL_EDIT().Paste_Filter(&shortOne, true, true, true);
-    EXPECT_EQ(EVL_EDIT().Byte(417), 1);
-    EXPECT_EQ(EVL_EDIT().Byte(283), 0);
+    testCore().editSession.buffer().Paste_Arpegio(testCore().editSession, &shortOne, true, true, true);
+    testCore().editSession.buffer().Paste_Filter(testCore().editSession, &shortOne, true, true, true);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(417), 1);
+    EXPECT_EQ(testCore().editSession.buffer().Byte(283), 0);
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -371,7 +369,7 @@ TEST_F(InitialiseTest, SequencerAndStepRows)
         const bool parameter = i < 377 && testCore().parameters.ParV(i)->description().Group > 0;
         ASSERT_EQ(p.Byte(i), quint8(parameter ? initial.at(i) : before.at(i))) << i;
     }
-    EXPECT_EQ(EVL_EDIT().Data(), initial);
+    EXPECT_EQ(testCore().editSession.buffer().Data(), initial);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(view.calls.isEmpty());
 }

@@ -7,7 +7,7 @@ using namespace Declaration_Module;
 
 class StateTest : public ModelTest {
 protected:
-    ProgramClipboards& clipboards = session().clipboards();
+    ProgramClipboards& clipboards = testCore().editSession.clipboards();
 };
 
 TEST_F(StateTest, BankImageHoldsBankEightAndElementNinetyNine)
@@ -40,6 +40,7 @@ TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
 {
     BankImage image;
     AnyBankRows rows;
+    const PROG_Lib_Module::CategoryNames names{};
     image.setManagerRows(&rows);
     image.setSlot(0, 5, programWith(patternRecord(1)));
     image.setSlot(8, 5, programWith(patternRecord(2)));
@@ -53,12 +54,12 @@ TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
     for (const auto& c : cases) {
         rows.rows.clear();
         rows.bank = c.shown;
-        image.refreshManagerRow(c.bank, c.program);
+        image.refreshManagerRow(c.bank, c.program, names);
         EXPECT_EQ(rows.rows == std::vector<int>{c.program}, c.changes) << c.bank << "/" << c.program;
     }
     image.setManagerRows(nullptr);
     rows.rows.clear();
-    image.refreshManagerRow(0, 5);
+    image.refreshManagerRow(0, 5, names);
     EXPECT_TRUE(rows.rows.empty()) << "the default list refreshes nothing";
 }
 
@@ -79,10 +80,10 @@ TEST_F(StateTest, DragListCountsCopiesUpToItsLastPlace)
 {
     auto p = programWith(patternRecord(2));
     clipboards.draggedCount = 9999;
-    EXPECT_TRUE(Program_Module::DragProgram(p.get()));
-    EXPECT_TRUE(Program_Module::DragProgram(p.get())); // place 10000, the last one
+    EXPECT_TRUE(Program_Module::DragProgram(testCore().editSession.clipboards(), p.get()));
+    EXPECT_TRUE(Program_Module::DragProgram(testCore().editSession.clipboards(), p.get())); // place 10000, the last one
     EXPECT_EQ(clipboards.draggedCount, 10001);
-    EXPECT_FALSE(Program_Module::DragProgram(p.get())) << "the list is full";
+    EXPECT_FALSE(Program_Module::DragProgram(testCore().editSession.clipboards(), p.get())) << "the list is full";
     EXPECT_EQ(clipboards.draggedCount, 10001);
     EXPECT_EQ(ListEntry(clipboards.dragged, 10001), nullptr);
     ASSERT_NE(ListEntry(clipboards.dragged, 10000), nullptr);
@@ -92,18 +93,18 @@ TEST_F(StateTest, DragListCountsCopiesUpToItsLastPlace)
 
     // Nothing to carry: no program, or one without a usable record.
     clipboards.draggedCount = 3;
-    EXPECT_FALSE(Program_Module::DragProgram(nullptr));
+    EXPECT_FALSE(Program_Module::DragProgram(testCore().editSession.clipboards(), nullptr));
     P2_program empty;
-    EXPECT_FALSE(Program_Module::DragProgram(&empty));
+    EXPECT_FALSE(Program_Module::DragProgram(testCore().editSession.clipboards(), &empty));
     EXPECT_EQ(clipboards.draggedCount, 3);
 }
 
 TEST_F(StateTest, StartUpValues)
 {
-    EXPECT_TRUE(EVL_EDIT().OK());
+    EXPECT_TRUE(testCore().editSession.buffer().OK());
     EXPECT_EQ(clipboards.sequencer, nullptr);
     EXPECT_TRUE(clipboards.layer.isEmpty());
-    EXPECT_TRUE(session().flags().lastSysEx.isEmpty());
+    EXPECT_TRUE(testCore().editSession.flags().lastSysEx.isEmpty());
 }
 
 } // namespace

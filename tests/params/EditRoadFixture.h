@@ -20,12 +20,10 @@ protected:
     void SetUp() override
     {
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         midi.clear();
     }
     void TearDown() override
     {
-        Declaration_Module::resetForTests();
     }
 
     QList<QByteArray> sent()

@@ -192,16 +192,16 @@ TEST_F(EditRoadTest, OffsetsOutsideTheRecordDoNothing)
 
 TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGivenAndShownLimited)
 {
-    edit().SetParamChange(74, 20, &testCore().parameters);
+    edit().SetParamChange(testCore().editSession.flags(), 74, 20, &testCore().parameters);
     EXPECT_EQ(edit().Byte(74), 20);
     EXPECT_EQ(entry(74).xValue, 12);
     EXPECT_EQ(entry(74).xCaption, QStringLiteral("1 Octave"));
     // A received NRPN above a knob's range: the byte kept, the knob at its end, text and all.
-    edit().SetParamChange(8, 200, &testCore().parameters); // oscillator 1 "Level", 0-127
+    edit().SetParamChange(testCore().editSession.flags(), 8, 200, &testCore().parameters); // oscillator 1 "Level", 0-127
     EXPECT_EQ(edit().Byte(8), 200);
     EXPECT_EQ(entry(8).xValue, 127);
     EXPECT_EQ(entry(8).xCaption, QStringLiteral("127"));
-    edit().SetParamChange(276, 255, &testCore().parameters); // "BPM", 30-250
+    edit().SetParamChange(testCore().editSession.flags(), 276, 255, &testCore().parameters); // "BPM", 30-250
     EXPECT_EQ(edit().Byte(276), 255);
     EXPECT_EQ(entry(276).xCaption, QStringLiteral("250 bpm"));
     EXPECT_TRUE(sent().isEmpty());
@@ -209,27 +209,27 @@ TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGivenAndShownLimited)
 
 TEST_F(EditRoadTest, ReceivedValuesAboveOneByteAreIgnored)
 {
-    edit().SetParamChange(99, 40, &testCore().parameters);
+    edit().SetParamChange(testCore().editSession.flags(), 99, 40, &testCore().parameters);
     testCore().editSession.flags().lastParameterGroup = 0;
     for (int v : {256, 300, 16383, -1}) {
-        edit().SetParamChange(99, v, &testCore().parameters);
+        edit().SetParamChange(testCore().editSession.flags(), 99, v, &testCore().parameters);
         EXPECT_EQ(edit().Byte(99), 40) << v;
         EXPECT_EQ(entry(99).xValue, 40) << v;
     }
     EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 0);
-    edit().SetParamChange(99, 255, &testCore().parameters);
+    edit().SetParamChange(testCore().editSession.flags(), 99, 255, &testCore().parameters);
     EXPECT_EQ(edit().Byte(99), 255);
 }
 
 TEST_F(EditRoadTest, LastChangedGroup)
 {
-    edit().SetParamChange(380, 65, &testCore().parameters);
+    edit().SetParamChange(testCore().editSession.flags(), 380, 65, &testCore().parameters);
     EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 100);
-    edit().SetParamChange(377, 3, &testCore().parameters);
+    edit().SetParamChange(testCore().editSession.flags(), 377, 3, &testCore().parameters);
     EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 101);
-    edit().SetParamChange(511, 0, &testCore().parameters);
+    edit().SetParamChange(testCore().editSession.flags(), 511, 0, &testCore().parameters);
     EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 0);
-    edit().SetParamChange(600, 7, &testCore().parameters);
+    edit().SetParamChange(testCore().editSession.flags(), 600, 7, &testCore().parameters);
     EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 19);
 }
 

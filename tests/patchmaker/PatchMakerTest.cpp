@@ -42,13 +42,12 @@ protected:
     PatchMakerTest() : sim(midi.backend(), midi.clock())
     {
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
                 testCore().editSession.bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
-        ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
+        ZZZZZ::Send_Edit_Program(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         settle();
         PatchMaker::ShowMe(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
                            testCore().settings);
@@ -62,7 +61,6 @@ protected:
         PatchMaker::destroyInstance();
         CommandTargets::resetForTests();
 
-        Declaration_Module::resetForTests();
     }
 
     // A program named after n, its voice bytes all set to a value of n, and the four values.
@@ -154,7 +152,7 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
     };
     for (const auto& c : cases) {
         PatchMaker::destroyInstance();
-        ZZZZZ::Send_Edit_Program(*makeProgram(-1, 100, 120, 0, 1), true);
+        ZZZZZ::Send_Edit_Program(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         sent();
         PatchMaker::ShowMe(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
                            testCore().settings);

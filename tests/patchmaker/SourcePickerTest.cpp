@@ -27,14 +27,12 @@ class SourcePickerTest : public ::testing::Test {
 protected:
     SourcePickerTest()
     {
-        Declaration_Module::resetForTests();
         auto p = std::make_shared<P2_program>();
         p->INITIALIZE();
         p->SetNameA(QStringLiteral("BRASS"));
         testCore().editSession.bankImage().setSlot(5, 4, p);
         picker.resize(240, 22);
     }
-    ~SourcePickerTest() override { Declaration_Module::resetForTests(); }
     GroupPrgClass picker{testCore().editSession.bankImage()};
 };
 

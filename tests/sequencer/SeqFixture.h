@@ -24,7 +24,6 @@ protected:
     void SetUp() override
     {
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         settings = Settings();
         for (int n = 398; n <= 1023; ++n)
             setByte(n, 0);
@@ -33,7 +32,6 @@ protected:
     }
     void TearDown() override
     {
-        Declaration_Module::resetForTests();
     }
 
     // The preferences the track's wheel follows (the wheel up raises values).

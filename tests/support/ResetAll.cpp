@@ -2,8 +2,6 @@
 
 #include "commands/CommandTargets.h"
 #include "controls/PictureFactory.h"
-#include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module.h"
 #include "params/MenuItem.h"
 #include "params/QrvVirCont.h"
 
@@ -11,8 +9,6 @@ void resetCoreStateForTests()
 {
     // From the top of the core down: what is reset later may be read by an earlier reset.
     CommandTargets::resetForTests();
-    PROG_Lib_Module::resetForTests();
-    Declaration_Module::resetForTests();
     // The value menus and the entries' pictures go back to the defaults that show nothing.
     Vir2Module::setValueMenuPresenter(nullptr);
     setQrvVirContPainter(nullptr);

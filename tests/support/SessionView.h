@@ -1,4 +1,5 @@
 #pragma once
+#include "FreshCore.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 #include "model/EditorView.h"
@@ -9,8 +10,8 @@ class SessionView : public EditorView, public EditObserver {
 public:
     SessionView()
     {
-        observe(Declaration_Module::session());
-        Declaration_Module::session().setView(this);
+        observe(testCore().editSession);
+        testCore().editSession.setView(this);
     }
     ~SessionView() override
     {

@@ -64,7 +64,6 @@ protected:
     TemplateTest() : sim(midi.backend(), midi.clock())
     {
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         testCore().notices.setTarget(&notice);
         SimulatedInstrument::connectEditor(midi.backend());
@@ -74,7 +73,6 @@ protected:
     {
         testCore().notices.setTarget(nullptr);
         QDir(platform::appFolder()).removeRecursively();
-        Declaration_Module::resetForTests();
     }
 
     // Everything queued leaves and reaches the instrument.

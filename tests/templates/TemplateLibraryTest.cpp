@@ -177,7 +177,7 @@ TEST_F(TemplateTest, ClipboardIsSharedWithTheEditorsSequencerCommands)
     EXPECT_FALSE(TemplateLibrary::Paste(sets, testCore().editSession, Kind::Sequencer)) << "nothing copied yet";
     // The editor's copy-sequencer fills the clipboard the sequencer window pastes from.
     setEdit(templateRecord(9, true, "Edited"));
-    edit().Copy_Sequencer_Data();
+    edit().Copy_Sequencer_Data(testCore().editSession.clipboards());
     ASSERT_TRUE(TemplateLibrary::Paste(sets, testCore().editSession, Kind::Sequencer));
     EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(9, true, "Edited"));
     // A filter template copied goes to the filter clipboard only.
@@ -231,7 +231,7 @@ TEST_F(TemplateTest, RowTexts)
         {Kind::Sequencer, 0, 0, "1"},
         {Kind::Sequencer, 1, 0, "2"},
         {Kind::Sequencer, 0, 1, "Running             "},
-        {Kind::Sequencer, 0, 2, TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Category()},
+        {Kind::Sequencer, 0, 2, TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Category(testCore().editSession.categoryNames())},
         {Kind::Sequencer, 0, 3, ""},
         {Kind::Sequencer, 0, 4, "Seq : 16 x 16"},
         {Kind::Sequencer, 1, 4, "*Seq : 32 x 8"},

@@ -156,7 +156,7 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
     EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("FILE F2 0").leftJustified(20, ' '));
     EXPECT_EQ(list->topLevelItem(5)->text(1), "");
     EXPECT_EQ(list->topLevelItem(5)->text(2), "          empty");
-    EXPECT_EQ(list->topLevelItem(0)->text(2), P2_program(w->Data().Program(5, 0)).Category());
+    EXPECT_EQ(list->topLevelItem(0)->text(2), P2_program(w->Data().Program(5, 0)).Category(testCore().editSession.categoryNames()));
 
     views.redrawnBanks.clear();
     QTest::mouseClick(w->PushA(1), Qt::LeftButton);

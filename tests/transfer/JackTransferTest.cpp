@@ -57,7 +57,6 @@ protected:
         ASSERT_TRUE(setJackPeriod(GetParam().period));
         if (!testCore().parameters.ParV(0))
             App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));
         ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
         ASSERT_GE(testCore().midi.MIDI_OUT_NUMBER, 0);
@@ -72,7 +71,6 @@ protected:
         delete M_REC::existing();
         delete M_TRN::existing();
         stopMidiOnJack();
-        Declaration_Module::resetForTests();
         if (!simClient.isEmpty())
             setJackPeriod(ScriptPeriod);
     }

@@ -82,7 +82,6 @@ protected:
 
     static void resetState()
     {
-        Declaration_Module::resetForTests();
     }
 
     static QByteArray named(const QString& name)

@@ -43,13 +43,13 @@ void Group_Class::PopParMenu(int x, int y)
         return;
     switch (chosen->data().toInt()) {
     case TagCopy:
-        Declaration_Module::EVL_EDIT().Copy_Fun_Group(g);
+        Declaration_Module::EVL_EDIT().Copy_Fun_Group(Declaration_Module::session().clipboards(), g);
         break;
     case TagPaste:
-        Extra_FunctionsModule::PasteGroup(g);
+        Extra_FunctionsModule::PasteGroup(Declaration_Module::session(), g);
         break;
     case TagReset:
-        Extra_FunctionsModule::ResetGroup(g);
+        Extra_FunctionsModule::ResetGroup(Declaration_Module::session(), g);
         break;
     default:
         break;

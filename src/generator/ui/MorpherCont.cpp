@@ -267,7 +267,7 @@ void MorpherCont::qSv_Change()
         return;
     const P2_programPtr& p = generator_.Morphers[std::size_t(std::clamp(SCR->Value, 0, Generator::LastStep))];
     if (p)
-        ZZZZZ::Send_Edit_Program(*p, true);
+        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, true);
     SlidTag = SCR->Value;
 }
 

@@ -272,7 +272,7 @@ void SndMutCont::parentChosen(QrvGridCont* grid, int row)
 void SndMutCont::audition(const P2_program& program)
 {
     EditSession::Applying guard(session_, Origin::Stored);
-    ZZZZZ::Send_Edit_Program(program, session_.flags().liveEdit);
+    ZZZZZ::Send_Edit_Program(session_, program, session_.flags().liveEdit);
 }
 
 void SndMutCont::Generate(int mode)

@@ -86,10 +86,10 @@ void SeqToolBar::BUT_PopMenu(QrvBut& button, int item)
 {
     P2_program& edit = session_.buffer();
     if (button.Index == Functions && item == 0) {
-        edit.Copy_Sequencer_Data();
+        edit.Copy_Sequencer_Data(session_.clipboards());
     } else if (button.Index == Functions && item == 1) {
         if (const P2_programPtr clip = session_.clipboards().sequencer)
-            edit.Paste_Sequencer(clip.get(), false, true, true);
+            edit.Paste_Sequencer(session_, clip.get(), false, true, true);
     } else if (button.Index == PenModes) {
         if (SeqContainer* e = editor())
             e->Seq_SelectPenMode(item);

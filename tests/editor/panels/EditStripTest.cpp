@@ -326,7 +326,7 @@ TEST_F(StripTest, HiddenEnvelopeCatchesUpWhenItsPageShows)
     QByteArray record = edit().Data();
     record[Flt2Attack] = char(99);
     edit().SetData(record);
-    edit().Display_Sound();
+    edit().Display_Sound(testCore().editSession);
     EXPECT_NE(strip->EnvA(6)->ValueX[1], 99);
     strip->ArrangeMe(2);
     EXPECT_EQ(strip->EnvA(6)->ValueX[1], 99);

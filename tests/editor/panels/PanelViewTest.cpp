@@ -46,12 +46,10 @@ protected:
     PanelViewTest()
     {
         App::loadParameterMap(testCore());
-        Declaration_Module::resetForTests();
         panels.observe(session());
     }
     ~PanelViewTest() override
     {
-        Declaration_Module::resetForTests();
     }
 
     static EditSession& session() { return testCore().editSession; }
@@ -133,7 +131,7 @@ TEST_F(PanelViewTest, ReceivedValueAboveOneByteReachesNoPanel)
 TEST_F(PanelViewTest, OnlyVisiblePanelsAndTheirEnvelopesRepaintInOrder)
 {
     panels.visible = {1, 2, 5, 15, 16, 18, 19, 20};
-    edit().Display_Sound();
+    edit().Display_Sound(testCore().editSession);
     EXPECT_EQ(panels.calls, (QStringList{"panel 1", "panel 2", "panel 5", "panel 15", "panel 16",
                                          "panel 18", "envelope 2", "envelope 5", "repaint 20",
                                          "layout 0", "sequencer", "panel 20"}));
@@ -142,7 +140,7 @@ TEST_F(PanelViewTest, OnlyVisiblePanelsAndTheirEnvelopesRepaintInOrder)
 TEST_F(PanelViewTest, HiddenEditorRepaintsNothingButFollowsTheLayout)
 {
     edit().SetByte(414, 1);
-    edit().Display_Sound();
+    edit().Display_Sound(testCore().editSession);
     EXPECT_EQ(panels.calls, (QStringList{"layout 1"}));
 }
 

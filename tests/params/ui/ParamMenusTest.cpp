@@ -170,7 +170,7 @@ TEST_F(ParamMenus, MenuOpensAtTheClick)
 TEST_F(ParamMenus, CategoryMenuActsByItsTag)
 {
     ParamControl::setPopupPosition(QPoint(200, 200));
-    answers.chooseMenuItem(PROG_Lib_Module::CatLabel[5]);
+    answers.chooseMenuItem(testCore().editSession.categoryNames()[5]);
     EXPECT_EQ(Declaration_Module::PopCatMenu(QStringLiteral("ED"), 0, 0), 5);
     ASSERT_TRUE(answers.allAnswered());
     const QStringList items = answers.seen().first().split(QLatin1Char('\n'));
@@ -186,7 +186,7 @@ TEST_F(ParamMenus, CategoryMenuActsByItsTag)
 
     // The rename dialog's tag only reports the choice.
     midi.clear();
-    answers.chooseMenuItem(PROG_Lib_Module::CatLabel[7]);
+    answers.chooseMenuItem(testCore().editSession.categoryNames()[7]);
     EXPECT_EQ(Declaration_Module::PopCatMenu(QStringLiteral("RN"), 0, 0), 7);
     EXPECT_EQ(editByte(377), 5);
     EXPECT_TRUE(sent().isEmpty());

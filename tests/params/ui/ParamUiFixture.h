@@ -36,7 +36,7 @@ protected:
     static void receive(int offset, int value)
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
-        testCore().editSession.buffer().SetParamChange(offset, value, &testCore().parameters);
+        testCore().editSession.buffer().SetParamChange(testCore().editSession.flags(), offset, value, &testCore().parameters);
     }
 
     static int editByte(int offset) { return testCore().editSession.buffer().Byte(offset); }
