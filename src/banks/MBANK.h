@@ -146,8 +146,6 @@ public:
     const Settings& settings() const { return settings_; }
     // The instrument's global settings, which the window's "Global Settings" shows.
     GlobalSettings& globals() { return globals_; }
-    // The edit session whose bank image, clipboards and edit buffer the window works on.
-    EditSession& session() { return session_; }
     // The command registry the window's menus and buttons run.
     CommandRegistry& commands() { return commands_; }
 

@@ -70,6 +70,5 @@ const char* name(Target target)
     return "?";
 }
 
-void resetForTests() { unowned = CommandRegistry(); }
 
 } // namespace CommandTargets

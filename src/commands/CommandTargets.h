@@ -102,7 +102,5 @@ bool invoke(Target target, int a = 0, int b = 0);
 // The name of a target, for messages and tests.
 const char* name(Target target);
 
-// Removes every handler.
-void resetForTests();
 
 } // namespace CommandTargets

@@ -86,14 +86,12 @@ protected:
         testCore().editSession.flags().liveEdit = false;
         testCore().editSession.categoryNames().fill(QString());
         testCore().settings.Pref_Control.fill(0);
-        CommandTargets::resetForTests();
         testCore().notices.setTarget(&notice);
     }
     ~AppTest() override
     {
         testCore().notices.setTarget(nullptr);
         ModPop::setMenuPresenter(nullptr);
-        CommandTargets::resetForTests();
     }
 
     static void clearFolder(const QString& folder)

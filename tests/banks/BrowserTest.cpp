@@ -46,7 +46,6 @@ class BrowserTest : public ::testing::Test {
 protected:
     BrowserTest() : sim(midi.backend(), midi.clock())
     {
-        CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         midi.clear();
         testCore().doubleClick.setTickSource([this] { return ticks += 100; }); // no two presses make a double click
@@ -64,7 +63,6 @@ protected:
     ~BrowserTest() override
     {
         delete strip;
-        CommandTargets::resetForTests();
 
     }
 

@@ -61,7 +61,6 @@ class BankManagerTest : public ::testing::Test {
 protected:
     BankManagerTest()
     {
-        CommandTargets::resetForTests();
         QDir(platform::appFolder()).removeRecursively();
         testCore().notices.setTarget(&notice);
         MBANK::registerCommands(testLibrary(), testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().quitSaves);
@@ -69,7 +68,6 @@ protected:
     ~BankManagerTest() override
     {
         MBANK::destroyInstance();
-        CommandTargets::resetForTests();
         testCore().notices.setTarget(nullptr);
         QDir(platform::appFolder()).removeRecursively();
     }

@@ -87,7 +87,6 @@ protected:
         ModPop::setMenuPresenter(nullptr);
         testCore().files.setChooser(nullptr);
         testCore().notices.setTarget(nullptr);
-        CommandTargets::resetForTests();
     }
     static void write(const QString& path, const QByteArray& content)
     {

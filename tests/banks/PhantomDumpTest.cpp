@@ -20,7 +20,6 @@ class PhantomDump : public TransferTest {
 protected:
     PhantomDump()
     {
-        CommandTargets::resetForTests();
         TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
                                testCore().files);
         PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
@@ -41,7 +40,6 @@ protected:
     {
         delete M_TRN::existing();
         PhanSnd::destroyInstance();
-        CommandTargets::resetForTests();
     }
 
     // The MIDI menu's "Dump Bank to Bank U3": the transmit window opens for the queued dumps.

@@ -90,7 +90,6 @@ protected:
     SnapShotWinTest() : sim(midi.backend(), midi.clock())
     {
         PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
-        CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         testCore().editSession.flags().liveEdit = true; // as after start-up
         ModPop::setMenuPresenter(&menus);
@@ -108,7 +107,6 @@ protected:
         ModPop::setMenuPresenter(nullptr);
         testCore().notices.setTarget(nullptr);
         testCore().files.setChooser(nullptr);
-        CommandTargets::resetForTests();
     }
 
     // Takes a snapshot of the edit buffer holding `data`, as "Add Snapshot" does.

@@ -43,7 +43,6 @@ protected:
     EditorTest()
     {
         App::loadParameterMap(testCore()); // the panels show the parameter map
-        CommandTargets::resetForTests();
         // What the shell installs at start-up: the splash and its commands (preferences, about,
         // quit); what it hands the window: the edit strip with its sequencer editor (here the
         // strip's controls follow the preferences of a first start).
@@ -56,7 +55,6 @@ protected:
     ~EditorTest() override
     {
         EditX::destroyInstance();
-        CommandTargets::resetForTests();
     }
 
     // The sequencer editor and toolbar of the edit strip, following the session's settings.

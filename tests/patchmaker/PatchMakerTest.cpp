@@ -42,7 +42,6 @@ protected:
     PatchMakerTest() : sim(midi.backend(), midi.clock())
     {
         App::loadParameterMap(testCore());
-        CommandTargets::resetForTests();
         SimulatedInstrument::connectEditor(midi.backend());
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
@@ -59,7 +58,6 @@ protected:
     ~PatchMakerTest() override
     {
         PatchMaker::destroyInstance();
-        CommandTargets::resetForTests();
 
     }
 
@@ -288,7 +286,6 @@ TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
 TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
 {
     PatchMaker::destroyInstance();
-    CommandTargets::resetForTests();
     PatchMaker::registerCommand(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
                                 testCore().settings);
     ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::PatchMaker));
@@ -304,7 +301,6 @@ TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
     first->ARPX_L->setON(true);
     if (qEnvironmentVariableIsSet("VIR2_GRAB"))
         first->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/patchmaker.png");
-    CommandTargets::resetForTests();
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ResetAll.h"
 
-#include "commands/CommandTargets.h"
 #include "controls/PictureFactory.h"
 #include "params/MenuItem.h"
 #include "params/QrvVirCont.h"
@@ -8,7 +7,6 @@
 void resetCoreStateForTests()
 {
     // From the top of the core down: what is reset later may be read by an earlier reset.
-    CommandTargets::resetForTests();
     // The value menus and the entries' pictures go back to the defaults that show nothing.
     Vir2Module::setValueMenuPresenter(nullptr);
     setQrvVirContPainter(nullptr);

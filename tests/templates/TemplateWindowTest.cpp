@@ -20,14 +20,12 @@ class WindowTest : public TemplateTest {
 protected:
     WindowTest()
     {
-        CommandTargets::resetForTests();
         TemplateWindows::install(testCore().commands, testCore().templates, testCore().editSession, testCore().notices,
                                  testCore().quitSaves);
     }
     ~WindowTest() override
     {
         TemplateWindows::uninstall();
-        CommandTargets::resetForTests();
     }
     static Seq_Lib_Win* seqWin()
     {

@@ -309,7 +309,6 @@ TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 
 TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
-    CommandTargets::resetForTests();
     TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
                            testCore().files);
     testCore().commands.invoke(CommandTargets::Target::M_REC, 6);
@@ -320,7 +319,6 @@ TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
     testCore().commands.invoke(CommandTargets::Target::M_TRN);
     ASSERT_NE(M_TRN::existing(), nullptr);
     EXPECT_EQ(M_TRN::existing()->SType()->text(), "Transmit Program Bank U2");
-    CommandTargets::resetForTests();
 }
 
 } // namespace

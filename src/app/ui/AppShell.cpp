@@ -244,7 +244,6 @@ void shutDownForTests()
     SingleWindows::destroyAll();
     platform::UserNotice::install(nullptr);
     ModPop::setMenuPresenter(nullptr);
-    CommandTargets::resetForTests();
 }
 
 } // namespace AppShell
