@@ -72,12 +72,11 @@ inline EditX* openWindow()
     const bool opening = !EditX::exists();
     EditorPanes panes;
     Core& c = core();
-    panes.strip = EditACon::factory(c.parameters, c.settings,
-                                    {SeqContainer::factory(c.editSession, c.parameters, c.settings),
+    panes.strip = EditACon::factory({SeqContainer::factory(c.editSession, c.parameters, c.settings),
                                      SeqToolBar::factory(c.editSession, c.commands)});
     panes.splash = IntroCon::factory();
     AppShell::addBankPane(panes, c.editSession, c.commands, c.doubleClick);
-    EditX* w = EditX::instance(panes);
+    EditX* w = AppShell::editorWindow(c, panes);
     w->setApplicationQuitting(true); // the runs close and destroy it at will
     w->TimerIntr->stop();
     if (opening)

@@ -4,12 +4,13 @@
 #include "editor/EditX.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/Wood_Class.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 
 #include <QPainter>
 
-EditStrip::EditStrip(ParameterEntries& entries, QWidget* parent) : QWidget(parent), entries_(entries)
+EditStrip::EditStrip(EditSession& session, ParameterEntries& entries, QWidget* parent)
+    : QWidget(parent), session_(session), entries_(entries)
 {
     setFocusPolicy(Qt::NoFocus);
 }
@@ -35,8 +36,8 @@ void EditStrip::ArrangeMe(int page)
     entries_.DispIndex = page;
     P2_FunctionsModule::OrganizeEdit(2);
     placePage(page);
-    if (EditX::exists() && EditX::instance()->WoodL)
-        EditX::instance()->WoodL->reDraw(false);
+    if (EditX* window = EditX::existing(); window && window->WoodL)
+        window->WoodL->reDraw(false);
 }
 
 bool EditStrip::groupShown(int group) const
@@ -46,7 +47,7 @@ bool EditStrip::groupShown(int group) const
 
 void EditStrip::LastChanged()
 {
-    const int group = Declaration_Module::session().flags().lastParameterGroup;
+    const int group = session_.flags().lastParameterGroup;
     const int page = pageOfGroup(group);
     if (page >= 0 && !groupShown(group))
         ArrangeMe(page);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+class EditSession;
 class ParameterEntries;
 
 namespace CC_Slider_Module {
@@ -17,9 +18,12 @@ class SliderPanel;
 class EditStrip : public QWidget {
     Q_OBJECT
 public:
-    // The strip's panels show `entries`, which also keep the page last laid out.
-    explicit EditStrip(ParameterEntries& entries, QWidget* parent = nullptr);
+    // The strip's panels show `entries`, which also keep the page last laid out; the last changed
+    // parameter's group is the one the session's flags name.
+    EditStrip(EditSession& session, ParameterEntries& entries, QWidget* parent = nullptr);
 
+    // The edit session the strip's panels edit and show.
+    EditSession& session() const { return session_; }
     // The parameter entries the strip's panels show.
     ParameterEntries& entries() const { return entries_; }
     // The editor page last laid out (ParameterEntries::DispIndex).
@@ -58,5 +62,6 @@ protected:
     virtual void placePage(int page) { (void)page; }
 
 private:
+    EditSession& session_;
     ParameterEntries& entries_;
 };

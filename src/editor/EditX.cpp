@@ -2,7 +2,7 @@
 
 #include "files/QuitSaves.h"
 #include "platform/RunState.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorPanes.h"
 #include "editor/MenuEdit.h"
@@ -15,7 +15,6 @@
 #include "generator/ui/GeneratorPane.h"
 #include "midi/CC_Slider_Module.h"
 #include "midi/VUD_MIDI_Module.h"
-#include "model/Declaration_Module.h"
 #include "params/ui/ParamControl.h"
 #include "midi/MidiSession.h"
 
@@ -54,9 +53,6 @@ protected:
     }
 };
 
-// Asks the instrument for its edit buffer: the link counts as not connected until the answer.
-void requestEditBuffer() { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); }
-
 } // namespace
 
 const char* const EditX::HelpAddress = VIR2_HELP_PAGE;
@@ -87,9 +83,7 @@ int EditX::widthForScreen(int W)
     return DesignWidth;
 }
 
-EditX::EditX() : EditX(EditorPanes{}) {}
-
-EditX::EditX(const EditorPanes& panes) : panes_(panes)
+EditX::EditX(const EditorContext& context, const EditorPanes& panes) : context_(context), panes_(panes)
 {
     claim(); // before its controls are built: they find the window
     setWindowTitle(QStringLiteral("Tavrin"));
@@ -107,7 +101,7 @@ EditX::EditX(const EditorPanes& panes) : panes_(panes)
     Timer1->setSingleShot(true);
     Timer1->setInterval(100);
     connect(Timer1, &QTimer::timeout, this, &EditX::Timer1_Action);
-    EdP = panes_.makeEditStrip(body_);
+    EdP = panes_.makeEditStrip(context_, body_);
     EdP->setGeometry(20, 231, 1024, 700);
     DSPL = new TopFrame(body_);
     DSPL->setGeometry(6, 0, 992, 100);
@@ -139,12 +133,12 @@ EditX::EditX(const EditorPanes& panes) : panes_(panes)
     installMenuBar();
     registerTargets();
     // The device display first, then the strip's panels, as a shown program reaches them.
-    EditSession& session = Declaration_Module::session();
+    EditSession& session = context_.session;
     observe(session);
     if (auto* panels = dynamic_cast<EditObserver*>(EdP))
         panels->observe(session);
     session.setView(this);
-    MidiSession::current().setSliderPanel(EdP->sliderPanel());
+    context_.midi.setSliderPanel(EdP->sliderPanel());
 }
 
 EditX::~EditX()
@@ -153,13 +147,13 @@ EditX::~EditX()
     if (EditSession* session = observed(); session && &session->view() == this)
         session->setView(nullptr);
     EditObserver::leave();
-    MidiSession::current().setSliderPanel(nullptr);
+    context_.midi.setSliderPanel(nullptr);
     for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::OrganizeEdit,
                    CommandTargets::Target::EditorPage, CommandTargets::Target::LastChangedPage,
                    CommandTargets::Target::RequestEditBuffer})
-        CommandTargets::setHandler(t, nullptr);
+        context_.commands.setHandler(t, nullptr);
     // The layout width goes with the window.
-    Declaration_Module::session().flags().editWidth = 0;
+    context_.session.flags().editWidth = 0;
 }
 
 GeneratorPane* EditX::placePane(GeneratorPane* pane, QRect place, int channel)
@@ -194,16 +188,19 @@ void EditX::registerTargets()
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    CommandTargets::setHandler(Target::ShowMainWindow, [this](Call&) {
+    CommandRegistry& commands = context_.commands;
+    commands.setHandler(Target::ShowMainWindow, [this](Call&) {
         show();
         raise();
         activateWindow();
     });
-    CommandTargets::setHandler(Target::OrganizeEdit, [](Call& c) { P2_FunctionsModule::OrganizeEdit(c.a); });
-    CommandTargets::setHandler(Target::EditorPage, [this](Call& c) { EdP->ArrangeMe(c.a); });
-    CommandTargets::setHandler(Target::LastChangedPage, [this](Call&) { EdP->LastChanged(); });
-    CommandTargets::setHandler(Target::RequestEditBuffer, [](Call&) { requestEditBuffer(); });
+    commands.setHandler(Target::OrganizeEdit, [](Call& c) { P2_FunctionsModule::OrganizeEdit(c.a); });
+    commands.setHandler(Target::EditorPage, [this](Call& c) { EdP->ArrangeMe(c.a); });
+    commands.setHandler(Target::LastChangedPage, [this](Call&) { EdP->LastChanged(); });
+    commands.setHandler(Target::RequestEditBuffer, [this](Call&) { requestEditBuffer(); });
 }
+
+void EditX::requestEditBuffer() { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); }
 
 // --- open, activation, timers ---
 
@@ -222,7 +219,7 @@ void EditX::Event_Open()
     EdP->hideGroupPanels();
     EdP->hideSequencer();
     P2_FunctionsModule::ResizeAll();
-    Declaration_Module::EVL_EDIT().Display_Sound(Declaration_Module::session());
+    context_.session.buffer().Display_Sound(context_.session);
     EdP->ArrangeMe(0);
     TimerIntr->start();
 }
@@ -262,7 +259,7 @@ void EditX::keyPressEvent(QKeyEvent* event)
     } else {
         CommandTargets::Call call;
         call.text = event->text();
-        CommandTargets::invoke(CommandTargets::Target::PlayNoteON, call);
+        context_.commands.invoke(CommandTargets::Target::PlayNoteON, call);
     }
     event->ignore(); // no key counts as handled
 }

@@ -30,8 +30,9 @@ class Wood_Class;
 // category and slot of every program the edit buffer takes, the strip's panels every change. The
 // window is also the session's view of the on-line mark.
 //
-// One instance, created and opened on first use (handed the panes of the other parts, or with
-// the default panes); tests may destroy it and create it anew.
+// One instance, made and opened by the shell (tests make their own), handed the session's
+// objects it works with (EditorContext) and the panes of the other parts; tests may destroy it
+// and make it anew. What it builds gets those objects from it.
 class EditX : public QMainWindow,
               public EditorView,
               public EditObserver,
@@ -47,6 +48,10 @@ public:
     // The quit saves the shell handed the window; null before.
     QuitSaveList* quitSaves() const { return quitSaves_; }
     void setApplicationQuitting(bool quitting) { quitting_ = quitting; }
+
+    // What the shell handed the window: its edit session, MIDI session, command registry,
+    // notices, parameter entries and settings.
+    const EditorContext& context() const { return context_; }
     bool applicationQuitting() const { return quitting_; }
 
     // The window's width on a screen whose available width is W: 1200 for exactly 1200, 1254
@@ -121,8 +126,7 @@ private:
         Event_Open();
         show();
     }
-    EditX();
-    explicit EditX(const EditorPanes& panes);
+    EditX(const EditorContext& context, const EditorPanes& panes);
     ~EditX() override;
 
     void Event_Open();
@@ -131,10 +135,13 @@ private:
     void TimerIntr_Action();
     void installMenuBar();
     void registerTargets();
+    // Asks the instrument for its edit buffer: the link counts as not connected until the answer.
+    void requestEditBuffer();
 
     // A generator pane just made, put at its place among the body's panes.
     GeneratorPane* placePane(GeneratorPane* pane, QRect place, int channel);
 
+    const EditorContext context_;
     const EditorPanes panes_;
     QWidget* body_ = nullptr;
     GeneratorPane* sndMut_ = nullptr;

@@ -8,29 +8,35 @@
 
 namespace {
 
-// The parameter entries a strip keeps for itself; a base, so that they outlive its panels.
+// The parameter entries and the preferences a strip keeps for itself (those of a first start); a
+// base, so that they outlive its panels.
 struct OwnEntries {
     ParameterEntries entries;
+    const Settings firstStart{};
 };
 
 // The strip of a window built on its own: its panels show parameter entries of its own, which no
-// parameter map is loaded into.
+// parameter map is loaded into, and its controls follow the preferences of a first start.
 class StripOfItsOwn final : private OwnEntries, public EditACon {
 public:
-    StripOfItsOwn(const Settings& settings, QWidget* parent) : EditACon(OwnEntries::entries, settings, parent) {}
+    StripOfItsOwn(const EditorContext& context, QWidget* parent)
+        : EditACon({context.session, context.midi, context.commands, context.notices, OwnEntries::entries,
+                    OwnEntries::firstStart},
+                   {}, parent)
+    {
+    }
 };
 
 } // namespace
 
-EditStrip* EditorPanes::makeEditStrip(QWidget* parent) const
+EditStrip* EditorPanes::makeEditStrip(const EditorContext& context, QWidget* parent) const
 {
     if (strip)
-        return strip(parent);
-    // The shell hands the strip with the session's settings and parameter entries; without it (a
-    // window built on its own) the controls follow the preferences a first start has and show
-    // entries of the strip's own.
-    static const Settings firstStart;
-    return new StripOfItsOwn(firstStart, parent);
+        return strip(context, parent);
+    // The shell hands the strip that shows the session's parameter entries and follows its
+    // settings; without it (a window built on its own) the controls follow the preferences a
+    // first start has and show entries of the strip's own.
+    return new StripOfItsOwn(context, parent);
 }
 
 QWidget* EditorPanes::makeBankPane(QWidget* parent) const { return bank ? bank(parent) : new QWidget(parent); }

@@ -1,6 +1,6 @@
 #include "editor/MenuEdit.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "editor/EditStrip.h"
 #include "editor/EditX.h"
@@ -8,6 +8,7 @@
 #include "midi/MidiSession.h"
 #include "midi/VUD_Format.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
 #include "params/Vir2Module.h"
@@ -35,11 +36,15 @@ constexpr bool Unhandled = false;
 
 // --- the commands ---
 
+// What the shell handed the window.
+EditSession& session(const EditX& window) { return window.context().session; }
+CommandRegistry& commands(const EditX& window) { return window.context().commands; }
+
 // The window, dialog or store another part of the application registered for the target.
 template <Target target, bool handled = Handled>
-bool reach(EditX&)
+bool reach(EditX& window)
 {
-    CommandTargets::invoke(target);
+    commands(window).invoke(target);
     return handled;
 }
 
@@ -60,47 +65,47 @@ bool showPage(EditX& window)
 
 // The open or save dialog of SysEx files, whose banks go to the bank loader.
 template <Target target>
-bool sysexFile(EditX&)
+bool sysexFile(EditX& window)
 {
     CommandTargets::Call call;
     call.a = SysExFileType;
     call.b = BanksToLoader;
-    CommandTargets::invoke(target, call);
+    commands(window).invoke(target, call);
     return Handled;
 }
 
 // The receive window for one bank (kind 1-8) or the four user banks (kind 10).
 template <int kind, bool handled = Handled>
-bool receiveBank(EditX&)
+bool receiveBank(EditX& window)
 {
-    CommandTargets::invoke(Target::M_REC, kind);
+    commands(window).invoke(Target::M_REC, kind);
     return handled;
 }
 
 template <int bank>
-bool loadBank(EditX&)
+bool loadBank(EditX& window)
 {
     CommandTargets::Call call;
     call.a = bank;
-    CommandTargets::invoke(Target::Load_Single_Bank_As, call);
+    commands(window).invoke(Target::Load_Single_Bank_As, call);
     return Handled;
 }
 
 template <int bank>
-bool saveBank(EditX&)
+bool saveBank(EditX& window)
 {
     CommandTargets::Call call;
     call.a = bank;
     call.text = QStringLiteral("Vir 2 Bank U%1").arg(bank + 1);
-    CommandTargets::invoke(Target::Save_Single_Bank_As, call);
+    commands(window).invoke(Target::Save_Single_Bank_As, call);
     return Handled;
 }
 
 // True when all 99 slots of a user bank hold usable programs.
-bool bankComplete(int bank)
+bool bankComplete(EditSession& session, int bank)
 {
     for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot) {
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, slot);
+        const P2_programPtr p = session.bankImage().slot(bank, slot);
         if (!p || !p->OK())
             return false;
     }
@@ -109,38 +114,40 @@ bool bankComplete(int bank)
 
 // Sends one user bank (kind 1-4) or all four (kind 10) after checking that each is complete.
 template <int kind>
-bool transmitBank(EditX&)
+bool transmitBank(EditX& window)
 {
+    const EditorContext& context = window.context();
     const bool all = kind == AllUserBanks;
     const int first = all ? 0 : kind - 1;
     const int last = all ? UserBanks - 1 : kind - 1;
     // A bank that was never received or loaded whole would overwrite the instrument's bank with
     // empty or broken programs.
     for (int bank = first; bank <= last; ++bank) {
-        if (!bankComplete(bank)) {
-            platform::tellUser(QStringLiteral("Program Bank not complete!"));
+        if (!bankComplete(context.session, bank)) {
+            context.notices.Notice(QStringLiteral("Program Bank not complete!"));
             return !all;
         }
     }
-    MidiSession::current().Receive_TYPE = kind;
+    context.midi.Receive_TYPE = kind;
     for (int bank = first; bank <= last; ++bank)
         VUD_Format::Format_Program_Bank(bank, bank == first);
-    CommandTargets::invoke(Target::M_TRN);
+    context.commands.invoke(Target::M_TRN);
     return !all;
 }
 
 bool quit(EditX& window)
 {
+    CommandRegistry& registry = commands(window);
     window.close(); // refused while the application is not quitting
     // The platform's quit goes ahead: the application asks before it quits.
-    CommandTargets::invoke(Target::Quit);
+    registry.invoke(Target::Quit);
     return Unhandled;
 }
 
 bool pasteProgram(EditX& window)
 {
     if (window.bankPaneUp())
-        ModPop::writeCopiesFrom(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
+        ModPop::writeCopiesFrom(session(window).flags().currentBank, session(window).flags().currentProgram);
     else
         ModPop::pasteIntoEditBuffer(); // into the edit buffer only: shown and sent
     return Unhandled;
@@ -149,8 +156,8 @@ bool pasteProgram(EditX& window)
 bool copyProgram(EditX& window)
 {
     if (window.bankPaneUp()) {
-        Declaration_Module::session().clipboards().programCount = 0;
-        ModPop::copySlot(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
+        session(window).clipboards().programCount = 0;
+        ModPop::copySlot(session(window).flags().currentBank, session(window).flags().currentProgram);
     } else {
         ModPop::copyEditBuffer();
     }
@@ -160,19 +167,20 @@ bool copyProgram(EditX& window)
 bool renameProgram(EditX& window)
 {
     if (window.bankPaneUp())
-        ModPop::renameSlot(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
+        ModPop::renameSlot(session(window).flags().currentBank, session(window).flags().currentProgram);
     else
         ModPop::renameEditBuffer();
     return Handled;
 }
 
 // The sequencer data from its clipboard: shown and sent; nothing while nothing was copied.
-bool pasteSequencer(EditX&)
+bool pasteSequencer(EditX& window)
 {
-    const P2_programPtr clip = Declaration_Module::session().clipboards().sequencer;
+    EditSession& edit = session(window);
+    const P2_programPtr clip = edit.clipboards().sequencer;
     if (!clip)
         return Unhandled;
-    Declaration_Module::EVL_EDIT().Paste_Sequencer(Declaration_Module::session(), clip.get(), false, true, true);
+    edit.buffer().Paste_Sequencer(edit, clip.get(), false, true, true);
     return Handled;
 }
 
@@ -248,14 +256,14 @@ const std::vector<Entry> table = {
      &reach<Target::WriteDialog>},
     {"UntitledSeparator6", "-", "", "EditMenu", K::Separator},
     {"EditCopyArp", "Copy Arp", "", "EditMenu", K::Item,
-     [](EditX&) { Declaration_Module::EVL_EDIT().Copy_Fun_Group(Declaration_Module::session().clipboards(), Vir2Module::GroupArpeggiator); return Handled; }},
+     [](EditX& w) { session(w).buffer().Copy_Fun_Group(session(w).clipboards(), Vir2Module::GroupArpeggiator); return Handled; }},
     {"EditPasteArp", "Paste Arp", "", "EditMenu", K::Item,
      // The arpeggiator group from its clipboard, as the arpeggiator panel's own Paste does:
      // shown and sent as one edit-buffer dump; nothing while nothing was copied.
-     [](EditX&) { Declaration_Module::EVL_EDIT().Paste_Arp(Declaration_Module::session(), true, true); return Handled; }},
+     [](EditX& w) { session(w).buffer().Paste_Arp(session(w), true, true); return Handled; }},
     {"UntitledSeparator10", "-", "", "EditMenu", K::Separator},
     {"EditCopySequencer", "Copy Sequencer", "", "EditMenu", K::Item,
-     [](EditX&) { Declaration_Module::EVL_EDIT().Copy_Sequencer_Data(Declaration_Module::session().clipboards()); return Handled; }},
+     [](EditX& w) { session(w).buffer().Copy_Sequencer_Data(session(w).clipboards()); return Handled; }},
     {"EditPasteSequencer", "Paste Sequencer", "", "EditMenu", K::Item,
      &pasteSequencer},
     {"UntitledSeparator7", "-", "", "EditMenu", K::Separator},
@@ -276,7 +284,7 @@ const std::vector<Entry> table = {
     {"MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R", "MIDImnu", K::Item,
      &reach<Target::RequestEditBuffer, Unhandled>},
     {"MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T", "MIDImnu", K::Item,
-     [](EditX&) { ZZZZZ::Send_Edit_Program(Declaration_Module::session(), Declaration_Module::EVL_EDIT(), true); return Unhandled; }},
+     [](EditX& w) { ZZZZZ::Send_Edit_Program(session(w), session(w).buffer(), true); return Unhandled; }},
     {"UntitledMenu13", "-", "", "MIDImnu", K::Separator},
     {"MIDIReceiveBank", "Receive Bank", "", "MIDImnu", K::Submenu},
     {"ReceiveBankProgramBankU1", "Program Bank U1", "", "MIDIReceiveBank", K::Item,

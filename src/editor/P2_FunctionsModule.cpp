@@ -6,7 +6,7 @@
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
 #include "generator/ui/GeneratorPane.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 
 #include <QList>
 
@@ -14,7 +14,11 @@ namespace P2_FunctionsModule {
 
 namespace {
 
-EditX* window() { return EditX::exists() ? EditX::instance() : nullptr; }
+// The window the shell made, while it lives.
+EditX* window() { return EditX::existing(); }
+
+// The layout width of the window's panes, kept in its session's flags.
+int& editWidth(const EditX* w) { return w->context().session.flags().editWidth; }
 
 void park(QWidget* pane)
 {
@@ -40,7 +44,7 @@ void showPrefPane(EditX* w, GeneratorPane* pane, int channel)
         pane->OpenMe();
         pane->Loaded = true;
     }
-    pane->setGeometry(w->WoodL->width(), w->DSPL->height(), Declaration_Module::session().flags().editWidth, pane->height());
+    pane->setGeometry(w->WoodL->width(), w->DSPL->height(), editWidth(w), pane->height());
     pane->ResizeMe(w->bodyHeight() - pane->y());
     if (!pane->prefLoaded()) {
         if (pane->File_Load_Instance(channel))
@@ -71,8 +75,8 @@ void ShowVoice()
     if (!w)
         return;
     const int s = w->WoodR->width();
-    w->DSPL->setGeometry(s + 4, w->DSPL->y(), Declaration_Module::session().flags().editWidth - 4, w->DSPL->height());
-    w->EdP->setBounds(s, w->DSPL->height(), Declaration_Module::session().flags().editWidth - 2, 700);
+    w->DSPL->setGeometry(s + 4, w->DSPL->y(), editWidth(w) - 4, w->DSPL->height());
+    w->EdP->setBounds(s, w->DSPL->height(), editWidth(w) - 2, 700);
     w->EdP->setVisible(true);
 }
 
@@ -87,7 +91,7 @@ void showBank()
     EditX* w = window();
     if (!w)
         return;
-    w->PRBK->setGeometry(w->WoodL->width(), w->DSPL->height(), Declaration_Module::session().flags().editWidth,
+    w->PRBK->setGeometry(w->WoodL->width(), w->DSPL->height(), editWidth(w),
                          w->bodyHeight() - w->DSPL->height());
     w->PRBK->setVisible(true);
 }
@@ -127,7 +131,7 @@ void OrganizeEdit(int display_type)
     EditX* w = window();
     if (!w || display_type == w->Display_Type)
         return;
-    Declaration_Module::session().flags().editWidth = w->bodyWidth() - 2 * w->WoodL->width() - 1;
+    editWidth(w) = w->bodyWidth() - 2 * w->WoodL->width() - 1;
     w->Display_Type = display_type;
     if (display_type != EditorMode)
         hideVoice();
@@ -155,18 +159,18 @@ void ResizeAll()
         w->IntroPanel->HideMe();
     const int s = w->WoodR->width();
     const int H = w->bodyHeight();
-    Declaration_Module::session().flags().editWidth = w->bodyWidth() - s - s - 1;
-    w->DSPL->setGeometry(s, w->DSPL->y(), Declaration_Module::session().flags().editWidth, w->DSPL->height());
+    editWidth(w) = w->bodyWidth() - s - s - 1;
+    w->DSPL->setGeometry(s, w->DSPL->y(), editWidth(w), w->DSPL->height());
     if (shown(w->EdP)) {
-        w->EdP->setBounds(s, w->DSPL->height(), Declaration_Module::session().flags().editWidth, 700);
+        w->EdP->setBounds(s, w->DSPL->height(), editWidth(w), 700);
         w->EdP->ArrangeMe(w->EdP->shownPage());
     }
     if (shown(w->PRBK))
-        w->PRBK->setGeometry(w->PRBK->x(), w->PRBK->y(), Declaration_Module::session().flags().editWidth, H - w->PRBK->y());
+        w->PRBK->setGeometry(w->PRBK->x(), w->PRBK->y(), editWidth(w), H - w->PRBK->y());
     for (GeneratorPane* pane : {w->builtSndMut(), w->builtMorpher()}) {
         if (pane && shown(pane)) {
             pane->ResizeMe(H - pane->y());
-            pane->resize(Declaration_Module::session().flags().editWidth, pane->height());
+            pane->resize(editWidth(w), pane->height());
         }
     }
     w->WoodL->ScaleMe();

@@ -53,7 +53,8 @@ const bool rightRegistered = PictureFactory::registerPicture(
 // The height the editor page has: the window's, less the page's horizontal scroll bar.
 int pageRoom(const Wood_Class& wood)
 {
-    const EditStrip* page = EditX::exists() ? EditX::instance()->EdP : nullptr;
+    const EditX* window = EditX::existing();
+    const EditStrip* page = window ? window->EdP : nullptr;
     return wood.height() - (page && page->isVisibleTo(page->parentWidget()) ? page->horizontalBarHeight() : 0);
 }
 
@@ -76,7 +77,7 @@ Wood_Class::Wood_Class(QWidget* parent) : QWidget(parent)
 
 void Wood_Class::rearrangePage()
 {
-    EditStrip* page = EditX::instance()->EdP;
+    EditStrip* page = EditX::existing()->EdP;
     page->setVisible(false);
     page->ArrangeMe(page->shownPage());
     page->setVisible(true);
@@ -84,9 +85,9 @@ void Wood_Class::rearrangePage()
 
 void Wood_Class::ScaleMe()
 {
-    if (!EditX::exists())
+    EditX* w = EditX::existing();
+    if (!w)
         return;
-    EditX* w = EditX::instance();
     const int left = woodType != 0 ? w->bodyWidth() - Declaration_Module::Wood_Width : 0;
     setGeometry(left, 0, 22, w->bodyHeight());
     if (w->EdP->EditTop != 0) {
@@ -131,9 +132,9 @@ void Wood_Class::fitScroller()
 
 void Wood_Class::LS_Changed()
 {
-    if (!EditX::exists())
+    EditX* w = EditX::existing();
+    if (!w)
         return;
-    EditX* w = EditX::instance();
     const int old = w->EdP->EditTop;
     // The lower position moves the page up by what the window cannot show (the window's own
     // position on the screen counts too, as the instrument's editor always did).

@@ -49,8 +49,8 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_TRUE(answers.seen()[0].contains("vir2pro.ini"));
     ASSERT_TRUE(EditX::exists());
-    EXPECT_EQ(AppShell::mainWindow(), EditX::instance());
-    const OLEDClass* display = EditX::instance()->DSPL->OLED;
+    EXPECT_EQ(AppShell::mainWindow(), EditX::existing());
+    const OLEDClass* display = EditX::existing()->DSPL->OLED;
     P2_program& edit = testCore().editSession.buffer();
     EXPECT_EQ(display->CurSndT, QString::fromLatin1(edit.Name()).trimmed());
     EXPECT_FALSE(display->CurSndT.isEmpty());
@@ -60,7 +60,7 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     EXPECT_TRUE(testCore().app.bankFilesLoaded());
     ASSERT_TRUE(testCore().editSession.bankImage().slot(0, 0));
     EXPECT_TRUE(testCore().editSession.bankImage().slot(7, 98)->OK());
-    EditX::instance()->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
+    EditX::existing()->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
 }
 
 TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)
@@ -82,8 +82,8 @@ TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)
 TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
 {
     start();
-    EXPECT_TRUE(qobject_cast<IntroCon*>(EditX::instance()->IntroPanel));
-    EXPECT_TRUE(EditX::instance()->runMenuCommand("AppleAbout"));
+    EXPECT_TRUE(qobject_cast<IntroCon*>(EditX::existing()->IntroPanel));
+    EXPECT_TRUE(EditX::existing()->runMenuCommand("AppleAbout"));
     ASSERT_NE(About::existing(), nullptr);
     EXPECT_TRUE(About::existing()->isVisible());
     EXPECT_EQ(About::existing()->windowModality(), Qt::NonModal);
@@ -94,7 +94,7 @@ TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
     EXPECT_TRUE(About::existing()->isVisible());
     EXPECT_EQ(About::existing()->windowModality(), Qt::ApplicationModal);
 
-    EXPECT_TRUE(EditX::instance()->runMenuCommand("FilePreferences"));
+    EXPECT_TRUE(EditX::existing()->runMenuCommand("FilePreferences"));
     ASSERT_NE(PrefWin::existing(), nullptr);
     EXPECT_TRUE(PrefWin::existing()->isVisible());
 }
@@ -159,7 +159,7 @@ TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
 {
     const Snapshots& snapshots = testCore().snapshots;
     start();
-    EditX* w = EditX::instance();
+    EditX* w = EditX::existing();
     QAction* add = w->menuAction(QStringLiteral("SnapShotAddSnapshot"));
     ASSERT_TRUE(add);
     ASSERT_TRUE(add->isEnabled());

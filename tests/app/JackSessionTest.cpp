@@ -56,7 +56,7 @@ protected:
         hooks.midiStartUp = [this] { midiStarted = startMidiOnJackWithInstrument(simClient); };
         AppShell::startUp(testCore(), hooks);
         ASSERT_TRUE(midiStarted);
-        window = EditX::instance();
+        window = EditX::existing();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, GenerousWaitMs));
     }
     void TearDown() override

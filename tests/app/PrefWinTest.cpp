@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 #include "Waits.h"
 
+#include "app/ui/AppShell.h"
 #include "app/ui/MenuBarApp.h"
 #include "app/ui/PrefWin.h"
 #include "editor/EditX.h"
@@ -137,7 +138,7 @@ TEST_F(PrefWinTest, ApplicationMenuBarBringsTheMainWindowBack)
     EXPECT_EQ(bar->EditMenu->title(), "Edit");
     ASSERT_EQ(bar->EditMenu->actions().size(), 1);
     EXPECT_EQ(bar->VoiceMenu->text(), "Voice");
-    EditX* editor = EditX::instance();
+    EditX* editor = AppShell::editorWindow(testCore(), EditorPanes{});
     editor->hide();
     bar->VoiceMenu->trigger();
     EXPECT_TRUE(editor->isVisible());

@@ -47,7 +47,7 @@ protected:
     static void runMenu(const QString& name)
     {
         ASSERT_TRUE(EditX::exists());
-        QAction* item = EditX::instance()->menuAction(name);
+        QAction* item = EditX::existing()->menuAction(name);
         ASSERT_TRUE(item) << qPrintable(name);
         item->trigger();
     }

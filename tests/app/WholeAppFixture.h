@@ -22,7 +22,7 @@ protected:
         AppShell::startUp(testCore(), hooks);
         const QByteArray request = bytesFromHex("F0012C06F7");
         EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, GenerousWaitMs));
-        return EditX::instance();
+        return EditX::existing();
     }
 };
 

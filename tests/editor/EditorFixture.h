@@ -45,9 +45,9 @@ protected:
         App::loadParameterMap(testCore()); // the panels show the parameter map
         // What the shell installs at start-up: the splash and its commands (preferences, about,
         // quit); what it hands the window: the edit strip with its sequencer editor (here the
-        // strip's controls follow the preferences of a first start).
+        // strip's controls follow the preferences of a first start, see windowContext).
         AppShell::registerCommands(testCore());
-        panes.strip = EditACon::factory(testCore().parameters, firstStart, sequencerPanes());
+        panes.strip = EditACon::factory(sequencerPanes());
         panes.splash = IntroCon::factory();
         AppShell::addGeneratorPanes(panes, testCore());
         AppShell::addBankPane(panes, testCore().editSession, testCore().commands, testCore().doubleClick);
@@ -68,7 +68,8 @@ protected:
     // first edit-buffer request never comes, so a test sees only what it does itself.
     EditX* open(bool withSplash = false)
     {
-        EditX* w = EditX::instance(panes);
+        const EditorContext context = windowContext();
+        EditX* w = EditX::instance(context, panes);
         if (!withSplash)
             w->TimerIntr->stop();
         w->activateWindow();
@@ -97,8 +98,17 @@ protected:
         w->grab().save(QStringLiteral("pictures/") + name + QStringLiteral(".png"));
     }
 
+    // What the window is handed: the session's objects, the strip's controls following
+    // stripSettings.
+    EditorContext windowContext() const
+    {
+        Core& c = testCore();
+        return {c.editSession, c.midi, c.commands, c.notices, c.parameters, *stripSettings};
+    }
+
     TestMidi midi;
     const Settings firstStart{};
+    const Settings* stripSettings = &firstStart;
     // What the window is handed when a test opens it.
     EditorPanes panes;
 };

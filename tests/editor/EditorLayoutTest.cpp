@@ -309,7 +309,7 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
 TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
 {
     QStringList renames;
-    CommandTargets::setHandler(CommandTargets::Target::Set_Rename, [&renames](CommandTargets::Call& c) {
+    testCore().commands.setHandler(CommandTargets::Target::Set_Rename, [&renames](CommandTargets::Call& c) {
         renames << QStringLiteral("%1 %2 %3 %4").arg(c.subject == &testCore().editSession.buffer()).arg(c.a).arg(c.b).arg(c.text);
     });
     EditX* w = open();

@@ -97,13 +97,13 @@ protected:
                          Target::WriteDialog, Target::GlobalSettings, Target::Piano, Target::XYPad,
                          Target::MidiSetup, Target::SaveAllDialog, Target::LoadAllDialog,
                          Target::RenameDialog, Target::LoadProgramDialog})
-            CommandTargets::setHandler(t, [this, t](CommandTargets::Call& c) {
+            testCore().commands.setHandler(t, [this, t](CommandTargets::Call& c) {
                 log << QStringLiteral("%1(%2,%3)").arg(QLatin1String(CommandTargets::name(t))).arg(c.a).arg(c.b);
             });
-        CommandTargets::setHandler(Target::SaveProgramDialog, [this](CommandTargets::Call& c) {
+        testCore().commands.setHandler(Target::SaveProgramDialog, [this](CommandTargets::Call& c) {
             log << QStringLiteral("SaveProgramDialog(%1,%2)").arg(c.data.size()).arg(c.text.trimmed());
         });
-        auto on = [](Target t, std::function<void(CommandTargets::Call&)> f) { CommandTargets::setHandler(t, std::move(f)); };
+        auto on = [](Target t, std::function<void(CommandTargets::Call&)> f) { testCore().commands.setHandler(t, std::move(f)); };
         for (Target t : {Target::PatchMaker, Target::Seq_Lib_Win, Target::Flt_Lib_Win})
             on(t, [this, t](CommandTargets::Call&) { log << QLatin1String(CommandTargets::name(t)); });
         on(Target::M_TRN, [this](CommandTargets::Call&) { log << QStringLiteral("M_TRN(%1)").arg(VUD_Format::Q_BANK_Q().size()); });
@@ -190,7 +190,7 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
         {"FileQuit", false, [](EditorMenuTest& t, L, S) {
              // Answered no: the question was asked and everything stays open.
              return t.answers.pendingCount() == 1 && t.answers.seen() == QStringList{"Are you sure you want to exit?"}
-                 && EditX::instance()->isVisible(); }},
+                 && EditX::existing()->isVisible(); }},
         {"EditWriteProgram", true, entry("WriteDialog(0,0)")},
         {"EditRenameProgram", true, entry("Set_Rename(edit buffer,0,0,ED)")},
         {"meuMIDISet", false, entry("MidiSetup(0,0)")},
@@ -392,7 +392,7 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
         void Notice(const QString& t) override { *told << t; }
     } notice;
     notice.told = &told;
-    platform::UserNotice::install(&notice);
+    testCore().notices.setTarget(&notice);
     fillBank(0);
     fillBank(1);
     testCore().editSession.bankImage().setSlot(1, 50, nullptr);
@@ -406,7 +406,7 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
     w->runMenuCommand("TransmitBankAllBanks");
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(told, (QStringList{"Program Bank not complete!", "Program Bank not complete!"}));
-    platform::UserNotice::install(nullptr);
+    testCore().notices.setTarget(nullptr);
 }
 
 TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)

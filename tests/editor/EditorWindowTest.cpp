@@ -31,7 +31,7 @@ TEST(EditorWindowWidth, FollowsTheScreensAvailableWidth)
 TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
 {
     EditX* w = open();
-    EXPECT_EQ(EditX::instance(), w); // one instance
+    EXPECT_EQ(open(), w); // one instance
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavrin"));
     EXPECT_EQ(w->bodyHeight(), EditX::DesignHeight);
     EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
@@ -146,7 +146,7 @@ TEST_F(EditorTest, EveryLaterActivationAsksOnce)
 TEST_F(EditorTest, KeysGoToThePianoExceptHomeAndEsc)
 {
     QStringList played;
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON,
                                [&played](CommandTargets::Call& c) { played << c.text; });
     EditX* w = open();
 
@@ -218,7 +218,7 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
 
     // A typed key goes on from the grid to the keyboard piano.
     QStringList played;
-    CommandTargets::setHandler(CommandTargets::Target::PlayNoteON,
+    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON,
                                [&played](CommandTargets::Call& c) { played << c.text; });
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Z, Qt::NoModifier);

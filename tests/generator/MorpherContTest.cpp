@@ -305,7 +305,7 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
     EditorPanes panes;
     AppShell::addGeneratorPanes(panes, testCore());
-    EditX* w = EditX::instance(panes);
+    EditX* w = AppShell::editorWindow(testCore(), panes);
     w->TimerIntr->stop();
     auto* pane = qobject_cast<MorpherCont*>(w->Morpher());
     ASSERT_NE(pane, nullptr);

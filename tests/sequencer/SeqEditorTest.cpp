@@ -104,7 +104,7 @@ TEST_F(SeqEditor, BuiltWithItsTracksAndArrangedForSixteenSteps)
     EXPECT_EQ(seq->LS()->Max, 14);
     EXPECT_EQ(seq->LS()->x(), 490);
     EXPECT_EQ(seq->mSequen_Length, 15);
-    savePicture(EditX::instance(), QStringLiteral("sequencer_page"));
+    savePicture(EditX::existing(), QStringLiteral("sequencer_page"));
 }
 
 TEST_F(SeqEditor, DestinationsAndScrollingPlaceTheTracks)
@@ -409,7 +409,7 @@ TEST_F(SeqEditor, ToolbarPenModeAndCommands)
     // TEMPLATES reaches the templates window through the command dispatcher, when it exists.
     click(toolbar->BUT(0), {10, 7});
     int opened = 0;
-    CommandTargets::setHandler(CommandTargets::Target::Seq_Lib_Win, [&opened](CommandTargets::Call&) { ++opened; });
+    testCore().commands.setHandler(CommandTargets::Target::Seq_Lib_Win, [&opened](CommandTargets::Call&) { ++opened; });
     click(toolbar->BUT(0), {10, 7});
     EXPECT_EQ(opened, 1);
     for (int code : {501, 504, 506, 520})
@@ -473,5 +473,5 @@ TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
     // Tied with the second value of the step left of the pointer, as the tie gesture does.
     EXPECT_EQ(quint8(sim.editBuffer.at(768 + 48 + 12)), 128 + 24) << "the tie reached the instrument";
     EXPECT_EQ(quint8(sim.editBuffer.at(400)), 23) << "the destination turned by the wheel";
-    savePicture(EditX::instance(), QStringLiteral("sequencer_end_to_end"));
+    savePicture(EditX::existing(), QStringLiteral("sequencer_end_to_end"));
 }

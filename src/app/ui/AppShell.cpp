@@ -121,12 +121,11 @@ void openMainWindow(Core& core)
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
     addBankPane(panes, core.editSession, core.commands, core.doubleClick);
-    panes.strip = EditACon::factory(core.parameters, core.settings,
-                                    {SeqContainer::factory(core.editSession, core.parameters, core.settings),
+    panes.strip = EditACon::factory({SeqContainer::factory(core.editSession, core.parameters, core.settings),
                                      SeqToolBar::factory(core.editSession, core.commands)});
     panes.splash = IntroCon::factory();
     addGeneratorPanes(panes, core);
-    EditX::instance(panes)->useApplication(core.run, core.quitSaves);
+    editorWindow(core, panes)->useApplication(core.run, core.quitSaves);
     // Until the program browser reads them as it opens, the bank files are read here.
     App::LoadBankFiles(core.app, core.files);
 }
@@ -175,7 +174,18 @@ int run(QApplication& app, Core& core)
     return exitCode;
 }
 
-QMainWindow* mainWindow() { return EditX::exists() ? EditX::instance() : nullptr; }
+EditorContext editorContext(Core& core)
+{
+    return {core.editSession, core.midi, core.commands, core.notices, core.parameters, core.settings};
+}
+
+EditX* editorWindow(Core& core, const EditorPanes& panes)
+{
+    const EditorContext context = editorContext(core);
+    return EditX::instance(context, panes);
+}
+
+QMainWindow* mainWindow() { return EditX::existing(); }
 
 void showMainWindow()
 {
@@ -186,7 +196,11 @@ void showMainWindow()
     window->raise();
     window->activateWindow();
 }
-IntroCon* splash() { return EditX::exists() ? qobject_cast<IntroCon*>(EditX::instance()->IntroPanel) : nullptr; }
+IntroCon* splash()
+{
+    const EditX* window = EditX::existing();
+    return window ? qobject_cast<IntroCon*>(window->IntroPanel) : nullptr;
+}
 
 void showPreferences(Settings& settings, platform::UserNotice& notice) { PrefWin::showWindow(settings, notice); }
 

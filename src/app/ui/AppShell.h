@@ -5,7 +5,9 @@ class CommandRegistry;
 class Core;
 class EditSession;
 class DoubleClick;
+class EditX;
 class PageOpener;
+struct EditorContext;
 struct EditorPanes;
 class Settings;
 namespace platform {
@@ -30,6 +32,12 @@ int run(QApplication& app, Core& core);
 // (tests call it with a fresh Core and hooks of their own).
 void startUp(Core& core, const App::StartHooks& hooks);
 
+// What the editor window is handed of core: the edit session, MIDI session, command registry,
+// notices, parameter entries and settings.
+EditorContext editorContext(Core& core);
+// The editor window handed core's objects and `panes`, made and opened when there is none
+// (start-up makes it; tests make their own).
+EditX* editorWindow(Core& core, const EditorPanes& panes);
 // The editor window, once start-up has opened it.
 QMainWindow* mainWindow();
 // Shows the editor window and brings it to the front (nothing before start-up has opened it).

@@ -16,7 +16,7 @@
 #include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/CC_Slider_Module.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "params/QrvVirCont.h"
 #include "params/ParameterEntries.h"
@@ -137,13 +137,9 @@ private:
 
 // --- creation ---
 
-EditACon::EditACon(ParameterEntries& entries, const Settings& settings, QWidget* parent)
-    : EditACon(entries, settings, SequencerPanes{}, parent)
-{
-}
-
-EditACon::EditACon(ParameterEntries& entries, const Settings& settings, SequencerPanes sequencer, QWidget* parent)
-    : EditStrip(entries, parent), PanelView(entries), settings_(settings), sequencer_(std::move(sequencer))
+EditACon::EditACon(const EditorContext& context, SequencerPanes sequencer, QWidget* parent)
+    : EditStrip(context.session, context.parameters, parent), PanelView(context.parameters), midi_(context.midi),
+      notices_(context.notices), settings_(context.settings), sequencer_(std::move(sequencer))
 {
     setGeometry(32, 32, 900, 700);
     setAttribute(Qt::WA_NoSystemBackground); // transparent: the window shows between panels
@@ -189,13 +185,13 @@ Group_Class* EditACon::buildPanel(int index)
     const Child* place = childOf(Child::Panel, index);
     if (!place)
         return nullptr;
-    auto* panel = new Group_Class(index, entries(), settings_, this);
+    auto* panel = new Group_Class(index, session(), midi_, entries(), settings_, this);
     panel->setGeometry(place->place);
     panel->hide();
     panel->lower(); // below the sequencer editor and its toolbar, as every panel
     panel->Event_Open();
     if (const Child* envelope = childOf(Child::Envelope, index)) {
-        auto* editor = new EnvClass(index, settings_, panel);
+        auto* editor = new EnvClass(index, session(), settings_, panel);
         envelopes_[std::size_t(index)] = editor;
         editor->setGeometry(envelope->place.translated(-panel->pos()));
         editor->hide();
@@ -212,15 +208,14 @@ Group_Class* EditACon::buildPanel(int index)
 
 EditACon::~EditACon()
 {
-    if (MidiSession::current().sliderPanel() == sliders_.get())
-        MidiSession::current().setSliderPanel(nullptr);
+    if (midi_.sliderPanel() == sliders_.get())
+        midi_.setSliderPanel(nullptr);
 }
 
-EditorPanes::StripFactory EditACon::factory(ParameterEntries& entries, const Settings& settings,
-                                            SequencerPanes sequencer)
+EditorPanes::StripFactory EditACon::factory(SequencerPanes sequencer)
 {
-    return [&entries, &settings, sequencer = std::move(sequencer)](QWidget* parent) -> EditStrip* {
-        return new EditACon(entries, settings, sequencer, parent);
+    return [sequencer = std::move(sequencer)](const EditorContext& context, QWidget* parent) -> EditStrip* {
+        return new EditACon(context, sequencer, parent);
     };
 }
 
@@ -255,7 +250,7 @@ void EditACon::loadEnvelope(int index, int attack, int decay, int sustain, int r
     EnvClass* e = EnvA(index);
     if (!e)
         return;
-    const P2_program& edit = Declaration_Module::EVL_EDIT();
+    const P2_program& edit = session().buffer();
     e->SetValueX(1, edit.Byte(attack));
     e->SetValueX(2, edit.Byte(decay));
     e->SetValueY(2, edit.Byte(sustain));
@@ -295,7 +290,7 @@ bool EditACon::isProgramContent(const QByteArray& content)
 
 bool EditACon::Event_DropObject(const QString& path)
 {
-    return File_Manager::Drop_File(Declaration_Module::session(), platform::UserNotice::current(), path, QString::fromLatin1(File_Manager::DropProgEdit), 0);
+    return File_Manager::Drop_File(session(), notices_, path, QString::fromLatin1(File_Manager::DropProgEdit), 0);
 }
 
 QString EditACon::droppedProgramFile(const QMimeData* data)
@@ -340,8 +335,8 @@ void EditACon::dropEvent(QDropEvent* event)
 
 int EditACon::windowWidth() const
 {
-    if (EditX::exists() && EditX::instance()->EdP == this)
-        return EditX::instance()->bodyWidth();
+    if (const EditX* window = EditX::existing(); window && window->EdP == this)
+        return window->bodyWidth();
     return parentWidget() ? parentWidget()->width() : width();
 }
 
@@ -431,8 +426,8 @@ void EditACon::placePage(int page)
 void EditACon::fitSideScroller()
 {
     // The bar takes the strip's lowest pixels: the side panel's scroller makes up for them.
-    if (EditX::exists() && EditX::instance()->WoodR)
-        EditX::instance()->WoodR->fitScroller();
+    if (EditX* window = EditX::existing(); window && window->WoodR)
+        window->WoodR->fitScroller();
 }
 
 void EditACon::showEvent(QShowEvent* event)

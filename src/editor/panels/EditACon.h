@@ -11,10 +11,15 @@
 #include <optional>
 
 class EnvClass;
+class MidiSession;
 class ParameterEntries;
 class Settings;
 class PaneScroll;
 class QMimeData;
+
+namespace platform {
+class UserNotice;
+}
 
 // The edit strip: the main window's page of parameter panels (its control EdP). It holds, for
 // the whole run, the 21 group panels ParGroupA(1)-ParGroupA(21), the five envelope editors
@@ -34,18 +39,16 @@ class QMimeData;
 class EditACon : public EditStrip, public PanelView {
     Q_OBJECT
 public:
-    // The panels show `entries` and their controls follow the preferences in settings; the
-    // sequencer editor and its toolbar come from `sequencer` (the stand-ins without it).
-    EditACon(ParameterEntries& entries, const Settings& settings, QWidget* parent = nullptr);
-    EditACon(ParameterEntries& entries, const Settings& settings, SequencerPanes sequencer,
-             QWidget* parent = nullptr);
+    // The panels edit the context's session and show its parameter entries, their controls follow
+    // the preferences in its settings, the SLIDERS panel shows the touch sliders of its MIDI
+    // session; a dropped file that cannot be read is told through its notices. The sequencer
+    // editor and its toolbar come from `sequencer` (the stand-ins without it).
+    explicit EditACon(const EditorContext& context, SequencerPanes sequencer = {}, QWidget* parent = nullptr);
     ~EditACon() override;
 
-    // The main window's factory of this strip as its editor page, its panels showing `entries`,
-    // its controls following the preferences in settings, its sequencer editor and toolbar made
-    // by `sequencer`.
-    static EditorPanes::StripFactory factory(ParameterEntries& entries, const Settings& settings,
-                                             SequencerPanes sequencer);
+    // The main window's factory of this strip as its editor page, with what the window was
+    // handed, its sequencer editor and toolbar made by `sequencer`.
+    static EditorPanes::StripFactory factory(SequencerPanes sequencer);
 
     // --- members ---
     using PanelView::ParGroupA;
@@ -122,6 +125,8 @@ private:
     SequencerPane* seqE_ = nullptr;
     SequencerToolbarPane* seqToolB_ = nullptr;
     std::unique_ptr<SlidersPanel> sliders_;
+    MidiSession& midi_;
+    platform::UserNotice& notices_;
     const Settings& settings_;
     const SequencerPanes sequencer_;
     // Where the paging last put each panel, built or not yet.

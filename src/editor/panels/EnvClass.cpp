@@ -6,7 +6,6 @@
 #include "controls/WheelNotches.h"
 #include "editor/panels/PanelDrawing.h"
 #include "platform/Settings.h"
-#include "model/Declaration_Module.h"
 #include "model/EditSession.h"
 
 #include <QMouseEvent>
@@ -56,8 +55,8 @@ QImage newPicture(int width, int height)
 
 } // namespace
 
-EnvClass::EnvClass(int index, const Settings& settings, QWidget* parent)
-    : QWidget(parent), index_(index), settings_(settings)
+EnvClass::EnvClass(int index, EditSession& session, const Settings& settings, QWidget* parent)
+    : QWidget(parent), index_(index), session_(session), settings_(settings)
 {
     setVisible(false);
     setFocusPolicy(Qt::NoFocus);
@@ -128,9 +127,9 @@ void EnvClass::SetValueY(int index, int value)
 void EnvClass::ValueChangedX(int index, int value)
 {
     switch (index) {
-    case 1: Declaration_Module::session().set(Par1, value, Origin::User); break;
-    case 2: Declaration_Module::session().set(Par2, value, Origin::User); break;
-    case 4: Declaration_Module::session().set(Par4, value, Origin::User); break;
+    case 1: session_.set(Par1, value, Origin::User); break;
+    case 2: session_.set(Par2, value, Origin::User); break;
+    case 4: session_.set(Par4, value, Origin::User); break;
     default: break;
     }
 }
@@ -138,7 +137,7 @@ void EnvClass::ValueChangedX(int index, int value)
 void EnvClass::ValueChangedY(int index, int value)
 {
     if (index == 2)
-        Declaration_Module::session().set(Par3, value, Origin::User);
+        session_.set(Par3, value, Origin::User);
 }
 
 int EnvClass::handleAt(int X, int Y) const

@@ -5,6 +5,7 @@
 
 #include <array>
 
+class EditSession;
 class Settings;
 
 // The envelope editor: one four-stage envelope of the edit buffer (attack, decay, sustain,
@@ -23,8 +24,9 @@ class Settings;
 class EnvClass : public QWidget {
     Q_OBJECT
 public:
-    // The wheel follows the wheel preference in settings.
-    EnvClass(int index, const Settings& settings, QWidget* parent = nullptr);
+    // A handle move is an edit of the session's buffer; the wheel follows the wheel preference
+    // in settings.
+    EnvClass(int index, EditSession& session, const Settings& settings, QWidget* parent = nullptr);
 
     int Index() const { return index_; }
 
@@ -100,6 +102,7 @@ private:
     void paintLabel(QPainter& g);
 
     int index_;
+    EditSession& session_;
     const Settings& settings_;
     bool tracking_ = false;
 };

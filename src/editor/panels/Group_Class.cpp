@@ -9,7 +9,7 @@
 #include "controls/WheelNotches.h"
 #include "editor/panels/SequencerPane.h"
 #include "midi/CC_Slider_Module.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
@@ -89,8 +89,10 @@ bool Group_Class::latchOff(int param) const
     return !e || e->xValue == 0;
 }
 
-Group_Class::Group_Class(int index, ParameterEntries& entries, const Settings& settings, QWidget* parent)
-    : QWidget(parent), GroupType(index), index_(index), entries_(entries), settings_(settings)
+Group_Class::Group_Class(int index, EditSession& session, MidiSession& midi, ParameterEntries& entries,
+                         const Settings& settings, QWidget* parent)
+    : QWidget(parent), GroupType(index), index_(index), session_(session), midi_(midi), entries_(entries),
+      settings_(settings)
 {
     setVisible(false);
     setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers the panel whole
@@ -328,7 +330,7 @@ void Group_Class::Event_MouseUp(int x, int y)
         // A slider let go with its latch off springs back to rest; the instrument is told, so
         // it rests where the screen does.
         using namespace CC_Slider_Module;
-        MidiSession& midi = MidiSession::current();
+        MidiSession& midi = midi_;
         if (SliderINX == 1) {
             if (latchOff(Slider1Latch)) {
                 ReleaseSlider_1();
@@ -481,7 +483,7 @@ void Group_Class::ParamS_SetValueS()
 {
     if (GroupType > 20)
         return;
-    const P2_program& edit = Declaration_Module::EVL_EDIT();
+    const P2_program& edit = session_.buffer();
     {
         PanelSurface g(*this);
         for (int i = 0; i <= ParEnd; ++i) {

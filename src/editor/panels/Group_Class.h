@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class EditSession;
+class MidiSession;
 class ParameterEntries;
 class QPainter;
 class QrvVirCont;
@@ -29,9 +31,11 @@ class Settings;
 class Group_Class : public QWidget {
     Q_OBJECT
 public:
-    // A hidden panel with GroupType = index (1-21) that shows `entries`; nothing is sized or
-    // drawn until Event_Open. The knob drag and the wheel follow the preferences in settings.
-    Group_Class(int index, ParameterEntries& entries, const Settings& settings, QWidget* parent = nullptr);
+    // A hidden panel with GroupType = index (1-21) that shows `entries` of the edit session's
+    // buffer (panel 15 the touch sliders of the MIDI session); nothing is sized or drawn until
+    // Event_Open. The knob drag and the wheel follow the preferences in settings.
+    Group_Class(int index, EditSession& session, MidiSession& midi, ParameterEntries& entries,
+                const Settings& settings, QWidget* parent = nullptr);
 
     // The panel's number in the strip's ParGroupA (1-21).
     int Index() const { return index_; }
@@ -157,6 +161,8 @@ private:
     void padSet(int& copy, int offset, int value, bool send) const;
 
     int index_;
+    EditSession& session_;
+    MidiSession& midi_;
     ParameterEntries& entries_;
     const Settings& settings_;
     bool tracking_ = false; // the press returned true: drags and the release follow

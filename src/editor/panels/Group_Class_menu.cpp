@@ -4,7 +4,7 @@
 // dump; no parameter change is sent for the pasted values.
 #include "editor/panels/Group_Class.h"
 
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/Extra_FunctionsModule.h"
 #include "params/Vir2Module.h"
 #include "params/ui/QMenuPresenter.h"
@@ -43,13 +43,13 @@ void Group_Class::PopParMenu(int x, int y)
         return;
     switch (chosen->data().toInt()) {
     case TagCopy:
-        Declaration_Module::EVL_EDIT().Copy_Fun_Group(Declaration_Module::session().clipboards(), g);
+        session_.buffer().Copy_Fun_Group(session_.clipboards(), g);
         break;
     case TagPaste:
-        Extra_FunctionsModule::PasteGroup(Declaration_Module::session(), g);
+        Extra_FunctionsModule::PasteGroup(session_, g);
         break;
     case TagReset:
-        Extra_FunctionsModule::ResetGroup(Declaration_Module::session(), g);
+        Extra_FunctionsModule::ResetGroup(session_, g);
         break;
     default:
         break;

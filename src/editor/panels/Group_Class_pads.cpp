@@ -137,20 +137,20 @@ void Group_Class::Paint_Slider_1()
 {
     (void)pictures;
     PanelSurface g(*this);
-    paintSlider(*g, Slider1, MidiSession::current().Slider_1_Value, MidiSession::current().Slider_1_Pressure);
+    paintSlider(*g, Slider1, midi_.Slider_1_Value, midi_.Slider_1_Pressure);
 }
 
 void Group_Class::Paint_Slider_2()
 {
     PanelSurface g(*this);
-    paintSlider(*g, Slider2, MidiSession::current().Slider_2_Value, MidiSession::current().Slider_2_Pressure);
+    paintSlider(*g, Slider2, midi_.Slider_2_Value, midi_.Slider_2_Pressure);
 }
 
 void Group_Class::Paint_Slider_Pad()
 {
     PanelSurface g(*this);
     drawPicture(*g, _x_SlidPad_P::SlidPad_P(), QPoint(122, 64));
-    paintCross(*g, QPoint(123, 65), MidiSession::current().Slider_1_Value, MidiSession::current().Slider_2_Value);
+    paintCross(*g, QPoint(123, 65), midi_.Slider_1_Value, midi_.Slider_2_Value);
 }
 
 void Group_Class::Slider_MouseDrag(int value, int pressure)
@@ -169,8 +169,8 @@ void Group_Class::Pad_MouseDrag(int x, int y)
     const int slider2 = padValue(x);
     if (SliderINX != 3)
         return;
-    CC_Slider_Module::Set_Slider_1(slider1, MidiSession::current().Slider_1_Pressure, true);
-    CC_Slider_Module::Set_Slider_2(slider2, MidiSession::current().Slider_2_Pressure, true);
+    CC_Slider_Module::Set_Slider_1(slider1, midi_.Slider_1_Pressure, true);
+    CC_Slider_Module::Set_Slider_2(slider2, midi_.Slider_2_Pressure, true);
     Paint_Slider_Pad();
 }
 

@@ -7,7 +7,7 @@
 #include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
 #include "editor/panels/PanelDrawing.h"
-#include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/ParamControl.h"
@@ -147,7 +147,7 @@ void Group_Class::MakeTRACKS(QPainter& g)
         return;
     g.setFont(arial(11, true));
     g.setPen(TrackLabel);
-    const int lanes = Declaration_Module::EVL_EDIT().Sequen_16() ? 15 : 7;
+    const int lanes = session_.buffer().Sequen_16() ? 15 : 7;
     for (int lane = 1; lane <= lanes; ++lane) {
         const QrvVirCont* destination = entryOf(398 + lane);
         if (!destination)

@@ -52,8 +52,8 @@ TEST_F(StripTest, TheStripHoldsItsPanelsEditorsAndSequencer)
     // The strip's panels and the window watch the edit session; the window shows the on-line mark.
     EditSession& session = testCore().editSession;
     EXPECT_EQ(strip->observed(), &session);
-    EXPECT_EQ(EditX::instance()->observed(), &session);
-    EXPECT_EQ(&session.view(), static_cast<EditorView*>(EditX::instance()));
+    EXPECT_EQ(EditX::existing()->observed(), &session);
+    EXPECT_EQ(&session.view(), static_cast<EditorView*>(EditX::existing()));
     EXPECT_TRUE(strip->isPanelVisible(1));
 }
 
@@ -75,7 +75,7 @@ TEST_F(StripTest, PageZeroInAWindow1400Wide)
     EXPECT_TRUE(strip->SeqE()->isHidden());
     EXPECT_TRUE(strip->SeqToolB()->isHidden());
     EXPECT_EQ(testCore().parameters.DispIndex, 0);
-    savePicture(EditX::instance(), QStringLiteral("window_page_0"));
+    savePicture(EditX::existing(), QStringLiteral("window_page_0"));
 }
 
 TEST_F(StripTest, APanelIsBuiltWhenItsPageIsFirstShownAndKeepsNoPictureOnceHidden)
@@ -108,7 +108,7 @@ TEST_F(StripTest, PageOneShowsTheFilterColumns)
     for (int e : {5, 6, 10, 11})
         EXPECT_EQ(strip->EnvA(e)->stripBounds().x(), 724);
     EXPECT_TRUE(strip->EnvA(2)->isHidden());
-    savePicture(EditX::instance(), QStringLiteral("window_page_1"));
+    savePicture(EditX::existing(), QStringLiteral("window_page_1"));
 }
 
 TEST_F(StripTest, SequencerPagesPlaceToolbarAndEditor)
@@ -121,7 +121,7 @@ TEST_F(StripTest, SequencerPagesPlaceToolbarAndEditor)
     EXPECT_EQ(strip->SeqToolB()->geometry(), QRect(200, 0, 970, 30));
     EXPECT_EQ(strip->SeqE()->geometry(), QRect(200, 30, 970, 610));
     EXPECT_FALSE(strip->SeqE()->isHidden());
-    savePicture(EditX::instance(), QStringLiteral("window_page_5"));
+    savePicture(EditX::existing(), QStringLiteral("window_page_5"));
 
     strip->ArrangeMe(6);
     EXPECT_EQ(shownPanels(strip), (QList<int>{19}));

@@ -81,7 +81,7 @@ TEST_F(StripWithInstrument, TheInstrumentsEditBufferShowsOnEveryPanel)
             EXPECT_EQ(pieceOf(*p, QRect(e.Left, e.Top, e.Width, e.Height)),
                       e.ImageX.convertToFormat(QImage::Format_ARGB32));
         }
-        savePicture(EditX::instance(), QStringLiteral("instrument_page_%1").arg(page));
+        savePicture(EditX::existing(), QStringLiteral("instrument_page_%1").arg(page));
     }
     EXPECT_EQ(sim.received.size(), 1) << "only the request went out: nothing shown was echoed";
 }

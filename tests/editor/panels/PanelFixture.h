@@ -66,7 +66,8 @@ protected:
         host = std::make_unique<QWidget>();
         host->setGeometry(0, 0, 1400, 700);
         for (int i = 1; i <= PanelView::LastPanel; ++i) {
-            auto* p = new Group_Class(i, testCore().parameters, testCore().settings, host.get());
+            auto* p = new Group_Class(i, testCore().editSession, testCore().midi, testCore().parameters,
+                                      testCore().settings, host.get());
             p->Event_Open();
             view.setPanel(i, p);
         }

@@ -26,7 +26,7 @@ protected:
         App::loadParameterMap(testCore());
         ParamControl::install();
         // The strip's controls follow the session's settings.
-        panes.strip = EditACon::factory(testCore().parameters, testCore().settings, sequencerPanes());
+        stripSettings = &testCore().settings;
     }
     ~StripTest() override
     {

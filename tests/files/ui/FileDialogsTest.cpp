@@ -89,7 +89,7 @@ protected:
     }
     void run(const char* command)
     {
-        EditX::instance()->runMenuCommand(QLatin1String(command));
+        EditX::existing()->runMenuCommand(QLatin1String(command));
         EXPECT_TRUE(answers.allAnswered()) << command;
     }
     QString path(const QString& name) const { return dir.filePath(name); }
