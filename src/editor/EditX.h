@@ -48,11 +48,11 @@ public:
     // The quit saves the shell handed the window; null before.
     QuitSaveList* quitSaves() const { return quitSaves_; }
     void setApplicationQuitting(bool quitting) { quitting_ = quitting; }
+    bool applicationQuitting() const { return quitting_; }
 
     // What the shell handed the window: its edit session, MIDI session, command registry,
     // notices, parameter entries and settings.
     const EditorContext& context() const { return context_; }
-    bool applicationQuitting() const { return quitting_; }
 
     // The window's width on a screen whose available width is W: 1200 for exactly 1200, 1254
     // above 1253, 1024 otherwise.

@@ -174,14 +174,9 @@ int run(QApplication& app, Core& core)
     return exitCode;
 }
 
-EditorContext editorContext(Core& core)
-{
-    return {core.editSession, core.midi, core.commands, core.notices, core.parameters, core.settings};
-}
-
 EditX* editorWindow(Core& core, const EditorPanes& panes)
 {
-    const EditorContext context = editorContext(core);
+    const EditorContext context{core.editSession, core.midi, core.commands, core.notices, core.parameters, core.settings};
     return EditX::instance(context, panes);
 }
 

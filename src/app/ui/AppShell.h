@@ -7,7 +7,6 @@ class EditSession;
 class DoubleClick;
 class EditX;
 class PageOpener;
-struct EditorContext;
 struct EditorPanes;
 class Settings;
 namespace platform {
@@ -32,11 +31,9 @@ int run(QApplication& app, Core& core);
 // (tests call it with a fresh Core and hooks of their own).
 void startUp(Core& core, const App::StartHooks& hooks);
 
-// What the editor window is handed of core: the edit session, MIDI session, command registry,
-// notices, parameter entries and settings.
-EditorContext editorContext(Core& core);
-// The editor window handed core's objects and `panes`, made and opened when there is none
-// (start-up makes it; tests make their own).
+// The editor window handed core's edit session, MIDI session, command registry, notices,
+// parameter entries and settings, and `panes`; made and opened when there is none (start-up
+// makes it; tests make their own).
 EditX* editorWindow(Core& core, const EditorPanes& panes);
 // The editor window, once start-up has opened it.
 QMainWindow* mainWindow();
