@@ -140,9 +140,9 @@ bool quit(EditX& window)
 bool pasteProgram(EditX& window)
 {
     if (window.bankPaneUp())
-        ModPop::writeCopiesFrom(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
+        ModPop::writeCopiesFrom(Declaration_Module::session(), platform::UserNotice::current(), Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
     else
-        ModPop::pasteIntoEditBuffer(); // into the edit buffer only: shown and sent
+        ModPop::pasteIntoEditBuffer(Declaration_Module::session()); // into the edit buffer only: shown and sent
     return Unhandled;
 }
 
@@ -150,9 +150,9 @@ bool copyProgram(EditX& window)
 {
     if (window.bankPaneUp()) {
         Declaration_Module::session().clipboards().programCount = 0;
-        ModPop::copySlot(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
+        ModPop::copySlot(Declaration_Module::session(), Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
     } else {
-        ModPop::copyEditBuffer();
+        ModPop::copyEditBuffer(Declaration_Module::session());
     }
     return Handled;
 }
@@ -160,9 +160,9 @@ bool copyProgram(EditX& window)
 bool renameProgram(EditX& window)
 {
     if (window.bankPaneUp())
-        ModPop::renameSlot(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
+        ModPop::renameSlot(Declaration_Module::session(), CommandTargets::registryInUse(), Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
     else
-        ModPop::renameEditBuffer();
+        ModPop::renameEditBuffer(Declaration_Module::session(), CommandTargets::registryInUse());
     return Handled;
 }
 
@@ -204,7 +204,7 @@ const std::vector<Entry> table = {
     {"ProgramLoadSingleProgram", "Load Single Program", "Cmd+0", "FileMenu", K::Item,
      &reach<Target::LoadProgramDialog, Unhandled>},
     {"ProgramSaveSingleProgram", "Save Single Program", "Cmd+S", "FileMenu", K::Item,
-     [](EditX&) { ModPop::saveEditBufferToFile(); return Unhandled; }},
+     [](EditX&) { ModPop::saveEditBufferToFile(Declaration_Module::session(), CommandTargets::registryInUse()); return Unhandled; }},
     {"UntitledSeparator", "-", "", "FileMenu", K::Separator},
     {"FileLoadProgramBankTo", "Load Program Bank To", "", "FileMenu", K::Submenu},
     {"LoadProgramBankToProgramBankU1", "Program Bank U1", "", "FileLoadProgramBankTo", K::Item,
@@ -262,7 +262,7 @@ const std::vector<Entry> table = {
     {"EditRenameProgram", "Rename Program", "Cmd+N", "EditMenu", K::Item,
      &renameProgram},
     {"EditInitializeProgram", "Initialize Program", "Cmd+I", "EditMenu", K::Item,
-     [](EditX&) { ModPop::initialiseEditBuffer(); return Handled; }},
+     [](EditX&) { ModPop::initialiseEditBuffer(Declaration_Module::session()); return Handled; }},
     {"UntitledMenu6", "", "", "EditMenu", K::Blank},
     // 3 untitled
     {"UntitledMenu20", "", "", "", K::Menu},

@@ -1,5 +1,6 @@
 #include "editor/OLEDClass.h"
 
+#include "commands/CommandTargets.h"
 #include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
@@ -142,5 +143,5 @@ void OLEDClass::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     // Wherever the button is let go: the rename dialog for the edit buffer.
     emit renameRequested();
-    ModPop::renameEditBuffer();
+    ModPop::renameEditBuffer(Declaration_Module::session(), CommandTargets::registryInUse());
 }

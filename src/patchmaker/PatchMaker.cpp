@@ -130,7 +130,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
         rowLabel[std::size_t(r)] = r == 0
             ? makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 70, 20, 14, true, "#E0E0E0")
             : makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 84, 20, 12, false, "#E0E0E0");
-        auto* picker = new GroupPrgClass(session_.bankImage(), this);
+        auto* picker = new GroupPrgClass(session_.bankImage(), commands_.menuPresenter(), this);
         picker->setGeometry(place.pickerLeft, place.pickerTop, 240, 22);
         picker->GroupType = place.group;
         connect(picker, &GroupPrgClass::Changed, this, [this, picker] { GroupPrgA_Changed(picker); });
