@@ -66,12 +66,12 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     SimulatedInstrument sim(backend, clock);
 
     App::loadParameterMap(core);
-    Declaration_Module::session().flags().liveEdit = true;
+    core.editSession.flags().liveEdit = true;
     for (int p = 0; p < 2; ++p) {
         auto program = std::make_shared<P2_program>();
         program->SetData(Declaration_Module::makeBasicProgram());
         program->SetNameA(QStringLiteral("Parent %1").arg(p + 1));
-        Declaration_Module::session().bankImage().setSlot(0, p, program);
+        core.editSession.bankImage().setSlot(0, p, program);
     }
     SndMutCont panel(GeneratorPaneContext{core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters, {}});
     panel.show();

@@ -63,7 +63,8 @@ void BM_FullRepaint(benchmark::State& state)
     EditX* w = UiBench::openWindow();
     QImage target(w->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        Declaration_Module::EVL_EDIT().Display_Sound(Declaration_Module::session());
+        EditSession& session = UiBench::core().editSession;
+        session.buffer().Display_Sound(session);
         w->render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }

@@ -81,7 +81,7 @@ public:
     // The phantom banks; a dump into the instrument sets the MIDI session's receive type, their
     // bank files are chosen in the file session's dialogs, they tell and ask through notices.
     PhantomBanks phantoms{midi, files, notices};
-    Snapshots snapshots;
+    Snapshots snapshots{editSession.flags()};
     // The generator's offspring, Top Offspring list and morph steps, and its random source.
     Generator generator;
 };

@@ -34,8 +34,9 @@ QString droppedAllBanksFile(const QMimeData* data)
 
 } // namespace
 
-BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, DoubleClick& clicks, QWidget* parent)
-    : QWidget(parent)
+BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices,
+                               DoubleClick& clicks, QWidget* parent)
+    : QWidget(parent), session_(session), notices_(notices)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -48,7 +49,7 @@ BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, 
         grid->setToolTip(QrvGridCont::DragHelp);
         grid->setGeometry(GridSpacing * i, GridTop, GridWidth, height() - GridTop - 4);
         grid->GetCaption = [&session, i](int row, int column) {
-            return Bank_Module::BankRowCaption(session.bankImage(), i, row, column);
+            return Bank_Module::BankRowCaption(session, i, row, column);
         };
         grid->OpenMe = [] { return false; };
         grid->setSlotDrag(Bank_Module::exchangeDrag(session));
@@ -56,10 +57,10 @@ BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, 
         connect(grid, &QrvGridCont::ValueChanged, this, [i](int row) { Program_Module::SelectPrg(i, row); });
         connect(grid, &QrvGridCont::Pop, this,
                 [i](int row, int, int, int) { Declaration_Module::PopCatMenu(QStringLiteral("BN"), i, row); });
-        connect(grid, &QrvGridCont::Pop_Menu, this, [&session, i](int row, int, int, int) {
+        connect(grid, &QrvGridCont::Pop_Menu, this, [&session, &commands, &notices, i](int row, int, int, int) {
             const P2_programPtr p = session.bankImage().slot(i, row);
             const QString name = p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
-            ModPop::ProgBankMenu(name, i, row);
+            ModPop::ProgBankMenu(session, commands, notices, name, i, row);
         });
         connect(grid, &QrvGridCont::mouse_DoubleClick, this,
                 [&commands] { commands.invoke(CommandTargets::Target::EditorPage, 0); });
@@ -113,5 +114,5 @@ void BankLista_cont::Event_DropObject(const QMimeData* data)
     if (path.isEmpty())
         return;
     // Replaces U1-U4 only when the file holds four whole banks; the play lists stay.
-    File_Manager::Drop_File(Declaration_Module::session(), platform::UserNotice::current(), path, QString::fromLatin1(File_Manager::DropAllData), 0);
+    File_Manager::Drop_File(session_, notices_, path, QString::fromLatin1(File_Manager::DropAllData), 0);
 }

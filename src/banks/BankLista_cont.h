@@ -8,6 +8,9 @@ class EditSession;
 class DoubleClick;
 class QMimeData;
 class QrvGridCont;
+namespace platform {
+class UserNotice;
+}
 
 // The bank grids panel: the eight banks side by side, one program grid per bank (PBGrid(0) to
 // PBGrid(7): U1-U4, F1-F4), each row a program of that bank drawn from the bank image. A click
@@ -15,12 +18,14 @@ class QrvGridCont;
 // a row's category line re-categorises it, a contextual click opens the slot's command menu,
 // and a row dragged with Shift, Alt or Control onto another row swaps the two slots. An
 // all-banks data file dropped on the panel replaces U1-U4. The slots are those of the edit
-// session's bank image; the double click runs the editor page command of the registry handed.
+// session's bank image; the double click runs the editor page command of the registry handed, the
+// command menu its commands through its menu presenter; both ask and tell through notices.
 class BankLista_cont : public QWidget {
     Q_OBJECT
 public:
     // `clicks`: the double-click test its grids share with the other grids.
-    BankLista_cont(EditSession& session, CommandRegistry& commands, DoubleClick& clicks, QWidget* parent = nullptr);
+    BankLista_cont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
+                   QWidget* parent = nullptr);
 
     QrvGridCont* PBGrid(int bank) const;
     // A drop on the panel: the first item, when it is an all-banks data file (".vir2"), replaces
@@ -40,4 +45,6 @@ protected:
 
 private:
     std::array<QrvGridCont*, Banks> grids_{};
+    EditSession& session_;
+    platform::UserNotice& notices_;
 };

@@ -92,8 +92,8 @@ void Exchange_Execute(EditSession& session)
     a->CopyFrom(*x.takenB);
     b->CopyFrom(*x.takenA);
     x.ran = true;
-    ZZZZZ::Send_Write_Program(Declaration_Module::session(), *x.takenA, bankB, progB);
-    ZZZZZ::Send_Write_Program(Declaration_Module::session(), *x.takenB, bankA, progA);
+    ZZZZZ::Send_Write_Program(session, *x.takenA, bankB, progB);
+    ZZZZZ::Send_Write_Program(session, *x.takenB, bankA, progA);
     x.bankA = x.programA = x.bankB = x.programB = -1;
 }
 
@@ -142,11 +142,11 @@ void Populate_Arp(BankImage& image, QrvGridContModel& grid)
     populateWhere(image, grid, [](P2_program& p) { return p.Arp_ON(); });
 }
 
-void Populate_Cat_Menu(BankImage& image, QrvGridContModel& grid)
+void Populate_Cat_Menu(EditSession& session, ModPop::MenuPresenter& menus, QrvGridContModel& grid)
 {
-    const int chosen = ModPop::SetCategory();
+    const int chosen = ModPop::SetCategory(menus, session);
     if (chosen >= 0)
-        Populate_Cat(image, chosen, grid);
+        Populate_Cat(session.bankImage(), chosen, grid);
 }
 
 void Populate_FromKids(BankImage& image, std::span<const P2_programPtr> kids, QrvGridContModel& grid)
@@ -162,29 +162,29 @@ void Populate_FromKids(BankImage& image, std::span<const P2_programPtr> kids, Qr
     Populate_Bank(Declaration_Module::HoldingBank, grid);
 }
 
-QString BankRowCaption(BankImage& image, int bank, int row, int column)
+QString BankRowCaption(EditSession& session, int bank, int row, int column)
 {
-    const P2_programPtr p = usable(image, bank, row);
+    const P2_programPtr p = usable(session.bankImage(), bank, row);
     if (!p)
         return QString();
     switch (column) {
     case 0: return QStringLiteral("P ") + QString::number(row + 1);
     case 1: return QString::fromLatin1(p->Name());
-    case 2: return p->Category(Declaration_Module::session().categoryNames());
+    case 2: return p->Category(session.categoryNames());
     case 4: return marks(*p, QStringLiteral(" (A)"));
     default: return QString();
     }
 }
 
-QString SlotCaption(BankImage& image, int bank, int program, int column)
+QString SlotCaption(EditSession& session, int bank, int program, int column)
 {
-    const P2_programPtr p = usable(image, bank, program);
+    const P2_programPtr p = usable(session.bankImage(), bank, program);
     if (!p)
         return QString();
     switch (column) {
     case 0: return Declaration_Module::FormatPrg(bank, program);
     case 1: return QString::fromLatin1(p->Name());
-    case 2: return p->Category(Declaration_Module::session().categoryNames());
+    case 2: return p->Category(session.categoryNames());
     case 4: return marks(*p, QStringLiteral("(A)"));
     default: return QString();
     }

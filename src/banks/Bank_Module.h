@@ -5,6 +5,9 @@
 
 class BankImage;
 class EditSession;
+namespace ModPop {
+class MenuPresenter;
+}
 
 #include <QObject>
 #include <QPointer>
@@ -55,19 +58,21 @@ void Populate_Bank(int bank, QrvGridContModel& grid);
 void Populate_Cat(BankImage& image, int category, QrvGridContModel& grid);
 // Every usable slot of banks 0-7 whose arpeggiator is on.
 void Populate_Arp(BankImage& image, QrvGridContModel& grid);
-// Pops up the category menu; a choice fills the grid as Populate_Cat, a dismissed menu leaves it.
-void Populate_Cat_Menu(BankImage& image, QrvGridContModel& grid);
+// Pops up the session's category menu through menus; a choice fills the grid as Populate_Cat
+// with the session's bank image, a dismissed menu leaves it.
+void Populate_Cat_Menu(EditSession& session, ModPop::MenuPresenter& menus, QrvGridContModel& grid);
 // Copies the generator's offspring (`kids`, the first 99 taken) into the holding bank 8 and lists
 // it; nothing before the first breeding (no first offspring).
 void Populate_FromKids(BankImage& image, std::span<const P2_programPtr> kids, QrvGridContModel& grid);
 
 // --- row texts ---
+// The row texts read the slots of the session's bank image and name categories by its names.
 
 // A row of a bank grid (row = program of that bank): "P 1".."P 99", name, category, nothing,
 // " (A)" / "S-16" / "S-32". A slot without a usable program shows empty texts.
-QString BankRowCaption(BankImage& image, int bank, int row, int column);
+QString BankRowCaption(EditSession& session, int bank, int row, int column);
 // A row of a filled grid naming (bank, program): slot label ("U1 P 01"), name, category,
 // nothing, "(A)" / "S-16" / "S-32". Empty texts for a slot without a usable program.
-QString SlotCaption(BankImage& image, int bank, int program, int column);
+QString SlotCaption(EditSession& session, int bank, int program, int column);
 
 } // namespace Bank_Module

@@ -32,8 +32,9 @@ QrvBut* makeButton(QWidget* parent, int index, int left, int top, int width)
 
 } // namespace
 
-CatBankCont::CatBankCont(EditSession& session, DoubleClick& clicks, QWidget* parent)
-    : QWidget(parent), session_(session)
+CatBankCont::CatBankCont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices,
+                         DoubleClick& clicks, QWidget* parent)
+    : QWidget(parent), session_(session), commands_(commands), notices_(notices)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(971, 534);
@@ -41,7 +42,7 @@ CatBankCont::CatBankCont(EditSession& session, DoubleClick& clicks, QWidget* par
         QrvBut* b = makeButton(this, i, CategoryLefts[i % 3], CategoryTops[i / 3], 86);
         // The category's name at the time the browser is built.
         b->SetMe(QString(), 202);
-        b->SetCaption(Declaration_Module::session().categoryNames()[std::size_t(i)]);
+        b->SetCaption(session_.categoryNames()[std::size_t(i)]);
         connect(b, &QrvBut::Changed, this, [this, i] { ButC_Changed(i); });
         ButC[std::size_t(i)] = b;
     }
@@ -64,7 +65,7 @@ CatBankCont::CatBankCont(EditSession& session, DoubleClick& clicks, QWidget* par
     PrGD->setSlotDrag(Bank_Module::exchangeDrag(session_));
     PrGD->setGeometry(20, GridTop, 230, 399);
     PrGD->GetCaption = [this](int row, int column) {
-        return Bank_Module::SlotCaption(session_.bankImage(), bankOf(row), programOf(row), column);
+        return Bank_Module::SlotCaption(session_, bankOf(row), programOf(row), column);
     };
     PrGD->Open();
     // The grid starts empty: nothing is listed until a button is clicked.
@@ -74,7 +75,7 @@ CatBankCont::CatBankCont(EditSession& session, DoubleClick& clicks, QWidget* par
     connect(PrGD, &QrvGridCont::Pop_Menu, this, [this](int row, int, int, int) {
         const P2_programPtr p = session_.bankImage().slot(bankOf(row), programOf(row));
         const QString name = p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
-        ModPop::ProgBankMenu(name, bankOf(row), programOf(row));
+        ModPop::ProgBankMenu(session_, commands_, notices_, name, bankOf(row), programOf(row));
     });
     connect(PrGD, &QrvGridCont::Pop, this, [this](int row, int, int, int) {
         Declaration_Module::PopCatMenu(QStringLiteral("BN"), bankOf(row), programOf(row));

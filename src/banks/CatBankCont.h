@@ -8,18 +8,24 @@ class DoubleClick;
 class QLabel;
 class QrvBut;
 class QrvGridCont;
+class CommandRegistry;
+namespace platform {
+class UserNotice;
+}
 
 // The category and bank browser: one program grid that lists either every program of one of
 // the 26 categories (from all eight banks) or the 99 programs of one bank, chosen with a block
 // of category buttons and a block of bank buttons; a status line names the list and counts its
 // programs. A click on a row selects that program on the instrument, a contextual click opens
 // the slot's command menu, a click on a row's category line re-categorises the program. The
-// programs are those of the edit session's bank image.
+// programs are those of the edit session's bank image; the command menu runs the registry's
+// commands, pops up through its menu presenter and asks through notices.
 class CatBankCont : public QWidget {
     Q_OBJECT
 public:
     // `clicks`: the double-click test its grid shares with the other grids.
-    CatBankCont(EditSession& session, DoubleClick& clicks, QWidget* parent = nullptr);
+    CatBankCont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
+                QWidget* parent = nullptr);
 
     std::array<QrvBut*, 26> ButC{};
     std::array<QrvBut*, 8> ButB{};
@@ -41,4 +47,6 @@ private:
     void showStatus(const QString& kind, const QString& caption);
 
     EditSession& session_;
+    CommandRegistry& commands_;
+    platform::UserNotice& notices_;
 };

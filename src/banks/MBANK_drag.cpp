@@ -1,5 +1,6 @@
 #include "banks/MBANK.h"
 
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "banks/Bank_Module.h"
 #include "files/FileSession.h"
@@ -165,7 +166,7 @@ void MBANK::PrGrid_DropObject(const QString& text)
     const P2_programPtr p = dragEntry(session_, 0);
     if (row < 0 || !p || session_.clipboards().draggedCount <= 0)
         return;
-    ZZZZZ::Send_Write_Program(Declaration_Module::session(), *p, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
+    ZZZZZ::Send_Write_Program(session_, *p, int(Cur_Bank), PrGrid->Cell(row, 3).toInt());
 }
 
 void MBANK::LbGrid_DropObject(const QString& text)
@@ -229,7 +230,7 @@ void MBANK::InitializeSelected()
         return;
     P2_program initial;
     initial.INITIALIZE();
-    ZZZZZ::Send_Write_Program(Declaration_Module::session(), initial, int(Cur_Bank), slot);
+    ZZZZZ::Send_Write_Program(session_, initial, int(Cur_Bank), slot);
 }
 
 void MBANK::PrGrid_MouseDown(QPoint at)
@@ -243,7 +244,7 @@ void MBANK::PrGrid_MouseDown(QPoint at)
     const QString slotName = String_ProgramRange(session_.bankImage(), bank, slot, bank, slot);
     const QStringList items = {CopyItemText(), QStringLiteral("Paste: ") + String_CopyRange(session_.clipboards(), true),
                                QStringLiteral("Rename: ") + slotName, QStringLiteral("Initialize: ") + slotName};
-    switch (Program_Module::PopMenu(items, at.x(), at.y())) {
+    switch (Program_Module::PopMenu(commands_.menuPresenter(), items, at.x(), at.y())) {
     case 0: CopyFromBank(); break;
     case 1: PasteTo_Bank(); break;
     case 2: RenameB(); break;
@@ -260,7 +261,7 @@ void MBANK::LbGrid_MouseDown(QPoint at)
     const QStringList items = {QStringLiteral("Copy"),   QStringLiteral("Paste"), QStringLiteral("Cut"),
                                QStringLiteral("Delete"), QStringLiteral("Rename"), QStringLiteral("-"),
                                QStringLiteral("Select All")};
-    switch (Program_Module::PopMenu(items, at.x(), at.y())) {
+    switch (Program_Module::PopMenu(commands_.menuPresenter(), items, at.x(), at.y())) {
     case 0: mnuLCopyAction(); break;
     case 1: PasteToLibrary(); break;
     case 2:

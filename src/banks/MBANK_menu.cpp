@@ -61,7 +61,7 @@ void MBANK::LoadFromUserBank()
 
 void MBANK::NewBank()
 {
-    ZZZZZ::MOKBox(Declaration_Module::session().flags(), QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true);
+    ZZZZZ::MOKBox(session_.flags(), QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true);
     if (!Bank_Warning())
         return;
     for (int slot = 0; slot < 99; ++slot) {

@@ -131,7 +131,7 @@ void MBANK::mnuLCopyAction()
         return;
     session_.clipboards().programCount = 0;
     for (int place : places)
-        ModPop::copyLibraryProgram(library_.Cur_Cat, place);
+        ModPop::copyLibraryProgram(session_, commands_, library_.Cur_Cat, place);
 }
 
 void MBANK::mnuLDelAction()
@@ -147,7 +147,7 @@ void MBANK::CopyFromBank()
 {
     session_.clipboards().programCount = 0;
     for (int row : Get_ProgramRange(PrGrid, -1))
-        ModPop::copySlot(int(Cur_Bank), row);
+        ModPop::copySlot(session_, int(Cur_Bank), row);
     for (const char* name : {"mnuPaste", "mnuLPaste"}) {
         if (QAction* a = menuItem(QString::fromLatin1(name)))
             a->setEnabled(true);
@@ -320,7 +320,7 @@ void MBANK::PushBB_Changed(int index)
     }
 }
 
-void MBANK::EditFromBank() { ModPop::editCurrentSlot(); }
+void MBANK::EditFromBank() { ModPop::editCurrentSlot(session_); }
 
 bool MBANK::EditFromLib()
 {
@@ -329,7 +329,7 @@ bool MBANK::EditFromLib()
     const P2_programPtr p = library_.LIB_PRG(library_.Cur_Cat, LbGrid->Cell(LbGrid->ListIndex(), 2).toInt());
     if (!p)
         return false;
-    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, true);
+    ZZZZZ::Send_Edit_Program(session_, *p, true);
     return true;
 }
 

@@ -108,7 +108,7 @@ bool MBANK::writeRun(const std::vector<P2_programPtr>& programs, int first, int 
         }
         work.CopyFrom(*source);
         status.slot(QStringLiteral("Transmitting... ") + label + QStringLiteral("  ") + QString::fromLatin1(work.Name()));
-        ZZZZZ::Send_Write_Program(Declaration_Module::session(), work, bank, first + k);
+        ZZZZZ::Send_Write_Program(session_, work, bank, first + k);
     }
     return true;
 }

@@ -10,6 +10,9 @@ class DoubleClick;
 class CatBankCont;
 class PaneScroll;
 class QrvBut;
+namespace platform {
+class UserNotice;
+}
 
 // The editor window's program browser strip: a row of tabs over two panels. USER and FACTORY
 // bring the user or the factory half of the bank grids panel (BankHolder) into view, CATEGORY
@@ -21,7 +24,9 @@ class PRBK_cont : public QWidget {
     Q_OBJECT
 public:
     // `clicks`: the double-click test its grids share with the editor's other grids.
-    PRBK_cont(EditSession& session, CommandRegistry& commands, DoubleClick& clicks, QWidget* parent = nullptr);
+    // Its panels' command menus ask and tell through notices.
+    PRBK_cont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
+              QWidget* parent = nullptr);
     ~PRBK_cont() override;
 
     CatBankCont* CatBank = nullptr;

@@ -87,7 +87,7 @@ PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& sess
         content_,
         {[this](int row, int column, bool contextual) { return LPrGrid_CellClick(row, column, contextual); },
          [this] { LPrGrid_DoubleClick(); },
-         [this](const QPoint& at) { ContextMenuAction(ModPop::menuPresenter().popUp(ContextMenuItems(), at)); },
+         [this](const QPoint& at) { ContextMenuAction(commands_.menuPresenter().popUp(ContextMenuItems(), at)); },
          [this] { LPrGrid_LostFocus(); }, [this](int row, const QString& text) { RenameInPlace(row, text); }, {}});
     LPrGrid->setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
     LPrGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -167,7 +167,7 @@ void PhanSnd::PhanList(int bank, int slot)
     const P2_programPtr program = phantoms_.PHANP(bank, slot);
     const bool usable = program && program->OK();
     programListCell(LPrGrid, slot, 1)->setText(usable ? QString::fromLatin1(program->Name()) : QString());
-    programListCell(LPrGrid, slot, 2)->setText(usable ? program->Category(Declaration_Module::session().categoryNames()) : QString());
+    programListCell(LPrGrid, slot, 2)->setText(usable ? program->Category(session_.categoryNames()) : QString());
     programListCell(LPrGrid, slot, 3);
 }
 
@@ -228,7 +228,7 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
     if (!program)
         return false;
     if (column == 2) {
-        const int category = ModPop::SetCategory();
+        const int category = ModPop::SetCategory(commands_.menuPresenter(), session_);
         if (category >= 0) {
             program->SetCat(category);
             PhanList(phantoms_.PhantomBank, row);

@@ -122,7 +122,7 @@ void PhanSnd::mnuCopy()
         rows = {phantoms_.PhantomProg};
     session_.clipboards().programCount = 0;
     for (int slot : rows)
-        ModPop::copyPhantomProgram(phantoms_.PhantomBank, slot);
+        ModPop::copyPhantomProgram(session_, commands_, phantoms_.PhantomBank, slot);
 }
 
 void PhanSnd::mnuPaste()

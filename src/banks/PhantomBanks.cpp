@@ -358,7 +358,7 @@ int PhantomBanks::BankTransmitted()
     int stored = 0;
     for (int i = 0; i < Slots; ++i) {
         const P2_programPtr& program = pendingDump.programs[std::size_t(i)];
-        if (program && ZZZZZ::PUSHpr(Declaration_Module::session().bankImage(), *program, pendingDump.bank, i))
+        if (program && ZZZZZ::PUSHpr(files_.session().bankImage(), *program, pendingDump.bank, i))
             ++stored;
     }
     const int bank = pendingDump.bank;

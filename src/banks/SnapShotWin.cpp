@@ -22,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+
+#include <memory>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -29,12 +31,6 @@ namespace {
 constexpr int GridLeft = 8;
 constexpr int GridTop = 27;
 constexpr int GridBottomMargin = 14;
-
-SNAP::AlertRunner& alertRunner()
-{
-    static SNAP::AlertRunner runner;
-    return runner;
-}
 
 } // namespace
 
@@ -50,18 +46,19 @@ void SNAP::showWindow(Snapshots& snapshots, FileSession& files, EditSession& ses
     w->activateWindow();
 }
 
-void SNAP::registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session,
-                           CommandRegistry& commands)
+SNAP::View& SNAP::registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session,
+                                  CommandRegistry& commands)
 {
+    // The handler keeps the view: the list is given the new one before the handler (and with it
+    // any earlier view) is replaced.
+    auto view = std::make_shared<View>();
+    snapshots.setView(view.get());
     commands.setHandler(CommandTargets::Target::SnapshotWindow,
-                        [&snapshots, &files, &session, &commands](CommandTargets::Call&) {
+                        [&snapshots, &files, &session, &commands, view](CommandTargets::Call&) {
                             showWindow(snapshots, files, session, commands);
                         });
-    static View view;
-    snapshots.setView(&view);
+    return *view;
 }
-
-void SNAP::setAlertRunner(AlertRunner runner) { alertRunner() = std::move(runner); }
 
 SNAP::SNAP(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands)
     : ProgramListWindow(Qt::black), snapshots_(snapshots), files_(files), session_(session), commands_(commands)
@@ -132,7 +129,7 @@ void SNAP::SnapList(int n)
         return;
     const P2_programPtr snap = n < int(snapshots_.SnapPrg.size()) ? snapshots_.SnapPrg[std::size_t(n)] : nullptr;
     const QString texts[4] = {QString::number(n + 1), snap ? QString::fromLatin1(snap->Name()) : QString(),
-                              snap ? snap->Category(Declaration_Module::session().categoryNames()) : QString(), QString()};
+                              snap ? snap->Category(session_.categoryNames()) : QString(), QString()};
     for (int c = 0; c < 4; ++c)
         programListCell(SnGrid, n, c)->setText(texts[c]);
 }
@@ -145,8 +142,8 @@ void SNAP::View::AddSnapRow(int index)
 
 void SNAP::View::Beep()
 {
-    if (alertRunner())
-        alertRunner()();
+    if (alertRunner_)
+        alertRunner_();
     else
         QApplication::beep();
 }
@@ -186,7 +183,7 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
     if (!snap)
         return false;
     if (column == 2) {
-        const int category = ModPop::SetCategory();
+        const int category = ModPop::SetCategory(commands_.menuPresenter(), session_);
         if (category >= 0) {
             snap->SetCat(category);
             SnapList(CurSnap);
@@ -221,7 +218,7 @@ void SNAP::SendOne()
     if (!snap)
         return;
     Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
-    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *snap, true);
+    ZZZZZ::Send_Edit_Program(session_, *snap, true);
 }
 
 void SNAP::PushEdit_Action()
@@ -232,7 +229,7 @@ void SNAP::PushEdit_Action()
     const P2_programPtr snap = UsableSnap(row);
     if (!snap)
         return;
-    ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *snap, true);
+    ZZZZZ::Send_Edit_Program(session_, *snap, true);
     hide();
     commands_.invoke(CommandTargets::Target::ShowMainWindow);
 }
@@ -244,7 +241,7 @@ void SNAP::PushFile_Action()
     menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("Load Programs"), 2));
     menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("-"), -1));
     menu.children.push_back(Vir2Module::MenuItem::item(QStringLiteral("Clear the list"), 3));
-    switch (ModPop::menuPresenter().popUp(menu, QCursor::pos())) {
+    switch (commands_.menuPresenter().popUp(menu, QCursor::pos())) {
     case 1: File_Manager::Save_Snap_Shots(files_, snapshots_); break;
     case 2: File_Manager::Load_Snap_Shots(files_, snapshots_); break;
     case 3:

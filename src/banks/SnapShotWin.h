@@ -28,15 +28,28 @@ public:
     // its file commands use the dialogs of files, its auditions, copy and paste the edit
     // session (and its clipboards); its Edit shows the main window through commands.
     static void showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands);
+    // What the snapshot list asks of the window: once the window exists a row for each new
+    // snapshot, and the system alert for each.
+    class View : public SnapshotView {
+    public:
+        void AddSnapRow(int index) override;
+        void Beep() override;
+
+        // Sounds the system alert. By default the platform's (QApplication::beep); tests put
+        // their own.
+        using AlertRunner = std::function<void()>;
+        void setAlertRunner(AlertRunner runner) { alertRunner_ = std::move(runner); }
+
+    private:
+        AlertRunner alertRunner_;
+    };
+
     // Connects the command of commands that shows the window on snapshots, and the list to the
     // window: from then on every snapshot sounds the alert, whether or not the window was ever
-    // opened, and once the window exists it gets a row for each.
-    static void registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session,
-                                CommandRegistry& commands);
-
-    // Sounds the system alert. By default the platform's (QApplication::beep); tests put their own.
-    using AlertRunner = std::function<void()>;
-    static void setAlertRunner(AlertRunner runner);
+    // opened, and once the window exists it gets a row for each. The view the list is given
+    // lives as long as the command's handler in commands; returned for its alert.
+    static View& registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session,
+                                 CommandRegistry& commands);
 
     ProgramListGrid* SnGrid = nullptr;
     QPushButton* PushEdit = nullptr;
@@ -101,10 +114,4 @@ private:
     FileSession& files_;
     EditSession& session_;
     CommandRegistry& commands_;
-
-    class View : public SnapshotView {
-    public:
-        void AddSnapRow(int index) override;
-        void Beep() override;
-    };
 };

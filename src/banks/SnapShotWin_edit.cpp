@@ -2,6 +2,7 @@
 #include "banks/SnapShotWin.h"
 
 #include "banks/renwin.h"
+#include "commands/CommandRegistry.h"
 #include "commands/ModPop.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -34,7 +35,7 @@ Vir2Module::MenuItem SNAP::ContextMenuItems() const
     return menu;
 }
 
-void SNAP::SnGrid_ContextMenu() { ContextMenuAction(ModPop::menuPresenter().popUp(ContextMenuItems(), std::nullopt)); }
+void SNAP::SnGrid_ContextMenu() { ContextMenuAction(commands_.menuPresenter().popUp(ContextMenuItems(), std::nullopt)); }
 
 void SNAP::ContextMenuAction(int tag)
 {

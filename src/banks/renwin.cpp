@@ -89,7 +89,7 @@ void renwin::Categ_MouseDown()
     if (chosen < 0 || chosen >= P2_program::CategoryCount)
         return;
     categX = chosen;
-    Categ->setText(Declaration_Module::session().categoryNames()[std::size_t(chosen)]);
+    Categ->setText(session_.categoryNames()[std::size_t(chosen)]);
 }
 
 void renwin::Set_Rename(EditSession& session, const P2_program& program, int bank, int index, const QString& context)
@@ -103,7 +103,7 @@ void renwin::Set_Rename(EditSession& session, const P2_program& program, int ban
     shown.CopyFrom(program);
     dialog.categX = shown.Cat();
     dialog.EText->setText(QString::fromLatin1(shown.Name()).trimmed());
-    dialog.Categ->setText(shown.Category(Declaration_Module::session().categoryNames()));
+    dialog.Categ->setText(shown.Category(session.categoryNames()));
     dialog.Categ->setVisible(context != QLatin1String("LL"));
     dialog.exec();
 }
@@ -123,7 +123,7 @@ void renwin::PushButton2_Action()
         const P2_programPtr p = session_.bankImage().slot(bank, index);
         if (BankImage::isInstrumentSlot(bank, index) && p && p->OK()) {
             rename(*p, true);
-            ZZZZZ::Send_Write_Program(Declaration_Module::session(), *p, bank, index);
+            ZZZZZ::Send_Write_Program(session_, *p, bank, index);
         }
     } else if (Typex == QLatin1String("LL")) {
         // Only the bank manager renames a library program, so the library is the one it shows.
@@ -164,7 +164,7 @@ void renwin::PushButton2_Action()
     } else if (Typex == QLatin1String("ED")) {
         P2_program& edit = session_.buffer();
         rename(edit, true);
-        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), edit, true);
+        ZZZZZ::Send_Edit_Program(session_, edit, true);
     }
     accept();
 }

@@ -146,7 +146,7 @@ void writesnd::Event_Activate()
     // Shown without its padding blanks, so that typing after the name is not cut off at OK.
     sper->setText(QString::fromLatin1(edit.Name()).trimmed());
     categX = edit.Cat();
-    Categ->setText(edit.Category(Declaration_Module::session().categoryNames()));
+    Categ->setText(edit.Category(session_.categoryNames()));
     // A factory bank cannot be written: its slot number is offered in U1.
     const int bank = session_.flags().currentBank >= 0 && session_.flags().currentBank < UserBanks ? session_.flags().currentBank : 0;
     if (Combo2->currentIndex() == bank)
@@ -191,7 +191,7 @@ void writesnd::Categ_MouseDown()
     if (chosen < 0 || chosen >= P2_program::CategoryCount)
         return;
     categX = chosen;
-    Categ->setText(Declaration_Module::session().categoryNames()[std::size_t(chosen)]);
+    Categ->setText(session_.categoryNames()[std::size_t(chosen)]);
 }
 
 void writesnd::oks_Action()
@@ -203,9 +203,9 @@ void writesnd::oks_Action()
     P2_program& edit = session_.buffer();
     edit.SetNameA(sper->text());
     edit.SetCat(int(categX));
-    if (!ZZZZZ::Send_Write_Program(Declaration_Module::session(), edit, bank, slot))
+    if (!ZZZZZ::Send_Write_Program(session_, edit, bank, slot))
         return;
-    Program_Module::BankList(Declaration_Module::session(), bank, slot);
-    edit.Display_Sound(Declaration_Module::session());
+    Program_Module::BankList(session_, bank, slot);
+    edit.Display_Sound(session_);
     accept();
 }

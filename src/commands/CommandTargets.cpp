@@ -13,6 +13,8 @@ CommandRegistry& registry() { return inUse ? *inUse : unowned; }
 
 void useRegistry(CommandRegistry* registry) { inUse = registry; }
 
+CommandRegistry& registryInUse() { return registry(); }
+
 void setHandler(Target target, Handler handler) { registry().setHandler(target, std::move(handler)); }
 
 bool hasHandler(Target target) { return registry().hasHandler(target); }

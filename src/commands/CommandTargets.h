@@ -88,6 +88,8 @@ using Handler = std::function<void(Call& call)>;
 // The free functions below reach the registry in use (the Core's, see CommandRegistry) for the
 // code not yet handed its registry; without one they reach a registry of their own.
 void useRegistry(CommandRegistry* registry);
+// The registry those functions reach, for the callers not yet handed theirs.
+CommandRegistry& registryInUse();
 
 // Registers the handler of a target, replacing any earlier one; an empty handler removes it.
 void setHandler(Target target, Handler handler);

@@ -1,8 +1,9 @@
 #include "commands/ModPop.h"
 
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "midi/Declarations.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "model/ZZZZZ_programs.h"
@@ -22,57 +23,50 @@ constexpr int CopyListPlaces = 10001;
 constexpr int FirstFactoryBank = 4;
 constexpr int LastProgram = 98;
 
-class DismissingPresenter final : public MenuPresenter {
-public:
-    int popUp(const MenuItem&, std::optional<QPoint>) override { return -1; }
-};
-DismissingPresenter dismissing;
-MenuPresenter* presenter = &dismissing;
-
 bool isUserBank(int bank) { return bank >= 0 && bank < FirstFactoryBank; }
 
 // The usable program of a slot, or null.
-P2_programPtr slotProgram(int bank, int prog)
+P2_programPtr slotProgram(EditSession& session, int bank, int prog)
 {
-    P2_programPtr p = Declaration_Module::session().bankImage().slot(bank, prog);
+    P2_programPtr p = session.bankImage().slot(bank, prog);
     return p && p->OK() ? p : nullptr;
 }
 
 // Appends a copy of program to the copy list; a full list or no program changes nothing.
-void appendCopy(const P2_programPtr& program)
+void appendCopy(EditSession& session, const P2_programPtr& program)
 {
     if (!program || !program->OK())
         return;
-    int& count = Declaration_Module::session().clipboards().programCount;
+    int& count = session.clipboards().programCount;
     if (count < 0 || count >= CopyListPlaces)
         return;
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(*program);
-    Declaration_Module::PutInList(Declaration_Module::session().clipboards().programs, count, copy);
+    Declaration_Module::PutInList(session.clipboards().programs, count, copy);
     ++count;
 }
 
-void saveProgramToFile(const P2_program& program)
+void saveProgramToFile(CommandRegistry& commands, const P2_program& program)
 {
     CommandTargets::Call call;
     call.data = ZZZZZ::Format_P2_program_Edit(program);
     call.text = QString::fromLatin1(program.Name());
-    CommandTargets::invoke(Target::SaveProgramDialog, call);
+    commands.invoke(Target::SaveProgramDialog, call);
 }
 
-P2_programPtr fromSource(Target source, int a, int b)
+P2_programPtr fromSource(CommandRegistry& commands, Target source, int a, int b)
 {
     CommandTargets::Call call;
     call.a = a;
     call.b = b;
-    CommandTargets::invoke(source, call);
+    commands.invoke(source, call);
     return call.program;
 }
 
 // Asks before slots first to last of a bank are replaced; true for OK only.
-bool allowedToReplace(int bank, int first, int last)
+bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int last)
 {
-    return platform::UserNotice::current().Question(WriteReplaceQuestion(bank, first, last), true, true, false)
+    return notices.Question(WriteReplaceQuestion(bank, first, last), true, true, false)
            == platform::UserNotice::OK;
 }
 
@@ -85,10 +79,6 @@ P2_programPtr initialProgram()
 
 } // namespace
 
-MenuPresenter& menuPresenter() { return *presenter; }
-
-void setMenuPresenter(MenuPresenter* p) { presenter = p ? p : &dismissing; }
-
 QString WriteReplaceQuestion(int bank, int first, int last)
 {
     using Declarations::NL;
@@ -99,91 +89,94 @@ QString WriteReplaceQuestion(int bank, int first, int last)
            QStringLiteral("  . . . ") + Declaration_Module::FormatPrg(bank, last) + tail;
 }
 
-void copySlot(int bank, int prog) { appendCopy(slotProgram(bank, prog)); }
+void copySlot(EditSession& session, int bank, int prog) { appendCopy(session, slotProgram(session, bank, prog)); }
 
-void copyEditBuffer()
+void copyEditBuffer(EditSession& session)
 {
-    using namespace Declaration_Module;
     auto copy = std::make_shared<P2_program>();
-    copy->CopyFrom(EVL_EDIT());
-    PutInList(session().clipboards().programs, 0, copy);
-    session().clipboards().programCount = 1;
+    copy->CopyFrom(session.buffer());
+    Declaration_Module::PutInList(session.clipboards().programs, 0, copy);
+    session.clipboards().programCount = 1;
 }
 
-void pasteIntoEditBuffer()
+void pasteIntoEditBuffer(EditSession& session)
 {
-    if (Declaration_Module::session().clipboards().programCount <= 0)
+    if (session.clipboards().programCount <= 0)
         return;
-    if (const P2_programPtr p = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, 0))
-        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, true);
+    if (const P2_programPtr p = Declaration_Module::ListEntry(session.clipboards().programs, 0))
+        ZZZZZ::Send_Edit_Program(session, *p, true);
 }
 
-void writeCopiesFrom(int bank, int prog)
+void writeCopiesFrom(EditSession& session, platform::UserNotice& notices, int bank, int prog)
 {
-    using namespace Declaration_Module;
-    if (!isUserBank(bank) || prog < 0 || prog > LastProgram || session().clipboards().programCount <= 0 || !ListEntry(session().clipboards().programs, 0))
+    using Declaration_Module::ListEntry;
+    ProgramClipboards& copies = session.clipboards();
+    if (!isUserBank(bank) || prog < 0 || prog > LastProgram || copies.programCount <= 0 || !ListEntry(copies.programs, 0))
         return;
-    if (!allowedToReplace(bank, prog, std::min(prog + session().clipboards().programCount - 1, LastProgram)))
+    if (!allowedToReplace(notices, bank, prog, std::min(prog + copies.programCount - 1, LastProgram)))
         return;
-    for (int i = 0; i < session().clipboards().programCount; ++i) {
+    for (int i = 0; i < copies.programCount; ++i) {
         // Send_Write_Program refuses slots past program 98.
-        if (const P2_programPtr p = ListEntry(session().clipboards().programs, i))
-            ZZZZZ::Send_Write_Program(Declaration_Module::session(), *p, bank, prog + i);
+        if (const P2_programPtr p = ListEntry(copies.programs, i))
+            ZZZZZ::Send_Write_Program(session, *p, bank, prog + i);
     }
 }
 
-void saveSlotToFile(int bank, int prog)
+void saveSlotToFile(EditSession& session, CommandRegistry& commands, int bank, int prog)
 {
-    if (const P2_programPtr p = slotProgram(bank, prog))
-        saveProgramToFile(*p);
+    if (const P2_programPtr p = slotProgram(session, bank, prog))
+        saveProgramToFile(commands, *p);
 }
 
-void loadProgramFile() { CommandTargets::invoke(Target::LoadProgramDialog); }
+void loadProgramFile(CommandRegistry& commands) { commands.invoke(Target::LoadProgramDialog); }
 
-void initialiseSlot(int bank, int prog)
+void initialiseSlot(EditSession& session, platform::UserNotice& notices, int bank, int prog)
 {
-    if (BankImage::isInstrumentSlot(bank, prog) && allowedToReplace(bank, prog, prog))
-        ZZZZZ::Send_Write_Program(Declaration_Module::session(), *initialProgram(), bank, prog);
+    if (BankImage::isInstrumentSlot(bank, prog) && allowedToReplace(notices, bank, prog, prog))
+        ZZZZZ::Send_Write_Program(session, *initialProgram(), bank, prog);
 }
 
-void initialiseEditBuffer() { ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *initialProgram(), true); }
+void initialiseEditBuffer(EditSession& session) { ZZZZZ::Send_Edit_Program(session, *initialProgram(), true); }
 
-void renameSlot(int bank, int prog)
+void renameSlot(EditSession& session, CommandRegistry& commands, int bank, int prog)
 {
-    if (isUserBank(bank) && slotProgram(bank, prog))
-        CommandTargets::invoke(Target::RenameDialog, bank, prog);
+    if (isUserBank(bank) && slotProgram(session, bank, prog))
+        commands.invoke(Target::RenameDialog, bank, prog);
 }
 
-void editCurrentSlot()
+void editCurrentSlot(EditSession& session)
 {
-    if (const P2_programPtr p = slotProgram(Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram))
-        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, true);
+    if (const P2_programPtr p = slotProgram(session, session.flags().currentBank, session.flags().currentProgram))
+        ZZZZZ::Send_Edit_Program(session, *p, true);
 }
 
-void saveEditBufferToFile() { saveProgramToFile(Declaration_Module::EVL_EDIT()); }
+void saveEditBufferToFile(EditSession& session, CommandRegistry& commands) { saveProgramToFile(commands, session.buffer()); }
 
-void copyPhantomProgram(int row, int slot) { appendCopy(fromSource(Target::PhantomProgram, row, slot)); }
-
-void copyLibraryProgram(int category, int position)
+void copyPhantomProgram(EditSession& session, CommandRegistry& commands, int row, int slot)
 {
-    appendCopy(fromSource(Target::LibraryProgram, category, position));
+    appendCopy(session, fromSource(commands, Target::PhantomProgram, row, slot));
 }
 
-void renameEditBuffer()
+void copyLibraryProgram(EditSession& session, CommandRegistry& commands, int category, int position)
+{
+    appendCopy(session, fromSource(commands, Target::LibraryProgram, category, position));
+}
+
+void renameEditBuffer(EditSession& session, CommandRegistry& commands)
 {
     CommandTargets::Call call;
-    call.subject = &Declaration_Module::EVL_EDIT();
+    call.subject = &session.buffer();
     call.text = QStringLiteral("ED");
-    CommandTargets::invoke(Target::Set_Rename, call);
+    commands.invoke(Target::Set_Rename, call);
 }
 
-int SetCategory()
+int SetCategory(MenuPresenter& menus, const EditSession& session)
 {
-    const int chosen = presenter->popUp(Declaration_Module::PopCatMenuItems(Declaration_Module::session().categoryNames()), std::nullopt);
+    const int chosen = menus.popUp(Declaration_Module::PopCatMenuItems(session.categoryNames()), std::nullopt);
     return chosen >= 0 && chosen < P2_program::CategoryCount ? chosen : -1;
 }
 
-MenuItem BankRowMenu(const QString& label, int bank)
+MenuItem BankRowMenu(EditSession& session, const QString& label, int bank)
 {
     const QString name = label.trimmed();
     MenuItem root = MenuItem::menu(QString());
@@ -191,8 +184,8 @@ MenuItem BankRowMenu(const QString& label, int bank)
     add(QStringLiteral("Copy ") + name, 1);
     if (isUserBank(bank)) {
         // Name the program a paste would write; while nothing is copied, say so plainly.
-        const P2_programPtr first = Declaration_Module::ListEntry(Declaration_Module::session().clipboards().programs, 0);
-        if (first && Declaration_Module::session().clipboards().programCount > 0)
+        const P2_programPtr first = Declaration_Module::ListEntry(session.clipboards().programs, 0);
+        if (first && session.clipboards().programCount > 0)
             add(QStringLiteral("Paste ") + QString::fromLatin1(first->Name()).trimmed(), 2);
         else
             add(QStringLiteral("Paste Program"), 2);
@@ -206,18 +199,19 @@ MenuItem BankRowMenu(const QString& label, int bank)
     return root;
 }
 
-void ProgBankMenu(const QString& label, int bank, int prog)
+void ProgBankMenu(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, const QString& label,
+                  int bank, int prog)
 {
-    switch (presenter->popUp(BankRowMenu(label, bank), std::nullopt)) {
+    switch (commands.menuPresenter().popUp(BankRowMenu(session, label, bank), std::nullopt)) {
     case 1:
-        Declaration_Module::session().clipboards().programCount = 0;
-        copySlot(bank, prog);
+        session.clipboards().programCount = 0;
+        copySlot(session, bank, prog);
         break;
-    case 2: writeCopiesFrom(bank, prog); break;
-    case 4: renameSlot(bank, prog); break;
-    case 5: saveSlotToFile(bank, prog); break;
-    case 6: loadProgramFile(); break;
-    case 7: initialiseSlot(bank, prog); break;
+    case 2: writeCopiesFrom(session, notices, bank, prog); break;
+    case 4: renameSlot(session, commands, bank, prog); break;
+    case 5: saveSlotToFile(session, commands, bank, prog); break;
+    case 6: loadProgramFile(commands); break;
+    case 7: initialiseSlot(session, notices, bank, prog); break;
     default: break;
     }
 }
@@ -226,7 +220,7 @@ void ProgBankMenu(const QString& label, int bank, int prog)
 
 namespace Program_Module {
 
-int PopMenu(const QStringList& items, int x, int y)
+int PopMenu(ModPop::MenuPresenter& menus, const QStringList& items, int x, int y)
 {
     using Vir2Module::MenuItem;
     MenuItem root = MenuItem::menu(QString());
@@ -236,7 +230,7 @@ int PopMenu(const QStringList& items, int x, int y)
         else if (!items[i].isEmpty())
             root.children.push_back(MenuItem::item(items[i], i + 1));
     }
-    const int tag = ModPop::menuPresenter().popUp(root, QPoint(x, y));
+    const int tag = menus.popUp(root, QPoint(x, y));
     return tag > 0 && tag <= items.size() ? tag - 1 : -1;
 }
 

@@ -1,47 +1,53 @@
 #pragma once
+#include "commands/MenuPresenter.h"
 #include "params/MenuItem.h"
 
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+class CommandRegistry;
+class EditSession;
+namespace platform {
+class UserNotice;
+}
 
 // Program operations shared by menus, buttons and program lists all over the application:
 // copying, pasting, writing, initialising, renaming, saving and loading programs on bank slot
 // (bank, prog), the edit buffer or the program copy list; the category menu and the context
-// menu of a bank row.
+// menu of a bank row. They work on the edit session handed (its bank image, edit buffer, copy
+// list and flags), reach the dialogs and program sources through the command registry and ask
+// the replace question through the notices.
 namespace ModPop {
 
 // Appends a copy of the slot's program to the copy list (an empty slot or a full list adds
 // nothing).
-void copySlot(int bank, int prog);
+void copySlot(EditSession& session, int bank, int prog);
 // The edit buffer becomes the only copied program.
-void copyEditBuffer();
+void copyEditBuffer(EditSession& session);
 // Pastes the first copied program into the edit buffer: it is shown and sent to the instrument
 // as an edit-buffer dump. The bank image is not touched. Nothing happens while nothing is copied.
-void pasteIntoEditBuffer();
+void pasteIntoEditBuffer(EditSession& session);
 // Writes the copied programs into consecutive slots of a user bank from (bank, prog) on, once
 // WriteReplaceQuestion is answered OK.
-void writeCopiesFrom(int bank, int prog);
+void writeCopiesFrom(EditSession& session, platform::UserNotice& notices, int bank, int prog);
 // Saves the slot's program to a file.
-void saveSlotToFile(int bank, int prog);
+void saveSlotToFile(EditSession& session, CommandRegistry& commands, int bank, int prog);
 // Loads a single-program file into the edit buffer.
-void loadProgramFile();
+void loadProgramFile(CommandRegistry& commands);
 // Initialises an instrument slot, once WriteReplaceQuestion is answered OK.
-void initialiseSlot(int bank, int prog);
+void initialiseSlot(EditSession& session, platform::UserNotice& notices, int bank, int prog);
 // Initialises the edit buffer (shown and sent).
-void initialiseEditBuffer();
+void initialiseEditBuffer(EditSession& session);
 // Renames the slot's program (user banks only).
-void renameSlot(int bank, int prog);
+void renameSlot(EditSession& session, CommandRegistry& commands, int bank, int prog);
 // Sends the program of the current slot (the session flags' currentBank and currentProgram) to the edit buffer.
-void editCurrentSlot();
+void editCurrentSlot(EditSession& session);
 // Saves the edit buffer to a file.
-void saveEditBufferToFile();
+void saveEditBufferToFile(EditSession& session, CommandRegistry& commands);
 // Appends a copy of a phantom-bank program (row, slot) to the copy list.
-void copyPhantomProgram(int row, int slot);
+void copyPhantomProgram(EditSession& session, CommandRegistry& commands, int row, int slot);
 // Appends a copy of a library program (category, position) to the copy list.
-void copyLibraryProgram(int category, int position);
+void copyLibraryProgram(EditSession& session, CommandRegistry& commands, int category, int position);
 
 // The question asked before programs replace slots first to last of a bank: "Write/Replace
 // Program: ", the slot label and " in the Bank?" on lines of their own; for several slots
@@ -49,32 +55,22 @@ void copyLibraryProgram(int category, int position);
 QString WriteReplaceQuestion(int bank, int first, int last);
 
 // The rename dialog for the edit buffer (the device display and the editor's menu open it).
-void renameEditBuffer();
+void renameEditBuffer(EditSession& session, CommandRegistry& commands);
 
-// Pops up the 26 category names at the mouse; the chosen category, or -1.
-int SetCategory();
+// Pops up the session's 26 category names at the mouse; the chosen category, or -1.
+int SetCategory(MenuPresenter& menus, const EditSession& session);
 
-// The context menu of a program row of a bank grid: built, popped up at the mouse and acted on.
-void ProgBankMenu(const QString& label, int bank, int prog);
+// The context menu of a program row of a bank grid: built, popped up at the mouse through the
+// registry's menu presenter and acted on.
+void ProgBankMenu(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, const QString& label,
+                  int bank, int prog);
 // That menu as data (items tagged as ProgBankMenu acts on them; "-" separators).
-Vir2Module::MenuItem BankRowMenu(const QString& label, int bank);
-
-// Shows pop-up menus. Widgets implement it; without one every menu is dismissed.
-class MenuPresenter {
-public:
-    virtual ~MenuPresenter() = default;
-    // Pops `root` up at `at` (screen coordinates) or, without a position, at the mouse; items
-    // with the text "-" are separators. Returns the chosen item's tag, or -1 when dismissed.
-    virtual int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint> at) = 0;
-};
-MenuPresenter& menuPresenter();
-// Installs a presenter; nullptr restores the default. The caller keeps ownership.
-void setMenuPresenter(MenuPresenter* presenter);
+Vir2Module::MenuItem BankRowMenu(EditSession& session, const QString& label, int bank);
 
 } // namespace ModPop
 
 namespace Program_Module {
-// Pops up a menu of `items` at screen position (x, y): "-" is a separator, an empty text adds
-// nothing but keeps its place. Returns the chosen entry's index in `items`, or -1.
-int PopMenu(const QStringList& items, int x, int y);
+// Pops up a menu of `items` at screen position (x, y) through menus: "-" is a separator, an
+// empty text adds nothing but keeps its place. Returns the chosen entry's index in `items`, or -1.
+int PopMenu(ModPop::MenuPresenter& menus, const QStringList& items, int x, int y);
 } // namespace Program_Module

@@ -6,6 +6,7 @@
 #include "editor/EditStrip.h"
 #include "editor/EditorPanes.h"
 #include "editor/MenuEdit.h"
+#include "commands/ModPop.h"
 #include "editor/OLEDClass.h"
 #include "editor/P2_FunctionsModule.h"
 #include "editor/ParBar.h"
@@ -105,6 +106,8 @@ EditX::EditX(const EditorContext& context, const EditorPanes& panes) : context_(
     EdP->setGeometry(20, 231, 1024, 700);
     DSPL = new TopFrame(body_);
     DSPL->setGeometry(6, 0, 992, 100);
+    connect(DSPL->OLED, &OLEDClass::renameRequested, this,
+            [this] { ModPop::renameEditBuffer(context_.session, context_.commands); });
     DSPL->ParamBar->setActions({
         .showPage = [this](int page) { EdP->ArrangeMe(page); },
         .showBanks = [] { P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode); },

@@ -39,6 +39,7 @@ constexpr bool Unhandled = false;
 // What the shell handed the window.
 EditSession& session(const EditX& window) { return window.context().session; }
 CommandRegistry& commands(const EditX& window) { return window.context().commands; }
+platform::UserNotice& notices(const EditX& window) { return window.context().notices; }
 
 // The window, dialog or store another part of the application registered for the target.
 template <Target target, bool handled = Handled>
@@ -147,9 +148,9 @@ bool quit(EditX& window)
 bool pasteProgram(EditX& window)
 {
     if (window.bankPaneUp())
-        ModPop::writeCopiesFrom(session(window).flags().currentBank, session(window).flags().currentProgram);
+        ModPop::writeCopiesFrom(session(window), notices(window), session(window).flags().currentBank, session(window).flags().currentProgram);
     else
-        ModPop::pasteIntoEditBuffer(); // into the edit buffer only: shown and sent
+        ModPop::pasteIntoEditBuffer(session(window)); // into the edit buffer only: shown and sent
     return Unhandled;
 }
 
@@ -157,9 +158,9 @@ bool copyProgram(EditX& window)
 {
     if (window.bankPaneUp()) {
         session(window).clipboards().programCount = 0;
-        ModPop::copySlot(session(window).flags().currentBank, session(window).flags().currentProgram);
+        ModPop::copySlot(session(window), session(window).flags().currentBank, session(window).flags().currentProgram);
     } else {
-        ModPop::copyEditBuffer();
+        ModPop::copyEditBuffer(session(window));
     }
     return Handled;
 }
@@ -167,9 +168,9 @@ bool copyProgram(EditX& window)
 bool renameProgram(EditX& window)
 {
     if (window.bankPaneUp())
-        ModPop::renameSlot(session(window).flags().currentBank, session(window).flags().currentProgram);
+        ModPop::renameSlot(session(window), commands(window), session(window).flags().currentBank, session(window).flags().currentProgram);
     else
-        ModPop::renameEditBuffer();
+        ModPop::renameEditBuffer(session(window), commands(window));
     return Handled;
 }
 
@@ -212,7 +213,7 @@ const std::vector<Entry> table = {
     {"ProgramLoadSingleProgram", "Load Single Program", "Cmd+0", "FileMenu", K::Item,
      &reach<Target::LoadProgramDialog, Unhandled>},
     {"ProgramSaveSingleProgram", "Save Single Program", "Cmd+S", "FileMenu", K::Item,
-     [](EditX&) { ModPop::saveEditBufferToFile(); return Unhandled; }},
+     [](EditX& window) { ModPop::saveEditBufferToFile(session(window), commands(window)); return Unhandled; }},
     {"UntitledSeparator", "-", "", "FileMenu", K::Separator},
     {"FileLoadProgramBankTo", "Load Program Bank To", "", "FileMenu", K::Submenu},
     {"LoadProgramBankToProgramBankU1", "Program Bank U1", "", "FileLoadProgramBankTo", K::Item,
@@ -270,7 +271,7 @@ const std::vector<Entry> table = {
     {"EditRenameProgram", "Rename Program", "Cmd+N", "EditMenu", K::Item,
      &renameProgram},
     {"EditInitializeProgram", "Initialize Program", "Cmd+I", "EditMenu", K::Item,
-     [](EditX&) { ModPop::initialiseEditBuffer(); return Handled; }},
+     [](EditX& window) { ModPop::initialiseEditBuffer(session(window)); return Handled; }},
     {"UntitledMenu6", "", "", "EditMenu", K::Blank},
     // 3 untitled
     {"UntitledMenu20", "", "", "", K::Menu},

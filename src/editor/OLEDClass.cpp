@@ -1,9 +1,7 @@
 #include "editor/OLEDClass.h"
 
-#include "commands/ModPop.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
-#include "model/Declaration_Module.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -140,7 +138,6 @@ void OLEDClass::mouseReleaseEvent(QMouseEvent* event)
     if (!pressed_)
         return;
     pressed_ = false;
-    // Wherever the button is let go: the rename dialog for the edit buffer.
+    // Wherever the button is let go: the owner opens the rename dialog for the edit buffer.
     emit renameRequested();
-    ModPop::renameEditBuffer();
 }

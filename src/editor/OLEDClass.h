@@ -5,7 +5,7 @@
 // The emulated display of the instrument: three lines (bank-slot label, program name, category)
 // on an LCD, and the "ON-LINE" / "OFF-LINE" mark that tells whether the instrument answers.
 // The editor window's header carries one; the patch maker places a second one without the mark.
-// A click on it opens the rename dialog of the edit buffer.
+// A click on it asks for the rename dialog of the edit buffer, which its owner opens.
 class OLEDClass : public QWidget {
     Q_OBJECT
 public:
@@ -34,7 +34,7 @@ public:
     static constexpr const char* OfflineText = "OFF-LINE";
 
 signals:
-    // The mouse was released after a press on the display.
+    // The mouse was released after a press on the display: the edit buffer is to be renamed.
     void renameRequested();
 
 protected:

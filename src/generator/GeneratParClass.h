@@ -28,6 +28,9 @@ class QPainter;
 namespace platform {
 class UserNotice;
 }
+namespace ModPop {
+class MenuPresenter;
+}
 
 class GeneratParClass {
 public:
@@ -164,9 +167,9 @@ public:
     // The menu: "NONE", then the rows 0-278 grouped by the instrument's sections, each row once
     // (tag = row); the name-character rows are not offered. Built afresh at every call.
     Vir2Module::MenuItem Pad_Pop_Menu() const;
-    // Pops the menu up at screen position (x, y) and waits: the chosen row, NoRow for "NONE",
-    // Dismissed when nothing was chosen.
-    qint64 Pad_Pop(qint64 x, qint64 y) const;
+    // Pops the menu up through menus at screen position (x, y) and waits: the chosen row, NoRow
+    // for "NONE", Dismissed when nothing was chosen.
+    qint64 Pad_Pop(ModPop::MenuPresenter& menus, qint64 x, qint64 y) const;
 };
 
 using GeneratParPtr = std::shared_ptr<GeneratParClass>;

@@ -122,9 +122,9 @@ MenuItem GeneratParClass::Pad_Pop_Menu() const
     return root;
 }
 
-qint64 GeneratParClass::Pad_Pop(qint64 x, qint64 y) const
+qint64 GeneratParClass::Pad_Pop(ModPop::MenuPresenter& menus, qint64 x, qint64 y) const
 {
-    const int chosen = ModPop::menuPresenter().popUp(Pad_Pop_Menu(), QPoint(int(x), int(y)));
+    const int chosen = menus.popUp(Pad_Pop_Menu(), QPoint(int(x), int(y)));
     if (chosen == NoneTag)
         return NoRow;
     if (!isRow(chosen))

@@ -67,9 +67,9 @@ Vir2Module::MenuItem PadPresetClass::presetMenu() const
     return root;
 }
 
-qint64 PadPresetClass::Select_Preset(qint64 x, qint64 y) const
+qint64 PadPresetClass::Select_Preset(ModPop::MenuPresenter& menus, qint64 x, qint64 y) const
 {
-    const int chosen = ModPop::menuPresenter().popUp(presetMenu(), QPoint(int(x), int(y)));
+    const int chosen = menus.popUp(presetMenu(), QPoint(int(x), int(y)));
     return chosen >= 0 && chosen <= Size() ? chosen : -1;
 }
 

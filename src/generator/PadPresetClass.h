@@ -34,8 +34,9 @@ public:
     // The last preset's index (-1 for an empty list).
     qint64 Size() const { return qint64(PST_Name.size()) - 1; }
 
-    // Pops the preset names up at screen position (x, y): the chosen index, -1 when dismissed.
-    qint64 Select_Preset(qint64 x, qint64 y) const;
+    // Pops the preset names up through menus at screen position (x, y): the chosen index, -1
+    // when dismissed.
+    qint64 Select_Preset(ModPop::MenuPresenter& menus, qint64 x, qint64 y) const;
     // The menu of Select_Preset: one item per preset, tag = its index.
     Vir2Module::MenuItem presetMenu() const;
 

@@ -1,7 +1,5 @@
 #include "model/Snapshots.h"
 
-#include "model/Declaration_Module.h"
-
 #include <memory>
 
 bool Snapshots::AddSnapShot(const P2_program& program)
@@ -13,7 +11,7 @@ bool Snapshots::AddSnapShot(const P2_program& program)
     auto copy = std::make_shared<P2_program>();
     copy->CopyFrom(program);
     SnapPrg[std::size_t(n)] = std::move(copy);
-    if (Declaration_Module::session().flags().snapshotWindowOpened == 1)
+    if (flags_.snapshotWindowOpened == 1)
         view_->AddSnapRow(n);
     SnapPrgCount = n + 1;
     view_->Beep();

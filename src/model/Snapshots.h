@@ -1,5 +1,6 @@
 #pragma once
 #include "model/P2_program.h"
+#include "model/SessionFlags.h"
 
 #include <vector>
 
@@ -18,9 +19,10 @@ public:
 // The snapshot list: private copies of programs taken while editing, in the order taken, kept
 // for the run. Entries 0 to SnapPrgCount - 1 are valid; elements above the count (left by
 // clearing the list) are dropped at the next append. At the start two empty elements, count 0.
+// Whether the snapshot window has been opened is read from the session flags handed.
 class Snapshots {
 public:
-    Snapshots() = default;
+    explicit Snapshots(const SessionFlags& flags) : flags_(flags) {}
     Snapshots(const Snapshots&) = delete;
     Snapshots& operator=(const Snapshots&) = delete;
 
@@ -37,6 +39,7 @@ public:
     void setView(SnapshotView* view) { view_ = view ? view : &defaultView_; }
 
 private:
+    const SessionFlags& flags_;
     SnapshotView defaultView_;
     SnapshotView* view_ = &defaultView_;
 };

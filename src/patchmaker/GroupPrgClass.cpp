@@ -18,7 +18,8 @@ QString bankPrefix(qint64 bank)
 
 } // namespace
 
-GroupPrgClass::GroupPrgClass(const BankImage& bankImage, QWidget* parent) : CanvasControl(parent), bankImage_(bankImage)
+GroupPrgClass::GroupPrgClass(const BankImage& bankImage, ModPop::MenuPresenter& menus, QWidget* parent)
+    : CanvasControl(parent), bankImage_(bankImage), menus_(menus)
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
@@ -82,7 +83,7 @@ Vir2Module::MenuItem GroupPrgClass::bankMenu() const
 
 void GroupPrgClass::PopUp_gMenu()
 {
-    const int t = ModPop::menuPresenter().popUp(bankMenu(), std::nullopt);
+    const int t = menus_.popUp(bankMenu(), std::nullopt);
     if (t < 0)
         return;
     const int bank = t / 100;

@@ -5,6 +5,9 @@
 #include <QImage>
 
 class BankImage;
+namespace ModPop {
+class MenuPresenter;
+}
 
 // Names one slot of the bank image as a source: shows its short label (U1 P1 .. F4 P99) and
 // the name of the program stored there, chooses another slot from a menu of all eight banks or
@@ -14,8 +17,8 @@ class BankImage;
 class GroupPrgClass : public CanvasControl {
     Q_OBJECT
 public:
-    // Offers the slots of `bankImage`.
-    explicit GroupPrgClass(const BankImage& bankImage, QWidget* parent = nullptr);
+    // Offers the slots of `bankImage`; pops its bank menu up through menus.
+    GroupPrgClass(const BankImage& bankImage, ModPop::MenuPresenter& menus, QWidget* parent = nullptr);
 
     static constexpr int LayerZone = 38; // the layer zone: x above width - 38
     static constexpr int LastBank = 7;
@@ -64,5 +67,6 @@ protected:
 
 private:
     const BankImage& bankImage_;
+    ModPop::MenuPresenter& menus_;
     QImage BackG;
 };

@@ -4,6 +4,7 @@
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
 #include "controls/QrvBut.h"
+#include "commands/ModPop.h"
 #include "editor/OLEDClass.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
@@ -108,6 +109,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
     OLED = new OLEDClass(this);
     OLED->ScaleMe(1.0f);
     OLED->setGeometry(95, 3, 240, 70);
+    connect(OLED, &OLEDClass::renameRequested, this, [this] { ModPop::renameEditBuffer(session_, commands_); });
 
     const std::array<QRect, 3> buttonPlaces{QRect(606, 415, 60, 18), QRect(529, 3, 80, 18), QRect(399, 3, 120, 18)};
     const std::array<QString, 3> captions{QStringLiteral("CLOSE"), QStringLiteral("WRITE"),
@@ -130,7 +132,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
         rowLabel[std::size_t(r)] = r == 0
             ? makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 70, 20, 14, true, "#E0E0E0")
             : makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 84, 20, 12, false, "#E0E0E0");
-        auto* picker = new GroupPrgClass(session_.bankImage(), this);
+        auto* picker = new GroupPrgClass(session_.bankImage(), commands_.menuPresenter(), this);
         picker->setGeometry(place.pickerLeft, place.pickerTop, 240, 22);
         picker->GroupType = place.group;
         connect(picker, &GroupPrgClass::Changed, this, [this, picker] { GroupPrgA_Changed(picker); });

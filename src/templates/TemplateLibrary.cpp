@@ -114,15 +114,15 @@ int AddActiveSequencers(TemplateSets& sets, EditSession& session)
     return added;
 }
 
-bool Copy(TemplateSets& sets, Kind kind, int r)
+bool Copy(TemplateSets& sets, EditSession& session, Kind kind, int r)
 {
     const P2_programPtr t = Template(sets, kind, r);
     if (!t)
         return false;
     if (kind == Kind::Sequencer)
-        t->Copy_Sequencer_Data(Declaration_Module::session().clipboards());
+        t->Copy_Sequencer_Data(session.clipboards());
     else
-        t->Copy_Flt_Data(Declaration_Module::session().clipboards());
+        t->Copy_Flt_Data(session.clipboards());
     return true;
 }
 
@@ -142,13 +142,13 @@ bool Apply(TemplateSets& sets, EditSession& session, Kind kind, int r)
         return false;
     P2_program& edit = session.buffer();
     if (kind == Kind::Sequencer)
-        edit.Paste_Sequencer(Declaration_Module::session(), t.get(), true, true, true);
+        edit.Paste_Sequencer(session, t.get(), true, true, true);
     else
-        edit.Paste_Filter(Declaration_Module::session(), t.get(), true, true, true);
+        edit.Paste_Filter(session, t.get(), true, true, true);
     return true;
 }
 
-QString Caption(TemplateSets& sets, Kind kind, int r, int field)
+QString Caption(TemplateSets& sets, const EditSession& session, Kind kind, int r, int field)
 {
     const P2_programPtr t = Template(sets, kind, r);
     if (!t)
@@ -156,7 +156,7 @@ QString Caption(TemplateSets& sets, Kind kind, int r, int field)
     switch (field) {
     case 0: return QString::number(r + 1);
     case 1: return QString::fromLatin1(t->Name());
-    case 2: return t->Category(Declaration_Module::session().categoryNames());
+    case 2: return t->Category(session.categoryNames());
     case 3: return kind == Kind::Filter ? t->Filter_Route() : QString();
     case 4:
         if (kind == Kind::Filter)

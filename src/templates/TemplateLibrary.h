@@ -48,9 +48,10 @@ void Reset(TemplateSets& sets, Kind kind);
 int AddBank(TemplateSets& sets, EditSession& session, Kind kind, int bank);
 // "Active Sequencers only from All Banks": every program of banks 0-7 whose sequencer is on.
 int AddActiveSequencers(TemplateSets& sets, EditSession& session);
-// "Copy": template r into the kind's clipboard (ProgramClipboards::sequencer, shared with the
-// editor's sequencer commands, or ProgramClipboards::filter). False (nothing done) for r outside the set.
-bool Copy(TemplateSets& sets, Kind kind, int r);
+// "Copy": template r into the kind's clipboard of the session (ProgramClipboards::sequencer, shared
+// with the editor's sequencer commands, or ProgramClipboards::filter). False (nothing done) for r
+// outside the set.
+bool Copy(TemplateSets& sets, EditSession& session, Kind kind, int r);
 // "Paste": the clipboard's record as a new template. False while the clipboard is empty.
 bool Paste(TemplateSets& sets, EditSession& session, Kind kind);
 
@@ -62,7 +63,7 @@ bool Apply(TemplateSets& sets, EditSession& session, Kind kind, int r);
 
 // The grid's text of field 0-4 of row r: number, name, category, filter route (filter only),
 // sequencer type with "*" in front when its sequencer is off / filter mix. Empty otherwise.
-QString Caption(TemplateSets& sets, Kind kind, int r, int field);
+QString Caption(TemplateSets& sets, const EditSession& session, Kind kind, int r, int field);
 
 // --- the application-folder file ---
 

@@ -91,7 +91,7 @@ protected:
     ~AppTest() override
     {
         testCore().notices.setTarget(nullptr);
-        ModPop::setMenuPresenter(nullptr);
+        testCore().commands.setMenuPresenter(nullptr);
     }
 
     static void clearFolder(const QString& folder)

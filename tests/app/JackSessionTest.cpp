@@ -155,7 +155,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     // 2. A program of the bank to the edit buffer, then a knob of the DELAY panel turned by hand.
     testCore().editSession.flags().currentBank = 0;
     testCore().editSession.flags().currentProgram = Mother;
-    ModPop::editCurrentSlot();
+    ModPop::editCurrentSlot(testCore().editSession);
     runMenu("ParametersDelayLFO");
     const int before = testCore().editSession.buffer().Byte(DelayAmount);
     turnKnob(DelayAmount);

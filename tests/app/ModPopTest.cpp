@@ -46,7 +46,7 @@ class ModPopTest : public AppTest {
 protected:
     ModPopTest()
     {
-        ModPop::setMenuPresenter(&presenter);
+        commands.setMenuPresenter(&presenter);
         for (int t = 0; t < int(Target::Count); ++t) {
             const Target target = Target(t);
             testCore().commands.setHandler(target, [this, target](CommandTargets::Call& call) {
@@ -70,6 +70,9 @@ protected:
         return midi.sent();
     }
 
+    EditSession& session = testCore().editSession;
+    CommandRegistry& commands = testCore().commands;
+    platform::UserNotice& notices = testCore().notices;
     ScriptedPresenter presenter;
     QList<Target> reached;
     CommandTargets::Call lastCall;
@@ -78,18 +81,18 @@ protected:
 TEST_F(ModPopTest, CopyAppendsAndTheEditBufferCopyReplaces)
 {
     using namespace Declaration_Module;
-    ModPop::copySlot(0, 5);
-    ModPop::copySlot(4, 7);
+    ModPop::copySlot(session, 0, 5);
+    ModPop::copySlot(session, 4, 7);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 2);
     EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 1)), "F1 7");
     // A copy, not the slot's own program.
     EXPECT_NE(ListEntry(testCore().editSession.clipboards().programs, 0), testCore().editSession.bankImage().slot(0, 5));
 
-    ModPop::copySlot(2, 5); // an empty slot adds nothing
+    ModPop::copySlot(session, 2, 5); // an empty slot adds nothing
     EXPECT_EQ(testCore().editSession.clipboards().programCount, 2);
 
     testCore().editSession.buffer().SetNameA("Edit Buffer");
-    ModPop::copyEditBuffer();
+    ModPop::copyEditBuffer(session);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
     EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 0)), "Edit Buffer");
 }
@@ -97,7 +100,7 @@ TEST_F(ModPopTest, CopyAppendsAndTheEditBufferCopyReplaces)
 TEST_F(ModPopTest, CopyListHoldsAtMost10001Programs)
 {
     testCore().editSession.clipboards().programCount = 10001;
-    ModPop::copySlot(0, 0);
+    ModPop::copySlot(session, 0, 0);
     EXPECT_EQ(testCore().editSession.clipboards().programCount, 10001);
 }
 
@@ -106,15 +109,15 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
     using namespace Declaration_Module;
     testCore().editSession.clipboards().programCount = 0;
     for (int i = 0; i < 5; ++i)
-        ModPop::copySlot(4, i);
+        ModPop::copySlot(session, 4, i);
     // Asked first, naming the slots that would be replaced; anything but OK writes nothing.
     testCore().editSession.bankImage().setSlot(1, 97, named("U2 97"));
-    ModPop::writeCopiesFrom(1, 97);
+    ModPop::writeCopiesFrom(session, notices, 1, 97);
     EXPECT_EQ(notice.questions, QStringList{"Write/Replace Programs: \nU2 P 98  . . . U2 P 99\n in the Bank?"});
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 97)), "U2 97");
     notice.answer = platform::UserNotice::OK;
-    ModPop::writeCopiesFrom(1, 97);
+    ModPop::writeCopiesFrom(session, notices, 1, 97);
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 97)), "F1 0");
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 98)), "F1 1");
     const QList<QByteArray> out = sent();
@@ -125,7 +128,7 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
     // Factory banks are never pasted into, and nothing is asked.
     midi.clear();
     notice.questions.clear();
-    ModPop::writeCopiesFrom(5, 0);
+    ModPop::writeCopiesFrom(session, notices, 5, 0);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(notice.questions.isEmpty());
     EXPECT_EQ(testCore().editSession.clipboards().programCount, 5); // pasting keeps the list
@@ -134,13 +137,13 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
 TEST_F(ModPopTest, PasteProgramGoesToTheEditBufferOnly)
 {
     using namespace Declaration_Module;
-    ModPop::pasteIntoEditBuffer(); // nothing copied: nothing happens
+    ModPop::pasteIntoEditBuffer(session); // nothing copied: nothing happens
     EXPECT_TRUE(sent().isEmpty());
 
-    ModPop::copySlot(4, 9);
+    ModPop::copySlot(session, 4, 9);
     testCore().editSession.flags().currentBank = 0;
     testCore().editSession.flags().currentProgram = 3;
-    ModPop::pasteIntoEditBuffer();
+    ModPop::pasteIntoEditBuffer(session);
     EXPECT_EQ(nameOf(testCore().editSession.buffer()), "F1 9");
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 3)), "U1 3");
     const QList<QByteArray> out = sent();
@@ -154,15 +157,15 @@ TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
     P2_program fresh;
     fresh.INITIALIZE();
     testCore().editSession.bankImage().setSlot(2, 10, named("U3 10"));
-    ModPop::initialiseSlot(2, 10); // Cancel: the slot keeps its program
+    ModPop::initialiseSlot(session, notices, 2, 10); // Cancel: the slot keeps its program
     EXPECT_EQ(notice.questions, QStringList{"Write/Replace Program: \nU3 P 11\n in the Bank?"});
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(2, 10)), "U3 10");
     EXPECT_TRUE(sent().isEmpty());
     notice.answer = platform::UserNotice::OK;
-    ModPop::initialiseSlot(2, 10);
+    ModPop::initialiseSlot(session, notices, 2, 10);
     ASSERT_TRUE(testCore().editSession.bankImage().slot(2, 10));
     EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->Data(), fresh.Data());
-    ModPop::initialiseEditBuffer();
+    ModPop::initialiseEditBuffer(session);
     EXPECT_EQ(testCore().editSession.buffer().Data(), fresh.Data());
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 2);
@@ -173,23 +176,23 @@ TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
 TEST_F(ModPopTest, OperationsThatReachOtherWindows)
 {
     using namespace Declaration_Module;
-    ModPop::saveSlotToFile(0, 4);
+    ModPop::saveSlotToFile(session, commands, 0, 4);
     ASSERT_EQ(reached, QList<Target>{Target::SaveProgramDialog});
     EXPECT_EQ(lastCall.text.trimmed(), "U1 4");
     EXPECT_EQ(lastCall.data, ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 4)));
 
     reached.clear();
     testCore().editSession.buffer().SetNameA("Mine");
-    ModPop::saveEditBufferToFile();
+    ModPop::saveEditBufferToFile(session, commands);
     EXPECT_EQ(lastCall.text.trimmed(), "Mine");
 
     reached.clear();
-    ModPop::loadProgramFile();
+    ModPop::loadProgramFile(commands);
     EXPECT_EQ(reached, QList<Target>{Target::LoadProgramDialog});
 
     reached.clear();
-    ModPop::renameSlot(4, 0); // factory: no rename
-    ModPop::renameSlot(0, 8);
+    ModPop::renameSlot(session, commands, 4, 0); // factory: no rename
+    ModPop::renameSlot(session, commands, 0, 8);
     ASSERT_EQ(reached, QList<Target>{Target::RenameDialog});
     EXPECT_EQ(lastCall.a, 0);
     EXPECT_EQ(lastCall.b, 8);
@@ -199,65 +202,65 @@ TEST_F(ModPopTest, OperationsThatReachOtherWindows)
 TEST_F(ModPopTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
 {
     using namespace Declaration_Module;
-    ModPop::copyPhantomProgram(2, 6);
-    ModPop::copyLibraryProgram(3, 1);
+    ModPop::copyPhantomProgram(session, commands, 2, 6);
+    ModPop::copyLibraryProgram(session, commands, 3, 1);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 2);
     EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 0)), "Phantom 6");
     EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 1)), "Library 1");
 
     testCore().editSession.flags().currentBank = 4;
     testCore().editSession.flags().currentProgram = 20;
-    ModPop::editCurrentSlot();
+    ModPop::editCurrentSlot(session);
     EXPECT_EQ(nameOf(testCore().editSession.buffer()), "F1 20");
 }
 
 TEST_F(ModPopTest, BankRowMenuItems)
 {
     presenter.choose.clear();
-    ModPop::ProgBankMenu("  F1 3  ", 4, 3);
+    ModPop::ProgBankMenu(session, commands, notices, "  F1 3  ", 4, 3);
     ASSERT_EQ(presenter.shown.size(), 1);
     EXPECT_EQ(presenter.shown[0], QStringList{"Copy F1 3"});
 
-    ModPop::ProgBankMenu(" U1 2 ", 0, 2);
+    ModPop::ProgBankMenu(session, commands, notices, " U1 2 ", 0, 2);
     EXPECT_EQ(presenter.shown[1], (QStringList{"Copy U1 2", "Paste Program", "Rename U1 2", "-", "Save U1 2",
                                                "Load Program", "-", "Initialize "}));
     EXPECT_FALSE(presenter.positions[1].has_value()); // at the mouse
 
     // The paste item names the first copied program; while nothing is copied, it says so.
-    ModPop::copySlot(4, 50);
-    EXPECT_EQ(ModPop::BankRowMenu("x", 0).children[1].text, "Paste F1 50");
+    ModPop::copySlot(session, 4, 50);
+    EXPECT_EQ(ModPop::BankRowMenu(session, "x", 0).children[1].text, "Paste F1 50");
     testCore().editSession.clipboards().programCount = 0;
-    EXPECT_EQ(ModPop::BankRowMenu("x", 0).children[1].text, "Paste Program");
+    EXPECT_EQ(ModPop::BankRowMenu(session, "x", 0).children[1].text, "Paste Program");
 }
 
 TEST_F(ModPopTest, BankRowMenuChoices)
 {
     using namespace Declaration_Module;
-    ModPop::copySlot(4, 1);
-    ModPop::copySlot(4, 2);
+    ModPop::copySlot(session, 4, 1);
+    ModPop::copySlot(session, 4, 2);
     presenter.choose = "Copy U1 7";
-    ModPop::ProgBankMenu("U1 7", 0, 7);
+    ModPop::ProgBankMenu(session, commands, notices, "U1 7", 0, 7);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1); // the list holds this program alone
     EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 0)), "U1 7");
 
     presenter.choose = "Paste U1 7";
     notice.answer = platform::UserNotice::OK; // the questions of Paste and Initialize
-    ModPop::ProgBankMenu("U1 30", 0, 30);
+    ModPop::ProgBankMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 30)), "U1 7");
 
     presenter.choose = "Rename U1 30";
-    ModPop::ProgBankMenu("U1 30", 0, 30);
+    ModPop::ProgBankMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(reached.last(), Target::RenameDialog);
     presenter.choose = "Save U1 30";
-    ModPop::ProgBankMenu("U1 30", 0, 30);
+    ModPop::ProgBankMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(reached.last(), Target::SaveProgramDialog);
     presenter.choose = "Load Program";
-    ModPop::ProgBankMenu("U1 30", 0, 30);
+    ModPop::ProgBankMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(reached.last(), Target::LoadProgramDialog);
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 30)), "U1 7"); // loading goes to the edit buffer, not the row
 
     presenter.choose = "Initialize ";
-    ModPop::ProgBankMenu("U1 30", 0, 30);
+    ModPop::ProgBankMenu(session, commands, notices, "U1 30", 0, 30);
     P2_program fresh;
     fresh.INITIALIZE();
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 30)->Data(), fresh.Data());
@@ -267,7 +270,7 @@ TEST_F(ModPopTest, BankRowMenuChoices)
     reached.clear();
     sent();
     midi.clear();
-    ModPop::ProgBankMenu("U1 31", 0, 31);
+    ModPop::ProgBankMenu(session, commands, notices, "U1 31", 0, 31);
     EXPECT_TRUE(reached.isEmpty());
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -277,21 +280,21 @@ TEST_F(ModPopTest, CategoryMenu)
     PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
     testCore().editSession.categoryNames()[25] = "Arpeggiator";
     presenter.choose = "Arpeggiator";
-    EXPECT_EQ(ModPop::SetCategory(), 25);
+    EXPECT_EQ(ModPop::SetCategory(presenter, session), 25);
     ASSERT_EQ(presenter.shown.last().size(), 26);
     EXPECT_EQ(presenter.shown.last()[0], "- Not Assigned -");
     presenter.choose.clear();
-    EXPECT_EQ(ModPop::SetCategory(), -1);
+    EXPECT_EQ(ModPop::SetCategory(presenter, session), -1);
 }
 
 TEST_F(ModPopTest, GenericPopUpKeepsTheCallersIndexes)
 {
     presenter.choose = "Second";
-    EXPECT_EQ(Program_Module::PopMenu({"First", "", "-", "Second"}, 300, 200), 3);
+    EXPECT_EQ(Program_Module::PopMenu(presenter, {"First", "", "-", "Second"}, 300, 200), 3);
     EXPECT_EQ(presenter.shown.last(), (QStringList{"First", "-", "Second"}));
     EXPECT_EQ(presenter.positions.last(), QPoint(300, 200));
     presenter.choose.clear();
-    EXPECT_EQ(Program_Module::PopMenu({"First"}, 0, 0), -1);
+    EXPECT_EQ(Program_Module::PopMenu(presenter, {"First"}, 0, 0), -1);
 }
 
 } // namespace

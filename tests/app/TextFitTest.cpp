@@ -353,7 +353,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"rename", target(Target::RenameDialog, "renwin"), true},
         {"os update", target(Target::OSUpdater, "ADOSUP"), true},
         {"message box", [](EditX*) -> QWidget* {
-             ZZZZZ::MOKBox(Declaration_Module::session().flags(), QStringLiteral("Program Bank not complete!"), true, true, true);
+             ZZZZZ::MOKBox(testCore().editSession.flags(), QStringLiteral("Program Bank not complete!"), true, true, true);
              return nullptr;
          }, true},
     };

@@ -65,27 +65,27 @@ TEST_F(BankModuleTest, RowTextsOfTheBankGridsAndTheBrowser)
     };
     for (const Case& c : cases) {
         testCore().editSession.bankImage().setSlot(5, 98, c.p);
-        EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 0), QStringLiteral("P 99"));
-        EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 1), QString::fromLatin1(c.p->Name()));
-        EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 1).size(), 20) << "the name as stored, blank-padded";
-        EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 2), testCore().editSession.categoryNames()[3]);
-        EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 3), QString());
-        EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 4), c.mark);
-        EXPECT_EQ(Bank_Module::BankRowCaption(image(), 5, 98, 5), QString());
-        EXPECT_EQ(Bank_Module::SlotCaption(image(), 5, 98, 0), QStringLiteral("F2 P 99"));
-        EXPECT_EQ(Bank_Module::SlotCaption(image(), 5, 98, 4), c.browserMark);
-        EXPECT_EQ(Bank_Module::SlotCaption(image(), 5, 98, 3), QString());
+        EXPECT_EQ(Bank_Module::BankRowCaption(testCore().editSession, 5, 98, 0), QStringLiteral("P 99"));
+        EXPECT_EQ(Bank_Module::BankRowCaption(testCore().editSession, 5, 98, 1), QString::fromLatin1(c.p->Name()));
+        EXPECT_EQ(Bank_Module::BankRowCaption(testCore().editSession, 5, 98, 1).size(), 20) << "the name as stored, blank-padded";
+        EXPECT_EQ(Bank_Module::BankRowCaption(testCore().editSession, 5, 98, 2), testCore().editSession.categoryNames()[3]);
+        EXPECT_EQ(Bank_Module::BankRowCaption(testCore().editSession, 5, 98, 3), QString());
+        EXPECT_EQ(Bank_Module::BankRowCaption(testCore().editSession, 5, 98, 4), c.mark);
+        EXPECT_EQ(Bank_Module::BankRowCaption(testCore().editSession, 5, 98, 5), QString());
+        EXPECT_EQ(Bank_Module::SlotCaption(testCore().editSession, 5, 98, 0), QStringLiteral("F2 P 99"));
+        EXPECT_EQ(Bank_Module::SlotCaption(testCore().editSession, 5, 98, 4), c.browserMark);
+        EXPECT_EQ(Bank_Module::SlotCaption(testCore().editSession, 5, 98, 3), QString());
     }
-    EXPECT_EQ(Bank_Module::BankRowCaption(image(), 0, 0, 0), QStringLiteral("P 1"));
-    EXPECT_EQ(Bank_Module::SlotCaption(image(), 0, 0, 0), QStringLiteral("U1 P 01"));
+    EXPECT_EQ(Bank_Module::BankRowCaption(testCore().editSession, 0, 0, 0), QStringLiteral("P 1"));
+    EXPECT_EQ(Bank_Module::SlotCaption(testCore().editSession, 0, 0, 0), QStringLiteral("U1 P 01"));
 
     // A slot without a usable record shows nothing at all.
     testCore().editSession.bankImage().setSlot(1, 4, std::make_shared<P2_program>());
     testCore().editSession.bankImage().setSlot(1, 5, nullptr);
     for (int column = 0; column < 6; ++column)
         for (auto [bank, slot] : {std::pair{1, 4}, {1, 5}, {9, 0}, {-1, 0}}) {
-            EXPECT_EQ(Bank_Module::BankRowCaption(image(), bank, slot, column), QString());
-            EXPECT_EQ(Bank_Module::SlotCaption(image(), bank, slot, column), QString());
+            EXPECT_EQ(Bank_Module::BankRowCaption(testCore().editSession, bank, slot, column), QString());
+            EXPECT_EQ(Bank_Module::SlotCaption(testCore().editSession, bank, slot, column), QString());
         }
 }
 
@@ -136,7 +136,7 @@ TEST_F(BankModuleTest, FillsListUserBanksFirstAndSkipEmptySlots)
     EXPECT_EQ(rows().front(), std::make_pair(8, 0));
     ASSERT_NE(testCore().editSession.bankImage().slot(8, 98), nullptr);
     EXPECT_NE(testCore().editSession.bankImage().slot(8, 98), kids[98]) << "bank 8 holds copies";
-    EXPECT_EQ(Bank_Module::SlotCaption(image(), 8, 0, 0), QString()) << "offspring have no slot label";
+    EXPECT_EQ(Bank_Module::SlotCaption(testCore().editSession, 8, 0, 0), QString()) << "offspring have no slot label";
 }
 
 TEST_F(BankModuleTest, ExchangeWritesBothSlotsSourceFirst)

@@ -55,7 +55,7 @@ protected:
                 program->SetData(sim.banks[std::size_t(b)][std::size_t(p)]);
                 testCore().editSession.bankImage().setSlot(b, p, program);
             }
-        strip = new PRBK_cont(testCore().editSession, testCore().commands, testCore().doubleClick);
+        strip = new PRBK_cont(testCore().editSession, testCore().commands, testCore().notices, testCore().doubleClick);
         strip->resize(979, 646);
         strip->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(strip, GenerousWaitMs));

@@ -75,7 +75,7 @@ protected:
     {
         testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&chooser);
-        ModPop::setMenuPresenter(&menus);
+        testCore().commands.setMenuPresenter(&menus);
         first = dir.filePath(QStringLiteral("first.p_2b"));
         second = dir.filePath(QStringLiteral("second.p_2b"));
         write(first, bankFile(0));
@@ -84,7 +84,7 @@ protected:
     ~PhanSndTest() override
     {
         PhanSnd::destroyInstance();
-        ModPop::setMenuPresenter(nullptr);
+        testCore().commands.setMenuPresenter(nullptr);
         testCore().files.setChooser(nullptr);
         testCore().notices.setTarget(nullptr);
     }

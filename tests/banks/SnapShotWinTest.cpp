@@ -92,19 +92,19 @@ protected:
         PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
         SimulatedInstrument::connectEditor(midi.backend());
         testCore().editSession.flags().liveEdit = true; // as after start-up
-        ModPop::setMenuPresenter(&menus);
+        testCore().commands.setMenuPresenter(&menus);
         testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&paths);
-        SNAP::setAlertRunner([this] { ++beeps; });
-        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().commands); // as at start-up
+        // as at start-up
+        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().commands)
+            .setAlertRunner([this] { ++beeps; });
         midi.clear();
     }
     ~SnapShotWinTest() override
     {
         SNAP::destroyInstance();
-        SNAP::setAlertRunner(nullptr);
         snapshots.setView(nullptr);
-        ModPop::setMenuPresenter(nullptr);
+        testCore().commands.setMenuPresenter(nullptr);
         testCore().notices.setTarget(nullptr);
         testCore().files.setChooser(nullptr);
     }
@@ -117,7 +117,6 @@ protected:
     }
     SNAP* open()
     {
-        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().commands);
         testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
         SNAP* w = SNAP::existing();
         EXPECT_NE(w, nullptr);

@@ -422,7 +422,7 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     ASSERT_EQ(file.size(), 26 + 5 * 1024);
 
     // Loaded into a list of its own.
-    Snapshots snapshots;
+    Snapshots snapshots(testCore().editSession.flags());
     snapshots.setView(&snapshotView);
     snapshotView.beeps = 0;
     ASSERT_TRUE(Load_Snap_File(snapshots, file));
@@ -437,7 +437,7 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
     EXPECT_TRUE(Load_Snap_File(snapshots, LibraryFileContent(testLibrary())));
     EXPECT_EQ(snapshots.SnapPrgCount, 10);
 
-    Snapshots empty;
+    Snapshots empty(testCore().editSession.flags());
     EXPECT_TRUE(SnapshotFileContent(empty).isEmpty());
     EXPECT_FALSE(Load_Snap_File(empty, LS + LE));
 

@@ -258,7 +258,7 @@ TEST_F(LibraryDialogs, SnapshotRoundTripAndSharedLayout)
     ASSERT_TRUE(Save_Snap_Shots(files, snapshots));
     EXPECT_EQ(readFile(path("snaps.p_2l")).size(), 26 + 2 * 1024);
 
-    Snapshots loaded;
+    Snapshots loaded(testCore().editSession.flags());
     chooser.answers = {path("snaps.p_2l"), path("snaps.p_2l")};
     Load_Snap_Shots(files, loaded);
     ASSERT_EQ(loaded.SnapPrgCount, 2);

@@ -16,11 +16,11 @@
 #include <tuple>
 #include <vector>
 
-// Answers every pop-up menu with a fixed tag (-1: dismissed).
+// Answers every pop-up menu of the test's session with a fixed tag (-1: dismissed).
 class AnsweringPresenter : public ModPop::MenuPresenter {
 public:
-    AnsweringPresenter() { ModPop::setMenuPresenter(this); }
-    ~AnsweringPresenter() override { ModPop::setMenuPresenter(nullptr); }
+    AnsweringPresenter() { testCore().commands.setMenuPresenter(this); }
+    ~AnsweringPresenter() override { testCore().commands.setMenuPresenter(nullptr); }
     int popUp(const Vir2Module::MenuItem&, std::optional<QPoint>) override
     {
         ++shown;

@@ -20,7 +20,7 @@ protected:
     void dragTo(int x, int y) { mouse(pad.P_A_D, QEvent::MouseMove, {x, y}, Qt::LeftButton); }
     void release(int x, int y) { mouse(pad.P_A_D, QEvent::MouseButtonRelease, {x, y}, Qt::NoButton); }
 
-    PadControl pad{testCore().parameters};
+    PadControl pad{testCore().parameters, testCore().commands.menuPresenter()};
 };
 
 TEST_F(PadControlTest, ANewPadShowsTheFirstFactoryPreset)
@@ -214,7 +214,7 @@ TEST_F(PadControlTest, PadBlocksInAndOut)
     damaged[61] = char(16); // 10000
     damaged[70] = char(1);
     damaged[71] = char(43); // 299
-    PadControl other{testCore().parameters};
+    PadControl other{testCore().parameters, testCore().commands.menuPresenter()};
     other.LoadPad(damaged);
     EXPECT_EQ(other.Pad_X_assign_A->Caption, "NONE");
     EXPECT_EQ(other.Pad_Y_assign_A->Caption, "NONE");

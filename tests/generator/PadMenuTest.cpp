@@ -12,8 +12,6 @@ using Vir2Module::MenuItem;
 // Answers every menu with a fixed tag and keeps the menu it was shown.
 class AnsweringPresenter : public ModPop::MenuPresenter {
 public:
-    AnsweringPresenter() { ModPop::setMenuPresenter(this); }
-    ~AnsweringPresenter() override { ModPop::setMenuPresenter(nullptr); }
     int popUp(const MenuItem& root, std::optional<QPoint> at) override
     {
         shown = root;
@@ -141,7 +139,7 @@ TEST_F(PadMenuTest, AnswersTheRowNoneOrDismissed)
     } cases[] = {{125, 125}, {0, 0}, {278, 278}, {GeneratParClass::NoneTag, -1}, {-1, 10000}};
     for (const auto& c : cases) {
         presenter.answer = c.answer;
-        EXPECT_EQ(gen.Pad_Pop(300, 200), c.result) << c.answer;
+        EXPECT_EQ(gen.Pad_Pop(presenter, 300, 200), c.result) << c.answer;
         EXPECT_EQ(presenter.where, QPoint(300, 200));
     }
 }
@@ -267,11 +265,11 @@ TEST_F(PadPresetTest, PresetMenuAndEditingInPlace)
 {
     AnsweringPresenter presenter;
     presenter.answer = 4;
-    EXPECT_EQ(list.Select_Preset(10, 20), 4);
+    EXPECT_EQ(list.Select_Preset(presenter, 10, 20), 4);
     EXPECT_EQ(presenter.shown.children.size(), 7u);
     EXPECT_EQ(presenter.shown.children[6].text, "Envelope Amt");
     presenter.answer = -1;
-    EXPECT_EQ(list.Select_Preset(10, 20), -1);
+    EXPECT_EQ(list.Select_Preset(presenter, 10, 20), -1);
     EXPECT_EQ(list.Cur_Pad, 0);
 
     list.set_Pad_XB(-1);

@@ -12,8 +12,8 @@ namespace {
 
 class MenuAnswer : public ModPop::MenuPresenter {
 public:
-    MenuAnswer() { ModPop::setMenuPresenter(this); }
-    ~MenuAnswer() override { ModPop::setMenuPresenter(nullptr); }
+    MenuAnswer() { testCore().commands.setMenuPresenter(this); }
+    ~MenuAnswer() override { testCore().commands.setMenuPresenter(nullptr); }
     int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint>) override
     {
         menu = root;
@@ -33,7 +33,7 @@ protected:
         testCore().editSession.bankImage().setSlot(5, 4, p);
         picker.resize(240, 22);
     }
-    GroupPrgClass picker{testCore().editSession.bankImage()};
+    GroupPrgClass picker{testCore().editSession.bankImage(), testCore().commands.menuPresenter()};
 };
 
 // Turned down (negative notches) the wheel steps forward, as through a list.

@@ -20,7 +20,7 @@ protected:
     {
         grid = std::make_unique<TemplateGrid>(sets, kind);
         grid->resize(321, 244);
-        grid->GetCaption = [this, kind](int row, int field) { return TemplateLibrary::Caption(sets, kind, row, field); };
+        grid->GetCaption = [this, kind](int row, int field) { return TemplateLibrary::Caption(sets, testCore().editSession, kind, row, field); };
         for (int i = 0; i < n; ++i)
             grid->TemplateAdd(templateRecord(i + 1));
         grid->setVisible();

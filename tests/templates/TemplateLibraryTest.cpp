@@ -96,7 +96,7 @@ TEST_F(TemplateTest, NothingIsAppliedOutsideTheSet)
     for (Kind kind : {Kind::Sequencer, Kind::Filter})
         for (int row : {-1, 1, 5}) {
             EXPECT_FALSE(TemplateLibrary::Apply(sets, testCore().editSession, kind, row));
-            EXPECT_FALSE(TemplateLibrary::Copy(sets, kind, row));
+            EXPECT_FALSE(TemplateLibrary::Copy(sets, testCore().editSession, kind, row));
         }
     settle();
     EXPECT_TRUE(sim.received.isEmpty());
@@ -182,7 +182,7 @@ TEST_F(TemplateTest, ClipboardIsSharedWithTheEditorsSequencerCommands)
     EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(9, true, "Edited"));
     // A filter template copied goes to the filter clipboard only.
     TemplateLibrary::Add(sets, Kind::Filter, templateRecord(12));
-    ASSERT_TRUE(TemplateLibrary::Copy(sets, Kind::Filter, 0));
+    ASSERT_TRUE(TemplateLibrary::Copy(sets, testCore().editSession, Kind::Filter, 0));
     EXPECT_EQ(testCore().editSession.clipboards().filter->Data(), templateRecord(12));
     EXPECT_EQ(testCore().editSession.clipboards().sequencer->Data(), templateRecord(9, true, "Edited"));
 }
@@ -241,6 +241,6 @@ TEST_F(TemplateTest, RowTexts)
         {Kind::Filter, 0, 5, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TemplateLibrary::Caption(sets, c.kind, c.row, c.field), c.text) << c.row << "," << c.field;
+        EXPECT_EQ(TemplateLibrary::Caption(sets, testCore().editSession, c.kind, c.row, c.field), c.text) << c.row << "," << c.field;
     EXPECT_TRUE(f->Filter_Route().startsWith("Route: "));
 }

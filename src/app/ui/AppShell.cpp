@@ -94,7 +94,7 @@ void installUserInterface(Core& core)
     registerCommands(core);
     notice = std::make_unique<DialogNotice>(core.editSession.flags());
     core.notices.setTarget(notice.get());
-    ModPop::setMenuPresenter(&presenter);
+    core.commands.setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install(core.midi, core.globals, core.editSession, core.commands);
@@ -120,7 +120,7 @@ void openMainWindow(Core& core)
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
-    addBankPane(panes, core.editSession, core.commands, core.doubleClick);
+    addBankPane(panes, core.editSession, core.commands, core.notices, core.doubleClick);
     panes.strip = EditACon::factory({SeqContainer::factory(core.editSession, core.parameters, core.settings),
                                      SeqToolBar::factory(core.editSession, core.commands)});
     panes.splash = IntroCon::factory();
@@ -201,10 +201,11 @@ void showPreferences(Settings& settings, platform::UserNotice& notice) { PrefWin
 
 void showAbout(PageOpener& pages, bool modal) { About::showWindow(pages, modal); }
 
-void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands, DoubleClick& clicks)
+void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands, platform::UserNotice& notices,
+                 DoubleClick& clicks)
 {
-    panes.bank = [&session, &commands, &clicks](QWidget* parent) {
-        return new PRBK_cont(session, commands, clicks, parent);
+    panes.bank = [&session, &commands, &notices, &clicks](QWidget* parent) {
+        return new PRBK_cont(session, commands, notices, clicks, parent);
     };
 }
 
@@ -252,7 +253,6 @@ void shutDownForTests()
     TemplateWindows::uninstall();
     SingleWindows::destroyAll();
     platform::UserNotice::install(nullptr);
-    ModPop::setMenuPresenter(nullptr);
 }
 
 } // namespace AppShell

@@ -54,7 +54,8 @@ void addGeneratorPanes(EditorPanes& panes, Core& core);
 // The editor window's program browser strip, on the edit session's bank image, its tabs and bank
 // grids running commands of the registry, its grids sharing the double-click test (the shell
 // hands it to the window as it opens it).
-void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands, DoubleClick& clicks);
+void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands, platform::UserNotice& notices,
+                 DoubleClick& clicks);
 
 // Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
 // Returns whether the application quits.

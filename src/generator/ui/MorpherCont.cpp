@@ -154,13 +154,13 @@ MorpherCont::MorpherCont(const GeneratorPaneContext& context, QWidget* parent)
     for (bool a : {true, false}) {
         auto* list = new QrvGridCont(context.clicks, this);
         list->Style = 1;
-        list->setSlotDrag(Bank_Module::exchangeDrag(Declaration_Module::session()));
+        list->setSlotDrag(Bank_Module::exchangeDrag(session_));
         list->setGeometry(a ? 10 : 407, ListTop, 210, 222);
-        list->GetCaption = [list](int row, int column) {
+        list->GetCaption = [this, list](int row, int column) {
             const auto& m = list->model();
             if (row < 0 || row >= int(m.BN.size()) || row >= int(m.PR.size()))
                 return QString();
-            return Bank_Module::SlotCaption(Declaration_Module::session().bankImage(), m.BN[std::size_t(row)], m.PR[std::size_t(row)], column);
+            return Bank_Module::SlotCaption(session_, m.BN[std::size_t(row)], m.PR[std::size_t(row)], column);
         };
         list->Open();
         list->model().setRows({}, {});
@@ -170,7 +170,7 @@ MorpherCont::MorpherCont(const GeneratorPaneContext& context, QWidget* parent)
         (a ? PrGA : PrGB) = list;
     }
 
-    PadC = new PadControl(context.entries, this);
+    PadC = new PadControl(context.entries, context.commands.menuPresenter(), this);
     PadC->setGeometry(221, 247, 184, 360);
 
     ResetMBut = makeLed(this, 145, QStringLiteral("If enabled, selecting preset will reset to 0%"));
@@ -267,7 +267,7 @@ void MorpherCont::qSv_Change()
         return;
     const P2_programPtr& p = generator_.Morphers[std::size_t(std::clamp(SCR->Value, 0, Generator::LastStep))];
     if (p)
-        ZZZZZ::Send_Edit_Program(Declaration_Module::session(), *p, true);
+        ZZZZZ::Send_Edit_Program(session_, *p, true);
     SlidTag = SCR->Value;
 }
 
@@ -290,9 +290,9 @@ void MorpherCont::fillList(QrvGridCont* list, int index)
     if (index >= 0 && index <= 7)
         Bank_Module::Populate_Bank(index, list->model());
     else if (index == ArpsButton)
-        Bank_Module::Populate_Arp(Declaration_Module::session().bankImage(), list->model());
+        Bank_Module::Populate_Arp(session_.bankImage(), list->model());
     else if (index == CategoryButton)
-        Bank_Module::Populate_Cat_Menu(Declaration_Module::session().bankImage(), list->model());
+        Bank_Module::Populate_Cat_Menu(session_, commands_.menuPresenter(), list->model());
     list->model().Row = -1;
     list->reDraw(false);
 }

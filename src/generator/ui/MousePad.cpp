@@ -36,7 +36,7 @@ MousePad::MousePad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFl
     setWindowTitle(QStringLiteral("X-Y Pad"));
     setFixedSize(204, 368);
     setFocusPolicy(Qt::StrongFocus);
-    PadC = new PadControl(entries, this);
+    PadC = new PadControl(entries, commands.menuPresenter(), this);
     PadC->setGeometry(9, 0, 184, 368);
     PadC->setFocusPolicy(Qt::NoFocus);
     for (QWidget* w : PadC->findChildren<QWidget*>())

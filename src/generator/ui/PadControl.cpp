@@ -72,7 +72,8 @@ QrvBut* makeButton(QWidget* parent, int left, int top, int width)
 
 } // namespace
 
-PadControl::PadControl(ParameterEntries& entries, QWidget* parent) : QWidget(parent), entries_(entries)
+PadControl::PadControl(ParameterEntries& entries, ModPop::MenuPresenter& menus, QWidget* parent)
+    : QWidget(parent), entries_(entries), menus_(menus)
 {
     resize(184, 373);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -98,7 +99,7 @@ PadControl::PadControl(ParameterEntries& entries, QWidget* parent) : QWidget(par
     }
     connect(Presets, &QrvBut::Changed, this, [this] {
         const QPoint at = QCursor::pos();
-        Set_Preset(PadPC->Select_Preset(at.x(), at.y()));
+        Set_Preset(PadPC->Select_Preset(menus_, at.x(), at.y()));
     });
     Presets->installEventFilter(this);
 
@@ -171,7 +172,7 @@ void PadControl::Set_PadY_B(qint64 row) { setSlot(Pad_Y_assign_B, row); }
 void PadControl::assignByMenu(QrvBut* button)
 {
     const QPoint at = QCursor::pos();
-    const qint64 r = PadPC->GPC->Pad_Pop(at.x(), at.y());
+    const qint64 r = PadPC->GPC->Pad_Pop(menus_, at.x(), at.y());
     if (r > 999)
         return;
     setSlot(button, r);

@@ -22,8 +22,9 @@ class PadControl : public QWidget {
 public:
     static constexpr int PadSize = 170;
 
-    // The pad edits the parameters through their entries among `entries`.
-    explicit PadControl(ParameterEntries& entries, QWidget* parent = nullptr);
+    // The pad edits the parameters through their entries among `entries` and pops its preset
+    // and parameter menus up through menus.
+    PadControl(ParameterEntries& entries, ModPop::MenuPresenter& menus, QWidget* parent = nullptr);
     ~PadControl() override;
 
     // --- state ---
@@ -87,6 +88,7 @@ protected:
 
 private:
     ParameterEntries& entries_;
+    ModPop::MenuPresenter& menus_;
     void assignByMenu(QrvBut* button);
     // The wheel walks the rows and the presets as a list: one per notch (up positive), turning
     // down to later ones.

@@ -1,6 +1,7 @@
 #include "generator/ui/SndMutCont.h"
 
 #include "banks/Bank_Module.h"
+#include "commands/CommandRegistry.h"
 #include "controls/ArrowButton.h"
 #include "controls/DrawHelpers.h"
 #include "controls/LscrollClass.h"
@@ -59,7 +60,8 @@ LscrollClass* makeBar(QWidget* parent, int left)
 } // namespace
 
 SndMutCont::SndMutCont(const GeneratorPaneContext& context, QWidget* parent)
-    : FiltersPadPane(parent), generator_(context.generator), session_(context.session), notices_(context.notices)
+    : FiltersPadPane(parent), generator_(context.generator), session_(context.session), notices_(context.notices),
+      menus_(context.commands.menuPresenter())
 {
     resize(1147, 600);
     setFocusPolicy(Qt::NoFocus);
@@ -100,11 +102,11 @@ SndMutCont::SndMutCont(const GeneratorPaneContext& context, QWidget* parent)
     for (QrvGridCont** grid : {&PrGM, &PrGD}) {
         *grid = new QrvGridCont(context.clicks, this);
         (*grid)->Style = 1;
-        (*grid)->setSlotDrag(Bank_Module::exchangeDrag(Declaration_Module::session()));
+        (*grid)->setSlotDrag(Bank_Module::exchangeDrag(session_));
         (*grid)->setFocusPolicy(Qt::StrongFocus);
         (*grid)->setAttribute(Qt::WA_MacShowFocusRect, false);
         QrvGridCont* g = *grid;
-        g->GetCaption = [g](int row, int column) {
+        g->GetCaption = [this, g](int row, int column) {
             const QrvGridContModel& m = g->model();
             if (row < 0 || row >= int(m.BN.size()) || row >= int(m.PR.size()))
                 return QString();
@@ -139,7 +141,7 @@ SndMutCont::SndMutCont(const GeneratorPaneContext& context, QWidget* parent)
         connect(b, &QrvBut::Changed, this, [this, i = index] { BUT_D_Changed(i); });
     }
 
-    PadC = new PadControl(context.entries, this);
+    PadC = new PadControl(context.entries, menus_, this);
     PadC->setGeometry(931, 30, 184, 370);
 
     // The lists.
@@ -180,10 +182,10 @@ QString SndMutCont::SelectorCaption(int index)
     }
 }
 
-QString SndMutCont::ParentCaption(int bank, int program, int column)
+QString SndMutCont::ParentCaption(int bank, int program, int column) const
 {
     // The bank browser's texts of a slot: label (none for the holding bank), name, category.
-    return column >= 0 && column <= 2 ? Bank_Module::SlotCaption(Declaration_Module::session().bankImage(), bank, program, column) : QString();
+    return column >= 0 && column <= 2 ? Bank_Module::SlotCaption(session_, bank, program, column) : QString();
 }
 
 // --- the pane ---
@@ -245,11 +247,11 @@ void SndMutCont::selectorClicked(int index, QrvGridCont* grid)
     if (index >= 0 && index <= 7)
         Bank_Module::Populate_Bank(index, m);
     else if (index == ArpsSelector)
-        Bank_Module::Populate_Arp(Declaration_Module::session().bankImage(), m);
+        Bank_Module::Populate_Arp(session_.bankImage(), m);
     else if (index == CategorySelector)
-        Bank_Module::Populate_Cat_Menu(Declaration_Module::session().bankImage(), m);
+        Bank_Module::Populate_Cat_Menu(session_, menus_, m);
     else if (index == KidsSelector) {
-        Bank_Module::Populate_FromKids(Declaration_Module::session().bankImage(), generator_.MW_Kid, m);
+        Bank_Module::Populate_FromKids(session_.bankImage(), generator_.MW_Kid, m);
         // The holding bank is both columns': a grid listing it shows the new copies.
         PrGM->update();
         PrGD->update();

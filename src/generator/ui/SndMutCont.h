@@ -18,6 +18,9 @@ class QCheckBox;
 class QrvBut;
 class QrvGridCont;
 class SndMutList;
+namespace ModPop {
+class MenuPresenter;
+}
 
 // The genetics panel, the editor's generator pane: a mother and a father are picked from a bank,
 // the arpeggiated programs, a category or earlier offspring; one of four mode buttons breeds 99
@@ -75,7 +78,7 @@ public:
     void BUT_D_Changed(int index);
     void PrGM_ValueChanged(int row);
     void PrGD_ValueChanged(int row);
-    static QString ParentCaption(int bank, int program, int column);
+    QString ParentCaption(int bank, int program, int column) const;
     // The selector caption of a bank selector index ("U - 1" .. "F - 4", "Arps", ...).
     static QString SelectorCaption(int index);
 
@@ -104,4 +107,5 @@ private:
     Generator& generator_;
     EditSession& session_;
     platform::UserNotice& notices_;
+    ModPop::MenuPresenter& menus_;
 };

@@ -85,7 +85,7 @@ QString SndMutCont::Kids_DragRow(int row)
 {
     if (row < 0 || row >= int(generator_.MW_Kid.size()))
         return QString();
-    return Program_Module::DragProgram(Declaration_Module::session().clipboards(), generator_.MW_Kid[std::size_t(row)].get()) ? KidDragText : QString();
+    return Program_Module::DragProgram(session_.clipboards(), generator_.MW_Kid[std::size_t(row)].get()) ? KidDragText : QString();
 }
 
 QString SndMutCont::TopList_DragRow(int row)
@@ -95,7 +95,7 @@ QString SndMutCont::TopList_DragRow(int row)
     if (row < 0 || row >= generator_.TopKidsCount)
         return QString();
     const P2_programPtr entry = Declaration_Module::ListEntry(generator_.TopKids, row);
-    return Program_Module::DragProgram(Declaration_Module::session().clipboards(), entry.get()) ? TopDragText : QString();
+    return Program_Module::DragProgram(session_.clipboards(), entry.get()) ? TopDragText : QString();
 }
 
 void SndMutCont::TopList_DropObject(const QString& text)

@@ -98,7 +98,9 @@ void TemplateWindow::CreateControls()
     connect(ButSend, &QrvBut::Changed, this, &TemplateWindow::Apply);
     connect(CheckAuto, &QCheckBox::clicked, this, &TemplateWindow::CheckAuto_Action);
     const Kind k = kind_;
-    Grid->GetCaption = [&sets = sets_, k](int row, int field) { return TemplateLibrary::Caption(sets, k, row, field); };
+    Grid->GetCaption = [&sets = sets_, &session = session_, k](int row, int field) {
+        return TemplateLibrary::Caption(sets, session, k, row, field);
+    };
     connect(Grid, &TemplateGrid::ValueChanged, this, [this](int) {
         if (AutoSend)
             Apply();
@@ -151,7 +153,7 @@ void TemplateWindow::ButEdit_PopMenu(int position)
 {
     switch (position) {
     case 0:
-        if (Grid->isHidden() || !TemplateLibrary::Copy(sets_, kind_, Grid->Row()))
+        if (Grid->isHidden() || !TemplateLibrary::Copy(sets_, session_, kind_, Grid->Row()))
             return;
         break;
     case 1:

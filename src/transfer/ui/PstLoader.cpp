@@ -9,6 +9,7 @@
 #include "transfer/ui/TransferDialog.h"
 #include "midi/MidiSession.h"
 #include "model/Declaration_Module.h"
+#include "model/EditSession.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -126,7 +127,7 @@ void PstLoader::Bank_Disp()
         const QString number = QStringLiteral("%1-%2").arg(BankLoaderData::BankNameShort(s)).arg(p + 1);
         if (data_.Present(s, p)) {
             P2_program program = data_.Program(s, p);
-            new QTreeWidgetItem(ldBank_, {number, QString::fromLatin1(program.Name()), program.Category(Declaration_Module::session().categoryNames())});
+            new QTreeWidgetItem(ldBank_, {number, QString::fromLatin1(program.Name()), program.Category(session_.categoryNames())});
         } else {
             new QTreeWidgetItem(ldBank_, {number, QString(), QStringLiteral("          empty")});
         }

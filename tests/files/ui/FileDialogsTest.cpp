@@ -261,7 +261,7 @@ TEST_F(FileDialogs, FilesDroppedOnTheEditorPage)
 
 TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
 {
-    BankLista_cont holder(testCore().editSession, testCore().commands, testCore().doubleClick);
+    BankLista_cont holder(testCore().editSession, testCore().commands, testCore().notices, testCore().doubleClick);
     testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
     const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
     testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
@@ -315,13 +315,13 @@ TEST_F(FileDialogs, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
 TEST_F(FileDialogs, SnapshotFilesThroughTheDialogs)
 {
     open();
-    Snapshots snapshots;
+    Snapshots snapshots(testCore().editSession.flags());
     for (int seed : {3, 4})
         snapshots.AddSnapShot(*testCore().editSession.bankImage().slot(0, seed));
     type(QStringLiteral("Snaps"));
     ASSERT_TRUE(File_Manager::Save_Snap_Shots(files, snapshots));
     EXPECT_EQ(read(path("Snaps.p_2l")).size(), 26 + 2 * 1024);
-    Snapshots loaded;
+    Snapshots loaded(testCore().editSession.flags());
     type(path("Snaps.p_2l"));
     EXPECT_EQ(File_Manager::Load_Snap_Shots(files, loaded), 2);
     ASSERT_EQ(seen.size(), 2);

@@ -1,0 +1,35 @@
+#pragma once
+#include "params/MenuItem.h"
+
+#include <QPoint>
+
+#include <optional>
+
+namespace ModPop {
+
+// Shows pop-up menus. Widgets implement it; without one every menu is dismissed.
+class MenuPresenter {
+public:
+    virtual ~MenuPresenter() = default;
+    // Pops `root` up at `at` (screen coordinates) or, without a position, at the mouse; items
+    // with the text "-" are separators. Returns the chosen item's tag, or -1 when dismissed.
+    virtual int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint> at) = 0;
+};
+
+// The presenter the menus are popped up through: passes each menu on to the presenter set (the
+// shell's widgets, a test's scripted answers); while none is set every menu is dismissed.
+class MenuRelay final : public MenuPresenter {
+public:
+    // The presenter that shows the menus from now on; nullptr dismisses them. The caller keeps
+    // ownership.
+    void setTarget(MenuPresenter* target) { target_ = target; }
+    int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint> at) override
+    {
+        return target_ ? target_->popUp(root, at) : -1;
+    }
+
+private:
+    MenuPresenter* target_ = nullptr;
+};
+
+} // namespace ModPop
