@@ -8,6 +8,7 @@
 #include "editor/EditX.h"
 #include "editor/panels/EditACon.h"
 #include "model/Declaration_Module.h"
+#include "params/ui/ParamControl.h"
 #include "platform/Settings.h"
 #include "sequencer/ui/SeqContainer.h"
 #include "sequencer/ui/SeqToolBar.h"
@@ -72,6 +73,7 @@ inline EditX* openWindow()
     const bool opening = !EditX::exists();
     EditorPanes panes;
     Core& c = core();
+    ParamControl::install(c.parameters); // as the shell does before it opens the window
     panes.strip = EditACon::factory(c.parameters, c.settings,
                                     {SeqContainer::factory(c.editSession, c.parameters, c.settings),
                                      SeqToolBar::factory(c.editSession, c.commands)});

@@ -20,6 +20,7 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Declaration_Module.h"
+#include "params/ui/ParamControl.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
@@ -305,6 +306,7 @@ TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));
     EditorPanes panes;
     AppShell::addGeneratorPanes(panes, testCore());
+    ParamControl::install(testCore().parameters); // as the shell does before it opens the window
     EditX* w = EditX::instance(panes);
     w->TimerIntr->stop();
     auto* pane = qobject_cast<MorpherCont*>(w->Morpher());

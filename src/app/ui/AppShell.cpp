@@ -30,6 +30,7 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
+#include "params/ui/ParamControl.h"
 #include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
 #include "sequencer/ui/SeqContainer.h"
@@ -119,6 +120,8 @@ void openMainWindow(Core& core)
 {
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
+    // The parameter controls draw themselves and pop up real value menus.
+    ParamControl::install(core.parameters);
     EditorPanes panes;
     addBankPane(panes, core.editSession, core.commands, core.doubleClick);
     panes.strip = EditACon::factory(core.parameters, core.settings,

@@ -24,7 +24,7 @@ protected:
     StripTest()
     {
         App::loadParameterMap(testCore());
-        ParamControl::install();
+        ParamControl::install(testCore().parameters);
         // The strip's controls follow the session's settings.
         panes.strip = EditACon::factory(testCore().parameters, testCore().settings, sequencerPanes());
     }
