@@ -45,7 +45,7 @@ void BM_OpenMainWindowCold(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        PictureFactory::resetForTests();
+        PictureFactory::dropCache();
         state.ResumeTiming();
         benchmark::DoNotOptimize(UiBench::openWindow());
         state.PauseTiming();

@@ -8,6 +8,7 @@
 #include "editor/EditX.h"
 #include "editor/panels/EditACon.h"
 #include "model/Declaration_Module.h"
+#include "params/ui/ParamControl.h"
 #include "platform/Settings.h"
 #include "sequencer/ui/SeqContainer.h"
 #include "sequencer/ui/SeqToolBar.h"

@@ -17,7 +17,7 @@ class CoreParamLinks final : public ParamLinks {
 public:
     CoreParamLinks(MidiSession& midi, GlobalSettings& globals) : midi_(midi), globals_(globals) {}
     void ForgetNrpnParameter() override { midi_.nrpnInput.forgetParameter(); }
-    void ConstructMain() override { globals_.ConstructMain(); }
+    void ConstructMain(const ParameterEntries& shownThrough) override { globals_.ConstructMain(shownThrough); }
 
 private:
     MidiSession& midi_;

@@ -4,6 +4,7 @@
 #include "banks/NameValidator.h"
 #include "controls/PanelLook.h"
 #include "model/EditSession.h"
+#include "params/ParameterEntries.h"
 #include "model/PROG_Lib_Module.h"
 #include "model/Library.h"
 #include "params/MenuItem.h"
@@ -99,7 +100,8 @@ void AddToWin::PopCatAP()
         if (!label.isEmpty())
             root.children.push_back(Vir2Module::MenuItem::item(label, c));
     }
-    const int chosen = Vir2Module::valueMenuPresenter().popUp(root, 0);
+    const ParameterEntries* shown = session_.entries();
+    const int chosen = shown ? shown->valueMenus().popUp(root, 0) : -1;
     if (!root.offers(chosen))
         return;
     categX = chosen;

@@ -139,7 +139,7 @@ const QPixmap& picture(const QString& fileName, qreal ratio)
     return cache().emplace(key, QPixmap::fromImage(std::move(image))).first->second;
 }
 
-void resetForTests()
+void dropCache()
 {
     cache().clear();
 }

@@ -44,7 +44,8 @@ QSize pictureSize(const QString& fileName);
 // The device pixel ratio pictures are drawn for: the highest of the screens, 1 without a GUI.
 qreal devicePixelRatio();
 
-// Drops every cached picture (registrations stay).
-void resetForTests();
+// Drops every cached picture (registrations stay), so each is drawn anew at its next use: what
+// the first use of a run costs can be measured again.
+void dropCache();
 
 } // namespace PictureFactory

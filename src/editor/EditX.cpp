@@ -94,9 +94,6 @@ EditX::EditX(const EditorContext& context, const EditorPanes& panes) : context_(
     body_->setMaximumSize(3000, 1050);
     setCentralWidget(body_);
 
-    // The parameter controls of the panels draw themselves and pop up real value menus.
-    ParamControl::install();
-
     // Controls in creation order: a later one lies above an earlier one.
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);

@@ -78,10 +78,12 @@ GlobalSettings::GlobalSettings(MidiSession& midi, EditSession& session) : midi_(
 
 GlobalSettings::~GlobalSettings() = default;
 
-void GlobalSettings::ConstructMain()
+void GlobalSettings::ConstructMain(const ParameterEntries& shownThrough)
 {
-    for (auto& slot : mprV_)
+    for (auto& slot : mprV_) {
         slot = std::make_unique<VirMainCont>(*this);
+        slot->showThrough(shownThrough);
+    }
     for (const Row& r : Rows)
         mprV_[std::size_t(r.index)]->InitializeMe(r.index, PanelGroup,
                                                   QString::fromLatin1(r.caption), r.left, r.top,

@@ -7,6 +7,7 @@
 
 class EditSession;
 class MidiSession;
+class ParameterEntries;
 class VirMainCont;
 
 // The instrument's global settings as the editor keeps them while it runs: the table of the
@@ -29,8 +30,10 @@ public:
     // --- the table ---
     // Fills every slot with a new entry and describes the 44 used ones: caption, place and size
     // on the panel, range, kind and NRPN number; the MIDI settings of slots 9-13 are marked
-    // DontChange. Done each time the parameter map is built (ParameterEntries::load).
-    void ConstructMain();
+    // DontChange. Done each time the parameter map is built (ParameterEntries::load); the entries
+    // draw themselves and show their value menus through the parameter entries' painter and
+    // presenter.
+    void ConstructMain(const ParameterEntries& shownThrough);
     // The entry of slot i (0-100); null before ConstructMain and for any other i.
     VirMainCont* MprV(int i) const;
 

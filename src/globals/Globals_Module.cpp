@@ -70,7 +70,7 @@ QString MasterScale(int value)
     return fromList(names, value);
 }
 
-int Main_Menu_Parameter(int index, int offset, int /*extra*/)
+int Main_Menu_Parameter(Vir2Module::ValueMenuPresenter& presenter, int index, int offset, int /*extra*/)
 {
     Vir2Module::MenuItem root = Vir2Module::MenuItem::menu(QString());
     for (int v = 0; v <= 101; ++v) {
@@ -79,7 +79,7 @@ int Main_Menu_Parameter(int index, int offset, int /*extra*/)
             break;
         root.children.push_back(Vir2Module::MenuItem::item(text, v));
     }
-    return Vir2Module::valueMenuPresenter().popUp(root, offset);
+    return presenter.popUp(root, offset);
 }
 
 QString MAIN_Parameter(int /*index*/, int /*value*/)

@@ -1,4 +1,6 @@
 #pragma once
+#include "params/MenuItem.h"
+
 #include <QString>
 
 // The instrument's global parameters as the global settings panel shows them: the layout of
@@ -17,9 +19,9 @@ QString MainValDes(int index, int value);
 // The name of alternative tuning `value` (0-16), else "".
 QString MasterScale(int value);
 // Pops up the value menu of slot `index` (one row per value that has a text, tagged with the
-// value) at the pointer moved `offset` pixels to the left; the chosen value, or -1 when the
-// menu is dismissed. `extra` has no effect.
-int Main_Menu_Parameter(int index, int offset, int extra);
+// value) through `presenter` at the pointer moved `offset` pixels to the left; the chosen value,
+// or -1 when the menu is dismissed. `extra` has no effect.
+int Main_Menu_Parameter(Vir2Module::ValueMenuPresenter& presenter, int index, int offset, int extra);
 
 // Receives an edit made in the "Global Settings" window (its global number and value). The
 // window's numbering and lists differ from the instrument's global parameters, so nothing is

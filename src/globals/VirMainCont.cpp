@@ -5,6 +5,7 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_Module.h"
 #include "model/EditSession.h"
+#include "params/ParameterEntries.h"
 #include "params/Vir2Module.h"
 
 void VirMainCont::InitializeMe(int index, int group, const QString& caption, int left, int top,
@@ -39,7 +40,7 @@ void VirMainCont::Send_Change(int value)
 void VirMainCont::RequestValueMenu()
 {
     const ParamDescription& d = description();
-    const int value = Globals_Module::Main_Menu_Parameter(d.xIndex, 0, 0);
+    const int value = shownThrough() ? Globals_Module::Main_Menu_Parameter(shownThrough()->valueMenus(), d.xIndex, 0, 0) : -1;
     if (value >= 0)
         SendGlobalChange(d.xIndex, d.NRPN, value, true);
 }

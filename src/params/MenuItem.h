@@ -37,9 +37,10 @@ public:
     virtual int popUp(const MenuItem& root, int shift) = 0;
 };
 
-// The presenter in use: the one registered, or a default that dismisses every menu (-1).
-ValueMenuPresenter& valueMenuPresenter();
-// Registers a presenter (nullptr restores the default). The caller keeps ownership.
-void setValueMenuPresenter(ValueMenuPresenter* presenter);
+// The presenter of no window: dismisses every menu (-1).
+class DismissingMenus final : public ValueMenuPresenter {
+public:
+    int popUp(const MenuItem&, int) override { return -1; }
+};
 
 } // namespace Vir2Module

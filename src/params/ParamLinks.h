@@ -1,5 +1,7 @@
 #pragma once
 
+class ParameterEntries;
+
 // What building the parameter map asks of the layers above it: the MIDI input forgets the NRPN
 // parameter number it holds and the global settings build their entries. The application hands
 // links that reach its MIDI session and global settings (App::loadParameterMap); these defaults
@@ -12,6 +14,7 @@ public:
     // data byte that arrives before any parameter number names no entry of the map.
     virtual void ForgetNrpnParameter() {}
     // After the map's rows are built: the global settings build their entries
-    // (GlobalSettings::ConstructMain).
-    virtual void ConstructMain() {}
+    // (GlobalSettings::ConstructMain), drawn and showing their value menus through the painter
+    // and presenter of `shownThrough`.
+    virtual void ConstructMain(const ParameterEntries& /*shownThrough*/) {}
 };

@@ -15,9 +15,10 @@ void ParameterEntries::load(ProgramEdits& edits, ParamLinks& links)
         entries_[std::size_t(n)] = std::make_unique<QrvVirCont>();
         entries_[std::size_t(n)]->describe(*Vir2Module::Description(n));
         entries_[std::size_t(n)]->sendEditsTo(edits);
+        entries_[std::size_t(n)]->showThrough(*this);
     }
     entries_[Vir2Module::ParVUpper].reset();
-    links.ConstructMain();
+    links.ConstructMain(*this);
 }
 
 QrvVirCont* ParameterEntries::ParV(int n) const
@@ -25,4 +26,17 @@ QrvVirCont* ParameterEntries::ParV(int n) const
     if (n < 0 || n > Vir2Module::ParVUpper)
         return nullptr;
     return entries_[std::size_t(n)].get();
+}
+
+void ParameterEntries::paint(QrvVirCont& entry) const
+{
+    if (painter_)
+        painter_->Paint(entry);
+}
+
+Vir2Module::ValueMenuPresenter& ParameterEntries::valueMenus() const
+{
+    if (valueMenus_)
+        return *valueMenus_;
+    return dismissing_;
 }

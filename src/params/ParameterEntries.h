@@ -7,12 +7,14 @@
 class ParamLinks;
 class ProgramEdits;
 class QrvVirCont;
+class QrvVirContPainter;
 
 // The controls of the parameter map: one entry for every byte of the program record, made from
 // the byte's constant description (Vir2Module::Description) when the map is loaded, and the
 // editor page the parameter strip last laid out. The Core owns one (App::loadParameterMap loads
 // it) and hands it to the edit session, the panels, the step sequencer and the patch maker; its
-// entries live exactly as long as it does.
+// entries live exactly as long as it does. Each entry draws itself and pops its value menu up
+// through the painter and presenter kept here.
 class ParameterEntries {
 public:
     ParameterEntries();
@@ -33,7 +35,24 @@ public:
     // The editor page that the parameter strip last laid out.
     int DispIndex = 0;
 
+    // How the entries show themselves: the painter that draws an entry's picture and the
+    // presenter that pops the value menus up (of these entries, of the global settings' entries
+    // and the category menus). The widgets set them (ParamControl::install); until then an entry
+    // draws nothing and every menu is dismissed. The caller keeps ownership; nullptr restores
+    // the default.
+    void setPainter(QrvVirContPainter* painter) { painter_ = painter; }
+    void setValueMenuPresenter(Vir2Module::ValueMenuPresenter* presenter) { valueMenus_ = presenter; }
+    // Draws `entry` through the painter.
+    void paint(QrvVirCont& entry) const;
+    // The presenter of the value menus.
+    Vir2Module::ValueMenuPresenter& valueMenus() const;
+
 private:
+    QrvVirContPainter* painter_ = nullptr;
+    Vir2Module::ValueMenuPresenter* valueMenus_ = nullptr;
+    // Stands in while no presenter is set; it keeps nothing.
+    mutable Vir2Module::DismissingMenus dismissing_;
+
     // 1025 places; the last one stays empty.
     std::array<std::unique_ptr<QrvVirCont>, Vir2Module::ParVUpper + 1> entries_;
 };

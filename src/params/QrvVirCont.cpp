@@ -1,17 +1,10 @@
 #include "params/QrvVirCont.h"
 
+#include "params/ParameterEntries.h"
 #include "params/ProgramEdits.h"
 #include "params/Vir2Module.h"
 
 namespace {
-
-class NoPainter final : public QrvVirContPainter {
-public:
-    void Paint(QrvVirCont&) override {}
-};
-
-NoPainter noPainter;
-QrvVirContPainter* currentPainter = &noPainter;
 
 // What an entry describes before it is made the control of a parameter.
 const ParamDescription emptyDescription{};
@@ -19,11 +12,6 @@ const ParamDescription emptyDescription{};
 } // namespace
 
 QrvVirCont::QrvVirCont() : description_(&emptyDescription) {}
-
-void setQrvVirContPainter(QrvVirContPainter* painter)
-{
-    currentPainter = painter ? painter : &noPainter;
-}
 
 void QrvVirCont::describe(const ParamDescription& description)
 {
@@ -109,10 +97,11 @@ void QrvVirCont::RequestValueMenu()
     // Only the values of the byte's own range are offered; a dismissed menu changes nothing.
     const int index = description().xIndex;
     const QrvVirCont* entry = edits_ ? edits_->mapEntry(index) : nullptr;
-    if (!entry || index >= Vir2Module::ParVUpper)
+    if (!entry || index >= Vir2Module::ParVUpper || !shownThrough_)
         return;
     const ParamDescription& d = entry->description();
-    const int v = Vir2Module::Menu_Parameter(description().Param, 0, 0, d.Min, d.Max);
+    const int v = Vir2Module::Menu_Parameter(shownThrough_->valueMenus(), description().Param, 0,
+                                             0, d.Min, d.Max);
     if (v >= 0)
         userSet(v);
 }
@@ -141,6 +130,6 @@ int QrvVirCont::GetValueK(int value) const
 
 void QrvVirCont::Paint()
 {
-    if (Visible)
-        currentPainter->Paint(*this);
+    if (Visible && shownThrough_)
+        shownThrough_->paint(*this);
 }

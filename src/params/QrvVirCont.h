@@ -7,17 +7,18 @@
 
 #include <memory>
 
+class ParameterEntries;
 class ProgramEdits;
 class QrvVirCont;
 
-// Draws a parameter entry into its own picture. The widgets library registers the real painter;
-// without one an entry keeps its value and text but draws nothing.
+// Draws a parameter entry into its own picture. The widgets library sets the real painter on the
+// parameter entries (ParameterEntries::setPainter); without one an entry keeps its value and
+// text but draws nothing.
 class QrvVirContPainter {
 public:
     virtual ~QrvVirContPainter() = default;
     virtual void Paint(QrvVirCont& entry) = 0;
 };
-void setQrvVirContPainter(QrvVirContPainter* painter); // nullptr restores the do-nothing default
 
 // The control of one device parameter: it refers to the constant description it was made from
 // (ParamDescription, read through description()) and holds the state of what it shows and how
@@ -75,6 +76,10 @@ public:
 
     // Where the entry hands the user's changes (the edit session). Until told, it drops them.
     void sendEditsTo(ProgramEdits& edits) { edits_ = &edits; }
+    // The parameter entries whose painter draws this entry and whose presenter pops its value
+    // menu up. Until told, the entry draws nothing and its value menu is dismissed.
+    void showThrough(const ParameterEntries& entries) { shownThrough_ = &entries; }
+    const ParameterEntries* shownThrough() const { return shownThrough_; }
 
     // Shows `value` limited to Min..Max (frame and text alike) and, with `send`, passes the
     // value itself on.
@@ -89,7 +94,8 @@ public:
     void toggle();
     // Knob film frame (0-54) of `value`; 0 for an entry whose range is empty.
     int GetValueK(int value) const;
-    // Redraws the picture of a shown entry through the registered painter.
+    // Redraws the picture of a shown entry through the painter of the entries it is shown
+    // through.
     void Paint();
 
     // Limits a value to Min..Max: above Max gives Max, then below Min gives Min.
@@ -109,4 +115,5 @@ private:
     std::shared_ptr<const ParamDescription> own_;
     const ParamDescription* description_;
     ProgramEdits* edits_ = nullptr;
+    const ParameterEntries* shownThrough_ = nullptr;
 };

@@ -141,13 +141,14 @@ MenuItem SourcesMenu();
 // per value from 0 up to the first value without a text, at most 0-100.
 MenuItem ParameterMenu(int style);
 
-// --- value menus popped up through the registered presenter ---
+// --- value menus popped up through a presenter ---
 // Each returns the chosen value, or -1 when the menu is dismissed.
-int Menu_Destination(int shift, int second);
-int Menu_Sources(int shift, int second);
-int Menu_Parameter(int style, int shift, int third);
+int Menu_Destination(ValueMenuPresenter& presenter, int shift, int second);
+int Menu_Sources(ValueMenuPresenter& presenter, int shift, int second);
+int Menu_Parameter(ValueMenuPresenter& presenter, int style, int shift, int third);
 // The value menu of `style` holding only the values min..max: what a value box offers, so that
 // no value outside its entry's range can be chosen.
-int Menu_Parameter(int style, int shift, int third, int min, int max);
+int Menu_Parameter(ValueMenuPresenter& presenter, int style, int shift, int third, int min,
+                   int max);
 
 } // namespace Vir2Module

@@ -5,7 +5,7 @@
 #include <iterator>
 
 // Modulation destinations and sources (texts and grouped menus) and the value menus of the
-// display styles, as menu data shown through the registered presenter.
+// display styles, as menu data shown through the presenter they are handed.
 namespace Vir2Module {
 
 // --- menu data ---
@@ -46,14 +46,6 @@ MenuItem MenuItem::limitedTo(int min, int max) const
 }
 
 namespace {
-
-class DismissingPresenter final : public ValueMenuPresenter {
-public:
-    int popUp(const MenuItem&, int) override { return -1; }
-};
-
-DismissingPresenter dismissing;
-ValueMenuPresenter* presenter = &dismissing;
 
 // A group of consecutive list values: a titled submenu, or (no title) single items on the top
 // level of the menu.
@@ -169,23 +161,13 @@ static_assert(kNamedDestinations == 97);
 static_assert(kNamedSources == 36);
 
 // Pops a menu up and accepts only a tag the menu offers.
-int choose(const MenuItem& root, int shift)
+int choose(ValueMenuPresenter& presenter, const MenuItem& root, int shift)
 {
-    const int chosen = presenter->popUp(root, shift);
+    const int chosen = presenter.popUp(root, shift);
     return root.offers(chosen) ? chosen : -1;
 }
 
 } // namespace
-
-ValueMenuPresenter& valueMenuPresenter()
-{
-    return *presenter;
-}
-
-void setValueMenuPresenter(ValueMenuPresenter* p)
-{
-    presenter = p ? p : &dismissing;
-}
 
 // --- texts ---
 
@@ -246,24 +228,25 @@ MenuItem ParameterMenu(int style)
     return root;
 }
 
-int Menu_Destination(int shift, int /*second*/)
+int Menu_Destination(ValueMenuPresenter& presenter, int shift, int /*second*/)
 {
-    return choose(DestinationMenu(), shift);
+    return choose(presenter, DestinationMenu(), shift);
 }
 
-int Menu_Sources(int shift, int /*second*/)
+int Menu_Sources(ValueMenuPresenter& presenter, int shift, int /*second*/)
 {
-    return choose(SourcesMenu(), shift);
+    return choose(presenter, SourcesMenu(), shift);
 }
 
-int Menu_Parameter(int style, int shift, int /*third*/)
+int Menu_Parameter(ValueMenuPresenter& presenter, int style, int shift, int /*third*/)
 {
-    return choose(ParameterMenu(style), shift);
+    return choose(presenter, ParameterMenu(style), shift);
 }
 
-int Menu_Parameter(int style, int shift, int /*third*/, int min, int max)
+int Menu_Parameter(ValueMenuPresenter& presenter, int style, int shift, int /*third*/, int min,
+                   int max)
 {
-    return choose(ParameterMenu(style).limitedTo(min, max), shift);
+    return choose(presenter, ParameterMenu(style).limitedTo(min, max), shift);
 }
 
 } // namespace Vir2Module

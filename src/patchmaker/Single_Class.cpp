@@ -15,7 +15,6 @@ Single_Class::Single_Class(ProgramEdits& edits, const ParameterEntries& entries,
                            QWidget* parent)
     : CanvasControl(parent), edits_(edits), entries_(entries), settings_(settings)
 {
-    ParamControl::install();
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -27,6 +26,7 @@ void Single_Class::InitializeMe(int index, int group, const QString& caption, in
     XarV = std::make_unique<QrvVirCont>();
     XarV->InitializeMe(index, group, caption, left, top, width, height, min, max, kind, display, nrpn);
     XarV->sendEditsTo(edits_);
+    XarV->showThrough(entries_);
 }
 
 void Single_Class::Par_SetValue(int n, int value, bool send)

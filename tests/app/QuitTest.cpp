@@ -1,6 +1,5 @@
 #include "AppFixture.h"
 #include "FreshCore.h"
-#include "ResetAll.h"
 
 #include "app/ui/AppShell.h"
 #include "banks/PhanSnd.h"
@@ -110,7 +109,7 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
         if (phantom) {
             EXPECT_EQ(readFile(appPath("vir2phan.ini")), bankFile.toLocal8Bit() + '\n');
         }
-        resetWidgetStateForTests();
+        AppShell::shutDownForTests();
         clearFolder(platform::appFolder());
     }
 }

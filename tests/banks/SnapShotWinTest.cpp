@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "app/App.h"
 #include "ScriptedMenus.h"
 #include "Waits.h"
 #include "Settle.h"
@@ -411,6 +412,7 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
 
 TEST_F(SnapShotWinTest, RenameThroughTheDialogAndInPlace)
 {
+    App::loadParameterMap(testCore()); // the category menu pops up through its entries
     testCore().editSession.categoryNames()[3] = QStringLiteral("Bass");
     testCore().editSession.categoryNames()[7] = QStringLiteral("Lead");
     snapEditBuffer(record(1, "One", 3));

@@ -1,4 +1,5 @@
 #include "TestLibrary.h"
+#include "app/App.h"
 #include "FreshCore.h"
 #include "MBANKFixture.h"
 #include "TestMidi.h"
@@ -14,6 +15,7 @@
 #include "model/Library.h"
 #include "model/Program_Module.h"
 #include "params/MenuItem.h"
+#include "params/ParameterEntries.h"
 #include "sim/SimulatedInstrument.h"
 #include "ui/ModalAnswerer.h"
 #include "ui/SelectedRowLook.h"
@@ -32,11 +34,12 @@ namespace {
 using namespace Declaration_Module;
 using namespace PROG_Lib_Module;
 
-// Answers every category menu with one tag (or dismisses it) and keeps the tags offered.
+// Answers every category menu of the session's parameter entries with one tag (or dismisses
+// it) and keeps the tags offered.
 class PickCategory final : public Vir2Module::ValueMenuPresenter {
 public:
-    explicit PickCategory(int answer) : answer(answer) { Vir2Module::setValueMenuPresenter(this); }
-    ~PickCategory() override { Vir2Module::setValueMenuPresenter(nullptr); }
+    explicit PickCategory(int answer) : answer(answer) { testCore().parameters.setValueMenuPresenter(this); }
+    ~PickCategory() override { testCore().parameters.setValueMenuPresenter(nullptr); }
     int popUp(const Vir2Module::MenuItem& root, int) override
     {
         offered.clear();
@@ -52,6 +55,7 @@ class WriteAndAddTo : public BankManagerTest {
 protected:
     WriteAndAddTo()
     {
+        App::loadParameterMap(testCore()); // the category menus pop up through its entries
         for (int b = 0; b < 8; ++b)
             for (int s = 0; s < 99; ++s)
                 testCore().editSession.bankImage().setSlot(b, s, programOf(record(b * 99 + s, s % 26, "Slot" + QByteArray::number(s))));

@@ -23,6 +23,7 @@
 #include "model/PROG_Lib_Module.h"
 #include "model/Program_Module.h"
 #include "params/Vir2Module.h"
+#include "params/ui/ParamControl.h"
 #include "sequencer/ui/SeqContainer.h"
 #include "sequencer/ui/SeqToolBar.h"
 
@@ -68,6 +69,7 @@ protected:
     // first edit-buffer request never comes, so a test sees only what it does itself.
     EditX* open(bool withSplash = false)
     {
+        ParamControl::install(testCore().parameters); // as the shell does before it opens the window
         const EditorContext context = windowContext();
         EditX* w = EditX::instance(context, panes);
         if (!withSplash)

@@ -20,6 +20,7 @@
 #include "midi/Declarations.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "model/Declaration_Module.h"
+#include "params/ui/ParamControl.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"

@@ -38,7 +38,7 @@ protected:
     {
         MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
         testCore().editSession.flags().globalsWindowOpen = 0;
-        ParamControl::install();
+        ParamControl::install(testCore().parameters);
         MidiSetupWindows::install(testCore().midi, globalSettings(), testCore().editSession, testCore().commands);
         GlobalsWindows::install(globalSettings(), testCore().commands);
     }

@@ -26,7 +26,7 @@ class EditRoadTest : public EditRoad {
 protected:
     void TearDown() override
     {
-        Vir2Module::setValueMenuPresenter(nullptr);
+        testCore().parameters.setValueMenuPresenter(nullptr);
         EditRoad::TearDown();
     }
 };
@@ -78,7 +78,7 @@ TEST_F(EditRoadTest, DismissedValueMenuChangesNothing)
 TEST_F(EditRoadTest, ValueMenuChoiceIsStoredAndSent)
 {
     ChoosingPresenter p(3);
-    Vir2Module::setValueMenuPresenter(&p);
+    testCore().parameters.setValueMenuPresenter(&p);
     entry(281).RequestValueMenu(); // arpeggiator "Mode"
     EXPECT_EQ(p.calls, 1);
     EXPECT_EQ(edit().Byte(281), 3);
@@ -89,7 +89,7 @@ TEST_F(EditRoadTest, ValueMenuChoiceIsStoredAndSent)
 TEST_F(EditRoadTest, ValueMenuOffersOnlyTheEntrysRange)
 {
     ChoosingPresenter p(20);
-    Vir2Module::setValueMenuPresenter(&p);
+    testCore().parameters.setValueMenuPresenter(&p);
     const int before = edit().Byte(74);
     entry(74).RequestValueMenu(); // "P. B. Range Up", 0-12
     std::vector<int> upTo12;

@@ -1,4 +1,6 @@
+#include "FreshCore.h"
 #include "params/MenuItem.h"
+#include "params/ParameterEntries.h"
 #include "params/Vir2Module.h"
 
 #include <QStringList>
@@ -42,10 +44,7 @@ public:
     int calls = 0;
 };
 
-class Menus : public ::testing::Test {
-protected:
-    void TearDown() override { Vir2Module::setValueMenuPresenter(nullptr); }
-};
+using Menus = ::testing::Test;
 
 TEST_F(Menus, DestinationMenuShape)
 {
@@ -155,34 +154,33 @@ TEST_F(Menus, LimitedMenusKeepOnlyTheRangeAndDropEmptySubmenus)
 
 TEST_F(Menus, DefaultPresenterDismisses)
 {
-    EXPECT_EQ(Vir2Module::Menu_Parameter(0, 0, 0), -1);
-    EXPECT_EQ(Vir2Module::Menu_Destination(0, 0), -1);
-    EXPECT_EQ(Vir2Module::Menu_Sources(0, 0), -1);
+    Vir2Module::ValueMenuPresenter& none = testCore().parameters.valueMenus();
+    EXPECT_EQ(Vir2Module::Menu_Parameter(none, 0, 0, 0), -1);
+    EXPECT_EQ(Vir2Module::Menu_Destination(none, 0, 0), -1);
+    EXPECT_EQ(Vir2Module::Menu_Sources(none, 0, 0), -1);
 }
 
 TEST_F(Menus, PresenterChoiceIsReturned)
 {
     ScriptedPresenter p(49);
-    Vir2Module::setValueMenuPresenter(&p);
-    EXPECT_EQ(Vir2Module::Menu_Parameter(7, 12, 0), 49);
+    EXPECT_EQ(Vir2Module::Menu_Parameter(p, 7, 12, 0), 49);
     EXPECT_EQ(p.shift, 12);
     EXPECT_EQ(p.shown.tags(), Vir2Module::DestinationMenu().tags());
 
     p.answer = 3;
-    EXPECT_EQ(Vir2Module::Menu_Parameter(8, 0, 0), 3);
-    EXPECT_EQ(Vir2Module::Menu_Sources(0, 0), 3);
+    EXPECT_EQ(Vir2Module::Menu_Parameter(p, 8, 0, 0), 3);
+    EXPECT_EQ(Vir2Module::Menu_Sources(p, 0, 0), 3);
 }
 
 TEST_F(Menus, ChoiceOutsideTheMenuCountsAsDismissed)
 {
     ScriptedPresenter p(13);
-    Vir2Module::setValueMenuPresenter(&p);
-    EXPECT_EQ(Vir2Module::Menu_Parameter(16, 0, 0, 0, 12), -1);
+    EXPECT_EQ(Vir2Module::Menu_Parameter(p, 16, 0, 0, 0, 12), -1);
     EXPECT_EQ(p.shown.tags(), range(0, 12));
-    EXPECT_EQ(Vir2Module::Menu_Parameter(16, 0, 0), 13);
+    EXPECT_EQ(Vir2Module::Menu_Parameter(p, 16, 0, 0), 13);
     // An empty menu offers nothing to choose.
     p.answer = 0;
-    EXPECT_EQ(Vir2Module::Menu_Parameter(1, 0, 0), -1);
+    EXPECT_EQ(Vir2Module::Menu_Parameter(p, 1, 0, 0), -1);
 }
 
 } // namespace

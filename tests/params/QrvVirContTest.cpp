@@ -154,13 +154,13 @@ TEST_F(Entry, ChangesGoWhereTheEntryWasToldToSendThem)
 TEST_F(Entry, OnlyShownEntriesPaint)
 {
     CountingPainter painter;
-    setQrvVirContPainter(&painter);
+    testCore().parameters.setPainter(&painter);
     entry(8).setValue(64, false);
     EXPECT_EQ(painter.paints, 1);
     EXPECT_EQ(painter.lastText, QStringLiteral("64"));
     entry(300).setValue(0, false); // reserved, hidden
     EXPECT_EQ(painter.paints, 1);
-    setQrvVirContPainter(nullptr);
+    testCore().parameters.setPainter(nullptr);
     entry(8).setValue(65, false);
     EXPECT_EQ(painter.paints, 1);
 }

@@ -17,6 +17,7 @@
 #include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
+#include "params/ui/ParamControl.h"
 #include "patchmaker/GroupPrgClass.h"
 #include "patchmaker/PM_lock_Class.h"
 #include "patchmaker/PatchMaker.h"
@@ -42,6 +43,7 @@ protected:
     PatchMakerTest() : sim(midi.backend(), midi.clock())
     {
         App::loadParameterMap(testCore());
+        ParamControl::install(testCore().parameters); // the patch maker's controls draw themselves
         SimulatedInstrument::connectEditor(midi.backend());
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)

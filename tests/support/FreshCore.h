@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-// The session every test runs against: the test mains build a fresh Core before each test
-// (after the resets of the modules that still keep state of their own), so no session state
-// leaks from one test into the next. A test reaches it with testCore(); a test that needs a
+// The session every test runs against: the test mains build a fresh Core before each test, so
+// no session state leaks from one test into the next. A test reaches it with testCore(); a test that needs a
 // second session builds a Core of its own.
 Core& testCore();
 
@@ -14,8 +13,9 @@ Core& testCore();
 // once.
 void buildFreshCore();
 
-// Builds a fresh Core before each test; the test mains install it after the reset lists, so the
-// windows the resets destroy are gone before the session they were handed goes.
+// Builds a fresh Core before each test; the widget test main installs it after the shell's
+// windows are shut down (ui/ResetWidgets.h), so they are gone before the session they were
+// handed goes.
 class FreshCoreBeforeEachTest : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo&) override { buildFreshCore(); }

@@ -1,16 +1,23 @@
 #pragma once
+#include "FreshCore.h"
 #include "params/MenuItem.h"
+#include "params/ParameterEntries.h"
 
 #include <QStringList>
 
 #include <vector>
 
-// Answers every value menu with the row tagged `choice` (-1: dismissed) and keeps the rows
-// it was shown.
+// Answers every value menu of `entries` (the test's session's by default) with the row tagged
+// `choice` (-1: dismissed) and keeps the rows it was shown.
 class ValueMenuAnswer : public Vir2Module::ValueMenuPresenter {
 public:
-    ValueMenuAnswer() { Vir2Module::setValueMenuPresenter(this); }
-    ~ValueMenuAnswer() override { Vir2Module::setValueMenuPresenter(nullptr); }
+    explicit ValueMenuAnswer(ParameterEntries& entries = testCore().parameters) : entries_(entries)
+    {
+        entries_.setValueMenuPresenter(this);
+    }
+    ~ValueMenuAnswer() override { entries_.setValueMenuPresenter(nullptr); }
+    ValueMenuAnswer(const ValueMenuAnswer&) = delete;
+    ValueMenuAnswer& operator=(const ValueMenuAnswer&) = delete;
     int popUp(const Vir2Module::MenuItem& root, int) override
     {
         ++shown;
@@ -26,4 +33,7 @@ public:
     int shown = 0;
     QStringList rows;
     std::vector<int> tags;
+
+private:
+    ParameterEntries& entries_;
 };

@@ -1,5 +1,4 @@
 #include "FreshCore.h"
-#include "ResetAll.h"
 #include "TempHome.h"
 
 #include <QCoreApplication>
@@ -11,7 +10,6 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vir2edit-tests"));
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest(&resetCoreStateForTests));
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshCoreBeforeEachTest);
     return RUN_ALL_TESTS();
 }

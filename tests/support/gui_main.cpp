@@ -1,6 +1,6 @@
 #include "FreshCore.h"
-#include "ResetAll.h"
 #include "TempHome.h"
+#include "ui/ResetWidgets.h"
 #include "controls/PanelLook.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     PanelLook::useApplicationFont(); // as the editor's own application object does
     app.setApplicationName(QStringLiteral("vir2edit-tests"));
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachTest(&resetWidgetStateForTests));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ShutDownWindowsBeforeEachTest);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshCoreBeforeEachTest);
     return RUN_ALL_TESTS();
 }

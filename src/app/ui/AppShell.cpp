@@ -30,6 +30,7 @@
 #include "midi/MIDI_OSX_Module.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
+#include "params/ui/ParamControl.h"
 #include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
 #include "sequencer/ui/SeqContainer.h"
@@ -177,6 +178,9 @@ int run(QApplication& app, Core& core)
 EditX* editorWindow(Core& core, const EditorPanes& panes)
 {
     const EditorContext context{core.editSession, core.midi, core.commands, core.notices, core.parameters, core.settings};
+    // The parameter controls draw themselves and pop up real value menus.
+    if (!EditX::exists())
+        ParamControl::install(core.parameters);
     return EditX::instance(context, panes);
 }
 

@@ -33,7 +33,8 @@ void startUp(Core& core, const App::StartHooks& hooks);
 
 // The editor window handed core's edit session, MIDI session, command registry, notices,
 // parameter entries and settings, and `panes`; made and opened when there is none (start-up
-// makes it; tests make their own).
+// makes it; tests make their own), after the parameter controls are set to draw themselves and
+// pop up real value menus.
 EditX* editorWindow(Core& core, const EditorPanes& panes);
 // The editor window, once start-up has opened it.
 QMainWindow* mainWindow();

@@ -4,7 +4,9 @@
 namespace Declaration_Module {
 
 // The category menu: the 26 category names in category order, popped up at the pointer (or
-// at the position the caller set with ParamControl::setPopupPosition). The choice acts by tag:
+// at the position the caller set with ParamControl::setPopupPosition) through the value menus'
+// presenter of the parameter entries the edit buffer is shown in (none before the parameter
+// map is loaded: the menu is dismissed). The choice acts by tag:
 // "ED" gives the edit buffer the category and sends it whole to the instrument's edit buffer;
 // "BN" gives the program in bank slot (bank, program) the category and writes it into that
 // slot of the instrument. For "RN" and "WR" (the rename and write dialogs, which keep the

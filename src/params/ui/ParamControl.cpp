@@ -4,6 +4,7 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "model/Declaration_Module.h"
+#include "params/ParameterEntries.h"
 #include "params/QrvVirCont.h"
 #include "params/Vir2Module.h"
 #include "params/ui/KnobFilm.h"
@@ -222,6 +223,7 @@ public:
     }
 };
 
+// The painter and the presenter keep nothing: one of each serves every set of entries.
 EntryPainter entryPainter;
 QMenuPresenter menuPresenter;
 
@@ -230,11 +232,11 @@ void send(QrvVirCont& e, int value) { e.Send_Change(value); }
 
 } // namespace
 
-void install()
+void install(ParameterEntries& entries)
 {
     registerPictures();
-    setQrvVirContPainter(&entryPainter);
-    Vir2Module::setValueMenuPresenter(&menuPresenter);
+    entries.setPainter(&entryPainter);
+    entries.setValueMenuPresenter(&menuPresenter);
 }
 
 void drawControl(QPainter& p, const QrvVirCont& e)

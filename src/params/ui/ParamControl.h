@@ -1,6 +1,7 @@
 #pragma once
 #include <QPoint>
 
+class ParameterEntries;
 class QPainter;
 class QrvVirCont;
 class Settings;
@@ -14,9 +15,10 @@ class Settings;
 // false).
 namespace ParamControl {
 
-// Makes the entries draw themselves (registers the entry painter) and makes pop-up menus real
-// menus (registers the menu presenter). Called once at start-up; calling it again is harmless.
-void install();
+// Makes the entries shown through `entries` draw themselves (sets the entry painter) and makes
+// their pop-up menus real menus (sets the menu presenter). The shell calls it once at start-up;
+// calling it again is harmless.
+void install(ParameterEntries& entries);
 
 // --- the user's control preferences, read at each use ---
 

@@ -15,7 +15,6 @@
 ParamEntryHost::ParamEntryHost(QrvVirCont* entry, const Settings& settings, QWidget* parent)
     : QWidget(parent), entry_(entry), settings_(settings)
 {
-    ParamControl::install();
     setFixedSize(sizeHint());
     if (entry_ && entry_->Visible && entry_->ImageX.isNull())
         entry_->setValue(entry_->xValue, false); // the first showing paints the picture

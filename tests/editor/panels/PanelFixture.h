@@ -39,7 +39,7 @@ protected:
     PanelsBase()
     {
         App::loadParameterMap(testCore());
-        ParamControl::install();
+        ParamControl::install(testCore().parameters);
 
     }
 

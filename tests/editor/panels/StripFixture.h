@@ -24,7 +24,7 @@ protected:
     StripTest()
     {
         App::loadParameterMap(testCore());
-        ParamControl::install();
+        ParamControl::install(testCore().parameters);
         // The strip's controls follow the session's settings.
         stripSettings = &testCore().settings;
     }

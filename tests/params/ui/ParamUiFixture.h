@@ -27,7 +27,7 @@ protected:
     ParamUiTest()
     {
         App::loadParameterMap(testCore());
-        ParamControl::install();
+        ParamControl::install(testCore().parameters);
     }
 
     static QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }

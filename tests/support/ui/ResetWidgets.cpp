@@ -1,10 +1,8 @@
-#include "ResetAll.h"
+#include "ResetWidgets.h"
 
 #include "app/ui/AppShell.h"
 
-void resetWidgetStateForTests()
+void shutDownWindowsForTests()
 {
-    // The windows first, so that no window outlives the state it shows.
     AppShell::shutDownForTests();
-    resetCoreStateForTests();
 }
