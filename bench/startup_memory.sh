@@ -2,18 +2,22 @@
 # Start to first paint and resident memory of the editor against a minimal Qt Widgets program
 # that shows one empty main window of the same size, side by side in one run.
 #
-# Usage: bench/startup_memory.sh [build-dir] [--runs N] [--xvfb]
+# Usage: bench/startup_memory.sh [build-dir] [--runs N] [--xvfb] [--jack]
 #   build-dir  a configured build of this tree (default: ./build); the two programs are built in
 #              it when missing (a fresh directory is configured first).
 #   --runs N   runs of each program, interleaved (default 7); the medians are reported.
 #   --xvfb     run under a private Xvfb server instead of the offscreen platform.
+#   --jack     start a private JACK server (dummy driver) for the default backend's runs: the
+#              default road of a Linux machine without ALSA MIDI, where the editor takes JACK.
 #
 # Each program prints, at the end of its first painted frame, the time, the CPU time it used and
-# its VmRSS / VmHWM, and leaves (VIR2_EXIT_AFTER_FIRST_PAINT). On a busy machine the CPU time
+# its VmRSS / VmHWM (less the JACK server's shared memory it maps, which is the server's), and
+# leaves (VIR2_EXIT_AFTER_FIRST_PAINT; the editor after waiting for a notice, see below). On a busy machine the CPU time
 # shows the start-up cost better than the wall time. The editor runs with the in-memory MIDI backend
 # (VIR2_MIDI_BACKEND=memory) and with the default backend. Where the default backend finds no MIDI
-# system, the editor shows the notice "Couldn't create a MIDI Client..." before its window: the
-# script then reports when the notice appeared, against the in-memory editor's first paint. It
+# system, the editor shows the notice "Couldn't create a MIDI Client..." once its window is on the
+# screen: the script then reports when the notice appeared, against the in-memory editor's first
+# paint. It
 # also starts the editor with a JACK server that takes connections and never answers (a stopped
 # or hung server; a socket of the script's own under a server name of its own), which must not
 # hold the notice back either. Goal for both: the notice within one second of the window. The
@@ -25,11 +29,13 @@ root=$(cd "$here/.." && pwd)
 build="$root/build"
 runs=7
 xvfb=0
+jack=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --xvfb) xvfb=1; shift ;;
-    -h|--help) sed -n '2,15p' "$0"; exit 0 ;;
+    --jack) jack=1; shift ;;
+    -h|--help) sed -n '2,17p' "$0"; exit 0 ;;
     *) build=$(realpath -m "$1"); shift ;;
   esac
 done
@@ -42,7 +48,12 @@ editor=$(find "$build" -name vir2edit -type f -perm -u+x | head -n1)
 empty=$(find "$build" -name vir2bench_emptywindow -type f -perm -u+x | head -n1)
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true' EXIT
+stop_servers() {
+  [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null
+  [ -n "${jpid:-}" ] && kill "$jpid" 2>/dev/null
+  return 0
+}
+trap 'rm -rf "$work"; stop_servers' EXIT
 
 if [ "$xvfb" = 1 ]; then
   display=:$((90 + RANDOM % 100))
@@ -53,11 +64,20 @@ if [ "$xvfb" = 1 ]; then
 else
   export QT_QPA_PLATFORM=offscreen
 fi
+if [ "$jack" = 1 ]; then
+  command -v jackd >/dev/null && command -v jack_wait >/dev/null || { echo "jackd is not installed" >&2; exit 1; }
+  export JACK_DEFAULT_SERVER="vir2startup-$$" JACK_NO_AUDIO_RESERVATION=1
+  jackd -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 256 >"$work/jackd.log" 2>&1 &
+  jpid=$!
+  jack_wait -w -t 10 >/dev/null 2>&1 || { cat "$work/jackd.log" >&2; exit 1; }
+fi
 export QT_SCALE_FACTOR=1 VIR2_EXIT_AFTER_FIRST_PAINT=1
 
-# One run in the home folder $home: prints "<ms to first paint> <rss kB> <hwm kB> <size>
-# <anon kB> <file kB> <cpu ms> <first-paint|notice>", or nothing when the program painted
-# neither its window nor a notice within 20 s.
+# One run in the home folder $home: prints a line "<ms to first paint> <rss kB> <hwm kB> <size>
+# <anon kB> <file kB> <cpu ms> <first-paint|notice> <jack kB>" for the window's first frame and
+# one for the notice's, if any, or nothing when the program painted neither within 20 s. The
+# resident memory leaves out the JACK server's shared memory (jack kB), which every client of the
+# server maps and which is not the program's own.
 run_once() {
   mkdir -p "$home"
   local start out
@@ -65,7 +85,7 @@ run_once() {
   out=$(cd "$home" && HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
         XDG_CACHE_HOME=$home/.cache timeout 20 "$@" 2>/dev/null | grep -E '^(first-paint|notice) ' || true)
   [ -n "$out" ] || return 0
-  awk -v s="$start" '{ printf "%.1f %d %d %s %d %d %s %s\n", ($2 - s) / 1e6, $4, $6, $8, $10, $12, $14, $1 }' <<<"$out"
+  awk -v s="$start" '{ printf "%.1f %d %d %s %d %d %s %s %d\n", ($2 - s) / 1e6, $4 - $16, $6 - $16, $8, $10, $12, $14, $1, $16 }' <<<"$out"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -88,7 +108,7 @@ s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM); s.bind(sys.argv[1]); s.li
 while True: held.append(s.accept())' \
   "$silent_socket" &
 spid=$!
-trap 'kill "$spid" 2>/dev/null; rm -f "$silent_socket"; rm -rf "$work"; [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true' EXIT
+trap 'kill "$spid" 2>/dev/null; rm -f "$silent_socket"; rm -rf "$work"; stop_servers' EXIT
 home=$work/editor-default; run_once "$editor" >/dev/null
 for _ in $(seq "$runs"); do
   home=$work/empty; run_once "$empty" --size "$size" >>"$work/empty.runs"
@@ -103,8 +123,8 @@ only() { awk -v t="$2" '$8 == t' "$work/$1.runs" >"$work/$1-$2.runs"; }
 for kind in default silent; do only $kind first-paint; only $kind notice; done
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.2fx", a / b }'; }
 
-echo "platform $QT_QPA_PLATFORM, window $size, $runs runs each (medians), load: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf '%-26s %12s %10s %10s %10s %8s %8s %8s %8s %10s %10s\n' program "first paint" "CPU" "VmRSS" "VmHWM" \
+echo "platform $QT_QPA_PLATFORM$([ "$jack" = 1 ] && echo ", JACK server $JACK_DEFAULT_SERVER"), window $size, $runs runs each (medians), load: $(cut -d' ' -f1-3 /proc/loadavg)"
+printf '%-26s %12s %10s %10s %10s %8s %8s %8s %8s %10s %10s\n' program "first paint" "CPU" "RSS" "HWM" \
   "paint x" "CPU x" "RSS x" "HWM x" "RssAnon" "RssFile"
 e_ms=$(field empty 1); e_rss=$(field empty 2); e_hwm=$(field empty 3); e_cpu=$(field empty 7)
 for kind in empty memory default-first-paint; do
@@ -122,6 +142,7 @@ for kind in empty memory default-first-paint; do
     "$hwm" "$(ratio "$ms" "$e_ms")" "$(ratio "$cpu" "$e_cpu")" "$(ratio "$rss" "$e_rss")" \
     "$(ratio "$hwm" "$e_hwm")" "$(field $kind 5)" "$(field $kind 6)"
 done
+echo "RSS, HWM: VmRSS, VmHWM less the JACK server's shared memory (median $(field default-first-paint 9) kB in the default editor)"
 echo "goal: each ratio at most 1.5x"
 m_ms=$(field memory 1)
 for kind in default silent; do

@@ -14,6 +14,20 @@ set(VIR2_LAYER_CHECK ${PROJECT_SOURCE_DIR}/tests/layers/check_layers.sh)
 set(VIR2_LAYER_DIR ${PROJECT_BINARY_DIR}/layers)
 # Core layers that use Qt Core alone (no pictures, no fonts).
 set(VIR2_LAYER_CORE_ONLY protocol)
+# Files (below src/) whose file-local names clash with another file of the same library: compiled
+# on their own in a unity build of the libraries.
+set(VIR2_UNITY_LIBS_ALONE
+    banks/MBANK_write.cpp         # LastSlot (MBANK_ops.cpp)
+    banks/PhanSnd.cpp             # GridTop, GridBottomMargin (CatBankCont.cpp, SnapShotWin.cpp)
+    banks/SnapShotWin.cpp         # GridTop (CatBankCont.cpp)
+    editor/panels/EnvClass.cpp            # pictures (Group_Class_pads.cpp, Group_Class_paint.cpp,
+    editor/panels/Group_Class_paint.cpp   # Group_Class_shapes.cpp)
+    editor/panels/Group_Class_shapes.cpp
+    generator/ui/PadControl.cpp   # Style, LabelColour (GenFilters_cont.cpp, MorpherCont.cpp)
+    generator/ui/SndMutCont.cpp   # LabelColour (MorpherCont.cpp)
+    sequencer/ui/SeqLabClass.cpp  # Ground (SeqContainer.cpp)
+    transfer/ui/M_TRN.cpp         # knownType (M_REC.cpp)
+)
 
 # The library of a node: "model" -> vir2_model, "model:ui" -> vir2_model_ui.
 function(vir2_layer_library node out)
@@ -70,6 +84,11 @@ function(vir2_layers_create)
     vir2_layer_library(${node} lib)
     add_library(${lib} STATIC)
     vir2_warnings(${lib})
+    if(VIR2_UNITY_LIBS)
+      # A class of a file's anonymous namespace is fine where each file is a unit of its own.
+      set_target_properties(${lib} PROPERTIES UNITY_BUILD ON)
+      target_compile_options(${lib} PRIVATE -Wno-subobject-linkage)
+    endif()
     if(node MATCHES "^(.*):ui$")
       target_link_libraries(${lib} PUBLIC Qt6::Widgets)
       if(CMAKE_MATCH_1 IN_LIST VIR2_LAYER_NODES)
@@ -150,6 +169,10 @@ function(vir2_layers_finish)
     string(APPEND listing "${node} ${rel}\n")
   endforeach()
   file(CONFIGURE OUTPUT ${VIR2_LAYER_DIR}/sources.txt CONTENT "${listing}")
+  if(VIR2_UNITY_LIBS)
+    list(TRANSFORM VIR2_UNITY_LIBS_ALONE PREPEND ${src}/ OUTPUT_VARIABLE alone)
+    set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
 
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${src} ${src}/*.h)
   foreach(h IN LISTS headers)

@@ -124,7 +124,7 @@ void Event_Open(Core& core, const StartHooks& hooks)
         names[24] = QStringLiteral("Pads");
         names[25] = QStringLiteral("Arpeggiator");
     });
-    step("MIDI start-up", hooks.midiStartUp);
+    MidiStartUp(core, hooks);
     step("windowless commands", [&core] {
         // The edit-buffer request needs no window: it is the MIDI layer's own.
         core.commands.setHandler(CommandTargets::Target::RequestEditBuffer,
@@ -136,6 +136,8 @@ void Event_Open(Core& core, const StartHooks& hooks)
         });
     });
 }
+
+void MidiStartUp(Core& core, const StartHooks& hooks) { runStep(core.app, "MIDI start-up", hooks.midiStartUp); }
 
 void LoadBankFiles(AppState& state, FileSession& files)
 {

@@ -45,6 +45,10 @@ void loadParameterMap(Core& core);
 // the editor without its state.
 void Event_Open(Core& core, const StartHooks& hooks = defaultStartHooks());
 void StartMeUp(Core& core, const StartHooks& hooks = defaultStartHooks());
+// The MIDI start-up step alone (hooks.midiStartUp, a failure noted as Event_Open notes it): for a
+// start that opens the MIDI client once the editor window is on the screen, and so runs
+// Event_Open without that hook.
+void MidiStartUp(Core& core, const StartHooks& hooks);
 
 // Reads the user and factory bank files into the bank image, once per run (as `state` records);
 // later calls do nothing. Only banks loaded this way (or received since) are written at quit.

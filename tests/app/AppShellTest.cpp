@@ -19,6 +19,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 
 class AppShellTest : public AppTest {
@@ -61,6 +63,61 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     ASSERT_TRUE(testCore().editSession.bankImage().slot(0, 0));
     EXPECT_TRUE(testCore().editSession.bankImage().slot(7, 98)->OK());
     EditX::existing()->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
+}
+
+// Counts the paint events of one window's widgets (a window's frame may paint only its children).
+class WindowPaints final : public QObject {
+public:
+    int count = 0;
+    QWidget* window = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && window
+            && static_cast<QWidget*>(watched)->window() == window)
+            ++count;
+        return false;
+    }
+};
+
+// The application's own start: the window first, then the MIDI client and the bank files, once
+// the window has painted a frame; a window that paints nothing (hidden at once) gets them all the
+// same. The MIDI start-up's failure is noted as the start-up before the window notes it.
+// Returns how many paints of the window came before the MIDI start-up.
+int paintsBeforeMidiOfWindowFirstStart(RecordingNotice& notice, bool hidden)
+{
+    WindowPaints paints;
+    qApp->installEventFilter(&paints);
+    int paintsAtMidi = -1;
+    App::StartHooks hooks;
+    hooks.midiStartUp = [&] {
+        paintsAtMidi = paints.count;
+        throw std::runtime_error("no service");
+    };
+    AppShell::startUp(testCore(), hooks, AppShell::StartOrder::WindowFirst);
+    testCore().notices.setTarget(&notice);
+    paints.window = AppShell::mainWindow();
+    if (hidden)
+        AppShell::mainWindow()->hide();
+    EXPECT_EQ(paintsAtMidi, -1);
+    EXPECT_FALSE(testCore().app.bankFilesLoaded());
+    EXPECT_TRUE(testCore().app.startUpFailures().isEmpty());
+
+    EXPECT_TRUE(QTest::qWaitFor([] { return testCore().app.bankFilesLoaded(); }, GenerousWaitMs));
+    EXPECT_EQ(testCore().app.startUpFailures().size(), 1);
+    EXPECT_TRUE(testCore().app.startUpFailures().value(0).startsWith("MIDI start-up"));
+    EXPECT_TRUE(testCore().editSession.bankImage().slot(7, 98)->OK());
+    qApp->removeEventFilter(&paints);
+    return paintsAtMidi;
+}
+
+TEST_F(AppShellTest, WindowFirstStartOpensMidiAndReadsBanksAfterTheFirstFrame)
+{
+    EXPECT_GT(paintsBeforeMidiOfWindowFirstStart(notice, false), 0);
+}
+
+TEST_F(AppShellTest, WindowFirstStartOpensMidiAndReadsBanksOfAWindowThatNeverPaints)
+{
+    EXPECT_EQ(paintsBeforeMidiOfWindowFirstStart(notice, true), 0);
 }
 
 TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)

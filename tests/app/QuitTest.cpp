@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "FreshCore.h"
+#include "Waits.h"
 
 #include "app/ui/AppShell.h"
 #include "banks/PhanSnd.h"
@@ -7,6 +8,7 @@
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -17,8 +19,9 @@
 namespace {
 
 // The application's own run (start-up, event loop, quit question, saves) with the in-memory MIDI
-// backend; `whileRunning` runs once the event loop has started. A watchdog ends a loop that
-// never ends by itself, with an exit code of its own.
+// backend; `whileRunning` runs once the event loop has started and the start-up has ended (the
+// MIDI client and the bank files come right after the window's first frame). A watchdog ends a
+// loop that never ends by itself, with an exit code of its own.
 class QuitTest : public AppTest {
 protected:
     static constexpr int LoopNeverEnded = 99;
@@ -33,6 +36,7 @@ protected:
         QTimer::singleShot(0, qApp, [this, &core, whileRunning] {
             // The shell installs its own message box; tests keep recording instead.
             core.notices.setTarget(&notice);
+            ASSERT_TRUE(QTest::qWaitFor([&core] { return core.app.bankFilesLoaded(); }, GenerousWaitMs));
             whileRunning();
         });
         QTimer watchdog;

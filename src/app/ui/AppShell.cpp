@@ -2,6 +2,7 @@
 #include "app/Core.h"
 
 #include "app/ui/About.h"
+#include "app/ui/AfterFirstPaint.h"
 #include "app/ui/FirstPaintProbe.h"
 #include "app/ui/IntroCon.h"
 #include "app/ui/MenuBarApp.h"
@@ -127,20 +128,42 @@ void openMainWindow(Core& core)
     panes.splash = IntroCon::factory();
     addGeneratorPanes(panes, core);
     editorWindow(core, panes)->useApplication(core.run, core.quitSaves);
-    // Until the program browser reads them as it opens, the bank files are read here.
-    App::LoadBankFiles(core.app, core.files);
 }
+
+// Until the program browser reads them as it opens, the bank files are read at start-up.
+void loadBankFiles(Core& core) { App::LoadBankFiles(core.app, core.files); }
+
+// When the editor window has not painted by then (hidden, minimised), the MIDI client opens and
+// the bank files are read all the same.
+constexpr int LatestDeferredStartMs = 1000;
 
 } // namespace
 
-void startUp(Core& core, const App::StartHooks& hooks)
+void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
 {
     // Whatever size the platform gives its font, the windows are designed for this one.
     PanelLook::useApplicationFont();
     core.run.setQuitting(false);
     installUserInterface(core);
-    App::Event_Open(core, hooks);
+    if (order == StartOrder::AllBeforeEventLoop) {
+        App::Event_Open(core, hooks);
+        openMainWindow(core);
+        loadBankFiles(core);
+        return;
+    }
+    // The window first: the MIDI client (which may wait for a MIDI service to answer) and the
+    // bank files come right after its first frame.
+    App::StartHooks windowFirst = hooks;
+    windowFirst.midiStartUp = nullptr;
+    App::Event_Open(core, windowFirst);
     openMainWindow(core);
+    AfterFirstPaint::run(
+        mainWindow(),
+        [&core, hooks] {
+            App::MidiStartUp(core, hooks);
+            loadBankFiles(core);
+        },
+        LatestDeferredStartMs);
 }
 
 int run(QApplication& app)
@@ -167,7 +190,7 @@ int run(QApplication& app, Core& core)
     // (start-up measurements and runs on machines without MIDI).
     if (qEnvironmentVariable("VIR2_MIDI_BACKEND") == QLatin1String("memory"))
         core.midi.opener = [] { return true; };
-    startUp(core, hooks);
+    startUp(core, hooks, StartOrder::WindowFirst);
     FirstPaintProbe::watch(mainWindow());
     const int exitCode = app.exec();
     if (shell)

@@ -27,9 +27,14 @@ int run(QApplication& app);
 // The same on a Core the caller built (tests reach the run's session through it).
 int run(QApplication& app, Core& core);
 
+// When start-up opens the MIDI client (hooks.midiStartUp) and reads the bank files: before the
+// event loop, in the order App::Event_Open gives (tests that need all of it at once), or right
+// after the editor window's first frame, so that the window is on the screen sooner (run()).
+enum class StartOrder { AllBeforeEventLoop, WindowFirst };
+
 // Everything run() does before the event loop, handing the windows the session objects of core
 // (tests call it with a fresh Core and hooks of their own).
-void startUp(Core& core, const App::StartHooks& hooks);
+void startUp(Core& core, const App::StartHooks& hooks, StartOrder order = StartOrder::AllBeforeEventLoop);
 
 // The editor window handed core's edit session, MIDI session, command registry, notices,
 // parameter entries and settings, and `panes`; made and opened when there is none (start-up
