@@ -61,17 +61,17 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     ManualClock& clock = *ownedClock;
     auto ownedBackend = std::make_unique<platform::InMemoryMidiBackend>(&clock);
     platform::InMemoryMidiBackend& backend = *ownedBackend;
-    MidiSession::current().client.install(std::move(ownedBackend), std::move(ownedClock));
-    SimulatedInstrument::connectEditor(backend);
+    core.midi.client.install(std::move(ownedBackend), std::move(ownedClock));
+    SimulatedInstrument::connectEditor(backend, {core.midi, core.editSession, core.notices});
     SimulatedInstrument sim(backend, clock);
 
     App::loadParameterMap(core);
-    Declaration_Module::session().flags().liveEdit = true;
+    core.editSession.flags().liveEdit = true;
     for (int p = 0; p < 2; ++p) {
         auto program = std::make_shared<P2_program>();
         program->SetData(Declaration_Module::makeBasicProgram());
         program->SetNameA(QStringLiteral("Parent %1").arg(p + 1));
-        Declaration_Module::session().bankImage().setSlot(0, p, program);
+        core.editSession.bankImage().setSlot(0, p, program);
     }
     SndMutCont panel(GeneratorPaneContext{core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters, {}});
     panel.show();
@@ -120,7 +120,7 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
         state.counters["pause_ms"] = double(pauseMs);
     }
     backend.setListener(nullptr);
-    MidiSession::current().client.useInMemoryBackend();
+    core.midi.client.useInMemoryBackend();
 }
 BENCHMARK(BM_OffspringWalkedWithDownKey)->Arg(20)->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 // Widget benchmark of the program browser: after a bank receive, every bank grid is refreshed
 // and painted, and the category grid is filled anew and painted.
+#include "UiBenchSupport.h"
 #include "banks/BankLista_cont.h"
 #include "banks/Bank_Module.h"
 #include "banks/CatBankCont.h"
@@ -21,12 +22,12 @@ namespace {
 
 void BM_BrowserAfterBankReceive(benchmark::State& state)
 {
-    FileSession files(Declaration_Module::session(), platform::UserNotice::current());
+    FileSession files(UiBench::core().editSession, UiBench::core().notices);
     VUD_FileL_Module::PreLoad_Falstory(files, QByteArray());
     VUD_FileL_Module::PreLoad_App(files, QByteArray());
     CommandRegistry commands;
     DoubleClick clicks;
-    PRBK_cont strip(Declaration_Module::session(), commands, clicks);
+    PRBK_cont strip(UiBench::core().editSession, commands, clicks);
     strip.resize(979, 646);
     strip.show(); // the bank views repaint the grids only while the strip is shown
     QrvGridCont* category = strip.CatBank->PrGD;
@@ -34,10 +35,10 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
     int cat = 0;
     for (auto _ : state) {
         for (int bank = 0; bank < 8; ++bank) {
-            Declaration_Module::session().bankImage().views().UpdateBanks(bank);
+            UiBench::core().editSession.bankImage().views().UpdateBanks(bank);
             strip.BankHolder->PBGrid(bank)->render(&target);
         }
-        Bank_Module::Populate_Cat(Declaration_Module::session().bankImage(), cat, category->model());
+        Bank_Module::Populate_Cat(UiBench::core().editSession.bankImage(), cat, category->model());
         category->render(&target);
         cat = (cat + 1) % 26;
         benchmark::DoNotOptimize(target.constBits());

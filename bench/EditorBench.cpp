@@ -63,7 +63,7 @@ void BM_FullRepaint(benchmark::State& state)
     EditX* w = UiBench::openWindow();
     QImage target(w->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        Declaration_Module::EVL_EDIT().Display_Sound(Declaration_Module::session());
+        UiBench::core().editSession.buffer().Display_Sound(UiBench::core().editSession);
         w->render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }

@@ -34,8 +34,8 @@ Core& prepare()
     if (done)
         return core;
     App::loadParameterMap(core);
-    Declaration_Module::session().bankImage().setSlot(0, 0, program(recordWithin(3)));
-    Declaration_Module::session().bankImage().setSlot(0, 1, program(recordWithin(40)));
+    core.editSession.bankImage().setSlot(0, 0, program(recordWithin(3)));
+    core.editSession.bankImage().setSlot(0, 1, program(recordWithin(40)));
     core.generator.setSeedForTests(1);
     done = true;
     return core;

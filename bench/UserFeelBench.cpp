@@ -42,8 +42,9 @@ platform::InMemoryMidiBackend& connectBackend()
 {
     auto owned = std::make_unique<platform::InMemoryMidiBackend>();
     platform::InMemoryMidiBackend& backend = *owned;
-    MidiSession::current().client.install(std::move(owned), platform::makeSystemClock());
-    SimulatedInstrument::connectEditor(backend);
+    Core& core = UiBench::core();
+    core.midi.client.install(std::move(owned), platform::makeSystemClock());
+    SimulatedInstrument::connectEditor(backend, {core.midi, core.editSession, core.notices});
     return backend;
 }
 
@@ -128,12 +129,12 @@ BENCHMARK(BM_KnobDragToNrpn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_ReceivedProgramShown(benchmark::State& state)
 {
     platform::InMemoryMidiBackend& backend = connectBackend();
-    FileSession files(Declaration_Module::session(), platform::UserNotice::current());
+    FileSession files(UiBench::core().editSession, UiBench::core().notices);
     VUD_FileL_Module::PreLoad_Falstory(files, QByteArray()); // the built-in factory banks
     EditX* w = UiBench::openWindow();
     QByteArray dumps[2];
     for (int i = 0; i < 2; ++i) {
-        const P2_programPtr p = Declaration_Module::session().bankImage().slot(4, i * 7);
+        const P2_programPtr p = UiBench::core().editSession.bankImage().slot(4, i * 7);
         if (!p) {
             state.SkipWithError("no factory program");
             return;
@@ -146,7 +147,7 @@ void BM_ReceivedProgramShown(benchmark::State& state)
         backend.injectAlways(platform::MidiInPort::Instrument, dump);
         w->repaint();
     }
-    if (Declaration_Module::EVL_EDIT().Data() != Declaration_Module::session().bankImage().slot(4, ((turn - 1) % 2) * 7)->Data())
+    if (UiBench::core().editSession.buffer().Data() != UiBench::core().editSession.bankImage().slot(4, ((turn - 1) % 2) * 7)->Data())
         state.SkipWithError("the received program was not shown");
     EditX::destroyInstance();
 }
@@ -168,21 +169,21 @@ void BM_LoadAllBanksFile(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("banks.vir2"));
-    FileSession files(Declaration_Module::session(), platform::UserNotice::current());
+    FileSession files(UiBench::core().editSession, UiBench::core().notices);
     VUD_FileL_Module::PreLoad_App(files, QByteArray()); // the built-in banks in U1-U4
-    if (!VUD_FileL_Module::Save_Synth(Declaration_Module::session(), path)) {
+    if (!VUD_FileL_Module::Save_Synth(UiBench::core().editSession, path)) {
         state.SkipWithError("the all-banks file could not be written");
         return;
     }
-    const QByteArray first = Declaration_Module::session().bankImage().slot(0, 0)->Data();
-    Declaration_Module::session().bankImage().setSlot(0, 0, std::make_shared<P2_program>()); // the load must bring it back
+    const QByteArray first = UiBench::core().editSession.bankImage().slot(0, 0)->Data();
+    UiBench::core().editSession.bankImage().setSlot(0, 0, std::make_shared<P2_program>()); // the load must bring it back
     OneFile chooser(path);
     files.setChooser(&chooser);
     UiBench::openWindow();
     TemplateSets templates; // the all-banks load leaves the template sets alone
     for (auto _ : state)
         Files_Module::F_LOAD(files, templates, Files_Module::AllBanksData, QString(), 0);
-    if (Declaration_Module::session().bankImage().slot(0, 0)->Data() != first)
+    if (UiBench::core().editSession.bankImage().slot(0, 0)->Data() != first)
         state.SkipWithError("the file was not loaded");
     EditX::destroyInstance();
 }

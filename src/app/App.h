@@ -26,7 +26,8 @@ struct StartHooks {
     std::function<void()> buildKnobFilm; // draws the knob film strip (widgets)
     std::function<void()> midiStartUp;   // reads the MIDI settings file and opens the ports
 };
-// The default hooks: no knob film (no widgets here), the MIDI start-up of the MIDI layer.
+// The default hooks: no knob film (no widgets here); no MIDI start-up hook, so the start-up runs
+// the MIDI layer's on the Core.
 StartHooks defaultStartHooks();
 
 // Builds the parameter map for `core`: its NRPN input forgets the parameter number it holds, every

@@ -13,8 +13,6 @@ Core::Core()
 Core::~Core()
 {
     Declaration_Module::useSession(nullptr);
-    if (&MidiSession::current() == &midi)
-        MidiSession::use(nullptr);
     CommandTargets::useRegistry(nullptr);
     platform::NoticeRelay::use(nullptr);
 }

@@ -69,8 +69,8 @@ public:
     // about the application folder's bank and library files; reads files into and writes them
     // from the edit session and tells the user through the notices.
     FileSession files{editSession, notices};
-    // Sends the user's changes of the edit session to the instrument.
-    EditSender editSender{editSession};
+    // Sends the user's changes of the edit session to the instrument through the MIDI session.
+    EditSender editSender{editSession, midi};
     // The program library; adds the edit buffer from the edit session and tells and asks the
     // user through the notices.
     Library library{editSession, notices};

@@ -6,6 +6,7 @@
 #include "controls/PanelLook.h"
 #include "controls/QrvGridCont.h"
 #include "files/File_Manager.h"
+#include "midi/MidiSession.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -53,7 +54,7 @@ BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, 
         grid->OpenMe = [] { return false; };
         grid->setSlotDrag(Bank_Module::exchangeDrag(session));
         grid->Open();
-        connect(grid, &QrvGridCont::ValueChanged, this, [i](int row) { Program_Module::SelectPrg(i, row); });
+        connect(grid, &QrvGridCont::ValueChanged, this, [i, &session](int row) { Program_Module::SelectPrg(MidiSession::current(), session, i, row); });
         connect(grid, &QrvGridCont::Pop, this,
                 [i](int row, int, int, int) { Declaration_Module::PopCatMenu(QStringLiteral("BN"), i, row); });
         connect(grid, &QrvGridCont::Pop_Menu, this, [&session, i](int row, int, int, int) {

@@ -5,6 +5,7 @@
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
+#include "midi/MidiSession.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -70,7 +71,7 @@ CatBankCont::CatBankCont(EditSession& session, DoubleClick& clicks, QWidget* par
     // The grid starts empty: nothing is listed until a button is clicked.
     PrGD->model().setRows({}, {});
     connect(PrGD, &QrvGridCont::ValueChanged, this,
-            [this](int row) { Program_Module::SelectPrg(bankOf(row), programOf(row)); });
+            [this](int row) { Program_Module::SelectPrg(MidiSession::current(), session_, bankOf(row), programOf(row)); });
     connect(PrGD, &QrvGridCont::Pop_Menu, this, [this](int row, int, int, int) {
         const P2_programPtr p = session_.bankImage().slot(bankOf(row), programOf(row));
         const QString name = p && p->OK() ? QString::fromLatin1(p->Name()) : QString();

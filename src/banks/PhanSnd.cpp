@@ -8,6 +8,7 @@
 #include "commands/ModPop.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
+#include "midi/MidiSession.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -240,7 +241,7 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(program->Name()));
         ZZZZZ::Send_Edit_Program(session_, *program, session_.flags().liveEdit);
     }
-    Key_Piano_Module::Set_Silence();
+    Key_Piano_Module::Set_Silence(MidiSession::current());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "controls/ContextualClickFilter.h"
 #include "controls/DrawHelpers.h"
 #include "controls/Pictures.h"
+#include "midi/MidiSession.h"
 #include "midisetup/Key_Piano_Module.h"
 
 #include <QCloseEvent>
@@ -156,7 +157,7 @@ void ProgramListGrid::keyPressEvent(QKeyEvent* event)
 {
     // Keys typed while the window is in front play the computer-keyboard piano; the grid still
     // moves its selection with the arrow keys.
-    Key_Piano_Module::PlayNoteON(event->text());
+    Key_Piano_Module::PlayNoteON(MidiSession::current(), event->text());
     QTableWidget::keyPressEvent(event);
     event->accept();
 }
@@ -174,7 +175,7 @@ void ProgramListWindow::centre(QWidget* window) { Declaration_Module::CenterWith
 
 void ProgramListWindow::keyPressEvent(QKeyEvent* event)
 {
-    Key_Piano_Module::PlayNoteON(event->text());
+    Key_Piano_Module::PlayNoteON(MidiSession::current(), event->text());
     QWidget::keyPressEvent(event);
 }
 

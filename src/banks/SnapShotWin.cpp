@@ -7,6 +7,7 @@
 #include "controls/Pictures.h"
 #include "files/File_Manager.h"
 #include "midi/Declarations.h"
+#include "midi/MidiSession.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -197,7 +198,7 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
         ZZZZZ::Send_Edit_Program(session_, *snap, session_.flags().liveEdit);
     }
-    Key_Piano_Module::Set_Silence();
+    Key_Piano_Module::Set_Silence(MidiSession::current());
     return false;
 }
 

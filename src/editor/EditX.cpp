@@ -55,7 +55,7 @@ protected:
 };
 
 // Asks the instrument for its edit buffer: the link counts as not connected until the answer.
-void requestEditBuffer() { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); }
+void requestEditBuffer() { VUD_MIDI_Module::Dump_Reqest(MidiSession::current(), Declaration_Module::session(), VUD_MIDI_Module::RequestEditBuffer, 0, 0); }
 
 } // namespace
 

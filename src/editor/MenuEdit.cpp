@@ -124,7 +124,7 @@ bool transmitBank(EditX&)
     }
     MidiSession::current().Receive_TYPE = kind;
     for (int bank = first; bank <= last; ++bank)
-        VUD_Format::Format_Program_Bank(bank, bank == first);
+        VUD_Format::Format_Program_Bank(MidiSession::current(), Declaration_Module::session(), bank, bank == first);
     CommandTargets::invoke(Target::M_TRN);
     return !all;
 }

@@ -43,7 +43,7 @@ SysexMessages SortSysexFile(const QByteArray& content)
     return content.size() <= MaxSysexFileBytes ? SysexMessages(content) : SysexMessages();
 }
 
-QByteArray PlayListSysex() { return MIDI_Module::MakePlayListSysex(); }
+QByteArray PlayListSysex() { return MIDI_Module::MakePlayListSysex(Declaration_Module::session()); }
 
 QByteArray SaveAllBanksasSysexFile(EditSession& session)
 {

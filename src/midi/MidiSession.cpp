@@ -20,7 +20,11 @@ MidiSession::MidiSession()
     startedNote.fill(Key_Piano_Module::NoNote);
 }
 
-MidiSession::~MidiSession() = default;
+MidiSession::~MidiSession()
+{
+    if (inUse == this)
+        inUse = nullptr;
+}
 
 MidiSession& MidiSession::current()
 {

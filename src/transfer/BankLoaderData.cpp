@@ -1,6 +1,7 @@
 #include "transfer/BankLoaderData.h"
 
 #include "files/VUD_FileL_Module.h"
+#include "midi/MidiSession.h"
 #include "midi/VUD_Format.h"
 #include "model/EditSession.h"
 #include "protocol/VUD_Protocol.h"
@@ -90,7 +91,7 @@ void BankLoaderData::loadSlots(EditSession& session, int source, int dest, int& 
             session.bankImage().setSlot(dest, p, slot);
         }
         VUD_FileL_Module::SetRawRecord(*slot, Program(source, p).Data());
-        VUD_Format::Format_Program_Set(*slot, dest, p);
+        VUD_Format::Format_Program_Set(MidiSession::current(), *slot, dest, p);
         ++loaded;
     }
 }
@@ -99,7 +100,7 @@ int BankLoaderData::LoadBank(EditSession& session, int source, int dest) const
 {
     if (source < 0 || source >= Banks || dest < 0 || dest > 3)
         return 0;
-    VUD_Format::Q_BANK_Q().clear();
+    VUD_Format::Q_BANK_Q(MidiSession::current()).clear();
     int loaded = 0;
     loadSlots(session, source, dest, loaded);
     if (loaded > 0)
@@ -109,7 +110,7 @@ int BankLoaderData::LoadBank(EditSession& session, int source, int dest) const
 
 int BankLoaderData::LoadAll(EditSession& session) const
 {
-    VUD_Format::Q_BANK_Q().clear();
+    VUD_Format::Q_BANK_Q(MidiSession::current()).clear();
     int loaded = 0;
     for (int b = 0; b < 4; ++b) {
         loadSlots(session, b, b, loaded);

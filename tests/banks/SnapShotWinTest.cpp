@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "sim/CoreRoad.h"
 #include "ScriptedMenus.h"
 #include "Waits.h"
 #include "Settle.h"
@@ -90,7 +91,7 @@ protected:
     SnapShotWinTest() : sim(midi.backend(), midi.clock())
     {
         PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         testCore().editSession.flags().liveEdit = true; // as after start-up
         ModPop::setMenuPresenter(&menus);
         testCore().notices.setTarget(&notices);

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "Settle.h"
@@ -42,7 +43,7 @@ protected:
     PatchMakerTest() : sim(midi.backend(), midi.clock())
     {
         App::loadParameterMap(testCore());
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
                 testCore().editSession.bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));

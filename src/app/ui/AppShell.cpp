@@ -97,7 +97,7 @@ void installUserInterface(Core& core)
     ModPop::setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
-    MidiSetupWindows::install(core.midi, core.globals, core.editSession, core.commands);
+    MidiSetupWindows::install(core.midi, core.globals, core.editSession, core.notices, core.commands);
     GlobalsWindows::install(core.globals, core.commands);
     MousePad::registerCommand(core.commands, core.quitSaves, core.editSession.flags(), core.parameters);
     PatchMaker::registerCommand(core.commands, core.library, core.editSession, core.parameters, core.settings);

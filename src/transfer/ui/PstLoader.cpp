@@ -168,8 +168,8 @@ void PstLoader::PushPL_Action()
     const QByteArray& list = data_.PlyListData();
     if (list.isEmpty())
         return;
-    VUD_MIDI_Module::PlyList_Dump(list);
-    MIDI_Module::Send_sysex(list);
+    VUD_MIDI_Module::PlyList_Dump(session_, list);
+    MIDI_Module::Send_sysex(midi_, list);
 }
 
 namespace VUD_FileL_Module {
