@@ -148,7 +148,7 @@ void PstLoader::PushA_Action(int dest)
 {
     if (selPBN_ < 0 || dest < 0 || dest > 3)
         return;
-    if (data_.LoadBank(session_, selPBN_, dest) == 0)
+    if (data_.LoadBank(midi_, session_, selPBN_, dest) == 0)
         return;
     midi_.Receive_TYPE = 10;
     M_TRN::ShowMe(midi_, session_);
@@ -157,7 +157,7 @@ void PstLoader::PushA_Action(int dest)
 void PstLoader::ButApp_Action()
 {
     PushPL_Action();
-    if (data_.LoadAll(session_) == 0)
+    if (data_.LoadAll(midi_, session_) == 0)
         return;
     midi_.Receive_TYPE = 10;
     M_TRN::ShowMe(midi_, session_);
