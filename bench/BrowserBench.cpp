@@ -28,7 +28,7 @@ void BM_BrowserAfterBankReceive(benchmark::State& state)
     VUD_FileL_Module::PreLoad_App(files, QByteArray());
     CommandRegistry commands;
     DoubleClick clicks;
-    PRBK_cont strip(core.editSession, commands, core.notices, clicks);
+    PRBK_cont strip(core.editSession, core.midi, commands, core.notices, clicks);
     strip.resize(979, 646);
     strip.show(); // the bank views repaint the grids only while the strip is shown
     QrvGridCont* category = strip.CatBank->PrGD;

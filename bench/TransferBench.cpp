@@ -6,6 +6,7 @@
 //    blocks_over_16ms how often that took longer than a frame (on a loaded machine the
 //    scheduler's own delays count too).
 #include "app/App.h"
+#include "UiBenchSupport.h"
 #include "app/Core.h"
 #include "controls/PanelLook.h"
 #include "midi/MIDI_Module.h"
@@ -48,8 +49,8 @@ struct CableLink {
         const platform::Clock* c = clock.get();
         auto backend = std::make_unique<platform::InMemoryMidiBackend>(c);
         platform::InMemoryMidiBackend& b = *backend;
-        MidiSession::current().client.install(std::move(backend), std::move(clock));
-        SimulatedInstrument::connectEditor(b);
+        UiBench::core().midi.client.install(std::move(backend), std::move(clock));
+        SimulatedInstrument::connectEditor(b, {UiBench::core().midi, UiBench::core().editSession, UiBench::core().notices});
         sim = std::make_unique<SimulatedInstrument>(b, *c);
         sim->dinSpeed = true;
         sim->replyDelayMs = InstrumentAnswerMs;
@@ -57,7 +58,7 @@ struct CableLink {
             for (int p = 0; p < 99; ++p) {
                 auto program = std::make_shared<P2_program>();
                 program->SetData(Declaration_Module::makeBasicProgram());
-                Declaration_Module::session().bankImage().setSlot(bank, p, program);
+                UiBench::core().editSession.bankImage().setSlot(bank, p, program);
             }
         QObject::connect(&pump, &QTimer::timeout, [this] {
             const qint64 now = wall.elapsed();
@@ -67,7 +68,7 @@ struct CableLink {
             sim->deliverDue();
         });
     }
-    ~CableLink() { MidiSession::current().client.useInMemoryBackend(); }
+    ~CableLink() { UiBench::core().midi.client.useInMemoryBackend(); }
 
     // Runs the event loop until done() holds; returns the milliseconds it took. The window's
     // first painting (fonts and styles loaded once per process) happens before the clock starts.
@@ -106,7 +107,7 @@ void BM_ReceiveBankAtCableSpeed(benchmark::State& state)
 {
     for (auto _ : state) {
         CableLink link;
-        M_REC::ShowMe(MidiSession::current(), Declaration_Module::session(), 1);
+        M_REC::ShowMe(UiBench::core().midi, UiBench::core().editSession, 1);
         QPointer<M_REC> w = M_REC::existing();
         w->HScroll1()->setValue(1);
         const qint64 ms = link.run([&] { w->StartCom()->click(); }, [&] { return !w; });
@@ -123,9 +124,9 @@ void BM_TransmitBankAtCableSpeed(benchmark::State& state)
 {
     for (auto _ : state) {
         CableLink link;
-        MidiSession::current().Receive_TYPE = 1;
-        VUD_Format::Format_Program_Bank(0, true);
-        M_TRN::ShowMe(MidiSession::current(), Declaration_Module::session());
+        UiBench::core().midi.Receive_TYPE = 1;
+        VUD_Format::Format_Program_Bank(UiBench::core().midi, UiBench::core().editSession, 0, true);
+        M_TRN::ShowMe(UiBench::core().midi, UiBench::core().editSession);
         QPointer<M_TRN> w = M_TRN::existing();
         w->HSms()->setValue(1);
         const qint64 ms = link.run([&] { w->StartCom()->click(); },
@@ -153,8 +154,10 @@ int main(int argc, char** argv)
     PanelLook::useApplicationFont();
     Core core; // the edit session and its sender
     App::loadParameterMap(core);
+    UiBench::runCore() = &core;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    UiBench::runCore() = nullptr;
     return 0;
 }

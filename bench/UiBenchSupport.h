@@ -76,7 +76,7 @@ inline EditX* openWindow()
     panes.strip = EditACon::factory({SeqContainer::factory(c.editSession, c.parameters, c.settings),
                                      SeqToolBar::factory(c.editSession, c.commands)});
     panes.splash = IntroCon::factory();
-    AppShell::addBankPane(panes, c.editSession, c.commands, c.notices, c.doubleClick);
+    AppShell::addBankPane(panes, c.editSession, c.midi, c.commands, c.notices, c.doubleClick);
     EditX* w = AppShell::editorWindow(c, panes);
     w->setApplicationQuitting(true); // the runs close and destroy it at will
     w->TimerIntr->stop();

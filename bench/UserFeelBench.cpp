@@ -42,8 +42,9 @@ platform::InMemoryMidiBackend& connectBackend()
 {
     auto owned = std::make_unique<platform::InMemoryMidiBackend>();
     platform::InMemoryMidiBackend& backend = *owned;
-    MidiSession::current().client.install(std::move(owned), platform::makeSystemClock());
-    SimulatedInstrument::connectEditor(backend);
+    Core& core = UiBench::core();
+    core.midi.client.install(std::move(owned), platform::makeSystemClock());
+    SimulatedInstrument::connectEditor(backend, {core.midi, core.editSession, core.notices});
     return backend;
 }
 

@@ -84,7 +84,6 @@ void removeInterruptedSaves()
 StartHooks defaultStartHooks()
 {
     StartHooks hooks;
-    hooks.midiStartUp = [] { MIDI_OSX_Module::Initialize_MIDI_OSX(); };
     return hooks;
 }
 
@@ -108,7 +107,7 @@ void Event_Open(Core& core, const StartHooks& hooks)
     step("interrupted saves", [] { removeInterruptedSaves(); });
     step("parameter map", [&core] { loadParameterMap(core); });
     step("layer clipboard", [&session = core.editSession] { session.clipboards().layer = QByteArray(); });
-    step("NRPN queue", [] { MIDI_Module::PRMC() = ColClass(); });
+    step("NRPN queue", [&midi = core.midi] { MIDI_Module::PRMC(midi) = ColClass(); });
     step("wheel preference", [&core] { core.settings.Pref_Control[Settings::WheelStep] = 1; });
     step("transfer state", [&core] {
         core.midi.MACX = true;
@@ -128,7 +127,7 @@ void Event_Open(Core& core, const StartHooks& hooks)
     step("windowless commands", [&core] {
         // The edit-buffer request needs no window: it is the MIDI layer's own.
         core.commands.setHandler(CommandTargets::Target::RequestEditBuffer,
-                                 [](CommandTargets::Call&) { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); });
+                                 [&core](CommandTargets::Call&) { VUD_MIDI_Module::Dump_Reqest(core.midi, core.editSession, 6, 0, 0); });
         // Neither does a snapshot: the snapshot list keeps a copy of the edit buffer, whether or
         // not its window was ever opened.
         core.commands.setHandler(CommandTargets::Target::AddSnapshot, [&core](CommandTargets::Call&) {
@@ -137,7 +136,12 @@ void Event_Open(Core& core, const StartHooks& hooks)
     });
 }
 
-void MidiStartUp(Core& core, const StartHooks& hooks) { runStep(core.app, "MIDI start-up", hooks.midiStartUp); }
+void MidiStartUp(Core& core, const StartHooks& hooks)
+{
+    runStep(core.app, "MIDI start-up", hooks.midiStartUp ? hooks.midiStartUp : [&core] {
+        MIDI_OSX_Module::Initialize_MIDI_OSX({core.midi, core.editSession, core.notices});
+    });
+}
 
 void LoadBankFiles(AppState& state, FileSession& files)
 {
@@ -161,10 +165,10 @@ QList<SaveResult> QuitSaves(Core& core)
     run(Declaration_Module::INI_File_Name(),
         [&core](QString* error) { return SettingsFile::write(core, error); });
     // The chosen MIDI ports and options survive the run (written when they changed).
-    run(QString::fromLatin1(Declaration_Module::MIDISettingsFileName), [](QString*) {
-        if (ZZZZZ::Open_File(Declaration_Module::MIDISettingsPath()) == Declaration_Module::MIDISettingsText())
+    run(QString::fromLatin1(Declaration_Module::MIDISettingsFileName), [&core](QString*) {
+        if (ZZZZZ::Open_File(Declaration_Module::MIDISettingsPath()) == Declaration_Module::MIDISettingsText(core.midi))
             return true;
-        return Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+        return Declaration_Module::ReadWriteMIDI(core.midi, core.notices, QStringLiteral("W"));
     });
     for (const auto& [file, save] : core.quitSaves.added())
         run(file, save);

@@ -26,7 +26,8 @@ struct StartHooks {
     std::function<void()> buildKnobFilm; // draws the knob film strip (widgets)
     std::function<void()> midiStartUp;   // reads the MIDI settings file and opens the ports
 };
-// The default hooks: no knob film (no widgets here), the MIDI start-up of the MIDI layer.
+// The default hooks: no knob film (no widgets here); no MIDI start-up hook, so the start-up runs
+// the MIDI layer's on the Core.
 StartHooks defaultStartHooks();
 
 // Builds the parameter map for `core`: its NRPN input forgets the parameter number it holds, every
@@ -45,9 +46,9 @@ void loadParameterMap(Core& core);
 // the editor without its state.
 void Event_Open(Core& core, const StartHooks& hooks = defaultStartHooks());
 void StartMeUp(Core& core, const StartHooks& hooks = defaultStartHooks());
-// The MIDI start-up step alone (hooks.midiStartUp, a failure noted as Event_Open notes it): for a
-// start that opens the MIDI client once the editor window is on the screen, and so runs
-// Event_Open without that hook.
+// The MIDI start-up step alone (hooks.midiStartUp, or the MIDI layer's when it is empty; a failure
+// noted as Event_Open notes it): for a start that opens the MIDI client once the editor window is
+// on the screen, and so runs Event_Open with a hook that does nothing.
 void MidiStartUp(Core& core, const StartHooks& hooks);
 
 // Reads the user and factory bank files into the bank image, once per run (as `state` records);

@@ -1,20 +1,5 @@
 #include "app/Core.h"
 
-#include "model/Declaration_Module.h"
+Core::Core() = default;
 
-Core::Core()
-{
-    platform::NoticeRelay::use(&notices);
-    CommandTargets::useRegistry(&commands);
-    MidiSession::use(&midi);
-    Declaration_Module::useSession(&editSession);
-}
-
-Core::~Core()
-{
-    Declaration_Module::useSession(nullptr);
-    if (&MidiSession::current() == &midi)
-        MidiSession::use(nullptr);
-    CommandTargets::useRegistry(nullptr);
-    platform::NoticeRelay::use(nullptr);
-}
+Core::~Core() = default;

@@ -52,8 +52,8 @@ public:
     // How pages are opened in a browser; handed to the about box and the help command.
     PageOpener pages{notices};
 
-    // The MIDI input and ports. The MIDI layer works on it from the Core's construction on (see
-    // MidiSession::current) until each user is handed it.
+    // The MIDI input and ports; handed to the MIDI layer's functions and the windows that use
+    // MIDI.
     MidiSession midi;
 
     // The controls of the parameter map and the editor page last laid out; loaded by
@@ -61,16 +61,16 @@ public:
     // them); handed to the edit strip's panels, the step sequencer and the patch maker.
     ParameterEntries parameters;
 
-    // The edit buffer and the one path its changes take; handed to the model (the session in
-    // use) while the Core lives and to the parameter entries (where a control's change goes)
-    // when the parameter map is loaded (App::loadParameterMap).
+    // The edit buffer and the one path its changes take; handed to everything that shows or
+    // changes programs, and to the parameter entries (where a control's change goes) when the
+    // parameter map is loaded (App::loadParameterMap).
     EditSession editSession;
     // The file dialogs (the chooser, the last answers) and what the start-up reads found out
     // about the application folder's bank and library files; reads files into and writes them
     // from the edit session and tells the user through the notices.
     FileSession files{editSession, notices};
-    // Sends the user's changes of the edit session to the instrument.
-    EditSender editSender{editSession};
+    // Sends the user's changes of the edit session to the instrument through the MIDI session.
+    EditSender editSender{editSession, midi};
     // The program library; adds the edit buffer from the edit session and tells and asks the
     // user through the notices.
     Library library{editSession, notices};

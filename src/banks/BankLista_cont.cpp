@@ -6,6 +6,7 @@
 #include "controls/PanelLook.h"
 #include "controls/QrvGridCont.h"
 #include "files/File_Manager.h"
+#include "midi/MidiSession.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -34,9 +35,9 @@ QString droppedAllBanksFile(const QMimeData* data)
 
 } // namespace
 
-BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices,
+BankLista_cont::BankLista_cont(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices,
                                DoubleClick& clicks, QWidget* parent)
-    : QWidget(parent), session_(session), notices_(notices)
+    : QWidget(parent), session_(session), midi_(midi), notices_(notices)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
@@ -54,9 +55,9 @@ BankLista_cont::BankLista_cont(EditSession& session, CommandRegistry& commands, 
         grid->OpenMe = [] { return false; };
         grid->setSlotDrag(Bank_Module::exchangeDrag(session));
         grid->Open();
-        connect(grid, &QrvGridCont::ValueChanged, this, [i](int row) { Program_Module::SelectPrg(i, row); });
+        connect(grid, &QrvGridCont::ValueChanged, this, [this, i](int row) { Program_Module::SelectPrg(midi_, session_, i, row); });
         connect(grid, &QrvGridCont::Pop, this,
-                [i](int row, int, int, int) { Declaration_Module::PopCatMenu(QStringLiteral("BN"), i, row); });
+                [this, i](int row, int, int, int) { Declaration_Module::PopCatMenu(session_, QStringLiteral("BN"), i, row); });
         connect(grid, &QrvGridCont::Pop_Menu, this, [&session, &commands, &notices, i](int row, int, int, int) {
             const P2_programPtr p = session.bankImage().slot(i, row);
             const QString name = p && p->OK() ? QString::fromLatin1(p->Name()) : QString();

@@ -5,6 +5,7 @@
 
 class CommandRegistry;
 class EditSession;
+class MidiSession;
 class DoubleClick;
 class QMimeData;
 class QrvGridCont;
@@ -24,7 +25,7 @@ class BankLista_cont : public QWidget {
     Q_OBJECT
 public:
     // `clicks`: the double-click test its grids share with the other grids.
-    BankLista_cont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
+    BankLista_cont(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
                    QWidget* parent = nullptr);
 
     QrvGridCont* PBGrid(int bank) const;
@@ -46,5 +47,6 @@ protected:
 private:
     std::array<QrvGridCont*, Banks> grids_{};
     EditSession& session_;
+    MidiSession& midi_; // where a chosen slot is selected on the instrument
     platform::UserNotice& notices_;
 };

@@ -5,6 +5,7 @@
 #include "controls/PanelLook.h"
 #include "controls/QrvBut.h"
 #include "controls/QrvGridCont.h"
+#include "midi/MidiSession.h"
 #include "midi/Program_Module_midi.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -32,9 +33,9 @@ QrvBut* makeButton(QWidget* parent, int index, int left, int top, int width)
 
 } // namespace
 
-CatBankCont::CatBankCont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices,
+CatBankCont::CatBankCont(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices,
                          DoubleClick& clicks, QWidget* parent)
-    : QWidget(parent), session_(session), commands_(commands), notices_(notices)
+    : QWidget(parent), session_(session), midi_(midi), commands_(commands), notices_(notices)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(971, 534);
@@ -71,14 +72,14 @@ CatBankCont::CatBankCont(EditSession& session, CommandRegistry& commands, platfo
     // The grid starts empty: nothing is listed until a button is clicked.
     PrGD->model().setRows({}, {});
     connect(PrGD, &QrvGridCont::ValueChanged, this,
-            [this](int row) { Program_Module::SelectPrg(bankOf(row), programOf(row)); });
+            [this](int row) { Program_Module::SelectPrg(midi_, session_, bankOf(row), programOf(row)); });
     connect(PrGD, &QrvGridCont::Pop_Menu, this, [this](int row, int, int, int) {
         const P2_programPtr p = session_.bankImage().slot(bankOf(row), programOf(row));
         const QString name = p && p->OK() ? QString::fromLatin1(p->Name()) : QString();
         ModPop::ProgBankMenu(session_, commands_, notices_, name, bankOf(row), programOf(row));
     });
     connect(PrGD, &QrvGridCont::Pop, this, [this](int row, int, int, int) {
-        Declaration_Module::PopCatMenu(QStringLiteral("BN"), bankOf(row), programOf(row));
+        Declaration_Module::PopCatMenu(session_, QStringLiteral("BN"), bankOf(row), programOf(row));
     });
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 class EditSession;
+class MidiSession;
 class DoubleClick;
 class QLabel;
 class QrvBut;
@@ -24,7 +25,7 @@ class CatBankCont : public QWidget {
     Q_OBJECT
 public:
     // `clicks`: the double-click test its grid shares with the other grids.
-    CatBankCont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
+    CatBankCont(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
                 QWidget* parent = nullptr);
 
     std::array<QrvBut*, 26> ButC{};
@@ -47,6 +48,7 @@ private:
     void showStatus(const QString& kind, const QString& caption);
 
     EditSession& session_;
+    MidiSession& midi_; // where a chosen slot is selected on the instrument
     CommandRegistry& commands_;
     platform::UserNotice& notices_;
 };

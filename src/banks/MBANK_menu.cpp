@@ -26,7 +26,7 @@ void MBANK::ReceiveBank() { commands_.invoke(Target::M_REC, int(Cur_Bank) + 1); 
 void MBANK::TransmitBank()
 {
     midi_.Receive_TYPE = int(Cur_Bank) + 1;
-    VUD_Format::Format_Program_Bank(int(Cur_Bank), true);
+    VUD_Format::Format_Program_Bank(midi_, session_, int(Cur_Bank), true);
     commands_.invoke(Target::M_TRN);
 }
 

@@ -97,7 +97,7 @@ void MBANK::Change_BankSelection(int row)
     session_.flags().currentProgram = slot;
     library_.Cur_InBank = slot;
     if (!AutoBLD->Value) {
-        Program_Module::SelectPrg(int(Cur_Bank), slot);
+        Program_Module::SelectPrg(midi_, session_, int(Cur_Bank), slot);
         return;
     }
     const P2_programPtr p = session_.bankImage().slot(int(Cur_Bank), slot);

@@ -27,16 +27,16 @@ QrvBut* makeTab(QWidget* parent, const QString& caption, int left)
 
 } // namespace
 
-PRBK_cont::PRBK_cont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
+PRBK_cont::PRBK_cont(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
                      QWidget* parent)
     : QWidget(parent), session_(session), commands_(commands)
 {
     setFocusPolicy(Qt::NoFocus);
     resize(915, 485);
-    CatBank = new CatBankCont(session_, commands_, notices, clicks, this);
+    CatBank = new CatBankCont(session_, midi, commands_, notices, clicks, this);
     CatBank->setGeometry(-512, 522, 961, 473);
     CatBank->setVisible(false);
-    BankHolder = new BankLista_cont(session_, commands_, notices, clicks, this);
+    BankHolder = new BankLista_cont(session_, midi, commands_, notices, clicks, this);
     BankHolder->setGeometry(0, PanelTop, 2609, 416);
     BUT_CT = makeTab(this, QStringLiteral("CATEGORY"), 194);
     BUT_UB = makeTab(this, QStringLiteral("USER"), 4);

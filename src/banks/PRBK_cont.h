@@ -6,6 +6,7 @@
 class BankLista_cont;
 class CommandRegistry;
 class EditSession;
+class MidiSession;
 class DoubleClick;
 class CatBankCont;
 class PaneScroll;
@@ -25,7 +26,7 @@ class PRBK_cont : public QWidget {
 public:
     // `clicks`: the double-click test its grids share with the editor's other grids.
     // Its panels' command menus ask and tell through notices.
-    PRBK_cont(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
+    PRBK_cont(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
               QWidget* parent = nullptr);
     ~PRBK_cont() override;
 

@@ -8,6 +8,7 @@
 #include "commands/ModPop.h"
 #include "files/VUD_FileL_Module.h"
 #include "midi/Declarations.h"
+#include "midi/MidiSession.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -70,7 +71,7 @@ void PhanSnd::registerCommand(PhantomBanks& phantoms, Generator& generator, Edit
 
 PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& session, CommandRegistry& commands,
                  platform::UserNotice& notices, QuitSaveList& quitSaves)
-    : ProgramListWindow(QColor(QRgb(0x0B0B0B))), phantoms_(phantoms), generator_(generator), session_(session),
+    : ProgramListWindow(QColor(QRgb(0x0B0B0B)), phantoms.midi()), phantoms_(phantoms), generator_(generator), session_(session),
       commands_(commands), notices_(notices), quitSaves_(quitSaves)
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
@@ -84,7 +85,7 @@ PhanSnd::PhanSnd(PhantomBanks& phantoms, Generator& generator, EditSession& sess
     BuildMenus();
 
     LPrGrid = new ProgramListGrid(
-        content_,
+        content_, midi(),
         {[this](int row, int column, bool contextual) { return LPrGrid_CellClick(row, column, contextual); },
          [this] { LPrGrid_DoubleClick(); },
          [this](const QPoint& at) { ContextMenuAction(commands_.menuPresenter().popUp(ContextMenuItems(), at)); },
@@ -240,7 +241,7 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(program->Name()));
         ZZZZZ::Send_Edit_Program(session_, *program, session_.flags().liveEdit);
     }
-    Key_Piano_Module::Set_Silence();
+    Key_Piano_Module::Set_Silence(midi());
     return false;
 }
 

@@ -332,13 +332,13 @@ void PhantomBanks::DumpPhantomBank(int u, int row)
     if (u < 0 || u > 3 || !isRow(row))
         return;
     midi_.Receive_TYPE = u + 1;
-    VUD_Format::Q_BANK_Q().clear();
+    VUD_Format::Q_BANK_Q(midi_).clear();
     pendingDump = SentDump{u, std::vector<P2_programPtr>(std::size_t(Slots)), ++dumpSerial};
     for (int i = 0; i < Slots; ++i) {
         const P2_programPtr program = PHANP(row, i);
         if (!usable(program))
             continue;
-        VUD_Format::Format_Program_Set(*program, u, i);
+        VUD_Format::Format_Program_Set(midi_, *program, u, i);
         pendingDump.programs[std::size_t(i)] = std::make_shared<P2_program>(*program);
     }
     view_->ShowTransmit([this, serial = pendingDump.serial](bool sent) {

@@ -46,6 +46,8 @@ public:
     // notices.
     PhantomBanks(MidiSession& midi, FileSession& files, platform::UserNotice& notices);
     PhantomBanks(const PhantomBanks&) = delete;
+    // The MIDI session the dumps go out on.
+    MidiSession& midi() const { return midi_; }
     PhantomBanks& operator=(const PhantomBanks&) = delete;
 
     // The dialogs in which the bank files are chosen.

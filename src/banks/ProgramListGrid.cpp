@@ -3,6 +3,7 @@
 #include "controls/ContextualClickFilter.h"
 #include "controls/DrawHelpers.h"
 #include "controls/Pictures.h"
+#include "midi/MidiSession.h"
 #include "midisetup/Key_Piano_Module.h"
 
 #include <QCloseEvent>
@@ -103,7 +104,8 @@ QTableWidgetItem* programListCell(QTableWidget* table, int row, int column)
 
 // --- the grid ---
 
-ProgramListGrid::ProgramListGrid(QWidget* parent, Handlers handlers) : QTableWidget(parent), handlers_(std::move(handlers))
+ProgramListGrid::ProgramListGrid(QWidget* parent, MidiSession& midi, Handlers handlers)
+    : QTableWidget(parent), midi_(midi), handlers_(std::move(handlers))
 {
     setUpProgramList(this, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"),
                             QStringLiteral("Send")});
@@ -156,17 +158,17 @@ void ProgramListGrid::keyPressEvent(QKeyEvent* event)
 {
     // Keys typed while the window is in front play the computer-keyboard piano; the grid still
     // moves its selection with the arrow keys.
-    Key_Piano_Module::PlayNoteON(event->text());
+    Key_Piano_Module::PlayNoteON(midi_, event->text());
     QTableWidget::keyPressEvent(event);
     event->accept();
 }
 
 // --- the window ---
 
-ProgramListWindow::ProgramListWindow(const QColor& ground)
+ProgramListWindow::ProgramListWindow(const QColor& ground, MidiSession& midi)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowMaximizeButtonHint),
-      ground_(ground)
+      midi_(midi), ground_(ground)
 {
 }
 
@@ -174,7 +176,7 @@ void ProgramListWindow::centre(QWidget* window) { Declaration_Module::CenterWith
 
 void ProgramListWindow::keyPressEvent(QKeyEvent* event)
 {
-    Key_Piano_Module::PlayNoteON(event->text());
+    Key_Piano_Module::PlayNoteON(midi_, event->text());
     QWidget::keyPressEvent(event);
 }
 

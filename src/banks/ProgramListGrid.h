@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class MidiSession;
+
 // What the phantom-bank window and the snapshot window share of their program lists.
 //
 // The list design: a table of fixed columns whose third stretches, one line of 22 pixels a row,
@@ -35,7 +37,8 @@ public:
         std::function<bool(int row)> showsSend;
     };
 
-    ProgramListGrid(QWidget* parent, Handlers handlers);
+    // Keys play the computer-keyboard piano of midi.
+    ProgramListGrid(QWidget* parent, MidiSession& midi, Handlers handlers);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -45,6 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    MidiSession& midi_;
     Handlers handlers_;
 };
 
@@ -54,7 +58,10 @@ private:
 class ProgramListWindow : public QWidget {
     Q_OBJECT
 protected:
-    explicit ProgramListWindow(const QColor& ground);
+    // Keys play the computer-keyboard piano of midi.
+    ProgramListWindow(const QColor& ground, MidiSession& midi);
+
+    MidiSession& midi() const { return midi_; }
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -64,5 +71,6 @@ protected:
     static void centre(QWidget* window);
 
 private:
+    MidiSession& midi_;
     QColor ground_;
 };

@@ -7,6 +7,7 @@
 #include "controls/Pictures.h"
 #include "files/File_Manager.h"
 #include "midi/Declarations.h"
+#include "midi/MidiSession.h"
 #include "midisetup/Key_Piano_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditSession.h"
@@ -36,17 +37,18 @@ constexpr int GridBottomMargin = 14;
 
 // --- the window ---
 
-void SNAP::showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands)
+void SNAP::showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
+                      CommandRegistry& commands)
 {
     const bool created = existing() != nullptr;
-    SNAP* w = instance(snapshots, files, session, commands);
+    SNAP* w = instance(snapshots, files, session, midi, commands);
     if (created)
         w->show();
     w->raise();
     w->activateWindow();
 }
 
-SNAP::View& SNAP::registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session,
+SNAP::View& SNAP::registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
                                   CommandRegistry& commands)
 {
     // The handler keeps the view: the list is given the new one before the handler (and with it
@@ -54,14 +56,14 @@ SNAP::View& SNAP::registerCommand(Snapshots& snapshots, FileSession& files, Edit
     auto view = std::make_shared<View>();
     snapshots.setView(view.get());
     commands.setHandler(CommandTargets::Target::SnapshotWindow,
-                        [&snapshots, &files, &session, &commands, view](CommandTargets::Call&) {
-                            showWindow(snapshots, files, session, commands);
+                        [&snapshots, &files, &session, &midi, &commands, view](CommandTargets::Call&) {
+                            showWindow(snapshots, files, session, midi, commands);
                         });
     return *view;
 }
 
-SNAP::SNAP(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands)
-    : ProgramListWindow(Qt::black), snapshots_(snapshots), files_(files), session_(session), commands_(commands)
+SNAP::SNAP(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi, CommandRegistry& commands)
+    : ProgramListWindow(Qt::black, midi), snapshots_(snapshots), files_(files), session_(session), commands_(commands)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     resize(387, 389);
@@ -70,7 +72,7 @@ SNAP::SNAP(Snapshots& snapshots, FileSession& files, EditSession& session, Comma
 
     const QFont buttonFont = PanelLook::font(QStringLiteral("System"), 11);
     SnGrid = new ProgramListGrid(
-        this, {[this](int row, int column, bool contextual) { return SnGrid_CellClick(row, column, contextual); },
+        this, midi, {[this](int row, int column, bool contextual) { return SnGrid_CellClick(row, column, contextual); },
                [this] { SnGrid_DoubleClick(); }, [this](const QPoint&) { SnGrid_ContextMenu(); },
                [this] { SnGrid_LostFocus(); }, [this](int, const QString& text) { RenameOne(text); },
                [this](int row) { return row < snapshots_.SnapPrgCount; }});
@@ -194,7 +196,7 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
         Stat->setText(QStringLiteral("Sent: ") + QString::fromLatin1(snap->Name()));
         ZZZZZ::Send_Edit_Program(session_, *snap, session_.flags().liveEdit);
     }
-    Key_Piano_Module::Set_Silence();
+    Key_Piano_Module::Set_Silence(midi());
     return false;
 }
 

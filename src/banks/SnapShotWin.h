@@ -14,6 +14,7 @@
 class CommandRegistry;
 class EditSession;
 class FileSession;
+class MidiSession;
 class QLabel;
 class QPushButton;
 
@@ -27,7 +28,8 @@ public:
     // Shows the window on snapshots (created and filled on first use) and brings it to the front;
     // its file commands use the dialogs of files, its auditions, copy and paste the edit
     // session (and its clipboards); its Edit shows the main window through commands.
-    static void showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands);
+    static void showWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
+                           CommandRegistry& commands);
     // What the snapshot list asks of the window: once the window exists a row for each new
     // snapshot, and the system alert for each.
     class View : public SnapshotView {
@@ -48,7 +50,7 @@ public:
     // window: from then on every snapshot sounds the alert, whether or not the window was ever
     // opened, and once the window exists it gets a row for each. The view the list is given
     // lives as long as the command's handler in commands; returned for its alert.
-    static View& registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session,
+    static View& registerCommand(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi,
                                  CommandRegistry& commands);
 
     ProgramListGrid* SnGrid = nullptr;
@@ -105,7 +107,7 @@ private:
         Event_Open();
         centre(this);
     }
-    SNAP(Snapshots& snapshots, FileSession& files, EditSession& session, CommandRegistry& commands);
+    SNAP(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi, CommandRegistry& commands);
     void Event_Open();
     void AppendRow(int n);
     QString Label(int index) const;

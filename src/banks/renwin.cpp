@@ -85,7 +85,7 @@ bool renwin::eventFilter(QObject* watched, QEvent* event)
 
 void renwin::Categ_MouseDown()
 {
-    const int chosen = Declaration_Module::PopCatMenu(QStringLiteral("RN"), 0, 0);
+    const int chosen = Declaration_Module::PopCatMenu(session_, QStringLiteral("RN"), 0, 0);
     if (chosen < 0 || chosen >= P2_program::CategoryCount)
         return;
     categX = chosen;

@@ -187,7 +187,7 @@ void writesnd::updateOk() { oks->setEnabled(Combo2->currentIndex() >= 0 && curre
 
 void writesnd::Categ_MouseDown()
 {
-    const int chosen = Declaration_Module::PopCatMenu(QStringLiteral("WR"), 0, 0);
+    const int chosen = Declaration_Module::PopCatMenu(session_, QStringLiteral("WR"), 0, 0);
     if (chosen < 0 || chosen >= P2_program::CategoryCount)
         return;
     categX = chosen;

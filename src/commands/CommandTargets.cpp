@@ -4,27 +4,6 @@
 
 namespace CommandTargets {
 
-namespace {
-CommandRegistry unowned;
-CommandRegistry* inUse = nullptr;
-
-CommandRegistry& registry() { return inUse ? *inUse : unowned; }
-} // namespace
-
-void useRegistry(CommandRegistry* registry) { inUse = registry; }
-
-CommandRegistry& registryInUse() { return registry(); }
-
-void setHandler(Target target, Handler handler) { registry().setHandler(target, std::move(handler)); }
-
-bool hasHandler(Target target) { return registry().hasHandler(target); }
-
-Handler handler(Target target) { return registry().handler(target); }
-
-bool invoke(Target target, Call& call) { return registry().invoke(target, call); }
-
-bool invoke(Target target, int a, int b) { return registry().invoke(target, a, b); }
-
 const char* name(Target target)
 {
     switch (target) {

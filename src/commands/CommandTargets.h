@@ -85,22 +85,6 @@ struct Call {
 
 using Handler = std::function<void(Call& call)>;
 
-// The free functions below reach the registry in use (the Core's, see CommandRegistry) for the
-// code not yet handed its registry; without one they reach a registry of their own.
-void useRegistry(CommandRegistry* registry);
-// The registry those functions reach, for the callers not yet handed theirs.
-CommandRegistry& registryInUse();
-
-// Registers the handler of a target, replacing any earlier one; an empty handler removes it.
-void setHandler(Target target, Handler handler);
-bool hasHandler(Target target);
-// The handler of a target (empty for none).
-Handler handler(Target target);
-
-// Runs the target's handler; false (and nothing done) when none is registered.
-bool invoke(Target target, Call& call);
-bool invoke(Target target, int a = 0, int b = 0);
-
 // The name of a target, for messages and tests.
 const char* name(Target target);
 

@@ -200,7 +200,10 @@ void EditX::registerTargets()
     commands.setHandler(Target::RequestEditBuffer, [this](Call&) { requestEditBuffer(); });
 }
 
-void EditX::requestEditBuffer() { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); }
+void EditX::requestEditBuffer()
+{
+    VUD_MIDI_Module::Dump_Reqest(context_.midi, context_.session, VUD_MIDI_Module::RequestEditBuffer, 0, 0);
+}
 
 // --- open, activation, timers ---
 

@@ -131,7 +131,7 @@ bool transmitBank(EditX& window)
     }
     context.midi.Receive_TYPE = kind;
     for (int bank = first; bank <= last; ++bank)
-        VUD_Format::Format_Program_Bank(bank, bank == first);
+        VUD_Format::Format_Program_Bank(context.midi, context.session, bank, bank == first);
     context.commands.invoke(Target::M_TRN);
     return !all;
 }

@@ -4,6 +4,7 @@
 #include "files/Files_Module.h"
 #include "files/P2_FileTypes.h"
 #include "files/VUD_FileL_Module.h"
+#include "midi/MidiSession.h"
 #include "midi/VUD_Format.h"
 #include "platform/Migration_Module.h"
 #include "platform/UserNotice.h"
@@ -182,10 +183,9 @@ bool Save_Single_Bank_As(FileSession& files, int bank, const QString& suggested)
         files.notices().Notice(QStringLiteral("Program Bank not complete!"));
         return false;
     }
-    // The file is the bank's send queue: 99 program dumps carrying the bank and their slot.
-    VUD_Format::Format_Program_Bank(bank, true);
+    // The file is what a bank transmit sends: 99 program dumps carrying the bank and their slot.
     QByteArray content;
-    for (const QByteArray& dump : std::as_const(VUD_Format::Q_BANK_Q()))
+    for (const QByteArray& dump : VUD_Format::bankDumps(files.session(), bank))
         content.append(dump);
     return File_Save_As(files, content, QString::fromLatin1(SaveBankTitle), BankFilters(), suggested);
 }

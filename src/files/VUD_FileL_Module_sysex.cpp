@@ -43,7 +43,7 @@ SysexMessages SortSysexFile(const QByteArray& content)
     return content.size() <= MaxSysexFileBytes ? SysexMessages(content) : SysexMessages();
 }
 
-QByteArray PlayListSysex() { return MIDI_Module::MakePlayListSysex(); }
+QByteArray PlayListSysex(EditSession& session) { return MIDI_Module::MakePlayListSysex(session); }
 
 QByteArray SaveAllBanksasSysexFile(EditSession& session)
 {
@@ -57,7 +57,7 @@ QByteArray SaveAllBanksasSysexFile(EditSession& session)
             content.append(program->Format_Program_ROM(b, p));
         }
     }
-    content.append(PlayListSysex());
+    content.append(PlayListSysex(session));
     return content;
 }
 

@@ -119,8 +119,8 @@ void GlobalSettings::SetMidiChan(int n)
     midi_.MIDI_CH = n == 0 ? 0 : n - 1;
     chosenEntry_ = n;
     // NRPN 386 = n on one channel.
-    const auto sendChannelNrpn = [n](int channel) {
-        MIDI_Module::sendNrpnOnChannel(channel, ChannelParameter, n);
+    const auto sendChannelNrpn = [this, n](int channel) {
+        MIDI_Module::sendNrpnOnChannel(midi_, channel, ChannelParameter, n);
     };
     // The channel the instrument listened on until now first, then every channel: the chosen
     // one up to it and from it on, as the instrument's own channel change is announced.

@@ -50,7 +50,7 @@ void VirMainCont::SendGlobalChange(int index, int nrpn, int value, bool send)
     owner_.Par_SetValue(index, value);
     if (owner_.session().applying() || DontChange || !send)
         return;
-    MIDI_Module::Send_NRPN(nrpn, value);
+    MIDI_Module::Send_NRPN(owner_.midi(), nrpn, value);
     if (index == Globals_Module::ChannelSlot) {
         owner_.set_MIDI_cH(value == 0 ? 0 : value - 1);
         owner_.KeepChannelEntry(value);

@@ -16,17 +16,17 @@ struct Slider {
     void (SliderPanel::*paint)();
 };
 
-void setSlider(const Slider& s, int value, int pressure, bool send)
+void setSlider(MidiSession& midi, const Slider& s, int value, int pressure, bool send)
 {
     if (value == s.value && pressure == s.pressure)
         return;
     if (send) {
         if (value != s.value)
-            MIDI_Module::Send_CC(SliderStatus, s.positionController, value);
+            MIDI_Module::Send_CC(midi, SliderStatus, s.positionController, value);
         if (pressure != s.pressure)
-            MIDI_Module::Send_CC(SliderStatus, s.pressureController, pressure);
+            MIDI_Module::Send_CC(midi, SliderStatus, s.pressureController, pressure);
     }
-    SliderPanel* panel = MidiSession::current().sliderPanel();
+    SliderPanel* panel = midi.sliderPanel();
     if (!panel || !panel->isVisible())
         return;
     s.value = value;
@@ -35,46 +35,48 @@ void setSlider(const Slider& s, int value, int pressure, bool send)
     panel->reDraw(false);
 }
 
-Slider slider1()
+Slider slider1(MidiSession& midi)
 {
-    MidiSession& midi = MidiSession::current();
     return {14, 16, midi.Slider_1_Value, midi.Slider_1_Pressure, &SliderPanel::Paint_Slider_1};
 }
 
-Slider slider2()
+Slider slider2(MidiSession& midi)
 {
-    MidiSession& midi = MidiSession::current();
     return {15, 17, midi.Slider_2_Value, midi.Slider_2_Pressure, &SliderPanel::Paint_Slider_2};
 }
 
 } // namespace
 
-void Set_Slider_1(int value, int pressure, bool send) { setSlider(slider1(), value, pressure, send); }
-void Set_Slider_2(int value, int pressure, bool send) { setSlider(slider2(), value, pressure, send); }
-
-void ReleaseSlider_1() { Set_Slider_1(0, 0, true); }
-void ReleaseSlider_2() { Set_Slider_2(0, 0, true); }
-
-void ReleasePad(bool slider1LatchOff, bool slider2LatchOff)
+void Set_Slider_1(MidiSession& midi, int value, int pressure, bool send)
 {
-    const MidiSession& midi = MidiSession::current();
-    if (slider1LatchOff)
-        Set_Slider_1(0, midi.Slider_1_Pressure, true);
-    if (slider2LatchOff)
-        Set_Slider_2(0, midi.Slider_2_Pressure, true);
+    setSlider(midi, slider1(midi), value, pressure, send);
+}
+void Set_Slider_2(MidiSession& midi, int value, int pressure, bool send)
+{
+    setSlider(midi, slider2(midi), value, pressure, send);
 }
 
-void ShowReceived()
+void ReleaseSlider_1(MidiSession& midi) { Set_Slider_1(midi, 0, 0, true); }
+void ReleaseSlider_2(MidiSession& midi) { Set_Slider_2(midi, 0, 0, true); }
+
+void ReleasePad(MidiSession& midi, bool slider1LatchOff, bool slider2LatchOff)
 {
-    const MidiSession& midi = MidiSession::current();
+    if (slider1LatchOff)
+        Set_Slider_1(midi, 0, midi.Slider_1_Pressure, true);
+    if (slider2LatchOff)
+        Set_Slider_2(midi, 0, midi.Slider_2_Pressure, true);
+}
+
+void ShowReceived(MidiSession& midi)
+{
     if (midi.mSlider_1_Value != midi.Slider_1_Value)
-        Set_Slider_1(midi.mSlider_1_Value, midi.Slider_1_Pressure, false);
+        Set_Slider_1(midi, midi.mSlider_1_Value, midi.Slider_1_Pressure, false);
     if (midi.mSlider_2_Value != midi.Slider_2_Value)
-        Set_Slider_2(midi.mSlider_2_Value, midi.Slider_2_Pressure, false);
+        Set_Slider_2(midi, midi.mSlider_2_Value, midi.Slider_2_Pressure, false);
     if (midi.mSlider_1_Pressure != midi.Slider_1_Pressure)
-        Set_Slider_1(midi.Slider_1_Value, midi.mSlider_1_Pressure, false);
+        Set_Slider_1(midi, midi.Slider_1_Value, midi.mSlider_1_Pressure, false);
     if (midi.mSlider_2_Pressure != midi.Slider_2_Pressure)
-        Set_Slider_2(midi.Slider_2_Value, midi.mSlider_2_Pressure, false);
+        Set_Slider_2(midi, midi.Slider_2_Value, midi.mSlider_2_Pressure, false);
 }
 
 } // namespace CC_Slider_Module

@@ -3,6 +3,8 @@
 // The instrument's two touch sliders. Each reports a position and a pressure as controllers
 // (slider 1: 14 position, 16 pressure; slider 2: 15 position, 17 pressure), always sent on MIDI
 // channel 1 (status B0). The editor mirrors them on the SLIDERS panel of its editor page.
+class MidiSession;
+
 namespace CC_Slider_Module {
 
 // The stored pairs (as last set and drawn, and as last received from the instrument) and the
@@ -24,22 +26,22 @@ public:
 // send, the position controller goes out when the position differs from the stored one, then the
 // pressure controller when the pressure differs. The pair is stored and drawn only while the
 // SLIDERS panel is shown. The arguments are not clamped: callers pass 0-127.
-void Set_Slider_1(int value, int pressure, bool send);
-void Set_Slider_2(int value, int pressure, bool send);
+void Set_Slider_1(MidiSession& midi, int value, int pressure, bool send);
+void Set_Slider_2(MidiSession& midi, int value, int pressure, bool send);
 
 // A slider let go with its latch off returns to rest: the zero values are sent for whatever was
 // not zero (positions only for the pad), so the instrument rests where the screen does. The
 // panel calls these on release; they send and then store and draw the zeros as above.
-void ReleaseSlider_1();
-void ReleaseSlider_2();
+void ReleaseSlider_1(MidiSession& midi);
+void ReleaseSlider_2(MidiSession& midi);
 // The pad let go: each slider whose latch is off returns its position to 0 (pressures stay).
-void ReleasePad(bool slider1LatchOff, bool slider2LatchOff);
+void ReleasePad(MidiSession& midi, bool slider1LatchOff, bool slider2LatchOff);
 
 // Brings the values last received from the instrument onto the display: each position or
 // pressure that differs from the shown one is set without sending it back (where it came from),
 // positions first. Run by the MIDI set-up window's slider timer, never from the MIDI read event,
 // so a burst of slider messages is drawn once, with the latest values.
-void ShowReceived();
+void ShowReceived(MidiSession& midi);
 
 // Channel-1 controller status byte the sliders always use.
 constexpr int SliderStatus = 0xB0;

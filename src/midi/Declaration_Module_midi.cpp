@@ -20,8 +20,6 @@ constexpr int MaxLines = 41;
 // Ten short lines: anything far larger is not this file.
 constexpr qint64 MaxFileBytes = 64 * 1024;
 
-MidiSession& session() { return MidiSession::current(); }
-
 // The number at the start of a line: optional blanks and sign, then digits; 0 when there are none.
 int leadingNumber(const QString& line)
 {
@@ -67,9 +65,8 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-bool readFile()
+bool readFile(MidiSession& midi)
 {
-    MidiSession& midi = session();
     const QString path = MIDISettingsPath();
     const QFileInfo info(path);
     if (!info.exists())
@@ -104,23 +101,22 @@ bool readFile()
     return true;
 }
 
-bool writeFile()
+bool writeFile(MidiSession& midi, platform::UserNotice& notices)
 {
-    MidiSession& midi = session();
     const QString path = MIDISettingsPath();
-    const QByteArray text = MIDISettingsText();
+    const QByteArray text = MIDISettingsText(midi);
     if (midi.damagedOnDisk && QFileInfo::exists(path)) {
         const QString backup = path + QStringLiteral(".bak");
         QFile::remove(backup);
         if (QFile::copy(path, backup))
-            platform::tellUser(
+            notices.Notice(
                 QStringLiteral("The MIDI settings file could not be read and has been replaced. "
                                "The old file was kept as \"%1\".")
                     .arg(QFileInfo(backup).fileName()));
     }
     QString error;
     if (!platform::writeFileAtomically(path, text, &error)) {
-        platform::tellUser(error);
+        notices.Notice(error);
         return false;
     }
     midi.damagedOnDisk = false;
@@ -135,9 +131,8 @@ QString MIDISettingsPath()
     return platform::appFile(QLatin1String(MIDISettingsFileName));
 }
 
-QByteArray MIDISettingsText()
+QByteArray MIDISettingsText(const MidiSession& midi)
 {
-    const MidiSession& midi = session();
     const QString nl = Declarations::NL;
     auto onOff = [](bool b) { return b ? QStringLiteral("on") : QStringLiteral("off"); };
     // A name is one line: a line break inside it would shift every later line.
@@ -156,19 +151,19 @@ QByteArray MIDISettingsText()
     return text.toUtf8();
 }
 
-bool ReadWriteMIDI(const QString& mode)
+bool ReadWriteMIDI(MidiSession& midi, platform::UserNotice& notices, const QString& mode)
 {
     if (mode == QLatin1String("R"))
-        return readFile();
+        return readFile(midi);
     if (mode == QLatin1String("W"))
-        return writeFile();
+        return writeFile(midi, notices);
     return false;
 }
 
-void SaveMIDISettings()
+void SaveMIDISettings(MidiSession& midi, platform::UserNotice& notices)
 {
-    if (MIDISettingsText() != session().lastKnownText || !QFileInfo::exists(MIDISettingsPath()))
-        writeFile();
+    if (MIDISettingsText(midi) != midi.lastKnownText || !QFileInfo::exists(MIDISettingsPath()))
+        writeFile(midi, notices);
 }
 
 } // namespace Declaration_Module

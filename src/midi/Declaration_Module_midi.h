@@ -8,24 +8,30 @@
 //   4 input name, 5 keyboard name, 6 output name,
 //   7 clock thru, 8 real-time control update, 9 SysEx parameter messages, 10 a further switch
 // ("on" / "off"). Further lines, up to 41 in all, are ignored.
+class MidiSession;
+
+namespace platform {
+class UserNotice;
+}
+
 namespace Declaration_Module {
 
 inline constexpr const char* MIDISettingsFileName = "vazadidid2.ini";
 // Full path of the MIDI settings file.
 QString MIDISettingsPath();
 
-// "R": reads the file and applies it to the MIDI module state; a missing file changes nothing,
-// and so does a damaged one (more than 41 lines, or too large to be this file).
-// "W": writes the file (atomically) from the MIDI module state. A failed write is reported to
-// the user. A damaged file is kept as "vazadidid2.ini.bak" before the first write replaces it.
-// Returns false when the file could not be read or written.
-bool ReadWriteMIDI(const QString& mode);
+// "R": reads the file and applies it to the MIDI session; a missing file changes nothing, and
+// so does a damaged one (more than 41 lines, or too large to be this file).
+// "W": writes the file (atomically) from the MIDI session. A failed write is reported to the
+// user through notices. A damaged file is kept as "vazadidid2.ini.bak" before the first write
+// replaces it. Returns false when the file could not be read or written.
+bool ReadWriteMIDI(MidiSession& midi, platform::UserNotice& notices, const QString& mode);
 
 // The ten lines as "W" writes them.
-QByteArray MIDISettingsText();
+QByteArray MIDISettingsText(const MidiSession& midi);
 
 // Writes the file when what it would hold differs from what was last read or written, so a
 // change of the chosen ports or switches survives a restart.
-void SaveMIDISettings();
+void SaveMIDISettings(MidiSession& midi, platform::UserNotice& notices);
 
 } // namespace Declaration_Module

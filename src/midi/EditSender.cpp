@@ -5,7 +5,8 @@
 #include "params/ParamDescription.h"
 #include "params/Vir2Module.h"
 
-EditSender::EditSender(EditSession& session)
+EditSender::EditSender(EditSession& session, MidiSession& midi)
+    : midi_(midi)
 {
     observe(session);
     session.setLink(this);
@@ -17,13 +18,13 @@ EditSender::~EditSender()
         session->setLink(nullptr);
 }
 
-void EditSender::Send_sysex(const QByteArray& message) { MIDI_Module::Send_sysex(message); }
+void EditSender::Send_sysex(const QByteArray& message) { MIDI_Module::Send_sysex(midi_, message); }
 
 void EditSender::changed(int offset, int value, Origin origin)
 {
     if (origin != Origin::User || !Vir2Module::SendsNRPN(offset))
         return;
-    MIDI_Module::Send_NRPN(Vir2Module::Description(offset)->NRPN, value);
+    MIDI_Module::Send_NRPN(midi_, Vir2Module::Description(offset)->NRPN, value);
 }
 
 void EditSender::replaced(Origin origin)
@@ -31,5 +32,5 @@ void EditSender::replaced(Origin origin)
     const EditSession* session = observed();
     if (origin != Origin::User || !session)
         return;
-    MIDI_Module::Send_sysex(VUD_Protocol::editBufferDump(session->replacedRecord()));
+    MIDI_Module::Send_sysex(midi_, VUD_Protocol::editBufferDump(session->replacedRecord()));
 }

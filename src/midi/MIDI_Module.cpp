@@ -13,42 +13,40 @@ namespace {
 
 char byte(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
 
-platform::MidiClient& client() { return MidiSession::current().client; }
-
 } // namespace
 
-int sysexPieceSize()
+int sysexPieceSize(const MidiSession& midi)
 {
-    return MidiSession::current().MIDI_OUT_STRING.left(2).toLower() == QLatin1String("pr") ? 6 : 3;
+    return midi.MIDI_OUT_STRING.left(2).toLower() == QLatin1String("pr") ? 6 : 3;
 }
 
-void Send_CC(int status, int data1, int data2)
+void Send_CC(MidiSession& midi, int status, int data1, int data2)
 {
     const char bytes[3] = {byte(status), byte(data1), byte(data2)};
-    client().send(QByteArray(bytes, 3));
+    midi.client.send(QByteArray(bytes, 3));
 }
 
-void Send_PR(int status, int data)
+void Send_PR(MidiSession& midi, int status, int data)
 {
     const char bytes[2] = {byte(status), byte(data)};
-    client().send(QByteArray(bytes, 2));
+    midi.client.send(QByteArray(bytes, 2));
 }
 
-void Send_NRPN(int parameter, int value)
+void Send_NRPN(MidiSession& midi, int parameter, int value)
 {
-    sendNrpnOnChannel(MidiSession::current().MIDI_CH, parameter, value);
+    sendNrpnOnChannel(midi, midi.MIDI_CH, parameter, value);
 }
 
-void sendNrpnOnChannel(int channel, int parameter, int value)
+void sendNrpnOnChannel(MidiSession& midi, int channel, int parameter, int value)
 {
     for (const QByteArray& message : NrpnEncoder::messages(channel, parameter, value))
-        client().send(message);
+        midi.client.send(message);
 }
 
-void Send_sysex(const QByteArray& message)
+void Send_sysex(MidiSession& midi, const QByteArray& message)
 {
-    platform::OutputQueue& output = client().output();
-    output.setPieceSize(sysexPieceSize());
+    platform::OutputQueue& output = midi.client.output();
+    output.setPieceSize(sysexPieceSize(midi));
     const auto send = [&output](QByteArray piece) { output.enqueue(std::move(piece)); };
     // Several messages in a row (a bank or a file's content) leave one by one, each whole and
     // each followed by its own pause: a MIDI service takes one message per send, and a string of

@@ -1,4 +1,5 @@
 #pragma once
+#include "midi/MidiRoad.h"
 #include "midi/MidiSession.h"
 #include "protocol/MidiMessageSplitter.h"
 #include "protocol/NrpnAssembler.h"
@@ -7,27 +8,30 @@
 #include <QString>
 
 class ColClass;
+class EditSession;
 
 // The send primitives through which every byte reaches the instrument, and the dispatch of what
-// it sends. The state of MIDI input and of the ports they work on lives in the MIDI session
-// (MidiSession).
+// it sends. Each is handed what it works on: the send primitives the MIDI session whose client
+// sends, the input the road (the MIDI session, the edit session that received data goes into,
+// and the notices). The state of MIDI input and of the ports they work on lives in the MIDI
+// session (MidiSession).
 namespace MIDI_Module {
 
 // Entries of the port name lists beyond entry 0.
 constexpr int PortNameBound = MidiSession::PortNameBound;
 
-// --- send primitives (they send whatever they are given) ---
-void Send_CC(int status, int data1, int data2);
-void Send_PR(int status, int data);
+// --- send primitives (they send whatever they are given, through the session's client) ---
+void Send_CC(MidiSession& midi, int status, int data1, int data2);
+void Send_PR(MidiSession& midi, int status, int data);
 // One parameter change as CC 99, 98, 6, 38 on the global channel.
-void Send_NRPN(int parameter, int value);
+void Send_NRPN(MidiSession& midi, int parameter, int value);
 // The same on a channel of the caller's choice (0-15).
-void sendNrpnOnChannel(int channel, int parameter, int value);
+void sendNrpnOnChannel(MidiSession& midi, int channel, int parameter, int value);
 // One or more whole SysEx messages. Long messages are followed by the instrument's pause.
-void Send_sysex(const QByteArray& message);
+void Send_sysex(MidiSession& midi, const QByteArray& message);
 
 // Bytes of each SysEx piece for the chosen output: 6 when its name begins "pr" (any case), else 3.
-int sysexPieceSize();
+int sysexPieceSize(const MidiSession& midi);
 
 // --- input (MIDI_Module_input.cpp) ---
 
@@ -36,7 +40,7 @@ int sysexPieceSize();
 constexpr int MaxSysexBytes = protocol::MidiMessageSplitter::MaxSysexBytes;
 
 // The queue of received NRPN pairs, applied as soon as each pair is complete (the session's).
-ColClass& PRMC();
+ColClass& PRMC(MidiSession& midi);
 
 // The instrument port's dispatcher: one call per received message (the backend cuts what the
 // service delivers into whole messages by MIDI's rules; see protocol::MidiMessageSplitter), or
@@ -47,25 +51,25 @@ ColClass& PRMC();
 // edit buffer; touch-slider controllers 14-17 reach the slider display; notes on the global
 // channel are shown on the V-Piano while it is open. Controller and program changes are taken on
 // every channel.
-void SysexFilter(const QByteArray& packet);
+void SysexFilter(const MidiRoad& road, const QByteArray& packet);
 // A packet of several controller messages, read by MIDI's rules (running status included):
 // NRPN and bank select only.
-void SepMess(const QByteArray& packet);
+void SepMess(const MidiRoad& road, const QByteArray& packet);
 // Does the work PAR_ON names (1 apply the queued pairs, 2 copy the current slot) and clears it.
-void set_NRPNS();
+void set_NRPNS(MidiSession& midi, EditSession& edit);
 // Applies one pair to the edit buffer: parameters 0-1023 that the parameter map knows.
-void FirePar(int parameter, int value);
+void FirePar(EditSession& edit, int parameter, int value);
 
 // The controller keyboard's read event: the first message of each packet goes to the
 // instrument unchanged (channel messages always; system messages other than SysEx only while
 // clock thru is on); notes on the global channel are shown on the V-Piano while it is open.
-void KeyboardThru(const QByteArray& packet);
+void KeyboardThru(MidiSession& midi, const QByteArray& packet);
 
 // The universal device inquiry: the link counts as not connected until a reply names a Vir 2.
-void Poll();
+void Poll(MidiSession& midi, EditSession& edit);
 
 // The play-list dump of the four play lists: F0 01 2C 5C, 4 x 80 bytes, F7 (325 bytes).
-QByteArray MakePlayListSysex();
+QByteArray MakePlayListSysex(EditSession& edit);
 
 
 } // namespace MIDI_Module

@@ -18,17 +18,15 @@ namespace {
 using platform::MidiEndpoint;
 using platform::MidiInPort;
 
-MidiSession& session() { return MidiSession::current(); }
-
-platform::MidiBackend& backend() { return session().client.backend(); }
+platform::MidiBackend& backend(MidiSession& midi) { return midi.client.backend(); }
 
 char byte(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
 
 // The kept name of a port after a user's choice: save the choice so the next run finds it.
-void choiceChanged()
+void choiceChanged(MidiSession& midi, platform::UserNotice& notices)
 {
-    if (!session().startingUp)
-        Declaration_Module::SaveMIDISettings();
+    if (!midi.startingUp)
+        Declaration_Module::SaveMIDISettings(midi, notices);
 }
 
 // Shared by the three activations.
@@ -41,7 +39,7 @@ struct PortSlot {
     std::function<bool(int)> connect;
 };
 
-void activate(PortSlot slot)
+void activate(PortSlot slot, MidiSession& midi, platform::UserNotice& notices)
 {
     slot.connect(-1);
     if (slot.number < 0) {
@@ -56,28 +54,25 @@ void activate(PortSlot slot)
         // A row that the last listing does not have: nothing to connect to.
         slot.current.reset();
     }
-    choiceChanged();
+    choiceChanged(midi, notices);
 }
 
-PortSlot outSlot()
+PortSlot outSlot(MidiSession& m)
 {
-    MidiSession& m = session();
     return {m.MIDI_OUT_NUMBER, m.MIDI_OUT_STRING, m.destinationsList, m.MIDIPORT_OUT_NAME, m.dest,
-            [](int i) { return backend().connectOutput(i); }};
+            [&m](int i) { return backend(m).connectOutput(i); }};
 }
 
-PortSlot inSlot()
+PortSlot inSlot(MidiSession& m)
 {
-    MidiSession& m = session();
     return {m.MIDI_IN_NUMBER, m.MIDI_IN_STRING, m.sourcesList, m.MIDIPORT_IN_NAME, m.source,
-            [](int i) { return backend().connectInput(MidiInPort::Instrument, i); }};
+            [&m](int i) { return backend(m).connectInput(MidiInPort::Instrument, i); }};
 }
 
-PortSlot kbdSlot()
+PortSlot kbdSlot(MidiSession& m)
 {
-    MidiSession& m = session();
     return {m.MIDI_KBD_NUMBER, m.MIDI_KBD_STRING, m.sourcesList, m.MIDIPORT_IN_NAME, m.sourceKbd,
-            [](int i) { return backend().connectInput(MidiInPort::Keyboard, i); }};
+            [&m](int i) { return backend(m).connectInput(MidiInPort::Keyboard, i); }};
 }
 
 // The last listed index whose display name equals name, letter case aside; -1 when none does.
@@ -114,15 +109,13 @@ struct Direction {
     int& count;
 };
 
-Direction destinations()
+Direction destinations(MidiSession& m)
 {
-    MidiSession& m = session();
     return {m.serviceDestinations, m.destinationsList, m.MIDIPORT_OUT_NAME, m.MIDIPORT_OUT_COUNT};
 }
 
-Direction sources()
+Direction sources(MidiSession& m)
 {
-    MidiSession& m = session();
     return {m.serviceSources, m.sourcesList, m.MIDIPORT_IN_NAME, m.MIDIPORT_IN_COUNT};
 }
 
@@ -134,63 +127,74 @@ void fetch(Direction d, int i)
     d.listed.push_back(d.offered[i]);
 }
 
-void setup(Direction d, QList<MidiEndpoint> offered, void (*get)(int))
+void setup(MidiSession& midi, Direction d, QList<MidiEndpoint> offered, void (*get)(MidiSession&, int))
 {
     d.offered = std::move(offered);
     d.count = int(std::min<qsizetype>(d.offered.size(), MIDI_Module::PortNameBound));
     d.listed.clear();
     for (int i = 0; i < d.count; ++i)
-        get(i);
+        get(midi, i);
 }
 
 } // namespace
 
-void GetOSXDestination(int i) { fetch(destinations(), i); }
-void GetOSXSource(int i) { fetch(sources(), i); }
-void MSBSetupDestinations() { setup(destinations(), backend().destinations(), &GetOSXDestination); }
-void MSBSetupSources() { setup(sources(), backend().sources(), &GetOSXSource); }
-
-void GetDeviceNamesOSX()
+void GetOSXDestination(MidiSession& midi, int i) { fetch(destinations(midi), i); }
+void GetOSXSource(MidiSession& midi, int i) { fetch(sources(midi), i); }
+void MSBSetupDestinations(MidiSession& midi)
 {
-    MSBSetupDestinations();
-    MSBSetupSources();
+    setup(midi, destinations(midi), backend(midi).destinations(), &GetOSXDestination);
+}
+void MSBSetupSources(MidiSession& midi) { setup(midi, sources(midi), backend(midi).sources(), &GetOSXSource); }
+
+void GetDeviceNamesOSX(MidiSession& midi)
+{
+    MSBSetupDestinations(midi);
+    MSBSetupSources(midi);
 }
 
-const QList<MidiEndpoint>& realDestinations() { return session().destinationsList; }
-const QList<MidiEndpoint>& realSources() { return session().sourcesList; }
-const std::optional<MidiEndpoint>& currentDest() { return session().dest; }
-const std::optional<MidiEndpoint>& currentSource() { return session().source; }
-const std::optional<MidiEndpoint>& currentSourceKBD() { return session().sourceKbd; }
+const QList<MidiEndpoint>& realDestinations(const MidiSession& midi) { return midi.destinationsList; }
+const QList<MidiEndpoint>& realSources(const MidiSession& midi) { return midi.sourcesList; }
+const std::optional<MidiEndpoint>& currentDest(const MidiSession& midi) { return midi.dest; }
+const std::optional<MidiEndpoint>& currentSource(const MidiSession& midi) { return midi.source; }
+const std::optional<MidiEndpoint>& currentSourceKBD(const MidiSession& midi) { return midi.sourceKbd; }
 
-void MIDI_OUT_OSX_ACTIVATE() { activate(outSlot()); }
-void MIDI_IN_OSX_ACTIVATE() { activate(inSlot()); }
-void MIDI_KBD_OSX_ACTIVATE() { activate(kbdSlot()); }
+void MIDI_OUT_OSX_ACTIVATE(MidiSession& midi, platform::UserNotice& notices)
+{
+    activate(outSlot(midi), midi, notices);
+}
+void MIDI_IN_OSX_ACTIVATE(MidiSession& midi, platform::UserNotice& notices)
+{
+    activate(inSlot(midi), midi, notices);
+}
+void MIDI_KBD_OSX_ACTIVATE(MidiSession& midi, platform::UserNotice& notices)
+{
+    activate(kbdSlot(midi), midi, notices);
+}
 
 // The output is not connected to its destination: every send addresses the current destination,
 // and a deactivation leaves it so. Only the next activation changes where sends go.
 void MIDI_OUT_OSX_DEACTIVATE() {}
-void MIDI_IN_OSX_DEACTIVATE() { backend().connectInput(MidiInPort::Instrument, -1); }
-void MIDI_KBD_OSX_DEACTIVATE() { backend().connectInput(MidiInPort::Keyboard, -1); }
+void MIDI_IN_OSX_DEACTIVATE(MidiSession& midi) { backend(midi).connectInput(MidiInPort::Instrument, -1); }
+void MIDI_KBD_OSX_DEACTIVATE(MidiSession& midi) { backend(midi).connectInput(MidiInPort::Keyboard, -1); }
 
-void MSBMIDIActionOutSYX(const QByteArray& message) { session().client.send(message); }
+void MSBMIDIActionOutSYX(MidiSession& midi, const QByteArray& message) { midi.client.send(message); }
 
-void MSBMIDIActionOutCC(int status, int data1, int data2)
+void MSBMIDIActionOutCC(MidiSession& midi, int status, int data1, int data2)
 {
     const char bytes[3] = {byte(status), byte(data1), byte(data2)};
-    session().client.send(QByteArray(bytes, 3));
+    midi.client.send(QByteArray(bytes, 3));
 }
 
-void MSBMIDIActionOutPR(int status, int data1)
+void MSBMIDIActionOutPR(MidiSession& midi, int status, int data1)
 {
     const char bytes[2] = {byte(status), byte(data1)};
-    session().client.send(QByteArray(bytes, 2));
+    midi.client.send(QByteArray(bytes, 2));
 }
 
 QString clientName() { return QStringLiteral("vir2edit-%1").arg(QCoreApplication::applicationPid()); }
 
-bool openSystemClient()
+bool openSystemClient(MidiSession& m)
 {
-    MidiSession& m = session();
     m.openFailure.clear();
     auto rt = platform::RtMidiBackend::open(clientName(), ServiceAnswerMs, &m.openFailure);
     if (!rt)
@@ -199,40 +203,41 @@ bool openSystemClient()
     return true;
 }
 
-void setClientOpener(ClientOpener o) { session().opener = std::move(o); }
+void setClientOpener(MidiSession& midi, ClientOpener o) { midi.opener = std::move(o); }
 
-QString noClientNotice()
+QString noClientNotice(const MidiSession& midi)
 {
-    const QString& failure = session().openFailure;
+    const QString& failure = midi.openFailure;
     const QString why = failure.isEmpty() ? QStringLiteral("No MIDI service answered.") : failure;
     return QStringLiteral("Couldn't create a MIDI Client...") + QLatin1Char('\n') + why + QLatin1Char('\n')
         + platform::RtMidiBackend::setUpAdvice() + QStringLiteral(" Until then the editor works off-line.");
 }
 
-void InPortRead(const QByteArray& packet) { MIDI_Module::SysexFilter(packet); }
+void InPortRead(const MidiRoad& road, const QByteArray& packet) { MIDI_Module::SysexFilter(road, packet); }
 
-void KbdPortRead(const QByteArray& packet) { MIDI_Module::KeyboardThru(packet); }
+void KbdPortRead(MidiSession& midi, const QByteArray& packet) { MIDI_Module::KeyboardThru(midi, packet); }
 
-void ConnectReadEvents()
+void ConnectReadEvents(const MidiRoad& road)
 {
-    backend().setReceiver([](MidiInPort port, const QByteArray& packet) {
+    backend(road.midi).setReceiver([road](MidiInPort port, const QByteArray& packet) {
         if (port == MidiInPort::Instrument)
-            InPortRead(packet);
+            InPortRead(road, packet);
         else
-            KbdPortRead(packet);
+            KbdPortRead(road.midi, packet);
     });
 }
 
-void Initialize_MIDI_OSX()
+void Initialize_MIDI_OSX(const MidiRoad& road)
 {
-    MidiSession& midi = session();
+    MidiSession& midi = road.midi;
     midi.startingUp = true;
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
-    const bool opened = midi.opener ? midi.opener() : openSystemClient();
+    midi.client.setNotice(&road.notices);
+    Declaration_Module::ReadWriteMIDI(midi, road.notices, QStringLiteral("R"));
+    const bool opened = midi.opener ? midi.opener() : openSystemClient(midi);
     if (!opened)
-        platform::tellUser(noClientNotice());
-    ConnectReadEvents();
-    GetDeviceNamesOSX();
+        road.notices.Notice(noClientNotice(midi));
+    ConnectReadEvents(road);
+    GetDeviceNamesOSX(midi);
 
     midi.MIDI_IN_NUMBER = midi.MIDI_OUT_NUMBER = midi.MIDI_KBD_NUMBER = -1;
     // A display name always holds ":", so an empty saved name never matches.
@@ -240,11 +245,11 @@ void Initialize_MIDI_OSX()
     midi.MIDI_KBD_NUMBER = lastMatch(midi.MIDI_KBD_STRING, midi.MIDIPORT_IN_NAME, midi.MIDIPORT_IN_COUNT);
     midi.MIDI_OUT_NUMBER = lastMatch(midi.MIDI_OUT_STRING, midi.MIDIPORT_OUT_NAME, midi.MIDIPORT_OUT_COUNT);
     if (midi.MIDI_OUT_NUMBER >= 0)
-        MIDI_OUT_OSX_ACTIVATE();
+        MIDI_OUT_OSX_ACTIVATE(midi, road.notices);
     if (midi.MIDI_IN_NUMBER >= 0)
-        MIDI_IN_OSX_ACTIVATE();
+        MIDI_IN_OSX_ACTIVATE(midi, road.notices);
     if (midi.MIDI_KBD_NUMBER >= 0)
-        MIDI_KBD_OSX_ACTIVATE();
+        MIDI_KBD_OSX_ACTIVATE(midi, road.notices);
     midi.startingUp = false;
     midi.setupStatus().StartSearchForIF();
 }

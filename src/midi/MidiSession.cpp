@@ -1,14 +1,5 @@
 #include "midi/MidiSession.h"
 
-#include <memory>
-
-namespace {
-
-MidiSession* inUse = nullptr;
-std::unique_ptr<MidiSession> ownSession;
-
-} // namespace
-
 MidiSession::MidiSession()
     : MIDIPORT_OUT_NAME(PortNameBound + 1),
       MIDIPORT_IN_NAME(PortNameBound + 1),
@@ -21,22 +12,6 @@ MidiSession::MidiSession()
 }
 
 MidiSession::~MidiSession() = default;
-
-MidiSession& MidiSession::current()
-{
-    if (!inUse) {
-        ownSession = std::make_unique<MidiSession>();
-        inUse = ownSession.get();
-    }
-    return *inUse;
-}
-
-void MidiSession::use(MidiSession* session)
-{
-    inUse = session;
-    if (session && ownSession)
-        ownSession.reset(); // the session made at first use is not needed any more
-}
 
 void MidiSession::setSetupStatus(SetupStatus* status) { setupStatus_ = status ? status : &noStatus; }
 SetupStatus& MidiSession::setupStatus() const { return *setupStatus_; }

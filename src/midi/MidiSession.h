@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -35,14 +36,6 @@ public:
     ~MidiSession();
     MidiSession(const MidiSession&) = delete;
     MidiSession& operator=(const MidiSession&) = delete;
-
-    // The session the MIDI layer works on until each user is handed it: the one of the Core in
-    // use (the application's, or the fresh one of a test); before any Core, and after one is
-    // gone, a session made at first use. Never null.
-    static MidiSession& current();
-    // Makes `session` the one in use (nullptr: none until the next first use). The caller keeps
-    // ownership and takes it out of use before destroying it.
-    static void use(MidiSession* session);
 
     // The MIDI client: the backend in use, the clock that paces output and the one ordered
     // output queue through which everything reaches the instrument.
@@ -130,6 +123,10 @@ public:
     int mSlider_1_Pressure = 0;
     int mSlider_2_Value = 0;
     int mSlider_2_Pressure = 0;
+
+    // The context of what is done once the MIDI input has been handled (a message to the user):
+    // what is still waiting when the session goes is dropped with it.
+    QObject afterInput;
 
     // --- the windows that follow the MIDI layer (nullptr: the do-nothing default) ---
     void setSetupStatus(SetupStatus* status);

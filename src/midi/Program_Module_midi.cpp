@@ -28,45 +28,45 @@ int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i));
 // A message too short to be a dump. The text is shown once the MIDI input has been handled, so
 // no question box runs inside the MIDI handler while received data is applied, and in a notice that does
 // not wait: a burst of such messages shows one box, not one modal box inside the other.
-void reportShort(const QByteArray& message)
+void reportShort(const MidiRoad& road, const QByteArray& message)
 {
     const QString text = QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
                              .arg(message.size())
                              .arg(VUD_MIDI_Module::Display_Excl(message));
-    QTimer::singleShot(0, [text] { platform::informUser(text); });
+    QTimer::singleShot(0, &road.midi.afterInput, [&notices = road.notices, text] { notices.Inform(text); });
 }
 
-bool receiveRunning()
+bool receiveRunning(const MidiSession& midi)
 {
-    const int type = MidiSession::current().Receive_TYPE;
-    return MidiSession::current().Receive_ON && MidiSession::current().receiveSink().Receiving()
+    const int type = midi.Receive_TYPE;
+    return midi.Receive_ON && midi.receiveSink().Receiving()
         && ((type >= 1 && type <= 8) || type == 10);
 }
 
-void storeInSlot(int bank, int program, const QByteArray& record)
+void storeInSlot(EditSession& edit, int bank, int program, const QByteArray& record)
 {
-    P2_programPtr slot = Declaration_Module::session().bankImage().slot(bank, program);
+    P2_programPtr slot = edit.bankImage().slot(bank, program);
     if (!slot) {
         slot = std::make_shared<P2_program>();
-        Declaration_Module::session().bankImage().setSlot(bank, program, slot);
+        edit.bankImage().setSlot(bank, program, slot);
     }
     slot->SetData(record);
 }
 
 // One dump of a bank receive: stored, counted, and the receive moves on.
-void receiveStep(int bank, int program, const QByteArray& record)
+void receiveStep(MidiSession& midi, EditSession& edit, int bank, int program, const QByteArray& record)
 {
-    const auto requested = VUD_MIDI_Module::pendingProgramRequest();
+    const auto requested = VUD_MIDI_Module::pendingProgramRequest(midi);
     if (!requested || *requested != std::make_pair(bank, program))
         return; // a stray or repeated dump: the window's time-out asks again
-    VUD_MIDI_Module::clearPendingProgramRequest();
+    VUD_MIDI_Module::clearPendingProgramRequest(midi);
 
-    ReceiveSink& window = MidiSession::current().receiveSink();
-    storeInSlot(bank, program, record);
+    ReceiveSink& window = midi.receiveSink();
+    storeInSlot(edit, bank, program, record);
     window.SetPBar(program + 1);
-    BankList(Declaration_Module::session(), bank, program);
+    BankList(edit, bank, program);
 
-    const int type = MidiSession::current().Receive_TYPE;
+    const int type = midi.Receive_TYPE;
     const QString p = QString::number(program + 1);
     const bool more = program < LastProgram;
     if (type >= 1 && type <= 4) {
@@ -101,16 +101,16 @@ void receiveStep(int bank, int program, const QByteArray& record)
 
 } // namespace
 
-bool Sound_Dump(const QByteArray& message)
+bool Sound_Dump(const MidiRoad& road, const QByteArray& message)
 {
-    return Sound_Dump(message, VUD_Protocol::classify(message));
+    return Sound_Dump(road, message, VUD_Protocol::classify(message));
 }
 
-bool Sound_Dump(const QByteArray& message, VUD_Protocol::Kind kind)
+bool Sound_Dump(const MidiRoad& road, const QByteArray& message, VUD_Protocol::Kind kind)
 {
     using VUD_Protocol::Kind;
     if (kind == Kind::ShortDump) {
-        reportShort(message);
+        reportShort(road, message);
         return false;
     }
     // The command byte and the length must agree: a message of one dump's length that carries
@@ -120,10 +120,10 @@ bool Sound_Dump(const QByteArray& message, VUD_Protocol::Kind kind)
         return false;
     const QByteArray record = VUD_Zip::UnPackData(message);
 
-    if (MidiSession::current().Receive_ON) {
+    if (road.midi.Receive_ON) {
         // A transfer runs: only a program dump of a running receive is taken.
-        if (programDump && receiveRunning())
-            receiveStep(at(message, VUD_Protocol::ProgramDumpBankAt),
+        if (programDump && receiveRunning(road.midi))
+            receiveStep(road.midi, road.edit, at(message, VUD_Protocol::ProgramDumpBankAt),
                         at(message, VUD_Protocol::ProgramDumpProgramAt), record);
         return false;
     }
@@ -137,41 +137,42 @@ bool Sound_Dump(const QByteArray& message, VUD_Protocol::Kind kind)
         const int program = at(message, VUD_Protocol::ProgramDumpProgramAt);
         // A dump naming no slot of the instrument only reaches the edit buffer.
         if (BankImage::isInstrumentSlot(bank, program)) {
-            Declaration_Module::session().flags().currentBank = bank;
-            Declaration_Module::session().flags().currentProgram = program;
-            storeInSlot(bank, program, record);
-            BankList(Declaration_Module::session(), bank, program);
+            road.edit.flags().currentBank = bank;
+            road.edit.flags().currentProgram = program;
+            storeInSlot(road.edit, bank, program, record);
+            BankList(road.edit, bank, program);
         }
     }
-    Declaration_Module::session().replace(received, Origin::Instrument);
+    road.edit.replace(received, Origin::Instrument);
     return true;
 }
 
-void SelectPrg(int bank, int program)
+void SelectPrg(MidiSession& midi, EditSession& edit, int bank, int program)
 {
     if (program == -1)
         return;
     if (!BankImage::isInstrumentSlot(bank, program))
         return;
-    Declaration_Module::session().flags().currentBank = bank;
-    Declaration_Module::session().flags().currentProgram = program;
-    BankViews& grids = Declaration_Module::session().bankImage().views();
+    edit.flags().currentBank = bank;
+    edit.flags().currentProgram = program;
+    BankViews& grids = edit.bankImage().views();
     for (int i = 0; i < Declaration_Module::InstrumentBanks; ++i)
         if (i != bank && grids.GridRow(i) >= 0)
             grids.GridListIndex(i, -1);
     grids.GridListIndex(bank, program);
-    if (Declaration_Module::session().applying())
+    if (edit.applying())
         return;
-    const int ch = MidiSession::current().MIDI_CH;
-    MIDI_Module::Send_CC(0xB0 + ch, 32, Declaration_Module::session().flags().currentBank);
-    MIDI_Module::Send_PR(0xC0 + ch, Declaration_Module::session().flags().currentProgram);
+    const int ch = midi.MIDI_CH;
+    MIDI_Module::Send_CC(midi, 0xB0 + ch, 32, edit.flags().currentBank);
+    MIDI_Module::Send_PR(midi, 0xC0 + ch, edit.flags().currentProgram);
     // While a bank transfer runs, the receive keeps waiting for its own slot: the answer to this
     // request is not a step of the bank (it would store a foreign slot and move the receive on
     // from there).
-    const auto receiveRequest = VUD_MIDI_Module::pendingProgramRequest();
-    VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestProgram, Declaration_Module::session().flags().currentBank, Declaration_Module::session().flags().currentProgram);
-    if (MidiSession::current().Receive_ON)
-        VUD_MIDI_Module::restorePendingProgramRequest(receiveRequest);
+    const auto receiveRequest = VUD_MIDI_Module::pendingProgramRequest(midi);
+    VUD_MIDI_Module::Dump_Reqest(midi, edit, VUD_MIDI_Module::RequestProgram, edit.flags().currentBank,
+                                 edit.flags().currentProgram);
+    if (midi.Receive_ON)
+        VUD_MIDI_Module::restorePendingProgramRequest(midi, receiveRequest);
 }
 
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "midi/MidiRoad.h"
 #include "protocol/VUD_Protocol.h"
 
 #include <QByteArray>
@@ -6,6 +7,9 @@
 // The program side of the MIDI protocol: where received program dumps end up, the bank transfer
 // flag and selecting a program on the instrument. The current slot is the edit session's
 // (SessionFlags::currentBank, currentProgram).
+class EditSession;
+class MidiSession;
+
 namespace Program_Module {
 
 // Whether a bank transfer (receive or transmit) runs is the MIDI session's Receive_ON; the
@@ -23,14 +27,14 @@ namespace Program_Module {
 //    handled); other lengths are ignored, and so is a dump whose command byte does not agree
 //    with its length (VUD_Protocol::classify decides).
 // Returns true when the edit buffer took the program.
-bool Sound_Dump(const QByteArray& message);
+bool Sound_Dump(const MidiRoad& road, const QByteArray& message);
 // The same for a message already classified as `kind` (VUD_Protocol::classify(message)).
-bool Sound_Dump(const QByteArray& message, VUD_Protocol::Kind kind);
+bool Sound_Dump(const MidiRoad& road, const QByteArray& message, VUD_Protocol::Kind kind);
 
 // Makes (bank 0-7, program 0-98) the current slot, selects it in the bank grids and, unless
 // received or stored data is being applied, selects it on the instrument (bank select, program change on the global
 // channel) and asks for its dump. A program of -1 changes nothing.
-void SelectPrg(int bank, int program);
+void SelectPrg(MidiSession& midi, EditSession& edit, int bank, int program);
 
 
 } // namespace Program_Module

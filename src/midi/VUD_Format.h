@@ -5,17 +5,25 @@
 #include <QList>
 
 // The bank send queue: program dumps in slot order, sent one per timer tick by the bank transmit
-// window (and written by the single-bank file save). Sending does not empty it.
+// window. Sending does not empty it.
+class EditSession;
+class MidiSession;
+
 namespace VUD_Format {
 
 // The queued dumps, oldest first (the MIDI session's).
-QList<QByteArray>& Q_BANK_Q();
+QList<QByteArray>& Q_BANK_Q(MidiSession& midi);
+
+// The program dumps of the 99 slots of one bank (0-7) of the bank image, slot 0 first; empty
+// slots and programs without a whole record are skipped; a bank outside 0-7 gives none.
+QList<QByteArray> bankDumps(EditSession& edit, int bank);
 
 // Appends the program dump of program for slot (bank, program). A program without a whole
 // record is not queued (its dump would be a truncated message).
-void Format_Program_Set(const P2_program& program, int bank, int prog);
-// Queues the dumps of the 99 slots of one bank (0-7) of the bank image, slot 0 first; with
-// newQueue the queue is emptied first. Empty slots are skipped; a bank outside 0-7 queues nothing.
-void Format_Program_Bank(int bank, bool newQueue);
+void Format_Program_Set(MidiSession& midi, const P2_program& program, int bank, int prog);
+// Queues the dumps of the 99 slots of one bank (0-7) of the edit session's bank image, slot 0
+// first; with newQueue the queue is emptied first. Empty slots are skipped; a bank outside 0-7
+// queues nothing.
+void Format_Program_Bank(MidiSession& midi, EditSession& edit, int bank, bool newQueue);
 
 } // namespace VUD_Format

@@ -23,7 +23,7 @@ int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i));
 
 } // namespace
 
-void Dump_Reqest(int type, int bank, int program)
+void Dump_Reqest(MidiSession& midi, EditSession& edit, int type, int bank, int program)
 {
     QByteArray message;
     switch (type) {
@@ -31,11 +31,11 @@ void Dump_Reqest(int type, int bank, int program)
         if (!BankImage::isInstrumentSlot(bank, program))
             return;
         message = VUD_Protocol::request(Command::ProgramRequest, bank, program);
-        MidiSession::current().pendingRequest = std::make_pair(bank, program);
+        midi.pendingRequest = std::make_pair(bank, program);
         break;
     case RequestEditBuffer:
         // Not connected until the edit buffer arrives.
-        Set_OnOffLine(false);
+        Set_OnOffLine(edit, false);
         message = VUD_Protocol::request(Command::EditBufferRequest);
         break;
     case RequestGlobal:
@@ -47,43 +47,43 @@ void Dump_Reqest(int type, int bank, int program)
     default:
         return;
     }
-    Declaration_Module::session().flags().lastSysEx = message;
-    MIDI_Module::Send_sysex(Declaration_Module::session().flags().lastSysEx);
+    edit.flags().lastSysEx = message;
+    MIDI_Module::Send_sysex(midi, edit.flags().lastSysEx);
 }
 
-std::optional<std::pair<int, int>> pendingProgramRequest() { return MidiSession::current().pendingRequest; }
+std::optional<std::pair<int, int>> pendingProgramRequest(const MidiSession& midi) { return midi.pendingRequest; }
 
-void clearPendingProgramRequest() { MidiSession::current().pendingRequest.reset(); }
+void clearPendingProgramRequest(MidiSession& midi) { midi.pendingRequest.reset(); }
 
-void restorePendingProgramRequest(std::optional<std::pair<int, int>> request)
+void restorePendingProgramRequest(MidiSession& midi, std::optional<std::pair<int, int>> request)
 {
-    MidiSession::current().pendingRequest = request;
+    midi.pendingRequest = request;
 }
 
-void MIDIExclRec(const QByteArray& message)
+void MIDIExclRec(const MidiRoad& road, const QByteArray& message)
 {
     // Lowered again however the handling ends.
-    EditSession::Applying received(Declaration_Module::session(), Origin::Instrument);
+    EditSession::Applying received(road.edit, Origin::Instrument);
     const Kind kind = VUD_Protocol::classify(message);
     switch (kind) {
     case Kind::IdentityReply:
-        DeviceInq(message);
+        DeviceInq(road.midi, road.edit, message);
         break;
     case Kind::ProgramDump:
     case Kind::ShortDump:
-        Program_Module::Sound_Dump(message, kind);
+        Program_Module::Sound_Dump(road, message, kind);
         break;
     case Kind::EditBufferDump:
         // Connected only when the edit buffer really arrived: a damaged dump proves nothing.
-        if (Program_Module::Sound_Dump(message, kind) && !Declaration_Module::session().flags().instrumentConnected())
-            Set_OnOffLine(true);
+        if (Program_Module::Sound_Dump(road, message, kind) && !road.edit.flags().instrumentConnected())
+            Set_OnOffLine(road.edit, true);
         break;
     case Kind::GlobalData:
-        if (MidiSession::current().Win_MIDI_IO == 1)
-            MidiSession::current().setupStatus().SetOnLine();
+        if (road.midi.Win_MIDI_IO == 1)
+            road.midi.setupStatus().SetOnLine();
         break;
     case Kind::PlayListDump:
-        PlyList_Dump(message);
+        PlyList_Dump(road.edit, message);
         break;
     case Kind::BadDump: // a dump whose length does not agree with its command: dropped
     case Kind::ShortPlayList:
@@ -92,7 +92,7 @@ void MIDIExclRec(const QByteArray& message)
     }
 }
 
-void DeviceInq(const QByteArray& message)
+void DeviceInq(MidiSession& midi, EditSession& edit, const QByteArray& message)
 {
     if (VUD_Protocol::classify(message) != Kind::IdentityReply)
         return;
@@ -107,29 +107,29 @@ void DeviceInq(const QByteArray& message)
         text = QStringLiteral(" VUD - Vir 2 Module -  OS version: ") + version;
         break;
     default:
-        MidiSession::current().setupStatus().SetStatC(QStringLiteral("Connected - Device Unknown"));
+        midi.setupStatus().SetStatC(QStringLiteral("Connected - Device Unknown"));
         return;
     }
-    if (!Declaration_Module::session().flags().instrumentConnected())
-        Set_OnOffLine(true);
-    MidiSession::current().setupStatus().SetStatC(text);
+    if (!edit.flags().instrumentConnected())
+        Set_OnOffLine(edit, true);
+    midi.setupStatus().SetStatC(text);
 }
 
-void Set_OnOffLine(bool connected)
+void Set_OnOffLine(EditSession& edit, bool connected)
 {
-    Declaration_Module::session().flags().setInstrumentConnected(connected);
-    Declaration_Module::session().view().Set_OnOffLine(connected);
+    edit.flags().setInstrumentConnected(connected);
+    edit.view().Set_OnOffLine(connected);
 }
 
-bool PlyList_Dump(const QByteArray& message)
+bool PlyList_Dump(EditSession& edit, const QByteArray& message)
 {
     if (VUD_Protocol::classify(message) != Kind::PlayListDump)
         return false;
     const QByteArray payload =
         message.mid(VUD_Protocol::PlayListDumpPayloadAt, VUD_Protocol::PlayListPayloadSize);
     for (int n = 0; n < PlayListClass::Lists; ++n)
-        Declaration_Module::session().playLists()[size_t(n)].LoadFromSysex(n, payload);
-    Declaration_Module::session().bankImage().views().DisplayPlayList();
+        edit.playLists()[size_t(n)].LoadFromSysex(n, payload);
+    edit.bankImage().views().DisplayPlayList();
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "midi/MidiRoad.h"
 #include "protocol/VUD_Protocol.h"
 
 #include <QByteArray>
@@ -13,6 +14,9 @@
 // Requests (header F0 01 2C): 05 bank program (one program), 06 (edit buffer), 0E (global
 // data), 5D (play lists). Replies: 02 program dump, 03 edit-buffer dump, 0F global data,
 // 5C play lists; and the universal identity reply F0 7E <id> 06 02 ... to the inquiry.
+class EditSession;
+class MidiSession;
+
 namespace VUD_MIDI_Module {
 
 // Request types (decimal, as callers pass them): the requests' command bytes.
@@ -24,36 +28,36 @@ constexpr int RequestPlayLists = int(VUD_Protocol::Command::PlayListRequest);   
 // Builds the request into SessionFlags::lastSysEx and sends it. An edit-buffer
 // request first marks the link not connected. A program request names a slot of the instrument
 // (bank 0-7, program 0-98); any other slot, and any other type, sends nothing.
-void Dump_Reqest(int type, int bank, int program);
+void Dump_Reqest(MidiSession& midi, EditSession& edit, int type, int bank, int program);
 
 // The slot of the last program request that no dump has answered yet (a bank receive takes only
 // that one); none once its dump has been taken.
-std::optional<std::pair<int, int>> pendingProgramRequest();
+std::optional<std::pair<int, int>> pendingProgramRequest(const MidiSession& midi);
 // Called when the pending request's dump has been taken.
-void clearPendingProgramRequest();
+void clearPendingProgramRequest(MidiSession& midi);
 // Puts back a pending request noted earlier (none clears it): a program selection made while a
 // bank receive runs must not become the slot the receive takes next.
-void restorePendingProgramRequest(std::optional<std::pair<int, int>> request);
+void restorePendingProgramRequest(MidiSession& midi, std::optional<std::pair<int, int>> request);
 
 // Handles one whole received SysEx message (F0 to F7) as data from the instrument
 // (EditSession::Applying). Taken are only device messages of at least five bytes that begin
 // F0 01 2C, and identity replies that begin F0 7E, carry 06 02 at bytes 3-4 and are long enough
 // for what is read; anything else is ignored, so another device on the port can never
 // overwrite a program.
-void MIDIExclRec(const QByteArray& message);
+void MIDIExclRec(const MidiRoad& road, const QByteArray& message);
 
 // Reads an identity reply: the set-up window shows the model and OS version, and a Vir 2 marks
 // the link connected. The caller has checked the form and the length (at least 12 bytes).
-void DeviceInq(const QByteArray& message);
+void DeviceInq(MidiSession& midi, EditSession& edit, const QByteArray& message);
 
-// The connected state (Declaration_Module::instrumentConnected) and the device display's
+// The connected state (SessionFlags::instrumentConnected) and the device display's
 // ON-LINE / OFF-LINE mark.
-void Set_OnOffLine(bool connected);
+void Set_OnOffLine(EditSession& edit, bool connected);
 
 // A received or loaded play-list dump (F0 01 2C 5C, 4 x 80 bytes, F7) into the four play lists;
 // the play-list panel shows the new entries. A message shorter than 325 bytes changes nothing.
 // Returns whether the lists were taken.
-bool PlyList_Dump(const QByteArray& message);
+bool PlyList_Dump(EditSession& edit, const QByteArray& message);
 
 // A name as exactly 16 bytes: padded with blanks, or its first 16 bytes.
 QByteArray Format_Name(const QByteArray& name);

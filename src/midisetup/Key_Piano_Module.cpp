@@ -49,13 +49,13 @@ void PlayNoteON(MidiSession& midi, const QString& key)
     // The first byte decides; the first byte of a character of several bytes is no key.
     const int code = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.at(0));
     if (code == ' ') {
-        Set_Silence();
+        Set_Silence(midi);
         return;
     }
     const int semitone = Semitone(code);
     if (semitone >= 0 && midi.notes[code] == 0 && midi.Octave + semitone <= 127) {
         const int note = midi.Octave + semitone;
-        MIDI_Module::Send_CC(0x90 + midi.MIDI_CH, note, midi.MIDIVolume);
+        MIDI_Module::Send_CC(midi, 0x90 + midi.MIDI_CH, note, midi.MIDIVolume);
         midi.notes[code] = 1;
         midi.startedNote[code] = note;
         midi.startedChannel[code] = midi.MIDI_CH;
@@ -90,8 +90,6 @@ void PlayNoteON(MidiSession& midi, const QString& key)
     }
 }
 
-void PlayNoteON(const QString& key) { PlayNoteON(MidiSession::current(), key); }
-
 void PlayNoteOff(MidiSession& midi, int code)
 {
     if (code < 0 || code >= NoteCodes || Semitone(code) < 0)
@@ -101,15 +99,15 @@ void PlayNoteOff(MidiSession& midi, int code)
     midi.startedNote[code] = NoNote;
     if (note == NoNote)
         return; // no note of this key sounds
-    MIDI_Module::Send_CC(0x80 + midi.startedChannel[code], note, midi.MIDIVolume);
+    MIDI_Module::Send_CC(midi, 0x80 + midi.startedChannel[code], note, midi.MIDIVolume);
     if (midi.VPiano_Win)
         midi.pianoMirror().NoteOFF(note);
 }
 
-void Set_Silence()
+void Set_Silence(MidiSession& midi)
 {
     for (int channel = 0; channel < 16; ++channel)
-        MIDI_Module::Send_CC(0xB0 + channel, 123, 0);
+        MIDI_Module::Send_CC(midi, 0xB0 + channel, 123, 0);
 }
 
 } // namespace Key_Piano_Module

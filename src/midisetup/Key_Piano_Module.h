@@ -21,13 +21,10 @@ int Semitone(int code);
 // One typed key (the text of a key-down event). A note key whose note is not sounding yet starts
 // it on the global channel and starts the release watch; a repeat of a held key does nothing.
 void PlayNoteON(MidiSession& midi, const QString& key);
-// The same on the MIDI session in use, for the bank windows' program lists, which are not handed
-// the session yet.
-void PlayNoteON(const QString& key);
 // Ends the note that the key with this character code started (the note it started, even when
 // the octave changed since); other codes do nothing.
 void PlayNoteOff(MidiSession& midi, int code);
 // All notes off (controller 123) on the 16 channels; the keys keep their marks.
-void Set_Silence();
+void Set_Silence(MidiSession& midi);
 
 } // namespace Key_Piano_Module

@@ -5,27 +5,6 @@
 
 namespace Declaration_Module {
 
-namespace {
-
-std::unique_ptr<EditSession> ownSession;
-EditSession* sessionInUse = nullptr;
-
-} // namespace
-
-
-EditSession& session()
-{
-    if (sessionInUse)
-        return *sessionInUse;
-    if (!ownSession)
-        ownSession = std::make_unique<EditSession>();
-    return *ownSession;
-}
-
-void useSession(EditSession* session) { sessionInUse = session; }
-
-P2_program& EVL_EDIT() { return session().buffer(); }
-
 void PutInList(std::vector<P2_programPtr>& list, int index, P2_programPtr program)
 {
     if (index < 0)

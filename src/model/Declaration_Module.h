@@ -10,26 +10,12 @@
 #include <array>
 #include <vector>
 
-// The way to the edit session in use (which holds the edit buffer, the bank image, the
-// clipboards, the play lists and the small flags windows hand each other), the generator's
-// program lists, and the slot labels and category menu. One thread touches all of it.
+// The program list helpers, the slot labels and bank names, and the category menu.
 namespace Declaration_Module {
 
 // --- programs ---
 
-// The edit session in use: the one the application built and handed here, else one made on
-// first use. Its edit buffer is EVL_EDIT().
-EditSession& session();
-// Hands the session to use over (the caller keeps ownership); nullptr goes back to the one made
-// on first use.
-void useSession(EditSession* session);
-
-// The edit buffer of the session in use: the program the editor shows, every edit changes and
-// the edit-buffer dump sends. It always holds a 1024-byte record (it refuses records of any
-// other size).
-P2_program& EVL_EDIT();
-
-// The bank image's bounds (see BankImage; its slots are reached through the session in use).
+// The bank image's bounds (see BankImage).
 constexpr int BankBound = BankImage::BankBound;
 constexpr int ProgramBound = BankImage::ProgramBound;
 constexpr int InstrumentBanks = BankImage::InstrumentBanks;

@@ -56,6 +56,7 @@ struct JackMidiClient::Impl {
     uint32_t lastSession = 0;
     bool outputConnected = false;
     bool toldTooLong = false;
+    std::atomic<UserNotice*> notice{nullptr};
     int wakeFd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
     Handler handler;
@@ -126,10 +127,11 @@ struct JackMidiClient::Impl {
         if (const size_t refused = toServer.takeRefused(); refused > 0 && !toldTooLong) {
             toldTooLong = true;
             QLocale english(QLocale::English);
-            informUser(QStringLiteral("A MIDI message of %1 bytes was not sent: the JACK server carries at most "
-                                      "%2 bytes in one message.")
-                           .arg(english.toString(qulonglong(refused)),
-                                english.toString(qulonglong(toServer.cycleCapacity()))));
+            if (UserNotice* told = notice.load(std::memory_order_acquire))
+                told->Inform(QStringLiteral("A MIDI message of %1 bytes was not sent: the JACK server carries "
+                                            "at most %2 bytes in one message.")
+                                 .arg(english.toString(qulonglong(refused)),
+                                      english.toString(qulonglong(toServer.cycleCapacity()))));
         }
         InHeader h;
         while (jack_ringbuffer_peek(fromServer, reinterpret_cast<char*>(&h), sizeof h) == sizeof h
@@ -238,6 +240,8 @@ bool JackMidiClient::send(const QByteArray& message, qint64 pauseAfterMs)
     return d_->outputConnected && d_->toServer.push(message, pauseAfterMs);
 }
 
+void JackMidiClient::setNotice(UserNotice* notice) { d_->notice.store(notice, std::memory_order_release); }
+
 bool JackMidiClient::holding() const { return d_->toServer.holding(); }
 
 qsizetype JackMidiClient::largestMessage() const
@@ -267,6 +271,7 @@ std::vector<std::string> JackMidiClient::ports(bool) const { return {}; }
 bool JackMidiClient::connectOutput(const QString&) { return false; }
 bool JackMidiClient::connectInput(int, const QString&) { return false; }
 bool JackMidiClient::send(const QByteArray&, qint64) { return false; }
+void JackMidiClient::setNotice(UserNotice*) {}
 bool JackMidiClient::holding() const { return false; }
 qsizetype JackMidiClient::largestMessage() const { return 0; }
 

@@ -11,6 +11,8 @@ class QThread;
 
 namespace platform {
 
+class UserNotice;
+
 // The editor on a JACK server: one libjack client holding all its ports, "outport" and the two
 // inputs "inport" (0) and "inport-kbd" (1). Nothing here runs on a timer: messages to send wait
 // in a lock-free ring that the server's process cycle empties into the output port, keeping the
@@ -48,8 +50,11 @@ public:
     // it once the pause after the long message before it has passed, and the receiver gets
     // pauseAfterMs after it before the next. Nothing is sent while the output is not connected.
     // False when it cannot go (the ring is full because the server has stopped running cycles).
-    // A message longer than any cycle carries is dropped there, and the user is told once.
+    // A message longer than any cycle carries is dropped there, and the user is told once
+    // (through the notice set, if any).
     bool send(const QByteArray& message, qint64 pauseAfterMs);
+    // Where the user is told what could not be sent; nullptr: nobody. The caller keeps ownership.
+    void setNotice(UserNotice* notice);
     // True while a message handed over waits for a cycle to carry it.
     bool holding() const;
     // The longest message a cycle carries whole: what an empty buffer of the last cycle took

@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class UserNotice;
+
 // One MIDI endpoint as the system lists it: its name, its model and the name of the device
 // connected to it (each empty when the backend does not know it).
 struct MidiEndpoint {
@@ -47,6 +49,10 @@ public:
 
     // The longest message the service carries whole, in bytes; 0 when it sets no limit.
     virtual qsizetype largestMessage() const { return 0; }
+
+    // Where the service tells the user what it could not do (a message it could not send);
+    // nullptr: nobody is told. The caller keeps ownership. A service that never tells ignores it.
+    virtual void setNotice(UserNotice* notice) { (void)notice; }
 
     // Receiver of every message read on an input port: one whole MIDI message per call, as
     // MidiMessageSplitter cuts what the service delivers. Always called on the GUI thread.

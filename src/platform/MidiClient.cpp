@@ -14,10 +14,18 @@ void MidiClient::install(std::unique_ptr<MidiBackend> backend, std::unique_ptr<C
     queue_.reset(); // cancels its wake on the old clock first
     clock_ = std::move(clock);
     backend_ = std::move(backend);
+    backend_->setNotice(notice_);
     MidiBackend* target = backend_.get();
     queue_ = std::make_unique<OutputQueue>(
         *clock_, [target](const QByteArray& m, qint64 pauseAfterMs) { target->send(m, pauseAfterMs); },
         [target] { return target->holding(); });
+}
+
+void MidiClient::setNotice(UserNotice* notice)
+{
+    notice_ = notice;
+    if (backend_)
+        backend_->setNotice(notice);
 }
 
 MidiBackend& MidiClient::backend()

@@ -7,6 +7,7 @@ namespace platform {
 
 class Clock;
 class OutputQueue;
+class UserNotice;
 
 // A MIDI client: the backend in use, the clock that paces output and the one ordered output
 // queue through which everything reaches the instrument. The MIDI session owns the system's one
@@ -18,8 +19,12 @@ public:
     MidiClient(const MidiClient&) = delete;
     MidiClient& operator=(const MidiClient&) = delete;
 
-    // Installs a backend (and the clock that paces the queue); drops anything still queued.
+    // Installs a backend (and the clock that paces the queue); drops anything still queued. The
+    // backend tells the user through the client's notice.
     void install(std::unique_ptr<MidiBackend> backend, std::unique_ptr<Clock> clock);
+    // Where the backends tell the user what they could not do (nullptr: nobody is told); handed
+    // to the backend in use and to each one installed later. The caller keeps ownership.
+    void setNotice(UserNotice* notice);
     bool hasBackend() const { return backend_ != nullptr; }
 
     MidiBackend& backend();
@@ -36,6 +41,7 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<MidiBackend> backend_;
     std::unique_ptr<OutputQueue> queue_;
+    UserNotice* notice_ = nullptr;
 };
 
 } // namespace platform

@@ -253,6 +253,12 @@ qsizetype RtMidiBackend::largestMessage() const
 
 bool RtMidiBackend::holding() const { return d_->jack && d_->jack->holding(); }
 
+void RtMidiBackend::setNotice(UserNotice* notice)
+{
+    if (d_->jack)
+        d_->jack->setNotice(notice);
+}
+
 RtMidiBackend::Api RtMidiBackend::api() const { return d_->api; }
 
 QString RtMidiBackend::clientName() const { return d_->client; }

@@ -45,6 +45,8 @@ public:
     bool holding() const override;
     // What JACK's cycles carry whole (JackMidiClient); ALSA and CoreMIDI set no limit here.
     qsizetype largestMessage() const override;
+    // JACK tells the user of a message no cycle carries (JackMidiClient); ALSA and CoreMIDI never.
+    void setNotice(UserNotice* notice) override;
 
     Api api() const;
     QString clientName() const;

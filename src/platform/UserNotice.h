@@ -4,9 +4,8 @@
 namespace platform {
 
 // What core code asks of the user: a plain message box with one OK button, and a question
-// with up to three answers (the application's message box). The application installs its
-// implementation at start-up; until then, and in tests that install none, a default answers:
-// it shows nothing and answers every question with Cancel.
+// with up to three answers (the application's message box). This class is the default that
+// answers when nothing else does: it shows nothing and answers every question with Cancel.
 class UserNotice {
 public:
     enum Answer { Cancel = 0, OK = 1, No = 2 };
@@ -25,12 +24,6 @@ public:
         (void)text, (void)showCancel, (void)showOK, (void)showNO;
         return Cancel;
     }
-
-    // The notice in use (never null): the target of the relay in use when there is one.
-    static UserNotice& current();
-    // Installs a notice (on the relay in use too); nullptr puts the default back. The caller
-    // keeps ownership.
-    static void install(UserNotice* notice);
 };
 
 // The notice the Core hands to what tells or asks the user: it passes each message on to its
@@ -46,16 +39,8 @@ public:
     void Inform(const QString& text) override;
     int Question(const QString& text, bool showCancel, bool showOK, bool showNO) override;
 
-    // Makes `relay` the one UserNotice::current() reaches (nullptr: none).
-    static void use(NoticeRelay* relay);
-
 private:
     UserNotice* target_ = nullptr;
 };
-
-// Shorthand for UserNotice::current().Notice(text).
-void tellUser(const QString& text);
-// Shorthand for UserNotice::current().Inform(text).
-void informUser(const QString& text);
 
 } // namespace platform

@@ -79,7 +79,7 @@ QStringList BankLoaderData::Summary() const
     return rows;
 }
 
-void BankLoaderData::loadSlots(EditSession& session, int source, int dest, int& loaded) const
+void BankLoaderData::loadSlots(MidiSession& midi, EditSession& session, int source, int dest, int& loaded) const
 {
     for (int p = 0; p < Programs; ++p) {
         if (!Present(source, p))
@@ -90,29 +90,29 @@ void BankLoaderData::loadSlots(EditSession& session, int source, int dest, int& 
             session.bankImage().setSlot(dest, p, slot);
         }
         VUD_FileL_Module::SetRawRecord(*slot, Program(source, p).Data());
-        VUD_Format::Format_Program_Set(*slot, dest, p);
+        VUD_Format::Format_Program_Set(midi, *slot, dest, p);
         ++loaded;
     }
 }
 
-int BankLoaderData::LoadBank(EditSession& session, int source, int dest) const
+int BankLoaderData::LoadBank(MidiSession& midi, EditSession& session, int source, int dest) const
 {
     if (source < 0 || source >= Banks || dest < 0 || dest > 3)
         return 0;
-    VUD_Format::Q_BANK_Q().clear();
+    VUD_Format::Q_BANK_Q(midi).clear();
     int loaded = 0;
-    loadSlots(session, source, dest, loaded);
+    loadSlots(midi, session, source, dest, loaded);
     if (loaded > 0)
         VUD_FileL_Module::UpdateBanks(session, dest);
     return loaded;
 }
 
-int BankLoaderData::LoadAll(EditSession& session) const
+int BankLoaderData::LoadAll(MidiSession& midi, EditSession& session) const
 {
-    VUD_Format::Q_BANK_Q().clear();
+    VUD_Format::Q_BANK_Q(midi).clear();
     int loaded = 0;
     for (int b = 0; b < 4; ++b) {
-        loadSlots(session, b, b, loaded);
+        loadSlots(midi, session, b, b, loaded);
         VUD_FileL_Module::UpdateBanks(session, b);
     }
     return loaded;

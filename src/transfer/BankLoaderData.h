@@ -9,6 +9,7 @@
 #include <array>
 
 class EditSession;
+class MidiSession;
 
 // What the bank loader window holds of a SysEx file: the programs of banks 0-7 (U1-U4, F1-F4),
 // slots 0-98, the number of program dumps found per bank and the file's play list; and the
@@ -37,18 +38,19 @@ public:
     QStringList Summary() const;
 
     // One bank of the file into user bank dest (0-3): every present slot goes into the session's
-    // bank image and its dump (carrying dest and the slot) onto a new send queue. Returns how many.
-    int LoadBank(EditSession& session, int source, int dest) const;
+    // bank image and its dump (carrying dest and the slot) onto a new send queue of the MIDI
+    // session. Returns how many.
+    int LoadBank(MidiSession& midi, EditSession& session, int source, int dest) const;
     // The file's user banks U1-U4 into U1-U4, on one new send queue; each bank's views are
     // redrawn. Returns how many programs were loaded.
-    int LoadAll(EditSession& session) const;
+    int LoadAll(MidiSession& midi, EditSession& session) const;
 
     // Whether a message is a program dump the loader takes, and one it takes as a play list.
     static bool IsLoadableDump(const QByteArray& message);
     static bool IsPlayList(const QByteArray& message);
 
 private:
-    void loadSlots(EditSession& session, int source, int dest, int& loaded) const;
+    void loadSlots(MidiSession& midi, EditSession& session, int source, int dest, int& loaded) const;
 
     std::array<std::array<P2_program, Programs>, Banks> programs_{};
     std::array<int, Banks> counts_{};

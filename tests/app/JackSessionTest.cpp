@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "Waits.h"
@@ -86,7 +87,7 @@ protected:
         testCore().midi.client.backend().setReceiver([this](platform::MidiInPort port, const QByteArray& m) {
             if (port == platform::MidiInPort::Instrument) {
                 received << m;
-                MIDI_OSX_Module::InPortRead(m);
+                MIDI_OSX_Module::InPortRead(testRoad(), m);
             }
         });
     }
@@ -132,7 +133,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     using namespace Declaration_Module;
     const SimulatedInstrument reference; // the other process's memory at its start, built the same way
     ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
-    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
+    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
                          [] { return QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed() == "SIM EDIT BUFFER"; }));
 
     // 1. The user bank U1 from the instrument, through the receive window and its Start button.
@@ -163,7 +164,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     ASSERT_NE(turned, before) << "the knob did not turn";
     // The instrument's edit buffer holds the turn: asked for it, it sends it back.
     testCore().editSession.buffer().SetByte(DelayAmount, 0);
-    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
+    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
                          [turned] { return testCore().editSession.buffer().Byte(DelayAmount) == turned; }));
     const QByteArray sentToBuffer = reference.banks[0][Mother];
     EXPECT_EQ(testCore().editSession.buffer().Data().left(DelayAmount), sentToBuffer.left(DelayAmount));
@@ -240,13 +241,13 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     // The instrument's memory: the written slot and the edit buffer, as it sends them.
     recordReceived();
     const QByteArray slotDump = SimulatedInstrument::programDump(WrittenBank, WrittenSlot, written);
-    EXPECT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestProgram, WrittenBank, WrittenSlot); },
+    EXPECT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestProgram, WrittenBank, WrittenSlot); },
                          [&] { return received.contains(slotDump); }));
     // Its edit buffer: the program sent to it with the knob's turn (the write sent a slot dump only).
     QByteArray tuned = reference.banks[0][Mother];
     tuned[DelayAmount] = char(turned);
     const QByteArray bufferDump = SimulatedInstrument::editBufferDump(tuned);
-    EXPECT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
+    EXPECT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
                          [&] { return received.contains(bufferDump); }));
 
     // The files: the user banks with the received bank and the written slot, the library.

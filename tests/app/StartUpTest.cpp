@@ -98,7 +98,7 @@ TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
         buildFreshCore();
         testCore().editSession.categoryNames().fill(QString());
         midi.connect();
-        MIDI_OSX_Module::setClientOpener([] { return true; });
+        MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; });
         if (v.present) {
             for (const char* name : {"vir2pro.ini", "vir2rf.ini", "vazadidid2.ini"})
                 writeFile(appPath(QString::fromLatin1(name)), v.content);

@@ -1,4 +1,5 @@
 #include "Settle.h"
+#include "sim/CoreRoad.h"
 #include "Waits.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
@@ -46,7 +47,7 @@ class BrowserTest : public ::testing::Test {
 protected:
     BrowserTest() : sim(midi.backend(), midi.clock())
     {
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         midi.clear();
         testCore().doubleClick.setTickSource([this] { return ticks += 100; }); // no two presses make a double click
         for (int b = 0; b < 8; ++b)
@@ -55,7 +56,7 @@ protected:
                 program->SetData(sim.banks[std::size_t(b)][std::size_t(p)]);
                 testCore().editSession.bankImage().setSlot(b, p, program);
             }
-        strip = new PRBK_cont(testCore().editSession, testCore().commands, testCore().notices, testCore().doubleClick);
+        strip = new PRBK_cont(testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().doubleClick);
         strip->resize(979, 646);
         strip->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(strip, GenerousWaitMs));

@@ -237,7 +237,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
          [&] {
              EXPECT_EQ(count(Target::M_TRN), 1);
              EXPECT_EQ(testCore().midi.Receive_TYPE, 1);
-             EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99);
+             EXPECT_EQ(VUD_Format::Q_BANK_Q(testCore().midi).size(), 99);
              sentOnly({})();
          }},
         // Sound Generators and Options
@@ -387,7 +387,7 @@ TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
          [this] {
              EXPECT_EQ(count(Target::M_TRN), 1);
              EXPECT_EQ(testCore().midi.Receive_TYPE, 8);
-             const QList<QByteArray>& queued = VUD_Format::Q_BANK_Q();
+             const QList<QByteArray>& queued = VUD_Format::Q_BANK_Q(testCore().midi);
              ASSERT_EQ(queued.size(), 99);
              EXPECT_EQ(queued[98], SimulatedInstrument::programDump(7, 98, slotRecord(7, 98)));
          }},

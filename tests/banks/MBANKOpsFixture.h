@@ -1,5 +1,6 @@
 #pragma once
 #include "TestLibrary.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "MBANKFixture.h"
 #include "TestMidi.h"
@@ -20,7 +21,7 @@ protected:
                 testCore().editSession.bankImage().setSlot(b, s, programOf(slotRecord(b, s)));
         w = open();
         w->Bank_DisplayAll();
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     }
 
     // The record that slot s of bank b holds at the start.

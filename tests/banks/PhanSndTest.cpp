@@ -392,7 +392,7 @@ TEST_F(PhanSndTest, MenuBarCommandsActOnTheSelectedBank)
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
 
     w->menuItem(QStringLiteral("MIDIDumpBanktoBankD"))->trigger();
-    EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99);
+    EXPECT_EQ(VUD_Format::Q_BANK_Q(testCore().midi).size(), 99);
     EXPECT_EQ(testCore().midi.Receive_TYPE, 4);
 
     w->menuItem(QStringLiteral("EditClearBank"))->trigger();

@@ -1,4 +1,5 @@
 #include "TestPhantoms.h"
+#include "sim/CoreRoad.h"
 #include "PhantomTestData.h"
 #include "FreshCore.h"
 #include "ScriptedChooser.h"
@@ -416,7 +417,7 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
 {
     TestMidi midi;
     SimulatedInstrument sim(midi.backend(), midi.clock());
-    SimulatedInstrument::connectEditor(midi.backend());
+    SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     for (int i = 0; i < 99; ++i) {
         if (i != 10 && i != 20)
             testPhantoms().SetPHANP(6, i, programOf(record(700 + i, "Phantom")));
@@ -427,7 +428,7 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
 
     testPhantoms().DumpPhantomBank(2, 6);
     EXPECT_EQ(testCore().midi.Receive_TYPE, 3);
-    const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q();
+    const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q(testCore().midi);
     ASSERT_EQ(queue.size(), 97);
     for (const QByteArray& m : queue) {
         ASSERT_EQ(m.size(), 1178);
@@ -440,7 +441,7 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
 
     // The transmit sends the queue, one message after another.
     for (const QByteArray& m : queue)
-        MIDI_Module::Send_sysex(m);
+        MIDI_Module::Send_sysex(testCore().midi, m);
     for (int round = 0; round < 200 && testCore().midi.client.output().pending() > 0; ++round)
         midi.flush();
     sim.deliverDue();

@@ -1,5 +1,6 @@
 #include "FreshCore.h"
 #include "app/App.h"
+#include "sim/CoreRoad.h"
 #include "ScriptedMenus.h"
 #include "Waits.h"
 #include "Settle.h"
@@ -91,13 +92,13 @@ protected:
     SnapShotWinTest() : sim(midi.backend(), midi.clock())
     {
         PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         testCore().editSession.flags().liveEdit = true; // as after start-up
         testCore().commands.setMenuPresenter(&menus);
         testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&paths);
         // as at start-up
-        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().commands)
+        SNAP::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().midi, testCore().commands)
             .setAlertRunner([this] { ++beeps; });
         midi.clear();
     }

@@ -1,5 +1,6 @@
 #include "TestLibrary.h"
 #include "app/App.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "MBANKFixture.h"
 #include "TestMidi.h"
@@ -60,7 +61,7 @@ protected:
             for (int s = 0; s < 99; ++s)
                 testCore().editSession.bankImage().setSlot(b, s, programOf(record(b * 99 + s, s % 26, "Slot" + QByteArray::number(s))));
         testCore().editSession.buffer().SetData(record(7, 3, "Edit Sound"));
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     }
     ~WriteAndAddTo() override
     {

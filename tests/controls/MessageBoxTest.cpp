@@ -1,4 +1,5 @@
 #include "ControlsTestHost.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "Waits.h"
 #include "controls/DialogNotice.h"
@@ -240,7 +241,7 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
     // No answers queued: any modal box that opens fails the test (and is closed by force).
     ModalAnswerer answers(1000);
     for (int i = 0; i < 100; ++i)
-        VUD_MIDI_Module::MIDIExclRec(QByteArray::fromHex("F0012C02") + char(i) + char(0xF7));
+        VUD_MIDI_Module::MIDIExclRec(testRoad(), QByteArray::fromHex("F0012C02") + char(i) + char(0xF7));
     QCoreApplication::processEvents(); // a box posted by the messages would open now
     EXPECT_TRUE(answers.seen().isEmpty()) << answers.seen().join(" | ").toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -259,7 +260,7 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
     // OK closes it; the next message opens a box again.
     shown[0]->cmdOK[1]->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice.informBox() == nullptr; }, GenerousWaitMs));
-    VUD_MIDI_Module::MIDIExclRec(QByteArray::fromHex("F0012C0201F7"));
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), QByteArray::fromHex("F0012C0201F7"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice.informBox() && notice.informBox()->isVisible(); },
                                 GenerousWaitMs));
     notice.informBox()->cmdOK[1]->click();

@@ -51,7 +51,7 @@ protected:
         panes.strip = EditACon::factory(sequencerPanes());
         panes.splash = IntroCon::factory();
         AppShell::addGeneratorPanes(panes, testCore());
-        AppShell::addBankPane(panes, testCore().editSession, testCore().commands, testCore().notices, testCore().doubleClick);
+        AppShell::addBankPane(panes, testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().doubleClick);
     }
     ~EditorTest() override
     {

@@ -1,4 +1,5 @@
 #include "FreshCore.h"
+#include "sim/CoreRoad.h"
 #include "Settle.h"
 #include "Waits.h"
 #include "EditorFixture.h"
@@ -16,7 +17,7 @@ class EditorWithInstrument : public EditorTest {
 protected:
     EditorWithInstrument() : sim(midi.backend(), midi.clock())
     {
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         midi.clear();
         sim.sysexPackets = 5; // the dump arrives in several packets
         sim.editBuffer[377] = char(3); // "Strings"

@@ -106,7 +106,7 @@ protected:
         auto on = [](Target t, std::function<void(CommandTargets::Call&)> f) { testCore().commands.setHandler(t, std::move(f)); };
         for (Target t : {Target::PatchMaker, Target::Seq_Lib_Win, Target::Flt_Lib_Win})
             on(t, [this, t](CommandTargets::Call&) { log << QLatin1String(CommandTargets::name(t)); });
-        on(Target::M_TRN, [this](CommandTargets::Call&) { log << QStringLiteral("M_TRN(%1)").arg(VUD_Format::Q_BANK_Q().size()); });
+        on(Target::M_TRN, [this](CommandTargets::Call&) { log << QStringLiteral("M_TRN(%1)").arg(VUD_Format::Q_BANK_Q(testCore().midi).size()); });
         on(Target::M_REC, [this](CommandTargets::Call& c) { log << QStringLiteral("M_REC(%1)").arg(c.a); });
         on(Target::Set_Rename, [this](CommandTargets::Call& c) {
             log << QStringLiteral("Set_Rename(%1,%2,%3,%4)")

@@ -211,7 +211,7 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     EXPECT_EQ(strip->BankHolder->height(), strip->height() - 28 - PaneScroll::BarHeight);
     EXPECT_EQ(strip->BankHolder->pos(), QPoint(0, 26));
     // The bank grids answer for the selection made anywhere.
-    Program_Module::SelectPrg(3, 12);
+    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 3, 12);
     QrvGridCont* grid = strip->BankHolder->PBGrid(3);
     EXPECT_EQ(grid->Row(), 12);
     grab(w, QStringLiteral("editor-window-banks"));

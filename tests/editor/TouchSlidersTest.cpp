@@ -61,7 +61,7 @@ TEST_F(TouchSliders, SendsOnlyWhatChangedPositionFirst)
     };
     for (const auto& c : cases) {
         midi.clear();
-        (c.slider == 1 ? Set_Slider_1 : Set_Slider_2)(c.value, c.pressure, true);
+        (c.slider == 1 ? Set_Slider_1 : Set_Slider_2)(testCore().midi, c.value, c.pressure, true);
         EXPECT_EQ(sent(), c.expected) << c.what;
     }
     EXPECT_EQ(session().Slider_1_Value, 65);
@@ -73,13 +73,13 @@ TEST_F(TouchSliders, SendsOnlyWhatChangedPositionFirst)
 TEST_F(TouchSliders, AlwaysChannelOneWhateverTheGlobalChannel)
 {
     testCore().midi.MIDI_CH = 9;
-    Set_Slider_1(1, 2, true);
+    Set_Slider_1(testCore().midi, 1, 2, true);
     EXPECT_EQ(sent(), (QStringList{"B0 0E 01", "B0 10 02"}));
 }
 
 TEST_F(TouchSliders, ReceivedMovementIsDrawnButNeverSentBack)
 {
-    Set_Slider_2(100, 20, false);
+    Set_Slider_2(testCore().midi, 100, 20, false);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(session().Slider_2_Value, 100);
     EXPECT_EQ(session().Slider_2_Pressure, 20);
@@ -90,7 +90,7 @@ TEST_F(TouchSliders, ReceivedMovementIsDrawnButNeverSentBack)
 
 TEST_F(TouchSliders, EqualPairNeitherSendsNorDraws)
 {
-    Set_Slider_1(0, 0, true);
+    Set_Slider_1(testCore().midi, 0, 0, true);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(panel.paints1, 0);
     EXPECT_EQ(panel.redraws, 0);
@@ -99,54 +99,54 @@ TEST_F(TouchSliders, EqualPairNeitherSendsNorDraws)
 TEST_F(TouchSliders, HiddenPanelStillSendsButKeepsTheOldPair)
 {
     panel.shown = false;
-    Set_Slider_1(50, 0, true);
-    Set_Slider_1(50, 0, true); // the pair was not stored, so the same call sends again
+    Set_Slider_1(testCore().midi, 50, 0, true);
+    Set_Slider_1(testCore().midi, 50, 0, true); // the pair was not stored, so the same call sends again
     EXPECT_EQ(sent(), (QStringList{"B0 0E 32", "B0 0E 32"}));
     EXPECT_EQ(session().Slider_1_Value, 0);
     EXPECT_EQ(panel.paints1, 0);
 
-    Set_Slider_1(60, 0, false); // a received movement is not stored either
+    Set_Slider_1(testCore().midi, 60, 0, false); // a received movement is not stored either
     EXPECT_EQ(session().Slider_1_Value, 0);
 
     testCore().midi.setSliderPanel(nullptr); // no editor page at all: the same
-    Set_Slider_2(5, 5, true);
+    Set_Slider_2(testCore().midi, 5, 5, true);
     EXPECT_EQ(session().Slider_2_Value, 0);
 }
 
 TEST_F(TouchSliders, ReleaseSendsTheZerosSoTheInstrumentRestsWithTheScreen)
 {
-    Set_Slider_1(70, 30, true);
-    Set_Slider_2(0, 12, true);
+    Set_Slider_1(testCore().midi, 70, 30, true);
+    Set_Slider_2(testCore().midi, 0, 12, true);
     midi.clear();
 
-    ReleaseSlider_1();
+    ReleaseSlider_1(testCore().midi);
     EXPECT_EQ(sent(), (QStringList{"B0 0E 00", "B0 10 00"}));
     EXPECT_EQ(session().Slider_1_Value, 0);
     EXPECT_EQ(session().Slider_1_Pressure, 0);
 
     midi.clear();
-    ReleaseSlider_2(); // only the pressure was not zero
+    ReleaseSlider_2(testCore().midi); // only the pressure was not zero
     EXPECT_EQ(sent(), (QStringList{"B0 11 00"}));
 
     midi.clear();
-    ReleaseSlider_1(); // already at rest
+    ReleaseSlider_1(testCore().midi); // already at rest
     EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(TouchSliders, PadReleaseReturnsOnlyUnlatchedPositions)
 {
-    Set_Slider_1(40, 9, true);
-    Set_Slider_2(80, 7, true);
+    Set_Slider_1(testCore().midi, 40, 9, true);
+    Set_Slider_2(testCore().midi, 80, 7, true);
     midi.clear();
 
-    ReleasePad(true, false);
+    ReleasePad(testCore().midi, true, false);
     EXPECT_EQ(sent(), (QStringList{"B0 0E 00"}));
     EXPECT_EQ(session().Slider_1_Value, 0);
     EXPECT_EQ(session().Slider_1_Pressure, 9);
     EXPECT_EQ(session().Slider_2_Value, 80);
 
     midi.clear();
-    ReleasePad(false, true);
+    ReleasePad(testCore().midi, false, true);
     EXPECT_EQ(sent(), (QStringList{"B0 0F 00"}));
     EXPECT_EQ(session().Slider_2_Pressure, 7);
 }

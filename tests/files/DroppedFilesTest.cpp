@@ -173,13 +173,13 @@ TEST_F(DroppedFiles, AllBanksDataLeavesThePlayListsAlone)
 {
     freshState();
     testCore().editSession.playLists()[0].SetEntry(0, 1, 42);
-    const QByteArray before = VUD_FileL_Module::PlayListSysex();
+    const QByteArray before = VUD_FileL_Module::PlayListSysex(testCore().editSession);
     const QByteArray withLists = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
     testCore().editSession.playLists()[0].SetEntry(0, 2, 7);
-    const QByteArray changed = VUD_FileL_Module::PlayListSysex();
+    const QByteArray changed = VUD_FileL_Module::PlayListSysex(testCore().editSession);
     ASSERT_NE(changed, before);
     EXPECT_TRUE(Drop_File(testCore().editSession, testCore().notices, fileWith("all.vir2", withLists), DropAllData, 0));
-    EXPECT_EQ(VUD_FileL_Module::PlayListSysex(), changed);
+    EXPECT_EQ(VUD_FileL_Module::PlayListSysex(testCore().editSession), changed);
 }
 
 TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)

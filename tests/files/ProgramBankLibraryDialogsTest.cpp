@@ -109,8 +109,10 @@ TEST_F(ProgramDialogs, BankRoundTripIgnoresTheBankByte)
     const QByteArray file = readFile(path("u3.p_2b"));
     ASSERT_EQ(file.size(), 116622);
     EXPECT_EQ(quint8(file[4]), 2) << "the dumps carry the saved bank";
-    ASSERT_EQ(VUD_Format::Q_BANK_Q().size(), 99);
-    EXPECT_EQ(VUD_Format::Q_BANK_Q().join(), file);
+    // The file holds what a transmit of the bank sends.
+    const QList<QByteArray> dumps = VUD_Format::bankDumps(testCore().editSession, 2);
+    ASSERT_EQ(dumps.size(), 99);
+    EXPECT_EQ(dumps.join(), file);
 
     bankViews.updated.clear();
     chooser.answers = {path("u3.p_2b")};

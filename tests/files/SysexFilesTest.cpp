@@ -52,7 +52,7 @@ TEST_F(SysexFiles, MixedFileSplitsIntoItsDumps)
     const QByteArray dump = testCore().editSession.bankImage().slot(0, 3)->Format_Program_ROM(0, 3);
     const QByteArray edit = ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 4));
     const QByteArray inquiry = bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
-    const QByteArray content = "header text" + dump + inquiry + "\r\n" + edit + PlayListSysex() + bytes({0xF0, 0x01});
+    const QByteArray content = "header text" + dump + inquiry + "\r\n" + edit + PlayListSysex(testCore().editSession) + bytes({0xF0, 0x01});
     const SysexMessages split = SortSysexFile(content);
     ASSERT_EQ(split.size(), 4);
     EXPECT_EQ(split[0], dump);
@@ -92,7 +92,7 @@ TEST_F(SysexFiles, AllBanksSysexFileHasItsLayout)
     EXPECT_EQ(dump100.left(6), bytes({0xF0, 0x01, 0x2C, 0x02, 0x01, 0x01}));
     EXPECT_EQ(VUD_Zip::UnPackData(dump100), slot(1, 1));
     const QByteArray lists = file.right(325);
-    EXPECT_EQ(lists, PlayListSysex());
+    EXPECT_EQ(lists, PlayListSysex(testCore().editSession));
     EXPECT_EQ(lists.left(4), bytes({0xF0, 0x01, 0x2C, 0x5C}));
     EXPECT_EQ(lists.mid(4 + 80, 2), bytes({4, 98}));
     EXPECT_EQ(quint8(lists.back()), 0xF7);

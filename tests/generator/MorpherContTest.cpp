@@ -1,4 +1,5 @@
 #include "GeneratorUiFixture.h"
+#include "sim/CoreRoad.h"
 #include "Settle.h"
 
 #include "app/App.h"
@@ -41,7 +42,7 @@ class MorpherContTest : public GeneratorUiTest {
 protected:
     MorpherContTest() : sim(midi.backend(), midi.clock())
     {
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {

@@ -1,4 +1,5 @@
 #include "GeneratorUiFixture.h"
+#include "sim/CoreRoad.h"
 #include "Waits.h"
 #include "app/App.h"
 #include "banks/Bank_Module.h"
@@ -35,7 +36,7 @@ protected:
     SndMutTest() : sim(midi.backend(), midi.clock())
     {
         testCore().editSession.flags().liveEdit = true; // as the application starts
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {

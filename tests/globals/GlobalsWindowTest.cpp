@@ -1,4 +1,5 @@
 #include "GlobalsFixture.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 
 #include "commands/CommandTargets.h"
@@ -36,10 +37,10 @@ class GlobalsWindowTest : public GlobalsTest {
 protected:
     GlobalsWindowTest()
     {
-        MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
+        MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; }); // keep the in-memory backend
         testCore().editSession.flags().globalsWindowOpen = 0;
         ParamControl::install(testCore().parameters);
-        MidiSetupWindows::install(testCore().midi, globalSettings(), testCore().editSession, testCore().commands);
+        MidiSetupWindows::install(testCore().midi, globalSettings(), testCore().editSession, testCore().notices, testCore().commands);
         GlobalsWindows::install(globalSettings(), testCore().commands);
     }
     ~GlobalsWindowTest() override
@@ -349,7 +350,7 @@ TEST_F(GlobalsWindowTest, KeysPlayTheComputerKeyboardPiano)
 TEST_F(GlobalsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt)
 {
     SimulatedInstrument sim(midi.backend(), midi.clock());
-    SimulatedInstrument::connectEditor(midi.backend());
+    SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     MIDI_IO::existing()->Show_MIDI_Setup();
     MIDI_IO::existing()->SetOffLine();
     GlbP2* w = GlbP2::showWindow(globalSettings());

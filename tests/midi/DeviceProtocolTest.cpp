@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "protocol/VUD_Zip.h"
 #include "model/Declaration_Module.h"
@@ -26,7 +27,7 @@ TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
     for (const Case& c : cases) {
         midi.clear();
         testCore().editSession.flags().lastSysEx.clear();
-        Dump_Reqest(c.type, c.bank, c.program);
+        Dump_Reqest(testCore().midi, testCore().editSession, c.type, c.bank, c.program);
         const QByteArray expected = bytesFromHex(c.expected);
         if (expected.isEmpty()) {
             EXPECT_TRUE(midi.sent().isEmpty()) << c.type << " " << c.bank << " " << c.program;
@@ -41,15 +42,15 @@ TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
 TEST_F(DeviceProtocol, EditBufferRequestAndPollMarkTheLinkNotConnected)
 {
     testCore().editSession.flags().setInstrumentConnected(true);
-    Dump_Reqest(14, 0, 0);
+    Dump_Reqest(testCore().midi, testCore().editSession, 14, 0, 0);
     EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
-    Dump_Reqest(6, 0, 0);
+    Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.onlineMarks, QStringList{"OFF-LINE"});
 
     testCore().editSession.flags().setInstrumentConnected(true);
     midi.clear();
-    MIDI_Module::Poll();
+    MIDI_Module::Poll(testCore().midi, testCore().editSession);
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(status.calls, QStringList{"SetOffLine"});
     ASSERT_EQ(midi.sent().size(), 1);
@@ -74,7 +75,7 @@ TEST_F(DeviceProtocol, IdentityReplyNamesTheModelAndConnects)
         testCore().editSession.flags().setInstrumentConnected(false);
         status.calls.clear();
         view.onlineMarks.clear();
-        MIDIExclRec(bytesFromHex(QByteArray(c.reply).replace(" ", "").constData()));
+        MIDIExclRec(testRoad(), bytesFromHex(QByteArray(c.reply).replace(" ", "").constData()));
         EXPECT_EQ(status.calls, QStringList{QStringLiteral("StatC:") + c.text}) << c.reply;
         EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), c.connects) << c.reply;
         EXPECT_EQ(view.onlineMarks, c.connects ? QStringList{"ON-LINE"} : QStringList{}) << c.reply;
@@ -82,7 +83,7 @@ TEST_F(DeviceProtocol, IdentityReplyNamesTheModelAndConnects)
     }
     // Already connected: the mark is not set again.
     view.onlineMarks.clear();
-    MIDIExclRec(bytesFromHex("F07E000602012D01000001070000F7"));
+    MIDIExclRec(testRoad(), bytesFromHex("F07E000602012D01000001070000F7"));
     EXPECT_TRUE(view.onlineMarks.isEmpty());
 }
 
@@ -108,7 +109,7 @@ TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
     };
     for (const QByteArray& m : ignored) {
         status.calls.clear();
-        MIDIExclRec(m);
+        MIDIExclRec(testRoad(), m);
         EXPECT_FALSE(testCore().editSession.applying()) << hex(m).toStdString();
         EXPECT_TRUE(status.calls.isEmpty()) << hex(m).toStdString();
     }
@@ -121,11 +122,11 @@ TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
 TEST_F(DeviceProtocol, EditBufferDumpConnectsOnlyWhenTaken)
 {
     const QByteArray edit = bytesFromHex("F0012C03") + VUD_Zip::PackData(record("FROM DEVICE")) + bytesFromHex("F7");
-    MIDIExclRec(edit + bytesFromHex("F7")); // 1177 bytes: dropped, proves nothing
+    MIDIExclRec(testRoad(), edit + bytesFromHex("F7")); // 1177 bytes: dropped, proves nothing
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.shown, 0);
 
-    MIDIExclRec(edit);
+    MIDIExclRec(testRoad(), edit);
     EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.onlineMarks, QStringList{"ON-LINE"});
     EXPECT_EQ(view.name.trimmed(), "FROM DEVICE");
@@ -133,16 +134,16 @@ TEST_F(DeviceProtocol, EditBufferDumpConnectsOnlyWhenTaken)
 
     // A program dump leaves the link as it was.
     testCore().editSession.flags().setInstrumentConnected(false);
-    MIDIExclRec(bytesFromHex("F0012C020000") + VUD_Zip::PackData(record("P")) + bytesFromHex("F7"));
+    MIDIExclRec(testRoad(), bytesFromHex("F0012C020000") + VUD_Zip::PackData(record("P")) + bytesFromHex("F7"));
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
 }
 
 TEST_F(DeviceProtocol, GlobalDataMarksOnlyTheOpenSetUpWindow)
 {
-    MIDIExclRec(bytesFromHex("F0012C0F0102F7"));
+    MIDIExclRec(testRoad(), bytesFromHex("F0012C0F0102F7"));
     EXPECT_TRUE(status.calls.isEmpty());
     testCore().midi.Win_MIDI_IO = 1;
-    MIDIExclRec(bytesFromHex("F0012C0F0102F7"));
+    MIDIExclRec(testRoad(), bytesFromHex("F0012C0F0102F7"));
     EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_TRUE(view.onlineMarks.isEmpty());
@@ -156,7 +157,7 @@ TEST_F(DeviceProtocol, PlayListDumpBothWays)
         for (int n = 1; n < 4; ++n)
             lists[size_t(n)].SetEntry(i, 4, 98);
     }
-    const QByteArray dump = MIDI_Module::MakePlayListSysex();
+    const QByteArray dump = MIDI_Module::MakePlayListSysex(testCore().editSession);
     ASSERT_EQ(dump.size(), 325);
     EXPECT_EQ(dump.left(8), bytesFromHex("F0012C5C00000001"));
     EXPECT_EQ(dump.mid(82, 2), bytesFromHex("0027"));
@@ -166,16 +167,16 @@ TEST_F(DeviceProtocol, PlayListDumpBothWays)
     QByteArray changed = dump + bytesFromHex("0000000000"); // 330 bytes: the rest is ignored
     changed[174] = 3;
     changed[175] = 10;
-    MIDIExclRec(changed);
+    MIDIExclRec(testRoad(), changed);
     EXPECT_EQ(lists[2].Bank(5), 3);
     EXPECT_EQ(lists[2].Program(5), 10);
     EXPECT_EQ(lists[0].Program(39), 39);
     EXPECT_EQ(grids.playListShown, 1);
     changed[174] = 4;
     changed[175] = 98;
-    VUD_MIDI_Module::PlyList_Dump(changed);
-    EXPECT_EQ(MIDI_Module::MakePlayListSysex(), dump) << "read back unchanged";
-    EXPECT_FALSE(VUD_MIDI_Module::PlyList_Dump(dump.left(324)));
+    VUD_MIDI_Module::PlyList_Dump(testCore().editSession, changed);
+    EXPECT_EQ(MIDI_Module::MakePlayListSysex(testCore().editSession), dump) << "read back unchanged";
+    EXPECT_FALSE(VUD_MIDI_Module::PlyList_Dump(testCore().editSession, dump.left(324)));
 }
 
 TEST_F(DeviceProtocol, NameAndHexTexts)

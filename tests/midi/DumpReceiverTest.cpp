@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "protocol/VUD_Zip.h"
 #include "model/Declaration_Module.h"
@@ -27,14 +28,14 @@ protected:
         testCore().midi.Receive_TYPE = type;
         testCore().midi.Receive_ON = true;
         window.receiving = true;
-        VUD_MIDI_Module::Dump_Reqest(5, firstBank, 0);
+        VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, firstBank, 0);
     }
     // The instrument answers the request the window fired last.
     void answerLastRequest()
     {
         ASSERT_FALSE(window.requests.isEmpty());
         const QStringList parts = window.requests.last().split(' ');
-        VUD_MIDI_Module::Dump_Reqest(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+        VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
     }
     QByteArray slotData(int bank, int program)
     {
@@ -46,7 +47,7 @@ protected:
 TEST_F(DumpReceiver, ProgramDumpWhileEditingBecomesEditBufferSlotAndCurrentSlot)
 {
     const QByteArray r = record("BANK 2 PROG 11");
-    VUD_MIDI_Module::MIDIExclRec(programDump(2, 10, r));
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(2, 10, r));
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 10);
     EXPECT_EQ(testCore().editSession.buffer().Data(), r);
@@ -64,7 +65,7 @@ TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
     testCore().editSession.flags().currentProgram = 7;
     testCore().editSession.bankImage().setSlot(0, 0, std::make_shared<P2_program>());
     const QByteArray r = record("EDITED");
-    VUD_MIDI_Module::MIDIExclRec(editDump(r));
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), editDump(r));
     EXPECT_EQ(testCore().editSession.buffer().Data(), r);
     EXPECT_EQ(testCore().editSession.flags().currentBank, 3);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
@@ -79,7 +80,7 @@ TEST_F(DumpReceiver, DumpNamingNoInstrumentSlotOnlyReachesTheEditBuffer)
         testCore().editSession.flags().currentProgram = 1;
         grids.refreshed.clear();
         const QByteArray r = record("STRAY");
-        VUD_MIDI_Module::MIDIExclRec(programDump(bank, program, r));
+        VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(bank, program, r));
         EXPECT_EQ(testCore().editSession.buffer().Data(), r);
         EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
         EXPECT_EQ(testCore().editSession.flags().currentProgram, 1);
@@ -94,7 +95,7 @@ TEST_F(DumpReceiver, ShortMessageIsReportedAfterTheInputIsHandled)
     const QByteArray m15 = bytesFromHex("F0012C03000102030405060708F7F7");
     ASSERT_EQ(m15.size(), 15);
     const QByteArray before = testCore().editSession.buffer().Data();
-    Program_Module::Sound_Dump(m15);
+    Program_Module::Sound_Dump(testRoad(), m15);
     EXPECT_TRUE(notice.notices.isEmpty()) << "not inside the MIDI handler";
     QCoreApplication::processEvents();
     ASSERT_EQ(notice.notices.size(), 1);
@@ -102,7 +103,7 @@ TEST_F(DumpReceiver, ShortMessageIsReportedAfterTheInputIsHandled)
               "PROGRAM EDIT BUFFER DUMP len:( 15) F0 1 2C 3 0 1 2 3 4 5 6 7 8 F7 F7");
     EXPECT_EQ(testCore().editSession.buffer().Data(), before);
 
-    Program_Module::Sound_Dump(m15 + bytesFromHex("F7")); // 16 bytes: silently dropped
+    Program_Module::Sound_Dump(testRoad(), m15 + bytesFromHex("F7")); // 16 bytes: silently dropped
     QCoreApplication::processEvents();
     EXPECT_EQ(notice.notices.size(), 1);
     EXPECT_EQ(testCore().editSession.buffer().Data(), before);
@@ -112,7 +113,7 @@ TEST_F(DumpReceiver, EmptySlotMarkerBecomesTheInitialProgram)
 {
     QByteArray empty = record("X");
     empty[0] = char(0xFF);
-    VUD_MIDI_Module::MIDIExclRec(programDump(1, 1, empty));
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(1, 1, empty));
     EXPECT_EQ(testCore().editSession.buffer().Data(), Declaration_Module::InitialProgram());
     EXPECT_EQ(slotData(1, 1), testCore().editSession.buffer().Data());
 }
@@ -137,7 +138,7 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
         startReceive(c.type, c.bank);
         const QByteArray before = testCore().editSession.buffer().Data();
         for (int p = 0; p < 99; ++p) {
-            VUD_MIDI_Module::MIDIExclRec(programDump(c.bank, p, record(QByteArray::number(p).constData())));
+            VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(c.bank, p, record(QByteArray::number(p).constData())));
             EXPECT_EQ(window.pbar, p + 1);
             if (p == 0) {
                 EXPECT_EQ(window.stat, c.firstStat);
@@ -163,15 +164,15 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
 TEST_F(DumpReceiver, AllUserBanksMoveFromBankToBank)
 {
     startReceive(10, 0);
-    VUD_MIDI_Module::Dump_Reqest(5, 0, 98); // as if the chain had come this far
-    VUD_MIDI_Module::MIDIExclRec(programDump(0, 98, record("U1 99")));
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 0, 98); // as if the chain had come this far
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(0, 98, record("U1 99")));
     EXPECT_EQ(window.stat, "Receiving Bank U1 Program: 99");
     EXPECT_EQ(window.requests, QStringList{"5 1 0"});
-    VUD_MIDI_Module::Dump_Reqest(5, 1, 5);
-    VUD_MIDI_Module::MIDIExclRec(programDump(1, 5, record("U2 06")));
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 1, 5);
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(1, 5, record("U2 06")));
     EXPECT_EQ(window.stat, "Receiving Programs U2 : 6");
-    VUD_MIDI_Module::Dump_Reqest(5, 3, 98);
-    VUD_MIDI_Module::MIDIExclRec(programDump(3, 98, record("U4 99")));
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 3, 98);
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(3, 98, record("U4 99")));
     EXPECT_EQ(window.stat, " Bank Received.");
     EXPECT_EQ(window.closed, 1);
 }
@@ -180,20 +181,20 @@ TEST_F(DumpReceiver, DuringAReceiveOnlyTheRequestedSlotIsStored)
 {
     startReceive(2, 1); // asks for (1, 0)
     const QByteArray u1 = slotData(0, 0);
-    VUD_MIDI_Module::MIDIExclRec(programDump(0, 0, record("STRAY U1")));   // another bank
-    VUD_MIDI_Module::MIDIExclRec(programDump(1, 5, record("STRAY U2 06"))); // another slot
-    VUD_MIDI_Module::MIDIExclRec(editDump(record("EDIT")));                 // no slot at all
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(0, 0, record("STRAY U1")));   // another bank
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(1, 5, record("STRAY U2 06"))); // another slot
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), editDump(record("EDIT")));                 // no slot at all
     EXPECT_EQ(slotData(0, 0), u1);
     EXPECT_TRUE(slotData(1, 5).isEmpty() || slotData(1, 5).mid(378, 11) != "STRAY U2 06");
     EXPECT_TRUE(window.requests.isEmpty());
     EXPECT_EQ(window.pbar, 0);
     EXPECT_NE(testCore().editSession.buffer().Data().mid(378, 4), "EDIT");
 
-    VUD_MIDI_Module::MIDIExclRec(programDump(1, 0, record("U2 01")));
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(1, 0, record("U2 01")));
     EXPECT_EQ(slotData(1, 0).mid(378, 5), "U2 01");
     EXPECT_EQ(window.requests, QStringList{"5 1 1"});
     // The same dump again (an echo) moves nothing on.
-    VUD_MIDI_Module::MIDIExclRec(programDump(1, 0, record("U2 01 AGAIN")));
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(1, 0, record("U2 01 AGAIN")));
     EXPECT_EQ(window.requests.size(), 1);
     EXPECT_EQ(slotData(1, 0).mid(378, 5), "U2 01");
 }
@@ -202,9 +203,9 @@ TEST_F(DumpReceiver, DumpsDuringATransmitAreIgnored)
 {
     testCore().midi.Receive_TYPE = 1;
     testCore().midi.Receive_ON = true; // the transmit window runs; no receive window started
-    VUD_MIDI_Module::Dump_Reqest(5, 0, 3);
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 0, 3);
     const QByteArray before = slotData(0, 3);
-    VUD_MIDI_Module::MIDIExclRec(programDump(0, 3, record("ECHO")));
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(0, 3, record("ECHO")));
     EXPECT_EQ(slotData(0, 3), before);
     EXPECT_TRUE(window.requests.isEmpty());
     EXPECT_EQ(window.pbar, 0);
@@ -218,17 +219,17 @@ namespace {
 TEST_F(DumpReceiver, SelectingAProgramDuringAReceiveDoesNotRedirectIt)
 {
     startReceive(1, 0); // asks for (0, 0)
-    Program_Module::SelectPrg(5, 20); // the user picks F2 P 21 in the browser meanwhile
+    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 5, 20); // the user picks F2 P 21 in the browser meanwhile
     EXPECT_EQ(testCore().editSession.flags().lastSysEx, bytesFromHex("F0012C050514F7"));
 
     // The answer to the selection is neither stored nor a step of the receive.
     const QByteArray f2 = slotData(5, 20);
-    VUD_MIDI_Module::MIDIExclRec(programDump(5, 20, record("F2 21")));
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(5, 20, record("F2 21")));
     EXPECT_EQ(slotData(5, 20), f2);
     EXPECT_TRUE(window.requests.isEmpty());
 
     // The slot the receive asked for is still taken.
-    VUD_MIDI_Module::MIDIExclRec(programDump(0, 0, record("U1 01")));
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(0, 0, record("U1 01")));
     EXPECT_EQ(slotData(0, 0).mid(378, 5), "U1 01");
     EXPECT_EQ(window.requests, QStringList{"5 0 1"});
 }

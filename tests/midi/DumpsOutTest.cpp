@@ -42,10 +42,10 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
 {
     for (int bank = 0; bank < 8; ++bank)
         fillBank(bank);
-    VUD_Format::Format_Program_Bank(0, true);
+    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 0, true);
     for (int bank = 1; bank <= 3; ++bank)
-        VUD_Format::Format_Program_Bank(bank, false);
-    const auto& q = VUD_Format::Q_BANK_Q();
+        VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, bank, false);
+    const auto& q = VUD_Format::Q_BANK_Q(testCore().midi);
     ASSERT_EQ(q.size(), 396);
     EXPECT_EQ(q.first().left(6), bytesFromHex("F0012C020000"));
     EXPECT_EQ(q.last().left(6), bytesFromHex("F0012C020362"));
@@ -55,14 +55,14 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
     }
     EXPECT_EQ(VUD_Zip::UnPackData(q[100]), testCore().editSession.bankImage().slot(1, 1)->Data());
 
-    VUD_Format::Format_Program_Bank(5, true);
+    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 5, true);
     ASSERT_EQ(q.size(), 99);
     for (const QByteArray& dump : q)
         EXPECT_EQ(int(dump[4]), 5);
 
     // Banks the instrument does not have queue nothing.
-    VUD_Format::Format_Program_Bank(8, false);
-    VUD_Format::Format_Program_Bank(-1, false);
+    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 8, false);
+    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, -1, false);
     EXPECT_EQ(q.size(), 99);
 }
 
@@ -70,11 +70,11 @@ TEST_F(DumpsOut, EmptySlotsAndBrokenProgramsAreNotQueued)
 {
     fillBank(2);
     testCore().editSession.bankImage().setSlot(2, 7, nullptr);
-    VUD_Format::Format_Program_Bank(2, true);
-    EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 98);
+    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 2, true);
+    EXPECT_EQ(VUD_Format::Q_BANK_Q(testCore().midi).size(), 98);
     P2_program broken; // no record
-    VUD_Format::Format_Program_Set(broken, 2, 7);
-    EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 98);
+    VUD_Format::Format_Program_Set(testCore().midi, broken, 2, 7);
+    EXPECT_EQ(VUD_Format::Q_BANK_Q(testCore().midi).size(), 98);
 }
 
 TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
@@ -88,16 +88,16 @@ TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
         TestMidi m;
         testCore().midi.MIDI_OUT_STRING = c.output;
         fillBank(1);
-        VUD_Format::Format_Program_Bank(1, true);
+        VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 1, true);
         for (int i = 0; i < 3; ++i)
-            MIDI_Module::Send_sysex(VUD_Format::Q_BANK_Q()[i]);
-        MIDI_Module::Send_CC(0xB0, 7, 100);
+            MIDI_Module::Send_sysex(testCore().midi, VUD_Format::Q_BANK_Q(testCore().midi)[i]);
+        MIDI_Module::Send_CC(testCore().midi, 0xB0, 7, 100);
         ASSERT_EQ(m.sent().size(), 1) << "the next message waits for the instrument";
         m.flush();
         const auto& sent = m.sentWithTimes();
         ASSERT_EQ(sent.size(), 4);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(sent[i].bytes, VUD_Format::Q_BANK_Q()[i]);
+            EXPECT_EQ(sent[i].bytes, VUD_Format::Q_BANK_Q(testCore().midi)[i]);
             EXPECT_EQ(sent[i].atMs, i * c.gap);
         }
         EXPECT_EQ(sent[3].bytes, bytesFromHex("B00764"));
@@ -110,7 +110,7 @@ TEST_F(DumpsOut, WriteAndEditSendsGoThroughTheQueue)
     const auto p = program(0x42);
     ZZZZZ::Send_Write_Program(testCore().editSession, *p, 2, 10);
     ZZZZZ::Send_Edit_Program(testCore().editSession, *p, false);
-    MIDI_Module::Send_PR(0xC0, 3);
+    MIDI_Module::Send_PR(testCore().midi, 0xC0, 3);
     midi.flush();
     const auto& sent = midi.sentWithTimes();
     ASSERT_EQ(sent.size(), 3);

@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "midi/ColClass.h"
 #include "midisetup/Key_Piano_Module.h"
@@ -58,15 +59,15 @@ TEST_F(InputDispatch, NrpnIsAssembledAndAppliedWithoutEcho)
         view.changes.clear();
         const QByteArray quad[] = {cc(99, msb), cc(98, lsb), cc(6, 0), cc(38, 17 + onePacket)};
         if (onePacket)
-            MIDI_Module::SysexFilter(quad[0] + quad[1] + quad[2] + quad[3]);
+            MIDI_Module::SysexFilter(testRoad(), quad[0] + quad[1] + quad[2] + quad[3]);
         else
             for (const QByteArray& m : quad)
-                MIDI_Module::SysexFilter(m);
+                MIDI_Module::SysexFilter(testRoad(), m);
         EXPECT_EQ(testCore().editSession.buffer().Byte(offset), 17 + onePacket);
         EXPECT_FALSE(view.changes.isEmpty()) << "the control follows";
         EXPECT_TRUE(midi.sent().isEmpty()) << "nothing received goes back";
         EXPECT_FALSE(testCore().editSession.applying());
-        EXPECT_EQ(MIDI_Module::PRMC().Count, 0);
+        EXPECT_EQ(MIDI_Module::PRMC(testCore().midi).Count, 0);
     }
 
     // The registers are not reset: a second controller 38 changes the same parameter again.
@@ -87,8 +88,8 @@ TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
     const int unknown = unknownParameter();
     ASSERT_GT(unknown, 0);
     for (int n : {unknown, 4100, 127 * 128 + 127}) {
-        MIDI_Module::SysexFilter(QByteArray::fromHex("B063") + char(n / 128 % 128));
-        MIDI_Module::SysexFilter(QByteArray::fromHex("B062") + char(n % 128));
+        MIDI_Module::SysexFilter(testRoad(), QByteArray::fromHex("B063") + char(n / 128 % 128));
+        MIDI_Module::SysexFilter(testRoad(), QByteArray::fromHex("B062") + char(n % 128));
         receive("B00600");
         receive("B02601");
     }
@@ -168,12 +169,12 @@ TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
 {
     const QByteArray r = record("IN PIECES");
     const QByteArray dump = bytesFromHex("F0012C03") + VUD_Zip::PackData(r) + bytesFromHex("F7");
-    MIDI_Module::SysexFilter(dump.left(4));
-    MIDI_Module::SysexFilter(dump.mid(4, 500));
+    MIDI_Module::SysexFilter(testRoad(), dump.left(4));
+    MIDI_Module::SysexFilter(testRoad(), dump.mid(4, 500));
     receive("F8"); // clock between the pieces does not disturb the gathering
-    MIDI_Module::SysexFilter(dump.mid(504, 500));
+    MIDI_Module::SysexFilter(testRoad(), dump.mid(504, 500));
     EXPECT_EQ(view.shown, 0);
-    MIDI_Module::SysexFilter(dump.mid(1004));
+    MIDI_Module::SysexFilter(testRoad(), dump.mid(1004));
     EXPECT_EQ(view.shown, 1);
     EXPECT_EQ(testCore().editSession.buffer().Data(), r);
     EXPECT_FALSE(testCore().midi.sMIDIMes.has_value());
@@ -191,7 +192,7 @@ TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
     // A message that never ends is dropped at 64 KiB.
     receive("F0012C03");
     for (int i = 0; i < 70; ++i)
-        MIDI_Module::SysexFilter(QByteArray(1000, '\x01'));
+        MIDI_Module::SysexFilter(testRoad(), QByteArray(1000, '\x01'));
     EXPECT_FALSE(testCore().midi.sMIDIMes.has_value());
     receive("F7");
     EXPECT_EQ(view.shown, 0);
@@ -227,7 +228,7 @@ TEST_F(InputDispatch, ControllerKeyboardPassesThroughToTheInstrument)
     for (const Case& c : cases) {
         midi.clear();
         testCore().midi.ClockOn = c.clock;
-        MIDI_Module::KeyboardThru(bytesFromHex(c.in));
+        MIDI_Module::KeyboardThru(testCore().midi, bytesFromHex(c.in));
         const QList<QByteArray> expected =
             QByteArray(c.out).isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{bytesFromHex(c.out)};
         EXPECT_EQ(midi.sent(), expected) << c.in << (c.clock ? " clock thru" : "");
@@ -241,7 +242,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
 {
     grids.rows[0] = 0;
     grids.rows[3] = 12;
-    Program_Module::SelectPrg(5, 0);
+    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 5, 0);
     EXPECT_EQ(testCore().editSession.flags().currentBank, 5);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 0);
     EXPECT_EQ(grids.gridCalls, (QStringList{"0:-1", "3:-1", "5:0"}));
@@ -253,7 +254,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     // On the global channel.
     midi.clear();
     testCore().midi.MIDI_CH = 2;
-    Program_Module::SelectPrg(1, 98);
+    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 1, 98);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B22001"));
     EXPECT_EQ(midi.sent()[1], bytesFromHex("C262"));
 
@@ -261,7 +262,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     midi.clear();
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
-        Program_Module::SelectPrg(2, 3);
+        Program_Module::SelectPrg(testCore().midi, testCore().editSession, 2, 3);
     }
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_EQ(grids.rows[2], 3);
@@ -270,7 +271,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
 
     // No program: nothing at all.
     grids.gridCalls.clear();
-    Program_Module::SelectPrg(4, -1);
+    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 4, -1);
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_TRUE(grids.gridCalls.isEmpty());
     EXPECT_TRUE(midi.sent().isEmpty());

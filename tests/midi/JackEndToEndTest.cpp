@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "Waits.h"
 #include "model/Declaration_Module.h"
@@ -67,7 +68,7 @@ protected:
     // A switch of the instrument process, or bytes for it to send (see SimJackMain.cpp).
     static void tellInstrument(int what, const QByteArray& body)
     {
-        MIDI_Module::Send_sysex(QByteArray("\xF0\x7D", 2) + char(what) + body + char(0xF7));
+        MIDI_Module::Send_sysex(testCore().midi, QByteArray("\xF0\x7D", 2) + char(what) + body + char(0xF7));
     }
     static void instrumentSends(const char* hexBytes)
     {
@@ -83,7 +84,7 @@ protected:
             [this](platform::MidiInPort port, const QByteArray& message) {
                 if (port == platform::MidiInPort::Instrument) {
                     handed << message;
-                    MIDI_OSX_Module::InPortRead(message);
+                    MIDI_OSX_Module::InPortRead(testRoad(), message);
                 }
             });
     }
@@ -102,15 +103,15 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
     const auto connected = [] { return testCore().editSession.flags().instrumentConnected(); };
 
     // Who is there?
-    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected));
+    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(testCore().midi, testCore().editSession); }, connected));
     EXPECT_TRUE(status.calls.contains("StatC: VUD - Vir 2 Module -  OS version: 1.7"));
 
     // The edit buffer, 1176 bytes from the other process.
-    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); }, connected));
+    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0); }, connected));
     EXPECT_EQ(view.name.trimmed(), "SIM EDIT BUFFER");
 
     // One program, selected on the instrument.
-    ASSERT_TRUE(askUntil([] { Program_Module::SelectPrg(5, 20); },
+    ASSERT_TRUE(askUntil([] { Program_Module::SelectPrg(testCore().midi, testCore().editSession, 5, 20); },
                          [] { return testCore().editSession.bankImage().slot(5, 20) != nullptr; }));
     EXPECT_EQ(QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed(), "SIM F2 P21");
 
@@ -119,8 +120,8 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
     const int n = nrpn;
     ASSERT_TRUE(askUntil(
         [n] {
-            MIDI_Module::Send_NRPN(n, 55);
-            VUD_MIDI_Module::Dump_Reqest(6, 0, 0);
+            MIDI_Module::Send_NRPN(testCore().midi, n, 55);
+            VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
         },
         connected));
     EXPECT_EQ(testCore().editSession.buffer().Byte(offset), 55);
@@ -132,7 +133,7 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
 {
     const auto connected = [] { return testCore().editSession.flags().instrumentConnected(); };
-    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected)); // cycles have run
+    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(testCore().midi, testCore().editSession); }, connected)); // cycles have run
     platform::MidiBackend& backend = testCore().midi.client.backend();
     const qsizetype largest = backend.largestMessage();
     QByteArray tooLong(largest + 1, '\x10');
@@ -149,7 +150,7 @@ TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
 
     backend.send(tooLong, 0);
     testCore().editSession.flags().setInstrumentConnected(false);
-    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(); }, connected)) << "a request after it is answered";
+    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(testCore().midi, testCore().editSession); }, connected)) << "a request after it is answered";
     EXPECT_EQ(notice.notices, QStringList{told}) << "told once";
 }
 
@@ -168,7 +169,7 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
     testCore().editSession.flags().currentBank = 2;
     testCore().editSession.flags().currentProgram = 9;
 
-    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); },
+    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0); },
                          [] { return testCore().editSession.flags().instrumentConnected(); }));
     tellInstrument(1, QByteArray(1, char(1))); // whole replies again
     EXPECT_EQ(testCore().editSession.buffer().Byte(0), 0x3C);
@@ -202,7 +203,7 @@ TEST_F(JackEndToEnd, ACutSysexIsDroppedAndRunningStatusIsUnpacked)
         [] { return testCore().editSession.buffer().Byte(8) == 17; }));
     // A whole message after the cut one is taken.
     instrumentSends("F0012C06");
-    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(6, 0, 0); },
+    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0); },
                          [] { return testCore().editSession.flags().instrumentConnected(); }));
     EXPECT_EQ(testCore().editSession.buffer().Byte(0), 0x3C) << "the instrument's edit buffer";
     EXPECT_FALSE(testCore().editSession.applying());

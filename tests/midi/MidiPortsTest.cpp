@@ -1,4 +1,5 @@
 #include "Recorders.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "midi/Declaration_Module_midi.h"
@@ -50,7 +51,7 @@ protected:
     {
         QFile::remove(Declaration_Module::MIDISettingsPath());
         QFile::remove(Declaration_Module::MIDISettingsPath() + ".bak");
-        MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
+        MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; }); // keep the in-memory backend
     }
     void TearDown() override
     {
@@ -85,45 +86,45 @@ TEST_F(MidiPorts, DisplayNameIsModelNameAndConnectedDevice)
 
 TEST_F(MidiPorts, ListingFillsNamesFromEntryOneAndFollowsChanges)
 {
-    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
     EXPECT_EQ(testCore().midi.MIDIPORT_OUT_COUNT, 0);
     EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 0);
-    EXPECT_TRUE(MIDI_OSX_Module::realDestinations().isEmpty());
+    EXPECT_TRUE(MIDI_OSX_Module::realDestinations(testCore().midi).isEmpty());
 
     midi.backend().setDestinations({ep("A", "out"), ep("B", "out", "Vir 2")});
     midi.backend().setSources({ep("C", "in"), ep("D", "in"), ep("E", "in")});
-    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
     EXPECT_EQ(testCore().midi.MIDIPORT_OUT_COUNT, 2);
     EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 3);
     EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME[1], "A:out");
     EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME[2], "B:out:Vir 2");
     EXPECT_EQ(testCore().midi.MIDIPORT_IN_NAME[3], "E:in");
-    EXPECT_EQ(MIDI_OSX_Module::realSources().size(), 3);
+    EXPECT_EQ(MIDI_OSX_Module::realSources(testCore().midi).size(), 3);
 
     // A device removed and another added: row k is again exactly the endpoint shown on row k.
     midi.backend().setSources({ep("D", "in"), ep("F", "in")});
-    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
     EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 2);
     testCore().midi.MIDI_IN_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
     EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "F:in");
-    ASSERT_TRUE(MIDI_OSX_Module::currentSource().has_value());
-    EXPECT_EQ(MIDI_OSX_Module::currentSource()->model, "F");
+    ASSERT_TRUE(MIDI_OSX_Module::currentSource(testCore().midi).has_value());
+    EXPECT_EQ(MIDI_OSX_Module::currentSource(testCore().midi)->model, "F");
 }
 
 TEST_F(MidiPorts, AtMost128EndpointsAreListed)
 {
     midi.backend().setDestinations(numbered("X", 130));
     midi.backend().setSources(numbered("Y", 200));
-    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
     EXPECT_EQ(testCore().midi.MIDIPORT_OUT_COUNT, 128);
     EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 128);
     EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME.size(), 129);
     EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME[128], "X:Port 127");
-    EXPECT_EQ(MIDI_OSX_Module::realDestinations().size(), 128);
+    EXPECT_EQ(MIDI_OSX_Module::realDestinations(testCore().midi).size(), 128);
     testCore().midi.MIDI_OUT_NUMBER = 127;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedOutput(), 127);
 }
 
@@ -132,39 +133,39 @@ TEST_F(MidiPorts, ActivationsConnectByNumberAndForgetOnMinusOne)
     // Two endpoints with the same display name both appear: the number decides.
     midi.backend().setDestinations({ep("Vir 2", "MIDI"), ep("Vir 2", "MIDI")});
     midi.backend().setSources({ep("Vir 2", "MIDI"), ep("Keys", "MIDI")});
-    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
 
     testCore().midi.MIDI_OUT_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(); // twice: still connected once, to the same row
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices); // twice: still connected once, to the same row
     EXPECT_EQ(midi.backend().connectedOutput(), 1);
     EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Vir 2:MIDI");
 
     testCore().midi.MIDI_KBD_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 1);
     EXPECT_EQ(testCore().midi.MIDI_KBD_STRING, "Keys:MIDI");
 
     // Deactivation disconnects but keeps number and name.
-    MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
+    MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE(testCore().midi);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
     EXPECT_EQ(testCore().midi.MIDI_KBD_STRING, "Keys:MIDI");
 
     testCore().midi.MIDI_OUT_NUMBER = -1;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedOutput(), -1);
     EXPECT_TRUE(testCore().midi.MIDI_OUT_STRING.isEmpty());
-    EXPECT_FALSE(MIDI_OSX_Module::currentDest().has_value());
+    EXPECT_FALSE(MIDI_OSX_Module::currentDest(testCore().midi).has_value());
 
     // A row the listing does not have connects nothing and keeps the name.
     testCore().midi.MIDI_IN_STRING = "Saved:Name";
     testCore().midi.MIDI_IN_NUMBER = 5;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), -1);
     EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "Saved:Name");
 
     // Sending without a destination returns normally and reaches nobody in particular.
-    MIDI_OSX_Module::MSBMIDIActionOutCC(0xB0, 0x63, 0);
+    MIDI_OSX_Module::MSBMIDIActionOutCC(testCore().midi, 0xB0, 0x63, 0);
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sentWithTimes()[0].destination, -1);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B06300"));
@@ -175,8 +176,8 @@ TEST_F(MidiPorts, SendOperationsLeaveWholeThroughTheQueue)
     QByteArray sysex(300, '\x11');
     sysex[0] = '\xF0';
     sysex[299] = '\xF7';
-    MIDI_OSX_Module::MSBMIDIActionOutSYX(sysex);
-    MIDI_OSX_Module::MSBMIDIActionOutPR(0xC0, 5);
+    MIDI_OSX_Module::MSBMIDIActionOutSYX(testCore().midi, sysex);
+    MIDI_OSX_Module::MSBMIDIActionOutPR(testCore().midi, 0xC0, 5);
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 2);
     EXPECT_EQ(midi.sent()[0], sysex);
@@ -187,18 +188,18 @@ TEST_F(MidiPorts, SendOperationsLeaveWholeThroughTheQueue)
 TEST_F(MidiPorts, DeactivatingTheOutputKeepsSendingToItsDestination)
 {
     midi.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("Other", "MIDI In")});
-    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
     testCore().midi.MIDI_OUT_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
 
     MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
     EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, 1);
     EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Other:MIDI In");
-    ASSERT_TRUE(MIDI_OSX_Module::currentDest().has_value());
-    EXPECT_EQ(MIDI_OSX_Module::currentDest()->model, "Other");
+    ASSERT_TRUE(MIDI_OSX_Module::currentDest(testCore().midi).has_value());
+    EXPECT_EQ(MIDI_OSX_Module::currentDest(testCore().midi)->model, "Other");
 
-    MIDI_OSX_Module::MSBMIDIActionOutCC(0xB0, 0x63, 0);
-    MIDI_OSX_Module::MSBMIDIActionOutSYX(bytesFromHex("F0012C06F7"));
+    MIDI_OSX_Module::MSBMIDIActionOutCC(testCore().midi, 0xB0, 0x63, 0);
+    MIDI_OSX_Module::MSBMIDIActionOutSYX(testCore().midi, bytesFromHex("F0012C06F7"));
     midi.flush();
     ASSERT_EQ(midi.sentWithTimes().size(), 2);
     for (const auto& sent : midi.sentWithTimes())
@@ -206,8 +207,8 @@ TEST_F(MidiPorts, DeactivatingTheOutputKeepsSendingToItsDestination)
 
     // The next activation decides again.
     testCore().midi.MIDI_OUT_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MIDI_OSX_Module::MSBMIDIActionOutPR(0xC0, 5);
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
+    MIDI_OSX_Module::MSBMIDIActionOutPR(testCore().midi, 0xC0, 5);
     midi.flush();
     EXPECT_EQ(midi.sentWithTimes().last().destination, 0);
 }
@@ -234,7 +235,7 @@ TEST_F(MidiPorts, StartUpConnectsThePortsWhoseSavedNamesMatch)
         buildFreshCore(); // a fresh run for each case
         testCore().midi.setSetupStatus(&status);
         TestMidi m;
-        MIDI_OSX_Module::setClientOpener([] { return true; });
+        MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; });
         QFile::remove(Declaration_Module::MIDISettingsPath());
         if (c.file)
             saveSettings(c.file);
@@ -243,7 +244,7 @@ TEST_F(MidiPorts, StartUpConnectsThePortsWhoseSavedNamesMatch)
                                 ep("USB", "In", "Vir 2"), ep("Twin", "Port")});
         status.calls.clear();
 
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
         EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, c.in);
         EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, c.out);
         EXPECT_EQ(testCore().midi.MIDI_KBD_NUMBER, c.kbd);
@@ -260,7 +261,7 @@ TEST_F(MidiPorts, StartUpKeepsAnUnmatchedNameAndConnectedNamesBecomeTheCurrentOn
     saveSettings("0\n0\n0\nvir 2:midi out\n\nGone:Port\n");
     midi.backend().setDestinations({ep("Vir 2", "MIDI In")});
     midi.backend().setSources({ep("Vir 2", "MIDI Out")});
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
     EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, -1);
     EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Gone:Port");
     EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "Vir 2:MIDI Out");
@@ -268,8 +269,8 @@ TEST_F(MidiPorts, StartUpKeepsAnUnmatchedNameAndConnectedNamesBecomeTheCurrentOn
 
 TEST_F(MidiPorts, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
 {
-    MIDI_OSX_Module::setClientOpener([] { return false; });
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return false; });
+    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
     ASSERT_EQ(notice.notices.size(), 1);
     const QStringList lines = notice.notices[0].split('\n');
     EXPECT_EQ(lines[0], "Couldn't create a MIDI Client...") << "the text itself, then why";
@@ -279,7 +280,7 @@ TEST_F(MidiPorts, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
 #endif
     EXPECT_EQ(status.calls, QStringList{"SearchForIF"});
     EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, -1);
-    MIDI_Module::Send_CC(0xB0, 1, 2); // sending still returns normally
+    MIDI_Module::Send_CC(testCore().midi, 0xB0, 1, 2); // sending still returns normally
     EXPECT_EQ(midi.sent().size(), 1);
 }
 
@@ -367,10 +368,10 @@ TEST_F(MidiPorts, AJackServerThatNeverAnswersCannotHoldTheStartUp)
         GTEST_SKIP() << "no /dev/shm, where libjack looks for its server";
     SilentJackServer server;
     ASSERT_TRUE(server.listening());
-    MIDI_OSX_Module::setClientOpener(nullptr); // the system's own opener
+    MIDI_OSX_Module::setClientOpener(testCore().midi, nullptr); // the system's own opener
     {
         HangGuard guard(60, "the MIDI start-up with a JACK server that never answers");
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
     }
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("Couldn't create a MIDI Client...\n"));
@@ -383,37 +384,37 @@ TEST_F(MidiPorts, PortChoiceSurvivesARestart)
 {
     midi.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("pro", "Out")});
     midi.backend().setSources({ep("Vir 2", "MIDI Out"), ep("Keys", "Port")});
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
     EXPECT_FALSE(QFile::exists(Declaration_Module::MIDISettingsPath()))
         << "start-up alone writes nothing";
 
     // The user picks ports in the set-up window.
     testCore().midi.MIDI_OUT_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
     testCore().midi.MIDI_IN_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(testCore().midi, testCore().notices);
     testCore().midi.MIDI_KBD_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE(testCore().midi, testCore().notices);
 
     // Next run.
     buildFreshCore();
     TestMidi next;
-    MIDI_OSX_Module::setClientOpener([] { return true; });
+    MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; });
     // The endpoints come back in another order.
     next.backend().setDestinations({ep("pro", "Out"), ep("Vir 2", "MIDI In")});
     next.backend().setSources({ep("Keys", "Port"), ep("Vir 2", "MIDI Out")});
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
     EXPECT_EQ(next.backend().connectedOutput(), 0);
     EXPECT_EQ(next.backend().connectedInput(MidiInPort::Instrument), 1);
     EXPECT_EQ(next.backend().connectedInput(MidiInPort::Keyboard), 0);
-    EXPECT_EQ(MIDI_Module::sysexPieceSize(), 6) << "the output's name begins \"pr\"";
+    EXPECT_EQ(MIDI_Module::sysexPieceSize(testCore().midi), 6) << "the output's name begins \"pr\"";
 }
 
 TEST_F(MidiPorts, ReadEventsReceiveFromTheConnectedPortsOnly)
 {
     midi.backend().setSources({ep("Vir 2", "MIDI Out"), ep("Keys", "Port")});
-    MIDI_OSX_Module::ConnectReadEvents();
-    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_OSX_Module::ConnectReadEvents(testRoad());
+    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
     const QByteArray reply = bytesFromHex("F07E000602012D01000001070000F7");
     const QByteArray keys = bytesFromHex("903C64");
     midi.backend().inject(MidiInPort::Instrument, reply);
@@ -422,9 +423,9 @@ TEST_F(MidiPorts, ReadEventsReceiveFromTheConnectedPortsOnly)
     EXPECT_TRUE(midi.sent().isEmpty());
 
     testCore().midi.MIDI_IN_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(testCore().midi, testCore().notices);
     testCore().midi.MIDI_KBD_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE(testCore().midi, testCore().notices);
     midi.backend().inject(MidiInPort::Instrument, reply);
     EXPECT_EQ(status.calls, QStringList{"StatC: VUD - Vir 2 Module -  OS version: 1.7"})
         << "the instrument's port reaches the dispatcher";

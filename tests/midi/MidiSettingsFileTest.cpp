@@ -85,12 +85,12 @@ TEST_F(MidiSettingsFile, WrittenInTheReadersLayoutAndReadBack)
     session.RealTmCnt = false;
     session.VsysexOn = false;
     testCore().midi.XP_ON = true;
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "W"));
     EXPECT_EQ(fileBytes(path()),
               QString::fromUtf8("1\n0\n-1\nVir 2:MIDI Out\n\nGerät:Ausgang\non\noff\noff\non\n").toUtf8());
 
     buildFreshCore();
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "R"));
     expectRead(current(), {1, 0, -1, "Vir 2:MIDI Out", "", "Gerät:Ausgang", true, false, false, true});
 }
 
@@ -122,7 +122,7 @@ TEST_F(MidiSettingsFile, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
         SCOPED_TRACE(c.what);
         buildFreshCore();
         save(c.text);
-        Declaration_Module::ReadWriteMIDI("R");
+        Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "R");
         expectRead(current(), c.expected);
     }
 }
@@ -131,7 +131,7 @@ TEST_F(MidiSettingsFile, MissingFileChangesNothing)
 {
     testCore().midi.MIDI_IN_STRING = "kept";
     testCore().midi.ClockOn = true;
-    EXPECT_TRUE(Declaration_Module::ReadWriteMIDI("R"));
+    EXPECT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "R"));
     EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "kept");
     EXPECT_TRUE(testCore().midi.ClockOn);
 }
@@ -142,13 +142,13 @@ TEST_F(MidiSettingsFile, DamagedFileIsKeptBesideTheNewOne)
     for (int i = 0; i < 50; ++i)
         damaged += "line\n";
     save(damaged);
-    EXPECT_FALSE(Declaration_Module::ReadWriteMIDI("R"));
+    EXPECT_FALSE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "R"));
     testCore().midi.MIDI_OUT_STRING = "Vir 2:In";
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "W"));
     EXPECT_EQ(fileBytes(path() + ".bak"), damaged);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("vazadidid2.ini.bak"));
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "W"));
     EXPECT_EQ(notice.notices.size(), 1) << "told once";
     EXPECT_EQ(fileBytes(path() + ".bak"), damaged) << "the backup is not replaced by a good file";
 }
@@ -156,9 +156,9 @@ TEST_F(MidiSettingsFile, DamagedFileIsKeptBesideTheNewOne)
 TEST_F(MidiSettingsFile, ANameNeverSpillsIntoTheNextLine)
 {
     testCore().midi.MIDI_IN_STRING = "two\nlines";
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI("W"));
+    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "W"));
     buildFreshCore();
-    Declaration_Module::ReadWriteMIDI("R");
+    Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "R");
     EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "two lines");
     EXPECT_TRUE(testCore().midi.MIDI_KBD_STRING.isEmpty());
 }
@@ -166,7 +166,7 @@ TEST_F(MidiSettingsFile, ANameNeverSpillsIntoTheNextLine)
 TEST_F(MidiSettingsFile, AFailedWriteIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(path())); // a folder where the file should be
-    EXPECT_FALSE(Declaration_Module::ReadWriteMIDI("W"));
+    EXPECT_FALSE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "W"));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("vazadidid2.ini"));
 }
@@ -174,15 +174,15 @@ TEST_F(MidiSettingsFile, AFailedWriteIsReported)
 TEST_F(MidiSettingsFile, SaveWritesOnlyWhatChanged)
 {
     testCore().midi.MIDI_OUT_STRING = "A:b";
-    Declaration_Module::SaveMIDISettings();
+    Declaration_Module::SaveMIDISettings(testCore().midi, testCore().notices);
     ASSERT_TRUE(QFile::exists(path()));
     QFile::remove(path());
     save("hand edited\n");
-    Declaration_Module::SaveMIDISettings(); // nothing changed since the last write
+    Declaration_Module::SaveMIDISettings(testCore().midi, testCore().notices); // nothing changed since the last write
     EXPECT_EQ(fileBytes(path()), "hand edited\n");
     testCore().midi.MIDI_OUT_STRING = "C:d";
-    Declaration_Module::SaveMIDISettings();
-    EXPECT_EQ(fileBytes(path()), Declaration_Module::MIDISettingsText());
+    Declaration_Module::SaveMIDISettings(testCore().midi, testCore().notices);
+    EXPECT_EQ(fileBytes(path()), Declaration_Module::MIDISettingsText(testCore().midi));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/App.h"
+#include "sim/CoreRoad.h"
 #include "Recorders.h"
 #include "SessionView.h"
 #include "FreshCore.h"
@@ -60,7 +61,7 @@ public:
         changes << QStringLiteral("%1:%2=%3").arg(panel).arg(offset).arg(value);
         if (!testCore().editSession.applying())
             if (QrvVirCont* e = testCore().parameters.ParV(offset))
-                MIDI_Module::Send_NRPN(e->description().NRPN, value);
+                MIDI_Module::Send_NRPN(testCore().midi, e->description().NRPN, value);
     }
     QString name, category, slot;
     int shown = 0;
@@ -157,7 +158,7 @@ protected:
         return r;
     }
 
-    void receive(const char* hexPacket) { MIDI_Module::SysexFilter(bytesFromHex(hexPacket)); }
+    void receive(const char* hexPacket) { MIDI_Module::SysexFilter(testRoad(), bytesFromHex(hexPacket)); }
 
     TestMidi midi;
     FakeEditorView view;

@@ -10,11 +10,11 @@
 // Readable failures for texts.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
-// Registers itself on the MIDI session for the life of the test and records every message the user would see.
+// The target of the test Core's notices for the life of the test: records every message the user would see.
 class RecordingNotice final : public platform::UserNotice {
 public:
-    RecordingNotice() { install(this); }
-    ~RecordingNotice() override { install(nullptr); }
+    RecordingNotice() { testCore().notices.setTarget(this); }
+    ~RecordingNotice() override { testCore().notices.setTarget(nullptr); }
     void Notice(const QString& text) override { notices << text; }
     QStringList notices;
 };

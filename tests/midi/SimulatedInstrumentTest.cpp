@@ -1,4 +1,5 @@
 #include "ProtocolFakes.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "protocol/VUD_Protocol.h"
@@ -21,7 +22,7 @@ class EndToEnd : public ProtocolTest {
 protected:
     EndToEnd() : sim(midi.backend(), midi.clock())
     {
-        Sim::connectEditor(midi.backend());
+        Sim::connectEditor(midi.backend(), testRoad());
         midi.clear();
     }
 
@@ -43,7 +44,7 @@ protected:
 TEST_F(EndToEnd, EditBufferRequestBringsTheProgramShownAndConnects)
 {
     sim.sysexPackets = 4; // the dump arrives in several packets
-    VUD_MIDI_Module::Dump_Reqest(6, 0, 0);
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
     EXPECT_EQ(view.onlineMarks, QStringList{"OFF-LINE"});
     settle();
     EXPECT_EQ(sim.received, QList<QByteArray>{bytesFromHex("F0012C06F7")});
@@ -60,7 +61,7 @@ TEST_F(EndToEnd, InquiryNamesTheModel)
                                std::pair{Sim::Model::Other, "Connected - Device Unknown"}}) {
         sim.model = model;
         status.calls.clear();
-        MIDI_Module::Poll();
+        MIDI_Module::Poll(testCore().midi, testCore().editSession);
         settle();
         EXPECT_EQ(status.calls, (QStringList{"SetOffLine", QStringLiteral("StatC:") + text}));
         EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), model != Sim::Model::Other);
@@ -83,7 +84,7 @@ TEST_F(EndToEnd, KnobOnTheInstrumentIsAppliedWithoutEcho)
 TEST_F(EndToEnd, EditsReachTheInstrumentsMemory)
 {
     const auto [nrpn, offset] = knownParameter();
-    MIDI_Module::Send_NRPN(nrpn, 77);
+    MIDI_Module::Send_NRPN(testCore().midi, nrpn, 77);
     P2_program p;
     p.SetData(sim.banks[3][4]);
     p.SetNameA(QStringLiteral("WRITTEN"));
@@ -108,7 +109,7 @@ TEST_F(EndToEnd, ProgramChangeOnTheInstrumentCopiesTheSlot)
 
 TEST_F(EndToEnd, SelectingAProgramBringsItsDump)
 {
-    Program_Module::SelectPrg(4, 11);
+    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 4, 11);
     settle();
     EXPECT_EQ(sim.currentBank, 4);
     EXPECT_EQ(sim.currentProgram, 11);
@@ -123,15 +124,15 @@ TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
     const QByteArray before = testCore().editSession.buffer().Data();
 
     sim.replies = Sim::Replies::Missing;
-    VUD_MIDI_Module::Dump_Reqest(6, 0, 0);
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
     settle();
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
 
     for (Sim::Replies r : {Sim::Replies::Short, Sim::Replies::Foreign}) {
         sim.replies = r;
-        VUD_MIDI_Module::Dump_Reqest(6, 0, 0);
-        MIDI_Module::Poll();
-        VUD_MIDI_Module::Dump_Reqest(5, 2, 2);
+        VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
+        MIDI_Module::Poll(testCore().midi, testCore().editSession);
+        VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 2, 2);
         settle();
         QCoreApplication::processEvents();
         EXPECT_EQ(testCore().editSession.buffer().Data(), before);
@@ -141,7 +142,7 @@ TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
 
     sim.replies = Sim::Replies::Normal;
     sim.replyDelayMs = 500;
-    VUD_MIDI_Module::Dump_Reqest(6, 0, 0);
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
     midi.flush();
     midi.clock().advance(499);
     EXPECT_EQ(sim.deliverDue(), 0);
@@ -161,7 +162,7 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
         void SetStat(const QString& t) override { stat = t; }
         void Fire_Req(int type, int bank, int program) override
         {
-            VUD_MIDI_Module::Dump_Reqest(type, bank, program);
+            VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, type, bank, program);
         }
         void Close() override { open = false; }
         bool open = true;
@@ -170,7 +171,7 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
     testCore().midi.setReceiveSink(&receiveWindow);
     testCore().midi.Receive_TYPE = 3;
     testCore().midi.Receive_ON = true;
-    VUD_MIDI_Module::Dump_Reqest(5, 2, 0);
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 2, 0);
     settle();
     testCore().midi.setReceiveSink(&window);
     EXPECT_EQ(receiveWindow.stat, "Bank U3 Received.");
@@ -183,11 +184,11 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
 
 TEST_F(EndToEnd, PlayListsAndGlobalData)
 {
-    VUD_MIDI_Module::Dump_Reqest(93, 0, 0);
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 93, 0, 0);
     testCore().midi.Win_MIDI_IO = 1;
-    VUD_MIDI_Module::Dump_Reqest(14, 0, 0);
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 14, 0, 0);
     settle();
-    EXPECT_EQ(MIDI_Module::MakePlayListSysex().mid(4, 320), sim.playLists);
+    EXPECT_EQ(MIDI_Module::MakePlayListSysex(testCore().editSession).mid(4, 320), sim.playLists);
     EXPECT_EQ(grids.playListShown, 1);
     EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
 }
@@ -207,7 +208,7 @@ protected:
         midi.backend().setReceiver([this](platform::MidiInPort port, const QByteArray& message) {
             if (port == platform::MidiInPort::Instrument) {
                 handed << message;
-                MIDI_OSX_Module::InPortRead(message);
+                MIDI_OSX_Module::InPortRead(testRoad(), message);
             }
         });
     }
@@ -249,7 +250,7 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
          [&] {
              sim.sysexPackets = 2;
              sim.betweenPieces = realTime;
-             VUD_MIDI_Module::Dump_Reqest(6, 0, 0);
+             VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
              settle();
          }},
     };
@@ -345,7 +346,7 @@ TEST_F(MergedInput, RunningStatusInOnePacketChangesTheParameterSent)
         testCore().editSession.buffer().SetData(before);
         const QByteArray packet = bytesFromHex("B06300620206002611");
         if (direct)
-            MIDI_Module::SysexFilter(packet);
+            MIDI_Module::SysexFilter(testRoad(), packet);
         else
             inject(packet);
         QByteArray expected = before;

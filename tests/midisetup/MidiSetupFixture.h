@@ -1,5 +1,6 @@
 #pragma once
 #include "FreshCore.h"
+#include "sim/CoreRoad.h"
 #include "TestMidi.h"
 #include "controls/MChannelClass.h"
 #include "controls/MSButton.h"
@@ -51,8 +52,9 @@ protected:
         QFile::remove(Declaration_Module::MIDISettingsPath());
         QFile::remove(Declaration_Module::MIDISettingsPath() + QStringLiteral(".bak"));
         testCore().editSession.flags().setInstrumentConnected(false);
-        MIDI_OSX_Module::setClientOpener([] { return true; }); // keep the in-memory backend
-        MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().commands);
+        MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; }); // keep the in-memory backend
+        MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().notices,
+                                  testCore().commands);
     }
     ~MidiSetupTest() override
     {
@@ -67,7 +69,7 @@ protected:
     {
         midi.backend().setSources(sources);
         midi.backend().setDestinations(destinations);
-        MIDI_OSX_Module::Initialize_MIDI_OSX();
+        MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
     }
 
     TestMidi midi;

@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "model/Declaration_Module.h"
 #include "platform/Clock.h"
@@ -18,7 +19,7 @@ protected:
         simClient = qEnvironmentVariable("VIR2_SIM_JACK_CLIENT");
         if (simClient.isEmpty())
             GTEST_SKIP() << "run by the JACK test script only";
-        MIDI_OSX_Module::setClientOpener([] {
+        MIDI_OSX_Module::setClientOpener(testCore().midi, [] {
             auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack,
                                                             MIDI_OSX_Module::clientName());
             if (!backend)
@@ -26,7 +27,7 @@ protected:
             testCore().midi.client.install(std::move(backend), platform::makeSystemClock());
             return true;
         });
-        MIDI_OSX_Module::Initialize_MIDI_OSX(); // no settings file: nothing is connected
+        MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad()); // no settings file: nothing is connected
     }
     void TearDown() override { testCore().midi.client.useInMemoryBackend(); }
 

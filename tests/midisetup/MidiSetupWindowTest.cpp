@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "sim/CoreRoad.h"
 #include "Waits.h"
 #include "SentBytes.h"
 #include "commands/CommandTargets.h"
@@ -35,7 +36,8 @@ TEST_F(MidiSetupWindow, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoices)
     testCore().midi.ClockOn = true;
     MidiSetupWindows::uninstall();
     // Created at start-up, as the application does.
-    MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().commands);
+    MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().notices,
+                                  testCore().commands);
     startUp({endpoint("USB", "In A")}, {endpoint("USB", "Out A")});
     EXPECT_FALSE(window().isVisible());
     ASSERT_TRUE(testCore().commands.invoke(CommandTargets::Target::MidiSetup));
@@ -160,13 +162,14 @@ TEST_F(MidiSetupWindow, APickConnectsAtOncePollsAndIsSavedForTheNextRun)
     MidiSetupWindows::uninstall();
     buildFreshCore();
     midi.connect();
-    MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().commands);
-    MIDI_OSX_Module::setClientOpener([] { return true; });
+    MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().notices,
+                                  testCore().commands);
+    MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; });
     midi.backend().connectOutput(-1);
     midi.backend().connectInput(MidiInPort::Instrument, -1);
     midi.backend().setSources({endpoint("Vir 2", "MIDI Out")});
     midi.backend().setDestinations({endpoint("Other", "Out"), endpoint("Vir 2", "MIDI In")});
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
     EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "Vir 2:MIDI Out");
     EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Vir 2:MIDI In");
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 0);
@@ -255,7 +258,7 @@ TEST_F(MidiSetupWindow, OptionsReachTheModuleAndTheSettingsFile)
         QFile f(Declaration_Module::MIDISettingsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    EXPECT_EQ(written, Declaration_Module::MIDISettingsText());
+    EXPECT_EQ(written, Declaration_Module::MIDISettingsText(testCore().midi));
     const QList<QByteArray> lines = written.split('\n');
     ASSERT_GE(lines.size(), 9);
     EXPECT_EQ(lines[6], "on");
@@ -278,7 +281,7 @@ TEST_F(MidiSetupWindow, OptionsReachTheModuleAndTheSettingsFile)
 
 TEST_F(MidiSetupWindow, WithoutAnyMidiServiceTheWindowWorksAndSaysNotConnected)
 {
-    MIDI_OSX_Module::setClientOpener([] { return false; });
+    MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return false; });
     startUp({}, {});
     window().Show_MIDI_Setup();
     window().Event_Activate();
@@ -294,7 +297,7 @@ TEST_F(MidiSetupWindow, PollShowsWhatAnswersAndIgnoresShortAndForeignReplies)
 {
     startUp({}, {});
     SimulatedInstrument sim(midi.backend(), midi.clock());
-    SimulatedInstrument::connectEditor(midi.backend());
+    SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     window().DisplayDevices();
     struct Case {
         SimulatedInstrument::Model model;

@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "Waits.h"
 #include "SentBytes.h"
@@ -291,7 +292,7 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
 TEST_F(Pianos, IncomingNotesLightTheirKeysOnlyOnTheGlobalChannelAndOnTheKeyboard)
 {
     VPiano& p = piano();
-    MIDI_OSX_Module::ConnectReadEvents();
+    MIDI_OSX_Module::ConnectReadEvents(testRoad());
     const auto receive = [this](const char* bytes) {
         midi.backend().injectAlways(platform::MidiInPort::Instrument, bytesFromHex(bytes));
     };

@@ -1,4 +1,5 @@
 #include "MidiSetupFixture.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "Waits.h"
 #include "midi/MidiSession.h"
@@ -27,7 +28,7 @@ public:
 
 class SliderTimer : public MidiSetupTest {
 protected:
-    SliderTimer() { MIDI_OSX_Module::ConnectReadEvents(); }
+    SliderTimer() { MIDI_OSX_Module::ConnectReadEvents(testRoad()); }
     void receive(const char* hexBytes)
     {
         midi.backend().injectAlways(platform::MidiInPort::Instrument, bytesFromHex(hexBytes));

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "Settle.h"
@@ -44,7 +45,7 @@ protected:
     {
         App::loadParameterMap(testCore());
         ParamControl::install(testCore().parameters); // the patch maker's controls draw themselves
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
                 testCore().editSession.bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));

@@ -2,6 +2,7 @@
 // toolbar, the routing of changed bytes in both layouts, and editing against the simulated
 // instrument.
 #include "FreshCore.h"
+#include "sim/CoreRoad.h"
 #include "Settle.h"
 #include "model/Declaration_Module.h"
 #include "ui/ScreenPixels.h"
@@ -29,7 +30,7 @@ class SeqEditor : public StripTest {
 protected:
     SeqEditor() : sim(midi.backend(), midi.clock())
     {
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     }
     ~SeqEditor() override
     {
@@ -426,7 +427,7 @@ TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
     for (int s = 0; s < 16; ++s)
         sim.editBuffer[768 + 48 + s] = char(10 + s); // slews of track 3
     SeqContainer* seq = openSequencer();
-    VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0);
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestEditBuffer, 0, 0);
     settle();
     ASSERT_EQ(edit().Data(), sim.editBuffer);
     strip->ArrangeMe(SequencerPage);

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/App.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "files/Seq_Module.h"
@@ -66,7 +67,7 @@ protected:
         App::loadParameterMap(testCore());
         QDir(platform::appFolder()).removeRecursively();
         testCore().notices.setTarget(&notice);
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         midi.clear();
     }
     ~TemplateTest() override

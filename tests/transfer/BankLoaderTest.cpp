@@ -39,7 +39,7 @@ protected:
             s += w->PushL(b)->isVisible() ? '1' : '0';
         return s;
     }
-    QList<QByteArray> dumpsQueued() const { return VUD_Format::Q_BANK_Q(); }
+    QList<QByteArray> dumpsQueued() const { return VUD_Format::Q_BANK_Q(testCore().midi); }
 };
 
 // What the loader tells of a file: which banks, how many dumps each, and a play list.

@@ -118,7 +118,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         testCore().editSession.bankImage().setSlot(1, p, program);
         sent.push_back(program->Data());
     }
-    VUD_Format::Format_Program_Bank(1, true);
+    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 1, true);
     testCore().midi.Receive_TYPE = 2;
     M_TRN::ShowMe(testCore().midi, testCore().editSession);
     QPointer<M_TRN> w = M_TRN::existing();

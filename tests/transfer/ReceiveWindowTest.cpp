@@ -296,7 +296,7 @@ TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)
 TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 {
     testCore().midi.Receive_TYPE = 1;
-    VUD_Format::Format_Program_Bank(0, true);
+    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 0, true);
     M_TRN::ShowMe(testCore().midi, testCore().editSession);
     QTest::mouseClick(M_TRN::existing()->StartCom(), Qt::LeftButton);
     ASSERT_TRUE(testCore().midi.Receive_ON);

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/App.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "../midi/Recorders.h"
 #include "Waits.h"
@@ -56,7 +57,7 @@ protected:
         if (!testCore().parameters.ParV(0))
             App::loadParameterMap(testCore());
         resetState();
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         midi.clear();
         sim.sysexPackets = 3; // the dumps arrive in several packets
         // Every slot of the bank image holds a program of its own, distinct from the instrument's.

@@ -33,7 +33,7 @@ protected:
 TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
 {
     speed = 200; // the pauses after each dump pass quickly on the MIDI clock
-    VUD_Format::Format_Program_Bank(1, true);
+    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 1, true);
     M_TRN* w = open(2);
     EXPECT_EQ(w->windowTitle(), "Transmit");
     EXPECT_EQ(w->SType()->text(), "Transmit Program Bank U2");
@@ -47,7 +47,7 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
     ASSERT_TRUE(waitFor([&] { return ended(w); }, 20000)) << w->Stat()->text().toStdString();
     EXPECT_EQ(w->Stat()->text(), "Program Bank 2 Sent!");
     EXPECT_EQ(w->PBar()->value(), 0);
-    EXPECT_EQ(dumpsSent(), VUD_Format::Q_BANK_Q()) << "every dump, whole and in queue order";
+    EXPECT_EQ(dumpsSent(), VUD_Format::Q_BANK_Q(testCore().midi)) << "every dump, whole and in queue order";
     for (int p = 0; p < 99; ++p)
         EXPECT_EQ(sim.banks[1][size_t(p)], slot(1, p)) << p;
     EXPECT_EQ(testCore().midi.client.output().pending(), 0) << "Sent! only once the last has left";
@@ -62,7 +62,7 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
     EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
     EXPECT_FALSE(testCore().midi.Receive_ON);
     EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
-    EXPECT_EQ(VUD_Format::Q_BANK_Q().size(), 99) << "the queue stays for the next caller to replace";
+    EXPECT_EQ(VUD_Format::Q_BANK_Q(testCore().midi).size(), 99) << "the queue stays for the next caller to replace";
 }
 
 // The status line names each dump by the slot and the name it carries, not by its position or
@@ -91,7 +91,7 @@ TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
     frozen = true; // the MIDI clock moves only when the test says
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        VUD_Format::Q_BANK_Q().clear();
+        VUD_Format::Q_BANK_Q(testCore().midi).clear();
         std::vector<std::pair<int, int>> queued;
         if (c.type == 10)
             queued = {{4, 11}, {1, 98}};
@@ -101,7 +101,7 @@ TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
         for (auto [b, s] : queued) {
             P2_program p;
             p.SetData(named(QStringLiteral("SENT %1/%2").arg(b).arg(s)));
-            VUD_Format::Format_Program_Set(p, b, s);
+            VUD_Format::Format_Program_Set(testCore().midi, p, b, s);
         }
         midi.clear();
         M_TRN* w = open(c.type);
@@ -130,7 +130,7 @@ TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
 TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
 {
     frozen = true;
-    VUD_Format::Format_Program_Bank(0, true);
+    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 0, true);
     M_TRN* w = open(1);
     w->HSms()->setValue(0);
     EXPECT_EQ(w->SSms()->text(), "0 mS");
@@ -151,7 +151,7 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
 
 TEST_F(TransmitWindow, AnEmptyQueueEndsAtTheFirstTick)
 {
-    VUD_Format::Q_BANK_Q().clear();
+    VUD_Format::Q_BANK_Q(testCore().midi).clear();
     M_TRN* w = open(3);
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
     EXPECT_EQ(w->PBar()->maximum(), 1);
@@ -159,7 +159,7 @@ TEST_F(TransmitWindow, AnEmptyQueueEndsAtTheFirstTick)
     EXPECT_EQ(w->Stat()->text(), "Program Bank 3 Sent!");
     EXPECT_TRUE(dumpsSent().isEmpty());
     // "Start" again runs the same queue again.
-    VUD_Format::Format_Program_Bank(2, true);
+    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 2, true);
     speed = 200;
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended(w); }, 20000));
@@ -174,7 +174,7 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
 {
     QList<bool> heard;
     const auto listen = [&heard](bool sent) { heard << sent; };
-    VUD_Format::Q_BANK_Q().clear();
+    VUD_Format::Q_BANK_Q(testCore().midi).clear();
     testCore().midi.Receive_TYPE = 1;
     M_TRN::ShowMe(testCore().midi, testCore().editSession, listen);
     M_TRN* w = M_TRN::existing();

@@ -99,11 +99,11 @@ void installUserInterface(Core& core)
     core.commands.setMenuPresenter(&presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
-    MidiSetupWindows::install(core.midi, core.globals, core.editSession, core.commands);
+    MidiSetupWindows::install(core.midi, core.globals, core.editSession, core.notices, core.commands);
     GlobalsWindows::install(core.globals, core.commands);
     MousePad::registerCommand(core.commands, core.quitSaves, core.editSession.flags(), core.parameters);
     PatchMaker::registerCommand(core.commands, core.library, core.editSession, core.parameters, core.settings);
-    SNAP::registerCommand(core.snapshots, core.files, core.editSession, core.commands);
+    SNAP::registerCommand(core.snapshots, core.files, core.editSession, core.midi, core.commands);
     PhanSnd::registerCommand(core.phantoms, core.generator, core.editSession, core.commands, core.notices,
                              core.quitSaves);
     MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run,
@@ -122,7 +122,7 @@ void openMainWindow(Core& core)
     // The editor window opens itself (sized, edit buffer shown, first page) and starts the
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
-    addBankPane(panes, core.editSession, core.commands, core.notices, core.doubleClick);
+    addBankPane(panes, core.editSession, core.midi, core.commands, core.notices, core.doubleClick);
     panes.strip = EditACon::factory({SeqContainer::factory(core.editSession, core.parameters, core.settings),
                                      SeqToolBar::factory(core.editSession, core.commands)});
     panes.splash = IntroCon::factory();
@@ -154,7 +154,7 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
     // The window first: the MIDI client (which may wait for a MIDI service to answer) and the
     // bank files come right after its first frame.
     App::StartHooks windowFirst = hooks;
-    windowFirst.midiStartUp = nullptr;
+    windowFirst.midiStartUp = [] {}; // (an empty hook would open the MIDI client now)
     App::Event_Open(core, windowFirst);
     openMainWindow(core);
     AfterFirstPaint::run(
@@ -228,11 +228,11 @@ void showPreferences(Settings& settings, platform::UserNotice& notice) { PrefWin
 
 void showAbout(PageOpener& pages, bool modal) { About::showWindow(pages, modal); }
 
-void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands, platform::UserNotice& notices,
-                 DoubleClick& clicks)
+void addBankPane(EditorPanes& panes, EditSession& session, MidiSession& midi, CommandRegistry& commands,
+                 platform::UserNotice& notices, DoubleClick& clicks)
 {
-    panes.bank = [&session, &commands, &notices, &clicks](QWidget* parent) {
-        return new PRBK_cont(session, commands, notices, clicks, parent);
+    panes.bank = [&session, &midi, &commands, &notices, &clicks](QWidget* parent) {
+        return new PRBK_cont(session, midi, commands, notices, clicks, parent);
     };
 }
 
@@ -279,7 +279,6 @@ void shutDownForTests()
     MidiSetupWindows::uninstall();
     TemplateWindows::uninstall();
     SingleWindows::destroyAll();
-    platform::UserNotice::install(nullptr);
 }
 
 } // namespace AppShell

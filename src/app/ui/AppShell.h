@@ -4,6 +4,7 @@
 class CommandRegistry;
 class Core;
 class EditSession;
+class MidiSession;
 class DoubleClick;
 class EditX;
 class PageOpener;
@@ -58,10 +59,10 @@ void registerCommands(Core& core);
 // add-to dialog (the shell hands them to the window as it opens it).
 void addGeneratorPanes(EditorPanes& panes, Core& core);
 // The editor window's program browser strip, on the edit session's bank image, its tabs and bank
-// grids running commands of the registry, its grids sharing the double-click test (the shell
+// grids running commands of the registry, a chosen slot selected on the instrument through midi, its grids sharing the double-click test (the shell
 // hands it to the window as it opens it).
-void addBankPane(EditorPanes& panes, EditSession& session, CommandRegistry& commands, platform::UserNotice& notices,
-                 DoubleClick& clicks);
+void addBankPane(EditorPanes& panes, EditSession& session, MidiSession& midi, CommandRegistry& commands,
+                 platform::UserNotice& notices, DoubleClick& clicks);
 
 // Asks the quit question; on quitting (core.run then says so), saves and ends the event loop.
 // Returns whether the application quits.

@@ -333,20 +333,20 @@ void Group_Class::Event_MouseUp(int x, int y)
         MidiSession& midi = midi_;
         if (SliderINX == 1) {
             if (latchOff(Slider1Latch)) {
-                ReleaseSlider_1();
+                ReleaseSlider_1(midi);
                 midi.Slider_1_Value = midi.Slider_1_Pressure = 0;
             }
             Paint_Slider_1();
         } else if (SliderINX == 2) {
             if (latchOff(Slider2Latch)) {
-                ReleaseSlider_2();
+                ReleaseSlider_2(midi);
                 midi.Slider_2_Value = midi.Slider_2_Pressure = 0;
             }
             Paint_Slider_2();
         } else {
             const bool off1 = latchOff(Slider1Latch);
             const bool off2 = latchOff(Slider2Latch);
-            ReleasePad(off1, off2);
+            ReleasePad(midi, off1, off2);
             if (off1)
                 midi.Slider_1_Value = 0;
             if (off2)

@@ -158,9 +158,9 @@ void Group_Class::Slider_MouseDrag(int value, int pressure)
     value = clamp127(value);
     pressure = clamp127(pressure);
     if (SliderINX == 1)
-        CC_Slider_Module::Set_Slider_1(value, pressure, true);
+        CC_Slider_Module::Set_Slider_1(midi_, value, pressure, true);
     else if (SliderINX == 2)
-        CC_Slider_Module::Set_Slider_2(value, pressure, true);
+        CC_Slider_Module::Set_Slider_2(midi_, value, pressure, true);
 }
 
 void Group_Class::Pad_MouseDrag(int x, int y)
@@ -169,8 +169,8 @@ void Group_Class::Pad_MouseDrag(int x, int y)
     const int slider2 = padValue(x);
     if (SliderINX != 3)
         return;
-    CC_Slider_Module::Set_Slider_1(slider1, midi_.Slider_1_Pressure, true);
-    CC_Slider_Module::Set_Slider_2(slider2, midi_.Slider_2_Pressure, true);
+    CC_Slider_Module::Set_Slider_1(midi_, slider1, midi_.Slider_1_Pressure, true);
+    CC_Slider_Module::Set_Slider_2(midi_, slider2, midi_.Slider_2_Pressure, true);
     Paint_Slider_Pad();
 }
 

@@ -220,7 +220,7 @@ bool GlbP2::event(QEvent* event)
 void GlbP2::Event_Activate()
 {
     setFocus();
-    VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestGlobal, 0, 0);
+    VUD_MIDI_Module::Dump_Reqest(globals_.midi(), globals_.session(), VUD_MIDI_Module::RequestGlobal, 0, 0);
 }
 
 void GlbP2::keyPressEvent(QKeyEvent* event)

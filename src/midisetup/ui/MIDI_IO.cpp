@@ -79,10 +79,10 @@ int listedCount(qsizetype offered) { return int(std::min<qsizetype>(offered, MID
 
 } // namespace
 
-MIDI_IO::MIDI_IO(MidiSession& midi, GlobalSettings& globals, EditSession& session)
+MIDI_IO::MIDI_IO(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint),
-      midi_(midi), globals_(globals), session_(session)
+      midi_(midi), globals_(globals), session_(session), notices_(notices)
 {
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(614, 396);
@@ -354,7 +354,7 @@ void MIDI_IO::fillList(QTreeWidget* list, const QStringList& names, int count)
 void MIDI_IO::DisplayDevices()
 {
     MidiSession& midi = midi_;
-    MIDI_OSX_Module::GetDeviceNamesOSX();
+    MIDI_OSX_Module::GetDeviceNamesOSX(midi_);
     {
         // The refill's own selections start no port change.
         EditSession::Applying guard(session_, Origin::Stored);
@@ -381,7 +381,7 @@ void MIDI_IO::DisplayDevices()
             ChKbd->SetValue(false);
         }
     }
-    MIDI_Module::Poll();
+    MIDI_Module::Poll(midi_, session_);
 }
 
 bool MIDI_IO::DeviceList_Changed() const
@@ -393,16 +393,16 @@ bool MIDI_IO::DeviceList_Changed() const
 
 void MIDI_IO::switchKeyboardOff()
 {
-    MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE();
+    MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE(midi_);
     midi_.MIDI_KBD_STRING.clear();
-    Declaration_Module::SaveMIDISettings();
+    Declaration_Module::SaveMIDISettings(midi_, notices_);
 }
 
 void MIDI_IO::applyKeyboardSwitch(int row)
 {
     if (ChKbd->mValue) {
         midi_.MIDI_KBD_NUMBER = row;
-        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE();
+        MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE(midi_, notices_);
     } else {
         switchKeyboardOff();
     }
@@ -419,8 +419,8 @@ void MIDI_IO::cbi_Change()
         ChKbd->SetValue(false);
         switchKeyboardOff();
     }
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
-    MIDI_Module::Poll();
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(midi_, notices_);
+    MIDI_Module::Poll(midi_, session_);
 }
 
 void MIDI_IO::Cbo_Change()
@@ -429,8 +429,8 @@ void MIDI_IO::Cbo_Change()
     if (session_.applying() || row < 0)
         return;
     midi_.MIDI_OUT_NUMBER = row;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MIDI_Module::Poll();
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(midi_, notices_);
+    MIDI_Module::Poll(midi_, session_);
 }
 
 void MIDI_IO::cbk_Change()
@@ -458,7 +458,7 @@ void MIDI_IO::ChKbd_Clicked()
 void MIDI_IO::MIDIClock1_Clicked()
 {
     midi_.ClockOn = MIDIClock1->mValue;
-    Declaration_Module::SaveMIDISettings();
+    Declaration_Module::SaveMIDISettings(midi_, notices_);
 }
 
 void MIDI_IO::MChannel_Changed(int channel) { globals_.SetMidiChan(channel); }
@@ -472,18 +472,18 @@ void MIDI_IO::CheckMS_Action()
 void MIDI_IO::RealCheck_Action()
 {
     midi_.RealTmCnt = RealCheck->isChecked();
-    Declaration_Module::SaveMIDISettings();
+    Declaration_Module::SaveMIDISettings(midi_, notices_);
 }
 
 void MIDI_IO::SysChk_Action()
 {
     midi_.VsysexOn = SysChk->isChecked();
-    Declaration_Module::SaveMIDISettings();
+    Declaration_Module::SaveMIDISettings(midi_, notices_);
 }
 
 // --- link status ---
 
-void MIDI_IO::Gtt_Action() { MIDI_Module::Poll(); }
+void MIDI_IO::Gtt_Action() { MIDI_Module::Poll(midi_, session_); }
 
 void MIDI_IO::showStatus(const QString& text, bool offLine)
 {
@@ -546,4 +546,4 @@ void MIDI_IO::FireSliderCCITimer()
         SliderCCITimer.start();
 }
 
-void MIDI_IO::SliderCCITimer_Action() { CC_Slider_Module::ShowReceived(); }
+void MIDI_IO::SliderCCITimer_Action() { CC_Slider_Module::ShowReceived(midi_); }

@@ -18,6 +18,10 @@ class QPushButton;
 class QTreeWidget;
 class msCheckClass;
 
+namespace platform {
+class UserNotice;
+}
+
 // The "MIDI Setup" window: the instrument's input and output ports and a controller keyboard's
 // port, chosen from lists of the system's MIDI endpoints; the global MIDI channel; clock thru;
 // and the link status, which blinks "Not Connected" until the instrument answers a poll.
@@ -116,12 +120,13 @@ protected:
 
 private:
     friend class SingleWindow<MIDI_IO>;
-    MIDI_IO(MidiSession& midi, GlobalSettings& globals, EditSession& session);
+    MIDI_IO(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices);
 
     MidiSession& midi_;
     GlobalSettings& globals_;
     // Whether data is being applied: the window's own refills then change no port.
     EditSession& session_;
+    platform::UserNotice& notices_; // tells of a MIDI settings file that could not be written
     void build();
     QTreeWidget* makeList();
     void fillList(QTreeWidget* list, const QStringList& names, int count);

@@ -8,11 +8,12 @@
 
 namespace MidiSetupWindows {
 
-void install(MidiSession& midi, GlobalSettings& globals, EditSession& session, CommandRegistry& commands)
+void install(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices,
+             CommandRegistry& commands)
 {
-    MIDI_IO::instance(midi, globals, session);
-    commands.setHandler(CommandTargets::Target::MidiSetup, [&midi, &globals, &session](CommandTargets::Call&) {
-        MIDI_IO::instance(midi, globals, session)->Show_MIDI_Setup();
+    MIDI_IO::instance(midi, globals, session, notices);
+    commands.setHandler(CommandTargets::Target::MidiSetup, [&midi, &globals, &session, &notices](CommandTargets::Call&) {
+        MIDI_IO::instance(midi, globals, session, notices)->Show_MIDI_Setup();
     });
     commands.setHandler(CommandTargets::Target::Piano, [&midi](CommandTargets::Call&) { VPiano::open(midi); });
     commands.setHandler(CommandTargets::Target::PlayNoteON,

@@ -137,7 +137,7 @@ void VPiano::NoteOFF(int note) { GrandP->PaintKeyUP(note - Transp, true); }
 void VPiano::FirePiano(int note, int velocity)
 {
     if (note <= 127)
-        MIDI_Module::Send_CC(0x90 + channel(), note, velocity);
+        MIDI_Module::Send_CC(midi_, 0x90 + channel(), note, velocity);
 }
 
 void VPiano::GrandP_Key_ON(int key)
@@ -156,25 +156,25 @@ void VPiano::GrandP_Key_OFF(int key)
 {
     const int note = key + Transp;
     if (note <= 127)
-        MIDI_Module::Send_CC(0x80 + channel(), note, 0);
+        MIDI_Module::Send_CC(midi_, 0x80 + channel(), note, 0);
 }
 
 void VPiano::ModC11_ValueChanged()
 {
     Stat->setText(QStringLiteral("Modul: %1").arg(ModC11->Value));
-    MIDI_Module::Send_CC(0xB0 + channel(), 1, ModC11->Value);
+    MIDI_Module::Send_CC(midi_, 0xB0 + channel(), 1, ModC11->Value);
 }
 
 void VPiano::WheelC11_ValueChanged()
 {
     Stat->setText(QStringLiteral("Pitch: %1").arg(WheelC11->Value));
-    MIDI_Module::Send_CC(0xE0 + channel(), 0, WheelC11->Value);
+    MIDI_Module::Send_CC(midi_, 0xE0 + channel(), 0, WheelC11->Value);
 }
 
 void VPiano::WheelC11_MouseUp()
 {
     WheelC11->SetValue(64);
-    MIDI_Module::Send_CC(0xE0 + channel(), 0, 64);
+    MIDI_Module::Send_CC(midi_, 0xE0 + channel(), 0, 64);
 }
 
 // --- channel, velocity and octave ---

@@ -7,15 +7,15 @@
 
 namespace Declaration_Module {
 
-int PopCatMenu(const QString& tag, int bank, int program)
+int PopCatMenu(EditSession& session, const QString& tag, int bank, int program)
 {
-    const Vir2Module::MenuItem root = PopCatMenuItems(session().categoryNames());
+    const Vir2Module::MenuItem root = PopCatMenuItems(session.categoryNames());
     // Popped up through the presenter of the entries the edit buffer is shown in.
-    const ParameterEntries* shown = session().entries();
+    const ParameterEntries* shown = session.entries();
     const int chosen = shown ? shown->valueMenus().popUp(root, 0) : -1;
     if (!root.offers(chosen))
         return -1;
-    ApplyCatChoice(session(), tag, chosen, bank, program);
+    ApplyCatChoice(session, tag, chosen, bank, program);
     return chosen;
 }
 

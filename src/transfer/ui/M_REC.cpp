@@ -159,7 +159,7 @@ void M_REC::Timer1_Action() { sendStored(); }
 void M_REC::sendStored()
 {
     timerREC_->start();
-    VUD_MIDI_Module::Dump_Reqest(int(FireReq), int(FireHH), int(FireLL));
+    VUD_MIDI_Module::Dump_Reqest(midi_, session_, int(FireReq), int(FireHH), int(FireLL));
 }
 
 void M_REC::TimerREC_Action()
@@ -204,6 +204,6 @@ void M_REC::Event_Close()
     midi_.Receive_ON = false;
     midi_.Receive_TYPE = 0;
     // A dump still on its way is not taken into the bank any more.
-    VUD_MIDI_Module::clearPendingProgramRequest();
+    VUD_MIDI_Module::clearPendingProgramRequest(midi_);
     midi_.setReceiveSink(nullptr);
 }

@@ -132,7 +132,7 @@ void M_TRN::StartCom_Click()
     midi_.Receive_ON = true;
     TRNINcR = 1;
     stat_->setText(QStringLiteral("Check MIDI Communication"));
-    pBar_->setMaximum(int(VUD_Format::Q_BANK_Q().size()) + 1);
+    pBar_->setMaximum(int(VUD_Format::Q_BANK_Q(midi_).size()) + 1);
     pBar_->setValue(0);
     timer1_->start();
     startCom_->setEnabled(false);
@@ -156,7 +156,7 @@ void M_TRN::Timer1_Action()
     auto& client = midi_.client;
     if (!client.output().idle())
         return;
-    const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q();
+    const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q(midi_);
     if (TRNINcR >= queue.size() + 1) {
         finish(type == 10 ? QStringLiteral("Program Banks Sent!")
                           : QStringLiteral("Program Bank %1 Sent!").arg(type));
@@ -174,7 +174,7 @@ void M_TRN::Timer1_Action()
         slot = QStringLiteral("%1 :%2").arg(label).arg(program + 1, 2, 10, QLatin1Char('0'));
     }
     stat_->setText(QStringLiteral("Transmiting Program: %1 %2").arg(slot, nameInDump(dump)));
-    MIDI_Module::Send_sysex(dump);
+    MIDI_Module::Send_sysex(midi_, dump);
     pBar_->setValue(pBar_->value() + 1);
     ++TRNINcR;
     if (!midi_.Receive_ON) {

@@ -113,7 +113,7 @@ void M_UP::feed()
     const platform::OutputQueue& queue = midi_.client.output();
     while (nextPiece_ < image.size() && queue.pending() < QueuedPieces) {
         const qsizetype end = OsUpdateImage::PieceEnd(image, nextPiece_);
-        MIDI_Module::Send_sysex(image.mid(nextPiece_, end - nextPiece_));
+        MIDI_Module::Send_sysex(midi_, image.mid(nextPiece_, end - nextPiece_));
         nextPiece_ = end;
     }
 }

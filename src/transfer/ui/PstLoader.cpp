@@ -149,7 +149,7 @@ void PstLoader::PushA_Action(int dest)
 {
     if (selPBN_ < 0 || dest < 0 || dest > 3)
         return;
-    if (data_.LoadBank(session_, selPBN_, dest) == 0)
+    if (data_.LoadBank(midi_, session_, selPBN_, dest) == 0)
         return;
     midi_.Receive_TYPE = 10;
     M_TRN::ShowMe(midi_, session_);
@@ -158,7 +158,7 @@ void PstLoader::PushA_Action(int dest)
 void PstLoader::ButApp_Action()
 {
     PushPL_Action();
-    if (data_.LoadAll(session_) == 0)
+    if (data_.LoadAll(midi_, session_) == 0)
         return;
     midi_.Receive_TYPE = 10;
     M_TRN::ShowMe(midi_, session_);
@@ -169,8 +169,8 @@ void PstLoader::PushPL_Action()
     const QByteArray& list = data_.PlyListData();
     if (list.isEmpty())
         return;
-    VUD_MIDI_Module::PlyList_Dump(list);
-    MIDI_Module::Send_sysex(list);
+    VUD_MIDI_Module::PlyList_Dump(session_, list);
+    MIDI_Module::Send_sysex(midi_, list);
 }
 
 namespace VUD_FileL_Module {

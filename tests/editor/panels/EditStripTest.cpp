@@ -375,7 +375,7 @@ TEST_F(StripTest, SliderLedsLightByThreshold)
         int value, leds;
     } const cases[] = {{0, 0}, {12, 1}, {13, 2}, {113, 8}, {114, 9}, {127, 9}};
     for (const Case& c : cases) {
-        CC_Slider_Module::Set_Slider_1(c.value, 0, false);
+        CC_Slider_Module::Set_Slider_1(testCore().midi, c.value, 0, false);
         EXPECT_EQ(lit(), c.leds) << c.value;
     }
     EXPECT_TRUE(sent().isEmpty());

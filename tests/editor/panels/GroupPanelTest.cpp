@@ -2,6 +2,7 @@
 // on hidden entries, the tempo knob of the tall sequencer panel, programs received from the
 // instrument, and pictures of every panel in the build folder.
 #include "FreshCore.h"
+#include "sim/CoreRoad.h"
 #include "PanelFixture.h"
 #include "midi/VUD_MIDI_Module.h"
 #include "model/Declaration_Module.h"
@@ -247,7 +248,7 @@ TEST_F(GroupPanel, AReceivedProgramRepaintsEveryVisiblePanel)
         ASSERT_TRUE(changed.count(i)) << "panel " << i;
     }
     clearSent();
-    VUD_MIDI_Module::MIDIExclRec(SimulatedInstrument::editBufferDump(record));
+    VUD_MIDI_Module::MIDIExclRec(testRoad(), SimulatedInstrument::editBufferDump(record));
     ASSERT_EQ(edit().Data(), record);
 
     for (const auto& [i, n] : changed) {

@@ -1,6 +1,7 @@
 // The edit strip against the simulated instrument: the instrument's edit buffer shows on the
 // panels, and edits made on any page end up in the instrument's memory.
 #include "Settle.h"
+#include "sim/CoreRoad.h"
 #include "StripFixture.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/Program_Module_midi.h"
@@ -15,7 +16,7 @@ class StripWithInstrument : public StripTest {
 protected:
     StripWithInstrument() : sim(midi.backend(), midi.clock())
     {
-        SimulatedInstrument::connectEditor(midi.backend());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     }
     ~StripWithInstrument() override
     {
@@ -63,7 +64,7 @@ TEST_F(StripWithInstrument, TheInstrumentsEditBufferShowsOnEveryPanel)
     }
     sim.editBuffer[196] = char(77); // the amplifier's attack handle
 
-    VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0);
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestEditBuffer, 0, 0);
     settle();
     ASSERT_EQ(edit().Data(), sim.editBuffer);
     EXPECT_EQ(strip->EnvA(2)->ValueX[1], 77);
@@ -89,7 +90,7 @@ TEST_F(StripWithInstrument, TheInstrumentsEditBufferShowsOnEveryPanel)
 TEST_F(StripWithInstrument, EditsOnEveryPageReachTheInstrument)
 {
     EditACon* strip = openStrip(1400);
-    VUD_MIDI_Module::Dump_Reqest(VUD_MIDI_Module::RequestEditBuffer, 0, 0);
+    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestEditBuffer, 0, 0);
     settle();
     ASSERT_EQ(edit().Data(), sim.editBuffer);
 

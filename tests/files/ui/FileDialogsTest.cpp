@@ -261,7 +261,7 @@ TEST_F(FileDialogs, FilesDroppedOnTheEditorPage)
 
 TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
 {
-    BankLista_cont holder(testCore().editSession, testCore().commands, testCore().notices, testCore().doubleClick);
+    BankLista_cont holder(testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().doubleClick);
     testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
     const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
     testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));

@@ -1,6 +1,7 @@
 // Mouse input on the parameter controls, through real widgets: what each press, drag, release,
 // double click and wheel step sends, and what it leaves alone.
 #include "FreshCore.h"
+#include "sim/CoreRoad.h"
 #include "ParamUiFixture.h"
 #include "Waits.h"
 
@@ -259,7 +260,7 @@ TEST_F(ParamInput, ValueFromTheInstrumentRepaintsAndSendsNothing)
     // The instrument reports a new value as an NRPN: the receive path applies it to the edit
     // buffer and the control under the echo guard, and the panel holding the control shows it.
     for (const QByteArray& message : nrpn(209, 100))
-        MIDI_Module::SysexFilter(message);
+        MIDI_Module::SysexFilter(testRoad(), message);
     EXPECT_FALSE(testCore().editSession.applying());
     h->update();
     const QImage after = h->grab().toImage();

@@ -162,7 +162,7 @@ TEST_F(ParamMenus, MenuOpensAtTheClick)
     // A category menu asked for by a click elsewhere opens there.
     ParamControl::setPopupPosition(QPoint(300, 40));
     answers.dismissMenu();
-    Declaration_Module::PopCatMenu(QStringLiteral("ED"), 0, 0);
+    Declaration_Module::PopCatMenu(testCore().editSession, QStringLiteral("ED"), 0, 0);
     ASSERT_EQ(watcher.shownAt.size(), 2);
     EXPECT_EQ(watcher.shownAt.last(), QPoint(300, 40));
 }
@@ -171,7 +171,7 @@ TEST_F(ParamMenus, CategoryMenuActsByItsTag)
 {
     ParamControl::setPopupPosition(QPoint(200, 200));
     answers.chooseMenuItem(testCore().editSession.categoryNames()[5]);
-    EXPECT_EQ(Declaration_Module::PopCatMenu(QStringLiteral("ED"), 0, 0), 5);
+    EXPECT_EQ(Declaration_Module::PopCatMenu(testCore().editSession, QStringLiteral("ED"), 0, 0), 5);
     ASSERT_TRUE(answers.allAnswered());
     const QStringList items = answers.seen().first().split(QLatin1Char('\n'));
     EXPECT_EQ(items.size(), 26);
@@ -187,12 +187,12 @@ TEST_F(ParamMenus, CategoryMenuActsByItsTag)
     // The rename dialog's tag only reports the choice.
     midi.clear();
     answers.chooseMenuItem(testCore().editSession.categoryNames()[7]);
-    EXPECT_EQ(Declaration_Module::PopCatMenu(QStringLiteral("RN"), 0, 0), 7);
+    EXPECT_EQ(Declaration_Module::PopCatMenu(testCore().editSession, QStringLiteral("RN"), 0, 0), 7);
     EXPECT_EQ(editByte(377), 5);
     EXPECT_TRUE(sent().isEmpty());
 
     answers.dismissMenu();
-    EXPECT_EQ(Declaration_Module::PopCatMenu(QStringLiteral("ED"), 0, 0), -1);
+    EXPECT_EQ(Declaration_Module::PopCatMenu(testCore().editSession, QStringLiteral("ED"), 0, 0), -1);
     EXPECT_EQ(editByte(377), 5);
     EXPECT_TRUE(sent().isEmpty());
 }

@@ -71,7 +71,7 @@ SimulatedInstrument::~SimulatedInstrument()
         backend_->setListener(nullptr);
 }
 
-void SimulatedInstrument::connectEditor(platform::InMemoryMidiBackend& backend)
+void SimulatedInstrument::connectEditor(platform::InMemoryMidiBackend& backend, const MidiRoad& road)
 {
     platform::MidiEndpoint in, out;
     in.model = out.model = QStringLiteral("Vir 2");
@@ -79,12 +79,12 @@ void SimulatedInstrument::connectEditor(platform::InMemoryMidiBackend& backend)
     out.name = QStringLiteral("MIDI Out");
     backend.setDestinations({in});
     backend.setSources({out});
-    MIDI_OSX_Module::ConnectReadEvents();
-    MIDI_OSX_Module::GetDeviceNamesOSX();
-    MidiSession::current().MIDI_OUT_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE();
-    MidiSession::current().MIDI_IN_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE();
+    MIDI_OSX_Module::ConnectReadEvents(road);
+    MIDI_OSX_Module::GetDeviceNamesOSX(road.midi);
+    road.midi.MIDI_OUT_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(road.midi, road.notices);
+    road.midi.MIDI_IN_NUMBER = 0;
+    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(road.midi, road.notices);
 }
 
 QByteArray SimulatedInstrument::programDump(int bank, int program, const QByteArray& record)

@@ -1,4 +1,6 @@
 #pragma once
+#include "midi/MidiRoad.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -33,9 +35,10 @@ public:
     SimulatedInstrument(platform::InMemoryMidiBackend& backend, const platform::Clock& clock);
     ~SimulatedInstrument();
 
-    // Lists the instrument's two ports ("Vir 2:MIDI In", "Vir 2:MIDI Out") on the backend and
-    // connects the editor's output and instrument input to them, as the MIDI start-up does.
-    static void connectEditor(platform::InMemoryMidiBackend& backend);
+    // Lists the instrument's two ports ("Vir 2:MIDI In", "Vir 2:MIDI Out") on the backend (the
+    // one installed in the road's MIDI session) and connects the editor's output and instrument
+    // input to them, as the MIDI start-up does; what comes in reaches the road's sessions.
+    static void connectEditor(platform::InMemoryMidiBackend& backend, const MidiRoad& road);
 
     // Where the instrument's messages go, one packet each (set by the in-memory constructor).
     void setOutput(Output output) { output_ = std::move(output); }

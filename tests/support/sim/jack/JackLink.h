@@ -1,5 +1,6 @@
 #pragma once
 #include "midi/Declaration_Module_midi.h"
+#include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/AtomicFile.h"
@@ -18,14 +19,14 @@ inline bool startMidiOnJackWithInstrument(const QString& simClient)
     if (!platform::writeFileAtomically(Declaration_Module::MIDISettingsPath(),
                                        QStringLiteral("0\n0\n0\n%1-out:MIDI Out\n\n%1:MIDI In\n").arg(simClient).toUtf8()))
         return false;
-    MIDI_OSX_Module::setClientOpener([] {
+    MIDI_OSX_Module::setClientOpener(testCore().midi, [] {
         auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack, MIDI_OSX_Module::clientName());
         if (!backend)
             return false;
         testCore().midi.client.install(std::move(backend), platform::makeSystemClock());
         return true;
     });
-    MIDI_OSX_Module::Initialize_MIDI_OSX();
+    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
     return true;
 }
 
