@@ -19,6 +19,8 @@
 #include "globals/GlobalSettings.h"
 #include "params/ParameterEntries.h"
 
+#include <memory>
+
 // The editor's session: one object of each kind of state the editor keeps while it runs, each
 // holding its state as members. Members are declared in dependency order: an object is declared
 // below every object it is handed in its constructor, so it is built after them and destroyed
@@ -84,4 +86,8 @@ public:
     Snapshots snapshots{editSession.flags()};
     // The generator's offspring, Top Offspring list and morph steps, and its random source.
     Generator generator;
+
+    // The shell's own objects for this session (its message box, popup menus and quit filter),
+    // which the shell makes as it installs its user interface; declared last, so they go first.
+    std::shared_ptr<void> shell;
 };

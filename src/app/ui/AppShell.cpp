@@ -87,16 +87,22 @@ private:
     Core& core_;
 };
 
-// The message boxes, keeping their answers in the session's flags.
-std::unique_ptr<DialogNotice> notice;
-MenuPresenterQt presenter;
-QuitRequestFilter* quitFilter = nullptr;
+// The shell's own objects for one session: the message boxes (keeping their answers in the
+// session's flags), the popup menus and the filter that turns the system's quit into the quit
+// question of the session.
+struct ShellParts {
+    explicit ShellParts(Core& core) : notice(core.editSession.flags()), quitFilter(core) {}
+    DialogNotice notice;
+    MenuPresenterQt presenter;
+    QuitRequestFilter quitFilter;
+};
+
 void installUserInterface(Core& core)
 {
     registerCommands(core);
-    notice = std::make_unique<DialogNotice>(core.editSession.flags());
-    core.notices.setTarget(notice.get());
-    core.commands.setMenuPresenter(&presenter);
+    auto parts = std::make_shared<ShellParts>(core);
+    core.notices.setTarget(&parts->notice);
+    core.commands.setMenuPresenter(&parts->presenter);
     MenuBarApp::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
     MidiSetupWindows::install(core.midi, core.globals, core.editSession, core.notices, core.commands);
@@ -111,10 +117,9 @@ void installUserInterface(Core& core)
     FileCommands::install(core.commands, core.files, core.library, core.templates);
     TransferMenus::install(core.commands, core.midi, core.editSession, core.notices, core.files);
     TemplateWindows::install(core.commands, core.templates, core.editSession, core.notices, core.quitSaves);
-    // The filter asks the quit question of this run's session.
-    delete quitFilter;
-    quitFilter = new QuitRequestFilter(core);
-    qApp->installEventFilter(quitFilter);
+    // The filter asks the quit question of this run's session; an earlier session's parts go.
+    qApp->installEventFilter(&parts->quitFilter);
+    core.shell = std::move(parts);
 }
 
 void openMainWindow(Core& core)
@@ -271,9 +276,6 @@ bool requestQuit(Core& core)
 
 void shutDownForTests()
 {
-    // The filter holds this run's session, which goes after the test.
-    delete quitFilter;
-    quitFilter = nullptr;
     EditX::destroyInstance();
     GlobalsWindows::uninstall();
     MidiSetupWindows::uninstall();

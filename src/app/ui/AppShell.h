@@ -68,7 +68,8 @@ void addBankPane(EditorPanes& panes, EditSession& session, MidiSession& midi, Co
 // Returns whether the application quits.
 bool requestQuit(Core& core);
 
-// Closes and deletes the windows and puts every installed interface back.
+// Closes and deletes the windows (the shell's message box, popup menus and quit filter go with
+// the session's Core).
 void shutDownForTests();
 
 } // namespace AppShell
