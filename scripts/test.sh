@@ -4,7 +4,8 @@
 # at -O1 with line tables only).
 # With CI=true (a fresh clone, a cold compiler cache) the build is made for one run: libraries
 # and test programs as unity builds, no debug information and no benchmarks (nothing here runs
-# them). Each phase's time is printed at its end, and the whole run's at the very end.
+# them), and the sanitizer pass compiles at -O0. Each phase's time is printed at its end, and the
+# whole run's at the very end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 trap 'echo "test.sh: total $SECONDS s ($((SECONDS / 60)) min $((SECONDS % 60)) s)"' EXIT
@@ -19,7 +20,7 @@ asan_args=(-DVIR2_SANITIZE=ON -DVIR2_WITH_UI=OFF -DVIR2_BENCH=OFF)
 if [ "${CI:-}" = true ]; then
   main_args=(-DVIR2_UNITY_LIBS=ON -DVIR2_UNITY_TESTS=ON -DVIR2_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
   asan_args+=(-DVIR2_UNITY_LIBS=ON -DVIR2_UNITY_TESTS=ON)
-  asan_flags="-O1 -DNDEBUG"
+  asan_flags="-O0 -DNDEBUG" # compiles in two thirds of the time; the core tests take as long
 fi
 asan_args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$asan_flags")
 
