@@ -123,7 +123,8 @@ void Event_Open(Core& core, const StartHooks& hooks)
         names[24] = QStringLiteral("Pads");
         names[25] = QStringLiteral("Arpeggiator");
     });
-    MidiStartUp(core, hooks);
+    if (!hooks.midiStartUpLater)
+        MidiStartUp(core, hooks);
     step("windowless commands", [&core] {
         // The edit-buffer request needs no window: it is the MIDI layer's own.
         core.commands.setHandler(CommandTargets::Target::RequestEditBuffer,

@@ -25,6 +25,8 @@ namespace App {
 struct StartHooks {
     std::function<void()> buildKnobFilm; // draws the knob film strip (widgets)
     std::function<void()> midiStartUp;   // reads the MIDI settings file and opens the ports
+    // Event_Open leaves the MIDI start-up to a later MidiStartUp (once the window is on the screen).
+    bool midiStartUpLater = false;
 };
 // The default hooks: no knob film (no widgets here); no MIDI start-up hook, so the start-up runs
 // the MIDI layer's on the Core.
@@ -48,7 +50,7 @@ void Event_Open(Core& core, const StartHooks& hooks = defaultStartHooks());
 void StartMeUp(Core& core, const StartHooks& hooks = defaultStartHooks());
 // The MIDI start-up step alone (hooks.midiStartUp, or the MIDI layer's when it is empty; a failure
 // noted as Event_Open notes it): for a start that opens the MIDI client once the editor window is
-// on the screen, and so runs Event_Open with a hook that does nothing.
+// on the screen, and so runs Event_Open with midiStartUpLater set.
 void MidiStartUp(Core& core, const StartHooks& hooks);
 
 // Reads the user and factory bank files into the bank image, once per run (as `state` records);

@@ -159,7 +159,7 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
     // The window first: the MIDI client (which may wait for a MIDI service to answer) and the
     // bank files come right after its first frame.
     App::StartHooks windowFirst = hooks;
-    windowFirst.midiStartUp = [] {}; // (an empty hook would open the MIDI client now)
+    windowFirst.midiStartUpLater = true;
     App::Event_Open(core, windowFirst);
     openMainWindow(core);
     AfterFirstPaint::run(
