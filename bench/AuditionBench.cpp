@@ -11,18 +11,19 @@
 #include "UiBenchSupport.h"
 #include "app/App.h"
 #include "app/Core.h"
-#include "controls/QrvGridCont.h"
-#include "generator/GeneratParClass.h"
-#include "generator/ui/SndMutCont.h"
-#include "generator/ui/SndMutList.h"
-#include "midi/Declarations.h"
-#include "model/Declaration_Module.h"
-#include "params/Vir2Module.h"
+#include "controls/ProgramGrid.h"
+#include "generator/BreedingTable.h"
+#include "generator/ui/GeneticsPane.h"
+#include "generator/ui/GeneticsList.h"
+#include "midi/ControllerNames.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
+#include "params/ParameterMap.h"
 #include "platform/InMemoryMidiBackend.h"
 #include "midi/MidiSession.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QApplication>
@@ -68,42 +69,42 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     App::loadParameterMap(core);
     core.editSession.flags().liveEdit = true;
     for (int p = 0; p < 2; ++p) {
-        auto program = std::make_shared<P2_program>();
-        program->SetData(Declaration_Module::makeBasicProgram());
-        program->SetNameA(QStringLiteral("Parent %1").arg(p + 1));
+        auto program = std::make_shared<Program>();
+        program->setRecord(InitialProgram::makeBasicProgram());
+        program->setName(QStringLiteral("Parent %1").arg(p + 1));
         core.editSession.bankImage().setSlot(0, p, program);
     }
-    SndMutCont panel(GeneratorPaneContext{core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters, {}});
+    GeneticsPane panel(GeneratorPaneContext{core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters, {}});
     panel.show();
-    panel.OpenMe();
+    panel.prepare();
     UiBench::waitForFirstPaint(&panel);
-    panel.AutoA->setChecked(false);
-    const int rowHeight = panel.PrGM->model().RowHeight;
-    click(panel.PrGM, QPoint(30, rowHeight / 2));
-    click(panel.PrGD, QPoint(30, rowHeight + rowHeight / 2));
-    panel.AutoA->setChecked(true);
+    panel.autoAudition->setChecked(false);
+    const int rowHeight = panel.motherGrid->model().rowHeight;
+    click(panel.motherGrid, QPoint(30, rowHeight / 2));
+    click(panel.fatherGrid, QPoint(30, rowHeight + rowHeight / 2));
+    panel.autoAudition->setChecked(true);
 
-    const qint64 pauseMs = platform::OutputQueue::gapAfter(QByteArray(VUD_Protocol::EditBufferDumpSize, char(0xF0)), 3);
+    const qint64 pauseMs = platform::OutputQueue::gapAfter(QByteArray(SysexProtocol::EditBufferDumpSize, char(0xF0)), 3);
     int dumps = 0;
     backend.setListener([&](const QByteArray& m) {
         sim.receive(m);
-        dumps += VUD_Protocol::classify(m) == VUD_Protocol::Kind::EditBufferDump;
+        dumps += SysexProtocol::classify(m) == SysexProtocol::Kind::EditBufferDump;
     });
     for (auto _ : state) {
-        panel.Generate(GeneratParClass::Random); // a fresh list
-        const QByteArray last = core.generator.MW_Kid[Offspring - 1]->GetData();
+        panel.breed(BreedingTable::Random); // a fresh list
+        const QByteArray last = core.generator.offspring[Offspring - 1]->recordCopy();
         for (int k = 0; k < Offspring - 1; ++k)
-            if (core.generator.MW_Kid[std::size_t(k)]->GetData() == last)
+            if (core.generator.offspring[std::size_t(k)]->recordCopy() == last)
                 state.SkipWithError("two offspring are alike: the last one cannot be told");
         clock.advance(10 * pauseMs); // whatever an earlier walk left has gone
         dumps = 0;
         int presses = 0;
-        for (; presses < 2 * Offspring && panel.Kids->currentRow() < Offspring - 1; ++presses) {
+        for (; presses < 2 * Offspring && panel.offspringList->currentRow() < Offspring - 1; ++presses) {
             if (presses > 0)
                 clock.advance(pressEveryMs);
-            pressDown(panel.Kids);
+            pressDown(panel.offspringList);
         }
-        if (panel.Kids->currentRow() != Offspring - 1) {
+        if (panel.offspringList->currentRow() != Offspring - 1) {
             state.SkipWithError("the Down key did not reach the last offspring");
             break;
         }

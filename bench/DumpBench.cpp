@@ -1,13 +1,14 @@
-#include "model/Declaration_Module.h"
-#include "model/P2_program.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
+#include "model/Program.h"
 
 #include <benchmark/benchmark.h>
 
 static void BM_BuildProgramDump(benchmark::State& state)
 {
-    P2_program program;
-    program.SetData(Declaration_Module::makeBasicProgram());
+    Program program;
+    program.setRecord(InitialProgram::makeBasicProgram());
     for (auto _ : state)
-        benchmark::DoNotOptimize(program.Format_Program_ROM(4, 0));
+        benchmark::DoNotOptimize(program.programDumpFor(4, 0));
 }
 BENCHMARK(BM_BuildProgramDump);

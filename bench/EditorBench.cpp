@@ -5,9 +5,9 @@
 #include "app/Core.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
-#include "editor/EditX.h"
-#include "model/Declaration_Module.h"
-#include "params/Vir2Module.h"
+#include "editor/EditorWindow.h"
+#include "model/SessionAccess.h"
+#include "params/ParameterMap.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,7 +20,7 @@ namespace {
 
 void closeWindow()
 {
-    EditX::destroyInstance();
+    EditorWindow::destroyInstance();
     QCoreApplication::processEvents();
 }
 
@@ -60,11 +60,11 @@ BENCHMARK(BM_OpenMainWindowCold)->Unit(benchmark::kMillisecond);
 // picture of the window's size.
 void BM_FullRepaint(benchmark::State& state)
 {
-    EditX* w = UiBench::openWindow();
+    EditorWindow* w = UiBench::openWindow();
     QImage target(w->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         EditSession& session = UiBench::core().editSession;
-        session.buffer().Display_Sound(session);
+        session.buffer().showAsStored(session);
         w->render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }

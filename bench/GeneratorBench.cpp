@@ -1,10 +1,10 @@
 #include "app/App.h"
 #include "app/Core.h"
-#include "generator/GeneratParClass.h"
+#include "generator/BreedingTable.h"
 #include "generator/Generator.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "params/ParamDescription.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterMap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,18 +12,18 @@ namespace {
 
 QByteArray recordWithin(int seed)
 {
-    QByteArray r(P2_program::RecordSize, '\0');
+    QByteArray r(Program::RecordSize, '\0');
     for (int i = 0; i < r.size(); ++i) {
-        const ParamDescription* e = Vir2Module::Description(i);
-        r[i] = char(e->Min + (i * 7 + seed) % (e->Max - e->Min + 1));
+        const ParamDescription* e = ParameterMap::description(i);
+        r[i] = char(e->minValue + (i * 7 + seed) % (e->maxValue - e->minValue + 1));
     }
     return r;
 }
 
-P2_programPtr program(const QByteArray& record)
+ProgramPtr program(const QByteArray& record)
 {
-    auto p = std::make_shared<P2_program>();
-    p->SetData(record);
+    auto p = std::make_shared<Program>();
+    p->setRecord(record);
     return p;
 }
 
@@ -45,21 +45,21 @@ Core& prepare()
 void BM_Breed99(benchmark::State& state)
 {
     Core& core = prepare();
-    GeneratParClass gen;
+    BreedingTable gen;
     for (auto _ : state)
-        benchmark::DoNotOptimize(gen.Generate_P2(core.generator, core.editSession.bankImage(), core.notices, state.range(0), 0, 0, 0, 1));
+        benchmark::DoNotOptimize(gen.breed(core.generator, core.editSession.bankImage(), core.notices, state.range(0), 0, 0, 0, 1));
 }
-BENCHMARK(BM_Breed99)->Arg(GeneratParClass::Mix)->Arg(GeneratParClass::Morph)->Arg(GeneratParClass::Random);
+BENCHMARK(BM_Breed99)->Arg(BreedingTable::Mix)->Arg(BreedingTable::Morph)->Arg(BreedingTable::Random);
 
 // All 101 morph steps over all 299 rows.
 void BM_Morph101(benchmark::State& state)
 {
     Core& core = prepare();
-    GeneratParClass gen;
-    gen.MOM_P2 = program(recordWithin(3));
-    gen.DAD_P2 = program(recordWithin(40));
+    BreedingTable gen;
+    gen.morphFrom = program(recordWithin(3));
+    gen.morphTo = program(recordWithin(40));
     for (auto _ : state)
-        benchmark::DoNotOptimize(gen.Morph_Function(core.generator, core.notices));
+        benchmark::DoNotOptimize(gen.computeMorph(core.generator, core.notices));
 }
 BENCHMARK(BM_Morph101);
 

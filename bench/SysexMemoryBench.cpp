@@ -6,7 +6,7 @@
 //  - peak_per_file_byte: that peak over the file's size.
 // The hostile files are the worst a file can be for each reader: the shortest messages the
 // splitter keeps (F0 F7, two bytes each), and for the OS update a piece of its own for every byte.
-#include "files/VUD_FileL_Module.h"
+#include "files/DataFiles.h"
 #include "transfer/BankLoaderData.h"
 #include "transfer/OsUpdateImage.h"
 
@@ -137,16 +137,16 @@ void BM_SplitShortestMessages(benchmark::State& state)
 {
     const QByteArray content = shortestMessages(state.range(0));
     measurePeak(state, content, [&] {
-        benchmark::DoNotOptimize(VUD_FileL_Module::SortSysexFile(content));
+        benchmark::DoNotOptimize(DataFiles::splitSysexFile(content));
     });
 }
-BENCHMARK(BM_SplitShortestMessages)->Arg(1 << 20)->Arg(VUD_FileL_Module::MaxSysexFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SplitShortestMessages)->Arg(1 << 20)->Arg(DataFiles::MaxSysexFileBytes)->Unit(benchmark::kMillisecond);
 
 void BM_SplitAllBanksFile(benchmark::State& state)
 {
     const QByteArray content = allBanksFile();
     measurePeak(state, content, [&] {
-        benchmark::DoNotOptimize(VUD_FileL_Module::SortSysexFile(content));
+        benchmark::DoNotOptimize(DataFiles::splitSysexFile(content));
     });
 }
 BENCHMARK(BM_SplitAllBanksFile)->Unit(benchmark::kMillisecond);
@@ -155,10 +155,10 @@ BENCHMARK(BM_SplitAllBanksFile)->Unit(benchmark::kMillisecond);
 // programs exist before, as in the window).
 void BM_BankLoaderShortestMessages(benchmark::State& state)
 {
-    const QByteArray content = shortestMessages(VUD_FileL_Module::MaxSysexFileBytes);
+    const QByteArray content = shortestMessages(DataFiles::MaxSysexFileBytes);
     auto loader = std::make_unique<BankLoaderData>();
     measurePeak(state, content, [&] {
-        loader->Read(VUD_FileL_Module::SortSysexFile(content));
+        loader->read(DataFiles::splitSysexFile(content));
     });
 }
 BENCHMARK(BM_BankLoaderShortestMessages)->Unit(benchmark::kMillisecond);
@@ -167,11 +167,11 @@ BENCHMARK(BM_BankLoaderShortestMessages)->Unit(benchmark::kMillisecond);
 // sender hands each to the output queue.
 void BM_OsUpdatePiecesOfOneByte(benchmark::State& state)
 {
-    const QByteArray content(VUD_FileL_Module::MaxSysexFileBytes, char(0xF7));
+    const QByteArray content(DataFiles::MaxSysexFileBytes, char(0xF7));
     measurePeak(state, content, [&] {
-        benchmark::DoNotOptimize(OsUpdateImage::LongestPiece(content));
+        benchmark::DoNotOptimize(OsUpdateImage::longestPiece(content));
         for (qsizetype from = 0; from < content.size();) {
-            const qsizetype end = OsUpdateImage::PieceEnd(content, from);
+            const qsizetype end = OsUpdateImage::pieceEnd(content, from);
             benchmark::DoNotOptimize(content.mid(from, end - from));
             from = end;
         }

@@ -9,17 +9,18 @@
 #include "UiBenchSupport.h"
 #include "app/Core.h"
 #include "controls/PanelLook.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/VUD_Format.h"
-#include "model/Declaration_Module.h"
-#include "params/Vir2Module.h"
+#include "midi/MidiTraffic.h"
+#include "midi/MidiPorts.h"
+#include "midi/BankSendQueue.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
+#include "params/ParameterMap.h"
 #include "platform/Clock.h"
 #include "platform/InMemoryMidiBackend.h"
 #include "platform/MidiClient.h"
 #include "sim/SimulatedInstrument.h"
-#include "transfer/ui/M_REC.h"
-#include "transfer/ui/M_TRN.h"
+#include "transfer/ui/BankReceiveWindow.h"
+#include "transfer/ui/BankTransmitWindow.h"
 #include "midi/MidiSession.h"
 
 #include <QApplication>
@@ -56,8 +57,8 @@ struct CableLink {
         sim->replyDelayMs = InstrumentAnswerMs;
         for (int bank = 0; bank < 8; ++bank)
             for (int p = 0; p < 99; ++p) {
-                auto program = std::make_shared<P2_program>();
-                program->SetData(Declaration_Module::makeBasicProgram());
+                auto program = std::make_shared<Program>();
+                program->setRecord(InitialProgram::makeBasicProgram());
                 UiBench::core().editSession.bankImage().setSlot(bank, p, program);
             }
         QObject::connect(&pump, &QTimer::timeout, [this] {
@@ -107,10 +108,10 @@ void BM_ReceiveBankAtCableSpeed(benchmark::State& state)
 {
     for (auto _ : state) {
         CableLink link;
-        M_REC::ShowMe(UiBench::core().midi, UiBench::core().editSession, 1);
-        QPointer<M_REC> w = M_REC::existing();
-        w->HScroll1()->setValue(1);
-        const qint64 ms = link.run([&] { w->StartCom()->click(); }, [&] { return !w; });
+        BankReceiveWindow::showWindow(UiBench::core().midi, UiBench::core().editSession, 1);
+        QPointer<BankReceiveWindow> w = BankReceiveWindow::existing();
+        w->pacingSlider()->setValue(1);
+        const qint64 ms = link.run([&] { w->startButton()->click(); }, [&] { return !w; });
         const double cable = 99 * (SimulatedInstrument::wireMs(7) + SimulatedInstrument::wireMs(1178) + InstrumentAnswerMs);
         state.SetIterationTime(double(ms) / 1000.0);
         state.counters["ratio"] = double(ms) / cable;
@@ -124,13 +125,13 @@ void BM_TransmitBankAtCableSpeed(benchmark::State& state)
 {
     for (auto _ : state) {
         CableLink link;
-        UiBench::core().midi.Receive_TYPE = 1;
-        VUD_Format::Format_Program_Bank(UiBench::core().midi, UiBench::core().editSession, 0, true);
-        M_TRN::ShowMe(UiBench::core().midi, UiBench::core().editSession);
-        QPointer<M_TRN> w = M_TRN::existing();
-        w->HSms()->setValue(1);
-        const qint64 ms = link.run([&] { w->StartCom()->click(); },
-                                   [&] { return w->StartCom()->isEnabled(); });
+        UiBench::core().midi.transferKind = 1;
+        BankSendQueue::queueBank(UiBench::core().midi, UiBench::core().editSession, 0, true);
+        BankTransmitWindow::showWindow(UiBench::core().midi, UiBench::core().editSession);
+        QPointer<BankTransmitWindow> w = BankTransmitWindow::existing();
+        w->intervalSlider()->setValue(1);
+        const qint64 ms = link.run([&] { w->startButton()->click(); },
+                                   [&] { return w->startButton()->isEnabled(); });
         // The last dump's bytes are on the cable once it has left; its own time counts too.
         const double cable = 99 * SimulatedInstrument::wireMs(1178);
         state.SetIterationTime(double(ms) / 1000.0);

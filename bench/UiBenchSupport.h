@@ -2,16 +2,16 @@
 // What the widget benchmarks share: opening the editor window up to its first painted frame.
 #include "app/Core.h"
 #include "app/ui/AppShell.h"
-#include "app/ui/IntroCon.h"
+#include "app/ui/SplashScreen.h"
 #include "commands/CommandRegistry.h"
 #include "controls/DoubleClick.h"
-#include "editor/EditX.h"
-#include "editor/panels/EditACon.h"
-#include "model/Declaration_Module.h"
+#include "editor/EditorWindow.h"
+#include "editor/panels/ParameterStrip.h"
+#include "model/SessionAccess.h"
 #include "params/ui/ParamControl.h"
 #include "platform/Settings.h"
-#include "sequencer/ui/SeqContainer.h"
-#include "sequencer/ui/SeqToolBar.h"
+#include "sequencer/ui/SequencerEditor.h"
+#include "sequencer/ui/SequencerToolbar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -68,18 +68,18 @@ inline bool waitForFirstPaint(QWidget* window)
 // Opens the editor window with the panes the shell hands it at start-up (the splash panel, the
 // sequencer editor; the splash is not started: the run measures the window alone) and waits for
 // its first painted frame.
-inline EditX* openWindow()
+inline EditorWindow* openWindow()
 {
-    const bool opening = !EditX::exists();
+    const bool opening = !EditorWindow::exists();
     EditorPanes panes;
     Core& c = core();
-    panes.strip = EditACon::factory({SeqContainer::factory(c.editSession, c.parameters, c.settings),
-                                     SeqToolBar::factory(c.editSession, c.commands)});
-    panes.splash = IntroCon::factory();
+    panes.strip = ParameterStrip::factory({SequencerEditor::factory(c.editSession, c.parameters, c.settings),
+                                     SequencerToolbar::factory(c.editSession, c.commands)});
+    panes.splash = SplashScreen::factory();
     AppShell::addBankPane(panes, c.editSession, c.midi, c.commands, c.notices, c.doubleClick);
-    EditX* w = AppShell::editorWindow(c, panes);
+    EditorWindow* w = AppShell::editorWindow(c, panes);
     w->setApplicationQuitting(true); // the runs close and destroy it at will
-    w->TimerIntr->stop();
+    w->splashTimer->stop();
     if (opening)
         waitForFirstPaint(w);
     return w;

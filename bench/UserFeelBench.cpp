@@ -4,22 +4,22 @@
 // an all-banks data file.
 #include "UiBenchSupport.h"
 #include "editor/EditStrip.h"
-#include "editor/panels/Group_Class.h"
+#include "editor/panels/GroupPanel.h"
 #include "editor/panels/PanelView.h"
 #include "files/FileSession.h"
-#include "files/Files_Module.h"
+#include "files/TypedFileCommands.h"
 #include "files/TemplateSets.h"
-#include "files/VUD_FileL_Module.h"
-#include "model/Declaration_Module.h"
+#include "files/DataFiles.h"
+#include "model/SessionAccess.h"
 #include "platform/UserNotice.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 #include "params/ui/ParamControl.h"
 #include "platform/Clock.h"
 #include "platform/InMemoryMidiBackend.h"
 #include "midi/MidiSession.h"
 #include "platform/MidiClient.h"
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 #include "sim/SimulatedInstrument.h"
 
 #include <QApplication>
@@ -50,19 +50,19 @@ platform::InMemoryMidiBackend& connectBackend()
 
 // The panel of the first page's first group and a knob on it with a range wide enough to turn.
 struct Knob {
-    Group_Class* panel = nullptr;
-    QrvVirCont* entry = nullptr;
+    GroupPanel* panel = nullptr;
+    ParameterEntry* entry = nullptr;
 };
 
-Knob firstKnob(EditX* w)
+Knob firstKnob(EditorWindow* w)
 {
-    auto* view = dynamic_cast<PanelView*>(w->EdP);
-    Group_Class* panel = view ? view->ParGroupA(1) : nullptr;
-    if (!panel || !panel->IsVisible)
+    auto* view = dynamic_cast<PanelView*>(w->editStrip);
+    GroupPanel* panel = view ? view->groupPanel(1) : nullptr;
+    if (!panel || !panel->shown)
         return {};
-    for (int n : panel->CntNo) {
-        QrvVirCont* e = UiBench::core().parameters.ParV(n);
-        if (e && e->Visible && e->description().CntType == Vir2Module::KindKnob && e->description().Max - e->description().Min >= 40)
+    for (int n : panel->parameters) {
+        ParameterEntry* e = UiBench::core().parameters.entry(n);
+        if (e && e->visible && e->description().controlKind == ParameterMap::KindKnob && e->description().maxValue - e->description().minValue >= 40)
             return {panel, e};
     }
     return {};
@@ -75,21 +75,21 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 }
 
 // A knob dragged with the mouse: from the mouse move delivered to the panel that holds the knob
-// to the last of the four controller messages of its NRPN leaving at the backend. The knob
+// to the last of the four controller messages of its nrpnNumber leaving at the backend. The knob
 // turns up and down by five steps in turn.
 void BM_KnobDragToNrpn(benchmark::State& state)
 {
     platform::InMemoryMidiBackend& backend = connectBackend();
-    EditX* w = UiBench::openWindow();
-    UiBench::settings().Pref_Control[Settings::KnobMotion] = ParamControl::KnobVertical;
+    EditorWindow* w = UiBench::openWindow();
+    UiBench::settings().preferences[Settings::KnobMotion] = ParamControl::KnobVertical;
     const Knob knob = firstKnob(w);
     if (!knob.entry) {
         state.SkipWithError("no knob on the first page");
         return;
     }
-    const int middle = (knob.entry->description().Min + knob.entry->description().Max) / 2;
+    const int middle = (knob.entry->description().minValue + knob.entry->description().maxValue) / 2;
     knob.entry->setValue(middle, false);
-    const QPoint centre(knob.entry->Left + knob.entry->Width / 2, knob.entry->Top + knob.entry->Height / 2);
+    const QPoint centre(knob.entry->rectLeft + knob.entry->rectWidth / 2, knob.entry->rectTop + knob.entry->rectHeight / 2);
 
     int messages = 0;
     Clock::time_point fourth;
@@ -119,7 +119,7 @@ void BM_KnobDragToNrpn(benchmark::State& state)
     }
     sendMouse(knob.panel, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
     backend.setListener(nullptr);
-    EditX::destroyInstance();
+    EditorWindow::destroyInstance();
 }
 BENCHMARK(BM_KnobDragToNrpn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -131,16 +131,16 @@ void BM_ReceivedProgramShown(benchmark::State& state)
     platform::InMemoryMidiBackend& backend = connectBackend();
     EditSession& session = UiBench::core().editSession;
     FileSession files(session, UiBench::core().notices);
-    VUD_FileL_Module::PreLoad_Falstory(files, QByteArray()); // the built-in factory banks
-    EditX* w = UiBench::openWindow();
+    DataFiles::loadFactoryBanksAtStart(files, QByteArray()); // the built-in factory banks
+    EditorWindow* w = UiBench::openWindow();
     QByteArray dumps[2];
     for (int i = 0; i < 2; ++i) {
-        const P2_programPtr p = session.bankImage().slot(4, i * 7);
+        const ProgramPtr p = session.bankImage().slot(4, i * 7);
         if (!p) {
             state.SkipWithError("no factory program");
             return;
         }
-        dumps[i] = VUD_Protocol::editBufferDump(p->Data());
+        dumps[i] = SysexProtocol::editBufferDump(p->record());
     }
     int turn = 0;
     for (auto _ : state) {
@@ -148,9 +148,9 @@ void BM_ReceivedProgramShown(benchmark::State& state)
         backend.injectAlways(platform::MidiInPort::Instrument, dump);
         w->repaint();
     }
-    if (session.buffer().Data() != session.bankImage().slot(4, ((turn - 1) % 2) * 7)->Data())
+    if (session.buffer().record() != session.bankImage().slot(4, ((turn - 1) % 2) * 7)->record())
         state.SkipWithError("the received program was not shown");
-    EditX::destroyInstance();
+    EditorWindow::destroyInstance();
 }
 BENCHMARK(BM_ReceivedProgramShown)->Unit(benchmark::kMillisecond);
 
@@ -158,7 +158,7 @@ BENCHMARK(BM_ReceivedProgramShown)->Unit(benchmark::kMillisecond);
 class OneFile final : public FileChooser {
 public:
     explicit OneFile(QString path) : path_(std::move(path)) {}
-    QString ChooseOpen(const QString&, const QStringList&) override { return path_; }
+    QString chooseOpen(const QString&, const QStringList&) override { return path_; }
 
 private:
     QString path_;
@@ -172,22 +172,22 @@ void BM_LoadAllBanksFile(benchmark::State& state)
     const QString path = dir.filePath(QStringLiteral("banks.vir2"));
     EditSession& session = UiBench::core().editSession;
     FileSession files(session, UiBench::core().notices);
-    VUD_FileL_Module::PreLoad_App(files, QByteArray()); // the built-in banks in U1-U4
-    if (!VUD_FileL_Module::Save_Synth(session, path)) {
+    DataFiles::loadUserBanksAtStart(files, QByteArray()); // the built-in banks in U1-U4
+    if (!DataFiles::writeAllBanksFile(session, path)) {
         state.SkipWithError("the all-banks file could not be written");
         return;
     }
-    const QByteArray first = session.bankImage().slot(0, 0)->Data();
-    session.bankImage().setSlot(0, 0, std::make_shared<P2_program>()); // the load must bring it back
+    const QByteArray first = session.bankImage().slot(0, 0)->record();
+    session.bankImage().setSlot(0, 0, std::make_shared<Program>()); // the load must bring it back
     OneFile chooser(path);
     files.setChooser(&chooser);
     UiBench::openWindow();
     TemplateSets templates; // the all-banks load leaves the template sets alone
     for (auto _ : state)
-        Files_Module::F_LOAD(files, templates, Files_Module::AllBanksData, QString(), 0);
-    if (session.bankImage().slot(0, 0)->Data() != first)
+        TypedFileCommands::loadByType(files, templates, TypedFileCommands::AllBanksData, QString(), 0);
+    if (session.bankImage().slot(0, 0)->record() != first)
         state.SkipWithError("the file was not loaded");
-    EditX::destroyInstance();
+    EditorWindow::destroyInstance();
 }
 BENCHMARK(BM_LoadAllBanksFile)->Unit(benchmark::kMillisecond);
 

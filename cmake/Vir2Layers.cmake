@@ -17,16 +17,16 @@ set(VIR2_LAYER_CORE_ONLY protocol)
 # Files (below src/) whose file-local names clash with another file of the same library: compiled
 # on their own in a unity build of the libraries.
 set(VIR2_UNITY_LIBS_ALONE
-    banks/MBANK_write.cpp         # LastSlot (MBANK_ops.cpp)
-    banks/PhanSnd.cpp             # GridTop, GridBottomMargin (CatBankCont.cpp, SnapShotWin.cpp)
-    banks/SnapShotWin.cpp         # GridTop (CatBankCont.cpp)
-    editor/panels/EnvClass.cpp            # pictures (Group_Class_pads.cpp, Group_Class_paint.cpp,
-    editor/panels/Group_Class_paint.cpp   # Group_Class_shapes.cpp)
-    editor/panels/Group_Class_shapes.cpp
-    generator/ui/PadControl.cpp   # Style, LabelColour (GenFilters_cont.cpp, MorpherCont.cpp)
-    generator/ui/SndMutCont.cpp   # LabelColour (MorpherCont.cpp)
-    sequencer/ui/SeqLabClass.cpp  # Ground (SeqContainer.cpp)
-    transfer/ui/M_TRN.cpp         # knownType (M_REC.cpp)
+    banks/BankManagerWindow_write.cpp     # LastSlot (BankManagerWindow_ops.cpp)
+    banks/PhantomBankWindow.cpp             # GridTop, GridBottomMargin (CategoryBankBrowser.cpp, SnapshotWindow.cpp)
+    banks/SnapshotWindow.cpp         # GridTop (CategoryBankBrowser.cpp)
+    editor/panels/EnvelopeEditor.cpp            # pictures (GroupPanel_pads.cpp, GroupPanel_paint.cpp,
+    editor/panels/GroupPanel_paint.cpp   # GroupPanel_shapes.cpp)
+    editor/panels/GroupPanel_shapes.cpp
+    generator/ui/PadControl.cpp   # Style, LabelColour (GenerationFilters.cpp, MorpherPane.cpp)
+    generator/ui/GeneticsPane.cpp   # LabelColour (MorpherPane.cpp)
+    sequencer/ui/SequencerTrackLabel.cpp  # Ground (SequencerEditor.cpp)
+    transfer/ui/BankTransmitWindow.cpp         # knownType (BankReceiveWindow.cpp)
 )
 
 # The library of a node: "model" -> vir2_model, "model:ui" -> vir2_model_ui.

@@ -32,22 +32,22 @@ struct StartHooks {
 // the MIDI layer's on the Core.
 StartHooks defaultStartHooks();
 
-// Builds the parameter map for `core`: its NRPN input forgets the parameter number it holds, every
+// Builds the parameter map for `core`: its nrpnNumber input forgets the parameter number it holds, every
 // entry hands the user's changes to its edit session, and the global settings build their
 // entries. Event_Open does it; tests that show the map do it on the test's Core.
 void loadParameterMap(Core& core);
 
 // The start-up sequence, in this order: the removal of what saves interrupted
 // by a kill left in the application's folders, parameter map, empty layer clipboard,
-// wheel preference 1, no bank transfer under way, StartMeUp (piano velocity 100 and octave 36,
+// wheel preference 1, no bank transfer under way, applyStartSettings (piano velocity 100 and octave 36,
 // "vir2pro.ini", "vir2rf.ini", live audition on, knob film), the edit buffer from the initial
 // program, category names (the defaults when category 0 has none; 24 "Pads" and
 // 25 "Arpeggiator" always), the MIDI start-up, and the commands that need no window (the
 // edit-buffer request, the snapshot). Every step stands on its own: one that fails is told once
 // (in the Core's AppState) and the next ones still run, so a bad file or resource never leaves
 // the editor without its state.
-void Event_Open(Core& core, const StartHooks& hooks = defaultStartHooks());
-void StartMeUp(Core& core, const StartHooks& hooks = defaultStartHooks());
+void runStartUp(Core& core, const StartHooks& hooks = defaultStartHooks());
+void applyStartSettings(Core& core, const StartHooks& hooks = defaultStartHooks());
 // The MIDI start-up step alone (hooks.midiStartUp, or the MIDI layer's when it is empty; a failure
 // noted as Event_Open notes it): for a start that opens the MIDI client once the editor window is
 // on the screen, and so runs Event_Open with midiStartUpLater set.
@@ -56,13 +56,13 @@ void MidiStartUp(Core& core, const StartHooks& hooks);
 // Reads the user and factory bank files into the bank image, once per run (as `state` records);
 // later calls do nothing. Only banks loaded this way (or received since) are written at quit.
 // What the read finds out about the files is kept in files.
-void LoadBankFiles(AppState& state, FileSession& files);
+void loadBankFiles(AppState& state, FileSession& files);
 
 // The saves at quit, each on its own so one failure never stops the next: "vir2k.dat" and
 // "vir2factory.dat" (only when the bank files were loaded this run), "vir2pro.ini",
 // "vazadidid2.ini" (when the MIDI choices differ from the file), then the saves other parts
 // added (generator settings, ...). A failed write leaves the old file whole.
-QList<SaveResult> QuitSaves(Core& core);
+QList<QuitSaves::SaveResult> runQuitSaves(Core& core);
 
 // "0.1.0": the three-part version number of the application.
 QString versionText();

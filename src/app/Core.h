@@ -16,7 +16,7 @@
 #include "files/QuitSaves.h"
 #include "files/TemplateSets.h"
 #include "generator/Generator.h"
-#include "globals/GlobalSettings.h"
+#include "instrumentsettings/GlobalSettings.h"
 #include "params/ParameterEntries.h"
 
 #include <memory>
@@ -78,7 +78,7 @@ public:
     Library library{editSession, notices};
     // The instrument's global settings; the editor's channel is the MIDI session's, and its
     // controls send nothing while the edit session applies data.
-    GlobalSettings globals{midi, editSession};
+    GlobalSettings globalSettings{midi, editSession};
 
     // The phantom banks; a dump into the instrument sets the MIDI session's receive type, their
     // bank files are chosen in the file session's dialogs, they tell and ask through notices.

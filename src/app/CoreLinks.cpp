@@ -1,7 +1,7 @@
 #include "app/App.h"
 
 #include "app/Core.h"
-#include "globals/GlobalSettings.h"
+#include "instrumentsettings/GlobalSettings.h"
 #include "midi/MidiSession.h"
 #include "params/ParamLinks.h"
 #include "params/ParameterEntries.h"
@@ -11,13 +11,13 @@ namespace App {
 
 namespace {
 
-// Building the parameter map resets the NRPN input of the Core's MIDI session and builds the
+// Building the parameter map resets the nrpnNumber input of the Core's MIDI session and builds the
 // global settings' entries.
 class CoreParamLinks final : public ParamLinks {
 public:
     CoreParamLinks(MidiSession& midi, GlobalSettings& globals) : midi_(midi), globals_(globals) {}
-    void ForgetNrpnParameter() override { midi_.nrpnInput.forgetParameter(); }
-    void ConstructMain(const ParameterEntries& shownThrough) override { globals_.ConstructMain(shownThrough); }
+    void forgetNrpnParameter() override { midi_.nrpnInput.forgetParameter(); }
+    void buildGlobalEntries(const ParameterEntries& shownThrough) override { globals_.buildTable(shownThrough); }
 
 private:
     MidiSession& midi_;
@@ -28,7 +28,7 @@ private:
 
 void loadParameterMap(Core& core)
 {
-    CoreParamLinks links(core.midi, core.globals);
+    CoreParamLinks links(core.midi, core.globalSettings);
     core.parameters.load(core.editSession, links);
     core.editSession.setEntries(&core.parameters);
 }

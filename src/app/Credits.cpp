@@ -1,8 +1,8 @@
 #include "app/Credits.h"
 
-namespace ModelSelect {
+namespace Credits {
 
-QStringList GetCredits()
+QStringList creditLines()
 {
     return {
         QStringLiteral("Special thanks to:"),
@@ -23,4 +23,4 @@ QStringList GetCredits()
     };
 }
 
-} // namespace ModelSelect
+} // namespace Credits

@@ -2,9 +2,9 @@
 #include <QStringList>
 
 // The credits that the about box and the splash panel scroll.
-namespace ModelSelect {
+namespace Credits {
 
 // 15 lines: "Special thanks to:", an empty line, eleven lines of thanks, two empty lines.
-QStringList GetCredits();
+QStringList creditLines();
 
-} // namespace ModelSelect
+} // namespace Credits

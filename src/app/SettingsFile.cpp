@@ -2,20 +2,20 @@
 
 #include "app/Core.h"
 
-#include "platform/Migration_Module.h"
+#include "platform/AppPaths.h"
 #include "files/TextSettings.h"
-#include "midi/MIDI_Module.h"
-#include "midisetup/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "midi/MidiTraffic.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "model/SessionAccess.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
 
 #include <QFile>
 
-namespace Declaration_Module {
+namespace SettingsFile {
 
-void ReadWriteIni(Core& core, const QString& mode)
+void readOrWriteSettingsFile(Core& core, const QString& mode)
 {
     if (mode == QLatin1String("R"))
         SettingsFile::read(core);
@@ -23,7 +23,7 @@ void ReadWriteIni(Core& core, const QString& mode)
         SettingsFile::write(core);
 }
 
-} // namespace Declaration_Module
+} // namespace SettingsFile
 
 namespace SettingsFile {
 
@@ -35,7 +35,7 @@ constexpr int ChannelLine = 30;
 constexpr int VelocityLine = 33;
 constexpr int ReservedNumberLine = 34;
 
-QString line(const Settings& settings, int n) { return settings.buffer.value(n - 1); }
+QString line(const Settings& settings, int n) { return settings.lines.value(n - 1); }
 int number(const Settings& settings, int n) { return TextSettings::numberAtStart(line(settings, n)); }
 
 bool backUpOldFile(QString* error)
@@ -43,14 +43,14 @@ bool backUpOldFile(QString* error)
     QByteArray old;
     if (!platform::readWholeFile(path(), old))
         return true; // nothing there any more: nothing to keep
-    return Migration_Module::Save_File(path() + QStringLiteral(".bak"), old, error);
+    return AppPaths::saveWholeFile(path() + QStringLiteral(".bak"), old, error);
 }
 
 } // namespace
 
 QString path()
 {
-    return Migration_Module::app_App_Path() + Declaration_Module::INI_File_Name();
+    return AppPaths::appFolderPath() + SettingsFileNames::settingsFileName();
 }
 
 int correctedChannel(int channel) { return channel >= 0 && channel <= 15 ? channel : 0; }
@@ -65,24 +65,24 @@ ReadOutcome read(Core& core)
         return ReadOutcome::Missing;
     if (!file.opened || !file.complete) {
         for (int i = 0; i < file.lines.size(); ++i)
-            settings.buffer[i] = file.lines[i];
+            settings.lines[i] = file.lines[i];
         settings.keepBackup = true;
-        core.notices.Notice(QStringLiteral(
+        core.notices.tell(QStringLiteral(
             "The settings file \"%1\" could not be read completely, so its settings were not "
             "used. The file is kept as \"%1.bak\" when the settings are next saved.")
-                               .arg(Declaration_Module::INI_File_Name()));
+                               .arg(SettingsFileNames::settingsFileName()));
         return ReadOutcome::NotApplied;
     }
     for (int i = 0; i < file.lines.size(); ++i)
-        settings.buffer[i] = file.lines[i];
+        settings.lines[i] = file.lines[i];
 
-    midi.MIDI_IN_NUMBER = number(settings, 3);
-    midi.MIDI_OUT_NUMBER = number(settings, 4);
-    midi.MIDI_KBD_NUMBER = number(settings, 5);
+    midi.inputNumber = number(settings, 3);
+    midi.outputNumber = number(settings, 4);
+    midi.keyboardNumber = number(settings, 5);
     for (int c = 0; c < CategoriesInFile; ++c)
         core.editSession.categoryNames()[std::size_t(c)] = line(settings, FirstCategoryLine + c);
-    midi.MIDI_CH = correctedChannel(number(settings, ChannelLine));
-    midi.MIDIVolume = correctedVelocity(number(settings, VelocityLine));
+    midi.channel = correctedChannel(number(settings, ChannelLine));
+    midi.velocity = correctedVelocity(number(settings, VelocityLine));
     return ReadOutcome::Applied;
 }
 
@@ -93,17 +93,17 @@ QStringList composeLines(const Core& core)
     QStringList out;
     out.reserve(LineCount);
     out << line(settings, 1) << line(settings, 2);
-    out << QString::number(midi.MIDI_IN_NUMBER) << QString::number(midi.MIDI_OUT_NUMBER)
-        << QString::number(midi.MIDI_KBD_NUMBER);
+    out << QString::number(midi.inputNumber) << QString::number(midi.outputNumber)
+        << QString::number(midi.keyboardNumber);
     for (int c = 0; c < CategoriesInFile; ++c) {
         // One name a line: a line break inside a name would shift every later line.
         QString name = core.editSession.categoryNames()[std::size_t(c)];
         name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         out << name;
     }
-    out << QString::number(midi.MIDI_CH);
+    out << QString::number(midi.channel);
     out << QString() << QString();
-    out << QString::number(midi.MIDIVolume);
+    out << QString::number(midi.velocity);
     out << QStringLiteral("0");
     while (out.size() < LineCount - 1)
         out << QString();

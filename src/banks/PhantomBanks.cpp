@@ -1,17 +1,17 @@
 #include "banks/PhantomBanks.h"
 
-#include "banks/File_Manager_phantom.h"
+#include "banks/PhantomBankFiles.h"
 #include "files/FileSession.h"
-#include "files/VUD_FileL_Module.h"
-#include "files/ZZZZZ_files.h"
-#include "midi/MIDI_Module.h"
-#include "midi/VUD_Format.h"
-#include "model/Declaration_Module.h"
-#include "model/ZZZZZ_programs.h"
-#include "platform/Migration_Module.h"
+#include "files/DataFiles.h"
+#include "files/WholeFiles.h"
+#include "midi/MidiTraffic.h"
+#include "midi/BankSendQueue.h"
+#include "model/SessionAccess.h"
+#include "model/ProgramTransfer.h"
+#include "platform/AppPaths.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
-#include "protocol/VUD_Zip.h"
+#include "protocol/SevenBitPacking.h"
 
 #include <QFileInfo>
 #include <vector>
@@ -19,12 +19,12 @@
 namespace {
 
 bool isRow(int row) { return row >= 0 && row < PhantomBanks::Rows; }
-bool usable(const P2_programPtr& program) { return program && program->OK(); }
+bool usable(const ProgramPtr& program) { return program && program->isUsable(); }
 
 // Writes data over the file at path; only a regular file (or a new one) is written.
 bool writeBankFile(const QString& path, const QByteArray& data, QString* error)
 {
-    return PhantomBanks::IsBankFilePath(path, error) && Migration_Module::Save_File(path, data, error);
+    return PhantomBanks::isBankFilePath(path, error) && AppPaths::saveWholeFile(path, data, error);
 }
 
 } // namespace
@@ -41,70 +41,70 @@ bool PhantomBanks::inStore(int row, int slot)
 
 void PhantomBanks::showSlotIfShown(int row, int slot)
 {
-    if (row == mPhantomBank)
-        view_->ShowSlot(slot);
+    if (row == shownRow)
+        view_->showSlot(slot);
 }
 
 void PhantomBanks::showRowIfShown(int row)
 {
-    if (row != mPhantomBank)
+    if (row != shownRow)
         return;
     for (int i = 0; i < Slots; ++i)
-        view_->ShowSlot(i);
+        view_->showSlot(i);
 }
 
 void PhantomBanks::clearPathRow(int row)
 {
-    paths[row].clear();
-    view_->ShowPathRow(row);
+    paths_[row].clear();
+    view_->showPathRow(row);
 }
 
 PhantomBanks::RowCopy PhantomBanks::keepRow(int row) const
 {
     RowCopy copy;
     for (int i = 0; i < Slots; ++i)
-        copy.programs.push_back(PHANP(row, i));
-    copy.changed = PhantomBankChg[std::size_t(row)];
-    copy.path = paths[row];
+        copy.programs.push_back(programAt(row, i));
+    copy.changed = rowChanged[std::size_t(row)];
+    copy.path = paths_[row];
     return copy;
 }
 
 void PhantomBanks::restoreRow(int row, const RowCopy& copy)
 {
     for (int i = 0; i < Slots; ++i)
-        SetPHANP(row, i, copy.programs[std::size_t(i)]);
-    PhantomBankChg[std::size_t(row)] = copy.changed;
-    paths[row] = copy.path;
-    view_->ShowPathRow(row);
+        setProgram(row, i, copy.programs[std::size_t(i)]);
+    rowChanged[std::size_t(row)] = copy.changed;
+    paths_[row] = copy.path;
+    view_->showPathRow(row);
     showRowIfShown(row);
 }
 
-P2_programPtr PhantomBanks::PHANP(int row, int slot) const
+ProgramPtr PhantomBanks::programAt(int row, int slot) const
 {
-    return inStore(row, slot) ? store[std::size_t(row * StoreSlots + slot)] : nullptr;
+    return inStore(row, slot) ? store_[std::size_t(row * StoreSlots + slot)] : nullptr;
 }
 
-void PhantomBanks::SetPHANP(int row, int slot, P2_programPtr program)
+void PhantomBanks::setProgram(int row, int slot, ProgramPtr program)
 {
     if (inStore(row, slot))
-        store[std::size_t(row * StoreSlots + slot)] = std::move(program);
+        store_[std::size_t(row * StoreSlots + slot)] = std::move(program);
 }
 
 // --- the path list ---
 
-QString PhantomBanks::PathOf(int row) const { return isRow(row) ? paths[row] : QString(); }
+QString PhantomBanks::pathOf(int row) const { return isRow(row) ? paths_[row] : QString(); }
 
-void PhantomBanks::LogPhantomPath(const QString& path, int row)
+void PhantomBanks::recordPath(const QString& path, int row)
 {
     if (!isRow(row))
         return;
-    paths[row] = path;
-    view_->ShowPathRow(row);
+    paths_[row] = path;
+    view_->showPathRow(row);
 }
 
-void PhantomBanks::ReadPathList(const QByteArray& content)
+void PhantomBanks::readPathList(const QByteArray& content)
 {
-    paths = QStringList(Rows, QString());
+    paths_ = QStringList(Rows, QString());
     int row = 0;
     for (QByteArray line : content.split('\n')) {
         if (row >= Rows)
@@ -113,16 +113,16 @@ void PhantomBanks::ReadPathList(const QByteArray& content)
             line.chop(1);
         if (line.isEmpty())
             continue;
-        paths[row++] = QString::fromUtf8(line);
+        paths_[row++] = QString::fromUtf8(line);
     }
     for (int r = 0; r < Rows; ++r)
-        view_->ShowPathRow(r);
+        view_->showPathRow(r);
 }
 
-QByteArray PhantomBanks::PathListContent() const
+QByteArray PhantomBanks::pathListContent() const
 {
     QByteArray content;
-    for (const QString& path : paths) {
+    for (const QString& path : paths_) {
         if (path.isEmpty())
             continue;
         content.append(path.toUtf8());
@@ -131,248 +131,248 @@ QByteArray PhantomBanks::PathListContent() const
     return content;
 }
 
-void PhantomBanks::PreLoad_Paths()
+void PhantomBanks::loadPathList()
 {
-    ReadPathList(ZZZZZ::Open_File(Migration_Module::app_App_Path() + QLatin1String(PathListFileName)));
+    readPathList(WholeFiles::readOrEmpty(AppPaths::appFolderPath() + QLatin1String(PathListFileName)));
 }
 
-bool PhantomBanks::PreSave_Paths(QString* error) const
+bool PhantomBanks::savePathList(QString* error) const
 {
-    return ZZZZZ::Save_Settings(Migration_Module::app_App_Path() + QLatin1String(PathListFileName),
-                                PathListContent(), error);
+    return WholeFiles::write(AppPaths::appFolderPath() + QLatin1String(PathListFileName),
+                                pathListContent(), error);
 }
 
 // --- bank files ---
 
-bool PhantomBanks::ChangePhanBank(int n)
+bool PhantomBanks::switchToRow(int n)
 {
     if (!isRow(n))
         return false;
-    PhantomBank = n;
-    if (mPhantomBank == -1) {
-        mPhantomBank = n;
-        PhantomPath = PathOf(n);
-        Display_Phantom(n);
+    selectedRow = n;
+    if (shownRow == -1) {
+        shownRow = n;
+        shownPath = pathOf(n);
+        showRowFile(n);
         return true;
     }
-    if (n == mPhantomBank)
+    if (n == shownRow)
         return true;
     const auto stay = [this] {
-        PhantomBank = mPhantomBank;
-        view_->SelectPathRow(mPhantomBank);
+        selectedRow = shownRow;
+        view_->selectPathRow(shownRow);
         return false;
     };
-    const int shown = mPhantomBank;
-    if (PhantomBankChg[std::size_t(shown)]) {
-        const int answer = notices_.Question(
-            QStringLiteral("Save changes in the bank ") + VUD_FileL_Module::GetFileName(PhantomPath), true,
+    const int shown = shownRow;
+    if (rowChanged[std::size_t(shown)]) {
+        const int answer = notices_.ask(
+            QStringLiteral("Save changes in the bank ") + DataFiles::bankDisplayName(shownPath), true,
             true, true);
         if (answer == platform::UserNotice::Cancel)
             return stay();
-        if (answer == platform::UserNotice::OK) {
-            if (PhantomPath.isEmpty()) {
+        if (answer == platform::UserNotice::isUsable) {
+            if (shownPath.isEmpty()) {
                 // A bank without a file can only be saved under a new name.
-                if (!File_Manager::Save_Phantom_Bank_As(files_, *this, shown))
+                if (!PhantomBankFiles::savePhantomBankAs(files_, *this, shown))
                     return stay();
             } else {
-                const QByteArray data = Save_Phantom_Bank(shown);
+                const QByteArray data = rowFileData(shown);
                 if (!data.isEmpty()) {
                     QString error;
-                    if (!writeBankFile(PhantomPath, data, &error)) {
-                        notices_.Notice(QStringLiteral(" Bad file path - changes NOT saved!\n") + error);
+                    if (!writeBankFile(shownPath, data, &error)) {
+                        notices_.tell(QStringLiteral(" Bad file path - changes NOT saved!\n") + error);
                         return stay();
                     }
-                    PhantomBankChg[std::size_t(shown)] = false;
-                    notices_.Notice(QStringLiteral("Changes saved"));
+                    rowChanged[std::size_t(shown)] = false;
+                    notices_.tell(QStringLiteral("Changes saved"));
                 }
             }
         }
     }
-    mPhantomBank = n;
-    PhantomPath = PathOf(n);
-    Display_Phantom(n);
+    shownRow = n;
+    shownPath = pathOf(n);
+    showRowFile(n);
     return true;
 }
 
-void PhantomBanks::Display_Phantom(int n)
+void PhantomBanks::showRowFile(int n)
 {
     if (!isRow(n))
         return;
-    if (PhantomPath.isEmpty()) {
-        ClearPhantomBank(n);
+    if (shownPath.isEmpty()) {
+        clearRow(n);
         return;
     }
-    const QByteArray data = ZZZZZ::Open_File(PhantomPath);
+    const QByteArray data = WholeFiles::readOrEmpty(shownPath);
     if (data.isEmpty()) {
-        notices_.Notice(QStringLiteral("Cannot locate file: \n") + PhantomPath);
-        ClearPhantomBank(n);
+        notices_.tell(QStringLiteral("Cannot locate file: \n") + shownPath);
+        clearRow(n);
         return;
     }
-    Load_Phantom_Bank(n, data, PhantomPath);
+    loadRow(n, data, shownPath);
     // The grid shows what the row holds, whether or not the file could be taken.
     showRowIfShown(n);
 }
 
-bool PhantomBanks::Load_Phantom_Bank(int n, const QByteArray& data, const QString& path)
+bool PhantomBanks::loadRow(int n, const QByteArray& data, const QString& path)
 {
     if (!isRow(n))
         return false;
-    const QByteArray content = data.size() < 100 ? ZZZZZ::Open_File(path) : data;
-    if (!VUD_FileL_Module::SysexFileFits(files_.notices(), content))
+    const QByteArray content = data.size() < 100 ? WholeFiles::readOrEmpty(path) : data;
+    if (!DataFiles::sysexFileFits(files_.notices(), content))
         return false;
-    const SysexMessages messages = VUD_FileL_Module::SortSysexFile(content);
+    const SysexMessages messages = DataFiles::splitSysexFile(content);
     if (messages.size() < Slots) {
-        notices_.Notice(QStringLiteral("Program Bank not complete!"));
+        notices_.tell(QStringLiteral("Program Bank not complete!"));
         return false;
     }
-    std::vector<P2_programPtr> loaded(static_cast<std::size_t>(Slots));
+    std::vector<ProgramPtr> loaded(static_cast<std::size_t>(Slots));
     int damaged = 0;
     for (int i = 0; i < Slots; ++i) {
         const QByteArray message = messages.at(i);
-        if (message.size() != VUD_FileL_Module::ProgramDumpBytes) {
+        if (message.size() != DataFiles::ProgramDumpBytes) {
             ++damaged;
             continue;
         }
-        auto program = std::make_shared<P2_program>();
-        VUD_FileL_Module::SetRawRecord(*program, VUD_Zip::UnPackData(message));
+        auto program = std::make_shared<Program>();
+        DataFiles::setRawRecord(*program, SevenBitPacking::unpackDump(message));
         loaded[std::size_t(i)] = program;
     }
     if (damaged == Slots) {
-        notices_.Notice(QStringLiteral("Program Bank not complete!"));
+        notices_.tell(QStringLiteral("Program Bank not complete!"));
         return false;
     }
     if (damaged > 0)
-        File_Manager::TellDamagedDumps(files_.notices(), path, damaged, true);
+        FileDialogs::tellDamagedDumps(files_.notices(), path, damaged, true);
     for (int i = 0; i < Slots; ++i) {
-        SetPHANP(n, i, loaded[std::size_t(i)]);
+        setProgram(n, i, loaded[std::size_t(i)]);
         showSlotIfShown(n, i);
     }
-    LogPhantomPath(path, n);
-    if (n == mPhantomBank)
-        PhantomPath = path; // a later save on a switch writes to the file the bank came from
-    PhantomBankChg[std::size_t(n)] = false;
+    recordPath(path, n);
+    if (n == shownRow)
+        shownPath = path; // a later save on a switch writes to the file the bank came from
+    rowChanged[std::size_t(n)] = false;
     return true;
 }
 
-QByteArray PhantomBanks::Save_Phantom_Bank(int n)
+QByteArray PhantomBanks::rowFileData(int n)
 {
     if (!isRow(n))
         return {};
     bool anyUsable = false;
     for (int i = 0; i < Slots && !anyUsable; ++i)
-        anyUsable = usable(PHANP(n, i));
+        anyUsable = usable(programAt(n, i));
     if (!anyUsable) {
-        notices_.Notice(QStringLiteral("Nothing to save."));
+        notices_.tell(QStringLiteral("Nothing to save."));
         return {};
     }
-    InstertInitialPrograms(n);
-    std::vector<P2_programPtr> programs;
+    insertInitialPrograms(n);
+    std::vector<ProgramPtr> programs;
     for (int i = 0; i < Slots; ++i)
-        programs.push_back(PHANP(n, i));
-    return VUD_FileL_Module::BankFileOf(programs, 0);
+        programs.push_back(programAt(n, i));
+    return DataFiles::bankFileOf(programs, 0);
 }
 
 // --- whole-bank operations ---
 
-void PhantomBanks::ClearPhantomBank(int row)
+void PhantomBanks::clearRow(int row)
 {
     if (!isRow(row))
         return;
     for (int i = 0; i < Slots; ++i) {
-        SetPHANP(row, i, std::make_shared<P2_program>());
+        setProgram(row, i, std::make_shared<Program>());
         showSlotIfShown(row, i);
     }
-    PhantomBankChg[std::size_t(row)] = false;
+    rowChanged[std::size_t(row)] = false;
     clearPathRow(row);
-    if (row == mPhantomBank)
-        PhantomPath.clear();
+    if (row == shownRow)
+        shownPath.clear();
 }
 
-int PhantomBanks::InstertInitialPrograms(int row)
+int PhantomBanks::insertInitialPrograms(int row)
 {
     if (!isRow(row))
         return 0;
     int filled = 0;
     for (int i = 0; i < Slots; ++i) {
-        if (usable(PHANP(row, i)))
+        if (usable(programAt(row, i)))
             continue;
-        auto program = std::make_shared<P2_program>();
-        program->INITIALIZE();
-        SetPHANP(row, i, program);
+        auto program = std::make_shared<Program>();
+        program->initialise();
+        setProgram(row, i, program);
         showSlotIfShown(row, i);
         ++filled;
     }
     if (filled > 0)
-        PhantomBankChg[std::size_t(row)] = true;
+        rowChanged[std::size_t(row)] = true;
     return filled;
 }
 
-int PhantomBanks::InstertInitialPrograms() { return InstertInitialPrograms(PhantomBank); }
+int PhantomBanks::insertInitialPrograms() { return insertInitialPrograms(selectedRow); }
 
-bool PhantomBanks::LoadFromBankToPhantom(const BankImage& image, int u, int row)
+bool PhantomBanks::copyUserBankToRow(const BankImage& image, int u, int row)
 {
     if (u < 0 || u > 3 || !isRow(row))
         return false;
     const RowCopy before = keepRow(row);
     for (int i = 0; i < Slots; ++i) {
-        auto program = std::make_shared<P2_program>();
-        if (const P2_programPtr source = image.slot(u, i); usable(source))
-            program->CopyFrom(*source);
-        SetPHANP(row, i, program);
+        auto program = std::make_shared<Program>();
+        if (const ProgramPtr source = image.slot(u, i); usable(source))
+            program->copyFrom(*source);
+        setProgram(row, i, program);
         showSlotIfShown(row, i);
     }
-    if (File_Manager::Save_Phantom_Bank_As(files_, *this, row))
+    if (PhantomBankFiles::savePhantomBankAs(files_, *this, row))
         return true;
     restoreRow(row, before);
     return false;
 }
 
-void PhantomBanks::DumpPhantomBank(int u, int row)
+void PhantomBanks::dumpRowToUserBank(int u, int row)
 {
     if (u < 0 || u > 3 || !isRow(row))
         return;
-    midi_.Receive_TYPE = u + 1;
-    VUD_Format::Q_BANK_Q(midi_).clear();
-    pendingDump = SentDump{u, std::vector<P2_programPtr>(std::size_t(Slots)), ++dumpSerial};
+    midi_.transferKind = u + 1;
+    BankSendQueue::queue(midi_).clear();
+    pendingDump_ = SentDump{u, std::vector<ProgramPtr>(std::size_t(Slots)), ++dumpSerial_};
     for (int i = 0; i < Slots; ++i) {
-        const P2_programPtr program = PHANP(row, i);
+        const ProgramPtr program = programAt(row, i);
         if (!usable(program))
             continue;
-        VUD_Format::Format_Program_Set(midi_, *program, u, i);
-        pendingDump.programs[std::size_t(i)] = std::make_shared<P2_program>(*program);
+        BankSendQueue::queueProgram(midi_, *program, u, i);
+        pendingDump_.programs[std::size_t(i)] = std::make_shared<Program>(*program);
     }
-    view_->ShowTransmit([this, serial = pendingDump.serial](bool sent) {
-        if (pendingDump.bank < 0 || pendingDump.serial != serial)
+    view_->showTransmit([this, serial = pendingDump_.serial](bool sent) {
+        if (pendingDump_.bank < 0 || pendingDump_.serial != serial)
             return; // a word about a dump that is no longer the one waiting
         if (sent)
-            BankTransmitted();
+            bankTransmitted();
         else
-            DropPendingDump();
+            dropPendingDump();
     });
 }
 
-int PhantomBanks::BankTransmitted()
+int PhantomBanks::bankTransmitted()
 {
-    if (pendingDump.bank < 0)
+    if (pendingDump_.bank < 0)
         return 0;
     int stored = 0;
     for (int i = 0; i < Slots; ++i) {
-        const P2_programPtr& program = pendingDump.programs[std::size_t(i)];
-        if (program && ZZZZZ::PUSHpr(files_.session().bankImage(), *program, pendingDump.bank, i))
+        const ProgramPtr& program = pendingDump_.programs[std::size_t(i)];
+        if (program && ProgramTransfer::storeCopy(files_.session().bankImage(), *program, pendingDump_.bank, i))
             ++stored;
     }
-    const int bank = pendingDump.bank;
-    pendingDump = SentDump{};
+    const int bank = pendingDump_.bank;
+    pendingDump_ = SentDump{};
     if (stored > 0)
-        VUD_FileL_Module::UpdateBanks(files_.session(), bank);
+        DataFiles::redrawBank(files_.session(), bank);
     return stored;
 }
 
-void PhantomBanks::DropPendingDump() { pendingDump = SentDump{}; }
+void PhantomBanks::dropPendingDump() { pendingDump_ = SentDump{}; }
 
-bool PhantomBanks::DumpPending() const { return pendingDump.bank >= 0; }
+bool PhantomBanks::dumpPending() const { return pendingDump_.bank >= 0; }
 
-int PhantomBanks::FillFromTopKids(const std::vector<P2_programPtr>& kids, int count, int row, int start)
+int PhantomBanks::fillFromTopOffspring(const std::vector<ProgramPtr>& kids, int count, int row, int start)
 {
     if (!isRow(row) || start < 0)
         return 0;
@@ -381,34 +381,34 @@ int PhantomBanks::FillFromTopKids(const std::vector<P2_programPtr>& kids, int co
     for (int k = 0; k < count && slot < Slots; ++k) {
         if (std::size_t(k) >= kids.size())
             break;
-        const P2_programPtr& kid = kids[std::size_t(k)];
+        const ProgramPtr& kid = kids[std::size_t(k)];
         if (!usable(kid))
             continue;
-        SetPHANP(row, slot, std::make_shared<P2_program>(*kid));
+        setProgram(row, slot, std::make_shared<Program>(*kid));
         showSlotIfShown(row, slot);
         ++slot;
         ++copied;
     }
     if (copied > 0)
-        PhantomBankChg[std::size_t(row)] = true;
+        rowChanged[std::size_t(row)] = true;
     return copied;
 }
 
 // --- what the file dialogs need ---
 
-void PhantomBanks::SavedAs(int row, const QString& path, bool written)
+void PhantomBanks::savedAs(int row, const QString& path, bool written)
 {
     if (!isRow(row))
         return;
-    PhantomBankChg[std::size_t(row)] = !written;
+    rowChanged[std::size_t(row)] = !written;
     if (!written)
         return;
-    LogPhantomPath(path, row);
-    if (row == mPhantomBank)
-        PhantomPath = path;
+    recordPath(path, row);
+    if (row == shownRow)
+        shownPath = path;
 }
 
-bool PhantomBanks::IsBankFilePath(const QString& path, QString* error)
+bool PhantomBanks::isBankFilePath(const QString& path, QString* error)
 {
     const QFileInfo info(path);
     if (!path.isEmpty() && (!info.exists() || info.isFile()))

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/P2_program.h"
+#include "model/Program.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,14 +21,14 @@ class PhantomView {
 public:
     virtual ~PhantomView() = default;
     // Redraw program-grid row slot from the shown bank (name and category, or blank).
-    virtual void ShowSlot(int slot) { (void)slot; }
+    virtual void showSlot(int slot) { (void)slot; }
     // Redraw path-list row (display name and full path, or blank).
-    virtual void ShowPathRow(int row) { (void)row; }
+    virtual void showPathRow(int row) { (void)row; }
     // Select path-list row without acting on the selection.
-    virtual void SelectPathRow(int row) { (void)row; }
+    virtual void selectPathRow(int row) { (void)row; }
     // Show the transmit window for the queued dumps; whenDone is told once how it ended (true:
     // the window reported the queue sent).
-    virtual void ShowTransmit(std::function<void(bool sent)> whenDone) { (void)whenDone; }
+    virtual void showTransmit(std::function<void(bool sent)> whenDone) { (void)whenDone; }
 };
 
 // Phantom banks: up to 99 further banks of 99 programs, each kept in a bank file on the
@@ -57,85 +57,85 @@ public:
 
     // The program in slot (row, slot); null for a slot that holds no program object (or indexes
     // outside the store). A slot may also hold a program without data (cleared, not usable).
-    P2_programPtr PHANP(int row, int slot) const;
-    void SetPHANP(int row, int slot, P2_programPtr program);
+    ProgramPtr programAt(int row, int slot) const;
+    void setProgram(int row, int slot, ProgramPtr program);
 
-    std::array<bool, 101> PhantomBankChg{}; // by row: changes not in the row's file
-    int mPhantomBank = 0;                    // the row the grid shows; -1 before the first
-    int PhantomBank = 0;                     // the selected row: commands act on it
-    QString PhantomPath;                     // the file of the shown row
-    int PhantomProg = 0;                     // the selected slot of the shown bank
+    std::array<bool, 101> rowChanged{}; // by row: changes not in the row's file
+    int shownRow = 0;                    // the row the grid shows; -1 before the first
+    int selectedRow = 0;                     // the selected row: commands act on it
+    QString shownPath;                     // the file of the shown row
+    int selectedSlot = 0;                     // the selected slot of the shown bank
 
     // --- the path list ---
     // The full path of a row's bank file (empty for a row without a file).
-    QString PathOf(int row) const;
+    QString pathOf(int row) const;
     // Records path as the row's bank file (display name and full path).
-    void LogPhantomPath(const QString& path, int row);
+    void recordPath(const QString& path, int row);
     // The rows from the content of "vir2phan.ini": one path per line, trailing CR and blanks
     // dropped, empty lines skipped, lines after the 99th ignored. Replaces the whole list.
-    void ReadPathList(const QByteArray& content);
+    void readPathList(const QByteArray& content);
     // The content of "vir2phan.ini": the paths of the rows that have one, in row order.
-    QByteArray PathListContent() const;
+    QByteArray pathListContent() const;
     // Reads and writes "vir2phan.ini" in the application folder. The write is atomic; false
     // (with *error) when it could not be written.
-    void PreLoad_Paths();
-    bool PreSave_Paths(QString* error = nullptr) const;
+    void loadPathList();
+    bool savePathList(QString* error = nullptr) const;
 
     // --- bank files ---
     // Switches the shown bank to row n, first offering to save the changes of the shown one.
     // Returns false when the switch did not happen (Cancel, or a save that failed): the
     // selection is then back on the shown row.
-    bool ChangePhanBank(int n);
-    // Shows the file of PhantomPath in row n (clears the row when there is none or it is gone).
-    void Display_Phantom(int n);
+    bool switchToRow(int n);
+    // Shows the file of shownPath in row n (clears the row when there is none or it is gone).
+    void showRowFile(int n);
     // Fills row n from bank-file data (or from the file at path when data is short) and records
-    // path as its file (the shown row's PhantomPath too). A file of fewer than 99 messages is
+    // path as its file (the shown row's shownPath too). A file of fewer than 99 messages is
     // refused ("Program Bank not complete!") and changes nothing, as does one too large for a
     // SysEx file (the user is told). Of the first 99 messages each of 1178 bytes becomes the
     // program of its slot, any other (a damaged dump) leaves its slot empty and the user is told
     // how many. Returns whether at least one program was loaded.
-    bool Load_Phantom_Bank(int n, const QByteArray& data, const QString& path);
+    bool loadRow(int n, const QByteArray& data, const QString& path);
     // The bank-file data of row n: its 99 programs as dumps with bank byte 0, empty slots filled
     // with the initial program first. Empty (after "Nothing to save.") when no slot is usable.
     // The changed flag is left to the caller, who clears it once the data is written.
-    QByteArray Save_Phantom_Bank(int n);
+    QByteArray rowFileData(int n);
 
     // --- whole-bank operations ---
     // Empties the 99 slots (programs without data), clears the changed flag and the path-list
     // row. Clearing the shown row also forgets its file, so no later save writes over it.
-    void ClearPhantomBank(int row);
+    void clearRow(int row);
     // Puts the initial program into every slot of row that holds no usable program; the row is
     // changed when at least one slot was filled. Returns the number of slots filled.
-    int InstertInitialPrograms(int row);
-    int InstertInitialPrograms();
+    int insertInitialPrograms(int row);
+    int insertInitialPrograms();
     // Copies user bank u (0-3) of the bank image into row and saves it as a new bank file. When
     // the save does not complete the row gets back its programs, flag and file. Returns whether
     // saved.
-    bool LoadFromBankToPhantom(const BankImage& image, int u, int row);
+    bool copyUserBankToRow(const BankImage& image, int u, int row);
     // Queues the usable programs of row as dumps into user bank u (0-3) and shows the transmit
     // window. The bank image takes the queued programs once the transmit reports the bank sent
-    // (BankTransmitted); a transmit that ends otherwise drops them (DropPendingDump).
-    void DumpPhantomBank(int u, int row);
+    // (bankTransmitted); a transmit that ends otherwise drops them (dropPendingDump).
+    void dumpRowToUserBank(int u, int row);
     // The transmit window reports the queue sent: the programs of the last dump go into the
     // bank image's user bank (slot for slot, skipped slots untouched). Returns the number
     // stored.
-    int BankTransmitted();
+    int bankTransmitted();
     // The transmit ended without reporting the queue sent: the bank image stays as it was.
-    void DropPendingDump();
+    void dropPendingDump();
     // Whether a dump waits for the transmit to end.
-    bool DumpPending() const;
+    bool dumpPending() const;
     // Appends the first `count` entries of the Top Offspring list `kids` into row from slot
     // start on (stopping at slot 98); the row is marked changed when anything was copied.
     // Returns the number copied.
-    int FillFromTopKids(const std::vector<P2_programPtr>& kids, int count, int row, int start);
+    int fillFromTopOffspring(const std::vector<ProgramPtr>& kids, int count, int row, int start);
 
     // --- what the file dialogs of the phantom banks (File_Manager) need ---
     // Records a save of row to path, written or not: the row is changed unless it was written;
-    // a written file becomes the row's file (and the shown row's PhantomPath).
-    void SavedAs(int row, const QString& path, bool written);
+    // a written file becomes the row's file (and the shown row's shownPath).
+    void savedAs(int row, const QString& path, bool written);
     // Whether path may be written as a bank file: a new file or an existing regular one.
     // Otherwise *error says why.
-    static bool IsBankFilePath(const QString& path, QString* error = nullptr);
+    static bool isBankFilePath(const QString& path, QString* error = nullptr);
 
     // The window the phantom banks show through; nullptr puts the do-nothing default back. The
     // caller keeps ownership.
@@ -150,12 +150,12 @@ private:
     // serial tells a transmit window's late word about an earlier dump from one about this dump.
     struct SentDump {
         int bank = -1;
-        std::vector<P2_programPtr> programs;
+        std::vector<ProgramPtr> programs;
         int serial = 0;
     };
     // What a failed save puts back into a row.
     struct RowCopy {
-        std::vector<P2_programPtr> programs;
+        std::vector<ProgramPtr> programs;
         bool changed = false;
         QString path;
     };
@@ -170,10 +170,10 @@ private:
     MidiSession& midi_;
     FileSession& files_;
     platform::UserNotice& notices_;
-    std::vector<P2_programPtr> store = std::vector<P2_programPtr>(std::size_t(StoreRows * StoreSlots));
-    QStringList paths = QStringList(Rows, QString()); // column 2 of the path list, one per row
-    SentDump pendingDump;
-    int dumpSerial = 0;
+    std::vector<ProgramPtr> store_ = std::vector<ProgramPtr>(std::size_t(StoreRows * StoreSlots));
+    QStringList paths_ = QStringList(Rows, QString()); // column 2 of the path list, one per row
+    SentDump pendingDump_;
+    int dumpSerial_ = 0;
     mutable PhantomView defaultView_;
     PhantomView* view_ = &defaultView_;
 };

@@ -4,7 +4,7 @@
 #include "controls/DrawHelpers.h"
 #include "controls/Pictures.h"
 #include "midi/MidiSession.h"
-#include "midisetup/Key_Piano_Module.h"
+#include "midisetup/ComputerKeyPiano.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -25,7 +25,7 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const bool dark = Additions_Module::darkMode();
+        const bool dark = DrawHelpers::darkMode();
         const int row = index.row();
         const int column = index.column();
         if (!dark)
@@ -158,7 +158,7 @@ void ProgramListGrid::keyPressEvent(QKeyEvent* event)
 {
     // Keys typed while the window is in front play the computer-keyboard piano; the grid still
     // moves its selection with the arrow keys.
-    Key_Piano_Module::PlayNoteON(midi_, event->text());
+    ComputerKeyPiano::playKey(midi_, event->text());
     QTableWidget::keyPressEvent(event);
     event->accept();
 }
@@ -172,11 +172,11 @@ ProgramListWindow::ProgramListWindow(const QColor& ground, MidiSession& midi)
 {
 }
 
-void ProgramListWindow::centre(QWidget* window) { Declaration_Module::CenterWithSize(window); }
+void ProgramListWindow::centre(QWidget* window) { DrawHelpers::showCentred(window); }
 
 void ProgramListWindow::keyPressEvent(QKeyEvent* event)
 {
-    Key_Piano_Module::PlayNoteON(midi_, event->text());
+    ComputerKeyPiano::playKey(midi_, event->text());
     QWidget::keyPressEvent(event);
 }
 
@@ -190,7 +190,7 @@ void ProgramListWindow::closeEvent(QCloseEvent* event)
 void ProgramListWindow::paintEvent(QPaintEvent* event)
 {
     (void)event;
-    if (Additions_Module::darkMode())
+    if (DrawHelpers::darkMode())
         return;
     QPainter p(this);
     p.fillRect(rect(), ground_);

@@ -27,10 +27,10 @@ public:
 
     // What pops the menus up: passes each on to the presenter last set (nullptr: every menu is
     // dismissed; the caller keeps ownership), so a reference taken early stays good.
-    ModPop::MenuPresenter& menuPresenter() { return menus_; }
-    void setMenuPresenter(ModPop::MenuPresenter* presenter) { menus_.setTarget(presenter); }
+    ProgramCommands::MenuPresenter& menuPresenter() { return menus_; }
+    void setMenuPresenter(ProgramCommands::MenuPresenter* presenter) { menus_.setTarget(presenter); }
 
 private:
     std::array<Handler, std::size_t(Target::Count)> handlers_;
-    ModPop::MenuRelay menus_;
+    ProgramCommands::MenuRelay menus_;
 };

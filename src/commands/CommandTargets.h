@@ -1,5 +1,5 @@
 #pragma once
-#include "model/P2_program.h"
+#include "model/Program.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,7 +22,7 @@ namespace CommandTargets {
 
 enum class Target {
     ShowMainWindow,      // show the editor window and bring it to the front
-    OrganizeEdit,        // a: display mode of the editor window (1 banks, 3 morpher, 4 generator)
+    EditorDisplayMode,        // a: display mode of the editor window (1 banks, 3 morpher, 4 generator)
     EditorPage,          // a: editor page to show
     LastChangedPage,     // show the page of the last changed parameter's group
     RequestEditBuffer,   // ask the instrument for its edit buffer
@@ -31,7 +31,7 @@ enum class Target {
     WriteDialog,         // show the write-program dialog
     GlobalSettings,      // show the global-settings window
     Piano,               // front the on-screen piano if open, else show it centred
-    XYPad,               // front the XY pad window if open, else show it centred
+    XyPad,               // front the XY pad window if open, else show it centred
     BankManager,         // show the bank manager window
     PhantomBanks,        // show the phantom-bank window
     MidiSetup,           // show the MIDI set-up window
@@ -43,20 +43,20 @@ enum class Target {
     PhantomProgram,      // a, b: phantom bank row and slot; the handler fills `program`
     LibraryProgram,      // a, b: category and position; the handler fills `program`
     PatchMaker,          // the patch maker window
-    Seq_Lib_Win,         // the sequencer template window
-    Flt_Lib_Win,         // the filter template window
-    M_TRN,               // the bank transmit window (its queue is filled first); whenDone hears how it ended
-    M_REC,               // a: transfer kind; the bank receive window
-    Set_Rename,          // subject, a: bank, b: slot, text: context ("ED" the edit buffer); rename dialog
-    F_LOAD,              // a: file-type code, text, b: selector, c: n; the open dialog of a file type
-    F_SAVE,              // a: file-type code, text, b: n, name; the save dialog of a file type
-    Load_Single_Bank_As, // a: user bank, text; the bank-file open dialog; sets `ok`
-    Save_Single_Bank_As, // a: user bank, text: suggested name; the bank-file save dialog; sets `ok`
-    Load_Library_Import_As, // the open dialog whose programs go into the library
-    Save_Library_As,     // the library save dialog; sets `ok` once the file is written
-    OSUpdater,           // the OS-update window, modal
+    SequencerTemplateWindow,         // the sequencer template window
+    FilterTemplateWindow,         // the filter template window
+    TransmitWindow,               // the bank transmit window (its queue is filled first); whenDone hears how it ended
+    ReceiveWindow,               // a: transfer kind; the bank receive window
+    RenameProgram,          // subject, a: bank, b: slot, text: context ("ED" the edit buffer); rename dialog
+    OpenFileDialog,              // a: file-type code, text, b: selector, c: n; the open dialog of a file type
+    SaveFileDialog,              // a: file-type code, text, b: n, name; the save dialog of a file type
+    LoadBankDialog, // a: user bank, text; the bank-file open dialog; sets `ok`
+    SaveBankDialog, // a: user bank, text: suggested name; the bank-file save dialog; sets `ok`
+    ImportLibraryDialog, // the open dialog whose programs go into the library
+    SaveLibraryDialog,     // the library save dialog; sets `ok` once the file is written
+    OsUpdateWindow,           // the OS-update window, modal
     HelpPage,            // the maker's web page in the default browser
-    PlayNoteON,          // text: a key typed in the main window, for the computer-keyboard piano
+    PlayComputerKey,          // text: a key typed in the main window, for the computer-keyboard piano
     Preferences,         // show the preferences window
     AboutBox,            // a: 1 modal; the about box
     Quit,                // the quit question; on quitting, save and end the event loop (sets `ok`)
@@ -76,10 +76,10 @@ struct Call {
     QByteArray data;
     QString text;
     QString name;
-    P2_program* subject = nullptr; // the program a command acts on (Set_Rename)
-    P2_programPtr program;         // filled by PhantomProgram and LibraryProgram
+    Program* renamed = nullptr; // the program a command acts on (Set_Rename)
+    ProgramPtr program;         // filled by PhantomProgram and LibraryProgram
     bool ok = false;               // a handler's answer (Load_Single_Bank_As, Save_Single_Bank_As, Save_Library_As)
-    // Told once how a transfer ended: true when it reported everything sent (M_TRN).
+    // Told once how a transfer ended: true when it reported everything sent (BankTransmitWindow).
     std::function<void(bool sent)> whenDone;
 };
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-namespace ModPop {
+namespace ProgramCommands {
 
 // Shows pop-up menus. Widgets implement it; without one every menu is dismissed.
 class MenuPresenter {
@@ -13,7 +13,7 @@ public:
     virtual ~MenuPresenter() = default;
     // Pops `root` up at `at` (screen coordinates) or, without a position, at the mouse; items
     // with the text "-" are separators. Returns the chosen item's tag, or -1 when dismissed.
-    virtual int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint> at) = 0;
+    virtual int popUp(const ParameterMap::MenuItem& root, std::optional<QPoint> at) = 0;
 };
 
 // The presenter the menus are popped up through: passes each menu on to the presenter set (the
@@ -23,7 +23,7 @@ public:
     // The presenter that shows the menus from now on; nullptr dismisses them. The caller keeps
     // ownership.
     void setTarget(MenuPresenter* target) { target_ = target; }
-    int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint> at) override
+    int popUp(const ParameterMap::MenuItem& root, std::optional<QPoint> at) override
     {
         return target_ ? target_->popUp(root, at) : -1;
     }
@@ -32,4 +32,4 @@ private:
     MenuPresenter* target_ = nullptr;
 };
 
-} // namespace ModPop
+} // namespace ProgramCommands

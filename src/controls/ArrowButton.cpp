@@ -17,20 +17,20 @@ void ArrowButton::paintEvent(QPaintEvent* event)
     QPainter g(this);
     const int W = width();
     const int H = height();
-    g.fillRect(0, 0, W, H, Arbdowm ? QColor(0x49, 0x49, 0x49) : QColor(0x38, 0x38, 0x38));
-    PanelLook::pixelFrame(g, 0, 0, W, H, Arbdowm ? QColor(0x88, 0x88, 0x88) : QColor(0x6A, 0x6A, 0x6A));
-    if (Facing != 0 && Facing != 1)
+    g.fillRect(0, 0, W, H, heldLook ? QColor(0x49, 0x49, 0x49) : QColor(0x38, 0x38, 0x38));
+    PanelLook::pixelFrame(g, 0, 0, W, H, heldLook ? QColor(0x88, 0x88, 0x88) : QColor(0x6A, 0x6A, 0x6A));
+    if (facing != 0 && facing != 1)
         return;
     // Centred for a 28 x 31 arrow; an odd difference gives a half-pixel position.
-    const QPixmap& arrow = Facing == 0 ? _x_Arrowleft::Arrowleft() : _x_Arrowright::Arrowright();
+    const QPixmap& arrow = facing == 0 ? _x_Arrowleft::Arrowleft() : _x_Arrowright::Arrowright();
     g.setRenderHint(QPainter::SmoothPixmapTransform, true);
     g.drawPixmap(QPointF((W - 28) / 2.0, (H - 31) / 2.0), arrow);
 }
 
 void ArrowButton::setHeld(bool held)
 {
-    Arbdowm = held;
-    reDraw(false); // a deferred repaint: it comes after the host's Action handler
+    heldLook = held;
+    redraw(false); // a deferred repaint: it comes after the host's Action handler
 }
 
 bool ArrowButton::countsAsClick(QPoint at) const
@@ -38,7 +38,7 @@ bool ArrowButton::countsAsClick(QPoint at) const
     return at.x() > 0 && at.x() < width() && at.y() > 0 && at.y() < height();
 }
 
-void ArrowButton::Clicked()
+void ArrowButton::click()
 {
-    emit Action();
+    emit clicked();
 }

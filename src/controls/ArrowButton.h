@@ -8,14 +8,14 @@ class ArrowButton : public PressButton {
 public:
     explicit ArrowButton(QWidget* parent = nullptr);
 
-    bool Arbdowm = false; // held: the lighter pressed face
-    qint64 Facing = 0;
+    bool heldLook = false; // held: the lighter pressed face
+    qint64 facing = 0;
 
     // Raises Action.
-    void Clicked() override;
+    void click() override;
 
 signals:
-    void Action();
+    void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

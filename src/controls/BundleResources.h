@@ -27,19 +27,19 @@ private:
 };
 
 // The initial program: one program record.
-namespace _x_BasicProgram_P2 {
-inline QByteArray BasicProgram_P2(BundleResources& bundle) { return bundle.text(QStringLiteral("BasicProgram_P2.p_2p")); }
+namespace InitialProgramResource {
+inline QByteArray initialProgram(BundleResources& bundle) { return bundle.text(QStringLiteral("BasicProgram_P2.p_2p")); }
 }
 // The built-in all-banks data.
-namespace _x_vir2k {
-inline QByteArray vir2k(BundleResources& bundle) { return bundle.text(QStringLiteral("vir2k.dat")); }
+namespace AllBanksResource {
+inline QByteArray allBanksData(BundleResources& bundle) { return bundle.text(QStringLiteral("vir2k.dat")); }
 }
 // The encoded knob film strip and its mask.
-namespace _x_basicrez {
-inline QByteArray basicrez(BundleResources& bundle) { return bundle.text(QStringLiteral("basicrez.dat")); }
+namespace KnobFilmResource {
+inline QByteArray knobFilmData(BundleResources& bundle) { return bundle.text(QStringLiteral("basicrez.dat")); }
 }
 // The cross pointer of the about box: there is none, so a control given it keeps the default
 // pointer.
-namespace _x_MousePointer_Cross {
-inline std::optional<QCursor> MousePointer_Cross() { return std::nullopt; }
+namespace CrossPointer {
+inline std::optional<QCursor> crossPointer() { return std::nullopt; }
 }

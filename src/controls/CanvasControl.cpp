@@ -9,7 +9,7 @@ CanvasControl::CanvasControl(QWidget* parent)
     setAutoFillBackground(false);
 }
 
-void CanvasControl::reDraw(bool eraseBackground)
+void CanvasControl::redraw(bool eraseBackground)
 {
     (void)eraseBackground;
     update();
@@ -19,7 +19,7 @@ void CanvasControl::showEvent(QShowEvent* event)
 {
     if (!opened_) {
         opened_ = true;
-        Event_Open();
+        firstShown();
     }
     QWidget::showEvent(event);
 }

@@ -13,7 +13,7 @@ public:
 
     // Asks for a repaint later. The flag of the original canvas (erase first) has no meaning
     // here: a control without a background of its own is always painted over its host.
-    virtual void reDraw(bool eraseBackground);
+    virtual void redraw(bool eraseBackground);
 
     // Whether the control has opened (been shown once).
     bool isOpened() const { return opened_; }
@@ -27,7 +27,7 @@ public:
 
 protected:
     // Runs once, before the first paint.
-    virtual void Event_Open() {}
+    virtual void firstShown() {}
     void showEvent(QShowEvent* event) override;
 
     // The mouse position of an event in whole control pixels.

@@ -1,35 +1,35 @@
 #include "controls/DialogNotice.h"
 
-#include "controls/MOKBox.h"
-#include "controls/MesQ.h"
+#include "controls/QuestionBox.h"
+#include "controls/QuestionDialog.h"
 #include "model/SessionFlags.h"
 
 #include <QApplication>
 #include <QPushButton>
 
-void DialogNotice::Notice(const QString& text)
+void DialogNotice::tell(const QString& text)
 {
-    ZZZZZ::MOKBox(flags_, text, false, true, false);
+    QuestionBox::ask(flags_, text, false, true, false);
 }
 
-int DialogNotice::Question(const QString& text, bool showCancel, bool showOK, bool showNO)
+int DialogNotice::ask(const QString& text, bool showCancel, bool showOK, bool showNO)
 {
-    ZZZZZ::MOKBox(flags_, text, showCancel, showOK, showNO);
+    QuestionBox::ask(flags_, text, showCancel, showOK, showNO);
     return flags_.messageAnswer;
 }
 
-void DialogNotice::Inform(const QString& text)
+void DialogNotice::inform(const QString& text)
 {
     if (!informBox_) {
         // Over the active window, but not inside a question's box, which goes when answered.
         QWidget* over = QApplication::activeWindow();
-        if (qobject_cast<MesQ*>(over))
+        if (qobject_cast<QuestionDialog*>(over))
             over = over->parentWidget();
-        auto* box = new MesQ(over);
+        auto* box = new QuestionDialog(over);
         box->setAttribute(Qt::WA_DeleteOnClose, true);
         box->setModal(false);
-        box->cmdOK[0]->setVisible(false);
-        box->cmdOK[2]->setVisible(false);
+        box->answerButtons[0]->setVisible(false);
+        box->answerButtons[2]->setVisible(false);
         informBox_ = box;
     }
     informBox_->setText(text);
@@ -37,4 +37,4 @@ void DialogNotice::Inform(const QString& text)
     informBox_->raise();
 }
 
-MesQ* DialogNotice::informBox() const { return informBox_.data(); }
+QuestionDialog* DialogNotice::informBox() const { return informBox_.data(); }

@@ -13,7 +13,7 @@ qint64 DoubleClick::ticksNow()
     return clock_.elapsed() * 60 / 1000;
 }
 
-bool DoubleClick::is_DoubleClick(int x, int y)
+bool DoubleClick::isDoubleClick(int x, int y)
 {
     const qint64 now = ticksNow();
     if (pressKept_ && now - lastTicks_ < DoubleClickTicks && x > lastX_ - 2 && x < lastX_ + 2 && y > lastY_ - 2

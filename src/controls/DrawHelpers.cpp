@@ -1,6 +1,6 @@
 #include "controls/DrawHelpers.h"
 
-#include "platform/Helpers.h"
+#include "platform/FixedWidth.h"
 #include "controls/Pictures.h"
 
 #include <QApplication>
@@ -10,9 +10,9 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace Declaration_Module {
+namespace DrawHelpers {
 
-void CenterWithSize(QWidget* window)
+void showCentred(QWidget* window)
 {
     if (!window)
         return;
@@ -22,12 +22,12 @@ void CenterWithSize(QWidget* window)
     const int y = (area.height() - window->height()) / 2;
     window->show();
     // Measured from the available area's corner, so a top panel never covers the window.
-    const int top = area.top() + int(AssertSize(y, 0, area.height()));
-    const int left = area.left() + int(AssertSize(x, 0, area.width()));
+    const int top = area.top() + int(FixedWidth::clamped(y, 0, area.height()));
+    const int left = area.left() + int(FixedWidth::clamped(x, 0, area.width()));
     window->move(left, top);
 }
 
-void PaintBackground(QPainter& g, int width, int height)
+void paintPanelBackground(QPainter& g, int width, int height)
 {
     const QPixmap& tile = _x_ParGBack::ParGBack();
     if (tile.isNull())
@@ -38,9 +38,9 @@ void PaintBackground(QPainter& g, int width, int height)
     }
 }
 
-} // namespace Declaration_Module
+} // namespace DrawHelpers
 
-namespace Additions_Module {
+namespace DrawHelpers {
 
 bool darkMode()
 {
@@ -72,7 +72,7 @@ std::optional<QColor> cellTextColour(CellList list, int row, int selected, int c
     }
 }
 
-void Lib_CellBack(QPainter& g, const QRect& cell)
+void fillLibraryCell(QPainter& g, const QRect& cell)
 {
     if (!darkMode())
         g.fillRect(cell, QColor(0, 0, 0));
@@ -86,19 +86,19 @@ void setTextColour(QPainter& g, CellList list, int row, int selected, int column
 }
 } // namespace
 
-void Lib_CellText(QPainter& g, int row, int selected, int column)
+void setLibraryCellPen(QPainter& g, int row, int selected, int column)
 {
     setTextColour(g, CellList::Library, row, selected, column);
 }
 
-void Kid_CellText(QPainter& g, int row, int selected, int column)
+void setOffspringCellPen(QPainter& g, int row, int selected, int column)
 {
     setTextColour(g, CellList::Kid, row, selected, column);
 }
 
-void Top_CellText(QPainter& g, int row, int selected, int column)
+void setTopOffspringCellPen(QPainter& g, int row, int selected, int column)
 {
     setTextColour(g, CellList::Top, row, selected, column);
 }
 
-} // namespace Additions_Module
+} // namespace DrawHelpers

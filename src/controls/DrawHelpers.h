@@ -7,20 +7,20 @@
 class QPainter;
 class QWidget;
 
-namespace Declaration_Module {
+namespace DrawHelpers {
 
 // Shows the window centred in the available area of the main screen (the area without panels
 // and docks); a window larger than that area is placed at its top-left corner.
-void CenterWithSize(QWidget* window);
+void showCentred(QWidget* window);
 
 // Tiles the panel background picture "ParGBack.bmp" unscaled from (0, 0) in steps of 960 across
 // and 630 down, over width x height (one tile even for 0 x 0).
-void PaintBackground(QPainter& g, int width, int height);
+void paintPanelBackground(QPainter& g, int width, int height);
 
-} // namespace Declaration_Module
+} // namespace DrawHelpers
 
 // Cell colours of the program lists of the bank manager and the genetics panel.
-namespace Additions_Module {
+namespace DrawHelpers {
 
 // Whether the window palette is dark (its lightness below the middle).
 bool darkMode();
@@ -35,10 +35,10 @@ enum class CellList { Library, Kid, Top };
 std::optional<QColor> cellTextColour(CellList list, int row, int selected, int column, bool dark);
 
 // In light mode fills the cell black; in dark mode leaves the list's own background.
-void Lib_CellBack(QPainter& g, const QRect& cell);
+void fillLibraryCell(QPainter& g, const QRect& cell);
 // Set the painter's pen to the cell's text colour where it has one.
-void Lib_CellText(QPainter& g, int row, int selected, int column);
-void Kid_CellText(QPainter& g, int row, int selected, int column);
-void Top_CellText(QPainter& g, int row, int selected, int column);
+void setLibraryCellPen(QPainter& g, int row, int selected, int column);
+void setOffspringCellPen(QPainter& g, int row, int selected, int column);
+void setTopOffspringCellPen(QPainter& g, int row, int selected, int column);
 
-} // namespace Additions_Module
+} // namespace DrawHelpers

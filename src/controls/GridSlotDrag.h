@@ -4,8 +4,8 @@
 
 #include <functional>
 
-// What a program grid (QrvGridCont) does with its row drags, set by the grid's owner: the
-// program grids wire it to the slot exchange of the bank image (Bank_Module::exchangeDrag()).
+// What a program grid (ProgramGrid) does with its row drags, set by the grid's owner: the
+// program grids wire it to the slot exchange of the bank image (BankBrowser::exchangeDrag()).
 // A grid without it starts no row drag and takes no drop.
 struct GridSlotDrag {
     // The drag data type of the grid's drags; a drag of another type is not taken.

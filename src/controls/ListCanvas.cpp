@@ -2,7 +2,7 @@
 
 #include "controls/ContextualClickFilter.h"
 #include "controls/Pictures.h"
-#include "controls/QrvGridContModel.h"
+#include "controls/ProgramGridModel.h"
 #include "controls/WheelNotches.h"
 
 #include <QKeyEvent>
@@ -22,22 +22,22 @@ void ListCanvas::mousePressEvent(QMouseEvent* event)
 void ListCanvas::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = pixelPosition(event->position());
-    Event_MouseMove(at.x(), at.y());
+    pointerMovedTo(at.x(), at.y());
     if (pressHeld_ && (event->buttons() & Qt::LeftButton))
-        Event_MouseDrag(at.x(), at.y());
+        dragTo(at.x(), at.y());
 }
 
 void ListCanvas::wheelEvent(QWheelEvent* event)
 {
     const QPoint at = pixelPosition(event->position());
-    Event_MouseWheel(at.x(), at.y(), 0, WheelNotches::take(*event, this));
+    wheelTurned(at.x(), at.y(), 0, WheelNotches::take(*event, this));
     event->accept();
 }
 
 void ListCanvas::keyPressEvent(QKeyEvent* event)
 {
-    const int code = QrvGridContModel::arrowKeyCode(event->key());
-    if (code == 0 || !Event_KeyDown(code))
+    const int code = ProgramGridModel::arrowKeyCode(event->key());
+    if (code == 0 || !arrowKey(code))
         event->ignore(); // other keys go on to the window (the keyboard piano)
 }
 

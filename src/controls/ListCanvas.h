@@ -17,13 +17,13 @@ class ListCanvas : public CanvasControl {
 public:
     using CanvasControl::CanvasControl;
 
-    int msX = 0; // the pointer's last x over the list
+    int pointerX = 0; // the pointer's last x over the list
 
-    void Event_MouseMove(int x, int y) { (void)y; msX = x; }
-    virtual void Event_MouseDrag(int x, int y) = 0;
-    virtual bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) = 0;
+    void pointerMovedTo(int x, int y) { (void)y; pointerX = x; }
+    virtual void dragTo(int x, int y) = 0;
+    virtual bool wheelTurned(int x, int y, int deltaX, int deltaY) = 0;
     // The four arrow keys by the text's codes (28 left, 29 right, 30 up, 31 down); true for them.
-    virtual bool Event_KeyDown(int code) = 0;
+    virtual bool arrowKey(int code) = 0;
 
 protected:
     // A press at a point of the list: true when drags (and the release) should follow.

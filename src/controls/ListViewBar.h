@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/LscrollClass.h"
+#include "controls/PictureScrollBar.h"
 
 #include <QObject>
 
@@ -10,17 +10,17 @@ class QTableView;
 // however it scrolls (keys, selection), and takes the wheel turned over the table, so the rows
 // move by the bar's wheel step: one row per notch, down to later rows. Unbinds the bar when it
 // goes; the host keeps table and bar alive while it lives.
-class ListViewBar : public QObject, public LscrollClass::ListBox {
+class ListViewBar : public QObject, public PictureScrollBar::ListBox {
 public:
-    ListViewBar(QTableView* view, LscrollClass* bar);
+    ListViewBar(QTableView* view, PictureScrollBar* bar);
     ~ListViewBar() override;
     ListViewBar(const ListViewBar&) = delete;
     ListViewBar& operator=(const ListViewBar&) = delete;
 
-    // LscrollClass::ListBox
-    int ListCount() const override;
+    // PictureScrollBar::ListBox
+    int listRowCount() const override;
     int listHeight() const override;
-    int DefaultRowHeight() const override;
+    int defaultListRowHeight() const override;
     void setScrollPosition(int topRow) override;
 
 protected:
@@ -28,5 +28,5 @@ protected:
 
 private:
     QTableView* view_;
-    LscrollClass* bar_;
+    PictureScrollBar* bar_;
 };

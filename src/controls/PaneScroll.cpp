@@ -1,6 +1,6 @@
 #include "controls/PaneScroll.h"
 
-#include "controls/LscrollClass.h"
+#include "controls/PictureScrollBar.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -10,12 +10,12 @@
 PaneScroll::PaneScroll(QWidget* pane, std::function<int()> contentWidth, std::function<void(int)> scrollTo)
     : QObject(pane), pane_(pane), contentWidth_(std::move(contentWidth)), scrollTo_(std::move(scrollTo))
 {
-    bar_ = new LscrollClass(pane);
-    bar_->Orient = 1;
-    bar_->Max = 0;
+    bar_ = new PictureScrollBar(pane);
+    bar_->orientation = 1;
+    bar_->maximum = 0;
     bar_->hide();
-    connect(bar_, &LscrollClass::Changed, this, [this] {
-        offset_ = std::min(bar_->Value * Step, excess());
+    connect(bar_, &PictureScrollBar::changed, this, [this] {
+        offset_ = std::min(bar_->value * Step, excess());
         scrollTo_(offset_);
     });
     pane->installEventFilter(this);
@@ -40,8 +40,8 @@ void PaneScroll::fitBar()
     const bool wasShown = !bar_->isHidden();
     const int over = excess();
     if (over > 0) {
-        bar_->Max = (over + Step - 1) / Step;
-        bar_->LargeChange = std::max(1, shownWidth() / Step / 2);
+        bar_->maximum = (over + Step - 1) / Step;
+        bar_->largeStep = std::max(1, shownWidth() / Step / 2);
         bar_->setGeometry(0, shownHeight() - BarHeight, shownWidth(), BarHeight);
         bar_->show();
         bar_->raise();
@@ -58,15 +58,15 @@ void PaneScroll::refresh()
     if (offset_ > excess())
         setOffset(excess());
     else
-        bar_->reDraw(false);
+        bar_->redraw(false);
 }
 
 void PaneScroll::setOffset(int pixels, bool apply)
 {
     fitBar();
     offset_ = std::clamp(pixels, 0, excess());
-    bar_->Value = std::min(bar_->Max, (offset_ + Step - 1) / Step);
-    bar_->reDraw(false);
+    bar_->value = std::min(bar_->maximum, (offset_ + Step - 1) / Step);
+    bar_->redraw(false);
     if (apply)
         scrollTo_(offset_);
 }

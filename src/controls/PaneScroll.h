@@ -3,7 +3,7 @@
 
 #include <functional>
 
-class LscrollClass;
+class PictureScrollBar;
 class QWidget;
 
 // The horizontal scroll bar of a pane whose content is, by design, wider than the part of the
@@ -27,7 +27,7 @@ public:
     // Moves the content to that offset (limited to the content); `apply` false only records it,
     // for a pane that is about to lay its content out anyway.
     void setOffset(int pixels, bool apply = true);
-    LscrollClass* bar() const { return bar_; }
+    PictureScrollBar* bar() const { return bar_; }
     // The part of the pane the window shows (the pane may reach below its window).
     int shownWidth() const;
     int shownHeight() const;
@@ -45,7 +45,7 @@ private:
     void fitBar();
 
     QWidget* pane_;
-    LscrollClass* bar_;
+    PictureScrollBar* bar_;
     std::function<int()> contentWidth_;
     std::function<void(int)> scrollTo_;
     int offset_ = 0;

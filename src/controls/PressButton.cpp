@@ -22,5 +22,5 @@ void PressButton::mouseReleaseEvent(QMouseEvent* event)
     pressed_ = false;
     setHeld(false);
     if (countsAsClick(pixelPosition(event->position())))
-        Clicked();
+        click();
 }

@@ -10,7 +10,7 @@ public:
     using CanvasControl::CanvasControl;
 
     // The click of a release on the button.
-    virtual void Clicked() = 0;
+    virtual void click() = 0;
 
 protected:
     // Called at a left press; false takes the press without holding the button.

@@ -1,9 +1,9 @@
 #include "editor/EditStrip.h"
 
 #include "controls/PanelLook.h"
-#include "editor/EditX.h"
-#include "editor/P2_FunctionsModule.h"
-#include "editor/Wood_Class.h"
+#include "editor/EditorWindow.h"
+#include "editor/DisplayModes.h"
+#include "editor/WoodSidePanel.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 
@@ -15,7 +15,7 @@ EditStrip::EditStrip(EditSession& session, ParameterEntries& entries, QWidget* p
     setFocusPolicy(Qt::NoFocus);
 }
 
-int EditStrip::shownPage() const { return entries_.DispIndex; }
+int EditStrip::shownPage() const { return entries_.shownPage; }
 
 int EditStrip::pageOfGroup(int group)
 {
@@ -31,13 +31,13 @@ int EditStrip::pageOfGroup(int group)
     }
 }
 
-void EditStrip::ArrangeMe(int page)
+void EditStrip::showPage(int page)
 {
-    entries_.DispIndex = page;
-    P2_FunctionsModule::OrganizeEdit(2);
+    entries_.shownPage = page;
+    DisplayModes::switchDisplayMode(2);
     placePage(page);
-    if (EditX* window = EditX::existing(); window && window->WoodL)
-        window->WoodL->reDraw(false);
+    if (EditorWindow* window = EditorWindow::existing(); window && window->leftWood)
+        window->leftWood->redraw(false);
 }
 
 bool EditStrip::groupShown(int group) const
@@ -45,12 +45,12 @@ bool EditStrip::groupShown(int group) const
     return !isHidden() && pageOfGroup(group) >= 0 && pageOfGroup(group) == shownPage();
 }
 
-void EditStrip::LastChanged()
+void EditStrip::showLastChangedPage()
 {
     const int group = session_.flags().lastParameterGroup;
     const int page = pageOfGroup(group);
     if (page >= 0 && !groupShown(group))
-        ArrangeMe(page);
+        showPage(page);
 }
 
 void EditStrip::setBounds(int left, int top, int width, int height)

@@ -4,11 +4,11 @@
 class EditSession;
 class ParameterEntries;
 
-namespace CC_Slider_Module {
+namespace TouchSliders {
 class SliderPanel;
 }
 
-// The editor page of the main window (control EdP): the paged strip of parameter-group panels.
+// The editor page of the main window (control editStrip): the paged strip of parameter-group panels.
 // The panels themselves come with the parameter panels; this base holds what the window, the
 // page bar and the menu commands ask of the strip, and on its own lays out an empty page: it
 // keeps the page number (in the parameter entries it is handed), switches the window to the
@@ -26,15 +26,15 @@ public:
     EditSession& session() const { return session_; }
     // The parameter entries the strip's panels show.
     ParameterEntries& entries() const { return entries_; }
-    // The editor page last laid out (ParameterEntries::DispIndex).
+    // The editor page last laid out (ParameterEntries::shownPage).
     int shownPage() const;
 
     // Shows editor page `page` (0-7 from the page bar and the menus): stores it in the entries'
-    // DispIndex, switches the window to the parameter editor, places the page.
-    virtual void ArrangeMe(int page);
+    // shownPage, switches the window to the parameter editor, places the page.
+    virtual void showPage(int page);
     // Shows the page that holds the group of the last changed parameter (SessionFlags::lastParameterGroup)
     // when that group's panel is not shown.
-    virtual void LastChanged();
+    virtual void showLastChangedPage();
     // Moves and sizes the strip, each value only where it differs.
     virtual void setBounds(int left, int top, int width, int height);
     // Hides group panels 1-20 (invisible, left edge -3000) and the sequencer container.
@@ -46,12 +46,12 @@ public:
     // The height of the strip's horizontal scroll bar where it shows, 0 where not.
     virtual int horizontalBarHeight() const { return 0; }
     // The SLIDERS panel (group 15), or null while the strip has none.
-    virtual CC_Slider_Module::SliderPanel* sliderPanel() { return nullptr; }
+    virtual TouchSliders::SliderPanel* sliderPanel() { return nullptr; }
 
     // The vertical offset of the edit area, set by the right wood panel's scroller; it counts
-    // while EditResize says the window is too low for the edit area.
-    int EditTop = 0;
-    bool EditResize = false;
+    // while windowTooLow says the window is too low for the edit area.
+    int editTop = 0;
+    bool windowTooLow = false;
 
     // Page that holds a parameter group's panel; -1 for a group on no page.
     static int pageOfGroup(int group);

@@ -1,7 +1,7 @@
 #include "editor/EditorPanes.h"
 
 #include "editor/EditStrip.h"
-#include "editor/panels/EditACon.h"
+#include "editor/panels/ParameterStrip.h"
 #include "platform/Settings.h"
 #include "generator/ui/GeneratorPane.h"
 #include "params/ParameterEntries.h"
@@ -17,10 +17,10 @@ struct OwnEntries {
 
 // The strip of a window built on its own: its panels show parameter entries of its own, which no
 // parameter map is loaded into, and its controls follow the preferences of a first start.
-class StripOfItsOwn final : private OwnEntries, public EditACon {
+class StripOfItsOwn final : private OwnEntries, public ParameterStrip {
 public:
     StripOfItsOwn(const EditorContext& context, QWidget* parent)
-        : EditACon({context.session, context.midi, context.commands, context.notices, OwnEntries::entries,
+        : ParameterStrip({context.session, context.midi, context.commands, context.notices, OwnEntries::entries,
                     OwnEntries::firstStart},
                    {}, parent)
     {

@@ -1,11 +1,11 @@
 #include "files/AllBanksLayout.h"
 
-#include "files/VUD_FileL_Module.h"
-#include "files/VUD_FileL_Module_internal.h"
+#include "files/DataFiles.h"
+#include "files/DataFiles_internal.h"
 
 #include <algorithm>
 
-using namespace VUD_FileL_Module;
+using namespace DataFiles;
 
 namespace {
 
@@ -21,11 +21,11 @@ struct Span {
 
 } // namespace
 
-QByteArray AllBanksLayout::BanksPayload(const QByteArray& content)
+QByteArray AllBanksLayout::banksPayload(const QByteArray& content)
 {
     const QByteArray start = marker(DataStart);
     const QByteArray end = marker(DataEnd);
-    const QByteArray payload = RecordSection(start, end, content);
+    const QByteArray payload = recordSection(start, end, content);
     if (payload.size() == FourBanksBytes)
         return payload;
     const qsizetype s = content.indexOf(start);
@@ -36,7 +36,7 @@ QByteArray AllBanksLayout::BanksPayload(const QByteArray& content)
 
 AllBanksLayout::AllBanksLayout(const QByteArray& content, AllBanksSections* sections)
 {
-    const QByteArray banks = BanksPayload(content);
+    const QByteArray banks = banksPayload(content);
     Span data;
     if (banks.size() == FourBanksBytes) {
         data.begin = content.indexOf(marker(DataStart));

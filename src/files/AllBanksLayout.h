@@ -17,16 +17,16 @@ public:
     // A content of the two sections alone, program data first.
     AllBanksLayout() = default;
     // The layout of a content, and what its sections hold into *sections when given. The
-    // program data is read by BanksPayload; the play lists are the first section outside the
+    // program data is read by banksPayload; the play lists are the first section outside the
     // program data whose markers frame exactly 320 bytes. Without whole program data the places
     // of the content's bytes are not known, and the layout is that of the sections alone.
     explicit AllBanksLayout(const QByteArray& content, AllBanksSections* sections = nullptr);
 
     // The program data of an all-banks or factory content: the section behind the first start
-    // marker (ReadRecordSection), or, when that is not four banks, the four banks behind the
+    // marker (readRecordSection), or, when that is not four banks, the four banks behind the
     // start marker that an end marker follows at once (so a program whose first bytes spell the
     // end marker cannot cut the banks short).
-    static QByteArray BanksPayload(const QByteArray& content);
+    static QByteArray banksPayload(const QByteArray& content);
 
     // A content of the given section frames: the bytes outside the sections stay where they
     // were; a damaged play-list section is replaced, and one the content lacked follows the

@@ -1,6 +1,7 @@
 #include "files/FactoryData.h"
 
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
 
 #include <cstdint>
 
@@ -39,7 +40,7 @@ bool isSlow(int category) { return category == 3 || category == 14 || category =
 
 QByteArray makeFactoryProgram(int bank, int slot)
 {
-    QByteArray record = Declaration_Module::makeBasicProgram();
+    QByteArray record = InitialProgram::makeBasicProgram();
     const int index = bank * ProgramsPerBank + slot;
     const int category = 1 + index % 25; // categories 1-25
     Dice dice(std::uint32_t(index) + 1u);

@@ -62,30 +62,30 @@ public:
         chooser_ = dialogs ? dialogs : &cancelling_;
     }
 
-    // --- the program, bank and library dialogs (File_Manager) ---
+    // --- the program, bank and library dialogs ---
 
     // The native path of the file chosen in the last dialog: emptied when a dialog opens, set as
     // soon as a file is chosen (also when it then proves empty or is refused), empty after a
     // cancel.
-    QString FILEMAN_FileName;
+    QString lastChosenPath;
 
-    // --- the type-code dialogs (Files_Module) ---
+    // --- the type-code dialogs (TypedFileCommands) ---
 
     // A load: empty while the open dialog is up and after a cancel, then the whole content of
     // the chosen file; a save: the content about to be written. Kept after the command, so a
     // caller can read the loaded bytes.
-    QByteArray FILEMANData;
+    QByteArray typeDialogContent;
     // The default extension of the current type code, dot included.
-    QString DefExt;
+    QString defaultExtension;
     // The full native path of the file chosen in the last type-code dialog.
-    QString FILEMANFileName;
+    QString typeDialogPath;
     // The title given to the next type-code dialog.
-    QString FILEMANDialogTitle;
+    QString typeDialogTitle;
     // Where the content of a raw SysEx load for the bank loader goes; until one is set, such a
-    // load ends with the bytes in FILEMANData.
+    // load ends with the bytes in typeDialogContent.
     std::function<void(const QByteArray& content)> bankLoader;
 
-    // --- the application folder's files (VUD_FileL_Module) ---
+    // --- the application folder's files (DataFiles) ---
     AppFolderFiles appFiles;
 
 private:

@@ -1,10 +1,10 @@
 #include "files/PreferenceFiles.h"
 
-#include "files/ZZZZZ_files.h"
+#include "files/WholeFiles.h"
 #include "platform/Folders.h"
-#include "platform/Migration_Module.h"
+#include "platform/AppPaths.h"
 
-namespace App {
+namespace PreferenceFiles {
 
 namespace {
 
@@ -16,26 +16,26 @@ bool plainFileName(const QString& name)
 
 } // namespace
 
-QString path_Preferences()
+QString folderPath()
 {
     const QString folder = platform::preferenceFolderPath();
     return folder.isEmpty() ? QString() : folder + QLatin1Char('/');
 }
 
-QByteArray Preference_File_Load_Bin(const QString& name)
+QByteArray load(const QString& name)
 {
-    const QString folder = path_Preferences();
+    const QString folder = folderPath();
     if (folder.size() < 6 || !plainFileName(name))
         return QByteArray();
-    return ZZZZZ::Open_File(folder + name);
+    return WholeFiles::readOrEmpty(folder + name);
 }
 
-bool Preference_File_Save_Bin(const QString& name, const QByteArray& block)
+bool save(const QString& name, const QByteArray& block)
 {
-    const QString folder = path_Preferences();
+    const QString folder = folderPath();
     if (folder.size() < 6 || !plainFileName(name))
         return false;
-    return Migration_Module::Save_File(folder + name, block); // creates the folder when missing
+    return AppPaths::saveWholeFile(folder + name, block); // creates the folder when missing
 }
 
-} // namespace App
+} // namespace PreferenceFiles

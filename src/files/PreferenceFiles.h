@@ -4,14 +4,14 @@
 
 // The binary preference files ("soundGen.prfn", "soundMorph.prfn", "soundPad.prfn") in the
 // preference folder (the user's config folder + "Tavrin/").
-namespace App {
+namespace PreferenceFiles {
 
 // The folder's path, ending in "/" (empty when there is none).
-QString path_Preferences();
+QString folderPath();
 // The whole file; empty when it is missing or unreadable. Reading never creates the folder.
-QByteArray Preference_File_Load_Bin(const QString& name);
+QByteArray load(const QString& name);
 // Writes the block as the whole file (creating the folder when needed). False when it could
 // not be written; the old file then stays whole.
-bool Preference_File_Save_Bin(const QString& name, const QByteArray& block);
+bool save(const QString& name, const QByteArray& block);
 
-} // namespace App
+} // namespace PreferenceFiles

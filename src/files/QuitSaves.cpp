@@ -2,7 +2,7 @@
 
 #include <exception>
 
-void QuitSaveList::add(const QString& file, App::QuitSave save)
+void QuitSaveList::add(const QString& file, QuitSaves::QuitSave save)
 {
     for (auto& entry : saves_) {
         if (entry.first == file) {
@@ -13,7 +13,7 @@ void QuitSaveList::add(const QString& file, App::QuitSave save)
     saves_.emplace_back(file, std::move(save));
 }
 
-namespace App {
+namespace QuitSaves {
 
 SaveResult runQuitSave(const QString& file, const QuitSave& save)
 {
@@ -32,4 +32,4 @@ SaveResult runQuitSave(const QString& file, const QuitSave& save)
     return r;
 }
 
-} // namespace App
+} // namespace QuitSaves

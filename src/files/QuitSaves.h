@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace App {
+namespace QuitSaves {
 
 // One save at quit: what it writes and whether it did.
 struct SaveResult {
@@ -21,18 +21,18 @@ using QuitSave = std::function<bool(QString* error)>;
 // Runs one save on its own: a failure (or an exception) is told in the result, never thrown.
 SaveResult runQuitSave(const QString& file, const QuitSave& save);
 
-} // namespace App
+} // namespace QuitSaves
 
 // The saves that windows and stores add to run at quit, after the application's own
-// (app/App.h, QuitSaves()). The Core owns the list; what adds to it is handed it.
+// (app/App.h, runQuitSaves()). The Core owns the list; what adds to it is handed it.
 class QuitSaveList {
 public:
     // Adds a save to run at quit after the application's own. Adding under a name already used
     // replaces that save.
-    void add(const QString& file, App::QuitSave save);
+    void add(const QString& file, QuitSaves::QuitSave save);
     // The added saves, in the order they were first added.
-    const std::vector<std::pair<QString, App::QuitSave>>& added() const { return saves_; }
+    const std::vector<std::pair<QString, QuitSaves::QuitSave>>& added() const { return saves_; }
 
 private:
-    std::vector<std::pair<QString, App::QuitSave>> saves_;
+    std::vector<std::pair<QString, QuitSaves::QuitSave>> saves_;
 };

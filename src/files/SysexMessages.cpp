@@ -1,14 +1,14 @@
 #include "files/SysexMessages.h"
 
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 
 #include <cstring>
 #include <limits>
 
 namespace {
 
-constexpr char SysexStart = char(VUD_Protocol::SysexStart);
-constexpr char SysexEnd = char(VUD_Protocol::SysexEnd);
+constexpr char SysexStart = char(SysexProtocol::SysexStart);
+constexpr char SysexEnd = char(SysexProtocol::SysexEnd);
 
 // Calls found(start) for the F0 of every message of the content, in order.
 template <typename Found>

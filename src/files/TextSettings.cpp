@@ -1,7 +1,7 @@
 #include "files/TextSettings.h"
 
-#include "midi/Declarations.h"
-#include "platform/Migration_Module.h"
+#include "midi/ControllerNames.h"
+#include "platform/AppPaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -79,7 +79,7 @@ int numberAtStart(const QString& line)
 
 QString lineEnd()
 {
-    return Declarations::NL.isEmpty() ? QStringLiteral("\n") : Declarations::NL;
+    return ControllerNames::LineBreak.isEmpty() ? QStringLiteral("\n") : ControllerNames::LineBreak;
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)
@@ -90,7 +90,7 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error)
         bytes += line.toLatin1();
         bytes += end.toLatin1();
     }
-    return Migration_Module::Save_File(path, bytes, error);
+    return AppPaths::saveWholeFile(path, bytes, error);
 }
 
 } // namespace TextSettings

@@ -1,6 +1,6 @@
 #pragma once
 #include "generator/GeneratorRandom.h"
-#include "model/P2_program.h"
+#include "model/Program.h"
 
 #include <QtGlobal>
 
@@ -17,17 +17,17 @@ public:
     // The morph: programs 0 to 100 lead from program A to program B. Only the generator's morph
     // writes them (a new program object for every step of every morph); the morpher panel sends
     // the step the user is on and the graph draws it. Indexes 101-127 stay empty.
-    static constexpr int MorphersUpper = 127;
+    static constexpr int MorphStepsUpper = 127;
     static constexpr int LastStep = 100;
-    std::array<P2_programPtr, MorphersUpper + 1> Morphers;
+    std::array<ProgramPtr, MorphStepsUpper + 1> morphSteps;
 
     // The offspring of the last breeding (0-98; 99 stays empty).
-    std::array<P2_programPtr, 100> MW_Kid;
+    std::array<ProgramPtr, 100> offspring;
     // The genetics panel's Top Offspring list and the number of entries in use.
-    std::vector<P2_programPtr> TopKids;
-    int TopKidsCount = 0;
+    std::vector<ProgramPtr> topOffspring;
+    int topOffspringCount = 0;
     // 1 once the genetics panel has been opened.
-    int Win_GENE = 0;
+    int geneticsOpened = 0;
 
     // A new random source for one breeding run: seeded from the system's entropy, or from the
     // seed tests fix so that a run can be repeated draw for draw.

@@ -4,7 +4,7 @@
 
 namespace GeneratorRandom {
 
-qint64 Source::InRange(qint64 a, qint64 b)
+qint64 Source::inRange(qint64 a, qint64 b)
 {
     if (b <= a)
         return a;

@@ -1,9 +1,9 @@
 #include "midi/EditSender.h"
 
-#include "midi/MIDI_Module.h"
-#include "protocol/VUD_Protocol.h"
+#include "midi/MidiTraffic.h"
+#include "protocol/SysexProtocol.h"
 #include "params/ParamDescription.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterMap.h"
 
 EditSender::EditSender(EditSession& session, MidiSession& midi)
     : midi_(midi)
@@ -18,13 +18,13 @@ EditSender::~EditSender()
         session->setLink(nullptr);
 }
 
-void EditSender::Send_sysex(const QByteArray& message) { MIDI_Module::Send_sysex(midi_, message); }
+void EditSender::sendSysex(const QByteArray& message) { MidiTraffic::sendSysex(midi_, message); }
 
 void EditSender::changed(int offset, int value, Origin origin)
 {
-    if (origin != Origin::User || !Vir2Module::SendsNRPN(offset))
+    if (origin != Origin::User || !ParameterMap::sendsNrpn(offset))
         return;
-    MIDI_Module::Send_NRPN(midi_, Vir2Module::Description(offset)->NRPN, value);
+    MidiTraffic::sendNrpn(midi_, ParameterMap::description(offset)->nrpnNumber, value);
 }
 
 void EditSender::replaced(Origin origin)
@@ -32,5 +32,5 @@ void EditSender::replaced(Origin origin)
     const EditSession* session = observed();
     if (origin != Origin::User || !session)
         return;
-    MIDI_Module::Send_sysex(midi_, VUD_Protocol::editBufferDump(session->replacedRecord()));
+    MidiTraffic::sendSysex(midi_, SysexProtocol::editBufferDump(session->replacedRecord()));
 }

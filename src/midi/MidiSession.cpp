@@ -1,26 +1,26 @@
 #include "midi/MidiSession.h"
 
 MidiSession::MidiSession()
-    : MIDIPORT_OUT_NAME(PortNameBound + 1),
-      MIDIPORT_IN_NAME(PortNameBound + 1),
-      setupStatus_(&noStatus),
-      pianoMirror_(&noMirror),
-      receiveSink_(&noSink),
-      pianoHost_(&noHost)
+    : outputNames(PortNameBound + 1),
+      inputNames(PortNameBound + 1),
+      setupStatus_(&noStatus_),
+      pianoMirror_(&noMirror_),
+      receiveSink_(&noSink_),
+      pianoHost_(&noHost_)
 {
-    startedNote.fill(Key_Piano_Module::NoNote);
+    startedNote.fill(ComputerKeyPiano::NoNote);
 }
 
 MidiSession::~MidiSession() = default;
 
-void MidiSession::setSetupStatus(SetupStatus* status) { setupStatus_ = status ? status : &noStatus; }
+void MidiSession::setSetupStatus(SetupStatus* status) { setupStatus_ = status ? status : &noStatus_; }
 SetupStatus& MidiSession::setupStatus() const { return *setupStatus_; }
 
-void MidiSession::setPianoMirror(PianoMirror* mirror) { pianoMirror_ = mirror ? mirror : &noMirror; }
+void MidiSession::setPianoMirror(PianoMirror* mirror) { pianoMirror_ = mirror ? mirror : &noMirror_; }
 PianoMirror& MidiSession::pianoMirror() const { return *pianoMirror_; }
 
-void MidiSession::setReceiveSink(ReceiveSink* sink) { receiveSink_ = sink ? sink : &noSink; }
+void MidiSession::setReceiveSink(ReceiveSink* sink) { receiveSink_ = sink ? sink : &noSink_; }
 ReceiveSink& MidiSession::receiveSink() const { return *receiveSink_; }
 
-void MidiSession::setPianoHost(Key_Piano_Module::Host* host) { pianoHost_ = host ? host : &noHost; }
-Key_Piano_Module::Host& MidiSession::pianoHost() const { return *pianoHost_; }
+void MidiSession::setPianoHost(ComputerKeyPiano::Host* host) { pianoHost_ = host ? host : &noHost_; }
+ComputerKeyPiano::Host& MidiSession::pianoHost() const { return *pianoHost_; }

@@ -1,7 +1,7 @@
 #pragma once
-#include "midi/CC_Slider_Module.h"
-#include "midi/ColClass.h"
-#include "midi/Key_Piano_Module_midi.h"
+#include "midi/TouchSliders.h"
+#include "midi/ReceivedNrpnQueue.h"
+#include "midi/ComputerKeyPiano_midi.h"
 #include "midi/PianoMirror.h"
 #include "midi/ReceiveSink.h"
 #include "midi/SetupStatus.h"
@@ -22,7 +22,7 @@
 
 // The MIDI session: the state of the MIDI input and ports that the MIDI layer works on, as
 // members of one object. Its parts: the input dispatch (the SysEx message being gathered, the
-// NRPN bytes and the queue of received pairs, the pending work), the MIDI switches, the ports
+// nrpnNumber bytes and the queue of received pairs, the pending work), the MIDI switches, the ports
 // chosen, the pending program request, the bank transfer flag,
 // the touch sliders, and the windows that follow the MIDI layer (the set-up window's status, the
 // V-Piano's mirror of incoming notes, the bank receive window, the SLIDERS panel), each
@@ -42,47 +42,47 @@ public:
     platform::MidiClient client;
 
     // --- input dispatch ---
-    std::optional<QByteArray> sMIDIMes; // SysEx message being gathered, none when idle
-    NrpnAssembler nrpnInput; // the received NRPN controllers (CC 99, 98, 6, 38)
-    int PAR_ON = 0;  // pending work of the received-NRPN handling: 1 apply queue, 2 copy slot
-    ColClass PRMC;   // received NRPN pairs, applied as soon as each pair is complete
+    std::optional<QByteArray> gatheredSysex; // SysEx message being gathered, none when idle
+    NrpnAssembler nrpnInput; // the received nrpnNumber controllers (CC 99, 98, 6, 38)
+    int pendingWork = 0;  // pending work of the received-nrpnNumber handling: 1 apply queue, 2 copy slot
+    ReceivedNrpnQueue receivedNrpns;   // received nrpnNumber pairs, applied as soon as each pair is complete
 
     // --- switches and transfers ---
-    bool ClockOn = false;     // clock thru of the controller keyboard
-    int Receive_TYPE = 0;     // kind of bank transfer in progress (-1 none after start-up)
-    QByteArray SYSEXSTR;      // loaded operating-system update file
-    int Win_MIDI_IO = 0;      // 1 while the MIDI set-up window is open
-    bool RealTmCnt = false;
-    bool VsysexOn = false;
-    bool CCMapActive = false;
-    bool Receive_ON = false;  // a bank transfer (receive or transmit) runs
+    bool clockThru = false;     // clock thru of the controller keyboard
+    int transferKind = 0;     // kind of bank transfer in progress (-1 none after start-up)
+    QByteArray osUpdateImage;      // loaded operating-system update file
+    int setupWindowOpen = 0;      // 1 while the MIDI set-up window is open
+    bool realTimeControlUpdate = false;
+    bool sysexParameterMessages = false;
+    bool ccMapActive = false;
+    bool transferRunning = false;  // a bank transfer (receive or transmit) runs
     // The slot of the last program request that no dump has answered yet.
     std::optional<std::pair<int, int>> pendingRequest;
 
     // --- ports (rows of the set-up window's lists; name lists start at entry 1) ---
     static constexpr int PortNameBound = 128;
-    int MIDIPORT_OUT_COUNT = 0;
-    int MIDIPORT_IN_COUNT = 0;
-    QStringList MIDIPORT_OUT_NAME; // 129 entries, 0..128
-    QStringList MIDIPORT_IN_NAME;  // 129 entries, 0..128
-    int MIDI_OUT_NUMBER = 0;
-    int MIDI_IN_NUMBER = 0;
-    int MIDI_KBD_NUMBER = 0;
-    QString MIDI_OUT_STRING;
-    QString MIDI_IN_STRING;
-    QString MIDI_KBD_STRING;
+    int outputCount = 0;
+    int inputCount = 0;
+    QStringList outputNames; // 129 entries, 0..128
+    QStringList inputNames;  // 129 entries, 0..128
+    int outputNumber = 0;
+    int inputNumber = 0;
+    int keyboardNumber = 0;
+    QString outputName;
+    QString inputName;
+    QString keyboardName;
 
-    // --- the MIDI service's endpoints (MIDI_OSX_Module) ---
+    // --- the MIDI service's endpoints (MidiPorts) ---
     // Endpoints of the last listing, index 0 first (at most 128 of each).
-    QList<platform::MidiEndpoint> destinationsList;
-    QList<platform::MidiEndpoint> sourcesList;
+    QList<platform::MidiEndpoint> destinations;
+    QList<platform::MidiEndpoint> sources;
     // What the service listed at the last listing, before the cap of 128 entries.
     QList<platform::MidiEndpoint> serviceDestinations;
     QList<platform::MidiEndpoint> serviceSources;
     // The endpoint each port is connected to, none when it is not.
-    std::optional<platform::MidiEndpoint> dest;
+    std::optional<platform::MidiEndpoint> destination;
     std::optional<platform::MidiEndpoint> source;
-    std::optional<platform::MidiEndpoint> sourceKbd;
+    std::optional<platform::MidiEndpoint> keyboardSource;
     // Opens the MIDI service into the client; none: the system's opener.
     std::function<bool()> opener;
     bool startingUp = false; // the MIDI start-up runs: port choices are not saved
@@ -92,37 +92,37 @@ public:
     // --- the MIDI settings file ---
     QByteArray lastKnownText;   // what the file held at the last read or write
     bool damagedOnDisk = false; // the file read at start-up was damaged and has not been replaced
-    bool XP_ON = false;         // a MIDI option read from the file; nothing depends on it
+    bool furtherSwitch = false;         // a MIDI option read from the file; nothing depends on it
     // Set at start-up: the system takes the branches written for the desktop it was made on.
-    bool MACX = false;
+    bool macDesktop = false;
 
-    // Names of the 128 MIDI controller numbers (Declarations::LoadLabels fills them at start-up).
-    std::array<QString, 128> CCCol;
+    // Names of the 128 MIDI controller numbers (Declarations::load fills them at start-up).
+    std::array<QString, 128> controllerNames;
 
-    // --- the bank send queue (VUD_Format): program dumps in slot order ---
-    QList<QByteArray> Q_BANK_Q;
+    // --- the bank send queue (BankSendQueue): program dumps in slot order ---
+    QList<QByteArray> bankSendQueue;
 
     // --- the pianos ---
-    int MIDI_CH = 0;         // global MIDI channel 0-15: every NRPN and note goes out on it
-    bool VPiano_Win = false; // true once the V-Piano window has opened
-    int MIDIVolume = 100;    // velocity of the notes the pianos play, 0-127
-    int Octave = 36;         // first note of the computer-keyboard piano
+    int channel = 0;         // global MIDI channel 0-15: every nrpnNumber and note goes out on it
+    bool onScreenPianoOpened = false; // true once the V-Piano window has opened
+    int velocity = 100;    // velocity of the notes the pianos play, 0-127
+    int octave = 36;         // first note of the computer-keyboard piano
     // 1 while the note of the key with that character code sounds, else 0.
-    std::array<int, Key_Piano_Module::NoteCodes> notes{};
+    std::array<int, ComputerKeyPiano::NoteCodes> notes{};
     // The note each key started and its channel, so its note-off ends that note whatever the
     // octave or the channel is by then; NoNote while the key has no note sounding.
-    std::array<int, Key_Piano_Module::NoteCodes> startedNote;
-    std::array<int, Key_Piano_Module::NoteCodes> startedChannel{};
+    std::array<int, ComputerKeyPiano::NoteCodes> startedNote;
+    std::array<int, ComputerKeyPiano::NoteCodes> startedChannel{};
 
     // --- touch sliders: as last set and drawn, and as last received from the instrument ---
-    int Slider_1_Value = 0;
-    int Slider_1_Pressure = 0;
-    int Slider_2_Value = 0;
-    int Slider_2_Pressure = 0;
-    int mSlider_1_Value = 0;
-    int mSlider_1_Pressure = 0;
-    int mSlider_2_Value = 0;
-    int mSlider_2_Pressure = 0;
+    int slider1Position = 0;
+    int slider1Pressure = 0;
+    int slider2Position = 0;
+    int slider2Pressure = 0;
+    int receivedSlider1Position = 0;
+    int receivedSlider1Pressure = 0;
+    int receivedSlider2Position = 0;
+    int receivedSlider2Pressure = 0;
 
     // The context of what is done once the MIDI input has been handled (a message to the user):
     // what is still waiting when the session goes is dropped with it.
@@ -136,22 +136,22 @@ public:
     void setReceiveSink(ReceiveSink* sink);
     ReceiveSink& receiveSink() const;
     // The windows around the computer-keyboard piano (its release watch and status window).
-    void setPianoHost(Key_Piano_Module::Host* host);
-    Key_Piano_Module::Host& pianoHost() const;
+    void setPianoHost(ComputerKeyPiano::Host* host);
+    ComputerKeyPiano::Host& pianoHost() const;
     // The SLIDERS panel; none until the editor page exists.
-    void setSliderPanel(CC_Slider_Module::SliderPanel* panel) { sliderPanel_ = panel; }
-    CC_Slider_Module::SliderPanel* sliderPanel() const { return sliderPanel_; }
+    void setSliderPanel(TouchSliders::SliderPanel* panel) { sliderPanel_ = panel; }
+    TouchSliders::SliderPanel* sliderPanel() const { return sliderPanel_; }
 
 private:
     // The do-nothing windows, answering until a window registers.
-    SetupStatus noStatus;
-    PianoMirror noMirror;
-    ReceiveSink noSink;
-    Key_Piano_Module::Host noHost;
+    SetupStatus noStatus_;
+    PianoMirror noMirror_;
+    ReceiveSink noSink_;
+    ComputerKeyPiano::Host noHost_;
 
     SetupStatus* setupStatus_;
     PianoMirror* pianoMirror_;
     ReceiveSink* receiveSink_;
-    Key_Piano_Module::Host* pianoHost_;
-    CC_Slider_Module::SliderPanel* sliderPanel_ = nullptr;
+    ComputerKeyPiano::Host* pianoHost_;
+    TouchSliders::SliderPanel* sliderPanel_ = nullptr;
 };

@@ -9,20 +9,20 @@ public:
     virtual ~ReceiveSink() = default;
     // True from the window's Start until it closes: only then are program dumps taken as part of
     // a bank receive.
-    virtual bool Receiving() const { return false; }
+    virtual bool receiving() const { return false; }
     // The window's status text.
-    virtual void SetStat(const QString& text) { (void)text; }
+    virtual void setStatus(const QString& text) { (void)text; }
     // The progress bar: programs received of the current bank, 1-99.
-    virtual void SetPBar(int value) { (void)value; }
+    virtual void setProgress(int value) { (void)value; }
     // Sends the next request (type, bank, program) after the window's pacing delay and restarts
     // its time-out.
-    virtual void Fire_Req(int type, int bank, int program)
+    virtual void requestNext(int type, int bank, int program)
     {
         (void)type;
         (void)bank;
         (void)program;
     }
     // The receive is complete: the window closes (which ends the transfer).
-    virtual void Close() {}
+    virtual void finishReceive() {}
 
 };

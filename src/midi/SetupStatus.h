@@ -9,15 +9,15 @@ class SetupStatus {
 public:
     virtual ~SetupStatus() = default;
     // "Not Connected" in red, blinking.
-    virtual void SetOffLine() {}
+    virtual void showOffLine() {}
     // The window's on-line text in white; the blink stops.
-    virtual void SetOnLine() {}
+    virtual void showOnLine() {}
     // Replaces the status text (a text that does not begin with "N" stops the blink).
-    virtual void SetStatC(const QString& text) { (void)text; }
+    virtual void setStatusText(const QString& text) { (void)text; }
     // Starts the one-second port search once.
-    virtual void StartSearchForIF() {}
+    virtual void startPortSearch() {}
     // Sets the 10 ms touch-slider timer to fire once: the editor's slider display then follows
     // the last received slider values.
-    virtual void FireSliderCCITimer() {}
+    virtual void fireSliderTimer() {}
 
 };

@@ -9,18 +9,18 @@ bool inImage(int bank, int program)
 
 } // namespace
 
-P2_programPtr BankImage::slot(int bank, int program) const
+ProgramPtr BankImage::slot(int bank, int program) const
 {
     return inImage(bank, program) ? slots_[std::size_t(bank)][std::size_t(program)] : nullptr;
 }
 
-void BankImage::setSlot(int bank, int program, P2_programPtr value)
+void BankImage::setSlot(int bank, int program, ProgramPtr value)
 {
     if (inImage(bank, program))
         slots_[std::size_t(bank)][std::size_t(program)] = std::move(value);
 }
 
-void BankImage::refreshManagerRow(int bank, int program, const PROG_Lib_Module::CategoryNames& names)
+void BankImage::refreshManagerRow(int bank, int program, const ProgramCategories::CategoryNames& names)
 {
     if (!isInstrumentSlot(bank, program))
         return;
@@ -28,8 +28,8 @@ void BankImage::refreshManagerRow(int bank, int program, const PROG_Lib_Module::
     // The list may show another bank than the current one: only its own bank's rows change.
     if (rows.shownBank() != bank)
         return;
-    const P2_programPtr p = slot(bank, program);
-    if (!p || !p->OK())
+    const ProgramPtr p = slot(bank, program);
+    if (!p || !p->isUsable())
         return;
-    rows.setRow(program, QString::fromLatin1(p->Name()), p->Category(names));
+    rows.setRow(program, QString::fromLatin1(p->nameBytes()), p->categoryName(names));
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include "model/BankManagerRows.h"
 #include "model/BankViews.h"
-#include "model/P2_program.h"
+#include "model/Program.h"
 
 #include <array>
 
@@ -18,9 +18,9 @@ public:
     static constexpr int SlotsPerBank = 99;   // programs 0-98
 
     // The program in a slot; null for an empty slot or indexes outside the image.
-    P2_programPtr slot(int bank, int program) const;
+    ProgramPtr slot(int bank, int program) const;
     // Puts a program into a slot (indexes outside the image are ignored).
-    void setSlot(int bank, int program, P2_programPtr value);
+    void setSlot(int bank, int program, ProgramPtr value);
     // True for a slot of the instrument: bank 0-7, program 0-98.
     static bool isInstrumentSlot(int bank, int program)
     {
@@ -39,10 +39,10 @@ public:
     // After (bank, program) changed: while the bank manager's list shows that bank, the
     // program's row takes the new name and category, named from `names` (an empty slot or one
     // outside the instrument's banks changes no row).
-    void refreshManagerRow(int bank, int program, const PROG_Lib_Module::CategoryNames& names);
+    void refreshManagerRow(int bank, int program, const ProgramCategories::CategoryNames& names);
 
 private:
-    std::array<std::array<P2_programPtr, ProgramBound + 1>, BankBound + 1> slots_;
+    std::array<std::array<ProgramPtr, ProgramBound + 1>, BankBound + 1> slots_;
     BankViews defaultViews_;
     BankViews* views_ = nullptr;
     BankManagerRows defaultRows_;

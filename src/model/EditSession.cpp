@@ -1,8 +1,8 @@
 #include "model/EditSession.h"
 
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 
 #include <algorithm>
 
@@ -11,10 +11,10 @@ namespace {
 // The arpeggiator and the step sequencer are never on together.
 int excludedBy(int offset)
 {
-    if (offset == P2_program::ArpOnByte)
-        return P2_program::SeqOnByte;
-    if (offset == P2_program::SeqOnByte)
-        return P2_program::ArpOnByte;
+    if (offset == Program::ArpOnByte)
+        return Program::SeqOnByte;
+    if (offset == Program::SeqOnByte)
+        return Program::ArpOnByte;
     return -1;
 }
 
@@ -44,7 +44,7 @@ void EditObserver::leave()
 
 EditSession::EditSession()
 {
-    buffer_.INITIALIZE();
+    buffer_.initialise();
     buffer_.keepWholeRecord();
 }
 
@@ -67,16 +67,16 @@ Origin EditSession::effective(Origin origin) const
     return origin == Origin::User && applying_ ? *applying_ : origin;
 }
 
-const QrvVirCont* EditSession::mapEntry(int offset) const
+const ParameterEntry* EditSession::mapEntry(int offset) const
 {
-    return entries_ ? entries_->ParV(offset) : nullptr;
+    return entries_ ? entries_->entry(offset) : nullptr;
 }
 
 void EditSession::set(int offset, int value, Origin origin)
 {
     if (origin == Origin::User) {
-        const QrvVirCont* entry = mapEntry(offset);
-        if (!entry || offset >= Vir2Module::ParVUpper)
+        const ParameterEntry* entry = mapEntry(offset);
+        if (!entry || offset >= ParameterMap::EntryUpper)
             return;
         // Nothing outside the entry's range is stored or sent.
         value = entry->limited(value);
@@ -95,7 +95,7 @@ void EditSession::setAsIs(int offset, int value, Origin origin)
 
 void EditSession::store(int offset, int value, Origin origin)
 {
-    if (!buffer_.SetParamChange(flags_, offset, value, entries_))
+    if (!buffer_.applyParameterChange(flags_, offset, value, entries_))
         return;
     const std::vector<EditObserver*> observers = observers_;
     for (EditObserver* o : observers)
@@ -105,23 +105,23 @@ void EditSession::store(int offset, int value, Origin origin)
 
 bool EditSession::replace(const QByteArray& record, Origin origin)
 {
-    P2_program program;
-    program.SetData(record);
+    Program program;
+    program.setRecord(record);
     return replace(program, origin);
 }
 
-bool EditSession::replace(const P2_program& program, Origin origin)
+bool EditSession::replace(const Program& program, Origin origin)
 {
-    if (!program.OK() || !buffer_.CopyFrom(program))
+    if (!program.isUsable() || !buffer_.copyFrom(program))
         return false;
-    taken_ = buffer_.GetData();
+    taken_ = buffer_.recordCopy();
     display(origin);
     return true;
 }
 
 void EditSession::show(Origin origin)
 {
-    taken_ = buffer_.GetData();
+    taken_ = buffer_.recordCopy();
     display(origin);
 }
 

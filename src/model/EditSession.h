@@ -2,8 +2,8 @@
 #include "model/BankImage.h"
 #include "model/EditorView.h"
 #include "model/InstrumentLink.h"
-#include "model/P2_program.h"
-#include "model/PROG_Lib_Module.h"
+#include "model/Program.h"
+#include "model/ProgramCategories.h"
 #include "model/PlayLists.h"
 #include "model/ProgramClipboards.h"
 #include "model/SessionFlags.h"
@@ -74,8 +74,8 @@ public:
 
     // The edit buffer: the program the editor shows and every edit changes. It always holds a
     // 1024-byte record (it refuses records of any other size).
-    P2_program& buffer() { return buffer_; }
-    const P2_program& buffer() const { return buffer_; }
+    Program& buffer() { return buffer_; }
+    const Program& buffer() const { return buffer_; }
 
     // One byte. A user's change is taken only for a byte with an entry in the parameter map, is
     // limited to the entry's range, and switching the arpeggiator (byte 283) or the step
@@ -89,7 +89,7 @@ public:
     // a record that is not 1024 bytes long.
     bool replace(const QByteArray& record, Origin origin);
     // The edit buffer takes a copy of the program's record exactly as it is, and shows it.
-    bool replace(const P2_program& program, Origin origin);
+    bool replace(const Program& program, Origin origin);
     // Shows the edit buffer as it stands, as a replace of that origin does.
     void show(Origin origin);
     // The record the edit buffer took at the last replace, as it was taken (showing may mend a
@@ -136,13 +136,13 @@ public:
     // The slot exchange of a row drag between bank grids.
     SlotExchange& slotExchange() { return slotExchange_; }
     // The category names the windows, the menus and the settings file use.
-    PROG_Lib_Module::CategoryNames& categoryNames() { return categoryNames_; }
-    const PROG_Lib_Module::CategoryNames& categoryNames() const { return categoryNames_; }
+    ProgramCategories::CategoryNames& categoryNames() { return categoryNames_; }
+    const ProgramCategories::CategoryNames& categoryNames() const { return categoryNames_; }
 
     // ProgramEdits: a control's change is the user's.
     void userSet(int offset, int value) override { set(offset, value, Origin::User); }
     // ProgramEdits: the entry of the byte in the entries the buffer is shown in.
-    const QrvVirCont* mapEntry(int offset) const override;
+    const ParameterEntry* mapEntry(int offset) const override;
 
     // The parameter entries the edit buffer is shown in (App::loadParameterMap hands the Core's,
     // which outlive the session); none before, when no byte has an entry. The caller keeps
@@ -157,7 +157,7 @@ private:
     void display(Origin origin);
     void notifyReplaced(Origin origin);
 
-    P2_program buffer_;
+    Program buffer_;
     QByteArray taken_;
     std::vector<EditObserver*> observers_;
     std::optional<Origin> applying_;
@@ -171,5 +171,5 @@ private:
     PlayLists playLists_;
     SlotExchange slotExchange_;
     ParameterEntries* entries_ = nullptr;
-    PROG_Lib_Module::CategoryNames categoryNames_;
+    ProgramCategories::CategoryNames categoryNames_;
 };

@@ -1,13 +1,13 @@
 #include "model/EditorView.h"
 
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
-#include "model/P2_program.h"
-#include "model/Program_Module.h"
+#include "model/Program.h"
+#include "model/DragList.h"
 
 DeviceLines deviceLinesOf(EditSession& session)
 {
-    P2_program& program = session.buffer();
-    return {QString::fromLatin1(program.Name()), program.Category(session.categoryNames()),
-            Declaration_Module::FormatPrg(session.flags().currentBank, session.flags().currentProgram)};
+    Program& program = session.buffer();
+    return {QString::fromLatin1(program.nameBytes()), program.categoryName(session.categoryNames()),
+            SessionAccess::slotLabel(session.flags().currentBank, session.flags().currentProgram)};
 }

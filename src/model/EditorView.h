@@ -13,7 +13,7 @@ public:
     virtual ~EditorView() = default;
 
     // Shows whether the instrument answers.
-    virtual void Set_OnOffLine(bool online) { (void)online; }
+    virtual void setOnline(bool online) { (void)online; }
 };
 
 // The three lines the device display shows of a program: its name as stored (blanks included),

@@ -10,5 +10,5 @@ public:
     virtual ~InstrumentLink() = default;
 
     // One or more whole SysEx messages.
-    virtual void Send_sysex(const QByteArray& message) { (void)message; }
+    virtual void sendSysex(const QByteArray& message) { (void)message; }
 };

@@ -1,6 +1,6 @@
 #include "model/Library.h"
 
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 
@@ -9,29 +9,29 @@
 
 Library::Library(EditSession& edits, platform::UserNotice& notices) : edits_(edits), notices_(notices) {}
 
-const PROG_Lib_Module::CategoryNames& Library::categoryNames() const { return edits_.categoryNames(); }
+const ProgramCategories::CategoryNames& Library::categoryNames() const { return edits_.categoryNames(); }
 
-std::vector<P2_programPtr>* Library::row(int category)
+std::vector<ProgramPtr>* Library::row(int category)
 {
-    return category >= 0 && category < CategoryRows ? &store[std::size_t(category)] : nullptr;
+    return category >= 0 && category < CategoryRows ? &store_[std::size_t(category)] : nullptr;
 }
 
-const std::vector<P2_programPtr>* Library::row(int category) const
+const std::vector<ProgramPtr>* Library::row(int category) const
 {
-    return category >= 0 && category < CategoryRows ? &store[std::size_t(category)] : nullptr;
+    return category >= 0 && category < CategoryRows ? &store_[std::size_t(category)] : nullptr;
 }
 
 // The display step after one category changed: the whole category when it is the one on
 // show, else only its count label.
 void Library::refreshCategory(int category)
 {
-    if (category == Cur_Cat)
-        Libra_DisplayCat(category);
+    if (category == shownCategory)
+        showCategory(category);
     else
-        view_->SetCountLabel(category);
+        view_->setCountLabel(category);
 }
 
-P2_programPtr Library::LIB_PRG(int category, int place) const
+ProgramPtr Library::programAt(int category, int place) const
 {
     const auto* r = row(category);
     if (!r || place < 0 || std::size_t(place) >= r->size())
@@ -39,137 +39,137 @@ P2_programPtr Library::LIB_PRG(int category, int place) const
     return (*r)[std::size_t(place)];
 }
 
-int Library::LIB_SIZE(int category) const
+int Library::count(int category) const
 {
     const auto* r = row(category);
     return r ? int(r->size()) : 0;
 }
 
-bool Library::AddPresetToLibLg(const P2_program& program, int category)
+bool Library::addQuietly(const Program& program, int category)
 {
-    if (beforeFirstAdd) {
+    if (beforeFirstAdd_) {
         // Taken first: the hook itself adds the programs of the library file.
-        const auto hook = std::move(beforeFirstAdd);
-        beforeFirstAdd = nullptr;
+        const auto hook = std::move(beforeFirstAdd_);
+        beforeFirstAdd_ = nullptr;
         hook();
     }
     auto* r = row(category);
-    if (!r || !program.OK() || int(r->size()) >= PlacesPerCategory)
+    if (!r || !program.isUsable() || int(r->size()) >= PlacesPerCategory)
         return false;
-    auto copy = std::make_shared<P2_program>();
-    copy->CopyFrom(program);
-    copy->SetCat(category);
+    auto copy = std::make_shared<Program>();
+    copy->copyFrom(program);
+    copy->setCategory(category);
     r->push_back(std::move(copy));
-    changed = true;
+    changed_ = true;
     return true;
 }
 
-bool Library::Libra_AddItem(const P2_program& program, int category)
+bool Library::add(const Program& program, int category)
 {
-    if (!AddPresetToLibLg(program, category))
+    if (!addQuietly(program, category))
         return false;
     refreshCategory(category);
     return true;
 }
 
-bool Library::Libra_AddCurrent() { return Libra_AddItem(edits_.buffer(), Cur_Cat); }
+bool Library::addEditBuffer() { return add(edits_.buffer(), shownCategory); }
 
-void Library::Libra_DeleteItem(int place, int category)
+void Library::remove(int place, int category)
 {
     auto* r = row(category);
     if (!r || place < 0 || std::size_t(place) >= r->size())
         return;
     r->erase(r->begin() + place);
-    changed = true;
+    changed_ = true;
     refreshCategory(category);
 }
 
-void Library::Libra_DeleteItemS(const std::vector<int>& places, int category)
+void Library::removeMany(const std::vector<int>& places, int category)
 {
     auto* r = row(category);
     if (!r)
         return;
     for (const int place : places) {
         if (place >= 0 && std::size_t(place) < r->size())
-            (*r)[std::size_t(place)]->Dirty = true;
+            (*r)[std::size_t(place)]->dirty = true;
     }
-    Libra_Clean_Category(category);
+    removeDirty(category);
 }
 
-void Library::Libra_Clean_Category(int category)
+void Library::removeDirty(int category)
 {
     auto* r = row(category);
     if (!r)
         return;
     const auto removed = std::stable_partition(r->begin(), r->end(),
-                                               [](const P2_programPtr& p) { return !p->Dirty; });
+                                               [](const ProgramPtr& p) { return !p->dirty; });
     for (auto it = removed; it != r->end(); ++it)
-        (*it)->Dirty = false;
+        (*it)->dirty = false;
     if (removed != r->end()) {
         r->erase(removed, r->end());
-        changed = true;
+        changed_ = true;
     }
 }
 
-void Library::Libra_ClearCat(int category)
+void Library::clearCategory(int category)
 {
     auto* r = row(category);
     if (!r)
         return;
-    view_->ClearGrid();
+    view_->clearGrid();
     if (!r->empty())
-        changed = true;
+        changed_ = true;
     r->clear();
-    view_->SetCountLabel(category);
-    if (category == Cur_Cat)
-        Libra_DisplayCat(category);
+    view_->setCountLabel(category);
+    if (category == shownCategory)
+        showCategory(category);
 }
 
-bool Library::Libra_CheckYes() const
+bool Library::hasPrograms() const
 {
     for (int c = 0; c < ShownCategories; ++c) {
-        if (LIB_SIZE(c) > 0)
+        if (count(c) > 0)
             return true;
     }
-    notices_.Notice(QStringLiteral("Nothing in the Library!"));
+    notices_.tell(QStringLiteral("Nothing in the Library!"));
     return false;
 }
 
-void Library::Libra_NewLibrary(const std::function<bool()>& saveLibrary)
+void Library::startNew(const std::function<bool()>& saveLibrary)
 {
-    if (Libra_CheckYes()) {
-        const int answer = notices_.Question(
+    if (hasPrograms()) {
+        const int answer = notices_.ask(
             QStringLiteral("Would you like to save changes to the library?"), true, true, false);
         edits_.flags().messageAnswer = answer;
-        if (answer != platform::UserNotice::OK)
+        if (answer != platform::UserNotice::isUsable)
             return;
         // The library is emptied only once it is safe in a file.
         if (!saveLibrary || !saveLibrary())
             return;
     }
-    view_->ClearGrid();
+    view_->clearGrid();
     for (int c = 0; c < ShownCategories; ++c) {
-        if (!store[std::size_t(c)].empty())
-            changed = true;
-        store[std::size_t(c)].clear();
-        view_->SetCountLabel(c);
+        if (!store_[std::size_t(c)].empty())
+            changed_ = true;
+        store_[std::size_t(c)].clear();
+        view_->setCountLabel(c);
     }
 }
 
-void Library::Libra_DisplayCat(int category)
+void Library::showCategory(int category)
 {
-    Cur_Cat = category;
-    view_->DisplayCat(category);
+    shownCategory = category;
+    view_->showCategory(category);
 }
 
-void Library::Libra_DispNumsInCat()
+void Library::showAllCounts()
 {
     for (int c = 0; c < ShownCategories; ++c)
-        view_->SetCountLabel(c);
+        view_->setCountLabel(c);
 }
 
-QString Library::CountLabel(int category) const
+QString Library::countLabel(int category) const
 {
-    const int n = LIB_SIZE(category);
+    const int n = count(category);
     return n == 0 ? QStringLiteral("-") : QStringLiteral("(%1)").arg(n);
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "model/P2_program.h"
-#include "model/PROG_Lib_Module.h"
+#include "model/Program.h"
+#include "model/ProgramCategories.h"
 
 #include <QString>
 
@@ -18,15 +18,15 @@ class UserNotice;
 class LibraryView {
 public:
     virtual ~LibraryView() = default;
-    // Show category c in full (labels, arrow, grid rows, count label, grid height); Cur_Cat is
+    // Show category c in full (labels, arrow, grid rows, count label, grid height); shownCategory is
     // already c.
-    virtual void DisplayCat(int category) { (void)category; }
-    // Set the count label of a category from Library::CountLabel.
-    virtual void SetCountLabel(int category) { (void)category; }
+    virtual void showCategory(int category) { (void)category; }
+    // Set the count label of a category from Library::countLabel.
+    virtual void setCountLabel(int category) { (void)category; }
     // Remove every row of the library grid and size it to its header.
-    virtual void ClearGrid() {}
+    virtual void clearGrid() {}
     // Hide or show the library grid while many programs are filed.
-    virtual void SetGridVisible(bool visible) { (void)visible; }
+    virtual void setGridVisible(bool visible) { (void)visible; }
 };
 
 // The program library: programs filed under categories, held in memory for the whole run.
@@ -39,7 +39,7 @@ public:
     static constexpr int ShownCategories = 26;     // 0-25 shown, counted and saved
     static constexpr int PlacesPerCategory = 10001; // places 0-10000 of a category
 
-    // The edit session is where Libra_AddCurrent takes its program from; notices tells and asks
+    // The edit session is where addEditBuffer takes its program from; notices tells and asks
     // the user.
     Library(EditSession& edits, platform::UserNotice& notices);
     Library(const Library&) = delete;
@@ -47,62 +47,62 @@ public:
 
     // The program at a place of a category; null for a place at or beyond the category's count
     // or for any index outside the store.
-    P2_programPtr LIB_PRG(int category, int place) const;
+    ProgramPtr programAt(int category, int place) const;
     // Number of programs filed in a category (0 for a category outside 0-31).
-    int LIB_SIZE(int category) const;
+    int count(int category) const;
     // The names of the categories (the edit session's).
-    const PROG_Lib_Module::CategoryNames& categoryNames() const;
+    const ProgramCategories::CategoryNames& categoryNames() const;
 
     // Selection state the bank manager's handlers share.
-    int Cur_Cat = 0;      // the category shown in the library grid (set by Libra_DisplayCat)
-    int Cur_InBank = 0;   // the bank slot last selected in the bank grid
-    int Cur_InLib = 0;    // the place of the library program last selected
-    int DragPosition = 0; // the place of the library program whose row was last dragged
+    int shownCategory = 0;      // the category shown in the library grid (set by Libra_DisplayCat)
+    int selectedBankSlot = 0;   // the bank slot last selected in the bank grid
+    int selectedPlace = 0;    // the place of the library program last selected
+    int draggedPlace = 0; // the place of the library program whose row was last dragged
 
     // --- adding ---
 
     // Appends a copy of program to category, its category byte set to the category (0 above
     // 25), then shows the category again when it is the current one, else sets its count
-    // label. A program that is not OK, a category outside 0-31 or a full category change
+    // label. A program that is not isUsable, a category outside 0-31 or a full category change
     // nothing: false.
-    bool Libra_AddItem(const P2_program& program, int category);
+    bool add(const Program& program, int category);
     // The same append without any display step (for callers that add many programs).
-    bool AddPresetToLibLg(const P2_program& program, int category);
-    // Libra_AddItem(edit buffer, Cur_Cat).
-    bool Libra_AddCurrent();
+    bool addQuietly(const Program& program, int category);
+    // add(edit buffer, shownCategory).
+    bool addEditBuffer();
 
     // --- removing ---
 
     // Removes the program at place; the later ones move up one place. A place outside the
     // category changes nothing.
-    void Libra_DeleteItem(int place, int category);
+    void remove(int place, int category);
     // Removes the programs at the listed places in one pass (places outside the category are
     // passed over, repeated places count once); no display step.
-    void Libra_DeleteItemS(const std::vector<int>& places, int category);
+    void removeMany(const std::vector<int>& places, int category);
     // Removes the programs of the category marked Dirty, closing up the others in order (the
     // program objects move with their records, byte for byte).
-    void Libra_Clean_Category(int category);
+    void removeDirty(int category);
     // Empties a category and refreshes the display.
-    void Libra_ClearCat(int category);
+    void clearCategory(int category);
 
     // --- the whole library ---
 
     // True when categories 0-25 hold a program; otherwise tells the user "Nothing in the
     // Library!" and answers false.
-    bool Libra_CheckYes() const;
+    bool hasPrograms() const;
     // Starts a new library: when the library holds programs, asks "Would you like to save
-    // changes to the library?" (Cancel and OK); Cancel stops, OK runs saveLibrary and stops
+    // changes to the library?" (Cancel and isUsable); Cancel stops, isUsable runs saveLibrary and stops
     // unless it reports the library written. Then categories 0-25 are emptied and the display
     // reset.
-    void Libra_NewLibrary(const std::function<bool()>& saveLibrary);
+    void startNew(const std::function<bool()>& saveLibrary);
     // True once the library has been changed by an add or a removal since the start (or since
-    // SetLibraryChanged(false)).
-    bool LibraryChanged() const { return changed; }
+    // setChanged(false)).
+    bool hasChanged() const { return changed_; }
     // Sets the change mark (the start-up read of the library file keeps it as it was).
-    void SetLibraryChanged(bool value) { changed = value; }
+    void setChanged(bool value) { changed_ = value; }
     // Runs once, before the next add to the library (the first add of a run reads the library
     // file first, so that what is written back at quit holds it); an empty hook removes it.
-    void SetBeforeFirstAdd(std::function<void()> hook) { beforeFirstAdd = std::move(hook); }
+    void setBeforeFirstAdd(std::function<void()> hook) { beforeFirstAdd_ = std::move(hook); }
 
     // Whether this run has read the library file (kept by the bank manager's library-file
     // reads: the file is read once, and written back at quit only in a run that read it).
@@ -110,12 +110,12 @@ public:
 
     // --- display ---
 
-    // Makes the category current (Cur_Cat) and shows it in full.
-    void Libra_DisplayCat(int category);
+    // Makes the category current (shownCategory) and shows it in full.
+    void showCategory(int category);
     // Sets the count labels of categories 0-25.
-    void Libra_DispNumsInCat();
+    void showAllCounts();
     // Text of a category's count label: "(12)", or "-" for an empty category.
-    QString CountLabel(int category) const;
+    QString countLabel(int category) const;
 
     // The display the library shows through; nullptr puts the do-nothing default back. The
     // caller keeps ownership.
@@ -123,16 +123,16 @@ public:
     LibraryView& view() const { return *view_; }
 
 private:
-    std::vector<P2_programPtr>* row(int category);
-    const std::vector<P2_programPtr>* row(int category) const;
+    std::vector<ProgramPtr>* row(int category);
+    const std::vector<ProgramPtr>* row(int category) const;
     void refreshCategory(int category);
 
     EditSession& edits_;
     platform::UserNotice& notices_;
     // One row of programs per category; a row holds exactly its category's programs.
-    std::array<std::vector<P2_programPtr>, CategoryRows> store;
-    bool changed = false;
-    std::function<void()> beforeFirstAdd;
+    std::array<std::vector<ProgramPtr>, CategoryRows> store_;
+    bool changed_ = false;
+    std::function<void()> beforeFirstAdd_;
     mutable LibraryView defaultView_;
     LibraryView* view_ = &defaultView_;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/P2_program.h"
+#include "model/Program.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,8 +12,8 @@ struct SlotExchange {
     int bankB = -1;
     int programB = 0;
     // Copies of the two programs taken by the last exchange.
-    P2_programPtr takenA;
-    P2_programPtr takenB;
+    ProgramPtr takenA;
+    ProgramPtr takenB;
     // True after an exchange ran, false after one was refused because both slots were the same.
     bool ran = false;
     // The exchange drag under way (its drag object while it lives); only the program grid sets it.

@@ -2,18 +2,18 @@
 
 #include <memory>
 
-bool Snapshots::AddSnapShot(const P2_program& program)
+bool Snapshots::add(const Program& program)
 {
-    if (!program.OK())
+    if (!program.isUsable())
         return false;
-    const int n = SnapPrgCount < 0 ? 0 : SnapPrgCount;
-    SnapPrg.resize(std::size_t(n) + 1);
-    auto copy = std::make_shared<P2_program>();
-    copy->CopyFrom(program);
-    SnapPrg[std::size_t(n)] = std::move(copy);
+    const int n = count < 0 ? 0 : count;
+    programs.resize(std::size_t(n) + 1);
+    auto copy = std::make_shared<Program>();
+    copy->copyFrom(program);
+    programs[std::size_t(n)] = std::move(copy);
     if (flags_.snapshotWindowOpened == 1)
-        view_->AddSnapRow(n);
-    SnapPrgCount = n + 1;
-    view_->Beep();
+        view_->addSnapshotRow(n);
+    count = n + 1;
+    view_->beep();
     return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/P2_program.h"
+#include "model/Program.h"
 #include "model/SessionFlags.h"
 
 #include <vector>
@@ -11,13 +11,13 @@ public:
     virtual ~SnapshotView() = default;
     // Append a row to the snapshot grid and fill it from snapshot index (number, name,
     // category).
-    virtual void AddSnapRow(int index) { (void)index; }
+    virtual void addSnapshotRow(int index) { (void)index; }
     // Sound the system alert.
-    virtual void Beep() {}
+    virtual void beep() {}
 };
 
 // The snapshot list: private copies of programs taken while editing, in the order taken, kept
-// for the run. Entries 0 to SnapPrgCount - 1 are valid; elements above the count (left by
+// for the run. Entries 0 to count - 1 are valid; elements above the count (left by
 // clearing the list) are dropped at the next append. At the start two empty elements, count 0.
 // Whether the snapshot window has been opened is read from the session flags handed.
 class Snapshots {
@@ -26,13 +26,13 @@ public:
     Snapshots(const Snapshots&) = delete;
     Snapshots& operator=(const Snapshots&) = delete;
 
-    std::vector<P2_programPtr> SnapPrg = std::vector<P2_programPtr>(2);
-    int SnapPrgCount = 0;
+    std::vector<ProgramPtr> programs = std::vector<ProgramPtr>(2);
+    int count = 0;
 
     // Appends a copy of program as the next snapshot: when the snapshot window has been opened
     // its grid gets a row for it, then the count grows and the system alert sounds once. A
-    // program that is not OK is refused (nothing changes) and the result is false.
-    bool AddSnapShot(const P2_program& program);
+    // program that is not isUsable is refused (nothing changes) and the result is false.
+    bool add(const Program& program);
 
     // The window the list shows through; nullptr puts the do-nothing default back. The caller
     // keeps ownership.

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace Vir2Module {
+namespace ParameterMap {
 
 // One item of a pop-up menu held as plain data: a selectable item has a text and an integer tag
 // (the value a choice returns); a submenu has a title, tag -1 and the items appended to it. The
@@ -43,4 +43,4 @@ public:
     int popUp(const MenuItem&, int) override { return -1; }
 };
 
-} // namespace Vir2Module
+} // namespace ParameterMap

@@ -5,14 +5,14 @@ ParamDescription ParamDescription::shown(int index, int group, const QString& ca
                                          int nrpn)
 {
     ParamDescription s = hidden(index, group, caption, min, max);
-    s.NRPN = nrpn;
-    s.CntType = kind;
-    s.Param = style;
-    s.mLeft = static_cast<float>(place.left());
-    s.mTop = static_cast<float>(place.top());
-    s.mWidth = static_cast<float>(place.width());
-    s.mHeight = static_cast<float>(place.height());
-    s.Shown = true;
+    s.nrpnNumber = nrpn;
+    s.controlKind = kind;
+    s.displayStyle = style;
+    s.placeLeft = static_cast<float>(place.left());
+    s.placeTop = static_cast<float>(place.top());
+    s.placeWidth = static_cast<float>(place.width());
+    s.placeHeight = static_cast<float>(place.height());
+    s.hasPlace = true;
     return s;
 }
 
@@ -20,10 +20,10 @@ ParamDescription ParamDescription::hidden(int index, int group, const QString& c
                                           int max)
 {
     ParamDescription s;
-    s.xIndex = index;
-    s.Group = group;
-    s.Caption = caption;
-    s.Min = min;
-    s.Max = max;
+    s.offset = index;
+    s.groupCode = group;
+    s.captionText = caption;
+    s.minValue = min;
+    s.maxValue = max;
     return s;
 }

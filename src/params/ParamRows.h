@@ -1,11 +1,11 @@
 #pragma once
-// Rows of the parameter tables as constant data, shared by the table files of Vir2Module.
+// Rows of the parameter tables as constant data, shared by the table files of ParameterMap.
 #include "params/ParamDescription.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterMap.h"
 
 #include <array>
 
-namespace Vir2Module::detail {
+namespace ParameterMap::detail {
 
 // Where a shown parameter's control sits on its group panel, in pixels.
 struct PanelPlace {
@@ -31,20 +31,20 @@ struct ParamRow {
 
 // A shown parameter, its fields in the order of the tables. Group, kind and style take their
 // names only, so a row never carries a bare code.
-constexpr ParamRow P(int offset, int nrpn, ParamGroup group, const char* caption, int min, int max,
-                     ControlKind kind, DisplayStyle style, PanelPlace place)
+constexpr ParamRow shownRow(int offset, int nrpn, ParamGroup group, const char* caption, int min, int max,
+                            ControlKind kind, DisplayStyle style, PanelPlace place)
 {
     return {offset, nrpn, group, caption, min, max, kind, style, place, false};
 }
 
 // A reserved byte: hidden, no parameter number, no place on a panel.
-constexpr ParamRow R(int offset, ParamGroup group, const char* caption, int min, int max)
+constexpr ParamRow reservedRow(int offset, ParamGroup group, const char* caption, int min, int max)
 {
     return {offset, 0, group, caption, min, max, KindValueBox, StyleNumber, PanelPlace{}, true};
 }
 
 // The parameter map under construction: the description of every program byte.
-using ParamTable = std::array<ParamDescription, ParVUpper>;
+using ParamTable = std::array<ParamDescription, EntryUpper>;
 
 // Describes the byte of each row (a shown parameter or a hidden reserved byte).
 void applyRows(ParamTable& table, const ParamRow* rows, int count);
@@ -61,4 +61,4 @@ void constructVoiceRows(ParamTable& table);
 void constructModulationRows(ParamTable& table);
 void constructSeqRows(ParamTable& table);
 
-} // namespace Vir2Module::detail
+} // namespace ParameterMap::detail

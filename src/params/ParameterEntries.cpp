@@ -1,40 +1,40 @@
 #include "params/ParameterEntries.h"
 
 #include "params/ParamLinks.h"
-#include "params/QrvVirCont.h"
+#include "params/ParameterEntry.h"
 
 ParameterEntries::ParameterEntries() = default;
 ParameterEntries::~ParameterEntries() = default;
 
 void ParameterEntries::load(ProgramEdits& edits, ParamLinks& links)
 {
-    // An NRPN value that arrives before any parameter number then names 255 x 128 + 255, which
+    // An nrpnNumber value that arrives before any parameter number then names 255 x 128 + 255, which
     // lies outside the map and changes nothing.
-    links.ForgetNrpnParameter();
-    for (int n = 0; n < Vir2Module::ParVUpper; ++n) {
-        entries_[std::size_t(n)] = std::make_unique<QrvVirCont>();
-        entries_[std::size_t(n)]->describe(*Vir2Module::Description(n));
+    links.forgetNrpnParameter();
+    for (int n = 0; n < ParameterMap::EntryUpper; ++n) {
+        entries_[std::size_t(n)] = std::make_unique<ParameterEntry>();
+        entries_[std::size_t(n)]->describe(*ParameterMap::description(n));
         entries_[std::size_t(n)]->sendEditsTo(edits);
         entries_[std::size_t(n)]->showThrough(*this);
     }
-    entries_[Vir2Module::ParVUpper].reset();
-    links.ConstructMain(*this);
+    entries_[ParameterMap::EntryUpper].reset();
+    links.buildGlobalEntries(*this);
 }
 
-QrvVirCont* ParameterEntries::ParV(int n) const
+ParameterEntry* ParameterEntries::entry(int n) const
 {
-    if (n < 0 || n > Vir2Module::ParVUpper)
+    if (n < 0 || n > ParameterMap::EntryUpper)
         return nullptr;
     return entries_[std::size_t(n)].get();
 }
 
-void ParameterEntries::paint(QrvVirCont& entry) const
+void ParameterEntries::paint(ParameterEntry& entry) const
 {
     if (painter_)
-        painter_->Paint(entry);
+        painter_->paint(entry);
 }
 
-Vir2Module::ValueMenuPresenter& ParameterEntries::valueMenus() const
+ParameterMap::ValueMenuPresenter& ParameterEntries::valueMenus() const
 {
     if (valueMenus_)
         return *valueMenus_;

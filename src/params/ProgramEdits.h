@@ -1,10 +1,10 @@
 #pragma once
 
-class QrvVirCont;
+class ParameterEntry;
 
 // Where a parameter entry hands the user's change of its program byte: the edit session
 // implements it and the application hands the session to the entries when it loads the
-// parameter map (QrvVirCont::sendEditsTo). This default takes the change nowhere.
+// parameter map (ParameterEntry::sendEditsTo). This default takes the change nowhere.
 class ProgramEdits {
 public:
     virtual ~ProgramEdits() = default;
@@ -16,7 +16,7 @@ public:
     }
     // The parameter map's entry of program byte `offset`, whose range a value menu offers; the
     // edit session answers from the entries it shows its buffer in. Nothing by default.
-    virtual const QrvVirCont* mapEntry(int offset) const
+    virtual const ParameterEntry* mapEntry(int offset) const
     {
         (void)offset;
         return nullptr;

@@ -3,18 +3,18 @@
 #include "commands/CommandRegistry.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "controls/QrvBut.h"
-#include "commands/ModPop.h"
-#include "editor/OLEDClass.h"
+#include "controls/PictureButton.h"
+#include "commands/ProgramCommands.h"
+#include "editor/DeviceDisplay.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
-#include "model/ZZZZZ_programs.h"
+#include "model/ProgramTransfer.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
-#include "patchmaker/GroupPrgClass.h"
-#include "patchmaker/PM_lock_Class.h"
-#include "patchmaker/Single_Class.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
+#include "patchmaker/SourceSlotPicker.h"
+#include "patchmaker/LockToggle.h"
+#include "patchmaker/SingleParameterControl.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -25,14 +25,14 @@
 
 namespace {
 
-const QPoint StatAt(110, 77);
-const QSize StatSize(624, 14);
+const QPoint StatusAt(110, 77);
+const QSize StatusSize(624, 14);
 
 struct RowPlace {
     const char* label;
     int labelLeft, labelTop, group, pickerLeft, pickerTop;
 };
-constexpr std::array<RowPlace, PatchMaker::RowCount> Rows{{
+constexpr std::array<RowPlace, PatchMaker::rowCount> Rows{{
     {"Voice", 23, 92, 0, 95, 92},
     {"Oscillators", 9, 177, 1, 96, 177},
     {"VCA", 9, 202, 2, 96, 202},
@@ -66,18 +66,18 @@ QLabel* makeLabel(QWidget* parent, const QString& text, int left, int top, int w
 }
 
 // A usable program of the bank image, or none.
-P2_programPtr usableSource(const BankImage& bankImage, qint64 bank, qint64 program)
+ProgramPtr usableSource(const BankImage& bankImage, qint64 bank, qint64 program)
 {
-    P2_programPtr p = bankImage.slot(int(bank), int(program));
-    return p && p->OK() ? p : nullptr;
+    ProgramPtr p = bankImage.slot(int(bank), int(program));
+    return p && p->isUsable() ? p : nullptr;
 }
 
 } // namespace
 
 int PatchMaker::storedValue(int offset) const
 {
-    const QrvVirCont* e = entries_.ParV(offset);
-    return e ? e->xValue : 0;
+    const ParameterEntry* e = entries_.entry(offset);
+    return e ? e->shownValue : 0;
 }
 
 void PatchMaker::registerCommand(CommandRegistry& commands, Library& library, EditSession& session,
@@ -85,11 +85,11 @@ void PatchMaker::registerCommand(CommandRegistry& commands, Library& library, Ed
 {
     commands.setHandler(CommandTargets::Target::PatchMaker,
                         [&commands, &library, &session, &entries, &settings](CommandTargets::Call&) {
-                            ShowMe(commands, library, session, entries, settings);
+                            showWindow(commands, library, session, entries, settings);
                         });
 }
 
-void PatchMaker::ShowMe(CommandRegistry& commands, Library& library, EditSession& session,
+void PatchMaker::showWindow(CommandRegistry& commands, Library& library, EditSession& session,
                         const ParameterEntries& entries, const Settings& settings)
 {
     showInstance(commands, library, session, entries, settings);
@@ -106,209 +106,209 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
     setFixedSize(719, 446);
     setFocusPolicy(Qt::StrongFocus);
 
-    OLED = new OLEDClass(this);
-    OLED->ScaleMe(1.0f);
-    OLED->setGeometry(95, 3, 240, 70);
-    connect(OLED, &OLEDClass::renameRequested, this, [this] { ModPop::renameEditBuffer(session_, commands_); });
+    deviceDisplay = new DeviceDisplay(this);
+    deviceDisplay->setDisplayScale(1.0f);
+    deviceDisplay->setGeometry(95, 3, 240, 70);
+    connect(deviceDisplay, &DeviceDisplay::renameRequested, this, [this] { ProgramCommands::renameEditBuffer(session_, commands_); });
 
     const std::array<QRect, 3> buttonPlaces{QRect(606, 415, 60, 18), QRect(529, 3, 80, 18), QRect(399, 3, 120, 18)};
     const std::array<QString, 3> captions{QStringLiteral("CLOSE"), QStringLiteral("WRITE"),
                                           QStringLiteral("ADD TO LIBRARY")};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QrvBut(this);
-        b->Index = i;
+        auto* b = new PictureButton(this);
+        b->arrayIndex = i;
         b->setGeometry(buttonPlaces[std::size_t(i)]);
-        b->SetMe(QString(), 202);
-        b->SetCaption(captions[std::size_t(i)]);
-        connect(b, &QrvBut::Changed, this, [this, i] { ButF_Changed(i); });
-        ButF[std::size_t(i)] = b;
+        b->setUp(QString(), 202);
+        b->setCaption(captions[std::size_t(i)]);
+        connect(b, &PictureButton::changed, this, [this, i] { commandPressed(i); });
+        commandButtons[std::size_t(i)] = b;
     }
     // 320 of the design's 324 pixels: the part the window shows.
-    StatH = makeLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), 399, 33, 320, 28, 12,
+    statusLabel = makeLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), 399, 33, 320, 28, 12,
                       false, "#E5E5E5");
 
-    for (int r = 0; r < RowCount; ++r) {
+    for (int r = 0; r < rowCount; ++r) {
         const RowPlace& place = Rows[std::size_t(r)];
         rowLabel[std::size_t(r)] = r == 0
             ? makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 70, 20, 14, true, "#E0E0E0")
             : makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 84, 20, 12, false, "#E0E0E0");
-        auto* picker = new GroupPrgClass(session_.bankImage(), commands_.menuPresenter(), this);
+        auto* picker = new SourceSlotPicker(session_.bankImage(), commands_.menuPresenter(), this);
         picker->setGeometry(place.pickerLeft, place.pickerTop, 240, 22);
-        picker->GroupType = place.group;
-        connect(picker, &GroupPrgClass::Changed, this, [this, picker] { GroupPrgA_Changed(picker); });
-        connect(picker, &GroupPrgClass::MouseEnter, this, [this, picker] { GroupPrgA_MouseEnter(picker); });
-        connect(picker, &GroupPrgClass::MouseExit, this, &PatchMaker::GroupPrgA_MouseExit);
-        GroupPrgA[std::size_t(r)] = picker;
-        if (r == RowCount - 1) {
+        picker->group = place.group;
+        connect(picker, &SourceSlotPicker::changed, this, [this, picker] { pickerChanged(picker); });
+        connect(picker, &SourceSlotPicker::entered, this, [this, picker] { pickerEntered(picker); });
+        connect(picker, &SourceSlotPicker::left, this, &PatchMaker::pickerExited);
+        pickers[std::size_t(r)] = picker;
+        if (r == rowCount - 1) {
             rowLabel[std::size_t(r)]->setVisible(false);
             picker->setVisible(false);
         }
     }
 
     auto value = [this](QRect place) {
-        auto* c = new Single_Class(session_, entries_, settings_, this);
+        auto* c = new SingleParameterControl(session_, entries_, settings_, this);
         c->setGeometry(place);
         return c;
     };
-    VOLX = value(QRect(347, 92, 68, 73));
-    BPMX = value(QRect(543, 92, 68, 73));
-    ARPX = value(QRect(623, 103, 65, 50));
-    SEQX = value(QRect(466, 103, 65, 50));
+    volumeControl = value(QRect(347, 92, 68, 73));
+    tempoControl = value(QRect(543, 92, 68, 73));
+    arpeggiatorSwitch = value(QRect(623, 103, 65, 50));
+    sequencerSwitch = value(QRect(466, 103, 65, 50));
     auto lock = [this](QPoint at, const QString& tip) {
-        auto* l = new PM_lock_Class(this);
+        auto* l = new LockToggle(this);
         l->move(at);
         l->setToolTip(tip);
         return l;
     };
-    VOLX_L = lock(QPoint(403, 92), QStringLiteral("Lock Volume"));
-    BPMX_L = lock(QPoint(598, 92), QStringLiteral("Lock Tempo"));
-    ARPX_L = lock(QPoint(676, 104), QStringLiteral("Lock Apr On/Off"));
-    SEQX_L = lock(QPoint(519, 104), QStringLiteral("Lock SequencerOn/Off"));
-    for (Single_Class* s : {ARPX, SEQX}) {
-        connect(s, &Single_Class::Changed, this, &PatchMaker::refreshSwitches);
+    volumeLock = lock(QPoint(403, 92), QStringLiteral("Lock Volume"));
+    tempoLock = lock(QPoint(598, 92), QStringLiteral("Lock Tempo"));
+    arpeggiatorLock = lock(QPoint(676, 104), QStringLiteral("Lock Apr On/Off"));
+    sequencerLock = lock(QPoint(519, 104), QStringLiteral("Lock SequencerOn/Off"));
+    for (SingleParameterControl* s : {arpeggiatorSwitch, sequencerSwitch}) {
+        connect(s, &SingleParameterControl::changed, this, &PatchMaker::refreshSwitches);
         // A wheel step can switch one on and the other off: both show it at once.
-        connect(s, &Single_Class::WheelStepped, this, &PatchMaker::refreshSwitches);
+        connect(s, &SingleParameterControl::wheelStepped, this, &PatchMaker::refreshSwitches);
     }
 
-    TimerSend = new QTimer(this);
-    TimerSend->setSingleShot(true);
-    TimerSend->setInterval(SendDelayMs);
-    connect(TimerSend, &QTimer::timeout, this, &PatchMaker::TimerSend_Action);
+    sendTimer = new QTimer(this);
+    sendTimer->setSingleShot(true);
+    sendTimer->setInterval(SendDelayMs);
+    connect(sendTimer, &QTimer::timeout, this, &PatchMaker::sendTick);
 }
 
 PatchMaker::~PatchMaker() { leave(); }
 
-void PatchMaker::Event_Open()
+void PatchMaker::opened()
 {
-    OLED->No_ONLINE = true;
-    auto setUp = [](Single_Class* c, int index, int group, const char* caption, int width, int height, int min,
+    deviceDisplay->withoutOnlineMark = true;
+    auto setUp = [](SingleParameterControl* c, int index, int group, const char* caption, int width, int height, int min,
                     int max, int kind, int display, int nrpn) {
-        c->InitializeMe(index, group, QLatin1String(caption), 0, 20, width, height, min, max, kind, display, nrpn);
-        c->XarV->ParentLeft = c->x();
-        c->XarV->ParentTop = c->y();
+        c->describe(index, group, QLatin1String(caption), 0, 20, width, height, min, max, kind, display, nrpn);
+        c->entry->parentLeft = c->x();
+        c->entry->parentTop = c->y();
     };
-    setUp(VOLX, VolumeByte, 2, "Voice Volume", 68, 68, 0, 127, 3, 0, 107);
-    setUp(BPMX, TempoByte, 14, "BPM", 70, 65, 30, 250, 3, 6, 327);
-    setUp(ARPX, ArpByte, 14, "Arpeggiator", 65, 48, 0, 1, 101, 12, 320);
-    setUp(SEQX, SeqByte, 17, "Sequencer", 65, 48, 0, 1, 101, 12, 331);
-    Stat_P = QImage(StatSize, QImage::Format_ARGB32_Premultiplied);
-    Stat_P.fill(Qt::transparent);
+    setUp(volumeControl, VolumeByte, 2, "Voice Volume", 68, 68, 0, 127, 3, 0, 107);
+    setUp(tempoControl, TempoByte, 14, "BPM", 70, 65, 30, 250, 3, 6, 327);
+    setUp(arpeggiatorSwitch, ArpByte, 14, "Arpeggiator", 65, 48, 0, 1, 101, 12, 320);
+    setUp(sequencerSwitch, SeqByte, 17, "Sequencer", 65, 48, 0, 1, 101, 12, 331);
+    statusPicture = QImage(StatusSize, QImage::Format_ARGB32_Premultiplied);
+    statusPicture.fill(Qt::transparent);
 }
 
 void PatchMaker::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Event_Activate();
+        activated();
 }
 
-void PatchMaker::Event_Activate()
+void PatchMaker::activated()
 {
-    P2_program& edit = session_.buffer();
-    OLED->setLCD(QString::fromLatin1(edit.Name()), edit.Category(session_.categoryNames()), QString());
-    VOLX->Par_SetValue(0, storedValue(VolumeByte), false);
-    BPMX->Par_SetValue(0, storedValue(TempoByte), false);
-    ARPX->Par_SetValue(0, storedValue(ArpByte), false);
-    SEQX->Par_SetValue(0, storedValue(SeqByte), false);
+    Program& edit = session_.buffer();
+    deviceDisplay->showProgram(QString::fromLatin1(edit.nameBytes()), edit.categoryName(session_.categoryNames()), QString());
+    volumeControl->showValue(0, storedValue(VolumeByte), false);
+    tempoControl->showValue(0, storedValue(TempoByte), false);
+    arpeggiatorSwitch->showValue(0, storedValue(ArpByte), false);
+    sequencerSwitch->showValue(0, storedValue(SeqByte), false);
     setFocus();
 }
 
-void PatchMaker::armTimer() { TimerSend->start(); }
+void PatchMaker::armTimer() { sendTimer->start(); }
 
-void PatchMaker::GroupPrgA_Changed(GroupPrgClass* picker)
+void PatchMaker::pickerChanged(SourceSlotPicker* picker)
 {
-    const P2_programPtr source = usableSource(session_.bankImage(), picker->gBank, picker->gProg);
+    const ProgramPtr source = usableSource(session_.bankImage(), picker->slotBank, picker->slotProgram);
     if (!source) {
-        Stat(picker->get_BankProg() + QStringLiteral(" holds no usable program: nothing was copied."));
+        showStatus(picker->slotText() + QStringLiteral(" holds no usable program: nothing was copied."));
         return;
     }
-    P2_program& edit = session_.buffer();
-    const QString name = QString::fromLatin1(source->Name());
-    const qint64 g = picker->GroupType;
+    Program& edit = session_.buffer();
+    const QString name = QString::fromLatin1(source->nameBytes());
+    const qint64 g = picker->group;
     if (g > 0) {
-        edit.Fun_SetGroup(int(g), source.get());
-        Stat(QStringLiteral("Replace ") + Vir2Module::GrpName(int(g)).toLower() +
-             QStringLiteral(" group  with parameters from  ") + picker->get_BankProg() + QStringLiteral("  ") + name);
+        edit.takeGroupFrom(int(g), source.get());
+        showStatus(QStringLiteral("Replace ") + ParameterMap::groupTitle(int(g)).toLower() +
+             QStringLiteral(" group  with parameters from  ") + picker->slotText() + QStringLiteral("  ") + name);
         armTimer();
         return;
     }
-    edit.Fun_SetLayer(source.get());
-    for (int i = 1; i < RowCount; ++i)
-        GroupPrgA[std::size_t(i)]->SelectItem(picker->gBank, picker->gProg);
-    Stat(QStringLiteral("Replace with Voice  form: ") + picker->get_BankProg() + QStringLiteral("  ") + name);
+    edit.takeVoiceFrom(source.get());
+    for (int i = 1; i < rowCount; ++i)
+        pickers[std::size_t(i)]->selectSlot(picker->slotBank, picker->slotProgram);
+    showStatus(QStringLiteral("Replace with Voice  form: ") + picker->slotText() + QStringLiteral("  ") + name);
     armTimer();
 }
 
-void PatchMaker::GroupPrgA_MouseEnter(GroupPrgClass* picker)
+void PatchMaker::pickerEntered(SourceSlotPicker* picker)
 {
-    const QString name = picker->slotName(picker->gBank, picker->gProg);
-    const qint64 g = picker->GroupType;
+    const QString name = picker->slotName(picker->slotBank, picker->slotProgram);
+    const qint64 g = picker->group;
     if (g > 0)
-        Stat(QStringLiteral("Replace ") + Vir2Module::GrpName(int(g)).toLower() +
-             QStringLiteral(" group with paramers from voice ") + picker->get_LayerName() + QLatin1Char(' ') +
-             picker->get_BankProg() + QLatin1Char(' ') + name);
+        showStatus(QStringLiteral("Replace ") + ParameterMap::groupTitle(int(g)).toLower() +
+             QStringLiteral(" group with paramers from voice ") + picker->layerText() + QLatin1Char(' ') +
+             picker->slotText() + QLatin1Char(' ') + name);
     else
-        Stat(QStringLiteral("Replace current voice with the voice form: ") + picker->get_BankProg() +
+        showStatus(QStringLiteral("Replace current voice with the voice form: ") + picker->slotText() +
              QStringLiteral("  ") + name);
 }
 
-void PatchMaker::GroupPrgA_MouseExit() { Stat(QString()); }
+void PatchMaker::pickerExited() { showStatus(QString()); }
 
 void PatchMaker::refreshSwitches()
 {
-    ARPX->Par_SetValue(0, storedValue(ArpByte), false);
-    SEQX->Par_SetValue(0, storedValue(SeqByte), false);
+    arpeggiatorSwitch->showValue(0, storedValue(ArpByte), false);
+    sequencerSwitch->showValue(0, storedValue(SeqByte), false);
 }
 
-void PatchMaker::TimerSend_Action()
+void PatchMaker::sendTick()
 {
     const int arp = storedValue(ArpByte);
     const int tempo = storedValue(TempoByte);
     const int volume = storedValue(VolumeByte);
     const int seq = storedValue(SeqByte);
-    StatH->setVisible(false);
-    ZZZZZ::Send_Edit_Program(session_, session_.buffer(), true);
-    if (VOLX_L->ON())
-        VOLX->Par_SetValue(0, volume, true);
-    if (ARPX_L->ON())
-        ARPX->Par_SetValue(0, arp, true);
-    if (BPMX_L->ON())
-        BPMX->Par_SetValue(0, tempo, true);
-    if (SEQX_L->ON())
-        SEQX->Par_SetValue(0, seq, true);
+    statusLabel->setVisible(false);
+    ProgramTransfer::sendToEditBuffer(session_, session_.buffer(), true);
+    if (volumeLock->locked())
+        volumeControl->showValue(0, volume, true);
+    if (arpeggiatorLock->locked())
+        arpeggiatorSwitch->showValue(0, arp, true);
+    if (tempoLock->locked())
+        tempoControl->showValue(0, tempo, true);
+    if (sequencerLock->locked())
+        sequencerSwitch->showValue(0, seq, true);
 }
 
-void PatchMaker::ButF_Changed(int index)
+void PatchMaker::commandPressed(int index)
 {
     switch (index) {
     case 0: close(); break;
     case 1: commands_.invoke(CommandTargets::Target::WriteDialog); break;
     case 2: {
-        P2_program& edit = session_.buffer();
-        library_.Libra_AddItem(edit, edit.Cat());
+        Program& edit = session_.buffer();
+        library_.add(edit, edit.category());
         break;
     }
     default: break;
     }
 }
 
-void PatchMaker::Stat(const QString& text)
+void PatchMaker::showStatus(const QString& text)
 {
-    Stat_Caption = text;
-    if (Stat_P.isNull())
+    statusText = text;
+    if (statusPicture.isNull())
         return;
-    QPainter g(&Stat_P);
+    QPainter g(&statusPicture);
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawPixmap(QPoint(0, 0), _x_ParGBack::ParGBack(), QRect(StatAt, StatSize));
+    g.drawPixmap(QPoint(0, 0), _x_ParGBack::ParGBack(), QRect(StatusAt, StatusSize));
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
     g.setPen(QColor(0xE5, 0xE5, 0xE5));
-    PanelLook::drawText(g, QPointF(2, 10), Stat_Caption);
+    PanelLook::drawText(g, QPointF(2, 10), statusText);
     g.end();
-    reDrawRect(StatAt.x(), StatAt.y(), StatSize.width(), StatSize.height(), false);
+    redrawRect(StatusAt.x(), StatusAt.y(), StatusSize.width(), StatusSize.height(), false);
 }
 
-void PatchMaker::reDrawRect(int x, int y, int width, int height, bool erase)
+void PatchMaker::redrawRect(int x, int y, int width, int height, bool erase)
 {
     (void)erase;
     update(x, y, width, height);
@@ -319,7 +319,7 @@ void PatchMaker::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     p.drawPixmap(rect(), _x_ParGBack::ParGBack(), QRect(0, 0, 950, 320));
-    p.drawImage(StatAt, Stat_P);
+    p.drawImage(StatusAt, statusPicture);
 }
 
 void PatchMaker::keyPressEvent(QKeyEvent* event)
@@ -327,13 +327,13 @@ void PatchMaker::keyPressEvent(QKeyEvent* event)
     if (!event->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = event->text();
-        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayComputerKey, call);
     }
     event->ignore();
 }
 
 void PatchMaker::closeEvent(QCloseEvent* event)
 {
-    TimerSend->stop();
+    sendTimer->stop();
     event->accept();
 }

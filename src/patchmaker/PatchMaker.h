@@ -8,16 +8,16 @@
 
 class CommandRegistry;
 class EditSession;
-class GroupPrgClass;
+class SourceSlotPicker;
 class Library;
-class OLEDClass;
+class DeviceDisplay;
 class ParameterEntries;
-class PM_lock_Class;
+class LockToggle;
 class QLabel;
-class QrvBut;
+class PictureButton;
 class QTimer;
 class Settings;
-class Single_Class;
+class SingleParameterControl;
 
 // The patch maker: builds the edit buffer out of programs of the bank image. Row 0 copies a
 // program's whole voice, rows 1-18 one parameter group each (row 19 is a hidden spare). About
@@ -27,7 +27,7 @@ class Single_Class;
 class PatchMaker : public QWidget, public SingleWindow<PatchMaker> {
     Q_OBJECT
 public:
-    static constexpr int RowCount = 20;
+    static constexpr int rowCount = 20;
     static constexpr int SendDelayMs = 200;
     // Program offsets of the four value controls.
     static constexpr int VolumeByte = 99;
@@ -43,39 +43,39 @@ public:
     static void registerCommand(CommandRegistry& commands, Library& library, EditSession& session,
                                 const ParameterEntries& entries, const Settings& settings);
     // Creates the window when there is none, and shows it.
-    static void ShowMe(CommandRegistry& commands, Library& library, EditSession& session,
+    static void showWindow(CommandRegistry& commands, Library& library, EditSession& session,
                        const ParameterEntries& entries, const Settings& settings);
 
-    QString Stat_Caption;
-    QImage Stat_P;
+    QString statusText;
+    QImage statusPicture;
 
-    OLEDClass* OLED = nullptr;
-    std::array<QrvBut*, 3> ButF{};
-    QLabel* StatH = nullptr;
-    std::array<QLabel*, RowCount> rowLabel{};
-    std::array<GroupPrgClass*, RowCount> GroupPrgA{};
-    Single_Class* VOLX = nullptr;
-    Single_Class* BPMX = nullptr;
-    Single_Class* SEQX = nullptr;
-    Single_Class* ARPX = nullptr;
-    PM_lock_Class* VOLX_L = nullptr;
-    PM_lock_Class* BPMX_L = nullptr;
-    PM_lock_Class* SEQX_L = nullptr;
-    PM_lock_Class* ARPX_L = nullptr;
-    QTimer* TimerSend = nullptr;
+    DeviceDisplay* deviceDisplay = nullptr;
+    std::array<PictureButton*, 3> commandButtons{};
+    QLabel* statusLabel = nullptr;
+    std::array<QLabel*, rowCount> rowLabel{};
+    std::array<SourceSlotPicker*, rowCount> pickers{};
+    SingleParameterControl* volumeControl = nullptr;
+    SingleParameterControl* tempoControl = nullptr;
+    SingleParameterControl* sequencerSwitch = nullptr;
+    SingleParameterControl* arpeggiatorSwitch = nullptr;
+    LockToggle* volumeLock = nullptr;
+    LockToggle* tempoLock = nullptr;
+    LockToggle* sequencerLock = nullptr;
+    LockToggle* arpeggiatorLock = nullptr;
+    QTimer* sendTimer = nullptr;
 
-    void Stat(const QString& text);
-    void reDrawRect(int x, int y, int width, int height, bool erase);
+    void showStatus(const QString& text);
+    void redrawRect(int x, int y, int width, int height, bool erase);
 
     // --- handlers ---
-    void Event_Activate();
-    void GroupPrgA_Changed(GroupPrgClass* picker);
-    void GroupPrgA_MouseEnter(GroupPrgClass* picker);
-    void GroupPrgA_MouseExit();
+    void activated();
+    void pickerChanged(SourceSlotPicker* picker);
+    void pickerEntered(SourceSlotPicker* picker);
+    void pickerExited();
     // Both switches show the edit buffer's arpeggiator and sequencer states.
     void refreshSwitches();
-    void TimerSend_Action();
-    void ButF_Changed(int index);
+    void sendTick();
+    void commandPressed(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,7 +96,7 @@ private:
     EditSession& session_;
     const ParameterEntries& entries_;
     const Settings& settings_;
-    void openOnce() { Event_Open(); }
-    void Event_Open();
+    void openOnce() { opened(); }
+    void opened();
     void armTimer();
 };

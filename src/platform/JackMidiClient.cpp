@@ -128,7 +128,7 @@ struct JackMidiClient::Impl {
             toldTooLong = true;
             QLocale english(QLocale::English);
             if (UserNotice* told = notice.load(std::memory_order_acquire))
-                told->Inform(QStringLiteral("A MIDI message of %1 bytes was not sent: the JACK server carries "
+                told->inform(QStringLiteral("A MIDI message of %1 bytes was not sent: the JACK server carries "
                                             "at most %2 bytes in one message.")
                                  .arg(english.toString(qulonglong(refused)),
                                       english.toString(qulonglong(toServer.cycleCapacity()))));
@@ -247,7 +247,7 @@ bool JackMidiClient::holding() const { return d_->toServer.holding(); }
 qsizetype JackMidiClient::largestMessage() const
 {
     const size_t capacity = d_->toServer.cycleCapacity();
-    return capacity > 0 ? qsizetype(capacity) : assumedLargestMessage;
+    return capacity > 0 ? qsizetype(capacity) : AssumedLargestMessage;
 }
 
 #else

@@ -26,7 +26,7 @@ public:
 
     // The longest message assumed to leave whole until a cycle has shown what the server's
     // buffers take.
-    static constexpr qsizetype assumedLargestMessage = 16379;
+    static constexpr qsizetype AssumedLargestMessage = 16379;
 
     // Null when libjack is not built in or no server runs (*error says why). Call it on a
     // thread with an event loop: the handler runs there.
@@ -58,7 +58,7 @@ public:
     // True while a message handed over waits for a cycle to carry it.
     bool holding() const;
     // The longest message a cycle carries whole: what an empty buffer of the last cycle took
-    // (assumedLargestMessage before the first cycle).
+    // (AssumedLargestMessage before the first cycle).
     qsizetype largestMessage() const;
 
     static bool available();

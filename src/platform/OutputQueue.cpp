@@ -1,7 +1,7 @@
 #include "platform/OutputQueue.h"
 
 #include "platform/Clock.h"
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 
 #include <algorithm>
 
@@ -17,14 +17,14 @@ OutputQueue::~OutputQueue() { clock_.cancelWake(); }
 qint64 OutputQueue::gapAfter(const QByteArray& message, int pieceSize)
 {
     const qint64 n = message.size();
-    if (n < 50 || static_cast<unsigned char>(message.at(0)) != VUD_Protocol::SysexStart)
+    if (n < 50 || static_cast<unsigned char>(message.at(0)) != SysexProtocol::SysexStart)
         return 0;
     return (n + pieceSize - 1) / pieceSize;
 }
 
 void OutputQueue::enqueue(QByteArray message)
 {
-    const bool latestOnly = VUD_Protocol::classify(message) == VUD_Protocol::Kind::EditBufferDump;
+    const bool latestOnly = SysexProtocol::classify(message) == SysexProtocol::Kind::EditBufferDump;
     add(std::move(message), latestOnly);
 }
 

@@ -2,21 +2,21 @@
 
 namespace platform {
 
-void NoticeRelay::Notice(const QString& text)
+void NoticeRelay::tell(const QString& text)
 {
     if (target_)
-        target_->Notice(text);
+        target_->tell(text);
 }
 
-void NoticeRelay::Inform(const QString& text)
+void NoticeRelay::inform(const QString& text)
 {
     if (target_)
-        target_->Inform(text);
+        target_->inform(text);
 }
 
-int NoticeRelay::Question(const QString& text, bool showCancel, bool showOK, bool showNO)
+int NoticeRelay::ask(const QString& text, bool showCancel, bool showOK, bool showNO)
 {
-    return target_ ? target_->Question(text, showCancel, showOK, showNO) : Cancel;
+    return target_ ? target_->ask(text, showCancel, showOK, showNO) : Cancel;
 }
 
 } // namespace platform

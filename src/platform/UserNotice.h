@@ -3,23 +3,23 @@
 
 namespace platform {
 
-// What core code asks of the user: a plain message box with one OK button, and a question
+// What core code asks of the user: a plain message box with one isUsable button, and a question
 // with up to three answers (the application's message box). This class is the default that
 // answers when nothing else does: it shows nothing and answers every question with Cancel.
 class UserNotice {
 public:
-    enum Answer { Cancel = 0, OK = 1, No = 2 };
+    enum Answer { Cancel = 0, isUsable = 1, No = 2 };
 
     virtual ~UserNotice() = default;
     // A message the user must see.
-    virtual void Notice(const QString& text) { (void)text; }
+    virtual void tell(const QString& text) { (void)text; }
     // A message shown without waiting for the user: it returns at once and opens no modal loop,
     // so it may be called while MIDI input is being handled. At most one such message is on
     // screen: a new one replaces the text of the one shown. The default passes it to Notice.
-    virtual void Inform(const QString& text) { Notice(text); }
-    // A modal question with the buttons "&Cancel", "&OK" (the default) and "&NO", each shown
+    virtual void inform(const QString& text) { tell(text); }
+    // A modal question with the buttons "&Cancel", "&isUsable" (the default) and "&NO", each shown
     // as the flags say. Closing the box without a button answers Cancel.
-    virtual int Question(const QString& text, bool showCancel, bool showOK, bool showNO)
+    virtual int ask(const QString& text, bool showCancel, bool showOK, bool showNO)
     {
         (void)text, (void)showCancel, (void)showOK, (void)showNO;
         return Cancel;
@@ -35,9 +35,9 @@ public:
     void setTarget(UserNotice* target) { target_ = target; }
     UserNotice* target() const { return target_; }
 
-    void Notice(const QString& text) override;
-    void Inform(const QString& text) override;
-    int Question(const QString& text, bool showCancel, bool showOK, bool showNO) override;
+    void tell(const QString& text) override;
+    void inform(const QString& text) override;
+    int ask(const QString& text, bool showCancel, bool showOK, bool showNO) override;
 
 private:
     UserNotice* target_ = nullptr;

@@ -1,13 +1,13 @@
 #include "protocol/MidiMessageSplitter.h"
 
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 
 namespace protocol {
 
 namespace {
 
-using VUD_Protocol::SysexEnd;
-using VUD_Protocol::SysexStart;
+using SysexProtocol::SysexEnd;
+using SysexProtocol::SysexStart;
 constexpr unsigned char FirstRealTime = 0xF8;
 
 // Data bytes that follow a status byte.

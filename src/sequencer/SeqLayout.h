@@ -9,7 +9,7 @@ namespace SeqLayout {
 constexpr int LayoutByte = 414;
 constexpr int LastStepIndex = 32; // the per-step arrays hold steps 0-32
 
-// What a step byte holds; numbered as the parameter entries' seq_mode.
+// What a step byte holds; numbered as the parameter entries' seqMode.
 enum Kind { Note = 0, Velocity = 1, Slew = 2, Value = 3, Rest = 4, Reset = 5, None = -1 };
 
 // Note (track 0) or value (tracks 1-15) of a step.

@@ -2,39 +2,39 @@
 
 #include "model/EditSession.h"
 #include "params/ParamDescription.h"
-#include "params/QrvVirCont.h"
+#include "params/ParameterEntry.h"
 #include "params/ParameterEntries.h"
 #include "sequencer/SeqLayout.h"
 
 #include <algorithm>
 
 SeqTrack::SeqTrack(int index, EditSession& session, const ParameterEntries& entries)
-    : Index(index), session_(session), entries_(entries)
+    : trackIndex(index), session_(session), entries_(entries)
 {
 }
 
 int SeqTrack::entryValue(int offset) const
 {
-    const QrvVirCont* e = entries_.ParV(offset);
-    return e ? e->xValue : 0;
+    const ParameterEntry* e = entries_.entry(offset);
+    return e ? e->shownValue : 0;
 }
 
-int SeqTrack::lastStep() const { return session_.buffer().Sequen_Len(); }
+int SeqTrack::lastStep() const { return session_.buffer().lastStep(); }
 
-int SeqTrack::FindIndex(int x) const
+int SeqTrack::stepAt(int x) const
 {
     const int len = lastStep();
-    const double s = ScaleWN;
+    const double s = displayScale;
     for (int i = 0; i <= len; ++i)
         if (x > s * StepPitch * i && x < s * StepPitch * (i + 1))
             return i;
     return -1;
 }
 
-int SeqTrack::FindIndex_Tie(int x) const
+int SeqTrack::tieStepAt(int x) const
 {
     const int len = lastStep();
-    const double s = ScaleWN;
+    const double s = displayScale;
     for (int i = 0; i <= len + 1; ++i)
         if (x > s * StepPitch * i && x < s * StepPitch * (i + 1))
             return i;
@@ -48,82 +48,82 @@ void SeqTrack::sendByte(int offset, int value) const
 
 // --- step edits ---
 
-void SeqTrack::SetValue_note(int step, int value, bool send)
+void SeqTrack::setNote(int step, int value, bool send)
 {
     if (!validStep(step))
         return;
-    noteValue[step] = std::max(0, std::min(value, 120));
-    if (CntMode == ModeNote)
-        PaintTies(step);
+    notes[step] = std::max(0, std::min(value, 120));
+    if (drawRow == ModeNote)
+        paintTies(step);
     if (send)
-        sendByte(SeqLayout::firstValueByte(0, step), noteValue[step]);
+        sendByte(SeqLayout::firstValueByte(0, step), notes[step]);
 }
 
-void SeqTrack::SetValue_velocity(int step, int value, bool paint, bool send)
+void SeqTrack::setVelocity(int step, int value, bool paint, bool send)
 {
     if (!validStep(step))
         return;
-    TIE[step] = value > 127 ? 1 : 0;
+    ties[step] = value > 127 ? 1 : 0;
     if (value > 127)
         value -= 128;
-    veloValue[step] = std::max(0, value);
+    velocities[step] = std::max(0, value);
     if (paint)
-        PaintTies(step);
+        paintTies(step);
     if (send)
-        sendByte(SeqLayout::secondValueByte(0, step), veloValue[step] + 128 * TIE[step]);
+        sendByte(SeqLayout::secondValueByte(0, step), velocities[step] + 128 * ties[step]);
 }
 
-void SeqTrack::SetValue_val(int step, int value, bool send)
+void SeqTrack::setValue(int step, int value, bool send)
 {
     if (!validStep(step))
         return;
-    valValue[step] = std::max(0, std::min(value, 254));
-    if (CntMode == ModeValue)
-        PaintTies(step);
+    values[step] = std::max(0, std::min(value, 254));
+    if (drawRow == ModeValue)
+        paintTies(step);
     if (send)
-        sendByte(SeqLayout::firstValueByte(Index, step), valValue[step]);
+        sendByte(SeqLayout::firstValueByte(trackIndex, step), values[step]);
 }
 
-void SeqTrack::SetValue_slew(int step, int value, bool paint, bool send)
+void SeqTrack::setSlew(int step, int value, bool paint, bool send)
 {
     if (!validStep(step))
         return;
-    if (Index == 0) {
-        slewValue[step] = std::max(0, std::min(value, 127));
+    if (trackIndex == 0) {
+        slews[step] = std::max(0, std::min(value, 127));
     } else {
-        TIE[step] = value > 127 ? 1 : 0;
-        slewValue[step] = value > 127 ? value - 128 : value;
+        ties[step] = value > 127 ? 1 : 0;
+        slews[step] = value > 127 ? value - 128 : value;
     }
     if (paint)
-        PaintTies(step);
+        paintTies(step);
     if (!send)
         return;
-    if (Index == 0)
-        sendByte(SeqLayout::noteSlewByte(step), slewValue[step]);
+    if (trackIndex == 0)
+        sendByte(SeqLayout::noteSlewByte(step), slews[step]);
     else
-        sendByte(SeqLayout::secondValueByte(Index, step), slewValue[step] + 128 * TIE[step]);
+        sendByte(SeqLayout::secondValueByte(trackIndex, step), slews[step] + 128 * ties[step]);
 }
 
-void SeqTrack::SetValue_tie(int step, int value, bool send)
+void SeqTrack::setTie(int step, int value, bool send)
 {
     if (!validStep(step))
         return;
-    TIE[step] = 0;
+    ties[step] = 0;
     if (value > 127) {
-        TIE[step] = 1;
+        ties[step] = 1;
         value -= 128;
     }
-    (Index == 0 ? veloValue : slewValue)[step] = value;
+    (trackIndex == 0 ? velocities : slews)[step] = value;
     if (send)
-        sendByte(SeqLayout::secondValueByte(Index, step), value + 128 * TIE[step]);
+        sendByte(SeqLayout::secondValueByte(trackIndex, step), value + 128 * ties[step]);
 }
 
-void SeqTrack::SetValue_reset(int value, bool send)
+void SeqTrack::setResetStep(int value, bool send)
 {
-    RESET = value;
-    RePaint(true);
+    resetStep = value;
+    repaintTrack(true);
     if (send)
-        sendByte(SeqLayout::resetByte(Index), value);
+        sendByte(SeqLayout::resetByte(trackIndex), value);
 }
 
 // --- rests ---
@@ -132,46 +132,46 @@ int SeqTrack::restByteOf(int first) const
 {
     int byte = 0;
     for (int k = 0; k < 8; ++k)
-        byte += rstValue[first + k] << k;
+        byte += rests[first + k] << k;
     return byte;
 }
 
 void SeqTrack::unpackRests(int first, int byte)
 {
     for (int k = 0; k < 8; ++k)
-        rstValue[first + k] = (byte >> k) & 1;
+        rests[first + k] = (byte >> k) & 1;
 }
 
 void SeqTrack::setRests(int group, int byte, bool send)
 {
     unpackRests(8 * group, byte);
-    RePaint(true);
+    repaintTrack(true);
     if (send) {
-        const int offset = SeqLayout::restByte(Index, group);
+        const int offset = SeqLayout::restByte(trackIndex, group);
         sendByte(offset, byte);
     }
 }
 
 // --- ties ---
 
-void SeqTrack::getTies()
+void SeqTrack::findTieSpan()
 {
     const int len = lastStep();
-    TIE_on = false;
-    TIE_start = -1;
-    TIE_end = -1;
+    tieGestureOn = false;
+    tieStart = -1;
+    tieEnd = -1;
     for (int i = 0; i <= len; ++i)
-        if (TIE[i] == 1) {
-            TIE_start = i;
-            TIE_on = true;
+        if (ties[i] == 1) {
+            tieStart = i;
+            tieGestureOn = true;
             break;
         }
-    if (TIE_on)
+    if (tieGestureOn)
         for (int j = 0; j <= len; ++j)
-            if (TIE[j] == 1)
-                TIE_end = j + 1;
-    if (TIE_end > len)
-        TIE_end = len;
+            if (ties[j] == 1)
+                tieEnd = j + 1;
+    if (tieEnd > len)
+        tieEnd = len;
 }
 
 int SeqTrack::tieRunStart(int step) const
@@ -179,97 +179,97 @@ int SeqTrack::tieRunStart(int step) const
     if (!validStep(step))
         return step;
     int k = step;
-    while (k > 0 && TIE[k - 1] == 1)
+    while (k > 0 && ties[k - 1] == 1)
         --k;
     return k;
 }
 
-void SeqTrack::PaintTies(int step)
+void SeqTrack::paintTies(int step)
 {
-    getTies();
+    findTieSpan();
     const int len = lastStep();
-    const int b = std::min(TIE_end + 1, len);
-    if (TIE_on)
+    const int b = std::min(tieEnd + 1, len);
+    if (tieGestureOn)
         for (int i = 0; i <= b; ++i)
-            PaintME(i);
-    PaintME(step);
+            paintStep(i);
+    paintStep(step);
 }
 
-void SeqTrack::ResetTie()
+void SeqTrack::clearTies()
 {
     const int len = lastStep();
     for (int i = 0; i <= len; ++i)
-        if (TIE[i] > 0) {
-            SetValue_tie(i, secondValue(i), true);
-            TIE[i] = 0;
+        if (ties[i] > 0) {
+            setTie(i, secondValue(i), true);
+            ties[i] = 0;
         }
-    RePaint(true);
+    repaintTrack(true);
 }
 
-void SeqTrack::Drag_Ties(int x)
+void SeqTrack::dragTies(int x)
 {
     const int len = lastStep();
-    const int b = FindIndex_Tie(x);
-    getTies();
-    if (b < firstTIE)
+    const int b = tieStepAt(x);
+    findTieSpan();
+    if (b < firstTiedStep)
         return;
     // The second value the changed steps take: that of the step left of the pointer. With the
     // pointer back on step 0 there is none, and each step keeps its own.
     auto source = [&](int step) { return secondValue(b >= 1 ? b - 1 : step); };
 
-    LastTie = b;
-    for (int i = firstTIE; i <= LastTie - 1 && i < StepCount; ++i)
-        if (TIE[i] == 0)
-            SetValue_tie(i, source(i) + 128, true);
-    getTies();
-    for (int j = 0; j <= firstTIE - 1; ++j)
-        if (TIE[j] != 0)
-            SetValue_tie(j, source(j), true);
-    LastTie = FindIndex_Tie(x);
-    for (int k = std::max(LastTie, 0); k <= len; ++k)
-        if (TIE[k] != 0)
-            SetValue_tie(k, source(k), true);
-    if (firstTIE == LastTie)
+    lastTiedStep = b;
+    for (int i = firstTiedStep; i <= lastTiedStep - 1 && i < StepCount; ++i)
+        if (ties[i] == 0)
+            setTie(i, source(i) + 128, true);
+    findTieSpan();
+    for (int j = 0; j <= firstTiedStep - 1; ++j)
+        if (ties[j] != 0)
+            setTie(j, source(j), true);
+    lastTiedStep = tieStepAt(x);
+    for (int k = std::max(lastTiedStep, 0); k <= len; ++k)
+        if (ties[k] != 0)
+            setTie(k, source(k), true);
+    if (firstTiedStep == lastTiedStep)
         for (int m = 0; m <= len; ++m)
-            if (TIE[m] != 0)
-                SetValue_tie(m, source(m), true);
+            if (ties[m] != 0)
+                setTie(m, source(m), true);
     for (int step : {b + 1, b, b - 1})
         if (step >= 0 && step <= len)
-            PaintME(step);
+            paintStep(step);
 }
 
 // --- loading ---
 
-void SeqTrack::Set_All()
+void SeqTrack::reloadSteps()
 {
-    load(!session_.buffer().Sequen_16());
+    load(!session_.buffer().sixteenStepLayout());
 }
 
 void SeqTrack::load(bool thirtyTwo)
 {
-    const int T = Index;
+    const int T = trackIndex;
     const int steps = thirtyTwo ? 32 : 16;
-    Set_rests_0(entryValue(SeqLayout::restByte(T, 0)));
-    Set_rests_8(entryValue(SeqLayout::restByte(T, 1)));
+    showRests1to8(entryValue(SeqLayout::restByte(T, 0)));
+    showRests9to16(entryValue(SeqLayout::restByte(T, 1)));
     if (thirtyTwo) {
-        Set_rests_16(entryValue(SeqLayout::restByte(T, 2)));
-        Set_rests_24(entryValue(SeqLayout::restByte(T, 3)));
+        showRests17to24(entryValue(SeqLayout::restByte(T, 2)));
+        showRests25to32(entryValue(SeqLayout::restByte(T, 3)));
     }
-    RESET = entryValue(SeqLayout::resetByte(T));
+    resetStep = entryValue(SeqLayout::resetByte(T));
     if (T == 0) {
         for (int s = 0; s < steps; ++s) {
             const int note = entryValue(SeqLayout::firstValueByte(0, s));
-            noteValue[s] = note > 127 ? note % 128 : note;
+            notes[s] = note > 127 ? note % 128 : note;
         }
         for (int s = 0; s < steps; ++s)
-            SetValue_tie(s, entryValue(SeqLayout::secondValueByte(0, s)), false);
+            setTie(s, entryValue(SeqLayout::secondValueByte(0, s)), false);
         for (int s = 0; s < steps; ++s)
-            slewValue[s] = entryValue(SeqLayout::noteSlewByte(s));
+            slews[s] = entryValue(SeqLayout::noteSlewByte(s));
     } else {
         for (int s = 0; s < steps; ++s)
-            valValue[s] = entryValue(SeqLayout::firstValueByte(T, s));
+            values[s] = entryValue(SeqLayout::firstValueByte(T, s));
         for (int s = 0; s < steps; ++s)
-            SetValue_tie(s, entryValue(SeqLayout::secondValueByte(T, s)), false);
+            setTie(s, entryValue(SeqLayout::secondValueByte(T, s)), false);
     }
-    RePaint(true);
+    repaintTrack(true);
 }

@@ -14,15 +14,15 @@ class Settings;
 // driven without widgets.
 //
 // Track index: 0 is the note track (note, velocity, its own slews), 1-15 the value tracks
-// (value, slew). Steps are 0-based; the last one is the edit buffer's Sequen_Len (15 or 31),
+// (value, slew). Steps are 0-based; the last one is the edit buffer's lastStep (15 or 31),
 // asked afresh by every loop.
 class SeqTrack {
 public:
     static constexpr int StepCount = 33; // steps 0-32
 
-    // Draw modes (CntMode): the row a track shows and edits.
+    // Draw modes (drawRow): the row a track shows and edits.
     enum { ModeNote = 0, ModeVelocity = 1, ModeSlew = 2, ModeValue = 3 };
-    // Pen modes (DrawMode).
+    // Pen modes (penMode).
     enum { PenSliders = 0, PenFree = 1 };
 
     // Hit zones, in canvas pixels.
@@ -38,74 +38,74 @@ public:
 
     using Steps = std::array<int, StepCount>;
 
-    const int Index;        // the track T
-    int CntMode = 0;
-    int CurrentCnt = 0;
-    int DrawMode = 0;
-    float ScaleWN = 1.0f;
-    bool SlidDown = false;
-    Steps noteValue{};
-    Steps veloValue{};
-    Steps slewValue{};
-    Steps valValue{};
-    bool IsVisible = false; // shown: paints and answers the mouse
-    Steps rstValue{};
-    int firstTIE = 0;
-    bool tieDown = false;
-    Steps TIE{};
-    bool TIE_MODE = false;
-    int RESET = 31;
-    int TIE_end = 0;
-    Steps TOPS{};
-    int TIE_start = 0;
-    bool TIE_on = false;
-    int LastTie = 0;
-    int msX = 0;
-    int bMV = 0;
+    const int trackIndex;        // the track T
+    int drawRow = 0;
+    int currentStep = 0;
+    int penMode = 0;
+    float displayScale = 1.0f;
+    bool sliderHeld = false;
+    Steps notes{};
+    Steps velocities{};
+    Steps slews{};
+    Steps values{};
+    bool shown = false; // shown: paints and answers the mouse
+    Steps rests{};
+    int firstTiedStep = 0;
+    bool tieHeld = false;
+    Steps ties{};
+    bool tieMode = false;
+    int resetStep = 31;
+    int tieEnd = 0;
+    Steps stepTops{};
+    int tieStart = 0;
+    bool tieGestureOn = false;
+    int lastTiedStep = 0;
+    int pointerX = 0;
+    int dragStartValue = 0;
 
     // --- geometry ---
     // The step hit by x, or -1 (x on a step boundary or beyond the last step).
-    int FindIndex(int x) const;
+    int stepAt(int x) const;
     // The same over one column more, the one past the last step (the tie gesture's end).
-    int FindIndex_Tie(int x) const;
-    int lastStep() const; // the edit buffer's Sequen_Len
+    int tieStepAt(int x) const;
+    int lastStep() const; // the edit buffer's lastStep
 
     // --- step edits (send: store in the edit buffer and send; paint: repaint at once) ---
-    void SetValue_note(int step, int value, bool send);
-    void SetValue_velocity(int step, int value, bool paint, bool send);
-    void SetValue_val(int step, int value, bool send);
-    void SetValue_slew(int step, int value, bool paint, bool send);
-    void SetValue_tie(int step, int value, bool send);
-    void SetValue_reset(int value, bool send);
-    void TIE_MODEOFF(bool on) { TIE_MODE = on; }
+    void setNote(int step, int value, bool send);
+    void setVelocity(int step, int value, bool paint, bool send);
+    void setValue(int step, int value, bool send);
+    void setSlew(int step, int value, bool paint, bool send);
+    void setTie(int step, int value, bool send);
+    void setResetStep(int value, bool send);
+    void setTieMode(bool on) { tieMode = on; }
 
     // --- rests: one byte per group of eight steps, the group's first step in bit 0 ---
-    int get_rest_1to8() const { return restByteOf(0); }
-    int get_rest_9to16() const { return restByteOf(8); }
-    int get_rest_17to24() const { return restByteOf(16); }
-    int get_rest_25to32() const { return restByteOf(24); }
-    void SetValue_rest_0(int byte, bool send) { setRests(0, byte, send); }
-    void SetValue_rest_8(int byte, bool send) { setRests(1, byte, send); }
-    void SetValue_rest_16(int byte, bool send) { setRests(2, byte, send); }
-    void SetValue_rest_24(int byte, bool send) { setRests(3, byte, send); }
-    void Set_rests_0(int byte) { unpackRests(0, byte); }
-    void Set_rests_8(int byte) { unpackRests(8, byte); }
-    void Set_rests_16(int byte) { unpackRests(16, byte); }
-    void Set_rests_24(int byte) { unpackRests(24, byte); }
+    int restByte1to8() const { return restByteOf(0); }
+    int restByte9to16() const { return restByteOf(8); }
+    int restByte17to24() const { return restByteOf(16); }
+    int restByte25to32() const { return restByteOf(24); }
+    void setRests1to8(int byte, bool send) { setRests(0, byte, send); }
+    void setRests9to16(int byte, bool send) { setRests(1, byte, send); }
+    void setRests17to24(int byte, bool send) { setRests(2, byte, send); }
+    void setRests25to32(int byte, bool send) { setRests(3, byte, send); }
+    void showRests1to8(int byte) { unpackRests(0, byte); }
+    void showRests9to16(int byte) { unpackRests(8, byte); }
+    void showRests17to24(int byte) { unpackRests(16, byte); }
+    void showRests25to32(int byte) { unpackRests(24, byte); }
 
     // --- ties ---
-    void getTies();        // the tie span: first tied step to one past the last, within the layout
-    void ResetTie();       // clears every tie of the track, sending each changed step
-    void Drag_Ties(int x); // one move of the tie gesture
-    void PaintTies(int step);
+    void findTieSpan();        // the tie span: first tied step to one past the last, within the layout
+    void clearTies();       // clears every tie of the track, sending each changed step
+    void dragTies(int x); // one move of the tie gesture
+    void paintTies(int step);
     // The first step of the run of tied steps that holds `step` (a run ends one past its last
     // tied step); `step` itself when it lies in no run.
     int tieRunStart(int step) const;
 
     // --- loading from the parameter entries (nothing is sent) ---
-    void Set_All();
-    void Set_All_16() { load(false); }
-    void Set_All_32() { load(true); }
+    void reloadSteps();
+    void reloadSteps16() { load(false); }
+    void reloadSteps32() { load(true); }
 
     // --- mouse ---
     // The value a slider drag at height y gives in a draw mode, before limiting, and the mode's
@@ -113,12 +113,12 @@ public:
     static int pointerValue(int cntMode, int y);
     static int pointerLimit(int cntMode);
     // A press; true asks for the drag events that follow.
-    bool MouseDown(int x, int y);
-    void MouseDrag(int x, int y);
+    bool pressAt(int x, int y);
+    void dragTo(int x, int y);
     // A turn of the wheel over the step under the pointer by `notches` (up positive): one wheel
     // step per notch, up raising the value.
-    void MouseWheel(const Settings& settings, int notches);
-    void MouseMove(int x) { msX = x; }
+    void turnWheel(const Settings& settings, int notches);
+    void pointerMovedTo(int x) { pointerX = x; }
 
     // The stored value of a step in the draw mode (0 for another mode).
     int modeValue(int step) const;
@@ -128,13 +128,13 @@ protected:
     const ParameterEntries& entries() const { return entries_; }
 
     // Painting, supplied by the canvas.
-    virtual void PaintME(int step) { (void)step; }
-    virtual void RePaint(bool refresh) { (void)refresh; }
+    virtual void paintStep(int step) { (void)step; }
+    virtual void repaintTrack(bool refresh) { (void)refresh; }
     virtual void redrawCanvas() {}
 
 private:
     static bool validStep(int step) { return step >= 0 && step < StepCount; }
-    int secondValue(int step) const { return Index == 0 ? veloValue[step] : slewValue[step]; }
+    int secondValue(int step) const { return trackIndex == 0 ? velocities[step] : slews[step]; }
     int restByteOf(int first) const;
     void unpackRests(int first, int byte);
     void setRests(int group, int byte, bool send);

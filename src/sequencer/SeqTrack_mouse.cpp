@@ -43,120 +43,120 @@ int SeqTrack::pointerLimit(int cntMode)
 
 int SeqTrack::modeValue(int step) const
 {
-    switch (CntMode) {
-    case ModeNote: return noteValue[step];
-    case ModeVelocity: return veloValue[step];
-    case ModeSlew: return slewValue[step];
-    case ModeValue: return valValue[step];
+    switch (drawRow) {
+    case ModeNote: return notes[step];
+    case ModeVelocity: return velocities[step];
+    case ModeSlew: return slews[step];
+    case ModeValue: return values[step];
     default: return 0;
     }
 }
 
 void SeqTrack::setStepValue(int step, int value)
 {
-    switch (CntMode) {
+    switch (drawRow) {
     case ModeNote:
-        SetValue_note(step, value, true);
+        setNote(step, value, true);
         break;
     case ModeVelocity:
-        SetValue_velocity(step, value + 128 * TIE[step], false, true);
+        setVelocity(step, value + 128 * ties[step], false, true);
         break;
     case ModeSlew:
-        SetValue_slew(step, Index == 0 ? value : value + 128 * TIE[step], false, true);
+        setSlew(step, trackIndex == 0 ? value : value + 128 * ties[step], false, true);
         break;
     case ModeValue:
-        SetValue_val(step, value, true);
+        setValue(step, value, true);
         break;
     default:
         break;
     }
 }
 
-bool SeqTrack::MouseDown(int x, int y)
+bool SeqTrack::pressAt(int x, int y)
 {
-    SlidDown = false;
-    tieDown = false;
-    bMV = NoDragValue;
-    if (!IsVisible)
+    sliderHeld = false;
+    tieHeld = false;
+    dragStartValue = NoDragValue;
+    if (!shown)
         return false;
-    CurrentCnt = FindIndex(x);
-    if (CurrentCnt == -1)
+    currentStep = stepAt(x);
+    if (currentStep == -1)
         return false;
 
     if (y >= ResetRowTop) {
-        SetValue_reset(CurrentCnt + 1, true);
+        setResetStep(currentStep + 1, true);
         return false;
     }
     if (y < SliderZoneEnd) {
-        if (TIE_MODE) {
-            firstTIE = CurrentCnt;
-            ResetTie();
-            tieDown = true;
+        if (tieMode) {
+            firstTiedStep = currentStep;
+            clearTies();
+            tieHeld = true;
         } else {
-            SlidDown = true;
+            sliderHeld = true;
         }
         return true;
     }
     if (y >= RestRowTop && y <= RestRowBottom) {
-        CurrentCnt = tieRunStart(CurrentCnt);
-        rstValue[CurrentCnt] = rstValue[CurrentCnt] == 0 ? 1 : 0;
-        if (CurrentCnt < 8)
-            SetValue_rest_0(get_rest_1to8(), true);
-        else if (CurrentCnt < 16)
-            SetValue_rest_8(get_rest_9to16(), true);
-        else if (CurrentCnt < 24)
-            SetValue_rest_16(get_rest_17to24(), true);
+        currentStep = tieRunStart(currentStep);
+        rests[currentStep] = rests[currentStep] == 0 ? 1 : 0;
+        if (currentStep < 8)
+            setRests1to8(restByte1to8(), true);
+        else if (currentStep < 16)
+            setRests9to16(restByte9to16(), true);
+        else if (currentStep < 24)
+            setRests17to24(restByte17to24(), true);
         else
-            SetValue_rest_24(get_rest_25to32(), true);
+            setRests25to32(restByte25to32(), true);
     }
     return false;
 }
 
-void SeqTrack::MouseDrag(int x, int y)
+void SeqTrack::dragTo(int x, int y)
 {
-    const int under = FindIndex(x);
+    const int under = stepAt(x);
     if (under == -1)
         return;
-    if (tieDown) {
-        Drag_Ties(x);
+    if (tieHeld) {
+        dragTies(x);
         return;
     }
-    if (!SlidDown)
+    if (!sliderHeld)
         return;
 
-    const int g = pointerValue(CntMode, y);
+    const int g = pointerValue(drawRow, y);
     // The pen reaches a new step even at the height of the last one.
-    const bool penOnNewStep = DrawMode == PenFree && under != CurrentCnt;
-    if (g == bMV && !penOnNewStep)
+    const bool penOnNewStep = penMode == PenFree && under != currentStep;
+    if (g == dragStartValue && !penOnNewStep)
         return;
-    bMV = g;
-    const int value = std::max(0, std::min(g, pointerLimit(CntMode)));
+    dragStartValue = g;
+    const int value = std::max(0, std::min(g, pointerLimit(drawRow)));
 
-    CurrentCnt = tieRunStart(CurrentCnt);
-    if (DrawMode == PenSliders || DrawMode == PenFree) {
-        if (DrawMode == PenFree)
-            CurrentCnt = under;
-        if (rstValue[CurrentCnt] == 1)
+    currentStep = tieRunStart(currentStep);
+    if (penMode == PenSliders || penMode == PenFree) {
+        if (penMode == PenFree)
+            currentStep = under;
+        if (rests[currentStep] == 1)
             return;
-        if (CntMode >= ModeNote && CntMode <= ModeValue && modeValue(CurrentCnt) != value)
-            setStepValue(CurrentCnt, value);
+        if (drawRow >= ModeNote && drawRow <= ModeValue && modeValue(currentStep) != value)
+            setStepValue(currentStep, value);
     }
     redrawCanvas();
 }
 
-void SeqTrack::MouseWheel(const Settings& settings, int notches)
+void SeqTrack::turnWheel(const Settings& settings, int notches)
 {
-    if (!IsVisible)
+    if (!shown)
         return;
-    CurrentCnt = FindIndex(msX);
-    if (CurrentCnt == -1)
+    currentStep = stepAt(pointerX);
+    if (currentStep == -1)
         return;
-    if (rstValue[CurrentCnt] == 1 || TIE_MODE)
+    if (rests[currentStep] == 1 || tieMode)
         return;
-    CurrentCnt = tieRunStart(CurrentCnt);
+    currentStep = tieRunStart(currentStep);
 
-    const int v = settings.wheelStepped(modeValue(CurrentCnt), notches);
-    if (CntMode >= ModeNote && CntMode <= ModeValue)
-        setStepValue(CurrentCnt, std::max(0, std::min(v, pointerLimit(CntMode))));
+    const int v = settings.wheelStepped(modeValue(currentStep), notches);
+    if (drawRow >= ModeNote && drawRow <= ModeValue)
+        setStepValue(currentStep, std::max(0, std::min(v, pointerLimit(drawRow))));
     redrawCanvas();
 }

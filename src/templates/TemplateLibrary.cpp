@@ -1,11 +1,11 @@
 #include "templates/TemplateLibrary.h"
 
-#include "files/Seq_Module.h"
+#include "files/TemplateSetOps.h"
 #include "files/TemplateSets.h"
-#include "files/VUD_FileL_Module.h"
-#include "files/VUD_FileL_Module_internal.h"
-#include "files/ZZZZZ_files.h"
-#include "model/Declaration_Module.h"
+#include "files/DataFiles.h"
+#include "files/DataFiles_internal.h"
+#include "files/WholeFiles.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
@@ -18,10 +18,10 @@ constexpr int FileThreshold = 100; // shorter files hold no template worth readi
 
 FileState& fileState(TemplateSets& sets, Kind kind)
 {
-    return kind == Kind::Sequencer ? sets.seqFile : sets.fltFile;
+    return kind == Kind::Sequencer ? sets.sequencerFile : sets.filterFile;
 }
 
-P2_programPtr& clipboard(EditSession& session, Kind kind)
+ProgramPtr& clipboard(EditSession& session, Kind kind)
 {
     return kind == Kind::Sequencer ? session.clipboards().sequencer : session.clipboards().filter;
 }
@@ -33,174 +33,174 @@ QString describe(Kind kind)
 
 } // namespace
 
-int FileType(Kind kind) { return kind == Kind::Sequencer ? 12 : 17; }
+int fileTypeCode(Kind kind) { return kind == Kind::Sequencer ? 12 : 17; }
 
-QString FileName(Kind kind)
+QString fileName(Kind kind)
 {
-    return QString::fromLatin1(kind == Kind::Sequencer ? VUD_FileL_Module::SeqTemplatesFileName
-                                                       : VUD_FileL_Module::FltTemplatesFileName);
+    return QString::fromLatin1(kind == Kind::Sequencer ? DataFiles::SequencerTemplatesFileName
+                                                       : DataFiles::FilterTemplatesFileName);
 }
 
-std::vector<P2_programPtr>& Set(TemplateSets& sets, Kind kind)
+std::vector<ProgramPtr>& templateSet(TemplateSets& sets, Kind kind)
 {
-    return kind == Kind::Sequencer ? sets.SEQ_COL : sets.FLT_COL;
+    return kind == Kind::Sequencer ? sets.sequencerTemplates : sets.filterTemplates;
 }
 
-int& Count(TemplateSets& sets, Kind kind)
+int& templateCount(TemplateSets& sets, Kind kind)
 {
-    return kind == Kind::Sequencer ? sets.SEQ_COL_count : sets.FLT_COL_count;
+    return kind == Kind::Sequencer ? sets.sequencerTemplateCount : sets.filterTemplateCount;
 }
 
-P2_programPtr Template(TemplateSets& sets, Kind kind, int r)
+ProgramPtr templateAt(TemplateSets& sets, Kind kind, int r)
 {
-    if (r < 0 || r >= Count(sets, kind) || std::size_t(r) >= Set(sets, kind).size())
+    if (r < 0 || r >= templateCount(sets, kind) || std::size_t(r) >= templateSet(sets, kind).size())
         return nullptr;
-    return Set(sets, kind)[std::size_t(r)];
+    return templateSet(sets, kind)[std::size_t(r)];
 }
 
 // --- the set ---
 
-void Add(TemplateSets& sets, Kind kind, const QByteArray& record)
+void addTemplate(TemplateSets& sets, Kind kind, const QByteArray& record)
 {
-    Seq_Module::AppendTemplate(Set(sets, kind), Count(sets, kind), record);
+    TemplateSetOps::appendTemplate(templateSet(sets, kind), templateCount(sets, kind), record);
 }
 
-void Delete(TemplateSets& sets, Kind kind, int r)
+void removeTemplate(TemplateSets& sets, Kind kind, int r)
 {
-    std::vector<P2_programPtr>& set = Set(sets, kind);
-    int& count = Count(sets, kind);
+    std::vector<ProgramPtr>& set = templateSet(sets, kind);
+    int& count = templateCount(sets, kind);
     if (r < 0 || r >= count)
         return;
     for (int i = r; i < count - 1; ++i)
-        set[std::size_t(i)]->SetData(set[std::size_t(i) + 1]->Data());
+        set[std::size_t(i)]->setRecord(set[std::size_t(i) + 1]->record());
     --count;
 }
 
-void Reset(TemplateSets& sets, Kind kind)
+void resetSet(TemplateSets& sets, Kind kind)
 {
-    std::vector<P2_programPtr>& set = Set(sets, kind);
-    Count(sets, kind) = 0;
+    std::vector<ProgramPtr>& set = templateSet(sets, kind);
+    templateCount(sets, kind) = 0;
     set.resize(1);
 }
 
-int AddBank(TemplateSets& sets, EditSession& session, Kind kind, int bank)
+int addBank(TemplateSets& sets, EditSession& session, Kind kind, int bank)
 {
-    if (bank < 0 || bank >= Declaration_Module::InstrumentBanks)
+    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
         return 0;
     int added = 0;
-    for (int p = 0; p < Declaration_Module::SlotsPerBank; ++p) {
-        const P2_programPtr program = session.bankImage().slot(bank, p);
+    for (int p = 0; p < SessionAccess::SlotsPerBank; ++p) {
+        const ProgramPtr program = session.bankImage().slot(bank, p);
         // A slot without a whole record (a bank file that could not be read) holds no template.
-        if (!program || !program->OK())
+        if (!program || !program->isUsable())
             continue;
-        Add(sets, kind, program->Data());
+        addTemplate(sets, kind, program->record());
         ++added;
     }
     return added;
 }
 
-int AddActiveSequencers(TemplateSets& sets, EditSession& session)
+int addActiveSequencers(TemplateSets& sets, EditSession& session)
 {
     int added = 0;
-    for (int b = 0; b < Declaration_Module::InstrumentBanks; ++b) {
-        for (int p = 0; p < Declaration_Module::SlotsPerBank; ++p) {
-            const P2_programPtr program = session.bankImage().slot(b, p);
-            if (!program || !program->OK() || !program->Seq_ON())
+    for (int b = 0; b < SessionAccess::InstrumentBanks; ++b) {
+        for (int p = 0; p < SessionAccess::SlotsPerBank; ++p) {
+            const ProgramPtr program = session.bankImage().slot(b, p);
+            if (!program || !program->isUsable() || !program->sequencerOn())
                 continue;
-            Add(sets, Kind::Sequencer, program->Data());
+            addTemplate(sets, Kind::Sequencer, program->record());
             ++added;
         }
     }
     return added;
 }
 
-bool Copy(TemplateSets& sets, EditSession& session, Kind kind, int r)
+bool copyTemplate(TemplateSets& sets, EditSession& session, Kind kind, int r)
 {
-    const P2_programPtr t = Template(sets, kind, r);
+    const ProgramPtr t = templateAt(sets, kind, r);
     if (!t)
         return false;
     if (kind == Kind::Sequencer)
-        t->Copy_Sequencer_Data(session.clipboards());
+        t->copySequencer(session.clipboards());
     else
-        t->Copy_Flt_Data(session.clipboards());
+        t->copyFilter(session.clipboards());
     return true;
 }
 
-bool Paste(TemplateSets& sets, EditSession& session, Kind kind)
+bool pasteTemplate(TemplateSets& sets, EditSession& session, Kind kind)
 {
-    const P2_programPtr& copy = clipboard(session, kind);
-    if (!copy || !copy->OK())
+    const ProgramPtr& copy = clipboard(session, kind);
+    if (!copy || !copy->isUsable())
         return false;
-    Add(sets, kind, copy->Data());
+    addTemplate(sets, kind, copy->record());
     return true;
 }
 
-bool Apply(TemplateSets& sets, EditSession& session, Kind kind, int r)
+bool applyTemplate(TemplateSets& sets, EditSession& session, Kind kind, int r)
 {
-    const P2_programPtr t = Template(sets, kind, r);
+    const ProgramPtr t = templateAt(sets, kind, r);
     if (!t)
         return false;
-    P2_program& edit = session.buffer();
+    Program& edit = session.buffer();
     if (kind == Kind::Sequencer)
-        edit.Paste_Sequencer(session, t.get(), true, true, true);
+        edit.pasteSequencer(session, t.get(), true, true, true);
     else
-        edit.Paste_Filter(session, t.get(), true, true, true);
+        edit.pasteFilter(session, t.get(), true, true, true);
     return true;
 }
 
-QString Caption(TemplateSets& sets, const EditSession& session, Kind kind, int r, int field)
+QString captionOf(TemplateSets& sets, const EditSession& session, Kind kind, int r, int field)
 {
-    const P2_programPtr t = Template(sets, kind, r);
+    const ProgramPtr t = templateAt(sets, kind, r);
     if (!t)
         return QString();
     switch (field) {
     case 0: return QString::number(r + 1);
-    case 1: return QString::fromLatin1(t->Name());
-    case 2: return t->Category(session.categoryNames());
-    case 3: return kind == Kind::Filter ? t->Filter_Route() : QString();
+    case 1: return QString::fromLatin1(t->nameBytes());
+    case 2: return t->categoryName(session.categoryNames());
+    case 3: return kind == Kind::Filter ? t->filterRouteText() : QString();
     case 4:
         if (kind == Kind::Filter)
-            return t->Filter_SerParMix();
-        return t->Seq_ON() ? t->Seq_TypeLG() : QStringLiteral("*") + t->Seq_TypeLG();
+            return t->filterMixText();
+        return t->sequencerOn() ? t->sequencerLayoutText() : QStringLiteral("*") + t->sequencerLayoutText();
     default: return QString();
     }
 }
 
 // --- the application-folder file ---
 
-int PreLoad_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind)
+int loadFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind)
 {
-    const QString name = FileName(kind);
+    const QString name = fileName(kind);
     FileState& state = fileState(sets, kind);
     QByteArray content;
     QString error;
-    if (!ZZZZZ::Read_File(platform::appFile(name), content, &error)) {
+    if (!WholeFiles::read(platform::appFile(name), content, &error)) {
         state.damaged = true;
-        notices.Notice(QStringLiteral("The template file \"%1\" could not be read. %2 It will be "
+        notices.tell(QStringLiteral("The template file \"%1\" could not be read. %2 It will be "
                                           "kept as \"%1%3\" before it is replaced.")
-                               .arg(name, error, QString::fromLatin1(VUD_FileL_Module::BackupSuffix)));
+                               .arg(name, error, QString::fromLatin1(DataFiles::BackupSuffix)));
         return 0;
     }
     if (content.size() < FileThreshold)
         return 0;
-    const int before = Count(sets, kind);
-    const bool whole = kind == Kind::Sequencer ? VUD_FileL_Module::Load_Sequencer_Templates(sets, content)
-                                               : VUD_FileL_Module::Load_Flt_Templates(sets, content);
+    const int before = templateCount(sets, kind);
+    const bool whole = kind == Kind::Sequencer ? DataFiles::loadSequencerTemplates(sets, content)
+                                               : DataFiles::loadFilterTemplates(sets, content);
     if (!whole) {
         state.damaged = true;
-        notices.Notice(QStringLiteral("The template file \"%1\" is damaged: not every template "
+        notices.tell(QStringLiteral("The template file \"%1\" is damaged: not every template "
                                           "could be loaded. It will be kept as \"%1%2\" before it "
                                           "is replaced.")
-                               .arg(name, QString::fromLatin1(VUD_FileL_Module::BackupSuffix)));
+                               .arg(name, QString::fromLatin1(DataFiles::BackupSuffix)));
     }
-    return Count(sets, kind) - before;
+    return templateCount(sets, kind) - before;
 }
 
-bool PreSave_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind, QString* error)
+bool saveFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind, QString* error)
 {
-    const QByteArray content = kind == Kind::Sequencer ? VUD_FileL_Module::Save_Sequencer_Templates(sets)
-                                                       : VUD_FileL_Module::Save_Flt_Templates(sets);
-    return VUD_FileL_Module::replaceFile(notices, fileState(sets, kind), platform::appFile(FileName(kind)), content,
+    const QByteArray content = kind == Kind::Sequencer ? DataFiles::sequencerTemplatesContent(sets)
+                                                       : DataFiles::filterTemplatesContent(sets);
+    return DataFiles::replaceFile(notices, fileState(sets, kind), platform::appFile(fileName(kind)), content,
                                          describe(kind), error);
 }
 

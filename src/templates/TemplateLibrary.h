@@ -1,6 +1,6 @@
 #pragma once
 #include "files/TemplateSets.h"
-#include "model/P2_program.h"
+#include "model/Program.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,48 +22,48 @@ namespace TemplateLibrary {
 enum class Kind { Sequencer, Filter };
 
 // The file-type code of the kind's template files in the open and save dialogs (12 or 17).
-int FileType(Kind kind);
+int fileTypeCode(Kind kind);
 // "Rur2izavod.ini" or "Vir2fltlib.ini".
-QString FileName(Kind kind);
+QString fileName(Kind kind);
 
 // The kind's set and its count.
-std::vector<P2_programPtr>& Set(TemplateSets& sets, Kind kind);
-int& Count(TemplateSets& sets, Kind kind);
+std::vector<ProgramPtr>& templateSet(TemplateSets& sets, Kind kind);
+int& templateCount(TemplateSets& sets, Kind kind);
 // The template in row r, null outside 0 to count - 1.
-P2_programPtr Template(TemplateSets& sets, Kind kind, int r);
+ProgramPtr templateAt(TemplateSets& sets, Kind kind, int r);
 
 // --- the set ---
 
 // Appends a template holding a copy of the record (a record whose first byte is 255 becomes
 // the initial program).
-void Add(TemplateSets& sets, Kind kind, const QByteArray& record);
+void addTemplate(TemplateSets& sets, Kind kind, const QByteArray& record);
 // Removes template r, the later ones moving up one place; nothing for r outside the set.
-void Delete(TemplateSets& sets, Kind kind, int r);
+void removeTemplate(TemplateSets& sets, Kind kind, int r);
 // Empties the set.
-void Reset(TemplateSets& sets, Kind kind);
+void resetSet(TemplateSets& sets, Kind kind);
 
 // "From User Bank n" / "From Factory Bank n": programs 0-98 of bank b (0-7) of the session's
 // bank image in order; slots
 // without a whole record are passed over. Returns how many were added.
-int AddBank(TemplateSets& sets, EditSession& session, Kind kind, int bank);
+int addBank(TemplateSets& sets, EditSession& session, Kind kind, int bank);
 // "Active Sequencers only from All Banks": every program of banks 0-7 whose sequencer is on.
-int AddActiveSequencers(TemplateSets& sets, EditSession& session);
+int addActiveSequencers(TemplateSets& sets, EditSession& session);
 // "Copy": template r into the kind's clipboard of the session (ProgramClipboards::sequencer, shared
 // with the editor's sequencer commands, or ProgramClipboards::filter). False (nothing done) for r
 // outside the set.
-bool Copy(TemplateSets& sets, EditSession& session, Kind kind, int r);
+bool copyTemplate(TemplateSets& sets, EditSession& session, Kind kind, int r);
 // "Paste": the clipboard's record as a new template. False while the clipboard is empty.
-bool Paste(TemplateSets& sets, EditSession& session, Kind kind);
+bool pasteTemplate(TemplateSets& sets, EditSession& session, Kind kind);
 
 // Applies template r to the edit buffer. Sequencer: its sequencer bytes enter the edit buffer,
 // the sequencer is switched on and the arpeggiator off, the edit buffer is shown and sent as one
 // edit-buffer dump. Filter: its 27 filter parameters enter the edit buffer one by one, each sent
-// as an NRPN. False (nothing done) for r outside the set.
-bool Apply(TemplateSets& sets, EditSession& session, Kind kind, int r);
+// as an nrpnNumber. False (nothing done) for r outside the set.
+bool applyTemplate(TemplateSets& sets, EditSession& session, Kind kind, int r);
 
 // The grid's text of field 0-4 of row r: number, name, category, filter route (filter only),
 // sequencer type with "*" in front when its sequencer is off / filter mix. Empty otherwise.
-QString Caption(TemplateSets& sets, const EditSession& session, Kind kind, int r, int field);
+QString captionOf(TemplateSets& sets, const EditSession& session, Kind kind, int r, int field);
 
 // --- the application-folder file ---
 
@@ -71,10 +71,10 @@ QString Caption(TemplateSets& sets, const EditSession& session, Kind kind, int r
 // that cannot be read, or from which not every template could be loaded, is told to the user
 // once (through notices) and kept as "<name>.bak" before it is first replaced. Returns how many
 // templates came.
-int PreLoad_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind);
+int loadFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind);
 // Writes the set to the kind's file (the two markers alone for an empty set). False (with
 // *error, else told to the user) when the file could not be written; the old file stays whole.
-bool PreSave_Lib(TemplateSets& sets, platform::UserNotice& notices, Kind kind, QString* error = nullptr);
+bool saveFile(TemplateSets& sets, platform::UserNotice& notices, Kind kind, QString* error = nullptr);
 
 
 } // namespace TemplateLibrary

@@ -1,6 +1,6 @@
 #pragma once
 #include "files/SysexMessages.h"
-#include "model/P2_program.h"
+#include "model/Program.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,36 +23,36 @@ public:
 
     // Takes the messages of a split file in order; a later dump of a slot replaces an earlier
     // one (and is counted too), a later play list an earlier one.
-    void Read(const SysexMessages& messages);
+    void read(const SysexMessages& messages);
 
-    bool Present(int bank, int program) const;
-    const P2_program& Program(int bank, int program) const;
-    int Count(int bank) const;
-    bool AnyPrograms() const;
-    const QByteArray& PlyListData() const { return playList_; }
+    bool present(int bank, int program) const;
+    const Program& programAt(int bank, int program) const;
+    int count(int bank) const;
+    bool anyPrograms() const;
+    const QByteArray& playListData() const { return playList_; }
 
     // "U-1".."U-4" for banks 0-3, "F-1".."F-4" for the others.
-    static QString BankNameShort(int bank);
+    static QString shortBankName(int bank);
     // The rows of the summary, all in the program column: "Content:", "", one "Bank U-1    99"
     // per bank with dumps, and "Play List " when the file holds one.
-    QStringList Summary() const;
+    QStringList summary() const;
 
     // One bank of the file into user bank dest (0-3): every present slot goes into the session's
     // bank image and its dump (carrying dest and the slot) onto a new send queue of the MIDI
     // session. Returns how many.
-    int LoadBank(MidiSession& midi, EditSession& session, int source, int dest) const;
+    int loadBank(MidiSession& midi, EditSession& session, int source, int dest) const;
     // The file's user banks U1-U4 into U1-U4, on one new send queue; each bank's views are
     // redrawn. Returns how many programs were loaded.
-    int LoadAll(MidiSession& midi, EditSession& session) const;
+    int loadAll(MidiSession& midi, EditSession& session) const;
 
     // Whether a message is a program dump the loader takes, and one it takes as a play list.
-    static bool IsLoadableDump(const QByteArray& message);
-    static bool IsPlayList(const QByteArray& message);
+    static bool isLoadableDump(const QByteArray& message);
+    static bool isPlayList(const QByteArray& message);
 
 private:
     void loadSlots(MidiSession& midi, EditSession& session, int source, int dest, int& loaded) const;
 
-    std::array<std::array<P2_program, Programs>, Banks> programs_{};
+    std::array<std::array<Program, Programs>, Banks> programs_{};
     std::array<int, Banks> counts_{};
     QByteArray playList_;
 };

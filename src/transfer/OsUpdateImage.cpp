@@ -1,6 +1,6 @@
 #include "transfer/OsUpdateImage.h"
 
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 
 #include <QLocale>
 
@@ -9,13 +9,13 @@
 namespace OsUpdateImage {
 
 namespace {
-using VUD_Protocol::SysexEnd;
-using VUD_Protocol::SysexStart;
+using SysexProtocol::SysexEnd;
+using SysexProtocol::SysexStart;
 
 unsigned char at(const QByteArray& b, qsizetype i) { return static_cast<unsigned char>(b.at(i)); }
 } // namespace
 
-qsizetype PieceEnd(const QByteArray& image, qsizetype from)
+qsizetype pieceEnd(const QByteArray& image, qsizetype from)
 {
     for (qsizetype i = std::max<qsizetype>(from, 0); i < image.size(); ++i) {
         if (at(image, i) == SysexStart && i > from)
@@ -26,23 +26,23 @@ qsizetype PieceEnd(const QByteArray& image, qsizetype from)
     return image.size();
 }
 
-qsizetype LongestPiece(const QByteArray& image)
+qsizetype longestPiece(const QByteArray& image)
 {
     qsizetype longest = 0;
     for (qsizetype from = 0; from < image.size();) {
-        const qsizetype end = PieceEnd(image, from);
+        const qsizetype end = pieceEnd(image, from);
         longest = std::max(longest, end - from);
         from = end;
     }
     return longest;
 }
 
-bool LooksLikeSysex(const QByteArray& image)
+bool looksLikeSysex(const QByteArray& image)
 {
     return image.size() >= 2 && at(image, 0) == SysexStart && at(image, image.size() - 1) == SysexEnd;
 }
 
-QString Refusal(qsizetype longest, qsizetype largest, const QString& service)
+QString refusal(qsizetype longest, qsizetype largest, const QString& service)
 {
     if (largest <= 0 || longest <= largest)
         return {};
@@ -52,7 +52,7 @@ QString Refusal(qsizetype longest, qsizetype largest, const QString& service)
         .arg(english.toString(longest), service, english.toString(largest));
 }
 
-QString Describe(const QString& name, qsizetype size)
+QString describe(const QString& name, qsizetype size)
 {
     return QStringLiteral("%1, %2 bytes").arg(name, QLocale(QLocale::English).toString(size));
 }

@@ -11,19 +11,19 @@ namespace OsUpdateImage {
 // and ends after every F7, so each SysEx message of the image leaves whole, and the pieces joined
 // in order are the image; bytes between messages (an image that is not SysEx at all) leave as
 // pieces of their own. `from` at or past the end gives the image's size.
-qsizetype PieceEnd(const QByteArray& image, qsizetype from);
+qsizetype pieceEnd(const QByteArray& image, qsizetype from);
 
 // The length of the longest piece of the image (0 for an empty image).
-qsizetype LongestPiece(const QByteArray& image);
+qsizetype longestPiece(const QByteArray& image);
 
 // Whether the image begins with F0 and ends with F7, as a SysEx file does.
-bool LooksLikeSysex(const QByteArray& image);
+bool looksLikeSysex(const QByteArray& image);
 
 // Why an image whose longest piece is `longest` bytes cannot go through a MIDI service that
 // carries at most `largest` bytes in one message (0: no limit) named `service`; empty when it fits.
-QString Refusal(qsizetype longest, qsizetype largest, const QString& service);
+QString refusal(qsizetype longest, qsizetype largest, const QString& service);
 
 // "name, 12,345 bytes": what the update window shows of the chosen file.
-QString Describe(const QString& name, qsizetype size);
+QString describe(const QString& name, qsizetype size);
 
 } // namespace OsUpdateImage

@@ -5,16 +5,16 @@
 #include "app/App.h"
 #include "app/SettingsFile.h"
 #include "commands/CommandTargets.h"
-#include "commands/ModPop.h"
-#include "files/Pref_Module.h"
-#include "files/VUD_FileL_Module.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "midisetup/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module.h"
-#include "model/Program_Module.h"
-#include "params/Vir2Module.h"
+#include "commands/ProgramCommands.h"
+#include "files/PreferencesFile.h"
+#include "files/DataFiles.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiTraffic.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "model/SessionAccess.h"
+#include "model/ProgramCategories.h"
+#include "model/DragList.h"
+#include "params/ParameterMap.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 
@@ -30,8 +30,8 @@
 // Records what core code tells the user and answers its questions with a fixed answer.
 class RecordingNotice final : public platform::UserNotice {
 public:
-    void Notice(const QString& text) override { notices << text; }
-    int Question(const QString& text, bool, bool, bool) override
+    void tell(const QString& text) override { notices << text; }
+    int ask(const QString& text, bool, bool, bool) override
     {
         questions << text;
         return answer;
@@ -85,7 +85,7 @@ protected:
         QDir(platform::preferenceFolder()).removeRecursively();
         testCore().editSession.flags().liveEdit = false;
         testCore().editSession.categoryNames().fill(QString());
-        testCore().settings.Pref_Control.fill(0);
+        testCore().settings.preferences.fill(0);
         testCore().notices.setTarget(&notice);
     }
     ~AppTest() override
@@ -110,7 +110,7 @@ protected:
     {
         App::StartHooks hooks;
         hooks.midiStartUp = [this] { ++midiStartUps; };
-        App::Event_Open(testCore(), hooks);
+        App::runStartUp(testCore(), hooks);
     }
 
     TestMidi midi;

@@ -2,17 +2,17 @@
 #include "FreshCore.h"
 #include "Waits.h"
 
-#include "app/ui/About.h"
+#include "app/ui/AboutBox.h"
 #include "app/ui/AppShell.h"
-#include "app/ui/IntroCon.h"
-#include "app/ui/MenuBarApp.h"
-#include "model/Declaration_Module.h"
+#include "app/ui/SplashScreen.h"
+#include "app/ui/ApplicationMenuBar.h"
+#include "model/SessionAccess.h"
 #include "model/Snapshots.h"
-#include "app/ui/PrefWin.h"
-#include "banks/MBANK.h"
-#include "editor/EditX.h"
-#include "editor/OLEDClass.h"
-#include "editor/TopFrame.h"
+#include "app/ui/PreferencesWindow.h"
+#include "banks/BankManagerWindow.h"
+#include "editor/EditorWindow.h"
+#include "editor/DeviceDisplay.h"
+#include "editor/EditorHeader.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QAction>
@@ -50,19 +50,19 @@ TEST_F(AppShellTest, StartsWithAUsableEditorWindow)
     EXPECT_TRUE(answers.allAnswered());
     ASSERT_EQ(answers.seen().size(), 1);
     EXPECT_TRUE(answers.seen()[0].contains("vir2pro.ini"));
-    ASSERT_TRUE(EditX::exists());
-    EXPECT_EQ(AppShell::mainWindow(), EditX::existing());
-    const OLEDClass* display = EditX::existing()->DSPL->OLED;
-    P2_program& edit = testCore().editSession.buffer();
-    EXPECT_EQ(display->CurSndT, QString::fromLatin1(edit.Name()).trimmed());
-    EXPECT_FALSE(display->CurSndT.isEmpty());
-    EXPECT_EQ(display->CurSndC, edit.Category(testCore().editSession.categoryNames()));
+    ASSERT_TRUE(EditorWindow::exists());
+    EXPECT_EQ(AppShell::mainWindow(), EditorWindow::existing());
+    const DeviceDisplay* display = EditorWindow::existing()->header->deviceDisplay;
+    Program& edit = testCore().editSession.buffer();
+    EXPECT_EQ(display->nameLine, QString::fromLatin1(edit.nameBytes()).trimmed());
+    EXPECT_FALSE(display->nameLine.isEmpty());
+    EXPECT_EQ(display->categoryLine, edit.categoryName(testCore().editSession.categoryNames()));
     EXPECT_EQ(midiStartUps, 1);
     // The bank files are read once the window is open.
     EXPECT_TRUE(testCore().app.bankFilesLoaded());
     ASSERT_TRUE(testCore().editSession.bankImage().slot(0, 0));
-    EXPECT_TRUE(testCore().editSession.bankImage().slot(7, 98)->OK());
-    EditX::existing()->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
+    EXPECT_TRUE(testCore().editSession.bankImage().slot(7, 98)->isUsable());
+    EditorWindow::existing()->grab().save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
 }
 
 // Counts the paint events of one window's widgets (a window's frame may paint only its children).
@@ -105,7 +105,7 @@ int paintsBeforeMidiOfWindowFirstStart(RecordingNotice& notice, bool hidden)
     EXPECT_TRUE(QTest::qWaitFor([] { return testCore().app.bankFilesLoaded(); }, GenerousWaitMs));
     EXPECT_EQ(testCore().app.startUpFailures().size(), 1);
     EXPECT_TRUE(testCore().app.startUpFailures().value(0).startsWith("MIDI start-up"));
-    EXPECT_TRUE(testCore().editSession.bankImage().slot(7, 98)->OK());
+    EXPECT_TRUE(testCore().editSession.bankImage().slot(7, 98)->isUsable());
     qApp->removeEventFilter(&paints);
     return paintsAtMidi;
 }
@@ -139,21 +139,21 @@ TEST_F(AppShellTest, SplashEndsWithTheFirstEditBufferRequest)
 TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
 {
     start();
-    EXPECT_TRUE(qobject_cast<IntroCon*>(EditX::existing()->IntroPanel));
-    EXPECT_TRUE(EditX::existing()->runMenuCommand("AppleAbout"));
-    ASSERT_NE(About::existing(), nullptr);
-    EXPECT_TRUE(About::existing()->isVisible());
-    EXPECT_EQ(About::existing()->windowModality(), Qt::NonModal);
-    delete About::existing();
+    EXPECT_TRUE(qobject_cast<SplashScreen*>(EditorWindow::existing()->splash));
+    EXPECT_TRUE(EditorWindow::existing()->runMenuCommand("AppleAbout"));
+    ASSERT_NE(AboutBox::existing(), nullptr);
+    EXPECT_TRUE(AboutBox::existing()->isVisible());
+    EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::NonModal);
+    delete AboutBox::existing();
 
-    MBANK::instance(testCore().library, testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand("FileAbout");
-    ASSERT_NE(About::existing(), nullptr);
-    EXPECT_TRUE(About::existing()->isVisible());
-    EXPECT_EQ(About::existing()->windowModality(), Qt::ApplicationModal);
+    BankManagerWindow::instance(testCore().library, testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand("FileAbout");
+    ASSERT_NE(AboutBox::existing(), nullptr);
+    EXPECT_TRUE(AboutBox::existing()->isVisible());
+    EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::ApplicationModal);
 
-    EXPECT_TRUE(EditX::existing()->runMenuCommand("FilePreferences"));
-    ASSERT_NE(PrefWin::existing(), nullptr);
-    EXPECT_TRUE(PrefWin::existing()->isVisible());
+    EXPECT_TRUE(EditorWindow::existing()->runMenuCommand("FilePreferences"));
+    ASSERT_NE(PreferencesWindow::existing(), nullptr);
+    EXPECT_TRUE(PreferencesWindow::existing()->isVisible());
 }
 
 TEST_F(AppShellTest, AnsweringNoKeepsRunningAndWritesNothing)
@@ -177,15 +177,15 @@ TEST_F(AppShellTest, AnsweringYesSavesAndQuits)
     EXPECT_TRUE(AppShell::requestQuit(testCore()));
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_TRUE(testCore().run.quitting());
-    EXPECT_EQ(QFileInfo(appPath("vir2k.dat")).size(), VUD_FileL_Module::AllBanksFileBytes);
-    EXPECT_EQ(QFileInfo(appPath("vir2factory.dat")).size(), VUD_FileL_Module::FactoryFileBytes);
+    EXPECT_EQ(QFileInfo(appPath("vir2k.dat")).size(), DataFiles::AllBanksFileBytes);
+    EXPECT_EQ(QFileInfo(appPath("vir2factory.dat")).size(), DataFiles::FactoryFileBytes);
     EXPECT_EQ(linesOf(readFile(appPath("vir2pro.ini"))).size(), 49);
 }
 
 TEST_F(AppShellTest, AFailedWriteAtQuitIsReportedAndTheUserMayStay)
 {
     start();
-    App::QuitSaves(testCore()); // files of a first save
+    App::runQuitSaves(testCore()); // files of a first save
     const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
     const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
     testCore().editSession.categoryNames()[1] = "Changed";
@@ -216,26 +216,26 @@ TEST_F(AppShellTest, AddSnapshotStoresTheEditBufferFromMenuAndShortcut)
 {
     const Snapshots& snapshots = testCore().snapshots;
     start();
-    EditX* w = EditX::existing();
+    EditorWindow* w = EditorWindow::existing();
     QAction* add = w->menuAction(QStringLiteral("SnapShotAddSnapshot"));
     ASSERT_TRUE(add);
     ASSERT_TRUE(add->isEnabled());
 
-    P2_program& edit = testCore().editSession.buffer();
-    edit.SetNameA(QStringLiteral("First"));
+    Program& edit = testCore().editSession.buffer();
+    edit.setName(QStringLiteral("First"));
     add->trigger();
-    ASSERT_EQ(snapshots.SnapPrgCount, 1);
-    const QByteArray first = edit.Data();
-    EXPECT_EQ(snapshots.SnapPrg[0]->Data(), first);
+    ASSERT_EQ(snapshots.count, 1);
+    const QByteArray first = edit.record();
+    EXPECT_EQ(snapshots.programs[0]->record(), first);
 
     // The shortcut takes the same road; the snapshot is a copy the later edit does not reach.
-    edit.SetNameA(QStringLiteral("Second"));
+    edit.setName(QStringLiteral("Second"));
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
     QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-    ASSERT_EQ(snapshots.SnapPrgCount, 2);
-    EXPECT_EQ(snapshots.SnapPrg[0]->Data(), first);
-    EXPECT_EQ(snapshots.SnapPrg[1]->Data(), edit.Data());
+    ASSERT_EQ(snapshots.count, 2);
+    EXPECT_EQ(snapshots.programs[0]->record(), first);
+    EXPECT_EQ(snapshots.programs[1]->record(), edit.record());
 }
 
 TEST_F(AppShellTest, VoiceBringsTheMainWindowBack)
@@ -243,8 +243,8 @@ TEST_F(AppShellTest, VoiceBringsTheMainWindowBack)
     start();
     AppShell::mainWindow()->hide();
     // The "Voice" item of the application's menu bar.
-    MenuBarApp bar;
-    bar.VoiceMenu->trigger();
+    ApplicationMenuBar bar;
+    bar.voiceItem->trigger();
     EXPECT_TRUE(AppShell::mainWindow()->isVisible());
 }
 

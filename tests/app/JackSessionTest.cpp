@@ -5,26 +5,26 @@
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
-#include "banks/AddToWin.h"
-#include "banks/writesnd.h"
-#include "model/Declaration_Module.h"
+#include "banks/AddToLibraryDialog.h"
+#include "banks/WriteProgramDialog.h"
+#include "model/SessionAccess.h"
 #include "model/Library.h"
 #include "editor/EditStrip.h"
-#include "editor/EditX.h"
-#include "editor/panels/Group_Class.h"
-#include "generator/GeneratParClass.h"
-#include "generator/ui/GenFilters_cont.h"
-#include "generator/ui/SndMutCont.h"
-#include "controls/QrvBut.h"
-#include "controls/QrvGridCont.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/VUD_MIDI_Module.h"
+#include "editor/EditorWindow.h"
+#include "editor/panels/GroupPanel.h"
+#include "generator/BreedingTable.h"
+#include "generator/ui/GenerationFilters.h"
+#include "generator/ui/GeneticsPane.h"
+#include "controls/PictureButton.h"
+#include "controls/ProgramGrid.h"
+#include "midi/MidiPorts.h"
+#include "midi/InstrumentSysex.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
+#include "params/ParameterEntry.h"
 #include "platform/MidiClient.h"
 #include "sim/SimulatedInstrument.h"
 #include "sim/jack/JackLink.h"
-#include "transfer/ui/M_REC.h"
+#include "transfer/ui/BankReceiveWindow.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QCheckBox>
@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int DelayAmount = 111; // a knob of the DELAY panel, 0-127, NRPN 209
+constexpr int DelayAmount = 111; // a knob of the DELAY panel, 0-127, nrpnNumber 209
 constexpr int WrittenBank = 1, WrittenSlot = 3;
 constexpr int Mother = 5, Father = WrittenSlot;
 
@@ -57,7 +57,7 @@ protected:
         hooks.midiStartUp = [this] { midiStarted = startMidiOnJackWithInstrument(simClient); };
         AppShell::startUp(testCore(), hooks);
         ASSERT_TRUE(midiStarted);
-        window = EditX::existing();
+        window = EditorWindow::existing();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window, GenerousWaitMs));
     }
     void TearDown() override
@@ -87,7 +87,7 @@ protected:
         testCore().midi.client.backend().setReceiver([this](platform::MidiInPort port, const QByteArray& m) {
             if (port == platform::MidiInPort::Instrument) {
                 received << m;
-                MIDI_OSX_Module::InPortRead(testRoad(), m);
+                MidiPorts::instrumentPortRead(testRoad(), m);
             }
         });
     }
@@ -102,13 +102,13 @@ protected:
     // A knob turned by the hand on its panel: pressed and dragged round its sweep to the right.
     void turnKnob(int offset)
     {
-        const QrvVirCont& knob = *testCore().parameters.ParV(offset);
-        Group_Class* panel = nullptr;
-        for (Group_Class* g : window->EdP->findChildren<Group_Class*>())
-            if (g->isVisible() && g->GroupType == knob.description().Group)
+        const ParameterEntry& knob = *testCore().parameters.entry(offset);
+        GroupPanel* panel = nullptr;
+        for (GroupPanel* g : window->editStrip->findChildren<GroupPanel*>())
+            if (g->isVisible() && g->group == knob.description().groupCode)
                 panel = g;
-        ASSERT_TRUE(panel) << "no panel shows group " << knob.description().Group;
-        const QPoint at(knob.Left, knob.Top);
+        ASSERT_TRUE(panel) << "no panel shows group " << knob.description().groupCode;
+        const QPoint at(knob.rectLeft, knob.rectTop);
         auto move = [panel](QPoint p) {
             QMouseEvent e(QEvent::MouseMove, QPointF(p), panel->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::LeftButton,
                           Qt::NoModifier);
@@ -124,17 +124,17 @@ protected:
     QString simClient;
     bool midiStarted = false;
     qint64 ticks = 0;
-    EditX* window = nullptr;
+    EditorWindow* window = nullptr;
     QList<QByteArray> received;
 };
 
 TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
 {
-    using namespace Declaration_Module;
+    using namespace SessionAccess;
     const SimulatedInstrument reference; // the other process's memory at its start, built the same way
     ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
-    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
-                         [] { return QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed() == "SIM EDIT BUFFER"; }));
+    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestEditBuffer, 0, 0); },
+                         [] { return QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed() == "SIM EDIT BUFFER"; }));
 
     // 1. The user bank U1 from the instrument, through the receive window and its Start button.
     {
@@ -142,90 +142,90 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         for (int i = 0; i < 20; ++i)
             answers.clickButton("&OK"); // a lost reply: the retry question, answered as often as it comes
         runMenu("ReceiveBankProgramBankU1");
-        QPointer<M_REC> receiving = M_REC::existing();
+        QPointer<BankReceiveWindow> receiving = BankReceiveWindow::existing();
         ASSERT_TRUE(receiving);
         answers.driveItself(receiving);
-        QTest::mouseClick(receiving->StartCom(), Qt::LeftButton);
+        QTest::mouseClick(receiving->startButton(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !receiving || !receiving->isVisible(); }, 300000));
     }
     for (int p = 0; p < SlotsPerBank; ++p) {
         ASSERT_TRUE(testCore().editSession.bankImage().slot(0, p)) << p;
-        ASSERT_EQ(testCore().editSession.bankImage().slot(0, p)->Data(), reference.banks[0][std::size_t(p)]) << p;
+        ASSERT_EQ(testCore().editSession.bankImage().slot(0, p)->record(), reference.banks[0][std::size_t(p)]) << p;
     }
 
     // 2. A program of the bank to the edit buffer, then a knob of the DELAY panel turned by hand.
     testCore().editSession.flags().currentBank = 0;
     testCore().editSession.flags().currentProgram = Mother;
-    ModPop::editCurrentSlot(testCore().editSession);
+    ProgramCommands::editCurrentSlot(testCore().editSession);
     runMenu("ParametersDelayLFO");
-    const int before = testCore().editSession.buffer().Byte(DelayAmount);
+    const int before = testCore().editSession.buffer().byteAt(DelayAmount);
     turnKnob(DelayAmount);
-    const int turned = testCore().editSession.buffer().Byte(DelayAmount);
+    const int turned = testCore().editSession.buffer().byteAt(DelayAmount);
     ASSERT_NE(turned, before) << "the knob did not turn";
     // The instrument's edit buffer holds the turn: asked for it, it sends it back.
-    testCore().editSession.buffer().SetByte(DelayAmount, 0);
-    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
-                         [turned] { return testCore().editSession.buffer().Byte(DelayAmount) == turned; }));
+    testCore().editSession.buffer().setByteAt(DelayAmount, 0);
+    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestEditBuffer, 0, 0); },
+                         [turned] { return testCore().editSession.buffer().byteAt(DelayAmount) == turned; }));
     const QByteArray sentToBuffer = reference.banks[0][Mother];
-    EXPECT_EQ(testCore().editSession.buffer().Data().left(DelayAmount), sentToBuffer.left(DelayAmount));
+    EXPECT_EQ(testCore().editSession.buffer().record().left(DelayAmount), sentToBuffer.left(DelayAmount));
 
     // 3. Written into slot 4 of U2 through the write dialog, under a name of the user's.
     {
         ModalAnswerer answers;
         answers.handleModal([](QWidget* box) {
-            auto* d = qobject_cast<writesnd*>(box);
+            auto* d = qobject_cast<WriteProgramDialog*>(box);
             ASSERT_TRUE(d);
-            d->Combo2->setCurrentIndex(WrittenBank);
-            d->BankCombo->setCurrentItem(d->BankCombo->topLevelItem(WrittenSlot));
-            d->sper->clear();
-            d->sper->insert(QStringLiteral("Session Delay"));
-            d->oks->click();
+            d->bankChoice->setCurrentIndex(WrittenBank);
+            d->slotList->setCurrentItem(d->slotList->topLevelItem(WrittenSlot));
+            d->nameEdit->clear();
+            d->nameEdit->insert(QStringLiteral("Session Delay"));
+            d->okButton->click();
         });
         runMenu("EditWriteProgram");
         ASSERT_TRUE(answers.allAnswered());
     }
-    const QByteArray written = testCore().editSession.buffer().Data();
-    ASSERT_EQ(QString::fromLatin1(written.mid(P2_program::NameFirstByte, P2_program::NameLength)).trimmed(), "Session Delay");
+    const QByteArray written = testCore().editSession.buffer().record();
+    ASSERT_EQ(QString::fromLatin1(written.mid(Program::NameFirstByte, Program::NameLength)).trimmed(), "Session Delay");
     EXPECT_EQ(written.at(DelayAmount), char(turned));
-    ASSERT_EQ(testCore().editSession.bankImage().slot(WrittenBank, WrittenSlot)->Data(), written);
+    ASSERT_EQ(testCore().editSession.bankImage().slot(WrittenBank, WrittenSlot)->record(), written);
 
     // 4. Filed into the library from the genetics pane's "Add to Lib".
     runMenu("OptionsProgramGenetics");
-    auto* genetics = qobject_cast<SndMutCont*>(window->SndMut());
+    auto* genetics = qobject_cast<GeneticsPane*>(window->generatorPane());
     ASSERT_TRUE(genetics && genetics->isVisible());
-    QTest::mouseClick(genetics->GFT->BUT_ADD, Qt::LeftButton);
-    AddToWin* adding = AddToWin::existing();
+    QTest::mouseClick(genetics->filters->addToLibraryButton, Qt::LeftButton);
+    AddToLibraryDialog* adding = AddToLibraryDialog::existing();
     ASSERT_TRUE(adding);
-    adding->EText->clear();
-    adding->EText->insert(QStringLiteral("Session Library"));
-    adding->PushButton2->click();
+    adding->nameEdit->clear();
+    adding->nameEdit->insert(QStringLiteral("Session Library"));
+    adding->okButton->click();
     QByteArray filed; // the library held nothing before
-    for (int c = 0; c < P2_program::CategoryCount; ++c)
-        for (int j = 0; j < testLibrary().LIB_SIZE(c); ++j) {
+    for (int c = 0; c < Program::CategoryCount; ++c)
+        for (int j = 0; j < testLibrary().count(c); ++j) {
             EXPECT_TRUE(filed.isEmpty()) << "filed once";
-            filed = testLibrary().LIB_PRG(c, j)->Data();
+            filed = testLibrary().programAt(c, j)->record();
         }
     ASSERT_FALSE(filed.isEmpty());
-    EXPECT_EQ(filed.mid(P2_program::NameFirstByte + P2_program::NameLength),
-              written.mid(P2_program::NameFirstByte + P2_program::NameLength));
-    EXPECT_EQ(QString::fromLatin1(filed.mid(P2_program::NameFirstByte, P2_program::NameLength)).trimmed(), "Session Library");
+    EXPECT_EQ(filed.mid(Program::NameFirstByte + Program::NameLength),
+              written.mid(Program::NameFirstByte + Program::NameLength));
+    EXPECT_EQ(QString::fromLatin1(filed.mid(Program::NameFirstByte, Program::NameLength)).trimmed(), "Session Library");
 
     // 5. Bred from two slots: the received U1 program and the written U2 one.
-    genetics->AutoA->setChecked(false);
-    QTest::mouseClick(genetics->BUT_M[0], Qt::LeftButton);
-    QTest::mouseClick(genetics->BUT_D[WrittenBank], Qt::LeftButton);
-    const auto choose = [](QrvGridCont* grid, int row) {
-        const int h = grid->model().RowHeight;
+    genetics->autoAudition->setChecked(false);
+    QTest::mouseClick(genetics->motherSelectors[0], Qt::LeftButton);
+    QTest::mouseClick(genetics->fatherSelectors[WrittenBank], Qt::LeftButton);
+    const auto choose = [](ProgramGrid* grid, int row) {
+        const int h = grid->model().rowHeight;
         QTest::mouseClick(grid, Qt::LeftButton, Qt::NoModifier, QPoint(30, row * h + h / 2));
     };
-    choose(genetics->PrGM, Mother);
-    choose(genetics->PrGD, Father);
-    QTest::mouseClick(genetics->ButGen[GeneratParClass::Mix], Qt::LeftButton);
-    const QByteArray mother = testCore().editSession.bankImage().slot(0, Mother)->Data();
-    for (int k = 0; k < GeneratParClass::OffspringCount; ++k) {
-        const P2_programPtr kid = testCore().generator.MW_Kid[std::size_t(k)];
-        ASSERT_TRUE(kid && kid->OK()) << k;
-        const char delay = kid->Data().at(DelayAmount);
+    choose(genetics->motherGrid, Mother);
+    choose(genetics->fatherGrid, Father);
+    QTest::mouseClick(genetics->modeButtons[BreedingTable::Mix], Qt::LeftButton);
+    const QByteArray mother = testCore().editSession.bankImage().slot(0, Mother)->record();
+    for (int k = 0; k < BreedingTable::OffspringCount; ++k) {
+        const ProgramPtr kid = testCore().generator.offspring[std::size_t(k)];
+        ASSERT_TRUE(kid && kid->isUsable()) << k;
+        const char delay = kid->record().at(DelayAmount);
         EXPECT_TRUE(delay == mother.at(DelayAmount) || delay == written.at(DelayAmount)) << k;
     }
 
@@ -241,29 +241,29 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     // The instrument's memory: the written slot and the edit buffer, as it sends them.
     recordReceived();
     const QByteArray slotDump = SimulatedInstrument::programDump(WrittenBank, WrittenSlot, written);
-    EXPECT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestProgram, WrittenBank, WrittenSlot); },
+    EXPECT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestProgram, WrittenBank, WrittenSlot); },
                          [&] { return received.contains(slotDump); }));
     // Its edit buffer: the program sent to it with the knob's turn (the write sent a slot dump only).
     QByteArray tuned = reference.banks[0][Mother];
     tuned[DelayAmount] = char(turned);
     const QByteArray bufferDump = SimulatedInstrument::editBufferDump(tuned);
-    EXPECT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestEditBuffer, 0, 0); },
+    EXPECT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestEditBuffer, 0, 0); },
                          [&] { return received.contains(bufferDump); }));
 
     // The files: the user banks with the received bank and the written slot, the library.
-    const QByteArray banks = readFile(appPath(VUD_FileL_Module::UserBanksFileName));
-    ASSERT_EQ(banks.size(), VUD_FileL_Module::AllBanksFileBytes);
-    ASSERT_TRUE(banks.startsWith(VUD_FileL_Module::DataStart));
+    const QByteArray banks = readFile(appPath(DataFiles::UserBanksFileName));
+    ASSERT_EQ(banks.size(), DataFiles::AllBanksFileBytes);
+    ASSERT_TRUE(banks.startsWith(DataFiles::DataStart));
     const auto record = [&banks](int bank, int slot) {
-        return banks.mid(VUD_FileL_Module::MarkerLength + bank * VUD_FileL_Module::BankBytes
-                             + slot * VUD_FileL_Module::RecordSize,
-                         VUD_FileL_Module::RecordSize);
+        return banks.mid(DataFiles::MarkerLength + bank * DataFiles::BankBytes
+                             + slot * DataFiles::RecordSize,
+                         DataFiles::RecordSize);
     };
     for (int p = 0; p < SlotsPerBank; ++p)
         EXPECT_EQ(record(0, p), reference.banks[0][std::size_t(p)]) << p;
     EXPECT_EQ(record(WrittenBank, WrittenSlot), written);
-    const QByteArray library = readFile(appPath(VUD_FileL_Module::LibraryFileName));
-    EXPECT_EQ(library, QByteArray(VUD_FileL_Module::LibraryStart) + filed + QByteArray(VUD_FileL_Module::LibraryEnd));
+    const QByteArray library = readFile(appPath(DataFiles::LibraryFileName));
+    EXPECT_EQ(library, QByteArray(DataFiles::LibraryStart) + filed + QByteArray(DataFiles::LibraryEnd));
 }
 
 } // namespace

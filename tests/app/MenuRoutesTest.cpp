@@ -3,27 +3,27 @@
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
-#include "app/ui/About.h"
+#include "app/ui/AboutBox.h"
 #include "app/ui/AppShell.h"
-#include "app/ui/MenuBarApp.h"
-#include "app/ui/PrefWin.h"
-#include "banks/BankLista_cont.h"
-#include "banks/MBANK.h"
-#include "banks/PRBK_cont.h"
-#include "model/Declaration_Module.h"
+#include "app/ui/ApplicationMenuBar.h"
+#include "app/ui/PreferencesWindow.h"
+#include "banks/BankGridsPanel.h"
+#include "banks/BankManagerWindow.h"
+#include "banks/ProgramBrowserStrip.h"
+#include "model/SessionAccess.h"
 #include "model/Snapshots.h"
-#include "controls/MesQ.h"
+#include "controls/QuestionDialog.h"
 #include "controls/PageOpener.h"
-#include "controls/QrvBut.h"
-#include "controls/QrvGridCont.h"
-#include "editor/EditX.h"
-#include "editor/P2_FunctionsModule.h"
-#include "editor/ParBar.h"
-#include "editor/TopFrame.h"
-#include "midisetup/ui/VPiano.h"
-#include "model/Extra_FunctionsModule.h"
-#include "transfer/ui/M_REC.h"
-#include "transfer/ui/M_TRN.h"
+#include "controls/PictureButton.h"
+#include "controls/ProgramGrid.h"
+#include "editor/EditorWindow.h"
+#include "editor/DisplayModes.h"
+#include "editor/PageBar.h"
+#include "editor/EditorHeader.h"
+#include "midisetup/ui/OnScreenPiano.h"
+#include "model/GroupClipboard.h"
+#include "transfer/ui/BankReceiveWindow.h"
+#include "transfer/ui/BankTransmitWindow.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QAbstractButton>
@@ -56,17 +56,17 @@ public slots:
     void open(const QUrl& url) { opened << url.toString(); }
 };
 
-QString helpScheme() { return QUrl(QString::fromLatin1(EditX::HelpAddress)).scheme(); }
+QString helpScheme() { return QUrl(QString::fromLatin1(EditorWindow::HelpAddress)).scheme(); }
 
 // Fills user bank `bank` of the bank image with usable programs, or leaves slot `gap` empty.
 void fillBank(int bank, int gap = -1)
 {
-    for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot) {
-        P2_programPtr p;
+    for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot) {
+        ProgramPtr p;
         if (slot != gap) {
-            p = std::make_shared<P2_program>();
-            p->INITIALIZE();
-            p->SetNameA(QStringLiteral("U%1 P%2").arg(bank + 1).arg(slot + 1));
+            p = std::make_shared<Program>();
+            p->initialise();
+            p->setName(QStringLiteral("U%1 P%2").arg(bank + 1).arg(slot + 1));
         }
         testCore().editSession.bankImage().setSlot(bank, slot, p);
     }
@@ -111,7 +111,7 @@ protected:
     {
         QList<QWidget*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !qobject_cast<EditX*>(w) && !qobject_cast<QMenu*>(w))
+            if (w->isVisible() && !qobject_cast<EditorWindow*>(w) && !qobject_cast<QMenu*>(w))
                 out << w;
         return out;
     }
@@ -119,15 +119,15 @@ protected:
     static QString describe(QWidget* w)
     {
         // The transfer windows are plain dialogs to the meta-object system.
-        if (dynamic_cast<M_REC*>(w))
-            return QStringLiteral("M_REC");
-        if (dynamic_cast<M_TRN*>(w))
-            return QStringLiteral("M_TRN");
+        if (dynamic_cast<BankReceiveWindow*>(w))
+            return QStringLiteral("BankReceiveWindow");
+        if (dynamic_cast<BankTransmitWindow*>(w))
+            return QStringLiteral("BankTransmitWindow");
         QString d = QString::fromLatin1(w->metaObject()->className());
         if (auto* box = qobject_cast<QMessageBox*>(w))
             d += QStringLiteral(" ") + box->text();
-        if (auto* box = qobject_cast<MesQ*>(w))
-            d += QStringLiteral(" ") + box->Label->text();
+        if (auto* box = qobject_cast<QuestionDialog*>(w))
+            d += QStringLiteral(" ") + box->textLabel->text();
         return d;
     }
 
@@ -169,14 +169,14 @@ protected:
             window->activateWindow();
             EXPECT_TRUE(QTest::qWaitForWindowActive(window, GenerousWaitMs)) << qPrintable(route.key);
         }
-        window->Timer1->stop(); // no request of its own on activation
+        window->editBufferRequestTimer->stop(); // no request of its own on activation
         midi.flush();
         midi.clear();
         reached.clear();
         urls.opened.clear();
 
-        const int mode = P2_FunctionsModule::displayType(), page = testCore().parameters.DispIndex;
-        const int copies = testCore().editSession.clipboards().programCount, snaps = testCore().snapshots.SnapPrgCount;
+        const int mode = DisplayModes::displayType(), page = testCore().parameters.shownPage;
+        const int copies = testCore().editSession.clipboards().programCount, snaps = testCore().snapshots.count;
         const bool arp = testCore().editSession.clipboards().groupCopied[14], seq = testCore().editSession.clipboards().sequencer != nullptr;
         const bool editorShown = window->isVisible();
 
@@ -201,19 +201,19 @@ protected:
                 got << QStringLiteral("window ") + describe(w);
         }
         if (!editorShown && window->isVisible())
-            got << QStringLiteral("window EditX");
+            got << QStringLiteral("window EditorWindow");
         midi.flush();
         for (const QByteArray& m : midi.sent())
             got << QStringLiteral("sent:%1/%2").arg(QString::fromLatin1(m.left(4).toHex())).arg(m.size());
-        if (P2_FunctionsModule::displayType() != mode || testCore().parameters.DispIndex != page)
-            got << QStringLiteral("mode %1 page %2").arg(P2_FunctionsModule::displayType()).arg(testCore().parameters.DispIndex);
+        if (DisplayModes::displayType() != mode || testCore().parameters.shownPage != page)
+            got << QStringLiteral("mode %1 page %2").arg(DisplayModes::displayType()).arg(testCore().parameters.shownPage);
         if (testCore().editSession.clipboards().programCount != copies)
             got << QStringLiteral("copies %1").arg(testCore().editSession.clipboards().programCount);
         if (!arp && testCore().editSession.clipboards().groupCopied[14])
             got << QStringLiteral("arp copied");
         if (!seq && testCore().editSession.clipboards().sequencer)
             got << QStringLiteral("sequencer copied");
-        if (testCore().snapshots.SnapPrgCount == snaps + 1)
+        if (testCore().snapshots.count == snaps + 1)
             got << QStringLiteral("snapshot added");
         if (window->isFullScreen() && !window->menuBar()->isVisible())
             got << QStringLiteral("full screen");
@@ -279,11 +279,11 @@ protected:
                                                << qPrintable(action->text()) << "\") has no route in the table";
     }
 
-    static P2_programPtr namedProgram(const QString& name)
+    static ProgramPtr namedProgram(const QString& name)
     {
-        auto p = std::make_shared<P2_program>();
-        p->INITIALIZE();
-        p->SetNameA(name);
+        auto p = std::make_shared<Program>();
+        p->initialise();
+        p->setName(name);
         return p;
     }
 
@@ -309,37 +309,37 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
     std::vector<Route> routes = {
         {"FileLoadAllVir2Data", {"target LoadAllDialog", fileDialog}},
         {"FileSaveAllVir2Data", {"target SaveAllDialog", fileDialog}},
-        {"FileLoadSysexFile", {"target F_LOAD:15,98", fileDialog}},
-        {"FileSaveAllDataasSysexfile", {"target F_SAVE:15,98", fileDialog}},
+        {"FileLoadSysexFile", {"target OpenFileDialog:15,98", fileDialog}},
+        {"FileSaveAllDataasSysexfile", {"target SaveFileDialog:15,98", fileDialog}},
         {"ProgramLoadSingleProgram", {"target LoadProgramDialog", fileDialog}},
         {"ProgramSaveSingleProgram", {"target SaveProgramDialog", fileDialog}},
         {"FileProgramBanks", {"mode 1 page 2"}},
-        {"FilePro208BankManagerLibrarian", {"target BankManager", "window MBANK"}},
-        {"FilePhantomBanks", {"target PhantomBanks", "window PhanSnd"}},
-        {"FilePreferences", {"window PrefWin"}},
+        {"FilePro208BankManagerLibrarian", {"target BankManager", "window BankManagerWindow"}},
+        {"FilePhantomBanks", {"target PhantomBanks", "window PhantomBankWindow"}},
+        {"FilePreferences", {"window PreferencesWindow"}},
         {"FileQuit", {"modal QMessageBox Are you sure you want to exit?"}},
         {"EditPasteProgram", {editDump}, [](MenuRoutesTest&) {
-             Declaration_Module::PutInList(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
+             SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
              testCore().editSession.clipboards().programCount = 1;
          }},
         {"EditCopyProgram", {"copies 1"}, [](MenuRoutesTest&) { testCore().editSession.clipboards().programCount = 0; }},
-        {"EditWriteProgram", {"target WriteDialog", "modal writesnd"}},
+        {"EditWriteProgram", {"target WriteDialog", "modal WriteProgramDialog"}},
         {"EditCopyArp", {"arp copied"}, [](MenuRoutesTest&) { testCore().editSession.clipboards().groupCopied[14] = false; }},
         {"EditPasteArp", {editDump}, [](MenuRoutesTest&) {
-             testCore().editSession.buffer().Copy_Fun_Group(testCore().editSession.clipboards(), 14);
+             testCore().editSession.buffer().copyGroup(testCore().editSession.clipboards(), 14);
          }},
         {"EditCopySequencer", {"sequencer copied"}, [](MenuRoutesTest&) { testCore().editSession.clipboards().sequencer = nullptr; }},
-        {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { testCore().editSession.buffer().Copy_Sequencer_Data(testCore().editSession.clipboards()); }},
-        {"EditRenameProgram", {"target Set_Rename", "modal renwin"}},
+        {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { testCore().editSession.buffer().copySequencer(testCore().editSession.clipboards()); }},
+        {"EditRenameProgram", {"target RenameProgram", "modal RenameDialog"}},
         {"EditInitializeProgram", {editDump}},
-        {"meuMIDISet", {"target MidiSetup", "window MIDI_IO"}},
-        {"mueMainSet", {"target GlobalSettings", "window GlbP2"}},
+        {"meuMIDISet", {"target MidiSetup", "window MidiSetupWindow"}},
+        {"mueMainSet", {"target GlobalSettings", "window GlobalSettingsWindow"}},
         {"MIDIReceiveCurrentProgram", {"target RequestEditBuffer", "sent:f0012c06/5"}},
         {"MIDITransmitCurrentProgram", {editDump}},
-        {"ReceiveBankAllBanks", {"target M_REC:10,0", "modal M_REC"}},
-        {"TransmitBankAllBanks", {"target M_TRN", "modal M_TRN"}},
+        {"ReceiveBankAllBanks", {"target ReceiveWindow:10,0", "modal BankReceiveWindow"}},
+        {"TransmitBankAllBanks", {"target TransmitWindow", "modal BankTransmitWindow"}},
         // A bank that is not whole is not sent over the instrument's.
-        {"TransmitBankAllBanks", {"modal MesQ Program Bank not complete!"}, [](MenuRoutesTest&) { fillBank(2, 40); }},
+        {"TransmitBankAllBanks", {"modal QuestionDialog Program Bank not complete!"}, [](MenuRoutesTest&) { fillBank(2, 40); }},
         {"ParametersOscillators", {"mode 2 page 0"}},
         {"ParametersFilters", {"mode 2 page 1"}},
         {"ParametersDelayLFO", {"mode 2 page 3"}},
@@ -349,41 +349,41 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
              testCore().editSession.flags().lastParameterGroup = 1; // an oscillator
          }},
         {"SnapShotAddSnapshot", {"target AddSnapshot", "snapshot added"}},
-        {"SnapShotViewSnapShots", {"target SnapshotWindow", "window SNAP"}},
-        {"FileSequencerTemplates", {"target Seq_Lib_Win", "window Seq_Lib_Win"}},
-        {"FileFilterTemplates", {"target Flt_Lib_Win", "window Flt_Lib_Win"}},
+        {"SnapShotViewSnapShots", {"target SnapshotWindow", "window SnapshotWindow"}},
+        {"FileSequencerTemplates", {"target SequencerTemplateWindow", "window SequencerTemplateWindow"}},
+        {"FileFilterTemplates", {"target FilterTemplateWindow", "window FilterTemplateWindow"}},
         {"OptionsProgramGenetics", {"mode 4 page 2"}},
         {"OptionsMorpher", {"mode 3 page 2"}},
         {"SoundGeneratorsPatchMaker", {"target PatchMaker", "window PatchMaker"}},
         {"DisplayFullScreen", {"full screen"}},
-        {"OptionsVPiano", {"target Piano", "window VPiano"}},
-        {"OptionsXYPad", {"target XYPad", "window MousePad"}},
-        {"AppleAbout", {"window About"}},
-        {"HelpHelpOnLine", {"url " + QUrl(QString::fromLatin1(EditX::HelpAddress)).toString()}},
+        {"OptionsVPiano", {"target Piano", "window OnScreenPiano"}},
+        {"OptionsXYPad", {"target XyPad", "window XyPadWindow"}},
+        {"AppleAbout", {"window AboutBox"}},
+        {"HelpHelpOnLine", {"url " + QUrl(QString::fromLatin1(EditorWindow::HelpAddress)).toString()}},
     };
     for (int k = 1; k <= 4; ++k) {
         const QString n = QString::number(k);
         routes.push_back({"LoadProgramBankToProgramBankU" + n,
-                          {QStringLiteral("target Load_Single_Bank_As:%1,0").arg(k - 1), fileDialog}});
+                          {QStringLiteral("target LoadBankDialog:%1,0").arg(k - 1), fileDialog}});
         routes.push_back({"SaveProgramBankProgramBankU" + n,
-                          {QStringLiteral("target Save_Single_Bank_As:%1,0").arg(k - 1), fileDialog}});
-        routes.push_back({"ReceiveBankProgramBankU" + n, {QStringLiteral("target M_REC:%1,0").arg(k), "modal M_REC"}});
-        routes.push_back({"ReceiveBankProgramBankF" + n, {QStringLiteral("target M_REC:%1,0").arg(k + 4), "modal M_REC"}});
-        routes.push_back({"TransmitBankProgramBankU" + n, {"target M_TRN", "modal M_TRN"}});
+                          {QStringLiteral("target SaveBankDialog:%1,0").arg(k - 1), fileDialog}});
+        routes.push_back({"ReceiveBankProgramBankU" + n, {QStringLiteral("target ReceiveWindow:%1,0").arg(k), "modal BankReceiveWindow"}});
+        routes.push_back({"ReceiveBankProgramBankF" + n, {QStringLiteral("target ReceiveWindow:%1,0").arg(k + 4), "modal BankReceiveWindow"}});
+        routes.push_back({"TransmitBankProgramBankU" + n, {"target TransmitWindow", "modal BankTransmitWindow"}});
     }
     walkBar(window->menuBar(), window, routes);
 }
 
 TEST_F(MenuRoutesTest, TheApplicationMenuBarBringsTheEditorBack)
 {
-    if (MenuBarApp::platformHasApplicationMenuBar())
+    if (ApplicationMenuBar::platformHasApplicationMenuBar())
         GTEST_SKIP() << "the application's bar is the platform's own here";
     AppShell::showPreferences(testCore().settings, testCore().notices);
-    PrefWin* prefs = PrefWin::existing();
+    PreferencesWindow* prefs = PreferencesWindow::existing();
     ASSERT_TRUE(prefs);
-    auto* bar = prefs->findChild<MenuBarApp*>();
+    auto* bar = prefs->findChild<ApplicationMenuBar*>();
     ASSERT_TRUE(bar);
-    walkBar(bar, prefs, {{"VoiceMenu", {"window EditX"}, [](MenuRoutesTest& t) {
+    walkBar(bar, prefs, {{"VoiceMenu", {"window EditorWindow"}, [](MenuRoutesTest& t) {
                               t.window->hide();
                           }}});
 }
@@ -392,30 +392,30 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
 {
     testCore().pages.setOpener([](const QUrl&) { return false; });
     const auto where = [](const QUrl& page) { return page.isLocalFile() ? page.toLocalFile() : page.toString(); };
-    const QString help = where(QUrl(QString::fromLatin1(EditX::HelpAddress)));
+    const QString help = where(QUrl(QString::fromLatin1(EditorWindow::HelpAddress)));
     const struct Item {
         const char* name;
         std::function<void()> act;
         QString where;
     } items[] = {
         {"Help On Line", [this] { window->menuAction(QStringLiteral("HelpHelpOnLine"))->trigger(); }, help},
-        {"Vir 2 Help", [] { MBANK::instance(testCore().library, testCore().settings, testCore().generator, testCore().globals, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
+        {"Vir 2 Help", [] { BankManagerWindow::instance(testCore().library, testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
         {"the about box's link",
          [] {
-             About::showWindow(testCore().pages, false);
-             QTest::mousePress(About::existing()->URLCAP, Qt::LeftButton);
+             AboutBox::showWindow(testCore().pages, false);
+             QTest::mousePress(AboutBox::existing()->pageLink, Qt::LeftButton);
          },
-         where(About::projectPage())},
+         where(AboutBox::projectPage())},
     };
     for (const Item& item : items) {
         const QStringList got = outcome({item.name, {QStringLiteral("modal ")}}, item.act);
-        const QStringList boxes = got.filter(QRegularExpression(QStringLiteral("^modal MesQ ")));
+        const QStringList boxes = got.filter(QRegularExpression(QStringLiteral("^modal QuestionDialog ")));
         ASSERT_EQ(boxes.size(), 1) << item.name << " did: " << qPrintable(got.join(" | "));
         EXPECT_TRUE(boxes[0].contains(item.where)) << item.name << ": " << qPrintable(boxes[0]);
         EXPECT_TRUE(boxes[0].contains(QLatin1String("could be started"))) << item.name;
         EXPECT_TRUE(got.filter(QRegularExpression(QStringLiteral("^url "))).isEmpty()) << item.name;
     }
-    delete About::existing();
+    delete AboutBox::existing();
 }
 
 // The V-Piano opens centred the first time; later, open or hidden by its close box, it comes to
@@ -423,7 +423,7 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
 TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 {
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
-    VPiano* piano = VPiano::existing();
+    OnScreenPiano* piano = OnScreenPiano::existing();
     ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     const QRect centred = piano->geometry();
     const QRect left(centred.topLeft() + QPoint(40, 30), QSize(centred.width() - 100, centred.height()));
@@ -433,7 +433,7 @@ TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
     piano->close();
     ASSERT_FALSE(piano->isVisible());
     window->runMenuCommand(QStringLiteral("OptionsVPiano"));
-    EXPECT_EQ(VPiano::existing(), piano);
+    EXPECT_EQ(OnScreenPiano::existing(), piano);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     EXPECT_EQ(piano->geometry(), left) << "hidden by its close box: back where it was left";
 }
@@ -441,52 +441,52 @@ TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
 {
     // A visible button of the page bar in the editor's header.
-    const auto pageBarButton = [](const char* name, QrvBut* (*button)(ParBar&), QStringList expect) {
+    const auto pageBarButton = [](const char* name, PictureButton* (*button)(PageBar&), QStringList expect) {
         return Route{QStringLiteral("page bar ") + name, expect, {}, [button](MenuRoutesTest& t) {
-                         QTest::mouseClick(button(*t.window->DSPL->ParamBar), Qt::LeftButton);
+                         QTest::mouseClick(button(*t.window->header->pageBar), Qt::LeftButton);
                      }};
     };
     // The bank-row menu of the program browser: a right click on row 4 of a bank grid.
     const auto bankRow = [](int bank, const QString& item, QStringList expect, std::function<void(MenuRoutesTest&)> prepare = {}) {
         Route r{QStringLiteral("bank row %1: %2").arg(bank).arg(item), expect, prepare, [bank](MenuRoutesTest& t) {
-                    auto* list = t.window->PRBK->findChild<BankLista_cont*>();
+                    auto* list = t.window->programBrowser->findChild<BankGridsPanel*>();
                     ASSERT_TRUE(list);
-                    QrvGridCont* grid = list->PBGrid(bank);
+                    ProgramGrid* grid = list->bankGrid(bank);
                     ASSERT_TRUE(grid && grid->isVisible());
-                    const int h = grid->model().RowHeight;
+                    const int h = grid->model().rowHeight;
                     QTest::mouseClick(grid, Qt::RightButton, {}, QPoint(60, 3 * h + h / 2));
                 }};
         r.chooseInMenu = item;
         return r;
     };
-    const auto bankPaneUp = [](MenuRoutesTest&) { P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode); };
-    const QString writeQuestion = QStringLiteral("modal MesQ ") + ModPop::WriteReplaceQuestion(1, 3, 3);
+    const auto bankPaneUp = [](MenuRoutesTest&) { DisplayModes::switchDisplayMode(DisplayModes::BankMode); };
+    const QString writeQuestion = QStringLiteral("modal QuestionDialog ") + ProgramCommands::writeReplaceQuestion(1, 3, 3);
     const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
         bankPaneUp(t);
-        Declaration_Module::PutInList(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
+        SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
         testCore().editSession.clipboards().programCount = 1;
     };
     // A button of the program browser's pane.
-    const auto browserButton = [bankPaneUp](const char* name, QrvBut* PRBK_cont::*button, QStringList expect) {
+    const auto browserButton = [bankPaneUp](const char* name, PictureButton* ProgramBrowserStrip::*button, QStringList expect) {
         return Route{QStringLiteral("program browser ") + name, expect, bankPaneUp, [button](MenuRoutesTest& t) {
-                         auto* pane = qobject_cast<PRBK_cont*>(t.window->PRBK);
+                         auto* pane = qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser);
                          ASSERT_TRUE(pane);
                          QTest::mouseClick(pane->*button, Qt::LeftButton);
                      }};
     };
     const std::vector<Route> routes = {
-        pageBarButton("BANKS", [](ParBar& bar) { return bar.BUTB; }, {"mode 1 page 2"}),
-        pageBarButton("OSCILLATORS", [](ParBar& bar) { return bar.BUT[0]; }, {"mode 2 page 0"}),
-        pageBarButton("SEQUENCER", [](ParBar& bar) { return bar.BUT[5]; }, {"mode 2 page 5"}),
+        pageBarButton("BANKS", [](PageBar& bar) { return bar.banksButton; }, {"mode 1 page 2"}),
+        pageBarButton("OSCILLATORS", [](PageBar& bar) { return bar.pageButtons[0]; }, {"mode 2 page 0"}),
+        pageBarButton("SEQUENCER", [](PageBar& bar) { return bar.pageButtons[5]; }, {"mode 2 page 5"}),
         // A letter typed in the editor window plays the computer-keyboard piano.
-        Route{"key a", {"target PlayNoteON"}, {}, [](MenuRoutesTest& t) { QTest::keyClick(t.window, Qt::Key_A); }},
+        Route{"key a", {"target PlayComputerKey"}, {}, [](MenuRoutesTest& t) { QTest::keyClick(t.window, Qt::Key_A); }},
         bankRow(1, "Copy U2 P4", {"copies 1"}, [bankPaneUp](MenuRoutesTest& t) {
             bankPaneUp(t);
             testCore().editSession.clipboards().programCount = 3;
         }),
         // Paste and Initialize replace the slot once the question allows it (closed here: Cancel).
         bankRow(1, "Paste Pasted", {writeQuestion}, withCopy),
-        bankRow(1, "Rename U2 P4", {"target RenameDialog:1,3", "modal renwin"}, bankPaneUp),
+        bankRow(1, "Rename U2 P4", {"target RenameDialog:1,3", "modal RenameDialog"}, bankPaneUp),
         bankRow(1, "Save U2 P4", {"target SaveProgramDialog", fileDialog}, bankPaneUp),
         bankRow(1, "Load Program", {"target LoadProgramDialog", fileDialog}, bankPaneUp),
         bankRow(1, "Initialize ", {writeQuestion}, bankPaneUp),
@@ -496,8 +496,8 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
             testCore().editSession.bankImage().setSlot(5, 3, namedProgram("F2 P4"));
             testCore().editSession.clipboards().programCount = 0;
         }),
-        browserButton("LIBRARIAN", &PRBK_cont::BUT_LB, {"target BankManager", "window MBANK"}),
-        browserButton("PHANTOM", &PRBK_cont::BUT_PH, {"target PhantomBanks", "window PhanSnd"}),
+        browserButton("LIBRARIAN", &ProgramBrowserStrip::librarianTab, {"target BankManager", "window BankManagerWindow"}),
+        browserButton("PHANTOM", &ProgramBrowserStrip::phantomTab, {"target PhantomBanks", "window PhantomBankWindow"}),
     };
     for (const Route& r : routes)
         check(r, [&] { r.run(*this); });

@@ -1,18 +1,18 @@
 #include "AppFixture.h"
 #include "FreshCore.h"
 
-#include "model/Declaration_Module.h"
-#include "model/ZZZZZ_programs.h"
+#include "model/SessionAccess.h"
+#include "model/ProgramTransfer.h"
 
 #include <functional>
 
 namespace {
 
 using CommandTargets::Target;
-using Vir2Module::MenuItem;
+using ParameterMap::MenuItem;
 
 // Answers pop-up menus by item text, and remembers what each menu showed.
-class ScriptedPresenter final : public ModPop::MenuPresenter {
+class ScriptedPresenter final : public ProgramCommands::MenuPresenter {
 public:
     int popUp(const MenuItem& root, std::optional<QPoint> at) override
     {
@@ -32,15 +32,15 @@ public:
     QList<std::optional<QPoint>> positions;
 };
 
-std::shared_ptr<P2_program> named(const QString& name)
+std::shared_ptr<Program> named(const QString& name)
 {
-    auto p = std::make_shared<P2_program>();
-    p->INITIALIZE();
-    p->SetNameA(name);
+    auto p = std::make_shared<Program>();
+    p->initialise();
+    p->setName(name);
     return p;
 }
 
-QString nameOf(const P2_program& p) { return QString::fromLatin1(p.Name()).trimmed(); }
+QString nameOf(const Program& p) { return QString::fromLatin1(p.nameBytes()).trimmed(); }
 
 class ModPopTest : public AppTest {
 protected:
@@ -80,44 +80,44 @@ protected:
 
 TEST_F(ModPopTest, CopyAppendsAndTheEditBufferCopyReplaces)
 {
-    using namespace Declaration_Module;
-    ModPop::copySlot(session, 0, 5);
-    ModPop::copySlot(session, 4, 7);
+    using namespace SessionAccess;
+    ProgramCommands::copySlot(session, 0, 5);
+    ProgramCommands::copySlot(session, 4, 7);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 2);
-    EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 1)), "F1 7");
+    EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 1)), "F1 7");
     // A copy, not the slot's own program.
-    EXPECT_NE(ListEntry(testCore().editSession.clipboards().programs, 0), testCore().editSession.bankImage().slot(0, 5));
+    EXPECT_NE(listEntry(testCore().editSession.clipboards().programs, 0), testCore().editSession.bankImage().slot(0, 5));
 
-    ModPop::copySlot(session, 2, 5); // an empty slot adds nothing
+    ProgramCommands::copySlot(session, 2, 5); // an empty slot adds nothing
     EXPECT_EQ(testCore().editSession.clipboards().programCount, 2);
 
-    testCore().editSession.buffer().SetNameA("Edit Buffer");
-    ModPop::copyEditBuffer(session);
+    testCore().editSession.buffer().setName("Edit Buffer");
+    ProgramCommands::copyEditBuffer(session);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
-    EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 0)), "Edit Buffer");
+    EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 0)), "Edit Buffer");
 }
 
 TEST_F(ModPopTest, CopyListHoldsAtMost10001Programs)
 {
     testCore().editSession.clipboards().programCount = 10001;
-    ModPop::copySlot(session, 0, 0);
+    ProgramCommands::copySlot(session, 0, 0);
     EXPECT_EQ(testCore().editSession.clipboards().programCount, 10001);
 }
 
 TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
 {
-    using namespace Declaration_Module;
+    using namespace SessionAccess;
     testCore().editSession.clipboards().programCount = 0;
     for (int i = 0; i < 5; ++i)
-        ModPop::copySlot(session, 4, i);
-    // Asked first, naming the slots that would be replaced; anything but OK writes nothing.
+        ProgramCommands::copySlot(session, 4, i);
+    // Asked first, naming the slots that would be replaced; anything but isUsable writes nothing.
     testCore().editSession.bankImage().setSlot(1, 97, named("U2 97"));
-    ModPop::writeCopiesFrom(session, notices, 1, 97);
+    ProgramCommands::writeCopiesFrom(session, notices, 1, 97);
     EXPECT_EQ(notice.questions, QStringList{"Write/Replace Programs: \nU2 P 98  . . . U2 P 99\n in the Bank?"});
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 97)), "U2 97");
-    notice.answer = platform::UserNotice::OK;
-    ModPop::writeCopiesFrom(session, notices, 1, 97);
+    notice.answer = platform::UserNotice::isUsable;
+    ProgramCommands::writeCopiesFrom(session, notices, 1, 97);
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 97)), "F1 0");
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 98)), "F1 1");
     const QList<QByteArray> out = sent();
@@ -128,7 +128,7 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
     // Factory banks are never pasted into, and nothing is asked.
     midi.clear();
     notice.questions.clear();
-    ModPop::writeCopiesFrom(session, notices, 5, 0);
+    ProgramCommands::writeCopiesFrom(session, notices, 5, 0);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_TRUE(notice.questions.isEmpty());
     EXPECT_EQ(testCore().editSession.clipboards().programCount, 5); // pasting keeps the list
@@ -136,14 +136,14 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
 
 TEST_F(ModPopTest, PasteProgramGoesToTheEditBufferOnly)
 {
-    using namespace Declaration_Module;
-    ModPop::pasteIntoEditBuffer(session); // nothing copied: nothing happens
+    using namespace SessionAccess;
+    ProgramCommands::pasteIntoEditBuffer(session); // nothing copied: nothing happens
     EXPECT_TRUE(sent().isEmpty());
 
-    ModPop::copySlot(session, 4, 9);
+    ProgramCommands::copySlot(session, 4, 9);
     testCore().editSession.flags().currentBank = 0;
     testCore().editSession.flags().currentProgram = 3;
-    ModPop::pasteIntoEditBuffer(session);
+    ProgramCommands::pasteIntoEditBuffer(session);
     EXPECT_EQ(nameOf(testCore().editSession.buffer()), "F1 9");
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 3)), "U1 3");
     const QList<QByteArray> out = sent();
@@ -153,20 +153,20 @@ TEST_F(ModPopTest, PasteProgramGoesToTheEditBufferOnly)
 
 TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
 {
-    using namespace Declaration_Module;
-    P2_program fresh;
-    fresh.INITIALIZE();
+    using namespace SessionAccess;
+    Program fresh;
+    fresh.initialise();
     testCore().editSession.bankImage().setSlot(2, 10, named("U3 10"));
-    ModPop::initialiseSlot(session, notices, 2, 10); // Cancel: the slot keeps its program
+    ProgramCommands::initialiseSlot(session, notices, 2, 10); // Cancel: the slot keeps its program
     EXPECT_EQ(notice.questions, QStringList{"Write/Replace Program: \nU3 P 11\n in the Bank?"});
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(2, 10)), "U3 10");
     EXPECT_TRUE(sent().isEmpty());
-    notice.answer = platform::UserNotice::OK;
-    ModPop::initialiseSlot(session, notices, 2, 10);
+    notice.answer = platform::UserNotice::isUsable;
+    ProgramCommands::initialiseSlot(session, notices, 2, 10);
     ASSERT_TRUE(testCore().editSession.bankImage().slot(2, 10));
-    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->Data(), fresh.Data());
-    ModPop::initialiseEditBuffer(session);
-    EXPECT_EQ(testCore().editSession.buffer().Data(), fresh.Data());
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->record(), fresh.record());
+    ProgramCommands::initialiseEditBuffer(session);
+    EXPECT_EQ(testCore().editSession.buffer().record(), fresh.record());
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 2);
     EXPECT_EQ(out[0].left(6), bytesFromHex("F0012C02020A"));
@@ -175,24 +175,24 @@ TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
 
 TEST_F(ModPopTest, OperationsThatReachOtherWindows)
 {
-    using namespace Declaration_Module;
-    ModPop::saveSlotToFile(session, commands, 0, 4);
+    using namespace SessionAccess;
+    ProgramCommands::saveSlotToFile(session, commands, 0, 4);
     ASSERT_EQ(reached, QList<Target>{Target::SaveProgramDialog});
     EXPECT_EQ(lastCall.text.trimmed(), "U1 4");
-    EXPECT_EQ(lastCall.data, ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 4)));
+    EXPECT_EQ(lastCall.data, ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 4)));
 
     reached.clear();
-    testCore().editSession.buffer().SetNameA("Mine");
-    ModPop::saveEditBufferToFile(session, commands);
+    testCore().editSession.buffer().setName("Mine");
+    ProgramCommands::saveEditBufferToFile(session, commands);
     EXPECT_EQ(lastCall.text.trimmed(), "Mine");
 
     reached.clear();
-    ModPop::loadProgramFile(commands);
+    ProgramCommands::loadProgramFile(commands);
     EXPECT_EQ(reached, QList<Target>{Target::LoadProgramDialog});
 
     reached.clear();
-    ModPop::renameSlot(session, commands, 4, 0); // factory: no rename
-    ModPop::renameSlot(session, commands, 0, 8);
+    ProgramCommands::renameSlot(session, commands, 4, 0); // factory: no rename
+    ProgramCommands::renameSlot(session, commands, 0, 8);
     ASSERT_EQ(reached, QList<Target>{Target::RenameDialog});
     EXPECT_EQ(lastCall.a, 0);
     EXPECT_EQ(lastCall.b, 8);
@@ -201,100 +201,100 @@ TEST_F(ModPopTest, OperationsThatReachOtherWindows)
 
 TEST_F(ModPopTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
 {
-    using namespace Declaration_Module;
-    ModPop::copyPhantomProgram(session, commands, 2, 6);
-    ModPop::copyLibraryProgram(session, commands, 3, 1);
+    using namespace SessionAccess;
+    ProgramCommands::copyPhantomProgram(session, commands, 2, 6);
+    ProgramCommands::copyLibraryProgram(session, commands, 3, 1);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 2);
-    EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 0)), "Phantom 6");
-    EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 1)), "Library 1");
+    EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 0)), "Phantom 6");
+    EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 1)), "Library 1");
 
     testCore().editSession.flags().currentBank = 4;
     testCore().editSession.flags().currentProgram = 20;
-    ModPop::editCurrentSlot(session);
+    ProgramCommands::editCurrentSlot(session);
     EXPECT_EQ(nameOf(testCore().editSession.buffer()), "F1 20");
 }
 
 TEST_F(ModPopTest, BankRowMenuItems)
 {
     presenter.choose.clear();
-    ModPop::ProgBankMenu(session, commands, notices, "  F1 3  ", 4, 3);
+    ProgramCommands::runBankRowMenu(session, commands, notices, "  F1 3  ", 4, 3);
     ASSERT_EQ(presenter.shown.size(), 1);
     EXPECT_EQ(presenter.shown[0], QStringList{"Copy F1 3"});
 
-    ModPop::ProgBankMenu(session, commands, notices, " U1 2 ", 0, 2);
+    ProgramCommands::runBankRowMenu(session, commands, notices, " U1 2 ", 0, 2);
     EXPECT_EQ(presenter.shown[1], (QStringList{"Copy U1 2", "Paste Program", "Rename U1 2", "-", "Save U1 2",
                                                "Load Program", "-", "Initialize "}));
     EXPECT_FALSE(presenter.positions[1].has_value()); // at the mouse
 
     // The paste item names the first copied program; while nothing is copied, it says so.
-    ModPop::copySlot(session, 4, 50);
-    EXPECT_EQ(ModPop::BankRowMenu(session, "x", 0).children[1].text, "Paste F1 50");
+    ProgramCommands::copySlot(session, 4, 50);
+    EXPECT_EQ(ProgramCommands::bankRowMenu(session, "x", 0).children[1].text, "Paste F1 50");
     testCore().editSession.clipboards().programCount = 0;
-    EXPECT_EQ(ModPop::BankRowMenu(session, "x", 0).children[1].text, "Paste Program");
+    EXPECT_EQ(ProgramCommands::bankRowMenu(session, "x", 0).children[1].text, "Paste Program");
 }
 
 TEST_F(ModPopTest, BankRowMenuChoices)
 {
-    using namespace Declaration_Module;
-    ModPop::copySlot(session, 4, 1);
-    ModPop::copySlot(session, 4, 2);
+    using namespace SessionAccess;
+    ProgramCommands::copySlot(session, 4, 1);
+    ProgramCommands::copySlot(session, 4, 2);
     presenter.choose = "Copy U1 7";
-    ModPop::ProgBankMenu(session, commands, notices, "U1 7", 0, 7);
+    ProgramCommands::runBankRowMenu(session, commands, notices, "U1 7", 0, 7);
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1); // the list holds this program alone
-    EXPECT_EQ(nameOf(*ListEntry(testCore().editSession.clipboards().programs, 0)), "U1 7");
+    EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 0)), "U1 7");
 
     presenter.choose = "Paste U1 7";
-    notice.answer = platform::UserNotice::OK; // the questions of Paste and Initialize
-    ModPop::ProgBankMenu(session, commands, notices, "U1 30", 0, 30);
+    notice.answer = platform::UserNotice::isUsable; // the questions of Paste and Initialize
+    ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 30)), "U1 7");
 
     presenter.choose = "Rename U1 30";
-    ModPop::ProgBankMenu(session, commands, notices, "U1 30", 0, 30);
+    ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(reached.last(), Target::RenameDialog);
     presenter.choose = "Save U1 30";
-    ModPop::ProgBankMenu(session, commands, notices, "U1 30", 0, 30);
+    ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(reached.last(), Target::SaveProgramDialog);
     presenter.choose = "Load Program";
-    ModPop::ProgBankMenu(session, commands, notices, "U1 30", 0, 30);
+    ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(reached.last(), Target::LoadProgramDialog);
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 30)), "U1 7"); // loading goes to the edit buffer, not the row
 
     presenter.choose = "Initialize ";
-    ModPop::ProgBankMenu(session, commands, notices, "U1 30", 0, 30);
-    P2_program fresh;
-    fresh.INITIALIZE();
-    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 30)->Data(), fresh.Data());
+    ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
+    Program fresh;
+    fresh.initialise();
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 30)->record(), fresh.record());
 
     // Dismissed: nothing.
     presenter.choose.clear();
     reached.clear();
     sent();
     midi.clear();
-    ModPop::ProgBankMenu(session, commands, notices, "U1 31", 0, 31);
+    ProgramCommands::runBankRowMenu(session, commands, notices, "U1 31", 0, 31);
     EXPECT_TRUE(reached.isEmpty());
     EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(ModPopTest, CategoryMenu)
 {
-    PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
+    ProgramCategories::setDefaultNames(testCore().editSession.categoryNames());
     testCore().editSession.categoryNames()[25] = "Arpeggiator";
     presenter.choose = "Arpeggiator";
-    EXPECT_EQ(ModPop::SetCategory(presenter, session), 25);
+    EXPECT_EQ(ProgramCommands::popUpCategoryMenu(presenter, session), 25);
     ASSERT_EQ(presenter.shown.last().size(), 26);
     EXPECT_EQ(presenter.shown.last()[0], "- Not Assigned -");
     presenter.choose.clear();
-    EXPECT_EQ(ModPop::SetCategory(presenter, session), -1);
+    EXPECT_EQ(ProgramCommands::popUpCategoryMenu(presenter, session), -1);
 }
 
 TEST_F(ModPopTest, GenericPopUpKeepsTheCallersIndexes)
 {
     presenter.choose = "Second";
-    EXPECT_EQ(Program_Module::PopMenu(presenter, {"First", "", "-", "Second"}, 300, 200), 3);
+    EXPECT_EQ(ProgramCommands::popUpMenu(presenter, {"First", "", "-", "Second"}, 300, 200), 3);
     EXPECT_EQ(presenter.shown.last(), (QStringList{"First", "-", "Second"}));
     EXPECT_EQ(presenter.positions.last(), QPoint(300, 200));
     presenter.choose.clear();
-    EXPECT_EQ(Program_Module::PopMenu(presenter, {"First"}, 0, 0), -1);
+    EXPECT_EQ(ProgramCommands::popUpMenu(presenter, {"First"}, 0, 0), -1);
 }
 
 } // namespace

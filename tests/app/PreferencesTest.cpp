@@ -22,12 +22,12 @@ protected:
 
 TEST_F(PreferencesTest, NoFileKeepsTheStartValuesAndClosingWritesTheFile)
 {
-    EXPECT_TRUE(Pref_Module::read(settings));
-    EXPECT_EQ(settings.Pref_Control[0], 1);
-    EXPECT_EQ(settings.Pref_Control[1], 0);
+    EXPECT_TRUE(PreferencesFile::read(settings));
+    EXPECT_EQ(settings.preferences[0], 1);
+    EXPECT_EQ(settings.preferences[1], 0);
 
-    ASSERT_TRUE(Pref_Module::write(settings));
-    const QStringList lines = linesOf(readFile(Pref_Module::path()));
+    ASSERT_TRUE(PreferencesFile::write(settings));
+    const QStringList lines = linesOf(readFile(PreferencesFile::path()));
     ASSERT_EQ(lines.size(), 27);
     for (int j = 0; j < 6; ++j)
         EXPECT_TRUE(lines[j].isEmpty());
@@ -39,14 +39,14 @@ TEST_F(PreferencesTest, NoFileKeepsTheStartValuesAndClosingWritesTheFile)
 
 TEST_F(PreferencesTest, ReadsAndRoundTripsTheTextsAndNumbers)
 {
-    writeFile(Pref_Module::path(), joinLines(prefLines(-1, 2)));
-    ASSERT_TRUE(Pref_Module::read(settings));
-    EXPECT_EQ(settings.Pref_Control[0], -1);
-    EXPECT_EQ(settings.Pref_Control[1], 2);
-    EXPECT_EQ(settings.Pref_Control[20], 200);
-    EXPECT_EQ(settings.PrefColor[5], "c5");
-    ASSERT_TRUE(Pref_Module::write(settings));
-    EXPECT_EQ(readFile(Pref_Module::path()), joinLines(prefLines(-1, 2)));
+    writeFile(PreferencesFile::path(), joinLines(prefLines(-1, 2)));
+    ASSERT_TRUE(PreferencesFile::read(settings));
+    EXPECT_EQ(settings.preferences[0], -1);
+    EXPECT_EQ(settings.preferences[1], 2);
+    EXPECT_EQ(settings.preferences[20], 200);
+    EXPECT_EQ(settings.preferenceTexts[5], "c5");
+    ASSERT_TRUE(PreferencesFile::write(settings));
+    EXPECT_EQ(readFile(PreferencesFile::path()), joinLines(prefLines(-1, 2)));
 }
 
 TEST_F(PreferencesTest, OddValuesAreCorrectedAndExtraLinesIgnored)
@@ -60,46 +60,46 @@ TEST_F(PreferencesTest, OddValuesAreCorrectedAndExtraLinesIgnored)
         QStringList lines = prefLines(c.wheel, c.knob);
         for (int i = 0; i < 30; ++i)
             lines << "extra"; // 57 lines: more than are ever read
-        writeFile(Pref_Module::path(), joinLines(lines));
-        ASSERT_TRUE(Pref_Module::read(settings));
-        EXPECT_EQ(settings.Pref_Control[0], c.expectedWheel) << c.wheel;
-        EXPECT_EQ(settings.Pref_Control[1], c.expectedKnob) << c.knob;
-        EXPECT_EQ(settings.Pref_Control[2], 20);
+        writeFile(PreferencesFile::path(), joinLines(lines));
+        ASSERT_TRUE(PreferencesFile::read(settings));
+        EXPECT_EQ(settings.preferences[0], c.expectedWheel) << c.wheel;
+        EXPECT_EQ(settings.preferences[1], c.expectedKnob) << c.knob;
+        EXPECT_EQ(settings.preferences[2], 20);
     }
 }
 
 // Notches of the wheel, up positive, times the wheel step.
 TEST_F(PreferencesTest, WheelStepFollowsTheDirection)
 {
-    settings.Pref_Control[0] = 1;
+    settings.preferences[0] = 1;
     EXPECT_EQ(settings.wheelStepped(10, 1), 11);
     EXPECT_EQ(settings.wheelStepped(10, -1), 9);
     EXPECT_EQ(settings.wheelStepped(10, 3), 13);
     EXPECT_EQ(settings.wheelStepped(10, 0), 10);
-    settings.Pref_Control[0] = -1;
+    settings.preferences[0] = -1;
     EXPECT_EQ(settings.wheelStepped(10, 1), 9);
 }
 
 TEST_F(PreferencesTest, BinaryPreferenceFiles)
 {
-    const QString folder = App::path_Preferences();
+    const QString folder = PreferenceFiles::folderPath();
     ASSERT_TRUE(folder.endsWith("/Tavrin/"));
     EXPECT_EQ(QDir::cleanPath(folder), platform::preferenceFolder());
     QDir(folder).removeRecursively();
 
     // Never written: empty, and reading creates no folder.
-    EXPECT_TRUE(App::Preference_File_Load_Bin("soundGen.prfn").isEmpty());
+    EXPECT_TRUE(PreferenceFiles::load("soundGen.prfn").isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder));
 
     // Saving creates the folder, then the file; a shorter block replaces the whole content.
-    ASSERT_TRUE(App::Preference_File_Save_Bin("soundGen.prfn", QByteArray(2100, '\x07')));
-    EXPECT_EQ(App::Preference_File_Load_Bin("soundGen.prfn"), QByteArray(2100, '\x07'));
-    ASSERT_TRUE(App::Preference_File_Save_Bin("soundGen.prfn", QByteArray(100, '\x01')));
-    EXPECT_EQ(App::Preference_File_Load_Bin("soundGen.prfn"), QByteArray(100, '\x01'));
+    ASSERT_TRUE(PreferenceFiles::save("soundGen.prfn", QByteArray(2100, '\x07')));
+    EXPECT_EQ(PreferenceFiles::load("soundGen.prfn"), QByteArray(2100, '\x07'));
+    ASSERT_TRUE(PreferenceFiles::save("soundGen.prfn", QByteArray(100, '\x01')));
+    EXPECT_EQ(PreferenceFiles::load("soundGen.prfn"), QByteArray(100, '\x01'));
 
     // Only plain file names inside the folder.
-    EXPECT_FALSE(App::Preference_File_Save_Bin("../escape.prfn", QByteArray(4, 'x')));
-    EXPECT_TRUE(App::Preference_File_Load_Bin("../soundGen.prfn").isEmpty());
+    EXPECT_FALSE(PreferenceFiles::save("../escape.prfn", QByteArray(4, 'x')));
+    EXPECT_TRUE(PreferenceFiles::load("../soundGen.prfn").isEmpty());
 }
 
 } // namespace

@@ -4,26 +4,26 @@
 #include "WholeAppFixture.h"
 #include "Waits.h"
 
-#include "banks/BankLista_cont.h"
-#include "banks/CatBankCont.h"
-#include "banks/MBANK.h"
-#include "banks/PRBK_cont.h"
-#include "banks/PhanSnd.h"
-#include "banks/SnapShotWin.h"
-#include "banks/writesnd.h"
-#include "controls/LedCheckClassLb.h"
-#include "controls/QrvBut.h"
-#include "controls/QrvGridCont.h"
-#include "editor/P2_FunctionsModule.h"
-#include "files/VUD_FileL_Module.h"
-#include "generator/ui/MorpherCont.h"
-#include "generator/ui/SndMutCont.h"
-#include "generator/ui/SndMutList.h"
-#include "model/Declaration_Module.h"
+#include "banks/BankGridsPanel.h"
+#include "banks/CategoryBankBrowser.h"
+#include "banks/BankManagerWindow.h"
+#include "banks/ProgramBrowserStrip.h"
+#include "banks/PhantomBankWindow.h"
+#include "banks/SnapshotWindow.h"
+#include "banks/WriteProgramDialog.h"
+#include "controls/CaptionedLedSwitch.h"
+#include "controls/PictureButton.h"
+#include "controls/ProgramGrid.h"
+#include "editor/DisplayModes.h"
+#include "files/DataFiles.h"
+#include "generator/ui/MorpherPane.h"
+#include "generator/ui/GeneticsPane.h"
+#include "generator/ui/GeneticsList.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/Snapshots.h"
-#include "patchmaker/GroupPrgClass.h"
+#include "patchmaker/SourceSlotPicker.h"
 #include "patchmaker/PatchMaker.h"
 #include "templates/TemplateLibrary.h"
 #include "templates/ui/TemplateGrid.h"
@@ -71,10 +71,10 @@ ListView canvasList(Grid* grid)
 {
     return {grid,
             [grid](int row) {
-                const int h = grid->model().RowHeight;
-                return QPoint(30, (row - grid->model().TopIndex) * h + h / 2);
+                const int h = grid->model().rowHeight;
+                return QPoint(30, (row - grid->model().topRow) * h + h / 2);
             },
-            [grid] { return QString::number(grid->Row()); }};
+            [grid] { return QString::number(grid->selectedRow()); }};
 }
 
 // The whole application on the in-memory link, every bank filled with usable programs named
@@ -89,14 +89,14 @@ public:
     static void fillBanks()
     {
         for (int bank = 0; bank < 8; ++bank)
-            for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot)
+            for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot)
                 testCore().editSession.bankImage().setSlot(bank, slot, named(QStringLiteral("B%1 P%2").arg(bank + 1).arg(slot + 1)));
     }
-    static P2_programPtr named(const QString& name)
+    static ProgramPtr named(const QString& name)
     {
-        auto p = std::make_shared<P2_program>();
-        p->INITIALIZE();
-        p->SetNameA(name);
+        auto p = std::make_shared<Program>();
+        p->initialise();
+        p->setName(name);
         return p;
     }
 
@@ -142,32 +142,32 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
     const auto bankManager = [](bool useLoadedData) {
         return [useLoadedData](ProgramListSafety&) {
             testCore().commands.invoke(CommandTargets::Target::BankManager);
-            MBANK* w = MBANK::existing();
-            w->AutoBLD->Value = useLoadedData;
+            BankManagerWindow* w = BankManagerWindow::existing();
+            w->useLoadedData->on = useLoadedData;
             front(w);
             const EditSession::Applying quiet(testCore().editSession, Origin::Stored); // the row the activation chose is not a click
-            w->PrGrid->clearSelection();
-            return itemView(w->PrGrid);
+            w->bankGrid->clearSelection();
+            return itemView(w->bankGrid);
         };
     };
     const auto browserPane = [](ProgramListSafety& t) {
-        P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode);
+        DisplayModes::switchDisplayMode(DisplayModes::BankMode);
         front(t.window);
-        return qobject_cast<PRBK_cont*>(t.window->PRBK);
+        return qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser);
     };
     const auto generator = [](ProgramListSafety& t) {
-        P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::GeneratorMode);
+        DisplayModes::switchDisplayMode(DisplayModes::GeneratorMode);
         front(t.window);
-        SndMutCont* panel = t.window->findChild<SndMutCont*>();
-        panel->AutoA->setChecked(true);
+        GeneticsPane* panel = t.window->findChild<GeneticsPane*>();
+        panel->autoAudition->setChecked(true);
         return panel;
     };
     const auto morpher = [](ProgramListSafety& t, bool a) {
-        P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::MorpherMode);
+        DisplayModes::switchDisplayMode(DisplayModes::MorpherMode);
         front(t.window);
-        MorpherCont* panel = t.window->findChild<MorpherCont*>();
-        (a ? panel->BUT_A : panel->BUT_B)[0]->Clicked();
-        return canvasList(a ? panel->PrGA : panel->PrGB);
+        MorpherPane* panel = t.window->findChild<MorpherPane*>();
+        (a ? panel->selectorsA : panel->selectorsB)[0]->click();
+        return canvasList(a ? panel->listA : panel->listB);
     };
     const GridCase cases[] = {
         {"bank manager, bank grid, Use Loaded Data off", bankManager(false), true, true},
@@ -175,79 +175,79 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"bank manager, library grid, Auto Audition on",
          [](ProgramListSafety&) {
              testCore().commands.invoke(CommandTargets::Target::BankManager);
-             MBANK* w = MBANK::existing();
+             BankManagerWindow* w = BankManagerWindow::existing();
              for (int i = 0; i < 6; ++i)
-                 testLibrary().AddPresetToLibLg(*testCore().editSession.bankImage().slot(0, i), 2);
-             w->SelectCurCat(2);
-             w->AutoLAA->Value = true;
+                 testLibrary().addQuietly(*testCore().editSession.bankImage().slot(0, i), 2);
+             w->showCategoryFromTop(2);
+             w->autoAuditionLibrary->on = true;
              front(w);
-             return itemView(w->LbGrid);
+             return itemView(w->libraryGrid);
          },
          true, true},
         {"program browser, user bank grid",
-         [browserPane](ProgramListSafety& t) { return canvasList(browserPane(t)->BankHolder->PBGrid(1)); }, true, true},
+         [browserPane](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(1)); }, true, true},
         {"program browser, factory bank grid",
-         [browserPane](ProgramListSafety& t) { return canvasList(browserPane(t)->BankHolder->PBGrid(5)); }, true, true},
+         [browserPane](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(5)); }, true, true},
         {"program browser, category grid",
          [browserPane](ProgramListSafety& t) {
-             CatBankCont* cat = browserPane(t)->CatBank;
-             cat->ButB_Changed(2);
+             CategoryBankBrowser* cat = browserPane(t)->categoryBrowser;
+             cat->showBank(2);
              cat->show();
              cat->raise();
-             return canvasList(cat->PrGD);
+             return canvasList(cat->programGrid);
          },
          true, true},
         {"phantom banks",
          [](ProgramListSafety&) {
              for (int slot = 0; slot < 6; ++slot)
-                 testPhantoms().SetPHANP(0, slot, testCore().editSession.bankImage().slot(1, slot));
+                 testPhantoms().setProgram(0, slot, testCore().editSession.bankImage().slot(1, slot));
              testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
-             PhanSnd* w = PhanSnd::existing();
+             PhantomBankWindow* w = PhantomBankWindow::existing();
              for (int slot = 0; slot < 6; ++slot)
-                 w->PhanList(0, slot);
+                 w->showSlotRow(0, slot);
              front(w);
-             return itemView(w->LPrGrid);
+             return itemView(w->programGrid);
          },
          false, true},
         {"snapshots",
          [](ProgramListSafety&) {
              for (int i = 0; i < 6; ++i)
-                 testCore().snapshots.AddSnapShot(*testCore().editSession.bankImage().slot(2, i));
+                 testCore().snapshots.add(*testCore().editSession.bankImage().slot(2, i));
              testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
-             front(SNAP::existing());
-             return itemView(SNAP::existing()->SnGrid);
+             front(SnapshotWindow::existing());
+             return itemView(SnapshotWindow::existing()->snapshotGrid);
          },
          true, true},
-        {"genetics, mother grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->PrGM); }, true, false},
-        {"genetics, father grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->PrGD); }, true, false},
+        {"genetics, mother grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->motherGrid); }, true, false},
+        {"genetics, father grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->fatherGrid); }, true, false},
         {"genetics, offspring",
          [generator](ProgramListSafety& t) {
-             SndMutCont* panel = generator(t);
-             panel->PrGM->ListIndex(0);
-             panel->PrGD->ListIndex(1);
-             panel->Generate(0);
-             return itemView(panel->Kids);
+             GeneticsPane* panel = generator(t);
+             panel->motherGrid->ListIndex(0);
+             panel->fatherGrid->ListIndex(1);
+             panel->breed(0);
+             return itemView(panel->offspringList);
          },
          true, false},
         {"genetics, Top Offspring",
          [generator](ProgramListSafety& t) {
-             SndMutCont* panel = generator(t);
+             GeneticsPane* panel = generator(t);
              for (int i = 0; i < 6; ++i)
-                 panel->AddToTopOf(*testCore().editSession.bankImage().slot(3, i));
-             return itemView(panel->TopList);
+                 panel->addToTopOffspring(*testCore().editSession.bankImage().slot(3, i));
+             return itemView(panel->topOffspringList);
          },
          true, false},
         {"morpher, program A", [morpher](ProgramListSafety& t) { return morpher(t, true); }, true, false},
         {"morpher, program B", [morpher](ProgramListSafety& t) { return morpher(t, false); }, true, false},
         {"sequencer templates, sent when chosen",
          [](ProgramListSafety&) {
-             TemplateLibrary::AddBank(testCore().templates, testCore().editSession, TemplateLibrary::Kind::Sequencer, 0);
-             Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().editSession, testCore().notices,
+             TemplateLibrary::addBank(testCore().templates, testCore().editSession, TemplateLibrary::Kind::Sequencer, 0);
+             SequencerTemplateWindow* w = SequencerTemplateWindow::instance(testCore().templates, testCore().editSession, testCore().notices,
                                                     testCore().commands, testCore().quitSaves);
-             w->AutoSend = true;
-             w->Refresh();
+             w->autoSend = true;
+             w->refresh();
              front(w);
-             return canvasList(w->Grid);
+             return canvasList(w->grid);
          },
          true, false},
         {"patch maker, program picker",
@@ -255,11 +255,11 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
              testCore().commands.invoke(Target::PatchMaker);
              PatchMaker* w = PatchMaker::existing();
              front(w);
-             GroupPrgClass* picker = w->GroupPrgA[0];
-             picker->SelectItem(0, 1);
+             SourceSlotPicker* picker = w->pickers[0];
+             picker->selectSlot(0, 1);
              return ListView{picker, [picker](int) { return picker->rect().center(); },
-                             [picker] { return picker->get_BankProg() == QStringLiteral("U1 P2") ? QStringLiteral("1")
-                                                                                                  : picker->get_BankProg(); }};
+                             [picker] { return picker->slotText() == QStringLiteral("U1 P2") ? QStringLiteral("1")
+                                                                                                  : picker->slotText(); }};
          },
          true, true, false},
     };
@@ -269,10 +269,10 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w != window && w->isVisible() && !qobject_cast<QMenu*>(w))
                 w->hide();
-        window->Timer1->stop(); // no edit-buffer request of its own on activation
+        window->editBufferRequestTimer->stop(); // no edit-buffer request of its own on activation
         sentSince();
         const ListView list = c.open(*this);
-        window->Timer1->stop();
+        window->editBufferRequestTimer->stop();
         if (c.clickSelects) {
             sentSince();
             // A plain click selects row 1 (and, where it does so, auditions it).
@@ -283,7 +283,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         EXPECT_EQ(QTest::qWaitFor([&] { midi.flush(); return !midi.sent().isEmpty(); }, c.leftClickSends ? 3000 : 0),
                   c.leftClickSends);
         sentSince();
-        window->Timer1->stop();
+        window->editBufferRequestTimer->stop();
         QCoreApplication::processEvents();
         const QImage before = list.clicked->grab().toImage();
 
@@ -307,11 +307,11 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
 TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
 {
     testCore().commands.invoke(CommandTargets::Target::BankManager);
-    MBANK* w = MBANK::existing();
+    BankManagerWindow* w = BankManagerWindow::existing();
     front(w);
-    const ListView list = itemView(w->PrGrid);
+    const ListView list = itemView(w->bankGrid);
     QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(1));
-    window->Timer1->stop();
+    window->editBufferRequestTimer->stop();
     sentSince();
     ModalAnswerer answers;
     answers.dismissMenu();
@@ -322,7 +322,7 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
     EXPECT_TRUE(sentSince().isEmpty());
 }
 
-// The write dialog's slot list: a right click never chooses the slot that OK writes into.
+// The write dialog's slot list: a right click never chooses the slot that isUsable writes into.
 TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
 {
     testCore().editSession.flags().currentBank = 0;
@@ -331,12 +331,12 @@ TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
     ModalAnswerer answers;
     QString chosen;
     answers.handleModal([&chosen](QWidget* box) {
-        auto* dialog = qobject_cast<writesnd*>(box);
+        auto* dialog = qobject_cast<WriteProgramDialog*>(box);
         ASSERT_NE(dialog, nullptr);
-        const ListView list = itemView(dialog->BankCombo);
+        const ListView list = itemView(dialog->slotList);
         rightClick(list.clicked, list.rowAt(3));
         chosen = list.selection();
-        dialog->oks->click();
+        dialog->okButton->click();
     });
     testCore().commands.invoke(Target::WriteDialog);
     EXPECT_TRUE(answers.allAnswered());
@@ -363,52 +363,52 @@ struct ReplaceCase {
 } // namespace
 
 // Every command that replaces a program on the instrument or in a user bank asks first, as the
-// bank manager's paste does: Cancel changes nothing and sends nothing; OK does the work.
+// bank manager's paste does: Cancel changes nothing and sends nothing; isUsable does the work.
 TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
 {
-    const QByteArray pasted = named(QStringLiteral("Pasted"))->Data();
-    P2_program fresh;
-    fresh.INITIALIZE();
-    const QByteArray factory = VUD_FileL_Module::GET_DATA_FROM_FILE(
-        QByteArray(VUD_FileL_Module::DataStart), QByteArray(VUD_FileL_Module::DataEnd), VUD_FileL_Module::P2_Factory_AllBanks());
-    ASSERT_GE(factory.size(), VUD_FileL_Module::BankBytes);
+    const QByteArray pasted = named(QStringLiteral("Pasted"))->record();
+    Program fresh;
+    fresh.initialise();
+    const QByteArray factory = DataFiles::sectionBetween(
+        QByteArray(DataFiles::DataStart), QByteArray(DataFiles::DataEnd), DataFiles::builtInFactoryContent());
+    ASSERT_GE(factory.size(), DataFiles::BankBytes);
     // Row U2 P 04 of the program browser's bank grid, right-clicked.
     const auto browserRow = [](ProgramListSafety& t) {
-        P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode);
+        DisplayModes::switchDisplayMode(DisplayModes::BankMode);
         front(t.window);
-        const ListView list = canvasList(qobject_cast<PRBK_cont*>(t.window->PRBK)->BankHolder->PBGrid(1));
+        const ListView list = canvasList(qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser)->bankGrids->bankGrid(1));
         rightClick(list.clicked, list.rowAt(3));
     };
     // The bank manager in front with U2 on show and its row P 04 selected.
     const auto bankManager = [] {
         testCore().commands.invoke(CommandTargets::Target::BankManager);
-        MBANK* w = MBANK::existing();
-        w->ButB_Changed(1);
+        BankManagerWindow* w = BankManagerWindow::existing();
+        w->bankButtonPressed(1);
         front(w);
         const EditSession::Applying quiet(testCore().editSession, Origin::Stored);
-        w->PrGrid->setCurrentItem(w->PrGrid->topLevelItem(3));
+        w->bankGrid->setCurrentItem(w->bankGrid->topLevelItem(3));
         return w;
     };
     const ReplaceCase cases[] = {
         {"Edit > Paste Program with the bank pane up", {},
          [](ProgramListSafety& t) {
-             P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::BankMode);
+             DisplayModes::switchDisplayMode(DisplayModes::BankMode);
              testCore().editSession.flags().currentBank = 1;
              testCore().editSession.flags().currentProgram = 3;
              t.window->runMenuCommand(QStringLiteral("EditPasteProgram"));
          },
          [&pasted] { return pasted; }, true},
         {"program browser, Paste", QStringLiteral("Paste Pasted"), browserRow, [&pasted] { return pasted; }, true},
-        {"program browser, Initialize", QStringLiteral("Initialize "), browserRow, [&fresh] { return fresh.Data(); }, true},
-        {"bank manager, the bank grid's Initialize", QStringLiteral("Initialize: ") + MBANK::String_ProgramRange(testCore().editSession.bankImage(), 1, 3, 1, 3),
+        {"program browser, Initialize", QStringLiteral("Initialize "), browserRow, [&fresh] { return fresh.record(); }, true},
+        {"bank manager, the bank grid's Initialize", QStringLiteral("Initialize: ") + BankManagerWindow::slotRangeText(testCore().editSession.bankImage(), 1, 3, 1, 3),
          [bankManager](ProgramListSafety&) {
-             const ListView list = itemView(bankManager()->PrGrid);
+             const ListView list = itemView(bankManager()->bankGrid);
              rightClick(list.clicked, list.rowAt(3));
          },
-         [&fresh] { return fresh.Data(); }, true},
+         [&fresh] { return fresh.record(); }, true},
         {"bank manager, Bank > Initialize", {},
          [bankManager](ProgramListSafety&) { bankManager()->runMenuCommand(QStringLiteral("mnuIni")); },
-         [&fresh] { return fresh.Data(); }, true},
+         [&fresh] { return fresh.record(); }, true},
         {"bank manager, Load Factory Preset Bank > Bank F 1 into U2", {},
          [bankManager](ProgramListSafety&) { bankManager()->runMenuCommand(QStringLiteral("Pro21stReleaseBankF1")); },
          [&factory] { return factory.mid(3 * 1024, 1024); }, false},
@@ -418,10 +418,10 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
         for (const char* answer : {"&Cancel", "&OK"}) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromLatin1(c.name), QString::fromLatin1(answer)).toStdString());
             fillBanks();
-            Declaration_Module::PutInList(testCore().editSession.clipboards().programs, 0, named(QStringLiteral("Pasted")));
+            SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, named(QStringLiteral("Pasted")));
             testCore().editSession.clipboards().programCount = 1;
-            const QByteArray before = testCore().editSession.bankImage().slot(1, 3)->Data();
-            window->Timer1->stop();
+            const QByteArray before = testCore().editSession.bankImage().slot(1, 3)->record();
+            window->editBufferRequestTimer->stop();
             sentSince();
             {
                 ModalAnswerer answers;
@@ -432,9 +432,9 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
                 EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs));
                 EXPECT_TRUE(answers.seen().value(answers.seen().size() - 1).startsWith(QStringLiteral("Write/Replace Program")));
             }
-            window->Timer1->stop();
+            window->editBufferRequestTimer->stop();
             const bool ok = QByteArray(answer) == "&OK";
-            EXPECT_EQ(testCore().editSession.bankImage().slot(1, 3)->Data(), ok ? c.replacement() : before);
+            EXPECT_EQ(testCore().editSession.bankImage().slot(1, 3)->record(), ok ? c.replacement() : before);
             QStringList writes;
             for (const QByteArray& m : sentSince())
                 if (m.startsWith(QByteArray("\xF0\x01\x2C\x02", 4)))

@@ -3,8 +3,8 @@
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
-#include "banks/PhanSnd.h"
-#include "editor/EditX.h"
+#include "banks/PhantomBankWindow.h"
+#include "editor/EditorWindow.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -49,8 +49,8 @@ protected:
     // A menu item of the editor, chosen as the user would.
     static void runMenu(const QString& name)
     {
-        ASSERT_TRUE(EditX::exists());
-        QAction* item = EditX::existing()->menuAction(name);
+        ASSERT_TRUE(EditorWindow::exists());
+        QAction* item = EditorWindow::existing()->menuAction(name);
         ASSERT_TRUE(item) << qPrintable(name);
         item->trigger();
     }
@@ -95,10 +95,10 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
             for (const QString& m : c.menus)
                 runMenu(m);
             if (phantom)
-                PhanSnd::existing()->phantoms().LogPhantomPath(bankFile, 4);
+                PhantomBankWindow::existing()->phantoms().recordPath(bankFile, 4);
             // A save added to the run's quit saves (the editor window was handed them).
-            ASSERT_TRUE(EditX::existing()->quitSaves());
-            EditX::existing()->quitSaves()->add("probe", [&quitSaves](QString*) { return ++quitSaves > 0; });
+            ASSERT_TRUE(EditorWindow::existing()->quitSaves());
+            EditorWindow::existing()->quitSaves()->add("probe", [&quitSaves](QString*) { return ++quitSaves > 0; });
             openAtQuit = visibleWindows();
             ASSERT_EQ(openAtQuit.size(), c.menus.size() + 1);
             answers.clickButton("&Yes");
@@ -129,7 +129,7 @@ TEST_F(QuitTest, AFileSizeLimitAtQuitIsToldAndAskedAbout)
     ModalAnswerer answers;
     const int code = runApplication([&] {
         runMenu("FilePhantomBanks");
-        PhanSnd::existing()->phantoms().LogPhantomPath(appPath("phantom bank.p_2b"), 0);
+        PhantomBankWindow::existing()->phantoms().recordPath(appPath("phantom bank.p_2b"), 0);
         rlimit limit = saved;
         limit.rlim_cur = 0;
         setrlimit(RLIMIT_FSIZE, &limit);

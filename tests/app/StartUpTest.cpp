@@ -1,15 +1,15 @@
 #include "AppFixture.h"
 #include "FreshCore.h"
 
-#include "globals/GlobalSettings.h"
-#include "midi/Declaration_Module_midi.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "model/Declaration_Module.h"
+#include "instrumentsettings/GlobalSettings.h"
+#include "midi/MidiSettingsFile.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiPorts.h"
+#include "model/SessionAccess.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
+#include "params/ParameterEntry.h"
 #include "midi/MidiSession.h"
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 
 #include <stdexcept>
 
@@ -20,22 +20,22 @@ protected:
     // What every start-up must leave, whatever the files held: a usable editor.
     void expectUsableEditor()
     {
-        EXPECT_TRUE(testCore().editSession.buffer().OK());
-        EXPECT_NE(testCore().parameters.ParV(283), nullptr);
-        EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
+        EXPECT_TRUE(testCore().editSession.buffer().isUsable());
+        EXPECT_NE(testCore().parameters.entry(283), nullptr);
+        EXPECT_EQ(SysexProtocol::header(), bytesFromHex("F0012C"));
         EXPECT_EQ(testCore().editSession.categoryNames()[24], "Pads");
         EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
         EXPECT_FALSE(testCore().editSession.categoryNames()[0].isEmpty());
-        EXPECT_GE(testCore().midi.MIDI_CH, 0);
-        EXPECT_LE(testCore().midi.MIDI_CH, 15);
-        EXPECT_GE(testCore().midi.MIDIVolume, 1);
-        EXPECT_LE(testCore().midi.MIDIVolume, 127);
-        EXPECT_TRUE(testCore().settings.Pref_Control[0] == 1 || testCore().settings.Pref_Control[0] == -1);
-        EXPECT_GE(testCore().settings.Pref_Control[1], 0);
-        EXPECT_LE(testCore().settings.Pref_Control[1], 2);
+        EXPECT_GE(testCore().midi.channel, 0);
+        EXPECT_LE(testCore().midi.channel, 15);
+        EXPECT_GE(testCore().midi.velocity, 1);
+        EXPECT_LE(testCore().midi.velocity, 127);
+        EXPECT_TRUE(testCore().settings.preferences[0] == 1 || testCore().settings.preferences[0] == -1);
+        EXPECT_GE(testCore().settings.preferences[1], 0);
+        EXPECT_LE(testCore().settings.preferences[1], 2);
         EXPECT_TRUE(testCore().editSession.flags().liveEdit);
-        EXPECT_EQ(testCore().midi.Receive_TYPE, -1);
-        EXPECT_EQ(testCore().midi.Octave, 36);
+        EXPECT_EQ(testCore().midi.transferKind, -1);
+        EXPECT_EQ(testCore().midi.octave, 36);
         EXPECT_TRUE(testCore().app.startUpFailures().isEmpty()) << testCore().app.startUpFailures().join("; ").toStdString();
     }
 
@@ -45,27 +45,27 @@ protected:
         EXPECT_EQ(testCore().editSession.categoryNames()[0], "- Not Assigned -");
         EXPECT_EQ(testCore().editSession.categoryNames()[23], "Sound FX");
         EXPECT_EQ(testCore().editSession.categoryNames()[31], "Sub Bass");
-        EXPECT_EQ(testCore().midi.MIDI_CH, 0);
-        EXPECT_EQ(testCore().midi.MIDIVolume, 100);
-        EXPECT_EQ(testCore().settings.Pref_Control[0], 1);
-        EXPECT_EQ(testCore().settings.Pref_Control[1], 0);
+        EXPECT_EQ(testCore().midi.channel, 0);
+        EXPECT_EQ(testCore().midi.velocity, 100);
+        EXPECT_EQ(testCore().settings.preferences[0], 1);
+        EXPECT_EQ(testCore().settings.preferences[1], 0);
     }
 };
 
 TEST_F(StartUpTest, FreshFolderGivesTheDefaults)
 {
-    testCore().editSession.buffer().SetNameA("Left over");
+    testCore().editSession.buffer().setName("Left over");
     startUp();
     expectUsableEditor();
     expectDefaults();
     EXPECT_EQ(midiStartUps, 1);
-    P2_program initial;
-    initial.INITIALIZE();
-    EXPECT_EQ(testCore().editSession.buffer().Data(), initial.Data());
+    Program initial;
+    initial.initialise();
+    EXPECT_EQ(testCore().editSession.buffer().record(), initial.record());
     EXPECT_TRUE(testCore().editSession.clipboards().layer.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_TRUE(testCore().midi.MACX);
-    const auto& cc = testCore().midi.CCCol;
+    EXPECT_TRUE(testCore().midi.macDesktop);
+    const auto& cc = testCore().midi.controllerNames;
     EXPECT_EQ(cc[1], "Modulation Wh");
     EXPECT_EQ(cc[7], "Main Volume");
     EXPECT_EQ(cc[10], "Panpot");
@@ -94,16 +94,16 @@ TEST_F(StartUpTest, EverySettingsFileMissingDamagedTooLongOrOutOfRange)
         // A fresh run for each variant.
         AppTest::clearFolder(platform::appFolder());
         testCore().settings = Settings();
-        testCore().settings.Pref_Control.fill(0);
+        testCore().settings.preferences.fill(0);
         buildFreshCore();
         testCore().editSession.categoryNames().fill(QString());
         midi.connect();
-        MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; });
+        MidiPorts::setClientOpener(testCore().midi, [] { return true; });
         if (v.present) {
             for (const char* name : {"vir2pro.ini", "vir2rf.ini", "vazadidid2.ini"})
                 writeFile(appPath(QString::fromLatin1(name)), v.content);
         }
-        App::Event_Open(testCore()); // the real MIDI start-up, on the in-memory backend
+        App::runStartUp(testCore()); // the real MIDI start-up, on the in-memory backend
         expectUsableEditor();
     }
 }
@@ -122,13 +122,13 @@ TEST_F(StartUpTest, NamesFromTheSettingsFile)
     EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
     for (int c = 26; c <= 31; ++c)
         EXPECT_TRUE(testCore().editSession.categoryNames()[std::size_t(c)].isEmpty()) << c;
-    EXPECT_EQ(testCore().midi.MIDI_CH, 4);
-    EXPECT_EQ(testCore().midi.MIDIVolume, 90);
+    EXPECT_EQ(testCore().midi.channel, 4);
+    EXPECT_EQ(testCore().midi.velocity, 90);
 
     // An empty first name brings back all 32 defaults.
     testCore().editSession.categoryNames().fill(QString());
     testCore().settings = Settings();
-    testCore().settings.Pref_Control.fill(0);
+    testCore().settings.preferences.fill(0);
     lines[5] = "";
     writeFile(SettingsFile::path(), joinLines(lines));
     startUp();
@@ -142,14 +142,14 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     App::StartHooks hooks;
     hooks.buildKnobFilm = [] { throw std::runtime_error("no picture"); };
     hooks.midiStartUp = [] { throw std::runtime_error("no MIDI"); };
-    App::Event_Open(testCore(), hooks);
+    App::runStartUp(testCore(), hooks);
     ASSERT_EQ(testCore().app.startUpFailures().size(), 2);
     EXPECT_TRUE(testCore().app.startUpFailures()[0].startsWith("knob film"));
     EXPECT_TRUE(testCore().app.startUpFailures()[1].startsWith("MIDI start-up"));
     // Everything after the failures still ran.
-    EXPECT_TRUE(testCore().editSession.buffer().OK());
+    EXPECT_TRUE(testCore().editSession.buffer().isUsable());
     EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
-    EXPECT_EQ(VUD_Protocol::header(), bytesFromHex("F0012C"));
+    EXPECT_EQ(SysexProtocol::header(), bytesFromHex("F0012C"));
     // The last step too: the commands that need no window are there.
     EXPECT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::RequestEditBuffer));
     EXPECT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::AddSnapshot));
@@ -165,22 +165,22 @@ TEST_F(StartUpTest, TheEditBufferRequestAndTheSnapshotNeedNoWindow)
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("F0012C06F7"));
 
-    testCore().editSession.buffer().SetNameA("Snapped");
+    testCore().editSession.buffer().setName("Snapped");
     EXPECT_TRUE(testCore().commands.invoke(CommandTargets::Target::AddSnapshot));
-    ASSERT_EQ(testCore().snapshots.SnapPrgCount, 1);
-    EXPECT_EQ(testCore().snapshots.SnapPrg[0]->Data(), testCore().editSession.buffer().Data());
+    ASSERT_EQ(testCore().snapshots.count, 1);
+    EXPECT_EQ(testCore().snapshots.programs[0]->record(), testCore().editSession.buffer().record());
 }
 
 TEST_F(StartUpTest, StartUpOrder)
 {
     // The settings are in force before the MIDI start-up runs, and the edit buffer is there.
-    writeFile(Pref_Module::path(), joinLines({"", "", "", "", "", "", "-1", "2"}));
+    writeFile(PreferencesFile::path(), joinLines({"", "", "", "", "", "", "-1", "2"}));
     int seenWheel = 0;
     bool editBufferReady = false;
     App::StartHooks hooks;
     hooks.buildKnobFilm = [&] { editBufferReady = testCore().editSession.flags().liveEdit; };
-    hooks.midiStartUp = [&] { seenWheel = testCore().settings.Pref_Control[0]; };
-    App::Event_Open(testCore(), hooks);
+    hooks.midiStartUp = [&] { seenWheel = testCore().settings.preferences[0]; };
+    App::runStartUp(testCore(), hooks);
     EXPECT_EQ(seenWheel, -1);
     EXPECT_TRUE(editBufferReady); // live audition is on before the knob film is built
 }
@@ -216,21 +216,21 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     startUp();
     EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255) << "building the map resets the NRPN input";
     EXPECT_EQ(testCore().midi.nrpnInput.parameterLsb(), 255);
-    EXPECT_NE(testCore().globals.MprV(0), nullptr) << "building the map builds the global entries";
+    EXPECT_NE(testCore().globalSettings.entry(0), nullptr) << "building the map builds the global entries";
 
     int offset = 0;
-    while (!Vir2Module::SendsNRPN(offset))
+    while (!ParameterMap::sendsNrpn(offset))
         ++offset;
-    QrvVirCont* entry = testCore().parameters.ParV(offset);
+    ParameterEntry* entry = testCore().parameters.entry(offset);
     midi.flush();
     midi.clear();
-    entry->setValue(entry->description().Max == entry->xValue ? entry->description().Min : entry->description().Max, true);
+    entry->setValue(entry->description().maxValue == entry->shownValue ? entry->description().minValue : entry->description().maxValue, true);
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 4) << "an edit of an entry goes out as one NRPN";
     EXPECT_EQ(quint8(midi.sent()[0][1]), 99);
 
     midi.clear();
-    ASSERT_TRUE(P2_program::Send_Edit_Program(testCore().editSession, testCore().editSession.buffer(), false));
+    ASSERT_TRUE(Program::sendToEditBuffer(testCore().editSession, testCore().editSession.buffer(), false));
     midi.flush();
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_TRUE(midi.sent()[0].startsWith(bytesFromHex("F0012C"))) << "the edit buffer goes out as a dump";
@@ -242,7 +242,7 @@ namespace {
 
 class QuitSavesTest : public AppTest {};
 
-QStringList filesOf(const QList<App::SaveResult>& results)
+QStringList filesOf(const QList<QuitSaves::SaveResult>& results)
 {
     QStringList files;
     for (const auto& r : results)
@@ -254,7 +254,7 @@ TEST_F(QuitSavesTest, BankImagesNeverLoadedAreNeverWritten)
 {
     startUp();
     writeFile(appPath("vir2k.dat"), "old user banks");
-    const auto results = App::QuitSaves(testCore());
+    const auto results = App::runQuitSaves(testCore());
     EXPECT_EQ(filesOf(results), (QStringList{"vir2pro.ini", "vazadidid2.ini"}));
     EXPECT_EQ(readFile(appPath("vir2k.dat")), QByteArray("old user banks"));
     EXPECT_FALSE(QFileInfo::exists(appPath("vir2factory.dat")));
@@ -264,28 +264,28 @@ TEST_F(QuitSavesTest, BankImagesNeverLoadedAreNeverWritten)
 TEST_F(QuitSavesTest, LoadedBanksAndSettingsAreWrittenInOrder)
 {
     startUp();
-    App::LoadBankFiles(testCore().app, testCore().files);
+    App::loadBankFiles(testCore().app, testCore().files);
     ASSERT_TRUE(testCore().app.bankFilesLoaded());
     QStringList order;
     testCore().quitSaves.add("soundGen.prfn", [&order](QString*) {
         order << "soundGen.prfn";
         return true;
     });
-    const auto results = App::QuitSaves(testCore());
+    const auto results = App::runQuitSaves(testCore());
     EXPECT_EQ(filesOf(results),
               (QStringList{"vir2k.dat", "vir2factory.dat", "vir2pro.ini", "vazadidid2.ini", "soundGen.prfn"}));
     for (const auto& r : results)
         EXPECT_TRUE(r.ok) << r.file.toStdString() << ": " << r.error.toStdString();
-    EXPECT_EQ(QFileInfo(appPath("vir2k.dat")).size(), VUD_FileL_Module::AllBanksFileBytes);
-    EXPECT_EQ(QFileInfo(appPath("vir2factory.dat")).size(), VUD_FileL_Module::FactoryFileBytes);
+    EXPECT_EQ(QFileInfo(appPath("vir2k.dat")).size(), DataFiles::AllBanksFileBytes);
+    EXPECT_EQ(QFileInfo(appPath("vir2factory.dat")).size(), DataFiles::FactoryFileBytes);
     EXPECT_EQ(order, QStringList{"soundGen.prfn"});
 }
 
 TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
 {
     startUp();
-    App::LoadBankFiles(testCore().app, testCore().files);
-    ASSERT_EQ(App::QuitSaves(testCore()).size(), 4);
+    App::loadBankFiles(testCore().app, testCore().files);
+    ASSERT_EQ(App::runQuitSaves(testCore()).size(), 4);
     const QByteArray oldBanks = readFile(appPath("vir2k.dat"));
     const QByteArray oldSettings = readFile(appPath("vir2pro.ini"));
     bool laterSaveRan = false;
@@ -294,10 +294,10 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
         *error = "refused";
         return false;
     });
-    QList<App::SaveResult> results;
+    QList<QuitSaves::SaveResult> results;
     {
         FileSizeLimit limit(0);
-        results = App::QuitSaves(testCore());
+        results = App::runQuitSaves(testCore());
     }
     ASSERT_EQ(results.size(), 5);
     for (const auto& r : results) {
@@ -316,8 +316,8 @@ TEST_F(QuitSavesTest, OneFailureDoesNotStopTheOtherSavesAndOldFilesStayWhole)
 TEST_F(QuitSavesTest, MidiChoicesAreKeptWhenTheyChanged)
 {
     startUp();
-    testCore().midi.MIDI_OUT_STRING = "Synth:Port 1";
-    App::QuitSaves(testCore());
+    testCore().midi.outputName = "Synth:Port 1";
+    App::runQuitSaves(testCore());
     const QStringList lines = linesOf(readFile(appPath("vazadidid2.ini")));
     ASSERT_GE(lines.size(), 10);
     EXPECT_EQ(lines[5], "Synth:Port 1");

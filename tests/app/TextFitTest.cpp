@@ -5,27 +5,27 @@
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
-#include "banks/AddToWin.h"
+#include "banks/AddToLibraryDialog.h"
 #include "banks/PhantomBanks.h"
 #include "commands/CommandTargets.h"
-#include "controls/LscrollClass.h"
-#include "controls/MOKBox.h"
+#include "controls/PictureScrollBar.h"
+#include "controls/QuestionBox.h"
 #include "controls/PaneScroll.h"
-#include "controls/QrvGridCont.h"
-#include "editor/EditX.h"
-#include "editor/P2_FunctionsModule.h"
-#include "generator/ui/SndMutCont.h"
-#include "globals/ui/Glb_Win.h"
-#include "globals/ui/GlbP2.h"
-#include "midisetup/ui/StatWin.h"
-#include "model/Declaration_Module.h"
+#include "controls/ProgramGrid.h"
+#include "editor/EditorWindow.h"
+#include "editor/DisplayModes.h"
+#include "generator/ui/GeneticsPane.h"
+#include "instrumentsettings/ui/GlobalPanelWindow.h"
+#include "instrumentsettings/ui/GlobalSettingsWindow.h"
+#include "midisetup/ui/PianoStatusWindow.h"
+#include "model/SessionAccess.h"
 #include "model/Library.h"
 #include "model/Snapshots.h"
-#include "transfer/ui/M_REC.h"
-#include "transfer/ui/M_TRN.h"
-#include "transfer/ui/M_UP.h"
-#include "transfer/ui/MsgTr.h"
-#include "transfer/ui/PstLoader.h"
+#include "transfer/ui/BankReceiveWindow.h"
+#include "transfer/ui/BankTransmitWindow.h"
+#include "transfer/ui/OsUpdateWindow.h"
+#include "transfer/ui/WriteProgressWindow.h"
+#include "transfer/ui/BankLoaderWindow.h"
 #include "ui/DrawnTexts.h"
 #include "ui/ModalAnswerer.h"
 #include "midi/MidiSession.h"
@@ -184,11 +184,11 @@ QStringList misfitsIn(const PictureTexts& pictures)
 // A name of the full 20 characters, of wide capitals, as the instrument's names often are.
 const QString LongName = QStringLiteral("WARM ANALOG BRASS 20");
 
-P2_programPtr longNamed()
+ProgramPtr longNamed()
 {
-    auto p = std::make_shared<P2_program>();
-    p->INITIALIZE();
-    p->SetNameA(LongName);
+    auto p = std::make_shared<Program>();
+    p->initialise();
+    p->setName(LongName);
     return p;
 }
 
@@ -205,18 +205,18 @@ protected:
         // Every list full of names as long as a name can be: the banks, a phantom bank (from its
         // file), the library, the snapshots and the edit buffer.
         for (int bank = 0; bank < 8; ++bank)
-            for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot)
+            for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot)
                 testCore().editSession.bankImage().setSlot(bank, slot, longNamed());
         for (int slot = 0; slot < PhantomBanks::Slots; ++slot)
-            testPhantoms().SetPHANP(0, slot, longNamed());
+            testPhantoms().setProgram(0, slot, longNamed());
         const QString phantomFile = QDir(platform::appFolder()).filePath(QStringLiteral("long.p_2b"));
-        writeFile(phantomFile, testPhantoms().Save_Phantom_Bank(0));
+        writeFile(phantomFile, testPhantoms().rowFileData(0));
         writeFile(appPath(QString::fromLatin1(PhantomBanks::PathListFileName)), phantomFile.toUtf8() + '\n');
         for (int category = 0; category < 26; ++category)
-            testLibrary().Libra_AddItem(*longNamed(), category);
-        testCore().snapshots.AddSnapShot(*longNamed());
-        testCore().editSession.buffer().SetNameA(LongName);
-        testCore().editSession.buffer().Display_Sound(testCore().editSession);
+            testLibrary().add(*longNamed(), category);
+        testCore().snapshots.add(*longNamed());
+        testCore().editSession.buffer().setName(LongName);
+        testCore().editSession.buffer().showAsStored(testCore().editSession);
     }
     ~TextFitTest() override { PanelLook::useApplicationFont(); }
 
@@ -237,14 +237,14 @@ protected:
     }
 
     PictureTexts pictures;
-    EditX* window = nullptr;
+    EditorWindow* window = nullptr;
 };
 
 // A window of the table: how it is opened, and whether it runs modal (then it is looked at
 // while it waits for its answer, and closed).
 struct Row {
     QString name;
-    std::function<QWidget*(EditX*)> open;
+    std::function<QWidget*(EditorWindow*)> open;
     bool modal = false;
 };
 
@@ -261,19 +261,19 @@ QWidget* frontWindow(const char* className)
 TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
 {
     const auto page = [](int p) {
-        return [p](EditX* x) -> QWidget* {
+        return [p](EditorWindow* x) -> QWidget* {
             testCore().commands.invoke(Target::EditorPage, p);
             return x;
         };
     };
     const auto pane = [](int mode) {
-        return [mode](EditX* x) -> QWidget* {
-            P2_FunctionsModule::OrganizeEdit(mode);
+        return [mode](EditorWindow* x) -> QWidget* {
+            DisplayModes::switchDisplayMode(mode);
             return x;
         };
     };
     const auto target = [](Target t, const char* cls, int a = 0) {
-        return [t, cls, a](EditX*) -> QWidget* {
+        return [t, cls, a](EditorWindow*) -> QWidget* {
             testCore().commands.invoke(t, a);
             return frontWindow(cls);
         };
@@ -287,73 +287,73 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"editor page 5", page(5)},
         {"editor banks", pane(1)},
         {"editor morpher", pane(3)},
-        {"editor genetics", [](EditX* x) -> QWidget* {
-             P2_FunctionsModule::OrganizeEdit(4);
-             auto* g = dynamic_cast<SndMutCont*>(x->builtSndMut());
+        {"editor genetics", [](EditorWindow* x) -> QWidget* {
+             DisplayModes::switchDisplayMode(4);
+             auto* g = dynamic_cast<GeneticsPane*>(x->builtGeneratorPane());
              EXPECT_NE(g, nullptr);
              if (g) { // offspring of two long-named parents, and one of them kept at the top
-                 g->PrGM->model().Row = 0;
-                 g->PrGD->model().Row = 1;
-                 g->Generate(0);
-                 g->AddToTopOf(*longNamed());
+                 g->motherGrid->model().selectedRow = 0;
+                 g->fatherGrid->model().selectedRow = 1;
+                 g->breed(0);
+                 g->addToTopOffspring(*longNamed());
              }
              return x;
          }},
-        {"bank manager", target(Target::BankManager, "MBANK")},
-        {"phantom banks", target(Target::PhantomBanks, "PhanSnd")},
-        {"snapshots", target(Target::SnapshotWindow, "SNAP")},
-        {"midi setup", target(Target::MidiSetup, "MIDI_IO")},
-        {"global settings", target(Target::GlobalSettings, "GlbP2")},
-        {"global settings, a change not sent", [](EditX*) -> QWidget* {
-             GlbP2* w = GlbP2::showWindow(testCore().globals);
-             w->qSc_Change(6, 1); // its status line tells what was not sent
+        {"bank manager", target(Target::BankManager, "BankManagerWindow")},
+        {"phantom banks", target(Target::PhantomBanks, "PhantomBankWindow")},
+        {"snapshots", target(Target::SnapshotWindow, "SnapshotWindow")},
+        {"midi setup", target(Target::MidiSetup, "MidiSetupWindow")},
+        {"global settings", target(Target::GlobalSettings, "GlobalSettingsWindow")},
+        {"global settings, a change not sent", [](EditorWindow*) -> QWidget* {
+             GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(testCore().globalSettings);
+             w->choiceChanged(6, 1); // its status line tells what was not sent
              return w;
          }},
-        {"sequencer templates", target(Target::Seq_Lib_Win, "Seq_Lib_Win")},
-        {"filter templates", target(Target::Flt_Lib_Win, "Flt_Lib_Win")},
+        {"sequencer templates", target(Target::SequencerTemplateWindow, "SequencerTemplateWindow")},
+        {"filter templates", target(Target::FilterTemplateWindow, "FilterTemplateWindow")},
         {"patch maker", target(Target::PatchMaker, "PatchMaker")},
-        {"piano", target(Target::Piano, "VPiano")},
-        {"xy pad", target(Target::XYPad, "MousePad")},
-        {"preferences", target(Target::Preferences, "PrefWin")},
-        {"about", target(Target::AboutBox, "About")},
-        {"global panel", [](EditX*) -> QWidget* { return Glb_Win::instance(testCore().globals, testCore().settings); }},
-        {"add to library", [](EditX*) -> QWidget* {
-             P2_program p;
-             p.INITIALIZE();
-             AddToWin::AddToLib(testLibrary(), testCore().editSession, testCore().notices, p);
-             return AddToWin::existing();
+        {"piano", target(Target::Piano, "OnScreenPiano")},
+        {"xy pad", target(Target::XyPad, "XyPadWindow")},
+        {"preferences", target(Target::Preferences, "PreferencesWindow")},
+        {"about", target(Target::AboutBox, "AboutBox")},
+        {"global panel", [](EditorWindow*) -> QWidget* { return GlobalPanelWindow::instance(testCore().globalSettings, testCore().settings); }},
+        {"add to library", [](EditorWindow*) -> QWidget* {
+             Program p;
+             p.initialise();
+             AddToLibraryDialog::showFor(testLibrary(), testCore().editSession, testCore().notices, p);
+             return AddToLibraryDialog::existing();
          }},
-        {"receive", [](EditX*) -> QWidget* {
-             testCore().commands.invoke(Target::M_REC, 1);
-             return M_REC::existing();
+        {"receive", [](EditorWindow*) -> QWidget* {
+             testCore().commands.invoke(Target::ReceiveWindow, 1);
+             return BankReceiveWindow::existing();
          }},
-        {"transmit", [](EditX*) -> QWidget* {
-             M_TRN::ShowMe(testCore().midi, testCore().editSession);
-             return M_TRN::existing();
+        {"transmit", [](EditorWindow*) -> QWidget* {
+             BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
+             return BankTransmitWindow::existing();
          }},
-        {"bank loader", [](EditX*) -> QWidget* {
-             VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices,
-                                                    VUD_FileL_Module::SaveAllBanksasSysexFile(testCore().editSession));
-             return PstLoader::existing();
+        {"bank loader", [](EditorWindow*) -> QWidget* {
+             BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices,
+                                                    DataFiles::allBanksSysex(testCore().editSession));
+             return BankLoaderWindow::existing();
          }},
-        {"os update sender", [](EditX*) -> QWidget* {
-             testCore().midi.SYSEXSTR = bytesFromHex("F0 01 2C 7F F7");
-             return new M_UP(testCore().midi, testCore().editSession, testCore().notices, QStringLiteral("Vir2 OS 1.2.0.syx"));
+        {"os update sender", [](EditorWindow*) -> QWidget* {
+             testCore().midi.osUpdateImage = bytesFromHex("F0 01 2C 7F F7");
+             return new OsUpdateWindow(testCore().midi, testCore().editSession, testCore().notices, QStringLiteral("Vir2 OS 1.2.0.syx"));
          }},
-        {"transfer status", [](EditX* x) -> QWidget* {
-             MsgTr* w = MsgTr::instance(x);
-             w->Stat()->setText(QStringLiteral("Transmitting..."));
+        {"transfer status", [](EditorWindow* x) -> QWidget* {
+             WriteProgressWindow* w = WriteProgressWindow::instance(x);
+             w->textLabel()->setText(QStringLiteral("Transmitting..."));
              return w;
          }},
-        {"piano status", [](EditX*) -> QWidget* {
-             StatWin::showStatus(testCore().midi, QStringLiteral("Octave: 3"));
-             return StatWin::existing();
+        {"piano status", [](EditorWindow*) -> QWidget* {
+             PianoStatusWindow::showStatus(testCore().midi, QStringLiteral("Octave: 3"));
+             return PianoStatusWindow::existing();
          }},
-        {"write program", target(Target::WriteDialog, "writesnd"), true},
-        {"rename", target(Target::RenameDialog, "renwin"), true},
-        {"os update", target(Target::OSUpdater, "ADOSUP"), true},
-        {"message box", [](EditX*) -> QWidget* {
-             ZZZZZ::MOKBox(testCore().editSession.flags(), QStringLiteral("Program Bank not complete!"), true, true, true);
+        {"write program", target(Target::WriteDialog, "WriteProgramDialog"), true},
+        {"rename", target(Target::RenameDialog, "RenameDialog"), true},
+        {"os update", target(Target::OsUpdateWindow, "OsUpdateChooser"), true},
+        {"message box", [](EditorWindow*) -> QWidget* {
+             QuestionBox::ask(testCore().editSession.flags(), QStringLiteral("Program Bank not complete!"), true, true, true);
              return nullptr;
          }, true},
     };

@@ -3,7 +3,7 @@
 #include "FreshCore.h"
 #include "Waits.h"
 #include "app/ui/AppShell.h"
-#include "editor/EditX.h"
+#include "editor/EditorWindow.h"
 
 #include <QTest>
 
@@ -15,14 +15,14 @@ protected:
 
     // Starts the shell and waits for the first edit-buffer request, which ends the splash: from
     // then on the window is quiet.
-    EditX* startShell()
+    EditorWindow* startShell()
     {
         App::StartHooks hooks;
         hooks.midiStartUp = [this] { ++midiStartUps; };
         AppShell::startUp(testCore(), hooks);
         const QByteArray request = bytesFromHex("F0012C06F7");
         EXPECT_TRUE(QTest::qWaitFor([&] { midi.flush(); return midi.sent().contains(request); }, GenerousWaitMs));
-        return EditX::existing();
+        return EditorWindow::existing();
     }
 };
 
@@ -31,5 +31,5 @@ class WholeAppTest : public ShellTest {
 public:
     WholeAppTest() { window = startShell(); }
 
-    EditX* window = nullptr;
+    EditorWindow* window = nullptr;
 };

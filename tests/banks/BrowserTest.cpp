@@ -4,22 +4,22 @@
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "app/App.h"
-#include "banks/BankLista_cont.h"
-#include "banks/Bank_Module.h"
-#include "banks/CatBankCont.h"
-#include "banks/PRBK_cont.h"
+#include "banks/BankGridsPanel.h"
+#include "banks/BankBrowser.h"
+#include "banks/CategoryBankBrowser.h"
+#include "banks/ProgramBrowserStrip.h"
 #include "commands/CommandTargets.h"
 #include "controls/PaneScroll.h"
-#include "controls/QrvBut.h"
-#include "controls/QrvGridCont.h"
-#include "files/VUD_FileL_Module.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/Program_Module_midi.h"
-#include "model/Declaration_Module.h"
+#include "controls/PictureButton.h"
+#include "controls/ProgramGrid.h"
+#include "files/DataFiles.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiPorts.h"
+#include "midi/ProgramDumps.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
-#include "model/PROG_Lib_Module.h"
-#include "model/Program_Module.h"
+#include "model/ProgramCategories.h"
+#include "model/DragList.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
@@ -52,11 +52,11 @@ protected:
         testCore().doubleClick.setTickSource([this] { return ticks += 100; }); // no two presses make a double click
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {
-                auto program = std::make_shared<P2_program>();
-                program->SetData(sim.banks[std::size_t(b)][std::size_t(p)]);
+                auto program = std::make_shared<Program>();
+                program->setRecord(sim.banks[std::size_t(b)][std::size_t(p)]);
                 testCore().editSession.bankImage().setSlot(b, p, program);
             }
-        strip = new PRBK_cont(testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().doubleClick);
+        strip = new ProgramBrowserStrip(testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().doubleClick);
         strip->resize(979, 646);
         strip->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(strip, GenerousWaitMs));
@@ -67,7 +67,7 @@ protected:
 
     }
 
-    QrvGridCont* grid(int bank) const { return strip->BankHolder->PBGrid(bank); }
+    ProgramGrid* grid(int bank) const { return strip->bankGrids->bankGrid(bank); }
     static QPoint rowPoint(int row, int x = 20) { return QPoint(x, row * 46 + 10); }
 
     // Lets everything queued leave and every reply arrive.
@@ -100,13 +100,13 @@ protected:
     }
     // A Shift-drag from a row of `from` whose drag ends as `land` says (nothing: outside every
     // grid). Returns whether a drag started.
-    bool exchangeDrag(QrvGridCont* from, int row, std::function<void(const QString& text)> land)
+    bool exchangeDrag(ProgramGrid* from, int row, std::function<void(const QString& text)> land)
     {
         bool started = false;
         from->setDragRunner([&](QDrag* drag) {
             started = true;
             EXPECT_EQ(drag->pixmap().deviceIndependentSize().toSize(), QSize(210, 46));
-            land(QString::fromUtf8(drag->mimeData()->data(Bank_Module::DragMimeType)));
+            land(QString::fromUtf8(drag->mimeData()->data(BankBrowser::DragMimeType)));
         });
         mouse(from, QEvent::MouseButtonPress, rowPoint(row), Qt::ShiftModifier);
         settle(); // the instrument answers the selection before the hand moves on
@@ -114,16 +114,16 @@ protected:
         mouse(from, QEvent::MouseButtonRelease, rowPoint(row) + QPoint(8, 8), Qt::ShiftModifier);
         return started;
     }
-    static void dropOn(QrvGridCont* target, int row, const QString& text)
+    static void dropOn(ProgramGrid* target, int row, const QString& text)
     {
-        target->Event_DragOver(30, row * 46 + 20, text);
-        target->Event_DropObject(text);
+        target->dragOver(30, row * 46 + 20, text);
+        target->dropText(text);
     }
 
     qint64 ticks = 0;
     TestMidi midi;
     SimulatedInstrument sim;
-    PRBK_cont* strip = nullptr;
+    ProgramBrowserStrip* strip = nullptr;
 };
 
 TEST_F(BrowserTest, ClickSelectsTheProgramOnTheInstrumentAndClearsOtherHighlights)
@@ -133,21 +133,21 @@ TEST_F(BrowserTest, ClickSelectsTheProgramOnTheInstrumentAndClearsOtherHighlight
     QTest::mouseClick(grid(2), Qt::LeftButton, Qt::NoModifier, rowPoint(5));
     EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02002"), bytesFromHex("C005"), bytesFromHex("F0012C050205F7")}));
     for (int b = 0; b < 8; ++b)
-        EXPECT_EQ(grid(b)->Row(), b == 2 ? 5 : -1) << b;
+        EXPECT_EQ(grid(b)->selectedRow(), b == 2 ? 5 : -1) << b;
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
     settle();
     EXPECT_EQ(sim.currentBank, 2);
     EXPECT_EQ(sim.currentProgram, 5);
-    EXPECT_EQ(testCore().editSession.buffer().Data(), sim.banks[2][5]);
+    EXPECT_EQ(testCore().editSession.buffer().record(), sim.banks[2][5]);
 
     // While received data is applied, the highlight moves and nothing is sent.
     midi.clear();
     EditSession::Applying guard(testCore().editSession, Origin::Stored);
     QTest::mouseClick(grid(7), Qt::LeftButton, Qt::NoModifier, rowPoint(3));
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(grid(7)->Row(), 3);
-    EXPECT_EQ(grid(2)->Row(), -1);
+    EXPECT_EQ(grid(7)->selectedRow(), 3);
+    EXPECT_EQ(grid(2)->selectedRow(), -1);
 }
 
 TEST_F(BrowserTest, SlotExchangeSwapsBothSlotsOnTheInstrumentAndInMemory)
@@ -162,11 +162,11 @@ TEST_F(BrowserTest, SlotExchangeSwapsBothSlotsOnTheInstrumentAndInMemory)
     EXPECT_EQ(dumps[1].mid(4, 2), QByteArray("\x00\x05", 2));
     EXPECT_EQ(sim.banks[5][10], recordA);
     EXPECT_EQ(sim.banks[0][5], recordB);
-    EXPECT_EQ(testCore().editSession.bankImage().slot(5, 10)->Data(), recordA);
-    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->Data(), recordB);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(5, 10)->record(), recordA);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), recordB);
     // The source row stays selected and now shows the target's former program.
-    EXPECT_EQ(grid(0)->Row(), 5);
-    EXPECT_EQ(grid(0)->GetCaption(5, 1), QString::fromLatin1(recordB.mid(378, 20)));
+    EXPECT_EQ(grid(0)->selectedRow(), 5);
+    EXPECT_EQ(grid(0)->cellText(5, 1), QString::fromLatin1(recordB.mid(378, 20)));
     EXPECT_FALSE(testCore().editSession.slotExchange().drag);
 
     // Within one bank: both slots of that bank.
@@ -183,13 +183,13 @@ TEST_F(BrowserTest, SlotExchangeSwapsBothSlotsOnTheInstrumentAndInMemory)
 
 TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
 {
-    const QByteArray before = testCore().editSession.bankImage().slot(0, 5)->Data();
+    const QByteArray before = testCore().editSession.bankImage().slot(0, 5)->record();
     struct Case {
         const char* what;
         std::function<void(const QString&)> land;
     } cases[] = {
         {"on its own row", [&](const QString& text) { dropOn(grid(0), 5, text); }},
-        {"on the category grid", [&](const QString& text) { dropOn(strip->CatBank->PrGD, 0, text); }},
+        {"on the category grid", [&](const QString& text) { dropOn(strip->categoryBrowser->programGrid, 0, text); }},
         {"outside every grid", [](const QString&) {}},
         {"another drag's text", [&](const QString&) { dropOn(grid(1), 1, QStringLiteral("Bank Preset")); }},
     };
@@ -198,8 +198,8 @@ TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
         EXPECT_TRUE(exchangeDrag(grid(0), 5, c.land)) << c.what;
         settle();
         EXPECT_TRUE(dumpsSent().isEmpty()) << c.what;
-        EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->Data(), before) << c.what;
-        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 1)->Data(), sim.banks[1][1]) << c.what;
+        EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), before) << c.what;
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 1)->record(), sim.banks[1][1]) << c.what;
     }
     // Without a modifier a drag only selects.
     midi.clear();
@@ -208,21 +208,21 @@ TEST_F(BrowserTest, DropsThatExchangeNothingSendNothing)
     mouse(grid(0), QEvent::MouseButtonPress, rowPoint(4));
     mouse(grid(0), QEvent::MouseMove, rowPoint(4) + QPoint(10, 10));
     EXPECT_FALSE(started);
-    EXPECT_EQ(grid(0)->Row(), 4);
+    EXPECT_EQ(grid(0)->selectedRow(), 4);
 }
 
 TEST_F(BrowserTest, SlotWithoutARecordShowsNothingAndCannotBeDragged)
 {
     sim.replies = SimulatedInstrument::Replies::Missing; // no answer repairs the slot
-    testCore().editSession.bankImage().setSlot(1, 3, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().setSlot(1, 3, std::make_shared<Program>());
     for (int column = 0; column < 5; ++column)
-        EXPECT_EQ(grid(1)->GetCaption(3, column), QString());
+        EXPECT_EQ(grid(1)->cellText(3, column), QString());
     EXPECT_FALSE(exchangeDrag(grid(1), 3, [&](const QString& text) { dropOn(grid(2), 0, text); }));
     // Nor can another program be swapped into it.
     EXPECT_TRUE(exchangeDrag(grid(2), 0, [&](const QString& text) { dropOn(grid(1), 3, text); }));
     settle();
     EXPECT_TRUE(dumpsSent().isEmpty());
-    EXPECT_FALSE(testCore().editSession.bankImage().slot(1, 3)->OK());
+    EXPECT_FALSE(testCore().editSession.bankImage().slot(1, 3)->isUsable());
 }
 
 TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
@@ -230,76 +230,76 @@ TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
     std::vector<CommandTargets::Target> opened;
     for (auto t : {CommandTargets::Target::BankManager, CommandTargets::Target::PhantomBanks})
         testCore().commands.setHandler(t, [&opened, t](CommandTargets::Call&) { opened.push_back(t); });
-    EXPECT_EQ(strip->BUT_UB->Caption, QStringLiteral("USER"));
-    EXPECT_EQ(strip->BUT_PH->Caption, QStringLiteral("PHANTOM"));
-    EXPECT_FALSE(strip->CatBank->isVisible());
+    EXPECT_EQ(strip->userTab->captionText, QStringLiteral("USER"));
+    EXPECT_EQ(strip->phantomTab->captionText, QStringLiteral("PHANTOM"));
+    EXPECT_FALSE(strip->categoryBrowser->isVisible());
     struct Step {
-        QrvBut* tab;
+        PictureButton* tab;
         int left;
         bool category;
-    } steps[] = {{strip->BUT_UB, 0, false}, {strip->BUT_FB, -960, false}, {strip->BUT_FB, -960, false},
-                 {strip->BUT_UB, 0, false}, {strip->BUT_CT, 0, true},     {strip->BUT_LB, 0, true},
-                 {strip->BUT_PH, 0, true},  {strip->BUT_UB, 0, false}};
+    } steps[] = {{strip->userTab, 0, false}, {strip->factoryTab, -960, false}, {strip->factoryTab, -960, false},
+                 {strip->userTab, 0, false}, {strip->categoryTab, 0, true},     {strip->librarianTab, 0, true},
+                 {strip->phantomTab, 0, true},  {strip->userTab, 0, false}};
     for (const Step& s : steps) {
-        s.tab->Clicked();
-        EXPECT_EQ(strip->CatBank->isVisible(), s.category) << s.tab->Caption.toStdString();
-        EXPECT_EQ(strip->BankHolder->isVisible(), !s.category) << s.tab->Caption.toStdString();
-        QWidget* shown = s.category ? static_cast<QWidget*>(strip->CatBank) : strip->BankHolder;
-        EXPECT_EQ(shown->pos(), QPoint(s.left, 26)) << s.tab->Caption.toStdString();
+        s.tab->click();
+        EXPECT_EQ(strip->categoryBrowser->isVisible(), s.category) << s.tab->captionText.toStdString();
+        EXPECT_EQ(strip->bankGrids->isVisible(), !s.category) << s.tab->captionText.toStdString();
+        QWidget* shown = s.category ? static_cast<QWidget*>(strip->categoryBrowser) : strip->bankGrids;
+        EXPECT_EQ(shown->pos(), QPoint(s.left, 26)) << s.tab->captionText.toStdString();
     }
     EXPECT_EQ(opened, (std::vector{CommandTargets::Target::BankManager, CommandTargets::Target::PhantomBanks}));
     EXPECT_TRUE(sent().isEmpty());
 
     // Layout: both panels fill the strip below the tabs, the grids their panel below the labels;
     // the bank grids reach beyond the strip, so its scroll bar takes the lowest pixels.
-    strip->BUT_UB->Clicked();
+    strip->userTab->click();
     strip->resize(979, 500);
     const int bar = PaneScroll::BarHeight;
-    EXPECT_EQ(strip->BankHolder->height(), 500 - 28 - bar);
-    EXPECT_EQ(strip->CatBank->height(), 500 - 28 - bar);
+    EXPECT_EQ(strip->bankGrids->height(), 500 - 28 - bar);
+    EXPECT_EQ(strip->categoryBrowser->height(), 500 - 28 - bar);
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ(grid(b)->geometry(), QRect(240 * b, 20, 230, 500 - 28 - bar - 24)) << b;
-    strip->BUT_CT->Clicked(); // the browser fits: no bar
-    EXPECT_EQ(strip->CatBank->PrGD->geometry(), QRect(20, 28, 230, 500 - 28 - 34));
+    strip->categoryTab->click(); // the browser fits: no bar
+    EXPECT_EQ(strip->categoryBrowser->programGrid->geometry(), QRect(20, 28, 230, 500 - 28 - 34));
 }
 
 TEST_F(BrowserTest, CategoryBrowserListsAndCounts)
 {
-    CatBankCont* cat = strip->CatBank;
-    strip->BUT_CT->Clicked();
-    EXPECT_EQ(cat->Stat->text(), QStringLiteral("-"));
-    EXPECT_EQ(cat->PrGD->Rows(), 0);
-    EXPECT_EQ(cat->ButC[3]->Caption, testCore().editSession.categoryNames()[3]);
-    EXPECT_EQ(cat->ButB[0]->Caption, QStringLiteral("U - 1"));
-    EXPECT_EQ(cat->ButB[7]->Caption, QStringLiteral("F - 4"));
+    CategoryBankBrowser* cat = strip->categoryBrowser;
+    strip->categoryTab->click();
+    EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("-"));
+    EXPECT_EQ(cat->programGrid->rowCount(), 0);
+    EXPECT_EQ(cat->categoryButtons[3]->captionText, testCore().editSession.categoryNames()[3]);
+    EXPECT_EQ(cat->bankButtons[0]->captionText, QStringLiteral("U - 1"));
+    EXPECT_EQ(cat->bankButtons[7]->captionText, QStringLiteral("F - 4"));
 
     // Category 20 holds exactly three programs, user banks listed first.
     for (int b = 0; b < 8; ++b)
         for (int p = 0; p < 99; ++p)
-            if (testCore().editSession.bankImage().slot(b, p)->Cat() == 20)
-                testCore().editSession.bankImage().slot(b, p)->SetCat(0);
+            if (testCore().editSession.bankImage().slot(b, p)->category() == 20)
+                testCore().editSession.bankImage().slot(b, p)->setCategory(0);
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
-        testCore().editSession.bankImage().slot(b, p)->SetCat(20);
-    cat->ButC[20]->Clicked();
-    EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (3)"));
-    EXPECT_EQ(cat->PrGD->model().BN, (std::vector<int>{0, 3, 6}));
-    EXPECT_EQ(cat->PrGD->model().PR, (std::vector<int>{77, 4, 1}));
-    EXPECT_EQ(cat->PrGD->GetCaption(2, 0), QStringLiteral("F3 P 02"));
+        testCore().editSession.bankImage().slot(b, p)->setCategory(20);
+    cat->categoryButtons[20]->click();
+    EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (3)"));
+    EXPECT_EQ(cat->programGrid->model().rowBanks, (std::vector<int>{0, 3, 6}));
+    EXPECT_EQ(cat->programGrid->model().rowPrograms, (std::vector<int>{77, 4, 1}));
+    EXPECT_EQ(cat->programGrid->cellText(2, 0), QStringLiteral("F3 P 02"));
 
     for (auto [b, p] : {std::pair{6, 1}, {0, 77}, {3, 4}})
-        testCore().editSession.bankImage().slot(b, p)->SetCat(0);
-    cat->ButC[20]->Clicked();
-    EXPECT_EQ(cat->Stat->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (0)"));
-    EXPECT_EQ(cat->PrGD->Rows(), 0);
+        testCore().editSession.bankImage().slot(b, p)->setCategory(0);
+    cat->categoryButtons[20]->click();
+    EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("Caregory: ") + testCore().editSession.categoryNames()[20] + QStringLiteral("   (0)"));
+    EXPECT_EQ(cat->programGrid->rowCount(), 0);
 
-    cat->ButB[5]->Clicked();
-    EXPECT_EQ(cat->Stat->text(), QStringLiteral("Bank: F - 2   (99)"));
-    EXPECT_EQ(cat->PrGD->Rows(), 99);
+    cat->bankButtons[5]->click();
+    EXPECT_EQ(cat->statusLabel->text(), QStringLiteral("Bank: F - 2   (99)"));
+    EXPECT_EQ(cat->programGrid->rowCount(), 99);
 
     // A click selects that slot on the instrument; the bank grids follow.
-    QTest::mouseClick(cat->PrGD, Qt::LeftButton, Qt::NoModifier, rowPoint(2));
+    QTest::mouseClick(cat->programGrid, Qt::LeftButton, Qt::NoModifier, rowPoint(2));
     EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02005"), bytesFromHex("C002"), bytesFromHex("F0012C050502F7")}));
-    EXPECT_EQ(grid(5)->Row(), 2);
+    EXPECT_EQ(grid(5)->selectedRow(), 2);
     strip->grab().save(QStringLiteral("pictures/browser-strip-category.png"));
 }
 
@@ -312,11 +312,11 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     // A file of the user banks whose U3 P 08 is renamed; F1-F4 and the instrument are not touched.
-    testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
-    const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
+    testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("FROM THE FILE"));
+    const QByteArray content = DataFiles::allBanksFileContent(testCore().editSession);
     ASSERT_FALSE(content.isEmpty());
-    testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
-    const QByteArray factory = testCore().editSession.bankImage().slot(4, 0)->Data();
+    testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("IN MEMORY"));
+    const QByteArray factory = testCore().editSession.bankImage().slot(4, 0)->record();
     auto write = [&dir](const QString& name, const QByteArray& bytes) {
         QFile f(dir.filePath(name));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -326,7 +326,7 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     auto drop = [this](const QString& path) {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
-        strip->BankHolder->Event_DropObject(&data);
+        strip->bankGrids->dropData(&data);
     };
     struct Case {
         QString file;
@@ -340,11 +340,11 @@ TEST_F(BrowserTest, DroppedAllBanksFileReplacesTheUserBanksOnly)
     };
     for (const Case& c : cases) {
         drop(write(c.file, c.bytes));
-        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 7)->Name()).trimmed(),
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 7)->nameBytes()).trimmed(),
                   c.loads ? QStringLiteral("FROM THE FILE") : QStringLiteral("IN MEMORY"))
             << c.file.toStdString();
     }
-    EXPECT_EQ(testCore().editSession.bankImage().slot(4, 0)->Data(), factory);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(4, 0)->record(), factory);
     EXPECT_TRUE(sent().isEmpty());
 }
 

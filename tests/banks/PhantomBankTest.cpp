@@ -6,14 +6,14 @@
 #include "TestMidi.h"
 #include "sim/SimulatedInstrument.h"
 
-#include "platform/Migration_Module.h"
+#include "platform/AppPaths.h"
 #include "banks/PhantomBanks.h"
-#include "banks/File_Manager_phantom.h"
-#include "files/VUD_FileL_Module.h"
-#include "files/ZZZZZ_files.h"
-#include "midi/MIDI_Module.h"
-#include "midi/VUD_Format.h"
-#include "model/Declaration_Module.h"
+#include "banks/PhantomBankFiles.h"
+#include "files/DataFiles.h"
+#include "files/WholeFiles.h"
+#include "midi/MidiTraffic.h"
+#include "midi/BankSendQueue.h"
+#include "model/SessionAccess.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "platform/UserNotice.h"
@@ -32,20 +32,20 @@ namespace {
 using phantom_test::record;
 using ScriptedNotice = phantom_test::ScriptedNotice;
 
-P2_programPtr programOf(const QByteArray& data)
+ProgramPtr programOf(const QByteArray& data)
 {
-    auto p = std::make_shared<P2_program>();
-    p->SetData(data);
+    auto p = std::make_shared<Program>();
+    p->setRecord(data);
     return p;
 }
 
 // A bank file of count messages: program dumps (bank byte bankByte) of record(i), or dumps of
 // another length.
-QByteArray bankFile(int count, int bankByte = 0, int messageBytes = VUD_FileL_Module::ProgramDumpBytes)
+QByteArray bankFile(int count, int bankByte = 0, int messageBytes = DataFiles::ProgramDumpBytes)
 {
     QByteArray content;
     for (int i = 0; i < count; ++i) {
-        if (messageBytes == VUD_FileL_Module::ProgramDumpBytes)
+        if (messageBytes == DataFiles::ProgramDumpBytes)
             content += SimulatedInstrument::programDump(bankByte, i % 128, record(i, "Loaded"));
         else
             content += SimulatedInstrument::editBufferDump(record(i, "Edit"));
@@ -76,9 +76,9 @@ protected:
     void showLoaded(const QString& path)
     {
         write(path, bankFile(99));
-        testPhantoms().LogPhantomPath(path, 0);
-        testPhantoms().mPhantomBank = -1;
-        ASSERT_TRUE(testPhantoms().ChangePhanBank(0));
+        testPhantoms().recordPath(path, 0);
+        testPhantoms().shownRow = -1;
+        ASSERT_TRUE(testPhantoms().switchToRow(0));
     }
 
     QTemporaryDir dir;
@@ -93,39 +93,39 @@ TEST_F(PhantomBankTest, PathListDropsCarriageReturnsBlankLinesAndLinesBeyondTheR
     QByteArray content = "/a/one.p_2b\r\n\r\n/b/two.syx  \r\n";
     for (int i = 0; i < 120; ++i)
         content += "/c/" + QByteArray::number(i) + ".p_2b\n";
-    testPhantoms().ReadPathList(content);
-    EXPECT_EQ(testPhantoms().PathOf(0), QStringLiteral("/a/one.p_2b"));
-    EXPECT_EQ(testPhantoms().PathOf(1), QStringLiteral("/b/two.syx"));
-    EXPECT_EQ(testPhantoms().PathOf(2), QStringLiteral("/c/0.p_2b"));
-    EXPECT_EQ(testPhantoms().PathOf(98), QStringLiteral("/c/96.p_2b"));
-    EXPECT_TRUE(testPhantoms().PathOf(99).isEmpty());
+    testPhantoms().readPathList(content);
+    EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/a/one.p_2b"));
+    EXPECT_EQ(testPhantoms().pathOf(1), QStringLiteral("/b/two.syx"));
+    EXPECT_EQ(testPhantoms().pathOf(2), QStringLiteral("/c/0.p_2b"));
+    EXPECT_EQ(testPhantoms().pathOf(98), QStringLiteral("/c/96.p_2b"));
+    EXPECT_TRUE(testPhantoms().pathOf(99).isEmpty());
 
     // Empty rows are not kept; the rest move up at the next read.
-    testPhantoms().ClearPhantomBank(1);
-    const QByteArray saved = testPhantoms().PathListContent();
+    testPhantoms().clearRow(1);
+    const QByteArray saved = testPhantoms().pathListContent();
     EXPECT_EQ(saved.count('\n'), 98);
     EXPECT_TRUE(saved.startsWith("/a/one.p_2b\n/c/0.p_2b\n"));
-    ASSERT_TRUE(testPhantoms().PreSave_Paths());
+    ASSERT_TRUE(testPhantoms().savePathList());
     buildFreshCore(); // a new run
-    testPhantoms().PreLoad_Paths();
-    EXPECT_EQ(testPhantoms().PathOf(1), QStringLiteral("/c/0.p_2b"));
-    EXPECT_EQ(testPhantoms().PathListContent(), saved);
+    testPhantoms().loadPathList();
+    EXPECT_EQ(testPhantoms().pathOf(1), QStringLiteral("/c/0.p_2b"));
+    EXPECT_EQ(testPhantoms().pathListContent(), saved);
 }
 
 TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
 {
-    testPhantoms().SetPHANP(3, 5, programOf(record(5, "Keeper", 7)));
+    testPhantoms().setProgram(3, 5, programOf(record(5, "Keeper", 7)));
     const QString savePath = file("bank.p_2b");
     chooser.answers = {savePath};
-    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(testCore().files, testPhantoms(), 3));
+    ASSERT_TRUE(PhantomBankFiles::savePhantomBankAs(testCore().files, testPhantoms(), 3));
     ASSERT_EQ(chooser.shown.size(), 1);
     EXPECT_TRUE(chooser.shown[0].save);
     EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Save Vir 2 Program Bank"));
-    EXPECT_EQ(chooser.shown[0].filters, File_Manager::BankFilters());
-    EXPECT_FALSE(testPhantoms().PhantomBankChg[3]);
-    EXPECT_EQ(testPhantoms().PathOf(3), savePath);
+    EXPECT_EQ(chooser.shown[0].filters, FileDialogs::bankFilters());
+    EXPECT_FALSE(testPhantoms().rowChanged[3]);
+    EXPECT_EQ(testPhantoms().pathOf(3), savePath);
 
-    const QByteArray written = ZZZZZ::Open_File(savePath);
+    const QByteArray written = WholeFiles::readOrEmpty(savePath);
     ASSERT_EQ(written.size(), 116622);
     for (int j = 0; j < 99; ++j) {
         const QByteArray m = written.mid(j * 1178, 1178);
@@ -135,11 +135,11 @@ TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
     }
     // Every slot is usable after the save: the empty ones hold the initial program.
     for (int j = 0; j < 99; ++j)
-        EXPECT_TRUE(testPhantoms().PHANP(3, j) && testPhantoms().PHANP(3, j)->OK()) << j;
+        EXPECT_TRUE(testPhantoms().programAt(3, j) && testPhantoms().programAt(3, j)->isUsable()) << j;
 
-    ASSERT_TRUE(testPhantoms().Load_Phantom_Bank(7, written, savePath));
-    EXPECT_EQ(testPhantoms().PHANP(7, 5)->Data(), record(5, "Keeper", 7));
-    EXPECT_EQ(testPhantoms().Save_Phantom_Bank(7), written);
+    ASSERT_TRUE(testPhantoms().loadRow(7, written, savePath));
+    EXPECT_EQ(testPhantoms().programAt(7, 5)->record(), record(5, "Keeper", 7));
+    EXPECT_EQ(testPhantoms().rowFileData(7), written);
 }
 
 TEST_F(PhantomBankTest, BankFilesOfEveryShape)
@@ -155,7 +155,7 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
         {"120 dumps: the first 99", bankFile(120), true, 99},
         {"98 dumps", bankFile(98), false, 0},
         {"another bank's dumps", bankFile(99, 1), true, 99},
-        {"edit-buffer dumps", bankFile(99, 0, VUD_FileL_Module::EditDumpBytes), false, 0},
+        {"edit-buffer dumps", bankFile(99, 0, DataFiles::EditDumpBytes), false, 0},
         {"one short message among them",
          bankFile(99).left(40 * 1178) + QByteArray("\xF0\x01\x2C\x02\x00\x28\xF7", 7) +
              bankFile(99).mid(41 * 1178),
@@ -166,13 +166,13 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
         testCore().notices.setTarget(&notice);
         testCore().files.setChooser(&chooser);
         notice.texts.clear();
-        testPhantoms().SetPHANP(0, 0, programOf(record(77, "Before")));
-        testPhantoms().PhantomBankChg[0] = true;
-        testPhantoms().LogPhantomPath(QStringLiteral("/old.p_2b"), 0);
-        EXPECT_EQ(testPhantoms().Load_Phantom_Bank(0, c.content, QStringLiteral("/new.p_2b")), c.loads) << c.what;
+        testPhantoms().setProgram(0, 0, programOf(record(77, "Before")));
+        testPhantoms().rowChanged[0] = true;
+        testPhantoms().recordPath(QStringLiteral("/old.p_2b"), 0);
+        EXPECT_EQ(testPhantoms().loadRow(0, c.content, QStringLiteral("/new.p_2b")), c.loads) << c.what;
         int usable = 0;
         for (int i = 0; i < 99; ++i)
-            usable += testPhantoms().PHANP(0, i) && testPhantoms().PHANP(0, i)->OK();
+            usable += testPhantoms().programAt(0, i) && testPhantoms().programAt(0, i)->isUsable();
         if (c.loads) {
             EXPECT_EQ(usable, c.usableSlots) << c.what;
             // Damaged dumps among the first 99 are counted and said.
@@ -181,17 +181,17 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
                 "undamaged copy of the bank file, or fill the empty slots: when the bank is saved, they get the "
                 "initial program.")};
             EXPECT_EQ(notice.texts, usable == 99 ? QStringList() : told) << c.what;
-            EXPECT_EQ(testPhantoms().PathOf(0), QStringLiteral("/new.p_2b")) << c.what;
-            EXPECT_FALSE(testPhantoms().PhantomBankChg[0]) << c.what;
-            EXPECT_EQ(testPhantoms().PHANP(0, 98)->Data(), record(98, "Loaded")) << c.what;
+            EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/new.p_2b")) << c.what;
+            EXPECT_FALSE(testPhantoms().rowChanged[0]) << c.what;
+            EXPECT_EQ(testPhantoms().programAt(0, 98)->record(), record(98, "Loaded")) << c.what;
             // A slot whose message could not be taken is empty, not the old bank's program.
-            EXPECT_EQ(testPhantoms().PHANP(0, 0)->Data(), record(0, "Loaded")) << c.what;
+            EXPECT_EQ(testPhantoms().programAt(0, 0)->record(), record(0, "Loaded")) << c.what;
         } else {
             // Refused: said so, and the row keeps its programs, file and unsaved changes.
             EXPECT_EQ(notice.texts, QStringList{QStringLiteral("Program Bank not complete!")}) << c.what;
-            EXPECT_EQ(testPhantoms().PHANP(0, 0)->Data(), record(77, "Before")) << c.what;
-            EXPECT_EQ(testPhantoms().PathOf(0), QStringLiteral("/old.p_2b")) << c.what;
-            EXPECT_TRUE(testPhantoms().PhantomBankChg[0]) << c.what;
+            EXPECT_EQ(testPhantoms().programAt(0, 0)->record(), record(77, "Before")) << c.what;
+            EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/old.p_2b")) << c.what;
+            EXPECT_TRUE(testPhantoms().rowChanged[0]) << c.what;
         }
     }
 }
@@ -207,10 +207,10 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         const char* message;
     };
     const Case cases[] = {
-        {"Yes", UserNotice::OK, false, Saved, "Changes saved"},
+        {"Yes", UserNotice::isUsable, false, Saved, "Changes saved"},
         {"No", UserNotice::No, false, Discarded, nullptr},
         {"Cancel", UserNotice::Cancel, false, Stayed, nullptr},
-        {"Yes, but the write fails", UserNotice::OK, true, Stayed, " Bad file path - changes NOT saved!"},
+        {"Yes, but the write fails", UserNotice::isUsable, true, Stayed, " Bad file path - changes NOT saved!"},
     };
     for (const Case& c : cases) {
         buildFreshCore();
@@ -220,9 +220,9 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         const QString path = file("shown.p_2b");
         showLoaded(path);
         write(file("other.p_2b"), bankFile(99));
-        testPhantoms().LogPhantomPath(file("other.p_2b"), 1);
-        testPhantoms().SetPHANP(0, 4, programOf(record(200, "Changed")));
-        testPhantoms().PhantomBankChg[0] = true;
+        testPhantoms().recordPath(file("other.p_2b"), 1);
+        testPhantoms().setProgram(0, 4, programOf(record(200, "Changed")));
+        testPhantoms().rowChanged[0] = true;
         if (c.badPath) {
             // The file has become a folder: nothing may be written over it.
             QFile::remove(path);
@@ -230,7 +230,7 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         }
         notice.answers = {c.answer};
 
-        const bool switched = testPhantoms().ChangePhanBank(1);
+        const bool switched = testPhantoms().switchToRow(1);
         EXPECT_EQ(notice.questions.size(), 1) << c.what;
         EXPECT_TRUE(notice.questions.value(0).startsWith(QStringLiteral("Save changes in the bank shown.p_2b")))
             << c.what;
@@ -239,19 +239,19 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         }
         EXPECT_EQ(switched, c.outcome != Stayed) << c.what;
         if (c.outcome == Stayed) {
-            EXPECT_EQ(testPhantoms().PhantomBank, 0) << c.what;
-            EXPECT_EQ(testPhantoms().mPhantomBank, 0) << c.what;
-            EXPECT_EQ(testPhantoms().PhantomPath, path) << c.what;
-            EXPECT_TRUE(testPhantoms().PhantomBankChg[0]) << c.what;
-            EXPECT_EQ(testPhantoms().PHANP(0, 4)->Data(), record(200, "Changed")) << c.what;
+            EXPECT_EQ(testPhantoms().selectedRow, 0) << c.what;
+            EXPECT_EQ(testPhantoms().shownRow, 0) << c.what;
+            EXPECT_EQ(testPhantoms().shownPath, path) << c.what;
+            EXPECT_TRUE(testPhantoms().rowChanged[0]) << c.what;
+            EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(200, "Changed")) << c.what;
         } else {
-            EXPECT_EQ(testPhantoms().mPhantomBank, 1) << c.what;
-            EXPECT_EQ(testPhantoms().PhantomPath, file("other.p_2b")) << c.what;
-            const QByteArray onDisk = ZZZZZ::Open_File(path);
+            EXPECT_EQ(testPhantoms().shownRow, 1) << c.what;
+            EXPECT_EQ(testPhantoms().shownPath, file("other.p_2b")) << c.what;
+            const QByteArray onDisk = WholeFiles::readOrEmpty(path);
             const QByteArray slot4 = onDisk.mid(4 * 1178, 1178);
             EXPECT_EQ(slot4 == SimulatedInstrument::programDump(0, 4, record(200, "Changed")), c.outcome == Saved)
                 << c.what;
-            EXPECT_FALSE(testPhantoms().PhantomBankChg[0] && c.outcome == Saved) << c.what;
+            EXPECT_FALSE(testPhantoms().rowChanged[0] && c.outcome == Saved) << c.what;
         }
         QDir(path).removeRecursively();
         QFile::remove(path);
@@ -262,8 +262,8 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
 {
     const QString path = file("first.p_2b");
     showLoaded(path);
-    testPhantoms().SetPHANP(0, 1, programOf(record(300, "Edited")));
-    testPhantoms().PhantomBankChg[0] = true;
+    testPhantoms().setProgram(0, 1, programOf(record(300, "Edited")));
+    testPhantoms().rowChanged[0] = true;
     QDir().mkpath(file("folder.p_2b"));
 
     // Cancelled, a folder chosen, a place where no file can be made: still changed, still the
@@ -273,29 +273,29 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
         SCOPED_TRACE(chosen.toStdString());
         notice.texts.clear();
         chooser.answers = {chosen};
-        EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(testCore().files, testPhantoms(), 0));
-        EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
-        EXPECT_EQ(testPhantoms().PathOf(0), path);
-        EXPECT_EQ(testPhantoms().PhantomPath, path);
+        EXPECT_FALSE(PhantomBankFiles::savePhantomBankAs(testCore().files, testPhantoms(), 0));
+        EXPECT_TRUE(testPhantoms().rowChanged[0]);
+        EXPECT_EQ(testPhantoms().pathOf(0), path);
+        EXPECT_EQ(testPhantoms().shownPath, path);
         EXPECT_EQ(notice.texts.size(), chosen.isEmpty() ? 0 : 1) << "a failed write is reported";
     }
     EXPECT_TRUE(QFileInfo(file("folder.p_2b")).isDir());
 
     const QString savePath = file("second.p_2b");
     chooser.answers = {savePath};
-    ASSERT_TRUE(File_Manager::Save_Phantom_Bank_As(testCore().files, testPhantoms(), 0));
-    EXPECT_FALSE(testPhantoms().PhantomBankChg[0]);
-    EXPECT_EQ(testPhantoms().PhantomPath, savePath);
-    EXPECT_EQ(testPhantoms().PathOf(0), savePath);
+    ASSERT_TRUE(PhantomBankFiles::savePhantomBankAs(testCore().files, testPhantoms(), 0));
+    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+    EXPECT_EQ(testPhantoms().shownPath, savePath);
+    EXPECT_EQ(testPhantoms().pathOf(0), savePath);
 
     // A later Yes on a switch writes to the new file, not over the one saved away from.
-    testPhantoms().SetPHANP(0, 2, programOf(record(301, "Later")));
-    testPhantoms().PhantomBankChg[0] = true;
-    const QByteArray firstBefore = ZZZZZ::Open_File(path);
-    notice.answers = {UserNotice::OK};
-    ASSERT_TRUE(testPhantoms().ChangePhanBank(5));
-    EXPECT_EQ(ZZZZZ::Open_File(path), firstBefore);
-    EXPECT_EQ(ZZZZZ::Open_File(savePath).mid(2 * 1178, 1178),
+    testPhantoms().setProgram(0, 2, programOf(record(301, "Later")));
+    testPhantoms().rowChanged[0] = true;
+    const QByteArray firstBefore = WholeFiles::readOrEmpty(path);
+    notice.answers = {UserNotice::isUsable};
+    ASSERT_TRUE(testPhantoms().switchToRow(5));
+    EXPECT_EQ(WholeFiles::readOrEmpty(path), firstBefore);
+    EXPECT_EQ(WholeFiles::readOrEmpty(savePath).mid(2 * 1178, 1178),
               SimulatedInstrument::programDump(0, 2, record(301, "Later")));
 }
 
@@ -303,8 +303,8 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
 {
     const QString shown = file("shown.p_2b");
     showLoaded(shown);
-    testPhantoms().SetPHANP(0, 7, programOf(record(900, "Unsaved")));
-    testPhantoms().PhantomBankChg[0] = true;
+    testPhantoms().setProgram(0, 7, programOf(record(900, "Unsaved")));
+    testPhantoms().rowChanged[0] = true;
     write(file("tiny.syx"), QByteArray("\xF0\x01\xF7", 3));
     write(file("short.p_2b"), bankFile(98));
     write(file("full.syx"), bankFile(99, 2));
@@ -326,17 +326,17 @@ TEST_F(PhantomBankTest, LoadThroughTheOpenDialogTakesOnlyACompleteBank)
         notice.texts.clear();
         chooser.shown.clear();
         chooser.answers = {c.chosen};
-        EXPECT_EQ(File_Manager::Load_Bank_Phantom_As(testCore().files, testPhantoms(), 0), c.loads);
+        EXPECT_EQ(PhantomBankFiles::loadPhantomBankFrom(testCore().files, testPhantoms(), 0), c.loads);
         ASSERT_EQ(chooser.shown.size(), 1);
         EXPECT_FALSE(chooser.shown[0].save);
         EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Load Vir 2 Program Bank"));
-        EXPECT_EQ(chooser.shown[0].filters, File_Manager::BankFilters());
+        EXPECT_EQ(chooser.shown[0].filters, FileDialogs::bankFilters());
         EXPECT_EQ(notice.texts, c.notices);
         const QString file = c.loads ? c.chosen : shown;
-        EXPECT_EQ(testPhantoms().PathOf(0), file);
-        EXPECT_EQ(testPhantoms().PhantomPath, file) << "the next save on a switch goes to the bank's own file";
-        EXPECT_EQ(testPhantoms().PhantomBankChg[0], !c.loads);
-        EXPECT_EQ(testPhantoms().PHANP(0, 7)->Data(), c.loads ? record(7, "Loaded") : record(900, "Unsaved"));
+        EXPECT_EQ(testPhantoms().pathOf(0), file);
+        EXPECT_EQ(testPhantoms().shownPath, file) << "the next save on a switch goes to the bank's own file";
+        EXPECT_EQ(testPhantoms().rowChanged[0], !c.loads);
+        EXPECT_EQ(testPhantoms().programAt(0, 7)->record(), c.loads ? record(7, "Loaded") : record(900, "Unsaved"));
     }
 }
 
@@ -344,7 +344,7 @@ TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
 {
     const QString savePath = file("never.p_2b");
     chooser.answers = {savePath};
-    EXPECT_FALSE(File_Manager::Save_Phantom_Bank_As(testCore().files, testPhantoms(), 2));
+    EXPECT_FALSE(PhantomBankFiles::savePhantomBankAs(testCore().files, testPhantoms(), 2));
     EXPECT_EQ(notice.texts, QStringList{QStringLiteral("Nothing to save.")});
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_FALSE(QFile::exists(savePath));
@@ -352,28 +352,28 @@ TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
     // Removing the shown bank forgets its file: a later save cannot write over it.
     const QString path = file("removed.p_2b");
     showLoaded(path);
-    const QByteArray before = ZZZZZ::Open_File(path);
-    testPhantoms().ClearPhantomBank(0);
-    EXPECT_TRUE(testPhantoms().PathOf(0).isEmpty());
-    EXPECT_TRUE(testPhantoms().PhantomPath.isEmpty());
-    testPhantoms().SetPHANP(0, 0, programOf(record(9, "New")));
-    testPhantoms().PhantomBankChg[0] = true;
-    notice.answers = {UserNotice::OK};
+    const QByteArray before = WholeFiles::readOrEmpty(path);
+    testPhantoms().clearRow(0);
+    EXPECT_TRUE(testPhantoms().pathOf(0).isEmpty());
+    EXPECT_TRUE(testPhantoms().shownPath.isEmpty());
+    testPhantoms().setProgram(0, 0, programOf(record(9, "New")));
+    testPhantoms().rowChanged[0] = true;
+    notice.answers = {UserNotice::isUsable};
     chooser.answers.clear(); // the Save As offered for a bank without a file is cancelled
-    EXPECT_FALSE(testPhantoms().ChangePhanBank(1));
+    EXPECT_FALSE(testPhantoms().switchToRow(1));
     ASSERT_EQ(chooser.shown.size(), 1);
     EXPECT_TRUE(chooser.shown[0].save);
-    EXPECT_EQ(ZZZZZ::Open_File(path), before);
-    EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
+    EXPECT_EQ(WholeFiles::readOrEmpty(path), before);
+    EXPECT_TRUE(testPhantoms().rowChanged[0]);
 }
 
 TEST_F(PhantomBankTest, InitialProgramsFillOnlyUnusableSlots)
 {
-    EXPECT_EQ(testPhantoms().InstertInitialPrograms(4), 99);
-    EXPECT_TRUE(testPhantoms().PhantomBankChg[4]);
-    testPhantoms().PhantomBankChg[4] = false;
-    EXPECT_EQ(testPhantoms().InstertInitialPrograms(4), 0);
-    EXPECT_FALSE(testPhantoms().PhantomBankChg[4]);
+    EXPECT_EQ(testPhantoms().insertInitialPrograms(4), 99);
+    EXPECT_TRUE(testPhantoms().rowChanged[4]);
+    testPhantoms().rowChanged[4] = false;
+    EXPECT_EQ(testPhantoms().insertInitialPrograms(4), 0);
+    EXPECT_FALSE(testPhantoms().rowChanged[4]);
 }
 
 TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
@@ -383,34 +383,34 @@ TEST_F(PhantomBankTest, FillFromAUserBankSavesOrGivesTheRowBack)
     testCore().editSession.bankImage().setSlot(1, 50, nullptr); // a slot without a program object
     const QString path = file("kept.p_2b");
     showLoaded(path);
-    testPhantoms().SetPHANP(0, 3, programOf(record(500, "Unsaved")));
-    testPhantoms().PhantomBankChg[0] = true;
+    testPhantoms().setProgram(0, 3, programOf(record(500, "Unsaved")));
+    testPhantoms().rowChanged[0] = true;
 
-    EXPECT_FALSE(testPhantoms().LoadFromBankToPhantom(testCore().editSession.bankImage(), 1, 0)); // the save dialog is cancelled
-    EXPECT_EQ(testPhantoms().PHANP(0, 3)->Data(), record(500, "Unsaved"));
-    EXPECT_TRUE(testPhantoms().PhantomBankChg[0]);
-    EXPECT_EQ(testPhantoms().PathOf(0), path);
+    EXPECT_FALSE(testPhantoms().copyUserBankToRow(testCore().editSession.bankImage(), 1, 0)); // the save dialog is cancelled
+    EXPECT_EQ(testPhantoms().programAt(0, 3)->record(), record(500, "Unsaved"));
+    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+    EXPECT_EQ(testPhantoms().pathOf(0), path);
 
     const QString savePath = file("fromU2.p_2b");
     chooser.answers = {savePath};
-    ASSERT_TRUE(testPhantoms().LoadFromBankToPhantom(testCore().editSession.bankImage(), 1, 0));
-    EXPECT_EQ(testPhantoms().PHANP(0, 0)->Data(), record(400, "User"));
-    EXPECT_EQ(testPhantoms().PHANP(0, 98)->Data(), record(498, "User"));
-    EXPECT_FALSE(testPhantoms().PhantomBankChg[0]);
-    EXPECT_EQ(testPhantoms().PathOf(0), savePath);
-    EXPECT_EQ(ZZZZZ::Open_File(savePath).size(), 116622);
+    ASSERT_TRUE(testPhantoms().copyUserBankToRow(testCore().editSession.bankImage(), 1, 0));
+    EXPECT_EQ(testPhantoms().programAt(0, 0)->record(), record(400, "User"));
+    EXPECT_EQ(testPhantoms().programAt(0, 98)->record(), record(498, "User"));
+    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+    EXPECT_EQ(testPhantoms().pathOf(0), savePath);
+    EXPECT_EQ(WholeFiles::readOrEmpty(savePath).size(), 116622);
 }
 
 TEST_F(PhantomBankTest, TopOffspringFillStopsAtTheLastSlotAndMarksTheBankChanged)
 {
-    std::vector<P2_programPtr> kids;
+    std::vector<ProgramPtr> kids;
     for (int k = 0; k < 5; ++k)
         kids.push_back(programOf(record(600 + k, "Kid")));
-    EXPECT_EQ(testPhantoms().FillFromTopKids(kids, 5, 2, 96), 3);
-    EXPECT_EQ(testPhantoms().PHANP(2, 96)->Data(), record(600, "Kid"));
-    EXPECT_EQ(testPhantoms().PHANP(2, 98)->Data(), record(602, "Kid"));
-    EXPECT_EQ(testPhantoms().PHANP(2, 99), nullptr);
-    EXPECT_TRUE(testPhantoms().PhantomBankChg[2]);
+    EXPECT_EQ(testPhantoms().fillFromTopOffspring(kids, 5, 2, 96), 3);
+    EXPECT_EQ(testPhantoms().programAt(2, 96)->record(), record(600, "Kid"));
+    EXPECT_EQ(testPhantoms().programAt(2, 98)->record(), record(602, "Kid"));
+    EXPECT_EQ(testPhantoms().programAt(2, 99), nullptr);
+    EXPECT_TRUE(testPhantoms().rowChanged[2]);
 }
 
 TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
@@ -420,15 +420,15 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     SimulatedInstrument::connectEditor(midi.backend(), testRoad());
     for (int i = 0; i < 99; ++i) {
         if (i != 10 && i != 20)
-            testPhantoms().SetPHANP(6, i, programOf(record(700 + i, "Phantom")));
+            testPhantoms().setProgram(6, i, programOf(record(700 + i, "Phantom")));
         testCore().editSession.bankImage().setSlot(2, i, programOf(record(800 + i, "Image")));
     }
-    testPhantoms().SetPHANP(6, 20, std::make_shared<P2_program>()); // cleared: not usable
+    testPhantoms().setProgram(6, 20, std::make_shared<Program>()); // cleared: not usable
     const QByteArray kept = sim.banks[2][10];
 
-    testPhantoms().DumpPhantomBank(2, 6);
-    EXPECT_EQ(testCore().midi.Receive_TYPE, 3);
-    const QList<QByteArray>& queue = VUD_Format::Q_BANK_Q(testCore().midi);
+    testPhantoms().dumpRowToUserBank(2, 6);
+    EXPECT_EQ(testCore().midi.transferKind, 3);
+    const QList<QByteArray>& queue = BankSendQueue::queue(testCore().midi);
     ASSERT_EQ(queue.size(), 97);
     for (const QByteArray& m : queue) {
         ASSERT_EQ(m.size(), 1178);
@@ -437,11 +437,11 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
         EXPECT_NE(int(m[5]), 20);
     }
     // Until the bank is reported sent, the image keeps what the instrument had.
-    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 0)->Data(), record(800, "Image"));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 0)->record(), record(800, "Image"));
 
     // The transmit sends the queue, one message after another.
     for (const QByteArray& m : queue)
-        MIDI_Module::Send_sysex(testCore().midi, m);
+        MidiTraffic::sendSysex(testCore().midi, m);
     for (int round = 0; round < 200 && testCore().midi.client.output().pending() > 0; ++round)
         midi.flush();
     sim.deliverDue();
@@ -452,9 +452,9 @@ TEST_F(PhantomBankTest, DumpIntoAUserBankOfTheSimulatedInstrument)
     }
     EXPECT_EQ(sim.banks[2][10], kept);
 
-    EXPECT_EQ(testPhantoms().BankTransmitted(), 97);
-    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 0)->Data(), record(700, "Phantom"));
-    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->Data(), record(810, "Image"));
-    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 20)->Data(), record(820, "Image"));
-    EXPECT_EQ(testPhantoms().BankTransmitted(), 0); // reported once only
+    EXPECT_EQ(testPhantoms().bankTransmitted(), 97);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 0)->record(), record(700, "Phantom"));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->record(), record(810, "Image"));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 20)->record(), record(820, "Image"));
+    EXPECT_EQ(testPhantoms().bankTransmitted(), 0); // reported once only
 }

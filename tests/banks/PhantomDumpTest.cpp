@@ -3,7 +3,7 @@
 #include "../transfer/TransferFixture.h"
 #include "PhantomTestData.h"
 
-#include "banks/PhanSnd.h"
+#include "banks/PhantomBankWindow.h"
 #include "banks/PhantomBanks.h"
 #include "commands/CommandTargets.h"
 #include "transfer/ui/TransferMenus.h"
@@ -22,15 +22,15 @@ protected:
     {
         TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
                                testCore().files);
-        PhanSnd::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
-        PhanSnd::showWindow(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
+        PhantomBankWindow::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
+        PhantomBankWindow::showWindow(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
         // Row 0 is shown; slots 10 and 20 hold nothing usable and are not sent.
         for (int i = 0; i < 99; ++i) {
-            auto p = std::make_shared<P2_program>();
+            auto p = std::make_shared<Program>();
             if (i != 10)
-                p->SetData(record(700 + i, "Phantom"));
+                p->setRecord(record(700 + i, "Phantom"));
             if (i != 20)
-                testPhantoms().SetPHANP(0, i, p);
+                testPhantoms().setProgram(0, i, p);
         }
         for (int i = 0; i < 99; ++i)
             imageBefore << slot(2, i);
@@ -38,18 +38,18 @@ protected:
     }
     ~PhantomDump() override
     {
-        delete M_TRN::existing();
-        PhanSnd::destroyInstance();
+        delete BankTransmitWindow::existing();
+        PhantomBankWindow::destroyInstance();
     }
 
     // The MIDI menu's "Dump Bank to Bank U3": the transmit window opens for the queued dumps.
-    M_TRN* dump()
+    BankTransmitWindow* dump()
     {
-        PhanSnd::existing()->menuItem(QStringLiteral("MIDIDumpBanktoBankC"))->trigger();
-        M_TRN* w = M_TRN::existing();
+        PhantomBankWindow::existing()->menuItem(QStringLiteral("MIDIDumpBanktoBankC"))->trigger();
+        BankTransmitWindow* w = BankTransmitWindow::existing();
         EXPECT_NE(w, nullptr);
         if (w) {
-            EXPECT_EQ(w->SType()->text(), QStringLiteral("Transmit Program Bank U3"));
+            EXPECT_EQ(w->kindLabel()->text(), QStringLiteral("Transmit Program Bank U3"));
         }
         return w;
     }
@@ -75,18 +75,18 @@ protected:
 TEST_F(PhantomDump, TheBankImageTakesTheSentProgramsOnceTheBankIsSent)
 {
     speed = 200; // the pauses after each dump pass quickly on the MIDI clock
-    M_TRN* w = dump();
+    BankTransmitWindow* w = dump();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(VUD_Format::Q_BANK_Q(testCore().midi).size(), 97);
+    ASSERT_EQ(BankSendQueue::queue(testCore().midi).size(), 97);
     EXPECT_EQ(image(), imageBefore) << "nothing changes before the transmit runs";
 
     // While the transmit runs, the image keeps the programs the instrument had.
     bool changedEarly = false;
-    onPump = [&] { changedEarly |= !w->StartCom()->isEnabled() && image() != imageBefore; };
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return w->StartCom()->isEnabled(); }, 30000)) << w->Stat()->text().toStdString();
+    onPump = [&] { changedEarly |= !w->startButton()->isEnabled() && image() != imageBefore; };
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return w->startButton()->isEnabled(); }, 30000)) << w->statusLabel()->text().toStdString();
     onPump = nullptr;
-    EXPECT_EQ(w->Stat()->text(), QStringLiteral("Program Bank 3 Sent!"));
+    EXPECT_EQ(w->statusLabel()->text(), QStringLiteral("Program Bank 3 Sent!"));
     EXPECT_FALSE(changedEarly);
     EXPECT_EQ(dumpsSent(), 97);
 
@@ -100,7 +100,7 @@ TEST_F(PhantomDump, TheBankImageTakesTheSentProgramsOnceTheBankIsSent)
         EXPECT_EQ(slot(2, i), sent ? record(700 + i, "Phantom") : imageBefore[i]) << i;
     }
     EXPECT_TRUE(views.redrawnBanks.contains(2));
-    EXPECT_FALSE(testPhantoms().DumpPending());
+    EXPECT_FALSE(testPhantoms().dumpPending());
 
     // Closing the window after the end takes nothing back.
     w->close();
@@ -112,18 +112,18 @@ TEST_F(PhantomDump, ATransmitClosedBeforeItsEndLeavesTheImageAsItWas)
     for (const int sentBeforeClose : {0, 3}) {
         SCOPED_TRACE(sentBeforeClose);
         midi.clear();
-        M_TRN* w = dump();
+        BankTransmitWindow* w = dump();
         ASSERT_NE(w, nullptr);
-        ASSERT_TRUE(testPhantoms().DumpPending());
+        ASSERT_TRUE(testPhantoms().dumpPending());
         if (sentBeforeClose > 0) {
-            QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+            QTest::mouseClick(w->startButton(), Qt::LeftButton);
             ASSERT_TRUE(waitFor([&] { return dumpsSent() >= sentBeforeClose; }));
         }
-        QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
-        ASSERT_TRUE(waitFor([] { return M_TRN::existing() == nullptr; }));
+        QTest::mouseClick(w->closeButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([] { return BankTransmitWindow::existing() == nullptr; }));
         EXPECT_EQ(image(), imageBefore);
-        EXPECT_FALSE(testPhantoms().DumpPending()) << "the dump waits no more";
-        EXPECT_EQ(testPhantoms().BankTransmitted(), 0);
+        EXPECT_FALSE(testPhantoms().dumpPending()) << "the dump waits no more";
+        EXPECT_EQ(testPhantoms().bankTransmitted(), 0);
         EXPECT_EQ(image(), imageBefore);
     }
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "model/P2_program.h"
+#include "model/Program.h"
 #include "platform/UserNotice.h"
 
 #include <QByteArray>
@@ -15,16 +15,16 @@ inline QByteArray record(int seed, const char* name, int category = 3)
     QByteArray r(1024, '\0');
     for (int i = 0; i < 1024; ++i)
         r[i] = char((i * 7 + seed * 13) & 0x7F);
-    r[P2_program::CategoryByte] = char(category);
-    r.replace(P2_program::NameFirstByte, P2_program::NameLength,
-              QByteArray(name).leftJustified(P2_program::NameLength, ' ', true));
+    r[Program::CategoryByte] = char(category);
+    r.replace(Program::NameFirstByte, Program::NameLength,
+              QByteArray(name).leftJustified(Program::NameLength, ' ', true));
     return r;
 }
 
 class ScriptedNotice : public platform::UserNotice {
 public:
-    void Notice(const QString& text) override { texts << text; }
-    int Question(const QString& text, bool, bool, bool) override
+    void tell(const QString& text) override { texts << text; }
+    int ask(const QString& text, bool, bool, bool) override
     {
         questions << text;
         return answers.isEmpty() ? Cancel : answers.takeFirst();

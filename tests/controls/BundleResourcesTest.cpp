@@ -1,4 +1,5 @@
 #include "controls/BundleResources.h"
+#include "model/InitialProgram.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,24 +28,24 @@ TEST_F(BundleResourcesTest, BytesComeBackUnchanged)
 {
     const QByteArray bytes("\x00\x0D\x0A\x7F\x80\xFF\r\n\xF0\x01\x2C", 11);
     put(QStringLiteral("vir2k.dat"), bytes);
-    const QByteArray read = _x_vir2k::vir2k(bundle);
+    const QByteArray read = AllBanksResource::allBanksData(bundle);
     EXPECT_EQ(read.size(), 11);
     EXPECT_EQ(read, bytes);
 }
 
 TEST_F(BundleResourcesTest, MissingFileStaysEmptyAfterItIsPutInPlace)
 {
-    EXPECT_TRUE(_x_basicrez::basicrez(bundle).isEmpty());
+    EXPECT_TRUE(KnobFilmResource::knobFilmData(bundle).isEmpty());
     put(QStringLiteral("basicrez.dat"), "late");
-    EXPECT_TRUE(_x_basicrez::basicrez(bundle).isEmpty());
+    EXPECT_TRUE(KnobFilmResource::knobFilmData(bundle).isEmpty());
 }
 
 TEST_F(BundleResourcesTest, LoadedOnceLaterChangesAreNotSeen)
 {
     put(QStringLiteral("BasicProgram_P2.p_2p"), "first");
-    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2(bundle), QByteArray("first"));
+    EXPECT_EQ(InitialProgramResource::initialProgram(bundle), QByteArray("first"));
     put(QStringLiteral("BasicProgram_P2.p_2p"), "second");
-    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2(bundle), QByteArray("first"));
+    EXPECT_EQ(InitialProgramResource::initialProgram(bundle), QByteArray("first"));
 
     put(QStringLiteral("empty.dat"), QByteArray());
     EXPECT_TRUE(bundle.text(QStringLiteral("empty.dat")).isEmpty());
@@ -54,12 +55,12 @@ TEST_F(BundleResourcesTest, LoadedOnceLaterChangesAreNotSeen)
 
 TEST(BundleResources, CrossPointerIsNone)
 {
-    EXPECT_FALSE(_x_MousePointer_Cross::MousePointer_Cross().has_value());
+    EXPECT_FALSE(CrossPointer::crossPointer().has_value());
 }
 
 TEST(BundleResources, TheApplicationsBundleCarriesTheInitialProgram)
 {
     BundleResources bundle;
     EXPECT_EQ(bundle.root(), QStringLiteral(":/bundle/"));
-    EXPECT_EQ(_x_BasicProgram_P2::BasicProgram_P2(bundle).size(), 1024);
+    EXPECT_EQ(InitialProgramResource::initialProgram(bundle).size(), 1024);
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-using Additions_Module::CellList;
-using Additions_Module::cellTextColour;
+using DrawHelpers::CellList;
+using DrawHelpers::cellTextColour;
 
 TEST(DrawHelpersTest, CellTextColours)
 {
@@ -51,13 +51,13 @@ TEST(DrawHelpersTest, CentringInTheAvailableArea)
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget small;
     small.resize(200, 100);
-    Declaration_Module::CenterWithSize(&small);
+    DrawHelpers::showCentred(&small);
     EXPECT_TRUE(small.isVisible());
     EXPECT_EQ(small.pos(), area.topLeft() + QPoint((area.width() - 200) / 2, (area.height() - 100) / 2));
 
     QWidget wide;
     wide.resize(area.width() + 300, 100);
-    Declaration_Module::CenterWithSize(&wide);
+    DrawHelpers::showCentred(&wide);
     EXPECT_EQ(wide.x(), area.left());
 }
 
@@ -72,7 +72,7 @@ TEST(DrawHelpersTest, BackgroundTiles)
     canvas.fill(Qt::black);
     {
         QPainter g(&canvas);
-        Declaration_Module::PaintBackground(g, 1920, 1260);
+        DrawHelpers::paintPanelBackground(g, 1920, 1260);
     }
     for (QPoint corner : {QPoint(0, 0), QPoint(960, 0), QPoint(1920, 0), QPoint(0, 630), QPoint(1920, 1260)})
         EXPECT_EQ(canvas.pixelColor(corner), QColor(Qt::red)) << corner.x() << "," << corner.y();
@@ -82,7 +82,7 @@ TEST(DrawHelpersTest, BackgroundTiles)
     tiny.fill(Qt::black);
     {
         QPainter g(&tiny);
-        Declaration_Module::PaintBackground(g, 0, 0);
+        DrawHelpers::paintPanelBackground(g, 0, 0);
     }
     EXPECT_EQ(tiny.pixelColor(0, 0), QColor(Qt::red));
 }

@@ -3,9 +3,9 @@
 #include "FreshCore.h"
 #include "Waits.h"
 #include "controls/DialogNotice.h"
-#include "controls/MOKBox.h"
-#include "controls/MesQ.h"
-#include "midi/VUD_MIDI_Module.h"
+#include "controls/QuestionBox.h"
+#include "controls/QuestionDialog.h"
+#include "midi/InstrumentSysex.h"
 #include "model/SessionFlags.h"
 #include "ui/ModalAnswerer.h"
 
@@ -36,13 +36,13 @@ struct BoxLook {
 BoxLook lookAt(QWidget* w)
 {
     BoxLook look;
-    auto* box = qobject_cast<MesQ*>(w);
+    auto* box = qobject_cast<QuestionDialog*>(w);
     if (!box)
         return look;
     look.title = box->windowTitle();
     look.size = box->size();
     QList<QPushButton*> shown;
-    for (QPushButton* b : box->cmdOK)
+    for (QPushButton* b : box->answerButtons)
         if (b->isVisibleTo(box))
             shown.append(b);
     std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
@@ -52,7 +52,7 @@ BoxLook lookAt(QWidget* w)
         if (b->isDefault())
             look.defaultButton = b->text();
     }
-    QWidget* w0 = box->cmdOK[0];
+    QWidget* w0 = box->answerButtons[0];
     QWidget* next = w0;
     for (int i = 0; i < 3; ++i) {
         look.tabOrder.append(static_cast<QPushButton*>(next)->text());
@@ -71,10 +71,10 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
         look = lookAt(box);
         savePng(box, QStringLiteral("message_box_cancel_ok"));
         // Return answers the default button even with the focus on Cancel.
-        static_cast<MesQ*>(box)->cmdOK[0]->setFocus();
+        static_cast<QuestionDialog*>(box)->answerButtons[0]->setFocus();
         QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
     });
-    ZZZZZ::MOKBox(flags, QStringLiteral("Write/Replace Program?"), true, true, false);
+    QuestionBox::ask(flags, QStringLiteral("Write/Replace Program?"), true, true, false);
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(flags.messageAnswer, 1);
     EXPECT_EQ(answers.seen().value(0), QStringLiteral("Write/Replace Program?"));
@@ -86,7 +86,7 @@ TEST_F(MessageBoxTest, CancelAndOkWithAnEmptyPlaceBetweenReturnAnswersOk)
     EXPECT_EQ(look.tabOrder, (QStringList{QStringLiteral("&Cancel"), QStringLiteral("&NO"), QStringLiteral("&OK")}));
 
     answers.clickButton(QStringLiteral("&Cancel"));
-    ZZZZZ::MOKBox(flags, QStringLiteral("Again?"), true, true, false);
+    QuestionBox::ask(flags, QStringLiteral("Again?"), true, true, false);
     EXPECT_EQ(flags.messageAnswer, 0);
 }
 
@@ -100,7 +100,7 @@ TEST_F(MessageBoxTest, EachButtonLeavesItsAnswer)
         flags.messageAnswer = 7;
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(c.button));
-        ZZZZZ::MOKBox(flags, QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+        QuestionBox::ask(flags, QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(flags.messageAnswer, c.answer) << c.button;
         EXPECT_EQ(answers.lastButtons(),
@@ -112,17 +112,17 @@ TEST_F(MessageBoxTest, TheAnswerStaysUntilTheNextClick)
 {
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&OK"));
-    ZZZZZ::MOKBox(flags, QStringLiteral("First?"), true, true, true);
+    QuestionBox::ask(flags, QStringLiteral("First?"), true, true, true);
     EXPECT_EQ(flags.messageAnswer, 1);
     answers.clickButton(QStringLiteral("&NO"));
-    ZZZZZ::MOKBox(flags, QStringLiteral("Second?"), true, true, true);
+    QuestionBox::ask(flags, QStringLiteral("Second?"), true, true, true);
     EXPECT_EQ(flags.messageAnswer, 2);
     EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("First?"), QStringLiteral("Second?")}));
 }
 
 TEST_F(MessageBoxTest, ClosedWithoutAButtonAnswersCancel)
 {
-    // After an OK, a box closed by the window manager or by Escape must not count as OK again.
+    // After an isUsable, a box closed by the window manager or by Escape must not count as isUsable again.
     const std::function<void(ModalAnswerer&)> closers[] = {
         [](ModalAnswerer& a) { a.closeWindow(); },
         [](ModalAnswerer& a) { a.pressKey(Qt::Key_Escape); },
@@ -131,7 +131,7 @@ TEST_F(MessageBoxTest, ClosedWithoutAButtonAnswersCancel)
         flags.messageAnswer = 1;
         ModalAnswerer answers;
         close(answers);
-        ZZZZZ::MOKBox(flags, QStringLiteral("Write/Replace Program?"), true, true, false);
+        QuestionBox::ask(flags, QStringLiteral("Write/Replace Program?"), true, true, false);
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(flags.messageAnswer, 0);
     }
@@ -145,14 +145,14 @@ TEST_F(MessageBoxTest, LongQuestionIsWrappedAndCentred)
     bool wraps = false, centred = false;
     ModalAnswerer answers;
     answers.handleModal([&](QWidget* w) {
-        auto* box = static_cast<MesQ*>(w);
-        wraps = box->Label->wordWrap() && box->Label->heightForWidth(316) > box->Label->fontMetrics().height();
-        centred = box->Label->alignment() & Qt::AlignHCenter;
-        EXPECT_EQ(box->Label->geometry(), QRect(7, 5, 316, 48));
+        auto* box = static_cast<QuestionDialog*>(w);
+        wraps = box->textLabel->wordWrap() && box->textLabel->heightForWidth(316) > box->textLabel->fontMetrics().height();
+        centred = box->textLabel->alignment() & Qt::AlignHCenter;
+        EXPECT_EQ(box->textLabel->geometry(), QRect(7, 5, 316, 48));
         savePng(box, QStringLiteral("message_box_three_answers"));
-        box->cmdOK[2]->click();
+        box->answerButtons[2]->click();
     });
-    ZZZZZ::MOKBox(flags, question, true, true, true);
+    QuestionBox::ask(flags, question, true, true, true);
     EXPECT_TRUE(wraps);
     EXPECT_TRUE(centred);
     EXPECT_EQ(flags.messageAnswer, 2);
@@ -217,15 +217,15 @@ TEST_F(MessageBoxTest, NoLineOfALongTextIsCutOff)
         int uncut = 0;
         QSize size;
         answers.handleModal([&](QWidget* w) {
-            auto* box = static_cast<MesQ*>(w);
+            auto* box = static_cast<QuestionDialog*>(w);
             const QImage picture = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            shown = inkOf(picture, box->Label->geometry());
-            uncut = inkRowsUncut(text, box->Label->font(), box->Label->width());
+            shown = inkOf(picture, box->textLabel->geometry());
+            uncut = inkRowsUncut(text, box->textLabel->font(), box->textLabel->width());
             size = box->size();
             savePng(box, QStringLiteral("message_box_lines_%1").arg(text.count(QLatin1Char('\n'))));
-            box->cmdOK[1]->click();
+            box->answerButtons[1]->click();
         });
-        ZZZZZ::MOKBox(flags, text, false, true, false);
+        QuestionBox::ask(flags, text, false, true, false);
         ASSERT_TRUE(answers.allAnswered());
         EXPECT_FALSE(shown.touchesEdge) << text.toStdString();
         EXPECT_EQ(shown.rows, uncut) << text.toStdString();
@@ -241,29 +241,29 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
     // No answers queued: any modal box that opens fails the test (and is closed by force).
     ModalAnswerer answers(1000);
     for (int i = 0; i < 100; ++i)
-        VUD_MIDI_Module::MIDIExclRec(testRoad(), QByteArray::fromHex("F0012C02") + char(i) + char(0xF7));
+        InstrumentSysex::handleSysex(testRoad(), QByteArray::fromHex("F0012C02") + char(i) + char(0xF7));
     QCoreApplication::processEvents(); // a box posted by the messages would open now
     EXPECT_TRUE(answers.seen().isEmpty()) << answers.seen().join(" | ").toStdString();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    QList<MesQ*> shown;
+    QList<QuestionDialog*> shown;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<MesQ*>(w); box && box->isVisible())
+        if (auto* box = qobject_cast<QuestionDialog*>(w); box && box->isVisible())
             shown << box;
     ASSERT_EQ(shown.size(), 1);
     EXPECT_FALSE(shown[0]->isModal());
     EXPECT_EQ(shown[0], notice.informBox());
-    EXPECT_EQ(shown[0]->Label->text(), QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 2C 2 63 F7"));
-    EXPECT_FALSE(shown[0]->cmdOK[0]->isVisible());
-    EXPECT_FALSE(shown[0]->cmdOK[2]->isVisible());
+    EXPECT_EQ(shown[0]->textLabel->text(), QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 6) F0 1 2C 2 63 F7"));
+    EXPECT_FALSE(shown[0]->answerButtons[0]->isVisible());
+    EXPECT_FALSE(shown[0]->answerButtons[2]->isVisible());
 
-    // OK closes it; the next message opens a box again.
-    shown[0]->cmdOK[1]->click();
+    // isUsable closes it; the next message opens a box again.
+    shown[0]->answerButtons[1]->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice.informBox() == nullptr; }, GenerousWaitMs));
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), QByteArray::fromHex("F0012C0201F7"));
+    InstrumentSysex::handleSysex(testRoad(), QByteArray::fromHex("F0012C0201F7"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice.informBox() && notice.informBox()->isVisible(); },
                                 GenerousWaitMs));
-    notice.informBox()->cmdOK[1]->click();
+    notice.informBox()->answerButtons[1]->click();
     testCore().notices.setTarget(nullptr);
 }
 
@@ -273,10 +273,10 @@ TEST_F(MessageBoxTest, CoreQuestionsAndNoticesShowInTheBoxes)
     testCore().notices.setTarget(&notice);
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&NO"));
-    EXPECT_EQ(testCore().notices.Question(QStringLiteral("Save changes?"), true, true, true),
+    EXPECT_EQ(testCore().notices.ask(QStringLiteral("Save changes?"), true, true, true),
               platform::UserNotice::No);
     answers.clickButton(QStringLiteral("&OK"));
-    testCore().notices.Notice(QStringLiteral("Nothing to save."));
+    testCore().notices.tell(QStringLiteral("Nothing to save."));
     testCore().notices.setTarget(nullptr);
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(answers.seen(), (QStringList{QStringLiteral("Save changes?"), QStringLiteral("Nothing to save.")}));

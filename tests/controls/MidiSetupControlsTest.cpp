@@ -1,8 +1,8 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "controls/MSButton.h"
+#include "controls/KeyFaceButton.h"
 #include "controls/Pictures.h"
-#include "controls/msCheckClass.h"
+#include "controls/SetupLedSwitch.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -18,30 +18,30 @@ void showHost(QWidget& host)
 
 } // namespace
 
-TEST(MSButton, OpeningResetsItsStateAndRaisesOpenMe)
+TEST(KeyFaceButton, OpeningResetsItsStateAndRaisesOpenMe)
 {
     ControlsTestHost host;
-    auto* b = new MSButton(&host);
+    auto* b = new KeyFaceButton(&host);
     b->setGeometry(5, 50, 198, 16);
-    EXPECT_EQ(b->FontSize, 12);
+    EXPECT_EQ(b->baselineOffset, 12);
     EXPECT_EQ(b->topOffset, 2);
-    b->Down = true;
+    b->down = true;
     b->topOffset = 5;
-    QSignalSpy opened(b, &MSButton::OpenMe);
+    QSignalSpy opened(b, &KeyFaceButton::opened);
     showHost(host);
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_FALSE(b->Down);
+    EXPECT_FALSE(b->down);
     EXPECT_EQ(b->topOffset, 0);
-    EXPECT_EQ(b->ForeColor, PanelLook::KeyLegend);
+    EXPECT_EQ(b->textColour, PanelLook::KeyLegend);
 }
 
-TEST(MSButton, OnlyAReleaseOnTheButtonRaisesChanged)
+TEST(KeyFaceButton, OnlyAReleaseOnTheButtonRaisesChanged)
 {
     ControlsTestHost host;
-    auto* b = new MSButton(&host);
+    auto* b = new KeyFaceButton(&host);
     b->setGeometry(5, 50, 198, 16);
-    b->Style = 16;
-    b->SetCaption(QStringLiteral("MIDI PORTS"));
+    b->faceStyle = 16;
+    b->setCaption(QStringLiteral("MIDI PORTS"));
     showHost(host);
     const int W = b->width(), H = b->height();
     const struct {
@@ -49,30 +49,30 @@ TEST(MSButton, OnlyAReleaseOnTheButtonRaisesChanged)
         bool changes;
     } cases[] = {{{0, 8}, false}, {{W, 8}, true}, {{10, H}, true}, {{W + 1, 8}, false}, {{10, -1}, false}, {{300, 200}, false}};
     for (const auto& c : cases) {
-        QSignalSpy changed(b, &MSButton::Changed);
+        QSignalSpy changed(b, &KeyFaceButton::changed);
         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 8));
-        EXPECT_TRUE(b->Down);
+        EXPECT_TRUE(b->down);
         QTest::mouseRelease(b, Qt::LeftButton, {}, c.at);
-        EXPECT_FALSE(b->Down);
+        EXPECT_FALSE(b->down);
         EXPECT_EQ(changed.count(), c.changes ? 1 : 0) << c.at.x() << "," << c.at.y();
     }
 }
 
-TEST(MSButton, DarkerWhileHeldAndBlankForOtherStyles)
+TEST(KeyFaceButton, DarkerWhileHeldAndBlankForOtherStyles)
 {
     ControlsTestHost host(QSize(420, 120), QColor(0xFF, 0, 0));
-    auto* b = new MSButton(&host);
+    auto* b = new KeyFaceButton(&host);
     b->setGeometry(5, 10, 198, 16);
-    b->Style = 16;
-    b->SetCaption(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"));
-    auto* tall = new MSButton(&host);
+    b->faceStyle = 16;
+    b->setCaption(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"));
+    auto* tall = new KeyFaceButton(&host);
     tall->setGeometry(206, 10, 198, 18);
-    tall->Style = 18;
-    tall->SetCaption(QStringLiteral("MIDI PORTS"));
-    auto* blank = new MSButton(&host);
+    tall->faceStyle = 18;
+    tall->setCaption(QStringLiteral("MIDI PORTS"));
+    auto* blank = new KeyFaceButton(&host);
     blank->setGeometry(5, 50, 198, 16);
-    blank->Style = 3;
-    blank->SetCaption(QStringLiteral("NOT SHOWN"));
+    blank->faceStyle = 3;
+    blank->setCaption(QStringLiteral("NOT SHOWN"));
     showHost(host);
 
     const QColor up = grabAsShown(b).pixelColor(3, 8);
@@ -89,26 +89,26 @@ TEST(MSButton, DarkerWhileHeldAndBlankForOtherStyles)
     savePng(&host, QStringLiteral("midi_setup_buttons"));
 }
 
-TEST(msCheckClass, IsAlways20By20AndTogglesOnThePress)
+TEST(SetupLedSwitch, IsAlways20By20AndTogglesOnThePress)
 {
     ControlsTestHost host(QSize(100, 60), QColor(0x40, 0x40, 0x40));
-    auto* led = new msCheckClass(&host);
+    auto* led = new SetupLedSwitch(&host);
     led->setGeometry(10, 10, 22, 16);
     showHost(host);
     EXPECT_EQ(led->size(), QSize(20, 20));
 
-    QSignalSpy clicked(led, &msCheckClass::Clicked);
+    QSignalSpy clicked(led, &SetupLedSwitch::clicked);
     bool valueAtClick = false;
-    QObject::connect(led, &msCheckClass::Clicked, led, [&] { valueAtClick = led->mValue; });
+    QObject::connect(led, &SetupLedSwitch::clicked, led, [&] { valueAtClick = led->on; });
     QTest::mousePress(led, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(clicked.count(), 1); // before any release
     EXPECT_TRUE(valueAtClick);
     QTest::mouseRelease(led, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(clicked.count(), 1);
 
-    led->SetValue(true); // already lit: repaints only
+    led->setOn(true); // already lit: repaints only
     EXPECT_EQ(clicked.count(), 1);
-    EXPECT_TRUE(led->mValue);
+    EXPECT_TRUE(led->on);
 
     // The 12 x 12 lamp sits centred: at (4, 4) in the 20 x 20 control.
     led->repaint();

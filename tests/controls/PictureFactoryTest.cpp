@@ -1,14 +1,14 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
 #include "controls/ArrowButton.h"
-#include "controls/LedCheckClass.h"
-#include "controls/LedCheckClassLb.h"
-#include "controls/MChannelClass.h"
-#include "controls/MSButton.h"
+#include "controls/LedSwitch.h"
+#include "controls/CaptionedLedSwitch.h"
+#include "controls/MidiChannelField.h"
+#include "controls/KeyFaceButton.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "controls/QrvBut.h"
-#include "controls/msCheckClass.h"
+#include "controls/PictureButton.h"
+#include "controls/SetupLedSwitch.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -126,51 +126,51 @@ TEST(PanelLook, ControlsOnAPanel)
     ControlsTestHost panel(QSize(460, 200));
     const char* pages[] = {"OSC 1", "OSC 2", "FILTER", "BANKS"};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QrvBut(&panel);
+        auto* b = new PictureButton(&panel);
         b->setBounds(10 + i * 66, 10, 64, 15);
-        b->SetMe(QString::fromLatin1(pages[i]), [] {}, 201);
+        b->setUp(QString::fromLatin1(pages[i]), [] {}, 201);
     }
     const char* tabs[] = {"USER", "FACTORY", "CATEGORY"};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new QrvBut(&panel);
+        auto* b = new PictureButton(&panel);
         b->setBounds(10 + i * 86, 34, 84, 18);
-        b->SetMe(QString::fromLatin1(tabs[i]), 202);
+        b->setUp(QString::fromLatin1(tabs[i]), 202);
     }
-    auto* lit = new LedCheckClassLb(&panel);
+    auto* lit = new CaptionedLedSwitch(&panel);
     lit->setGeometry(10, 64, 140, 16);
-    lit->Caption = QStringLiteral("Auto Audition");
-    lit->tSize = 10;
-    lit->SetValue(true);
-    auto* dark = new LedCheckClassLb(&panel);
+    lit->captionText = QStringLiteral("Auto Audition");
+    lit->captionSize = 10;
+    lit->setOn(true);
+    auto* dark = new CaptionedLedSwitch(&panel);
     dark->setGeometry(10, 84, 140, 16);
-    dark->Caption = QStringLiteral("Use Loaded Data");
-    dark->tSize = 10;
-    auto* bare = new LedCheckClass(&panel);
+    dark->captionText = QStringLiteral("Use Loaded Data");
+    dark->captionSize = 10;
+    auto* bare = new LedSwitch(&panel);
     bare->move(160, 66);
-    bare->SetValue(true);
-    auto* bare2 = new LedCheckClass(&panel);
+    bare->setOn(true);
+    auto* bare2 = new LedSwitch(&panel);
     bare2->move(160, 86);
     auto* left = new ArrowButton(&panel);
     left->setGeometry(300, 60, 34, 60);
-    left->Facing = 0;
+    left->facing = 0;
     auto* right = new ArrowButton(&panel);
     right->setGeometry(340, 60, 34, 60);
-    right->Facing = 1;
-    auto* channel = new MChannelClass(&panel);
+    right->facing = 1;
+    auto* channel = new MidiChannelField(&panel);
     channel->move(10, 110);
-    channel->SetChannel(0);
-    auto* ports = new MSButton(&panel);
+    channel->showChannel(0);
+    auto* ports = new KeyFaceButton(&panel);
     ports->setGeometry(10, 140, 198, 16);
-    ports->Style = 16;
-    ports->Caption = QStringLiteral("MIDI PORTS");
-    auto* kbd = new MSButton(&panel);
+    ports->faceStyle = 16;
+    ports->captionText = QStringLiteral("MIDI PORTS");
+    auto* kbd = new KeyFaceButton(&panel);
     kbd->setGeometry(210, 140, 198, 16);
-    kbd->Style = 16;
-    kbd->Caption = QStringLiteral("MIDI IN - KEYBOARD CONTROLLER");
-    auto* clock = new msCheckClass(&panel);
+    kbd->faceStyle = 16;
+    kbd->captionText = QStringLiteral("MIDI IN - KEYBOARD CONTROLLER");
+    auto* clock = new SetupLedSwitch(&panel);
     clock->move(10, 165);
-    clock->SetValue(true);
-    auto* thru = new msCheckClass(&panel);
+    clock->setOn(true);
+    auto* thru = new SetupLedSwitch(&panel);
     thru->move(40, 165);
     panel.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, GenerousWaitMs));

@@ -1,5 +1,5 @@
-#include "controls/HorScrollClass.h"
-#include "controls/LscrollClass.h"
+#include "controls/PageBarScrollBar.h"
+#include "controls/PictureScrollBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,11 +10,11 @@
 
 namespace {
 
-struct FakeList : LscrollClass::ListBox {
+struct FakeList : PictureScrollBar::ListBox {
     int rows = 0, height = 400, rowHeight = 20, top = -1;
-    int ListCount() const override { return rows; }
+    int listRowCount() const override { return rows; }
     int listHeight() const override { return height; }
-    int DefaultRowHeight() const override { return rowHeight; }
+    int defaultListRowHeight() const override { return rowHeight; }
     void setScrollPosition(int topRow) override { top = topRow; }
 };
 
@@ -29,26 +29,26 @@ protected:
     ScrollBarsTest()
     {
         host.resize(600, 600);
-        bar = new LscrollClass(&host);
+        bar = new PictureScrollBar(&host);
         bar->setGeometry(0, 0, 16, 131);
     }
     QWidget host;
-    LscrollClass* bar = nullptr;
+    PictureScrollBar* bar = nullptr;
 };
 
 TEST_F(ScrollBarsTest, PositionIsClampedAndEachChangeSignalsOnce)
 {
-    QSignalSpy changed(bar, &LscrollClass::Changed);
-    bar->SetPosition(0);
+    QSignalSpy changed(bar, &PictureScrollBar::changed);
+    bar->setPosition(0);
     EXPECT_EQ(changed.count(), 0) << "the current value";
-    bar->SetPosition(50);
-    bar->SetPosition(-5);
-    EXPECT_EQ(bar->Value, 0);
-    bar->SetPosition(-5);
-    bar->SetPosition(50);
-    bar->SetPosition(bar->Max + 3);
-    EXPECT_EQ(bar->Value, 100);
-    bar->SetPosition(bar->Max + 3);
+    bar->setPosition(50);
+    bar->setPosition(-5);
+    EXPECT_EQ(bar->value, 0);
+    bar->setPosition(-5);
+    bar->setPosition(50);
+    bar->setPosition(bar->maximum + 3);
+    EXPECT_EQ(bar->value, 100);
+    bar->setPosition(bar->maximum + 3);
     EXPECT_EQ(changed.count(), 4);
 }
 
@@ -61,36 +61,36 @@ TEST_F(ScrollBarsTest, BoundListFitsTheBarAndIsScrolled)
         int max;
     } cases[] = {{50, true, 31}, {21, true, 2}, {20, false, 1}, {0, false, -19}};
     FakeList list;
-    bar->LSB = &list;
+    bar->boundList = &list;
     for (const Case& c : cases) {
         list.rows = c.rows;
-        bar->SetMax();
+        bar->fitToList();
         EXPECT_EQ(!bar->isHidden(), c.visible) << c.rows;
-        EXPECT_EQ(bar->Max, c.max) << c.rows;
+        EXPECT_EQ(bar->maximum, c.max) << c.rows;
         EXPECT_EQ(bar->height(), 400) << c.rows;
     }
     list.rows = 50;
-    bar->SetMax();
-    bar->SetPosition(7);
+    bar->fitToList();
+    bar->setPosition(7);
     EXPECT_EQ(list.top, 7);
     // A lower Max leaves the position until the next change.
     list.rows = 21;
-    bar->SetMax();
-    EXPECT_EQ(bar->Value, 7);
+    bar->fitToList();
+    EXPECT_EQ(bar->value, 7);
     // Without rows the range is negative: positions stay at the start, the list at its top.
     list.rows = 0;
-    bar->SetMax();
-    bar->SetPosition(3);
-    EXPECT_EQ(bar->Value, 0);
+    bar->fitToList();
+    bar->setPosition(3);
+    EXPECT_EQ(bar->value, 0);
     EXPECT_EQ(list.top, 0);
-    bar->LSB = nullptr;
+    bar->boundList = nullptr;
 }
 
 TEST_F(ScrollBarsTest, PressesOnArrowsTrackAndThumb)
 {
     // 131 high, Max 100: the thumb's step is 57 / 100 pixels.
-    bar->SetPosition(50);
-    EXPECT_EQ(bar->CalculateTop(), 44);
+    bar->setPosition(50);
+    EXPECT_EQ(bar->thumbTop(), 44);
     struct Case {
         int start, y;
         bool drag;
@@ -100,26 +100,26 @@ TEST_F(ScrollBarsTest, PressesOnArrowsTrackAndThumb)
         {50, 120, false, 60}, {0, 15, false, 0}, {0, 16, true, 0}, {95, 125, false, 100},
     };
     for (const Case& c : cases) {
-        bar->SetPosition(c.start);
-        EXPECT_EQ(bar->Mouse_Down(8, c.y), c.drag) << c.y;
-        EXPECT_EQ(bar->Value, c.after) << c.start << " " << c.y;
+        bar->setPosition(c.start);
+        EXPECT_EQ(bar->pressAt(8, c.y), c.drag) << c.y;
+        EXPECT_EQ(bar->value, c.after) << c.start << " " << c.y;
     }
     // The thumb's centre follows the pointer; beyond the track the position stops at its ends.
-    bar->Mouse_Drag(8, 37 + 57);
-    EXPECT_EQ(bar->Value, 100);
-    bar->Mouse_Drag(8, 65);
-    EXPECT_EQ(bar->Value, 49);
-    bar->Mouse_Drag(8, -40);
-    EXPECT_EQ(bar->Value, 0);
-    bar->Mouse_Drag(8, 400);
-    EXPECT_EQ(bar->Value, 100);
+    bar->dragTo(8, 37 + 57);
+    EXPECT_EQ(bar->value, 100);
+    bar->dragTo(8, 65);
+    EXPECT_EQ(bar->value, 49);
+    bar->dragTo(8, -40);
+    EXPECT_EQ(bar->value, 0);
+    bar->dragTo(8, 400);
+    EXPECT_EQ(bar->value, 100);
 }
 
 // The wheel turned down moves the bar towards later rows, one position per notch; parts of a
 // notch add up. The wheel is left to the host as well.
 TEST_F(ScrollBarsTest, OneWheelNotchIsOnePosition)
 {
-    bar->SetPosition(10);
+    bar->setPosition(10);
     const struct {
         int angle, value;
     } turns[] = {{-120, 11}, {-360, 14}, {120, 13}, {60, 13}, {60, 12}, {0, 12}};
@@ -128,7 +128,7 @@ TEST_F(ScrollBarsTest, OneWheelNotchIsOnePosition)
                       Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(bar, &e);
         EXPECT_FALSE(e.isAccepted());
-        EXPECT_EQ(bar->Value, t.value) << t.angle;
+        EXPECT_EQ(bar->value, t.value) << t.angle;
     }
 }
 
@@ -139,54 +139,54 @@ TEST_F(ScrollBarsTest, ZeroAndNegativeRangesHaveNoThumb)
     } cases[] = {{0, 131}, {-3, 131}, {100, 74}, {100, 60}, {5, 20}};
     for (const Case& c : cases) {
         for (int orient : {0, 1}) {
-            bar->Orient = orient;
+            bar->orientation = orient;
             bar->resize(orient == 0 ? 16 : c.length, orient == 0 ? c.length : 16);
-            bar->Max = c.max;
-            bar->Value = 0;
+            bar->maximum = c.max;
+            bar->value = 0;
             EXPECT_FALSE(bar->hasThumb()) << c.max << " " << c.length;
             // A press in the track pages, never drags; a drag goes to the start.
             const int mid = c.length / 2;
-            EXPECT_FALSE(orient == 0 ? bar->Mouse_Down(8, mid) : bar->Mouse_Down(mid, 8)) << c.max;
-            bar->Mouse_Drag(mid, mid);
-            EXPECT_EQ(bar->Value, 0);
-            bar->SetPosition(-2);
-            EXPECT_GE(bar->Value, 0);
+            EXPECT_FALSE(orient == 0 ? bar->pressAt(8, mid) : bar->pressAt(mid, 8)) << c.max;
+            bar->dragTo(mid, mid);
+            EXPECT_EQ(bar->value, 0);
+            bar->setPosition(-2);
+            EXPECT_GE(bar->value, 0);
             EXPECT_FALSE(bar->grab().isNull()); // paints without a thumb
         }
     }
-    bar->Orient = 0;
+    bar->orientation = 0;
     bar->resize(16, 32);
-    EXPECT_TRUE(bar->Scroll_Ver().isNull()) << "an empty track";
+    EXPECT_TRUE(bar->verticalPicture().isNull()) << "an empty track";
 }
 
 TEST_F(ScrollBarsTest, PageBarVariantHasALongerThumbAndStepsByOneAtItsEnds)
 {
-    auto* page = new HorScrollClass(&host);
+    auto* page = new PageBarScrollBar(&host);
     page->setGeometry(0, 200, 301, 15);
-    page->Orient = 1;
-    page->Max = 7;
-    page->LargeChange = 2;
+    page->orientation = 1;
+    page->maximum = 7;
+    page->largeStep = 2;
     // Travel 301 - 92 = 209 pixels over 7 positions.
-    page->SetPosition(7);
-    EXPECT_EQ(page->CalculateTop(), 225);
-    EXPECT_FALSE(page->Mouse_Down(5, 7));
-    EXPECT_EQ(page->Value, 6);
-    EXPECT_FALSE(page->Mouse_Down(295, 7));
-    EXPECT_EQ(page->Value, 7);
-    page->Mouse_Drag(46, 7);
-    EXPECT_EQ(page->Value, 0);
-    page->Mouse_Drag(46 + 3 * 30, 7);
-    EXPECT_EQ(page->Value, 3);
-    EXPECT_EQ(page->Thumb_H().deviceIndependentSize().toSize(), QSize(60, 15));
+    page->setPosition(7);
+    EXPECT_EQ(page->thumbTop(), 225);
+    EXPECT_FALSE(page->pressAt(5, 7));
+    EXPECT_EQ(page->value, 6);
+    EXPECT_FALSE(page->pressAt(295, 7));
+    EXPECT_EQ(page->value, 7);
+    page->dragTo(46, 7);
+    EXPECT_EQ(page->value, 0);
+    page->dragTo(46 + 3 * 30, 7);
+    EXPECT_EQ(page->value, 3);
+    EXPECT_EQ(page->thumbPicture().deviceIndependentSize().toSize(), QSize(60, 15));
     savePicture(*page, QStringLiteral("page-bar-scroller"));
 
     // A horizontal bar prints its host's caption on the thumb.
-    bar->Orient = 1;
+    bar->orientation = 1;
     bar->setGeometry(0, 300, 200, 16);
-    bar->Max = 100;
-    bar->SetPosition(41);
+    bar->maximum = 100;
+    bar->setPosition(41);
     int asked = 0;
-    bar->GetCaption = [&asked] {
+    bar->thumbCaption = [&asked] {
         ++asked;
         return QStringLiteral("41 %");
     };

@@ -4,28 +4,28 @@
 #include "TestMidi.h"
 #include "Waits.h"
 #include "app/ui/AppShell.h"
-#include "app/ui/IntroCon.h"
+#include "app/ui/SplashScreen.h"
 #include "commands/CommandTargets.h"
 #include "editor/EditStrip.h"
-#include "editor/EditX.h"
+#include "editor/EditorWindow.h"
 #include "editor/EditorPanes.h"
-#include "editor/panels/EditACon.h"
+#include "editor/panels/ParameterStrip.h"
 #include "platform/Settings.h"
 #include "generator/ui/GeneratorPane.h"
-#include "editor/OLEDClass.h"
-#include "editor/P2_FunctionsModule.h"
-#include "editor/TopFrame.h"
-#include "editor/Wood_Class.h"
-#include "midi/CC_Slider_Module.h"
-#include "midi/VUD_Format.h"
-#include "model/Declaration_Module.h"
-#include "model/Extra_FunctionsModule.h"
-#include "model/PROG_Lib_Module.h"
-#include "model/Program_Module.h"
-#include "params/Vir2Module.h"
+#include "editor/DeviceDisplay.h"
+#include "editor/DisplayModes.h"
+#include "editor/EditorHeader.h"
+#include "editor/WoodSidePanel.h"
+#include "midi/TouchSliders.h"
+#include "midi/BankSendQueue.h"
+#include "model/SessionAccess.h"
+#include "model/GroupClipboard.h"
+#include "model/ProgramCategories.h"
+#include "model/DragList.h"
+#include "params/ParameterMap.h"
 #include "params/ui/ParamControl.h"
-#include "sequencer/ui/SeqContainer.h"
-#include "sequencer/ui/SeqToolBar.h"
+#include "sequencer/ui/SequencerEditor.h"
+#include "sequencer/ui/SequencerToolbar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,32 +48,32 @@ protected:
         // quit); what it hands the window: the edit strip with its sequencer editor (here the
         // strip's controls follow the preferences of a first start, see windowContext).
         AppShell::registerCommands(testCore());
-        panes.strip = EditACon::factory(sequencerPanes());
-        panes.splash = IntroCon::factory();
+        panes.strip = ParameterStrip::factory(sequencerPanes());
+        panes.splash = SplashScreen::factory();
         AppShell::addGeneratorPanes(panes, testCore());
         AppShell::addBankPane(panes, testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().doubleClick);
     }
     ~EditorTest() override
     {
-        EditX::destroyInstance();
+        EditorWindow::destroyInstance();
     }
 
     // The sequencer editor and toolbar of the edit strip, following the session's settings.
     static SequencerPanes sequencerPanes()
     {
-        return {SeqContainer::factory(testCore().editSession, testCore().parameters, testCore().settings),
-                SeqToolBar::factory(testCore().editSession, testCore().commands)};
+        return {SequencerEditor::factory(testCore().editSession, testCore().parameters, testCore().settings),
+                SequencerToolbar::factory(testCore().editSession, testCore().commands)};
     }
 
     // Opens the window and waits until it is the active window. Without the splash the run's
     // first edit-buffer request never comes, so a test sees only what it does itself.
-    EditX* open(bool withSplash = false)
+    EditorWindow* open(bool withSplash = false)
     {
         ParamControl::install(testCore().parameters); // as the shell does before it opens the window
         const EditorContext context = windowContext();
-        EditX* w = EditX::instance(context, panes);
+        EditorWindow* w = EditorWindow::instance(context, panes);
         if (!withSplash)
-            w->TimerIntr->stop();
+            w->splashTimer->stop();
         w->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
         return w;
@@ -123,20 +123,20 @@ public:
     QList<int> saves;
     QList<int> heights;
     bool fileThere = true;
-    void OpenMe() override { ++opened; }
-    void ResizeMe(int h) override
+    void prepare() override { ++opened; }
+    void fitHeight(int h) override
     {
         heights << h;
-        GeneratorPane::ResizeMe(h);
+        GeneratorPane::fitHeight(h);
     }
-    bool File_Load_Instance(int channel) override
+    bool loadSettings(int channel) override
     {
         (void)channel;
         ++loads;
         return fileThere;
     }
-    void LoadPref() override { ++prefShown; }
-    bool SavePref(int channel) override
+    void showSettings() override { ++prefShown; }
+    bool saveSettings(int channel) override
     {
         saves << channel;
         return true;

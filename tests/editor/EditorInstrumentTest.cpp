@@ -4,7 +4,7 @@
 #include "Waits.h"
 #include "EditorFixture.h"
 
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiPorts.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
@@ -38,31 +38,31 @@ protected:
 
 TEST_F(EditorWithInstrument, DisplayIsOffLineUntilTheEditBufferArrives)
 {
-    EditX* w = open(true);
-    OLEDClass* lcd = w->DSPL->OLED;
+    EditorWindow* w = open(true);
+    DeviceDisplay* lcd = w->header->deviceDisplay;
     // Before the splash has ended nothing is asked, and nothing answers.
     settle();
     EXPECT_EQ(requestsReceived(), 0);
-    EXPECT_FALSE(lcd->ONLINE_V);
-    EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));
+    EXPECT_FALSE(lcd->onlineShown);
+    EXPECT_EQ(lcd->slotLine, QStringLiteral("U1 P 01"));
 
     // The splash ends, the request leaves, the instrument answers with its edit buffer.
     ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == 1; }, GenerousWaitMs));
-    EXPECT_FALSE(lcd->ONLINE_V);
+    EXPECT_FALSE(lcd->onlineShown);
     settle();
-    EXPECT_EQ(testCore().editSession.buffer().Data(), sim.editBuffer);
-    EXPECT_EQ(lcd->CurSndT, QStringLiteral("SIM EDIT BUFFER"));
-    EXPECT_EQ(lcd->CurSndC, QStringLiteral("Strings"));
-    EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));
-    EXPECT_TRUE(lcd->ONLINE_V);
+    EXPECT_EQ(testCore().editSession.buffer().record(), sim.editBuffer);
+    EXPECT_EQ(lcd->nameLine, QStringLiteral("SIM EDIT BUFFER"));
+    EXPECT_EQ(lcd->categoryLine, QStringLiteral("Strings"));
+    EXPECT_EQ(lcd->slotLine, QStringLiteral("U1 P 01"));
+    EXPECT_TRUE(lcd->onlineShown);
     EXPECT_EQ(sim.received.size(), 1) << "nothing shown is sent back";
     grab(w, QStringLiteral("editor-window-online"));
 }
 
 TEST_F(EditorWithInstrument, EachActivationAsksAgainAndFollowsTheInstrument)
 {
-    EditX* w = open();
-    OLEDClass* lcd = w->DSPL->OLED;
+    EditorWindow* w = open();
+    DeviceDisplay* lcd = w->header->deviceDisplay;
     QWidget other;
     other.resize(200, 100);
     for (int round = 1; round <= 2; ++round) {
@@ -73,23 +73,23 @@ TEST_F(EditorWithInstrument, EachActivationAsksAgainAndFollowsTheInstrument)
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w, GenerousWaitMs));
         ASSERT_TRUE(QTest::qWaitFor([&] { midi.flush(); return requestsReceived() == round; }, GenerousWaitMs));
-        EXPECT_FALSE(lcd->ONLINE_V); // the request marks the link not connected
+        EXPECT_FALSE(lcd->onlineShown); // the request marks the link not connected
         settle();
-        EXPECT_TRUE(lcd->ONLINE_V);
-        EXPECT_EQ(lcd->CurSndT, QStringLiteral("CHANGED ON PANEL %1").arg(round));
+        EXPECT_TRUE(lcd->onlineShown);
+        EXPECT_EQ(lcd->nameLine, QStringLiteral("CHANGED ON PANEL %1").arg(round));
     }
 }
 
 TEST_F(EditorWithInstrument, SilentInstrumentLeavesTheDisplayOffLine)
 {
     sim.replies = SimulatedInstrument::Replies::Missing;
-    EditX* w = open();
-    const QString before = w->DSPL->OLED->CurSndT;
+    EditorWindow* w = open();
+    const QString before = w->header->deviceDisplay->nameLine;
     w->runMenuCommand(QStringLiteral("MIDIReceiveCurrentProgram"));
     settle();
     EXPECT_EQ(requestsReceived(), 1);
-    EXPECT_FALSE(w->DSPL->OLED->ONLINE_V);
-    EXPECT_EQ(w->DSPL->OLED->CurSndT, before);
+    EXPECT_FALSE(w->header->deviceDisplay->onlineShown);
+    EXPECT_EQ(w->header->deviceDisplay->nameLine, before);
 }
 
 } // namespace

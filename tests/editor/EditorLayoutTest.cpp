@@ -5,16 +5,16 @@
 
 #include "app/App.h"
 #include "controls/PaneScroll.h"
-#include "controls/QrvBut.h"
-#include "controls/HorScrollClass.h"
-#include "editor/ParBar.h"
-#include "model/Declaration_Module.h"
+#include "controls/PictureButton.h"
+#include "controls/PageBarScrollBar.h"
+#include "editor/PageBar.h"
+#include "model/SessionAccess.h"
 
 #include <QMenuBar>
 
 namespace {
 
-using namespace P2_FunctionsModule;
+using namespace DisplayModes;
 
 class EditorLayoutTest : public EditorTest {
 protected:
@@ -24,7 +24,7 @@ protected:
         panes.morpher = [this](QWidget* p) -> GeneratorPane* { return morpher = new RecordingPane(p); };
     }
     // Gives the body exactly that size.
-    void sizeBody(EditX* w, int width, int height)
+    void sizeBody(EditorWindow* w, int width, int height)
     {
         w->resize(width, height + (w->menuBar()->isVisible() ? w->menuBar()->height() : 0));
         (void)QTest::qWaitFor([&] { return w->bodyWidth() == width && w->bodyHeight() == height; }, GenerousWaitMs);
@@ -36,93 +36,93 @@ protected:
 
 TEST_F(EditorLayoutTest, ParameterEditorGeometryOfAWindow1024Wide)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     sizeBody(w, 1024, 746);
     // The resize laid the window out again: header flush with the side panel.
     EXPECT_EQ(testCore().editSession.flags().editWidth, 979);
-    EXPECT_EQ(w->DSPL->geometry(), QRect(22, 0, 979, 100));
-    EXPECT_EQ(w->EdP->geometry(), QRect(22, 100, 979, 700));
-    EXPECT_EQ(Declaration_Module::Wood_Width, 22);
-    EXPECT_EQ(w->WoodL->geometry(), QRect(0, 0, 22, 746));
-    EXPECT_EQ(w->WoodR->geometry(), QRect(1002, 0, 22, 746));
+    EXPECT_EQ(w->header->geometry(), QRect(22, 0, 979, 100));
+    EXPECT_EQ(w->editStrip->geometry(), QRect(22, 100, 979, 700));
+    EXPECT_EQ(WoodSidePanel::Width, 22);
+    EXPECT_EQ(w->leftWood->geometry(), QRect(0, 0, 22, 746));
+    EXPECT_EQ(w->rightWood->geometry(), QRect(1002, 0, 22, 746));
     // Entering the parameter editor from another mode insets the header by 4.
-    OrganizeEdit(BankMode);
-    EXPECT_EQ(w->PRBK->geometry(), QRect(22, 100, 979, 646));
-    OrganizeEdit(EditorMode);
-    EXPECT_EQ(w->DSPL->geometry(), QRect(26, 0, 975, 100));
-    EXPECT_EQ(w->EdP->geometry(), QRect(22, 100, 977, 700));
+    switchDisplayMode(BankMode);
+    EXPECT_EQ(w->programBrowser->geometry(), QRect(22, 100, 979, 646));
+    switchDisplayMode(EditorMode);
+    EXPECT_EQ(w->header->geometry(), QRect(26, 0, 975, 100));
+    EXPECT_EQ(w->editStrip->geometry(), QRect(22, 100, 977, 700));
     grab(w, QStringLiteral("editor-layout-1024"));
 }
 
 TEST_F(EditorLayoutTest, OneModeAtATimeWithTheOthersParked)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     struct Case {
         int mode;
         QWidget* shown;
     };
-    const Case cases[] = {{BankMode, w->PRBK}, {GeneratorMode, w->SndMut()}, {MorpherMode, w->Morpher()},
-                          {EditorMode, w->EdP}, {GeneratorMode, w->SndMut()}, {BankMode, w->PRBK}};
+    const Case cases[] = {{BankMode, w->programBrowser}, {GeneratorMode, w->generatorPane()}, {MorpherMode, w->morpherPane()},
+                          {EditorMode, w->editStrip}, {GeneratorMode, w->generatorPane()}, {BankMode, w->programBrowser}};
     for (const Case& c : cases) {
-        OrganizeEdit(c.mode);
+        switchDisplayMode(c.mode);
         EXPECT_EQ(displayType(), c.mode);
-        for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->EdP), static_cast<QWidget*>(w->SndMut()),
-                              static_cast<QWidget*>(w->Morpher())}) {
+        for (QWidget* pane : {w->programBrowser, static_cast<QWidget*>(w->editStrip), static_cast<QWidget*>(w->generatorPane()),
+                              static_cast<QWidget*>(w->morpherPane())}) {
             EXPECT_EQ(pane->isHidden(), pane != c.shown) << c.mode;
             if (pane != c.shown) {
                 EXPECT_EQ(pane->y(), ParkedTop) << c.mode;
             } else {
-                EXPECT_EQ(pane->y(), w->DSPL->height()) << c.mode;
+                EXPECT_EQ(pane->y(), w->header->height()) << c.mode;
             }
         }
     }
-    OrganizeEdit(0); // any value outside 1 to 4 parks all four
-    EXPECT_TRUE(w->PRBK->isHidden() && w->EdP->isHidden() && w->SndMut()->isHidden() && w->Morpher()->isHidden());
+    switchDisplayMode(0); // any value outside 1 to 4 parks all four
+    EXPECT_TRUE(w->programBrowser->isHidden() && w->editStrip->isHidden() && w->generatorPane()->isHidden() && w->morpherPane()->isHidden());
 }
 
 TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
 {
-    EditX* w = open();
-    OrganizeEdit(GeneratorMode);
-    OrganizeEdit(BankMode); // leaving writes the generator's file
+    EditorWindow* w = open();
+    switchDisplayMode(GeneratorMode);
+    switchDisplayMode(BankMode); // leaving writes the generator's file
     ASSERT_EQ(generator->saves, (QList<int>{GeneratorChannel}));
     testCore().editSession.flags().editWidth = 12345;
-    w->PRBK->move(3, 120);
-    OrganizeEdit(BankMode);
+    w->programBrowser->move(3, 120);
+    switchDisplayMode(BankMode);
     EXPECT_EQ(testCore().editSession.flags().editWidth, 12345);
-    EXPECT_EQ(w->PRBK->pos(), QPoint(3, 120));
+    EXPECT_EQ(w->programBrowser->pos(), QPoint(3, 120));
     EXPECT_EQ(generator->saves.size(), 1);
 }
 
 TEST_F(EditorLayoutTest, GeneratorSettingsAreReadOnceAndWrittenOnEveryLaterLeave)
 {
-    open()->SndMut(); // built before its first showing, to take the settings file away
+    open()->generatorPane(); // built before its first showing, to take the settings file away
     generator->fileThere = false;
-    OrganizeEdit(GeneratorMode);
+    switchDisplayMode(GeneratorMode);
     EXPECT_EQ(generator->opened, 1);
     EXPECT_EQ(generator->loads, 1);
     EXPECT_EQ(generator->prefShown, 0); // no file: its defaults stay
     EXPECT_TRUE(generator->prefLoaded());
-    EXPECT_EQ(generator->heights.last(), EditX::DesignHeight - 100);
+    EXPECT_EQ(generator->heights.last(), EditorWindow::DesignHeight - 100);
 
-    OrganizeEdit(MorpherMode); // leaving the generator writes its file (creating it)
+    switchDisplayMode(MorpherMode); // leaving the generator writes its file (creating it)
     EXPECT_EQ(generator->saves, (QList<int>{GeneratorChannel}));
     EXPECT_EQ(morpher->loads, 1);
     EXPECT_EQ(morpher->prefShown, 1);
 
-    OrganizeEdit(GeneratorMode); // second showing: no second set-up, no second read
+    switchDisplayMode(GeneratorMode); // second showing: no second set-up, no second read
     EXPECT_EQ(generator->opened, 1);
     EXPECT_EQ(generator->loads, 1);
     EXPECT_EQ(morpher->saves, (QList<int>{MorpherChannel}));
 
-    OrganizeEdit(BankMode); // both have been read: both written
+    switchDisplayMode(BankMode); // both have been read: both written
     EXPECT_EQ(generator->saves.size(), 2);
     EXPECT_EQ(morpher->saves.size(), 2);
 
     // And at quit, among the application's saves (the shell hands the window the quit saves).
-    EditX::existing()->useApplication(testCore().run, testCore().quitSaves);
+    EditorWindow::existing()->useApplication(testCore().run, testCore().quitSaves);
     std::map<QString, bool> quitSaves;
-    for (const App::SaveResult& r : App::QuitSaves(testCore()))
+    for (const QuitSaves::SaveResult& r : App::runQuitSaves(testCore()))
         quitSaves[r.file] = r.ok;
     EXPECT_TRUE(quitSaves[QStringLiteral("soundGen.prfn")]);
     EXPECT_TRUE(quitSaves[QStringLiteral("soundMorph.prfn")]);
@@ -132,34 +132,34 @@ TEST_F(EditorLayoutTest, GeneratorSettingsAreReadOnceAndWrittenOnEveryLaterLeave
 
 TEST_F(EditorLayoutTest, NeverShownPanesWriteNothing)
 {
-    EditX* w = open();
-    OrganizeEdit(BankMode);
-    OrganizeEdit(EditorMode);
-    EXPECT_TRUE(SaveGeneratorSettings(GeneratorChannel));
-    EXPECT_TRUE(SaveGeneratorSettings(MorpherChannel));
+    EditorWindow* w = open();
+    switchDisplayMode(BankMode);
+    switchDisplayMode(EditorMode);
+    EXPECT_TRUE(saveGeneratorSettings(GeneratorChannel));
+    EXPECT_TRUE(saveGeneratorSettings(MorpherChannel));
     // Panes never shown are not even built; one that is built but never shown writes nothing.
-    EXPECT_EQ(w->builtSndMut(), nullptr);
-    EXPECT_EQ(w->builtMorpher(), nullptr);
-    w->Morpher();
-    OrganizeEdit(BankMode);
-    EXPECT_TRUE(SaveGeneratorSettings(MorpherChannel));
+    EXPECT_EQ(w->builtGeneratorPane(), nullptr);
+    EXPECT_EQ(w->builtMorpherPane(), nullptr);
+    w->morpherPane();
+    switchDisplayMode(BankMode);
+    EXPECT_TRUE(saveGeneratorSettings(MorpherChannel));
     EXPECT_EQ(generator, nullptr);
     EXPECT_TRUE(morpher->saves.isEmpty());
 }
 
 TEST_F(EditorLayoutTest, ResizeInBankModeFitsTheStripWithoutMovingIt)
 {
-    EditX* w = open();
-    OrganizeEdit(BankMode);
-    w->PRBK->move(40, 130);
+    EditorWindow* w = open();
+    switchDisplayMode(BankMode);
+    w->programBrowser->move(40, 130);
     sizeBody(w, 1100, 700);
-    EXPECT_EQ(w->PRBK->geometry(), QRect(40, 130, 1100 - 45, 700 - 130));
+    EXPECT_EQ(w->programBrowser->geometry(), QRect(40, 130, 1100 - 45, 700 - 130));
 }
 
 TEST_F(EditorLayoutTest, RightSidePanelScrollerAppearsInALowWindow)
 {
-    EditX* w = open();
-    Wood_Class* right = w->WoodR;
+    EditorWindow* w = open();
+    WoodSidePanel* right = w->rightWood;
     struct Case {
         int mode;
         int height;
@@ -174,167 +174,167 @@ TEST_F(EditorLayoutTest, RightSidePanelScrollerAppearsInALowWindow)
                           {2, 176, false, 0}};
     for (const Case& c : cases) {
         if (c.mode == BankMode)
-            OrganizeEdit(BankMode);
+            switchDisplayMode(BankMode);
         else
-            w->EdP->ArrangeMe(0);
+            w->editStrip->showPage(0);
         sizeBody(w, 1024, c.height);
-        EXPECT_EQ(!right->LS->isHidden(), c.scroller) << c.height;
-        EXPECT_EQ(w->EdP->EditResize, c.scroller) << c.height;
+        EXPECT_EQ(!right->scroller->isHidden(), c.scroller) << c.height;
+        EXPECT_EQ(w->editStrip->windowTooLow, c.scroller) << c.height;
         if (c.scroller) {
-            EXPECT_EQ(right->LS->geometry(), QRect(3, 100, 16, c.scrollerHeight)) << c.height;
+            EXPECT_EQ(right->scroller->geometry(), QRect(3, 100, 16, c.scrollerHeight)) << c.height;
         }
-        EXPECT_TRUE(w->WoodL->LS->isHidden());
+        EXPECT_TRUE(w->leftWood->scroller->isHidden());
     }
 }
 
 TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     sizeBody(w, 1024, 600);
-    w->EdP->ArrangeMe(3);
-    w->WoodR->LS->SetPosition(1);
+    w->editStrip->showPage(3);
+    w->rightWood->scroller->setPosition(1);
     // The page's panels reach beyond the window: its scroll bar takes 16 pixels of the height.
-    EXPECT_EQ(w->EdP->horizontalBarHeight(), PaneScroll::BarHeight);
-    EXPECT_EQ(w->EdP->EditTop, 600 - PaneScroll::BarHeight - 700 - w->windowTop());
-    EXPECT_EQ(testCore().parameters.DispIndex, 3); // the same page laid out again
-    EXPECT_FALSE(w->EdP->isHidden());
+    EXPECT_EQ(w->editStrip->horizontalBarHeight(), PaneScroll::BarHeight);
+    EXPECT_EQ(w->editStrip->editTop, 600 - PaneScroll::BarHeight - 700 - w->windowTop());
+    EXPECT_EQ(testCore().parameters.shownPage, 3); // the same page laid out again
+    EXPECT_FALSE(w->editStrip->isHidden());
     grab(w, QStringLiteral("editor-low-window"));
 
-    w->WoodR->LS->SetPosition(0);
-    EXPECT_EQ(w->EdP->EditTop, 0);
+    w->rightWood->scroller->setPosition(0);
+    EXPECT_EQ(w->editStrip->editTop, 0);
 
-    w->WoodR->LS->SetPosition(1);
-    ASSERT_NE(w->EdP->EditTop, 0);
+    w->rightWood->scroller->setPosition(1);
+    ASSERT_NE(w->editStrip->editTop, 0);
     sizeBody(w, 1024, 620);
-    EXPECT_EQ(w->EdP->EditTop, 0);
-    EXPECT_EQ(w->WoodR->LS->Value, 0);
+    EXPECT_EQ(w->editStrip->editTop, 0);
+    EXPECT_EQ(w->rightWood->scroller->value, 0);
 }
 
 TEST_F(EditorLayoutTest, PageBarButtonsAndScroller)
 {
-    EditX* w = open();
-    ParBar* bar = w->DSPL->ParamBar;
-    bar->BUTB->Clicked();
+    EditorWindow* w = open();
+    PageBar* bar = w->header->pageBar;
+    bar->banksButton->click();
     EXPECT_EQ(displayType(), BankMode);
-    bar->BUT[5]->Clicked();
+    bar->pageButtons[5]->click();
     EXPECT_EQ(displayType(), EditorMode);
-    EXPECT_EQ(testCore().parameters.DispIndex, 5);
+    EXPECT_EQ(testCore().parameters.shownPage, 5);
 
     // The scroller reaches the pages no visible button stands for, from any mode.
     for (int page : {2, 6, 7}) {
-        OrganizeEdit(BankMode);
-        bar->HorScr->SetPosition(page);
+        switchDisplayMode(BankMode);
+        bar->scroller->setPosition(page);
         EXPECT_EQ(displayType(), EditorMode) << page;
-        EXPECT_EQ(testCore().parameters.DispIndex, page);
+        EXPECT_EQ(testCore().parameters.shownPage, page);
     }
     // The scroller does not follow a page chosen elsewhere, and its own value again does nothing.
-    bar->BUT[1]->Clicked();
-    EXPECT_EQ(bar->HorScr->Value, 7);
-    bar->HorScr->SetPosition(7);
-    EXPECT_EQ(testCore().parameters.DispIndex, 1);
-    bar->HorScr->SetPosition(6);
-    EXPECT_EQ(testCore().parameters.DispIndex, 6);
+    bar->pageButtons[1]->click();
+    EXPECT_EQ(bar->scroller->value, 7);
+    bar->scroller->setPosition(7);
+    EXPECT_EQ(testCore().parameters.shownPage, 1);
+    bar->scroller->setPosition(6);
+    EXPECT_EQ(testCore().parameters.shownPage, 6);
 }
 
 TEST_F(EditorLayoutTest, PageBarReadsLeftToRight)
 {
-    EditX* w = open();
-    ParBar* bar = w->DSPL->ParamBar;
-    const std::pair<QrvBut*, QString> visible[] = {
-        {bar->BUTB, "BANKS"},      {bar->BUT[0], "OSCILLATORS"}, {bar->BUT[1], "FILTERS"},
-        {bar->BUT[3], "DELAY / LFO"}, {bar->BUT[4], "MODULATION"}, {bar->BUT[5], "SEQUENCER"}};
+    EditorWindow* w = open();
+    PageBar* bar = w->header->pageBar;
+    const std::pair<PictureButton*, QString> visible[] = {
+        {bar->banksButton, "BANKS"},      {bar->pageButtons[0], "OSCILLATORS"}, {bar->pageButtons[1], "FILTERS"},
+        {bar->pageButtons[3], "DELAY / LFO"}, {bar->pageButtons[4], "MODULATION"}, {bar->pageButtons[5], "SEQUENCER"}};
     int left = -1;
     for (const auto& [button, caption] : visible) {
-        EXPECT_EQ(button->Caption, caption);
+        EXPECT_EQ(button->captionText, caption);
         EXPECT_GT(button->x(), left);
         EXPECT_EQ(button->y(), 0);
         left = button->x();
     }
     // Each page button shows its page, from any pane; "CHANGED" the page of the last changed group.
     for (int i = 7; i >= 0; --i) {
-        OrganizeEdit(BankMode);
-        bar->BUT[i]->Clicked();
+        switchDisplayMode(BankMode);
+        bar->pageButtons[i]->click();
         EXPECT_EQ(displayType(), EditorMode) << i;
-        EXPECT_EQ(testCore().parameters.DispIndex, i);
+        EXPECT_EQ(testCore().parameters.shownPage, i);
     }
     testCore().editSession.flags().lastParameterGroup = 12;
-    bar->BUTA->Clicked();
-    EXPECT_EQ(testCore().parameters.DispIndex, 4);
-    EXPECT_TRUE(w->EdP->groupShown(12));
+    bar->changedButton->click();
+    EXPECT_EQ(testCore().parameters.shownPage, 4);
+    EXPECT_TRUE(w->editStrip->groupShown(12));
     // Outside the strip: neither seen nor clickable.
-    for (QrvBut* hidden : {bar->BUT[2], bar->BUT[6], bar->BUT[7], bar->BUTA})
+    for (PictureButton* hidden : {bar->pageButtons[2], bar->pageButtons[6], bar->pageButtons[7], bar->changedButton})
         EXPECT_LE(hidden->geometry().bottom(), -1);
-    EXPECT_EQ(bar->HorScr->x(), ParBar::ScrollerLeft);
+    EXPECT_EQ(bar->scroller->x(), PageBar::ScrollerLeft);
 }
 
 TEST_F(EditorLayoutTest, ScrollerFollowsTheBarWidthAboveItsLeftEdge)
 {
-    EditX* w = open();
-    ParBar* bar = w->DSPL->ParamBar;
+    EditorWindow* w = open();
+    PageBar* bar = w->header->pageBar;
     bar->resize(1000, 15);
-    EXPECT_EQ(bar->HorScr->width(), 426);
+    EXPECT_EQ(bar->scroller->width(), 426);
     bar->resize(590, 15);
-    EXPECT_EQ(bar->HorScr->width(), 426); // 16 or less: keeps its width
+    EXPECT_EQ(bar->scroller->width(), 426); // 16 or less: keeps its width
     bar->resize(591, 15);
-    EXPECT_EQ(bar->HorScr->width(), 17);
+    EXPECT_EQ(bar->scroller->width(), 17);
 }
 
 TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
 {
-    EditX* w = open();
-    OLEDClass* lcd = w->DSPL->OLED;
+    EditorWindow* w = open();
+    DeviceDisplay* lcd = w->header->deviceDisplay;
     EditSession& session = testCore().editSession;
     EXPECT_EQ(&session.view(), static_cast<EditorView*>(w));
-    EXPECT_FALSE(lcd->ONLINE_V);
+    EXPECT_FALSE(lcd->onlineShown);
     grab(lcd, QStringLiteral("device-display-offline"));
 
-    auto p = std::make_shared<P2_program>();
-    p->INITIALIZE();
-    p->SetNameA(QStringLiteral("  Glass Pad"));
-    p->SetCat(24);
+    auto p = std::make_shared<Program>();
+    p->initialise();
+    p->setName(QStringLiteral("  Glass Pad"));
+    p->setCategory(24);
     testCore().editSession.flags().currentBank = 5;
     testCore().editSession.flags().currentProgram = 41;
-    testCore().editSession.buffer().CopyFrom(*p);
-    testCore().editSession.buffer().Display_Sound(testCore().editSession);
-    session.view().Set_OnOffLine(true);
-    EXPECT_EQ(lcd->CurSndT, QStringLiteral("Glass Pad"));
-    EXPECT_EQ(lcd->CurSndC, QStringLiteral("Pads"));
-    EXPECT_EQ(lcd->CurSndN, QStringLiteral("F2 P 42"));
-    EXPECT_TRUE(lcd->ONLINE_V);
+    testCore().editSession.buffer().copyFrom(*p);
+    testCore().editSession.buffer().showAsStored(testCore().editSession);
+    session.view().setOnline(true);
+    EXPECT_EQ(lcd->nameLine, QStringLiteral("Glass Pad"));
+    EXPECT_EQ(lcd->categoryLine, QStringLiteral("Pads"));
+    EXPECT_EQ(lcd->slotLine, QStringLiteral("F2 P 42"));
+    EXPECT_TRUE(lcd->onlineShown);
     grab(lcd, QStringLiteral("device-display-online"));
-    session.view().Set_OnOffLine(false);
-    EXPECT_FALSE(lcd->ONLINE_V);
+    session.view().setOnline(false);
+    EXPECT_FALSE(lcd->onlineShown);
 }
 
 TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
 {
     QStringList renames;
-    testCore().commands.setHandler(CommandTargets::Target::Set_Rename, [&renames](CommandTargets::Call& c) {
-        renames << QStringLiteral("%1 %2 %3 %4").arg(c.subject == &testCore().editSession.buffer()).arg(c.a).arg(c.b).arg(c.text);
+    testCore().commands.setHandler(CommandTargets::Target::RenameProgram, [&renames](CommandTargets::Call& c) {
+        renames << QStringLiteral("%1 %2 %3 %4").arg(c.renamed == &testCore().editSession.buffer()).arg(c.a).arg(c.b).arg(c.text);
     });
-    EditX* w = open();
-    OLEDClass* lcd = w->DSPL->OLED;
+    EditorWindow* w = open();
+    DeviceDisplay* lcd = w->header->deviceDisplay;
     // Released outside the display: still once.
     QTest::mousePress(lcd, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseRelease(lcd, Qt::LeftButton, {}, QPoint(400, 300));
     EXPECT_EQ(renames, (QStringList{"1 0 0 ED"}));
     // The logo and the header's ground do nothing.
-    QTest::mouseClick(w->DSPL->Logo, Qt::LeftButton);
-    QTest::mouseClick(w->DSPL, Qt::LeftButton, {}, QPoint(500, 40));
+    QTest::mouseClick(w->header->logo, Qt::LeftButton);
+    QTest::mouseClick(w->header, Qt::LeftButton, {}, QPoint(500, 40));
     EXPECT_EQ(renames.size(), 1);
 }
 
 TEST_F(EditorLayoutTest, DisplayScaleIsAppliedOnce)
 {
-    OLEDClass lcd;
+    DeviceDisplay lcd;
     EXPECT_EQ(lcd.geometry(), QRect(60, 10, 240, 62));
     lcd.move(95, 3);
-    lcd.ScaleMe(1.0f); // unchanged: no move
+    lcd.setDisplayScale(1.0f); // unchanged: no move
     EXPECT_EQ(lcd.pos(), QPoint(95, 3));
-    lcd.setLCD(QStringLiteral("  Name  "), QStringLiteral(" Cat "), QStringLiteral(" U1 P 01"));
-    EXPECT_EQ(lcd.CurSndT, QStringLiteral("Name"));
-    EXPECT_EQ(lcd.CurSndC, QStringLiteral(" Cat "));
-    EXPECT_EQ(lcd.CurSndN, QStringLiteral(" U1 P 01"));
+    lcd.showProgram(QStringLiteral("  Name  "), QStringLiteral(" Cat "), QStringLiteral(" U1 P 01"));
+    EXPECT_EQ(lcd.nameLine, QStringLiteral("Name"));
+    EXPECT_EQ(lcd.categoryLine, QStringLiteral(" Cat "));
+    EXPECT_EQ(lcd.slotLine, QStringLiteral(" U1 P 01"));
 }
 
 } // namespace

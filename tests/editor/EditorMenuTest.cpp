@@ -3,13 +3,13 @@
 #include "FreshCore.h"
 #include "Waits.h"
 
-#include "editor/MenuEdit.h"
-#include "model/Declaration_Module.h"
+#include "editor/EditorMenus.h"
+#include "model/SessionAccess.h"
 #include "ui/ModalAnswerer.h"
-#include "app/ui/About.h"
-#include "app/ui/PrefWin.h"
-#include "midi/MIDI_Module.h"
-#include "model/ZZZZZ_programs.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/PreferencesWindow.h"
+#include "midi/MidiTraffic.h"
+#include "model/ProgramTransfer.h"
 #include "platform/UserNotice.h"
 
 #include <QAction>
@@ -25,12 +25,12 @@
 
 namespace {
 
-using MenuEdit::Kind;
+using EditorMenus::Kind;
 
 int count(Kind kind)
 {
     int n = 0;
-    for (const auto& e : MenuEdit::entries())
+    for (const auto& e : EditorMenus::entries())
         n += e.kind == kind ? 1 : 0;
     return n;
 }
@@ -43,11 +43,11 @@ TEST(EditorMenuBar, HoldsEveryEntryOnceUnderAUniqueName)
     EXPECT_EQ(count(Kind::Separator), 16);
     EXPECT_EQ(count(Kind::Blank), 7);
     QSet<QString> names;
-    for (const auto& e : MenuEdit::entries())
+    for (const auto& e : EditorMenus::entries())
         names.insert(QString::fromLatin1(e.name).toLower());
     EXPECT_EQ(names.size(), 102);
     // An entry is a separator because of its caption, not its name.
-    for (const auto& e : MenuEdit::entries())
+    for (const auto& e : EditorMenus::entries())
         EXPECT_EQ(e.kind == Kind::Separator, QLatin1String(e.caption) == QLatin1String("-")) << e.name;
 }
 
@@ -55,11 +55,11 @@ TEST(EditorMenuBar, ShortcutsAreDistinctAndFollowThePlatformConvention)
 {
     QSet<QKeySequence> seen;
     int shortcuts = 0;
-    for (const auto& e : MenuEdit::entries()) {
+    for (const auto& e : EditorMenus::entries()) {
         if (!*e.shortcut)
             continue;
         ++shortcuts;
-        const QKeySequence k = MenuEdit::keySequence(e.shortcut);
+        const QKeySequence k = EditorMenus::keySequence(e.shortcut);
         EXPECT_FALSE(k.isEmpty()) << e.name;
         EXPECT_FALSE(seen.contains(k)) << e.name << " repeats " << qPrintable(k.toString());
         seen.insert(k);
@@ -73,7 +73,7 @@ TEST(EditorMenuBar, ShortcutsAreDistinctAndFollowThePlatformConvention)
         {"Cmd+Shift+Control+P", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::META | Qt::Key_P)},
     };
     for (const auto& [text, key] : cases)
-        EXPECT_EQ(MenuEdit::keySequence(text), key) << text;
+        EXPECT_EQ(EditorMenus::keySequence(text), key) << text;
 }
 
 // Receives the addresses the window opens, instead of a browser.
@@ -85,7 +85,7 @@ public slots:
     void open(const QUrl& url) { opened << url; }
 };
 
-QString helpScheme() { return QUrl(QString::fromLatin1(EditX::HelpAddress)).scheme(); }
+QString helpScheme() { return QUrl(QString::fromLatin1(EditorWindow::HelpAddress)).scheme(); }
 
 // What each command reached: the targets record their calls here.
 class EditorMenuTest : public EditorTest {
@@ -94,7 +94,7 @@ protected:
     {
         using CommandTargets::Target;
         for (Target t : {Target::BankManager, Target::PhantomBanks, Target::SnapshotWindow, Target::AddSnapshot,
-                         Target::WriteDialog, Target::GlobalSettings, Target::Piano, Target::XYPad,
+                         Target::WriteDialog, Target::GlobalSettings, Target::Piano, Target::XyPad,
                          Target::MidiSetup, Target::SaveAllDialog, Target::LoadAllDialog,
                          Target::RenameDialog, Target::LoadProgramDialog})
             testCore().commands.setHandler(t, [this, t](CommandTargets::Call& c) {
@@ -104,23 +104,23 @@ protected:
             log << QStringLiteral("SaveProgramDialog(%1,%2)").arg(c.data.size()).arg(c.text.trimmed());
         });
         auto on = [](Target t, std::function<void(CommandTargets::Call&)> f) { testCore().commands.setHandler(t, std::move(f)); };
-        for (Target t : {Target::PatchMaker, Target::Seq_Lib_Win, Target::Flt_Lib_Win})
+        for (Target t : {Target::PatchMaker, Target::SequencerTemplateWindow, Target::FilterTemplateWindow})
             on(t, [this, t](CommandTargets::Call&) { log << QLatin1String(CommandTargets::name(t)); });
-        on(Target::M_TRN, [this](CommandTargets::Call&) { log << QStringLiteral("M_TRN(%1)").arg(VUD_Format::Q_BANK_Q(testCore().midi).size()); });
-        on(Target::M_REC, [this](CommandTargets::Call& c) { log << QStringLiteral("M_REC(%1)").arg(c.a); });
-        on(Target::Set_Rename, [this](CommandTargets::Call& c) {
-            log << QStringLiteral("Set_Rename(%1,%2,%3,%4)")
-                       .arg(c.subject == &testCore().editSession.buffer() ? QStringLiteral("edit buffer") : QStringLiteral("other"))
+        on(Target::TransmitWindow, [this](CommandTargets::Call&) { log << QStringLiteral("TransmitWindow(%1)").arg(BankSendQueue::queue(testCore().midi).size()); });
+        on(Target::ReceiveWindow, [this](CommandTargets::Call& c) { log << QStringLiteral("ReceiveWindow(%1)").arg(c.a); });
+        on(Target::RenameProgram, [this](CommandTargets::Call& c) {
+            log << QStringLiteral("RenameProgram(%1,%2,%3,%4)")
+                       .arg(c.renamed == &testCore().editSession.buffer() ? QStringLiteral("edit buffer") : QStringLiteral("other"))
                        .arg(c.a).arg(c.b).arg(c.text);
         });
-        on(Target::F_LOAD, [this](CommandTargets::Call& c) { log << QStringLiteral("F_LOAD(%1,%2)").arg(c.a).arg(c.b); });
-        on(Target::F_SAVE, [this](CommandTargets::Call& c) { log << QStringLiteral("F_SAVE(%1,%2)").arg(c.a).arg(c.b); });
-        on(Target::Load_Single_Bank_As, [this](CommandTargets::Call& c) {
-            log << QStringLiteral("Load_Single_Bank_As(%1)").arg(c.a);
+        on(Target::OpenFileDialog, [this](CommandTargets::Call& c) { log << QStringLiteral("OpenFileDialog(%1,%2)").arg(c.a).arg(c.b); });
+        on(Target::SaveFileDialog, [this](CommandTargets::Call& c) { log << QStringLiteral("SaveFileDialog(%1,%2)").arg(c.a).arg(c.b); });
+        on(Target::LoadBankDialog, [this](CommandTargets::Call& c) {
+            log << QStringLiteral("LoadBankDialog(%1)").arg(c.a);
             c.ok = true;
         });
-        on(Target::Save_Single_Bank_As, [this](CommandTargets::Call& c) {
-            log << QStringLiteral("Save_Single_Bank_As(%1,%2)").arg(c.a).arg(c.text);
+        on(Target::SaveBankDialog, [this](CommandTargets::Call& c) {
+            log << QStringLiteral("SaveBankDialog(%1,%2)").arg(c.a).arg(c.text);
             c.ok = true;
         });
         QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
@@ -128,8 +128,8 @@ protected:
     ~EditorMenuTest() override
     {
         QDesktopServices::unsetUrlHandler(helpScheme());
-        delete About::existing();
-        delete PrefWin::existing();
+        delete AboutBox::existing();
+        delete PreferencesWindow::existing();
     }
 
 public:
@@ -143,9 +143,9 @@ protected:
 // Fills a user bank of the bank image with usable programs.
 void fillBank(int bank)
 {
-    for (int slot = 0; slot < Declaration_Module::SlotsPerBank; ++slot) {
-        auto p = std::make_shared<P2_program>();
-        p->INITIALIZE();
+    for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot) {
+        auto p = std::make_shared<Program>();
+        p->initialise();
         testCore().editSession.bankImage().setSlot(bank, slot, p);
     }
 }
@@ -165,12 +165,12 @@ bool sentOnly(const QList<QByteArray>& sent, int size, char command)
 
 TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
 {
-    const QString editName = QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed();
+    const QString editName = QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed();
     auto page = [](int n) { return [n](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
-        return testCore().parameters.DispIndex == n && P2_FunctionsModule::displayType() == P2_FunctionsModule::EditorMode;
+        return testCore().parameters.shownPage == n && DisplayModes::displayType() == DisplayModes::EditorMode;
     }; };
     auto mode = [](int m) { return [m](EditorMenuTest&, const QStringList&, const QList<QByteArray>&) {
-        return P2_FunctionsModule::displayType() == m;
+        return DisplayModes::displayType() == m;
     }; };
     auto entry = [](QString e) { return [e](EditorMenuTest&, const QStringList& log, const QList<QByteArray>&) {
         return logged(log, e);
@@ -180,19 +180,19 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
     std::vector<Reach> cases = {
         {"FileLoadAllVir2Data", true, entry("LoadAllDialog(0,0)")},
         {"FileSaveAllVir2Data", true, entry("SaveAllDialog(0,0)")},
-        {"FileLoadSysexFile", true, entry("F_LOAD(15,98)")},
-        {"FileSaveAllDataasSysexfile", true, entry("F_SAVE(15,98)")},
+        {"FileLoadSysexFile", true, entry("OpenFileDialog(15,98)")},
+        {"FileSaveAllDataasSysexfile", true, entry("SaveFileDialog(15,98)")},
         {"ProgramLoadSingleProgram", false, entry("LoadProgramDialog(0,0)")},
         {"ProgramSaveSingleProgram", false, entry("SaveProgramDialog(1176," + editName + ")")},
         {"FilePro208BankManagerLibrarian", true, entry("BankManager(0,0)")},
         {"FilePhantomBanks", true, entry("PhantomBanks(0,0)")},
-        {"FilePreferences", true, [](EditorMenuTest&, L, S) { return PrefWin::existing() && PrefWin::existing()->isVisible(); }},
+        {"FilePreferences", true, [](EditorMenuTest&, L, S) { return PreferencesWindow::existing() && PreferencesWindow::existing()->isVisible(); }},
         {"FileQuit", false, [](EditorMenuTest& t, L, S) {
              // Answered no: the question was asked and everything stays open.
              return t.answers.pendingCount() == 1 && t.answers.seen() == QStringList{"Are you sure you want to exit?"}
-                 && EditX::existing()->isVisible(); }},
+                 && EditorWindow::existing()->isVisible(); }},
         {"EditWriteProgram", true, entry("WriteDialog(0,0)")},
-        {"EditRenameProgram", true, entry("Set_Rename(edit buffer,0,0,ED)")},
+        {"EditRenameProgram", true, entry("RenameProgram(edit buffer,0,0,ED)")},
         {"meuMIDISet", false, entry("MidiSetup(0,0)")},
         {"mueMainSet", false, entry("GlobalSettings(0,0)")},
         {"MIDIReceiveCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sent == QList<QByteArray>{editBufferRequest()}; }},
@@ -203,21 +203,21 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
         {"EditCopySequencer", true, [](EditorMenuTest&, L, S) { return testCore().editSession.clipboards().sequencer != nullptr; }},
         {"SnapShotAddSnapshot", false, entry("AddSnapshot(0,0)")},
         {"SnapShotViewSnapShots", false, entry("SnapshotWindow(0,0)")},
-        {"FileSequencerTemplates", true, entry("Seq_Lib_Win")},
-        {"FileFilterTemplates", true, entry("Flt_Lib_Win")},
+        {"FileSequencerTemplates", true, entry("SequencerTemplateWindow")},
+        {"FileFilterTemplates", true, entry("FilterTemplateWindow")},
         {"SoundGeneratorsPatchMaker", true, entry("PatchMaker")},
         {"OptionsVPiano", false, entry("Piano(0,0)")},
-        {"OptionsXYPad", true, entry("XYPad(0,0)")},
-        {"AppleAbout", true, [](EditorMenuTest&, L, S) { return About::existing() && About::existing()->isVisible(); }},
+        {"OptionsXYPad", true, entry("XyPad(0,0)")},
+        {"AppleAbout", true, [](EditorMenuTest&, L, S) { return AboutBox::existing() && AboutBox::existing()->isVisible(); }},
         {"HelpHelpOnLine", false, [](EditorMenuTest& t, L, S) {
-             return t.urls.opened == QList<QUrl>{QUrl(QString::fromLatin1(EditX::HelpAddress))}; }},
-        {"ReceiveBankAllBanks", false, entry("M_REC(10)")},
-        {"TransmitBankAllBanks", false, entry("M_TRN(396)")},
-        {"FileProgramBanks", false, mode(P2_FunctionsModule::BankMode)},
+             return t.urls.opened == QList<QUrl>{QUrl(QString::fromLatin1(EditorWindow::HelpAddress))}; }},
+        {"ReceiveBankAllBanks", false, entry("ReceiveWindow(10)")},
+        {"TransmitBankAllBanks", false, entry("TransmitWindow(396)")},
+        {"FileProgramBanks", false, mode(DisplayModes::BankMode)},
         {"ParametersFilters", true, page(1)},
-        {"OptionsProgramGenetics", false, mode(P2_FunctionsModule::GeneratorMode)},
+        {"OptionsProgramGenetics", false, mode(DisplayModes::GeneratorMode)},
         {"ParametersDelayLFO", true, page(3)},
-        {"OptionsMorpher", false, mode(P2_FunctionsModule::MorpherMode)},
+        {"OptionsMorpher", false, mode(DisplayModes::MorpherMode)},
         {"ParametersModulation", true, page(4)},
         {"ParametersSequencer", true, page(5)},
         {"ParametersOscillators", true, page(0)},
@@ -226,20 +226,20 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
     for (int k = 1; k <= 4; ++k) {
         const QString b = QString::number(k);
         names.push_back(("LoadProgramBankToProgramBankU" + b).toStdString());
-        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("Load_Single_Bank_As(%1)").arg(k - 1))});
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("LoadBankDialog(%1)").arg(k - 1))});
         names.push_back(("SaveProgramBankProgramBankU" + b).toStdString());
-        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("Save_Single_Bank_As(%1,Vir 2 Bank U%2)").arg(k - 1).arg(k))});
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("SaveBankDialog(%1,Vir 2 Bank U%2)").arg(k - 1).arg(k))});
         names.push_back(("ReceiveBankProgramBankU" + b).toStdString());
-        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("M_REC(%1)").arg(k))});
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("ReceiveWindow(%1)").arg(k))});
         names.push_back(("ReceiveBankProgramBankF" + b).toStdString());
-        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("M_REC(%1)").arg(k + 4))});
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("ReceiveWindow(%1)").arg(k + 4))});
         names.push_back(("TransmitBankProgramBankU" + b).toStdString());
-        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("M_TRN(99)"))});
+        cases.push_back({names.back().c_str(), true, entry(QStringLiteral("TransmitWindow(99)"))});
     }
     for (int bank = 0; bank < 4; ++bank)
         fillBank(bank);
 
-    EditX* w = open();
+    EditorWindow* w = open();
     QSet<QString> covered;
     for (const Reach& c : cases) {
         const QString item = QString::fromLatin1(c.item);
@@ -269,7 +269,7 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
     // The rest are the commands whose effect depends on earlier ones (tested on their own).
     const QSet<QString> onTheirOwn{"editpasteprogram", "editpastearp", "editpastesequencer",
                                   "displayfullscreen", "parametersthelasychanged"};
-    for (const auto& e : MenuEdit::entries()) {
+    for (const auto& e : EditorMenus::entries()) {
         if (e.kind != Kind::Item)
             continue;
         const QString n = QString::fromLatin1(e.name).toLower();
@@ -280,15 +280,15 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
 
 TEST_F(EditorMenuTest, EveryShortcutReachesOnlyItsOwnItem)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     std::map<QString, int> triggered;
-    for (const auto& e : MenuEdit::entries()) {
+    for (const auto& e : EditorMenus::entries()) {
         if (e.kind != Kind::Item)
             continue;
         QAction* a = w->menuAction(QString::fromLatin1(e.name));
         QObject::connect(a, &QAction::triggered, w, [&triggered, n = QString::fromLatin1(e.name)] { ++triggered[n]; });
     }
-    for (const auto& e : MenuEdit::entries()) {
+    for (const auto& e : EditorMenus::entries()) {
         if (!*e.shortcut)
             continue;
         triggered.clear();
@@ -298,7 +298,7 @@ TEST_F(EditorMenuTest, EveryShortcutReachesOnlyItsOwnItem)
         }
         if (QLatin1String(e.name) == QLatin1String("FileQuit"))
             answers.clickButton(QStringLiteral("&No"));
-        QTest::keySequence(w, MenuEdit::keySequence(e.shortcut));
+        QTest::keySequence(w, EditorMenus::keySequence(e.shortcut));
         EXPECT_EQ(triggered.size(), 1u) << e.shortcut;
         EXPECT_EQ(triggered[QString::fromLatin1(e.name)], 1) << e.shortcut << " -> " << e.name;
     }
@@ -306,7 +306,7 @@ TEST_F(EditorMenuTest, EveryShortcutReachesOnlyItsOwnItem)
 
 TEST_F(EditorMenuTest, MenusShowTheirTitlesInOrder)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     QStringList titles;
     for (QAction* a : w->menuBar()->actions())
         titles << a->text();
@@ -320,46 +320,46 @@ TEST_F(EditorMenuTest, MenusShowTheirTitlesInOrder)
 TEST_F(EditorMenuTest, CopyProgramFollowsTheBankPane)
 {
     fillBank(1);
-    testCore().editSession.bankImage().slot(1, 5)->SetNameA(QStringLiteral("Slot Six"));
+    testCore().editSession.bankImage().slot(1, 5)->setName(QStringLiteral("Slot Six"));
     testCore().editSession.flags().currentBank = 1;
     testCore().editSession.flags().currentProgram = 5;
-    EditX* w = open();
+    EditorWindow* w = open();
     // Bank pane hidden: the edit buffer becomes the one copied program.
     w->runMenuCommand("EditCopyProgram");
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
-    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->Name(), testCore().editSession.buffer().Name());
+    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->nameBytes(), testCore().editSession.buffer().nameBytes());
     // Bank pane up: the current slot, alone, whatever the clipboard held.
     testCore().editSession.clipboards().programCount = 3;
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("EditCopyProgram");
     ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
-    EXPECT_EQ(QString::fromLatin1(testCore().editSession.clipboards().programs[0]->Name()).trimmed(), QStringLiteral("Slot Six"));
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.clipboards().programs[0]->nameBytes()).trimmed(), QStringLiteral("Slot Six"));
 }
 
 TEST_F(EditorMenuTest, PasteProgramWithTheBankPaneHiddenTouchesOnlyTheEditBuffer)
 {
     fillBank(0);
-    const QByteArray slotBefore = testCore().editSession.bankImage().slot(0, 0)->Data();
-    auto copied = std::make_shared<P2_program>();
-    copied->INITIALIZE();
-    copied->SetNameA(QStringLiteral("Pasted"));
-    Declaration_Module::PutInList(testCore().editSession.clipboards().programs, 0, copied);
+    const QByteArray slotBefore = testCore().editSession.bankImage().slot(0, 0)->record();
+    auto copied = std::make_shared<Program>();
+    copied->initialise();
+    copied->setName(QStringLiteral("Pasted"));
+    SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, copied);
     testCore().editSession.clipboards().programCount = 1;
-    EditX* w = open();
+    EditorWindow* w = open();
     midi.clear();
 
     EXPECT_FALSE(w->runMenuCommand("EditPasteProgram"));
-    EXPECT_EQ(QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed(), QStringLiteral("Pasted"));
-    EXPECT_EQ(w->DSPL->OLED->CurSndT, QStringLiteral("Pasted"));
-    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 0)->Data(), slotBefore);
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed(), QStringLiteral("Pasted"));
+    EXPECT_EQ(w->header->deviceDisplay->nameLine, QStringLiteral("Pasted"));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 0)->record(), slotBefore);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out.first(), ZZZZZ::Format_P2_program_Edit(*copied));
+    EXPECT_EQ(out.first(), ProgramTransfer::editBufferDumpOf(*copied));
 }
 
 TEST_F(EditorMenuTest, PasteSequencerNeedsACopyFirst)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     midi.clear();
     EXPECT_FALSE(w->runMenuCommand("EditPasteSequencer"));
     EXPECT_TRUE(sent().isEmpty());
@@ -370,17 +370,17 @@ TEST_F(EditorMenuTest, PasteSequencerNeedsACopyFirst)
 
 TEST_F(EditorMenuTest, PasteArpPastesTheCopiedArpeggiator)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     midi.clear();
     EXPECT_TRUE(w->runMenuCommand("EditPasteArp")); // nothing copied: nothing happens
     EXPECT_TRUE(sent().isEmpty());
 
-    const int arpByte = P2_program::ArpModeByte;
+    const int arpByte = Program::ArpModeByte;
     w->runMenuCommand("EditCopyArp");
-    const int copiedValue = testCore().editSession.buffer().Byte(arpByte);
-    testCore().editSession.buffer().SetByte(arpByte, copiedValue == 1 ? 2 : 1);
+    const int copiedValue = testCore().editSession.buffer().byteAt(arpByte);
+    testCore().editSession.buffer().setByteAt(arpByte, copiedValue == 1 ? 2 : 1);
     EXPECT_TRUE(w->runMenuCommand("EditPasteArp"));
-    EXPECT_EQ(testCore().editSession.buffer().Byte(arpByte), copiedValue);
+    EXPECT_EQ(testCore().editSession.buffer().byteAt(arpByte), copiedValue);
     EXPECT_EQ(sent().size(), 1);
 }
 
@@ -389,18 +389,18 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
     QStringList told;
     struct Recorder : platform::UserNotice {
         QStringList* told;
-        void Notice(const QString& t) override { *told << t; }
+        void tell(const QString& t) override { *told << t; }
     } notice;
     notice.told = &told;
     testCore().notices.setTarget(&notice);
     fillBank(0);
     fillBank(1);
     testCore().editSession.bankImage().setSlot(1, 50, nullptr);
-    EditX* w = open();
+    EditorWindow* w = open();
 
     w->runMenuCommand("TransmitBankProgramBankU1");
-    EXPECT_EQ(log, (QStringList{"M_TRN(99)"}));
-    EXPECT_EQ(testCore().midi.Receive_TYPE, 1);
+    EXPECT_EQ(log, (QStringList{"TransmitWindow(99)"}));
+    EXPECT_EQ(testCore().midi.transferKind, 1);
     log.clear();
     w->runMenuCommand("TransmitBankProgramBankU2");
     w->runMenuCommand("TransmitBankAllBanks");
@@ -411,18 +411,18 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
 
 TEST_F(EditorMenuTest, LastChangedShowsThePanelOfTheLastChangedGroup)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     for (int group : {17, 8, 19, 12}) {
         testCore().editSession.flags().lastParameterGroup = group;
         EXPECT_TRUE(w->runMenuCommand("ParametersTheLasyChanged"));
-        EXPECT_TRUE(w->EdP->groupShown(group)) << group;
+        EXPECT_TRUE(w->editStrip->groupShown(group)) << group;
     }
     // From the bank pane too: back to the parameter editor with the group shown.
     testCore().editSession.flags().lastParameterGroup = 5;
     w->runMenuCommand("FileProgramBanks");
     w->runMenuCommand("ParametersTheLasyChanged");
-    EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
-    EXPECT_TRUE(w->EdP->groupShown(5));
+    EXPECT_EQ(DisplayModes::displayType(), DisplayModes::EditorMode);
+    EXPECT_TRUE(w->editStrip->groupShown(5));
 }
 
 } // namespace

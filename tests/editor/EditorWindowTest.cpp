@@ -3,15 +3,15 @@
 #include "params/ParameterEntries.h"
 #include "Waits.h"
 #include "app/App.h"
-#include "banks/BankLista_cont.h"
-#include "banks/PRBK_cont.h"
+#include "banks/BankGridsPanel.h"
+#include "banks/ProgramBrowserStrip.h"
 #include "controls/PaneScroll.h"
-#include "controls/QrvBut.h"
-#include "controls/QrvGridCont.h"
-#include "editor/ParBar.h"
-#include "midi/Program_Module_midi.h"
+#include "controls/PictureButton.h"
+#include "controls/ProgramGrid.h"
+#include "editor/PageBar.h"
+#include "midi/ProgramDumps.h"
 
-#include "model/P2_program.h"
+#include "model/Program.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -25,48 +25,48 @@ TEST(EditorWindowWidth, FollowsTheScreensAvailableWidth)
     const std::pair<int, int> cases[] = {{1200, 1200}, {1199, 1024}, {1201, 1024}, {1253, 1024},
                                          {1254, 1254}, {2560, 1254}, {800, 1024}};
     for (auto [available, width] : cases)
-        EXPECT_EQ(EditX::widthForScreen(available), width) << available;
+        EXPECT_EQ(EditorWindow::widthForScreen(available), width) << available;
 }
 
 TEST_F(EditorTest, OpensOnTheFirstEditorPageWithTheEditBufferShown)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     EXPECT_EQ(open(), w); // one instance
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Tavrin"));
-    EXPECT_EQ(w->bodyHeight(), EditX::DesignHeight);
-    EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
-    EXPECT_EQ(testCore().parameters.DispIndex, 0);
-    EXPECT_FALSE(w->EdP->isHidden());
-    for (QWidget* pane : {w->PRBK, static_cast<QWidget*>(w->SndMut()), static_cast<QWidget*>(w->Morpher())}) {
+    EXPECT_EQ(w->bodyHeight(), EditorWindow::DesignHeight);
+    EXPECT_EQ(DisplayModes::displayType(), DisplayModes::EditorMode);
+    EXPECT_EQ(testCore().parameters.shownPage, 0);
+    EXPECT_FALSE(w->editStrip->isHidden());
+    for (QWidget* pane : {w->programBrowser, static_cast<QWidget*>(w->generatorPane()), static_cast<QWidget*>(w->morpherPane())}) {
         EXPECT_TRUE(pane->isHidden());
-        EXPECT_EQ(pane->y(), P2_FunctionsModule::ParkedTop);
+        EXPECT_EQ(pane->y(), DisplayModes::ParkedTop);
     }
     // The device display shows the edit buffer with the current slot, and no answer yet.
-    P2_program& edit = testCore().editSession.buffer();
-    const OLEDClass* lcd = w->DSPL->OLED;
-    EXPECT_EQ(lcd->CurSndN, QStringLiteral("U1 P 01"));
-    EXPECT_EQ(lcd->CurSndT, QString::fromLatin1(edit.Name()).trimmed());
-    EXPECT_EQ(lcd->CurSndC, edit.Category(testCore().editSession.categoryNames()));
-    EXPECT_FALSE(lcd->ONLINE_V);
+    Program& edit = testCore().editSession.buffer();
+    const DeviceDisplay* lcd = w->header->deviceDisplay;
+    EXPECT_EQ(lcd->slotLine, QStringLiteral("U1 P 01"));
+    EXPECT_EQ(lcd->nameLine, QString::fromLatin1(edit.nameBytes()).trimmed());
+    EXPECT_EQ(lcd->categoryLine, edit.categoryName(testCore().editSession.categoryNames()));
+    EXPECT_FALSE(lcd->onlineShown);
     EXPECT_EQ(lcd->geometry(), QRect(60, 10, 240, 62));
     grab(w, QStringLiteral("editor-window"));
 }
 
 TEST_F(EditorTest, DestroyedWindowIsCreatedAnew)
 {
-    EditX* first = open();
-    first->DSPL->OLED->setLCD(QStringLiteral("X"), QString(), QString());
-    EditX::destroyInstance();
-    EXPECT_FALSE(EditX::exists());
-    EditX* second = open();
-    EXPECT_TRUE(EditX::exists());
-    EXPECT_NE(second->DSPL->OLED->CurSndT, QStringLiteral("X"));
+    EditorWindow* first = open();
+    first->header->deviceDisplay->showProgram(QStringLiteral("X"), QString(), QString());
+    EditorWindow::destroyInstance();
+    EXPECT_FALSE(EditorWindow::exists());
+    EditorWindow* second = open();
+    EXPECT_TRUE(EditorWindow::exists());
+    EXPECT_NE(second->header->deviceDisplay->nameLine, QStringLiteral("X"));
 }
 
 TEST_F(EditorTest, FirstRequestLeavesOnlyWhenTheSplashHasEnded)
 {
-    EditX* w = open(true);
-    auto* splash = qobject_cast<IntroCon*>(w->IntroPanel);
+    EditorWindow* w = open(true);
+    auto* splash = qobject_cast<SplashScreen*>(w->splash);
     ASSERT_TRUE(splash);
     EXPECT_EQ(requestsSent(), 0); // the activation after opening asks for nothing
     ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, GenerousWaitMs));
@@ -78,14 +78,14 @@ TEST_F(EditorTest, FirstRequestLeavesOnlyWhenTheSplashHasEnded)
     EXPECT_TRUE(QTest::qWaitFor([&] { return requestsSent() == 1; }, GenerousWaitMs));
     EXPECT_EQ(sent().last(), editBufferRequest());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->Timer1->isActive()) << "no further request on its way";
+    EXPECT_FALSE(w->editBufferRequestTimer->isActive()) << "no further request on its way";
     EXPECT_EQ(requestsSent(), 1);
 }
 
 TEST_F(EditorTest, ResizeDuringTheSplashHidesItButTheRequestStillFollows)
 {
-    EditX* w = open(true);
-    auto* splash = qobject_cast<IntroCon*>(w->IntroPanel);
+    EditorWindow* w = open(true);
+    auto* splash = qobject_cast<SplashScreen*>(w->splash);
     ASSERT_TRUE(splash);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !splash->isHidden(); }, GenerousWaitMs));
     w->resize(w->width() - 50, w->height());
@@ -97,20 +97,20 @@ TEST_F(EditorTest, ResizeDuringTheSplashHidesItButTheRequestStillFollows)
 TEST_F(EditorTest, WithoutTheShellsSplashTheWindowOpensAndAsksNothing)
 {
     panes.splash = nullptr;
-    EditX* w = open(true);
-    EXPECT_EQ(w->IntroPanel, nullptr);
+    EditorWindow* w = open(true);
+    EXPECT_EQ(w->splash, nullptr);
     // Past the splash timer, which finds nothing to show.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->TimerIntr->isActive(); }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->splashTimer->isActive(); }, GenerousWaitMs));
     w->resize(w->width() - 50, w->height()); // the layout's splash hiding finds none either
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->Timer1->isActive()) << "no request on its way";
+    EXPECT_FALSE(w->editBufferRequestTimer->isActive()) << "no request on its way";
     EXPECT_EQ(requestsSent(), 0);
     EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(EditorTest, EveryLaterActivationAsksOnce)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     QWidget other;
     other.resize(200, 100);
 
@@ -127,7 +127,7 @@ TEST_F(EditorTest, EveryLaterActivationAsksOnce)
     }
     // Two activations less than 100 ms apart give one request: the second one starts the wait
     // anew. (On a busy machine they may come further apart; each wait that ran out asks once.)
-    QSignalSpy waitsRunOut(w->Timer1, &QTimer::timeout);
+    QSignalSpy waitsRunOut(w->editBufferRequestTimer, &QTimer::timeout);
     QElapsedTimer apart;
     ASSERT_TRUE(activate(&other));
     apart.start();
@@ -135,7 +135,7 @@ TEST_F(EditorTest, EveryLaterActivationAsksOnce)
     ASSERT_TRUE(activate(&other));
     ASSERT_TRUE(activate(w));
     const bool closeTogether = apart.elapsed() < 100;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->Timer1->isActive(); }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->editBufferRequestTimer->isActive(); }, GenerousWaitMs));
     QCoreApplication::processEvents();
     EXPECT_EQ(requestsSent(), 2 + waitsRunOut.count());
     if (closeTogether) {
@@ -146,9 +146,9 @@ TEST_F(EditorTest, EveryLaterActivationAsksOnce)
 TEST_F(EditorTest, KeysGoToThePianoExceptHomeAndEsc)
 {
     QStringList played;
-    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON,
+    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey,
                                [&played](CommandTargets::Call& c) { played << c.text; });
-    EditX* w = open();
+    EditorWindow* w = open();
 
     QTest::keyClick(w, Qt::Key_Z);
     QTest::keyClick(w, Qt::Key_Q); // a key the piano ignores still goes there
@@ -163,7 +163,7 @@ TEST_F(EditorTest, KeysGoToThePianoExceptHomeAndEsc)
 
 TEST_F(EditorTest, NoKeyCountsAsHandled)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     for (int key : {int(Qt::Key_A), int(Qt::Key_Home), int(Qt::Key_Escape)}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_A ? QStringLiteral("a") : QString());
         QApplication::sendEvent(w, &press);
@@ -173,7 +173,7 @@ TEST_F(EditorTest, NoKeyCountsAsHandled)
 
 TEST_F(EditorTest, CloseButtonLeavesTheWindowOpenUntilTheApplicationQuits)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
     w->setApplicationQuitting(true);
@@ -182,7 +182,7 @@ TEST_F(EditorTest, CloseButtonLeavesTheWindowOpenUntilTheApplicationQuits)
 
 TEST_F(EditorTest, FullScreenTwiceComesBackWithTheMenuBar)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     EXPECT_TRUE(w->runMenuCommand(QStringLiteral("DisplayFullScreen")));
     EXPECT_TRUE(w->isFullScreen());
     EXPECT_FALSE(w->menuBar()->isVisible());
@@ -201,24 +201,24 @@ TEST_F(EditorTest, FullScreenTwiceComesBackWithTheMenuBar)
 
 TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
 {
-    EditX* w = open();
-    auto* strip = qobject_cast<PRBK_cont*>(w->PRBK);
+    EditorWindow* w = open();
+    auto* strip = qobject_cast<ProgramBrowserStrip*>(w->programBrowser);
     ASSERT_NE(strip, nullptr);
-    w->DSPL->ParamBar->BUTB->Clicked();
-    ASSERT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::BankMode);
+    w->header->pageBar->banksButton->click();
+    ASSERT_EQ(DisplayModes::displayType(), DisplayModes::BankMode);
     EXPECT_FALSE(strip->isHidden());
     // The bank grids reach beyond the window: the strip's scroll bar takes its lowest pixels.
-    EXPECT_EQ(strip->BankHolder->height(), strip->height() - 28 - PaneScroll::BarHeight);
-    EXPECT_EQ(strip->BankHolder->pos(), QPoint(0, 26));
+    EXPECT_EQ(strip->bankGrids->height(), strip->height() - 28 - PaneScroll::BarHeight);
+    EXPECT_EQ(strip->bankGrids->pos(), QPoint(0, 26));
     // The bank grids answer for the selection made anywhere.
-    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 3, 12);
-    QrvGridCont* grid = strip->BankHolder->PBGrid(3);
-    EXPECT_EQ(grid->Row(), 12);
+    ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 3, 12);
+    ProgramGrid* grid = strip->bankGrids->bankGrid(3);
+    EXPECT_EQ(grid->selectedRow(), 12);
     grab(w, QStringLiteral("editor-window-banks"));
 
     // A typed key goes on from the grid to the keyboard piano.
     QStringList played;
-    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON,
+    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey,
                                [&played](CommandTargets::Call& c) { played << c.text; });
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Z, Qt::NoModifier);
@@ -227,10 +227,10 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
     // A double click on a row opens the parameter editor at its first page.
     qint64 ticks = 1000;
     testCore().doubleClick.setTickSource([&ticks] { return ticks; });
-    grid->Event_MouseDown(30, 60, false, false);
+    grid->press(30, 60, false, false);
     ticks += 5;
-    grid->Event_MouseDown(30, 60, false, false);
-    EXPECT_EQ(P2_FunctionsModule::displayType(), P2_FunctionsModule::EditorMode);
-    EXPECT_EQ(testCore().parameters.DispIndex, 0);
+    grid->press(30, 60, false, false);
+    EXPECT_EQ(DisplayModes::displayType(), DisplayModes::EditorMode);
+    EXPECT_EQ(testCore().parameters.shownPage, 0);
     EXPECT_TRUE(strip->isHidden());
 }

@@ -1,7 +1,7 @@
 #include "TestMidi.h"
 #include "FreshCore.h"
-#include "midi/CC_Slider_Module.h"
-#include "midisetup/Key_Piano_Module.h"
+#include "midi/TouchSliders.h"
+#include "midisetup/ComputerKeyPiano.h"
 #include "midi/MidiSession.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +9,14 @@
 namespace {
 
 // A SLIDERS panel that records what it was asked to draw.
-class FakeSliderPanel : public CC_Slider_Module::SliderPanel {
+class FakeSliderPanel : public TouchSliders::SliderPanel {
 public:
     bool shown = true;
     int paints1 = 0, paints2 = 0, redraws = 0;
     bool isVisible() const override { return shown; }
-    void Paint_Slider_1() override { ++paints1; }
-    void Paint_Slider_2() override { ++paints2; }
-    void reDraw(bool) override { ++redraws; }
+    void paintSlider1() override { ++paints1; }
+    void paintSlider2() override { ++paints2; }
+    void redraw(bool) override { ++redraws; }
 };
 
 class TouchSliders : public ::testing::Test {
@@ -39,7 +39,7 @@ protected:
     FakeSliderPanel panel;
 };
 
-using namespace CC_Slider_Module;
+using namespace TouchSliders;
 
 MidiSession& session() { return testCore().midi; }
 
@@ -61,28 +61,28 @@ TEST_F(TouchSliders, SendsOnlyWhatChangedPositionFirst)
     };
     for (const auto& c : cases) {
         midi.clear();
-        (c.slider == 1 ? Set_Slider_1 : Set_Slider_2)(testCore().midi, c.value, c.pressure, true);
+        (c.slider == 1 ? setSlider1 : setSlider2)(testCore().midi, c.value, c.pressure, true);
         EXPECT_EQ(sent(), c.expected) << c.what;
     }
-    EXPECT_EQ(session().Slider_1_Value, 65);
-    EXPECT_EQ(session().Slider_1_Pressure, 11);
-    EXPECT_EQ(session().Slider_2_Value, 7);
-    EXPECT_EQ(session().Slider_2_Pressure, 5);
+    EXPECT_EQ(session().slider1Position, 65);
+    EXPECT_EQ(session().slider1Pressure, 11);
+    EXPECT_EQ(session().slider2Position, 7);
+    EXPECT_EQ(session().slider2Pressure, 5);
 }
 
 TEST_F(TouchSliders, AlwaysChannelOneWhateverTheGlobalChannel)
 {
-    testCore().midi.MIDI_CH = 9;
-    Set_Slider_1(testCore().midi, 1, 2, true);
+    testCore().midi.channel = 9;
+    setSlider1(testCore().midi, 1, 2, true);
     EXPECT_EQ(sent(), (QStringList{"B0 0E 01", "B0 10 02"}));
 }
 
 TEST_F(TouchSliders, ReceivedMovementIsDrawnButNeverSentBack)
 {
-    Set_Slider_2(testCore().midi, 100, 20, false);
+    setSlider2(testCore().midi, 100, 20, false);
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(session().Slider_2_Value, 100);
-    EXPECT_EQ(session().Slider_2_Pressure, 20);
+    EXPECT_EQ(session().slider2Position, 100);
+    EXPECT_EQ(session().slider2Pressure, 20);
     EXPECT_EQ(panel.paints2, 1);
     EXPECT_EQ(panel.paints1, 0);
     EXPECT_EQ(panel.redraws, 1);
@@ -90,7 +90,7 @@ TEST_F(TouchSliders, ReceivedMovementIsDrawnButNeverSentBack)
 
 TEST_F(TouchSliders, EqualPairNeitherSendsNorDraws)
 {
-    Set_Slider_1(testCore().midi, 0, 0, true);
+    setSlider1(testCore().midi, 0, 0, true);
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(panel.paints1, 0);
     EXPECT_EQ(panel.redraws, 0);
@@ -99,56 +99,56 @@ TEST_F(TouchSliders, EqualPairNeitherSendsNorDraws)
 TEST_F(TouchSliders, HiddenPanelStillSendsButKeepsTheOldPair)
 {
     panel.shown = false;
-    Set_Slider_1(testCore().midi, 50, 0, true);
-    Set_Slider_1(testCore().midi, 50, 0, true); // the pair was not stored, so the same call sends again
+    setSlider1(testCore().midi, 50, 0, true);
+    setSlider1(testCore().midi, 50, 0, true); // the pair was not stored, so the same call sends again
     EXPECT_EQ(sent(), (QStringList{"B0 0E 32", "B0 0E 32"}));
-    EXPECT_EQ(session().Slider_1_Value, 0);
+    EXPECT_EQ(session().slider1Position, 0);
     EXPECT_EQ(panel.paints1, 0);
 
-    Set_Slider_1(testCore().midi, 60, 0, false); // a received movement is not stored either
-    EXPECT_EQ(session().Slider_1_Value, 0);
+    setSlider1(testCore().midi, 60, 0, false); // a received movement is not stored either
+    EXPECT_EQ(session().slider1Position, 0);
 
     testCore().midi.setSliderPanel(nullptr); // no editor page at all: the same
-    Set_Slider_2(testCore().midi, 5, 5, true);
-    EXPECT_EQ(session().Slider_2_Value, 0);
+    setSlider2(testCore().midi, 5, 5, true);
+    EXPECT_EQ(session().slider2Position, 0);
 }
 
 TEST_F(TouchSliders, ReleaseSendsTheZerosSoTheInstrumentRestsWithTheScreen)
 {
-    Set_Slider_1(testCore().midi, 70, 30, true);
-    Set_Slider_2(testCore().midi, 0, 12, true);
+    setSlider1(testCore().midi, 70, 30, true);
+    setSlider2(testCore().midi, 0, 12, true);
     midi.clear();
 
-    ReleaseSlider_1(testCore().midi);
+    releaseSlider1(testCore().midi);
     EXPECT_EQ(sent(), (QStringList{"B0 0E 00", "B0 10 00"}));
-    EXPECT_EQ(session().Slider_1_Value, 0);
-    EXPECT_EQ(session().Slider_1_Pressure, 0);
+    EXPECT_EQ(session().slider1Position, 0);
+    EXPECT_EQ(session().slider1Pressure, 0);
 
     midi.clear();
-    ReleaseSlider_2(testCore().midi); // only the pressure was not zero
+    releaseSlider2(testCore().midi); // only the pressure was not zero
     EXPECT_EQ(sent(), (QStringList{"B0 11 00"}));
 
     midi.clear();
-    ReleaseSlider_1(testCore().midi); // already at rest
+    releaseSlider1(testCore().midi); // already at rest
     EXPECT_TRUE(sent().isEmpty());
 }
 
 TEST_F(TouchSliders, PadReleaseReturnsOnlyUnlatchedPositions)
 {
-    Set_Slider_1(testCore().midi, 40, 9, true);
-    Set_Slider_2(testCore().midi, 80, 7, true);
+    setSlider1(testCore().midi, 40, 9, true);
+    setSlider2(testCore().midi, 80, 7, true);
     midi.clear();
 
-    ReleasePad(testCore().midi, true, false);
+    releasePad(testCore().midi, true, false);
     EXPECT_EQ(sent(), (QStringList{"B0 0E 00"}));
-    EXPECT_EQ(session().Slider_1_Value, 0);
-    EXPECT_EQ(session().Slider_1_Pressure, 9);
-    EXPECT_EQ(session().Slider_2_Value, 80);
+    EXPECT_EQ(session().slider1Position, 0);
+    EXPECT_EQ(session().slider1Pressure, 9);
+    EXPECT_EQ(session().slider2Position, 80);
 
     midi.clear();
-    ReleasePad(testCore().midi, false, true);
+    releasePad(testCore().midi, false, true);
     EXPECT_EQ(sent(), (QStringList{"B0 0F 00"}));
-    EXPECT_EQ(session().Slider_2_Pressure, 7);
+    EXPECT_EQ(session().slider2Pressure, 7);
 }
 
 } // namespace

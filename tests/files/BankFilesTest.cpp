@@ -1,9 +1,10 @@
 #include "FilesFixture.h"
 
 #include "files/FactoryData.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
 
-using namespace VUD_FileL_Module;
+using namespace DataFiles;
 
 namespace {
 
@@ -31,7 +32,7 @@ QByteArray allPlayLists()
 {
     QByteArray lists;
     for (const auto& list : testCore().editSession.playLists())
-        lists.append(list.RenderMe());
+        lists.append(list.dataFileBytes());
     return lists;
 }
 
@@ -51,7 +52,7 @@ protected:
         notice.notices.clear();
         QDir(platform::appFolder()).removeRecursively();
         writeFile(appPath("vir2k.dat"), userFile);
-        LoadBankFiles(files);
+        loadBankFiles(files);
     }
     static QByteArray bankData(int bank)
     {
@@ -64,15 +65,15 @@ protected:
 
 TEST_F(BankFiles, FirstStartTakesTheBuiltInBanksAndQuitWritesBothFiles)
 {
-    LoadBankFiles(files);
+    loadBankFiles(files);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(bankData(k), builtInBank(k)) << "user bank " << k;
         EXPECT_EQ(bankData(4 + k), builtInBank(k)) << "factory bank " << k;
     }
     EXPECT_TRUE(notice.notices.isEmpty());
 
-    ASSERT_TRUE(PreSave_App(files));
-    ASSERT_TRUE(PreSave_Factory(files));
+    ASSERT_TRUE(saveUserBanksAtQuit(files));
+    ASSERT_TRUE(saveFactoryBanksAtQuit(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat")).size(), 405876);
     EXPECT_EQ(readFile(appPath("vir2factory.dat")).size(), 405530);
 }
@@ -80,7 +81,7 @@ TEST_F(BankFiles, FirstStartTakesTheBuiltInBanksAndQuitWritesBothFiles)
 TEST_F(BankFiles, AllBanksFileHasItsLayout)
 {
     fillBanks(0, 3);
-    const QByteArray content = Save_Synth_All_Banks(testCore().editSession);
+    const QByteArray content = allBanksFileContent(testCore().editSession);
     ASSERT_EQ(content.size(), AllBanksFileBytes);
     EXPECT_EQ(content.mid(0, 13), S);
     EXPECT_EQ(content.mid(13, 1024), slot(0, 0));
@@ -91,7 +92,7 @@ TEST_F(BankFiles, AllBanksFileHasItsLayout)
     EXPECT_EQ(content.mid(405863, 13), LE);
 
     fillBanks(4, 7);
-    const QByteArray factory = Save_Synth_Factory_Banks(testCore().editSession);
+    const QByteArray factory = factoryFileContent(testCore().editSession);
     ASSERT_EQ(factory.size(), FactoryFileBytes);
     EXPECT_EQ(factory.mid(13, 1024), slot(4, 0));
     EXPECT_EQ(factory.mid(405517, 13), E);
@@ -101,10 +102,10 @@ TEST_F(BankFiles, BothFilesRoundTripByteForByte)
 {
     fillBanks(0, 7);
     for (int k = 0; k < 4; ++k)
-        testCore().editSession.playLists()[k].LoadMe(k, playListBlock(5));
+        testCore().editSession.playLists()[k].loadDataFileBlock(k, playListBlock(5));
     const QByteArray lists = allPlayLists();
-    ASSERT_TRUE(PreSave_App(files));
-    ASSERT_TRUE(PreSave_Factory(files));
+    ASSERT_TRUE(saveUserBanksAtQuit(files));
+    ASSERT_TRUE(saveFactoryBanksAtQuit(files));
     const QByteArray userFile = readFile(appPath("vir2k.dat"));
     const QByteArray factoryFile = readFile(appPath("vir2factory.dat"));
 
@@ -114,21 +115,21 @@ TEST_F(BankFiles, BothFilesRoundTripByteForByte)
     freshSessionState();
     testCore().editSession.playLists() = PlayLists();
 
-    LoadBankFiles(files);
+    loadBankFiles(files);
     for (int b = 0; b < 8; ++b)
         EXPECT_EQ(bankData(b), before[std::size_t(b)]) << "bank " << b;
     EXPECT_EQ(allPlayLists(), lists);
     EXPECT_TRUE(notice.notices.isEmpty());
 
-    ASSERT_TRUE(PreSave_App(files));
-    ASSERT_TRUE(PreSave_Factory(files));
+    ASSERT_TRUE(saveUserBanksAtQuit(files));
+    ASSERT_TRUE(saveFactoryBanksAtQuit(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat")), userFile);
     EXPECT_EQ(readFile(appPath("vir2factory.dat")), factoryFile);
 }
 
 TEST_F(BankFiles, StartUpLoadRefreshesEveryBankView)
 {
-    LoadBankFiles(files);
+    loadBankFiles(files);
     EXPECT_EQ(bankViews.updated, (std::vector<int>{4, 5, 6, 7, 0, 1, 2, 3}));
 }
 
@@ -136,41 +137,41 @@ TEST_F(BankFiles, ShortUserContentCountsAsNoFile)
 {
     // 1000 bytes count as no file: the built-in banks; the bytes that were there are reported
     // and kept.
-    PreLoad_App(files, QByteArray(1000, 'x'));
+    loadUserBanksAtStart(files, QByteArray(1000, 'x'));
     EXPECT_EQ(bankData(0), builtInBank(0));
     EXPECT_EQ(notice.notices.size(), 1);
-    EXPECT_TRUE(UserFileDamaged(files));
+    EXPECT_TRUE(userFileDamaged(files));
     // An empty content is simply no file.
     notice.notices.clear();
     files.appFiles = AppFolderFiles();
-    PreLoad_App(files, QByteArray());
+    loadUserBanksAtStart(files, QByteArray());
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_FALSE(UserFileDamaged(files));
+    EXPECT_FALSE(userFileDamaged(files));
 }
 
 TEST_F(BankFiles, DamagedUserFileFillsTheInitialProgramAndIsKeptBeforeItIsReplaced)
 {
     fillBanks(0, 3);
-    const QByteArray good = Save_Synth_All_Banks(testCore().editSession);
+    const QByteArray good = allBanksFileContent(testCore().editSession);
     const QByteArray damaged = good.left(200000);
     writeFile(appPath("vir2k.dat"), damaged);
     freshSessionState();
 
-    LoadBankFiles(files);
+    loadBankFiles(files);
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 99; ++p)
-            ASSERT_EQ(slot(b, p), Declaration_Module::InitialProgram()) << b << "/" << p;
+            ASSERT_EQ(slot(b, p), InitialProgram::initialProgram()) << b << "/" << p;
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("\"vir2k.dat\" is damaged"));
     EXPECT_TRUE(notice.notices[0].contains("vir2k.dat.bak"));
 
-    ASSERT_TRUE(PreSave_App(files));
+    ASSERT_TRUE(saveUserBanksAtQuit(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), damaged);
     EXPECT_EQ(readFile(appPath("vir2k.dat")).size(), 405876);
 
     // Later saves of the same run leave the backup alone.
     fillBanks(0, 3);
-    ASSERT_TRUE(PreSave_App(files));
+    ASSERT_TRUE(saveUserBanksAtQuit(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), damaged);
 }
 
@@ -179,22 +180,22 @@ TEST_F(BankFiles, DamagedFactoryFileTakesTheBuiltInBanks)
     // Exactly 1000 bytes: parsed, and refused for its size.
     const QByteArray damaged = S + QByteArray(974, 'd') + E;
     ASSERT_EQ(damaged.size(), 1000);
-    PreLoad_Falstory(files, damaged);
+    loadFactoryBanksAtStart(files, damaged);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(bankData(4 + k), builtInBank(k));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("vir2factory.dat"));
-    EXPECT_TRUE(FactoryFileDamaged(files));
+    EXPECT_TRUE(factoryFileDamaged(files));
 
     writeFile(appPath("vir2factory.dat"), damaged);
-    ASSERT_TRUE(PreSave_Factory(files));
+    ASSERT_TRUE(saveFactoryBanksAtQuit(files));
     EXPECT_EQ(readFile(appPath("vir2factory.dat.bak")), damaged);
 }
 
 TEST_F(BankFiles, FactoryFileWithAPlayListSectionIsAccepted)
 {
     const QByteArray data = fourBanks(7);
-    PreLoad_Falstory(files, S + data + E + LS + playListBlock(1) + LE);
+    loadFactoryBanksAtStart(files, S + data + E + LS + playListBlock(1) + LE);
     EXPECT_EQ(bankData(4) + bankData(5) + bankData(6) + bankData(7), data);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -203,14 +204,14 @@ TEST_F(BankFiles, PlayListsAndBanksAreReadApart)
 {
     const QByteArray data = fourBanks(3);
     // Program data without play lists: banks loaded, lists initialised.
-    PreLoad_App(files, S + data + E);
+    loadUserBanksAtStart(files, S + data + E);
     EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
     EXPECT_EQ(allPlayLists(), QByteArray(320, '\0'));
 
     // Play lists with damaged program data: lists loaded, banks hold the initial program.
-    PreLoad_App(files, S + data.left(5000) + E + LS + playListBlock(9) + LE);
+    loadUserBanksAtStart(files, S + data.left(5000) + E + LS + playListBlock(9) + LE);
     EXPECT_EQ(allPlayLists(), playListBlock(9));
-    EXPECT_EQ(slot(0, 0), Declaration_Module::InitialProgram());
+    EXPECT_EQ(slot(0, 0), InitialProgram::initialProgram());
 }
 
 TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
@@ -222,23 +223,23 @@ TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
     QByteArray leading = patternRecord(41, 4);
     leading.replace(0, 13, E);
     testCore().editSession.bankImage().setSlot(2, 7, programWith(leading));
-    testCore().editSession.playLists()[2].LoadMe(2, playListBlock(4));
+    testCore().editSession.playLists()[2].loadDataFileBlock(2, playListBlock(4));
     const QByteArray lists = allPlayLists();
-    const QByteArray content = Save_Synth_All_Banks(testCore().editSession);
-    const QByteArray data = FormatUserBanks(testCore().editSession);
+    const QByteArray content = allBanksFileContent(testCore().editSession);
+    const QByteArray data = userBanksData(testCore().editSession);
     freshSessionState();
 
-    PreLoad_App(files, content);
+    loadUserBanksAtStart(files, content);
     EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
     EXPECT_EQ(allPlayLists(), lists);
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_FALSE(UserFileDamaged(files));
+    EXPECT_FALSE(userFileDamaged(files));
 
     freshSessionState();
-    ASSERT_TRUE(Load_Synth_All(testCore().editSession, content));
-    EXPECT_EQ(FormatUserBanks(testCore().editSession), data);
-    PreLoad_Falstory(files, S + data + E);
-    EXPECT_EQ(FormatFactory(testCore().editSession), data);
+    ASSERT_TRUE(loadAllBanksContent(testCore().editSession, content));
+    EXPECT_EQ(userBanksData(testCore().editSession), data);
+    loadFactoryBanksAtStart(files, S + data + E);
+    EXPECT_EQ(factoryBanksData(testCore().editSession), data);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
@@ -261,16 +262,16 @@ TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
     };
     for (const Case& c : cases) {
         startWith(c.content);
-        EXPECT_EQ(FormatUserBanks(testCore().editSession) == data, c.banksLoaded) << c.what;
+        EXPECT_EQ(userBanksData(testCore().editSession) == data, c.banksLoaded) << c.what;
         EXPECT_EQ(allPlayLists(), QByteArray(320, '\0')) << c.what;
         if (!c.noticeText) {
             EXPECT_TRUE(notice.notices.isEmpty()) << c.what;
-            EXPECT_FALSE(UserFileDamaged(files)) << c.what;
+            EXPECT_FALSE(userFileDamaged(files)) << c.what;
             continue;
         }
         ASSERT_EQ(notice.notices.size(), 1) << c.what;
         EXPECT_TRUE(notice.notices[0].contains(QLatin1String(c.noticeText))) << c.what;
-        ASSERT_TRUE(PreSave_App(files)) << c.what;
+        ASSERT_TRUE(saveUserBanksAtQuit(files)) << c.what;
         EXPECT_EQ(readFile(appPath("vir2k.dat.bak")), c.content) << c.what;
     }
 }
@@ -300,13 +301,13 @@ TEST_F(BankFiles, BytesOutsideTheTwoSectionsSurviveTheQuitSave)
     };
     for (const Case& c : cases) {
         startWith(c.content);
-        EXPECT_EQ(FormatUserBanks(testCore().editSession), data) << c.what;
+        EXPECT_EQ(userBanksData(testCore().editSession), data) << c.what;
         EXPECT_EQ(allPlayLists(), c.damaged ? QByteArray(320, '\0') : c.saved.mid(c.saved.indexOf(LS) + 13, 320))
             << c.what;
-        ASSERT_TRUE(PreSave_App(files)) << c.what;
-        ASSERT_TRUE(PreSave_App(files)) << c.what << ": a second save";
+        ASSERT_TRUE(saveUserBanksAtQuit(files)) << c.what;
+        ASSERT_TRUE(saveUserBanksAtQuit(files)) << c.what << ": a second save";
         EXPECT_EQ(readFile(appPath("vir2k.dat")), c.saved) << c.what;
-        EXPECT_EQ(UserFileDamaged(files), c.damaged) << c.what;
+        EXPECT_EQ(userFileDamaged(files), c.damaged) << c.what;
         if (!c.damaged) {
             EXPECT_TRUE(notice.notices.isEmpty()) << c.what;
             EXPECT_FALSE(QFile::exists(appPath("vir2k.dat.bak"))) << c.what;
@@ -326,13 +327,13 @@ TEST_F(BankFiles, MenuLoadReplacesOnlyCompleteUserBanks)
     const QByteArray data = fourBanks(11);
 
     // One byte too many: refused as a whole.
-    EXPECT_FALSE(Load_Synth_All(testCore().editSession, S + data + "x" + E));
+    EXPECT_FALSE(loadAllBanksContent(testCore().editSession, S + data + "x" + E));
     EXPECT_EQ(bankData(0), before);
     EXPECT_TRUE(bankViews.updated.empty());
 
     // A whole file: U1-U4 replaced, play lists and factory banks left as they were.
     const QByteArray factory = bankData(4);
-    EXPECT_TRUE(Load_Synth_All(testCore().editSession, S + data + E + LS + playListBlock(2) + LE));
+    EXPECT_TRUE(loadAllBanksContent(testCore().editSession, S + data + E + LS + playListBlock(2) + LE));
     EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
     EXPECT_EQ(bankData(4), factory);
     EXPECT_EQ(allPlayLists(), QByteArray(320, '\0'));
@@ -343,23 +344,23 @@ TEST_F(BankFiles, EmptySlotMarkLoadsAsTheInitialProgram)
 {
     QByteArray data = fourBanks(0);
     data[5 * 1024] = char(255);
-    ASSERT_TRUE(Load_Synth_Data(testCore().editSession, data));
-    EXPECT_EQ(slot(0, 5), Declaration_Module::InitialProgram());
+    ASSERT_TRUE(loadUserBanksData(testCore().editSession, data));
+    EXPECT_EQ(slot(0, 5), InitialProgram::initialProgram());
     EXPECT_EQ(slot(0, 6), data.mid(6 * 1024, 1024));
 }
 
 TEST_F(BankFiles, BankDataLoadFillsShortDataWithTheInitialProgram)
 {
-    Load_Synth_Bank_Data(testCore().editSession, 5, fourBanks(1).left(10 * 1024 + 500));
+    loadBankData(testCore().editSession, 5, fourBanks(1).left(10 * 1024 + 500));
     EXPECT_EQ(slot(5, 9), patternRecord(10, 9 % 26));
-    EXPECT_EQ(slot(5, 10), Declaration_Module::InitialProgram());
-    EXPECT_EQ(slot(5, 98), Declaration_Module::InitialProgram());
+    EXPECT_EQ(slot(5, 10), InitialProgram::initialProgram());
+    EXPECT_EQ(slot(5, 98), InitialProgram::initialProgram());
     EXPECT_EQ(bankViews.updated, std::vector<int>{5});
 
     bankViews.updated.clear();
-    Load_Synth_Bank_Data(testCore().editSession, 8, fourBanks(1));
-    Load_Synth_Bank_Data(testCore().editSession, -1, fourBanks(1));
-    UpdateBanks(testCore().editSession, 9);
+    loadBankData(testCore().editSession, 8, fourBanks(1));
+    loadBankData(testCore().editSession, -1, fourBanks(1));
+    redrawBank(testCore().editSession, 9);
     EXPECT_TRUE(bankViews.updated.empty());
     EXPECT_EQ(testCore().editSession.bankImage().slot(8, 0), nullptr);
 }
@@ -367,35 +368,35 @@ TEST_F(BankFiles, BankDataLoadFillsShortDataWithTheInitialProgram)
 TEST_F(BankFiles, IncompleteSlotKeepsThePreviousFile)
 {
     fillBanks(0, 3);
-    ASSERT_TRUE(PreSave_App(files));
+    ASSERT_TRUE(saveUserBanksAtQuit(files));
     const QByteArray previous = readFile(appPath("vir2k.dat"));
-    testCore().editSession.bankImage().setSlot(2, 4, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().setSlot(2, 4, std::make_shared<Program>());
 
-    EXPECT_FALSE(PreSave_App(files));
+    EXPECT_FALSE(saveUserBanksAtQuit(files));
     EXPECT_EQ(readFile(appPath("vir2k.dat")), previous);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("U3 P 05"));
-    EXPECT_TRUE(Save_Synth_All_Banks(testCore().editSession).isEmpty());
-    EXPECT_TRUE(SaveAllBanksasSysexFile(testCore().editSession).isEmpty());
+    EXPECT_TRUE(allBanksFileContent(testCore().editSession).isEmpty());
+    EXPECT_TRUE(allBanksSysex(testCore().editSession).isEmpty());
 }
 
 TEST_F(BankFiles, FailedWriteAtQuitIsReported)
 {
     fillBanks(0, 7);
     QDir().mkpath(appPath("vir2k.dat"));
-    EXPECT_FALSE(PreSave_App(files));
+    EXPECT_FALSE(saveUserBanksAtQuit(files));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("The user banks could not be saved."));
     // The other quit save does not depend on it.
-    EXPECT_TRUE(PreSave_Factory(files));
+    EXPECT_TRUE(saveFactoryBanksAtQuit(files));
 
     // A caller that gathers the failures gets the text instead of a second message.
     notice.notices.clear();
     QString error;
-    EXPECT_FALSE(PreSave_App(files, &error));
+    EXPECT_FALSE(saveUserBanksAtQuit(files, &error));
     EXPECT_TRUE(error.startsWith("The user banks could not be saved."));
-    testCore().editSession.bankImage().setSlot(5, 1, std::make_shared<P2_program>());
-    EXPECT_FALSE(PreSave_Factory(files, &error));
+    testCore().editSession.bankImage().setSlot(5, 1, std::make_shared<Program>());
+    EXPECT_FALSE(saveFactoryBanksAtQuit(files, &error));
     EXPECT_TRUE(error.contains("F2 P 02"));
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -404,13 +405,13 @@ TEST_F(BankFiles, UnreadableFileIsNeverReplaced)
 {
     // Something that cannot be read stands where the bank file belongs.
     QDir().mkpath(appPath("vir2k.dat"));
-    LoadBankFiles(files);
+    loadBankFiles(files);
     EXPECT_EQ(bankData(0), builtInBank(0));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("could not be read"));
 
     notice.notices.clear();
-    EXPECT_FALSE(PreSave_App(files));
+    EXPECT_FALSE(saveUserBanksAtQuit(files));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("could not be kept as a backup"));
     EXPECT_TRUE(QFileInfo(appPath("vir2k.dat")).isDir());

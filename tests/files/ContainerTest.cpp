@@ -2,7 +2,7 @@
 
 #include "platform/AtomicFile.h"
 
-using namespace VUD_FileL_Module;
+using namespace DataFiles;
 
 namespace {
 
@@ -31,14 +31,14 @@ TEST(MarkerContainer, PayloadFollowsTheMarkerRules)
         {"empty content", "", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GET_DATA_FROM_FILE(S, E, c.content), c.payload) << c.what;
+        EXPECT_EQ(sectionBetween(S, E, c.content), c.payload) << c.what;
 }
 
 TEST(MarkerContainer, OneByteMarkersFindTheFirstDump)
 {
     const QByteArray f0(1, char(0xF0)), f7(1, char(0xF7));
     QByteArray content = QByteArray(20, 'x') + f0 + "data" + f7 + "tail" + f7;
-    EXPECT_EQ(GET_DATA_FROM_FILE(f0, f7, content), QByteArray("data"));
+    EXPECT_EQ(sectionBetween(f0, f7, content), QByteArray("data"));
 }
 
 namespace {
@@ -79,10 +79,10 @@ TEST(MarkerContainer, RecordSectionEndsAtTheMarkerThatClosesTheContent)
         {"no start marker", r1 + E, "", false},
     };
     for (const auto& c : cases) {
-        const RecordSectionRead read = ReadRecordSection(S, E, c.content);
+        const RecordSectionRead read = readRecordSection(S, E, c.content);
         EXPECT_EQ(read.payload, c.payload) << c.what;
         EXPECT_EQ(read.whole, c.whole) << c.what;
-        EXPECT_EQ(RecordSection(S, E, c.content), c.payload) << c.what;
+        EXPECT_EQ(recordSection(S, E, c.content), c.payload) << c.what;
     }
 }
 
@@ -91,49 +91,49 @@ TEST(MarkerContainer, RecordSectionKeepsAPayloadWithATrailingRemainder)
     // 2,500 bytes and no marker at a record boundary: the payload stands, whole records count.
     const QByteArray payload(2500, 'r');
     const QByteArray content = S + payload + E;
-    EXPECT_EQ(RecordSection(S, E, content), payload);
-    EXPECT_EQ(WholeRecords(payload).size(), 2u);
+    EXPECT_EQ(recordSection(S, E, content), payload);
+    EXPECT_EQ(wholeRecords(payload).size(), 2u);
 }
 
-class WholeFiles : public FilesTest {};
+class WholeFilesTest : public FilesTest {};
 
-TEST_F(WholeFiles, OpenFileAnswersEmptyForMissingAndEmptyFiles)
+TEST_F(WholeFilesTest, OpenFileAnswersEmptyForMissingAndEmptyFiles)
 {
     const QString missing = appPath("missing.bin");
-    EXPECT_TRUE(ZZZZZ::Open_File(missing).isEmpty());
+    EXPECT_TRUE(WholeFiles::readOrEmpty(missing).isEmpty());
     const QString empty = appPath("empty.bin");
     writeFile(empty, QByteArray());
-    EXPECT_TRUE(ZZZZZ::Open_File(empty).isEmpty());
+    EXPECT_TRUE(WholeFiles::readOrEmpty(empty).isEmpty());
     QByteArray content("x");
-    EXPECT_TRUE(ZZZZZ::Read_File(missing, content));
+    EXPECT_TRUE(WholeFiles::read(missing, content));
     EXPECT_TRUE(content.isEmpty());
 }
 
-TEST_F(WholeFiles, ReadFileTellsAnUnreadableItemFromAMissingOne)
+TEST_F(WholeFilesTest, ReadFileTellsAnUnreadableItemFromAMissingOne)
 {
     const QString folder = appPath("a-folder");
     QDir().mkpath(folder);
     QByteArray content;
     QString error;
-    EXPECT_FALSE(ZZZZZ::Read_File(folder, content, &error));
+    EXPECT_FALSE(WholeFiles::read(folder, content, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST_F(WholeFiles, SaveSettingsReplacesTheWholeContent)
+TEST_F(WholeFilesTest, SaveSettingsReplacesTheWholeContent)
 {
     const QString path = appPath("settings.bin");
-    ASSERT_TRUE(ZZZZZ::Save_Settings(path, QByteArray(100, 'a')));
-    ASSERT_TRUE(ZZZZZ::Save_Settings(path, "short"));
+    ASSERT_TRUE(WholeFiles::write(path, QByteArray(100, 'a')));
+    ASSERT_TRUE(WholeFiles::write(path, "short"));
     EXPECT_EQ(readFile(path), QByteArray("short"));
 }
 
-TEST_F(WholeFiles, SaveSettingsReportsAFailedWrite)
+TEST_F(WholeFilesTest, SaveSettingsReportsAFailedWrite)
 {
     // A folder stands where the file should go: the write cannot succeed.
     const QString path = appPath("blocked.bin");
     QDir().mkpath(path);
     QString error;
-    EXPECT_FALSE(ZZZZZ::Save_Settings(path, "data", &error));
+    EXPECT_FALSE(WholeFiles::write(path, "data", &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }

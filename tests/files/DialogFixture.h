@@ -3,9 +3,9 @@
 #include "FilesFixture.h"
 #include "ScriptedChooser.h"
 #include "files/FileSession.h"
-#include "files/File_Manager.h"
-#include "files/Files_Module.h"
-#include "midi/VUD_Format.h"
+#include "files/FileDialogs.h"
+#include "files/TypedFileCommands.h"
+#include "midi/BankSendQueue.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,7 +30,7 @@ protected:
         const QString p = path(name);
         QFile f(p);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        EXPECT_TRUE(f.resize(ZZZZZ::MaxFileBytes + 1));
+        EXPECT_TRUE(f.resize(WholeFiles::MaxFileBytes + 1));
         return p;
     }
     // A path that cannot be written: its folder is a file.
@@ -54,7 +54,7 @@ protected:
     {
         int n = 0;
         for (int c = 0; c < Library::CategoryRows; ++c)
-            n += testLibrary().LIB_SIZE(c);
+            n += testLibrary().count(c);
         return n;
     }
 

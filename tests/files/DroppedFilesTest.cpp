@@ -1,34 +1,34 @@
 #include "TestLibrary.h"
 #include "DialogFixture.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 
-using namespace File_Manager;
+using namespace FileDialogs;
 
 namespace {
 
 enum Expect { N, Y, Skip }; // not loaded, loaded, not checked
 constexpr int Targets = 4;
-// The library grid takes its drops through Drop_Library_File; this stands for it in the tables.
+// The library grid takes its drops through loadDroppedLibraryFile; this stands for it in the tables.
 constexpr char DropLibrary[] = "Library";
-const char* const TargetTexts[Targets] = {DropProgEdit, DropBankData, DropAllData, DropLibrary};
+const char* const TargetTexts[Targets] = {DropOnEditor, DropOnBankGrid, DropOnBankList, DropLibrary};
 
 // A drop on the target of that text.
 bool drop(const QString& path, const QString& target, int bank)
 {
     if (target == QLatin1String(DropLibrary))
-        return Drop_Library_File(testCore().editSession, testCore().notices, testLibrary(), path);
-    return Drop_File(testCore().editSession, testCore().notices, path, target, bank);
+        return loadDroppedLibraryFile(testCore().editSession, testCore().notices, testLibrary(), path);
+    return loadDroppedFile(testCore().editSession, testCore().notices, path, target, bank);
 }
 constexpr int DropBank = 5; // a factory bank shown in the bank manager
 
-QByteArray dumpOf(const QByteArray& record) { return ZZZZZ::Format_P2_program_Edit(*programWith(record)); }
+QByteArray dumpOf(const QByteArray& record) { return ProgramTransfer::editBufferDumpOf(*programWith(record)); }
 
 QByteArray bankFileOf(int seed)
 {
-    std::vector<P2_programPtr> programs;
+    std::vector<ProgramPtr> programs;
     for (int p = 0; p < 99; ++p)
         programs.push_back(programWith(patternRecord(seed + p, p % 26)));
-    return VUD_FileL_Module::BankFileOf(programs, 3);
+    return DataFiles::bankFileOf(programs, 3);
 }
 
 } // namespace
@@ -44,7 +44,7 @@ protected:
         midi.clear();
         notice.notices.clear();
         notice.questions.clear();
-        notice.answers = {platform::UserNotice::OK, platform::UserNotice::OK};
+        notice.answers = {platform::UserNotice::isUsable, platform::UserNotice::isUsable};
     }
     struct State {
         QByteArray edit;
@@ -52,7 +52,7 @@ protected:
         int library;
         bool operator==(const State&) const = default;
     };
-    static State state() { return {testCore().editSession.buffer().Data(), allBanks(), libraryCount()}; }
+    static State state() { return {testCore().editSession.buffer().record(), allBanks(), libraryCount()}; }
 };
 
 TEST_F(DroppedFiles, EveryFormatOnEveryTarget)
@@ -63,12 +63,12 @@ TEST_F(DroppedFiles, EveryFormatOnEveryTarget)
     otherMaker[1] = char(0x02);
     const QByteArray bank = bankFileOf(600);
     const QByteArray four = fourBanks(3000);
-    const QByteArray allData = VUD_FileL_Module::Frame(VUD_FileL_Module::DataStart, four, VUD_FileL_Module::DataEnd);
-    const QByteArray library = VUD_FileL_Module::Frame(VUD_FileL_Module::LibraryStart,
+    const QByteArray allData = DataFiles::frame(DataFiles::DataStart, four, DataFiles::DataEnd);
+    const QByteArray library = DataFiles::frame(DataFiles::LibraryStart,
                                                        patternRecord(700, 3, "Lib A") + patternRecord(701, 9, "Lib B"),
-                                                       VUD_FileL_Module::LibraryEnd);
+                                                       DataFiles::LibraryEnd);
     fillBanks(0, 3);
-    const QByteArray allSysex = VUD_FileL_Module::SaveAllBanksasSysexFile(testCore().editSession);
+    const QByteArray allSysex = DataFiles::allBanksSysex(testCore().editSession);
     const QByteArray text = "Nothing but words, and none of them is data of the instrument.";
 
     struct Row {
@@ -147,7 +147,7 @@ TEST_F(DroppedFiles, LibraryFilesUnderTwoHundredBytesStillReachTheReaders)
     // (and shows the library again), unlike through the import dialog.
     const QString shortLibrary = fileWith("short.p_2l", "Vuzez12 Libr>" + QByteArray(100, '\x01') + "<Vuzez12 Libr");
     chooser.answers = {shortLibrary};
-    Load_Library_Import_As(files, testLibrary());
+    importIntoLibrary(files, testLibrary());
     EXPECT_TRUE(libraryView.displayed.empty());
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_FALSE(drop(shortLibrary, DropLibrary, 0));
@@ -162,9 +162,9 @@ TEST_F(DroppedFiles, UnknownTargetsAndEmptyPathsDoNothing)
     freshState();
     const QString bank = fileWith("b.p_2b", bankFileOf(10));
     const State before = state();
-    EXPECT_FALSE(Drop_File(testCore().editSession, testCore().notices, bank, "bankdata", 0)) << "the target text is compared exactly";
-    EXPECT_FALSE(Drop_File(testCore().editSession, testCore().notices, bank, "Bank Preset", 0));
-    EXPECT_FALSE(Drop_File(testCore().editSession, testCore().notices, QString(), DropBankData, 0));
+    EXPECT_FALSE(loadDroppedFile(testCore().editSession, testCore().notices, bank, "bankdata", 0)) << "the target text is compared exactly";
+    EXPECT_FALSE(loadDroppedFile(testCore().editSession, testCore().notices, bank, "Bank Preset", 0));
+    EXPECT_FALSE(loadDroppedFile(testCore().editSession, testCore().notices, QString(), DropOnBankGrid, 0));
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -172,14 +172,14 @@ TEST_F(DroppedFiles, UnknownTargetsAndEmptyPathsDoNothing)
 TEST_F(DroppedFiles, AllBanksDataLeavesThePlayListsAlone)
 {
     freshState();
-    testCore().editSession.playLists()[0].SetEntry(0, 1, 42);
-    const QByteArray before = VUD_FileL_Module::PlayListSysex(testCore().editSession);
-    const QByteArray withLists = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
-    testCore().editSession.playLists()[0].SetEntry(0, 2, 7);
-    const QByteArray changed = VUD_FileL_Module::PlayListSysex(testCore().editSession);
+    testCore().editSession.playLists()[0].setEntry(0, 1, 42);
+    const QByteArray before = DataFiles::playListSysex(testCore().editSession);
+    const QByteArray withLists = DataFiles::allBanksFileContent(testCore().editSession);
+    testCore().editSession.playLists()[0].setEntry(0, 2, 7);
+    const QByteArray changed = DataFiles::playListSysex(testCore().editSession);
     ASSERT_NE(changed, before);
-    EXPECT_TRUE(Drop_File(testCore().editSession, testCore().notices, fileWith("all.vir2", withLists), DropAllData, 0));
-    EXPECT_EQ(VUD_FileL_Module::PlayListSysex(testCore().editSession), changed);
+    EXPECT_TRUE(loadDroppedFile(testCore().editSession, testCore().notices, fileWith("all.vir2", withLists), DropOnBankList, 0));
+    EXPECT_EQ(DataFiles::playListSysex(testCore().editSession), changed);
 }
 
 TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)
@@ -189,7 +189,7 @@ TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)
     bank[40 * 1178 + 3] = char(0x03);                                        // dump 40 announces an edit buffer
     bank = bank.left(12 * 1178 + 600) + char(0xF7) + bank.mid(13 * 1178); // dump 12 cut short
     const State before = state();
-    EXPECT_TRUE(Drop_File(testCore().editSession, testCore().notices, fileWith("dmg.p_2b", bank), DropBankData, DropBank));
+    EXPECT_TRUE(loadDroppedFile(testCore().editSession, testCore().notices, fileWith("dmg.p_2b", bank), DropOnBankGrid, DropBank));
     for (int p = 0; p < 99; ++p)
         EXPECT_EQ(slot(DropBank, p), p == 12 || p == 40 ? before.banks[DropBank * 99 + p] : patternRecord(800 + p, p % 26))
             << p;
@@ -200,8 +200,8 @@ TEST_F(DroppedFiles, ABankWithDamagedDumpsSaysHowManySlotsKeptTheirPrograms)
 
 TEST_F(DroppedFiles, SysexFilesFarLargerThanTheInstrumentsAreRefusedWithAMessage)
 {
-    const QString huge = fileWith("huge.syx", QByteArray(VUD_FileL_Module::MaxSysexFileBytes + 1, char(0xF7)));
-    for (const char* target : {DropBankData, DropLibrary}) {
+    const QString huge = fileWith("huge.syx", QByteArray(DataFiles::MaxSysexFileBytes + 1, char(0xF7)));
+    for (const char* target : {DropOnBankGrid, DropLibrary}) {
         freshState();
         const State before = state();
         EXPECT_FALSE(drop(huge, target, DropBank)) << target;

@@ -4,7 +4,7 @@
 
 #include <set>
 
-using namespace VUD_FileL_Module;
+using namespace DataFiles;
 
 TEST(FactoryData, FourFullBanksOfCompletePrograms)
 {
@@ -31,8 +31,8 @@ TEST(FactoryData, EveryNameIsDistinctAndPrintable)
 
 TEST(FactoryData, BuiltInContentIsAWholeAllBanksFile)
 {
-    const QByteArray& content = P2_Factory_AllBanks();
+    const QByteArray& content = builtInFactoryContent();
     EXPECT_EQ(content.size(), AllBanksFileBytes);
-    EXPECT_EQ(RecordSection("Vuzez12 Data>", "<Vuzez12 Data", content), FactoryData::makeFactoryBanks());
-    EXPECT_EQ(&P2_Factory_AllBanks(), &content);
+    EXPECT_EQ(recordSection("Vuzez12 Data>", "<Vuzez12 Data", content), FactoryData::makeFactoryBanks());
+    EXPECT_EQ(&builtInFactoryContent(), &content);
 }

@@ -2,8 +2,8 @@
 #include "FreshCore.h"
 #include "files/FactoryData.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,13 @@ TEST(FactoryData, EveryByteLiesInItsParametersRange)
         const QByteArray record = data.mid(i * 1024, 1024);
         ASSERT_NE(quint8(record[0]), 255) << "program " << i << " would read as an empty slot";
         for (int n = 0; n < 1024; ++n) {
-            const QrvVirCont* entry = testCore().parameters.ParV(n);
-            if (!entry || entry->description().Min > entry->description().Max)
+            const ParameterEntry* entry = testCore().parameters.entry(n);
+            if (!entry || entry->description().minValue > entry->description().maxValue)
                 continue;
             const int value = quint8(record[n]);
-            ASSERT_TRUE(value >= entry->description().Min && value <= entry->description().Max)
-                << "program " << i << " byte " << n << " = " << value << " outside " << entry->description().Min
-                << ".." << entry->description().Max;
+            ASSERT_TRUE(value >= entry->description().minValue && value <= entry->description().maxValue)
+                << "program " << i << " byte " << n << " = " << value << " outside " << entry->description().minValue
+                << ".." << entry->description().maxValue;
         }
         categories.insert(quint8(record[377]));
     }

@@ -4,14 +4,14 @@
 #include "TestMidi.h"
 #include "model/Snapshots.h"
 #include "model/PlayLists.h"
-#include "files/Seq_Module.h"
-#include "files/VUD_FileL_Module.h"
-#include "files/ZZZZZ_files.h"
+#include "files/TemplateSetOps.h"
+#include "files/DataFiles.h"
+#include "files/WholeFiles.h"
 #include "model/BankViews.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "model/Library.h"
-#include "model/Program_Module.h"
-#include "model/ZZZZZ_programs.h"
+#include "model/DragList.h"
+#include "model/ProgramTransfer.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 
@@ -27,8 +27,8 @@
 // (Cancel when none is left).
 class RecordingNotice : public platform::UserNotice {
 public:
-    void Notice(const QString& text) override { notices.append(text); }
-    int Question(const QString& text, bool, bool, bool) override
+    void tell(const QString& text) override { notices.append(text); }
+    int ask(const QString& text, bool, bool, bool) override
     {
         questions.append(text);
         return answers.isEmpty() ? Cancel : answers.takeFirst();
@@ -40,16 +40,16 @@ public:
 
 class RecordingBankViews : public BankViews {
 public:
-    void UpdateBanks(int bank) override { updated.push_back(bank); }
+    void repaintBank(int bank) override { updated.push_back(bank); }
     std::vector<int> updated;
 };
 
 class RecordingLibraryView : public LibraryView {
 public:
-    void DisplayCat(int category) override { displayed.push_back(category); }
-    void SetCountLabel(int category) override { counted.push_back(category); }
-    void ClearGrid() override { ++cleared; }
-    void SetGridVisible(bool visible) override
+    void showCategory(int category) override { displayed.push_back(category); }
+    void setCountLabel(int category) override { counted.push_back(category); }
+    void clearGrid() override { ++cleared; }
+    void setGridVisible(bool visible) override
     {
         visibility.push_back(visible);
         gridVisible = visible;
@@ -63,8 +63,8 @@ public:
 
 class RecordingSnapshotView : public SnapshotView {
 public:
-    void AddSnapRow(int index) override { rows.push_back(index); }
-    void Beep() override { ++beeps; }
+    void addSnapshotRow(int index) override { rows.push_back(index); }
+    void beep() override { ++beeps; }
     std::vector<int> rows;
     int beeps = 0;
 };
@@ -85,10 +85,10 @@ inline QByteArray patternRecord(int seed, int category = 0, const QByteArray& na
     return r;
 }
 
-inline std::shared_ptr<P2_program> programWith(const QByteArray& record)
+inline std::shared_ptr<Program> programWith(const QByteArray& record)
 {
-    auto p = std::make_shared<P2_program>();
-    p->SetData(record);
+    auto p = std::make_shared<Program>();
+    p->setRecord(record);
     return p;
 }
 
@@ -127,7 +127,7 @@ protected:
         session.bankImage() = std::move(image);
         session.clipboards() = ProgramClipboards();
         session.flags() = SessionFlags();
-        session.buffer().INITIALIZE();
+        session.buffer().initialise();
     }
 
     // Fills banks first..last with pattern programs (seed from bank and slot).
@@ -156,8 +156,8 @@ protected:
     // The record of a bank-image slot (empty for a slot without a program).
     static QByteArray slot(int bank, int program)
     {
-        const P2_programPtr p = testCore().editSession.bankImage().slot(bank, program);
-        return p ? p->Data() : QByteArray();
+        const ProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
+        return p ? p->record() : QByteArray();
     }
 
     // Four banks of program data, records patterned from seed.

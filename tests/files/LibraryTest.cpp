@@ -1,10 +1,10 @@
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "FilesFixture.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 
-using namespace VUD_FileL_Module;
-using namespace PROG_Lib_Module;
+using namespace DataFiles;
+using namespace ProgramCategories;
 
 namespace {
 
@@ -22,8 +22,8 @@ QByteArray markerLed(int seed, int category)
 QByteArray names(int category)
 {
     QByteArray all;
-    for (int j = 0; j < testLibrary().LIB_SIZE(category); ++j)
-        all.append(testLibrary().LIB_PRG(category, j)->Name().trimmed()).append(',');
+    for (int j = 0; j < testLibrary().count(category); ++j)
+        all.append(testLibrary().programAt(category, j)->nameBytes().trimmed()).append(',');
     return all;
 }
 
@@ -35,73 +35,73 @@ protected:
     static void addNamed(int category, const char* text)
     {
         for (const char* c = text; *c; ++c)
-            testLibrary().AddPresetToLibLg(*programWith(patternRecord(*c, category, QByteArray(1, *c))), category);
+            testLibrary().addQuietly(*programWith(patternRecord(*c, category, QByteArray(1, *c))), category);
     }
 };
 
 TEST_F(LibraryStore, AddingCopiesTheProgramUnderTheCategory)
 {
     auto source = programWith(patternRecord(1, 9));
-    testLibrary().Cur_Cat = 3;
-    ASSERT_TRUE(testLibrary().Libra_AddItem(*source, 3));
-    ASSERT_EQ(testLibrary().LIB_SIZE(3), 1);
-    EXPECT_EQ(testLibrary().LIB_PRG(3, 0)->Byte(377), 3);
-    EXPECT_EQ(source->Byte(377), 9);
-    EXPECT_NE(testLibrary().LIB_PRG(3, 0).get(), source.get());
-    source->SetByte(500, 1);
-    EXPECT_NE(testLibrary().LIB_PRG(3, 0)->Byte(500), 1);
+    testLibrary().shownCategory = 3;
+    ASSERT_TRUE(testLibrary().add(*source, 3));
+    ASSERT_EQ(testLibrary().count(3), 1);
+    EXPECT_EQ(testLibrary().programAt(3, 0)->byteAt(377), 3);
+    EXPECT_EQ(source->byteAt(377), 9);
+    EXPECT_NE(testLibrary().programAt(3, 0).get(), source.get());
+    source->setByteAt(500, 1);
+    EXPECT_NE(testLibrary().programAt(3, 0)->byteAt(500), 1);
     // The current category is shown again; another category only gets its count label.
     EXPECT_EQ(libraryView.displayed, std::vector<int>{3});
-    ASSERT_TRUE(testLibrary().Libra_AddItem(*source, 4));
+    ASSERT_TRUE(testLibrary().add(*source, 4));
     EXPECT_EQ(libraryView.counted, std::vector<int>{4});
-    EXPECT_EQ(testLibrary().CountLabel(4), "(1)");
-    EXPECT_EQ(testLibrary().CountLabel(5), "-");
-    EXPECT_TRUE(testLibrary().LibraryChanged());
+    EXPECT_EQ(testLibrary().countLabel(4), "(1)");
+    EXPECT_EQ(testLibrary().countLabel(5), "-");
+    EXPECT_TRUE(testLibrary().hasChanged());
 }
 
 TEST_F(LibraryStore, EditBufferGoesIntoTheCurrentCategory)
 {
-    testLibrary().Libra_DisplayCat(3);
-    testCore().editSession.buffer().SetCat(12);
-    ASSERT_TRUE(testLibrary().Libra_AddCurrent());
-    EXPECT_EQ(testLibrary().LIB_PRG(3, 0)->Byte(377), 3);
-    EXPECT_EQ(testCore().editSession.buffer().Byte(377), 12);
+    testLibrary().showCategory(3);
+    testCore().editSession.buffer().setCategory(12);
+    ASSERT_TRUE(testLibrary().addEditBuffer());
+    EXPECT_EQ(testLibrary().programAt(3, 0)->byteAt(377), 3);
+    EXPECT_EQ(testCore().editSession.buffer().byteAt(377), 12);
 }
 
 TEST_F(LibraryStore, UnusableProgramsAndFullCategoriesAreRefused)
 {
-    P2_program empty;
-    P2_program longer;
-    longer.SetData(QByteArray(1025, 'x'));
-    EXPECT_FALSE(testLibrary().Libra_AddItem(empty, 0));
-    EXPECT_FALSE(testLibrary().Libra_AddItem(longer, 0));
-    EXPECT_FALSE(testLibrary().Libra_AddItem(*programWith(patternRecord(1)), 32));
-    EXPECT_FALSE(testLibrary().Libra_AddItem(*programWith(patternRecord(1)), -1));
-    EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
+    Program empty;
+    Program longer;
+    longer.setRecord(QByteArray(1025, 'x'));
+    EXPECT_FALSE(testLibrary().add(empty, 0));
+    EXPECT_FALSE(testLibrary().add(longer, 0));
+    EXPECT_FALSE(testLibrary().add(*programWith(patternRecord(1)), 32));
+    EXPECT_FALSE(testLibrary().add(*programWith(patternRecord(1)), -1));
+    EXPECT_EQ(testLibrary().count(0), 0);
     EXPECT_TRUE(libraryView.displayed.empty());
-    EXPECT_FALSE(testLibrary().LibraryChanged());
+    EXPECT_FALSE(testLibrary().hasChanged());
 
     const auto program = programWith(patternRecord(2));
     for (int i = 0; i < Library::PlacesPerCategory; ++i)
-        ASSERT_TRUE(testLibrary().AddPresetToLibLg(*program, 5));
-    EXPECT_FALSE(testLibrary().Libra_AddItem(*program, 5));
-    EXPECT_EQ(testLibrary().LIB_SIZE(5), Library::PlacesPerCategory);
+        ASSERT_TRUE(testLibrary().addQuietly(*program, 5));
+    EXPECT_FALSE(testLibrary().add(*program, 5));
+    EXPECT_EQ(testLibrary().count(5), Library::PlacesPerCategory);
 }
 
 TEST_F(LibraryStore, RemovingClosesUpInOrder)
 {
     addNamed(2, "ABC");
-    testLibrary().Libra_DeleteItem(0, 2);
+    testLibrary().remove(0, 2);
     EXPECT_EQ(names(2), "B,C,");
-    testLibrary().Libra_DeleteItem(5, 2);
-    EXPECT_EQ(testLibrary().LIB_SIZE(2), 2);
+    testLibrary().remove(5, 2);
+    EXPECT_EQ(testLibrary().count(2), 2);
 
     addNamed(4, "ABCD");
-    testLibrary().Libra_DeleteItemS({2, 0, 9, 2}, 4);
+    testLibrary().removeMany({2, 0, 9, 2}, 4);
     EXPECT_EQ(names(4), "B,D,");
-    for (int j = 0; j < testLibrary().LIB_SIZE(4); ++j)
-        EXPECT_FALSE(testLibrary().LIB_PRG(4, j)->Dirty);
-    testLibrary().Libra_DeleteItemS({}, 4);
+    for (int j = 0; j < testLibrary().count(4); ++j)
+        EXPECT_FALSE(testLibrary().programAt(4, j)->dirty);
+    testLibrary().removeMany({}, 4);
     EXPECT_EQ(names(4), "B,D,");
 }
 
@@ -110,32 +110,32 @@ TEST_F(LibraryStore, RemovingOneProgramLeavesTheOthersByteForByte)
     // A kept record that begins with the empty-slot mark stays as it is.
     QByteArray marked = patternRecord(5, 1);
     marked[0] = char(255);
-    P2_program raw;
-    SetRawRecord(raw, marked);
+    Program raw;
+    setRawRecord(raw, marked);
     addNamed(1, "A");
-    testLibrary().AddPresetToLibLg(raw, 1);
+    testLibrary().addQuietly(raw, 1);
     addNamed(1, "C");
-    testLibrary().Libra_DeleteItemS({0}, 1);
-    ASSERT_EQ(testLibrary().LIB_SIZE(1), 2);
-    EXPECT_EQ(testLibrary().LIB_PRG(1, 0)->Data(), marked);
+    testLibrary().removeMany({0}, 1);
+    ASSERT_EQ(testLibrary().count(1), 2);
+    EXPECT_EQ(testLibrary().programAt(1, 0)->record(), marked);
 }
 
 TEST_F(LibraryStore, ClearingAndNewLibrary)
 {
     addNamed(7, "AB");
     addNamed(30, "Z");
-    testLibrary().Libra_DisplayCat(7);
-    testLibrary().Libra_ClearCat(7);
-    EXPECT_EQ(testLibrary().LIB_SIZE(7), 0);
+    testLibrary().showCategory(7);
+    testLibrary().clearCategory(7);
+    EXPECT_EQ(testLibrary().count(7), 0);
     EXPECT_EQ(libraryView.cleared, 1);
-    EXPECT_EQ(testLibrary().CountLabel(7), "-");
+    EXPECT_EQ(testLibrary().countLabel(7), "-");
 
     // An empty library: "Nothing in the Library!", no question, the display reset.
-    testLibrary().Libra_NewLibrary([] { return true; });
+    testLibrary().startNew([] { return true; });
     EXPECT_EQ(notice.notices, QStringList{"Nothing in the Library!"});
     EXPECT_TRUE(notice.questions.isEmpty());
-    EXPECT_EQ(testLibrary().LIB_SIZE(30), 1);
-    EXPECT_FALSE(testLibrary().Libra_CheckYes());
+    EXPECT_EQ(testLibrary().count(30), 1);
+    EXPECT_FALSE(testLibrary().hasPrograms());
 }
 
 TEST_F(LibraryStore, NewLibraryEmptiesOnlyOnceTheLibraryIsSaved)
@@ -144,17 +144,17 @@ TEST_F(LibraryStore, NewLibraryEmptiesOnlyOnceTheLibraryIsSaved)
     int saves = 0;
     // Cancel: nothing changes.
     notice.answers = {platform::UserNotice::Cancel};
-    testLibrary().Libra_NewLibrary([&] { ++saves; return true; });
-    EXPECT_EQ(testLibrary().LIB_SIZE(3), 2);
+    testLibrary().startNew([&] { ++saves; return true; });
+    EXPECT_EQ(testLibrary().count(3), 2);
     EXPECT_EQ(notice.questions, QStringList{"Would you like to save changes to the library?"});
-    // OK but the save did not happen (cancelled dialog): the library stays.
-    notice.answers = {platform::UserNotice::OK};
-    testLibrary().Libra_NewLibrary([&] { ++saves; return false; });
-    EXPECT_EQ(testLibrary().LIB_SIZE(3), 2);
-    // OK and saved: emptied.
-    notice.answers = {platform::UserNotice::OK};
-    testLibrary().Libra_NewLibrary([&] { ++saves; return true; });
-    EXPECT_EQ(testLibrary().LIB_SIZE(3), 0);
+    // isUsable but the save did not happen (cancelled dialog): the library stays.
+    notice.answers = {platform::UserNotice::isUsable};
+    testLibrary().startNew([&] { ++saves; return false; });
+    EXPECT_EQ(testLibrary().count(3), 2);
+    // isUsable and saved: emptied.
+    notice.answers = {platform::UserNotice::isUsable};
+    testLibrary().startNew([&] { ++saves; return true; });
+    EXPECT_EQ(testLibrary().count(3), 0);
     EXPECT_EQ(saves, 2);
     EXPECT_EQ(testCore().editSession.flags().messageAnswer, 1);
 }
@@ -165,10 +165,10 @@ TEST_F(LibraryFiles, LibraryFileAppendsEachRecordToItsCategory)
 {
     addNamed(3, "X");
     const QByteArray content = LS + patternRecord(1, 3) + patternRecord(2, 3) + patternRecord(3, 0) + LE;
-    ASSERT_TRUE(Load_Library_File(testCore().notices, testLibrary(), content));
-    EXPECT_EQ(testLibrary().LIB_SIZE(3), 3);
-    EXPECT_EQ(testLibrary().LIB_PRG(3, 1)->Data(), patternRecord(1, 3));
-    EXPECT_EQ(testLibrary().LIB_PRG(0, 0)->Data(), patternRecord(3, 0));
+    ASSERT_TRUE(loadLibraryContent(testCore().notices, testLibrary(), content));
+    EXPECT_EQ(testLibrary().count(3), 3);
+    EXPECT_EQ(testLibrary().programAt(3, 1)->record(), patternRecord(1, 3));
+    EXPECT_EQ(testLibrary().programAt(0, 0)->record(), patternRecord(3, 0));
     EXPECT_EQ(libraryView.displayed, std::vector<int>{0});
     EXPECT_EQ(libraryView.counted.size(), 26u);
 }
@@ -177,22 +177,22 @@ TEST_F(LibraryFiles, PartialRecordsAndUnshownCategories)
 {
     // 2,500 bytes: two records filed, and the file counts as not loaded completely.
     const QByteArray payload = patternRecord(1, 2) + patternRecord(2, 2) + QByteArray(452, 'r');
-    EXPECT_FALSE(Load_Library_File(testCore().notices, testLibrary(), LS + payload + LE));
-    EXPECT_EQ(testLibrary().LIB_SIZE(2), 2);
+    EXPECT_FALSE(loadLibraryContent(testCore().notices, testLibrary(), LS + payload + LE));
+    EXPECT_EQ(testLibrary().count(2), 2);
 
     // A category byte of 40 (or 26-31) is filed under category 0 and stored as 0.
     const QByteArray content = LS + patternRecord(4, 1) + patternRecord(5, 1) + patternRecord(6, 40)
                                + patternRecord(7, 27) + LE;
-    ASSERT_TRUE(Load_Library_File(testCore().notices, testLibrary(), content));
-    EXPECT_EQ(testLibrary().LIB_SIZE(1), 2);
-    ASSERT_EQ(testLibrary().LIB_SIZE(0), 2);
-    EXPECT_EQ(testLibrary().LIB_PRG(0, 0)->Byte(377), 0);
-    EXPECT_EQ(testLibrary().LIB_SIZE(27), 0);
+    ASSERT_TRUE(loadLibraryContent(testCore().notices, testLibrary(), content));
+    EXPECT_EQ(testLibrary().count(1), 2);
+    ASSERT_EQ(testLibrary().count(0), 2);
+    EXPECT_EQ(testLibrary().programAt(0, 0)->byteAt(377), 0);
+    EXPECT_EQ(testLibrary().count(27), 0);
 
     // No whole record: nothing filed; no section: false.
-    EXPECT_FALSE(Load_Library_File(testCore().notices, testLibrary(), LS + QByteArray(500, 'r') + LE));
-    EXPECT_FALSE(Load_Library_File(testCore().notices, testLibrary(), QByteArray(300, 'r')));
-    EXPECT_FALSE(Load_Library_File(testCore().notices, testLibrary(), LS + LE));
+    EXPECT_FALSE(loadLibraryContent(testCore().notices, testLibrary(), LS + QByteArray(500, 'r') + LE));
+    EXPECT_FALSE(loadLibraryContent(testCore().notices, testLibrary(), QByteArray(300, 'r')));
+    EXPECT_FALSE(loadLibraryContent(testCore().notices, testLibrary(), LS + LE));
 }
 
 TEST_F(LibraryFiles, LibraryFileRoundTripsByteForByte)
@@ -201,56 +201,56 @@ TEST_F(LibraryFiles, LibraryFileRoundTripsByteForByte)
     addNamed(25, "C");
     addNamed(3, "D");
     addNamed(29, "E"); // not saved: no view shows category 29
-    const QByteArray content = LibraryFileContent(testLibrary());
+    const QByteArray content = libraryFileContent(testLibrary());
     ASSERT_EQ(content.size(), 26 + 4 * 1024);
-    EXPECT_EQ(content.mid(13, 1024), testLibrary().LIB_PRG(0, 0)->Data());
-    EXPECT_EQ(content.mid(13 + 2 * 1024, 1024), testLibrary().LIB_PRG(3, 0)->Data());
-    EXPECT_EQ(content.mid(13 + 3 * 1024, 1024), testLibrary().LIB_PRG(25, 0)->Data());
+    EXPECT_EQ(content.mid(13, 1024), testLibrary().programAt(0, 0)->record());
+    EXPECT_EQ(content.mid(13 + 2 * 1024, 1024), testLibrary().programAt(3, 0)->record());
+    EXPECT_EQ(content.mid(13 + 3 * 1024, 1024), testLibrary().programAt(25, 0)->record());
 
     emptyTestLibrary();
-    ASSERT_TRUE(Load_Library_File(testCore().notices, testLibrary(), content));
-    EXPECT_EQ(LibraryFileContent(testLibrary()), content);
+    ASSERT_TRUE(loadLibraryContent(testCore().notices, testLibrary(), content));
+    EXPECT_EQ(libraryFileContent(testLibrary()), content);
 }
 
 TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
 {
     fillBanks(0, 0);
     testCore().editSession.bankImage().setSlot(0, 1, programWith(patternRecord(9, 40)));
-    QByteArray bank = FormatBankFile(testCore().editSession, 0, 0);
-    bank.append(ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 2)));
+    QByteArray bank = bankFileContent(testCore().editSession, 0, 0);
+    bank.append(ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 2)));
 
     // NO: every program into the category on show, with that category.
-    testLibrary().Libra_DisplayCat(7);
+    testLibrary().showCategory(7);
     notice.answers = {platform::UserNotice::No};
-    ASSERT_TRUE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), bank));
+    ASSERT_TRUE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), bank));
     EXPECT_EQ(notice.questions, QStringList{"Sort bank programs into corresponding library categories?"});
-    ASSERT_EQ(testLibrary().LIB_SIZE(7), 99);
+    ASSERT_EQ(testLibrary().count(7), 99);
     for (int j = 0; j < 99; ++j)
-        ASSERT_EQ(testLibrary().LIB_PRG(7, j)->Byte(377), 7);
+        ASSERT_EQ(testLibrary().programAt(7, j)->byteAt(377), 7);
     EXPECT_EQ(libraryView.visibility, (std::vector<bool>{false, true}));
 
-    // OK: each into its own category; a byte above 25 counts as 0.
+    // isUsable: each into its own category; a byte above 25 counts as 0.
     emptyTestLibrary();
-    notice.answers = {platform::UserNotice::OK};
-    ASSERT_TRUE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), bank));
-    EXPECT_EQ(testLibrary().LIB_SIZE(0), 4 + 1); // slots 0, 26, 52, 78 and the one with byte 40
-    EXPECT_EQ(testLibrary().LIB_SIZE(2), 4);
+    notice.answers = {platform::UserNotice::isUsable};
+    ASSERT_TRUE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), bank));
+    EXPECT_EQ(testLibrary().count(0), 4 + 1); // slots 0, 26, 52, 78 and the one with byte 40
+    EXPECT_EQ(testLibrary().count(2), 4);
 
     // Cancel: nothing.
     emptyTestLibrary();
     notice.answers = {platform::UserNotice::Cancel};
-    EXPECT_FALSE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), bank));
-    EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
+    EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), bank));
+    EXPECT_EQ(testLibrary().count(0), 0);
 }
 
 TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
 {
     fillBanks(0, 0);
-    const QByteArray edits = ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 0))
-                             + ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 1));
-    notice.answers = {platform::UserNotice::OK};
-    EXPECT_FALSE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), edits));
-    EXPECT_FALSE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), "no messages at all"));
+    const QByteArray edits = ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 0))
+                             + ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 1));
+    notice.answers = {platform::UserNotice::isUsable};
+    EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), edits));
+    EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), "no messages at all"));
     EXPECT_EQ(notice.questions.size(), 1);
     EXPECT_TRUE(libraryView.gridVisible);
 }
@@ -259,11 +259,11 @@ TEST_F(LibraryFiles, FullCategoryStopsTheSysexReaderAndShowsTheGridAgain)
 {
     const auto program = programWith(patternRecord(1));
     for (int i = 0; i < Library::PlacesPerCategory - 1; ++i)
-        testLibrary().AddPresetToLibLg(*program, 0);
+        testLibrary().addQuietly(*program, 0);
     fillBanks(0, 0);
     notice.answers = {platform::UserNotice::No};
-    EXPECT_TRUE(Load_LibrarySysex_File(testCore().editSession, testCore().notices, testLibrary(), FormatBankFile(testCore().editSession, 0, 0)));
-    EXPECT_EQ(testLibrary().LIB_SIZE(0), Library::PlacesPerCategory);
+    EXPECT_TRUE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), bankFileContent(testCore().editSession, 0, 0)));
+    EXPECT_EQ(testLibrary().count(0), Library::PlacesPerCategory);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("is full"));
     EXPECT_TRUE(libraryView.gridVisible);
@@ -273,41 +273,41 @@ TEST_F(LibraryFiles, FullCategoryStopsTheSysexReaderAndShowsTheGridAgain)
 TEST_F(LibraryFiles, StartUpFileAndQuitSave)
 {
     // No file: nothing loaded, nothing written for an untouched empty library.
-    PreLoad_Lib(files, testLibrary());
-    EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
-    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
+    loadLibraryAtStart(files, testLibrary());
+    EXPECT_EQ(testLibrary().count(0), 0);
+    ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     EXPECT_FALSE(QFileInfo::exists(appPath("Vir2lib.ini")));
 
     // One program of category 3: 1050 bytes.
     addNamed(3, "A");
-    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
+    ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     const QByteArray file = readFile(appPath("Vir2lib.ini"));
     EXPECT_EQ(file.size(), 1050);
 
     // Read back behind what the category holds; reading is not a change.
     emptyTestLibrary();
     addNamed(3, "XY");
-    testLibrary().SetLibraryChanged(false);
-    PreLoad_Lib(files, testLibrary());
+    testLibrary().setChanged(false);
+    loadLibraryAtStart(files, testLibrary());
     EXPECT_EQ(names(3), "X,Y,A,");
-    EXPECT_FALSE(testLibrary().LibraryChanged());
+    EXPECT_FALSE(testLibrary().hasChanged());
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
 TEST_F(LibraryFiles, EmptiedLibraryIsWrittenAsTheTwoMarkers)
 {
     addNamed(3, "AB");
-    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
+    ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     emptyTestLibrary();
-    PreLoad_Lib(files, testLibrary());
-    ASSERT_EQ(testLibrary().LIB_SIZE(3), 2);
-    testLibrary().Libra_DeleteItemS({0, 1}, 3);
-    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
+    loadLibraryAtStart(files, testLibrary());
+    ASSERT_EQ(testLibrary().count(3), 2);
+    testLibrary().removeMany({0, 1}, 3);
+    ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LS + LE);
     // Read again: under 100 bytes, the library starts empty.
     emptyTestLibrary();
-    PreLoad_Lib(files, testLibrary());
-    EXPECT_EQ(testLibrary().LIB_SIZE(3), 0);
+    loadLibraryAtStart(files, testLibrary());
+    EXPECT_EQ(testLibrary().count(3), 0);
 }
 
 TEST_F(LibraryFiles, DamagedLibraryFileIsKeptBeforeItIsReplaced)
@@ -315,15 +315,15 @@ TEST_F(LibraryFiles, DamagedLibraryFileIsKeptBeforeItIsReplaced)
     // The end marker is missing: every whole record still loads.
     const QByteArray damaged = LS + patternRecord(1, 3) + patternRecord(2, 4);
     writeFile(appPath("Vir2lib.ini"), damaged);
-    PreLoad_Lib(files, testLibrary());
-    EXPECT_EQ(testLibrary().LIB_SIZE(3), 1);
-    EXPECT_EQ(testLibrary().LIB_SIZE(4), 1);
+    loadLibraryAtStart(files, testLibrary());
+    EXPECT_EQ(testLibrary().count(3), 1);
+    EXPECT_EQ(testLibrary().count(4), 1);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("Vir2lib.ini.bak"));
-    EXPECT_TRUE(LibraryFileDamaged(files));
+    EXPECT_TRUE(libraryFileDamaged(files));
 
     addNamed(5, "N");
-    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
+    ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 26 + 3 * 1024);
 }
@@ -335,12 +335,12 @@ TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
     // it was.
     const QByteArray file = LS + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3) + LE;
     writeFile(appPath("Vir2lib.ini"), file);
-    PreLoad_Lib(files, testLibrary());
-    EXPECT_EQ(testLibrary().LIB_SIZE(3), 3);
-    EXPECT_FALSE(LibraryFileDamaged(files));
+    loadLibraryAtStart(files, testLibrary());
+    EXPECT_EQ(testLibrary().count(3), 3);
+    EXPECT_FALSE(libraryFileDamaged(files));
     EXPECT_TRUE(notice.notices.isEmpty());
-    testLibrary().SetLibraryChanged(true);
-    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
+    testLibrary().setChanged(true);
+    ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), file);
     EXPECT_FALSE(QFileInfo::exists(appPath("Vir2lib.ini.bak")));
 
@@ -351,11 +351,11 @@ TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
     notice.notices.clear();
     const QByteArray cut = LS + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3).left(700);
     writeFile(appPath("Vir2lib.ini"), cut);
-    PreLoad_Lib(files, testLibrary());
-    EXPECT_EQ(testLibrary().LIB_SIZE(3), 2);
-    EXPECT_TRUE(LibraryFileDamaged(files));
+    loadLibraryAtStart(files, testLibrary());
+    EXPECT_EQ(testLibrary().count(3), 2);
+    EXPECT_TRUE(libraryFileDamaged(files));
     ASSERT_EQ(notice.notices.size(), 1);
-    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
+    ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), cut);
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LS + patternRecord(1, 3) + markerLed(2, 3) + LE);
 }
@@ -364,12 +364,12 @@ TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced
 {
     const QByteArray damaged = LS + patternRecord(1, 3) + patternRecord(2, 3) + QByteArray(452, 'r') + LE;
     writeFile(appPath("Vir2lib.ini"), damaged);
-    PreLoad_Lib(files, testLibrary());
-    EXPECT_EQ(testLibrary().LIB_SIZE(3), 2);
+    loadLibraryAtStart(files, testLibrary());
+    EXPECT_EQ(testLibrary().count(3), 2);
     ASSERT_EQ(notice.notices.size(), 1);
-    EXPECT_TRUE(LibraryFileDamaged(files));
+    EXPECT_TRUE(libraryFileDamaged(files));
 
-    ASSERT_TRUE(PreSave_Lib(files, testLibrary()));
+    ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Vir2lib.ini")).size(), 26 + 2 * 1024);
 }
@@ -377,9 +377,9 @@ TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced
 TEST_F(LibraryFiles, ShortLibraryFileIsIgnored)
 {
     writeFile(appPath("Vir2lib.ini"), LS + QByteArray(73, 'x') + LE); // 99 bytes
-    PreLoad_Lib(files, testLibrary());
+    loadLibraryAtStart(files, testLibrary());
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_EQ(testLibrary().LIB_SIZE(0), 0);
+    EXPECT_EQ(testLibrary().count(0), 0);
     EXPECT_TRUE(libraryView.displayed.empty());
 }
 
@@ -389,71 +389,71 @@ TEST_F(SnapshotStore, AddingCopiesAndBeeps)
 {
     Snapshots& snapshots = testCore().snapshots;
     auto edit = programWith(patternRecord(3));
-    ASSERT_TRUE(snapshots.AddSnapShot(*edit));
-    ASSERT_TRUE(snapshots.AddSnapShot(*edit));
-    EXPECT_EQ(snapshots.SnapPrgCount, 2);
-    EXPECT_NE(snapshots.SnapPrg[0].get(), snapshots.SnapPrg[1].get());
-    edit->SetByte(10, 99);
-    EXPECT_EQ(snapshots.SnapPrg[0]->Data(), patternRecord(3));
+    ASSERT_TRUE(snapshots.add(*edit));
+    ASSERT_TRUE(snapshots.add(*edit));
+    EXPECT_EQ(snapshots.count, 2);
+    EXPECT_NE(snapshots.programs[0].get(), snapshots.programs[1].get());
+    edit->setByteAt(10, 99);
+    EXPECT_EQ(snapshots.programs[0]->record(), patternRecord(3));
     EXPECT_EQ(snapshotView.beeps, 2);
     // The window was never opened: no rows.
     EXPECT_TRUE(snapshotView.rows.empty());
 
     testCore().editSession.flags().snapshotWindowOpened = 1;
-    snapshots.AddSnapShot(*edit);
+    snapshots.add(*edit);
     EXPECT_EQ(snapshotView.rows, std::vector<int>{2});
 
     // After clearing, the next snapshot is number 1 again and the array shrinks.
-    snapshots.SnapPrgCount = 0;
-    snapshots.AddSnapShot(*edit);
-    EXPECT_EQ(snapshots.SnapPrg.size(), 1u);
-    EXPECT_EQ(snapshots.SnapPrgCount, 1);
+    snapshots.count = 0;
+    snapshots.add(*edit);
+    EXPECT_EQ(snapshots.programs.size(), 1u);
+    EXPECT_EQ(snapshots.count, 1);
 
-    EXPECT_FALSE(snapshots.AddSnapShot(P2_program()));
-    EXPECT_EQ(snapshots.SnapPrgCount, 1);
+    EXPECT_FALSE(snapshots.add(Program()));
+    EXPECT_EQ(snapshots.count, 1);
 }
 
 TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
 {
     Snapshots& taken = testCore().snapshots;
     for (int i = 0; i < 5; ++i)
-        taken.AddSnapShot(*programWith(patternRecord(i, 30)));
-    const QByteArray file = SnapshotFileContent(taken);
+        taken.add(*programWith(patternRecord(i, 30)));
+    const QByteArray file = snapshotFileContent(taken);
     ASSERT_EQ(file.size(), 26 + 5 * 1024);
 
     // Loaded into a list of its own.
     Snapshots snapshots(testCore().editSession.flags());
     snapshots.setView(&snapshotView);
     snapshotView.beeps = 0;
-    ASSERT_TRUE(Load_Snap_File(snapshots, file));
-    EXPECT_EQ(snapshots.SnapPrgCount, 5);
+    ASSERT_TRUE(loadSnapshotContent(snapshots, file));
+    EXPECT_EQ(snapshots.count, 5);
     EXPECT_EQ(snapshotView.beeps, 5);
-    EXPECT_EQ(SnapshotFileContent(snapshots), file);
+    EXPECT_EQ(snapshotFileContent(snapshots), file);
 
     // The same file loads into the library, each record by its category byte (30 counts as 0).
-    ASSERT_TRUE(Load_Library_File(testCore().notices, testLibrary(), file));
-    EXPECT_EQ(testLibrary().LIB_SIZE(0), 5);
+    ASSERT_TRUE(loadLibraryContent(testCore().notices, testLibrary(), file));
+    EXPECT_EQ(testLibrary().count(0), 5);
     // And a library file into the snapshot list.
-    EXPECT_TRUE(Load_Snap_File(snapshots, LibraryFileContent(testLibrary())));
-    EXPECT_EQ(snapshots.SnapPrgCount, 10);
+    EXPECT_TRUE(loadSnapshotContent(snapshots, libraryFileContent(testLibrary())));
+    EXPECT_EQ(snapshots.count, 10);
 
     Snapshots empty(testCore().editSession.flags());
-    EXPECT_TRUE(SnapshotFileContent(empty).isEmpty());
-    EXPECT_FALSE(Load_Snap_File(empty, LS + LE));
+    EXPECT_TRUE(snapshotFileContent(empty).isEmpty());
+    EXPECT_FALSE(loadSnapshotContent(empty, LS + LE));
 
     // A record that begins like the end marker is a snapshot like any other.
     const QByteArray led = markerLed(7, 2);
-    ASSERT_TRUE(Load_Snap_File(empty, LS + patternRecord(6, 2) + led + patternRecord(8, 2) + LE));
-    ASSERT_EQ(empty.SnapPrgCount, 3);
-    EXPECT_EQ(empty.SnapPrg[1]->Data(), led);
-    EXPECT_EQ(empty.SnapPrg[2]->Data(), patternRecord(8, 2));
+    ASSERT_TRUE(loadSnapshotContent(empty, LS + patternRecord(6, 2) + led + patternRecord(8, 2) + LE));
+    ASSERT_EQ(empty.count, 3);
+    EXPECT_EQ(empty.programs[1]->record(), led);
+    EXPECT_EQ(empty.programs[2]->record(), patternRecord(8, 2));
 }
 
 TEST(BankFileNames, DisplayNameIsSixteenBytes)
 {
-    EXPECT_EQ(GetFileName("/Users/a/Banks/Strings.syx"), "Strings         ");
-    EXPECT_EQ(GetFileName("/x/Pads Collection 2014.p_2b"), "Pads Collection ");
-    EXPECT_EQ(GetFileName("no-slash.syx"), QString(16, ' '));
-    EXPECT_EQ(GetFileName(""), QString(16, ' '));
-    EXPECT_EQ(GetFileName("/x/.syx"), ".syx            ");
+    EXPECT_EQ(bankDisplayName("/Users/a/Banks/Strings.syx"), "Strings         ");
+    EXPECT_EQ(bankDisplayName("/x/Pads Collection 2014.p_2b"), "Pads Collection ");
+    EXPECT_EQ(bankDisplayName("no-slash.syx"), QString(16, ' '));
+    EXPECT_EQ(bankDisplayName(""), QString(16, ' '));
+    EXPECT_EQ(bankDisplayName("/x/.syx"), ".syx            ");
 }

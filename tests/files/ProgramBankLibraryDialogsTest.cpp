@@ -1,22 +1,22 @@
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "DialogFixture.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 
-using namespace File_Manager;
+using namespace FileDialogs;
 
 class ProgramDialogs : public DialogTest {
 protected:
     QByteArray record = patternRecord(21, 7, "Dialog Prog");
-    QByteArray editDump() const { return ZZZZZ::Format_P2_program_Edit(*programWith(record)); }
-    QByteArray edit() const { return testCore().editSession.buffer().Data(); }
+    QByteArray editDump() const { return ProgramTransfer::editBufferDumpOf(*programWith(record)); }
+    QByteArray edit() const { return testCore().editSession.buffer().record(); }
 };
 
 TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
 {
     fillBanks(0, 7);
-    testCore().snapshots.AddSnapShot(*programWith(record));
-    testLibrary().AddPresetToLibLg(*programWith(record), 3);
+    testCore().snapshots.add(*programWith(record));
+    testLibrary().addQuietly(*programWith(record), 3);
     const QStringList program{"Vir 2 Program;Raw Sysex Data (*.p_2p *.syx)", "Vir 2 Program (*.p_2p)", "Raw Sysex Data (*.syx)"};
     const QStringList bank{"Vir 2 Program Bank;Raw Sysex Data (*.p_2b *.syx)", "Vir 2 Program Bank (*.p_2b)",
                            "Raw Sysex Data (*.syx)"};
@@ -32,14 +32,14 @@ TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
         QStringList filters;
         const char* suggested;
     } const cases[] = {
-        {[&] { Save_Single_Program_As(files, editDump(), "Dialog Prog"); }, true, "Save Vir 2 Program", program, "Dialog Prog"},
-        {[this] { Load_RAM_Program_As(files); }, false, "Load Vir 2 Program", program, ""},
-        {[this] { Load_Single_Bank_As(files, 1); }, false, "Load Vir 2 Program Bank", bank, ""},
-        {[this] { Save_Single_Bank_As(files, 5, "Vir 2 Bank F2"); }, true, "Save Vir 2 Program Bank", bank, "Vir 2 Bank F2"},
-        {[this] { Save_Library_As(files, testLibrary()); }, true, "Save Vir 2 Program Library", library, ""},
-        {[this] { Save_Snap_Shots(files, testCore().snapshots); }, true, "Save Vir 2 Program Library", library, ""},
-        {[this] { Load_Library_Import_As(files, testLibrary()); }, false, "Load Vir 2 Programs", import, ""},
-        {[this] { Load_Snap_Shots(files, testCore().snapshots); }, false, "Load Vir 2 Programs", library, ""},
+        {[&] { saveProgramAs(files, editDump(), "Dialog Prog"); }, true, "Save Vir 2 Program", program, "Dialog Prog"},
+        {[this] { loadProgramIntoEditBuffer(files); }, false, "Load Vir 2 Program", program, ""},
+        {[this] { loadBankAs(files, 1); }, false, "Load Vir 2 Program Bank", bank, ""},
+        {[this] { saveBankAs(files, 5, "Vir 2 Bank F2"); }, true, "Save Vir 2 Program Bank", bank, "Vir 2 Bank F2"},
+        {[this] { saveLibraryAs(files, testLibrary()); }, true, "Save Vir 2 Program Library", library, ""},
+        {[this] { saveSnapshotsAs(files, testCore().snapshots); }, true, "Save Vir 2 Program Library", library, ""},
+        {[this] { importIntoLibrary(files, testLibrary()); }, false, "Load Vir 2 Programs", import, ""},
+        {[this] { loadSnapshots(files, testCore().snapshots); }, false, "Load Vir 2 Programs", library, ""},
     };
     for (const Case& c : cases) {
         chooser.shown.clear();
@@ -49,7 +49,7 @@ TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
         EXPECT_EQ(chooser.shown[0].title, c.title);
         EXPECT_EQ(chooser.shown[0].filters, c.filters) << c.title;
         EXPECT_EQ(chooser.shown[0].suggested, c.suggested) << c.title;
-        EXPECT_TRUE(files.FILEMAN_FileName.isEmpty()) << "a cancelled dialog leaves no path";
+        EXPECT_TRUE(files.lastChosenPath.isEmpty()) << "a cancelled dialog leaves no path";
     }
     EXPECT_TRUE(filesInFolder().isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
@@ -58,12 +58,12 @@ TEST_F(ProgramDialogs, EachDialogShowsItsTitleTypesAndName)
 TEST_F(ProgramDialogs, SingleProgramRoundTrip)
 {
     chooser.answers = {path("one.p_2p")};
-    ASSERT_TRUE(Save_Single_Program_As(files, editDump(), "Dialog Prog"));
+    ASSERT_TRUE(saveProgramAs(files, editDump(), "Dialog Prog"));
     EXPECT_EQ(readFile(path("one.p_2p")), editDump());
-    EXPECT_EQ(files.FILEMAN_FileName, path("one.p_2p"));
+    EXPECT_EQ(files.lastChosenPath, path("one.p_2p"));
 
     chooser.answers = {path("one.p_2p")};
-    Load_RAM_Program_As(files);
+    loadProgramIntoEditBuffer(files);
     EXPECT_EQ(edit(), record);
     midi.flush();
     EXPECT_EQ(midi.sent(), QList<QByteArray>{editDump()});
@@ -89,9 +89,9 @@ TEST_F(ProgramDialogs, ProgramFilesOfAnotherLengthOrMakerLoadNothingAndSayWhy)
     for (const Case& c : cases) {
         notice.notices.clear();
         chooser.answers = {fileWith("bad.p_2p", c.content)};
-        Load_RAM_Program_As(files);
+        loadProgramIntoEditBuffer(files);
         EXPECT_EQ(edit(), before);
-        EXPECT_EQ(files.FILEMAN_FileName, path("bad.p_2p"));
+        EXPECT_EQ(files.lastChosenPath, path("bad.p_2p"));
         EXPECT_EQ(notice.notices, QStringList{c.told});
     }
     midi.flush();
@@ -105,18 +105,18 @@ TEST_F(ProgramDialogs, BankRoundTripIgnoresTheBankByte)
     for (int p = 0; p < 99; ++p)
         u3.append(slot(2, p));
     chooser.answers = {path("u3.p_2b")};
-    ASSERT_TRUE(Save_Single_Bank_As(files, 2, "Vir 2 Bank U3"));
+    ASSERT_TRUE(saveBankAs(files, 2, "Vir 2 Bank U3"));
     const QByteArray file = readFile(path("u3.p_2b"));
     ASSERT_EQ(file.size(), 116622);
     EXPECT_EQ(quint8(file[4]), 2) << "the dumps carry the saved bank";
     // The file holds what a transmit of the bank sends.
-    const QList<QByteArray> dumps = VUD_Format::bankDumps(testCore().editSession, 2);
+    const QList<QByteArray> dumps = BankSendQueue::bankDumps(testCore().editSession, 2);
     ASSERT_EQ(dumps.size(), 99);
     EXPECT_EQ(dumps.join(), file);
 
     bankViews.updated.clear();
     chooser.answers = {path("u3.p_2b")};
-    Load_Single_Bank_As(files, 0);
+    loadBankAs(files, 0);
     for (int p = 0; p < 99; ++p)
         EXPECT_EQ(slot(0, p), u3[p]) << p;
     EXPECT_EQ(bankViews.updated, std::vector<int>{0});
@@ -127,7 +127,7 @@ TEST_F(ProgramDialogs, BankRoundTripIgnoresTheBankByte)
 TEST_F(ProgramDialogs, BankFilesThatAreNotNinetyNineDumpsLoadNothingAndSayWhy)
 {
     fillBanks(0, 7);
-    const QByteArray file = VUD_FileL_Module::FormatBankFile(testCore().editSession, 4, 4);
+    const QByteArray file = DataFiles::bankFileContent(testCore().editSession, 4, 4);
     const QList<QByteArray> banks = allBanks();
     const auto holds = [](int messages) {
         return QStringLiteral("\"bad.p_2b\" was not loaded: a program bank file holds exactly 99 program dumps, and "
@@ -143,7 +143,7 @@ TEST_F(ProgramDialogs, BankFilesThatAreNotNinetyNineDumpsLoadNothingAndSayWhy)
         {file + file.left(1178), holds(100)},
         {QByteArray(116622, '\x10'), holds(0)},
         {QByteArray("abcd"), "\"bad.p_2b\" was not loaded: the file is too short to hold Vir 2 data."},
-        {QByteArray(VUD_FileL_Module::MaxSysexFileBytes + 1, '\x10'),
+        {QByteArray(DataFiles::MaxSysexFileBytes + 1, '\x10'),
          "This file was not read: it is 4,194,305 bytes long, and a SysEx file of more than 4,194,304 bytes is far "
          "larger than any file of the Vir 2 (a set of all its banks, an operating-system update). Choose the Vir 2's "
          "own file."},
@@ -151,7 +151,7 @@ TEST_F(ProgramDialogs, BankFilesThatAreNotNinetyNineDumpsLoadNothingAndSayWhy)
     for (const Case& c : cases) {
         notice.notices.clear();
         chooser.answers = {fileWith("bad.p_2b", c.content)};
-        Load_Single_Bank_As(files, 1);
+        loadBankAs(files, 1);
         EXPECT_EQ(allBanks(), banks);
         EXPECT_EQ(notice.notices, QStringList{c.told});
     }
@@ -160,7 +160,7 @@ TEST_F(ProgramDialogs, BankFilesThatAreNotNinetyNineDumpsLoadNothingAndSayWhy)
 TEST_F(ProgramDialogs, DamagedDumpsOfABankFileLeaveTheirSlotsAndAreCounted)
 {
     fillBanks(0, 7);
-    const QByteArray whole = VUD_FileL_Module::FormatBankFile(testCore().editSession, 4, 4);
+    const QByteArray whole = DataFiles::bankFileContent(testCore().editSession, 4, 4);
     const QList<QByteArray> before = allBanks();
     const auto damage = [&](std::initializer_list<int> which) {
         QByteArray file = whole;
@@ -186,7 +186,7 @@ TEST_F(ProgramDialogs, DamagedDumpsOfABankFileLeaveTheirSlotsAndAreCounted)
         fillBanks(0, 7);
         notice.notices.clear();
         chooser.answers = {fileWith("dmg.p_2b", c.content)};
-        Load_Single_Bank_As(files, 1);
+        loadBankAs(files, 1);
         for (int p = 0; p < 99; ++p) {
             const bool damaged = std::find(c.damaged.begin(), c.damaged.end(), p) != c.damaged.end();
             EXPECT_EQ(slot(1, p), damaged ? before[99 + p] : slot(4, p)) << p;
@@ -198,8 +198,8 @@ TEST_F(ProgramDialogs, DamagedDumpsOfABankFileLeaveTheirSlotsAndAreCounted)
 TEST_F(ProgramDialogs, AnIncompleteBankIsNotSaved)
 {
     fillBanks(0, 3);
-    testCore().editSession.bankImage().setSlot(3, 98, std::make_shared<P2_program>());
-    EXPECT_FALSE(Save_Single_Bank_As(files, 3, "Vir 2 Bank U4"));
+    testCore().editSession.bankImage().setSlot(3, 98, std::make_shared<Program>());
+    EXPECT_FALSE(saveBankAs(files, 3, "Vir 2 Bank U4"));
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, QStringList{"Program Bank not complete!"});
 }
@@ -208,7 +208,7 @@ TEST_F(ProgramDialogs, AFailedWriteIsToldAndTheOldFileStays)
 {
     const QString existing = fileWith("kept.p_2p", "old content");
     chooser.answers = {unwritablePath("one.p_2p")};
-    EXPECT_FALSE(Save_Single_Program_As(files, editDump(), "x"));
+    EXPECT_FALSE(saveProgramAs(files, editDump(), "x"));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("Could not write"));
     EXPECT_EQ(readFile(existing), "old content");
@@ -223,13 +223,13 @@ protected:
     {
         QStringList rows;
         for (int c = 0; c < Library::CategoryRows; ++c)
-            for (int j = 0; j < testLibrary().LIB_SIZE(c); ++j)
-                rows << QStringLiteral("%1:%2").arg(c).arg(QString::fromLatin1(testLibrary().LIB_PRG(c, j)->Name().trimmed()));
+            for (int j = 0; j < testLibrary().count(c); ++j)
+                rows << QStringLiteral("%1:%2").arg(c).arg(QString::fromLatin1(testLibrary().programAt(c, j)->nameBytes().trimmed()));
         return rows;
     }
     static void file(int seed, int category, const char* name)
     {
-        testLibrary().AddPresetToLibLg(*programWith(patternRecord(seed, category, name)), category);
+        testLibrary().addQuietly(*programWith(patternRecord(seed, category, name)), category);
     }
 };
 
@@ -241,12 +241,12 @@ TEST_F(LibraryDialogs, LibraryRoundTrip)
     file(4, 25, "Last");
     const QStringList before = libraryContents();
     chooser.answers = {path("lib.p_2l")};
-    ASSERT_TRUE(Save_Library_As(files, testLibrary()));
+    ASSERT_TRUE(saveLibraryAs(files, testLibrary()));
     EXPECT_EQ(readFile(path("lib.p_2l")).size(), 26 + 4 * 1024);
 
     emptyTestLibrary();
     chooser.answers = {path("lib.p_2l")};
-    Load_Library_Import_As(files, testLibrary());
+    importIntoLibrary(files, testLibrary());
     EXPECT_EQ(libraryContents(), before);
     EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
 }
@@ -254,28 +254,28 @@ TEST_F(LibraryDialogs, LibraryRoundTrip)
 TEST_F(LibraryDialogs, SnapshotRoundTripAndSharedLayout)
 {
     Snapshots& snapshots = testCore().snapshots;
-    snapshots.AddSnapShot(*programWith(patternRecord(5, 2, "Snap A")));
-    snapshots.AddSnapShot(*programWith(patternRecord(6, 9, "Snap B")));
+    snapshots.add(*programWith(patternRecord(5, 2, "Snap A")));
+    snapshots.add(*programWith(patternRecord(6, 9, "Snap B")));
     chooser.answers = {path("snaps.p_2l")};
-    ASSERT_TRUE(Save_Snap_Shots(files, snapshots));
+    ASSERT_TRUE(saveSnapshotsAs(files, snapshots));
     EXPECT_EQ(readFile(path("snaps.p_2l")).size(), 26 + 2 * 1024);
 
     Snapshots loaded(testCore().editSession.flags());
     chooser.answers = {path("snaps.p_2l"), path("snaps.p_2l")};
-    Load_Snap_Shots(files, loaded);
-    ASSERT_EQ(loaded.SnapPrgCount, 2);
-    EXPECT_EQ(loaded.SnapPrg[1]->Name().trimmed(), "Snap B");
+    loadSnapshots(files, loaded);
+    ASSERT_EQ(loaded.count, 2);
+    EXPECT_EQ(loaded.programs[1]->nameBytes().trimmed(), "Snap B");
     // The snapshot file is a library file too.
-    Load_Library_Import_As(files, testLibrary());
+    importIntoLibrary(files, testLibrary());
     EXPECT_EQ(libraryContents(), (QStringList{"2:Snap A", "9:Snap B"}));
 }
 
 TEST_F(LibraryDialogs, NothingToSaveShowsNoDialog)
 {
     // Programs only in the rows no view shows count as none.
-    testLibrary().AddPresetToLibLg(*programWith(patternRecord(1, 0, "Hidden")), 27);
-    EXPECT_FALSE(Save_Library_As(files, testLibrary()));
-    EXPECT_FALSE(Save_Snap_Shots(files, testCore().snapshots));
+    testLibrary().addQuietly(*programWith(patternRecord(1, 0, "Hidden")), 27);
+    EXPECT_FALSE(saveLibraryAs(files, testLibrary()));
+    EXPECT_FALSE(saveSnapshotsAs(files, testCore().snapshots));
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, (QStringList{"Nothing to save.", "Nothing to save."}));
 }
@@ -284,28 +284,28 @@ TEST_F(LibraryDialogs, CategoriesBeyondTheShownOnesAreFiledUnderTheFirst)
 {
     QByteArray records = patternRecord(1, 26, "Twenty-six") + patternRecord(2, 40, "Forty") + patternRecord(3, 255, "Max");
     chooser.answers = {fileWith("odd.p_2l", "Vuzez12 Libr>" + records + "<Vuzez12 Libr")};
-    Load_Library_Import_As(files, testLibrary());
+    importIntoLibrary(files, testLibrary());
     EXPECT_EQ(libraryContents().size(), 3);
-    EXPECT_EQ(testLibrary().LIB_SIZE(0), 3);
-    EXPECT_EQ(testLibrary().LIB_PRG(0, 1)->Cat(), 0) << "the category byte is written back";
+    EXPECT_EQ(testLibrary().count(0), 3);
+    EXPECT_EQ(testLibrary().programAt(0, 1)->category(), 0) << "the category byte is written back";
     EXPECT_TRUE(notice.questions.isEmpty());
 }
 
 TEST_F(LibraryDialogs, ImportTakesSysexAndSingleProgramFiles)
 {
     fillBanks(0, 0);
-    const QByteArray bank = VUD_FileL_Module::FormatBankFile(testCore().editSession, 0, 0);
-    const QByteArray single = ZZZZZ::Format_P2_program_Edit(*programWith(patternRecord(77, 12, "Single")));
+    const QByteArray bank = DataFiles::bankFileContent(testCore().editSession, 0, 0);
+    const QByteArray single = ProgramTransfer::editBufferDumpOf(*programWith(patternRecord(77, 12, "Single")));
 
-    notice.answers = {platform::UserNotice::OK};
+    notice.answers = {platform::UserNotice::isUsable};
     chooser.answers = {fileWith("bank.p_2b", bank)};
-    Load_Library_Import_As(files, testLibrary());
+    importIntoLibrary(files, testLibrary());
     EXPECT_EQ(notice.questions, QStringList{"Sort bank programs into corresponding library categories?"});
     EXPECT_EQ(libraryContents().size(), 99);
 
     emptyTestLibrary();
     chooser.answers = {fileWith("one.p_2p", single)};
-    Load_Library_Import_As(files, testLibrary()); // its question is answered Cancel: the single-program reader takes it
+    importIntoLibrary(files, testLibrary()); // its question is answered Cancel: the single-program reader takes it
     EXPECT_EQ(libraryContents(), QStringList{"12:Single"});
 }
 
@@ -316,7 +316,7 @@ TEST_F(LibraryDialogs, ADamagedLibraryFileFilesWhatCanBeReadAndSaysSo)
         records += patternRecord(i, i + 1, "Damaged");
     // The third record is cut short and the end marker is gone.
     chooser.answers = {fileWith("cut.p_2l", "Vuzez12 Libr>" + records.left(2 * 1024 + 300))};
-    Load_Library_Import_As(files, testLibrary());
+    importIntoLibrary(files, testLibrary());
     EXPECT_EQ(libraryContents(), (QStringList{"1:Damaged", "2:Damaged"}));
     EXPECT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.questions.isEmpty()) << "a library file is not offered to the SysEx reader";
@@ -327,10 +327,10 @@ TEST_F(LibraryDialogs, ShortFilesAreIgnored)
     const QByteArray markersOnly = "Vuzez12 Libr><Vuzez12 Libr";
     chooser.answers = {fileWith("m.p_2l", markersOnly), fileWith("s.p_2l", "Vuzez12 Libr>" + QByteArray(150, 'x') + "<Vuzez12 Libr"),
                        path("m.p_2l")};
-    Load_Library_Import_As(files, testLibrary());
-    Load_Library_Import_As(files, testLibrary());
-    Load_Snap_Shots(files, testCore().snapshots);
+    importIntoLibrary(files, testLibrary());
+    importIntoLibrary(files, testLibrary());
+    loadSnapshots(files, testCore().snapshots);
     EXPECT_TRUE(libraryContents().isEmpty());
-    EXPECT_EQ(testCore().snapshots.SnapPrgCount, 0);
+    EXPECT_EQ(testCore().snapshots.count, 0);
     EXPECT_TRUE(notice.questions.isEmpty());
 }

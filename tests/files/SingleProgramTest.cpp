@@ -1,8 +1,8 @@
 #include "TestLibrary.h"
 #include "FilesFixture.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 
-using namespace VUD_FileL_Module;
+using namespace DataFiles;
 
 namespace {
 
@@ -15,9 +15,9 @@ protected:
     QByteArray record = patternRecord(12, 6, "Single");
     QByteArray edit()
     {
-        return ZZZZZ::Format_P2_program_Edit(*programWith(record));
+        return ProgramTransfer::editBufferDumpOf(*programWith(record));
     }
-    QByteArray dump() { return programWith(record)->Format_Program_ROM(2, 11); }
+    QByteArray dump() { return programWith(record)->programDumpFor(2, 11); }
 };
 
 TEST_F(SingleProgram, EveryAcceptedFormYieldsTheProgram)
@@ -42,15 +42,15 @@ TEST_F(SingleProgram, EveryAcceptedFormYieldsTheProgram)
         {"another message first", QByteArray::fromHex("f07e7f0601f7") + edit(), QByteArray()},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SingleProgramRecord(c.content), c.expected) << c.what;
+        EXPECT_EQ(singleProgramRecord(c.content), c.expected) << c.what;
 }
 
 TEST_F(SingleProgram, LoadMakesItTheEditBufferAndSendsIt)
 {
     testCore().editSession.bankImage().setSlot(2, 11, programWith(patternRecord(1)));
     const QByteArray before = slot(2, 11);
-    ASSERT_TRUE(Load_Program_Single_File(testCore().editSession, dump()));
-    EXPECT_EQ(testCore().editSession.buffer().Data(), record);
+    ASSERT_TRUE(loadSingleProgram(testCore().editSession, dump()));
+    EXPECT_EQ(testCore().editSession.buffer().record(), record);
     EXPECT_EQ(slot(2, 11), before);
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
@@ -59,10 +59,10 @@ TEST_F(SingleProgram, LoadMakesItTheEditBufferAndSendsIt)
 
 TEST_F(SingleProgram, NoProgramChangesNothing)
 {
-    const QByteArray before = testCore().editSession.buffer().Data();
-    EXPECT_FALSE(Load_Program_Single_File(testCore().editSession, record + "x"));
-    EXPECT_FALSE(Load_Program_Single_File(testCore().editSession, f0() + edit()));
-    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
+    const QByteArray before = testCore().editSession.buffer().record();
+    EXPECT_FALSE(loadSingleProgram(testCore().editSession, record + "x"));
+    EXPECT_FALSE(loadSingleProgram(testCore().editSession, f0() + edit()));
+    EXPECT_EQ(testCore().editSession.buffer().record(), before);
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
 }
@@ -70,15 +70,15 @@ TEST_F(SingleProgram, NoProgramChangesNothing)
 TEST_F(SingleProgram, ToLibraryFilesUnderItsOwnCategory)
 {
     record[377] = char(40);
-    ASSERT_TRUE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), edit()));
-    ASSERT_EQ(testLibrary().LIB_SIZE(0), 1);
-    EXPECT_EQ(testLibrary().LIB_PRG(0, 0)->Byte(377), 0);
+    ASSERT_TRUE(fileSingleProgramInLibrary(testCore().notices, testLibrary(), edit()));
+    ASSERT_EQ(testLibrary().count(0), 1);
+    EXPECT_EQ(testLibrary().programAt(0, 0)->byteAt(377), 0);
 
     record[377] = char(9);
-    ASSERT_TRUE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), record));
-    EXPECT_EQ(testLibrary().LIB_PRG(9, 0)->Data(), record);
+    ASSERT_TRUE(fileSingleProgramInLibrary(testCore().notices, testLibrary(), record));
+    EXPECT_EQ(testLibrary().programAt(9, 0)->record(), record);
 
-    EXPECT_FALSE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), record + "x"));
-    EXPECT_FALSE(Load_Program_Single_to_Lib(testCore().notices, testLibrary(), record + record));
-    EXPECT_EQ(testLibrary().LIB_SIZE(9), 1);
+    EXPECT_FALSE(fileSingleProgramInLibrary(testCore().notices, testLibrary(), record + "x"));
+    EXPECT_FALSE(fileSingleProgramInLibrary(testCore().notices, testLibrary(), record + record));
+    EXPECT_EQ(testLibrary().count(9), 1);
 }

@@ -1,9 +1,9 @@
 #include "FilesFixture.h"
 
-#include "model/Declaration_Module.h"
-#include "protocol/VUD_Zip.h"
+#include "model/SessionAccess.h"
+#include "protocol/SevenBitPacking.h"
 
-using namespace VUD_FileL_Module;
+using namespace DataFiles;
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(SysexSplit, CutsAtF0AndTheNextF7)
         {"empty", QByteArray(), {}},
     };
     for (const auto& c : cases) {
-        const SysexMessages split = SortSysexFile(c.content);
+        const SysexMessages split = splitSysexFile(c.content);
         EXPECT_EQ(split.size(), c.messages.size()) << c.what;
         EXPECT_EQ(QList<QByteArray>(split.begin(), split.end()), c.messages) << c.what;
     }
@@ -49,88 +49,88 @@ class SysexFiles : public FilesTest {};
 TEST_F(SysexFiles, MixedFileSplitsIntoItsDumps)
 {
     fillBanks(0, 0);
-    const QByteArray dump = testCore().editSession.bankImage().slot(0, 3)->Format_Program_ROM(0, 3);
-    const QByteArray edit = ZZZZZ::Format_P2_program_Edit(*testCore().editSession.bankImage().slot(0, 4));
+    const QByteArray dump = testCore().editSession.bankImage().slot(0, 3)->programDumpFor(0, 3);
+    const QByteArray edit = ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 4));
     const QByteArray inquiry = bytes({0xF0, 0x7E, 0x7F, 0x06, 0x01, 0xF7});
-    const QByteArray content = "header text" + dump + inquiry + "\r\n" + edit + PlayListSysex(testCore().editSession) + bytes({0xF0, 0x01});
-    const SysexMessages split = SortSysexFile(content);
+    const QByteArray content = "header text" + dump + inquiry + "\r\n" + edit + playListSysex(testCore().editSession) + bytes({0xF0, 0x01});
+    const SysexMessages split = splitSysexFile(content);
     ASSERT_EQ(split.size(), 4);
     EXPECT_EQ(split[0], dump);
     EXPECT_EQ(split[1], inquiry);
     EXPECT_EQ(split[2], edit);
     EXPECT_EQ(split[3].size(), PlayListMessageBytes);
-    EXPECT_EQ(VUD_Zip::UnPackData(split[0]), testCore().editSession.bankImage().slot(0, 3)->Data());
+    EXPECT_EQ(SevenBitPacking::unpackDump(split[0]), testCore().editSession.bankImage().slot(0, 3)->record());
 }
 
 TEST_F(SysexFiles, AContentFarLargerThanAnyFileOfTheInstrumentIsNotSplit)
 {
     fillBanks(0, 0);
-    const QByteArray dump = testCore().editSession.bankImage().slot(0, 3)->Format_Program_ROM(0, 3);
+    const QByteArray dump = testCore().editSession.bankImage().slot(0, 3)->programDumpFor(0, 3);
     const QByteArray atLimit = dump + QByteArray(MaxSysexFileBytes - dump.size(), '\0');
-    EXPECT_TRUE(SysexFileFits(testCore().notices, atLimit));
-    const SysexMessages split = SortSysexFile(atLimit);
+    EXPECT_TRUE(sysexFileFits(testCore().notices, atLimit));
+    const SysexMessages split = splitSysexFile(atLimit);
     ASSERT_EQ(split.size(), 1);
     EXPECT_EQ(split[0], dump);
     EXPECT_TRUE(notice.notices.isEmpty());
 
     const QByteArray over = atLimit + char(0xF0) + char(0xF7);
-    EXPECT_FALSE(SysexFileFits(testCore().notices, over));
+    EXPECT_FALSE(sysexFileFits(testCore().notices, over));
     EXPECT_EQ(notice.notices,
               QStringList{"This file was not read: it is 4,194,306 bytes long, and a SysEx file of more than 4,194,304 "
                           "bytes is far larger than any file of the Vir 2 (a set of all its banks, an operating-system "
                           "update). Choose the Vir 2's own file."});
-    EXPECT_TRUE(SortSysexFile(over).isEmpty());
+    EXPECT_TRUE(splitSysexFile(over).isEmpty());
 }
 
 TEST_F(SysexFiles, AllBanksSysexFileHasItsLayout)
 {
     fillBanks(0, 3);
-    testCore().editSession.playLists()[1].SetEntry(0, 4, 98);
-    const QByteArray file = SaveAllBanksasSysexFile(testCore().editSession);
+    testCore().editSession.playLists()[1].setEntry(0, 4, 98);
+    const QByteArray file = allBanksSysex(testCore().editSession);
     ASSERT_EQ(file.size(), 466813);
     const QByteArray dump100 = file.mid(117800, 1178);
     EXPECT_EQ(dump100.left(6), bytes({0xF0, 0x01, 0x2C, 0x02, 0x01, 0x01}));
-    EXPECT_EQ(VUD_Zip::UnPackData(dump100), slot(1, 1));
+    EXPECT_EQ(SevenBitPacking::unpackDump(dump100), slot(1, 1));
     const QByteArray lists = file.right(325);
-    EXPECT_EQ(lists, PlayListSysex(testCore().editSession));
+    EXPECT_EQ(lists, playListSysex(testCore().editSession));
     EXPECT_EQ(lists.left(4), bytes({0xF0, 0x01, 0x2C, 0x5C}));
     EXPECT_EQ(lists.mid(4 + 80, 2), bytes({4, 98}));
     EXPECT_EQ(quint8(lists.back()), 0xF7);
-    EXPECT_EQ(SortSysexFile(file).size(), 397);
+    EXPECT_EQ(splitSysexFile(file).size(), 397);
 }
 
 TEST_F(SysexFiles, BankFileRoundTripsWhateverBankItWasSavedFrom)
 {
     fillBanks(2, 2);
-    const QByteArray file = FormatBankFile(testCore().editSession, 2, 2);
+    const QByteArray file = bankFileContent(testCore().editSession, 2, 2);
     ASSERT_EQ(file.size(), 116622);
     for (int p = 0; p < 99; ++p) {
         ASSERT_EQ(quint8(file[p * 1178 + 4]), 2);
         ASSERT_EQ(quint8(file[p * 1178 + 5]), p);
     }
     // Saved as a phantom bank the same programs carry bank byte 0.
-    EXPECT_EQ(quint8(FormatBankFile(testCore().editSession, 2, 0)[4]), 0);
+    EXPECT_EQ(quint8(bankFileContent(testCore().editSession, 2, 0)[4]), 0);
 
     // The bank byte is not read: the file loads into U1.
-    ASSERT_TRUE(LoadBankFile(testCore().editSession, 0, file));
+    ASSERT_TRUE(loadBankFile(testCore().editSession, 0, file));
     for (int p = 0; p < 99; ++p)
         ASSERT_EQ(slot(0, p), slot(2, p));
     EXPECT_EQ(bankViews.updated, std::vector<int>{0});
-    EXPECT_EQ(FormatBankFile(testCore().editSession, 0, 2), file);
+    EXPECT_EQ(bankFileContent(testCore().editSession, 0, 2), file);
 }
 
 TEST_F(SysexFiles, BankFileLoadNeedsExactly99Messages)
 {
     fillBanks(1, 1);
     fillBanks(3, 3);
-    const QByteArray file = FormatBankFile(testCore().editSession, 1, 1);
-    const QByteArray before = FormatBankFile(testCore().editSession, 3, 3);
-    EXPECT_FALSE(LoadBankFile(testCore().editSession, 3, file.left(98 * 1178)));
-    EXPECT_FALSE(LoadBankFile(testCore().editSession, 3, file + file.left(1178)));
-    EXPECT_FALSE(LoadBankFile(testCore().editSession, 3, QByteArray("not a bank")));
-    EXPECT_EQ(FormatBankFile(testCore().editSession, 3, 3), before);
+    const QByteArray file = bankFileContent(testCore().editSession, 1, 1);
+    const QByteArray before = bankFileContent(testCore().editSession, 3, 3);
+    EXPECT_FALSE(loadBankFile(testCore().editSession, 3, file.left(98 * 1178)));
+    EXPECT_FALSE(loadBankFile(testCore().editSession, 3, file + file.left(1178)));
+    EXPECT_FALSE(loadBankFile(testCore().editSession, 3, QByteArray("not a bank")));
+    EXPECT_EQ(bankFileContent(testCore().editSession, 3, 3), before);
     EXPECT_TRUE(bankViews.updated.empty());
-    EXPECT_TRUE(FormatBankFile(testCore().editSession, 3, 9).size() == 116622);
+    EXPECT_TRUE(bankFileContent(testCore().editSession, 3, 9).size() == 116622);
 }
 
 TEST_F(SysexFiles, BankFileLoadTakesOnlyProgramDumpsByPosition)
@@ -139,11 +139,11 @@ TEST_F(SysexFiles, BankFileLoadTakesOnlyProgramDumpsByPosition)
     fillBanks(3, 3);
     QByteArray file;
     for (int p = 0; p < 99; ++p) {
-        const P2_program& program = *testCore().editSession.bankImage().slot(1, p);
-        file.append(p % 10 == 0 ? ZZZZZ::Format_P2_program_Edit(program) : program.Format_Program_ROM(1, p));
+        const Program& program = *testCore().editSession.bankImage().slot(1, p);
+        file.append(p % 10 == 0 ? ProgramTransfer::editBufferDumpOf(program) : program.programDumpFor(1, p));
     }
     const QByteArray kept = slot(3, 0);
-    ASSERT_TRUE(LoadBankFile(testCore().editSession, 3, file));
+    ASSERT_TRUE(loadBankFile(testCore().editSession, 3, file));
     EXPECT_EQ(slot(3, 0), kept);
     EXPECT_EQ(slot(3, 1), slot(1, 1));
     EXPECT_EQ(slot(3, 10), patternRecord(3 * 99 + 10, 10));
@@ -154,12 +154,12 @@ TEST_F(SysexFiles, BankFileLoadStoresAnEmptySlotMarkAsItStands)
     fillBanks(0, 1);
     QByteArray record = patternRecord(77);
     record[0] = char(255);
-    QByteArray file = FormatBankFile(testCore().editSession, 0, 0);
-    P2_program marked;
-    SetRawRecord(marked, record);
-    ASSERT_EQ(marked.Data(), record);
-    file.replace(5 * 1178, 1178, marked.Format_Program_ROM(0, 5));
-    ASSERT_TRUE(LoadBankFile(testCore().editSession, 1, file));
+    QByteArray file = bankFileContent(testCore().editSession, 0, 0);
+    Program marked;
+    setRawRecord(marked, record);
+    ASSERT_EQ(marked.record(), record);
+    file.replace(5 * 1178, 1178, marked.programDumpFor(0, 5));
+    ASSERT_TRUE(loadBankFile(testCore().editSession, 1, file));
     EXPECT_EQ(slot(1, 5), record);
 }
 
@@ -167,6 +167,6 @@ TEST_F(SysexFiles, IncompleteBankGivesNoFile)
 {
     fillBanks(0, 0);
     testCore().editSession.bankImage().setSlot(0, 50, nullptr);
-    EXPECT_TRUE(FormatBankFile(testCore().editSession, 0, 0).isEmpty());
-    EXPECT_TRUE(FormatBankFile(testCore().editSession, 8, 0).isEmpty());
+    EXPECT_TRUE(bankFileContent(testCore().editSession, 0, 0).isEmpty());
+    EXPECT_TRUE(bankFileContent(testCore().editSession, 8, 0).isEmpty());
 }

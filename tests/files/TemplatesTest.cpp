@@ -1,6 +1,7 @@
 #include "FilesFixture.h"
+#include "model/InitialProgram.h"
 
-using namespace VUD_FileL_Module;
+using namespace DataFiles;
 
 namespace {
 const QByteArray SS("Vir2SeqTempl>");
@@ -12,30 +13,30 @@ class TemplateFiles : public FilesTest {};
 TEST_F(TemplateFiles, SetsRoundTripByteForByte)
 {
     const QByteArray records = patternRecord(1) + patternRecord(2) + patternRecord(3);
-    Load_Sequencer_Templates(sets, SS + records + SE);
-    ASSERT_EQ(sets.SEQ_COL_count, 3);
-    const QByteArray file = Save_Sequencer_Templates(sets);
+    loadSequencerTemplates(sets, SS + records + SE);
+    ASSERT_EQ(sets.sequencerTemplateCount, 3);
+    const QByteArray file = sequencerTemplatesContent(sets);
     EXPECT_EQ(file.size(), 3098);
     EXPECT_EQ(file, SS + records + SE);
 
-    Load_Flt_Templates(sets, "Vir2FltTempl>" + records + "<Vir2FltTempl");
-    EXPECT_EQ(Save_Flt_Templates(sets), "Vir2FltTempl>" + records + "<Vir2FltTempl");
+    loadFilterTemplates(sets, "Vir2FltTempl>" + records + "<Vir2FltTempl");
+    EXPECT_EQ(filterTemplatesContent(sets), "Vir2FltTempl>" + records + "<Vir2FltTempl");
 }
 
 TEST_F(TemplateFiles, LoadingAppendsWholeRecordsOnly)
 {
     const QByteArray file = SS + patternRecord(1) + patternRecord(2) + QByteArray(452, 'x') + SE;
-    Load_Sequencer_Templates(sets, file);
-    EXPECT_EQ(sets.SEQ_COL_count, 2);
-    Load_Sequencer_Templates(sets, file);
-    EXPECT_EQ(sets.SEQ_COL_count, 4);
-    EXPECT_EQ(sets.SEQ_COL[3]->Data(), patternRecord(2));
-    Load_Sequencer_Templates(sets, SS + QByteArray(1023, 'x') + SE);
-    EXPECT_EQ(sets.SEQ_COL_count, 4);
+    loadSequencerTemplates(sets, file);
+    EXPECT_EQ(sets.sequencerTemplateCount, 2);
+    loadSequencerTemplates(sets, file);
+    EXPECT_EQ(sets.sequencerTemplateCount, 4);
+    EXPECT_EQ(sets.sequencerTemplates[3]->record(), patternRecord(2));
+    loadSequencerTemplates(sets, SS + QByteArray(1023, 'x') + SE);
+    EXPECT_EQ(sets.sequencerTemplateCount, 4);
     // Another set's file has no matching markers.
-    Load_Sequencer_Templates(sets, "Vir2FltTempl>" + patternRecord(5) + "<Vir2FltTempl");
-    EXPECT_EQ(sets.SEQ_COL_count, 4);
-    EXPECT_EQ(sets.FLT_COL_count, 0);
+    loadSequencerTemplates(sets, "Vir2FltTempl>" + patternRecord(5) + "<Vir2FltTempl");
+    EXPECT_EQ(sets.sequencerTemplateCount, 4);
+    EXPECT_EQ(sets.filterTemplateCount, 0);
 }
 
 TEST_F(TemplateFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
@@ -46,28 +47,28 @@ TEST_F(TemplateFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
         const QByteArray records = patternRecord(1) + led + patternRecord(3);
         const bool sequencer = end == SE;
         const QByteArray start = sequencer ? SS : QByteArray("Vir2FltTempl>");
-        EXPECT_TRUE(sequencer ? Load_Sequencer_Templates(sets, start + records + end)
-                              : Load_Flt_Templates(sets, start + records + end));
-        EXPECT_EQ(sequencer ? Save_Sequencer_Templates(sets) : Save_Flt_Templates(sets), start + records + end);
+        EXPECT_TRUE(sequencer ? loadSequencerTemplates(sets, start + records + end)
+                              : loadFilterTemplates(sets, start + records + end));
+        EXPECT_EQ(sequencer ? sequencerTemplatesContent(sets) : filterTemplatesContent(sets), start + records + end);
         // Cut short: every whole record loads, and the file counts as damaged.
-        EXPECT_FALSE(sequencer ? Load_Sequencer_Templates(sets, start + records.left(2500))
-                               : Load_Flt_Templates(sets, start + records.left(2500)));
-        EXPECT_EQ(sequencer ? sets.SEQ_COL_count : sets.FLT_COL_count, 5);
+        EXPECT_FALSE(sequencer ? loadSequencerTemplates(sets, start + records.left(2500))
+                               : loadFilterTemplates(sets, start + records.left(2500)));
+        EXPECT_EQ(sequencer ? sets.sequencerTemplateCount : sets.filterTemplateCount, 5);
     }
 }
 
 TEST_F(TemplateFiles, EmptySetsGiveTheTwoMarkers)
 {
-    EXPECT_EQ(Save_Sequencer_Templates(sets), SS + SE);
-    EXPECT_EQ(Save_Flt_Templates(sets).size(), 26);
-    EXPECT_EQ(Save_Arp_Templates(sets), QByteArray("Vir2ArpTempl><Vir2ArpTempl"));
+    EXPECT_EQ(sequencerTemplatesContent(sets), SS + SE);
+    EXPECT_EQ(filterTemplatesContent(sets).size(), 26);
+    EXPECT_EQ(arpTemplatesContent(sets), QByteArray("Vir2ArpTempl><Vir2ArpTempl"));
 }
 
 TEST_F(TemplateFiles, EmptySlotMarkBecomesTheInitialProgram)
 {
     QByteArray record = patternRecord(4);
     record[0] = char(255);
-    Load_Flt_Templates_Data(sets, record);
-    ASSERT_EQ(sets.FLT_COL_count, 1);
-    EXPECT_EQ(sets.FLT_COL[0]->Data(), Declaration_Module::InitialProgram());
+    loadFilterTemplatesData(sets, record);
+    ASSERT_EQ(sets.filterTemplateCount, 1);
+    EXPECT_EQ(sets.filterTemplates[0]->record(), InitialProgram::initialProgram());
 }

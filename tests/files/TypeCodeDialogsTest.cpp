@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 
-using namespace Files_Module;
+using namespace TypedFileCommands;
 
 namespace {
 
@@ -25,16 +25,16 @@ protected:
     TypeCodes()
     {
         fillBanks(0, 3);
-        Seq_Module::AppendTemplate(sets.SEQ_COL, sets.SEQ_COL_count, patternRecord(40, 1, "Seq A"));
-        Seq_Module::AppendTemplate(sets.SEQ_COL, sets.SEQ_COL_count, patternRecord(41, 2, "Seq B"));
-        Seq_Module::AppendTemplate(sets.FLT_COL, sets.FLT_COL_count, patternRecord(50, 3, "Flt A"));
-        Seq_Module::AppendTemplate(sets.ARP_COL, sets.ARP_COL_count, patternRecord(60, 4, "Arp A"));
+        TemplateSetOps::appendTemplate(sets.sequencerTemplates, sets.sequencerTemplateCount, patternRecord(40, 1, "Seq A"));
+        TemplateSetOps::appendTemplate(sets.sequencerTemplates, sets.sequencerTemplateCount, patternRecord(41, 2, "Seq B"));
+        TemplateSetOps::appendTemplate(sets.filterTemplates, sets.filterTemplateCount, patternRecord(50, 3, "Flt A"));
+        TemplateSetOps::appendTemplate(sets.arpTemplates, sets.arpTemplateCount, patternRecord(60, 4, "Arp A"));
     }
-    static QList<QByteArray> templates(const std::vector<P2_programPtr>& set, int count)
+    static QList<QByteArray> templates(const std::vector<ProgramPtr>& set, int count)
     {
         QList<QByteArray> records;
         for (int i = 0; i < count; ++i)
-            records.append(set[std::size_t(i)]->Data());
+            records.append(set[std::size_t(i)]->record());
         return records;
     }
 };
@@ -43,8 +43,8 @@ TEST_F(TypeCodes, EachCodeOffersItsTypeUnderItsTitles)
 {
     for (const CodeRow& row : Codes) {
         chooser.shown.clear();
-        F_LOAD(files, sets, row.code, QString(), 0);
-        F_SAVE(files, sets, row.code, QString());
+        loadByType(files, sets, row.code, QString(), 0);
+        saveByType(files, sets, row.code, QString());
         ASSERT_EQ(chooser.shown.size(), 2) << row.code;
         const QStringList filter{QStringLiteral("%1 (*%2)").arg(row.name, row.extension)};
         EXPECT_FALSE(chooser.shown[0].save);
@@ -53,11 +53,11 @@ TEST_F(TypeCodes, EachCodeOffersItsTypeUnderItsTitles)
         EXPECT_TRUE(chooser.shown[1].save);
         EXPECT_EQ(chooser.shown[1].title, QStringLiteral("Save %1 As").arg(row.name));
         EXPECT_EQ(chooser.shown[1].filters, filter);
-        EXPECT_EQ(files.DefExt, row.extension);
+        EXPECT_EQ(files.defaultExtension, row.extension);
     }
     chooser.shown.clear();
-    F_LOAD(files, sets, 5, QString(), 0);
-    F_SAVE(files, sets, 6 + 1, QString());
+    loadByType(files, sets, 5, QString(), 0);
+    saveByType(files, sets, 6 + 1, QString());
     EXPECT_TRUE(chooser.shown.isEmpty()) << "a code the module does not know shows no dialog";
 }
 
@@ -85,33 +85,33 @@ TEST_F(TypeCodes, SavedNamesGetTheDefaultExtensionOnlyWhenTheyEndInNoKnownOne)
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
         chooser.answers = {path(QLatin1String(c.typed))};
-        F_SAVE(files, sets, c.code, QString());
+        saveByType(files, sets, c.code, QString());
         EXPECT_EQ(filesInFolder(), QStringList{QLatin1String(c.written)}) << c.typed;
-        EXPECT_EQ(files.FILEMANFileName, path(QLatin1String(c.written)));
+        EXPECT_EQ(files.typeDialogPath, path(QLatin1String(c.written)));
     }
-    EXPECT_TRUE(CheckExtensions(".m_s"));
-    EXPECT_FALSE(CheckExtensions(".p2sq"));
-    EXPECT_FALSE(CheckExtensions("p_2p"));
+    EXPECT_TRUE(isKnownExtension(".m_s"));
+    EXPECT_FALSE(isKnownExtension(".p2sq"));
+    EXPECT_FALSE(isKnownExtension("p_2p"));
 }
 
 TEST_F(TypeCodes, AllBanksDataRoundTrip)
 {
     const QList<QByteArray> saved = allBanks();
     chooser.answers = {path("all")};
-    F_SAVE(files, sets, AllBanksData, QString());
+    saveByType(files, sets, AllBanksData, QString());
     const QByteArray file = readFile(path("all.p_2l"));
-    EXPECT_EQ(file, VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession));
-    EXPECT_EQ(files.FILEMANData, file);
+    EXPECT_EQ(file, DataFiles::allBanksFileContent(testCore().editSession));
+    EXPECT_EQ(files.typeDialogContent, file);
 
     fillBanks(0, 3);
     for (int p = 0; p < 99; ++p)
         testCore().editSession.bankImage().setSlot(1, p, programWith(patternRecord(9000 + p)));
     bankViews.updated.clear();
     chooser.answers = {path("all.p_2l")};
-    F_LOAD(files, sets, AllBanksData, QString(), 0);
+    loadByType(files, sets, AllBanksData, QString(), 0);
     EXPECT_EQ(allBanks(), saved);
-    EXPECT_EQ(files.FILEMANData, file);
-    EXPECT_EQ(files.FILEMANFileName, path("all.p_2l"));
+    EXPECT_EQ(files.typeDialogContent, file);
+    EXPECT_EQ(files.typeDialogPath, path("all.p_2l"));
     EXPECT_FALSE(bankViews.updated.empty());
 }
 
@@ -119,38 +119,38 @@ TEST_F(TypeCodes, TemplateRoundTrips)
 {
     struct Case {
         int code;
-        std::vector<P2_programPtr>& set;
+        std::vector<ProgramPtr>& set;
         int& count;
         const char* file;
     } cases[] = {
-        {SequencerTemplates, sets.SEQ_COL, sets.SEQ_COL_count, "seq.p2sq"},
-        {FilterTemplates, sets.FLT_COL, sets.FLT_COL_count, "flt.p2ft"},
+        {SequencerTemplates, sets.sequencerTemplates, sets.sequencerTemplateCount, "seq.p2sq"},
+        {FilterTemplates, sets.filterTemplates, sets.filterTemplateCount, "flt.p2ft"},
     };
     for (Case& c : cases) {
         const QList<QByteArray> before = templates(c.set, c.count);
         chooser.answers = {path(QLatin1String(c.file))};
-        F_SAVE(files, sets, c.code, QString());
+        saveByType(files, sets, c.code, QString());
         EXPECT_EQ(readFile(path(QLatin1String(c.file))).size(), 26 + before.size() * 1024);
         c.set.assign(1, nullptr);
         c.count = 0;
         chooser.answers = {path(QLatin1String(c.file))};
-        F_LOAD(files, sets, c.code, QString(), 0);
+        loadByType(files, sets, c.code, QString(), 0);
         EXPECT_EQ(templates(c.set, c.count), before) << c.file;
     }
     // Arpeggiator templates are saved but never loaded.
     chooser.answers = {path("arp"), path("arp.p2ap")};
-    F_SAVE(files, sets, ArpTemplates, QString());
+    saveByType(files, sets, ArpTemplates, QString());
     sets = TemplateSets();
-    F_LOAD(files, sets, ArpTemplates, QString(), 0);
-    EXPECT_EQ(sets.ARP_COL_count, 0);
-    EXPECT_EQ(files.FILEMANData.size(), 26 + 1024) << "the bytes are read all the same";
+    loadByType(files, sets, ArpTemplates, QString(), 0);
+    EXPECT_EQ(sets.arpTemplateCount, 0);
+    EXPECT_EQ(files.typeDialogContent.size(), 26 + 1024) << "the bytes are read all the same";
 }
 
 TEST_F(TypeCodes, AnEmptyTemplateSetShowsNoDialog)
 {
     sets = TemplateSets();
     for (int code : {SequencerTemplates, FilterTemplates, ArpTemplates})
-        F_SAVE(files, sets, code, QString());
+        saveByType(files, sets, code, QString());
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -160,17 +160,17 @@ TEST_F(TypeCodes, RawSysexGoesToTheBankLoaderOnlyForItsTarget)
     QList<QByteArray> handed;
     files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
     chooser.answers = {path("banks")};
-    F_SAVE(files, sets, RawSysexData, QString());
+    saveByType(files, sets, RawSysexData, QString());
     const QByteArray file = readFile(path("banks.syx"));
     EXPECT_EQ(file.size(), 466813) << "four full user banks and the play lists";
 
     chooser.answers = {path("banks.syx")};
-    F_LOAD(files, sets, RawSysexData, QString(), 0); // the update file choice: the bytes stay for the caller
+    loadByType(files, sets, RawSysexData, QString(), 0); // the update file choice: the bytes stay for the caller
     EXPECT_TRUE(handed.isEmpty());
-    EXPECT_EQ(files.FILEMANData, file);
+    EXPECT_EQ(files.typeDialogContent, file);
 
     chooser.answers = {path("banks.syx")};
-    F_LOAD(files, sets, RawSysexData, QString(), BankLoaderTarget);
+    loadByType(files, sets, RawSysexData, QString(), BankLoaderTarget);
     EXPECT_EQ(handed, QList<QByteArray>{file});
 }
 
@@ -179,10 +179,10 @@ TEST_F(TypeCodes, ContentUnderTenBytesReachesNoReader)
     QList<QByteArray> handed;
     files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
     chooser.answers = {fileWith("nine.syx", QByteArray(9, char(0xF0))), fileWith("ten.syx", QByteArray(10, char(0xF0)))};
-    F_LOAD(files, sets, RawSysexData, QString(), BankLoaderTarget);
+    loadByType(files, sets, RawSysexData, QString(), BankLoaderTarget);
     EXPECT_TRUE(handed.isEmpty());
-    EXPECT_EQ(files.FILEMANData.size(), 9);
-    F_LOAD(files, sets, RawSysexData, QString(), BankLoaderTarget);
+    EXPECT_EQ(files.typeDialogContent.size(), 9);
+    loadByType(files, sets, RawSysexData, QString(), BankLoaderTarget);
     EXPECT_EQ(handed.size(), 1);
 }
 
@@ -190,18 +190,18 @@ TEST_F(TypeCodes, CancelledDialogsReadAndWriteNothing)
 {
     QList<QByteArray> handed;
     files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
-    files.FILEMANData = "left from before";
+    files.typeDialogContent = "left from before";
     const QList<QByteArray> banks = allBanks();
     for (const CodeRow& row : Codes) {
-        F_LOAD(files, sets, row.code, QString(), BankLoaderTarget);
-        EXPECT_TRUE(files.FILEMANData.isEmpty()) << "a cancelled load leaves 0 bytes for the caller";
-        F_SAVE(files, sets, row.code, QString());
+        loadByType(files, sets, row.code, QString(), BankLoaderTarget);
+        EXPECT_TRUE(files.typeDialogContent.isEmpty()) << "a cancelled load leaves 0 bytes for the caller";
+        saveByType(files, sets, row.code, QString());
     }
     EXPECT_EQ(chooser.shown.size(), 10);
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(allBanks(), banks);
     EXPECT_TRUE(filesInFolder().isEmpty());
-    EXPECT_TRUE(files.FILEMANFileName.isEmpty());
+    EXPECT_TRUE(files.typeDialogPath.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
@@ -213,33 +213,33 @@ TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
 
     // A file that cannot be read is an error the user sees, and no reader gets anything.
     chooser.answers = {dir.path(), oversizedFile("huge.syx")};
-    F_LOAD(files, sets, AllBanksData, QString(), 0);
-    F_LOAD(files, sets, RawSysexData, QString(), BankLoaderTarget);
+    loadByType(files, sets, AllBanksData, QString(), 0);
+    loadByType(files, sets, RawSysexData, QString(), BankLoaderTarget);
     EXPECT_EQ(notice.notices.size(), 2);
-    EXPECT_TRUE(files.FILEMANData.isEmpty());
+    EXPECT_TRUE(files.typeDialogContent.isEmpty());
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(allBanks(), banks);
 
     // A file that cannot be written is told, not passed over.
     notice.notices.clear();
     chooser.answers = {unwritablePath("all")};
-    F_SAVE(files, sets, AllBanksData, QString());
+    saveByType(files, sets, AllBanksData, QString());
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("Could not write")) << notice.notices[0].toStdString();
 
     // Banks that cannot be written out whole show no dialog and say why.
     notice.notices.clear();
     chooser.shown.clear();
-    testCore().editSession.bankImage().setSlot(2, 40, std::make_shared<P2_program>());
-    F_SAVE(files, sets, AllBanksData, QString());
-    F_SAVE(files, sets, RawSysexData, QString());
+    testCore().editSession.bankImage().setSlot(2, 40, std::make_shared<Program>());
+    saveByType(files, sets, AllBanksData, QString());
+    saveByType(files, sets, RawSysexData, QString());
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, (QStringList{"Program Bank not complete!", "Program Bank not complete!"}));
 }
 
 TEST_F(TypeCodes, DamagedAndForeignFilesLeaveTheBanksAsTheyWereAndSaySo)
 {
-    const QByteArray whole = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
+    const QByteArray whole = DataFiles::allBanksFileContent(testCore().editSession);
     const QList<QByteArray> banks = allBanks();
     fillBanks(0, 0); // same records again: nothing to tell apart, so change U1 first
     for (int p = 0; p < 99; ++p)
@@ -249,12 +249,12 @@ TEST_F(TypeCodes, DamagedAndForeignFilesLeaveTheBanksAsTheyWereAndSaySo)
         whole.left(whole.size() - 2000),           // cut short
         whole.left(13) + whole.mid(1037),           // a record missing
         QByteArray(405876, 'x'),                    // foreign bytes of the right size
-        VUD_FileL_Module::SaveAllBanksasSysexFile(testCore().editSession), // another format
+        DataFiles::allBanksSysex(testCore().editSession), // another format
     };
     for (const QByteArray& content : cases) {
         notice.notices.clear();
         chooser.answers = {fileWith("damaged.p_2l", content)};
-        F_LOAD(files, sets, AllBanksData, QString(), 0);
+        loadByType(files, sets, AllBanksData, QString(), 0);
         EXPECT_EQ(allBanks(), current);
         EXPECT_EQ(notice.notices, QStringList{"\"damaged.p_2l\" was not loaded: it does not hold the complete data of "
                                               "the four user banks. Choose a file saved with \"Save All Vir 2 Data\"."});

@@ -1,5 +1,5 @@
 #include "GeneratorFixture.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 
 #include <set>
 
@@ -13,16 +13,16 @@ protected:
         testCore().editSession.bankImage().setSlot(0, 0, program(mother));
         testCore().editSession.bankImage().setSlot(0, 1, program(father));
     }
-    bool breed(int mode) { return gen.Generate_P2(generator(), testCore().editSession.bankImage(), notice, mode, 0, 0, 0, 1); }
+    bool breed(int mode) { return gen.breed(generator(), testCore().editSession.bankImage(), notice, mode, 0, 0, 0, 1); }
 
-    int kidByte(int kid, qint64 row) const { return MW_Kid[kid]->Byte(int(gen.GenPar_Inx[row])); }
+    int kidByte(int kid, qint64 row) const { return offspring[kid]->byteAt(int(gen.rowByte[row])); }
 
     // Bytes that no table row names.
     std::vector<int> bytesOutsideTable() const
     {
-        std::set<qint64> named(gen.GenPar_Inx.begin(), gen.GenPar_Inx.end());
+        std::set<qint64> named(gen.rowByte.begin(), gen.rowByte.end());
         std::vector<int> out;
-        for (int b = 0; b < P2_program::RecordSize; ++b)
+        for (int b = 0; b < Program::RecordSize; ++b)
             if (!named.count(b))
                 out.push_back(b);
         return out;
@@ -32,8 +32,8 @@ protected:
 TEST_F(BreedTest, MorphModeStepsAlongTheLineWithFloor)
 {
     const qint64 row = 0; // "Osc 1 Level", range 0..127
-    ASSERT_EQ(entry(gen.GenPar_Inx[row]).description().Min, 0);
-    ASSERT_EQ(entry(gen.GenPar_Inx[row]).description().Max, 127);
+    ASSERT_EQ(entry(gen.rowByte[row]).description().minValue, 0);
+    ASSERT_EQ(entry(gen.rowByte[row]).description().maxValue, 127);
     const struct {
         int mother, father, kid, expected;
     } cases[] = {
@@ -45,10 +45,10 @@ TEST_F(BreedTest, MorphModeStepsAlongTheLineWithFloor)
     const QByteArray base = recordWithin(1);
     for (const auto& c : cases) {
         QByteArray m = base, f = base;
-        m[int(gen.GenPar_Inx[row])] = char(c.mother);
-        f[int(gen.GenPar_Inx[row])] = char(c.father);
+        m[int(gen.rowByte[row])] = char(c.mother);
+        f[int(gen.rowByte[row])] = char(c.father);
         setParents(m, f);
-        ASSERT_TRUE(breed(GeneratParClass::Morph));
+        ASSERT_TRUE(breed(BreedingTable::Morph));
         EXPECT_EQ(kidByte(c.kid, row), c.expected)
             << c.mother << " -> " << c.father << ", offspring " << c.kid;
     }
@@ -57,8 +57,8 @@ TEST_F(BreedTest, MorphModeStepsAlongTheLineWithFloor)
 TEST_F(BreedTest, EveryModeKeepsIncludedRowsWithinRangeAndTheRestAsTheMother)
 {
     // Parents full of values above their parameters' ranges (and a first byte of 255).
-    QByteArray mother(P2_program::RecordSize, '\0'), father(P2_program::RecordSize, '\0');
-    for (int i = 0; i < P2_program::RecordSize; ++i) {
+    QByteArray mother(Program::RecordSize, '\0'), father(Program::RecordSize, '\0');
+    for (int i = 0; i < Program::RecordSize; ++i) {
         mother[i] = char(255 - i % 5);
         father[i] = char(i % 3 == 0 ? 0 : 250);
     }
@@ -66,18 +66,18 @@ TEST_F(BreedTest, EveryModeKeepsIncludedRowsWithinRangeAndTheRestAsTheMother)
     const std::vector<int> outside = bytesOutsideTable();
     for (int mode : {0, 1, 2, 3, 4, -1}) {
         ASSERT_TRUE(breed(mode)) << mode;
-        for (int k = 0; k < GeneratParClass::OffspringCount; ++k) {
-            const P2_program& kid = *MW_Kid[k];
-            ASSERT_TRUE(kid.OK());
-            EXPECT_FALSE(kid.Dirty);
-            for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
-                const QrvVirCont& e = entry(gen.GenPar_Inx[r]);
+        for (int k = 0; k < BreedingTable::OffspringCount; ++k) {
+            const Program& kid = *offspring[k];
+            ASSERT_TRUE(kid.isUsable());
+            EXPECT_FALSE(kid.dirty);
+            for (qint64 r = 0; r <= gen.lastRow; ++r) {
+                const ParameterEntry& e = entry(gen.rowByte[r]);
                 const int v = kidByte(k, r);
-                EXPECT_TRUE(v >= e.description().Min && v <= e.description().Max)
+                EXPECT_TRUE(v >= e.description().minValue && v <= e.description().maxValue)
                     << "mode " << mode << " offspring " << k << " row " << r << " value " << v;
             }
             for (int b : outside)
-                ASSERT_EQ(kid.Byte(b), quint8(mother.at(b))) << "mode " << mode << " byte " << b;
+                ASSERT_EQ(kid.byteAt(b), quint8(mother.at(b))) << "mode " << mode << " byte " << b;
         }
     }
 }
@@ -86,14 +86,14 @@ TEST_F(BreedTest, MixAndMutateTakeEachRowWholeFromOneParent)
 {
     const QByteArray mother = recordWithin(3), father = recordWithin(40);
     setParents(mother, father);
-    ASSERT_TRUE(breed(GeneratParClass::Mix));
+    ASSERT_TRUE(breed(BreedingTable::Mix));
     std::vector<QByteArray> mixed;
     int fromMother = 0, fromFather = 0;
-    for (int k = 0; k < GeneratParClass::OffspringCount; ++k) {
-        mixed.push_back(MW_Kid[k]->GetData());
-        for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
-            const int p = int(gen.GenPar_Inx[r]);
-            const int v = MW_Kid[k]->Byte(p);
+    for (int k = 0; k < BreedingTable::OffspringCount; ++k) {
+        mixed.push_back(offspring[k]->recordCopy());
+        for (qint64 r = 0; r <= gen.lastRow; ++r) {
+            const int p = int(gen.rowByte[r]);
+            const int v = offspring[k]->byteAt(p);
             if (mother.at(p) == father.at(p))
                 continue;
             ASSERT_TRUE(v == quint8(mother.at(p)) || v == quint8(father.at(p))) << k << " " << r;
@@ -105,28 +105,28 @@ TEST_F(BreedTest, MixAndMutateTakeEachRowWholeFromOneParent)
     EXPECT_NE(mixed[0], mixed[1]);
 
     // Mutate draws exactly as Mix does: the same seed gives the same offspring.
-    ASSERT_TRUE(breed(GeneratParClass::Mutate));
-    for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
-        EXPECT_EQ(MW_Kid[k]->GetData(), mixed[k]) << k;
+    ASSERT_TRUE(breed(BreedingTable::Mutate));
+    for (int k = 0; k < BreedingTable::OffspringCount; ++k)
+        EXPECT_EQ(offspring[k]->recordCopy(), mixed[k]) << k;
 }
 
 TEST_F(BreedTest, RandomModeDrawsOverTheWholeRangeWhateverTheParents)
 {
     const QByteArray parent = recordWithin(0);
     setParents(parent, parent);
-    ASSERT_TRUE(breed(GeneratParClass::Random));
+    ASSERT_TRUE(breed(BreedingTable::Random));
     const qint64 row = rowWithRange(0, 1);
     std::set<int> seen;
-    for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
+    for (int k = 0; k < BreedingTable::OffspringCount; ++k)
         seen.insert(kidByte(k, row));
     EXPECT_EQ(seen, (std::set<int>{0, 1}));
-    EXPECT_NE(MW_Kid[0]->GetData(), parent);
+    EXPECT_NE(offspring[0]->recordCopy(), parent);
 
     // Drawn names hold printable characters only (the name entries' range 20..127 also holds
     // control characters), over the whole printable range.
     std::set<int> characters;
-    for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
-        for (char c : MW_Kid[k]->Name())
+    for (int k = 0; k < BreedingTable::OffspringCount; ++k)
+        for (char c : offspring[k]->nameBytes())
             characters.insert(quint8(c));
     EXPECT_EQ(*characters.begin(), 32);
     EXPECT_EQ(*characters.rbegin(), 126);
@@ -136,13 +136,13 @@ TEST_F(BreedTest, RandomModeDrawsOverTheWholeRangeWhateverTheParents)
 TEST_F(BreedTest, TheSameSeedBreedsTheSameOffspringAndAnotherSeedOthers)
 {
     setParents(recordWithin(3), recordWithin(40));
-    ASSERT_TRUE(breed(GeneratParClass::Random));
-    const QByteArray first = MW_Kid[10]->GetData();
-    ASSERT_TRUE(breed(GeneratParClass::Random));
-    EXPECT_EQ(MW_Kid[10]->GetData(), first);
+    ASSERT_TRUE(breed(BreedingTable::Random));
+    const QByteArray first = offspring[10]->recordCopy();
+    ASSERT_TRUE(breed(BreedingTable::Random));
+    EXPECT_EQ(offspring[10]->recordCopy(), first);
     generator().setSeedForTests(777);
-    ASSERT_TRUE(breed(GeneratParClass::Random));
-    EXPECT_NE(MW_Kid[10]->GetData(), first);
+    ASSERT_TRUE(breed(BreedingTable::Random));
+    EXPECT_NE(offspring[10]->recordCopy(), first);
 }
 
 TEST_F(BreedTest, OneParentForBothGivesCopiesExceptClampedRows)
@@ -150,30 +150,30 @@ TEST_F(BreedTest, OneParentForBothGivesCopiesExceptClampedRows)
     QByteArray parent = recordWithin(5);
     const qint64 high = 0;  // "Osc 1 Level", Max 127
     const qint64 name = 279; // "Name Char. 1", Min 20
-    parent[int(gen.GenPar_Inx[high])] = char(200);
-    parent[int(gen.GenPar_Inx[name])] = char(5);
+    parent[int(gen.rowByte[high])] = char(200);
+    parent[int(gen.rowByte[name])] = char(5);
     setParents(parent, parent);
     for (int mode : {0, 1, 2, 4}) {
         ASSERT_TRUE(breed(mode));
         QByteArray expected = parent;
-        expected[int(gen.GenPar_Inx[high])] = char(127);
-        expected[int(gen.GenPar_Inx[name])] = char(20);
-        for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
-            ASSERT_EQ(MW_Kid[k]->GetData(), expected) << "mode " << mode << " offspring " << k;
+        expected[int(gen.rowByte[high])] = char(127);
+        expected[int(gen.rowByte[name])] = char(20);
+        for (int k = 0; k < BreedingTable::OffspringCount; ++k)
+            ASSERT_EQ(offspring[k]->recordCopy(), expected) << "mode " << mode << " offspring " << k;
     }
 }
 
 TEST_F(BreedTest, ExcludedRowsKeepTheMothersBytesUnclamped)
 {
     QByteArray mother = recordWithin(5);
-    mother[int(gen.GenPar_Inx[0])] = char(200); // above Max, row excluded below
+    mother[int(gen.rowByte[0])] = char(200); // above Max, row excluded below
     setParents(mother, recordWithin(60));
     excludeAllRows(gen);
-    gen.GF_FILTER[1] = 2; // any non-zero byte excludes
+    gen.rowExclusions[1] = 2; // any non-zero byte excludes
     for (int mode : {0, 1, 2, 3}) {
         ASSERT_TRUE(breed(mode));
-        for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
-            ASSERT_EQ(MW_Kid[k]->GetData(), mother) << "mode " << mode << " offspring " << k;
+        for (int k = 0; k < BreedingTable::OffspringCount; ++k)
+            ASSERT_EQ(offspring[k]->recordCopy(), mother) << "mode " << mode << " offspring " << k;
     }
 }
 
@@ -181,38 +181,38 @@ TEST_F(BreedTest, EveryRunReplacesOffspringZeroTo98AndLeaves99)
 {
     setParents(recordWithin(3), recordWithin(40));
     auto kept = program(recordWithin(9));
-    MW_Kid[99] = kept;
-    ASSERT_TRUE(breed(GeneratParClass::Morph));
-    const P2_programPtr earlier = MW_Kid[50];
-    const QByteArray earlierBytes = earlier->GetData();
-    ASSERT_TRUE(breed(GeneratParClass::Mix));
-    for (int k = 0; k < GeneratParClass::OffspringCount; ++k)
-        ASSERT_TRUE(MW_Kid[k]);
-    EXPECT_NE(MW_Kid[50], earlier);
-    EXPECT_EQ(earlier->GetData(), earlierBytes) << "an earlier offspring is never modified";
-    EXPECT_EQ(MW_Kid[99], kept);
+    offspring[99] = kept;
+    ASSERT_TRUE(breed(BreedingTable::Morph));
+    const ProgramPtr earlier = offspring[50];
+    const QByteArray earlierBytes = earlier->recordCopy();
+    ASSERT_TRUE(breed(BreedingTable::Mix));
+    for (int k = 0; k < BreedingTable::OffspringCount; ++k)
+        ASSERT_TRUE(offspring[k]);
+    EXPECT_NE(offspring[50], earlier);
+    EXPECT_EQ(earlier->recordCopy(), earlierBytes) << "an earlier offspring is never modified";
+    EXPECT_EQ(offspring[99], kept);
 }
 
 TEST_F(BreedTest, ParentsFromTheHoldingBankAreReadBeforeAnyOffspringIsReplaced)
 {
     setParents(recordWithin(3), recordWithin(40));
-    ASSERT_TRUE(breed(GeneratParClass::Morph));
+    ASSERT_TRUE(breed(BreedingTable::Morph));
     // The holding bank shares the offspring objects themselves here: the worst case.
-    testCore().editSession.bankImage().setSlot(8, 0, MW_Kid[0]);
-    testCore().editSession.bankImage().setSlot(8, 98, MW_Kid[98]);
-    const QByteArray mother = MW_Kid[0]->GetData(), father = MW_Kid[98]->GetData();
-    ASSERT_TRUE(gen.Generate_P2(generator(), testCore().editSession.bankImage(), notice, GeneratParClass::Morph, 8, 0, 8, 98));
-    EXPECT_EQ(MW_Kid[0]->GetData(), mother);
-    EXPECT_EQ(MW_Kid[98]->GetData(), father);
+    testCore().editSession.bankImage().setSlot(8, 0, offspring[0]);
+    testCore().editSession.bankImage().setSlot(8, 98, offspring[98]);
+    const QByteArray mother = offspring[0]->recordCopy(), father = offspring[98]->recordCopy();
+    ASSERT_TRUE(gen.breed(generator(), testCore().editSession.bankImage(), notice, BreedingTable::Morph, 8, 0, 8, 98));
+    EXPECT_EQ(offspring[0]->recordCopy(), mother);
+    EXPECT_EQ(offspring[98]->recordCopy(), father);
 }
 
 TEST_F(BreedTest, AnUnusableParentBreedsNothingAndSaysWhich)
 {
     setParents(recordWithin(3), recordWithin(40));
-    ASSERT_TRUE(breed(GeneratParClass::Mix));
-    const auto before = MW_Kid;
-    auto shortProgram = std::make_shared<P2_program>();
-    shortProgram->SetData(QByteArray(1000, '\x01'));
+    ASSERT_TRUE(breed(BreedingTable::Mix));
+    const auto before = offspring;
+    auto shortProgram = std::make_shared<Program>();
+    shortProgram->setRecord(QByteArray(1000, '\x01'));
     testCore().editSession.bankImage().setSlot(1, 4, shortProgram);
     const struct {
         int momBank, momProgram, dadBank, dadProgram;
@@ -226,8 +226,8 @@ TEST_F(BreedTest, AnUnusableParentBreedsNothingAndSaysWhich)
     };
     for (const auto& c : cases) {
         notice.notices.clear();
-        EXPECT_FALSE(gen.Generate_P2(generator(), testCore().editSession.bankImage(), notice, 0, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
-        EXPECT_EQ(MW_Kid, before);
+        EXPECT_FALSE(gen.breed(generator(), testCore().editSession.bankImage(), notice, 0, c.momBank, c.momProgram, c.dadBank, c.dadProgram));
+        EXPECT_EQ(offspring, before);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains(QString::fromLatin1(c.says))) << qPrintable(notice.notices[0]);
     }

@@ -2,10 +2,10 @@
 #include "GeneratorFixture.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
-#include "commands/ModPop.h"
+#include "commands/ProgramCommands.h"
 #include "generator/ui/GeneratorPaneContext.h"
-#include "midisetup/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "model/SessionAccess.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -17,11 +17,11 @@
 #include <vector>
 
 // Answers every pop-up menu of the test's session with a fixed tag (-1: dismissed).
-class AnsweringPresenter : public ModPop::MenuPresenter {
+class AnsweringPresenter : public ProgramCommands::MenuPresenter {
 public:
     AnsweringPresenter() { testCore().commands.setMenuPresenter(this); }
     ~AnsweringPresenter() override { testCore().commands.setMenuPresenter(nullptr); }
-    int popUp(const Vir2Module::MenuItem&, std::optional<QPoint>) override
+    int popUp(const ParameterMap::MenuItem&, std::optional<QPoint>) override
     {
         ++shown;
         return answer;
@@ -35,9 +35,9 @@ class GeneratorUiTest : public GeneratorTest {
 protected:
     GeneratorUiTest()
     {
-        testCore().midi.MIDI_CH = 4;
+        testCore().midi.channel = 4;
     }
-    ~GeneratorUiTest() override { testCore().midi.MIDI_CH = 0; }
+    ~GeneratorUiTest() override { testCore().midi.channel = 0; }
 
     // What the shell hands the generator's panes, from the test's session (its notices reach the
     // test's RecordingNotice); "Add to Lib" files nothing.
@@ -47,7 +47,7 @@ protected:
         return {core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters, {}};
     }
 
-    // (channel, NRPN number, value) of every NRPN sent, in order; anything else is a failure.
+    // (channel, nrpnNumber number, value) of every nrpnNumber sent, in order; anything else is a failure.
     std::vector<std::tuple<int, int, int>> nrpnsSent()
     {
         midi.flush();
@@ -63,8 +63,8 @@ protected:
         midi.clear();
         return out;
     }
-    // The NRPN of program byte p with value v on the test's channel.
-    static std::tuple<int, int, int> nrpn(qint64 p, int v) { return {4, entry(p).description().NRPN, v}; }
+    // The nrpnNumber of program byte p with value v on the test's channel.
+    static std::tuple<int, int, int> nrpn(qint64 p, int v) { return {4, entry(p).description().nrpnNumber, v}; }
 
     static void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
     {

@@ -1,15 +1,15 @@
 #include "../editor/EditorFixture.h"
-#include "controls/QrvGridCont.h"
-#include "generator/ui/GenFilters_cont.h"
+#include "controls/ProgramGrid.h"
+#include "generator/ui/GenerationFilters.h"
 #include "generator/ui/PadControl.h"
-#include "generator/ui/SndMutCont.h"
-#include "generator/ui/SndMutList.h"
-#include "model/Declaration_Module.h"
+#include "generator/ui/GeneticsPane.h"
+#include "generator/ui/GeneticsList.h"
+#include "model/SessionAccess.h"
 #include "ui/ModalAnswerer.h"
 
 namespace {
 
-using P2_FunctionsModule::GeneratorMode;
+using DisplayModes::GeneratorMode;
 
 // The editor window with its own panes: the genetics panel is its generator pane.
 class GeneticsPaneTest : public EditorTest {
@@ -17,77 +17,77 @@ protected:
     GeneticsPaneTest()
     {
         for (int p = 0; p < 99; ++p) {
-            auto program = std::make_shared<P2_program>();
-            program->SetData(QByteArray(P2_program::RecordSize, '\0'));
+            auto program = std::make_shared<Program>();
+            program->setRecord(QByteArray(Program::RecordSize, '\0'));
             testCore().editSession.bankImage().setSlot(0, p, program);
         }
     }
-    SndMutCont* pane(EditX* w) const { return qobject_cast<SndMutCont*>(w->SndMut()); }
+    GeneticsPane* pane(EditorWindow* w) const { return qobject_cast<GeneticsPane*>(w->generatorPane()); }
 };
 
 TEST_F(GeneticsPaneTest, ShownPreparedOnceAndKeptAcrossModes)
 {
-    EditX* w = open();
+    EditorWindow* w = open();
     ASSERT_TRUE(pane(w));
-    EXPECT_FALSE(pane(w)->Loaded);
-    EXPECT_EQ(testCore().generator.Win_GENE, 0);
+    EXPECT_FALSE(pane(w)->prepared);
+    EXPECT_EQ(testCore().generator.geneticsOpened, 0);
 
-    P2_FunctionsModule::OrganizeEdit(GeneratorMode);
-    SndMutCont* g = pane(w);
-    EXPECT_TRUE(g->Loaded);
-    EXPECT_EQ(testCore().generator.Win_GENE, 1);
+    DisplayModes::switchDisplayMode(GeneratorMode);
+    GeneticsPane* g = pane(w);
+    EXPECT_TRUE(g->prepared);
+    EXPECT_EQ(testCore().generator.geneticsOpened, 1);
     EXPECT_TRUE(g->isVisible());
-    EXPECT_EQ(g->pos(), QPoint(w->WoodL->width(), w->DSPL->height()));
+    EXPECT_EQ(g->pos(), QPoint(w->leftWood->width(), w->header->height()));
     EXPECT_EQ(g->height(), w->bodyHeight() - g->y());
-    EXPECT_EQ(g->Kids->height(), g->height() - g->Kids->y() - 20);
-    EXPECT_EQ(g->PrGM->Rows(), 99);
-    EXPECT_EQ(g->PrGM->Row(), -1);
+    EXPECT_EQ(g->offspringList->height(), g->height() - g->offspringList->y() - 20);
+    EXPECT_EQ(g->motherGrid->rowCount(), 99);
+    EXPECT_EQ(g->motherGrid->selectedRow(), -1);
     grab(g, QStringLiteral("genetics-pane"));
 
-    g->PrGM->ListIndex(3);
-    P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::EditorMode);
+    g->motherGrid->ListIndex(3);
+    DisplayModes::switchDisplayMode(DisplayModes::EditorMode);
     EXPECT_FALSE(g->isVisible());
-    EXPECT_EQ(g->y(), P2_FunctionsModule::ParkedTop);
-    EXPECT_EQ(testCore().generator.Win_GENE, 1);
-    P2_FunctionsModule::OrganizeEdit(GeneratorMode);
+    EXPECT_EQ(g->y(), DisplayModes::ParkedTop);
+    EXPECT_EQ(testCore().generator.geneticsOpened, 1);
+    DisplayModes::switchDisplayMode(GeneratorMode);
     EXPECT_TRUE(g->isVisible());
-    EXPECT_EQ(g->PrGM->Row(), 3);
-    EXPECT_EQ(g->PrGM->Rows(), 99);
+    EXPECT_EQ(g->motherGrid->selectedRow(), 3);
+    EXPECT_EQ(g->motherGrid->rowCount(), 99);
 }
 
 TEST_F(GeneticsPaneTest, SettingsReadAtTheFirstShowingAndWrittenWhenLeft)
 {
-    GeneratParClass saved;
-    saved.set_ParFilter(5, true);
-    ASSERT_TRUE(saved.File_Save_Instance(GeneratParClass::GeneratorChannel));
+    BreedingTable saved;
+    saved.setRowExcluded(5, true);
+    ASSERT_TRUE(saved.saveSettings(BreedingTable::GeneratorChannel));
 
-    EditX* w = open();
-    P2_FunctionsModule::OrganizeEdit(GeneratorMode);
-    GenFilters_cont* filters = pane(w)->GFT;
-    EXPECT_TRUE(filters->GEN_OBJ->Pref_Loaded);
-    EXPECT_FALSE(filters->GEN_OBJ->included(5));
+    EditorWindow* w = open();
+    DisplayModes::switchDisplayMode(GeneratorMode);
+    GenerationFilters* filters = pane(w)->filters;
+    EXPECT_TRUE(filters->table->settingsTried);
+    EXPECT_FALSE(filters->table->included(5));
     EXPECT_TRUE(filters->rowChecked(5));
 
-    filters->GEN_OBJ->set_ParFilter(6, true);
-    P2_FunctionsModule::OrganizeEdit(P2_FunctionsModule::EditorMode);
-    GeneratParClass read;
-    ASSERT_TRUE(read.File_Load_Instance(GeneratParClass::GeneratorChannel));
+    filters->table->setRowExcluded(6, true);
+    DisplayModes::switchDisplayMode(DisplayModes::EditorMode);
+    BreedingTable read;
+    ASSERT_TRUE(read.loadSettings(BreedingTable::GeneratorChannel));
     EXPECT_FALSE(read.included(5));
     EXPECT_FALSE(read.included(6));
-    EXPECT_EQ(read.GF_PADSET, pane(w)->PadC->SavePad());
+    EXPECT_EQ(read.padBlock, pane(w)->padControl->currentBlock());
 }
 
 TEST_F(GeneticsPaneTest, QuitAnsweredNoLeavesThePaneAsItWas)
 {
-    EditX* w = open();
-    P2_FunctionsModule::OrganizeEdit(GeneratorMode);
-    const QRect place = w->SndMut()->geometry();
+    EditorWindow* w = open();
+    DisplayModes::switchDisplayMode(GeneratorMode);
+    const QRect place = w->generatorPane()->geometry();
     ModalAnswerer answers;
     answers.clickButton(QStringLiteral("&No"));
     w->runMenuCommand(QStringLiteral("FileQuit"));
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_TRUE(w->SndMut()->isVisible());
-    EXPECT_EQ(w->SndMut()->geometry(), place);
+    EXPECT_TRUE(w->generatorPane()->isVisible());
+    EXPECT_EQ(w->generatorPane()->geometry(), place);
 }
 
 } // namespace

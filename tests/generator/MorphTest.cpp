@@ -6,16 +6,16 @@ class MorphTest : public GeneratorTest {
 protected:
     void setAB(const QByteArray& a, const QByteArray& b)
     {
-        gen.MOM_P2 = program(a);
-        gen.DAD_P2 = program(b);
+        gen.morphFrom = program(a);
+        gen.morphTo = program(b);
     }
-    int stepByte(int step, qint64 row) const { return Morphers[step]->Byte(int(gen.GenPar_Inx[row])); }
+    int stepByte(int step, qint64 row) const { return Morphers[step]->byteAt(int(gen.rowByte[row])); }
 };
 
 TEST_F(MorphTest, StepsTruncateTheDoubleProduct)
 {
     const qint64 row = 0; // "Osc 1 Level", range 0..127
-    ASSERT_EQ(entry(gen.GenPar_Inx[row]).description().Max, 127);
+    ASSERT_EQ(entry(gen.rowByte[row]).description().maxValue, 127);
     const struct {
         int a, b, step, expected;
     } cases[] = {
@@ -27,10 +27,10 @@ TEST_F(MorphTest, StepsTruncateTheDoubleProduct)
     const QByteArray base = recordWithin(2);
     for (const auto& c : cases) {
         QByteArray a = base, b = base;
-        a[int(gen.GenPar_Inx[row])] = char(c.a);
-        b[int(gen.GenPar_Inx[row])] = char(c.b);
+        a[int(gen.rowByte[row])] = char(c.a);
+        b[int(gen.rowByte[row])] = char(c.b);
         setAB(a, b);
-        ASSERT_TRUE(gen.Morph_Function(generator(), notice));
+        ASSERT_TRUE(gen.computeMorph(generator(), notice));
         EXPECT_EQ(stepByte(c.step, row), c.expected) << c.a << " -> " << c.b << " step " << c.step;
     }
 }
@@ -38,51 +38,51 @@ TEST_F(MorphTest, StepsTruncateTheDoubleProduct)
 TEST_F(MorphTest, EndsAreTheProgramsAndEveryStepStaysWithinRange)
 {
     QByteArray a = recordWithin(3), b = recordWithin(70);
-    a[int(gen.GenPar_Inx[0])] = char(200); // above "Osc 1 Level"'s Max: clamped from step 0 on
+    a[int(gen.rowByte[0])] = char(200); // above "Osc 1 Level"'s Max: clamped from step 0 on
     a[20] = char(99);                      // a byte no row names: A's at every step
     setAB(a, b);
-    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
+    ASSERT_TRUE(gen.computeMorph(generator(), notice));
     QByteArray clampedA = a;
-    clampedA[int(gen.GenPar_Inx[0])] = char(127);
-    EXPECT_EQ(Morphers[0]->GetData(), clampedA);
+    clampedA[int(gen.rowByte[0])] = char(127);
+    EXPECT_EQ(Morphers[0]->recordCopy(), clampedA);
     QByteArray expectedB = b;
-    for (int i = 0; i < P2_program::RecordSize; ++i)
-        if (std::find(gen.GenPar_Inx.begin(), gen.GenPar_Inx.end(), i) == gen.GenPar_Inx.end())
+    for (int i = 0; i < Program::RecordSize; ++i)
+        if (std::find(gen.rowByte.begin(), gen.rowByte.end(), i) == gen.rowByte.end())
             expectedB[i] = a[i];
-    EXPECT_EQ(Morphers[100]->GetData(), expectedB);
+    EXPECT_EQ(Morphers[100]->recordCopy(), expectedB);
     for (int s = 0; s <= 100; ++s) {
-        ASSERT_TRUE(Morphers[s] && Morphers[s]->OK());
-        EXPECT_FALSE(Morphers[s]->Dirty);
-        for (qint64 r = 0; r <= gen.GenPar_Count; ++r) {
-            const QrvVirCont& e = entry(gen.GenPar_Inx[r]);
+        ASSERT_TRUE(Morphers[s] && Morphers[s]->isUsable());
+        EXPECT_FALSE(Morphers[s]->dirty);
+        for (qint64 r = 0; r <= gen.lastRow; ++r) {
+            const ParameterEntry& e = entry(gen.rowByte[r]);
             const int v = stepByte(s, r);
-            ASSERT_TRUE(v >= e.description().Min && v <= e.description().Max) << "step " << s << " row " << r;
+            ASSERT_TRUE(v >= e.description().minValue && v <= e.description().maxValue) << "step " << s << " row " << r;
         }
-        EXPECT_EQ(Morphers[s]->Byte(20), 99);
+        EXPECT_EQ(Morphers[s]->byteAt(20), 99);
     }
-    for (int s = 101; s <= Generator::MorphersUpper; ++s)
+    for (int s = 101; s <= Generator::MorphStepsUpper; ++s)
         EXPECT_FALSE(Morphers[s]) << s;
 }
 
 TEST_F(MorphTest, ExcludedRowsStayProgramAsUnclamped)
 {
     QByteArray a = recordWithin(3);
-    a[int(gen.GenPar_Inx[0])] = char(200);
+    a[int(gen.rowByte[0])] = char(200);
     setAB(a, recordWithin(70));
     excludeAllRows(gen);
-    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
+    ASSERT_TRUE(gen.computeMorph(generator(), notice));
     for (int s = 0; s <= 100; ++s)
-        ASSERT_EQ(Morphers[s]->GetData(), a) << s;
+        ASSERT_EQ(Morphers[s]->recordCopy(), a) << s;
 
     // Only the name rows included: the name is not blended but taken whole, A's below 50 % and
     // B's from 50 % on, each character within 20..127.
     for (qint64 r = 279; r <= 298; ++r)
-        gen.set_ParFilter(int(r), false);
+        gen.setRowExcluded(int(r), false);
     QByteArray named = a, other = a;
     named.replace(378, 20, QByteArray("Warm Pad A          "));
     other.replace(378, 20, QByteArray("Bright Lead\x05\x05\x05\x05\x05\x05\x05\x05\x05", 20));
     setAB(named, other);
-    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
+    ASSERT_TRUE(gen.computeMorph(generator(), notice));
     const QByteArray nameA("Warm Pad A          ");
     const QByteArray nameB = QByteArray("Bright Lead") + QByteArray(9, char(20));
     const struct {
@@ -90,43 +90,43 @@ TEST_F(MorphTest, ExcludedRowsStayProgramAsUnclamped)
         const QByteArray& name;
     } steps[] = {{0, nameA}, {1, nameA}, {41, nameA}, {49, nameA}, {50, nameB}, {51, nameB}, {100, nameB}};
     for (const auto& c : steps)
-        EXPECT_EQ(Morphers[c.step]->Name(), c.name) << "step " << c.step;
-    EXPECT_EQ(Morphers[100]->Byte(int(gen.GenPar_Inx[0])), 200);
+        EXPECT_EQ(Morphers[c.step]->nameBytes(), c.name) << "step " << c.step;
+    EXPECT_EQ(Morphers[100]->byteAt(int(gen.rowByte[0])), 200);
 }
 
 TEST_F(MorphTest, EachMorphMakesNewStepsAndLeavesTakenOnesAlone)
 {
     setAB(recordWithin(3), recordWithin(70));
-    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
-    const P2_programPtr taken = Morphers[40];
-    const QByteArray takenBytes = taken->GetData();
+    ASSERT_TRUE(gen.computeMorph(generator(), notice));
+    const ProgramPtr taken = Morphers[40];
+    const QByteArray takenBytes = taken->recordCopy();
     setAB(recordWithin(9), recordWithin(11));
-    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
+    ASSERT_TRUE(gen.computeMorph(generator(), notice));
     EXPECT_NE(Morphers[40], taken);
-    EXPECT_EQ(taken->GetData(), takenBytes);
+    EXPECT_EQ(taken->recordCopy(), takenBytes);
 }
 
 TEST_F(MorphTest, AnUnusableProgramMorphsNothingAndSaysWhich)
 {
     setAB(recordWithin(3), recordWithin(70));
-    ASSERT_TRUE(gen.Morph_Function(generator(), notice));
+    ASSERT_TRUE(gen.computeMorph(generator(), notice));
     const auto before = Morphers;
-    auto shortProgram = std::make_shared<P2_program>();
-    shortProgram->SetData(QByteArray(600, '\x02'));
+    auto shortProgram = std::make_shared<Program>();
+    shortProgram->setRecord(QByteArray(600, '\x02'));
     const struct {
-        P2_programPtr a, b;
+        ProgramPtr a, b;
         const char* says;
     } cases[] = {
         {nullptr, program(recordWithin(1)), "program A"},
         {program(recordWithin(1)), nullptr, "program B"},
         {shortProgram, program(recordWithin(1)), "program A"},
-        {program(recordWithin(1)), std::make_shared<P2_program>(), "program B"},
+        {program(recordWithin(1)), std::make_shared<Program>(), "program B"},
     };
     for (const auto& c : cases) {
         notice.notices.clear();
-        gen.MOM_P2 = c.a;
-        gen.DAD_P2 = c.b;
-        EXPECT_FALSE(gen.Morph_Function(generator(), notice));
+        gen.morphFrom = c.a;
+        gen.morphTo = c.b;
+        EXPECT_FALSE(gen.computeMorph(generator(), notice));
         EXPECT_EQ(Morphers, before);
         ASSERT_EQ(notice.notices.size(), 1);
         EXPECT_TRUE(notice.notices[0].contains(QString::fromLatin1(c.says))) << qPrintable(notice.notices[0]);

@@ -1,6 +1,6 @@
 #include "GeneratorUiFixture.h"
-#include "controls/LedCheckClass.h"
-#include "controls/QrvBut.h"
+#include "controls/LedSwitch.h"
+#include "controls/PictureButton.h"
 #include "generator/ui/PadControl.h"
 
 #include <QTest>
@@ -13,12 +13,12 @@ protected:
     PadControlTest() { pad.show(); }
     QStringList captions() const
     {
-        return {pad.Presets->Caption, pad.Pad_X_assign_A->Caption, pad.Pad_X_assign_B->Caption,
-                pad.Pad_Y_assign_A->Caption, pad.Pad_Y_assign_B->Caption};
+        return {pad.presetButton->captionText, pad.xAssignA->captionText, pad.xAssignB->captionText,
+                pad.yAssignA->captionText, pad.yAssignB->captionText};
     }
-    void press() { mouse(pad.P_A_D, QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton); }
-    void dragTo(int x, int y) { mouse(pad.P_A_D, QEvent::MouseMove, {x, y}, Qt::LeftButton); }
-    void release(int x, int y) { mouse(pad.P_A_D, QEvent::MouseButtonRelease, {x, y}, Qt::NoButton); }
+    void press() { mouse(pad.surface, QEvent::MouseButtonPress, {0, 0}, Qt::LeftButton); }
+    void dragTo(int x, int y) { mouse(pad.surface, QEvent::MouseMove, {x, y}, Qt::LeftButton); }
+    void release(int x, int y) { mouse(pad.surface, QEvent::MouseButtonRelease, {x, y}, Qt::NoButton); }
 
     PadControl pad{testCore().parameters, testCore().commands.menuPresenter()};
 };
@@ -27,19 +27,19 @@ TEST_F(PadControlTest, ANewPadShowsTheFirstFactoryPreset)
 {
     EXPECT_EQ(captions(), QStringList({"Osc 1-2 Shaping", "Osc 1 Shape", "Osc 2 Shape Mod", "Osc 2 Shape",
                                        "Osc 1 Shape Mod"}));
-    EXPECT_FALSE(pad.ResetB->Value);
-    EXPECT_EQ(pad.P_A_D->geometry(), QRect(7, 4, 170, 170));
-    EXPECT_EQ(pad.Pad_X, 0);
-    EXPECT_EQ(pad.Pad_Y, 0);
-    pad.Set_Preset(3);
+    EXPECT_FALSE(pad.timedReset->on);
+    EXPECT_EQ(pad.surface->geometry(), QRect(7, 4, 170, 170));
+    EXPECT_EQ(pad.crossX, 0);
+    EXPECT_EQ(pad.crossY, 0);
+    pad.selectPreset(3);
     EXPECT_EQ(captions(), QStringList({"Arp", "Arp Mode", "NONE", "NONE", "Arp Range"}));
-    pad.Set_Preset(-1);
-    EXPECT_EQ(pad.Presets->Caption, "Arp");
+    pad.selectPreset(-1);
+    EXPECT_EQ(pad.presetButton->captionText, "Arp");
 }
 
 TEST_F(PadControlTest, DragsSendTheAxesValuesAsNRPNs)
 {
-    pad.Set_Preset(2); // "Osc Levels": bytes 8 and 9 on X, 10 and 11 on Y, all 0..127
+    pad.selectPreset(2); // "Osc Levels": bytes 8 and 9 on X, 10 and 11 on Y, all 0..127
     const struct {
         int x, y;
         std::vector<std::tuple<int, int, int>> sent;
@@ -60,10 +60,10 @@ TEST_F(PadControlTest, DragsSendTheAxesValuesAsNRPNs)
         dragTo(steps[i].x, steps[i].y);
         EXPECT_EQ(nrpnsSent(), steps[i].sent) << "step " << i;
     }
-    EXPECT_EQ(pad.Pad_X, 170);
-    EXPECT_EQ(pad.Pad_Y, 0);
-    EXPECT_EQ(testCore().editSession.buffer().Byte(8), 127);
-    EXPECT_EQ(pad.count, 18);
+    EXPECT_EQ(pad.crossX, 170);
+    EXPECT_EQ(pad.crossY, 0);
+    EXPECT_EQ(testCore().editSession.buffer().byteAt(8), 127);
+    EXPECT_EQ(pad.valuesSent, 18);
 }
 
 TEST_F(PadControlTest, EveryMaximumIsReachedAndValuesStayInRange)
@@ -71,22 +71,22 @@ TEST_F(PadControlTest, EveryMaximumIsReachedAndValuesStayInRange)
     // X axis A on parameters of large maxima, B on BPM (30..250): position 0 sends its minimum.
     const qint64 bpm = 244;
     for (qint64 row : {rowWithRange(0, 255), rowWithRange(0, 254), rowWithRange(0, 164), rowWithRange(0, 148)}) {
-        pad.Set_PadX_A(row);
-        pad.Set_PadX_B(bpm);
-        pad.Set_PadY_A(-1);
-        pad.Set_PadY_B(-1);
-        pad.Pad_Drag(170, 170);
-        const qint64 p = gen.GenPar_Inx[size_t(row)];
-        EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(p, entry(p).description().Max), nrpn(276, 250)})) << row;
-        pad.Pad_Drag(0, 170);
+        pad.setXRowA(row);
+        pad.setXRowB(bpm);
+        pad.setYRowA(-1);
+        pad.setYRowB(-1);
+        pad.applyPosition(170, 170);
+        const qint64 p = gen.rowByte[size_t(row)];
+        EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(p, entry(p).description().maxValue), nrpn(276, 250)})) << row;
+        pad.applyPosition(0, 170);
         EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(p, 0), nrpn(276, 30)})) << row;
     }
     // Every position gives position x Max / 170 rounded down, for every maximum of the table.
     for (int max : {1, 2, 3, 7, 10, 11, 24, 127, 142, 148, 149, 164, 250, 254, 255}) {
         qint64 p = -1;
-        for (qint64 r = 0; r <= gen.GenPar_Count && p < 0; ++r)
-            if (entry(gen.GenPar_Inx[size_t(r)]).description().Max == max)
-                p = gen.GenPar_Inx[size_t(r)];
+        for (qint64 r = 0; r <= gen.lastRow && p < 0; ++r)
+            if (entry(gen.rowByte[size_t(r)]).description().maxValue == max)
+                p = gen.rowByte[size_t(r)];
         ASSERT_GE(p, 0) << max;
         for (qint64 pos = 0; pos <= 170; ++pos)
             ASSERT_EQ(pad.axisValue(pos, p), pos * max / 170) << max << " " << pos;
@@ -98,25 +98,25 @@ TEST_F(PadControlTest, EveryMaximumIsReachedAndValuesStayInRange)
 TEST_F(PadControlTest, AnAxisSendsWhenItsAValueChanges)
 {
     const qint64 onOff = rowWithRange(0, 1), level = 0; // Max 1 and Max 127
-    pad.SetMousePad("t", onOff, level, -1, -1);
-    pad.Pad_Drag(10, 170);
-    pad.Pad_Drag(160, 170);
+    pad.setPreset("t", onOff, level, -1, -1);
+    pad.applyPosition(10, 170);
+    pad.applyPosition(160, 170);
     EXPECT_TRUE(nrpnsSent().empty()) << "A stays 0, so B is not sent either";
-    pad.Pad_Drag(170, 170);
-    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.GenPar_Inx[size_t(onOff)], 1), nrpn(8, 127)}));
+    pad.applyPosition(170, 170);
+    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.rowByte[size_t(onOff)], 1), nrpn(8, 127)}));
 
     // A none: every change of x sends B, even with B's value unchanged.
-    pad.SetMousePad("t", -1, onOff, -1, -1);
-    pad.Pad_Drag(168, 170);
-    pad.Pad_Drag(169, 170);
-    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.GenPar_Inx[size_t(onOff)], 0), nrpn(gen.GenPar_Inx[size_t(onOff)], 0)}));
+    pad.setPreset("t", -1, onOff, -1, -1);
+    pad.applyPosition(168, 170);
+    pad.applyPosition(169, 170);
+    EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(gen.rowByte[size_t(onOff)], 0), nrpn(gen.rowByte[size_t(onOff)], 0)}));
 }
 
 TEST_F(PadControlTest, PadMovesNeverCutIntoADump)
 {
-    pad.Set_Preset(2);
-    ASSERT_TRUE(P2_program::Send_Edit_Program(testCore().editSession, testCore().editSession.buffer(), false));
-    pad.Pad_Drag(170, 0);
+    pad.selectPreset(2);
+    ASSERT_TRUE(Program::sendToEditBuffer(testCore().editSession, testCore().editSession.buffer(), false));
+    pad.applyPosition(170, 0);
     midi.flush();
     const QList<QByteArray> wire = midi.sent();
     ASSERT_EQ(wire.size(), 1 + 16);
@@ -128,45 +128,45 @@ TEST_F(PadControlTest, PadMovesNeverCutIntoADump)
 
 TEST_F(PadControlTest, TimedResetAppliesOnTheTimerOnly)
 {
-    pad.Set_Preset(2);
-    QTest::mouseClick(pad.ResetB, Qt::LeftButton, {}, QPoint(5, 5));
-    ASSERT_TRUE(pad.ResetB->Value);
+    pad.selectPreset(2);
+    QTest::mouseClick(pad.timedReset, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_TRUE(pad.timedReset->on);
     press();
     dragTo(170, 170);
     dragTo(85, 0);
     EXPECT_TRUE(nrpnsSent().empty());
-    EXPECT_TRUE(pad.TimePar->isActive());
-    EXPECT_EQ(pad.TimePar->interval(), 100);
-    pad.TimePar_Action();
+    EXPECT_TRUE(pad.resetTimer->isActive());
+    EXPECT_EQ(pad.resetTimer->interval(), 100);
+    pad.resetTick();
     EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(8, 63), nrpn(9, 63), nrpn(10, 127), nrpn(11, 127)}));
     release(85, 0);
-    EXPECT_FALSE(pad.TimePar->isActive());
+    EXPECT_FALSE(pad.resetTimer->isActive());
 }
 
 TEST_F(PadControlTest, WheelStepsTheAssignmentAndThePreset)
 {
-    pad.Set_PadX_A(0);
+    pad.setXRowA(0);
     const struct {
         int angle; // Qt's sign: scrolling up is positive
         int row;
     } steps[] = {{120, -1}, {120, -1}, {-120, 0}, {-120, 1}, {0, 1}};
     for (const auto& s : steps) {
-        wheel(pad.Pad_X_assign_A, s.angle);
-        EXPECT_EQ(pad.Pad_X_assign_A->tag, s.row);
-        EXPECT_EQ(pad.PadPC->get_Pad_XA(), s.row);
+        wheel(pad.xAssignA, s.angle);
+        EXPECT_EQ(pad.xAssignA->tag, s.row);
+        EXPECT_EQ(pad.presets->xRowA(), s.row);
     }
-    EXPECT_EQ(pad.Pad_X_assign_A->Caption, "Osc 2 Level");
-    pad.Set_PadX_A(278);
-    wheel(pad.Pad_X_assign_A, -120);
-    EXPECT_EQ(pad.Pad_X_assign_A->tag, 278);
+    EXPECT_EQ(pad.xAssignA->captionText, "Osc 2 Level");
+    pad.setXRowA(278);
+    wheel(pad.xAssignA, -120);
+    EXPECT_EQ(pad.xAssignA->tag, 278);
 
-    wheel(pad.Presets, 120);
-    EXPECT_EQ(pad.Presets->tag, 0);
-    pad.Set_Preset(6);
-    wheel(pad.Presets, -120);
-    EXPECT_EQ(pad.Presets->tag, 6);
-    wheel(pad.Presets, 120);
-    EXPECT_EQ(pad.Presets->Caption, "Character Air Girth");
+    wheel(pad.presetButton, 120);
+    EXPECT_EQ(pad.presetButton->tag, 0);
+    pad.selectPreset(6);
+    wheel(pad.presetButton, -120);
+    EXPECT_EQ(pad.presetButton->tag, 6);
+    wheel(pad.presetButton, 120);
+    EXPECT_EQ(pad.presetButton->captionText, "Character Air Girth");
 }
 
 TEST_F(PadControlTest, MenusAssignAxesAndChoosePresets)
@@ -175,37 +175,37 @@ TEST_F(PadControlTest, MenusAssignAxesAndChoosePresets)
     const struct {
         int answer;
         QString caption;
-    } choices[] = {{125, "DLY 2 Time Sync"}, {-1, "DLY 2 Time Sync"}, {GeneratParClass::NoneTag, "NONE"}};
+    } choices[] = {{125, "DLY 2 Time Sync"}, {-1, "DLY 2 Time Sync"}, {BreedingTable::NoneTag, "NONE"}};
     for (const auto& c : choices) {
         presenter.answer = c.answer;
-        QTest::mouseClick(pad.Pad_Y_assign_B, Qt::LeftButton, {}, QPoint(10, 9));
-        EXPECT_EQ(pad.Pad_Y_assign_B->Caption, c.caption) << c.answer;
+        QTest::mouseClick(pad.yAssignB, Qt::LeftButton, {}, QPoint(10, 9));
+        EXPECT_EQ(pad.yAssignB->captionText, c.caption) << c.answer;
     }
     EXPECT_EQ(presenter.shown, 3);
     presenter.answer = 4;
-    QTest::mouseClick(pad.Presets, Qt::LeftButton, {}, QPoint(10, 9));
-    EXPECT_EQ(pad.Presets->Caption, "Character Girth");
+    QTest::mouseClick(pad.presetButton, Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(pad.presetButton->captionText, "Character Girth");
     presenter.answer = -1;
-    QTest::mouseClick(pad.Presets, Qt::LeftButton, {}, QPoint(10, 9));
-    EXPECT_EQ(pad.Presets->Caption, "Character Girth");
+    QTest::mouseClick(pad.presetButton, Qt::LeftButton, {}, QPoint(10, 9));
+    EXPECT_EQ(pad.presetButton->captionText, "Character Girth");
 }
 
 TEST_F(PadControlTest, PadBlocksInAndOut)
 {
-    pad.Set_Preset(2);
-    PadPresetClass reference;
-    reference.Constructor();
-    reference.set_CurPad(2);
-    EXPECT_EQ(pad.SavePad(), reference.Pad_Collect());
+    pad.selectPreset(2);
+    PadPresets reference;
+    reference.build();
+    reference.setCurrent(2);
+    EXPECT_EQ(pad.currentBlock(), reference.currentBlock());
 
-    reference.set_CurPad(3);
-    pad.LoadPad(reference.Pad_Collect());
-    EXPECT_EQ(pad.Presets->tag, 7);
-    EXPECT_EQ(pad.Presets->Caption, "Arp");
-    reference.set_CurPad(0);
-    pad.LoadPad(reference.Pad_Collect());
-    EXPECT_EQ(pad.PadPC->Size(), 8);
-    EXPECT_EQ(pad.Presets->Caption, "Arp");
+    reference.setCurrent(3);
+    pad.loadBlock(reference.currentBlock());
+    EXPECT_EQ(pad.presetButton->tag, 7);
+    EXPECT_EQ(pad.presetButton->captionText, "Arp");
+    reference.setCurrent(0);
+    pad.loadBlock(reference.currentBlock());
+    EXPECT_EQ(pad.presets->lastIndex(), 8);
+    EXPECT_EQ(pad.presetButton->captionText, "Arp");
 
     // A damaged block: rows beyond the table show as none and drive nothing.
     QByteArray damaged(100, '\0');
@@ -215,14 +215,14 @@ TEST_F(PadControlTest, PadBlocksInAndOut)
     damaged[70] = char(1);
     damaged[71] = char(43); // 299
     PadControl other{testCore().parameters, testCore().commands.menuPresenter()};
-    other.LoadPad(damaged);
-    EXPECT_EQ(other.Pad_X_assign_A->Caption, "NONE");
-    EXPECT_EQ(other.Pad_Y_assign_A->Caption, "NONE");
-    other.Pad_Drag(170, 0);
+    other.loadBlock(damaged);
+    EXPECT_EQ(other.xAssignA->captionText, "NONE");
+    EXPECT_EQ(other.yAssignA->captionText, "NONE");
+    other.applyPosition(170, 0);
     // X B and Y B hold row 0 ("Osc 1 Level"); each axis's A is none, so B follows every move.
     EXPECT_EQ(nrpnsSent(), (std::vector{nrpn(8, 127), nrpn(8, 127)}));
-    other.LoadPad(QByteArray(99, '\0'));
-    EXPECT_EQ(other.PadPC->Size(), 7);
+    other.loadBlock(QByteArray(99, '\0'));
+    EXPECT_EQ(other.presets->lastIndex(), 7);
 }
 
 } // namespace

@@ -1,16 +1,16 @@
 #include "GeneratorFixture.h"
-#include "commands/ModPop.h"
-#include "generator/PadPresetClass.h"
+#include "commands/ProgramCommands.h"
+#include "generator/PadPresets.h"
 
 #include <algorithm>
 #include <set>
 
 namespace {
 
-using Vir2Module::MenuItem;
+using ParameterMap::MenuItem;
 
 // Answers every menu with a fixed tag and keeps the menu it was shown.
-class AnsweringPresenter : public ModPop::MenuPresenter {
+class AnsweringPresenter : public ProgramCommands::MenuPresenter {
 public:
     int popUp(const MenuItem& root, std::optional<QPoint> at) override
     {
@@ -61,7 +61,7 @@ using PadMenuTest = GeneratorTest;
 
 TEST_F(PadMenuTest, TopLevelInOrder)
 {
-    const MenuItem menu = gen.Pad_Pop_Menu();
+    const MenuItem menu = gen.rowMenu();
     QStringList titles;
     for (const MenuItem& c : menu.children)
         titles << c.text;
@@ -74,7 +74,7 @@ TEST_F(PadMenuTest, TopLevelInOrder)
 
 TEST_F(PadMenuTest, EverySubmenuHoldsItsRowsInRowOrder)
 {
-    const MenuItem menu = gen.Pad_Pop_Menu();
+    const MenuItem menu = gen.rowMenu();
     const struct {
         std::initializer_list<const char*> path;
         std::vector<int> rows;
@@ -123,10 +123,10 @@ TEST_F(PadMenuTest, EverySubmenuHoldsItsRowsInRowOrder)
 
 TEST_F(PadMenuTest, OffersRows0To278EachOnceAndNoNameCharacter)
 {
-    std::vector<int> tags = gen.Pad_Pop_Menu().tags();
+    std::vector<int> tags = gen.rowMenu().tags();
     std::sort(tags.begin(), tags.end());
     std::vector<int> expected = rows({{0, 278}});
-    expected.push_back(GeneratParClass::NoneTag);
+    expected.push_back(BreedingTable::NoneTag);
     EXPECT_EQ(tags, expected);
 }
 
@@ -136,17 +136,17 @@ TEST_F(PadMenuTest, AnswersTheRowNoneOrDismissed)
     const struct {
         int answer;
         qint64 result;
-    } cases[] = {{125, 125}, {0, 0}, {278, 278}, {GeneratParClass::NoneTag, -1}, {-1, 10000}};
+    } cases[] = {{125, 125}, {0, 0}, {278, 278}, {BreedingTable::NoneTag, -1}, {-1, 10000}};
     for (const auto& c : cases) {
         presenter.answer = c.answer;
-        EXPECT_EQ(gen.Pad_Pop(presenter, 300, 200), c.result) << c.answer;
+        EXPECT_EQ(gen.popUpRowMenu(presenter, 300, 200), c.result) << c.answer;
         EXPECT_EQ(presenter.where, QPoint(300, 200));
     }
 }
 
 class PadPresetTest : public GeneratorTest {
 protected:
-    PadPresetTest() { list.Constructor(); }
+    PadPresetTest() { list.build(); }
     static QByteArray block(const QByteArray& name, std::array<std::pair<int, int>, 4> pairs)
     {
         QByteArray b(100, '\0');
@@ -158,14 +158,14 @@ protected:
         }
         return b;
     }
-    PadPresetClass list;
+    PadPresets list;
 };
 
 TEST_F(PadPresetTest, FactoryPresetsAndTheirParameters)
 {
-    EXPECT_EQ(list.Size(), 6);
-    EXPECT_EQ(list.PST_Factory_Size, 6);
-    EXPECT_EQ(list.Cur_Pad, 0);
+    EXPECT_EQ(list.lastIndex(), 6);
+    EXPECT_EQ(list.lastFactoryPreset, 6);
+    EXPECT_EQ(list.current, 0);
     const struct {
         const char* name;
         qint64 xa, xb, ya, yb;  // rows
@@ -181,25 +181,25 @@ TEST_F(PadPresetTest, FactoryPresetsAndTheirParameters)
     };
     for (int i = 0; i < 7; ++i) {
         const auto& p = presets[i];
-        list.set_CurPad(i);
-        EXPECT_EQ(list.get_Pad_Name(), QByteArray(p.name));
-        EXPECT_EQ((std::array{list.get_Pad_XA(), list.get_Pad_XB(), list.get_Pad_YA(), list.get_Pad_YB()}),
+        list.setCurrent(i);
+        EXPECT_EQ(list.currentName(), QByteArray(p.name));
+        EXPECT_EQ((std::array{list.xRowA(), list.xRowB(), list.yRowA(), list.yRowB()}),
                   (std::array{p.xa, p.xb, p.ya, p.yb})) << p.name;
-        EXPECT_EQ((std::array{list.Par_Pad_XA(), list.Par_Pad_XB(), list.Par_Pad_YA(), list.Par_Pad_YB()}),
+        EXPECT_EQ((std::array{list.xParameterA(), list.xParameterB(), list.yParameterA(), list.yParameterB()}),
                   (std::array{p.pxa, p.pxb, p.pya, p.pyb})) << p.name;
     }
 }
 
 TEST_F(PadPresetTest, PadBlockOfArpAndReadingItBack)
 {
-    list.set_CurPad(3);
-    const QByteArray arp = list.Pad_Collect();
+    list.setCurrent(3);
+    const QByteArray arp = list.currentBlock();
     EXPECT_EQ(arp, block("Arp", {{{0, 239}, {255, 255}, {255, 255}, {0, 240}}}));
-    list.Pad_Add(arp);
-    EXPECT_EQ(list.Size(), 7);
-    EXPECT_EQ(list.Cur_Pad, 7);
-    EXPECT_EQ(list.get_Pad_Name(), QByteArray("Arp"));
-    EXPECT_EQ((std::array{list.get_Pad_XA(), list.get_Pad_XB(), list.get_Pad_YA(), list.get_Pad_YB()}),
+    list.addBlock(arp);
+    EXPECT_EQ(list.lastIndex(), 7);
+    EXPECT_EQ(list.current, 7);
+    EXPECT_EQ(list.currentName(), QByteArray("Arp"));
+    EXPECT_EQ((std::array{list.xRowA(), list.xRowB(), list.yRowA(), list.yRowB()}),
               (std::array<qint64, 4>{239, -1, -1, 240}));
 }
 
@@ -219,12 +219,12 @@ TEST_F(PadPresetTest, PadBlocksOfTheFactoryPresets)
         {"Envelope Amt", {{{0, 74}, {0, 97}, {255, 255}, {0, 104}}}},
     };
     for (int i = 0; i < 7; ++i) {
-        list.set_CurPad(i);
-        EXPECT_EQ(list.Pad_Collect(), block(blocks[i].name, blocks[i].pairs)) << blocks[i].name;
+        list.setCurrent(i);
+        EXPECT_EQ(list.currentBlock(), block(blocks[i].name, blocks[i].pairs)) << blocks[i].name;
     }
-    list.AddPreset("Far", 298, 256, -1, 0);
-    list.set_CurPad(list.Size());
-    EXPECT_EQ(list.Pad_Collect(), block("Far", {{{1, 42}, {255, 255}, {1, 0}, {0, 0}}}));
+    list.addPreset("Far", 298, 256, -1, 0);
+    list.setCurrent(list.lastIndex());
+    EXPECT_EQ(list.currentBlock(), block("Far", {{{1, 42}, {255, 255}, {1, 0}, {0, 0}}}));
 }
 
 TEST_F(PadPresetTest, BlocksAreReadWithTheirBounds)
@@ -242,52 +242,52 @@ TEST_F(PadPresetTest, BlocksAreReadWithTheirBounds)
         {block("Long", {{{0, 5}, {0, 6}, {0, 7}, {0, 8}}}) + QByteArray(50, 'x'), "Long", {5, 7, 6, 8}},
     };
     for (const auto& c : cases) {
-        list.Pad_Add(c.block);
-        EXPECT_EQ(list.Cur_Pad, list.Size());
-        EXPECT_EQ(list.get_Pad_Name(), c.name);
-        EXPECT_EQ((std::array{list.get_Pad_XA(), list.get_Pad_XB(), list.get_Pad_YA(), list.get_Pad_YB()}), c.rows)
+        list.addBlock(c.block);
+        EXPECT_EQ(list.current, list.lastIndex());
+        EXPECT_EQ(list.currentName(), c.name);
+        EXPECT_EQ((std::array{list.xRowA(), list.xRowB(), list.yRowA(), list.yRowB()}), c.rows)
             << c.name.constData();
-        for (qint64 p : {list.Par_Pad_XA(), list.Par_Pad_XB(), list.Par_Pad_YA(), list.Par_Pad_YB()})
+        for (qint64 p : {list.xParameterA(), list.xParameterB(), list.yParameterA(), list.yParameterB()})
             EXPECT_LT(p, 1024);
     }
-    const qint64 size = list.Size();
-    list.set_CurPad(2);
-    list.Pad_Add(QByteArray(99, '\0'));
-    EXPECT_EQ(list.Size(), size);
-    EXPECT_EQ(list.Cur_Pad, 2);
+    const qint64 size = list.lastIndex();
+    list.setCurrent(2);
+    list.addBlock(QByteArray(99, '\0'));
+    EXPECT_EQ(list.lastIndex(), size);
+    EXPECT_EQ(list.current, 2);
 
-    list.Pad_Apply(block("Over", {{{0, 9}, {0, 9}, {0, 9}, {0, 9}}}), 1);
-    EXPECT_EQ(list.PST_Name[1], QByteArray("Over"));
-    EXPECT_EQ(list.Cur_Pad, 2);
+    list.applyBlock(block("Over", {{{0, 9}, {0, 9}, {0, 9}, {0, 9}}}), 1);
+    EXPECT_EQ(list.names[1], QByteArray("Over"));
+    EXPECT_EQ(list.current, 2);
 }
 
 TEST_F(PadPresetTest, PresetMenuAndEditingInPlace)
 {
     AnsweringPresenter presenter;
     presenter.answer = 4;
-    EXPECT_EQ(list.Select_Preset(presenter, 10, 20), 4);
+    EXPECT_EQ(list.popUpPresetMenu(presenter, 10, 20), 4);
     EXPECT_EQ(presenter.shown.children.size(), 7u);
     EXPECT_EQ(presenter.shown.children[6].text, "Envelope Amt");
     presenter.answer = -1;
-    EXPECT_EQ(list.Select_Preset(presenter, 10, 20), -1);
-    EXPECT_EQ(list.Cur_Pad, 0);
+    EXPECT_EQ(list.popUpPresetMenu(presenter, 10, 20), -1);
+    EXPECT_EQ(list.current, 0);
 
-    list.set_Pad_XB(-1);
-    list.set_Pad_YB(5);
-    EXPECT_EQ(list.PST_XB[0], -1);
-    EXPECT_EQ(list.Par_Pad_YB(), 274);
+    list.setXRowB(-1);
+    list.setYRowB(5);
+    EXPECT_EQ(list.xRowsB[0], -1);
+    EXPECT_EQ(list.yParameterB(), 274);
 }
 
 TEST_F(PadPresetTest, XYPresetRecordsAndClearing)
 {
-    EXPECT_EQ(list.CollectXYPresets(), QByteArray());
-    list.AddPreset("Hi", 0, 1, 2, 3);
-    EXPECT_EQ(list.CollectXYPresets(),
+    EXPECT_EQ(list.userPresetRecords(), QByteArray());
+    list.addPreset("Hi", 0, 1, 2, 3);
+    EXPECT_EQ(list.userPresetRecords(),
               QByteArray("Hi") + QByteArray(98, ' ') + "0000000100020003" + QByteArray(184, ' '));
-    EXPECT_TRUE(PadPresetClass::XY_fileName().endsWith("/XY_vir2pro.ini"));
-    list.PST_Clear();
-    EXPECT_EQ(list.Size(), -1);
-    EXPECT_EQ(list.get_Pad_XA(), -1);
+    EXPECT_TRUE(PadPresets::presetRecordsFileName().endsWith("/XY_vir2pro.ini"));
+    list.clearPresets();
+    EXPECT_EQ(list.lastIndex(), -1);
+    EXPECT_EQ(list.xRowA(), -1);
 }
 
 } // namespace

@@ -33,13 +33,13 @@ probe() {
   fi
 }
 
-probe vir2_model compiles '#include "model/P2_program.h"'
-probe vir2_model refused '#include "banks/Bank_Module.h"'
+probe vir2_model compiles '#include "model/Program.h"'
+probe vir2_model refused '#include "banks/BankBrowser.h"'
 probe vir2_model refused '#include <banks/Bank_Module.h>'
 probe vir2_model refused '#  include   <app/App.h>'
-probe vir2_controls refused '#include "controls/QrvGridCont.h"'
-probe vir2_controls_ui compiles '#include "controls/QrvGridCont.h"'
-probe vir2_controls_ui refused '#include "banks/Bank_Module.h"'
+probe vir2_controls refused '#include "controls/ProgramGrid.h"'
+probe vir2_controls_ui compiles '#include "controls/ProgramGrid.h"'
+probe vir2_controls_ui refused '#include "banks/BankBrowser.h"'
 probe vir2_controls_ui refused '#include <app/App.h>'
 
 echo "$passed passed, $failed failed"

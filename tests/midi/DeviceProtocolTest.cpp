@@ -1,15 +1,15 @@
 #include "ProtocolFakes.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
-#include "protocol/VUD_Zip.h"
-#include "model/Declaration_Module.h"
+#include "protocol/SevenBitPacking.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
 namespace {
 
-using VUD_MIDI_Module::Dump_Reqest;
-using VUD_MIDI_Module::MIDIExclRec;
+using InstrumentSysex::requestDump;
+using InstrumentSysex::handleSysex;
 
 class DeviceProtocol : public ProtocolTest {};
 
@@ -27,7 +27,7 @@ TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
     for (const Case& c : cases) {
         midi.clear();
         testCore().editSession.flags().lastSysEx.clear();
-        Dump_Reqest(testCore().midi, testCore().editSession, c.type, c.bank, c.program);
+        requestDump(testCore().midi, testCore().editSession, c.type, c.bank, c.program);
         const QByteArray expected = bytesFromHex(c.expected);
         if (expected.isEmpty()) {
             EXPECT_TRUE(midi.sent().isEmpty()) << c.type << " " << c.bank << " " << c.program;
@@ -42,15 +42,15 @@ TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
 TEST_F(DeviceProtocol, EditBufferRequestAndPollMarkTheLinkNotConnected)
 {
     testCore().editSession.flags().setInstrumentConnected(true);
-    Dump_Reqest(testCore().midi, testCore().editSession, 14, 0, 0);
+    requestDump(testCore().midi, testCore().editSession, 14, 0, 0);
     EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
-    Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
+    requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.onlineMarks, QStringList{"OFF-LINE"});
 
     testCore().editSession.flags().setInstrumentConnected(true);
     midi.clear();
-    MIDI_Module::Poll(testCore().midi, testCore().editSession);
+    MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession);
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(status.calls, QStringList{"SetOffLine"});
     ASSERT_EQ(midi.sent().size(), 1);
@@ -75,7 +75,7 @@ TEST_F(DeviceProtocol, IdentityReplyNamesTheModelAndConnects)
         testCore().editSession.flags().setInstrumentConnected(false);
         status.calls.clear();
         view.onlineMarks.clear();
-        MIDIExclRec(testRoad(), bytesFromHex(QByteArray(c.reply).replace(" ", "").constData()));
+        handleSysex(testRoad(), bytesFromHex(QByteArray(c.reply).replace(" ", "").constData()));
         EXPECT_EQ(status.calls, QStringList{QStringLiteral("StatC:") + c.text}) << c.reply;
         EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), c.connects) << c.reply;
         EXPECT_EQ(view.onlineMarks, c.connects ? QStringList{"ON-LINE"} : QStringList{}) << c.reply;
@@ -83,18 +83,18 @@ TEST_F(DeviceProtocol, IdentityReplyNamesTheModelAndConnects)
     }
     // Already connected: the mark is not set again.
     view.onlineMarks.clear();
-    MIDIExclRec(testRoad(), bytesFromHex("F07E000602012D01000001070000F7"));
+    handleSysex(testRoad(), bytesFromHex("F07E000602012D01000001070000F7"));
     EXPECT_TRUE(view.onlineMarks.isEmpty());
 }
 
 TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
 {
-    const QByteArray edit = bytesFromHex("F0012C03") + VUD_Zip::PackData(record("NEW")) + bytesFromHex("F7");
+    const QByteArray edit = bytesFromHex("F0012C03") + SevenBitPacking::pack(record("NEW")) + bytesFromHex("F7");
     QByteArray foreignEdit = edit;
     foreignEdit[1] = 0x41;
     QByteArray otherDevice = edit;
     otherDevice[2] = 0x2D;
-    const QByteArray before = testCore().editSession.buffer().Data();
+    const QByteArray before = testCore().editSession.buffer().record();
     const QByteArray ignored[] = {
         foreignEdit,                          // another maker
         otherDevice,                          // another device of the same maker
@@ -109,11 +109,11 @@ TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
     };
     for (const QByteArray& m : ignored) {
         status.calls.clear();
-        MIDIExclRec(testRoad(), m);
+        handleSysex(testRoad(), m);
         EXPECT_FALSE(testCore().editSession.applying()) << hex(m).toStdString();
         EXPECT_TRUE(status.calls.isEmpty()) << hex(m).toStdString();
     }
-    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().record(), before);
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(grids.playListShown, 0);
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -121,12 +121,12 @@ TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
 
 TEST_F(DeviceProtocol, EditBufferDumpConnectsOnlyWhenTaken)
 {
-    const QByteArray edit = bytesFromHex("F0012C03") + VUD_Zip::PackData(record("FROM DEVICE")) + bytesFromHex("F7");
-    MIDIExclRec(testRoad(), edit + bytesFromHex("F7")); // 1177 bytes: dropped, proves nothing
+    const QByteArray edit = bytesFromHex("F0012C03") + SevenBitPacking::pack(record("FROM DEVICE")) + bytesFromHex("F7");
+    handleSysex(testRoad(), edit + bytesFromHex("F7")); // 1177 bytes: dropped, proves nothing
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.shown, 0);
 
-    MIDIExclRec(testRoad(), edit);
+    handleSysex(testRoad(), edit);
     EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.onlineMarks, QStringList{"ON-LINE"});
     EXPECT_EQ(view.name.trimmed(), "FROM DEVICE");
@@ -134,16 +134,16 @@ TEST_F(DeviceProtocol, EditBufferDumpConnectsOnlyWhenTaken)
 
     // A program dump leaves the link as it was.
     testCore().editSession.flags().setInstrumentConnected(false);
-    MIDIExclRec(testRoad(), bytesFromHex("F0012C020000") + VUD_Zip::PackData(record("P")) + bytesFromHex("F7"));
+    handleSysex(testRoad(), bytesFromHex("F0012C020000") + SevenBitPacking::pack(record("P")) + bytesFromHex("F7"));
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
 }
 
 TEST_F(DeviceProtocol, GlobalDataMarksOnlyTheOpenSetUpWindow)
 {
-    MIDIExclRec(testRoad(), bytesFromHex("F0012C0F0102F7"));
+    handleSysex(testRoad(), bytesFromHex("F0012C0F0102F7"));
     EXPECT_TRUE(status.calls.isEmpty());
-    testCore().midi.Win_MIDI_IO = 1;
-    MIDIExclRec(testRoad(), bytesFromHex("F0012C0F0102F7"));
+    testCore().midi.setupWindowOpen = 1;
+    handleSysex(testRoad(), bytesFromHex("F0012C0F0102F7"));
     EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_TRUE(view.onlineMarks.isEmpty());
@@ -153,11 +153,11 @@ TEST_F(DeviceProtocol, PlayListDumpBothWays)
 {
     auto& lists = testCore().editSession.playLists();
     for (int i = 0; i < 40; ++i) {
-        lists[0].SetEntry(i, 0, i);
+        lists[0].setEntry(i, 0, i);
         for (int n = 1; n < 4; ++n)
-            lists[size_t(n)].SetEntry(i, 4, 98);
+            lists[size_t(n)].setEntry(i, 4, 98);
     }
-    const QByteArray dump = MIDI_Module::MakePlayListSysex(testCore().editSession);
+    const QByteArray dump = MidiTraffic::sessionPlayListDump(testCore().editSession);
     ASSERT_EQ(dump.size(), 325);
     EXPECT_EQ(dump.left(8), bytesFromHex("F0012C5C00000001"));
     EXPECT_EQ(dump.mid(82, 2), bytesFromHex("0027"));
@@ -167,28 +167,28 @@ TEST_F(DeviceProtocol, PlayListDumpBothWays)
     QByteArray changed = dump + bytesFromHex("0000000000"); // 330 bytes: the rest is ignored
     changed[174] = 3;
     changed[175] = 10;
-    MIDIExclRec(testRoad(), changed);
-    EXPECT_EQ(lists[2].Bank(5), 3);
-    EXPECT_EQ(lists[2].Program(5), 10);
-    EXPECT_EQ(lists[0].Program(39), 39);
+    handleSysex(testRoad(), changed);
+    EXPECT_EQ(lists[2].bankAt(5), 3);
+    EXPECT_EQ(lists[2].programAt(5), 10);
+    EXPECT_EQ(lists[0].programAt(39), 39);
     EXPECT_EQ(grids.playListShown, 1);
     changed[174] = 4;
     changed[175] = 98;
-    VUD_MIDI_Module::PlyList_Dump(testCore().editSession, changed);
-    EXPECT_EQ(MIDI_Module::MakePlayListSysex(testCore().editSession), dump) << "read back unchanged";
-    EXPECT_FALSE(VUD_MIDI_Module::PlyList_Dump(testCore().editSession, dump.left(324)));
+    InstrumentSysex::takePlayListDump(testCore().editSession, changed);
+    EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession), dump) << "read back unchanged";
+    EXPECT_FALSE(InstrumentSysex::takePlayListDump(testCore().editSession, dump.left(324)));
 }
 
 TEST_F(DeviceProtocol, NameAndHexTexts)
 {
-    EXPECT_EQ(VUD_MIDI_Module::Format_Name("Bass"), QByteArray("Bass            "));
-    EXPECT_EQ(VUD_MIDI_Module::Format_Name("ABCDEFGHIJKLMNOPQRST"), QByteArray("ABCDEFGHIJKLMNOP"))
+    EXPECT_EQ(InstrumentSysex::paddedName("Bass"), QByteArray("Bass            "));
+    EXPECT_EQ(InstrumentSysex::paddedName("ABCDEFGHIJKLMNOPQRST"), QByteArray("ABCDEFGHIJKLMNOP"))
         << "the name's beginning is kept";
-    EXPECT_EQ(VUD_MIDI_Module::Format_Name("0123456789abcdef"), QByteArray("0123456789abcdef"));
-    EXPECT_EQ(VUD_MIDI_Module::Format_Name(""), QByteArray(16, ' '));
-    EXPECT_EQ(VUD_MIDI_Module::Display_Excl(bytesFromHex("F07E7F0601F7")), "F0 7E 7F 6 1 F7");
-    EXPECT_EQ(VUD_MIDI_Module::Display_Excl(bytesFromHex("F0012C06F7")), "F0 1 2C 6 F7");
-    EXPECT_EQ(VUD_MIDI_Module::Display_Excl(QByteArray()), "");
+    EXPECT_EQ(InstrumentSysex::paddedName("0123456789abcdef"), QByteArray("0123456789abcdef"));
+    EXPECT_EQ(InstrumentSysex::paddedName(""), QByteArray(16, ' '));
+    EXPECT_EQ(InstrumentSysex::hexText(bytesFromHex("F07E7F0601F7")), "F0 7E 7F 6 1 F7");
+    EXPECT_EQ(InstrumentSysex::hexText(bytesFromHex("F0012C06F7")), "F0 1 2C 6 F7");
+    EXPECT_EQ(InstrumentSysex::hexText(QByteArray()), "");
 }
 
 } // namespace

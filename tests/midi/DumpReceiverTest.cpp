@@ -1,8 +1,9 @@
 #include "ProtocolFakes.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
-#include "protocol/VUD_Zip.h"
-#include "model/Declaration_Module.h"
+#include "protocol/SevenBitPacking.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
@@ -12,12 +13,12 @@ QByteArray programDump(int bank, int program, const QByteArray& record)
 {
     QByteArray m = bytesFromHex("F0012C02");
     m.append(char(bank)).append(char(program));
-    return m + VUD_Zip::PackData(record) + bytesFromHex("F7");
+    return m + SevenBitPacking::pack(record) + bytesFromHex("F7");
 }
 
 QByteArray editDump(const QByteArray& record)
 {
-    return bytesFromHex("F0012C03") + VUD_Zip::PackData(record) + bytesFromHex("F7");
+    return bytesFromHex("F0012C03") + SevenBitPacking::pack(record) + bytesFromHex("F7");
 }
 
 class DumpReceiver : public ProtocolTest {
@@ -25,36 +26,36 @@ protected:
     // Starts a bank receive of the given type as the receive window does.
     void startReceive(int type, int firstBank)
     {
-        testCore().midi.Receive_TYPE = type;
-        testCore().midi.Receive_ON = true;
-        window.receiving = true;
-        VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, firstBank, 0);
+        testCore().midi.transferKind = type;
+        testCore().midi.transferRunning = true;
+        window.isReceiving = true;
+        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, firstBank, 0);
     }
     // The instrument answers the request the window fired last.
     void answerLastRequest()
     {
         ASSERT_FALSE(window.requests.isEmpty());
         const QStringList parts = window.requests.last().split(' ');
-        VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
     }
     QByteArray slotData(int bank, int program)
     {
-        const P2_programPtr p = testCore().editSession.bankImage().slot(bank, program);
-        return p ? p->Data() : QByteArray();
+        const ProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
+        return p ? p->record() : QByteArray();
     }
 };
 
 TEST_F(DumpReceiver, ProgramDumpWhileEditingBecomesEditBufferSlotAndCurrentSlot)
 {
     const QByteArray r = record("BANK 2 PROG 11");
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(2, 10, r));
+    InstrumentSysex::handleSysex(testRoad(), programDump(2, 10, r));
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 10);
-    EXPECT_EQ(testCore().editSession.buffer().Data(), r);
+    EXPECT_EQ(testCore().editSession.buffer().record(), r);
     EXPECT_EQ(slotData(2, 10), r);
     EXPECT_NE(testCore().editSession.bankImage().slot(2, 10).get(), &testCore().editSession.buffer());
     EXPECT_EQ(grids.refreshed, QStringList{"2/10"});
-    EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(2, 10));
+    EXPECT_EQ(view.slot, SessionAccess::slotLabel(2, 10));
     EXPECT_EQ(view.name.trimmed(), "BANK 2 PROG 11");
     EXPECT_TRUE(midi.sent().isEmpty()) << "showing a received program sends nothing";
 }
@@ -63,14 +64,14 @@ TEST_F(DumpReceiver, EditBufferDumpWhileEditingTouchesOnlyTheEditBuffer)
 {
     testCore().editSession.flags().currentBank = 3;
     testCore().editSession.flags().currentProgram = 7;
-    testCore().editSession.bankImage().setSlot(0, 0, std::make_shared<P2_program>());
+    testCore().editSession.bankImage().setSlot(0, 0, std::make_shared<Program>());
     const QByteArray r = record("EDITED");
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), editDump(r));
-    EXPECT_EQ(testCore().editSession.buffer().Data(), r);
+    InstrumentSysex::handleSysex(testRoad(), editDump(r));
+    EXPECT_EQ(testCore().editSession.buffer().record(), r);
     EXPECT_EQ(testCore().editSession.flags().currentBank, 3);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
     EXPECT_TRUE(grids.refreshed.isEmpty());
-    EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(3, 7));
+    EXPECT_EQ(view.slot, SessionAccess::slotLabel(3, 7));
 }
 
 TEST_F(DumpReceiver, DumpNamingNoInstrumentSlotOnlyReachesTheEditBuffer)
@@ -80,8 +81,8 @@ TEST_F(DumpReceiver, DumpNamingNoInstrumentSlotOnlyReachesTheEditBuffer)
         testCore().editSession.flags().currentProgram = 1;
         grids.refreshed.clear();
         const QByteArray r = record("STRAY");
-        VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(bank, program, r));
-        EXPECT_EQ(testCore().editSession.buffer().Data(), r);
+        InstrumentSysex::handleSysex(testRoad(), programDump(bank, program, r));
+        EXPECT_EQ(testCore().editSession.buffer().record(), r);
         EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
         EXPECT_EQ(testCore().editSession.flags().currentProgram, 1);
         EXPECT_TRUE(grids.refreshed.isEmpty());
@@ -94,28 +95,28 @@ TEST_F(DumpReceiver, ShortMessageIsReportedAfterTheInputIsHandled)
 {
     const QByteArray m15 = bytesFromHex("F0012C03000102030405060708F7F7");
     ASSERT_EQ(m15.size(), 15);
-    const QByteArray before = testCore().editSession.buffer().Data();
-    Program_Module::Sound_Dump(testRoad(), m15);
+    const QByteArray before = testCore().editSession.buffer().record();
+    ProgramDumps::takeProgramDump(testRoad(), m15);
     EXPECT_TRUE(notice.notices.isEmpty()) << "not inside the MIDI handler";
     QCoreApplication::processEvents();
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_EQ(notice.notices[0],
               "PROGRAM EDIT BUFFER DUMP len:( 15) F0 1 2C 3 0 1 2 3 4 5 6 7 8 F7 F7");
-    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().record(), before);
 
-    Program_Module::Sound_Dump(testRoad(), m15 + bytesFromHex("F7")); // 16 bytes: silently dropped
+    ProgramDumps::takeProgramDump(testRoad(), m15 + bytesFromHex("F7")); // 16 bytes: silently dropped
     QCoreApplication::processEvents();
     EXPECT_EQ(notice.notices.size(), 1);
-    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().record(), before);
 }
 
 TEST_F(DumpReceiver, EmptySlotMarkerBecomesTheInitialProgram)
 {
     QByteArray empty = record("X");
     empty[0] = char(0xFF);
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(1, 1, empty));
-    EXPECT_EQ(testCore().editSession.buffer().Data(), Declaration_Module::InitialProgram());
-    EXPECT_EQ(slotData(1, 1), testCore().editSession.buffer().Data());
+    InstrumentSysex::handleSysex(testRoad(), programDump(1, 1, empty));
+    EXPECT_EQ(testCore().editSession.buffer().record(), InitialProgram::initialProgram());
+    EXPECT_EQ(slotData(1, 1), testCore().editSession.buffer().record());
 }
 
 TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
@@ -136,9 +137,9 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
         window.pbar = 0;
         window.stat.clear();
         startReceive(c.type, c.bank);
-        const QByteArray before = testCore().editSession.buffer().Data();
+        const QByteArray before = testCore().editSession.buffer().record();
         for (int p = 0; p < 99; ++p) {
-            VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(c.bank, p, record(QByteArray::number(p).constData())));
+            InstrumentSysex::handleSysex(testRoad(), programDump(c.bank, p, record(QByteArray::number(p).constData())));
             EXPECT_EQ(window.pbar, p + 1);
             if (p == 0) {
                 EXPECT_EQ(window.stat, c.firstStat);
@@ -155,24 +156,24 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
         EXPECT_EQ(window.closed, 1);
         EXPECT_EQ(window.requests.size(), 98);
         EXPECT_EQ(slotData(c.bank, 42).mid(378, 2), "42");
-        EXPECT_EQ(testCore().editSession.buffer().Data(), before) << "the edit buffer is not touched";
+        EXPECT_EQ(testCore().editSession.buffer().record(), before) << "the edit buffer is not touched";
         EXPECT_EQ(testCore().editSession.flags().currentBank, 0);
-        testCore().midi.Receive_ON = false;
+        testCore().midi.transferRunning = false;
     }
 }
 
 TEST_F(DumpReceiver, AllUserBanksMoveFromBankToBank)
 {
     startReceive(10, 0);
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 0, 98); // as if the chain had come this far
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(0, 98, record("U1 99")));
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 0, 98); // as if the chain had come this far
+    InstrumentSysex::handleSysex(testRoad(), programDump(0, 98, record("U1 99")));
     EXPECT_EQ(window.stat, "Receiving Bank U1 Program: 99");
     EXPECT_EQ(window.requests, QStringList{"5 1 0"});
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 1, 5);
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(1, 5, record("U2 06")));
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 1, 5);
+    InstrumentSysex::handleSysex(testRoad(), programDump(1, 5, record("U2 06")));
     EXPECT_EQ(window.stat, "Receiving Programs U2 : 6");
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 3, 98);
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(3, 98, record("U4 99")));
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 3, 98);
+    InstrumentSysex::handleSysex(testRoad(), programDump(3, 98, record("U4 99")));
     EXPECT_EQ(window.stat, " Bank Received.");
     EXPECT_EQ(window.closed, 1);
 }
@@ -181,31 +182,31 @@ TEST_F(DumpReceiver, DuringAReceiveOnlyTheRequestedSlotIsStored)
 {
     startReceive(2, 1); // asks for (1, 0)
     const QByteArray u1 = slotData(0, 0);
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(0, 0, record("STRAY U1")));   // another bank
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(1, 5, record("STRAY U2 06"))); // another slot
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), editDump(record("EDIT")));                 // no slot at all
+    InstrumentSysex::handleSysex(testRoad(), programDump(0, 0, record("STRAY U1")));   // another bank
+    InstrumentSysex::handleSysex(testRoad(), programDump(1, 5, record("STRAY U2 06"))); // another slot
+    InstrumentSysex::handleSysex(testRoad(), editDump(record("EDIT")));                 // no slot at all
     EXPECT_EQ(slotData(0, 0), u1);
     EXPECT_TRUE(slotData(1, 5).isEmpty() || slotData(1, 5).mid(378, 11) != "STRAY U2 06");
     EXPECT_TRUE(window.requests.isEmpty());
     EXPECT_EQ(window.pbar, 0);
-    EXPECT_NE(testCore().editSession.buffer().Data().mid(378, 4), "EDIT");
+    EXPECT_NE(testCore().editSession.buffer().record().mid(378, 4), "EDIT");
 
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(1, 0, record("U2 01")));
+    InstrumentSysex::handleSysex(testRoad(), programDump(1, 0, record("U2 01")));
     EXPECT_EQ(slotData(1, 0).mid(378, 5), "U2 01");
     EXPECT_EQ(window.requests, QStringList{"5 1 1"});
     // The same dump again (an echo) moves nothing on.
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(1, 0, record("U2 01 AGAIN")));
+    InstrumentSysex::handleSysex(testRoad(), programDump(1, 0, record("U2 01 AGAIN")));
     EXPECT_EQ(window.requests.size(), 1);
     EXPECT_EQ(slotData(1, 0).mid(378, 5), "U2 01");
 }
 
 TEST_F(DumpReceiver, DumpsDuringATransmitAreIgnored)
 {
-    testCore().midi.Receive_TYPE = 1;
-    testCore().midi.Receive_ON = true; // the transmit window runs; no receive window started
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 0, 3);
+    testCore().midi.transferKind = 1;
+    testCore().midi.transferRunning = true; // the transmit window runs; no receive window started
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 0, 3);
     const QByteArray before = slotData(0, 3);
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(0, 3, record("ECHO")));
+    InstrumentSysex::handleSysex(testRoad(), programDump(0, 3, record("ECHO")));
     EXPECT_EQ(slotData(0, 3), before);
     EXPECT_TRUE(window.requests.isEmpty());
     EXPECT_EQ(window.pbar, 0);
@@ -219,17 +220,17 @@ namespace {
 TEST_F(DumpReceiver, SelectingAProgramDuringAReceiveDoesNotRedirectIt)
 {
     startReceive(1, 0); // asks for (0, 0)
-    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 5, 20); // the user picks F2 P 21 in the browser meanwhile
+    ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 5, 20); // the user picks F2 P 21 in the browser meanwhile
     EXPECT_EQ(testCore().editSession.flags().lastSysEx, bytesFromHex("F0012C050514F7"));
 
     // The answer to the selection is neither stored nor a step of the receive.
     const QByteArray f2 = slotData(5, 20);
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(5, 20, record("F2 21")));
+    InstrumentSysex::handleSysex(testRoad(), programDump(5, 20, record("F2 21")));
     EXPECT_EQ(slotData(5, 20), f2);
     EXPECT_TRUE(window.requests.isEmpty());
 
     // The slot the receive asked for is still taken.
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), programDump(0, 0, record("U1 01")));
+    InstrumentSysex::handleSysex(testRoad(), programDump(0, 0, record("U1 01")));
     EXPECT_EQ(slotData(0, 0).mid(378, 5), "U1 01");
     EXPECT_EQ(window.requests, QStringList{"5 0 1"});
 }

@@ -1,24 +1,24 @@
 #include "TestMidi.h"
 #include "FreshCore.h"
-#include "midi/MIDI_Module.h"
-#include "midi/VUD_Format.h"
-#include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
-#include "model/ZZZZZ_programs.h"
+#include "midi/MidiTraffic.h"
+#include "midi/BankSendQueue.h"
+#include "model/SessionAccess.h"
+#include "model/DragList.h"
+#include "model/ProgramTransfer.h"
 #include "midi/MidiSession.h"
-#include "protocol/VUD_Zip.h"
+#include "protocol/SevenBitPacking.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // A program whose record is recognisable by its fill byte.
-P2_programPtr program(int fill)
+ProgramPtr program(int fill)
 {
-    auto p = std::make_shared<P2_program>();
+    auto p = std::make_shared<Program>();
     QByteArray record(1024, char(fill));
     record[0] = 0; // not an empty-slot marker
-    p->SetData(record);
+    p->setRecord(record);
     return p;
 }
 
@@ -32,7 +32,7 @@ protected:
     }
     void fillBank(int bank)
     {
-        for (int prog = 0; prog < Declaration_Module::SlotsPerBank; ++prog)
+        for (int prog = 0; prog < SessionAccess::SlotsPerBank; ++prog)
             testCore().editSession.bankImage().setSlot(bank, prog, program(bank * 10 + 1));
     }
     TestMidi midi;
@@ -42,10 +42,10 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
 {
     for (int bank = 0; bank < 8; ++bank)
         fillBank(bank);
-    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 0, true);
+    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 0, true);
     for (int bank = 1; bank <= 3; ++bank)
-        VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, bank, false);
-    const auto& q = VUD_Format::Q_BANK_Q(testCore().midi);
+        BankSendQueue::queueBank(testCore().midi, testCore().editSession, bank, false);
+    const auto& q = BankSendQueue::queue(testCore().midi);
     ASSERT_EQ(q.size(), 396);
     EXPECT_EQ(q.first().left(6), bytesFromHex("F0012C020000"));
     EXPECT_EQ(q.last().left(6), bytesFromHex("F0012C020362"));
@@ -53,16 +53,16 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
         ASSERT_EQ(q[i].size(), 1178);
         ASSERT_EQ(int(q[i][4]) * 99 + int(q[i][5]), i) << "item " << i;
     }
-    EXPECT_EQ(VUD_Zip::UnPackData(q[100]), testCore().editSession.bankImage().slot(1, 1)->Data());
+    EXPECT_EQ(SevenBitPacking::unpackDump(q[100]), testCore().editSession.bankImage().slot(1, 1)->record());
 
-    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 5, true);
+    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 5, true);
     ASSERT_EQ(q.size(), 99);
     for (const QByteArray& dump : q)
         EXPECT_EQ(int(dump[4]), 5);
 
     // Banks the instrument does not have queue nothing.
-    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 8, false);
-    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, -1, false);
+    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 8, false);
+    BankSendQueue::queueBank(testCore().midi, testCore().editSession, -1, false);
     EXPECT_EQ(q.size(), 99);
 }
 
@@ -70,11 +70,11 @@ TEST_F(DumpsOut, EmptySlotsAndBrokenProgramsAreNotQueued)
 {
     fillBank(2);
     testCore().editSession.bankImage().setSlot(2, 7, nullptr);
-    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 2, true);
-    EXPECT_EQ(VUD_Format::Q_BANK_Q(testCore().midi).size(), 98);
-    P2_program broken; // no record
-    VUD_Format::Format_Program_Set(testCore().midi, broken, 2, 7);
-    EXPECT_EQ(VUD_Format::Q_BANK_Q(testCore().midi).size(), 98);
+    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 2, true);
+    EXPECT_EQ(BankSendQueue::queue(testCore().midi).size(), 98);
+    Program broken; // no record
+    BankSendQueue::queueProgram(testCore().midi, broken, 2, 7);
+    EXPECT_EQ(BankSendQueue::queue(testCore().midi).size(), 98);
 }
 
 TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
@@ -86,18 +86,18 @@ TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
     for (const Case c : {Case{"USB MIDI:Out", 393}, Case{"pro:Out", 197}}) {
         SCOPED_TRACE(c.output);
         TestMidi m;
-        testCore().midi.MIDI_OUT_STRING = c.output;
+        testCore().midi.outputName = c.output;
         fillBank(1);
-        VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 1, true);
+        BankSendQueue::queueBank(testCore().midi, testCore().editSession, 1, true);
         for (int i = 0; i < 3; ++i)
-            MIDI_Module::Send_sysex(testCore().midi, VUD_Format::Q_BANK_Q(testCore().midi)[i]);
-        MIDI_Module::Send_CC(testCore().midi, 0xB0, 7, 100);
+            MidiTraffic::sendSysex(testCore().midi, BankSendQueue::queue(testCore().midi)[i]);
+        MidiTraffic::sendControlChange(testCore().midi, 0xB0, 7, 100);
         ASSERT_EQ(m.sent().size(), 1) << "the next message waits for the instrument";
         m.flush();
         const auto& sent = m.sentWithTimes();
         ASSERT_EQ(sent.size(), 4);
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(sent[i].bytes, VUD_Format::Q_BANK_Q(testCore().midi)[i]);
+            EXPECT_EQ(sent[i].bytes, BankSendQueue::queue(testCore().midi)[i]);
             EXPECT_EQ(sent[i].atMs, i * c.gap);
         }
         EXPECT_EQ(sent[3].bytes, bytesFromHex("B00764"));
@@ -108,9 +108,9 @@ TEST_F(DumpsOut, DumpsLeaveInOrderWithThePauseAfterEach)
 TEST_F(DumpsOut, WriteAndEditSendsGoThroughTheQueue)
 {
     const auto p = program(0x42);
-    ZZZZZ::Send_Write_Program(testCore().editSession, *p, 2, 10);
-    ZZZZZ::Send_Edit_Program(testCore().editSession, *p, false);
-    MIDI_Module::Send_PR(testCore().midi, 0xC0, 3);
+    ProgramTransfer::writeToSlot(testCore().editSession, *p, 2, 10);
+    ProgramTransfer::sendToEditBuffer(testCore().editSession, *p, false);
+    MidiTraffic::sendProgramChange(testCore().midi, 0xC0, 3);
     midi.flush();
     const auto& sent = midi.sentWithTimes();
     ASSERT_EQ(sent.size(), 3);
@@ -120,11 +120,11 @@ TEST_F(DumpsOut, WriteAndEditSendsGoThroughTheQueue)
     EXPECT_EQ(sent[1].bytes.mid(4, 1171), sent[0].bytes.mid(6, 1171));
     EXPECT_EQ(sent[1].atMs, 393);
     EXPECT_EQ(sent[2].atMs, 393 + 392);
-    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->Data(), p->Data());
+    EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->record(), p->record());
 
     midi.clear();
-    ZZZZZ::Send_Write_Program(testCore().editSession, *p, 8, 0);
-    ZZZZZ::Send_Write_Program(testCore().editSession, *p, 0, 99);
+    ProgramTransfer::writeToSlot(testCore().editSession, *p, 8, 0);
+    ProgramTransfer::writeToSlot(testCore().editSession, *p, 0, 99);
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty());
 }

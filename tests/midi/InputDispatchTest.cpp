@@ -1,12 +1,13 @@
 #include "ProtocolFakes.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
-#include "midi/ColClass.h"
-#include "midisetup/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "midi/ReceivedNrpnQueue.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
-#include "protocol/VUD_Zip.h"
+#include "protocol/SevenBitPacking.h"
 
 namespace {
 
@@ -17,33 +18,33 @@ protected:
         // Every slot of banks 0-7 holds a recognisable program.
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {
-                auto prog = std::make_shared<P2_program>();
-                prog->SetData(record(QStringLiteral("B%1 P%2").arg(b).arg(p).toLatin1().constData()));
+                auto prog = std::make_shared<Program>();
+                prog->setRecord(record(QStringLiteral("B%1 P%2").arg(b).arg(p).toLatin1().constData()));
                 testCore().editSession.bankImage().setSlot(b, p, prog);
             }
     }
-    QString editName() const { return QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed(); }
+    QString editName() const { return QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed(); }
 };
 
 TEST(ColClassQueue, FirstInFirstOutWithinItsCapacity)
 {
-    ColClass q;
-    q.Remove();
-    EXPECT_EQ(q.Count, 0);
-    q.Add(1, 10);
-    q.Add(2, 20);
-    q.Add(3, 30);
-    q.Remove();
-    ASSERT_EQ(q.Count, 2);
-    EXPECT_EQ(q.A[0], 2);
-    EXPECT_EQ(q.B[0], 20);
-    EXPECT_EQ(q.A[1], 3);
+    ReceivedNrpnQueue q;
+    q.popOldest();
+    EXPECT_EQ(q.count, 0);
+    q.push(1, 10);
+    q.push(2, 20);
+    q.push(3, 30);
+    q.popOldest();
+    ASSERT_EQ(q.count, 2);
+    EXPECT_EQ(q.parameters[0], 2);
+    EXPECT_EQ(q.values[0], 20);
+    EXPECT_EQ(q.parameters[1], 3);
     for (int i = 0; i < 3000; ++i)
-        q.Add(i, i);
-    EXPECT_EQ(q.Count, ColClass::Bound + 1) << "a pair beyond 2001 is not added";
-    q.Remove(); // a full queue shifts without reading past its end
-    EXPECT_EQ(q.Count, ColClass::Bound);
-    EXPECT_EQ(q.A[0], 3);
+        q.push(i, i);
+    EXPECT_EQ(q.count, ReceivedNrpnQueue::Bound + 1) << "a pair beyond 2001 is not added";
+    q.popOldest(); // a full queue shifts without reading past its end
+    EXPECT_EQ(q.count, ReceivedNrpnQueue::Bound);
+    EXPECT_EQ(q.parameters[0], 3);
 }
 
 TEST_F(InputDispatch, NrpnIsAssembledAndAppliedWithoutEcho)
@@ -59,48 +60,48 @@ TEST_F(InputDispatch, NrpnIsAssembledAndAppliedWithoutEcho)
         view.changes.clear();
         const QByteArray quad[] = {cc(99, msb), cc(98, lsb), cc(6, 0), cc(38, 17 + onePacket)};
         if (onePacket)
-            MIDI_Module::SysexFilter(testRoad(), quad[0] + quad[1] + quad[2] + quad[3]);
+            MidiTraffic::handleInstrumentMessage(testRoad(), quad[0] + quad[1] + quad[2] + quad[3]);
         else
             for (const QByteArray& m : quad)
-                MIDI_Module::SysexFilter(testRoad(), m);
-        EXPECT_EQ(testCore().editSession.buffer().Byte(offset), 17 + onePacket);
+                MidiTraffic::handleInstrumentMessage(testRoad(), m);
+        EXPECT_EQ(testCore().editSession.buffer().byteAt(offset), 17 + onePacket);
         EXPECT_FALSE(view.changes.isEmpty()) << "the control follows";
         EXPECT_TRUE(midi.sent().isEmpty()) << "nothing received goes back";
         EXPECT_FALSE(testCore().editSession.applying());
-        EXPECT_EQ(MIDI_Module::PRMC(testCore().midi).Count, 0);
+        EXPECT_EQ(MidiTraffic::receivedNrpns(testCore().midi).count, 0);
     }
 
     // The registers are not reset: a second controller 38 changes the same parameter again.
     receive("B02605");
-    EXPECT_EQ(testCore().editSession.buffer().Byte(offset), 5);
+    EXPECT_EQ(testCore().editSession.buffer().byteAt(offset), 5);
 
     // With the guard down again, an edit of the same control sends.
-    view.Par_SetValue(1, offset, 9);
+    view.showValue(1, offset, 9);
     EXPECT_EQ(midi.sent().size(), 4);
 }
 
 TEST_F(InputDispatch, ParametersTheRecordDoesNotHoldChangeNothing)
 {
-    const QByteArray before = testCore().editSession.buffer().Data();
+    const QByteArray before = testCore().editSession.buffer().record();
     // Right after start-up the registers hold 255: the pair (32895, 16) changes nothing.
     testCore().midi.nrpnInput.forgetParameter();
     receive("B02610");
     const int unknown = unknownParameter();
     ASSERT_GT(unknown, 0);
     for (int n : {unknown, 4100, 127 * 128 + 127}) {
-        MIDI_Module::SysexFilter(testRoad(), QByteArray::fromHex("B063") + char(n / 128 % 128));
-        MIDI_Module::SysexFilter(testRoad(), QByteArray::fromHex("B062") + char(n % 128));
+        MidiTraffic::handleInstrumentMessage(testRoad(), QByteArray::fromHex("B063") + char(n / 128 % 128));
+        MidiTraffic::handleInstrumentMessage(testRoad(), QByteArray::fromHex("B062") + char(n % 128));
         receive("B00600");
         receive("B02601");
     }
-    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().record(), before);
 
     // Parameter 0 is a real parameter.
     receive("B06300");
     receive("B06200");
     receive("B00600");
     receive("B02605");
-    EXPECT_EQ(testCore().editSession.buffer().Byte(0), 5);
+    EXPECT_EQ(testCore().editSession.buffer().byteAt(0), 5);
 }
 
 TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
@@ -112,7 +113,7 @@ TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
     EXPECT_EQ(editName(), "B2 P5");
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
-    EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(2, 5));
+    EXPECT_EQ(view.slot, SessionAccess::slotLabel(2, 5));
     receive("C30A"); // any channel
     EXPECT_EQ(editName(), "B2 P10");
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -137,26 +138,26 @@ TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
 TEST_F(InputDispatch, TouchSlidersReachTheDisplayThroughTheTimer)
 {
     receive("B00E40");
-    EXPECT_EQ(testCore().midi.mSlider_1_Value, 64);
+    EXPECT_EQ(testCore().midi.receivedSlider1Position, 64);
     EXPECT_EQ(status.calls, QStringList{"SliderTimer"});
     receive("B00E40");
     EXPECT_EQ(status.calls.size(), 1) << "the same value again does nothing";
     receive("BF0F01");
     receive("B01002");
     receive("B01103");
-    EXPECT_EQ(testCore().midi.mSlider_2_Value, 1);
-    EXPECT_EQ(testCore().midi.mSlider_1_Pressure, 2);
-    EXPECT_EQ(testCore().midi.mSlider_2_Pressure, 3);
+    EXPECT_EQ(testCore().midi.receivedSlider2Position, 1);
+    EXPECT_EQ(testCore().midi.receivedSlider1Pressure, 2);
+    EXPECT_EQ(testCore().midi.receivedSlider2Pressure, 3);
     EXPECT_EQ(status.calls.size(), 4);
     receive("B00E10B00F11"); // not in the several-message form
-    EXPECT_EQ(testCore().midi.mSlider_1_Value, 64);
+    EXPECT_EQ(testCore().midi.receivedSlider1Position, 64);
 }
 
 TEST_F(InputDispatch, NotesAreMirroredOnTheGlobalChannelWhileThePianoIsOpen)
 {
     receive("903C64");
     EXPECT_TRUE(piano.keys.isEmpty()) << "V-Piano closed";
-    testCore().midi.VPiano_Win = true;
+    testCore().midi.onScreenPianoOpened = true;
     receive("903C64");
     receive("803C40");
     receive("913C64"); // another channel
@@ -168,16 +169,16 @@ TEST_F(InputDispatch, NotesAreMirroredOnTheGlobalChannelWhileThePianoIsOpen)
 TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
 {
     const QByteArray r = record("IN PIECES");
-    const QByteArray dump = bytesFromHex("F0012C03") + VUD_Zip::PackData(r) + bytesFromHex("F7");
-    MIDI_Module::SysexFilter(testRoad(), dump.left(4));
-    MIDI_Module::SysexFilter(testRoad(), dump.mid(4, 500));
+    const QByteArray dump = bytesFromHex("F0012C03") + SevenBitPacking::pack(r) + bytesFromHex("F7");
+    MidiTraffic::handleInstrumentMessage(testRoad(), dump.left(4));
+    MidiTraffic::handleInstrumentMessage(testRoad(), dump.mid(4, 500));
     receive("F8"); // clock between the pieces does not disturb the gathering
-    MIDI_Module::SysexFilter(testRoad(), dump.mid(504, 500));
+    MidiTraffic::handleInstrumentMessage(testRoad(), dump.mid(504, 500));
     EXPECT_EQ(view.shown, 0);
-    MIDI_Module::SysexFilter(testRoad(), dump.mid(1004));
+    MidiTraffic::handleInstrumentMessage(testRoad(), dump.mid(1004));
     EXPECT_EQ(view.shown, 1);
-    EXPECT_EQ(testCore().editSession.buffer().Data(), r);
-    EXPECT_FALSE(testCore().midi.sMIDIMes.has_value());
+    EXPECT_EQ(testCore().editSession.buffer().record(), r);
+    EXPECT_FALSE(testCore().midi.gatheredSysex.has_value());
 
     // Data with no message begun, and a message replaced by a new F0.
     view.shown = 0;
@@ -192,18 +193,18 @@ TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
     // A message that never ends is dropped at 64 KiB.
     receive("F0012C03");
     for (int i = 0; i < 70; ++i)
-        MIDI_Module::SysexFilter(testRoad(), QByteArray(1000, '\x01'));
-    EXPECT_FALSE(testCore().midi.sMIDIMes.has_value());
+        MidiTraffic::handleInstrumentMessage(testRoad(), QByteArray(1000, '\x01'));
+    EXPECT_FALSE(testCore().midi.gatheredSysex.has_value());
     receive("F7");
     EXPECT_EQ(view.shown, 0);
 }
 
 TEST_F(InputDispatch, OtherMessagesChangeNothing)
 {
-    const QByteArray before = testCore().editSession.buffer().Data();
+    const QByteArray before = testCore().editSession.buffer().record();
     for (const char* m : {"F8", "FA", "FC", "FE", "E00040", "A03C10", "D010", "F1", "B063", "C0", ""})
         receive(m);
-    EXPECT_EQ(testCore().editSession.buffer().Data(), before);
+    EXPECT_EQ(testCore().editSession.buffer().record(), before);
     EXPECT_EQ(view.shown, 0);
     EXPECT_TRUE(status.calls.isEmpty());
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -211,7 +212,7 @@ TEST_F(InputDispatch, OtherMessagesChangeNothing)
 
 TEST_F(InputDispatch, ControllerKeyboardPassesThroughToTheInstrument)
 {
-    testCore().midi.VPiano_Win = true;
+    testCore().midi.onScreenPianoOpened = true;
     struct Case {
         const char* in;
         const char* out; // "" nothing
@@ -227,14 +228,14 @@ TEST_F(InputDispatch, ControllerKeyboardPassesThroughToTheInstrument)
     };
     for (const Case& c : cases) {
         midi.clear();
-        testCore().midi.ClockOn = c.clock;
-        MIDI_Module::KeyboardThru(testCore().midi, bytesFromHex(c.in));
+        testCore().midi.clockThru = c.clock;
+        MidiTraffic::passKeyboardThrough(testCore().midi, bytesFromHex(c.in));
         const QList<QByteArray> expected =
             QByteArray(c.out).isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{bytesFromHex(c.out)};
         EXPECT_EQ(midi.sent(), expected) << c.in << (c.clock ? " clock thru" : "");
     }
     EXPECT_EQ(piano.keys, (QStringList{"on 60", "off 60", "on 60"}));
-    EXPECT_EQ(testCore().editSession.buffer().Data(), Declaration_Module::InitialProgram())
+    EXPECT_EQ(testCore().editSession.buffer().record(), InitialProgram::initialProgram())
         << "nothing from the keyboard reaches the edit buffer";
 }
 
@@ -242,7 +243,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
 {
     grids.rows[0] = 0;
     grids.rows[3] = 12;
-    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 5, 0);
+    ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 5, 0);
     EXPECT_EQ(testCore().editSession.flags().currentBank, 5);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 0);
     EXPECT_EQ(grids.gridCalls, (QStringList{"0:-1", "3:-1", "5:0"}));
@@ -253,8 +254,8 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
 
     // On the global channel.
     midi.clear();
-    testCore().midi.MIDI_CH = 2;
-    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 1, 98);
+    testCore().midi.channel = 2;
+    ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 1, 98);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B22001"));
     EXPECT_EQ(midi.sent()[1], bytesFromHex("C262"));
 
@@ -262,7 +263,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
     midi.clear();
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
-        Program_Module::SelectPrg(testCore().midi, testCore().editSession, 2, 3);
+        ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 2, 3);
     }
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_EQ(grids.rows[2], 3);
@@ -271,7 +272,7 @@ TEST_F(InputDispatch, SelectingAProgramOnTheInstrument)
 
     // No program: nothing at all.
     grids.gridCalls.clear();
-    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 4, -1);
+    ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 4, -1);
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_TRUE(grids.gridCalls.isEmpty());
     EXPECT_TRUE(midi.sent().isEmpty());

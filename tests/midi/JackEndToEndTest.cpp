@@ -2,18 +2,18 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "Waits.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "sim/jack/JackLink.h"
-#include "protocol/VUD_Protocol.h"
-#include "midi/Declaration_Module_midi.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "protocol/SysexProtocol.h"
+#include "midi/MidiSettingsFile.h"
+#include "midi/MidiPorts.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
 #include "midi/MidiSession.h"
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 #include "sim/jack/JackLink.h"
 
 #include <QDeadlineTimer>
@@ -68,7 +68,7 @@ protected:
     // A switch of the instrument process, or bytes for it to send (see SimJackMain.cpp).
     static void tellInstrument(int what, const QByteArray& body)
     {
-        MIDI_Module::Send_sysex(testCore().midi, QByteArray("\xF0\x7D", 2) + char(what) + body + char(0xF7));
+        MidiTraffic::sendSysex(testCore().midi, QByteArray("\xF0\x7D", 2) + char(what) + body + char(0xF7));
     }
     static void instrumentSends(const char* hexBytes)
     {
@@ -84,7 +84,7 @@ protected:
             [this](platform::MidiInPort port, const QByteArray& message) {
                 if (port == platform::MidiInPort::Instrument) {
                     handed << message;
-                    MIDI_OSX_Module::InPortRead(testRoad(), message);
+                    MidiPorts::instrumentPortRead(testRoad(), message);
                 }
             });
     }
@@ -97,34 +97,34 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 {
     ASSERT_TRUE(notice.notices.isEmpty()) << notice.notices.join(';').toStdString();
     ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
-    ASSERT_GE(testCore().midi.MIDI_OUT_NUMBER, 0) << "output found by its saved name";
-    ASSERT_GE(testCore().midi.MIDI_IN_NUMBER, 0) << "input found by its saved name";
+    ASSERT_GE(testCore().midi.outputNumber, 0) << "output found by its saved name";
+    ASSERT_GE(testCore().midi.inputNumber, 0) << "input found by its saved name";
 
     const auto connected = [] { return testCore().editSession.flags().instrumentConnected(); };
 
     // Who is there?
-    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(testCore().midi, testCore().editSession); }, connected));
+    ASSERT_TRUE(askUntil([] { MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession); }, connected));
     EXPECT_TRUE(status.calls.contains("StatC: VUD - Vir 2 Module -  OS version: 1.7"));
 
     // The edit buffer, 1176 bytes from the other process.
-    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0); }, connected));
+    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0); }, connected));
     EXPECT_EQ(view.name.trimmed(), "SIM EDIT BUFFER");
 
     // One program, selected on the instrument.
-    ASSERT_TRUE(askUntil([] { Program_Module::SelectPrg(testCore().midi, testCore().editSession, 5, 20); },
+    ASSERT_TRUE(askUntil([] { ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 5, 20); },
                          [] { return testCore().editSession.bankImage().slot(5, 20) != nullptr; }));
-    EXPECT_EQ(QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed(), "SIM F2 P21");
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed(), "SIM F2 P21");
 
     // An edit goes over and comes back in the instrument's edit buffer.
     const auto [nrpn, offset] = knownParameter();
     const int n = nrpn;
     ASSERT_TRUE(askUntil(
         [n] {
-            MIDI_Module::Send_NRPN(testCore().midi, n, 55);
-            VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
+            MidiTraffic::sendNrpn(testCore().midi, n, 55);
+            InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
         },
         connected));
-    EXPECT_EQ(testCore().editSession.buffer().Byte(offset), 55);
+    EXPECT_EQ(testCore().editSession.buffer().byteAt(offset), 55);
     EXPECT_FALSE(testCore().editSession.applying());
 }
 
@@ -133,7 +133,7 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
 {
     const auto connected = [] { return testCore().editSession.flags().instrumentConnected(); };
-    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(testCore().midi, testCore().editSession); }, connected)); // cycles have run
+    ASSERT_TRUE(askUntil([] { MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession); }, connected)); // cycles have run
     platform::MidiBackend& backend = testCore().midi.client.backend();
     const qsizetype largest = backend.largestMessage();
     QByteArray tooLong(largest + 1, '\x10');
@@ -150,7 +150,7 @@ TEST_F(JackEndToEnd, AMessageNoCycleCarriesIsToldOnceAndWhatFollowsLeaves)
 
     backend.send(tooLong, 0);
     testCore().editSession.flags().setInstrumentConnected(false);
-    ASSERT_TRUE(askUntil([] { MIDI_Module::Poll(testCore().midi, testCore().editSession); }, connected)) << "a request after it is answered";
+    ASSERT_TRUE(askUntil([] { MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession); }, connected)) << "a request after it is answered";
     EXPECT_EQ(notice.notices, QStringList{told}) << "told once";
 }
 
@@ -163,18 +163,18 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
     // Packed, these first bytes give bytes 4-5 of the dump 00 3C: U1 P61 if read as a slot.
     tellInstrument(3, QByteArray("\x3C\0\0\0\0\0\0", 7));
     tellInstrument(1, QByteArray(1, char(2)));
-    auto slot = std::make_shared<P2_program>();
-    slot->SetData(record("U1 P61 OF MINE"));
+    auto slot = std::make_shared<Program>();
+    slot->setRecord(record("U1 P61 OF MINE"));
     testCore().editSession.bankImage().setSlot(0, 60, slot);
     testCore().editSession.flags().currentBank = 2;
     testCore().editSession.flags().currentProgram = 9;
 
-    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0); },
+    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0); },
                          [] { return testCore().editSession.flags().instrumentConnected(); }));
     tellInstrument(1, QByteArray(1, char(1))); // whole replies again
-    EXPECT_EQ(testCore().editSession.buffer().Byte(0), 0x3C);
+    EXPECT_EQ(testCore().editSession.buffer().byteAt(0), 0x3C);
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 60), slot);
-    EXPECT_EQ(slot->Data(), record("U1 P61 OF MINE")) << "the bank slot is untouched";
+    EXPECT_EQ(slot->record(), record("U1 P61 OF MINE")) << "the bank slot is untouched";
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 9);
     EXPECT_TRUE(handed.contains(QByteArray("\xF8", 1)));
@@ -183,7 +183,7 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
     for (const QByteArray& m : std::as_const(handed))
         if (m.startsWith(QByteArray("\xF0\x01\x2C\x03", 4))) {
             ++dumps;
-            EXPECT_EQ(m.size(), VUD_Protocol::EditBufferDumpSize);
+            EXPECT_EQ(m.size(), SysexProtocol::EditBufferDumpSize);
         }
     EXPECT_GE(dumps, 1);
 }
@@ -192,20 +192,20 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
 // JACK input held everything back until some event ended in F7.
 TEST_F(JackEndToEnd, ACutSysexIsDroppedAndRunningStatusIsUnpacked)
 {
-    ASSERT_EQ(Vir2Module::PAMP(2), 8) << "NRPN 2 is oscillator 1's level";
+    ASSERT_EQ(ParameterMap::offsetOfNrpn(2), 8) << "NRPN 2 is oscillator 1's level";
     tellInstrument(3, QByteArray("\x3C\0\0\0\0\0\0", 7)); // known in its edit buffer
-    testCore().editSession.buffer().SetByte(8, 0);
+    testCore().editSession.buffer().setByteAt(8, 0);
     ASSERT_TRUE(askUntil(
         [] {
             instrumentSends("F0012C06");
             instrumentSends("B06300620206002611");
         },
-        [] { return testCore().editSession.buffer().Byte(8) == 17; }));
+        [] { return testCore().editSession.buffer().byteAt(8) == 17; }));
     // A whole message after the cut one is taken.
     instrumentSends("F0012C06");
-    ASSERT_TRUE(askUntil([] { VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0); },
+    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0); },
                          [] { return testCore().editSession.flags().instrumentConnected(); }));
-    EXPECT_EQ(testCore().editSession.buffer().Byte(0), 0x3C) << "the instrument's edit buffer";
+    EXPECT_EQ(testCore().editSession.buffer().byteAt(0), 0x3C) << "the instrument's edit buffer";
     EXPECT_FALSE(testCore().editSession.applying());
 }
 

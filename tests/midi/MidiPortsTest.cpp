@@ -2,9 +2,9 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
-#include "midi/Declaration_Module_midi.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiSettingsFile.h"
+#include "midi/MidiTraffic.h"
+#include "midi/MidiPorts.h"
 #include "platform/AtomicFile.h"
 #include "midi/MidiSession.h"
 
@@ -45,22 +45,22 @@ QList<MidiEndpoint> numbered(const char* model, int n)
     return list;
 }
 
-class MidiPorts : public ::testing::Test {
+class MidiPortsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QFile::remove(Declaration_Module::MIDISettingsPath());
-        QFile::remove(Declaration_Module::MIDISettingsPath() + ".bak");
-        MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; }); // keep the in-memory backend
+        QFile::remove(MidiSettingsFile::settingsPath());
+        QFile::remove(MidiSettingsFile::settingsPath() + ".bak");
+        MidiPorts::setClientOpener(testCore().midi, [] { return true; }); // keep the in-memory backend
     }
     void TearDown() override
     {
-        QFile::remove(Declaration_Module::MIDISettingsPath());
+        QFile::remove(MidiSettingsFile::settingsPath());
     }
 
     void saveSettings(const char* text)
     {
-        ASSERT_TRUE(platform::writeFileAtomically(Declaration_Module::MIDISettingsPath(), QByteArray(text)));
+        ASSERT_TRUE(platform::writeFileAtomically(MidiSettingsFile::settingsPath(), QByteArray(text)));
     }
 
     TestMidi midi;
@@ -68,7 +68,7 @@ protected:
     RecordingSetupStatus status;
 };
 
-TEST_F(MidiPorts, DisplayNameIsModelNameAndConnectedDevice)
+TEST_F(MidiPortsTest, DisplayNameIsModelNameAndConnectedDevice)
 {
     struct Case {
         MidiEndpoint endpoint;
@@ -81,103 +81,103 @@ TEST_F(MidiPorts, DisplayNameIsModelNameAndConnectedDevice)
         {ep("", "", ""), ":"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MIDI_OSX_Module::DisplayName(c.endpoint).toStdString(), c.expected);
+        EXPECT_EQ(MidiPorts::displayName(c.endpoint).toStdString(), c.expected);
 }
 
-TEST_F(MidiPorts, ListingFillsNamesFromEntryOneAndFollowsChanges)
+TEST_F(MidiPortsTest, ListingFillsNamesFromEntryOneAndFollowsChanges)
 {
-    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
-    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_COUNT, 0);
-    EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 0);
-    EXPECT_TRUE(MIDI_OSX_Module::realDestinations(testCore().midi).isEmpty());
+    MidiPorts::listEndpoints(testCore().midi);
+    EXPECT_EQ(testCore().midi.outputCount, 0);
+    EXPECT_EQ(testCore().midi.inputCount, 0);
+    EXPECT_TRUE(MidiPorts::realDestinations(testCore().midi).isEmpty());
 
     midi.backend().setDestinations({ep("A", "out"), ep("B", "out", "Vir 2")});
     midi.backend().setSources({ep("C", "in"), ep("D", "in"), ep("E", "in")});
-    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
-    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_COUNT, 2);
-    EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 3);
-    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME[1], "A:out");
-    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME[2], "B:out:Vir 2");
-    EXPECT_EQ(testCore().midi.MIDIPORT_IN_NAME[3], "E:in");
-    EXPECT_EQ(MIDI_OSX_Module::realSources(testCore().midi).size(), 3);
+    MidiPorts::listEndpoints(testCore().midi);
+    EXPECT_EQ(testCore().midi.outputCount, 2);
+    EXPECT_EQ(testCore().midi.inputCount, 3);
+    EXPECT_EQ(testCore().midi.outputNames[1], "A:out");
+    EXPECT_EQ(testCore().midi.outputNames[2], "B:out:Vir 2");
+    EXPECT_EQ(testCore().midi.inputNames[3], "E:in");
+    EXPECT_EQ(MidiPorts::realSources(testCore().midi).size(), 3);
 
     // A device removed and another added: row k is again exactly the endpoint shown on row k.
     midi.backend().setSources({ep("D", "in"), ep("F", "in")});
-    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
-    EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 2);
-    testCore().midi.MIDI_IN_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(testCore().midi, testCore().notices);
+    MidiPorts::listEndpoints(testCore().midi);
+    EXPECT_EQ(testCore().midi.inputCount, 2);
+    testCore().midi.inputNumber = 1;
+    MidiPorts::connectInstrumentInput(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
-    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "F:in");
-    ASSERT_TRUE(MIDI_OSX_Module::currentSource(testCore().midi).has_value());
-    EXPECT_EQ(MIDI_OSX_Module::currentSource(testCore().midi)->model, "F");
+    EXPECT_EQ(testCore().midi.inputName, "F:in");
+    ASSERT_TRUE(MidiPorts::currentSource(testCore().midi).has_value());
+    EXPECT_EQ(MidiPorts::currentSource(testCore().midi)->model, "F");
 }
 
-TEST_F(MidiPorts, AtMost128EndpointsAreListed)
+TEST_F(MidiPortsTest, AtMost128EndpointsAreListed)
 {
     midi.backend().setDestinations(numbered("X", 130));
     midi.backend().setSources(numbered("Y", 200));
-    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
-    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_COUNT, 128);
-    EXPECT_EQ(testCore().midi.MIDIPORT_IN_COUNT, 128);
-    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME.size(), 129);
-    EXPECT_EQ(testCore().midi.MIDIPORT_OUT_NAME[128], "X:Port 127");
-    EXPECT_EQ(MIDI_OSX_Module::realDestinations(testCore().midi).size(), 128);
-    testCore().midi.MIDI_OUT_NUMBER = 127;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
+    MidiPorts::listEndpoints(testCore().midi);
+    EXPECT_EQ(testCore().midi.outputCount, 128);
+    EXPECT_EQ(testCore().midi.inputCount, 128);
+    EXPECT_EQ(testCore().midi.outputNames.size(), 129);
+    EXPECT_EQ(testCore().midi.outputNames[128], "X:Port 127");
+    EXPECT_EQ(MidiPorts::realDestinations(testCore().midi).size(), 128);
+    testCore().midi.outputNumber = 127;
+    MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedOutput(), 127);
 }
 
-TEST_F(MidiPorts, ActivationsConnectByNumberAndForgetOnMinusOne)
+TEST_F(MidiPortsTest, ActivationsConnectByNumberAndForgetOnMinusOne)
 {
     // Two endpoints with the same display name both appear: the number decides.
     midi.backend().setDestinations({ep("Vir 2", "MIDI"), ep("Vir 2", "MIDI")});
     midi.backend().setSources({ep("Vir 2", "MIDI"), ep("Keys", "MIDI")});
-    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
+    MidiPorts::listEndpoints(testCore().midi);
 
-    testCore().midi.MIDI_OUT_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices); // twice: still connected once, to the same row
+    testCore().midi.outputNumber = 1;
+    MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
+    MidiPorts::connectOutputPort(testCore().midi, testCore().notices); // twice: still connected once, to the same row
     EXPECT_EQ(midi.backend().connectedOutput(), 1);
-    EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Vir 2:MIDI");
+    EXPECT_EQ(testCore().midi.outputName, "Vir 2:MIDI");
 
-    testCore().midi.MIDI_KBD_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE(testCore().midi, testCore().notices);
+    testCore().midi.keyboardNumber = 1;
+    MidiPorts::connectKeyboardInput(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), 1);
-    EXPECT_EQ(testCore().midi.MIDI_KBD_STRING, "Keys:MIDI");
+    EXPECT_EQ(testCore().midi.keyboardName, "Keys:MIDI");
 
     // Deactivation disconnects but keeps number and name.
-    MIDI_OSX_Module::MIDI_KBD_OSX_DEACTIVATE(testCore().midi);
+    MidiPorts::disconnectKeyboardInput(testCore().midi);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Keyboard), -1);
-    EXPECT_EQ(testCore().midi.MIDI_KBD_STRING, "Keys:MIDI");
+    EXPECT_EQ(testCore().midi.keyboardName, "Keys:MIDI");
 
-    testCore().midi.MIDI_OUT_NUMBER = -1;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
+    testCore().midi.outputNumber = -1;
+    MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedOutput(), -1);
-    EXPECT_TRUE(testCore().midi.MIDI_OUT_STRING.isEmpty());
-    EXPECT_FALSE(MIDI_OSX_Module::currentDest(testCore().midi).has_value());
+    EXPECT_TRUE(testCore().midi.outputName.isEmpty());
+    EXPECT_FALSE(MidiPorts::currentDestination(testCore().midi).has_value());
 
     // A row the listing does not have connects nothing and keeps the name.
-    testCore().midi.MIDI_IN_STRING = "Saved:Name";
-    testCore().midi.MIDI_IN_NUMBER = 5;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(testCore().midi, testCore().notices);
+    testCore().midi.inputName = "Saved:Name";
+    testCore().midi.inputNumber = 5;
+    MidiPorts::connectInstrumentInput(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), -1);
-    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "Saved:Name");
+    EXPECT_EQ(testCore().midi.inputName, "Saved:Name");
 
     // Sending without a destination returns normally and reaches nobody in particular.
-    MIDI_OSX_Module::MSBMIDIActionOutCC(testCore().midi, 0xB0, 0x63, 0);
+    MidiPorts::queueControlChange(testCore().midi, 0xB0, 0x63, 0);
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sentWithTimes()[0].destination, -1);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B06300"));
 }
 
-TEST_F(MidiPorts, SendOperationsLeaveWholeThroughTheQueue)
+TEST_F(MidiPortsTest, SendOperationsLeaveWholeThroughTheQueue)
 {
     QByteArray sysex(300, '\x11');
     sysex[0] = '\xF0';
     sysex[299] = '\xF7';
-    MIDI_OSX_Module::MSBMIDIActionOutSYX(testCore().midi, sysex);
-    MIDI_OSX_Module::MSBMIDIActionOutPR(testCore().midi, 0xC0, 5);
+    MidiPorts::queueSysex(testCore().midi, sysex);
+    MidiPorts::queueProgramChange(testCore().midi, 0xC0, 5);
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 2);
     EXPECT_EQ(midi.sent()[0], sysex);
@@ -185,30 +185,30 @@ TEST_F(MidiPorts, SendOperationsLeaveWholeThroughTheQueue)
     EXPECT_EQ(midi.sentWithTimes()[1].atMs, 100) << "300 bytes in 3-byte pieces";
 }
 
-TEST_F(MidiPorts, DeactivatingTheOutputKeepsSendingToItsDestination)
+TEST_F(MidiPortsTest, DeactivatingTheOutputKeepsSendingToItsDestination)
 {
     midi.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("Other", "MIDI In")});
-    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
-    testCore().midi.MIDI_OUT_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
+    MidiPorts::listEndpoints(testCore().midi);
+    testCore().midi.outputNumber = 1;
+    MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
 
-    MIDI_OSX_Module::MIDI_OUT_OSX_DEACTIVATE();
-    EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, 1);
-    EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Other:MIDI In");
-    ASSERT_TRUE(MIDI_OSX_Module::currentDest(testCore().midi).has_value());
-    EXPECT_EQ(MIDI_OSX_Module::currentDest(testCore().midi)->model, "Other");
+    MidiPorts::disconnectOutputPort();
+    EXPECT_EQ(testCore().midi.outputNumber, 1);
+    EXPECT_EQ(testCore().midi.outputName, "Other:MIDI In");
+    ASSERT_TRUE(MidiPorts::currentDestination(testCore().midi).has_value());
+    EXPECT_EQ(MidiPorts::currentDestination(testCore().midi)->model, "Other");
 
-    MIDI_OSX_Module::MSBMIDIActionOutCC(testCore().midi, 0xB0, 0x63, 0);
-    MIDI_OSX_Module::MSBMIDIActionOutSYX(testCore().midi, bytesFromHex("F0012C06F7"));
+    MidiPorts::queueControlChange(testCore().midi, 0xB0, 0x63, 0);
+    MidiPorts::queueSysex(testCore().midi, bytesFromHex("F0012C06F7"));
     midi.flush();
     ASSERT_EQ(midi.sentWithTimes().size(), 2);
     for (const auto& sent : midi.sentWithTimes())
         EXPECT_EQ(sent.destination, 1) << hex(sent.bytes).toStdString();
 
     // The next activation decides again.
-    testCore().midi.MIDI_OUT_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
-    MIDI_OSX_Module::MSBMIDIActionOutPR(testCore().midi, 0xC0, 5);
+    testCore().midi.outputNumber = 0;
+    MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
+    MidiPorts::queueProgramChange(testCore().midi, 0xC0, 5);
     midi.flush();
     EXPECT_EQ(midi.sentWithTimes().last().destination, 0);
 }
@@ -219,7 +219,7 @@ struct StartUpCase {
     int in, out, kbd;
 };
 
-TEST_F(MidiPorts, StartUpConnectsThePortsWhoseSavedNamesMatch)
+TEST_F(MidiPortsTest, StartUpConnectsThePortsWhoseSavedNamesMatch)
 {
     const StartUpCase cases[] = {
         {"no settings file", nullptr, -1, -1, -1},
@@ -235,8 +235,8 @@ TEST_F(MidiPorts, StartUpConnectsThePortsWhoseSavedNamesMatch)
         buildFreshCore(); // a fresh run for each case
         testCore().midi.setSetupStatus(&status);
         TestMidi m;
-        MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; });
-        QFile::remove(Declaration_Module::MIDISettingsPath());
+        MidiPorts::setClientOpener(testCore().midi, [] { return true; });
+        QFile::remove(MidiSettingsFile::settingsPath());
         if (c.file)
             saveSettings(c.file);
         m.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("Other", "Out")});
@@ -244,10 +244,10 @@ TEST_F(MidiPorts, StartUpConnectsThePortsWhoseSavedNamesMatch)
                                 ep("USB", "In", "Vir 2"), ep("Twin", "Port")});
         status.calls.clear();
 
-        MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
-        EXPECT_EQ(testCore().midi.MIDI_IN_NUMBER, c.in);
-        EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, c.out);
-        EXPECT_EQ(testCore().midi.MIDI_KBD_NUMBER, c.kbd);
+        MidiPorts::startUp(testRoad());
+        EXPECT_EQ(testCore().midi.inputNumber, c.in);
+        EXPECT_EQ(testCore().midi.outputNumber, c.out);
+        EXPECT_EQ(testCore().midi.keyboardNumber, c.kbd);
         EXPECT_EQ(m.backend().connectedInput(MidiInPort::Instrument), c.in);
         EXPECT_EQ(m.backend().connectedOutput(), c.out);
         EXPECT_EQ(m.backend().connectedInput(MidiInPort::Keyboard), c.kbd);
@@ -256,21 +256,21 @@ TEST_F(MidiPorts, StartUpConnectsThePortsWhoseSavedNamesMatch)
     }
 }
 
-TEST_F(MidiPorts, StartUpKeepsAnUnmatchedNameAndConnectedNamesBecomeTheCurrentOnes)
+TEST_F(MidiPortsTest, StartUpKeepsAnUnmatchedNameAndConnectedNamesBecomeTheCurrentOnes)
 {
     saveSettings("0\n0\n0\nvir 2:midi out\n\nGone:Port\n");
     midi.backend().setDestinations({ep("Vir 2", "MIDI In")});
     midi.backend().setSources({ep("Vir 2", "MIDI Out")});
-    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
-    EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, -1);
-    EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, "Gone:Port");
-    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "Vir 2:MIDI Out");
+    MidiPorts::startUp(testRoad());
+    EXPECT_EQ(testCore().midi.outputNumber, -1);
+    EXPECT_EQ(testCore().midi.outputName, "Gone:Port");
+    EXPECT_EQ(testCore().midi.inputName, "Vir 2:MIDI Out");
 }
 
-TEST_F(MidiPorts, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
+TEST_F(MidiPortsTest, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
 {
-    MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return false; });
-    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
+    MidiPorts::setClientOpener(testCore().midi, [] { return false; });
+    MidiPorts::startUp(testRoad());
     ASSERT_EQ(notice.notices.size(), 1);
     const QStringList lines = notice.notices[0].split('\n');
     EXPECT_EQ(lines[0], "Couldn't create a MIDI Client...") << "the text itself, then why";
@@ -279,8 +279,8 @@ TEST_F(MidiPorts, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
     EXPECT_TRUE(notice.notices[0].contains("start a JACK server")) << notice.notices[0].toStdString();
 #endif
     EXPECT_EQ(status.calls, QStringList{"SearchForIF"});
-    EXPECT_EQ(testCore().midi.MIDI_OUT_NUMBER, -1);
-    MIDI_Module::Send_CC(testCore().midi, 0xB0, 1, 2); // sending still returns normally
+    EXPECT_EQ(testCore().midi.outputNumber, -1);
+    MidiTraffic::sendControlChange(testCore().midi, 0xB0, 1, 2); // sending still returns normally
     EXPECT_EQ(midi.sent().size(), 1);
 }
 
@@ -360,7 +360,7 @@ private:
     std::thread watcher_;
 };
 
-TEST_F(MidiPorts, AJackServerThatNeverAnswersCannotHoldTheStartUp)
+TEST_F(MidiPortsTest, AJackServerThatNeverAnswersCannotHoldTheStartUp)
 {
     if (QFile::exists(QStringLiteral("/dev/snd/seq")))
         GTEST_SKIP() << "ALSA opens here: the start-up does not ask JACK";
@@ -368,10 +368,10 @@ TEST_F(MidiPorts, AJackServerThatNeverAnswersCannotHoldTheStartUp)
         GTEST_SKIP() << "no /dev/shm, where libjack looks for its server";
     SilentJackServer server;
     ASSERT_TRUE(server.listening());
-    MIDI_OSX_Module::setClientOpener(testCore().midi, nullptr); // the system's own opener
+    MidiPorts::setClientOpener(testCore().midi, nullptr); // the system's own opener
     {
         HangGuard guard(60, "the MIDI start-up with a JACK server that never answers");
-        MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
+        MidiPorts::startUp(testRoad());
     }
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("Couldn't create a MIDI Client...\n"));
@@ -380,41 +380,41 @@ TEST_F(MidiPorts, AJackServerThatNeverAnswersCannotHoldTheStartUp)
 }
 #endif
 
-TEST_F(MidiPorts, PortChoiceSurvivesARestart)
+TEST_F(MidiPortsTest, PortChoiceSurvivesARestart)
 {
     midi.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("pro", "Out")});
     midi.backend().setSources({ep("Vir 2", "MIDI Out"), ep("Keys", "Port")});
-    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
-    EXPECT_FALSE(QFile::exists(Declaration_Module::MIDISettingsPath()))
+    MidiPorts::startUp(testRoad());
+    EXPECT_FALSE(QFile::exists(MidiSettingsFile::settingsPath()))
         << "start-up alone writes nothing";
 
     // The user picks ports in the set-up window.
-    testCore().midi.MIDI_OUT_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(testCore().midi, testCore().notices);
-    testCore().midi.MIDI_IN_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(testCore().midi, testCore().notices);
-    testCore().midi.MIDI_KBD_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE(testCore().midi, testCore().notices);
+    testCore().midi.outputNumber = 1;
+    MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
+    testCore().midi.inputNumber = 0;
+    MidiPorts::connectInstrumentInput(testCore().midi, testCore().notices);
+    testCore().midi.keyboardNumber = 1;
+    MidiPorts::connectKeyboardInput(testCore().midi, testCore().notices);
 
     // Next run.
     buildFreshCore();
     TestMidi next;
-    MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; });
+    MidiPorts::setClientOpener(testCore().midi, [] { return true; });
     // The endpoints come back in another order.
     next.backend().setDestinations({ep("pro", "Out"), ep("Vir 2", "MIDI In")});
     next.backend().setSources({ep("Keys", "Port"), ep("Vir 2", "MIDI Out")});
-    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
+    MidiPorts::startUp(testRoad());
     EXPECT_EQ(next.backend().connectedOutput(), 0);
     EXPECT_EQ(next.backend().connectedInput(MidiInPort::Instrument), 1);
     EXPECT_EQ(next.backend().connectedInput(MidiInPort::Keyboard), 0);
-    EXPECT_EQ(MIDI_Module::sysexPieceSize(testCore().midi), 6) << "the output's name begins \"pr\"";
+    EXPECT_EQ(MidiTraffic::sysexPieceSize(testCore().midi), 6) << "the output's name begins \"pr\"";
 }
 
-TEST_F(MidiPorts, ReadEventsReceiveFromTheConnectedPortsOnly)
+TEST_F(MidiPortsTest, ReadEventsReceiveFromTheConnectedPortsOnly)
 {
     midi.backend().setSources({ep("Vir 2", "MIDI Out"), ep("Keys", "Port")});
-    MIDI_OSX_Module::ConnectReadEvents(testRoad());
-    MIDI_OSX_Module::GetDeviceNamesOSX(testCore().midi);
+    MidiPorts::connectReadEvents(testRoad());
+    MidiPorts::listEndpoints(testCore().midi);
     const QByteArray reply = bytesFromHex("F07E000602012D01000001070000F7");
     const QByteArray keys = bytesFromHex("903C64");
     midi.backend().inject(MidiInPort::Instrument, reply);
@@ -422,10 +422,10 @@ TEST_F(MidiPorts, ReadEventsReceiveFromTheConnectedPortsOnly)
     EXPECT_TRUE(status.calls.isEmpty()) << "nothing connected yet";
     EXPECT_TRUE(midi.sent().isEmpty());
 
-    testCore().midi.MIDI_IN_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(testCore().midi, testCore().notices);
-    testCore().midi.MIDI_KBD_NUMBER = 1;
-    MIDI_OSX_Module::MIDI_KBD_OSX_ACTIVATE(testCore().midi, testCore().notices);
+    testCore().midi.inputNumber = 0;
+    MidiPorts::connectInstrumentInput(testCore().midi, testCore().notices);
+    testCore().midi.keyboardNumber = 1;
+    MidiPorts::connectKeyboardInput(testCore().midi, testCore().notices);
     midi.backend().inject(MidiInPort::Instrument, reply);
     EXPECT_EQ(status.calls, QStringList{"StatC: VUD - Vir 2 Module -  OS version: 1.7"})
         << "the instrument's port reaches the dispatcher";

@@ -1,8 +1,8 @@
 #include "Recorders.h"
 #include "TestMidi.h"
-#include "midi/Declaration_Module_midi.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
+#include "midi/MidiSettingsFile.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiTraffic.h"
 #include "platform/AtomicFile.h"
 #include "midi/MidiSession.h"
 #include "FreshCore.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-QString path() { return Declaration_Module::MIDISettingsPath(); }
+QString path() { return MidiSettingsFile::settingsPath(); }
 
 QByteArray fileBytes(const QString& p)
 {
@@ -22,7 +22,7 @@ QByteArray fileBytes(const QString& p)
     return data;
 }
 
-class MidiSettingsFile : public ::testing::Test {
+class MidiSettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -52,10 +52,10 @@ struct Read {
 Read current()
 {
     MidiSession& session = testCore().midi;
-    return {session.MIDI_IN_NUMBER,           session.MIDI_OUT_NUMBER,           session.MIDI_KBD_NUMBER,
-            session.MIDI_IN_STRING.toStdString(), session.MIDI_KBD_STRING.toStdString(), session.MIDI_OUT_STRING.toStdString(),
-            session.ClockOn,                  session.RealTmCnt,                 session.VsysexOn,
-            testCore().midi.XP_ON};
+    return {session.inputNumber,           session.outputNumber,           session.keyboardNumber,
+            session.inputName.toStdString(), session.keyboardName.toStdString(), session.outputName.toStdString(),
+            session.clockThru,                  session.realTimeControlUpdate,                 session.sysexParameterMessages,
+            testCore().midi.furtherSwitch};
 }
 
 void expectRead(const Read& got, const Read& want)
@@ -72,29 +72,29 @@ void expectRead(const Read& got, const Read& want)
     EXPECT_EQ(got.xp, want.xp);
 }
 
-TEST_F(MidiSettingsFile, WrittenInTheReadersLayoutAndReadBack)
+TEST_F(MidiSettingsFileTest, WrittenInTheReadersLayoutAndReadBack)
 {
     MidiSession& session = testCore().midi;
-    session.MIDI_IN_NUMBER = 1;
-    session.MIDI_OUT_NUMBER = 0;
-    session.MIDI_KBD_NUMBER = -1;
-    session.MIDI_IN_STRING = "Vir 2:MIDI Out";
-    session.MIDI_KBD_STRING = "";
-    session.MIDI_OUT_STRING = QString::fromUtf8("Gerät:Ausgang");
-    session.ClockOn = true;
-    session.RealTmCnt = false;
-    session.VsysexOn = false;
-    testCore().midi.XP_ON = true;
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "W"));
+    session.inputNumber = 1;
+    session.outputNumber = 0;
+    session.keyboardNumber = -1;
+    session.inputName = "Vir 2:MIDI Out";
+    session.keyboardName = "";
+    session.outputName = QString::fromUtf8("Gerät:Ausgang");
+    session.clockThru = true;
+    session.realTimeControlUpdate = false;
+    session.sysexParameterMessages = false;
+    testCore().midi.furtherSwitch = true;
+    ASSERT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "W"));
     EXPECT_EQ(fileBytes(path()),
               QString::fromUtf8("1\n0\n-1\nVir 2:MIDI Out\n\nGerät:Ausgang\non\noff\noff\non\n").toUtf8());
 
     buildFreshCore();
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "R"));
+    ASSERT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "R"));
     expectRead(current(), {1, 0, -1, "Vir 2:MIDI Out", "", "Gerät:Ausgang", true, false, false, true});
 }
 
-TEST_F(MidiSettingsFile, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
+TEST_F(MidiSettingsFileTest, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
 {
     struct Case {
         const char* what;
@@ -122,67 +122,67 @@ TEST_F(MidiSettingsFile, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
         SCOPED_TRACE(c.what);
         buildFreshCore();
         save(c.text);
-        Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "R");
+        MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "R");
         expectRead(current(), c.expected);
     }
 }
 
-TEST_F(MidiSettingsFile, MissingFileChangesNothing)
+TEST_F(MidiSettingsFileTest, MissingFileChangesNothing)
 {
-    testCore().midi.MIDI_IN_STRING = "kept";
-    testCore().midi.ClockOn = true;
-    EXPECT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "R"));
-    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "kept");
-    EXPECT_TRUE(testCore().midi.ClockOn);
+    testCore().midi.inputName = "kept";
+    testCore().midi.clockThru = true;
+    EXPECT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "R"));
+    EXPECT_EQ(testCore().midi.inputName, "kept");
+    EXPECT_TRUE(testCore().midi.clockThru);
 }
 
-TEST_F(MidiSettingsFile, DamagedFileIsKeptBesideTheNewOne)
+TEST_F(MidiSettingsFileTest, DamagedFileIsKeptBesideTheNewOne)
 {
     QByteArray damaged;
     for (int i = 0; i < 50; ++i)
         damaged += "line\n";
     save(damaged);
-    EXPECT_FALSE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "R"));
-    testCore().midi.MIDI_OUT_STRING = "Vir 2:In";
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "W"));
+    EXPECT_FALSE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "R"));
+    testCore().midi.outputName = "Vir 2:In";
+    ASSERT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "W"));
     EXPECT_EQ(fileBytes(path() + ".bak"), damaged);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("vazadidid2.ini.bak"));
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "W"));
+    ASSERT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "W"));
     EXPECT_EQ(notice.notices.size(), 1) << "told once";
     EXPECT_EQ(fileBytes(path() + ".bak"), damaged) << "the backup is not replaced by a good file";
 }
 
-TEST_F(MidiSettingsFile, ANameNeverSpillsIntoTheNextLine)
+TEST_F(MidiSettingsFileTest, ANameNeverSpillsIntoTheNextLine)
 {
-    testCore().midi.MIDI_IN_STRING = "two\nlines";
-    ASSERT_TRUE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "W"));
+    testCore().midi.inputName = "two\nlines";
+    ASSERT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "W"));
     buildFreshCore();
-    Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "R");
-    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, "two lines");
-    EXPECT_TRUE(testCore().midi.MIDI_KBD_STRING.isEmpty());
+    MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "R");
+    EXPECT_EQ(testCore().midi.inputName, "two lines");
+    EXPECT_TRUE(testCore().midi.keyboardName.isEmpty());
 }
 
-TEST_F(MidiSettingsFile, AFailedWriteIsReported)
+TEST_F(MidiSettingsFileTest, AFailedWriteIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(path())); // a folder where the file should be
-    EXPECT_FALSE(Declaration_Module::ReadWriteMIDI(testCore().midi, testCore().notices, "W"));
+    EXPECT_FALSE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "W"));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("vazadidid2.ini"));
 }
 
-TEST_F(MidiSettingsFile, SaveWritesOnlyWhatChanged)
+TEST_F(MidiSettingsFileTest, SaveWritesOnlyWhatChanged)
 {
-    testCore().midi.MIDI_OUT_STRING = "A:b";
-    Declaration_Module::SaveMIDISettings(testCore().midi, testCore().notices);
+    testCore().midi.outputName = "A:b";
+    MidiSettingsFile::saveIfChanged(testCore().midi, testCore().notices);
     ASSERT_TRUE(QFile::exists(path()));
     QFile::remove(path());
     save("hand edited\n");
-    Declaration_Module::SaveMIDISettings(testCore().midi, testCore().notices); // nothing changed since the last write
+    MidiSettingsFile::saveIfChanged(testCore().midi, testCore().notices); // nothing changed since the last write
     EXPECT_EQ(fileBytes(path()), "hand edited\n");
-    testCore().midi.MIDI_OUT_STRING = "C:d";
-    Declaration_Module::SaveMIDISettings(testCore().midi, testCore().notices);
-    EXPECT_EQ(fileBytes(path()), Declaration_Module::MIDISettingsText(testCore().midi));
+    testCore().midi.outputName = "C:d";
+    MidiSettingsFile::saveIfChanged(testCore().midi, testCore().notices);
+    EXPECT_EQ(fileBytes(path()), MidiSettingsFile::settingsText(testCore().midi));
 }
 
 } // namespace

@@ -15,7 +15,7 @@ class RecordingNotice final : public platform::UserNotice {
 public:
     RecordingNotice() { testCore().notices.setTarget(this); }
     ~RecordingNotice() override { testCore().notices.setTarget(nullptr); }
-    void Notice(const QString& text) override { notices << text; }
+    void tell(const QString& text) override { notices << text; }
     QStringList notices;
 };
 
@@ -24,10 +24,10 @@ class RecordingSetupStatus final : public SetupStatus {
 public:
     RecordingSetupStatus() { testCore().midi.setSetupStatus(this); }
     ~RecordingSetupStatus() override { testCore().midi.setSetupStatus(nullptr); }
-    void SetOffLine() override { calls << QStringLiteral("SetOffLine"); }
-    void SetOnLine() override { calls << QStringLiteral("SetOnLine"); }
-    void SetStatC(const QString& text) override { calls << QStringLiteral("StatC:") + text; }
-    void StartSearchForIF() override { calls << QStringLiteral("SearchForIF"); }
-    void FireSliderCCITimer() override { calls << QStringLiteral("SliderTimer"); }
+    void showOffLine() override { calls << QStringLiteral("SetOffLine"); }
+    void showOnLine() override { calls << QStringLiteral("SetOnLine"); }
+    void setStatusText(const QString& text) override { calls << QStringLiteral("StatC:") + text; }
+    void startPortSearch() override { calls << QStringLiteral("SearchForIF"); }
+    void fireSliderTimer() override { calls << QStringLiteral("SliderTimer"); }
     QStringList calls;
 };

@@ -1,9 +1,9 @@
 #include "TestMidi.h"
 #include "FreshCore.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "midisetup/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiTraffic.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(Declarations, Guard)
+TEST(ControllerNames, Guard)
 {
     TestMidi midi;
     EXPECT_FALSE(testCore().editSession.applying());
@@ -48,8 +48,8 @@ TEST(SendNRPN, FourControllersOnTheGlobalChannel)
     };
     for (const Case& c : cases) {
         TestMidi midi;
-        testCore().midi.MIDI_CH = c.channel;
-        MIDI_Module::Send_NRPN(testCore().midi, c.parameter, c.value);
+        testCore().midi.channel = c.channel;
+        MidiTraffic::sendNrpn(testCore().midi, c.parameter, c.value);
         QStringList got;
         for (const auto& m : midi.sent())
             got << QString::fromLatin1(m.toHex().toUpper());
@@ -60,8 +60,8 @@ TEST(SendNRPN, FourControllersOnTheGlobalChannel)
 TEST(SendPrimitives, ChannelAndProgramMessagesLeaveAsGiven)
 {
     TestMidi midi;
-    MIDI_Module::Send_CC(testCore().midi, 0x90, 60, 100);
-    MIDI_Module::Send_PR(testCore().midi, 0xC3, 17);
+    MidiTraffic::sendControlChange(testCore().midi, 0x90, 60, 100);
+    MidiTraffic::sendProgramChange(testCore().midi, 0xC3, 17);
     ASSERT_EQ(midi.sent().size(), 2);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("903C64"));
     EXPECT_EQ(midi.sent()[1], bytesFromHex("C311"));
@@ -76,8 +76,8 @@ TEST(SendSysex, PieceSizeFollowsTheOutputName)
     };
     for (const Case c : {Case{"pro:Vir 2", 6}, Case{"Pr", 6}, Case{"pR x", 6}, Case{"PRO", 6},
                          Case{"p", 3}, Case{"", 3}, Case{"USB MIDI", 3}, Case{" pr", 3}}) {
-        testCore().midi.MIDI_OUT_STRING = QString::fromLatin1(c.name);
-        EXPECT_EQ(MIDI_Module::sysexPieceSize(testCore().midi), c.piece) << c.name;
+        testCore().midi.outputName = QString::fromLatin1(c.name);
+        EXPECT_EQ(MidiTraffic::sysexPieceSize(testCore().midi), c.piece) << c.name;
     }
 }
 
@@ -87,9 +87,9 @@ TEST(SendSysex, LongMessageHoldsTheNextByItsPieces)
     QByteArray dump(325, '\x01');
     dump[0] = '\xF0';
     dump[324] = '\xF7';
-    testCore().midi.MIDI_OUT_STRING = "pro";
-    MIDI_Module::Send_sysex(testCore().midi, dump);
-    MIDI_Module::Send_CC(testCore().midi, 0xB0, 7, 100);
+    testCore().midi.outputName = "pro";
+    MidiTraffic::sendSysex(testCore().midi, dump);
+    MidiTraffic::sendControlChange(testCore().midi, 0xB0, 7, 100);
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], dump) << "the message leaves whole";
     midi.clock().advance(54);
@@ -107,8 +107,8 @@ TEST(SendSysex, SeveralMessagesInARowLeaveOneByOne)
     first[59] = '\xF7';
     const QByteArray second = bytesFromHex("F0012C06F7");
     const QByteArray third = bytesFromHex("F0012C0EF7");
-    testCore().midi.MIDI_OUT_STRING = "USB";
-    MIDI_Module::Send_sysex(testCore().midi, first + second + third);
+    testCore().midi.outputName = "USB";
+    MidiTraffic::sendSysex(testCore().midi, first + second + third);
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], first);
     midi.clock().advance(20); // 60 bytes in 3-byte pieces

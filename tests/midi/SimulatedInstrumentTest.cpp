@@ -1,14 +1,15 @@
 #include "ProtocolFakes.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "protocol/VUD_Protocol.h"
-#include "model/Declaration_Module.h"
+#include "midi/MidiPorts.h"
+#include "protocol/SysexProtocol.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
 #include "model/EditSession.h"
-#include "model/ZZZZZ_programs.h"
+#include "model/ProgramTransfer.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 #include "sim/SimulatedInstrument.h"
 #include "midi/MidiSession.h"
 
@@ -36,7 +37,7 @@ protected:
         }
         FAIL() << "the link never went quiet";
     }
-    QString editName() const { return QString::fromLatin1(testCore().editSession.buffer().Name()).trimmed(); }
+    QString editName() const { return QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed(); }
 
     Sim sim;
 };
@@ -44,11 +45,11 @@ protected:
 TEST_F(EndToEnd, EditBufferRequestBringsTheProgramShownAndConnects)
 {
     sim.sysexPackets = 4; // the dump arrives in several packets
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
     EXPECT_EQ(view.onlineMarks, QStringList{"OFF-LINE"});
     settle();
     EXPECT_EQ(sim.received, QList<QByteArray>{bytesFromHex("F0012C06F7")});
-    EXPECT_EQ(testCore().editSession.buffer().Data(), sim.editBuffer);
+    EXPECT_EQ(testCore().editSession.buffer().record(), sim.editBuffer);
     EXPECT_EQ(view.name.trimmed(), "SIM EDIT BUFFER");
     EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.onlineMarks, (QStringList{"OFF-LINE", "ON-LINE"}));
@@ -61,7 +62,7 @@ TEST_F(EndToEnd, InquiryNamesTheModel)
                                std::pair{Sim::Model::Other, "Connected - Device Unknown"}}) {
         sim.model = model;
         status.calls.clear();
-        MIDI_Module::Poll(testCore().midi, testCore().editSession);
+        MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession);
         settle();
         EXPECT_EQ(status.calls, (QStringList{"SetOffLine", QStringLiteral("StatC:") + text}));
         EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), model != Sim::Model::Other);
@@ -75,7 +76,7 @@ TEST_F(EndToEnd, KnobOnTheInstrumentIsAppliedWithoutEcho)
     sim.turnKnob(nrpn, 33);
     sim.turnKnob(nrpn, 34, true);
     settle();
-    EXPECT_EQ(testCore().editSession.buffer().Byte(offset), 34);
+    EXPECT_EQ(testCore().editSession.buffer().byteAt(offset), 34);
     EXPECT_EQ(int(uchar(sim.editBuffer[offset])), 34);
     EXPECT_TRUE(sim.received.isEmpty()) << "nothing went back to the instrument";
     EXPECT_FALSE(testCore().editSession.applying());
@@ -84,20 +85,20 @@ TEST_F(EndToEnd, KnobOnTheInstrumentIsAppliedWithoutEcho)
 TEST_F(EndToEnd, EditsReachTheInstrumentsMemory)
 {
     const auto [nrpn, offset] = knownParameter();
-    MIDI_Module::Send_NRPN(testCore().midi, nrpn, 77);
-    P2_program p;
-    p.SetData(sim.banks[3][4]);
-    p.SetNameA(QStringLiteral("WRITTEN"));
-    ZZZZZ::Send_Write_Program(testCore().editSession, p, 3, 4);
+    MidiTraffic::sendNrpn(testCore().midi, nrpn, 77);
+    Program p;
+    p.setRecord(sim.banks[3][4]);
+    p.setName(QStringLiteral("WRITTEN"));
+    ProgramTransfer::writeToSlot(testCore().editSession, p, 3, 4);
     settle();
     EXPECT_EQ(int(uchar(sim.editBuffer[offset])), 77);
-    EXPECT_EQ(sim.banks[3][4], p.Data());
+    EXPECT_EQ(sim.banks[3][4], p.record());
 }
 
 TEST_F(EndToEnd, ProgramChangeOnTheInstrumentCopiesTheSlot)
 {
-    auto stored = std::make_shared<P2_program>();
-    stored->SetData(sim.banks[1][7]);
+    auto stored = std::make_shared<Program>();
+    stored->setRecord(sim.banks[1][7]);
     testCore().editSession.bankImage().setSlot(1, 7, stored);
     sim.selectProgram(1, 7);
     settle();
@@ -109,40 +110,40 @@ TEST_F(EndToEnd, ProgramChangeOnTheInstrumentCopiesTheSlot)
 
 TEST_F(EndToEnd, SelectingAProgramBringsItsDump)
 {
-    Program_Module::SelectPrg(testCore().midi, testCore().editSession, 4, 11);
+    ProgramDumps::selectProgram(testCore().midi, testCore().editSession, 4, 11);
     settle();
     EXPECT_EQ(sim.currentBank, 4);
     EXPECT_EQ(sim.currentProgram, 11);
     EXPECT_EQ(editName(), "SIM F1 P12");
     ASSERT_TRUE(testCore().editSession.bankImage().slot(4, 11));
-    EXPECT_EQ(testCore().editSession.bankImage().slot(4, 11)->Data(), sim.banks[4][11]);
-    EXPECT_EQ(view.slot, Declaration_Module::FormatPrg(4, 11));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(4, 11)->record(), sim.banks[4][11]);
+    EXPECT_EQ(view.slot, SessionAccess::slotLabel(4, 11));
 }
 
 TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
 {
-    const QByteArray before = testCore().editSession.buffer().Data();
+    const QByteArray before = testCore().editSession.buffer().record();
 
     sim.replies = Sim::Replies::Missing;
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
     settle();
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
 
     for (Sim::Replies r : {Sim::Replies::Short, Sim::Replies::Foreign}) {
         sim.replies = r;
-        VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
-        MIDI_Module::Poll(testCore().midi, testCore().editSession);
-        VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 2, 2);
+        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
+        MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession);
+        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 2, 2);
         settle();
         QCoreApplication::processEvents();
-        EXPECT_EQ(testCore().editSession.buffer().Data(), before);
+        EXPECT_EQ(testCore().editSession.buffer().record(), before);
         EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
         EXPECT_FALSE(testCore().editSession.bankImage().slot(2, 2));
     }
 
     sim.replies = Sim::Replies::Normal;
     sim.replyDelayMs = 500;
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
     midi.flush();
     midi.clock().advance(499);
     EXPECT_EQ(sim.deliverDue(), 0);
@@ -150,7 +151,7 @@ TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
     midi.clock().advance(1);
     EXPECT_EQ(sim.deliverDue(), 1);
     EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
-    EXPECT_EQ(testCore().editSession.buffer().Data(), sim.editBuffer);
+    EXPECT_EQ(testCore().editSession.buffer().record(), sim.editBuffer);
 }
 
 TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
@@ -158,37 +159,37 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
     // The receive window as the protocol drives it: every request it fires is sent at once.
     class Window final : public ReceiveSink {
     public:
-        bool Receiving() const override { return open; }
-        void SetStat(const QString& t) override { stat = t; }
-        void Fire_Req(int type, int bank, int program) override
+        bool receiving() const override { return open; }
+        void setStatus(const QString& t) override { stat = t; }
+        void requestNext(int type, int bank, int program) override
         {
-            VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, type, bank, program);
+            InstrumentSysex::requestDump(testCore().midi, testCore().editSession, type, bank, program);
         }
-        void Close() override { open = false; }
+        void finishReceive() override { open = false; }
         bool open = true;
         QString stat;
     } receiveWindow;
     testCore().midi.setReceiveSink(&receiveWindow);
-    testCore().midi.Receive_TYPE = 3;
-    testCore().midi.Receive_ON = true;
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 5, 2, 0);
+    testCore().midi.transferKind = 3;
+    testCore().midi.transferRunning = true;
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 2, 0);
     settle();
     testCore().midi.setReceiveSink(&window);
     EXPECT_EQ(receiveWindow.stat, "Bank U3 Received.");
     EXPECT_FALSE(receiveWindow.open);
     for (int p = 0; p < 99; ++p)
-        ASSERT_EQ(testCore().editSession.bankImage().slot(2, p)->Data(), sim.banks[2][p]) << p;
+        ASSERT_EQ(testCore().editSession.bankImage().slot(2, p)->record(), sim.banks[2][p]) << p;
     EXPECT_EQ(sim.received.size(), 99);
-    testCore().midi.Receive_ON = false;
+    testCore().midi.transferRunning = false;
 }
 
 TEST_F(EndToEnd, PlayListsAndGlobalData)
 {
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 93, 0, 0);
-    testCore().midi.Win_MIDI_IO = 1;
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 14, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 93, 0, 0);
+    testCore().midi.setupWindowOpen = 1;
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 14, 0, 0);
     settle();
-    EXPECT_EQ(MIDI_Module::MakePlayListSysex(testCore().editSession).mid(4, 320), sim.playLists);
+    EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession).mid(4, 320), sim.playLists);
     EXPECT_EQ(grids.playListShown, 1);
     EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
 }
@@ -208,7 +209,7 @@ protected:
         midi.backend().setReceiver([this](platform::MidiInPort port, const QByteArray& message) {
             if (port == platform::MidiInPort::Instrument) {
                 handed << message;
-                MIDI_OSX_Module::InPortRead(testRoad(), message);
+                MidiPorts::instrumentPortRead(testRoad(), message);
             }
         });
     }
@@ -229,17 +230,17 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
     const QByteArray dump = Sim::editBufferDump(sim.editBuffer);
     ASSERT_EQ(byteAt(dump, 4), 0);
     ASSERT_EQ(byteAt(dump, 5), 60);
-    auto slot = std::make_shared<P2_program>();
-    slot->SetData(sim.banks[0][60]);
+    auto slot = std::make_shared<Program>();
+    slot->setRecord(sim.banks[0][60]);
     testCore().editSession.bankImage().setSlot(0, 60, slot);
-    const QByteArray slotBefore = slot->Data();
+    const QByteArray slotBefore = slot->record();
     testCore().editSession.flags().currentBank = 2;
     testCore().editSession.flags().currentProgram = 9;
 
     const QByteArray realTime = bytesFromHex("F8FE");
     const qsizetype half = dump.size() / 2;
     const QByteArray merged = dump.left(half) + realTime + dump.mid(half);
-    ASSERT_EQ(merged.size(), VUD_Protocol::ProgramDumpSize);
+    ASSERT_EQ(merged.size(), SysexProtocol::ProgramDumpSize);
 
     struct Delivery {
         const char* what;
@@ -250,19 +251,19 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
          [&] {
              sim.sysexPackets = 2;
              sim.betweenPieces = realTime;
-             VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, 6, 0, 0);
+             InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
              settle();
          }},
     };
     for (const Delivery& d : deliveries) {
         handed.clear();
-        testCore().editSession.buffer().SetData(Declaration_Module::makeBasicProgram());
+        testCore().editSession.buffer().setRecord(InitialProgram::makeBasicProgram());
         testCore().editSession.flags().setInstrumentConnected(false);
         d.deliver();
         EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("F8"), bytesFromHex("FE"), dump})) << d.what;
-        EXPECT_EQ(testCore().editSession.buffer().Data(), sim.editBuffer) << d.what;
+        EXPECT_EQ(testCore().editSession.buffer().record(), sim.editBuffer) << d.what;
         EXPECT_EQ(testCore().editSession.bankImage().slot(0, 60), slot) << d.what;
-        EXPECT_EQ(slot->Data(), slotBefore) << d.what << ": the bank slot is untouched";
+        EXPECT_EQ(slot->record(), slotBefore) << d.what << ": the bank slot is untouched";
         EXPECT_EQ(testCore().editSession.flags().currentBank, 2) << d.what;
         EXPECT_EQ(testCore().editSession.flags().currentProgram, 9) << d.what;
         EXPECT_TRUE(testCore().editSession.flags().instrumentConnected()) << d.what << ": connected";
@@ -292,16 +293,16 @@ TEST_F(MergedInput, ADumpIsTakenOnlyWhenItsCommandAgreesWithItsLength)
     for (const Case& c : cases) {
         // Each case starts from an empty bank image and the initial program.
         testCore().editSession.bankImage() = BankImage();
-        testCore().editSession.buffer().INITIALIZE();
-        const QByteArray before = testCore().editSession.buffer().Data();
+        testCore().editSession.buffer().initialise();
+        const QByteArray before = testCore().editSession.buffer().record();
         inject(c.message);
-        EXPECT_EQ(testCore().editSession.buffer().Data() == agreed, c.taken) << c.what;
+        EXPECT_EQ(testCore().editSession.buffer().record() == agreed, c.taken) << c.what;
         if (!c.taken) {
-            EXPECT_EQ(testCore().editSession.buffer().Data(), before) << c.what;
+            EXPECT_EQ(testCore().editSession.buffer().record(), before) << c.what;
             for (int b = 0; b < 8; ++b)
                 for (int p = 0; p < 99; ++p)
-                    if (const P2_programPtr slot = testCore().editSession.bankImage().slot(b, p)) {
-                        EXPECT_NE(slot->Data(), agreed) << c.what << " in " << b << "/" << p;
+                    if (const ProgramPtr slot = testCore().editSession.bankImage().slot(b, p)) {
+                        EXPECT_NE(slot->record(), agreed) << c.what << " in " << b << "/" << p;
                     }
         }
     }
@@ -310,8 +311,8 @@ TEST_F(MergedInput, ADumpIsTakenOnlyWhenItsCommandAgreesWithItsLength)
 TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
 {
     for (int b = 0; b < 2; ++b) {
-        auto stored = std::make_shared<P2_program>();
-        stored->SetData(sim.banks[size_t(b)][5]);
+        auto stored = std::make_shared<Program>();
+        stored->setRecord(sim.banks[size_t(b)][5]);
         testCore().editSession.bankImage().setSlot(b, 5, stored);
     }
     const QByteArray cut = bytesFromHex("F0012C06");
@@ -322,7 +323,7 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
     EXPECT_EQ(handed, (QList<QByteArray>{bytesFromHex("B02001"), bytesFromHex("C005"), dump}));
     EXPECT_EQ(testCore().editSession.flags().currentBank, 1);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
-    EXPECT_EQ(testCore().editSession.buffer().Data(), sim.editBuffer) << "the dump sent again is taken";
+    EXPECT_EQ(testCore().editSession.buffer().record(), sim.editBuffer) << "the dump sent again is taken";
 
     // Delivered packet by packet: the next status byte ends the cut message; data bytes that
     // follow a cut message or a whole one belong to nothing.
@@ -339,19 +340,19 @@ TEST_F(MergedInput, ACutSysexIsDroppedAndWhatFollowsIsHandled)
 
 TEST_F(MergedInput, RunningStatusInOnePacketChangesTheParameterSent)
 {
-    ASSERT_EQ(Vir2Module::PAMP(2), 8) << "NRPN 2 is oscillator 1's level";
-    const QByteArray before = testCore().editSession.buffer().Data();
+    ASSERT_EQ(ParameterMap::offsetOfNrpn(2), 8) << "NRPN 2 is oscillator 1's level";
+    const QByteArray before = testCore().editSession.buffer().record();
     // Through the input port, and handed to the dispatcher as one packet.
     for (const bool direct : {false, true}) {
-        testCore().editSession.buffer().SetData(before);
+        testCore().editSession.buffer().setRecord(before);
         const QByteArray packet = bytesFromHex("B06300620206002611");
         if (direct)
-            MIDI_Module::SysexFilter(testRoad(), packet);
+            MidiTraffic::handleInstrumentMessage(testRoad(), packet);
         else
             inject(packet);
         QByteArray expected = before;
         expected[8] = char(17);
-        EXPECT_EQ(hex(testCore().editSession.buffer().Data()), hex(expected)) << (direct ? "direct" : "port");
+        EXPECT_EQ(hex(testCore().editSession.buffer().record()), hex(expected)) << (direct ? "direct" : "port");
     }
     EXPECT_TRUE(sim.received.isEmpty()) << "nothing echoed";
 }

@@ -2,19 +2,19 @@
 #include "FreshCore.h"
 #include "SentBytes.h"
 #include "midi/PianoMirror.h"
-#include "midisetup/Key_Piano_Module.h"
+#include "midisetup/ComputerKeyPiano.h"
 #include "midi/MidiSession.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class RecordingHost final : public Key_Piano_Module::Host {
+class RecordingHost final : public ComputerKeyPiano::Host {
 public:
     RecordingHost() { testCore().midi.setPianoHost(this); }
     ~RecordingHost() override { testCore().midi.setPianoHost(nullptr); }
-    void StartTimerNote() override { ++timerStarts; }
-    void ShowStatus(const QString& text) override { status << text; }
+    void startReleaseWatch() override { ++timerStarts; }
+    void showStatus(const QString& text) override { status << text; }
     int timerStarts = 0;
     QStringList status;
 };
@@ -23,8 +23,8 @@ class RecordingMirror final : public PianoMirror {
 public:
     RecordingMirror() { testCore().midi.setPianoMirror(this); }
     ~RecordingMirror() override { testCore().midi.setPianoMirror(nullptr); }
-    void NoteON(int note) override { lit << QStringLiteral("+%1").arg(note); }
-    void NoteOFF(int note) override { lit << QStringLiteral("-%1").arg(note); }
+    void noteOn(int note) override { lit << QStringLiteral("+%1").arg(note); }
+    void noteOff(int note) override { lit << QStringLiteral("-%1").arg(note); }
     QStringList lit;
 };
 
@@ -37,11 +37,11 @@ protected:
     {
         for (const QString& k : keys) {
             if (k.startsWith(QLatin1Char('#')))
-                testCore().midi.MIDI_CH = k.mid(1).toInt();
+                testCore().midi.channel = k.mid(1).toInt();
             else if (k.startsWith(QLatin1Char('~')))
-                Key_Piano_Module::PlayNoteOff(testCore().midi, k.at(1).toLatin1());
+                ComputerKeyPiano::releaseKey(testCore().midi, k.at(1).toLatin1());
             else
-                Key_Piano_Module::PlayNoteON(testCore().midi, k);
+                ComputerKeyPiano::playKey(testCore().midi, k);
         }
     }
     TestMidi midi;
@@ -71,9 +71,9 @@ TEST_F(KeyPiano, KeysToBytes)
     };
     for (const Case& c : cases) {
         // The velocity and the octave of start-up for each case.
-        testCore().midi.MIDIVolume = 100;
-        testCore().midi.Octave = 36;
-        testCore().midi.MIDI_CH = c.channel;
+        testCore().midi.velocity = 100;
+        testCore().midi.octave = 36;
+        testCore().midi.channel = c.channel;
         midi.clear();
         play(c.keys);
         EXPECT_EQ(sentHex(), c.bytes) << c.what;
@@ -94,11 +94,11 @@ TEST_F(KeyPiano, SpaceSilencesEveryChannelAndHeldKeysStillEnd)
 TEST_F(KeyPiano, OctaveAndVelocityStopAtTheirBoundsAndAreShown)
 {
     play({"o", "o", "o", "o"});
-    EXPECT_EQ(testCore().midi.Octave, 0);
+    EXPECT_EQ(testCore().midi.octave, 0);
     EXPECT_EQ(host.status.last(), "Octave -2");
     for (int i = 0; i < 12; ++i)
         play({"p"});
-    EXPECT_EQ(testCore().midi.Octave, 120);
+    EXPECT_EQ(testCore().midi.octave, 120);
     EXPECT_EQ(host.status.last(), "Octave 8");
     // At the top octave z to b play 120-127, the keys above play nothing.
     midi.clear();
@@ -106,10 +106,10 @@ TEST_F(KeyPiano, OctaveAndVelocityStopAtTheirBoundsAndAreShown)
     EXPECT_EQ(sentHex(), (QStringList{"90 78 64", "90 7F 64"}));
     for (int i = 0; i < 30; ++i)
         play({"i"});
-    EXPECT_EQ(testCore().midi.MIDIVolume, 125);
+    EXPECT_EQ(testCore().midi.velocity, 125);
     for (int i = 0; i < 40; ++i)
         play({"u"});
-    EXPECT_EQ(testCore().midi.MIDIVolume, 0);
+    EXPECT_EQ(testCore().midi.velocity, 0);
     EXPECT_EQ(host.status.last(), "Note Velocity: 0");
 }
 
@@ -121,7 +121,7 @@ TEST_F(KeyPiano, NotesStartTheReleaseWatchAndAreMirroredOnceThePianoHasOpened)
     EXPECT_TRUE(mirror.lit.isEmpty());
     play({"~z"});
     EXPECT_EQ(testCore().midi.notes['z'], 0);
-    testCore().midi.VPiano_Win = true;
+    testCore().midi.onScreenPianoOpened = true;
     play({"x", "~x"});
     EXPECT_EQ(mirror.lit, (QStringList{"+38", "-38"}));
 }

@@ -2,19 +2,19 @@
 #include "FreshCore.h"
 #include "sim/CoreRoad.h"
 #include "TestMidi.h"
-#include "controls/MChannelClass.h"
-#include "controls/MSButton.h"
-#include "controls/msCheckClass.h"
-#include "globals/GlobalSettings.h"
-#include "midi/CC_Slider_Module.h"
-#include "midi/Declaration_Module_midi.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midisetup/Key_Piano_Module.h"
-#include "midisetup/ui/MIDI_IO.h"
+#include "controls/MidiChannelField.h"
+#include "controls/KeyFaceButton.h"
+#include "controls/SetupLedSwitch.h"
+#include "instrumentsettings/GlobalSettings.h"
+#include "midi/TouchSliders.h"
+#include "midi/MidiSettingsFile.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiTraffic.h"
+#include "midi/MidiPorts.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "midisetup/ui/MidiSetupWindow.h"
 #include "midisetup/ui/MidiSetupWindows.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -49,27 +49,27 @@ class MidiSetupTest : public ::testing::Test {
 protected:
     MidiSetupTest()
     {
-        QFile::remove(Declaration_Module::MIDISettingsPath());
-        QFile::remove(Declaration_Module::MIDISettingsPath() + QStringLiteral(".bak"));
+        QFile::remove(MidiSettingsFile::settingsPath());
+        QFile::remove(MidiSettingsFile::settingsPath() + QStringLiteral(".bak"));
         testCore().editSession.flags().setInstrumentConnected(false);
-        MIDI_OSX_Module::setClientOpener(testCore().midi, [] { return true; }); // keep the in-memory backend
-        MidiSetupWindows::install(testCore().midi, testCore().globals, testCore().editSession, testCore().notices,
+        MidiPorts::setClientOpener(testCore().midi, [] { return true; }); // keep the in-memory backend
+        MidiSetupWindows::install(testCore().midi, testCore().globalSettings, testCore().editSession, testCore().notices,
                                   testCore().commands);
     }
     ~MidiSetupTest() override
     {
         MidiSetupWindows::uninstall();
-        QFile::remove(Declaration_Module::MIDISettingsPath());
+        QFile::remove(MidiSettingsFile::settingsPath());
     }
 
-    MIDI_IO& window() { return *MIDI_IO::existing(); }
+    MidiSetupWindow& window() { return *MidiSetupWindow::existing(); }
 
     // The system's endpoints, then the MIDI start-up (which reads the settings file, if any).
     void startUp(const QList<platform::MidiEndpoint>& sources, const QList<platform::MidiEndpoint>& destinations)
     {
         midi.backend().setSources(sources);
         midi.backend().setDestinations(destinations);
-        MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
+        MidiPorts::startUp(testRoad());
     }
 
     TestMidi midi;

@@ -1,7 +1,7 @@
 #include "MidiSetupFixture.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
 #include "platform/RtMidiBackend.h"
@@ -19,15 +19,15 @@ protected:
         simClient = qEnvironmentVariable("VIR2_SIM_JACK_CLIENT");
         if (simClient.isEmpty())
             GTEST_SKIP() << "run by the JACK test script only";
-        MIDI_OSX_Module::setClientOpener(testCore().midi, [] {
+        MidiPorts::setClientOpener(testCore().midi, [] {
             auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack,
-                                                            MIDI_OSX_Module::clientName());
+                                                            MidiPorts::clientName());
             if (!backend)
                 return false;
             testCore().midi.client.install(std::move(backend), platform::makeSystemClock());
             return true;
         });
-        MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad()); // no settings file: nothing is connected
+        MidiPorts::startUp(testRoad()); // no settings file: nothing is connected
     }
     void TearDown() override { testCore().midi.client.useInMemoryBackend(); }
 
@@ -45,27 +45,27 @@ protected:
 TEST_F(MidiSetupJack, TheUserConnectsTheInstrumentFromTheWindowAndPollShowsIt)
 {
     ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
-    MIDI_IO& w = window();
-    w.Show_MIDI_Setup();
-    w.DisplayDevices();
-    const int in = rowNaming(w.cbi, simClient + QStringLiteral("-out"));
-    const int out = rowNaming(w.Cbo, simClient + QStringLiteral(":"));
-    ASSERT_GE(in, 0) << rowsOf(w.cbi).join(" | ").toStdString();
-    ASSERT_GE(out, 0) << rowsOf(w.Cbo).join(" | ").toStdString();
-    w.cbi->setCurrentItem(w.cbi->topLevelItem(in));
-    w.Cbo->setCurrentItem(w.Cbo->topLevelItem(out));
-    EXPECT_EQ(testCore().midi.MIDI_IN_STRING, w.cbi->topLevelItem(in)->text(1));
-    EXPECT_EQ(testCore().midi.MIDI_OUT_STRING, w.Cbo->topLevelItem(out)->text(1));
+    MidiSetupWindow& w = window();
+    w.showWindow();
+    w.showPorts();
+    const int in = rowNaming(w.inputList, simClient + QStringLiteral("-out"));
+    const int out = rowNaming(w.outputList, simClient + QStringLiteral(":"));
+    ASSERT_GE(in, 0) << rowsOf(w.inputList).join(" | ").toStdString();
+    ASSERT_GE(out, 0) << rowsOf(w.outputList).join(" | ").toStdString();
+    w.inputList->setCurrentItem(w.inputList->topLevelItem(in));
+    w.outputList->setCurrentItem(w.outputList->topLevelItem(out));
+    EXPECT_EQ(testCore().midi.inputName, w.inputList->topLevelItem(in)->text(1));
+    EXPECT_EQ(testCore().midi.outputName, w.outputList->topLevelItem(out)->text(1));
 
     // A JACK server without real-time scheduling may lose a message now and then: poll again,
     // as a user would, until the identity shows.
     const QString identity = QStringLiteral(" VUD - Vir 2 Module -  OS version: 1.7");
     bool shown = false;
     for (int attempt = 0; attempt < 4 && !shown; ++attempt) {
-        QTest::mouseClick(w.Gtt, Qt::LeftButton);
-        shown = QTest::qWaitFor([&] { return w.StatC->text() == identity; }, 10000);
+        QTest::mouseClick(w.searchButton, Qt::LeftButton);
+        shown = QTest::qWaitFor([&] { return w.statusLabel->text() == identity; }, 10000);
     }
-    EXPECT_TRUE(shown) << w.StatC->text().toStdString();
+    EXPECT_TRUE(shown) << w.statusLabel->text().toStdString();
     EXPECT_TRUE(testCore().editSession.flags().instrumentConnected()) << "the link counts as connected";
 }
 

@@ -4,12 +4,12 @@
 #include "Waits.h"
 #include "SentBytes.h"
 #include "commands/CommandTargets.h"
-#include "commands/ModPop.h"
-#include "midisetup/ui/GrandPiano_Class.h"
-#include "midisetup/ui/ParameterP.h"
-#include "midisetup/ui/StatWin.h"
-#include "midisetup/ui/VPiano.h"
-#include "model/Declaration_Module.h"
+#include "commands/ProgramCommands.h"
+#include "midisetup/ui/PianoKeyboard.h"
+#include "midisetup/ui/PianoWheel.h"
+#include "midisetup/ui/PianoStatusWindow.h"
+#include "midisetup/ui/OnScreenPiano.h"
+#include "model/SessionAccess.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,12 +40,12 @@ void key(QWidget* w, QEvent::Type type, Qt::Key k, const QString& text, bool aut
 class Pianos : public MidiSetupTest {
 protected:
     QStringList sentHex() { return takeSent(midi); }
-    VPiano& piano()
+    OnScreenPiano& piano()
     {
         testCore().commands.invoke(CommandTargets::Target::Piano);
-        return *VPiano::existing();
+        return *OnScreenPiano::existing();
     }
-    QTimer& timerNote() { return window().TimerNote; }
+    QTimer& timerNote() { return window().releaseWatchTimer; }
     // The release watch runs until no letter key is held.
     bool watchStops() { return QTest::qWaitFor([this] { return !timerNote().isActive(); }, GenerousWaitMs); }
     // The release watch has looked at the keys once more.
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
 {
-    VPiano& p = piano();
+    OnScreenPiano& p = piano();
     // Held z with auto-repeat: one note-on; the release is found by the window's own timer.
     key(&p, QEvent::KeyPress, Qt::Key_Z, "z");
     EXPECT_TRUE(timerNote().isActive());
@@ -88,9 +88,9 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
     ASSERT_TRUE(watchStops());
     EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 64"}));
-    EXPECT_EQ(testCore().midi.Octave, 48);
-    ASSERT_NE(StatWin::existing(), nullptr);
-    EXPECT_EQ(StatWin::existing()->Stat->text(), "Octave 2");
+    EXPECT_EQ(testCore().midi.octave, 48);
+    ASSERT_NE(PianoStatusWindow::existing(), nullptr);
+    EXPECT_EQ(PianoStatusWindow::existing()->statusLabel->text(), "Octave 2");
 
     // Space silences every channel; the held key still ends on release.
     key(&p, QEvent::KeyPress, Qt::Key_X, "x");
@@ -108,13 +108,13 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
 
 TEST_F(Pianos, CommandsOpenThePianoAndTheSetUpWindow)
 {
-    ASSERT_EQ(VPiano::existing(), nullptr);
+    ASSERT_EQ(OnScreenPiano::existing(), nullptr);
     testCore().commands.invoke(CommandTargets::Target::Piano);
-    ASSERT_NE(VPiano::existing(), nullptr);
-    EXPECT_TRUE(VPiano::existing()->isVisible());
-    VPiano::existing()->close();
+    ASSERT_NE(OnScreenPiano::existing(), nullptr);
+    EXPECT_TRUE(OnScreenPiano::existing()->isVisible());
+    OnScreenPiano::existing()->close();
     testCore().commands.invoke(CommandTargets::Target::Piano); // "V-Piano" of the Options menus
-    EXPECT_TRUE(VPiano::existing()->isVisible());
+    EXPECT_TRUE(OnScreenPiano::existing()->isVisible());
     EXPECT_FALSE(window().isVisible());
     testCore().commands.invoke(CommandTargets::Target::MidiSetup);
     EXPECT_TRUE(window().isVisible());
@@ -122,20 +122,20 @@ TEST_F(Pianos, CommandsOpenThePianoAndTheSetUpWindow)
 
 TEST_F(Pianos, KeysTypedInTheMainWindowReachThePianoAndLightTheVPiano)
 {
-    VPiano& p = piano();
-    ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::PlayNoteON));
+    OnScreenPiano& p = piano();
+    ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::PlayComputerKey));
     CommandTargets::Call key;
     key.text = QStringLiteral("c");
-    testCore().commands.invoke(CommandTargets::Target::PlayNoteON, key);
+    testCore().commands.invoke(CommandTargets::Target::PlayComputerKey, key);
     EXPECT_EQ(sentHex(), QStringList{"90 28 64"});
-    EXPECT_TRUE(p.GrandP->KON[4]) << "note 40 is key 4 of a keyboard from 36";
-    Key_Piano_Module::PlayNoteOff(testCore().midi, 'c');
-    EXPECT_FALSE(p.GrandP->KON[4]);
+    EXPECT_TRUE(p.keyboard->keyDown[4]) << "note 40 is key 4 of a keyboard from 36";
+    ComputerKeyPiano::releaseKey(testCore().midi, 'c');
+    EXPECT_FALSE(p.keyboard->keyDown[4]);
 }
 
 TEST_F(Pianos, KeyboardHitZones)
 {
-    GrandPiano_Class piano;
+    PianoKeyboard piano;
     piano.resize(744, 92);
     struct Case {
         QPoint at;
@@ -148,7 +148,7 @@ TEST_F(Pianos, KeyboardHitZones)
         {{126, 0}, 12}, {{137, 40}, 13}, {{126 * 10 + 108, 90}, 131},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(piano.PianoZone(c.at.x(), c.at.y()), c.key) << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(piano.keyAt(c.at.x(), c.at.y()), c.key) << c.at.x() << "," << c.at.y();
 }
 
 // A black key sounds exactly where one is drawn: over an octave of the keyboard in the main
@@ -156,17 +156,17 @@ TEST_F(Pianos, KeyboardHitZones)
 // key's.
 TEST_F(Pianos, ABlackKeySoundsOnlyWhereItIsDrawn)
 {
-    VPiano& p = piano();
+    OnScreenPiano& p = piano();
     p.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p));
-    GrandPiano_Class* keys = p.GrandP;
+    PianoKeyboard* keys = p.keyboard;
     const QImage drawn = keys->grab().toImage();
     const std::set<int> blackSemitones{1, 3, 6, 8, 10};
     int wrong = 0;
     for (int y = 0; y < 92; ++y)
-        for (int x = 0; x < GrandPiano_Class::OctaveWidth; ++x) {
+        for (int x = 0; x < PianoKeyboard::OctaveWidth; ++x) {
             const bool blackDrawn = qGray(drawn.pixel(x, y)) < 80;
-            const int key = keys->PianoZone(x, y);
+            const int key = keys->keyAt(x, y);
             const bool blackSounds = key >= 0 && blackSemitones.count(key % 12) > 0;
             if (blackDrawn != blackSounds && wrong++ < 5)
                 ADD_FAILURE() << "at " << x << "," << y << (blackSounds ? ": a black key sounds" : ": a white key sounds");
@@ -177,11 +177,11 @@ TEST_F(Pianos, ABlackKeySoundsOnlyWhereItIsDrawn)
 
 TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
 {
-    GrandPiano_Class piano;
+    PianoKeyboard piano;
     piano.setGeometry(0, 0, 744, 92);
     piano.show();
-    QSignalSpy on(&piano, &GrandPiano_Class::Key_ON);
-    QSignalSpy off(&piano, &GrandPiano_Class::Key_OFF);
+    QSignalSpy on(&piano, &PianoKeyboard::keyPressed);
+    QSignalSpy off(&piano, &PianoKeyboard::keyReleased);
     const auto keys = [](const QSignalSpy& spy) {
         QList<int> k;
         for (const auto& args : spy)
@@ -190,7 +190,7 @@ TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
     };
 
     // The very first press, on the leftmost C.
-    piano.DragMe = true;
+    piano.dragging = true;
     QTest::mousePress(&piano, Qt::LeftButton, {}, QPoint(2, 80));
     dragTo(&piano, QPoint(2, 40)); // straight up: same x, nothing
     dragTo(&piano, QPoint(20, 80)); // D
@@ -206,8 +206,8 @@ TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
     // and the release lets it go with the others.
     on.clear();
     off.clear();
-    piano.PaintKeyDN(7, true);
-    piano.DragMe = false;
+    piano.showKeyDown(7, true);
+    piano.dragging = false;
     QTest::mousePress(&piano, Qt::LeftButton, {}, QPoint(80, 80));
     dragTo(&piano, QPoint(95, 80)); // no glissando: nothing
     QTest::mouseRelease(&piano, Qt::LeftButton, {}, QPoint(95, 80));
@@ -219,41 +219,41 @@ TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
     QTest::mouseRelease(&piano, Qt::LeftButton, {}, QPoint(30, 96));
     EXPECT_TRUE(on.isEmpty());
     // Key indices outside 0-127 are ignored by the host's calls.
-    piano.PaintKeyDN(-6, true);
-    piano.PaintKeyDN(128, true);
-    piano.PaintKeyUP(-1, true);
-    EXPECT_EQ(piano.LastN, -1);
+    piano.showKeyDown(-6, true);
+    piano.showKeyDown(128, true);
+    piano.showKeyUp(-1, true);
+    EXPECT_EQ(piano.lastNote, -1);
 }
 
 TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
 {
-    VPiano& p = piano();
+    OnScreenPiano& p = piano();
     EXPECT_EQ(p.windowTitle(), "V-Piano");
-    EXPECT_EQ(p.MIDIbox->text(), "Chn. 1");
-    EXPECT_EQ(p.LabVol->text(), "Vel.100");
-    EXPECT_EQ(p.LabOct->text(), " Oct + 3");
-    EXPECT_EQ(p.Stat->text(), "-");
-    EXPECT_EQ(p.WheelC11->Value, 64);
-    EXPECT_EQ(p.ModC11->Value, 0);
-    EXPECT_TRUE(testCore().midi.VPiano_Win);
+    EXPECT_EQ(p.channelLabel->text(), "Chn. 1");
+    EXPECT_EQ(p.velocityLabel->text(), "Vel.100");
+    EXPECT_EQ(p.octaveLabel->text(), " Oct + 3");
+    EXPECT_EQ(p.statusLabel->text(), "-");
+    EXPECT_EQ(p.pitchBendWheel->value, 64);
+    EXPECT_EQ(p.modulationWheel->value, 0);
+    EXPECT_TRUE(testCore().midi.onScreenPianoOpened);
     EXPECT_EQ(sentHex(), QStringList{}) << "opening sends nothing";
 
-    QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(2, 80));
+    QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(2, 80));
     EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 00"}));
-    EXPECT_EQ(p.Stat->text(), "Play Chn: 1 Key: C3 Vel: 100");
+    EXPECT_EQ(p.statusLabel->text(), "Play Chn: 1 Key: C3 Vel: 100");
 
     // The pitch wheel springs back on every release; the modulation wheel stays.
-    QTest::mousePress(p.WheelC11, Qt::LeftButton, {}, QPoint(5, 40));
-    dragTo(p.WheelC11, QPoint(5, 0));
-    QTest::mouseRelease(p.WheelC11, Qt::LeftButton, {}, QPoint(5, 0));
+    QTest::mousePress(p.pitchBendWheel, Qt::LeftButton, {}, QPoint(5, 40));
+    dragTo(p.pitchBendWheel, QPoint(5, 0));
+    QTest::mouseRelease(p.pitchBendWheel, Qt::LeftButton, {}, QPoint(5, 0));
     EXPECT_EQ(sentHex(), (QStringList{"E0 00 7F", "E0 00 40"}));
-    EXPECT_EQ(p.Stat->text(), "Pitch: 127");
-    EXPECT_EQ(p.WheelC11->Value, 64);
-    QTest::mousePress(p.ModC11, Qt::LeftButton, {}, QPoint(5, 40));
-    dragTo(p.ModC11, QPoint(5, 500));
-    QTest::mouseRelease(p.ModC11, Qt::LeftButton, {}, QPoint(5, 500));
+    EXPECT_EQ(p.statusLabel->text(), "Pitch: 127");
+    EXPECT_EQ(p.pitchBendWheel->value, 64);
+    QTest::mousePress(p.modulationWheel, Qt::LeftButton, {}, QPoint(5, 40));
+    dragTo(p.modulationWheel, QPoint(5, 500));
+    QTest::mouseRelease(p.modulationWheel, Qt::LeftButton, {}, QPoint(5, 500));
     EXPECT_EQ(sentHex(), QStringList{"B0 01 00"}) << "the first drag reports even the value it holds";
-    EXPECT_EQ(p.Stat->text(), "Modul: 0");
+    EXPECT_EQ(p.statusLabel->text(), "Modul: 0");
 
     // Channel 16, velocity 0 and octave 6 through the labels' slider.
     const struct {
@@ -261,38 +261,38 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
         int maximum;
         int value;
         const char* shown;
-    } choices[] = {{p.MIDIbox, 15, 15, "Chn. 16"}, {p.LabVol, 127, 0, "Vel.0"}, {p.LabOct, 6, 6, " Oct + 6"}};
+    } choices[] = {{p.channelLabel, 15, 15, "Chn. 16"}, {p.velocityLabel, 127, 0, "Vel.0"}, {p.octaveLabel, 6, 6, " Oct + 6"}};
     for (const auto& c : choices) {
         QTest::mouseClick(c.label, Qt::LeftButton);
-        EXPECT_TRUE(p.Slid->isVisible());
-        EXPECT_EQ(p.Slid->maximum(), c.maximum);
-        p.Slid->setValue(c.value);
+        EXPECT_TRUE(p.choiceSlider->isVisible());
+        EXPECT_EQ(p.choiceSlider->maximum(), c.maximum);
+        p.choiceSlider->setValue(c.value);
         EXPECT_EQ(c.label->text(), c.shown);
     }
-    EXPECT_EQ(testCore().midi.MIDI_CH, 15);
-    EXPECT_EQ(testCore().midi.MIDIVolume, 0);
-    EXPECT_EQ(p.Transp, 72);
-    QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(2, 80));
+    EXPECT_EQ(testCore().midi.channel, 15);
+    EXPECT_EQ(testCore().midi.velocity, 0);
+    EXPECT_EQ(p.firstNote, 72);
+    QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(2, 80));
     EXPECT_EQ(sentHex(), (QStringList{"9F 48 00", "8F 48 00"}));
     // Key 56 would be note 128: silent, and the status line stays.
-    const QString before = p.Stat->text();
-    p.GrandP_Key_ON(56);
-    p.GrandP_Key_OFF(56);
+    const QString before = p.statusLabel->text();
+    p.keyPressed(56);
+    p.keyReleased(56);
     EXPECT_EQ(sentHex(), QStringList{});
-    EXPECT_EQ(p.Stat->text(), before);
+    EXPECT_EQ(p.statusLabel->text(), before);
 
     // The close box hides; the command shows the same window again, octave kept.
     p.close();
     EXPECT_FALSE(p.isVisible());
     EXPECT_EQ(&piano(), &p);
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(p.Transp, 72);
+    EXPECT_EQ(p.firstNote, 72);
 }
 
 TEST_F(Pianos, IncomingNotesLightTheirKeysOnlyOnTheGlobalChannelAndOnTheKeyboard)
 {
-    VPiano& p = piano();
-    MIDI_OSX_Module::ConnectReadEvents(testRoad());
+    OnScreenPiano& p = piano();
+    MidiPorts::connectReadEvents(testRoad());
     const auto receive = [this](const char* bytes) {
         midi.backend().injectAlways(platform::MidiInPort::Instrument, bytesFromHex(bytes));
     };
@@ -310,21 +310,21 @@ TEST_F(Pianos, IncomingNotesLightTheirKeysOnlyOnTheGlobalChannelAndOnTheKeyboard
     for (const Case& c : cases) {
         receive(c.message);
         if (c.key >= 0) {
-            EXPECT_EQ(p.GrandP->KON[c.key], c.lit) << c.message;
+            EXPECT_EQ(p.keyboard->keyDown[c.key], c.lit) << c.message;
         }
     }
     receive("80 30 00");
-    EXPECT_FALSE(p.GrandP->KON[12]);
+    EXPECT_FALSE(p.keyboard->keyDown[12]);
     // Hidden, the keyboard still follows.
     p.hide();
     receive("90 3C 64");
-    EXPECT_TRUE(p.GrandP->KON[24]);
+    EXPECT_TRUE(p.keyboard->keyDown[24]);
     EXPECT_EQ(sentHex(), QStringList{}) << "lighting sends nothing";
 }
 
 TEST_F(Pianos, VPianoLayoutAtEveryWidth)
 {
-    VPiano& p = piano();
+    OnScreenPiano& p = piano();
     struct Case {
         int asked, width, keyboard, labels, slider;
     };
@@ -334,35 +334,35 @@ TEST_F(Pianos, VPianoLayoutAtEveryWidth)
         p.resize(c.asked, 300);
         EXPECT_EQ(p.width(), c.width);
         EXPECT_EQ(p.height(), 120);
-        EXPECT_EQ(p.GrandP->width(), c.keyboard) << c.asked;
-        EXPECT_EQ(p.MIDIbox->x(), c.labels) << c.asked;
-        EXPECT_EQ(p.LabVol->x(), c.labels) << c.asked;
-        EXPECT_EQ(p.LabOct->x(), c.labels) << c.asked;
-        EXPECT_EQ(p.Slid->x(), c.slider) << c.asked;
+        EXPECT_EQ(p.keyboard->width(), c.keyboard) << c.asked;
+        EXPECT_EQ(p.channelLabel->x(), c.labels) << c.asked;
+        EXPECT_EQ(p.velocityLabel->x(), c.labels) << c.asked;
+        EXPECT_EQ(p.octaveLabel->x(), c.labels) << c.asked;
+        EXPECT_EQ(p.choiceSlider->x(), c.slider) << c.asked;
     }
     // Keys beyond the narrow keyboard are not hit.
     p.resize(200, 120);
-    QSignalSpy on(p.GrandP, &GrandPiano_Class::Key_ON);
-    QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(60, 80));
+    QSignalSpy on(p.keyboard, &PianoKeyboard::keyPressed);
+    QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(60, 80));
     EXPECT_TRUE(on.isEmpty());
-    QTest::mouseClick(p.GrandP, Qt::LeftButton, {}, QPoint(53, 80));
+    QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(53, 80));
     EXPECT_EQ(on.count(), 1);
 }
 
 TEST_F(Pianos, WheelEnds)
 {
     QWidget host;
-    auto* mod = new ParameterP(&host);
+    auto* mod = new PianoWheel(&host);
     mod->setGeometry(0, 0, 19, 90);
-    auto* pitch = new ParameterP(&host);
-    pitch->CntType = ParameterP::PitchWheel;
+    auto* pitch = new PianoWheel(&host);
+    pitch->kind = PianoWheel::PitchWheel;
     pitch->setGeometry(30, 0, 18, 90);
     host.show();
-    QSignalSpy modChanged(mod, &ParameterP::ValueChanged);
-    QSignalSpy pitchChanged(pitch, &ParameterP::ValueChanged);
-    EXPECT_EQ(mod->Value, 0);
-    EXPECT_EQ(mod->mValue, -99);
-    EXPECT_EQ(pitch->Value, 64);
+    QSignalSpy modChanged(mod, &PianoWheel::valueChanged);
+    QSignalSpy pitchChanged(pitch, &PianoWheel::valueChanged);
+    EXPECT_EQ(mod->value, 0);
+    EXPECT_EQ(mod->shownValue, -99);
+    EXPECT_EQ(pitch->value, 64);
 
     struct Case {
         int y;
@@ -373,7 +373,7 @@ TEST_F(Pianos, WheelEnds)
         QTest::mousePress(mod, Qt::LeftButton, {}, QPoint(5, 40));
         dragTo(mod, QPoint(5, c.y));
         QTest::mouseRelease(mod, Qt::LeftButton, {}, QPoint(5, c.y));
-        EXPECT_EQ(mod->Value, c.value) << c.y;
+        EXPECT_EQ(mod->value, c.value) << c.y;
     }
     EXPECT_EQ(modChanged.count(), 3) << "drags that keep the value at the top raise nothing";
 
@@ -381,26 +381,26 @@ TEST_F(Pianos, WheelEnds)
     QTest::mousePress(pitch, Qt::LeftButton, {}, QPoint(5, 40));
     dragTo(pitch, QPoint(5, 45));
     EXPECT_EQ(pitchChanged.count(), 0);
-    pitch->SetValue(10);
-    pitch->SetValue(-3);
-    EXPECT_EQ(pitch->Value, -3);
-    EXPECT_EQ(pitch->mValue, 10);
+    pitch->setValue(10);
+    pitch->setValue(-3);
+    EXPECT_EQ(pitch->value, -3);
+    EXPECT_EQ(pitch->shownValue, 10);
     EXPECT_EQ(pitchChanged.count(), 0);
     // Keys and the mouse wheel leave it unchanged.
     QTest::keyClick(mod, Qt::Key_Up);
     QWheelEvent wheel(QPointF(5, 40), mod->mapToGlobal(QPointF(5, 40)), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(mod, &wheel);
-    EXPECT_EQ(mod->Value, 64);
+    EXPECT_EQ(mod->value, 64);
 
     // A track no taller than its thumb: still a finite scale and values in range.
     mod->resize(19, 12);
-    mod->SetMinMax(0, 127);
-    EXPECT_TRUE(std::isfinite(mod->Range));
+    mod->setRange(0, 127);
+    EXPECT_TRUE(std::isfinite(mod->valueRange));
     QTest::mousePress(mod, Qt::LeftButton, {}, QPoint(5, 5));
     dragTo(mod, QPoint(5, 11));
-    EXPECT_GE(mod->Value, 0);
-    EXPECT_LE(mod->Value, 127);
+    EXPECT_GE(mod->value, 0);
+    EXPECT_LE(mod->value, 127);
 }
 
 } // namespace

@@ -8,27 +8,27 @@ namespace {
 
 // The editor's SLIDERS panel as the slider module sees it: records each drawing with the pair
 // stored at that moment.
-class RecordingSliderPanel final : public CC_Slider_Module::SliderPanel {
+class RecordingSliderPanel final : public TouchSliders::SliderPanel {
 public:
     RecordingSliderPanel() { testCore().midi.setSliderPanel(this); }
     ~RecordingSliderPanel() override { testCore().midi.setSliderPanel(nullptr); }
     bool isVisible() const override { return visible; }
-    void Paint_Slider_1() override
+    void paintSlider1() override
     {
-        drawn << QStringLiteral("1:%1/%2").arg(testCore().midi.Slider_1_Value).arg(testCore().midi.Slider_1_Pressure);
+        drawn << QStringLiteral("1:%1/%2").arg(testCore().midi.slider1Position).arg(testCore().midi.slider1Pressure);
     }
-    void Paint_Slider_2() override
+    void paintSlider2() override
     {
-        drawn << QStringLiteral("2:%1/%2").arg(testCore().midi.Slider_2_Value).arg(testCore().midi.Slider_2_Pressure);
+        drawn << QStringLiteral("2:%1/%2").arg(testCore().midi.slider2Position).arg(testCore().midi.slider2Pressure);
     }
-    void reDraw(bool) override {}
+    void redraw(bool) override {}
     bool visible = true;
     QStringList drawn;
 };
 
 class SliderTimer : public MidiSetupTest {
 protected:
-    SliderTimer() { MIDI_OSX_Module::ConnectReadEvents(testRoad()); }
+    SliderTimer() { MidiPorts::connectReadEvents(testRoad()); }
     void receive(const char* hexBytes)
     {
         midi.backend().injectAlways(platform::MidiInPort::Instrument, bytesFromHex(hexBytes));
@@ -36,7 +36,7 @@ protected:
     // Waits for the window's own slider timer to fire.
     bool timerFires()
     {
-        QSignalSpy fired(&window().SliderCCITimer, &QTimer::timeout);
+        QSignalSpy fired(&window().sliderTimer, &QTimer::timeout);
         return fired.wait(GenerousWaitMs);
     }
     RecordingSliderPanel panel;
@@ -47,9 +47,9 @@ TEST_F(SliderTimer, TheSetUpWindowHostsTheOneSliderTimerFromStartUp)
     // Installed as the MIDI layer's set-up window before any window is shown.
     EXPECT_EQ(&testCore().midi.setupStatus(), static_cast<SetupStatus*>(&window()));
     EXPECT_FALSE(window().isVisible());
-    EXPECT_EQ(window().SliderCCITimer.interval(), 10);
-    EXPECT_TRUE(window().SliderCCITimer.isSingleShot());
-    EXPECT_FALSE(window().SliderCCITimer.isActive());
+    EXPECT_EQ(window().sliderTimer.interval(), 10);
+    EXPECT_TRUE(window().sliderTimer.isSingleShot());
+    EXPECT_FALSE(window().sliderTimer.isActive());
 }
 
 TEST_F(SliderTimer, ABurstOfSliderMessagesIsDrawnOnceWithTheLatestValuesAndNothingIsSentBack)
@@ -60,24 +60,24 @@ TEST_F(SliderTimer, ABurstOfSliderMessagesIsDrawnOnceWithTheLatestValuesAndNothi
     receive("B0 0F 11");
     receive("B0 11 7F");
     // Stored in the read event, drawn only from the timer.
-    EXPECT_EQ(testCore().midi.mSlider_1_Value, 0x50);
-    EXPECT_EQ(testCore().midi.Slider_1_Value, 0);
+    EXPECT_EQ(testCore().midi.receivedSlider1Position, 0x50);
+    EXPECT_EQ(testCore().midi.slider1Position, 0);
     EXPECT_TRUE(panel.drawn.isEmpty());
-    EXPECT_TRUE(window().SliderCCITimer.isActive());
+    EXPECT_TRUE(window().sliderTimer.isActive());
 
     ASSERT_TRUE(timerFires());
     EXPECT_EQ(panel.drawn, (QStringList{"1:80/0", "2:17/0", "1:80/32", "2:17/127"}));
-    EXPECT_EQ(testCore().midi.Slider_1_Value, 80);
-    EXPECT_EQ(testCore().midi.Slider_1_Pressure, 32);
-    EXPECT_EQ(testCore().midi.Slider_2_Value, 17);
-    EXPECT_EQ(testCore().midi.Slider_2_Pressure, 127);
-    EXPECT_FALSE(window().SliderCCITimer.isActive());
+    EXPECT_EQ(testCore().midi.slider1Position, 80);
+    EXPECT_EQ(testCore().midi.slider1Pressure, 32);
+    EXPECT_EQ(testCore().midi.slider2Position, 17);
+    EXPECT_EQ(testCore().midi.slider2Pressure, 127);
+    EXPECT_FALSE(window().sliderTimer.isActive());
     midi.flush();
     EXPECT_TRUE(midi.sent().isEmpty()) << "the instrument's own movement goes back to it";
 
     // A repeated value arms nothing.
     receive("B0 0E 50");
-    EXPECT_FALSE(window().SliderCCITimer.isActive());
+    EXPECT_FALSE(window().sliderTimer.isActive());
 }
 
 TEST_F(SliderTimer, AHiddenPanelKeepsItsPairUntilItIsShownAndTheNextChangeArrives)
@@ -85,7 +85,7 @@ TEST_F(SliderTimer, AHiddenPanelKeepsItsPairUntilItIsShownAndTheNextChangeArrive
     panel.visible = false;
     receive("B1 0E 30"); // any channel
     ASSERT_TRUE(timerFires());
-    EXPECT_EQ(testCore().midi.Slider_1_Value, 0);
+    EXPECT_EQ(testCore().midi.slider1Position, 0);
     EXPECT_TRUE(panel.drawn.isEmpty());
 
     panel.visible = true;

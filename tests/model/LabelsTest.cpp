@@ -2,8 +2,8 @@
 
 namespace {
 
-using Declaration_Module::FormatBank;
-using Declaration_Module::FormatPrg;
+using SessionAccess::bankName;
+using SessionAccess::slotLabel;
 
 class LabelsTest : public ModelTest {};
 
@@ -14,21 +14,21 @@ TEST_F(LabelsTest, SlotLabelsOfEveryInstrumentBank)
                                  "FACTORY 1", "FACTORY 2", "FACTORY 3", "FACTORY 4"};
     for (int bank = 0; bank < 8; ++bank) {
         const QString prefix = QString::fromLatin1(prefixes[bank]);
-        EXPECT_EQ(FormatPrg(bank, 0), prefix + QStringLiteral("01"));
-        EXPECT_EQ(FormatPrg(bank, 8), prefix + QStringLiteral("09"));
-        EXPECT_EQ(FormatPrg(bank, 9), prefix + QStringLiteral("10"));
-        EXPECT_EQ(FormatPrg(bank, 98), prefix + QStringLiteral("99"));
-        EXPECT_EQ(FormatBank(bank), QString::fromLatin1(banks[bank]));
+        EXPECT_EQ(slotLabel(bank, 0), prefix + QStringLiteral("01"));
+        EXPECT_EQ(slotLabel(bank, 8), prefix + QStringLiteral("09"));
+        EXPECT_EQ(slotLabel(bank, 9), prefix + QStringLiteral("10"));
+        EXPECT_EQ(slotLabel(bank, 98), prefix + QStringLiteral("99"));
+        EXPECT_EQ(bankName(bank), QString::fromLatin1(banks[bank]));
     }
-    EXPECT_EQ(FormatPrg(4, 11), QStringLiteral("F1 P 12"));
-    EXPECT_EQ(FormatPrg(0, 99), QStringLiteral("U1 P 100")) << "not cut";
+    EXPECT_EQ(slotLabel(4, 11), QStringLiteral("F1 P 12"));
+    EXPECT_EQ(slotLabel(0, 99), QStringLiteral("U1 P 100")) << "not cut";
 }
 
 TEST_F(LabelsTest, NoLabelOutsideTheInstrumentBanks)
 {
     for (int bank : {8, 9, 100, -1}) {
-        EXPECT_TRUE(FormatPrg(bank, 0).isEmpty()) << bank;
-        EXPECT_TRUE(FormatBank(bank).isEmpty()) << bank;
+        EXPECT_TRUE(slotLabel(bank, 0).isEmpty()) << bank;
+        EXPECT_TRUE(bankName(bank).isEmpty()) << bank;
     }
 }
 
@@ -36,7 +36,7 @@ TEST_F(LabelsTest, CategoryMenuHasTheTwentySixCategoriesInOrder)
 {
     testCore().editSession.categoryNames()[3] = QStringLiteral("My Strings");
     testCore().editSession.categoryNames()[10].clear();
-    const Vir2Module::MenuItem root = Declaration_Module::PopCatMenuItems(testCore().editSession.categoryNames());
+    const ParameterMap::MenuItem root = SessionAccess::categoryMenu(testCore().editSession.categoryNames());
     ASSERT_EQ(root.children.size(), 26u);
     for (int c = 0; c < 26; ++c) {
         EXPECT_EQ(root.children[std::size_t(c)].tag, c);
@@ -53,7 +53,7 @@ TEST_F(LabelsTest, CategoryMenuHasTheTwentySixCategoriesInOrder)
 TEST_F(LabelsTest, DefaultCategoryNames)
 {
     testCore().editSession.categoryNames().fill(QString());
-    PROG_Lib_Module::InitCat(testCore().editSession.categoryNames());
+    ProgramCategories::setDefaultNames(testCore().editSession.categoryNames());
     EXPECT_EQ(testCore().editSession.categoryNames()[0], QStringLiteral("- Not Assigned -"));
     EXPECT_EQ(testCore().editSession.categoryNames()[16], QStringLiteral("Synth"));
     EXPECT_EQ(testCore().editSession.categoryNames()[23], QStringLiteral("Sound FX"));

@@ -3,11 +3,11 @@
 #include "FreshCore.h"
 #include "RecordingObserver.h"
 #include "ModelFixture.h"
-#include "model/Extra_FunctionsModule.h"
-#include "model/Declaration_Module.h"
+#include "model/GroupClipboard.h"
+#include "model/SessionAccess.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 
 #include <utility>
 #include <vector>
@@ -20,7 +20,7 @@ protected:
         App::loadParameterMap(testCore());
     }
 
-    // The (number, value) pairs of the NRPN messages sent, in order; any other message is
+    // The (number, value) pairs of the nrpnNumber messages sent, in order; any other message is
     // reported as number -1.
     std::vector<std::pair<int, int>> nrpnsSent()
     {
@@ -57,8 +57,8 @@ protected:
     {
         QByteArray r(1024, '\0');
         for (int i = 0; i < r.size(); ++i) {
-            const QrvVirCont* e = testCore().parameters.ParV(i);
-            r[i] = char(e->description().Min + (i * 7 + 3) % (e->description().Max - e->description().Min + 1));
+            const ParameterEntry* e = testCore().parameters.entry(i);
+            r[i] = char(e->description().minValue + (i * 7 + 3) % (e->description().maxValue - e->description().minValue + 1));
         }
         return r;
     }

@@ -2,9 +2,9 @@
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "model/BankViews.h"
-#include "model/Declaration_Module.h"
-#include "model/PROG_Lib_Module.h"
-#include "model/Program_Module.h"
+#include "model/SessionAccess.h"
+#include "model/ProgramCategories.h"
+#include "model/DragList.h"
 
 #include <gtest/gtest.h>
 
@@ -35,20 +35,20 @@ inline QByteArray patternRecord(int seed = 0)
     QByteArray r(1024, '\0');
     for (int i = 0; i < r.size(); ++i)
         r[i] = char((i * 7 + seed) & 0xFF);
-    r[P2_program::CategoryByte] = char(seed % 26);
+    r[Program::CategoryByte] = char(seed % 26);
     return r;
 }
 
-inline std::shared_ptr<P2_program> programWith(const QByteArray& record)
+inline std::shared_ptr<Program> programWith(const QByteArray& record)
 {
-    auto p = std::make_shared<P2_program>();
-    p->SetData(record);
+    auto p = std::make_shared<Program>();
+    p->setRecord(record);
     return p;
 }
 
 // Records the slots the bank views were asked to refresh.
 class RecordingBankViews : public BankViews {
 public:
-    void BankList(int bank, int slot) override { refreshed.emplace_back(bank, slot); }
+    void showSlot(int bank, int slot) override { refreshed.emplace_back(bank, slot); }
     std::vector<std::pair<int, int>> refreshed;
 };

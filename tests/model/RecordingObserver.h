@@ -19,7 +19,7 @@ public:
         lcd = {lines.name, lines.category, lines.slot};
         record(QStringLiteral("replaced"));
     }
-    void Set_OnOffLine(bool online) override { record(QStringLiteral("online %1").arg(online)); }
+    void setOnline(bool online) override { record(QStringLiteral("online %1").arg(online)); }
 
     // Calls recorded, in order.
     QStringList calls;

@@ -1,9 +1,9 @@
 #include "ModelFixture.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 
 namespace {
 
-using namespace Declaration_Module;
+using namespace SessionAccess;
 
 class StateTest : public ModelTest {
 protected:
@@ -40,11 +40,11 @@ TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
 {
     BankImage image;
     AnyBankRows rows;
-    const PROG_Lib_Module::CategoryNames names{};
+    const ProgramCategories::CategoryNames names{};
     image.setManagerRows(&rows);
     image.setSlot(0, 5, programWith(patternRecord(1)));
     image.setSlot(8, 5, programWith(patternRecord(2)));
-    image.setSlot(0, 6, std::make_shared<P2_program>()); // no usable record
+    image.setSlot(0, 6, std::make_shared<Program>()); // no usable record
     const struct {
         int shown, bank, program;
         bool changes;
@@ -66,13 +66,13 @@ TEST_F(StateTest, ManagerRowChangesOnlyForAUsableInstrumentSlotOfTheShownBank)
 TEST_F(StateTest, ListsGrowPastTheirOldBounds)
 {
     auto p = programWith(patternRecord());
-    std::vector<P2_programPtr> list;
-    PutInList(list, 20005, p);
-    EXPECT_EQ(ListEntry(list, 20005), p);
-    EXPECT_EQ(ListEntry(list, 20004), nullptr);
-    EXPECT_EQ(ListEntry(list, 20006), nullptr);
-    EXPECT_EQ(ListEntry(list, -1), nullptr);
-    PutInList(clipboards.programs, -1, p);
+    std::vector<ProgramPtr> list;
+    putInList(list, 20005, p);
+    EXPECT_EQ(listEntry(list, 20005), p);
+    EXPECT_EQ(listEntry(list, 20004), nullptr);
+    EXPECT_EQ(listEntry(list, 20006), nullptr);
+    EXPECT_EQ(listEntry(list, -1), nullptr);
+    putInList(clipboards.programs, -1, p);
     EXPECT_TRUE(clipboards.programs.empty());
 }
 
@@ -80,28 +80,28 @@ TEST_F(StateTest, DragListCountsCopiesUpToItsLastPlace)
 {
     auto p = programWith(patternRecord(2));
     clipboards.draggedCount = 9999;
-    EXPECT_TRUE(Program_Module::DragProgram(testCore().editSession.clipboards(), p.get()));
-    EXPECT_TRUE(Program_Module::DragProgram(testCore().editSession.clipboards(), p.get())); // place 10000, the last one
+    EXPECT_TRUE(DragList::add(testCore().editSession.clipboards(), p.get()));
+    EXPECT_TRUE(DragList::add(testCore().editSession.clipboards(), p.get())); // place 10000, the last one
     EXPECT_EQ(clipboards.draggedCount, 10001);
-    EXPECT_FALSE(Program_Module::DragProgram(testCore().editSession.clipboards(), p.get())) << "the list is full";
+    EXPECT_FALSE(DragList::add(testCore().editSession.clipboards(), p.get())) << "the list is full";
     EXPECT_EQ(clipboards.draggedCount, 10001);
-    EXPECT_EQ(ListEntry(clipboards.dragged, 10001), nullptr);
-    ASSERT_NE(ListEntry(clipboards.dragged, 10000), nullptr);
-    EXPECT_NE(ListEntry(clipboards.dragged, 10000), p) << "a copy, not the program";
-    p->SetByte(0, 1);
-    EXPECT_EQ(ListEntry(clipboards.dragged, 10000)->Data(), patternRecord(2));
+    EXPECT_EQ(listEntry(clipboards.dragged, 10001), nullptr);
+    ASSERT_NE(listEntry(clipboards.dragged, 10000), nullptr);
+    EXPECT_NE(listEntry(clipboards.dragged, 10000), p) << "a copy, not the program";
+    p->setByteAt(0, 1);
+    EXPECT_EQ(listEntry(clipboards.dragged, 10000)->record(), patternRecord(2));
 
     // Nothing to carry: no program, or one without a usable record.
     clipboards.draggedCount = 3;
-    EXPECT_FALSE(Program_Module::DragProgram(testCore().editSession.clipboards(), nullptr));
-    P2_program empty;
-    EXPECT_FALSE(Program_Module::DragProgram(testCore().editSession.clipboards(), &empty));
+    EXPECT_FALSE(DragList::add(testCore().editSession.clipboards(), nullptr));
+    Program empty;
+    EXPECT_FALSE(DragList::add(testCore().editSession.clipboards(), &empty));
     EXPECT_EQ(clipboards.draggedCount, 3);
 }
 
 TEST_F(StateTest, StartUpValues)
 {
-    EXPECT_TRUE(testCore().editSession.buffer().OK());
+    EXPECT_TRUE(testCore().editSession.buffer().isUsable());
     EXPECT_EQ(clipboards.sequencer, nullptr);
     EXPECT_TRUE(clipboards.layer.isEmpty());
     EXPECT_TRUE(testCore().editSession.flags().lastSysEx.isEmpty());

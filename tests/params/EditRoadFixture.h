@@ -2,13 +2,13 @@
 #include "app/App.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
-#include "midi/Declarations.h"
-#include "midisetup/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "midi/ControllerNames.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -31,15 +31,15 @@ protected:
         midi.flush();
         return midi.sent();
     }
-    static P2_program& edit() { return testCore().editSession.buffer(); }
-    static QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
+    static Program& edit() { return testCore().editSession.buffer(); }
+    static ParameterEntry& entry(int offset) { return *testCore().parameters.entry(offset); }
     // The user's change of one byte, as a control hands it to the edit session.
     static void userSet(int offset, int value)
     {
         testCore().editSession.set(offset, value, Origin::User);
     }
 
-    // The four controller messages of one NRPN on channel 1.
+    // The four controller messages of one nrpnNumber on channel 1.
     static QList<QByteArray> nrpn(int number, int value)
     {
         auto cc = [](int c, int v) {

@@ -1,7 +1,7 @@
 #include "FreshCore.h"
 #include "params/MenuItem.h"
 #include "params/ParameterEntries.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterMap.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using Vir2Module::MenuItem;
+using ParameterMap::MenuItem;
 
 QStringList topLevelTexts(const MenuItem& root)
 {
@@ -28,7 +28,7 @@ std::vector<int> range(int first, int last)
 }
 
 // Records the menu it is shown and answers with a fixed choice.
-class ScriptedPresenter : public Vir2Module::ValueMenuPresenter {
+class ScriptedPresenter : public ParameterMap::ValueMenuPresenter {
 public:
     explicit ScriptedPresenter(int answer) : answer(answer) {}
     int popUp(const MenuItem& root, int s) override
@@ -48,7 +48,7 @@ using Menus = ::testing::Test;
 
 TEST_F(Menus, DestinationMenuShape)
 {
-    const MenuItem root = Vir2Module::DestinationMenu();
+    const MenuItem root = ParameterMap::destinationMenu();
     EXPECT_EQ(topLevelTexts(root),
               (QStringList{"Off", "OSCILLATORS", "CHARACTER", "FILTERS", "VCA", "Pan",
                            "FEEDBACK / DIST", "DELAY", "LFO", "ENVELOPE", "MODULATION",
@@ -72,12 +72,12 @@ TEST_F(Menus, DestinationMenuShape)
     // Each item shows the text of its own value.
     for (const MenuItem& sub : root.children)
         for (const MenuItem& item : sub.children)
-            EXPECT_EQ(item.text, Vir2Module::ValDes_Destination(item.tag));
+            EXPECT_EQ(item.text, ParameterMap::destinationText(item.tag));
 }
 
 TEST_F(Menus, SourcesMenuShape)
 {
-    const MenuItem root = Vir2Module::SourcesMenu();
+    const MenuItem root = ParameterMap::sourcesMenu();
     EXPECT_EQ(topLevelTexts(root),
               (QStringList{"Off", "OSCILLATORS", "LFO", "ENVELOPES", "Pitchbend", "Mod Wheel",
                            "SLIDERS", "Aftertouch", "CONTROLLERS", "Velocity", "Note Number",
@@ -119,7 +119,7 @@ TEST_F(Menus, FlatValueMenus)
     };
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.style);
-        const MenuItem root = Vir2Module::ParameterMenu(s.style);
+        const MenuItem root = ParameterMap::styleMenu(s.style);
         ASSERT_EQ(static_cast<int>(root.children.size()), s.items);
         EXPECT_EQ(root.tags(), range(0, s.items - 1));
         EXPECT_EQ(root.children.front().text, QString::fromLatin1(s.first));
@@ -127,60 +127,60 @@ TEST_F(Menus, FlatValueMenus)
         for (const MenuItem& c : root.children)
             EXPECT_FALSE(c.isSubmenu());
     }
-    EXPECT_EQ(Vir2Module::ParameterMenu(26).children[2].text, QStringLiteral(" F1 + F2"));
+    EXPECT_EQ(ParameterMap::styleMenu(26).children[2].text, QStringLiteral(" F1 + F2"));
     for (int style : {1, 18, 32, -1})
-        EXPECT_TRUE(Vir2Module::ParameterMenu(style).children.empty()) << style;
-    EXPECT_EQ(Vir2Module::ParameterMenu(7).tags(), Vir2Module::DestinationMenu().tags());
-    EXPECT_EQ(Vir2Module::ParameterMenu(17).tags(), Vir2Module::SourcesMenu().tags());
+        EXPECT_TRUE(ParameterMap::styleMenu(style).children.empty()) << style;
+    EXPECT_EQ(ParameterMap::styleMenu(7).tags(), ParameterMap::destinationMenu().tags());
+    EXPECT_EQ(ParameterMap::styleMenu(17).tags(), ParameterMap::sourcesMenu().tags());
 }
 
 TEST_F(Menus, LimitedMenusKeepOnlyTheRangeAndDropEmptySubmenus)
 {
     // The sequencer track destinations end at 142.
-    const MenuItem dest = Vir2Module::DestinationMenu().limitedTo(0, 142);
+    const MenuItem dest = ParameterMap::destinationMenu().limitedTo(0, 142);
     std::vector<int> expected = range(0, 142);
     expected.push_back(49);
     EXPECT_EQ(dest.tags(), expected);
     EXPECT_EQ(dest.children[13].text, QStringLiteral("SEQUENCER 2"));
     EXPECT_EQ(dest.children[13].children.size(), 10u);
 
-    const MenuItem low = Vir2Module::SourcesMenu().limitedTo(0, 3);
+    const MenuItem low = ParameterMap::sourcesMenu().limitedTo(0, 3);
     EXPECT_EQ(topLevelTexts(low), (QStringList{"Off", "OSCILLATORS"}));
     EXPECT_EQ(low.tags(), range(0, 3));
 
     // The pitch-bend range up ends at 12 although its style names 0-24.
-    EXPECT_EQ(Vir2Module::ParameterMenu(16).limitedTo(0, 12).tags(), range(0, 12));
+    EXPECT_EQ(ParameterMap::styleMenu(16).limitedTo(0, 12).tags(), range(0, 12));
 }
 
 TEST_F(Menus, DefaultPresenterDismisses)
 {
-    Vir2Module::ValueMenuPresenter& none = testCore().parameters.valueMenus();
-    EXPECT_EQ(Vir2Module::Menu_Parameter(none, 0, 0, 0), -1);
-    EXPECT_EQ(Vir2Module::Menu_Destination(none, 0, 0), -1);
-    EXPECT_EQ(Vir2Module::Menu_Sources(none, 0, 0), -1);
+    ParameterMap::ValueMenuPresenter& none = testCore().parameters.valueMenus();
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(none, 0, 0, 0), -1);
+    EXPECT_EQ(ParameterMap::popUpDestinationMenu(none, 0, 0), -1);
+    EXPECT_EQ(ParameterMap::popUpSourcesMenu(none, 0, 0), -1);
 }
 
 TEST_F(Menus, PresenterChoiceIsReturned)
 {
     ScriptedPresenter p(49);
-    EXPECT_EQ(Vir2Module::Menu_Parameter(p, 7, 12, 0), 49);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, 7, 12, 0), 49);
     EXPECT_EQ(p.shift, 12);
-    EXPECT_EQ(p.shown.tags(), Vir2Module::DestinationMenu().tags());
+    EXPECT_EQ(p.shown.tags(), ParameterMap::destinationMenu().tags());
 
     p.answer = 3;
-    EXPECT_EQ(Vir2Module::Menu_Parameter(p, 8, 0, 0), 3);
-    EXPECT_EQ(Vir2Module::Menu_Sources(p, 0, 0), 3);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, 8, 0, 0), 3);
+    EXPECT_EQ(ParameterMap::popUpSourcesMenu(p, 0, 0), 3);
 }
 
 TEST_F(Menus, ChoiceOutsideTheMenuCountsAsDismissed)
 {
     ScriptedPresenter p(13);
-    EXPECT_EQ(Vir2Module::Menu_Parameter(p, 16, 0, 0, 0, 12), -1);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, 16, 0, 0, 0, 12), -1);
     EXPECT_EQ(p.shown.tags(), range(0, 12));
-    EXPECT_EQ(Vir2Module::Menu_Parameter(p, 16, 0, 0), 13);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, 16, 0, 0), 13);
     // An empty menu offers nothing to choose.
     p.answer = 0;
-    EXPECT_EQ(Vir2Module::Menu_Parameter(p, 1, 0, 0), -1);
+    EXPECT_EQ(ParameterMap::popUpStyleMenu(p, 1, 0, 0), -1);
 }
 
 } // namespace

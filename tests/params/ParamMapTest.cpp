@@ -2,9 +2,9 @@
 #include "params/ParameterEntries.h"
 #include "params/ParamDescription.h"
 #include "FreshCore.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
-#include "midi/MIDI_Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
+#include "midi/MidiTraffic.h"
 #include "midi/MidiSession.h"
 
 #include <gtest/gtest.h>
@@ -41,23 +41,23 @@ struct Row {
 void expectRow(const Row& r)
 {
     SCOPED_TRACE(::testing::Message() << "offset " << r.offset);
-    const QrvVirCont* e = testCore().parameters.ParV(r.offset);
+    const ParameterEntry* e = testCore().parameters.entry(r.offset);
     ASSERT_NE(e, nullptr);
-    EXPECT_TRUE(e->Visible);
-    EXPECT_EQ(e->description().xIndex, r.offset);
-    EXPECT_EQ(e->description().NRPN, r.nrpn);
-    EXPECT_EQ(e->description().Group, r.group);
-    EXPECT_EQ(e->description().Caption, QString::fromLatin1(r.caption));
-    EXPECT_EQ(e->description().Min, r.min);
-    EXPECT_EQ(e->description().Max, r.max);
-    EXPECT_EQ(e->description().CntType, r.kind);
-    EXPECT_EQ(e->description().Param, r.style);
-    EXPECT_EQ(e->Left, r.left);
-    EXPECT_EQ(e->Top, r.top - 16);
-    EXPECT_EQ(e->Width, r.width);
-    EXPECT_EQ(e->Height, r.height);
-    EXPECT_FLOAT_EQ(e->description().mTop, static_cast<float>(r.top - 16));
-    EXPECT_EQ(e->xValue, 0);
+    EXPECT_TRUE(e->visible);
+    EXPECT_EQ(e->description().offset, r.offset);
+    EXPECT_EQ(e->description().nrpnNumber, r.nrpn);
+    EXPECT_EQ(e->description().groupCode, r.group);
+    EXPECT_EQ(e->description().captionText, QString::fromLatin1(r.caption));
+    EXPECT_EQ(e->description().minValue, r.min);
+    EXPECT_EQ(e->description().maxValue, r.max);
+    EXPECT_EQ(e->description().controlKind, r.kind);
+    EXPECT_EQ(e->description().displayStyle, r.style);
+    EXPECT_EQ(e->rectLeft, r.left);
+    EXPECT_EQ(e->rectTop, r.top - 16);
+    EXPECT_EQ(e->rectWidth, r.width);
+    EXPECT_EQ(e->rectHeight, r.height);
+    EXPECT_FLOAT_EQ(e->description().placeTop, static_cast<float>(r.top - 16));
+    EXPECT_EQ(e->shownValue, 0);
 }
 
 TEST_F(ParamMap, OscillatorRows)
@@ -205,38 +205,38 @@ TEST_F(ParamMap, RepeatedSectionsStepTheirNumbersAndPlaces)
         {399, 15, 1, 0, 28},
     };
     for (const Family& f : families) {
-        const QrvVirCont* a = testCore().parameters.ParV(f.first);
+        const ParameterEntry* a = testCore().parameters.entry(f.first);
         for (int i = 1; i < f.count; ++i) {
             SCOPED_TRACE(::testing::Message() << "offset " << f.first + i);
-            const QrvVirCont* e = testCore().parameters.ParV(f.first + i);
-            EXPECT_EQ(e->description().NRPN, a->description().NRPN + i * f.nrpnStep);
-            EXPECT_EQ(e->Left, a->Left + i * f.leftStep);
-            EXPECT_EQ(e->Top, a->Top + i * f.topStep);
-            EXPECT_EQ(e->description().Group, a->description().Group);
-            EXPECT_EQ(e->description().Caption, a->description().Caption);
-            EXPECT_EQ(e->description().Min, a->description().Min);
-            EXPECT_EQ(e->description().Max, a->description().Max);
-            EXPECT_EQ(e->description().CntType, a->description().CntType);
-            EXPECT_EQ(e->description().Param, a->description().Param);
-            EXPECT_EQ(e->Width, a->Width);
+            const ParameterEntry* e = testCore().parameters.entry(f.first + i);
+            EXPECT_EQ(e->description().nrpnNumber, a->description().nrpnNumber + i * f.nrpnStep);
+            EXPECT_EQ(e->rectLeft, a->rectLeft + i * f.leftStep);
+            EXPECT_EQ(e->rectTop, a->rectTop + i * f.topStep);
+            EXPECT_EQ(e->description().groupCode, a->description().groupCode);
+            EXPECT_EQ(e->description().captionText, a->description().captionText);
+            EXPECT_EQ(e->description().minValue, a->description().minValue);
+            EXPECT_EQ(e->description().maxValue, a->description().maxValue);
+            EXPECT_EQ(e->description().controlKind, a->description().controlKind);
+            EXPECT_EQ(e->description().displayStyle, a->description().displayStyle);
+            EXPECT_EQ(e->rectWidth, a->rectWidth);
             // LFO 1's sync switch is the one taller member of its family.
             if (f.first != 163) {
-                EXPECT_EQ(e->Height, a->Height);
+                EXPECT_EQ(e->rectHeight, a->rectHeight);
             }
         }
     }
     // The lower row of modulation slots sits 220 pixels below the upper row.
     for (int s = 0; s < 8; ++s) {
         for (int first : {226, 242, 258}) {
-            EXPECT_EQ(testCore().parameters.ParV(first + 8 + s)->Top, testCore().parameters.ParV(first + s)->Top + 220)
+            EXPECT_EQ(testCore().parameters.entry(first + 8 + s)->rectTop, testCore().parameters.entry(first + s)->rectTop + 220)
                 << first + s;
         }
     }
     // Source, amount and destination of slot s are numbers 246 + 4s, 247 + 4s and 248 + 4s.
     for (int s = 0; s < 16; ++s) {
-        EXPECT_EQ(testCore().parameters.ParV(226 + s)->description().NRPN, 246 + 4 * s);
-        EXPECT_EQ(testCore().parameters.ParV(242 + s)->description().NRPN, 247 + 4 * s);
-        EXPECT_EQ(testCore().parameters.ParV(258 + s)->description().NRPN, 248 + 4 * s);
+        EXPECT_EQ(testCore().parameters.entry(226 + s)->description().nrpnNumber, 246 + 4 * s);
+        EXPECT_EQ(testCore().parameters.entry(242 + s)->description().nrpnNumber, 247 + 4 * s);
+        EXPECT_EQ(testCore().parameters.entry(258 + s)->description().nrpnNumber, 248 + 4 * s);
     }
 }
 
@@ -258,15 +258,15 @@ TEST_F(ParamMap, EnvelopeNumbersFollowTheirBlocks)
     };
     for (const Param& p : params) {
         for (int env = 0; env < 5; ++env) {
-            const QrvVirCont* e = testCore().parameters.ParV(p.first + env);
+            const ParameterEntry* e = testCore().parameters.entry(p.first + env);
             SCOPED_TRACE(::testing::Message() << "offset " << p.first + env);
-            EXPECT_EQ(e->description().NRPN, blockOf[env] + p.slot);
-            EXPECT_EQ(e->description().Group, groupOf[env]);
-            EXPECT_EQ(e->description().Caption, QString::fromLatin1(p.caption));
+            EXPECT_EQ(e->description().nrpnNumber, blockOf[env] + p.slot);
+            EXPECT_EQ(e->description().groupCode, groupOf[env]);
+            EXPECT_EQ(e->description().captionText, QString::fromLatin1(p.caption));
         }
     }
-    EXPECT_EQ(testCore().parameters.ParV(214)->description().NRPN, 144 + 8);
-    EXPECT_EQ(testCore().parameters.ParV(215)->description().NRPN, 155 + 8);
+    EXPECT_EQ(testCore().parameters.entry(214)->description().nrpnNumber, 144 + 8);
+    EXPECT_EQ(testCore().parameters.entry(215)->description().nrpnNumber, 155 + 8);
 }
 
 TEST_F(ParamMap, SequencerRows)
@@ -313,22 +313,22 @@ TEST_F(ParamMap, SequencerStepFields)
     };
     for (const Fields& f : rows) {
         SCOPED_TRACE(f.offset);
-        const QrvVirCont* e = testCore().parameters.ParV(f.offset);
-        EXPECT_EQ(e->description().seq_mode, f.mode);
-        EXPECT_EQ(e->description().seq_track, f.track);
-        EXPECT_EQ(e->description().seq_index, f.index);
+        const ParameterEntry* e = testCore().parameters.entry(f.offset);
+        EXPECT_EQ(e->description().seqMode, f.mode);
+        EXPECT_EQ(e->description().seqTrack, f.track);
+        EXPECT_EQ(e->description().seqIndex, f.index);
     }
     // Every step byte: its own number, its track and step counted from 1 in the caption.
     for (int n = 512; n <= 1023; ++n) {
-        const QrvVirCont* e = testCore().parameters.ParV(n);
+        const ParameterEntry* e = testCore().parameters.entry(n);
         const int track = (n - 512) / 16 % 16;
         const int step = n % 16;
-        ASSERT_EQ(e->description().NRPN, n);
-        ASSERT_EQ(e->description().seq_track, track);
-        ASSERT_EQ(e->description().seq_index, step);
+        ASSERT_EQ(e->description().nrpnNumber, n);
+        ASSERT_EQ(e->description().seqTrack, track);
+        ASSERT_EQ(e->description().seqIndex, step);
         const QString kind = n < 768 ? QStringLiteral("Step") : (track == 0 ? QStringLiteral("Vel")
                                                                              : QStringLiteral("Slew"));
-        ASSERT_EQ(e->description().Caption, QStringLiteral("Seq %1 %2 %3").arg(track + 1).arg(kind).arg(step + 1));
+        ASSERT_EQ(e->description().captionText, QStringLiteral("Seq %1 %2 %3").arg(track + 1).arg(kind).arg(step + 1));
     }
 }
 
@@ -367,18 +367,18 @@ TEST_F(ParamMap, ReservedAndBlankEntries)
     };
     for (const Hidden& h : rows) {
         SCOPED_TRACE(h.offset);
-        const QrvVirCont* e = testCore().parameters.ParV(h.offset);
+        const ParameterEntry* e = testCore().parameters.entry(h.offset);
         ASSERT_NE(e, nullptr);
-        EXPECT_FALSE(e->Visible);
-        EXPECT_FALSE(e->HasPicture);
-        EXPECT_EQ(e->description().Group, h.group);
-        EXPECT_EQ(e->description().Caption, QString::fromLatin1(h.caption));
-        EXPECT_EQ(e->description().Min, h.min);
-        EXPECT_EQ(e->description().Max, h.max);
-        EXPECT_EQ(e->description().NRPN, 0);
-        EXPECT_EQ(e->description().CntType, 0);
-        EXPECT_EQ(e->description().Param, 0);
-        EXPECT_EQ(e->xValue, 0);
+        EXPECT_FALSE(e->visible);
+        EXPECT_FALSE(e->hasPicture);
+        EXPECT_EQ(e->description().groupCode, h.group);
+        EXPECT_EQ(e->description().captionText, QString::fromLatin1(h.caption));
+        EXPECT_EQ(e->description().minValue, h.min);
+        EXPECT_EQ(e->description().maxValue, h.max);
+        EXPECT_EQ(e->description().nrpnNumber, 0);
+        EXPECT_EQ(e->description().controlKind, 0);
+        EXPECT_EQ(e->description().displayStyle, 0);
+        EXPECT_EQ(e->shownValue, 0);
     }
 }
 
@@ -386,33 +386,33 @@ TEST_F(ParamMap, NameCharacters)
 {
     for (int i = 0; i < 20; ++i) {
         SCOPED_TRACE(i);
-        const QrvVirCont* e = testCore().parameters.ParV(378 + i);
-        EXPECT_EQ(e->description().Caption, QStringLiteral("Name Char ") + QString::number(i + 1));
-        EXPECT_EQ(e->description().NRPN, 858 + i);
-        EXPECT_EQ(e->description().Group, 100);
-        EXPECT_EQ(e->description().Min, 20);
-        EXPECT_EQ(e->description().Max, 127);
-        EXPECT_EQ(e->description().xIndex, 0);
-        EXPECT_FALSE(e->Visible);
+        const ParameterEntry* e = testCore().parameters.entry(378 + i);
+        EXPECT_EQ(e->description().captionText, QStringLiteral("Name Char ") + QString::number(i + 1));
+        EXPECT_EQ(e->description().nrpnNumber, 858 + i);
+        EXPECT_EQ(e->description().groupCode, 100);
+        EXPECT_EQ(e->description().minValue, 20);
+        EXPECT_EQ(e->description().maxValue, 127);
+        EXPECT_EQ(e->description().offset, 0);
+        EXPECT_FALSE(e->visible);
     }
 }
 
 TEST_F(ParamMap, EveryEntryExistsAndHiddenSetIsExact)
 {
-    EXPECT_EQ(testCore().parameters.ParV(1024), nullptr);
-    EXPECT_EQ(testCore().parameters.ParV(-1), nullptr);
+    EXPECT_EQ(testCore().parameters.entry(1024), nullptr);
+    EXPECT_EQ(testCore().parameters.entry(-1), nullptr);
     std::set<int> hidden;
     for (int n = 0; n <= 1023; ++n) {
-        const QrvVirCont* e = testCore().parameters.ParV(n);
+        const ParameterEntry* e = testCore().parameters.entry(n);
         ASSERT_NE(e, nullptr) << n;
-        if (!e->Visible)
+        if (!e->visible)
             hidden.insert(n);
         // Bytes 0-397 are all described (a caption each), and so is every shown byte.
-        if (n <= 397 || e->Visible) {
-            EXPECT_FALSE(e->description().Caption.isEmpty()) << n;
+        if (n <= 397 || e->visible) {
+            EXPECT_FALSE(e->description().captionText.isEmpty()) << n;
         }
-        if (e->Visible) {
-            EXPECT_EQ(e->description().xIndex, n);
+        if (e->visible) {
+            EXPECT_EQ(e->description().offset, n);
         }
     }
     std::set<int> expected;
@@ -439,48 +439,48 @@ TEST_F(ParamMap, EveryEntryExistsAndHiddenSetIsExact)
 
 TEST_F(ParamMap, GroupTitles)
 {
-    EXPECT_EQ(Vir2Module::GrpName(1), QStringLiteral("OSCILLATORS"));
-    EXPECT_EQ(Vir2Module::GrpName(2), QStringLiteral("VOLTAGE CONTROLLED AMPLIFIER"));
-    EXPECT_EQ(Vir2Module::GrpName(5), QStringLiteral("FILTER 1 : LOW PASS"));
-    EXPECT_EQ(Vir2Module::GrpName(6), QStringLiteral("FILTER 2 : STATE VARIABLE"));
-    EXPECT_EQ(Vir2Module::GrpName(9), QStringLiteral("LOW FREQUENCY OSCILLATORS"));
-    EXPECT_EQ(Vir2Module::GrpName(18), QStringLiteral("MISCELLANEOUS"));
-    EXPECT_EQ(Vir2Module::GrpName(20), Vir2Module::GrpName(17));
-    EXPECT_EQ(Vir2Module::GrpName(17), QStringLiteral("STEP SEQUENCER"));
-    EXPECT_EQ(Vir2Module::GrpName(54), QStringLiteral("OSCILLATOR 4"));
-    EXPECT_EQ(Vir2Module::GrpName(61), QStringLiteral("LFO 1"));
-    EXPECT_EQ(Vir2Module::GrpName(66), QStringLiteral("GLIDE"));
-    EXPECT_EQ(Vir2Module::GrpName(67), QStringLiteral("MIXER"));
-    EXPECT_EQ(Vir2Module::GrpName(77), QStringLiteral("CLOCK"));
+    EXPECT_EQ(ParameterMap::groupTitle(1), QStringLiteral("OSCILLATORS"));
+    EXPECT_EQ(ParameterMap::groupTitle(2), QStringLiteral("VOLTAGE CONTROLLED AMPLIFIER"));
+    EXPECT_EQ(ParameterMap::groupTitle(5), QStringLiteral("FILTER 1 : LOW PASS"));
+    EXPECT_EQ(ParameterMap::groupTitle(6), QStringLiteral("FILTER 2 : STATE VARIABLE"));
+    EXPECT_EQ(ParameterMap::groupTitle(9), QStringLiteral("LOW FREQUENCY OSCILLATORS"));
+    EXPECT_EQ(ParameterMap::groupTitle(18), QStringLiteral("MISCELLANEOUS"));
+    EXPECT_EQ(ParameterMap::groupTitle(20), ParameterMap::groupTitle(17));
+    EXPECT_EQ(ParameterMap::groupTitle(17), QStringLiteral("STEP SEQUENCER"));
+    EXPECT_EQ(ParameterMap::groupTitle(54), QStringLiteral("OSCILLATOR 4"));
+    EXPECT_EQ(ParameterMap::groupTitle(61), QStringLiteral("LFO 1"));
+    EXPECT_EQ(ParameterMap::groupTitle(66), QStringLiteral("GLIDE"));
+    EXPECT_EQ(ParameterMap::groupTitle(67), QStringLiteral("MIXER"));
+    EXPECT_EQ(ParameterMap::groupTitle(77), QStringLiteral("CLOCK"));
     for (int c : {0, 19, 21, 55, 65, 100, 101, 130, 131, -1})
-        EXPECT_TRUE(Vir2Module::GrpName(c).isEmpty()) << c;
+        EXPECT_TRUE(ParameterMap::groupTitle(c).isEmpty()) << c;
     int titled = 0;
-    for (int c = 0; c <= Vir2Module::GrpNameUpper; ++c)
-        titled += Vir2Module::GrpName(c).isEmpty() ? 0 : 1;
+    for (int c = 0; c <= ParameterMap::GroupTitleUpper; ++c)
+        titled += ParameterMap::groupTitle(c).isEmpty() ? 0 : 1;
     EXPECT_EQ(titled, 30);
 }
 
 TEST_F(ParamMap, ReverseMapPicksSequencerOverNameAndZeroOverReserved)
 {
-    EXPECT_EQ(Vir2Module::PAMP(0), 0);
-    EXPECT_EQ(Vir2Module::PAMP(858), 858);
-    EXPECT_EQ(Vir2Module::PAMP(877), 877);
-    EXPECT_EQ(Vir2Module::PAMP(14), 0);
-    EXPECT_EQ(Vir2Module::PAMP(72), 40);
-    EXPECT_EQ(Vir2Module::PAMP(93), 90);
-    EXPECT_EQ(Vir2Module::PAMP(244), 142);
-    EXPECT_EQ(Vir2Module::PAMP(320), 283);
-    EXPECT_EQ(Vir2Module::PAMP(327), 276);
-    EXPECT_EQ(Vir2Module::PAMP(340), 398);
-    EXPECT_EQ(Vir2Module::PAMP(435), 509);
-    EXPECT_EQ(Vir2Module::PAMP(1023), 1023);
-    EXPECT_EQ(Vir2Module::PAMP(1024), 0);
-    EXPECT_EQ(Vir2Module::PAMP(-5), 0);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(0), 0);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(858), 858);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(877), 877);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(14), 0);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(72), 40);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(93), 90);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(244), 142);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(320), 283);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(327), 276);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(340), 398);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(435), 509);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(1023), 1023);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(1024), 0);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(-5), 0);
     // Every number an entry carries finds that entry, except the name characters' numbers.
     for (int n = 0; n <= 1023; ++n) {
-        const QrvVirCont* e = testCore().parameters.ParV(n);
-        if (e->description().NRPN != 0 && e->description().Group != 100) {
-            EXPECT_EQ(Vir2Module::PAMP(e->description().NRPN), n) << n;
+        const ParameterEntry* e = testCore().parameters.entry(n);
+        if (e->description().nrpnNumber != 0 && e->description().groupCode != 100) {
+            EXPECT_EQ(ParameterMap::offsetOfNrpn(e->description().nrpnNumber), n) << n;
         }
     }
 }
@@ -512,27 +512,27 @@ TEST_F(ParamMap, NumbersNoEntryClaims)
 
     std::set<int> unclaimed;
     for (int k = 1; k <= 1023; ++k)
-        if (Vir2Module::PAMP(k) == 0)
+        if (ParameterMap::offsetOfNrpn(k) == 0)
             unclaimed.insert(k);
     EXPECT_EQ(unclaimed, expected);
 }
 
 TEST_F(ParamMap, SendsNRPNOnlyForBytesWithTheirOwnNumber)
 {
-    EXPECT_TRUE(Vir2Module::SendsNRPN(0));   // oscillator 1 pitch is number 0
-    EXPECT_TRUE(Vir2Module::SendsNRPN(283));
-    EXPECT_TRUE(Vir2Module::SendsNRPN(1023));
+    EXPECT_TRUE(ParameterMap::sendsNrpn(0));   // oscillator 1 pitch is number 0
+    EXPECT_TRUE(ParameterMap::sendsNrpn(283));
+    EXPECT_TRUE(ParameterMap::sendsNrpn(1023));
     for (int n : {20, 275, 300, 375, 376, 377, 378, 397, 420, 510, 1024, -1})
-        EXPECT_FALSE(Vir2Module::SendsNRPN(n)) << n;
+        EXPECT_FALSE(ParameterMap::sendsNrpn(n)) << n;
 }
 
 TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 {
-    testCore().parameters.ParV(100)->setValue(50, false);
+    testCore().parameters.entry(100)->setValue(50, false);
     App::loadParameterMap(testCore());
-    EXPECT_EQ(testCore().parameters.ParV(100)->xValue, 0);
-    EXPECT_EQ(Vir2Module::PAMP(858), 858);
-    EXPECT_EQ(testCore().parameters.ParV(1023)->description().Caption, QStringLiteral("Seq 16 Slew 16"));
+    EXPECT_EQ(testCore().parameters.entry(100)->shownValue, 0);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(858), 858);
+    EXPECT_EQ(testCore().parameters.entry(1023)->description().captionText, QStringLiteral("Seq 16 Slew 16"));
 }
 
 TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
@@ -549,14 +549,14 @@ TEST(ParamMapEntries, AFreshSetHoldsNoControlsAndTheDescriptionStays)
 {
     App::loadParameterMap(testCore());
     const ParameterEntries fresh;
-    EXPECT_EQ(fresh.ParV(0), nullptr);
-    EXPECT_EQ(fresh.DispIndex, 0);
-    ASSERT_NE(testCore().parameters.ParV(0), nullptr);
-    EXPECT_EQ(Vir2Module::PAMP(72), 40);
-    EXPECT_EQ(Vir2Module::GrpName(1), QStringLiteral("OSCILLATORS"));
-    ASSERT_NE(Vir2Module::Description(40), nullptr);
-    EXPECT_EQ(Vir2Module::Description(40)->NRPN, 72);
-    EXPECT_EQ(&testCore().parameters.ParV(40)->description(), Vir2Module::Description(40));
+    EXPECT_EQ(fresh.entry(0), nullptr);
+    EXPECT_EQ(fresh.shownPage, 0);
+    ASSERT_NE(testCore().parameters.entry(0), nullptr);
+    EXPECT_EQ(ParameterMap::offsetOfNrpn(72), 40);
+    EXPECT_EQ(ParameterMap::groupTitle(1), QStringLiteral("OSCILLATORS"));
+    ASSERT_NE(ParameterMap::description(40), nullptr);
+    EXPECT_EQ(ParameterMap::description(40)->nrpnNumber, 72);
+    EXPECT_EQ(&testCore().parameters.entry(40)->description(), ParameterMap::description(40));
 }
 
 } // namespace

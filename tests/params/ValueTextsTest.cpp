@@ -1,4 +1,4 @@
-#include "params/Vir2Module.h"
+#include "params/ParameterMap.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using Vir2Module::SndValDes;
+using ParameterMap::valueText;
 
 struct TextCase {
     int style;
@@ -130,16 +130,16 @@ TEST(ValueTexts, ByStyle)
         {-1, 0, ""},
     };
     for (const TextCase& c : cases)
-        EXPECT_EQ(SndValDes(c.style, c.value), QString::fromLatin1(c.text))
+        EXPECT_EQ(valueText(c.style, c.value), QString::fromLatin1(c.text))
             << "style " << c.style << " value " << c.value;
 }
 
 TEST(ValueTexts, ExtremeValuesDoNotOverflow)
 {
-    EXPECT_EQ(SndValDes(21, std::numeric_limits<int>::min()), QStringLiteral("-2147483775"));
-    EXPECT_EQ(SndValDes(25, std::numeric_limits<int>::min()),
+    EXPECT_EQ(valueText(21, std::numeric_limits<int>::min()), QStringLiteral("-2147483775"));
+    EXPECT_EQ(valueText(25, std::numeric_limits<int>::min()),
               QStringLiteral("S: 2147483775 P: -2147483648"));
-    EXPECT_EQ(SndValDes(13, std::numeric_limits<int>::max()).isEmpty(), false);
+    EXPECT_EQ(valueText(13, std::numeric_limits<int>::max()).isEmpty(), false);
 }
 
 TEST(ValueTexts, ListLengths)
@@ -155,7 +155,7 @@ TEST(ValueTexts, ListLengths)
                               {29, 7}, {30, 4}, {31, 2}, {7, 150}, {17, 52}};
     for (const Length& l : lengths) {
         int n = 0;
-        while (!SndValDes(l.style, n).isEmpty())
+        while (!valueText(l.style, n).isEmpty())
             ++n;
         EXPECT_EQ(n, l.count) << "style " << l.style;
     }
@@ -164,8 +164,8 @@ TEST(ValueTexts, ListLengths)
 TEST(ValueTexts, OscillatorShapesRepeatTheWaves)
 {
     for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(Vir2Module::ValDes_OscShape(6 + i), Vir2Module::ValDes_OscWaveLR(i));
-        EXPECT_TRUE(Vir2Module::ValDes_OscShape(18 + i).startsWith(QStringLiteral("Super")));
+        EXPECT_EQ(ParameterMap::oscShapeText(6 + i), ParameterMap::oscWaveText(i));
+        EXPECT_TRUE(ParameterMap::oscShapeText(18 + i).startsWith(QStringLiteral("Super")));
     }
 }
 

@@ -8,21 +8,22 @@
 #include "commands/CommandRegistry.h"
 #include "commands/CommandTargets.h"
 #include "platform/Settings.h"
-#include "controls/QrvBut.h"
-#include "editor/OLEDClass.h"
-#include "midi/Declarations.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "model/Declaration_Module.h"
+#include "controls/PictureButton.h"
+#include "editor/DeviceDisplay.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiPorts.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
 #include "model/Library.h"
-#include "model/ZZZZZ_programs.h"
+#include "model/ProgramTransfer.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 #include "params/ui/ParamControl.h"
-#include "patchmaker/GroupPrgClass.h"
-#include "patchmaker/PM_lock_Class.h"
+#include "patchmaker/SourceSlotPicker.h"
+#include "patchmaker/LockToggle.h"
 #include "patchmaker/PatchMaker.h"
-#include "patchmaker/Single_Class.h"
+#include "patchmaker/SingleParameterControl.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "sim/SimulatedInstrument.h"
@@ -49,12 +50,12 @@ protected:
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
                 testCore().editSession.bankImage().setSlot(b, p, makeProgram(b * 99 + p, 40, 200, 1, 0));
-        ZZZZZ::Send_Edit_Program(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
+        ProgramTransfer::sendToEditBuffer(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         settle();
-        PatchMaker::ShowMe(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
+        PatchMaker::showWindow(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
                            testCore().settings);
         pm = PatchMaker::existing();
-        pm->Event_Activate();
+        pm->activated();
         settle();
         midi.clear();
     }
@@ -65,17 +66,17 @@ protected:
     }
 
     // A program named after n, its voice bytes all set to a value of n, and the four values.
-    static P2_programPtr makeProgram(int n, int volume, int tempo, int arp, int seq)
+    static ProgramPtr makeProgram(int n, int volume, int tempo, int arp, int seq)
     {
-        auto p = std::make_shared<P2_program>();
-        p->SetData(Declaration_Module::makeBasicProgram());
-        p->SetByte(8, (n + 7) % 100); // oscillator 1 level
-        p->SetByte(Volume, volume);
-        p->SetByte(Tempo, tempo);
-        p->SetByte(Arp, arp);
-        p->SetByte(Seq, seq);
-        p->SetNameA(n < 0 ? QStringLiteral("EDIT") : QStringLiteral("SRC %1").arg(n));
-        p->SetCat(n < 0 ? 3 : 5);
+        auto p = std::make_shared<Program>();
+        p->setRecord(InitialProgram::makeBasicProgram());
+        p->setByteAt(8, (n + 7) % 100); // oscillator 1 level
+        p->setByteAt(Volume, volume);
+        p->setByteAt(Tempo, tempo);
+        p->setByteAt(Arp, arp);
+        p->setByteAt(Seq, seq);
+        p->setName(n < 0 ? QStringLiteral("EDIT") : QStringLiteral("SRC %1").arg(n));
+        p->setCategory(n < 0 ? 3 : 5);
         return p;
     }
 
@@ -101,14 +102,14 @@ protected:
     // The timer fires.
     void fire()
     {
-        ASSERT_TRUE(pm->TimerSend->isActive());
-        EXPECT_EQ(pm->TimerSend->interval(), PatchMaker::SendDelayMs);
-        pm->TimerSend->stop();
-        pm->TimerSend_Action();
+        ASSERT_TRUE(pm->sendTimer->isActive());
+        EXPECT_EQ(pm->sendTimer->interval(), PatchMaker::SendDelayMs);
+        pm->sendTimer->stop();
+        pm->sendTick();
     }
-    static int nrpnOf(int offset) { return testCore().parameters.ParV(offset)->description().NRPN; }
-    static int shown(Single_Class* c) { return c->XarV->xValue; }
-    static P2_program& edit() { return testCore().editSession.buffer(); }
+    static int nrpnOf(int offset) { return testCore().parameters.entry(offset)->description().nrpnNumber; }
+    static int shown(SingleParameterControl* c) { return c->entry->shownValue; }
+    static Program& edit() { return testCore().editSession.buffer(); }
 
     TestMidi midi;
     SimulatedInstrument sim;
@@ -118,16 +119,16 @@ protected:
 TEST_F(PatchMakerTest, NewWindowShowsTheEditBufferAndSendsNothing)
 {
     EXPECT_EQ(pm->windowTitle(), "Patch Maker");
-    for (GroupPrgClass* picker : pm->GroupPrgA)
-        EXPECT_EQ(picker->get_BankProg(), "U1 P1");
-    for (PM_lock_Class* lock : {pm->VOLX_L, pm->BPMX_L, pm->ARPX_L, pm->SEQX_L})
-        EXPECT_FALSE(lock->ON());
-    EXPECT_EQ(std::vector<int>({shown(pm->VOLX), shown(pm->BPMX), shown(pm->ARPX), shown(pm->SEQX)}),
+    for (SourceSlotPicker* picker : pm->pickers)
+        EXPECT_EQ(picker->slotText(), "U1 P1");
+    for (LockToggle* lock : {pm->volumeLock, pm->tempoLock, pm->arpeggiatorLock, pm->sequencerLock})
+        EXPECT_FALSE(lock->locked());
+    EXPECT_EQ(std::vector<int>({shown(pm->volumeControl), shown(pm->tempoControl), shown(pm->arpeggiatorSwitch), shown(pm->sequencerSwitch)}),
               std::vector<int>({100, 120, 0, 1}));
-    EXPECT_EQ(pm->OLED->CurSndT, "EDIT");
-    EXPECT_TRUE(pm->OLED->No_ONLINE);
-    EXPECT_TRUE(pm->StatH->isVisible());
-    EXPECT_FALSE(pm->GroupPrgA[19]->isVisible());
+    EXPECT_EQ(pm->deviceDisplay->nameLine, "EDIT");
+    EXPECT_TRUE(pm->deviceDisplay->withoutOnlineMark);
+    EXPECT_TRUE(pm->statusLabel->isVisible());
+    EXPECT_FALSE(pm->pickers[19]->isVisible());
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -153,80 +154,80 @@ TEST_F(PatchMakerTest, ClosedLocksPutTheirValuesBackAfterTheDump)
     };
     for (const auto& c : cases) {
         PatchMaker::destroyInstance();
-        ZZZZZ::Send_Edit_Program(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
+        ProgramTransfer::sendToEditBuffer(testCore().editSession, *makeProgram(-1, 100, 120, 0, 1), true);
         sent();
-        PatchMaker::ShowMe(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
+        PatchMaker::showWindow(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
                            testCore().settings);
         pm = PatchMaker::existing();
-        pm->Event_Activate();
-        pm->VOLX_L->setON(c.vol);
-        pm->ARPX_L->setON(c.arp);
-        pm->BPMX_L->setON(c.tempo);
-        pm->SEQX_L->setON(c.seq);
-        pm->GroupPrgA[std::size_t(c.row)]->SelectItem(0, 5);
+        pm->activated();
+        pm->volumeLock->setLocked(c.vol);
+        pm->arpeggiatorLock->setLocked(c.arp);
+        pm->tempoLock->setLocked(c.tempo);
+        pm->sequencerLock->setLocked(c.seq);
+        pm->pickers[std::size_t(c.row)]->selectSlot(0, 5);
         EXPECT_TRUE(sent().isEmpty()) << "the choice itself sends nothing";
         fire();
         EXPECT_EQ(sent(), QStringList({"dump"}) + c.after) << c.row << c.vol << c.arp << c.tempo << c.seq;
         const std::array<int, 4> heard{int(quint8(sim.editBuffer[Volume])), int(quint8(sim.editBuffer[Tempo])),
                                        int(quint8(sim.editBuffer[Arp])), int(quint8(sim.editBuffer[Seq]))};
         EXPECT_EQ(heard, c.heard);
-        EXPECT_EQ(sim.editBuffer, edit().Data()) << "instrument and edit buffer agree";
-        EXPECT_FALSE(pm->StatH->isVisible());
+        EXPECT_EQ(sim.editBuffer, edit().record()) << "instrument and edit buffer agree";
+        EXPECT_FALSE(pm->statusLabel->isVisible());
     }
 }
 
 TEST_F(PatchMakerTest, GroupRowCopiesOnlyItsGroup)
 {
-    const QByteArray before = edit().Data();
-    pm->GroupPrgA[2]->SelectItem(0, 5); // VCA
-    const P2_programPtr source = testCore().editSession.bankImage().slot(0, 5);
-    for (int i = 0; i < P2_program::RecordSize; ++i) {
-        const bool vca = testCore().parameters.ParV(i)->description().Group == 2;
-        EXPECT_EQ(edit().Byte(i), vca ? source->Byte(i) : quint8(before[i])) << i;
+    const QByteArray before = edit().record();
+    pm->pickers[2]->selectSlot(0, 5); // VCA
+    const ProgramPtr source = testCore().editSession.bankImage().slot(0, 5);
+    for (int i = 0; i < Program::RecordSize; ++i) {
+        const bool vca = testCore().parameters.entry(i)->description().groupCode == 2;
+        EXPECT_EQ(edit().byteAt(i), vca ? source->byteAt(i) : quint8(before[i])) << i;
     }
-    EXPECT_EQ(pm->Stat_Caption, "Replace " + Vir2Module::GrpName(2).toLower() + " group  with parameters from  U1 P6  " +
-                                    QString::fromLatin1(source->Name()));
-    EXPECT_EQ(pm->GroupPrgA[3]->get_BankProg(), "U1 P1") << "other rows keep their choice";
+    EXPECT_EQ(pm->statusText, "Replace " + ParameterMap::groupTitle(2).toLower() + " group  with parameters from  U1 P6  " +
+                                    QString::fromLatin1(source->nameBytes()));
+    EXPECT_EQ(pm->pickers[3]->slotText(), "U1 P1") << "other rows keep their choice";
 }
 
 TEST_F(PatchMakerTest, VoiceRowSetsEveryPickerAndKeepsNameAndCategory)
 {
-    pm->GroupPrgA[0]->SelectItem(1, 7);
-    for (GroupPrgClass* picker : pm->GroupPrgA)
-        EXPECT_EQ(picker->get_BankProg(), "U2 P8");
-    const P2_programPtr source = testCore().editSession.bankImage().slot(1, 7);
-    EXPECT_EQ(pm->Stat_Caption, "Replace with Voice  form: U2 P8  " + QString::fromLatin1(source->Name()));
-    EXPECT_EQ(edit().Byte(8), source->Byte(8));
-    EXPECT_EQ(edit().Name(), QByteArray("EDIT").leftJustified(20, ' '));
-    EXPECT_EQ(edit().Cat(), 3);
+    pm->pickers[0]->selectSlot(1, 7);
+    for (SourceSlotPicker* picker : pm->pickers)
+        EXPECT_EQ(picker->slotText(), "U2 P8");
+    const ProgramPtr source = testCore().editSession.bankImage().slot(1, 7);
+    EXPECT_EQ(pm->statusText, "Replace with Voice  form: U2 P8  " + QString::fromLatin1(source->nameBytes()));
+    EXPECT_EQ(edit().byteAt(8), source->byteAt(8));
+    EXPECT_EQ(edit().nameBytes(), QByteArray("EDIT").leftJustified(20, ' '));
+    EXPECT_EQ(edit().category(), 3);
     fire();
     EXPECT_EQ(sent(), QStringList({"dump"}));
-    EXPECT_EQ(sim.editBuffer, edit().Data());
+    EXPECT_EQ(sim.editBuffer, edit().record());
 }
 
 TEST_F(PatchMakerTest, UnusableSourceCopiesNothing)
 {
-    testCore().editSession.bankImage().setSlot(0, 9, std::make_shared<P2_program>());
-    const QByteArray before = edit().Data();
+    testCore().editSession.bankImage().setSlot(0, 9, std::make_shared<Program>());
+    const QByteArray before = edit().record();
     for (int row : {0, 2}) {
-        pm->GroupPrgA[std::size_t(row)]->SelectItem(0, 9);
-        EXPECT_EQ(edit().Data(), before) << row;
-        EXPECT_FALSE(pm->TimerSend->isActive()) << row;
-        EXPECT_TRUE(pm->Stat_Caption.contains("no usable program")) << row;
+        pm->pickers[std::size_t(row)]->selectSlot(0, 9);
+        EXPECT_EQ(edit().record(), before) << row;
+        EXPECT_FALSE(pm->sendTimer->isActive()) << row;
+        EXPECT_TRUE(pm->statusText.contains("no usable program")) << row;
     }
 }
 
 TEST_F(PatchMakerTest, HoverTextsNameWhatARowWouldDo)
 {
-    const QString name = QString::fromLatin1(testCore().editSession.bankImage().slot(0, 0)->Name());
-    pm->GroupPrgA[0]->gLayer = 1;
-    pm->GroupPrgA_MouseEnter(pm->GroupPrgA[0]);
-    EXPECT_EQ(pm->Stat_Caption, "Replace current voice with the voice form: U1 P1  " + name);
-    pm->GroupPrgA_MouseEnter(pm->GroupPrgA[16]);
-    EXPECT_EQ(pm->Stat_Caption, "Replace " + Vir2Module::GrpName(14).toLower() +
+    const QString name = QString::fromLatin1(testCore().editSession.bankImage().slot(0, 0)->nameBytes());
+    pm->pickers[0]->slotLayer = 1;
+    pm->pickerEntered(pm->pickers[0]);
+    EXPECT_EQ(pm->statusText, "Replace current voice with the voice form: U1 P1  " + name);
+    pm->pickerEntered(pm->pickers[16]);
+    EXPECT_EQ(pm->statusText, "Replace " + ParameterMap::groupTitle(14).toLower() +
                                     " group with paramers from voice A U1 P1 " + name);
-    pm->GroupPrgA_MouseExit();
-    EXPECT_EQ(pm->Stat_Caption, "");
+    pm->pickerExited();
+    EXPECT_EQ(pm->statusText, "");
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -234,37 +235,37 @@ TEST_F(PatchMakerTest, HoverTextsNameWhatARowWouldDo)
 // press and after a wheel step alike.
 TEST_F(PatchMakerTest, ArpeggiatorAndSequencerSwitchesFollowEachOther)
 {
-    pm->ARPX->Event_MouseDown(32, 14); // the switch's hot zone
-    EXPECT_EQ(edit().Byte(Arp), 1);
-    EXPECT_EQ(edit().Byte(Seq), 0);
-    EXPECT_EQ(shown(pm->ARPX), 1);
-    EXPECT_EQ(shown(pm->SEQX), 0);
+    pm->arpeggiatorSwitch->pressAt(32, 14); // the switch's hot zone
+    EXPECT_EQ(edit().byteAt(Arp), 1);
+    EXPECT_EQ(edit().byteAt(Seq), 0);
+    EXPECT_EQ(shown(pm->arpeggiatorSwitch), 1);
+    EXPECT_EQ(shown(pm->sequencerSwitch), 0);
     EXPECT_EQ(sent(), QStringList({QStringLiteral("nrpn %1=0").arg(nrpnOf(Seq)), QStringLiteral("nrpn %1=1").arg(nrpnOf(Arp))}));
 
-    testCore().settings.Pref_Control[Settings::WheelStep] = 1; // a notch up adds one
-    EXPECT_FALSE(pm->SEQX->Event_MouseWheel(1));
-    testCore().settings.Pref_Control[Settings::WheelStep] = 0;
-    EXPECT_EQ(edit().Byte(Seq), 1);
-    EXPECT_EQ(shown(pm->SEQX), 1);
-    EXPECT_EQ(shown(pm->ARPX), 0) << "the wheel step refreshes the other switch too";
-    EXPECT_EQ(sim.editBuffer, edit().Data());
+    testCore().settings.preferences[Settings::WheelStep] = 1; // a notch up adds one
+    EXPECT_FALSE(pm->sequencerSwitch->turnWheel(1));
+    testCore().settings.preferences[Settings::WheelStep] = 0;
+    EXPECT_EQ(edit().byteAt(Seq), 1);
+    EXPECT_EQ(shown(pm->sequencerSwitch), 1);
+    EXPECT_EQ(shown(pm->arpeggiatorSwitch), 0) << "the wheel step refreshes the other switch too";
+    EXPECT_EQ(sim.editBuffer, edit().record());
 }
 
 TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
 {
-    pm->VOLX->Par_SetValue(7, 90, false);
+    pm->volumeControl->showValue(7, 90, false);
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(shown(pm->VOLX), 90);
-    pm->VOLX->Par_SetValue(0, 90, true); // sent even though it shows 90 already
+    EXPECT_EQ(shown(pm->volumeControl), 90);
+    pm->volumeControl->showValue(0, 90, true); // sent even though it shows 90 already
     EXPECT_EQ(sent(), QStringList({QStringLiteral("nrpn %1=90").arg(nrpnOf(Volume))}));
     EXPECT_EQ(quint8(sim.editBuffer[Volume]), 90);
 
-    // A control of a name character stores it but never sends it as an NRPN.
-    Single_Class name(testCore().editSession, testCore().parameters, testCore().settings);
-    EXPECT_FALSE(name.Event_MouseDown(1, 1)) << "nothing before InitializeMe";
-    name.InitializeMe(378, 100, "Name", 0, 20, 40, 40, 32, 127, 3, 0, 858);
-    name.Par_SetValue(0, 65, true);
-    EXPECT_EQ(edit().Byte(378), 65);
+    // A control of a name character stores it but never sends it as an nrpnNumber.
+    SingleParameterControl name(testCore().editSession, testCore().parameters, testCore().settings);
+    EXPECT_FALSE(name.pressAt(1, 1)) << "nothing before InitializeMe";
+    name.describe(378, 100, "Name", 0, 20, 40, 40, 32, 127, 3, 0, 858);
+    name.showValue(0, 65, true);
+    EXPECT_EQ(edit().byteAt(378), 65);
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -272,15 +273,15 @@ TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
 {
     int writes = 0;
     testCore().commands.setHandler(CommandTargets::Target::WriteDialog, [&writes](CommandTargets::Call&) { ++writes; });
-    const int filed = testLibrary().LIB_SIZE(3);
-    EXPECT_EQ(pm->ButF[1]->Caption, "WRITE");
-    pm->ButF[1]->Clicked();
+    const int filed = testLibrary().count(3);
+    EXPECT_EQ(pm->commandButtons[1]->captionText, "WRITE");
+    pm->commandButtons[1]->click();
     EXPECT_EQ(writes, 1);
-    EXPECT_EQ(pm->ButF[2]->Caption, "ADD TO LIBRARY");
-    pm->ButF[2]->Clicked();
-    EXPECT_EQ(testLibrary().LIB_SIZE(3), filed + 1) << "under the edit buffer's own category";
-    EXPECT_EQ(pm->ButF[0]->Caption, "CLOSE");
-    pm->ButF[0]->Clicked();
+    EXPECT_EQ(pm->commandButtons[2]->captionText, "ADD TO LIBRARY");
+    pm->commandButtons[2]->click();
+    EXPECT_EQ(testLibrary().count(3), filed + 1) << "under the edit buffer's own category";
+    EXPECT_EQ(pm->commandButtons[0]->captionText, "CLOSE");
+    pm->commandButtons[0]->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(PatchMaker::existing(), nullptr);
     EXPECT_TRUE(sent().isEmpty());
@@ -300,8 +301,8 @@ TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
     testCore().commands.invoke(CommandTargets::Target::PatchMaker);
     EXPECT_EQ(PatchMaker::existing(), first);
     EXPECT_TRUE(first->isVisible());
-    first->Event_Activate();
-    first->ARPX_L->setON(true);
+    first->activated();
+    first->arpeggiatorLock->setLocked(true);
     if (qEnvironmentVariableIsSet("VIR2_GRAB"))
         first->grab().save(qEnvironmentVariable("VIR2_GRAB") + "/patchmaker.png");
 }

@@ -1,7 +1,7 @@
 #include "FreshCore.h"
-#include "commands/ModPop.h"
-#include "model/Declaration_Module.h"
-#include "patchmaker/GroupPrgClass.h"
+#include "commands/ProgramCommands.h"
+#include "model/SessionAccess.h"
+#include "patchmaker/SourceSlotPicker.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -10,30 +10,30 @@
 
 namespace {
 
-class MenuAnswer : public ModPop::MenuPresenter {
+class MenuAnswer : public ProgramCommands::MenuPresenter {
 public:
     MenuAnswer() { testCore().commands.setMenuPresenter(this); }
     ~MenuAnswer() override { testCore().commands.setMenuPresenter(nullptr); }
-    int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint>) override
+    int popUp(const ParameterMap::MenuItem& root, std::optional<QPoint>) override
     {
         menu = root;
         return answer;
     }
     int answer = -1;
-    Vir2Module::MenuItem menu;
+    ParameterMap::MenuItem menu;
 };
 
 class SourcePickerTest : public ::testing::Test {
 protected:
     SourcePickerTest()
     {
-        auto p = std::make_shared<P2_program>();
-        p->INITIALIZE();
-        p->SetNameA(QStringLiteral("BRASS"));
+        auto p = std::make_shared<Program>();
+        p->initialise();
+        p->setName(QStringLiteral("BRASS"));
         testCore().editSession.bankImage().setSlot(5, 4, p);
         picker.resize(240, 22);
     }
-    GroupPrgClass picker{testCore().editSession.bankImage(), testCore().commands.menuPresenter()};
+    SourceSlotPicker picker{testCore().editSession.bankImage(), testCore().commands.menuPresenter()};
 };
 
 // Turned down (negative notches) the wheel steps forward, as through a list.
@@ -51,11 +51,11 @@ TEST_F(SourcePickerTest, WheelStepsThroughTheSlotsAsOneLine)
         {3, 9, -3, "U4 P13", true},
     };
     for (const auto& s : steps) {
-        picker.gBank = s.bank;
-        picker.gProg = s.program;
-        QSignalSpy changed(&picker, &GroupPrgClass::Changed);
-        EXPECT_TRUE(picker.Event_MouseWheel(s.notches));
-        EXPECT_EQ(picker.get_BankProg(), QString::fromLatin1(s.label)) << s.bank << " " << s.program << " " << s.notches;
+        picker.slotBank = s.bank;
+        picker.slotProgram = s.program;
+        QSignalSpy changed(&picker, &SourceSlotPicker::changed);
+        EXPECT_TRUE(picker.turnWheel(s.notches));
+        EXPECT_EQ(picker.slotText(), QString::fromLatin1(s.label)) << s.bank << " " << s.program << " " << s.notches;
         EXPECT_EQ(changed.count(), s.changed ? std::abs(s.notches) : 0) << s.label;
     }
 }
@@ -64,51 +64,51 @@ TEST_F(SourcePickerTest, MenuListsEveryBankAndSelectsByTag)
 {
     MenuAnswer answer;
     answer.answer = 504;
-    QSignalSpy changed(&picker, &GroupPrgClass::Changed);
-    picker.PopUp_gMenu();
+    QSignalSpy changed(&picker, &SourceSlotPicker::changed);
+    picker.popUpBankMenu();
     ASSERT_EQ(answer.menu.children.size(), 8u);
     EXPECT_EQ(answer.menu.children[0].text, "Bank U1 ");
     EXPECT_EQ(answer.menu.children[7].text, "Bank F4 ");
-    const Vir2Module::MenuItem& f2 = answer.menu.children[5];
+    const ParameterMap::MenuItem& f2 = answer.menu.children[5];
     ASSERT_EQ(f2.children.size(), 99u);
     EXPECT_EQ(f2.children[4].text, "F2 P5  " + QStringLiteral("BRASS").leftJustified(20));
     EXPECT_EQ(f2.children[4].tag, 504);
     EXPECT_EQ(answer.menu.children[0].children[0].text, "U1 P1  ") << "a slot without a program shows no name";
-    EXPECT_EQ(picker.gBank, 5);
-    EXPECT_EQ(picker.gProg, 4);
+    EXPECT_EQ(picker.slotBank, 5);
+    EXPECT_EQ(picker.slotProgram, 4);
     EXPECT_EQ(changed.count(), 1);
-    picker.PopUp_gMenu(); // the slot already shown: Changed again
+    picker.popUpBankMenu(); // the slot already shown: Changed again
     EXPECT_EQ(changed.count(), 2);
     answer.answer = -1;
-    picker.PopUp_gMenu(); // dismissed
+    picker.popUpBankMenu(); // dismissed
     EXPECT_EQ(changed.count(), 2);
-    EXPECT_EQ(picker.get_BankProg(), "F2 P5");
+    EXPECT_EQ(picker.slotText(), "F2 P5");
 }
 
 TEST_F(SourcePickerTest, WheelOverTheLayerZoneSwitchesTheLayerOnly)
 {
-    QSignalSpy changed(&picker, &GroupPrgClass::Changed);
+    QSignalSpy changed(&picker, &SourceSlotPicker::changed);
     const struct {
         int x;
         const char* layer;
         const char* label;
     } turns[] = {{202, "A", "U1 P2"}, {203, "B", "U1 P2"}, {239, "A", "U1 P2"}, {100, "A", "U1 P3"}};
     for (const auto& t : turns) {
-        picker.msX = t.x;
-        picker.Event_MouseWheel(-1);
-        EXPECT_EQ(picker.get_LayerName(), QString::fromLatin1(t.layer)) << t.x;
-        EXPECT_EQ(picker.get_BankProg(), QString::fromLatin1(t.label)) << t.x;
+        picker.pointerX = t.x;
+        picker.turnWheel(-1);
+        EXPECT_EQ(picker.layerText(), QString::fromLatin1(t.layer)) << t.x;
+        EXPECT_EQ(picker.slotText(), QString::fromLatin1(t.label)) << t.x;
     }
     EXPECT_EQ(changed.count(), 4);
 }
 
 TEST_F(SourcePickerTest, PaintsTheNameOfTheSlotAndNothingForAnEmptySlot)
 {
-    picker.SelectItem(5, 4);
-    picker.Paint_Me();
+    picker.selectSlot(5, 4);
+    picker.paintPicker();
     const QImage withName = picker.picture().copy();
-    picker.SelectItem(5, 5); // no program there: painted without a name, no failure
-    picker.Paint_Me();
+    picker.selectSlot(5, 5); // no program there: painted without a name, no failure
+    picker.paintPicker();
     const QImage empty = picker.picture().copy();
     EXPECT_NE(withName.copy(60, 0, 170, 22), empty.copy(60, 0, 170, 22));
     EXPECT_EQ(empty.pixelColor(0, 0), QColor(0xAA, 0xAA, 0xAA));

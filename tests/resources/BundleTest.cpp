@@ -1,13 +1,14 @@
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 TEST(Bundle, CarriesTheGeneratedInitialProgram)
 {
-    QFile file(QString::fromLatin1(Declaration_Module::BasicProgramResource));
+    QFile file(QString::fromLatin1(InitialProgram::Resource));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the initial program must be in the bundle";
     const QByteArray bytes = file.readAll();
     EXPECT_EQ(bytes.size(), 1024);
-    EXPECT_EQ(bytes, Declaration_Module::makeBasicProgram());
+    EXPECT_EQ(bytes, InitialProgram::makeBasicProgram());
 }

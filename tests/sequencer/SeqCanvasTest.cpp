@@ -2,7 +2,7 @@
 #include "SeqGestures.h"
 #include "controls/PanelLook.h"
 #include "sequencer/ui/SeqArtwork.h"
-#include "sequencer/ui/Seq_Class.h"
+#include "sequencer/ui/SequencerTrackCanvas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,9 +29,9 @@ protected:
         SeqFixture::TearDown();
     }
 
-    std::unique_ptr<Seq_Class> canvas(int track)
+    std::unique_ptr<SequencerTrackCanvas> canvas(int track)
     {
-        return std::make_unique<Seq_Class>(track, testCore().editSession, testCore().parameters, settings,
+        return std::make_unique<SequencerTrackCanvas>(track, testCore().editSession, testCore().parameters, settings,
                                            host_.get());
     }
 
@@ -61,14 +61,14 @@ TEST_F(SeqCanvasTest, GesturesOnTheCanvas)
         for (const auto& [offset, value] : c.preset)
             setByte(offset, value);
         auto t = canvas(c.track);
-        t->CntMode = c.cntMode;
-        t->DrawMode = c.pen;
-        t->TIE_MODEOFF(c.tieMode);
+        t->drawRow = c.cntMode;
+        t->penMode = c.pen;
+        t->setTieMode(c.tieMode);
         t->setVisible(0, true);
-        ASSERT_TRUE(t->IsVisible);
-        t->Set_All();
+        ASSERT_TRUE(t->shown);
+        t->reloadSteps();
         midi.clear();
-        const QByteArray before = edit().GetData();
+        const QByteArray before = edit().recordCopy();
         for (const Event& e : c.events) {
             const QPoint at(e.x, e.y);
             switch (e.kind) {
@@ -115,7 +115,7 @@ TEST_F(SeqCanvasTest, ShownByTrackLayoutAndDestination)
             setByte(398 + c.track, c.destination);
         auto t = canvas(c.track);
         t->setVisible(200, c.show);
-        EXPECT_EQ(t->IsVisible, c.shown);
+        EXPECT_EQ(t->shown, c.shown);
         EXPECT_EQ(t->width(), c.width);
         EXPECT_EQ(t->y(), 200);
         EXPECT_EQ(t->x(), c.shown ? 10 : -2000);
@@ -157,19 +157,19 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
         layout32(sc.thirtyTwo);
         setByte(398 + sc.track, 1);
         auto t = canvas(sc.track);
-        t->CntMode = sc.mode;
+        t->drawRow = sc.mode;
         const int n = sc.thirtyTwo ? 32 : 16;
         for (int s = 0; s < n; ++s) {
             const int v = sc.values[static_cast<size_t>(s)];
-            (sc.mode == SeqTrack::ModeNote ? t->noteValue
-             : sc.mode == SeqTrack::ModeVelocity ? t->veloValue
-             : sc.mode == SeqTrack::ModeSlew ? t->slewValue : t->valValue)[static_cast<size_t>(s)] = v;
+            (sc.mode == SeqTrack::ModeNote ? t->notes
+             : sc.mode == SeqTrack::ModeVelocity ? t->velocities
+             : sc.mode == SeqTrack::ModeSlew ? t->slews : t->values)[static_cast<size_t>(s)] = v;
         }
         for (int s : sc.rests)
-            t->rstValue[static_cast<size_t>(s)] = 1;
+            t->rests[static_cast<size_t>(s)] = 1;
         for (int s : sc.ties)
-            t->TIE[static_cast<size_t>(s)] = 1;
-        t->RESET = sc.reset;
+            t->ties[static_cast<size_t>(s)] = 1;
+        t->resetStep = sc.reset;
         t->setVisible(0, true);
 
         // The tie span as drawn: first tied step to one past the last.
@@ -202,10 +202,10 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
                 const int v = sc.values[static_cast<size_t>(s)];
                 if (v > maximum)
                     continue;
-                const bool tied = t->TIE[static_cast<size_t>(s)] || (s > 0 && t->TIE[static_cast<size_t>(s - 1)]);
+                const bool tied = t->ties[static_cast<size_t>(s)] || (s > 0 && t->ties[static_cast<size_t>(s - 1)]);
                 const int c = tied ? 60 : 0;
                 QImage column = art.copy(c, 0, 29, 180);
-                const bool rest = t->rstValue[static_cast<size_t>(s)] != 0;
+                const bool rest = t->rests[static_cast<size_t>(s)] != 0;
                 if (!rest && (!tied || s == spanStart)) {
                     const int r = tops(v);
                     int from = r, to = 179;
@@ -252,8 +252,8 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
             if (v > maximum || s >= sc.reset)
                 continue;
             SCOPED_TRACE(s);
-            const bool rest = inSpan(s) ? t->rstValue[static_cast<size_t>(spanStart)] != 0
-                                        : t->rstValue[static_cast<size_t>(s)] != 0;
+            const bool rest = inSpan(s) ? t->rests[static_cast<size_t>(spanStart)] != 0
+                                        : t->rests[static_cast<size_t>(s)] != 0;
             const int top = inSpan(s) ? tops(sc.values[static_cast<size_t>(spanStart)]) : tops(v);
             if (rest) {
                 int white = 0;

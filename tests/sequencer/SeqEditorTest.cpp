@@ -4,22 +4,22 @@
 #include "FreshCore.h"
 #include "sim/CoreRoad.h"
 #include "Settle.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "ui/ScreenPixels.h"
 #include "../editor/panels/StripFixture.h"
 #include "commands/CommandTargets.h"
 #include "model/EditSession.h"
-#include "controls/QrvBut.h"
-#include "controls/LscrollClass.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/Program_Module_midi.h"
-#include "midi/VUD_MIDI_Module.h"
+#include "controls/PictureButton.h"
+#include "controls/PictureScrollBar.h"
+#include "midi/MidiPorts.h"
+#include "midi/ProgramDumps.h"
+#include "midi/InstrumentSysex.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
-#include "sequencer/ui/SeqContainer.h"
-#include "sequencer/ui/SeqLabClass.h"
-#include "sequencer/ui/SeqToolBar.h"
-#include "sequencer/ui/Seq_Class.h"
+#include "sequencer/ui/SequencerEditor.h"
+#include "sequencer/ui/SequencerTrackLabel.h"
+#include "sequencer/ui/SequencerToolbar.h"
+#include "sequencer/ui/SequencerTrackCanvas.h"
 #include "sim/SimulatedInstrument.h"
 
 namespace {
@@ -34,21 +34,21 @@ protected:
     }
     ~SeqEditor() override
     {
-        EditX::destroyInstance();
+        EditorWindow::destroyInstance();
         testCore().editSession.clipboards().sequencer = nullptr;
     }
 
     // The strip on the sequencer page, every track with a destination unless told otherwise.
-    SeqContainer* openSequencer(bool destinations = true)
+    SequencerEditor* openSequencer(bool destinations = true)
     {
         strip = openStrip(1400);
         for (int t = 1; t <= 15; ++t)
             receive(398 + t, destinations ? t : 0);
-        strip->ArrangeMe(SequencerPage);
+        strip->showPage(SequencerPage);
         clearSent();
-        auto* seq = dynamic_cast<SeqContainer*>(strip->SeqE());
+        auto* seq = dynamic_cast<SequencerEditor*>(strip->sequencerEditor());
         EXPECT_NE(seq, nullptr);
-        toolbar = dynamic_cast<SeqToolBar*>(strip->SeqToolB());
+        toolbar = dynamic_cast<SequencerToolbar*>(strip->sequencerToolbar());
         EXPECT_NE(toolbar, nullptr);
         return seq;
     }
@@ -78,8 +78,8 @@ protected:
         QApplication::sendEvent(w, &turn);
     }
 
-    EditACon* strip = nullptr;
-    SeqToolBar* toolbar = nullptr;
+    ParameterStrip* strip = nullptr;
+    SequencerToolbar* toolbar = nullptr;
     SimulatedInstrument sim;
 };
 
@@ -87,49 +87,49 @@ protected:
 
 TEST_F(SeqEditor, BuiltWithItsTracksAndArrangedForSixteenSteps)
 {
-    SeqContainer* seq = openSequencer();
+    SequencerEditor* seq = openSequencer();
     for (int t = 0; t < 16; ++t) {
-        ASSERT_NE(seq->Seq_Cnt(t), nullptr);
-        EXPECT_EQ(seq->Seq_Cnt(t)->Index, t);
-        EXPECT_EQ(seq->SeqL(t)->Index, t);
-        EXPECT_EQ(seq->Seq_Cnt(t)->CntMode, t == 0 ? 0 : 3);
-        EXPECT_EQ(seq->SeqL(t)->ModeX, 0);
-        EXPECT_EQ(seq->SeqL(t)->y(), 220 * t);
-        EXPECT_EQ(seq->Seq_Cnt(t)->y(), 220 * t + 30);
-        EXPECT_EQ(seq->Seq_Cnt(t)->width(), 474);
-        EXPECT_TRUE(seq->Seq_Cnt(t)->IsVisible);
+        ASSERT_NE(seq->trackCanvas(t), nullptr);
+        EXPECT_EQ(seq->trackCanvas(t)->trackIndex, t);
+        EXPECT_EQ(seq->trackLabel(t)->trackIndex, t);
+        EXPECT_EQ(seq->trackCanvas(t)->drawRow, t == 0 ? 0 : 3);
+        EXPECT_EQ(seq->trackLabel(t)->litMode, 0);
+        EXPECT_EQ(seq->trackLabel(t)->y(), 220 * t);
+        EXPECT_EQ(seq->trackCanvas(t)->y(), 220 * t + 30);
+        EXPECT_EQ(seq->trackCanvas(t)->width(), 474);
+        EXPECT_TRUE(seq->trackCanvas(t)->shown);
     }
-    EXPECT_EQ(seq->Seq_Cnt(16), nullptr);
-    EXPECT_EQ(seq->Seq_Cnt(-1), nullptr);
-    EXPECT_EQ(seq->SeqL(16), nullptr);
-    EXPECT_EQ(seq->LS()->Max, 14);
-    EXPECT_EQ(seq->LS()->x(), 490);
-    EXPECT_EQ(seq->mSequen_Length, 15);
-    savePicture(EditX::existing(), QStringLiteral("sequencer_page"));
+    EXPECT_EQ(seq->trackCanvas(16), nullptr);
+    EXPECT_EQ(seq->trackCanvas(-1), nullptr);
+    EXPECT_EQ(seq->trackLabel(16), nullptr);
+    EXPECT_EQ(seq->scrollBar()->maximum, 14);
+    EXPECT_EQ(seq->scrollBar()->x(), 490);
+    EXPECT_EQ(seq->shownLayout, 15);
+    savePicture(EditorWindow::existing(), QStringLiteral("sequencer_page"));
 }
 
 TEST_F(SeqEditor, DestinationsAndScrollingPlaceTheTracks)
 {
-    SeqContainer* seq = openSequencer();
+    SequencerEditor* seq = openSequencer();
     receive(400, 0); // track 2 loses its destination: its label stays, its canvas goes
-    EXPECT_FALSE(seq->Seq_Cnt(2)->IsVisible);
-    EXPECT_TRUE(seq->SeqL(2)->IsVisible);
-    EXPECT_FALSE(seq->SeqL(2)->But_ON);
+    EXPECT_FALSE(seq->trackCanvas(2)->shown);
+    EXPECT_TRUE(seq->trackLabel(2)->shown);
+    EXPECT_FALSE(seq->trackLabel(2)->buttonsActive);
     for (int t = 3; t < 16; ++t)
-        EXPECT_EQ(seq->SeqL(t)->y(), 220 * t - 179) << t;
+        EXPECT_EQ(seq->trackLabel(t)->y(), 220 * t - 179) << t;
     receive(400, 5);
-    EXPECT_TRUE(seq->Seq_Cnt(2)->IsVisible);
-    EXPECT_EQ(seq->SeqL(3)->y(), 660);
+    EXPECT_TRUE(seq->trackCanvas(2)->shown);
+    EXPECT_EQ(seq->trackLabel(3)->y(), 660);
 
-    seq->LS()->SetPosition(3); // tracks 1-3 scrolled out of view
+    seq->scrollBar()->setPosition(3); // tracks 1-3 scrolled out of view
     for (int t = 1; t <= 3; ++t)
-        EXPECT_FALSE(seq->Seq_Cnt(t)->IsVisible || seq->SeqL(t)->IsVisible) << t;
-    EXPECT_EQ(seq->SeqL(4)->y(), 220);
-    seq->LS()->SetPosition(20);
-    EXPECT_EQ(seq->LS()->Value, 14);
-    EXPECT_TRUE(seq->Seq_Cnt(15)->IsVisible);
-    EXPECT_EQ(seq->SeqL(15)->y(), 220);
-    EXPECT_TRUE(seq->Seq_Cnt(0)->IsVisible);
+        EXPECT_FALSE(seq->trackCanvas(t)->shown || seq->trackLabel(t)->shown) << t;
+    EXPECT_EQ(seq->trackLabel(4)->y(), 220);
+    seq->scrollBar()->setPosition(20);
+    EXPECT_EQ(seq->scrollBar()->value, 14);
+    EXPECT_TRUE(seq->trackCanvas(15)->shown);
+    EXPECT_EQ(seq->trackLabel(15)->y(), 220);
+    EXPECT_TRUE(seq->trackCanvas(0)->shown);
 }
 
 // The editor is built when the sequencer page is first shown: what the edit buffer received
@@ -143,79 +143,79 @@ TEST_F(SeqEditor, WhatArrivedBeforeTheEditorWasBuiltShowsInIt)
     for (int s = 0; s < 16; ++s)
         receive(640 + s, 40 + s); // in 32 steps, notes 17-32
     receive(896 + 4, 130);        // velocity of step 21, tied
-    strip->ArrangeMe(SequencerPage);
-    auto* seq = dynamic_cast<SeqContainer*>(strip->SeqE());
+    strip->showPage(SequencerPage);
+    auto* seq = dynamic_cast<SequencerEditor*>(strip->sequencerEditor());
     ASSERT_NE(seq, nullptr);
     EXPECT_FALSE(seq->isHidden());
-    EXPECT_EQ(seq->mSequen_Length, 31);
-    EXPECT_EQ(seq->Seq_Cnt(0)->width(), 938);
+    EXPECT_EQ(seq->shownLayout, 31);
+    EXPECT_EQ(seq->trackCanvas(0)->width(), 938);
     for (int s = 16; s < 32; ++s)
-        EXPECT_EQ(seq->Seq_Cnt(0)->noteValue[s], 40 + s - 16) << s;
-    EXPECT_EQ(seq->Seq_Cnt(0)->veloValue[20], 2);
-    EXPECT_EQ(seq->Seq_Cnt(0)->TIE[20], 1);
-    EXPECT_TRUE(seq->Seq_Cnt(2)->IsVisible);
-    EXPECT_FALSE(seq->Seq_Cnt(3)->IsVisible) << "no destination";
-    EXPECT_TRUE(seq->SeqL(3)->IsVisible);
+        EXPECT_EQ(seq->trackCanvas(0)->notes[s], 40 + s - 16) << s;
+    EXPECT_EQ(seq->trackCanvas(0)->velocities[20], 2);
+    EXPECT_EQ(seq->trackCanvas(0)->ties[20], 1);
+    EXPECT_TRUE(seq->trackCanvas(2)->shown);
+    EXPECT_FALSE(seq->trackCanvas(3)->shown) << "no destination";
+    EXPECT_TRUE(seq->trackLabel(3)->shown);
 }
 
 // Switching the layout reads every shown track again, so steps 17-32 show what the instrument
 // holds and a later edit never sends back what a track held in the other layout.
 TEST_F(SeqEditor, LayoutSwitchReloadsTheTracks)
 {
-    SeqContainer* seq = openSequencer();
+    SequencerEditor* seq = openSequencer();
     for (int s = 0; s < 16; ++s)
         receive(640 + s, 40 + s); // track 9's values; in 32 steps, notes 17-32
     receive(486, 0x05);           // rests 1-8 of track 9; in 32 steps, rests 17-24 of track 1
     receive(896 + 4, 130);        // velocity of step 21, tied
-    EXPECT_EQ(seq->Seq_Cnt(8)->valValue[3], 43);
+    EXPECT_EQ(seq->trackCanvas(8)->values[3], 43);
 
     userSets(414, 1);
-    EXPECT_EQ(seq->mSequen_Length, 31);
-    EXPECT_EQ(seq->Seq_Cnt(0)->width(), 938);
-    EXPECT_EQ(seq->LS()->x(), 954);
+    EXPECT_EQ(seq->shownLayout, 31);
+    EXPECT_EQ(seq->trackCanvas(0)->width(), 938);
+    EXPECT_EQ(seq->scrollBar()->x(), 954);
     for (int t = 8; t < 16; ++t)
-        EXPECT_FALSE(seq->Seq_Cnt(t)->IsVisible || seq->SeqL(t)->IsVisible) << t;
+        EXPECT_FALSE(seq->trackCanvas(t)->shown || seq->trackLabel(t)->shown) << t;
     for (int s = 16; s < 32; ++s)
-        EXPECT_EQ(seq->Seq_Cnt(0)->noteValue[s], 40 + s - 16) << s;
-    EXPECT_EQ(seq->Seq_Cnt(0)->veloValue[20], 2);
-    EXPECT_EQ(seq->Seq_Cnt(0)->TIE[20], 1);
-    EXPECT_EQ(seq->Seq_Cnt(0)->rstValue[16], 1);
+        EXPECT_EQ(seq->trackCanvas(0)->notes[s], 40 + s - 16) << s;
+    EXPECT_EQ(seq->trackCanvas(0)->velocities[20], 2);
+    EXPECT_EQ(seq->trackCanvas(0)->ties[20], 1);
+    EXPECT_EQ(seq->trackCanvas(0)->rests[16], 1);
 
     // A rest click on step 20 of the note track sends the whole byte as the instrument holds it.
     clearSent();
-    click(seq->Seq_Cnt(0), stepAt(19, 160));
-    EXPECT_EQ(edit().Byte(486), 0x05 | 0x08);
+    click(seq->trackCanvas(0), stepAt(19, 160));
+    EXPECT_EQ(edit().byteAt(486), 0x05 | 0x08);
     EXPECT_EQ(sent(), nrpn(412, 0x0d));
 
     userSets(414, 2); // still 32 steps: nothing moves
-    EXPECT_EQ(seq->mSequen_Length, 31);
+    EXPECT_EQ(seq->shownLayout, 31);
     userSets(414, 0);
-    EXPECT_EQ(seq->Seq_Cnt(8)->valValue[3], 43);
-    EXPECT_EQ(seq->Seq_Cnt(8)->rstValue[3], 1);
-    EXPECT_EQ(seq->Seq_Cnt(0)->width(), 474);
+    EXPECT_EQ(seq->trackCanvas(8)->values[3], 43);
+    EXPECT_EQ(seq->trackCanvas(8)->rests[3], 1);
+    EXPECT_EQ(seq->trackCanvas(0)->width(), 474);
 }
 
 TEST_F(SeqEditor, ChangedBytesReachTheTrackThatShowsThem)
 {
-    SeqContainer* seq = openSequencer();
+    SequencerEditor* seq = openSequencer();
     struct Case {
         bool thirtyTwo;
         int offset, value;
-        std::function<int(SeqContainer*)> shown;
+        std::function<int(SequencerEditor*)> shown;
         int expected;
     };
     const Case cases[] = {
-        {true, 650, 61, [](SeqContainer* s) { return s->Seq_Cnt(0)->noteValue[26]; }, 61},
-        {false, 650, 61, [](SeqContainer* s) { return s->Seq_Cnt(8)->valValue[10]; }, 61},
-        {true, 900, 140, [](SeqContainer* s) { return s->Seq_Cnt(0)->veloValue[20] + 128 * s->Seq_Cnt(0)->TIE[20]; }, 140},
-        {true, 912, 77, [](SeqContainer* s) { return s->Seq_Cnt(1)->slewValue[16]; }, 77},
-        {true, 700, 200, [](SeqContainer* s) { return s->Seq_Cnt(3)->valValue[28]; }, 200},
-        {true, 505, 0x81, [](SeqContainer* s) { return s->Seq_Cnt(3)->get_rest_25to32(); }, 0x81},
-        {true, 489, 0x02, [](SeqContainer* s) { return s->Seq_Cnt(3)->get_rest_17to24(); }, 0x02},
-        {false, 494, 0x10, [](SeqContainer* s) { return s->Seq_Cnt(0)->get_rest_9to16(); }, 0x10},
-        {true, 463, 9, [](SeqContainer* s) { return s->Seq_Cnt(1)->RESET; }, 9},
-        {false, 470, 4, [](SeqContainer* s) { return s->Seq_Cnt(8)->RESET; }, 4},
-        {true, 440, 99, [](SeqContainer* s) { return s->Seq_Cnt(0)->slewValue[10]; }, 99},
+        {true, 650, 61, [](SequencerEditor* s) { return s->trackCanvas(0)->notes[26]; }, 61},
+        {false, 650, 61, [](SequencerEditor* s) { return s->trackCanvas(8)->values[10]; }, 61},
+        {true, 900, 140, [](SequencerEditor* s) { return s->trackCanvas(0)->velocities[20] + 128 * s->trackCanvas(0)->ties[20]; }, 140},
+        {true, 912, 77, [](SequencerEditor* s) { return s->trackCanvas(1)->slews[16]; }, 77},
+        {true, 700, 200, [](SequencerEditor* s) { return s->trackCanvas(3)->values[28]; }, 200},
+        {true, 505, 0x81, [](SequencerEditor* s) { return s->trackCanvas(3)->restByte25to32(); }, 0x81},
+        {true, 489, 0x02, [](SequencerEditor* s) { return s->trackCanvas(3)->restByte17to24(); }, 0x02},
+        {false, 494, 0x10, [](SequencerEditor* s) { return s->trackCanvas(0)->restByte9to16(); }, 0x10},
+        {true, 463, 9, [](SequencerEditor* s) { return s->trackCanvas(1)->resetStep; }, 9},
+        {false, 470, 4, [](SequencerEditor* s) { return s->trackCanvas(8)->resetStep; }, 4},
+        {true, 440, 99, [](SequencerEditor* s) { return s->trackCanvas(0)->slews[10]; }, 99},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
@@ -225,9 +225,9 @@ TEST_F(SeqEditor, ChangedBytesReachTheTrackThatShowsThem)
     }
     // In 32 steps the reset bytes of tracks 9-16 belong to no shown track.
     userSets(414, 1);
-    const int before = seq->Seq_Cnt(0)->RESET;
+    const int before = seq->trackCanvas(0)->resetStep;
     receive(470, 3);
-    EXPECT_EQ(seq->Seq_Cnt(0)->RESET, before);
+    EXPECT_EQ(seq->trackCanvas(0)->resetStep, before);
     clearSent();
     receive(640, 12); // shown, never sent back
     EXPECT_TRUE(sent().isEmpty());
@@ -238,14 +238,14 @@ TEST_F(SeqEditor, ChangedBytesReachTheTrackThatShowsThem)
 // steps after the reset step show as darker tied steps, not as empty columns.
 TEST_F(SeqEditor, EveryStepChangeReachesTheScreenAtOnce)
 {
-    SeqContainer* seq = openSequencer();
-    Seq_Class* notes = seq->Seq_Cnt(0);
-    auto slot = std::make_shared<P2_program>();
-    slot->SetData(sim.banks[1][7]);
+    SequencerEditor* seq = openSequencer();
+    SequencerTrackCanvas* notes = seq->trackCanvas(0);
+    auto slot = std::make_shared<Program>();
+    slot->setRecord(sim.banks[1][7]);
     for (int s = 0; s < 16; ++s)
-        slot->SetByte(512 + s, 30 + 5 * s);
+        slot->setByteAt(512 + s, 30 + 5 * s);
     testCore().editSession.bankImage().setSlot(1, 7, slot);
-    sim.banks[1][7] = slot->Data();
+    sim.banks[1][7] = slot->record();
 
     const struct {
         const char* name;
@@ -256,7 +256,7 @@ TEST_F(SeqEditor, EveryStepChangeReachesTheScreenAtOnce)
         {"a tied velocity from the instrument (NRPN 780)", [&] { sim.turnKnob(780, 128 + 40); }},
         {"a program change on the instrument", [&] { sim.selectProgram(1, 7); }},
     };
-    click(seq->SeqL(0), {400, 8}); // tie mode
+    click(seq->trackLabel(0), {400, 8}); // tie mode
     press(notes, stepAt(3, 50));   // the tie gesture begins
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,44 +286,44 @@ TEST_F(SeqEditor, EveryStepChangeReachesTheScreenAtOnce)
 
 TEST_F(SeqEditor, LabelButtonsSetDrawAndTieModes)
 {
-    SeqContainer* seq = openSequencer();
+    SequencerEditor* seq = openSequencer();
     receive(400, 0);
-    SeqLabClass* note = seq->SeqL(0);
+    SequencerTrackLabel* note = seq->trackLabel(0);
     click(note, {270, 8});
-    EXPECT_EQ(seq->Seq_Cnt(0)->CntMode, 1);
+    EXPECT_EQ(seq->trackCanvas(0)->drawRow, 1);
     EXPECT_TRUE(note->buttonLit(1));
     EXPECT_FALSE(note->buttonLit(0));
     click(note, {400, 8}); // Tie
-    EXPECT_TRUE(seq->Seq_Cnt(0)->TIE_MODE);
+    EXPECT_TRUE(seq->trackCanvas(0)->tieMode);
     EXPECT_TRUE(note->buttonLit(3) && !note->buttonLit(1));
     click(note, {50, 8}); // the title ends tie mode and keeps the draw mode
-    EXPECT_FALSE(seq->Seq_Cnt(0)->TIE_MODE);
-    EXPECT_EQ(seq->Seq_Cnt(0)->CntMode, 1);
+    EXPECT_FALSE(seq->trackCanvas(0)->tieMode);
+    EXPECT_EQ(seq->trackCanvas(0)->drawRow, 1);
     click(note, {180, 8});
-    EXPECT_EQ(seq->Seq_Cnt(0)->CntMode, 0);
+    EXPECT_EQ(seq->trackCanvas(0)->drawRow, 0);
 
-    SeqLabClass* value = seq->SeqL(3);
+    SequencerTrackLabel* value = seq->trackLabel(3);
     click(value, {400, 8});
-    EXPECT_TRUE(seq->Seq_Cnt(3)->TIE_MODE);
+    EXPECT_TRUE(seq->trackCanvas(3)->tieMode);
     click(value, {330, 8}); // Slew
-    EXPECT_FALSE(seq->Seq_Cnt(3)->TIE_MODE);
-    EXPECT_EQ(seq->Seq_Cnt(3)->CntMode, 2);
+    EXPECT_FALSE(seq->trackCanvas(3)->tieMode);
+    EXPECT_EQ(seq->trackCanvas(3)->drawRow, 2);
     click(value, {260, 8}); // Value
-    EXPECT_EQ(seq->Seq_Cnt(3)->CntMode, 3);
+    EXPECT_EQ(seq->trackCanvas(3)->drawRow, 3);
     EXPECT_TRUE(value->buttonLit(1));
 
-    click(seq->SeqL(2), {400, 8}); // no destination: no buttons
-    EXPECT_FALSE(seq->Seq_Cnt(2)->TIE_MODE);
-    EXPECT_EQ(seq->SeqL(15)->buffer().isNull(), false);
+    click(seq->trackLabel(2), {400, 8}); // no destination: no buttons
+    EXPECT_FALSE(seq->trackCanvas(2)->tieMode);
+    EXPECT_EQ(seq->trackLabel(15)->buffer().isNull(), false);
 }
 
 TEST_F(SeqEditor, DestinationFieldTakesTheWheelAndOpensTheMenu)
 {
-    SeqContainer* seq = openSequencer();
+    SequencerEditor* seq = openSequencer();
     receive(402, 10);
-    SeqLabClass* label = seq->SeqL(4);
+    SequencerTrackLabel* label = seq->trackLabel(4);
     wheelOver(label, {100, 8}, 1);
-    EXPECT_EQ(edit().Byte(402), 11);
+    EXPECT_EQ(edit().byteAt(402), 11);
     EXPECT_EQ(sent(), nrpn(344, 11));
     clearSent();
 
@@ -331,24 +331,24 @@ TEST_F(SeqEditor, DestinationFieldTakesTheWheelAndOpensTheMenu)
     answers.dismissMenu();
     click(label, {120, 8});
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_EQ(edit().Byte(402), 11);
+    EXPECT_EQ(edit().byteAt(402), 11);
     EXPECT_TRUE(sent().isEmpty());
 
     // A destination chosen from the menu is stored, sent, and shown on the label.
-    answers.chooseMenuItem(Vir2Module::ValDes_Destination(49));
+    answers.chooseMenuItem(ParameterMap::destinationText(49));
     click(label, {120, 8});
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_EQ(edit().Byte(402), 49);
+    EXPECT_EQ(edit().byteAt(402), 49);
     EXPECT_EQ(sent(), nrpn(344, 49));
-    EXPECT_TRUE(seq->Seq_Cnt(4)->IsVisible);
+    EXPECT_TRUE(seq->trackCanvas(4)->shown);
 }
 
 TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
 {
-    SeqContainer* seq = openSequencer();
+    SequencerEditor* seq = openSequencer();
     (void)seq;
     // Paste before any copy: nothing.
-    toolbar->BUT_PopMenu(*toolbar->BUT(1), 1);
+    toolbar->buttonMenuChosen(*toolbar->buttonAt(1), 1);
     EXPECT_TRUE(sent().isEmpty());
 
     receive(417, 0); // sequencer off when copied
@@ -356,9 +356,9 @@ TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
     receive(399, 7);
     ModalAnswerer answers;
     answers.chooseMenuItem(QStringLiteral("Copy Sequencer"));
-    click(toolbar->BUT(1), {10, 7});
+    click(toolbar->buttonAt(1), {10, 7});
     ASSERT_TRUE(answers.allAnswered());
-    const QByteArray copied = edit().GetData();
+    const QByteArray copied = edit().recordCopy();
 
     // Steps, length, destination, sequencer on, and a voice parameter and the name change.
     receive(512, 20);
@@ -367,54 +367,54 @@ TEST_F(SeqEditor, ToolbarCopiesAndPastesTheWholeSequencer)
     receive(417, 1);
     receive(10, 33);
     receive(378, 'Z');
-    QByteArray expected = edit().GetData();
+    QByteArray expected = edit().recordCopy();
     for (int n = 0; n < 1024; ++n) {
-        const int g = entry(n).description().Group;
+        const int g = entry(n).description().groupCode;
         if (g == 17 || g == 19)
             expected[n] = copied[n];
     }
     clearSent();
     answers.chooseMenuItem(QStringLiteral("Paste Sequencer"));
-    click(toolbar->BUT(1), {10, 7});
+    click(toolbar->buttonAt(1), {10, 7});
     ASSERT_TRUE(answers.allAnswered());
-    EXPECT_EQ(edit().Data(), expected);
+    EXPECT_EQ(edit().record(), expected);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out[0].size(), 1176);
     EXPECT_EQ(out[0], SimulatedInstrument::editBufferDump(expected));
-    EXPECT_EQ(edit().Byte(417), 0);
-    EXPECT_EQ(seq->Seq_Cnt(0)->noteValue[0], 60) << "the editor shows the pasted steps";
-    EXPECT_EQ(seq->mSequen_Length, 15);
+    EXPECT_EQ(edit().byteAt(417), 0);
+    EXPECT_EQ(seq->trackCanvas(0)->notes[0], 60) << "the editor shows the pasted steps";
+    EXPECT_EQ(seq->shownLayout, 15);
 }
 
 TEST_F(SeqEditor, ToolbarPenModeAndCommands)
 {
-    SeqContainer* seq = openSequencer();
+    SequencerEditor* seq = openSequencer();
     ModalAnswerer answers;
     answers.chooseMenuItem(QStringLiteral("Pen"));
-    click(toolbar->BUT(2), {10, 7});
+    click(toolbar->buttonAt(2), {10, 7});
     ASSERT_TRUE(answers.allAnswered());
     ASSERT_FALSE(answers.seen().isEmpty());
     EXPECT_EQ(answers.seen().back(), QStringLiteral("[x] Sliders\nPen"));
     for (int t = 0; t < 16; ++t)
-        EXPECT_EQ(seq->Seq_Cnt(t)->DrawMode, 1) << t;
+        EXPECT_EQ(seq->trackCanvas(t)->penMode, 1) << t;
 
     answers.chooseMenuItem(QStringLiteral("Sliders"));
-    toolbar->Execute(502);
+    toolbar->runCommand(502);
     ASSERT_TRUE(answers.allAnswered());
     EXPECT_EQ(answers.seen().back(), QStringLiteral("Sliders\n[x] Pen"));
-    EXPECT_EQ(seq->Seq_Cnt(5)->DrawMode, 0);
-    seq->Seq_SelectPenMode(2);
-    EXPECT_EQ(seq->Seq_Cnt(5)->DrawMode, 0);
+    EXPECT_EQ(seq->trackCanvas(5)->penMode, 0);
+    seq->selectPenMode(2);
+    EXPECT_EQ(seq->trackCanvas(5)->penMode, 0);
 
     // TEMPLATES reaches the templates window through the command dispatcher, when it exists.
-    click(toolbar->BUT(0), {10, 7});
+    click(toolbar->buttonAt(0), {10, 7});
     int opened = 0;
-    testCore().commands.setHandler(CommandTargets::Target::Seq_Lib_Win, [&opened](CommandTargets::Call&) { ++opened; });
-    click(toolbar->BUT(0), {10, 7});
+    testCore().commands.setHandler(CommandTargets::Target::SequencerTemplateWindow, [&opened](CommandTargets::Call&) { ++opened; });
+    click(toolbar->buttonAt(0), {10, 7});
     EXPECT_EQ(opened, 1);
     for (int code : {501, 504, 506, 520})
-        toolbar->Execute(code);
+        toolbar->runCommand(code);
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -426,42 +426,42 @@ TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
         sim.editBuffer[398 + t] = char(t + 20);
     for (int s = 0; s < 16; ++s)
         sim.editBuffer[768 + 48 + s] = char(10 + s); // slews of track 3
-    SeqContainer* seq = openSequencer();
-    VUD_MIDI_Module::Dump_Reqest(testCore().midi, testCore().editSession, VUD_MIDI_Module::RequestEditBuffer, 0, 0);
+    SequencerEditor* seq = openSequencer();
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestEditBuffer, 0, 0);
     settle();
-    ASSERT_EQ(edit().Data(), sim.editBuffer);
-    strip->ArrangeMe(SequencerPage);
-    EXPECT_EQ(seq->Seq_Cnt(3)->slewValue[4], 14);
+    ASSERT_EQ(edit().record(), sim.editBuffer);
+    strip->showPage(SequencerPage);
+    EXPECT_EQ(seq->trackCanvas(3)->slews[4], 14);
 
-    Seq_Class* notes = seq->Seq_Cnt(0);
+    SequencerTrackCanvas* notes = seq->trackCanvas(0);
     press(notes, stepAt(2, 100)); // note drag
     drag(notes, stepAt(2, 30));
     release(notes, stepAt(2, 30));
-    click(seq->Seq_Cnt(2), stepAt(6, 160)); // rest
-    click(seq->Seq_Cnt(1), stepAt(9, 175)); // reset step
-    click(seq->SeqL(1), {330, 8});           // track 2 shows slews
-    press(seq->Seq_Cnt(1), stepAt(4, 100));
-    drag(seq->Seq_Cnt(1), stepAt(4, 60));
-    release(seq->Seq_Cnt(1), stepAt(4, 60));
-    click(seq->SeqL(3), {400, 8});           // tie drag on track 4
-    press(seq->Seq_Cnt(3), stepAt(12, 50));
-    drag(seq->Seq_Cnt(3), stepAt(15, 50));
-    release(seq->Seq_Cnt(3), stepAt(15, 50));
+    click(seq->trackCanvas(2), stepAt(6, 160)); // rest
+    click(seq->trackCanvas(1), stepAt(9, 175)); // reset step
+    click(seq->trackLabel(1), {330, 8});           // track 2 shows slews
+    press(seq->trackCanvas(1), stepAt(4, 100));
+    drag(seq->trackCanvas(1), stepAt(4, 60));
+    release(seq->trackCanvas(1), stepAt(4, 60));
+    click(seq->trackLabel(3), {400, 8});           // tie drag on track 4
+    press(seq->trackCanvas(3), stepAt(12, 50));
+    drag(seq->trackCanvas(3), stepAt(15, 50));
+    release(seq->trackCanvas(3), stepAt(15, 50));
     wheelOver(notes, stepAt(5, 100), -1);
-    wheelOver(seq->SeqL(2), {100, 8}, 1);    // destination of track 3
+    wheelOver(seq->trackLabel(2), {100, 8}, 1);    // destination of track 3
 
     userSets(414, 1);                        // 32 steps, then a pen stroke across the middle
-    seq->Seq_SelectPenMode(1);
+    seq->selectPenMode(1);
     press(notes, stepAt(14, 100));
     for (int s = 14; s <= 18; ++s)
         drag(notes, stepAt(s, 20 + s));
     release(notes, stepAt(18, 38));
 
-    toolbar->BUT_PopMenu(*toolbar->BUT(1), 0); // copy, change, paste back
+    toolbar->buttonMenuChosen(*toolbar->buttonAt(1), 0); // copy, change, paste back
     press(notes, stepAt(20, 100));
     drag(notes, stepAt(20, 15));
     release(notes, stepAt(20, 15));
-    toolbar->BUT_PopMenu(*toolbar->BUT(1), 1);
+    toolbar->buttonMenuChosen(*toolbar->buttonAt(1), 1);
 
     settle();
     EXPECT_EQ(quint8(sim.editBuffer.at(514)), 98);        // note drag, step 3
@@ -470,9 +470,9 @@ TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
     EXPECT_EQ(quint8(sim.editBuffer.at(788)) & 0x7f, 77); // slew, step 5 of track 2
     EXPECT_EQ(quint8(sim.editBuffer.at(642)), 89);        // pen, step 19 of the note track
     EXPECT_EQ(quint8(sim.editBuffer.at(527)), 93);        // pen, step 16
-    EXPECT_EQ(sim.editBuffer, edit().Data()) << "the instrument's memory matches the editor's";
+    EXPECT_EQ(sim.editBuffer, edit().record()) << "the instrument's memory matches the editor's";
     // Tied with the second value of the step left of the pointer, as the tie gesture does.
     EXPECT_EQ(quint8(sim.editBuffer.at(768 + 48 + 12)), 128 + 24) << "the tie reached the instrument";
     EXPECT_EQ(quint8(sim.editBuffer.at(400)), 23) << "the destination turned by the wheel";
-    savePicture(EditX::existing(), QStringLiteral("sequencer_end_to_end"));
+    savePicture(EditorWindow::existing(), QStringLiteral("sequencer_end_to_end"));
 }

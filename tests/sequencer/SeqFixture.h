@@ -3,11 +3,11 @@
 #include "FreshCore.h"
 #include "TestMidi.h"
 #include "platform/Settings.h"
-#include "midi/Declarations.h"
-#include "model/Declaration_Module.h"
+#include "midi/ControllerNames.h"
+#include "model/SessionAccess.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 
 #include <QList>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@
 #include <vector>
 
 // The parameter map built, the edit buffer holding the initial program with every sequencer byte
-// cleared, and every NRPN sent recorded as (number, value).
+// cleared, and every nrpnNumber sent recorded as (number, value).
 class SeqFixture : public ::testing::Test {
 protected:
     using Nrpn = std::pair<int, int>;
@@ -37,18 +37,18 @@ protected:
     // The preferences the track's wheel follows (the wheel up raises values).
     Settings settings;
 
-    static P2_program& edit() { return testCore().editSession.buffer(); }
-    static int byte(int n) { return edit().Byte(n); }
+    static Program& edit() { return testCore().editSession.buffer(); }
+    static int byte(int n) { return edit().byteAt(n); }
     // A byte as the editor last showed it: in the record and in its parameter entry.
     static void setByte(int n, int v)
     {
-        edit().SetByte(n, v);
-        if (QrvVirCont* e = testCore().parameters.ParV(n))
-            e->xValue = v;
+        edit().setByteAt(n, v);
+        if (ParameterEntry* e = testCore().parameters.entry(n))
+            e->shownValue = v;
     }
     static void layout32(bool on) { setByte(414, on ? 1 : 0); }
 
-    // The NRPN messages sent since the last call (each four controller messages on channel 1).
+    // The nrpnNumber messages sent since the last call (each four controller messages on channel 1).
     Nrpns sentNrpns()
     {
         midi.flush();

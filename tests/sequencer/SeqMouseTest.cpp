@@ -15,24 +15,24 @@ protected:
             setByte(398 + c.track, 1); // a destination, so the track is shown
         for (const auto& [offset, value] : c.preset)
             setByte(offset, value);
-        track.CntMode = c.cntMode;
-        track.DrawMode = c.pen;
-        track.TIE_MODEOFF(c.tieMode);
-        track.IsVisible = true;
-        track.Set_All();
+        track.drawRow = c.cntMode;
+        track.penMode = c.pen;
+        track.setTieMode(c.tieMode);
+        track.shown = true;
+        track.reloadSteps();
         midi.clear();
-        before_ = edit().GetData();
+        before_ = edit().recordCopy();
         bool dragging = false;
         for (const SeqGestures::Event& e : c.events) {
             switch (e.kind) {
-            case SeqGestures::Event::Down: dragging = track.MouseDown(e.x, e.y); break;
+            case SeqGestures::Event::Down: dragging = track.pressAt(e.x, e.y); break;
             case SeqGestures::Event::Drag:
                 if (dragging)
-                    track.MouseDrag(e.x, e.y);
+                    track.dragTo(e.x, e.y);
                 break;
             case SeqGestures::Event::Release: dragging = false; break;
-            case SeqGestures::Event::Move: track.MouseMove(e.x); break;
-            case SeqGestures::Event::Wheel: track.MouseWheel(settings, e.y); break;
+            case SeqGestures::Event::Move: track.pointerMovedTo(e.x); break;
+            case SeqGestures::Event::Wheel: track.turnWheel(settings, e.y); break;
             }
         }
     }
@@ -92,49 +92,49 @@ TEST_F(SeqMouseTest, StepHitTestInBothLayouts)
     SeqTrack track(0, testCore().editSession, testCore().parameters);
     for (const Case& c : cases) {
         layout32(c.thirtyTwo);
-        EXPECT_EQ(track.FindIndex(c.x), c.step) << c.x;
-        EXPECT_EQ(track.FindIndex_Tie(c.x), c.tieColumn) << c.x;
+        EXPECT_EQ(track.stepAt(c.x), c.step) << c.x;
+        EXPECT_EQ(track.tieStepAt(c.x), c.tieColumn) << c.x;
     }
 }
 
 TEST_F(SeqMouseTest, HiddenTrackIgnoresTheMouse)
 {
     SeqTrack track(0, testCore().editSession, testCore().parameters);
-    track.SlidDown = track.tieDown = true;
-    EXPECT_FALSE(track.MouseDown(SeqGestures::X(3), 100));
-    EXPECT_FALSE(track.SlidDown);
-    EXPECT_FALSE(track.tieDown);
-    track.MouseMove(SeqGestures::X(3));
-    track.MouseWheel(settings, 1);
+    track.sliderHeld = track.tieHeld = true;
+    EXPECT_FALSE(track.pressAt(SeqGestures::X(3), 100));
+    EXPECT_FALSE(track.sliderHeld);
+    EXPECT_FALSE(track.tieHeld);
+    track.pointerMovedTo(SeqGestures::X(3));
+    track.turnWheel(settings, 1);
     EXPECT_TRUE(sentNrpns().empty());
 }
 
 TEST_F(SeqMouseTest, PressInTheSliderZoneAsksForDrags)
 {
     SeqTrack track(0, testCore().editSession, testCore().parameters);
-    track.IsVisible = true;
-    EXPECT_TRUE(track.MouseDown(SeqGestures::X(3), 142));
-    EXPECT_TRUE(track.SlidDown);
-    EXPECT_EQ(track.CurrentCnt, 3);
-    track.TIE_MODEOFF(true);
-    EXPECT_TRUE(track.MouseDown(SeqGestures::X(4), 0));
-    EXPECT_TRUE(track.tieDown);
-    EXPECT_EQ(track.firstTIE, 4);
-    EXPECT_FALSE(track.MouseDown(SeqGestures::X(4), 160)); // the rest row answers in tie mode too
-    EXPECT_EQ(track.rstValue[4], 1);
+    track.shown = true;
+    EXPECT_TRUE(track.pressAt(SeqGestures::X(3), 142));
+    EXPECT_TRUE(track.sliderHeld);
+    EXPECT_EQ(track.currentStep, 3);
+    track.setTieMode(true);
+    EXPECT_TRUE(track.pressAt(SeqGestures::X(4), 0));
+    EXPECT_TRUE(track.tieHeld);
+    EXPECT_EQ(track.firstTiedStep, 4);
+    EXPECT_FALSE(track.pressAt(SeqGestures::X(4), 160)); // the rest row answers in tie mode too
+    EXPECT_EQ(track.rests[4], 1);
 }
 
 TEST_F(SeqMouseTest, ReversedWheelSwapsTheDirections)
 {
-    settings.Pref_Control[Settings::WheelStep] = -1;
+    settings.preferences[Settings::WheelStep] = -1;
     setByte(512 + 16 + 2, 100);
     SeqTrack track(1, testCore().editSession, testCore().parameters);
-    track.CntMode = SeqTrack::ModeValue;
-    track.IsVisible = true;
-    track.Set_All();
-    track.MouseMove(SeqGestures::X(2));
-    track.MouseWheel(settings, 1);
+    track.drawRow = SeqTrack::ModeValue;
+    track.shown = true;
+    track.reloadSteps();
+    track.pointerMovedTo(SeqGestures::X(2));
+    track.turnWheel(settings, 1);
     EXPECT_EQ(byte(530), 99);
-    track.MouseWheel(settings, 0); // no movement: the same value again
+    track.turnWheel(settings, 0); // no movement: the same value again
     EXPECT_EQ(sentNrpns(), (Nrpns{{530, 99}, {530, 99}}));
 }

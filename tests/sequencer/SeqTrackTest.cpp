@@ -1,6 +1,6 @@
 #include "FreshCore.h"
 #include "SeqFixture.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "sequencer/SeqTrack.h"
 
@@ -18,8 +18,8 @@ public:
     int wholePaints = 0;
 
 protected:
-    void PaintME(int step) override { painted.push_back(step); }
-    void RePaint(bool) override { ++wholePaints; }
+    void paintStep(int step) override { painted.push_back(step); }
+    void repaintTrack(bool) override { ++wholePaints; }
 };
 
 using Bytes = std::map<int, int>;
@@ -51,54 +51,54 @@ TEST_F(SeqTrackTest, SettersStoreAndSendTheirByte)
         std::function<void(const SeqTrack&)> check;
     };
     const Case cases[] = {
-        {"note above 120 is limited", 0, true, [](SeqTrack& t) { t.SetValue_note(17, 125, true); },
-         {{641, 120}}, {{641, 120}}, [](const SeqTrack& t) { EXPECT_EQ(t.noteValue[17], 120); }},
-        {"negative note", 0, false, [](SeqTrack& t) { t.SetValue_note(2, -5, true); },
-         {}, {{514, 0}}, [](const SeqTrack& t) { EXPECT_EQ(t.noteValue[2], 0); }},
-        {"tied velocity", 0, false, [](SeqTrack& t) { t.SetValue_velocity(5, 200, false, true); },
+        {"note above 120 is limited", 0, true, [](SeqTrack& t) { t.setNote(17, 125, true); },
+         {{641, 120}}, {{641, 120}}, [](const SeqTrack& t) { EXPECT_EQ(t.notes[17], 120); }},
+        {"negative note", 0, false, [](SeqTrack& t) { t.setNote(2, -5, true); },
+         {}, {{514, 0}}, [](const SeqTrack& t) { EXPECT_EQ(t.notes[2], 0); }},
+        {"tied velocity", 0, false, [](SeqTrack& t) { t.setVelocity(5, 200, false, true); },
          {{773, 200}}, {{773, 200}},
-         [](const SeqTrack& t) { EXPECT_EQ(t.veloValue[5], 72); EXPECT_EQ(t.TIE[5], 1); }},
-        {"note-track slew has no tie", 0, true, [](SeqTrack& t) { t.SetValue_slew(20, 200, false, true); },
+         [](const SeqTrack& t) { EXPECT_EQ(t.velocities[5], 72); EXPECT_EQ(t.ties[5], 1); }},
+        {"note-track slew has no tie", 0, true, [](SeqTrack& t) { t.setSlew(20, 200, false, true); },
          {{450, 127}}, {{392, 127}},
-         [](const SeqTrack& t) { EXPECT_EQ(t.slewValue[20], 127); EXPECT_EQ(t.TIE[20], 0); }},
-        {"value-track slew carries the tie", 3, true, [](SeqTrack& t) { t.SetValue_slew(20, 200, false, true); },
+         [](const SeqTrack& t) { EXPECT_EQ(t.slews[20], 127); EXPECT_EQ(t.ties[20], 0); }},
+        {"value-track slew carries the tie", 3, true, [](SeqTrack& t) { t.setSlew(20, 200, false, true); },
          {{948, 200}}, {{948, 200}},
-         [](const SeqTrack& t) { EXPECT_EQ(t.slewValue[20], 72); EXPECT_EQ(t.TIE[20], 1); }},
-        {"value above 254 is limited", 2, false, [](SeqTrack& t) { t.SetValue_val(3, 300, true); },
-         {{547, 254}}, {{547, 254}}, [](const SeqTrack& t) { EXPECT_EQ(t.valValue[3], 254); }},
-        {"tie on a value track", 2, false, [](SeqTrack& t) { t.SetValue_tie(3, 140, true); },
+         [](const SeqTrack& t) { EXPECT_EQ(t.slews[20], 72); EXPECT_EQ(t.ties[20], 1); }},
+        {"value above 254 is limited", 2, false, [](SeqTrack& t) { t.setValue(3, 300, true); },
+         {{547, 254}}, {{547, 254}}, [](const SeqTrack& t) { EXPECT_EQ(t.values[3], 254); }},
+        {"tie on a value track", 2, false, [](SeqTrack& t) { t.setTie(3, 140, true); },
          {{803, 140}}, {{803, 140}},
-         [](const SeqTrack& t) { EXPECT_EQ(t.slewValue[3], 12); EXPECT_EQ(t.TIE[3], 1); }},
-        {"tie on the note track", 0, false, [](SeqTrack& t) { t.SetValue_tie(3, 140, true); },
-         {{771, 140}}, {{771, 140}}, [](const SeqTrack& t) { EXPECT_EQ(t.veloValue[3], 12); }},
-        {"reset step", 2, false, [](SeqTrack& t) { t.SetValue_reset(5, true); },
-         {{464, 5}}, {{358, 5}}, [](const SeqTrack& t) { EXPECT_EQ(t.RESET, 5); }},
-        {"rests of steps 25-32", 7, true, [](SeqTrack& t) { t.SetValue_rest_24(3, true); },
+         [](const SeqTrack& t) { EXPECT_EQ(t.slews[3], 12); EXPECT_EQ(t.ties[3], 1); }},
+        {"tie on the note track", 0, false, [](SeqTrack& t) { t.setTie(3, 140, true); },
+         {{771, 140}}, {{771, 140}}, [](const SeqTrack& t) { EXPECT_EQ(t.velocities[3], 12); }},
+        {"reset step", 2, false, [](SeqTrack& t) { t.setResetStep(5, true); },
+         {{464, 5}}, {{358, 5}}, [](const SeqTrack& t) { EXPECT_EQ(t.resetStep, 5); }},
+        {"rests of steps 25-32", 7, true, [](SeqTrack& t) { t.setRests25to32(3, true); },
          {{509, 3}}, {{435, 3}},
          [](const SeqTrack& t) {
-             EXPECT_EQ(t.rstValue[24], 1);
-             EXPECT_EQ(t.rstValue[25], 1);
-             EXPECT_EQ(t.rstValue[26], 0);
+             EXPECT_EQ(t.rests[24], 1);
+             EXPECT_EQ(t.rests[25], 1);
+             EXPECT_EQ(t.rests[26], 0);
          }},
-        {"rests of steps 9-16, note track", 0, false, [](SeqTrack& t) { t.SetValue_rest_8(5, true); },
+        {"rests of steps 9-16, note track", 0, false, [](SeqTrack& t) { t.setRests9to16(5, true); },
          {{494, 5}}, {{420, 5}}, nullptr},
-        {"rests of steps 17-24", 3, true, [](SeqTrack& t) { t.SetValue_rest_16(128, true); },
-         {{489, 128}}, {{415, 128}}, [](const SeqTrack& t) { EXPECT_EQ(t.rstValue[23], 1); }},
-        {"shown only, nothing sent", 4, false, [](SeqTrack& t) { t.SetValue_val(1, 90, false); },
-         {}, {}, [](const SeqTrack& t) { EXPECT_EQ(t.valValue[1], 90); }},
+        {"rests of steps 17-24", 3, true, [](SeqTrack& t) { t.setRests17to24(128, true); },
+         {{489, 128}}, {{415, 128}}, [](const SeqTrack& t) { EXPECT_EQ(t.rests[23], 1); }},
+        {"shown only, nothing sent", 4, false, [](SeqTrack& t) { t.setValue(1, 90, false); },
+         {}, {}, [](const SeqTrack& t) { EXPECT_EQ(t.values[1], 90); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         layout32(c.thirtyTwo);
         midi.clear();
-        const QByteArray before = edit().GetData();
+        const QByteArray before = edit().recordCopy();
         RecordingTrack track(c.track);
         c.edit(track);
         EXPECT_EQ(changedSince(before), c.bytes);
         EXPECT_EQ(sentNrpns(), c.sent);
         if (c.check)
             c.check(track);
-        edit().SetData(before);
+        edit().setRecord(before);
     }
 }
 
@@ -107,7 +107,7 @@ TEST_F(SeqTrackTest, EchoGuardStoresWithoutSending)
     RecordingTrack track(0);
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
-        track.SetValue_note(0, 64, true);
+        track.setNote(0, 64, true);
     }
     EXPECT_EQ(byte(512), 64);
     EXPECT_TRUE(sentNrpns().empty());
@@ -116,12 +116,12 @@ TEST_F(SeqTrackTest, EchoGuardStoresWithoutSending)
 TEST_F(SeqTrackTest, RestBytesPackAndUnpack)
 {
     RecordingTrack track(1);
-    track.rstValue[0] = track.rstValue[7] = 1;
-    EXPECT_EQ(track.get_rest_1to8(), 129);
-    track.Set_rests_8(5);
+    track.rests[0] = track.rests[7] = 1;
+    EXPECT_EQ(track.restByte1to8(), 129);
+    track.showRests9to16(5);
     for (int s = 8; s <= 15; ++s)
-        EXPECT_EQ(track.rstValue[s], s == 8 || s == 10 ? 1 : 0) << s;
-    EXPECT_EQ(track.get_rest_9to16(), 5);
+        EXPECT_EQ(track.rests[s], s == 8 || s == 10 ? 1 : 0) << s;
+    EXPECT_EQ(track.restByte9to16(), 5);
 }
 
 TEST_F(SeqTrackTest, LoadingReadsTheLayoutsBytesAndSendsNothing)
@@ -139,37 +139,37 @@ TEST_F(SeqTrackTest, LoadingReadsTheLayoutsBytesAndSendsNothing)
     setByte(502, 0x01);     // rest on step 25
     setByte(462, 7);
     RecordingTrack note(0);
-    note.Set_All();
-    EXPECT_EQ(note.noteValue[0], 72);
-    EXPECT_EQ(note.noteValue[17], 127);
-    EXPECT_EQ(note.veloValue[0], 2);
-    EXPECT_EQ(note.TIE[0], 1);
-    EXPECT_EQ(note.veloValue[17], 127);
-    EXPECT_EQ(note.TIE[17], 0);
-    EXPECT_EQ(note.slewValue[0], 33);
-    EXPECT_EQ(note.slewValue[31], 99);
-    EXPECT_EQ(note.rstValue[0], 1);
-    EXPECT_EQ(note.rstValue[23], 1);
-    EXPECT_EQ(note.rstValue[24], 1);
-    EXPECT_EQ(note.RESET, 7);
+    note.reloadSteps();
+    EXPECT_EQ(note.notes[0], 72);
+    EXPECT_EQ(note.notes[17], 127);
+    EXPECT_EQ(note.velocities[0], 2);
+    EXPECT_EQ(note.ties[0], 1);
+    EXPECT_EQ(note.velocities[17], 127);
+    EXPECT_EQ(note.ties[17], 0);
+    EXPECT_EQ(note.slews[0], 33);
+    EXPECT_EQ(note.slews[31], 99);
+    EXPECT_EQ(note.rests[0], 1);
+    EXPECT_EQ(note.rests[23], 1);
+    EXPECT_EQ(note.rests[24], 1);
+    EXPECT_EQ(note.resetStep, 7);
     EXPECT_EQ(note.wholePaints, 1);
     EXPECT_TRUE(note.painted.empty());
 
     // 16-step layout: the bytes of steps 17-32 are not read, elements 16-32 stay.
     layout32(false);
     RecordingTrack value(3);
-    value.valValue[20] = 55;
-    value.rstValue[20] = 1;
+    value.values[20] = 55;
+    value.rests[20] = 1;
     setByte(512 + 48 + 15, 250);
     setByte(768 + 48 + 2, 255);  // slew 127, tied
     setByte(489, 0xff);          // would be rests 17-24 in the 32-step layout
-    value.Set_All();
-    EXPECT_EQ(value.valValue[15], 250);
-    EXPECT_EQ(value.slewValue[2], 127);
-    EXPECT_EQ(value.TIE[2], 1);
-    EXPECT_EQ(value.valValue[20], 55);
-    EXPECT_EQ(value.rstValue[20], 1);
-    EXPECT_EQ(value.rstValue[16], 0);
+    value.reloadSteps();
+    EXPECT_EQ(value.values[15], 250);
+    EXPECT_EQ(value.slews[2], 127);
+    EXPECT_EQ(value.ties[2], 1);
+    EXPECT_EQ(value.values[20], 55);
+    EXPECT_EQ(value.rests[20], 1);
+    EXPECT_EQ(value.rests[16], 0);
     EXPECT_TRUE(sentNrpns().empty());
 }
 
@@ -193,11 +193,11 @@ TEST_F(SeqTrackTest, TieSpanRunsFromTheFirstTieToOnePastTheLast)
         layout32(c.thirtyTwo);
         RecordingTrack t(1);
         for (int s : c.tied)
-            t.TIE[s] = 1;
-        t.getTies();
-        EXPECT_EQ(t.TIE_on, c.on);
-        EXPECT_EQ(t.TIE_start, c.start);
-        EXPECT_EQ(t.TIE_end, c.end);
+            t.ties[s] = 1;
+        t.findTieSpan();
+        EXPECT_EQ(t.tieGestureOn, c.on);
+        EXPECT_EQ(t.tieStart, c.start);
+        EXPECT_EQ(t.tieEnd, c.end);
     }
 }
 
@@ -205,11 +205,11 @@ TEST_F(SeqTrackTest, ResetTieSendsEveryTiedStepWithItsOwnValue)
 {
     RecordingTrack t(0);
     for (int s = 3; s <= 6; ++s)
-        t.SetValue_velocity(s, 128 + 10 * s, false, false);
-    t.ResetTie();
+        t.setVelocity(s, 128 + 10 * s, false, false);
+    t.clearTies();
     EXPECT_EQ(sentNrpns(), (Nrpns{{771, 30}, {772, 40}, {773, 50}, {774, 60}}));
     for (int s = 3; s <= 6; ++s)
-        EXPECT_EQ(t.TIE[s], 0);
+        EXPECT_EQ(t.ties[s], 0);
     EXPECT_EQ(t.wholePaints, 1);
 }
 
@@ -252,15 +252,15 @@ TEST_F(SeqTrackTest, TieGestureTiesFromThePressedStep)
         layout32(c.thirtyTwo);
         RecordingTrack t(c.track);
         for (int s = 0; s < 32; ++s)
-            t.SetValue_tie(s, 10 + s, false);
-        t.firstTIE = c.first;
+            t.setTie(s, 10 + s, false);
+        t.firstTiedStep = c.first;
         for (const Move& m : c.moves) {
             SCOPED_TRACE(m.step);
-            t.Drag_Ties(x(m.step));
+            t.dragTies(x(m.step));
             EXPECT_EQ(sentNrpns(), m.sent);
             std::vector<int> tied;
             for (int s = 0; s < 32; ++s)
-                if (t.TIE[s])
+                if (t.ties[s])
                     tied.push_back(s);
             EXPECT_EQ(tied, m.tied);
         }
@@ -271,11 +271,11 @@ TEST_F(SeqTrackTest, SlowTieDragTakesEachStepsOwnValue)
 {
     RecordingTrack t(0);
     for (int s = 0; s < 16; ++s)
-        t.SetValue_tie(s, 20 + s, false);
-    t.firstTIE = 3;
+        t.setTie(s, 20 + s, false);
+    t.firstTiedStep = 3;
     Nrpns all;
     for (int s = 4; s <= 7; ++s) {
-        t.Drag_Ties(29 * s + 10);
+        t.dragTies(29 * s + 10);
         for (const Nrpn& n : sentNrpns())
             all.push_back(n);
     }
@@ -285,14 +285,14 @@ TEST_F(SeqTrackTest, SlowTieDragTakesEachStepsOwnValue)
 TEST_F(SeqTrackTest, RepaintsFollowTheTieSpan)
 {
     RecordingTrack t(0);
-    t.SetValue_note(4, 60, false);
+    t.setNote(4, 60, false);
     EXPECT_EQ(t.painted, std::vector<int>{4});
     t.painted.clear();
-    t.TIE[2] = 1;
-    t.SetValue_note(9, 61, false);
+    t.ties[2] = 1;
+    t.setNote(9, 61, false);
     EXPECT_EQ(t.painted, (std::vector<int>{0, 1, 2, 3, 4, 9}));
     t.painted.clear();
-    t.CntMode = SeqTrack::ModeValue; // notes are not shown: no repaint
-    t.SetValue_note(9, 62, false);
+    t.drawRow = SeqTrack::ModeValue; // notes are not shown: no repaint
+    t.setNote(9, 62, false);
     EXPECT_TRUE(t.painted.empty());
 }

@@ -24,5 +24,5 @@ void buildFreshCore()
     session().reset();
     session() = std::make_unique<Core>();
     // Tests start from the default category names, as a start-up without a settings file ends.
-    PROG_Lib_Module::InitCat(session()->editSession.categoryNames());
+    ProgramCategories::setDefaultNames(session()->editSession.categoryNames());
 }

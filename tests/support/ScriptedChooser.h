@@ -16,12 +16,12 @@ public:
         QString suggested;
     };
 
-    QString ChooseOpen(const QString& title, const QStringList& filters) override
+    QString chooseOpen(const QString& title, const QStringList& filters) override
     {
         shown.append({false, title, filters, QString()});
         return next();
     }
-    QString ChooseSave(const QString& title, const QStringList& filters, const QString& suggested) override
+    QString chooseSave(const QString& title, const QStringList& filters, const QString& suggested) override
     {
         shown.append({true, title, filters, suggested});
         return next();

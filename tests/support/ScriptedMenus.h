@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/ModPop.h"
+#include "commands/ProgramCommands.h"
 
 #include <QStringList>
 
@@ -8,14 +8,14 @@
 #include <vector>
 
 // Answers pop-up menus from a queue (nothing queued: dismissed) and keeps what each showed.
-class ScriptedMenus : public ModPop::MenuPresenter {
+class ScriptedMenus : public ProgramCommands::MenuPresenter {
 public:
     std::deque<int> answers;
     std::vector<QStringList> shown;
-    int popUp(const Vir2Module::MenuItem& root, std::optional<QPoint>) override
+    int popUp(const ParameterMap::MenuItem& root, std::optional<QPoint>) override
     {
         QStringList texts;
-        for (const Vir2Module::MenuItem& item : root.children)
+        for (const ParameterMap::MenuItem& item : root.children)
             texts << item.text;
         shown.push_back(texts);
         if (answers.empty())

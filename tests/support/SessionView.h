@@ -1,6 +1,6 @@
 #pragma once
 #include "FreshCore.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/EditorView.h"
 

@@ -13,12 +13,12 @@ inline void emptyTestLibrary()
     LibraryView& view = library.view();
     library.setView(nullptr);
     for (int c = 0; c < Library::CategoryRows; ++c)
-        library.Libra_ClearCat(c);
+        library.clearCategory(c);
     library.setView(&view);
-    library.Cur_Cat = 0;
-    library.Cur_InBank = 0;
-    library.Cur_InLib = 0;
-    library.DragPosition = 0;
-    library.SetLibraryChanged(false);
-    library.SetBeforeFirstAdd(nullptr);
+    library.shownCategory = 0;
+    library.selectedBankSlot = 0;
+    library.selectedPlace = 0;
+    library.draggedPlace = 0;
+    library.setChanged(false);
+    library.setBeforeFirstAdd(nullptr);
 }

@@ -1,7 +1,7 @@
 #include "TestMidi.h"
 #include "FreshCore.h"
 
-#include "midi/MIDI_Module.h"
+#include "midi/MidiTraffic.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 

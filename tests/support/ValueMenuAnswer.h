@@ -9,7 +9,7 @@
 
 // Answers every value menu of `entries` (the test's session's by default) with the row tagged
 // `choice` (-1: dismissed) and keeps the rows it was shown.
-class ValueMenuAnswer : public Vir2Module::ValueMenuPresenter {
+class ValueMenuAnswer : public ParameterMap::ValueMenuPresenter {
 public:
     explicit ValueMenuAnswer(ParameterEntries& entries = testCore().parameters) : entries_(entries)
     {
@@ -18,12 +18,12 @@ public:
     ~ValueMenuAnswer() override { entries_.setValueMenuPresenter(nullptr); }
     ValueMenuAnswer(const ValueMenuAnswer&) = delete;
     ValueMenuAnswer& operator=(const ValueMenuAnswer&) = delete;
-    int popUp(const Vir2Module::MenuItem& root, int) override
+    int popUp(const ParameterMap::MenuItem& root, int) override
     {
         ++shown;
         rows.clear();
         tags.clear();
-        for (const Vir2Module::MenuItem& item : root.children) {
+        for (const ParameterMap::MenuItem& item : root.children) {
             rows << item.text;
             tags.push_back(item.tag);
         }

@@ -3,13 +3,14 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "TestMidi.h"
-#include "files/Seq_Module.h"
-#include "files/VUD_FileL_Module.h"
-#include "midi/Declarations.h"
-#include "model/Declaration_Module.h"
+#include "files/TemplateSetOps.h"
+#include "files/DataFiles.h"
+#include "midi/ControllerNames.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "sim/SimulatedInstrument.h"
@@ -22,8 +23,8 @@
 // Records what the user is told.
 class TemplateNotice : public platform::UserNotice {
 public:
-    void Notice(const QString& text) override { notices.append(text); }
-    int Question(const QString&, bool, bool, bool) override { return Cancel; }
+    void tell(const QString& text) override { notices.append(text); }
+    int ask(const QString&, bool, bool, bool) override { return Cancel; }
     QStringList notices;
 };
 
@@ -46,11 +47,11 @@ inline QByteArray templateRecord(int seed, bool seqOn = true, const QByteArray& 
 // seed (what a filter template sends must lie in range to arrive as stored).
 inline QByteArray voiceRecord(int seed)
 {
-    QByteArray r = Declaration_Module::InitialProgram();
-    for (int n = 0; n < P2_program::CategoryByte; ++n) {
-        const QrvVirCont* e = testCore().parameters.ParV(n);
-        if (e && e->description().Max > e->description().Min)
-            r[n] = char(e->description().Min + (n * 7 + seed) % (e->description().Max - e->description().Min + 1));
+    QByteArray r = InitialProgram::initialProgram();
+    for (int n = 0; n < Program::CategoryByte; ++n) {
+        const ParameterEntry* e = testCore().parameters.entry(n);
+        if (e && e->description().maxValue > e->description().minValue)
+            r[n] = char(e->description().minValue + (n * 7 + seed) % (e->description().maxValue - e->description().minValue + 1));
     }
     return r;
 }
@@ -82,14 +83,14 @@ protected:
         midi.flush();
         sim.deliverDue();
     }
-    static P2_program& edit() { return testCore().editSession.buffer(); }
+    static Program& edit() { return testCore().editSession.buffer(); }
     // The edit buffer as the editor shows it: record and parameter entries.
     static void setEdit(const QByteArray& record)
     {
-        edit().SetData(record);
+        edit().setRecord(record);
         for (int n = 0; n < 1024; ++n)
-            if (QrvVirCont* e = testCore().parameters.ParV(n))
-                e->xValue = quint8(record.at(n));
+            if (ParameterEntry* e = testCore().parameters.entry(n))
+                e->shownValue = quint8(record.at(n));
     }
     static QString appPath(const char* name) { return platform::appFile(QString::fromLatin1(name)); }
     static QByteArray readFile(const QString& path)

@@ -20,14 +20,14 @@ protected:
     {
         grid = std::make_unique<TemplateGrid>(sets, kind);
         grid->resize(321, 244);
-        grid->GetCaption = [this, kind](int row, int field) { return TemplateLibrary::Caption(sets, testCore().editSession, kind, row, field); };
+        grid->cellText = [this, kind](int row, int field) { return TemplateLibrary::captionOf(sets, testCore().editSession, kind, row, field); };
         for (int i = 0; i < n; ++i)
-            grid->TemplateAdd(templateRecord(i + 1));
+            grid->addTemplate(templateRecord(i + 1));
         grid->setVisible();
         if (n == 0)
             grid->show(); // an empty grid hides itself; shown here to open it
         ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get(), GenerousWaitMs));
-        grid->model().SetMax();
+        grid->model().fitMaximum();
         spy = std::make_unique<QSignalSpy>(grid.get(), &TemplateGrid::ValueChanged);
     }
     QList<int> events()
@@ -41,11 +41,11 @@ protected:
     // `steps` turns of the wheel by `notches` each (up positive) over the rows.
     void wheelOverRows(int steps, int notches)
     {
-        grid->Event_MouseMove(100, 50);
+        grid->pointerMovedTo(100, 50);
         for (int i = 0; i < steps; ++i)
-            grid->Event_MouseWheel(100, 50, 0, notches);
+            grid->wheelTurned(100, 50, 0, notches);
     }
-    QrvGridContModel& m() { return grid->model(); }
+    ProgramGridModel& m() { return grid->model(); }
 
     std::unique_ptr<TemplateGrid> grid;
     std::unique_ptr<QSignalSpy> spy;
@@ -57,19 +57,19 @@ TEST_F(GridTest, ScrollingTwentyTemplatesReachesItsEdges)
 {
     make(20);
     EXPECT_TRUE(m().scrollVisible);
-    EXPECT_EQ(m().Max, 16);
+    EXPECT_EQ(m().maximum, 16);
     // Turned down the wheel over the rows goes to the last line; turned up back to the top.
     wheelOverRows(30, -1);
-    EXPECT_EQ(grid->TopIndex(), 16);
-    EXPECT_EQ(m().Value, 16);
+    EXPECT_EQ(grid->topRow(), 16);
+    EXPECT_EQ(m().position, 16);
     wheelOverRows(30, 1);
-    EXPECT_EQ(grid->TopIndex(), 0);
+    EXPECT_EQ(grid->topRow(), 0);
     // Over the scroll-bar strip the same way round.
-    grid->Event_MouseMove(318, 100);
-    grid->Event_MouseWheel(318, 100, 0, -1);
-    EXPECT_EQ(m().Value, 1);
-    grid->Event_MouseWheel(318, 100, 0, 1);
-    EXPECT_EQ(m().Value, 0);
+    grid->pointerMovedTo(318, 100);
+    grid->wheelTurned(318, 100, 0, -1);
+    EXPECT_EQ(m().position, 1);
+    grid->wheelTurned(318, 100, 0, 1);
+    EXPECT_EQ(m().position, 0);
 
     // Presses on the bar at position 0: thumb from y 16 to 58.
     struct Press {
@@ -86,10 +86,10 @@ TEST_F(GridTest, ScrollingTwentyTemplatesReachesItsEdges)
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.y);
-        m().SetPosition(p.startValue);
-        EXPECT_EQ(grid->Event_MouseDown(310, p.y, false), p.thumb);
-        EXPECT_EQ(m().Value, p.value);
-        EXPECT_EQ(grid->TopIndex(), p.value);
+        m().setPosition(p.startValue);
+        EXPECT_EQ(grid->press(310, p.y, false), p.thumb);
+        EXPECT_EQ(m().position, p.value);
+        EXPECT_EQ(grid->topRow(), p.value);
     }
     EXPECT_TRUE(events().isEmpty()) << "scrolling selects nothing";
 }
@@ -98,14 +98,14 @@ TEST_F(GridTest, DownKeyFollowsTheSelectionToTheLastTemplate)
 {
     make(20);
     for (int i = 0; i < 25; ++i)
-        grid->Event_KeyDown(31);
-    EXPECT_EQ(grid->Row(), 19);
-    EXPECT_EQ(grid->TopIndex(), 15) << "template 19 on the fifth line, no empty line";
+        grid->arrowKey(31);
+    EXPECT_EQ(grid->selectedRow(), 19);
+    EXPECT_EQ(grid->topRow(), 15) << "template 19 on the fifth line, no empty line";
     EXPECT_EQ(events().size(), 20) << "one event per move, none at the last row";
     for (int i = 0; i < 25; ++i)
-        grid->Event_KeyDown(30);
-    EXPECT_EQ(grid->Row(), 0);
-    EXPECT_EQ(grid->TopIndex(), 0);
+        grid->arrowKey(30);
+    EXPECT_EQ(grid->selectedRow(), 0);
+    EXPECT_EQ(grid->topRow(), 0);
     EXPECT_EQ(events().size(), 19);
 }
 
@@ -129,10 +129,10 @@ TEST_F(GridTest, ArrowKeysAtTheEdges)
         SCOPED_TRACE(testing::Message() << c.rows << " rows, row " << c.row << ", key " << c.key);
         sets = TemplateSets();
         make(c.rows);
-        m().Row = c.row;
-        EXPECT_EQ(grid->Event_KeyDown(c.key), c.key >= 28 && c.key <= 31);
+        m().selectedRow = c.row;
+        EXPECT_EQ(grid->arrowKey(c.key), c.key >= 28 && c.key <= 31);
         EXPECT_EQ(events(), c.events);
-        EXPECT_EQ(grid->Row(), c.newRow);
+        EXPECT_EQ(grid->selectedRow(), c.newRow);
     }
 }
 
@@ -153,12 +153,12 @@ TEST_F(GridTest, PressesSelectRowsAndBelowTheLastTheLastOne)
         {240, false, {2}, 2},  // two lines below the last: still the last one
         {60, true, {}, 2},     // contextual: selection kept, no event
     };
-    QSignalSpy pops(grid.get(), &TemplateGrid::Pop_Menu);
+    QSignalSpy pops(grid.get(), &TemplateGrid::contextMenuRequested);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
-        EXPECT_FALSE(grid->Event_MouseDown(50, c.y, c.contextual));
+        EXPECT_FALSE(grid->press(50, c.y, c.contextual));
         EXPECT_EQ(events(), c.events);
-        EXPECT_EQ(grid->Row(), c.row);
+        EXPECT_EQ(grid->selectedRow(), c.row);
     }
     ASSERT_EQ(pops.size(), 1);
     EXPECT_EQ(pops[0].at(0).toInt(), 1);
@@ -173,68 +173,68 @@ TEST_F(GridTest, FewTemplatesHaveNoBarAndSwallowTheWheel)
 {
     make(5);
     EXPECT_FALSE(m().scrollVisible);
-    EXPECT_EQ(m().Max, 4);
+    EXPECT_EQ(m().maximum, 4);
     wheelOverRows(3, 1);
-    EXPECT_EQ(grid->TopIndex(), 0);
-    EXPECT_TRUE(grid->Event_MouseWheel(100, 50, 0, 1));
-    EXPECT_FALSE(grid->Event_MouseDown(310, 100, false)) << "no bar to press";
+    EXPECT_EQ(grid->topRow(), 0);
+    EXPECT_TRUE(grid->wheelTurned(100, 50, 0, 1));
+    EXPECT_FALSE(grid->press(310, 100, false)) << "no bar to press";
 }
 
 TEST_F(GridTest, ShrinkingSetBringsItsRowsBackIntoView)
 {
     make(20);
     wheelOverRows(30, -1);
-    ASSERT_EQ(grid->TopIndex(), 16);
+    ASSERT_EQ(grid->topRow(), 16);
 
     // A large delete: 8 templates left, the view at most at the new end.
-    m().Row = 0;
+    m().selectedRow = 0;
     for (int i = 0; i < 12; ++i)
-        grid->TemplateDelete();
-    EXPECT_EQ(grid->Rows(), 8);
-    EXPECT_EQ(grid->TopIndex(), 4);
-    EXPECT_EQ(m().Value, 4);
+        grid->deleteSelected();
+    EXPECT_EQ(grid->rowCount(), 8);
+    EXPECT_EQ(grid->topRow(), 4);
+    EXPECT_EQ(m().position, 4);
 
     // Clear All, then a few new templates: all in view from the top.
-    grid->TemplateReset();
+    grid->resetAll();
     EXPECT_TRUE(grid->isHidden());
     for (int i = 0; i < 3; ++i)
-        grid->TemplateAdd(templateRecord(50 + i));
-    EXPECT_EQ(grid->Rows(), 2) << "a new row shows only once the grid is refreshed";
+        grid->addTemplate(templateRecord(50 + i));
+    EXPECT_EQ(grid->rowCount(), 2) << "a new row shows only once the grid is refreshed";
     grid->setVisible();
     EXPECT_FALSE(grid->isHidden());
-    EXPECT_EQ(grid->Rows(), 3);
-    EXPECT_EQ(grid->TopIndex(), 0);
-    EXPECT_EQ(m().Value, 0);
+    EXPECT_EQ(grid->rowCount(), 3);
+    EXPECT_EQ(grid->topRow(), 0);
+    EXPECT_EQ(m().position, 0);
 }
 
 TEST_F(GridTest, DeletingTheSelectedLastTemplateLeavesTheSelectionPastTheEnd)
 {
     make(3);
-    m().Row = 2;
-    grid->TemplateDelete();
-    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 2);
-    EXPECT_EQ(grid->Row(), 2);
-    grid->TemplateDelete(); // nothing there to delete
-    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 2);
-    m().Row = -1;
-    grid->TemplateDelete();
-    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 2);
+    m().selectedRow = 2;
+    grid->deleteSelected();
+    EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 2);
+    EXPECT_EQ(grid->selectedRow(), 2);
+    grid->deleteSelected(); // nothing there to delete
+    EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 2);
+    m().selectedRow = -1;
+    grid->deleteSelected();
+    EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 2);
 }
 
 TEST_F(GridTest, RowsAreDrawnWithTheirTextsAndAGreyStoppedSequencer)
 {
     sets = TemplateSets();
     make(0, Kind::Sequencer);
-    grid->TemplateAdd(templateRecord(1, false, "Stopped"));
-    grid->TemplateAdd(templateRecord(2, true, "Running"));
+    grid->addTemplate(templateRecord(1, false, "Stopped"));
+    grid->addTemplate(templateRecord(2, true, "Running"));
     grid->setVisible();
     // The pixels field 4 puts on its row, told apart from the row drawn without that text.
     auto field4Pixels = [&](int row) {
         const QImage with = grid->drawRow(row).convertToFormat(QImage::Format_RGB32);
-        const auto captions = grid->GetCaption;
-        grid->GetCaption = [&](int r, int f) { return f == 4 ? QString() : captions(r, f); };
+        const auto captions = grid->cellText;
+        grid->cellText = [&](int r, int f) { return f == 4 ? QString() : captions(r, f); };
         const QImage without = grid->drawRow(row).convertToFormat(QImage::Format_RGB32);
-        grid->GetCaption = captions;
+        grid->cellText = captions;
         QList<QColor> pixels;
         for (int y = 0; y < with.height(); ++y)
             for (int x = 0; x < with.width(); ++x)
@@ -250,7 +250,7 @@ TEST_F(GridTest, RowsAreDrawnWithTheirTextsAndAGreyStoppedSequencer)
     EXPECT_TRUE(std::none_of(stopped.begin(), stopped.end(), reddish)) << "grey, without the star";
     EXPECT_TRUE(std::any_of(running.begin(), running.end(), reddish));
     // The selected row lies on its solid ground.
-    m().Row = 1;
+    m().selectedRow = 1;
     const QImage selected = grid->drawRow(1).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(selected.pixel(2, 2) & 0xFFFFFF, 0x4E4E4Eu);
     EXPECT_EQ(selected.pixel(2, 45) & 0xFFFFFF, 0x7C7C7Cu) << "the separator under the row";

@@ -1,6 +1,6 @@
 #include "TemplateFixture.h"
 #include "params/ParameterEntries.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 
 using TemplateLibrary::Kind;
 
@@ -11,7 +11,7 @@ const QByteArray SE("<Vir2SeqTempl");
 const QByteArray FS("Vir2FltTempl>");
 const QByteArray FE("<Vir2FltTempl");
 
-// The filter parameters a filter template lends, in the order they are sent: (record byte, NRPN).
+// The filter parameters a filter template lends, in the order they are sent: (record byte, nrpnNumber).
 constexpr std::pair<int, int> FilterParams[27] = {
     {85, 99},   {86, 100},  {98, 98},   {216, 129}, {217, 140}, {90, 93},   {91, 90},
     {92, 91},   {93, 92},   {94, 94},   {95, 95},   {96, 96},   {97, 97},   {189, 124},
@@ -21,8 +21,8 @@ constexpr std::pair<int, int> FilterParams[27] = {
 
 bool isSequencerByte(int n)
 {
-    const QrvVirCont* e = testCore().parameters.ParV(n);
-    return e && (e->description().Group == Vir2Module::GroupSeqSettings || e->description().Group == Vir2Module::GroupSeqSteps);
+    const ParameterEntry* e = testCore().parameters.entry(n);
+    return e && (e->description().groupCode == ParameterMap::GroupSeqSettings || e->description().groupCode == ParameterMap::GroupSeqSteps);
 }
 
 } // namespace
@@ -33,11 +33,11 @@ TEST_F(TemplateTest, SequencerTemplateChangesTheSequencerAndSendsOneEditBufferDu
     before[283] = char(1); // arpeggiator on
     setEdit(before);
     const QByteArray tmpl = templateRecord(40, false, "Seq Source");
-    TemplateLibrary::Add(sets, Kind::Sequencer, tmpl);
-    ASSERT_TRUE(TemplateLibrary::Apply(sets, testCore().editSession, Kind::Sequencer, 0));
+    TemplateLibrary::addTemplate(sets, Kind::Sequencer, tmpl);
+    ASSERT_TRUE(TemplateLibrary::applyTemplate(sets, testCore().editSession, Kind::Sequencer, 0));
     settle();
 
-    const QByteArray after = edit().Data();
+    const QByteArray after = edit().record();
     int sequencerBytes = 0;
     for (int n = 0; n < 1024; ++n) {
         SCOPED_TRACE(n);
@@ -52,13 +52,13 @@ TEST_F(TemplateTest, SequencerTemplateChangesTheSequencerAndSendsOneEditBufferDu
             EXPECT_EQ(after[n], before[n]);
     }
     EXPECT_GT(sequencerBytes, 500);
-    EXPECT_EQ(edit().Name(), QByteArray("My Own Sound").leftJustified(20, ' '));
+    EXPECT_EQ(edit().nameBytes(), QByteArray("My Own Sound").leftJustified(20, ' '));
     ASSERT_EQ(sim.received.size(), 1) << "one edit-buffer dump, nothing else";
     EXPECT_EQ(sim.received[0], SimulatedInstrument::editBufferDump(after));
     EXPECT_EQ(sim.editBuffer, after);
     // The template itself is never changed, and applying again sends again.
-    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), tmpl);
-    ASSERT_TRUE(TemplateLibrary::Apply(sets, testCore().editSession, Kind::Sequencer, 0));
+    EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Sequencer, 0)->record(), tmpl);
+    ASSERT_TRUE(TemplateLibrary::applyTemplate(sets, testCore().editSession, Kind::Sequencer, 0));
     settle();
     EXPECT_EQ(sim.received.size(), 2);
 }
@@ -69,14 +69,14 @@ TEST_F(TemplateTest, FilterTemplateStoresAndSendsItsTwentySevenParameters)
     setEdit(before);
     sim.editBuffer = before;
     const QByteArray tmpl = voiceRecord(6);
-    TemplateLibrary::Add(sets, Kind::Filter, tmpl);
-    ASSERT_TRUE(TemplateLibrary::Apply(sets, testCore().editSession, Kind::Filter, 0));
+    TemplateLibrary::addTemplate(sets, Kind::Filter, tmpl);
+    ASSERT_TRUE(TemplateLibrary::applyTemplate(sets, testCore().editSession, Kind::Filter, 0));
     settle();
 
     QByteArray expected = before;
     for (const auto& [offset, nrpn] : FilterParams)
         expected[offset] = tmpl[offset];
-    EXPECT_EQ(edit().Data(), expected) << "the 27 filter bytes change, nothing else";
+    EXPECT_EQ(edit().record(), expected) << "the 27 filter bytes change, nothing else";
     EXPECT_EQ(sim.editBuffer, expected) << "and the instrument follows";
 
     ASSERT_EQ(sim.received.size(), 27 * 4);
@@ -90,17 +90,17 @@ TEST_F(TemplateTest, FilterTemplateStoresAndSendsItsTwentySevenParameters)
 
 TEST_F(TemplateTest, NothingIsAppliedOutsideTheSet)
 {
-    TemplateLibrary::Add(sets, Kind::Sequencer, templateRecord(1));
-    TemplateLibrary::Add(sets, Kind::Filter, templateRecord(1));
-    const QByteArray before = edit().Data();
+    TemplateLibrary::addTemplate(sets, Kind::Sequencer, templateRecord(1));
+    TemplateLibrary::addTemplate(sets, Kind::Filter, templateRecord(1));
+    const QByteArray before = edit().record();
     for (Kind kind : {Kind::Sequencer, Kind::Filter})
         for (int row : {-1, 1, 5}) {
-            EXPECT_FALSE(TemplateLibrary::Apply(sets, testCore().editSession, kind, row));
-            EXPECT_FALSE(TemplateLibrary::Copy(sets, testCore().editSession, kind, row));
+            EXPECT_FALSE(TemplateLibrary::applyTemplate(sets, testCore().editSession, kind, row));
+            EXPECT_FALSE(TemplateLibrary::copyTemplate(sets, testCore().editSession, kind, row));
         }
     settle();
     EXPECT_TRUE(sim.received.isEmpty());
-    EXPECT_EQ(edit().Data(), before);
+    EXPECT_EQ(edit().record(), before);
 }
 
 TEST_F(TemplateTest, SetsAreSavedAndReadBackByteForByte)
@@ -114,22 +114,22 @@ TEST_F(TemplateTest, SetsAreSavedAndReadBackByteForByte)
         SCOPED_TRACE(c.file);
         const QByteArray records = templateRecord(1) + templateRecord(2, false) + templateRecord(3);
         for (int i = 0; i < 3; ++i)
-            TemplateLibrary::Add(sets, c.kind, records.mid(i * 1024, 1024));
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, c.kind));
+            TemplateLibrary::addTemplate(sets, c.kind, records.mid(i * 1024, 1024));
+        ASSERT_TRUE(TemplateLibrary::saveFile(sets, testCore().notices, c.kind));
         const QByteArray file = readFile(appPath(c.file));
         EXPECT_EQ(file, c.start + records + c.end);
 
-        TemplateLibrary::Reset(sets, c.kind);
-        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, testCore().notices, c.kind), 3);
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, c.kind));
+        TemplateLibrary::resetSet(sets, c.kind);
+        EXPECT_EQ(TemplateLibrary::loadFile(sets, testCore().notices, c.kind), 3);
+        ASSERT_TRUE(TemplateLibrary::saveFile(sets, testCore().notices, c.kind));
         EXPECT_EQ(readFile(appPath(c.file)), file);
 
         // An emptied set is written as the two markers, which read back as no templates.
-        TemplateLibrary::Reset(sets, c.kind);
-        ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, c.kind));
+        TemplateLibrary::resetSet(sets, c.kind);
+        ASSERT_TRUE(TemplateLibrary::saveFile(sets, testCore().notices, c.kind));
         EXPECT_EQ(readFile(appPath(c.file)), c.start + c.end);
-        EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, testCore().notices, c.kind), 0);
-        EXPECT_EQ(TemplateLibrary::Count(sets, c.kind), 0);
+        EXPECT_EQ(TemplateLibrary::loadFile(sets, testCore().notices, c.kind), 0);
+        EXPECT_EQ(TemplateLibrary::templateCount(sets, c.kind), 0);
     }
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(appPath("Rur2izavod.ini.bak")));
@@ -140,17 +140,17 @@ TEST_F(TemplateTest, DamagedFileLoadsWhatItCanAndIsKeptBeforeItIsReplaced)
     // Cut off in the third record, without its end marker.
     const QByteArray damaged = SS + templateRecord(1) + templateRecord(2) + templateRecord(3).left(500);
     writeFile(appPath("Rur2izavod.ini"), damaged);
-    EXPECT_EQ(TemplateLibrary::PreLoad_Lib(sets, testCore().notices, Kind::Sequencer), 2);
+    EXPECT_EQ(TemplateLibrary::loadFile(sets, testCore().notices, Kind::Sequencer), 2);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("Rur2izavod.ini.bak"));
 
-    TemplateLibrary::Delete(sets, Kind::Sequencer, 0);
-    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, Kind::Sequencer));
+    TemplateLibrary::removeTemplate(sets, Kind::Sequencer, 0);
+    ASSERT_TRUE(TemplateLibrary::saveFile(sets, testCore().notices, Kind::Sequencer));
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini.bak")), damaged);
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini")), SS + templateRecord(2) + SE);
     // The backup is kept once: a later save leaves it as it was.
-    TemplateLibrary::Reset(sets, Kind::Sequencer);
-    ASSERT_TRUE(TemplateLibrary::PreSave_Lib(sets, testCore().notices, Kind::Sequencer));
+    TemplateLibrary::resetSet(sets, Kind::Sequencer);
+    ASSERT_TRUE(TemplateLibrary::saveFile(sets, testCore().notices, Kind::Sequencer));
     EXPECT_EQ(readFile(appPath("Rur2izavod.ini.bak")), damaged);
     EXPECT_EQ(notice.notices.size(), 1);
 }
@@ -158,33 +158,33 @@ TEST_F(TemplateTest, DamagedFileLoadsWhatItCanAndIsKeptBeforeItIsReplaced)
 TEST_F(TemplateTest, DeleteMovesLaterTemplatesUpAndClearEmptiesTheSet)
 {
     for (int seed = 1; seed <= 4; ++seed)
-        TemplateLibrary::Add(sets, Kind::Filter, templateRecord(seed));
-    TemplateLibrary::Delete(sets, Kind::Filter, 1);
-    ASSERT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 3);
+        TemplateLibrary::addTemplate(sets, Kind::Filter, templateRecord(seed));
+    TemplateLibrary::removeTemplate(sets, Kind::Filter, 1);
+    ASSERT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 3);
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, r)->Data(), templateRecord(r == 0 ? 1 : r + 2));
+        EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Filter, r)->record(), templateRecord(r == 0 ? 1 : r + 2));
     for (int r : {-1, 3})
-        TemplateLibrary::Delete(sets, Kind::Filter, r);
-    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 3);
-    TemplateLibrary::Reset(sets, Kind::Filter);
-    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 0);
-    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, 0), nullptr);
-    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Sequencer), 0) << "the other set is untouched";
+        TemplateLibrary::removeTemplate(sets, Kind::Filter, r);
+    EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 3);
+    TemplateLibrary::resetSet(sets, Kind::Filter);
+    EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 0);
+    EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Filter, 0), nullptr);
+    EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Sequencer), 0) << "the other set is untouched";
 }
 
 TEST_F(TemplateTest, ClipboardIsSharedWithTheEditorsSequencerCommands)
 {
-    EXPECT_FALSE(TemplateLibrary::Paste(sets, testCore().editSession, Kind::Sequencer)) << "nothing copied yet";
+    EXPECT_FALSE(TemplateLibrary::pasteTemplate(sets, testCore().editSession, Kind::Sequencer)) << "nothing copied yet";
     // The editor's copy-sequencer fills the clipboard the sequencer window pastes from.
     setEdit(templateRecord(9, true, "Edited"));
-    edit().Copy_Sequencer_Data(testCore().editSession.clipboards());
-    ASSERT_TRUE(TemplateLibrary::Paste(sets, testCore().editSession, Kind::Sequencer));
-    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(9, true, "Edited"));
+    edit().copySequencer(testCore().editSession.clipboards());
+    ASSERT_TRUE(TemplateLibrary::pasteTemplate(sets, testCore().editSession, Kind::Sequencer));
+    EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Sequencer, 0)->record(), templateRecord(9, true, "Edited"));
     // A filter template copied goes to the filter clipboard only.
-    TemplateLibrary::Add(sets, Kind::Filter, templateRecord(12));
-    ASSERT_TRUE(TemplateLibrary::Copy(sets, testCore().editSession, Kind::Filter, 0));
-    EXPECT_EQ(testCore().editSession.clipboards().filter->Data(), templateRecord(12));
-    EXPECT_EQ(testCore().editSession.clipboards().sequencer->Data(), templateRecord(9, true, "Edited"));
+    TemplateLibrary::addTemplate(sets, Kind::Filter, templateRecord(12));
+    ASSERT_TRUE(TemplateLibrary::copyTemplate(sets, testCore().editSession, Kind::Filter, 0));
+    EXPECT_EQ(testCore().editSession.clipboards().filter->record(), templateRecord(12));
+    EXPECT_EQ(testCore().editSession.clipboards().sequencer->record(), templateRecord(9, true, "Edited"));
 }
 
 TEST_F(TemplateTest, BankLoadsTakeEveryWholeProgramInOrder)
@@ -192,36 +192,36 @@ TEST_F(TemplateTest, BankLoadsTakeEveryWholeProgramInOrder)
     for (int p = 0; p < 99; ++p)
         testCore().editSession.bankImage().setSlot(0, p, nullptr);
     auto program = [](const QByteArray& record) {
-        auto p = std::make_shared<P2_program>();
-        p->SetData(record);
+        auto p = std::make_shared<Program>();
+        p->setRecord(record);
         return p;
     };
     testCore().editSession.bankImage().setSlot(0, 4, program(templateRecord(4, true)));
     testCore().editSession.bankImage().setSlot(0, 7, program(templateRecord(7, false)));
     testCore().editSession.bankImage().setSlot(5, 98, program(templateRecord(98, true)));
     // Slots without a program are passed over.
-    EXPECT_EQ(TemplateLibrary::AddBank(sets, testCore().editSession, Kind::Filter, 0), 2);
-    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, 1)->Data(), templateRecord(7, false));
+    EXPECT_EQ(TemplateLibrary::addBank(sets, testCore().editSession, Kind::Filter, 0), 2);
+    EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Filter, 1)->record(), templateRecord(7, false));
     for (int b = 1; b < 8; ++b)
         for (int p = 0; p < 99; ++p)
             if (b != 5 || p != 98)
                 testCore().editSession.bankImage().setSlot(b, p, program(templateRecord(1, false)));
     // Only programs whose sequencer is on, bank by bank.
-    EXPECT_EQ(TemplateLibrary::AddActiveSequencers(sets, testCore().editSession), 2);
-    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(4, true));
-    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 1)->Data(), templateRecord(98, true));
+    EXPECT_EQ(TemplateLibrary::addActiveSequencers(sets, testCore().editSession), 2);
+    EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Sequencer, 0)->record(), templateRecord(4, true));
+    EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Sequencer, 1)->record(), templateRecord(98, true));
 }
 
 TEST_F(TemplateTest, RowTexts)
 {
     QByteArray running = templateRecord(1, true, "Running");
     running[414] = char(0);
-    TemplateLibrary::Add(sets, Kind::Sequencer, running);
+    TemplateLibrary::addTemplate(sets, Kind::Sequencer, running);
     QByteArray off = templateRecord(2, false, "Stopped");
     off[414] = char(1);
-    TemplateLibrary::Add(sets, Kind::Sequencer, off);
-    TemplateLibrary::Add(sets, Kind::Filter, templateRecord(3));
-    const P2_programPtr f = TemplateLibrary::Template(sets, Kind::Filter, 0);
+    TemplateLibrary::addTemplate(sets, Kind::Sequencer, off);
+    TemplateLibrary::addTemplate(sets, Kind::Filter, templateRecord(3));
+    const ProgramPtr f = TemplateLibrary::templateAt(sets, Kind::Filter, 0);
     struct Case {
         Kind kind;
         int row, field;
@@ -231,16 +231,16 @@ TEST_F(TemplateTest, RowTexts)
         {Kind::Sequencer, 0, 0, "1"},
         {Kind::Sequencer, 1, 0, "2"},
         {Kind::Sequencer, 0, 1, "Running             "},
-        {Kind::Sequencer, 0, 2, TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Category(testCore().editSession.categoryNames())},
+        {Kind::Sequencer, 0, 2, TemplateLibrary::templateAt(sets, Kind::Sequencer, 0)->categoryName(testCore().editSession.categoryNames())},
         {Kind::Sequencer, 0, 3, ""},
         {Kind::Sequencer, 0, 4, "Seq : 16 x 16"},
         {Kind::Sequencer, 1, 4, "*Seq : 32 x 8"},
         {Kind::Sequencer, 2, 1, ""},
-        {Kind::Filter, 0, 3, f->Filter_Route()},
-        {Kind::Filter, 0, 4, f->Filter_SerParMix()},
+        {Kind::Filter, 0, 3, f->filterRouteText()},
+        {Kind::Filter, 0, 4, f->filterMixText()},
         {Kind::Filter, 0, 5, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TemplateLibrary::Caption(sets, testCore().editSession, c.kind, c.row, c.field), c.text) << c.row << "," << c.field;
-    EXPECT_TRUE(f->Filter_Route().startsWith("Route: "));
+        EXPECT_EQ(TemplateLibrary::captionOf(sets, testCore().editSession, c.kind, c.row, c.field), c.text) << c.row << "," << c.field;
+    EXPECT_TRUE(f->filterRouteText().startsWith("Route: "));
 }

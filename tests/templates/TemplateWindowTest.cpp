@@ -2,9 +2,9 @@
 #include "TemplateFixture.h"
 #include "Waits.h"
 #include "app/App.h"
-#include "controls/QrvBut.h"
+#include "controls/PictureButton.h"
 #include "commands/CommandTargets.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "templates/ui/TemplateGrid.h"
 #include "templates/ui/TemplateWindow.h"
 #include "ui/ModalAnswerer.h"
@@ -27,25 +27,25 @@ protected:
     {
         TemplateWindows::uninstall();
     }
-    static Seq_Lib_Win* seqWin()
+    static SequencerTemplateWindow* seqWin()
     {
-        testCore().commands.invoke(CommandTargets::Target::Seq_Lib_Win);
-        Seq_Lib_Win* w = Seq_Lib_Win::instance(testCore().templates, testCore().editSession, testCore().notices,
+        testCore().commands.invoke(CommandTargets::Target::SequencerTemplateWindow);
+        SequencerTemplateWindow* w = SequencerTemplateWindow::instance(testCore().templates, testCore().editSession, testCore().notices,
                                                testCore().commands, testCore().quitSaves);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
-    static Flt_Lib_Win* fltWin()
+    static FilterTemplateWindow* fltWin()
     {
-        testCore().commands.invoke(CommandTargets::Target::Flt_Lib_Win);
-        Flt_Lib_Win* w = Flt_Lib_Win::instance(testCore().templates, testCore().editSession, testCore().notices,
+        testCore().commands.invoke(CommandTargets::Target::FilterTemplateWindow);
+        FilterTemplateWindow* w = FilterTemplateWindow::instance(testCore().templates, testCore().editSession, testCore().notices,
                                                testCore().commands, testCore().quitSaves);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
         return w;
     }
     static void click(QWidget* w, QPoint at = QPoint(10, 9)) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }
     // A click on the middle of grid row r.
-    static void clickRow(TemplateWindow* w, int r) { click(w->Grid, QPoint(60, r * 46 + 20)); }
+    static void clickRow(TemplateWindow* w, int r) { click(w->grid, QPoint(60, r * 46 + 20)); }
 };
 
 const QByteArray SS("Vir2SeqTempl>");
@@ -56,28 +56,28 @@ const QByteArray SE("<Vir2SeqTempl");
 TEST_F(WindowTest, OpensWithItsFileHidesOnCloseAndSavesAtQuit)
 {
     writeFile(appPath("Rur2izavod.ini"), SS + templateRecord(1) + templateRecord(2) + SE);
-    EXPECT_FALSE(Seq_Lib_Win::exists());
-    Seq_Lib_Win* w = seqWin();
+    EXPECT_FALSE(SequencerTemplateWindow::exists());
+    SequencerTemplateWindow* w = seqWin();
     EXPECT_EQ(w->windowTitle(), "Step Sequencer Templates");
-    EXPECT_EQ(w->Grid->Rows(), 2);
-    EXPECT_TRUE(w->Grid->isVisible());
-    EXPECT_FALSE(Flt_Lib_Win::exists()) << "the other window is created only when asked for";
+    EXPECT_EQ(w->grid->rowCount(), 2);
+    EXPECT_TRUE(w->grid->isVisible());
+    EXPECT_FALSE(FilterTemplateWindow::exists()) << "the other window is created only when asked for";
 
     clickRow(w, 1);
-    click(w->CheckAuto, QPoint(7, 7));
+    click(w->autoSendCheck, QPoint(7, 7));
     w->close();
-    EXPECT_TRUE(Seq_Lib_Win::exists());
+    EXPECT_TRUE(SequencerTemplateWindow::exists());
     EXPECT_TRUE(w->isHidden());
     // Shown again: the same templates (the file is not read again), selection and Auto Send.
-    TemplateLibrary::Add(sets, Kind::Sequencer, templateRecord(3));
+    TemplateLibrary::addTemplate(sets, Kind::Sequencer, templateRecord(3));
     EXPECT_EQ(seqWin(), w);
-    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Sequencer), 3);
-    EXPECT_EQ(w->Grid->Row(), 1);
-    EXPECT_TRUE(w->AutoSend);
+    EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Sequencer), 3);
+    EXPECT_EQ(w->grid->selectedRow(), 1);
+    EXPECT_TRUE(w->autoSend);
 
     // At quit the set is written back.
     bool saved = false;
-    for (const App::SaveResult& r : App::QuitSaves(testCore()))
+    for (const QuitSaves::SaveResult& r : App::runQuitSaves(testCore()))
         if (r.file == "Rur2izavod.ini")
             saved = r.ok;
     EXPECT_TRUE(saved);
@@ -87,67 +87,67 @@ TEST_F(WindowTest, OpensWithItsFileHidesOnCloseAndSavesAtQuit)
 
 TEST_F(WindowTest, AddThenSendAppliesTheSelectedTemplate)
 {
-    Flt_Lib_Win* w = fltWin();
-    EXPECT_TRUE(w->Grid->isHidden());
+    FilterTemplateWindow* w = fltWin();
+    EXPECT_TRUE(w->grid->isHidden());
     setEdit(voiceRecord(20));
-    click(w->ButAdd);
-    ASSERT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 1);
-    EXPECT_TRUE(w->Grid->isVisible());
+    click(w->addButton);
+    ASSERT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 1);
+    EXPECT_TRUE(w->grid->isVisible());
     // The template keeps what the edit buffer held when it was added.
     setEdit(voiceRecord(30));
-    click(w->ButSend);
+    click(w->sendButton);
     settle();
     EXPECT_TRUE(sim.received.isEmpty()) << "no row selected";
 
     clickRow(w, 0);
-    click(w->ButSend);
+    click(w->sendButton);
     settle();
     EXPECT_EQ(sim.received.size(), 27 * 4);
     for (int n : {85, 86, 98, 185})
-        EXPECT_EQ(edit().Byte(n), quint8(voiceRecord(20).at(n))) << n;
-    EXPECT_EQ(edit().Byte(0), quint8(voiceRecord(30).at(0))) << "only the filter changes";
+        EXPECT_EQ(edit().byteAt(n), quint8(voiceRecord(20).at(n))) << n;
+    EXPECT_EQ(edit().byteAt(0), quint8(voiceRecord(30).at(0))) << "only the filter changes";
 }
 
 TEST_F(WindowTest, AutoSendAppliesEverySelection)
 {
-    TemplateLibrary::Add(sets, Kind::Sequencer, templateRecord(1));
-    TemplateLibrary::Add(sets, Kind::Sequencer, templateRecord(2));
-    Seq_Lib_Win* w = seqWin();
+    TemplateLibrary::addTemplate(sets, Kind::Sequencer, templateRecord(1));
+    TemplateLibrary::addTemplate(sets, Kind::Sequencer, templateRecord(2));
+    SequencerTemplateWindow* w = seqWin();
     clickRow(w, 0);
     settle();
     EXPECT_TRUE(sim.received.isEmpty()) << "Auto Send is off at first";
 
-    click(w->CheckAuto, QPoint(7, 7));
-    EXPECT_TRUE(w->AutoSend);
-    EXPECT_TRUE(w->ButSend->isHidden());
+    click(w->autoSendCheck, QPoint(7, 7));
+    EXPECT_TRUE(w->autoSend);
+    EXPECT_TRUE(w->sendButton->isHidden());
     // Each one leaves before the next (a newer dump would replace one still waiting).
     clickRow(w, 1);
     settle();
     clickRow(w, 1);
     settle();
     // An arrow key that moves the selection applies too; one that cannot move does not.
-    QTest::keyClick(w->Grid, Qt::Key_Up);
+    QTest::keyClick(w->grid, Qt::Key_Up);
     settle();
-    QTest::keyClick(w->Grid, Qt::Key_Up);
+    QTest::keyClick(w->grid, Qt::Key_Up);
     settle();
     ASSERT_EQ(sim.received.size(), 3);
-    EXPECT_EQ(sim.received.last(), SimulatedInstrument::editBufferDump(edit().Data()));
+    EXPECT_EQ(sim.received.last(), SimulatedInstrument::editBufferDump(edit().record()));
 
-    click(w->CheckAuto, QPoint(7, 7));
-    EXPECT_FALSE(w->AutoSend);
-    EXPECT_FALSE(w->ButSend->isHidden());
+    click(w->autoSendCheck, QPoint(7, 7));
+    EXPECT_FALSE(w->autoSend);
+    EXPECT_FALSE(w->sendButton->isHidden());
 }
 
 TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
 {
-    TemplateLibrary::Add(sets, Kind::Filter, templateRecord(1));
-    TemplateLibrary::Add(sets, Kind::Filter, templateRecord(2));
-    Flt_Lib_Win* w = fltWin();
+    TemplateLibrary::addTemplate(sets, Kind::Filter, templateRecord(1));
+    TemplateLibrary::addTemplate(sets, Kind::Filter, templateRecord(2));
+    FilterTemplateWindow* w = fltWin();
     ModalAnswerer answers;
     auto edit = [&](const char* item) {
         answers.chooseMenuItem(QString::fromLatin1(item));
-        QTest::mousePress(w->ButEdit, Qt::LeftButton, {}, QPoint(10, 9));
-        QTest::mouseRelease(w->ButEdit, Qt::LeftButton, {}, QPoint(10, 9));
+        QTest::mousePress(w->editButton, Qt::LeftButton, {}, QPoint(10, 9));
+        QTest::mouseRelease(w->editButton, Qt::LeftButton, {}, QPoint(10, 9));
         EXPECT_TRUE(answers.allAnswered()) << item;
     };
     edit("Copy"); // nothing selected
@@ -155,16 +155,16 @@ TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
     clickRow(w, 1);
     edit("Copy");
     edit("Paste");
-    ASSERT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 3);
-    EXPECT_EQ(w->Grid->Rows(), 3);
-    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, 2)->Data(), templateRecord(2));
+    ASSERT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 3);
+    EXPECT_EQ(w->grid->rowCount(), 3);
+    EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Filter, 2)->record(), templateRecord(2));
     edit("Delete");
-    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 2);
-    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Filter, 1)->Data(), templateRecord(2));
+    EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 2);
+    EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Filter, 1)->record(), templateRecord(2));
     edit("Clear All");
-    EXPECT_EQ(TemplateLibrary::Count(sets, Kind::Filter), 0);
-    EXPECT_TRUE(w->Grid->isHidden());
-    w->Apply();
+    EXPECT_EQ(TemplateLibrary::templateCount(sets, Kind::Filter), 0);
+    EXPECT_TRUE(w->grid->isHidden());
+    w->applySelected();
     settle();
     EXPECT_TRUE(sim.received.isEmpty());
 }
@@ -172,58 +172,58 @@ TEST_F(WindowTest, EditMenuCopyPasteDeleteAndClear)
 TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
 {
     for (int p = 0; p < 99; ++p) {
-        auto program = std::make_shared<P2_program>();
-        program->SetData(templateRecord(p + 1));
+        auto program = std::make_shared<Program>();
+        program->setRecord(templateRecord(p + 1));
         testCore().editSession.bankImage().setSlot(0, p, program);
     }
     QList<int> saves, loads;
-    testCore().commands.setHandler(CommandTargets::Target::F_SAVE, [&](CommandTargets::Call& c) { saves << c.a; });
-    testCore().commands.setHandler(CommandTargets::Target::F_LOAD, [&](CommandTargets::Call& c) { loads << c.a; });
-    Seq_Lib_Win* w = seqWin();
-    click(w->ButSave);
+    testCore().commands.setHandler(CommandTargets::Target::SaveFileDialog, [&](CommandTargets::Call& c) { saves << c.a; });
+    testCore().commands.setHandler(CommandTargets::Target::OpenFileDialog, [&](CommandTargets::Call& c) { loads << c.a; });
+    SequencerTemplateWindow* w = seqWin();
+    click(w->saveButton);
     EXPECT_TRUE(saves.isEmpty()) << "an empty set opens no dialog";
 
     ModalAnswerer answers;
     answers.chooseMenuItem(QStringLiteral("From User Bank1"));
-    QTest::mousePress(w->ButLoad, Qt::LeftButton, {}, QPoint(10, 9));
-    QTest::mouseRelease(w->ButLoad, Qt::LeftButton, {}, QPoint(10, 9));
+    QTest::mousePress(w->loadButton, Qt::LeftButton, {}, QPoint(10, 9));
+    QTest::mouseRelease(w->loadButton, Qt::LeftButton, {}, QPoint(10, 9));
     ASSERT_TRUE(answers.allAnswered());
-    ASSERT_EQ(TemplateLibrary::Count(sets, Kind::Sequencer), 99);
-    EXPECT_EQ(TemplateLibrary::Template(sets, Kind::Sequencer, 0)->Data(), templateRecord(1));
-    EXPECT_EQ(w->Grid->Rows(), 99);
+    ASSERT_EQ(TemplateLibrary::templateCount(sets, Kind::Sequencer), 99);
+    EXPECT_EQ(TemplateLibrary::templateAt(sets, Kind::Sequencer, 0)->record(), templateRecord(1));
+    EXPECT_EQ(w->grid->rowCount(), 99);
     EXPECT_TRUE(answers.seen().last().endsWith("Active Sequencers only from All Banks"));
 
-    w->ButLoad_PopMenu(0);
+    w->loadChosen(0);
     EXPECT_EQ(loads, QList<int>{12});
-    click(w->ButSave);
+    click(w->saveButton);
     EXPECT_EQ(saves, QList<int>{12});
-    Flt_Lib_Win* f = fltWin();
-    f->ButLoad_PopMenu(0);
+    FilterTemplateWindow* f = fltWin();
+    f->loadChosen(0);
     EXPECT_EQ(loads, (QList<int>{12, 17}));
 }
 
 TEST_F(WindowTest, ResizingFitsTheGridToWholeRows)
 {
-    Flt_Lib_Win* w = fltWin();
-    EXPECT_EQ(w->Grid->height(), 244);
-    EXPECT_EQ(w->ButSend->y(), 258);
+    FilterTemplateWindow* w = fltWin();
+    EXPECT_EQ(w->grid->height(), 244);
+    EXPECT_EQ(w->sendButton->y(), 258);
     struct Case {
         int height, grid, send;
     };
     for (const Case& c : {Case{100, 46, 60}, Case{314, 276, 290}, Case{600, 552, 566}}) {
         w->resize(800, c.height);
-        EXPECT_EQ(w->Grid->height(), c.grid);
-        EXPECT_EQ(w->ButSend->y(), c.send);
-        EXPECT_EQ(w->Grid->width(), 321) << "widening changes nothing inside";
-        EXPECT_TRUE(w->Grid->isHidden()) << "an empty set stays hidden";
+        EXPECT_EQ(w->grid->height(), c.grid);
+        EXPECT_EQ(w->sendButton->y(), c.send);
+        EXPECT_EQ(w->grid->width(), 321) << "widening changes nothing inside";
+        EXPECT_TRUE(w->grid->isHidden()) << "an empty set stays hidden";
     }
 }
 
 TEST_F(WindowTest, KeysPlayThePiano)
 {
     QStringList keys;
-    testCore().commands.setHandler(CommandTargets::Target::PlayNoteON, [&](CommandTargets::Call& c) { keys << c.text; });
-    Flt_Lib_Win* w = fltWin();
+    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey, [&](CommandTargets::Call& c) { keys << c.text; });
+    FilterTemplateWindow* w = fltWin();
     QTest::keyClick(w, Qt::Key_A);
     EXPECT_EQ(keys, QStringList{"a"});
 }

@@ -1,7 +1,7 @@
 #include "TransferFixture.h"
 #include "FreshCore.h"
 
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "model/PlayLists.h"
 #include "midi/MidiSession.h"
 
@@ -15,7 +15,7 @@ protected:
     BankLoader()
     {
         for (auto& list : testCore().editSession.playLists())
-            list.InitializeMe();
+            list.clear();
     }
     static QByteArray dump(int bank, int program, const QString& name)
     {
@@ -32,14 +32,14 @@ protected:
             out << list->topLevelItem(i)->text(c);
         return out;
     }
-    static QString visibleButtons(const PstLoader* w)
+    static QString visibleButtons(const BankLoaderWindow* w)
     {
         QString s;
         for (int b = 0; b < 8; ++b)
-            s += w->PushL(b)->isVisible() ? '1' : '0';
+            s += w->listButton(b)->isVisible() ? '1' : '0';
         return s;
     }
-    QList<QByteArray> dumpsQueued() const { return VUD_Format::Q_BANK_Q(testCore().midi); }
+    QList<QByteArray> dumpsQueued() const { return BankSendQueue::queue(testCore().midi); }
 };
 
 // What the loader tells of a file: which banks, how many dumps each, and a play list.
@@ -49,8 +49,8 @@ TEST_F(BankLoader, SummaryOfAFile)
     QByteArray factoryOnly;
     for (int p = 0; p < 99; ++p)
         factoryOnly += dump(5, p, QStringLiteral("F2 %1").arg(p));
-    const QByteArray allBanks = VUD_FileL_Module::SaveAllBanksasSysexFile(testCore().editSession);
-    ASSERT_EQ(allBanks.size(), VUD_FileL_Module::AllBanksSysexBytes);
+    const QByteArray allBanks = DataFiles::allBanksSysex(testCore().editSession);
+    ASSERT_EQ(allBanks.size(), DataFiles::AllBanksSysexBytes);
     const QByteArray bigBank = dump(0, 0, "X").replace(4, 1, QByteArray(1, char(9)));
     const QByteArray bigProgram = dump(0, 0, "X").replace(5, 1, QByteArray(1, char(99)));
     QByteArray foreign = dump(0, 0, "X");
@@ -89,45 +89,45 @@ TEST_F(BankLoader, SummaryOfAFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         notices.notices.clear();
-        const bool opened = VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, c.content);
+        const bool opened = BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, c.content);
         ASSERT_EQ(opened, c.opens);
         if (!c.opens) {
             EXPECT_EQ(notices.notices, QStringList{"No Vir 2 Programs Data found in this file!"});
-            EXPECT_EQ(PstLoader::existing(), nullptr);
+            EXPECT_EQ(BankLoaderWindow::existing(), nullptr);
             continue;
         }
-        PstLoader* w = PstLoader::existing();
+        BankLoaderWindow* w = BankLoaderWindow::existing();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(notices.notices.isEmpty());
         EXPECT_EQ(w->windowTitle(), "Bank Loader");
-        EXPECT_EQ(column(w->LDbank(), 1), c.summary);
+        EXPECT_EQ(column(w->programList(), 1), c.summary);
         EXPECT_EQ(visibleButtons(w), c.bankButtons);
-        EXPECT_EQ(w->ButApp()->isVisible(), c.loadAll);
-        EXPECT_EQ(w->PushPL()->isVisible(), c.playListButton);
-        EXPECT_EQ(w->Sel_PBN(), -1);
+        EXPECT_EQ(w->loadAllButton()->isVisible(), c.loadAll);
+        EXPECT_EQ(w->playListButton()->isVisible(), c.playListButton);
+        EXPECT_EQ(w->listedBank(), -1);
         for (int b = 0; b < 4; ++b)
-            EXPECT_TRUE(w->PushA(b)->isVisible());
+            EXPECT_TRUE(w->loadButton(b)->isVisible());
         for (int b = 4; b < 8; ++b)
-            EXPECT_FALSE(w->PushA(b)->isVisible());
+            EXPECT_FALSE(w->loadButton(b)->isVisible());
         delete w;
     }
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, twice));
-    EXPECT_EQ(QString::fromLatin1(PstLoader::existing()->Data().Program(0, 3).Name()).trimmed(), "SECOND");
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, twice));
+    EXPECT_EQ(QString::fromLatin1(BankLoaderWindow::existing()->data().programAt(0, 3).nameBytes()).trimmed(), "SECOND");
 }
 
 TEST_F(BankLoader, AFileFarLargerThanAnyOfTheInstrumentIsRefusedWithAMessage)
 {
     const QByteArray program = dump(0, 5, "KEPT");
-    const qsizetype limit = VUD_FileL_Module::MaxSysexFileBytes;
+    const qsizetype limit = DataFiles::MaxSysexFileBytes;
     // At the limit the file is read as before; one byte more and it is not read at all.
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, program + QByteArray(limit - program.size(), '\0')));
-    ASSERT_NE(PstLoader::existing(), nullptr);
-    EXPECT_EQ(column(PstLoader::existing()->LDbank(), 1), (QStringList{"Content:", "", "Bank U-1    1"}));
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, program + QByteArray(limit - program.size(), '\0')));
+    ASSERT_NE(BankLoaderWindow::existing(), nullptr);
+    EXPECT_EQ(column(BankLoaderWindow::existing()->programList(), 1), (QStringList{"Content:", "", "Bank U-1    1"}));
     EXPECT_TRUE(notices.notices.isEmpty());
-    delete PstLoader::existing();
+    delete BankLoaderWindow::existing();
 
-    EXPECT_FALSE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, program + QByteArray(limit + 1 - program.size(), '\0')));
-    EXPECT_EQ(PstLoader::existing(), nullptr);
+    EXPECT_FALSE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, program + QByteArray(limit + 1 - program.size(), '\0')));
+    EXPECT_EQ(BankLoaderWindow::existing(), nullptr);
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"))
         << notices.notices[0].toStdString();
@@ -139,46 +139,46 @@ TEST_F(BankLoader, ABankOfTheFileGoesIntoAChosenUserBank)
     for (int p = 0; p < 99; ++p)
         if (p != 5 && p != 60)
             file += dump(5, p, QStringLiteral("FILE F2 %1").arg(p));
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, file));
-    PstLoader* w = PstLoader::existing();
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, file));
+    BankLoaderWindow* w = BankLoaderWindow::existing();
 
-    QTest::mouseClick(w->PushA(1), Qt::LeftButton);
+    QTest::mouseClick(w->loadButton(1), Qt::LeftButton);
     EXPECT_TRUE(dumpsQueued().isEmpty()) << "no bank chosen yet: nothing happens";
-    EXPECT_EQ(M_TRN::existing(), nullptr);
+    EXPECT_EQ(BankTransmitWindow::existing(), nullptr);
 
-    QTest::mouseClick(w->PushL(5), Qt::LeftButton);
-    EXPECT_EQ(w->Sel_PBN(), 5);
-    EXPECT_TRUE(w->PushL(5)->isChecked());
-    QTreeWidget* list = w->LDbank();
+    QTest::mouseClick(w->listButton(5), Qt::LeftButton);
+    EXPECT_EQ(w->listedBank(), 5);
+    EXPECT_TRUE(w->listButton(5)->isChecked());
+    QTreeWidget* list = w->programList();
     ASSERT_EQ(list->topLevelItemCount(), 99);
     EXPECT_EQ(list->topLevelItem(0)->text(0), "F-2-1");
     EXPECT_EQ(list->topLevelItem(98)->text(0), "F-2-99");
     EXPECT_EQ(list->topLevelItem(0)->text(1), QStringLiteral("FILE F2 0").leftJustified(20, ' '));
     EXPECT_EQ(list->topLevelItem(5)->text(1), "");
     EXPECT_EQ(list->topLevelItem(5)->text(2), "          empty");
-    EXPECT_EQ(list->topLevelItem(0)->text(2), P2_program(w->Data().Program(5, 0)).Category(testCore().editSession.categoryNames()));
+    EXPECT_EQ(list->topLevelItem(0)->text(2), Program(w->data().programAt(5, 0)).categoryName(testCore().editSession.categoryNames()));
 
     views.redrawnBanks.clear();
-    QTest::mouseClick(w->PushA(1), Qt::LeftButton);
+    QTest::mouseClick(w->loadButton(1), Qt::LeftButton);
     ASSERT_EQ(dumpsQueued().size(), 97);
     for (const QByteArray& d : dumpsQueued())
         EXPECT_EQ(int(d.at(4)), 1) << "each dump carries the destination bank";
     EXPECT_EQ(int(dumpsQueued()[5].at(5)), 6) << "and its own program";
     for (int p = 0; p < 99; ++p) {
         const QString expected = p == 5 || p == 60 ? QStringLiteral("OLD 1/%1").arg(p) : QStringLiteral("FILE F2 %1").arg(p);
-        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(1, p)->Name()).trimmed(), expected);
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(1, p)->nameBytes()).trimmed(), expected);
     }
     EXPECT_EQ(views.redrawnBanks, QList<int>{1});
-    EXPECT_EQ(testCore().midi.Receive_TYPE, 10);
-    ASSERT_NE(M_TRN::existing(), nullptr);
-    EXPECT_EQ(M_TRN::existing()->SType()->text(), "Transmit Program Banks");
-    EXPECT_TRUE(PstLoader::existing()) << "the loader stays open behind the transmit window";
+    EXPECT_EQ(testCore().midi.transferKind, 10);
+    ASSERT_NE(BankTransmitWindow::existing(), nullptr);
+    EXPECT_EQ(BankTransmitWindow::existing()->kindLabel()->text(), "Transmit Program Banks");
+    EXPECT_TRUE(BankLoaderWindow::existing()) << "the loader stays open behind the transmit window";
 
     // The instrument gets them.
     speed = 200;
-    QTest::mouseClick(M_TRN::existing()->StartCom(), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([] { return M_TRN::existing()->StartCom()->isEnabled(); }, 20000));
-    EXPECT_EQ(M_TRN::existing()->Stat()->text(), "Program Banks Sent!");
+    QTest::mouseClick(BankTransmitWindow::existing()->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([] { return BankTransmitWindow::existing()->startButton()->isEnabled(); }, 20000));
+    EXPECT_EQ(BankTransmitWindow::existing()->statusLabel()->text(), "Program Banks Sent!");
     EXPECT_EQ(sim.banks[1][0], slot(1, 0));
     EXPECT_EQ(sim.banks[1][98], slot(1, 98));
     EXPECT_NE(sim.banks[1][5], slot(1, 5)) << "a slot the file lacks is not sent";
@@ -189,28 +189,28 @@ TEST_F(BankLoader, LoadAllTakesTheUserBanksAndSendsThePlayList)
     QByteArray file = playList(3);
     for (int p = 0; p < 10; ++p)
         file += dump(2, p, QStringLiteral("U3 %1").arg(p)) + dump(6, p, QStringLiteral("F3 %1").arg(p));
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, file));
-    PstLoader* w = PstLoader::existing();
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, file));
+    BankLoaderWindow* w = BankLoaderWindow::existing();
     views.redrawnBanks.clear();
-    QTest::mouseClick(w->ButApp(), Qt::LeftButton);
+    QTest::mouseClick(w->loadAllButton(), Qt::LeftButton);
     ASSERT_GE(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], playList(3)) << "the play list goes to the instrument unchanged";
-    EXPECT_EQ(testCore().editSession.playLists()[0].Bank(0), 3) << "and into the editor's play lists";
+    EXPECT_EQ(testCore().editSession.playLists()[0].bankAt(0), 3) << "and into the editor's play lists";
     EXPECT_EQ(dumpsQueued().size(), 10) << "factory banks of the file are not loaded by Load All";
     EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
-    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 9)->Name()).trimmed(), "U3 9");
-    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(6, 9)->Name()).trimmed(), "OLD 6/9");
-    EXPECT_NE(M_TRN::existing(), nullptr);
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 9)->nameBytes()).trimmed(), "U3 9");
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(6, 9)->nameBytes()).trimmed(), "OLD 6/9");
+    EXPECT_NE(BankTransmitWindow::existing(), nullptr);
 }
 
 TEST_F(BankLoader, LoadAllOfFactoryBanksLoadsNothingButThePlayList)
 {
-    ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, dump(4, 0, "F1") + playList(2)));
-    QTest::mouseClick(PstLoader::existing()->ButApp(), Qt::LeftButton);
+    ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, dump(4, 0, "F1") + playList(2)));
+    QTest::mouseClick(BankLoaderWindow::existing()->loadAllButton(), Qt::LeftButton);
     EXPECT_TRUE(dumpsQueued().isEmpty());
-    EXPECT_EQ(M_TRN::existing(), nullptr);
+    EXPECT_EQ(BankTransmitWindow::existing(), nullptr);
     EXPECT_EQ(midi.sent(), QList<QByteArray>{playList(2)});
-    QTest::mouseClick(PstLoader::existing()->PushPL(), Qt::LeftButton);
+    QTest::mouseClick(BankLoaderWindow::existing()->playListButton(), Qt::LeftButton);
     midi.flush();
     EXPECT_EQ(midi.sent().size(), 2) << "Play List sends it again";
 }
@@ -219,16 +219,16 @@ TEST_F(BankLoader, LoadAllOfFactoryBanksLoadsNothingButThePlayList)
 // the default button), by Escape and by its close box.
 TEST_F(BankLoader, CloseButtonReturnEscapeAndCloseBoxCloseIt)
 {
-    const std::pair<const char*, std::function<void(PstLoader*)>> ways[] = {
-        {"Close", [](PstLoader* w) { QTest::mouseClick(w->ButClose(), Qt::LeftButton); }},
-        {"Return", [](PstLoader* w) { QTest::keyClick(w, Qt::Key_Return); }},
-        {"Escape", [](PstLoader* w) { QTest::keyClick(w, Qt::Key_Escape); }},
-        {"close box", [](PstLoader* w) { w->windowHandle()->close(); }},
+    const std::pair<const char*, std::function<void(BankLoaderWindow*)>> ways[] = {
+        {"Close", [](BankLoaderWindow* w) { QTest::mouseClick(w->closeButton(), Qt::LeftButton); }},
+        {"Return", [](BankLoaderWindow* w) { QTest::keyClick(w, Qt::Key_Return); }},
+        {"Escape", [](BankLoaderWindow* w) { QTest::keyClick(w, Qt::Key_Escape); }},
+        {"close box", [](BankLoaderWindow* w) { w->windowHandle()->close(); }},
     };
     for (const auto& [name, closeIt] : ways) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(VUD_FileL_Module::LoadSysexFileToBanks(testCore().midi, testCore().editSession, testCore().notices, dump(0, 0, "ONE")));
-        QPointer<PstLoader> w = PstLoader::existing();
+        ASSERT_TRUE(BankLoaderWindow::loadSysexFile(testCore().midi, testCore().editSession, testCore().notices, dump(0, 0, "ONE")));
+        QPointer<BankLoaderWindow> w = BankLoaderWindow::existing();
         ASSERT_TRUE(w && QTest::qWaitForWindowExposed(w));
         closeIt(w);
         EXPECT_TRUE(waitFor([&w] { return !w; }, 5000)) << "still open: " << (w && w->isVisible());

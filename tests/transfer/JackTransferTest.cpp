@@ -1,23 +1,24 @@
 #include "app/App.h"
 #include "TempHome.h"
 #include "FreshCore.h"
-#include "midi/Declaration_Module_midi.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/Program_Module_midi.h"
-#include "midi/VUD_Format.h"
-#include "midi/VUD_MIDI_Module.h"
-#include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "midi/MidiSettingsFile.h"
+#include "midi/MidiTraffic.h"
+#include "midi/MidiPorts.h"
+#include "midi/ProgramDumps.h"
+#include "midi/BankSendQueue.h"
+#include "midi/InstrumentSysex.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
+#include "model/DragList.h"
 #include "params/ParameterEntries.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterMap.h"
 #include "platform/MidiClient.h"
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 #include "sim/SimulatedInstrument.h"
 #include "sim/jack/JackLink.h"
 #include "sim/jack/JackPeriod.h"
-#include "transfer/ui/M_REC.h"
-#include "transfer/ui/M_TRN.h"
+#include "transfer/ui/BankReceiveWindow.h"
+#include "transfer/ui/BankTransmitWindow.h"
 #include "ui/ModalAnswerer.h"
 #include "midi/MidiSession.h"
 
@@ -55,12 +56,12 @@ protected:
         if (simClient.isEmpty())
             GTEST_SKIP() << "run by the JACK test script only";
         ASSERT_TRUE(setJackPeriod(GetParam().period));
-        if (!testCore().parameters.ParV(0))
+        if (!testCore().parameters.entry(0))
             App::loadParameterMap(testCore());
         ASSERT_TRUE(startMidiOnJackWithInstrument(simClient));
         ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
-        ASSERT_GE(testCore().midi.MIDI_OUT_NUMBER, 0);
-        ASSERT_GE(testCore().midi.MIDI_IN_NUMBER, 0);
+        ASSERT_GE(testCore().midi.outputNumber, 0);
+        ASSERT_GE(testCore().midi.inputNumber, 0);
         // A JACK server without real-time scheduling loses a message now and then on a busy
         // machine: the user answers the retry question with "&OK", as often as it comes.
         for (int i = 0; i < 20; ++i)
@@ -68,8 +69,8 @@ protected:
     }
     void TearDown() override
     {
-        delete M_REC::existing();
-        delete M_TRN::existing();
+        delete BankReceiveWindow::existing();
+        delete BankTransmitWindow::existing();
         stopMidiOnJack();
         if (!simClient.isEmpty())
             setJackPeriod(ScriptPeriod);
@@ -78,13 +79,13 @@ protected:
     // Receives bank `type` (1-4 user, 5-8 factory) through the receive window.
     void receive(int type)
     {
-        M_REC::ShowMe(testCore().midi, testCore().editSession, type);
-        QPointer<M_REC> w = M_REC::existing();
+        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, type);
+        QPointer<BankReceiveWindow> w = BankReceiveWindow::existing();
         ASSERT_TRUE(w);
         answers.driveItself(w);
-        QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+        QTest::mouseClick(w->startButton(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !w || !w->isVisible(); }, 300000));
-        EXPECT_FALSE(testCore().midi.Receive_ON);
+        EXPECT_FALSE(testCore().midi.transferRunning);
     }
 
     QString simClient;
@@ -94,16 +95,16 @@ protected:
 TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
 {
     const PeriodCase c = GetParam();
-    EXPECT_GE(testCore().midi.client.backend().largestMessage(), VUD_Protocol::ProgramDumpSize)
+    EXPECT_GE(testCore().midi.client.backend().largestMessage(), SysexProtocol::ProgramDumpSize)
         << "a cycle carries a program dump whole";
 
     if (c.way == Way::Receive) {
         receive(6);
         const SimulatedInstrument reference; // the other process's memory, built the same way
         for (int p = 0; p < 99; ++p) {
-            const P2_programPtr slot = testCore().editSession.bankImage().slot(5, p);
+            const ProgramPtr slot = testCore().editSession.bankImage().slot(5, p);
             ASSERT_TRUE(slot) << p;
-            EXPECT_EQ(slot->Data(), reference.banks[5][size_t(p)]) << p;
+            EXPECT_EQ(slot->record(), reference.banks[5][size_t(p)]) << p;
         }
         return;
     }
@@ -112,31 +113,31 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
     // afterwards, it is what was sent.
     std::vector<QByteArray> sent;
     for (int p = 0; p < 99; ++p) {
-        auto program = std::make_shared<P2_program>();
-        program->SetData(Declaration_Module::makeBasicProgram());
-        program->SetNameA(QStringLiteral("SENT %1 AT %2").arg(p + 1).arg(c.period));
+        auto program = std::make_shared<Program>();
+        program->setRecord(InitialProgram::makeBasicProgram());
+        program->setName(QStringLiteral("SENT %1 AT %2").arg(p + 1).arg(c.period));
         testCore().editSession.bankImage().setSlot(1, p, program);
-        sent.push_back(program->Data());
+        sent.push_back(program->record());
     }
-    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 1, true);
-    testCore().midi.Receive_TYPE = 2;
-    M_TRN::ShowMe(testCore().midi, testCore().editSession);
-    QPointer<M_TRN> w = M_TRN::existing();
+    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 1, true);
+    testCore().midi.transferKind = 2;
+    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
+    QPointer<BankTransmitWindow> w = BankTransmitWindow::existing();
     ASSERT_TRUE(w);
     answers.driveItself(w);
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w || w->StartCom()->isEnabled(); }, 300000));
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w || w->startButton()->isEnabled(); }, 300000));
     ASSERT_TRUE(w);
-    EXPECT_EQ(w->Stat()->text(), "Program Bank 2 Sent!");
+    EXPECT_EQ(w->statusLabel()->text(), "Program Bank 2 Sent!");
     delete w;
 
     for (int p = 0; p < 99; ++p)
         testCore().editSession.bankImage().setSlot(1, p, nullptr);
     receive(2);
     for (int p = 0; p < 99; ++p) {
-        const P2_programPtr slot = testCore().editSession.bankImage().slot(1, p);
+        const ProgramPtr slot = testCore().editSession.bankImage().slot(1, p);
         ASSERT_TRUE(slot) << p;
-        EXPECT_EQ(slot->Data(), sent[size_t(p)]) << p;
+        EXPECT_EQ(slot->record(), sent[size_t(p)]) << p;
     }
 }
 

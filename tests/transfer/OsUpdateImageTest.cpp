@@ -11,7 +11,7 @@ QList<QByteArray> piecesOf(const QByteArray& image)
 {
     QList<QByteArray> pieces;
     for (qsizetype from = 0; from < image.size();) {
-        const qsizetype end = OsUpdateImage::PieceEnd(image, from);
+        const qsizetype end = OsUpdateImage::pieceEnd(image, from);
         pieces.push_back(image.mid(from, end - from));
         from = end;
     }
@@ -48,25 +48,25 @@ TEST(OsUpdateImage, SplitsAtMessageBoundariesAndKeepsEveryByte)
             longest = std::max(longest, pieces[i].size());
         }
         EXPECT_EQ(joined, image) << "the image leaves unchanged";
-        EXPECT_EQ(OsUpdateImage::LongestPiece(image), longest);
+        EXPECT_EQ(OsUpdateImage::longestPiece(image), longest);
     }
 }
 
 TEST(OsUpdateImage, LooksLikeSysexOnlyFromF0ToF7)
 {
-    EXPECT_TRUE(OsUpdateImage::LooksLikeSysex(bytesFromHex("F0 01 F7")));
-    EXPECT_TRUE(OsUpdateImage::LooksLikeSysex(bytesFromHex("F0 F7")));
-    EXPECT_FALSE(OsUpdateImage::LooksLikeSysex(bytesFromHex("F0")));
-    EXPECT_FALSE(OsUpdateImage::LooksLikeSysex(bytesFromHex("00 F0 01 F7")));
-    EXPECT_FALSE(OsUpdateImage::LooksLikeSysex(bytesFromHex("F0 01 F7 00")));
-    EXPECT_FALSE(OsUpdateImage::LooksLikeSysex({}));
+    EXPECT_TRUE(OsUpdateImage::looksLikeSysex(bytesFromHex("F0 01 F7")));
+    EXPECT_TRUE(OsUpdateImage::looksLikeSysex(bytesFromHex("F0 F7")));
+    EXPECT_FALSE(OsUpdateImage::looksLikeSysex(bytesFromHex("F0")));
+    EXPECT_FALSE(OsUpdateImage::looksLikeSysex(bytesFromHex("00 F0 01 F7")));
+    EXPECT_FALSE(OsUpdateImage::looksLikeSysex(bytesFromHex("F0 01 F7 00")));
+    EXPECT_FALSE(OsUpdateImage::looksLikeSysex({}));
 }
 
 TEST(OsUpdateImage, RefusesOnlyAMessageLongerThanTheServiceCarries)
 {
-    EXPECT_TRUE(OsUpdateImage::Refusal(16379, 16379, "JACK").isEmpty());
-    EXPECT_TRUE(OsUpdateImage::Refusal(16380, 0, "ALSA").isEmpty()) << "no limit";
-    const QString why = OsUpdateImage::Refusal(16380, 16379, "JACK");
+    EXPECT_TRUE(OsUpdateImage::refusal(16379, 16379, "JACK").isEmpty());
+    EXPECT_TRUE(OsUpdateImage::refusal(16380, 0, "ALSA").isEmpty()) << "no limit";
+    const QString why = OsUpdateImage::refusal(16380, 16379, "JACK");
     EXPECT_TRUE(why.contains("16,380")) << why.toStdString();
     EXPECT_TRUE(why.contains("JACK"));
     EXPECT_TRUE(why.contains("16,379"));

@@ -2,7 +2,7 @@
 #include "FreshCore.h"
 #include "Waits.h"
 
-#include "transfer/ui/M_UP.h"
+#include "transfer/ui/OsUpdateWindow.h"
 #include "midi/MidiSession.h"
 
 #include <QSignalSpy>
@@ -16,25 +16,25 @@ protected:
     OsUpdate() { frozen = true; }
     ~OsUpdate() override
     {
-        for (M_UP* w : findSenders())
+        for (OsUpdateWindow* w : findSenders())
             delete w;
     }
-    static QList<M_UP*> findSenders()
+    static QList<OsUpdateWindow*> findSenders()
     {
-        QList<M_UP*> out;
+        QList<OsUpdateWindow*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* s = dynamic_cast<M_UP*>(w))
+            if (auto* s = dynamic_cast<OsUpdateWindow*>(w))
                 out << s;
         return out;
     }
     // A sender for an image, its waits shortened.
-    QPointer<M_UP> sender(const QByteArray& image, const QString& name = QStringLiteral("vir2os.syx"))
+    QPointer<OsUpdateWindow> sender(const QByteArray& image, const QString& name = QStringLiteral("vir2os.syx"))
     {
-        testCore().midi.SYSEXSTR = image;
-        auto* w = new M_UP(testCore().midi, testCore().editSession, testCore().notices, name);
-        w->Timer1()->setInterval(0);
-        w->Timer30()->setInterval(20);
-        w->TimerE()->setInterval(20);
+        testCore().midi.osUpdateImage = image;
+        auto* w = new OsUpdateWindow(testCore().midi, testCore().editSession, testCore().notices, name);
+        w->startDelayTimer()->setInterval(0);
+        w->takeInTimer()->setInterval(20);
+        w->closeTimer()->setInterval(20);
         w->show();
         return w;
     }
@@ -47,10 +47,10 @@ protected:
 TEST_F(OsUpdate, AFileOfSeveralMessagesLeavesMessageByMessageWithItsPauses)
 {
     const QByteArray image = message(100, 1) + message(2000, 2) + message(10, 3);
-    QPointer<M_UP> w = sender(image);
+    QPointer<OsUpdateWindow> w = sender(image);
     EXPECT_EQ(w->windowTitle(), "Raw sysex dumping utility.");
     EXPECT_EQ(w->Stat()->text(), "---");
-    EXPECT_EQ(w->FileLine()->text(), "vir2os.syx, 2,110 bytes");
+    EXPECT_EQ(w->fileLabel()->text(), "vir2os.syx, 2,110 bytes");
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
     EXPECT_FALSE(w->StartCom()->isEnabled());
     EXPECT_FALSE(w->PushButton1()->isVisible());
@@ -58,14 +58,14 @@ TEST_F(OsUpdate, AFileOfSeveralMessagesLeavesMessageByMessageWithItsPauses)
     EXPECT_EQ(w->Stat()->text(), Warning);
 
     ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
-    EXPECT_TRUE(w->Sending());
+    EXPECT_TRUE(w->sending());
     w->close();
     EXPECT_TRUE(w->isVisible()) << "no closing while the image is on its way";
     midi.clock().advance(34); // the first message's pause
     ASSERT_EQ(midi.sent().size(), 2);
-    QSignalSpy watched(w->TimerSent(), &QTimer::timeout); // the window looks at the queue again
+    QSignalSpy watched(w->sentWatchTimer(), &QTimer::timeout); // the window looks at the queue again
     ASSERT_TRUE(watched.wait(GenerousWaitMs));
-    EXPECT_TRUE(w->Sending());
+    EXPECT_TRUE(w->sending());
     EXPECT_EQ(w->Stat()->text(), Warning) << "the warning stays until the last byte has left";
     midi.clock().advance(667);
     ASSERT_EQ(midi.sent().size(), 3);
@@ -74,7 +74,7 @@ TEST_F(OsUpdate, AFileOfSeveralMessagesLeavesMessageByMessageWithItsPauses)
     EXPECT_EQ(sent[1].atMs - sent[0].atMs, 34);
     EXPECT_EQ(sent[2].atMs - sent[1].atMs, 667);
 
-    ASSERT_TRUE(waitFor([&] { return !w->Sending(); }));
+    ASSERT_TRUE(waitFor([&] { return !w->sending(); }));
     ASSERT_TRUE(waitFor([&] { return !w; })) << "the window closes after its waits";
     EXPECT_TRUE(notices.notices.isEmpty());
 }
@@ -87,7 +87,7 @@ TEST_F(OsUpdate, ALongFileIsQueuedAFewMessagesAtATimeAndLeavesWhole)
         messages << message(60, char(i % 100)); // 20 ms of pause after each
         image += messages.back();
     }
-    QPointer<M_UP> w = sender(image);
+    QPointer<OsUpdateWindow> w = sender(image);
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
     int mostQueued = 0;
@@ -100,16 +100,16 @@ TEST_F(OsUpdate, ALongFileIsQueuedAFewMessagesAtATimeAndLeavesWhole)
     EXPECT_GT(mostQueued, 0);
     EXPECT_LE(mostQueued, 64) << "the image is not copied into the queue all at once";
     midi.clock().advance(20); // the last message's pause
-    ASSERT_TRUE(waitFor([&] { return !w->Sending(); }));
+    ASSERT_TRUE(waitFor([&] { return !w->sending(); }));
 }
 
 TEST_F(OsUpdate, AMessageTooLongForTheConnectionIsRefusedBeforeAnythingIsSent)
 {
     midi.backend().setLargestMessage(16379);
-    QPointer<M_UP> w = sender(message(100, 1) + message(16380, 2));
+    QPointer<OsUpdateWindow> w = sender(message(100, 1) + message(16380, 2));
     QTest::mouseClick(w->StartCom(), Qt::LeftButton);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->Timer1()->isActive()) << "no sending on its way";
+    EXPECT_FALSE(w->startDelayTimer()->isActive()) << "no sending on its way";
     EXPECT_TRUE(midi.sent().isEmpty());
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].contains("16,380")) << notices.notices[0].toStdString();
@@ -129,7 +129,7 @@ TEST_F(OsUpdate, AMessageTooLongForTheConnectionIsRefusedBeforeAnythingIsSent)
 TEST_F(OsUpdate, AFileThatIsNotSysexGoesOnlyWhenTheUserSaysSo)
 {
     const QByteArray image("not an OS image");
-    QPointer<M_UP> w = sender(image, "notes.txt");
+    QPointer<OsUpdateWindow> w = sender(image, "notes.txt");
     {
         ModalAnswerer answers;
         answers.driveItself(w);
@@ -140,7 +140,7 @@ TEST_F(OsUpdate, AFileThatIsNotSysexGoesOnlyWhenTheUserSaysSo)
         EXPECT_TRUE(answers.seen()[0].contains("does not begin with F0 and end with F7"));
     }
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->Timer1()->isActive()) << "no sending on its way";
+    EXPECT_FALSE(w->startDelayTimer()->isActive()) << "no sending on its way";
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_TRUE(w->StartCom()->isEnabled());
     {
@@ -156,7 +156,7 @@ TEST_F(OsUpdate, AFileThatIsNotSysexGoesOnlyWhenTheUserSaysSo)
 
 TEST_F(OsUpdate, CancelBeforeStartSendsNothing)
 {
-    QPointer<M_UP> w = sender(message(10, 1));
+    QPointer<OsUpdateWindow> w = sender(message(10, 1));
     QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !w; }));
     QCoreApplication::processEvents(); // the window gone, nothing can send
@@ -165,21 +165,21 @@ TEST_F(OsUpdate, CancelBeforeStartSendsNothing)
 
 TEST_F(OsUpdate, NothingLoaded)
 {
-    QPointer<M_UP> w = sender({});
+    QPointer<OsUpdateWindow> w = sender({});
     ASSERT_TRUE(waitFor([&] { return !w; }));
     EXPECT_EQ(notices.notices, QStringList{"Nothing loaded..."});
 }
 
 TEST_F(OsUpdate, AFileFarLargerThanAnyOfTheInstrumentIsRefusedAndTheChooserStaysOpen)
 {
-    auto* chooser = new ADOSUP(testCore().midi, testCore().editSession, testCore().notices, {});
-    QPointer<ADOSUP> guard(chooser);
+    auto* chooser = new OsUpdateChooser(testCore().midi, testCore().editSession, testCore().notices, {});
+    QPointer<OsUpdateChooser> guard(chooser);
     chooser->show();
     ModalAnswerer noSender; // a sender that opened would be closed by force, failing the test
-    chooser->UpdateFromFile("huge.syx", message(int(VUD_FileL_Module::MaxSysexFileBytes) + 1, 1));
+    chooser->updateFromFile("huge.syx", message(int(DataFiles::MaxSysexFileBytes) + 1, 1));
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_TRUE(findSenders().isEmpty()) << "no sender opens";
-    EXPECT_TRUE(testCore().midi.SYSEXSTR.isEmpty());
+    EXPECT_TRUE(testCore().midi.osUpdateImage.isEmpty());
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].startsWith("This file was not read: it is 4,194,305 bytes long"));
     QCoreApplication::processEvents(); // no sender: nothing is on its way
@@ -191,33 +191,33 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
 {
     frozen = false;
     speed = 100;
-    auto* chooser = new ADOSUP(testCore().midi, testCore().editSession, testCore().notices, {});
-    QPointer<ADOSUP> guard(chooser);
+    auto* chooser = new OsUpdateChooser(testCore().midi, testCore().editSession, testCore().notices, {});
+    QPointer<OsUpdateChooser> guard(chooser);
     chooser->show();
     EXPECT_EQ(chooser->windowTitle(), "Vir 2 OS Update");
-    EXPECT_EQ(chooser->PushBut()->text(), "OS Update From File...");
+    EXPECT_EQ(chooser->chooseButton()->text(), "OS Update From File...");
 
-    chooser->UpdateFromFile("empty.syx", {});
+    chooser->updateFromFile("empty.syx", {});
     EXPECT_TRUE(chooser->isVisible()) << "an empty file: the chooser stays open";
-    EXPECT_TRUE(testCore().midi.SYSEXSTR.isEmpty());
+    EXPECT_TRUE(testCore().midi.osUpdateImage.isEmpty());
 
     const QByteArray image = message(300, 5);
     ModalAnswerer answers(10000);
     answers.handleModal([](QWidget* box) {
-        auto* s = dynamic_cast<M_UP*>(box);
+        auto* s = dynamic_cast<OsUpdateWindow*>(box);
         if (!s) {
             box->close();
             return;
         }
-        s->Timer1()->setInterval(0);
-        s->Timer30()->setInterval(10);
-        s->TimerE()->setInterval(10);
-        EXPECT_EQ(s->FileLine()->text(), "update.syx, 300 bytes");
+        s->startDelayTimer()->setInterval(0);
+        s->takeInTimer()->setInterval(10);
+        s->closeTimer()->setInterval(10);
+        EXPECT_EQ(s->fileLabel()->text(), "update.syx, 300 bytes");
         s->StartCom()->click();
     });
-    chooser->UpdateFromFile("update.syx", image);
+    chooser->updateFromFile("update.syx", image);
     EXPECT_TRUE(answers.allAnswered());
-    EXPECT_EQ(testCore().midi.SYSEXSTR, image);
+    EXPECT_EQ(testCore().midi.osUpdateImage, image);
     EXPECT_EQ(midi.sent(), QList<QByteArray>{image});
     ASSERT_TRUE(waitFor([&] { return !guard; }));
 }

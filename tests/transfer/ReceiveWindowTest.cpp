@@ -2,7 +2,7 @@
 #include "FreshCore.h"
 
 #include "commands/CommandTargets.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "transfer/ui/TransferMenus.h"
 #include "midi/MidiSession.h"
 
@@ -17,10 +17,10 @@ class ReceiveWindow : public TransferTest {
 protected:
     // Opens the window for a type and notes every status text it shows; the last one is taken
     // as the window closes.
-    M_REC* open(int type)
+    BankReceiveWindow* open(int type)
     {
-        M_REC::ShowMe(testCore().midi, testCore().editSession, type);
-        M_REC* w = M_REC::existing();
+        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, type);
+        BankReceiveWindow* w = BankReceiveWindow::existing();
         window = w;
         onPump = [this] { note(); };
         closeWatch = std::make_unique<CloseWatch>(this);
@@ -30,12 +30,12 @@ protected:
     void start()
     {
         ASSERT_TRUE(window);
-        QTest::mouseClick(window->StartCom(), Qt::LeftButton);
+        QTest::mouseClick(window->startButton(), Qt::LeftButton);
     }
     void note()
     {
-        if (window && (statuses.isEmpty() || statuses.back() != window->Stat()->text()))
-            statuses << window->Stat()->text();
+        if (window && (statuses.isEmpty() || statuses.back() != window->statusLabel()->text()))
+            statuses << window->statusLabel()->text();
     }
     bool closed() const { return !window || !window->isVisible(); }
     bool bankIsTheInstruments(int bank) const
@@ -57,43 +57,43 @@ protected:
         ReceiveWindow* test;
     };
 
-    QPointer<M_REC> window;
+    QPointer<BankReceiveWindow> window;
     QStringList statuses;
     std::unique_ptr<CloseWatch> closeWatch;
 };
 
 TEST_F(ReceiveWindow, ReceivesAWholeBankByteForByteAndCloses)
 {
-    const QByteArray editBefore = testCore().editSession.buffer().Data();
-    M_REC* w = open(3);
-    EXPECT_EQ(w->SType()->text(), "Receive Program Bank U3");
+    const QByteArray editBefore = testCore().editSession.buffer().record();
+    BankReceiveWindow* w = open(3);
+    EXPECT_EQ(w->kindLabel()->text(), "Receive Program Bank U3");
     EXPECT_EQ(w->windowTitle(), "Receive");
     EXPECT_TRUE(w->isModal());
-    EXPECT_EQ(w->SSPanel1()->text(), "10 mS") << "the pacing value is raised to 1 on activation";
-    EXPECT_EQ(w->Timer1()->interval(), 11);
-    EXPECT_FALSE(w->Receiving());
-    EXPECT_FALSE(testCore().midi.Receive_ON);
+    EXPECT_EQ(w->pacingLabel()->text(), "10 mS") << "the pacing value is raised to 1 on activation";
+    EXPECT_EQ(w->requestTimer()->interval(), 11);
+    EXPECT_FALSE(w->receiving());
+    EXPECT_FALSE(testCore().midi.transferRunning);
 
     start();
-    EXPECT_TRUE(w->Receiving());
-    EXPECT_TRUE(testCore().midi.Receive_ON);
-    EXPECT_EQ(w->PBar()->maximum(), 101);
+    EXPECT_TRUE(w->receiving());
+    EXPECT_TRUE(testCore().midi.transferRunning);
+    EXPECT_EQ(w->progressBar()->maximum(), 101);
     EXPECT_EQ(hex(midi.sent().value(0)), "F0 01 2C 05 02 00 F7");
-    EXPECT_EQ(w->Stat()->text(), "Requesting Program Bank U3");
+    EXPECT_EQ(w->statusLabel()->text(), "Requesting Program Bank U3");
 
     ASSERT_TRUE(waitFor([&] { return closed(); })) << statuses.join(" | ").toStdString();
     EXPECT_TRUE(bankIsTheInstruments(2));
     for (int b : {0, 1, 3, 4})
-        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(b, 5)->Name()).trimmed(),
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(b, 5)->nameBytes()).trimmed(),
                   QStringLiteral("OLD %1/5").arg(b))
             << "other banks untouched";
     EXPECT_EQ(statuses.back(), "Bank U3 Received.");
     EXPECT_FALSE(statuses.filter(QRegularExpression("^Receiving Programs U3 : [0-9]+$")).isEmpty());
     EXPECT_EQ(programRequests(), 99) << "one request per program, none repeated";
     EXPECT_EQ(views.redrawnSlots.size(), 99);
-    EXPECT_FALSE(testCore().midi.Receive_ON);
-    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
-    EXPECT_EQ(testCore().editSession.buffer().Data(), editBefore) << "the edit buffer is left alone";
+    EXPECT_FALSE(testCore().midi.transferRunning);
+    EXPECT_EQ(testCore().midi.transferKind, 0);
+    EXPECT_EQ(testCore().editSession.buffer().record(), editBefore) << "the edit buffer is left alone";
 }
 
 TEST_F(ReceiveWindow, TitlesAndFirstRequestsOfEachType)
@@ -114,22 +114,22 @@ TEST_F(ReceiveWindow, TitlesAndFirstRequestsOfEachType)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         midi.clear();
-        M_REC* w = open(c.type);
-        EXPECT_EQ(w->SType()->text(), c.active);
+        BankReceiveWindow* w = open(c.type);
+        EXPECT_EQ(w->kindLabel()->text(), c.active);
         start();
-        EXPECT_EQ(w->Stat()->text(), c.status);
+        EXPECT_EQ(w->statusLabel()->text(), c.status);
         EXPECT_EQ(hex(midi.sent().value(0)), hex(bytesFromHex(c.request)));
         w->close();
         ASSERT_TRUE(waitFor([&] { return !window; }));
-        EXPECT_FALSE(testCore().midi.Receive_ON);
+        EXPECT_FALSE(testCore().midi.transferRunning);
     }
-    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
+    EXPECT_EQ(testCore().midi.transferKind, 0);
 }
 
 TEST_F(ReceiveWindow, AllUserBanksInARow)
 {
-    M_REC* w = open(10);
-    w->HScroll1()->setValue(1);
+    BankReceiveWindow* w = open(10);
+    w->pacingSlider()->setValue(1);
     start();
     ASSERT_TRUE(waitFor([&] { return closed(); }));
     for (int b = 0; b < 4; ++b)
@@ -137,7 +137,7 @@ TEST_F(ReceiveWindow, AllUserBanksInARow)
     EXPECT_EQ(programRequests(), 396);
     EXPECT_TRUE(statuses.contains("Receiving Bank U1 Program: 99"));
     EXPECT_EQ(statuses.back(), " Bank Received.");
-    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(4, 0)->Name()).trimmed(), "OLD 4/0");
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(4, 0)->nameBytes()).trimmed(), "OLD 4/0");
 }
 
 // A reply that does not come, or comes broken or for another slot: after 1200 ms the user is
@@ -204,10 +204,10 @@ TEST_F(ReceiveWindow, FaultyRepliesLeadToTheQuestionAndARetry)
         }
         EXPECT_EQ(statuses.back(), "Bank U1 Received.");
         EXPECT_EQ(views.redrawnSlots.size(), 99) << "a stray or broken dump is never stored";
-        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(1, 12)->Name()).trimmed(), "OLD 1/12");
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(1, 12)->nameBytes()).trimmed(), "OLD 1/12");
         // Only the first bank was asked for.
         for (int p = 0; p < 99; ++p)
-            testCore().editSession.bankImage().slot(0, p)->SetData(named(QStringLiteral("OLD 0/%1").arg(p)));
+            testCore().editSession.bankImage().slot(0, p)->setRecord(named(QStringLiteral("OLD 0/%1").arg(p)));
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
 {
     ModalAnswerer answers(8000);
     answers.clickButton("&Cancel");
-    M_REC* w = open(2);
+    BankReceiveWindow* w = open(2);
     answers.driveItself(w);
     onPump = [this] {
         note();
@@ -227,34 +227,34 @@ TEST_F(ReceiveWindow, CancelAtTheQuestionLeavesTheRunStandingUntilClosed)
     ASSERT_TRUE(waitFor([] { return testCore().midi.client.output().idle(); }));
     const int asked = programRequests();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(w->Timer1()->isActive()) << "a stalled run asks nothing more";
-    EXPECT_FALSE(w->TimerREC()->isActive()) << "and asks no question again";
+    EXPECT_FALSE(w->requestTimer()->isActive()) << "a stalled run asks nothing more";
+    EXPECT_FALSE(w->timeoutTimer()->isActive()) << "and asks no question again";
     EXPECT_EQ(programRequests(), asked);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(testCore().midi.Receive_ON);
-    EXPECT_EQ(w->Stat()->text(), "Receiving Programs U2 : 10");
+    EXPECT_TRUE(testCore().midi.transferRunning);
+    EXPECT_EQ(w->statusLabel()->text(), "Receiving Programs U2 : 10");
 
     // The answer to the request that went unanswered still comes: the run goes on from there.
     sim.replies = SimulatedInstrument::Replies::Normal;
     sim.sendRaw(SimulatedInstrument::programDump(1, 10, sim.banks[1][10]));
-    ASSERT_TRUE(waitFor([&] { return w->Stat()->text() == "Receiving Programs U2 : 12"; }));
+    ASSERT_TRUE(waitFor([&] { return w->statusLabel()->text() == "Receiving Programs U2 : 12"; }));
 
-    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(w->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !window; }));
-    EXPECT_FALSE(testCore().midi.Receive_ON);
-    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
+    EXPECT_FALSE(testCore().midi.transferRunning);
+    EXPECT_EQ(testCore().midi.transferKind, 0);
 }
 
 TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
 {
-    M_REC* w = open(4);
+    BankReceiveWindow* w = open(4);
     start();
     ASSERT_TRUE(waitFor([&] { return views.redrawnSlots.size() >= 20; }));
     w->close();
     const int asked = programRequests();
     const int stored = int(views.redrawnSlots.size());
-    EXPECT_FALSE(testCore().midi.Receive_ON);
-    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
+    EXPECT_FALSE(testCore().midi.transferRunning);
+    EXPECT_EQ(testCore().midi.transferKind, 0);
     // The window gone, and whatever was on its way has arrived.
     ASSERT_TRUE(waitFor([this] {
         return !window && sim.pendingReplies() == 0 && testCore().midi.client.output().idle();
@@ -265,25 +265,25 @@ TEST_F(ReceiveWindow, ClosingMidwayStopsAtOnceAndKeepsWhatArrived)
         if (p < stored)
             EXPECT_EQ(slot(3, p), sim.banks[3][size_t(p)]) << p;
         else
-            EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(3, p)->Name()).trimmed(),
+            EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(3, p)->nameBytes()).trimmed(),
                       QStringLiteral("OLD 3/%1").arg(p));
     }
 
     // Opened again, the window starts from its design.
-    M_REC* again = open(4);
+    BankReceiveWindow* again = open(4);
     EXPECT_NE(again, nullptr);
-    EXPECT_EQ(again->Stat()->text(), ":");
-    EXPECT_EQ(again->PBar()->value(), 0);
-    EXPECT_FALSE(again->Timer1()->isActive());
-    EXPECT_FALSE(again->TimerREC()->isActive());
+    EXPECT_EQ(again->statusLabel()->text(), ":");
+    EXPECT_EQ(again->progressBar()->value(), 0);
+    EXPECT_FALSE(again->requestTimer()->isActive());
+    EXPECT_FALSE(again->timeoutTimer()->isActive());
 }
 
 TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)
 {
-    M_REC* w = open(1);
-    w->HScroll1()->setValue(50);
-    EXPECT_EQ(w->SSPanel1()->text(), "500 mS");
-    EXPECT_EQ(w->Timer1()->interval(), 501);
+    BankReceiveWindow* w = open(1);
+    w->pacingSlider()->setValue(50);
+    EXPECT_EQ(w->pacingLabel()->text(), "500 mS");
+    EXPECT_EQ(w->requestTimer()->interval(), 501);
     EXPECT_EQ(testCore().editSession.flags().bankReceivePacing, 50);
     start();
     ASSERT_TRUE(waitFor([&] { return programRequests() == 2; }));
@@ -295,15 +295,15 @@ TEST_F(ReceiveWindow, PacingSliderSetsTheDelayBeforeEachLaterRequest)
 
 TEST_F(ReceiveWindow, ADumpDuringATransmitIsNoReceiveStep)
 {
-    testCore().midi.Receive_TYPE = 1;
-    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 0, true);
-    M_TRN::ShowMe(testCore().midi, testCore().editSession);
-    QTest::mouseClick(M_TRN::existing()->StartCom(), Qt::LeftButton);
-    ASSERT_TRUE(testCore().midi.Receive_ON);
+    testCore().midi.transferKind = 1;
+    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 0, true);
+    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
+    QTest::mouseClick(BankTransmitWindow::existing()->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(testCore().midi.transferRunning);
     sim.sendRaw(SimulatedInstrument::programDump(2, 3, sim.banks[2][3])); // an echo through a MIDI loop
     ASSERT_TRUE(waitFor([this] { return sim.pendingReplies() == 0; }));
-    EXPECT_EQ(M_REC::existing(), nullptr);
-    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 3)->Name()).trimmed(), "OLD 2/3");
+    EXPECT_EQ(BankReceiveWindow::existing(), nullptr);
+    EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 3)->nameBytes()).trimmed(), "OLD 2/3");
     EXPECT_EQ(programRequests(), 0);
 }
 
@@ -311,14 +311,14 @@ TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
     TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
                            testCore().files);
-    testCore().commands.invoke(CommandTargets::Target::M_REC, 6);
-    ASSERT_NE(M_REC::existing(), nullptr);
-    EXPECT_EQ(M_REC::existing()->SType()->text(), "Receive Program Factory F2");
-    delete M_REC::existing();
-    testCore().midi.Receive_TYPE = 2;
-    testCore().commands.invoke(CommandTargets::Target::M_TRN);
-    ASSERT_NE(M_TRN::existing(), nullptr);
-    EXPECT_EQ(M_TRN::existing()->SType()->text(), "Transmit Program Bank U2");
+    testCore().commands.invoke(CommandTargets::Target::ReceiveWindow, 6);
+    ASSERT_NE(BankReceiveWindow::existing(), nullptr);
+    EXPECT_EQ(BankReceiveWindow::existing()->kindLabel()->text(), "Receive Program Factory F2");
+    delete BankReceiveWindow::existing();
+    testCore().midi.transferKind = 2;
+    testCore().commands.invoke(CommandTargets::Target::TransmitWindow);
+    ASSERT_NE(BankTransmitWindow::existing(), nullptr);
+    EXPECT_EQ(BankTransmitWindow::existing()->kindLabel()->text(), "Transmit Program Bank U2");
 }
 
 } // namespace

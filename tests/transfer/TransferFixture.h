@@ -5,24 +5,25 @@
 #include "../midi/Recorders.h"
 #include "Waits.h"
 #include "TestMidi.h"
-#include "files/VUD_FileL_Module.h"
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "midi/Program_Module_midi.h"
-#include "midi/VUD_Format.h"
-#include "midi/VUD_MIDI_Module.h"
+#include "files/DataFiles.h"
+#include "midi/MidiTraffic.h"
+#include "midi/MidiPorts.h"
+#include "midi/ProgramDumps.h"
+#include "midi/BankSendQueue.h"
+#include "midi/InstrumentSysex.h"
 #include "model/BankViews.h"
-#include "model/Declaration_Module.h"
-#include "model/Program_Module.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
+#include "model/DragList.h"
 #include "params/ParameterEntries.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterMap.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"
 #include "platform/UserNotice.h"
 #include "sim/SimulatedInstrument.h"
-#include "transfer/ui/M_REC.h"
-#include "transfer/ui/M_TRN.h"
-#include "transfer/ui/PstLoader.h"
+#include "transfer/ui/BankReceiveWindow.h"
+#include "transfer/ui/BankTransmitWindow.h"
+#include "transfer/ui/BankLoaderWindow.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QElapsedTimer>
@@ -41,8 +42,8 @@ class RecordingBankViews final : public BankViews {
 public:
     RecordingBankViews() { testCore().editSession.bankImage().setViews(this); }
     ~RecordingBankViews() override { testCore().editSession.bankImage().setViews(nullptr); }
-    void BankList(int bank, int slot) override { redrawnSlots << QStringLiteral("%1/%2").arg(bank).arg(slot); }
-    void UpdateBanks(int bank) override { redrawnBanks << bank; }
+    void showSlot(int bank, int slot) override { redrawnSlots << QStringLiteral("%1/%2").arg(bank).arg(slot); }
+    void repaintBank(int bank) override { redrawnBanks << bank; }
     QStringList redrawnSlots;
     QList<int> redrawnBanks;
 };
@@ -54,7 +55,7 @@ class TransferTest : public ::testing::Test {
 protected:
     TransferTest() : sim(midi.backend(), midi.clock())
     {
-        if (!testCore().parameters.ParV(0))
+        if (!testCore().parameters.entry(0))
             App::loadParameterMap(testCore());
         resetState();
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
@@ -63,8 +64,8 @@ protected:
         // Every slot of the bank image holds a program of its own, distinct from the instrument's.
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {
-                auto program = std::make_shared<P2_program>();
-                program->SetData(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
+                auto program = std::make_shared<Program>();
+                program->setRecord(named(QStringLiteral("OLD %1/%2").arg(b).arg(p)));
                 testCore().editSession.bankImage().setSlot(b, p, program);
             }
         real.start();
@@ -74,8 +75,8 @@ protected:
     ~TransferTest() override
     {
         pump.stop();
-        for (QWidget* w : {static_cast<QWidget*>(M_REC::existing()), static_cast<QWidget*>(M_TRN::existing()),
-                           static_cast<QWidget*>(PstLoader::existing())})
+        for (QWidget* w : {static_cast<QWidget*>(BankReceiveWindow::existing()), static_cast<QWidget*>(BankTransmitWindow::existing()),
+                           static_cast<QWidget*>(BankLoaderWindow::existing())})
             delete w;
         QCoreApplication::processEvents();
         resetState();
@@ -87,15 +88,15 @@ protected:
 
     static QByteArray named(const QString& name)
     {
-        QByteArray r = Declaration_Module::makeBasicProgram();
-        r.replace(P2_program::NameFirstByte, P2_program::NameLength,
-                  name.toLatin1().leftJustified(P2_program::NameLength, ' ', true));
+        QByteArray r = InitialProgram::makeBasicProgram();
+        r.replace(Program::NameFirstByte, Program::NameLength,
+                  name.toLatin1().leftJustified(Program::NameLength, ' ', true));
         return r;
     }
     static QByteArray slot(int bank, int program)
     {
-        const P2_programPtr p = testCore().editSession.bankImage().slot(bank, program);
-        return p ? p->Data() : QByteArray();
+        const ProgramPtr p = testCore().editSession.bankImage().slot(bank, program);
+        return p ? p->record() : QByteArray();
     }
 
     void pumpOnce()

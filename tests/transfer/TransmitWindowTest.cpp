@@ -2,7 +2,7 @@
 #include "FreshCore.h"
 #include "Waits.h"
 
-#include "transfer/ui/MsgTr.h"
+#include "transfer/ui/WriteProgressWindow.h"
 #include "midi/MidiSession.h"
 
 #include <QSignalSpy>
@@ -12,11 +12,11 @@ namespace {
 
 class TransmitWindow : public TransferTest {
 protected:
-    M_TRN* open(int type)
+    BankTransmitWindow* open(int type)
     {
-        testCore().midi.Receive_TYPE = type;
-        M_TRN::ShowMe(testCore().midi, testCore().editSession);
-        return M_TRN::existing();
+        testCore().midi.transferKind = type;
+        BankTransmitWindow::showWindow(testCore().midi, testCore().editSession);
+        return BankTransmitWindow::existing();
     }
     // Dumps that left the editor, in order.
     QList<QByteArray> dumpsSent() const
@@ -27,27 +27,27 @@ protected:
                 out << m;
         return out;
     }
-    bool ended(M_TRN* w) const { return w->StartCom()->isEnabled(); }
+    bool ended(BankTransmitWindow* w) const { return w->startButton()->isEnabled(); }
 };
 
 TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
 {
     speed = 200; // the pauses after each dump pass quickly on the MIDI clock
-    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 1, true);
-    M_TRN* w = open(2);
+    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 1, true);
+    BankTransmitWindow* w = open(2);
     EXPECT_EQ(w->windowTitle(), "Transmit");
-    EXPECT_EQ(w->SType()->text(), "Transmit Program Bank U2");
-    EXPECT_EQ(w->SSms()->text(), "10 mS");
-    EXPECT_EQ(w->Timer1()->interval(), 11);
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-    EXPECT_TRUE(testCore().midi.Receive_ON);
-    EXPECT_FALSE(w->StartCom()->isEnabled());
-    EXPECT_EQ(w->PBar()->maximum(), 100);
+    EXPECT_EQ(w->kindLabel()->text(), "Transmit Program Bank U2");
+    EXPECT_EQ(w->intervalLabel()->text(), "10 mS");
+    EXPECT_EQ(w->sendTimer()->interval(), 11);
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    EXPECT_TRUE(testCore().midi.transferRunning);
+    EXPECT_FALSE(w->startButton()->isEnabled());
+    EXPECT_EQ(w->progressBar()->maximum(), 100);
 
-    ASSERT_TRUE(waitFor([&] { return ended(w); }, 20000)) << w->Stat()->text().toStdString();
-    EXPECT_EQ(w->Stat()->text(), "Program Bank 2 Sent!");
-    EXPECT_EQ(w->PBar()->value(), 0);
-    EXPECT_EQ(dumpsSent(), VUD_Format::Q_BANK_Q(testCore().midi)) << "every dump, whole and in queue order";
+    ASSERT_TRUE(waitFor([&] { return ended(w); }, 20000)) << w->statusLabel()->text().toStdString();
+    EXPECT_EQ(w->statusLabel()->text(), "Program Bank 2 Sent!");
+    EXPECT_EQ(w->progressBar()->value(), 0);
+    EXPECT_EQ(dumpsSent(), BankSendQueue::queue(testCore().midi)) << "every dump, whole and in queue order";
     for (int p = 0; p < 99; ++p)
         EXPECT_EQ(sim.banks[1][size_t(p)], slot(1, p)) << p;
     EXPECT_EQ(testCore().midi.client.output().pending(), 0) << "Sent! only once the last has left";
@@ -58,11 +58,11 @@ TEST_F(TransmitWindow, ABankGoesOverAndIsStoredOnTheInstrument)
         EXPECT_GE(sent[i].atMs - sent[i - 1].atMs, 393) << i;
 
     views.redrawnBanks.clear();
-    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(w->closeButton(), Qt::LeftButton);
     EXPECT_EQ(views.redrawnBanks, (QList<int>{0, 1, 2, 3}));
-    EXPECT_FALSE(testCore().midi.Receive_ON);
-    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
-    EXPECT_EQ(VUD_Format::Q_BANK_Q(testCore().midi).size(), 99) << "the queue stays for the next caller to replace";
+    EXPECT_FALSE(testCore().midi.transferRunning);
+    EXPECT_EQ(testCore().midi.transferKind, 0);
+    EXPECT_EQ(BankSendQueue::queue(testCore().midi).size(), 99) << "the queue stays for the next caller to replace";
 }
 
 // The status line names each dump by the slot and the name it carries, not by its position or
@@ -91,7 +91,7 @@ TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
     frozen = true; // the MIDI clock moves only when the test says
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        VUD_Format::Q_BANK_Q(testCore().midi).clear();
+        BankSendQueue::queue(testCore().midi).clear();
         std::vector<std::pair<int, int>> queued;
         if (c.type == 10)
             queued = {{4, 11}, {1, 98}};
@@ -99,43 +99,43 @@ TEST_F(TransmitWindow, StatusNamesTheProgramBeingSent)
             for (int s : c.positions)
                 queued.push_back({c.bank, s});
         for (auto [b, s] : queued) {
-            P2_program p;
-            p.SetData(named(QStringLiteral("SENT %1/%2").arg(b).arg(s)));
-            VUD_Format::Format_Program_Set(testCore().midi, p, b, s);
+            Program p;
+            p.setRecord(named(QStringLiteral("SENT %1/%2").arg(b).arg(s)));
+            BankSendQueue::queueProgram(testCore().midi, p, b, s);
         }
         midi.clear();
-        M_TRN* w = open(c.type);
-        QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-        EXPECT_EQ(w->Stat()->text(), "Check MIDI Communication");
+        BankTransmitWindow* w = open(c.type);
+        QTest::mouseClick(w->startButton(), Qt::LeftButton);
+        EXPECT_EQ(w->statusLabel()->text(), "Check MIDI Communication");
         for (size_t i = 0; i < c.texts.size(); ++i) {
             // The dump leaves at the next tick; the one after waits for its pause.
             ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == qsizetype(i + 1); }, GenerousWaitMs));
             // The name as the dump carries it (20 characters, blank-padded).
             const QString text = QString::fromLatin1(c.texts[i]);
             const QString padding(20 - int(text.size() - text.indexOf("SENT")), ' ');
-            EXPECT_EQ(w->Stat()->text().toStdString(), (text + padding).toStdString());
-            EXPECT_EQ(w->PBar()->value(), int(i + 1));
-            QSignalSpy ticks(w->Timer1(), &QTimer::timeout);
+            EXPECT_EQ(w->statusLabel()->text().toStdString(), (text + padding).toStdString());
+            EXPECT_EQ(w->progressBar()->value(), int(i + 1));
+            QSignalSpy ticks(w->sendTimer(), &QTimer::timeout);
             ASSERT_TRUE(ticks.wait(GenerousWaitMs));
             EXPECT_EQ(dumpsSent().size(), qsizetype(i + 1)) << "one dump on the wire at a time";
             midi.clock().advance(400);
         }
         ASSERT_TRUE(waitFor([&] { return ended(w); }, GenerousWaitMs));
-        EXPECT_EQ(w->Stat()->text(), c.end);
+        EXPECT_EQ(w->statusLabel()->text(), c.end);
         w->close();
-        ASSERT_TRUE(waitFor([&] { return M_TRN::existing() == nullptr; }));
+        ASSERT_TRUE(waitFor([&] { return BankTransmitWindow::existing() == nullptr; }));
     }
 }
 
 TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
 {
     frozen = true;
-    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 0, true);
-    M_TRN* w = open(1);
-    w->HSms()->setValue(0);
-    EXPECT_EQ(w->SSms()->text(), "0 mS");
-    EXPECT_EQ(w->Timer1()->interval(), 1);
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 0, true);
+    BankTransmitWindow* w = open(1);
+    w->intervalSlider()->setValue(0);
+    EXPECT_EQ(w->intervalLabel()->text(), "0 mS");
+    EXPECT_EQ(w->sendTimer()->interval(), 1);
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == 1; }));
     midi.clock().advance(400);
     ASSERT_TRUE(waitFor([&] { return dumpsSent().size() == 2; }));
@@ -143,27 +143,27 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     frozen = false;
     speed = 200;
     // The window gone and the queue empty, nothing more can leave.
-    ASSERT_TRUE(waitFor([] { return !M_TRN::existing() && testCore().midi.client.output().idle(); }));
+    ASSERT_TRUE(waitFor([] { return !BankTransmitWindow::existing() && testCore().midi.client.output().idle(); }));
     EXPECT_EQ(dumpsSent().size(), 2) << "nothing more leaves once the window has closed";
-    EXPECT_FALSE(testCore().midi.Receive_ON);
-    EXPECT_EQ(testCore().midi.Receive_TYPE, 0);
+    EXPECT_FALSE(testCore().midi.transferRunning);
+    EXPECT_EQ(testCore().midi.transferKind, 0);
 }
 
 TEST_F(TransmitWindow, AnEmptyQueueEndsAtTheFirstTick)
 {
-    VUD_Format::Q_BANK_Q(testCore().midi).clear();
-    M_TRN* w = open(3);
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-    EXPECT_EQ(w->PBar()->maximum(), 1);
+    BankSendQueue::queue(testCore().midi).clear();
+    BankTransmitWindow* w = open(3);
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    EXPECT_EQ(w->progressBar()->maximum(), 1);
     ASSERT_TRUE(waitFor([&] { return ended(w); }));
-    EXPECT_EQ(w->Stat()->text(), "Program Bank 3 Sent!");
+    EXPECT_EQ(w->statusLabel()->text(), "Program Bank 3 Sent!");
     EXPECT_TRUE(dumpsSent().isEmpty());
     // "Start" again runs the same queue again.
-    VUD_Format::Format_Program_Bank(testCore().midi, testCore().editSession, 2, true);
+    BankSendQueue::queueBank(testCore().midi, testCore().editSession, 2, true);
     speed = 200;
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended(w); }, 20000));
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended(w) && dumpsSent().size() == 198; }, 20000));
     EXPECT_EQ(dumpsSent().mid(99), dumpsSent().mid(0, 99));
 }
@@ -174,24 +174,24 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
 {
     QList<bool> heard;
     const auto listen = [&heard](bool sent) { heard << sent; };
-    VUD_Format::Q_BANK_Q(testCore().midi).clear();
-    testCore().midi.Receive_TYPE = 1;
-    M_TRN::ShowMe(testCore().midi, testCore().editSession, listen);
-    M_TRN* w = M_TRN::existing();
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    BankSendQueue::queue(testCore().midi).clear();
+    testCore().midi.transferKind = 1;
+    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
+    BankTransmitWindow* w = BankTransmitWindow::existing();
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended(w); }));
     EXPECT_EQ(heard, QList<bool>{true});
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return ended(w); }));
     w->close();
     EXPECT_EQ(heard, QList<bool>{true}) << "told once";
 
-    ASSERT_TRUE(waitFor([] { return M_TRN::existing() == nullptr; }));
-    testCore().midi.Receive_TYPE = 1;
-    M_TRN::ShowMe(testCore().midi, testCore().editSession, listen);
-    M_TRN::ShowMe(testCore().midi, testCore().editSession, listen);
+    ASSERT_TRUE(waitFor([] { return BankTransmitWindow::existing() == nullptr; }));
+    testCore().midi.transferKind = 1;
+    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
+    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
     EXPECT_EQ(heard, (QList<bool>{true, false}));
-    M_TRN::existing()->close();
+    BankTransmitWindow::existing()->close();
     EXPECT_EQ(heard, (QList<bool>{true, false, false}));
 }
 
@@ -199,17 +199,17 @@ TEST(TransferStatusWindow, OneLineThatItsCallerSets)
 {
     QWidget parent;
     parent.resize(600, 400);
-    MsgTr* w = MsgTr::instance(&parent);
+    WriteProgressWindow* w = WriteProgressWindow::instance(&parent);
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(w->isModal());
     EXPECT_EQ(w->windowTitle(), "-");
-    EXPECT_EQ(w->Stat()->text(), "-");
-    EXPECT_EQ(MsgTr::instance(), w) << "one instance";
-    w->Stat()->setText("Transmitting... U1 P 01  SOME NAME");
+    EXPECT_EQ(w->textLabel()->text(), "-");
+    EXPECT_EQ(WriteProgressWindow::instance(), w) << "one instance";
+    w->textLabel()->setText("Transmitting... U1 P 01  SOME NAME");
     w->close();
-    ASSERT_TRUE(QTest::qWaitFor([] { return MsgTr::existing() == nullptr; }, GenerousWaitMs));
-    EXPECT_EQ(MsgTr::instance(&parent)->Stat()->text(), "-") << "a new window after a close";
-    delete MsgTr::existing();
+    ASSERT_TRUE(QTest::qWaitFor([] { return WriteProgressWindow::existing() == nullptr; }, GenerousWaitMs));
+    EXPECT_EQ(WriteProgressWindow::instance(&parent)->textLabel()->text(), "-") << "a new window after a close";
+    delete WriteProgressWindow::existing();
 }
 
 } // namespace

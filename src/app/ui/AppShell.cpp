@@ -1,41 +1,41 @@
 #include "app/ui/AppShell.h"
 #include "app/Core.h"
 
-#include "app/ui/About.h"
+#include "app/ui/AboutBox.h"
 #include "app/ui/AfterFirstPaint.h"
 #include "app/ui/FirstPaintProbe.h"
-#include "app/ui/IntroCon.h"
-#include "app/ui/MenuBarApp.h"
-#include "app/ui/MenuPresenterQt.h"
-#include "app/ui/PrefWin.h"
-#include "app/ui/QuitApp.h"
+#include "app/ui/SplashScreen.h"
+#include "app/ui/ApplicationMenuBar.h"
+#include "app/ui/QtMenuPresenter.h"
+#include "app/ui/PreferencesWindow.h"
+#include "app/ui/QuitQuestion.h"
 #include "app/ui/ShellApplication.h"
-#include "banks/AddToWin.h"
-#include "banks/PRBK_cont.h"
-#include "banks/PhanSnd.h"
-#include "banks/SnapShotWin.h"
-#include "banks/MBANK.h"
+#include "banks/AddToLibraryDialog.h"
+#include "banks/ProgramBrowserStrip.h"
+#include "banks/PhantomBankWindow.h"
+#include "banks/SnapshotWindow.h"
+#include "banks/BankManagerWindow.h"
 #include "commands/CommandTargets.h"
 #include "controls/DialogNotice.h"
 #include "controls/PageOpener.h"
 #include "controls/PanelLook.h"
 #include "controls/SingleWindow.h"
-#include "editor/EditX.h"
+#include "editor/EditorWindow.h"
 #include "editor/EditorPanes.h"
-#include "editor/panels/EditACon.h"
+#include "editor/panels/ParameterStrip.h"
 #include "files/ui/FileCommands.h"
-#include "generator/ui/MorpherCont.h"
-#include "generator/ui/MousePad.h"
-#include "generator/ui/SndMutCont.h"
-#include "globals/ui/GlobalsWindows.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "generator/ui/MorpherPane.h"
+#include "generator/ui/XyPadWindow.h"
+#include "generator/ui/GeneticsPane.h"
+#include "instrumentsettings/ui/GlobalSettingsWindows.h"
+#include "midi/MidiPorts.h"
 #include "midisetup/ui/MidiSetupWindows.h"
 #include "params/ui/KnobFilm.h"
 #include "params/ui/ParamControl.h"
 #include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
-#include "sequencer/ui/SeqContainer.h"
-#include "sequencer/ui/SeqToolBar.h"
+#include "sequencer/ui/SequencerEditor.h"
+#include "sequencer/ui/SequencerToolbar.h"
 #include "transfer/ui/TransferMenus.h"
 #include "templates/ui/TemplateWindow.h"
 
@@ -93,7 +93,7 @@ private:
 struct ShellParts {
     explicit ShellParts(Core& core) : notice(core.editSession.flags()), quitFilter(core) {}
     DialogNotice notice;
-    MenuPresenterQt presenter;
+    QtMenuPresenter presenter;
     QuitRequestFilter quitFilter;
 };
 
@@ -103,16 +103,16 @@ void installUserInterface(Core& core)
     auto parts = std::make_shared<ShellParts>(core);
     core.notices.setTarget(&parts->notice);
     core.commands.setMenuPresenter(&parts->presenter);
-    MenuBarApp::installApplicationMenuBar();
+    ApplicationMenuBar::installApplicationMenuBar();
     // Before the MIDI start-up: the set-up window hosts the timers it and the pianos start.
-    MidiSetupWindows::install(core.midi, core.globals, core.editSession, core.notices, core.commands);
-    GlobalsWindows::install(core.globals, core.commands);
-    MousePad::registerCommand(core.commands, core.quitSaves, core.editSession.flags(), core.parameters);
+    MidiSetupWindows::install(core.midi, core.globalSettings, core.editSession, core.notices, core.commands);
+    GlobalSettingsWindows::install(core.globalSettings, core.commands);
+    XyPadWindow::registerCommand(core.commands, core.quitSaves, core.editSession.flags(), core.parameters);
     PatchMaker::registerCommand(core.commands, core.library, core.editSession, core.parameters, core.settings);
-    SNAP::registerCommand(core.snapshots, core.files, core.editSession, core.midi, core.commands);
-    PhanSnd::registerCommand(core.phantoms, core.generator, core.editSession, core.commands, core.notices,
+    SnapshotWindow::registerCommand(core.snapshots, core.files, core.editSession, core.midi, core.commands);
+    PhantomBankWindow::registerCommand(core.phantoms, core.generator, core.editSession, core.commands, core.notices,
                              core.quitSaves);
-    MBANK::registerCommands(core.library, core.settings, core.generator, core.globals, core.files, core.run,
+    BankManagerWindow::registerCommands(core.library, core.settings, core.generator, core.globalSettings, core.files, core.run,
                             core.editSession, core.midi, core.commands, core.notices, core.quitSaves);
     FileCommands::install(core.commands, core.files, core.library, core.templates);
     TransferMenus::install(core.commands, core.midi, core.editSession, core.notices, core.files);
@@ -128,15 +128,15 @@ void openMainWindow(Core& core)
     // splash; its edit strip and the strip's sequencer editor follow the session's settings.
     EditorPanes panes;
     addBankPane(panes, core.editSession, core.midi, core.commands, core.notices, core.doubleClick);
-    panes.strip = EditACon::factory({SeqContainer::factory(core.editSession, core.parameters, core.settings),
-                                     SeqToolBar::factory(core.editSession, core.commands)});
-    panes.splash = IntroCon::factory();
+    panes.strip = ParameterStrip::factory({SequencerEditor::factory(core.editSession, core.parameters, core.settings),
+                                     SequencerToolbar::factory(core.editSession, core.commands)});
+    panes.splash = SplashScreen::factory();
     addGeneratorPanes(panes, core);
     editorWindow(core, panes)->useApplication(core.run, core.quitSaves);
 }
 
 // Until the program browser reads them as it opens, the bank files are read at start-up.
-void loadBankFiles(Core& core) { App::LoadBankFiles(core.app, core.files); }
+void loadBankFiles(Core& core) { App::loadBankFiles(core.app, core.files); }
 
 // When the editor window has not painted by then (hidden, minimised), the MIDI client opens and
 // the bank files are read all the same.
@@ -151,7 +151,7 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
     core.run.setQuitting(false);
     installUserInterface(core);
     if (order == StartOrder::AllBeforeEventLoop) {
-        App::Event_Open(core, hooks);
+        App::runStartUp(core, hooks);
         openMainWindow(core);
         loadBankFiles(core);
         return;
@@ -160,7 +160,7 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
     // bank files come right after its first frame.
     App::StartHooks windowFirst = hooks;
     windowFirst.midiStartUpLater = true;
-    App::Event_Open(core, windowFirst);
+    App::runStartUp(core, windowFirst);
     openMainWindow(core);
     AfterFirstPaint::run(
         mainWindow(),
@@ -185,7 +185,7 @@ int run(QApplication& app, Core& core)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     App::StartHooks hooks = App::defaultStartHooks();
-    hooks.buildKnobFilm = [] { Additions_Module::KnobFilmImage(); };
+    hooks.buildKnobFilm = [] { KnobFilm::film(); };
     FirstPaintProbe::watchNotices();
     // Every event is handled under the run state's last-chance handler while the Core lives.
     auto* shell = dynamic_cast<ShellApplication*>(&app);
@@ -203,16 +203,16 @@ int run(QApplication& app, Core& core)
     return exitCode;
 }
 
-EditX* editorWindow(Core& core, const EditorPanes& panes)
+EditorWindow* editorWindow(Core& core, const EditorPanes& panes)
 {
     const EditorContext context{core.editSession, core.midi, core.commands, core.notices, core.parameters, core.settings};
     // The parameter controls draw themselves and pop up real value menus.
-    if (!EditX::exists())
+    if (!EditorWindow::exists())
         ParamControl::install(core.parameters);
-    return EditX::instance(context, panes);
+    return EditorWindow::instance(context, panes);
 }
 
-QMainWindow* mainWindow() { return EditX::existing(); }
+QMainWindow* mainWindow() { return EditorWindow::existing(); }
 
 void showMainWindow()
 {
@@ -223,32 +223,32 @@ void showMainWindow()
     window->raise();
     window->activateWindow();
 }
-IntroCon* splash()
+SplashScreen* splash()
 {
-    const EditX* window = EditX::existing();
-    return window ? qobject_cast<IntroCon*>(window->IntroPanel) : nullptr;
+    const EditorWindow* window = EditorWindow::existing();
+    return window ? qobject_cast<SplashScreen*>(window->splash) : nullptr;
 }
 
-void showPreferences(Settings& settings, platform::UserNotice& notice) { PrefWin::showWindow(settings, notice); }
+void showPreferences(Settings& settings, platform::UserNotice& notice) { PreferencesWindow::showWindow(settings, notice); }
 
-void showAbout(PageOpener& pages, bool modal) { About::showWindow(pages, modal); }
+void showAbout(PageOpener& pages, bool modal) { AboutBox::showWindow(pages, modal); }
 
 void addBankPane(EditorPanes& panes, EditSession& session, MidiSession& midi, CommandRegistry& commands,
                  platform::UserNotice& notices, DoubleClick& clicks)
 {
     panes.bank = [&session, &midi, &commands, &notices, &clicks](QWidget* parent) {
-        return new PRBK_cont(session, midi, commands, notices, clicks, parent);
+        return new ProgramBrowserStrip(session, midi, commands, notices, clicks, parent);
     };
 }
 
 void addGeneratorPanes(EditorPanes& panes, Core& core)
 {
     const GeneratorPaneContext context{core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters,
-                                       [&core](const P2_program& p) {
-                                           AddToWin::AddToLib(core.library, core.editSession, core.notices, p);
+                                       [&core](const Program& p) {
+                                           AddToLibraryDialog::showFor(core.library, core.editSession, core.notices, p);
                                        }};
-    panes.generator = [context](QWidget* parent) { return new SndMutCont(context, parent); };
-    panes.morpher = [context](QWidget* parent) { return new MorpherCont(context, parent); };
+    panes.generator = [context](QWidget* parent) { return new GeneticsPane(context, parent); };
+    panes.morpher = [context](QWidget* parent) { return new MorpherPane(context, parent); };
 }
 
 void registerCommands(Core& core)
@@ -258,7 +258,7 @@ void registerCommands(Core& core)
                              [&core](CommandTargets::Call&) { showPreferences(core.settings, core.notices); });
     core.commands.setHandler(Target::AboutBox, [&pages = core.pages](CommandTargets::Call& c) { showAbout(pages, c.a != 0); });
     core.commands.setHandler(Target::HelpPage, [&pages = core.pages](CommandTargets::Call&) {
-        pages.open(QUrl(QString::fromLatin1(EditX::HelpAddress)));
+        pages.open(QUrl(QString::fromLatin1(EditorWindow::HelpAddress)));
     });
     core.commands.setHandler(Target::Quit, [&core](CommandTargets::Call& c) { c.ok = requestQuit(core); });
 }
@@ -267,7 +267,7 @@ bool requestQuit(Core& core)
 {
     if (core.run.quitting())
         return true;
-    if (Additions_Module::QuitApp(core, mainWindow()))
+    if (QuitQuestion::keepRunning(core, mainWindow()))
         return false;
     core.run.setQuitting(true);
     QCoreApplication::quit();
@@ -276,8 +276,8 @@ bool requestQuit(Core& core)
 
 void shutDownForTests()
 {
-    EditX::destroyInstance();
-    GlobalsWindows::uninstall();
+    EditorWindow::destroyInstance();
+    GlobalSettingsWindows::uninstall();
     MidiSetupWindows::uninstall();
     TemplateWindows::uninstall();
     SingleWindows::destroyAll();

@@ -6,7 +6,7 @@ class Core;
 class EditSession;
 class MidiSession;
 class DoubleClick;
-class EditX;
+class EditorWindow;
 class PageOpener;
 struct EditorPanes;
 class Settings;
@@ -15,7 +15,7 @@ class UserNotice;
 }
 
 class QApplication;
-class IntroCon;
+class SplashScreen;
 class QMainWindow;
 
 // The application with its windows: installs what core code shows through (messages, pop-up
@@ -29,7 +29,7 @@ int run(QApplication& app);
 int run(QApplication& app, Core& core);
 
 // When start-up opens the MIDI client (hooks.midiStartUp) and reads the bank files: before the
-// event loop, in the order App::Event_Open gives (tests that need all of it at once), or right
+// event loop, in the order App::runStartUp gives (tests that need all of it at once), or right
 // after the editor window's first frame, so that the window is on the screen sooner (run()).
 enum class StartOrder { AllBeforeEventLoop, WindowFirst };
 
@@ -41,12 +41,12 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order = StartO
 // parameter entries and settings, and `panes`; made and opened when there is none (start-up
 // makes it; tests make their own), after the parameter controls are set to draw themselves and
 // pop up real value menus.
-EditX* editorWindow(Core& core, const EditorPanes& panes);
+EditorWindow* editorWindow(Core& core, const EditorPanes& panes);
 // The editor window, once start-up has opened it.
 QMainWindow* mainWindow();
 // Shows the editor window and brings it to the front (nothing before start-up has opened it).
 void showMainWindow();
-IntroCon* splash();
+SplashScreen* splash();
 
 void showPreferences(Settings& settings, platform::UserNotice& notice);
 void showAbout(PageOpener& pages, bool modal);

@@ -1,11 +1,11 @@
 #include "editor/panels/PanelView.h"
 
-#include "editor/panels/Group_Class.h"
+#include "editor/panels/GroupPanel.h"
 #include "editor/panels/SequencerPane.h"
-#include "model/P2_program.h"
+#include "model/Program.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 
 namespace {
 
@@ -19,86 +19,86 @@ constexpr int EnvelopesPerStage = 5;
 
 int PanelView::groupOf(int offset) const
 {
-    const QrvVirCont* entry = entries_.ParV(offset);
-    return entry ? entry->description().Group : 0;
+    const ParameterEntry* entry = entries_.entry(offset);
+    return entry ? entry->description().groupCode : 0;
 }
 
-Group_Class* PanelView::builtPanel(int index) const
+GroupPanel* PanelView::builtPanel(int index) const
 {
     if (index < 1 || index > LastPanel)
         return nullptr;
     return panels_[std::size_t(index)];
 }
 
-Group_Class* PanelView::ParGroupA(int index) const
+GroupPanel* PanelView::groupPanel(int index) const
 {
-    Group_Class* p = builtPanel(index);
+    GroupPanel* p = builtPanel(index);
     return p || index < 1 || index > LastPanel || !builder_ ? p : build(index);
 }
 
-Group_Class* PanelView::build(int index) const
+GroupPanel* PanelView::build(int index) const
 {
-    Group_Class* p = builder_(index);
+    GroupPanel* p = builder_(index);
     panels_[std::size_t(index)] = p;
     if (p)
-        p->SeqE = sequencer_;
+        p->sequencerEditor = sequencer_;
     return p;
 }
 
-void PanelView::setPanel(int index, Group_Class* panel)
+void PanelView::setPanel(int index, GroupPanel* panel)
 {
     if (index < 1 || index > LastPanel)
         return;
     panels_[std::size_t(index)] = panel;
     if (panel)
-        panel->SeqE = sequencer_;
+        panel->sequencerEditor = sequencer_;
 }
 
 void PanelView::setSequencer(SequencerPane* sequencer)
 {
     sequencer_ = sequencer;
-    for (Group_Class* panel : panels_)
+    for (GroupPanel* panel : panels_)
         if (panel)
-            panel->SeqE = sequencer;
+            panel->sequencerEditor = sequencer;
 }
 
 bool PanelView::isPanelVisible(int panel) const
 {
-    const Group_Class* p = builtPanel(panel);
-    return p && p->IsVisible;
+    const GroupPanel* p = builtPanel(panel);
+    return p && p->shown;
 }
 
-void PanelView::ParamS_SetValueS(int panel)
+void PanelView::showAllValues(int panel)
 {
-    if (Group_Class* p = builtPanel(panel))
-        p->ParamS_SetValueS();
+    if (GroupPanel* p = builtPanel(panel))
+        p->showAllValues();
 }
 
-void PanelView::Par_SetValue(int panel, int offset, int value)
+void PanelView::showValue(int panel, int offset, int value)
 {
     // Built if need be: the sequencer panels keep the step-sequencer editor informed.
-    if (Group_Class* p = ParGroupA(panel))
-        p->Par_SetValue(offset, value, false); // a shown value is never sent again
+    if (GroupPanel* p = groupPanel(panel))
+        p->setParameterValue(offset, value, false); // a shown value is never sent again
 }
 
-void PanelView::RepaintPanel(int panel)
+void PanelView::repaintPanel(int panel)
 {
-    if (Group_Class* p = builtPanel(panel)) {
-        p->Paint_Me();
-        p->reDraw(false);
+    if (GroupPanel* p = builtPanel(panel)) {
+        p->paintPanel();
+        p->redraw(false);
     }
 }
 
-void PanelView::Sequencer_SetValue_All()
+void PanelView::reloadAllSteps()
 {
     if (sequencer_)
-        sequencer_->Sequencer_SetValue_All();
+        sequencer_->reloadAllSteps();
 }
 
-void PanelView::Set_Sequen_Length(int layout)
+void PanelView::setSequencerLayout(int layout)
 {
     if (sequencer_)
-        sequencer_->Set_Sequen_Length(layout);
+        sequencer_->setSequencerLayout(layout);
 }
 
 std::vector<int> PanelView::panelsShowing(int offset) const
@@ -108,11 +108,11 @@ std::vector<int> PanelView::panelsShowing(int offset) const
     if (group >= 1 && group <= LastPanel) {
         panels.push_back(group);
         // The sequencer settings are shown a second time on panel 20.
-        if (group == Vir2Module::GroupSeqSettings)
+        if (group == ParameterMap::GroupSeqSettings)
             panels.push_back(WidePanel);
     }
     // Panel 20 carries a second tempo control.
-    if (offset == P2_program::TempoByte && isPanelVisible(WidePanel))
+    if (offset == Program::TempoByte && isPanelVisible(WidePanel))
         panels.push_back(WidePanel);
     return panels;
 }
@@ -120,18 +120,18 @@ std::vector<int> PanelView::panelsShowing(int offset) const
 void PanelView::followLayout(int layout)
 {
     if (isPanelVisible(WidePanel))
-        RepaintPanel(WidePanel);
-    Set_Sequen_Length(layout);
+        repaintPanel(WidePanel);
+    setSequencerLayout(layout);
 }
 
 void PanelView::changed(int offset, int value, Origin)
 {
     if (offset >= FirstEnvelopeByte && offset <= LastEnvelopeByte)
-        EnvSetValue(groupOf(offset), (offset - FirstEnvelopeByte) / EnvelopesPerStage, value);
-    if (offset == P2_program::SeqLayoutByte)
+        setEnvelopeStage(groupOf(offset), (offset - FirstEnvelopeByte) / EnvelopesPerStage, value);
+    if (offset == Program::SeqLayoutByte)
         followLayout(value);
     for (int panel : panelsShowing(offset))
-        Par_SetValue(panel, offset, value);
+        showValue(panel, offset, value);
 }
 
 void PanelView::replaced(Origin)
@@ -142,18 +142,18 @@ void PanelView::replaced(Origin)
     // Every visible voice panel, the sliders, external input and miscellaneous panels
     // included, so none keeps showing the previous program.
     for (int panel = 1; panel <= 18; ++panel)
-        if (panel != Vir2Module::GroupSeqSettings && isPanelVisible(panel))
-            ParamS_SetValueS(panel);
+        if (panel != ParameterMap::GroupSeqSettings && isPanelVisible(panel))
+            showAllValues(panel);
 
     for (int envelope : {2, 10, 11, 5, 6})
         if (isPanelVisible(envelope))
-            SetEnvelope(envelope);
+            loadEnvelope(envelope);
 
-    followLayout(session->buffer().Byte(P2_program::SeqLayoutByte));
+    followLayout(session->buffer().byteAt(Program::SeqLayoutByte));
 
-    if (isPanelVisible(Vir2Module::GroupSeqSteps))
-        Sequencer_SetValue_All();
-    for (int panel : {int(Vir2Module::GroupSeqSettings), WidePanel})
+    if (isPanelVisible(ParameterMap::GroupSeqSteps))
+        reloadAllSteps();
+    for (int panel : {int(ParameterMap::GroupSeqSettings), WidePanel})
         if (isPanelVisible(panel))
-            ParamS_SetValueS(panel);
+            showAllValues(panel);
 }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-class Group_Class;
+class GroupPanel;
 class ParameterEntries;
 class SequencerPane;
 
@@ -21,21 +21,21 @@ class SequencerPane;
 // 6 filter 2, 10 envelope 4, 11 envelope 5.
 class PanelView : public EditObserver {
 public:
-    using Builder = std::function<Group_Class*(int index)>;
+    using Builder = std::function<GroupPanel*(int index)>;
 
     // A byte's group, and so its panel, is that of its entry among `entries`.
     explicit PanelView(ParameterEntries& entries) : entries_(entries) {}
 
     // The panel with that number, or null for a number without one (0, 22 and above, negative).
     // A panel not built yet is built here when the view has a builder.
-    Group_Class* ParGroupA(int index) const;
+    GroupPanel* groupPanel(int index) const;
     // The panel with that number if it has been built (never builds one).
-    Group_Class* builtPanel(int index) const;
+    GroupPanel* builtPanel(int index) const;
     // The step-sequencer editor the sequencer panels keep informed (may be null).
     SequencerPane* sequencer() const { return sequencer_; }
 
     // Registers panel `index` (1-21); the panel is not owned. Null removes it.
-    void setPanel(int index, Group_Class* panel);
+    void setPanel(int index, GroupPanel* panel);
     // Builds panels on demand: the builder makes panel `index` (it need not register it). The
     // calls that concern what is shown (a whole program, repaints, visibility) never build a
     // panel: one that does not exist yet shows the edit buffer when it is first shown.
@@ -60,30 +60,30 @@ public:
     // --- what the panels are asked ---
     virtual bool isPanelVisible(int panel) const;
     // The panel sets every one of its controls from the edit buffer and repaints them.
-    virtual void ParamS_SetValueS(int panel);
+    virtual void showAllValues(int panel);
     // The panel shows one changed byte of the edit buffer.
-    virtual void Par_SetValue(int panel, int offset, int value);
+    virtual void showValue(int panel, int offset, int value);
     // The panel is drawn again whole (after entries were shown or hidden).
-    virtual void RepaintPanel(int panel);
+    virtual void repaintPanel(int panel);
     // The envelope editor loads its four handles from the edit buffer and repaints.
-    virtual void SetEnvelope(int envelope) { (void)envelope; }
+    virtual void loadEnvelope(int envelope) { (void)envelope; }
     // One handle moves: stage 0 attack, 1 decay, 2 sustain, 3 release.
-    virtual void EnvSetValue(int envelope, int stage, int value)
+    virtual void setEnvelopeStage(int envelope, int stage, int value)
     {
         (void)envelope;
         (void)stage;
         (void)value;
     }
     // Every track reloads its steps from the edit buffer.
-    virtual void Sequencer_SetValue_All();
+    virtual void reloadAllSteps();
     // The sequencer follows the layout byte: 0 = 16 tracks of 16 steps, else 8 tracks of 32.
-    virtual void Set_Sequen_Length(int layout);
+    virtual void setSequencerLayout(int layout);
 
     static constexpr int LastPanel = 21;
     static constexpr int WidePanel = 20;
 
 private:
-    Group_Class* build(int index) const;
+    GroupPanel* build(int index) const;
     // The sequencer panel is drawn again (its track entries may have been shown or hidden) and
     // the sequencer follows the layout.
     void followLayout(int layout);
@@ -91,7 +91,7 @@ private:
     int groupOf(int offset) const;
 
     ParameterEntries& entries_;
-    mutable std::array<Group_Class*, LastPanel + 1> panels_{};
+    mutable std::array<GroupPanel*, LastPanel + 1> panels_{};
     SequencerPane* sequencer_ = nullptr;
     Builder builder_;
 };

@@ -2,12 +2,12 @@
 
 SequencerPane::SequencerPane(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
-void SequencerPane::Sequencer_Set_Value(int, int, bool) {}
-void SequencerPane::Par_SetValue(int, int, bool) {}
-void SequencerPane::ParamS_SetValueS() {}
-void SequencerPane::Sequencer_SetValue_All() {}
-void SequencerPane::ResizeMe() {}
-void SequencerPane::Set_Sequen_Length(int) {}
+void SequencerPane::setStepValue(int, int, bool) {}
+void SequencerPane::setParameterValue(int, int, bool) {}
+void SequencerPane::showAllValues() {}
+void SequencerPane::reloadAllSteps() {}
+void SequencerPane::placeScroller() {}
+void SequencerPane::setSequencerLayout(int) {}
 
 SequencerToolbarPane::SequencerToolbarPane(QWidget* parent) : QWidget(parent)
 {

@@ -4,7 +4,7 @@
 #include <functional>
 
 // The step-sequencer editor and its toolbar as the edit strip holds them (controls SeqE and
-// SeqToolB). The strip places, shows and hides them with the sequencer page; the group panels
+// sequencerToolbar). The strip places, shows and hides them with the sequencer page; the group panels
 // of the sequencer settings hand their values on to the editor. The strip is handed the
 // sequencer subsystem's factories of its editor and toolbar (SequencerPanes; the shell hands
 // them at start-up); without them it gets the bases themselves: empty, transparent stand-ins
@@ -14,17 +14,17 @@ public:
     explicit SequencerPane(QWidget* parent = nullptr);
 
     // One sequencer-step parameter (16- or 32-step routine by the layout byte 414).
-    virtual void Sequencer_Set_Value(int param, int value, bool send);
+    virtual void setStepValue(int param, int value, bool send);
     // One sequencer-settings parameter; the lane destinations 399-413 relabel their lane.
-    virtual void Par_SetValue(int param, int value, bool send);
+    virtual void setParameterValue(int param, int value, bool send);
     // Refreshes the destination labels of lanes 1-15.
-    virtual void ParamS_SetValueS();
+    virtual void showAllValues();
     // Reloads every lane's steps from the parameter map and arranges the lanes.
-    virtual void Sequencer_SetValue_All();
+    virtual void reloadAllSteps();
     // Places the horizontal scroller for the current height.
-    virtual void ResizeMe();
+    virtual void placeScroller();
     // Re-lays the editor for a sequencer layout byte (0 = 16 x 16, else 32 x 8).
-    virtual void Set_Sequen_Length(int layout);
+    virtual void setSequencerLayout(int layout);
 };
 
 class SequencerToolbarPane : public QWidget {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace Extra_FunctionsModule {
+namespace ShapePainters {
 
 namespace {
 
@@ -53,22 +53,22 @@ int tabledRow(int x, int amount)
     return static_cast<int>(x < 16 ? base - d : base + d);
 }
 
-void get_SINE(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_TINES(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_MELLOW(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_CHURCH(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_MUTED(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_NASAL(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_BOING(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_GOTHIC(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_AHHH(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_SHRILL(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_OHHHH(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_BUZZZZ(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
-void get_MEH(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintSine(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintTines(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintMellow(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintChurch(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintMuted(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintNasal(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintBoing(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintGothic(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintAhhh(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintShrill(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintOhhhh(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintBuzzzz(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
+void paintMeh(QPainter& g, int amount, int width, int) { tabled(g, amount, width); }
 
-void get_REDNOISE(QPainter& g, int amount, int, int) { noise(g, amount); }
-void get_WHITENOISE(QPainter& g, int amount, int, int) { noise(g, amount); }
-void get_VIOLETNOISE(QPainter& g, int amount, int, int) { noise(g, amount); }
+void paintRedNoise(QPainter& g, int amount, int, int) { noise(g, amount); }
+void paintWhiteNoise(QPainter& g, int amount, int, int) { noise(g, amount); }
+void paintVioletNoise(QPainter& g, int amount, int, int) { noise(g, amount); }
 
-} // namespace Extra_FunctionsModule
+} // namespace ShapePainters

@@ -2,8 +2,8 @@
 
 #include "commands/CommandRegistry.h"
 #include "files/FileSession.h"
-#include "files/File_Manager.h"
-#include "files/Files_Module.h"
+#include "files/FileDialogs.h"
+#include "files/TypedFileCommands.h"
 #include "files/ui/QtFileChooser.h"
 
 #include <QFileInfo>
@@ -12,16 +12,16 @@
 
 namespace FileCommands {
 
-bool ChooseUpdateFile(FileSession& files, QString* name, QByteArray* bytes)
+bool chooseUpdateFile(FileSession& files, QString* name, QByteArray* bytes)
 {
-    Files_Module::SetFileDial(files, Files_Module::RawSysexData, Files_Module::OpenKind, QString());
-    const QString path = files.FILEMANFileName;
+    TypedFileCommands::runTypeDialog(files, TypedFileCommands::RawSysexData, TypedFileCommands::OpenKind, QString());
+    const QString path = files.typeDialogPath;
     if (path.isEmpty())
         return false;
     if (name)
         *name = QFileInfo(path).fileName();
     if (bytes)
-        *bytes = files.FILEMANData;
+        *bytes = files.typeDialogContent;
     return true;
 }
 
@@ -34,31 +34,31 @@ QtFileChooser& install(CommandRegistry& commands, FileSession& files, Library& l
     files.ownChooser(std::move(dialogs));
 
     commands.setHandler(Target::LoadAllDialog, [&files, &templates](Call&) {
-        Files_Module::F_LOAD(files, templates, Files_Module::AllBanksData, QString(), 0);
+        TypedFileCommands::loadByType(files, templates, TypedFileCommands::AllBanksData, QString(), 0);
     });
     commands.setHandler(Target::SaveAllDialog, [&files, &templates](Call&) {
-        Files_Module::F_SAVE(files, templates, Files_Module::AllBanksData, QString());
+        TypedFileCommands::saveByType(files, templates, TypedFileCommands::AllBanksData, QString());
     });
-    commands.setHandler(Target::LoadProgramDialog, [&files](Call&) { File_Manager::Load_RAM_Program_As(files); });
+    commands.setHandler(Target::LoadProgramDialog, [&files](Call&) { FileDialogs::loadProgramIntoEditBuffer(files); });
     commands.setHandler(Target::SaveProgramDialog,
-                        [&files](Call& c) { File_Manager::Save_Single_Program_As(files, c.data, c.text); });
+                        [&files](Call& c) { FileDialogs::saveProgramAs(files, c.data, c.text); });
 
-    commands.setHandler(Target::F_LOAD, [&files, &templates](Call& c) {
-        Files_Module::F_LOAD(files, templates, c.a, c.text, c.b, c.c);
+    commands.setHandler(Target::OpenFileDialog, [&files, &templates](Call& c) {
+        TypedFileCommands::loadByType(files, templates, c.a, c.text, c.b, c.c);
     });
-    commands.setHandler(Target::F_SAVE, [&files, &templates](Call& c) {
-        Files_Module::F_SAVE(files, templates, c.a, c.text, c.b, c.name);
+    commands.setHandler(Target::SaveFileDialog, [&files, &templates](Call& c) {
+        TypedFileCommands::saveByType(files, templates, c.a, c.text, c.b, c.name);
     });
-    commands.setHandler(Target::Load_Single_Bank_As, [&files](Call& c) {
-        File_Manager::Load_Single_Bank_As(files, c.a);
+    commands.setHandler(Target::LoadBankDialog, [&files](Call& c) {
+        FileDialogs::loadBankAs(files, c.a);
         c.ok = true;
     });
-    commands.setHandler(Target::Save_Single_Bank_As,
-                        [&files](Call& c) { c.ok = File_Manager::Save_Single_Bank_As(files, c.a, c.text); });
-    commands.setHandler(Target::Load_Library_Import_As,
-                        [&files, &library](Call&) { File_Manager::Load_Library_Import_As(files, library); });
-    commands.setHandler(Target::Save_Library_As, [&files, &library](Call& c) {
-        c.ok = File_Manager::Save_Library_As(files, library, c.text);
+    commands.setHandler(Target::SaveBankDialog,
+                        [&files](Call& c) { c.ok = FileDialogs::saveBankAs(files, c.a, c.text); });
+    commands.setHandler(Target::ImportLibraryDialog,
+                        [&files, &library](Call&) { FileDialogs::importIntoLibrary(files, library); });
+    commands.setHandler(Target::SaveLibraryDialog, [&files, &library](Call& c) {
+        c.ok = FileDialogs::saveLibraryAs(files, library, c.text);
     });
     return chooser;
 }

@@ -23,6 +23,6 @@ QtFileChooser& install(CommandRegistry& commands, FileSession& files, Library& l
 // The operating-system update's file choice: the open dialog for raw SysEx data; the chosen
 // file's name and its bytes (empty when it cannot be read). False when the dialog was
 // cancelled. Made to be the update window's chooser.
-bool ChooseUpdateFile(FileSession& files, QString* name, QByteArray* bytes);
+bool chooseUpdateFile(FileSession& files, QString* name, QByteArray* bytes);
 
 } // namespace FileCommands

@@ -7,12 +7,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
-QString QtFileChooser::ChooseOpen(const QString& title, const QStringList& nameFilters)
+QString QtFileChooser::chooseOpen(const QString& title, const QStringList& nameFilters)
 {
     return run(false, title, nameFilters, QString());
 }
 
-QString QtFileChooser::ChooseSave(const QString& title, const QStringList& nameFilters, const QString& suggestedName)
+QString QtFileChooser::chooseSave(const QString& title, const QStringList& nameFilters, const QString& suggestedName)
 {
     return run(true, title, nameFilters, suggestedName);
 }
@@ -25,14 +25,14 @@ QString QtFileChooser::lastFolder() const
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-QString QtFileChooser::FirstSuffix(const QString& nameFilter)
+QString QtFileChooser::firstSuffix(const QString& nameFilter)
 {
     static const QRegularExpression pattern(QStringLiteral("\\*\\.([^ )]+)"));
     const QRegularExpressionMatch match = pattern.match(nameFilter);
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-QString QtFileChooser::SuggestedFileName(const QString& name)
+QString QtFileChooser::suggestedFileName(const QString& name)
 {
     QString safe = name.trimmed();
     safe.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -50,10 +50,10 @@ QString QtFileChooser::run(bool save, const QString& title, const QStringList& n
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         if (!nameFilters.isEmpty())
-            dialog.setDefaultSuffix(FirstSuffix(nameFilters.first()));
+            dialog.setDefaultSuffix(firstSuffix(nameFilters.first()));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog](const QString& filter) { dialog.setDefaultSuffix(FirstSuffix(filter)); });
-        const QString suggested = SuggestedFileName(suggestedName);
+                         [&dialog](const QString& filter) { dialog.setDefaultSuffix(firstSuffix(filter)); });
+        const QString suggested = suggestedFileName(suggestedName);
         if (!suggested.isEmpty())
             dialog.selectFile(suggested);
     } else {

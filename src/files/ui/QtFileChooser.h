@@ -8,8 +8,8 @@
 // filters, and a name typed without an extension gets the selected filter's first extension.
 class QtFileChooser final : public FileChooser {
 public:
-    QString ChooseOpen(const QString& title, const QStringList& nameFilters) override;
-    QString ChooseSave(const QString& title, const QStringList& nameFilters, const QString& suggestedName) override;
+    QString chooseOpen(const QString& title, const QStringList& nameFilters) override;
+    QString chooseSave(const QString& title, const QStringList& nameFilters, const QString& suggestedName) override;
 
     // The folder the next dialog starts in.
     QString lastFolder() const;
@@ -17,12 +17,12 @@ public:
 
     // The first extension of a name filter, without its dot ("p_2b" of
     // "Vir 2 Program Bank;Raw Sysex Data (*.p_2b *.syx)"); empty when it names none.
-    static QString FirstSuffix(const QString& nameFilter);
+    static QString firstSuffix(const QString& nameFilter);
 
     // A suggested name as the dialog offers it: without surrounding blanks (program names are
     // padded), with no folder separators (a name never leads elsewhere), and nothing for a
     // name of dots alone.
-    static QString SuggestedFileName(const QString& name);
+    static QString suggestedFileName(const QString& name);
 
 private:
     QString run(bool save, const QString& title, const QStringList& nameFilters, const QString& suggestedName);

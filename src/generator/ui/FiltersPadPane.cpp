@@ -1,22 +1,22 @@
 #include "generator/ui/FiltersPadPane.h"
 
-#include "generator/ui/GenFilters_cont.h"
+#include "generator/ui/GenerationFilters.h"
 #include "generator/ui/PadControl.h"
 
-bool FiltersPadPane::prefLoaded() const { return GFT->GEN_OBJ->Pref_Loaded; }
+bool FiltersPadPane::prefLoaded() const { return filters->table->settingsTried; }
 
-void FiltersPadPane::setPrefLoaded() { GFT->GEN_OBJ->Pref_Loaded = true; }
+void FiltersPadPane::setPrefLoaded() { filters->table->settingsTried = true; }
 
-bool FiltersPadPane::File_Load_Instance(int channel) { return GFT->GEN_OBJ->File_Load_Instance(channel); }
+bool FiltersPadPane::loadSettings(int channel) { return filters->table->loadSettings(channel); }
 
-void FiltersPadPane::LoadPref()
+void FiltersPadPane::showSettings()
 {
-    GFT->LoadPref();
-    PadC->LoadPad(GFT->GEN_OBJ->GF_PADSET);
+    filters->showSettings();
+    padControl->loadBlock(filters->table->padBlock);
 }
 
-bool FiltersPadPane::SavePref(int channel)
+bool FiltersPadPane::saveSettings(int channel)
 {
-    GFT->GEN_OBJ->GF_PADSET = PadC->SavePad();
-    return GFT->GEN_OBJ->File_Save_Instance(channel);
+    filters->table->padBlock = padControl->currentBlock();
+    return filters->table->saveSettings(channel);
 }

@@ -1,22 +1,22 @@
 #pragma once
 #include "generator/ui/GeneratorPane.h"
 
-class GenFilters_cont;
+class GenerationFilters;
 class PadControl;
 
-// A generator pane built around an embedded filters panel (GFT), whose generator object holds the
+// A generator pane built around an embedded filters panel (filters), whose generator object holds the
 // pane's settings file, and an XY pad (PadC), whose preset that file keeps too.
 class FiltersPadPane : public GeneratorPane {
     Q_OBJECT
 public:
     using GeneratorPane::GeneratorPane;
 
-    GenFilters_cont* GFT = nullptr;
-    PadControl* PadC = nullptr;
+    GenerationFilters* filters = nullptr;
+    PadControl* padControl = nullptr;
 
     bool prefLoaded() const override;
     void setPrefLoaded() override;
-    bool File_Load_Instance(int channel) override;
-    void LoadPref() override;
-    bool SavePref(int channel) override;
+    bool loadSettings(int channel) override;
+    void showSettings() override;
+    bool saveSettings(int channel) override;
 };

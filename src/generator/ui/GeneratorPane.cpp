@@ -1,6 +1,6 @@
 #include "generator/ui/GeneratorPane.h"
 
-#include "controls/LscrollClass.h"
+#include "controls/PictureScrollBar.h"
 #include "controls/PaneScroll.h"
 #include "controls/PanelLook.h"
 
@@ -40,7 +40,7 @@ void GeneratorPane::shiftTo(int offset)
     update();
 }
 
-void GeneratorPane::ResizeMe(int height)
+void GeneratorPane::fitHeight(int height)
 {
     if (height < 10)
         return;

@@ -16,23 +16,23 @@ public:
     explicit GeneratorPane(QWidget* parent = nullptr);
 
     // True once OpenMe has run.
-    bool Loaded = false;
+    bool prepared = false;
     // One-time preparation of the pane.
-    virtual void OpenMe() {}
+    virtual void prepare() {}
     // Takes that height and fits its lists to it; a height under 10 does nothing.
-    virtual void ResizeMe(int height);
+    virtual void fitHeight(int height);
 
-    // Whether the pane's settings file has been tried (the generator object's Pref_Loaded).
+    // Whether the pane's settings file has been tried (the generator object's settingsTried).
     virtual bool prefLoaded() const { return prefLoaded_; }
     virtual void setPrefLoaded() { prefLoaded_ = true; }
     // Reads the settings file of the channel into the generator object; false, changing
     // nothing, when it is missing or too short.
-    virtual bool File_Load_Instance(int channel) { (void)channel; return false; }
+    virtual bool loadSettings(int channel) { (void)channel; return false; }
     // Shows the loaded settings: the filter panel's exclusions and the pad's preset.
-    virtual void LoadPref() {}
+    virtual void showSettings() {}
     // Takes the pad's settings into the generator object and writes the settings file; false
     // when the file could not be written.
-    virtual bool SavePref(int channel)
+    virtual bool saveSettings(int channel)
     {
         (void)channel;
         return true;

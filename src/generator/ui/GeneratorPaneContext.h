@@ -6,7 +6,7 @@ class DoubleClick;
 class ParameterEntries;
 class EditSession;
 class Generator;
-class P2_program;
+class Program;
 
 namespace platform {
 class UserNotice;
@@ -25,5 +25,5 @@ struct GeneratorPaneContext {
     platform::UserNotice& notices;
     DoubleClick& clicks;
     ParameterEntries& entries;
-    std::function<void(const P2_program& program)> addToLibrary;
+    std::function<void(const Program& program)> addToLibrary;
 };

@@ -1,19 +1,19 @@
 #pragma once
-#include "generator/PadPresetClass.h"
+#include "generator/PadPresets.h"
 
 #include <QWidget>
 
 #include <memory>
 
-class LedCheckClass;
+class LedSwitch;
 class ParameterEntries;
-class QrvBut;
+class PictureButton;
 class QTimer;
 
 // The XY pad: dragging over a 170 x 170 square moves up to four program parameters at once, two
 // with the horizontal position (X axis A and B) and two with the vertical one (Y axis A and B,
 // growing upwards). Every value goes to its parameter's entry as a knob turn would: shown, stored
-// in the edit buffer and sent as the parameter's NRPN through the one output queue. The axes come
+// in the edit buffer and sent as the parameter's nrpnNumber through the one output queue. The axes come
 // from a preset list (seven factory presets plus loaded ones) and can be reassigned one by one
 // from the generator's grouped parameter menu or with the mouse wheel. With "Timed reset" lit the
 // position is applied every 100 ms instead of at every mouse movement.
@@ -24,63 +24,63 @@ public:
 
     // The pad edits the parameters through their entries among `entries` and pops its preset
     // and parameter menus up through menus.
-    PadControl(ParameterEntries& entries, ModPop::MenuPresenter& menus, QWidget* parent = nullptr);
+    PadControl(ParameterEntries& entries, ProgramCommands::MenuPresenter& menus, QWidget* parent = nullptr);
     ~PadControl() override;
 
     // --- state ---
-    qint64 Pad_X = 0;     // cross-hair
-    qint64 Pad_Y = 0;
-    bool Pad_ON = false;  // a press on the pad has been seen; drags before it are ignored
-    qint64 Pad_ValueX = 0;
-    qint64 Pad_ValueY = 0;
-    qint64 m_Pad_ValueX = 0; // the A values of the last application that changed anything
-    qint64 m_Pad_ValueY = 0;
-    qint64 XXX = 0;       // latest drag position, 0-170
-    qint64 YYY = 0;
-    qint64 count = 0;     // values handed on
-    std::unique_ptr<PadPresetClass> PadPC;
+    qint64 crossX = 0;     // cross-hair
+    qint64 crossY = 0;
+    bool pressSeen = false;  // a press on the pad has been seen; drags before it are ignored
+    qint64 valueX = 0;
+    qint64 valueY = 0;
+    qint64 appliedX = 0; // the A values of the last application that changed anything
+    qint64 appliedY = 0;
+    qint64 dragX = 0;       // latest drag position, 0-170
+    qint64 dragY = 0;
+    qint64 valuesSent = 0;     // values handed on
+    std::unique_ptr<PadPresets> presets;
 
     // --- controls ---
-    QWidget* P_A_D = nullptr;
-    QrvBut* Presets = nullptr;
-    QrvBut* Pad_X_assign_A = nullptr;
-    QrvBut* Pad_X_assign_B = nullptr;
-    QrvBut* Pad_Y_assign_A = nullptr;
-    QrvBut* Pad_Y_assign_B = nullptr;
-    LedCheckClass* ResetB = nullptr;
-    QTimer* TimePar = nullptr;
+    QWidget* surface = nullptr;
+    PictureButton* presetButton = nullptr;
+    PictureButton* xAssignA = nullptr;
+    PictureButton* xAssignB = nullptr;
+    PictureButton* yAssignA = nullptr;
+    PictureButton* yAssignB = nullptr;
+    LedSwitch* timedReset = nullptr;
+    QTimer* resetTimer = nullptr;
 
     // --- for the hosts ---
     // Selects preset n (a negative n changes nothing) and shows its name and rows.
-    void Set_Preset(qint64 n);
+    void selectPreset(qint64 n);
     // Appends the preset of a pad block and selects the first preset after the factory ones.
-    void LoadPad(const QByteArray& block);
+    void loadBlock(const QByteArray& block);
     // The current preset as a 100-byte pad block.
-    QByteArray SavePad() const;
-    void SetMousePad(const QByteArray& name, qint64 xa, qint64 xb, qint64 ya, qint64 yb);
+    QByteArray currentBlock() const;
+    void setPreset(const QByteArray& name, qint64 xa, qint64 xb, qint64 ya, qint64 yb);
 
     // --- inside the panel ---
     // Applies a pad position (0-170 each): computes the four values, sends those of an axis
     // whose A value changed.
-    void Pad_Drag(qint64 x, qint64 y);
-    void Set_PadX_A(qint64 row);
-    void Set_PadX_B(qint64 row);
-    void Set_PadY_A(qint64 row);
-    void Set_PadY_B(qint64 row);
+    void applyPosition(qint64 x, qint64 y);
+    void setXRowA(qint64 row);
+    void setXRowB(qint64 row);
+    void setYRowA(qint64 row);
+    void setYRowB(qint64 row);
     // "NONE" for a row outside the table, else the row's description.
-    QString Get_ParDescription(qint64 row) const;
+    QString rowDescription(qint64 row) const;
     // The value of parameter `param` at pad position `pos` (0-170): pos x Max / 170, rounded
     // down, so position 170 gives the maximum; -pos for none (a negative param).
     qint64 axisValue(qint64 pos, qint64 param) const;
 
     // Mouse on the pad (pad coordinates).
-    void P_A_D_MouseDown();
-    void P_A_D_MouseDrag(qint64 x, qint64 y);
-    void P_A_D_MouseUp(qint64 x, qint64 y);
-    void TimePar_Action();
+    void surfacePressed();
+    void surfaceDragged(qint64 x, qint64 y);
+    void surfaceReleased(qint64 x, qint64 y);
+    void resetTick();
 
 signals:
-    void Event_Pad_Mouse_Up(int x, int y);
+    void released(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,11 +88,11 @@ protected:
 
 private:
     ParameterEntries& entries_;
-    ModPop::MenuPresenter& menus_;
-    void assignByMenu(QrvBut* button);
+    ProgramCommands::MenuPresenter& menus_;
+    void assignByMenu(PictureButton* button);
     // The wheel walks the rows and the presets as a list: one per notch (up positive), turning
     // down to later ones.
-    void assignByWheel(QrvBut* button, int notches);
-    void setSlot(QrvBut* button, qint64 row);
+    void assignByWheel(PictureButton* button, int notches);
+    void setSlot(PictureButton* button, qint64 row);
     void presetByWheel(int notches);
 };

@@ -3,17 +3,17 @@
 
 class EditSession;
 
-namespace Declaration_Module {
+namespace CategoryMenu {
 
 // The category menu of the session: its 26 category names in category order, popped up at the pointer (or
 // at the position the caller set with ParamControl::setPopupPosition) through the value menus'
 // presenter of the parameter entries its edit buffer is shown in (none before the parameter
 // map is loaded: the menu is dismissed). The choice acts by tag:
 // "ED" gives the session's edit buffer the category and sends it whole to the instrument's edit buffer;
-// "BN" gives the program in bank slot (bank, program) the category and writes it into that
+// "rowBanks" gives the program in bank slot (bank, program) the category and writes it into that
 // slot of the instrument. For "RN" and "WR" (the rename and write dialogs, which keep the
 // category until they are confirmed) and any other tag the choice is only returned.
 // Returns the chosen category 0-25, or -1 when the menu is dismissed (nothing changes then).
-int PopCatMenu(EditSession& session, const QString& tag, int bank, int program);
+int popUpCategories(EditSession& session, const QString& tag, int bank, int program);
 
-} // namespace Declaration_Module
+} // namespace CategoryMenu

@@ -109,9 +109,9 @@ void drawFilm(QPainter& p, QSize size)
 
 } // namespace KnobFilm
 
-namespace Additions_Module {
+namespace KnobFilm {
 
-const QPixmap& KnobFilmImage()
+const QPixmap& film()
 {
     // Registered at the first use, so no other start-up order matters.
     static const bool registered = PictureFactory::registerPicture(
@@ -122,4 +122,4 @@ const QPixmap& KnobFilmImage()
     return PictureFactory::picture(QString::fromLatin1(KnobFilm::PictureName));
 }
 
-} // namespace Additions_Module
+} // namespace KnobFilm

@@ -38,9 +38,9 @@ void drawFilm(QPainter& painter, QSize size);
 
 } // namespace KnobFilm
 
-namespace Additions_Module {
+namespace KnobFilm {
 
 // The knob film strip, from the picture factory (drawn at its first use, cached for the run).
-const QPixmap& KnobFilmImage();
+const QPixmap& film();
 
-} // namespace Additions_Module
+} // namespace KnobFilm

@@ -3,13 +3,13 @@
 #include "platform/Settings.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 #include "params/ui/KnobFilm.h"
 #include "params/ui/ParamPictures.h"
-#include "params/ui/QMenuPresenter.h"
+#include "params/ui/QtValueMenuPresenter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -48,9 +48,9 @@ void drawPiece(QPainter& p, const QRectF& target, const QPixmap& pm, const QRect
 }
 
 // x at which a text of width w starts when centred on the entry's width.
-int centred(const QrvVirCont& e, int w)
+int centred(const ParameterEntry& e, int w)
 {
-    return static_cast<int>((e.description().mWidth - static_cast<float>(w)) / 2.0f);
+    return static_cast<int>((e.description().placeWidth - static_cast<float>(w)) / 2.0f);
 }
 
 void drawText(QPainter& p, const QFont& font, const QColor& colour, int x, int baseline,
@@ -75,27 +75,27 @@ constexpr int CaptionSmallest = 8;
 constexpr int KnobCaptionBaseline = 61;
 
 // Where an entry's caption starts, at its baseline, for a caption of width w.
-QPoint captionPlace(const QrvVirCont& e, int w)
+QPoint captionPlace(const ParameterEntry& e, int w)
 {
     const int x = centred(e, w);
-    switch (e.description().CntType) {
-    case Vir2Module::KindValueBox: return {x, 30};
-    case Vir2Module::KindLedButton: return {30, 12};
-    case Vir2Module::KindKnob: return {x, KnobCaptionBaseline};
-    case Vir2Module::KindSwitch: return {x, 28};
+    switch (e.description().controlKind) {
+    case ParameterMap::KindValueBox: return {x, 30};
+    case ParameterMap::KindLedButton: return {30, 12};
+    case ParameterMap::KindKnob: return {x, KnobCaptionBaseline};
+    case ParameterMap::KindSwitch: return {x, 28};
     default: return {x, 0}; // the other kinds show no caption
     }
 }
 
 // The caption's font: 11 pixels, or the largest smaller size at which its ink stays within the
 // entry's picture, so that a caption longer than its entry is shown whole.
-QFont captionFont(const QrvVirCont& e)
+QFont captionFont(const ParameterEntry& e)
 {
     for (int size = CaptionSize;; --size) {
         const QFont font = arial(size);
-        const QRect ink = QFontMetrics(font).tightBoundingRect(e.description().Caption);
-        const QPoint at = captionPlace(e, textWidth(font, e.description().Caption));
-        if (size == CaptionSmallest || (at.x() + ink.left() >= 0 && at.x() + ink.right() < e.Width))
+        const QRect ink = QFontMetrics(font).tightBoundingRect(e.description().captionText);
+        const QPoint at = captionPlace(e, textWidth(font, e.description().captionText));
+        if (size == CaptionSmallest || (at.x() + ink.left() >= 0 && at.x() + ink.right() < e.rectWidth))
             return font;
     }
 }
@@ -109,12 +109,12 @@ struct KnobText {
     QPoint baseline;
 };
 
-KnobText knobText(const QrvVirCont& e, const QString& text)
+KnobText knobText(const ParameterEntry& e, const QString& text)
 {
     const int top = KnobFilm::RingBottom() + 1;
-    const int captionTop = e.NoCap || e.description().Caption.trimmed().isEmpty()
-                               ? e.Height
-                               : KnobCaptionBaseline + QFontMetrics(captionFont(e)).tightBoundingRect(e.description().Caption).top();
+    const int captionTop = e.captionByHost || e.description().captionText.trimmed().isEmpty()
+                               ? e.rectHeight
+                               : KnobCaptionBaseline + QFontMetrics(captionFont(e)).tightBoundingRect(e.description().captionText).top();
     const int bottom = captionTop - 2;
     const int widest = int(2 * KnobFilm::RingRadius + KnobFilm::RingWidth);
     for (int size = KnobTextSize;; --size) {
@@ -124,7 +124,7 @@ KnobText knobText(const QrvVirCont& e, const QString& text)
         const bool fits = ink.width() <= widest && ink.height() <= bottom - top + 1;
         if (fits || size == KnobTextSmallest) {
             // The ink's top on the gap's top, centred on the knob as the ink itself is.
-            const int x = static_cast<int>((e.description().mWidth - static_cast<float>(ink.width())) / 2.0f) - ink.left();
+            const int x = static_cast<int>((e.description().placeWidth - static_cast<float>(ink.width())) / 2.0f) - ink.left();
             return {font, QPoint(x, top - ink.top())};
         }
     }
@@ -133,9 +133,9 @@ KnobText knobText(const QrvVirCont& e, const QString& text)
 // The piece of the panel background under the entry, so the picture sits on the panel without
 // a seam. Where the background picture does not reach, the panel's brushed ground is drawn at
 // the same panel coordinates.
-void drawBackground(QPainter& p, const QrvVirCont& e)
+void drawBackground(QPainter& p, const ParameterEntry& e)
 {
-    const QRect place(e.Left + e.ParentLeft, e.Top + e.ParentTop, e.Width, e.Height);
+    const QRect place(e.rectLeft + e.parentLeft, e.rectTop + e.parentTop, e.rectWidth, e.rectHeight);
     if (!QRect(QPoint(0, 0), PanelBackgroundSize).contains(place)) {
         p.save();
         p.translate(-place.topLeft());
@@ -146,45 +146,45 @@ void drawBackground(QPainter& p, const QrvVirCont& e)
 }
 
 // LED picture of an LED button or switch for the value shown, or none.
-const QPixmap* ledPicture(const QrvVirCont& e)
+const QPixmap* ledPicture(const ParameterEntry& e)
 {
-    const int v = e.xValue;
+    const int v = e.shownValue;
     if (v == 0)
         return &picture("LED_Rect0.png");
-    if (e.description().CntType == Vir2Module::KindLedButton ? (v == e.description().Max || v == 2) : (v == 1 || v == 2))
+    if (e.description().controlKind == ParameterMap::KindLedButton ? (v == e.description().maxValue || v == 2) : (v == 1 || v == 2))
         return &picture("LED_Rect1.png");
     return nullptr;
 }
 
 // The control and its value text.
-void PaintCnt(QPainter& p, const QrvVirCont& e)
+void paintControl(QPainter& p, const ParameterEntry& e)
 {
     drawBackground(p, e);
-    switch (e.description().CntType) {
-    case Vir2Module::KindValueBox: {
+    switch (e.description().controlKind) {
+    case ParameterMap::KindValueBox: {
         drawPiece(p, QRectF(0, 0, 200, 18), picture("LabelBoxL.png"), QRectF(0, 0, 200, 18));
-        drawPiece(p, QRectF(e.description().mWidth - 14, 0, 14, 18), picture("LabelBoxR.png"),
+        drawPiece(p, QRectF(e.description().placeWidth - 14, 0, 14, 18), picture("LabelBoxR.png"),
                   QRectF(0, 0, 14, 18));
         const QFont font = arial(11);
-        drawText(p, font, ValueBoxText, centred(e, textWidth(font, e.xCaption)), 13, e.xCaption);
+        drawText(p, font, ValueBoxText, centred(e, textWidth(font, e.valueText)), 13, e.valueText);
         break;
     }
-    case Vir2Module::KindLedButton:
+    case ParameterMap::KindLedButton:
         if (const QPixmap* led = ledPicture(e))
             drawPiece(p, QRectF(0, 3, 19, 12), *led, QRectF(0, 0, 20, 12));
         break;
-    case Vir2Module::KindSwitch:
+    case ParameterMap::KindSwitch:
         if (const QPixmap* led = ledPicture(e))
-            drawPiece(p, QRectF((e.Width - SwitchLedWidth) / 2.0, 3, 20, 11), *led,
+            drawPiece(p, QRectF((e.rectWidth - SwitchLedWidth) / 2.0, 3, 20, 11), *led,
                       QRectF(0, 0, 20, 12));
         break;
-    case Vir2Module::KindKnob: {
-        const int frame = e.KnobIndex;
+    case ParameterMap::KindKnob: {
+        const int frame = e.knobFrame;
         const int s = KnobFilm::FrameSize;
-        drawPiece(p, QRectF((e.Width - 50) / 2, 0, s, s), Additions_Module::KnobFilmImage(),
+        drawPiece(p, QRectF((e.rectWidth - 50) / 2, 0, s, s), KnobFilm::film(),
                   QRectF(s * frame, 0, s, s));
-        const KnobText t = knobText(e, e.xCaption);
-        drawText(p, t.font, White, t.baseline.x(), t.baseline.y(), e.xCaption);
+        const KnobText t = knobText(e, e.valueText);
+        drawText(p, t.font, White, t.baseline.x(), t.baseline.y(), e.valueText);
         break;
     }
     default:
@@ -193,42 +193,42 @@ void PaintCnt(QPainter& p, const QrvVirCont& e)
 }
 
 // The caption, drawn after the control (over it where they meet).
-void PaintCap(QPainter& p, const QrvVirCont& e)
+void paintCaption(QPainter& p, const ParameterEntry& e)
 {
-    const int kind = e.description().CntType;
-    if (e.NoCap || (kind != Vir2Module::KindValueBox && kind != Vir2Module::KindLedButton
-                    && kind != Vir2Module::KindKnob && kind != Vir2Module::KindSwitch))
+    const int kind = e.description().controlKind;
+    if (e.captionByHost || (kind != ParameterMap::KindValueBox && kind != ParameterMap::KindLedButton
+                    && kind != ParameterMap::KindKnob && kind != ParameterMap::KindSwitch))
         return;
     const QFont font = captionFont(e);
-    const QPoint at = captionPlace(e, textWidth(font, e.description().Caption));
-    drawText(p, font, White, at.x(), at.y(), e.description().Caption);
+    const QPoint at = captionPlace(e, textWidth(font, e.description().captionText));
+    drawText(p, font, White, at.x(), at.y(), e.description().captionText);
 }
 
 // Draws an entry into its own picture, made at the screens' pixel ratio.
-class EntryPainter final : public QrvVirContPainter {
+class EntryPainter final : public ParameterEntryPainter {
 public:
-    void Paint(QrvVirCont& e) override
+    void paint(ParameterEntry& e) override
     {
-        if (!e.HasPicture || e.Width <= 0 || e.Height <= 0)
+        if (!e.hasPicture || e.rectWidth <= 0 || e.rectHeight <= 0)
             return;
         const qreal ratio = PictureFactory::devicePixelRatio();
-        const QSize pixels = (QSizeF(e.Width, e.Height) * ratio).toSize();
-        if (e.ImageX.size() != pixels || e.ImageX.devicePixelRatio() != ratio) {
-            e.ImageX = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            e.ImageX.setDevicePixelRatio(ratio);
+        const QSize pixels = (QSizeF(e.rectWidth, e.rectHeight) * ratio).toSize();
+        if (e.picture.size() != pixels || e.picture.devicePixelRatio() != ratio) {
+            e.picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+            e.picture.setDevicePixelRatio(ratio);
         }
-        e.ImageX.fill(Qt::transparent);
-        QPainter p(&e.ImageX);
+        e.picture.fill(Qt::transparent);
+        QPainter p(&e.picture);
         drawControl(p, e);
     }
 };
 
 // The painter and the presenter keep nothing: one of each serves every set of entries.
 EntryPainter entryPainter;
-QMenuPresenter menuPresenter;
+QtValueMenuPresenter menuPresenter;
 
 // Passes the candidate value on (limited to the range; only a change is sent).
-void send(QrvVirCont& e, int value) { e.Send_Change(value); }
+void send(ParameterEntry& e, int value) { e.sendChange(value); }
 
 } // namespace
 
@@ -239,60 +239,60 @@ void install(ParameterEntries& entries)
     entries.setValueMenuPresenter(&menuPresenter);
 }
 
-void drawControl(QPainter& p, const QrvVirCont& e)
+void drawControl(QPainter& p, const ParameterEntry& e)
 {
-    if (!e.HasPicture || e.Width <= 0 || e.Height <= 0)
+    if (!e.hasPicture || e.rectWidth <= 0 || e.rectHeight <= 0)
         return;
     registerPictures();
     p.save();
-    p.setClipRect(0, 0, e.Width, e.Height);
-    PaintCnt(p, e);
-    PaintCap(p, e);
+    p.setClipRect(0, 0, e.rectWidth, e.rectHeight);
+    paintControl(p, e);
+    paintCaption(p, e);
     p.restore();
 }
 
-void GetImage(QPainter& g, const QrvVirCont& e)
+void drawEntry(QPainter& g, const ParameterEntry& e)
 {
-    if (e.Visible && !e.ImageX.isNull())
-        g.drawImage(QPointF(e.Left, e.Top), e.ImageX);
+    if (e.visible && !e.picture.isNull())
+        g.drawImage(QPointF(e.rectLeft, e.rectTop), e.picture);
 }
 
-void GetImageLT(QPainter& g, QrvVirCont& e, int left, int top)
+void drawEntryAt(QPainter& g, ParameterEntry& e, int left, int top)
 {
-    const int keptLeft = std::exchange(e.Left, left);
-    const int keptTop = std::exchange(e.Top, top);
-    e.setValue(e.xValue, false); // repaint with the background of the other place
-    if (!e.ImageX.isNull())
-        g.drawImage(QPointF(left, top), e.ImageX);
-    e.Left = keptLeft;
-    e.Top = keptTop;
+    const int keptLeft = std::exchange(e.rectLeft, left);
+    const int keptTop = std::exchange(e.rectTop, top);
+    e.setValue(e.shownValue, false); // repaint with the background of the other place
+    if (!e.picture.isNull())
+        g.drawImage(QPointF(left, top), e.picture);
+    e.rectLeft = keptLeft;
+    e.rectTop = keptTop;
 }
 
 // --- input ---
 
-bool MouseDown(QrvVirCont& e, int x, int y)
+bool pressAt(ParameterEntry& e, int x, int y)
 {
-    e.X_onMouseDown = x;
-    e.Y_onMouseDown = y;
-    switch (e.description().CntType) {
-    case Vir2Module::KindValueBox:
+    e.pressX = x;
+    e.pressY = y;
+    switch (e.description().controlKind) {
+    case ParameterMap::KindValueBox:
         if (y < ValueBoxZone) {
-            e.DownOn = true;
+            e.boxPressed = true;
             return true;
         }
         return false;
-    case Vir2Module::KindKnob:
-        e.DragOn = true;
-        e.bValue = e.xValue;
+    case ParameterMap::KindKnob:
+        e.dragging = true;
+        e.dragStartValue = e.shownValue;
         return true;
-    case Vir2Module::KindLedButton:
+    case ParameterMap::KindLedButton:
         if (x < LedButtonZone)
-            send(e, e.xValue == 0 ? e.description().Max : e.description().Min);
+            send(e, e.shownValue == 0 ? e.description().maxValue : e.description().minValue);
         return false;
-    case Vir2Module::KindSwitch: {
-        const double m = (e.Width - SwitchLedWidth) / 2.0;
+    case ParameterMap::KindSwitch: {
+        const double m = (e.rectWidth - SwitchLedWidth) / 2.0;
         if (m < x && x < m + SwitchLedWidth)
-            send(e, e.xValue == 0 ? 1 : 0);
+            send(e, e.shownValue == 0 ? 1 : 0);
         return false;
     }
     default:
@@ -300,35 +300,35 @@ bool MouseDown(QrvVirCont& e, int x, int y)
     }
 }
 
-void MouseDrag(const Settings& settings, QrvVirCont& e, int x, int y)
+void dragTo(const Settings& settings, ParameterEntry& e, int x, int y)
 {
-    if (!e.DragOn || e.description().CntType != Vir2Module::KindKnob)
+    if (!e.dragging || e.description().controlKind != ParameterMap::KindKnob)
         return;
     const int motion = settings.preference(Settings::KnobMotion);
     switch (motion) {
     case KnobCircular: {
-        const int turn = KnobImg_Turn(e, x, y, e.Width / 2);
+        const int turn = knobOffsetAt(e, x, y, e.rectWidth / 2);
         if (turn < 0)
             return; // exactly on the centre: no angle, no change
-        const int v = e.limited(turn + e.description().Min);
-        if (v == e.xValue)
+        const int v = e.limited(turn + e.description().minValue);
+        if (v == e.shownValue)
             return;
         // A knob at an end of its range does not jump across the gap at the bottom of the
         // sweep to the far half: the pointer has to come back through the middle first.
-        const double half = (e.description().Min + e.description().Max) / 2.0;
-        if (e.xValue == e.description().Max && v < half)
+        const double half = (e.description().minValue + e.description().maxValue) / 2.0;
+        if (e.shownValue == e.description().maxValue && v < half)
             return;
-        if (e.xValue == e.description().Min && v > half)
+        if (e.shownValue == e.description().minValue && v > half)
             return;
         send(e, v);
         return;
     }
     case KnobVertical:
     case KnobVerticalHorizontal: {
-        const double step = e.description().Max < 15 ? 15.0 : 1.0; // small ranges: 15 pixels a step
-        int v = e.bValue - static_cast<int>(std::trunc((y - e.Y_onMouseDown) / step));
+        const double step = e.description().maxValue < 15 ? 15.0 : 1.0; // small ranges: 15 pixels a step
+        int v = e.dragStartValue - static_cast<int>(std::trunc((y - e.pressY) / step));
         if (motion == KnobVerticalHorizontal)
-            v += static_cast<int>(std::trunc((x - e.X_onMouseDown) / step));
+            v += static_cast<int>(std::trunc((x - e.pressX) / step));
         send(e, v);
         return;
     }
@@ -337,31 +337,31 @@ void MouseDrag(const Settings& settings, QrvVirCont& e, int x, int y)
     }
 }
 
-void MouseUp(QrvVirCont& e, int /*x*/, int y)
+void releaseAt(ParameterEntry& e, int /*x*/, int y)
 {
-    if (e.description().CntType == Vir2Module::KindValueBox && e.DownOn && y < ValueBoxZone) {
-        if (e.description().xIndex == SeqLayoutOffset) {
+    if (e.description().controlKind == ParameterMap::KindValueBox && e.boxPressed && y < ValueBoxZone) {
+        if (e.description().offset == SeqLayoutOffset) {
             e.toggle();
         } else {
-            e.RequestValueMenu();
+            e.requestValueMenu();
         }
     }
-    e.DragOn = false;
-    e.DownOn = false;
+    e.dragging = false;
+    e.boxPressed = false;
 }
 
-bool MouseWheel(const Settings& settings, QrvVirCont& e, int notches)
+bool turnWheel(const Settings& settings, ParameterEntry& e, int notches)
 {
     if (notches == 0)
         return false;
-    if (e.description().xIndex == SeqNotesOffset)
-        send(e, notches > 0 ? e.description().Max : e.description().Min);
+    if (e.description().offset == SeqNotesOffset)
+        send(e, notches > 0 ? e.description().maxValue : e.description().minValue);
     else
-        send(e, settings.wheelStepped(e.xValue, notches));
+        send(e, settings.wheelStepped(e.shownValue, notches));
     return false;
 }
 
-int KnobImg_Turn(const QrvVirCont& e, int x, int y, int centre)
+int knobOffsetAt(const ParameterEntry& e, int x, int y, int centre)
 {
     const int dx = x - centre;
     const int dy = y - centre; // screen y grows downward
@@ -385,7 +385,7 @@ int KnobImg_Turn(const QrvVirCont& e, int x, int y, int centre)
         g = 0.0f;
     if (g > 290.0f)
         g = 290.0f;
-    const float perDegree = static_cast<float>((e.description().Max - e.description().Min) / 290.0);
+    const float perDegree = static_cast<float>((e.description().maxValue - e.description().minValue) / 290.0);
     const float turn = perDegree * g;
     return static_cast<int>(turn);
 }

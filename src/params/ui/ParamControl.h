@@ -3,7 +3,7 @@
 
 class ParameterEntries;
 class QPainter;
-class QrvVirCont;
+class ParameterEntry;
 class Settings;
 
 // The self-drawn parameter controls: the value box, LED button, knob and switch that every
@@ -22,12 +22,12 @@ void install(ParameterEntries& entries);
 
 // --- the user's control preferences, read at each use ---
 
-// Settings::Pref_Control, the preferences window's choices: entry 0 the wheel step
+// Settings::preferences, the preferences window's choices: entry 0 the wheel step
 // (1 "Scroll Down to Increase values", -1 "Scroll Up to Increase values"), entry 1 the knob
 // motion (0 circular, 1 linear vertical, 2 linear vertical and horizontal). The drag and the
 // wheel read them from the settings the host hands over.
 
-// Knob motions of Pref_Control(1).
+// Knob motions of preferences(1).
 constexpr int KnobCircular = 0;
 constexpr int KnobVertical = 1;
 constexpr int KnobVerticalHorizontal = 2;
@@ -37,30 +37,30 @@ constexpr int KnobVerticalHorizontal = 2;
 // Draws the whole control in entry coordinates: the panel background under the entry, the
 // control of its kind with its value text, and its caption. Draws nothing for an entry without
 // a picture (hidden, or never described as a shown control).
-void drawControl(QPainter& painter, const QrvVirCont& entry);
+void drawControl(QPainter& painter, const ParameterEntry& entry);
 // Copies the entry's picture onto g at the entry's Left and Top, if the entry is shown.
-void GetImage(QPainter& g, const QrvVirCont& entry);
+void drawEntry(QPainter& g, const ParameterEntry& entry);
 // Draws the entry at another place of g: the picture is repainted with the background of that
 // place (nothing is sent) and copied there; Left and Top stay as they were.
-void GetImageLT(QPainter& g, QrvVirCont& entry, int left, int top);
+void drawEntryAt(QPainter& g, ParameterEntry& entry, int left, int top);
 
 // --- mouse input, in entry coordinates ---
 
 // A press. True asks the host to deliver the drag and the release of this press to the entry.
-bool MouseDown(QrvVirCont& entry, int x, int y);
+bool pressAt(ParameterEntry& entry, int x, int y);
 // A pointer move while the button is held after a press that returned true.
-void MouseDrag(const Settings& settings, QrvVirCont& entry, int x, int y);
+void dragTo(const Settings& settings, ParameterEntry& entry, int x, int y);
 // The release after a press that returned true. A value box opens its value menu here; a host
 // that hands over the release inside a ParamControl::PopupPositionScope of the event's global
 // position (QMenuPresenter.h) has the menu open exactly there, else at the pointer.
-void MouseUp(QrvVirCont& entry, int x, int y);
+void releaseAt(ParameterEntry& entry, int x, int y);
 // A turn of the wheel by `notches` (WheelNotches, up positive): the value moves one wheel step
 // per notch, up raising it (the sequencer's "Notes On/Off" goes to its Max or Min). Always false:
 // the entry never claims the wheel event.
-bool MouseWheel(const Settings& settings, QrvVirCont& entry, int notches);
+bool turnWheel(const Settings& settings, ParameterEntry& entry, int notches);
 // The value offset (0 to Max - Min) that a pointer position means on a knob whose centre is at
 // (centre, centre): a sweep of 290 degrees from lower left (Min) to lower right (Max), the gap
 // at the bottom mapping to the ends. -1 for the centre point itself, where there is no angle.
-int KnobImg_Turn(const QrvVirCont& entry, int x, int y, int centre);
+int knobOffsetAt(const ParameterEntry& entry, int x, int y, int centre);
 
 } // namespace ParamControl

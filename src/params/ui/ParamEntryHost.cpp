@@ -2,9 +2,9 @@
 
 #include "controls/PanelLook.h"
 #include "controls/WheelNotches.h"
-#include "params/QrvVirCont.h"
+#include "params/ParameterEntry.h"
 #include "params/ui/ParamControl.h"
-#include "params/ui/QMenuPresenter.h"
+#include "params/ui/QtValueMenuPresenter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,19 +12,19 @@
 
 #include <algorithm>
 
-ParamEntryHost::ParamEntryHost(QrvVirCont* entry, const Settings& settings, QWidget* parent)
+ParamEntryHost::ParamEntryHost(ParameterEntry* entry, const Settings& settings, QWidget* parent)
     : QWidget(parent), entry_(entry), settings_(settings)
 {
     setFixedSize(sizeHint());
-    if (entry_ && entry_->Visible && entry_->ImageX.isNull())
-        entry_->setValue(entry_->xValue, false); // the first showing paints the picture
+    if (entry_ && entry_->visible && entry_->picture.isNull())
+        entry_->setValue(entry_->shownValue, false); // the first showing paints the picture
 }
 
 QSize ParamEntryHost::sizeHint() const
 {
     if (!entry_)
         return QSize(0, 0);
-    return QSize(std::max(0, entry_->Width), std::max(0, entry_->Height));
+    return QSize(std::max(0, entry_->rectWidth), std::max(0, entry_->rectHeight));
 }
 
 void ParamEntryHost::showValue(int value)
@@ -38,20 +38,20 @@ void ParamEntryHost::showValue(int value)
 void ParamEntryHost::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!entry_ || !entry_->Visible || entry_->ImageX.isNull()) {
+    if (!entry_ || !entry_->visible || entry_->picture.isNull()) {
         PanelLook::fillBrushed(p, rect());
         return;
     }
-    p.drawImage(QPointF(0, 0), entry_->ImageX);
+    p.drawImage(QPointF(0, 0), entry_->picture);
 }
 
 void ParamEntryHost::press(QMouseEvent* event)
 {
-    if (!entry_ || !entry_->Visible || event->button() != Qt::LeftButton)
+    if (!entry_ || !entry_->visible || event->button() != Qt::LeftButton)
         return; // the contextual click belongs to whatever holds the control
     const QPoint at = event->position().toPoint();
     ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
-    tracking_ = ParamControl::MouseDown(*entry_, at.x(), at.y());
+    tracking_ = ParamControl::pressAt(*entry_, at.x(), at.y());
     update();
 }
 
@@ -71,7 +71,7 @@ void ParamEntryHost::mouseMoveEvent(QMouseEvent* event)
     if (!tracking_ || !entry_)
         return;
     const QPoint at = event->position().toPoint();
-    ParamControl::MouseDrag(settings_, *entry_, at.x(), at.y());
+    ParamControl::dragTo(settings_, *entry_, at.x(), at.y());
     update();
 }
 
@@ -82,15 +82,15 @@ void ParamEntryHost::mouseReleaseEvent(QMouseEvent* event)
     tracking_ = false;
     const QPoint at = event->position().toPoint();
     ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
-    ParamControl::MouseUp(*entry_, at.x(), at.y());
+    ParamControl::releaseAt(*entry_, at.x(), at.y());
     update();
 }
 
 void ParamEntryHost::wheelEvent(QWheelEvent* event)
 {
-    if (!entry_ || !entry_->Visible)
+    if (!entry_ || !entry_->visible)
         return;
-    ParamControl::MouseWheel(settings_, *entry_, WheelNotches::take(*event, this));
+    ParamControl::turnWheel(settings_, *entry_, WheelNotches::take(*event, this));
     event->accept();
     update();
 }

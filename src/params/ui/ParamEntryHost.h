@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-class QrvVirCont;
+class ParameterEntry;
 class Settings;
 
 // A small widget that shows one parameter entry and hands it the mouse, as a group panel does:
@@ -12,9 +12,9 @@ class Settings;
 class ParamEntryHost : public QWidget {
     Q_OBJECT
 public:
-    ParamEntryHost(QrvVirCont* entry, const Settings& settings, QWidget* parent = nullptr);
+    ParamEntryHost(ParameterEntry* entry, const Settings& settings, QWidget* parent = nullptr);
 
-    QrvVirCont* entry() const { return entry_; }
+    ParameterEntry* entry() const { return entry_; }
     // Shows a value that came back from the edit buffer (nothing is sent) and repaints.
     void showValue(int value);
 
@@ -31,7 +31,7 @@ protected:
 private:
     void press(QMouseEvent* event);
 
-    QrvVirCont* entry_;
+    ParameterEntry* entry_;
     const Settings& settings_;
     bool tracking_ = false; // the entry asked for the drag and release of the current press
 };

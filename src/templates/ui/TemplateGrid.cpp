@@ -44,73 +44,73 @@ TemplateGrid::TemplateGrid(TemplateSets& sets, TemplateLibrary::Kind kind, QWidg
     setMouseTracking(true);
     model_.repaint = [this] { update(); };
     model_.heightSource = [this] { return height(); };
-    model_.Rows = 0;
-    model_.Row = -1;
+    model_.rows = 0;
+    model_.selectedRow = -1;
     // Set up now rather than at the first showing: the host sizes the grid by its rows while
     // it may still be hidden.
-    Set_Style();
+    applyStyle();
     CanvasControl::setVisible(false);
 }
 
-void TemplateGrid::Set_Style()
+void TemplateGrid::applyStyle()
 {
     const bool seq = kind_ == TemplateLibrary::Kind::Sequencer;
-    model_.Cols = 4;
-    model_.RowHeight = 46;
-    for (int f = 0; f <= model_.Cols; ++f) {
+    model_.lastColumn = 4;
+    model_.rowHeight = 46;
+    for (int f = 0; f <= model_.lastColumn; ++f) {
         const std::size_t i = std::size_t(f);
-        model_.ColWidth[i] = Fields[f].width;
-        model_.TextSizes[i] = Fields[f].size;
-        model_.TextLefts[i] = seq ? SeqLefts[f] : FltLefts[f];
-        model_.TextTops[i] = seq ? SeqTops[f] : FltTops[f];
-        model_.setColors_Columns(f, Fields[f].fore, Fields[f].foreSel);
+        model_.columnWidths[i] = Fields[f].width;
+        model_.textSizes[i] = Fields[f].size;
+        model_.textLefts[i] = seq ? SeqLefts[f] : FltLefts[f];
+        model_.textTops[i] = seq ? SeqTops[f] : FltTops[f];
+        model_.setColumnColours(f, Fields[f].fore, Fields[f].foreSel);
     }
     if (seq)
-        model_.setColors_Columns(4, SeqTypeColour, SeqTypeColour);
-    model_.SetColors_Back(0x000000, 0x4E4E4E, 0x7C7C7C);
+        model_.setColumnColours(4, SeqTypeColour, SeqTypeColour);
+    model_.setBackColours(0x000000, 0x4E4E4E, 0x7C7C7C);
 }
 
 // --- the set ---
 
 void TemplateGrid::setVisible()
 {
-    const int count = TemplateLibrary::Count(sets_, kind_);
+    const int count = TemplateLibrary::templateCount(sets_, kind_);
     if (count <= 0) {
         CanvasControl::setVisible(false);
         return;
     }
-    model_.Rows = count;
+    model_.rows = count;
     // After a clear or a large delete the view may lie past the new end: bring it back, so no
     // template is above the top line without a bar to reach it.
-    model_.SetMax();
-    const int limit = model_.scrollVisible ? model_.Max : 0;
-    if (model_.TopIndex > limit || model_.Value > limit) {
-        model_.TopIndex = std::min(model_.TopIndex, limit);
-        model_.Value = std::min(model_.Value, limit);
+    model_.fitMaximum();
+    const int limit = model_.scrollVisible ? model_.maximum : 0;
+    if (model_.topRow > limit || model_.position > limit) {
+        model_.topRow = std::min(model_.topRow, limit);
+        model_.position = std::min(model_.position, limit);
     }
     CanvasControl::setVisible(true);
-    reDraw(false);
+    redraw(false);
 }
 
-void TemplateGrid::TemplateAdd(const QByteArray& record)
+void TemplateGrid::addTemplate(const QByteArray& record)
 {
-    model_.Rows = TemplateLibrary::Count(sets_, kind_);
-    TemplateLibrary::Add(sets_, kind_, record);
+    model_.rows = TemplateLibrary::templateCount(sets_, kind_);
+    TemplateLibrary::addTemplate(sets_, kind_, record);
 }
 
-void TemplateGrid::TemplateDelete()
+void TemplateGrid::deleteSelected()
 {
-    const int count = TemplateLibrary::Count(sets_, kind_);
-    if (count == 0 || model_.Row < 0 || model_.Row >= count)
+    const int count = TemplateLibrary::templateCount(sets_, kind_);
+    if (count == 0 || model_.selectedRow < 0 || model_.selectedRow >= count)
         return;
-    TemplateLibrary::Delete(sets_, kind_, model_.Row);
+    TemplateLibrary::removeTemplate(sets_, kind_, model_.selectedRow);
     setVisible();
 }
 
-void TemplateGrid::TemplateReset()
+void TemplateGrid::resetAll()
 {
-    TemplateLibrary::Reset(sets_, kind_);
-    model_.Rows = 0;
+    TemplateLibrary::resetSet(sets_, kind_);
+    model_.rows = 0;
     setVisible();
 }
 
@@ -119,13 +119,13 @@ void TemplateGrid::TemplateReset()
 void TemplateGrid::paintRow(QPainter& g, int row, int y) const
 {
     const int w = width() - StripWidth;
-    const int h = model_.RowHeight;
-    const bool selected = row == model_.Row;
-    paintRowGround(g, y, w, h, selected, model_.Color_BackSel);
-    for (int f = 0; f <= model_.Cols; ++f) {
+    const int h = model_.rowHeight;
+    const bool selected = row == model_.selectedRow;
+    paintRowGround(g, y, w, h, selected, model_.selectedBackColour);
+    for (int f = 0; f <= model_.lastColumn; ++f) {
         const std::size_t i = std::size_t(f);
-        QString text = GetCaption ? GetCaption(row, f) : QString();
-        QColor colour(selected ? model_.Color_ForeSel[i] : model_.Color_Fore[i]);
+        QString text = cellText ? cellText(row, f) : QString();
+        QColor colour(selected ? model_.selectedTextColours[i] : model_.textColours[i]);
         // A sequencer whose template is switched off: its type in grey, without the star.
         if (f == 4 && text.startsWith(QLatin1Char('*'))) {
             colour = QColor(StarredColour);
@@ -133,18 +133,18 @@ void TemplateGrid::paintRow(QPainter& g, int row, int y) const
         }
         if (text.isEmpty())
             continue;
-        g.setFont(PanelLook::font(QStringLiteral("Arial"), std::max(model_.TextSizes[i], 1), selected));
+        g.setFont(PanelLook::font(QStringLiteral("Arial"), std::max(model_.textSizes[i], 1), selected));
         g.setPen(colour);
-        PanelLook::drawText(g, QPointF(model_.TextLefts[i], y + model_.TextTops[i]), text);
+        PanelLook::drawText(g, QPointF(model_.textLefts[i], y + model_.textTops[i]), text);
     }
-    PanelLook::pixelLine(g, 0, y + h - 1, w - 1, y + h - 1, QColor(model_.Color_Grid));
+    PanelLook::pixelLine(g, 0, y + h - 1, w - 1, y + h - 1, QColor(model_.gridColour));
 }
 
 QImage TemplateGrid::drawRow(int row) const
 {
-    QImage picture = ScrollPictures::newPicture(width() - StripWidth, std::max(model_.RowHeight, 1));
+    QImage picture = ScrollPictures::newPicture(width() - StripWidth, std::max(model_.rowHeight, 1));
     QPainter g(&picture);
-    g.setClipRect(QRect(0, 0, width() - StripWidth, model_.RowHeight));
+    g.setClipRect(QRect(0, 0, width() - StripWidth, model_.rowHeight));
     paintRow(g, row, 0);
     return picture;
 }
@@ -158,124 +158,124 @@ void TemplateGrid::PaintMe(QPainter& g)
     {
         QPainter p(&PPP);
         int y = 0;
-        if (model_.RowHeight > 0) {
+        if (model_.rowHeight > 0) {
             const int last = model_.lastDrawnRow();
-            for (int row = model_.TopIndex; row <= last; ++row) {
+            for (int row = model_.topRow; row <= last; ++row) {
                 paintRow(p, row, y);
-                y += model_.RowHeight;
+                y += model_.rowHeight;
             }
         }
         if (y < h)
-            p.fillRect(QRect(0, y, w, h - y), QColor(model_.Color_Back));
-        PanelLook::pixelFrame(p, 0, 0, w, h, QColor(model_.Color_Grid));
+            p.fillRect(QRect(0, y, w, h - y), QColor(model_.backColour));
+        PanelLook::pixelFrame(p, 0, 0, w, h, QColor(model_.gridColour));
     }
     g.drawImage(0, 0, PPP);
 }
 
-void TemplateGrid::Paint_Scroll(QPainter& g)
+void TemplateGrid::paintScrollBar(QPainter& g)
 {
     if (!model_.scrollVisible)
         return;
     const int bar = width() - BarWidth;
-    const int t = height() - 2 * QrvGridContModel::ArrowSize;
+    const int t = height() - 2 * ProgramGridModel::ArrowSize;
     if (t > 0) {
         QImage track = ScrollPictures::newPicture(BarWidth, t);
         QPainter p(&track);
         p.fillRect(QRect(0, 0, BarWidth, t), QColor(TrackFill));
         PanelLook::pixelFrame(p, 0, 0, BarWidth, t, QColor(TrackFrame));
         if (model_.hasThumb())
-            p.drawPixmap(0, model_.CalculateTop(), _x_Thumb_Ver::Thumb_Ver());
+            p.drawPixmap(0, model_.thumbTop(), _x_Thumb_Ver::Thumb_Ver());
         p.end();
-        g.drawImage(bar, QrvGridContModel::ArrowSize, track);
+        g.drawImage(bar, ProgramGridModel::ArrowSize, track);
     }
     g.drawPixmap(bar, 0, _x_Top_Ver::Top_Ver());
-    g.drawPixmap(bar, height() - QrvGridContModel::ArrowSize, _x_Bottom_Ver::Bottom_Ver());
+    g.drawPixmap(bar, height() - ProgramGridModel::ArrowSize, _x_Bottom_Ver::Bottom_Ver());
 }
 
 void TemplateGrid::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     PaintMe(g);
-    model_.SetMax();
-    Paint_Scroll(g);
+    model_.fitMaximum();
+    paintScrollBar(g);
 }
 
 // --- input ---
 
-bool TemplateGrid::Event_MouseDown(int x, int y, bool contextual)
+bool TemplateGrid::press(int x, int y, bool contextual)
 {
     setFocus(Qt::MouseFocusReason);
-    if (model_.Rows == 0)
+    if (model_.rows == 0)
         return false;
     if (x > width() - StripWidth)
-        return Scroll_MouseDown(y);
+        return pressOnBar(y);
     // A press anywhere below the last template means the last one.
-    const int row = model_.get_Row(y);
+    const int row = model_.rowAt(y);
     if (contextual) {
-        emit Pop_Menu(row, model_.find_column(x), x, y);
-        reDraw(false);
+        emit contextMenuRequested(row, model_.columnAt(x), x, y);
+        redraw(false);
         return false;
     }
-    model_.Row = row;
+    model_.selectedRow = row;
     emit ValueChanged(row);
-    reDraw(false);
+    redraw(false);
     return false;
 }
 
-bool TemplateGrid::Scroll_MouseDown(int y) { return model_.scrollBarPress(y); }
+bool TemplateGrid::pressOnBar(int y) { return model_.scrollBarPress(y); }
 
-void TemplateGrid::Event_MouseDrag(int x, int y)
+void TemplateGrid::dragTo(int x, int y)
 {
     (void)x;
-    model_.SetPosition(model_.dragPosition(y));
+    model_.setPosition(model_.dragPosition(y));
 }
 
-bool TemplateGrid::Event_MouseWheel(int x, int y, int deltaX, int deltaY)
+bool TemplateGrid::wheelTurned(int x, int y, int deltaX, int deltaY)
 {
     (void)x, (void)y, (void)deltaX;
-    model_.wheel(msX > width() - StripWidth, deltaY);
+    model_.wheel(pointerX > width() - StripWidth, deltaY);
     return true;
 }
 
-bool TemplateGrid::Event_KeyDown(int code)
+bool TemplateGrid::arrowKey(int code)
 {
     if (code == 28 || code == 30)
-        Increment(-1);
+        moveSelection(-1);
     else if (code == 29 || code == 31)
-        Increment(1);
+        moveSelection(1);
     else
         return false;
     return true;
 }
 
-void TemplateGrid::Increment(int step)
+void TemplateGrid::moveSelection(int step)
 {
-    int r = model_.Row + step;
+    int r = model_.selectedRow + step;
     if (r < 0)
         r = 0;
-    if (r > model_.Rows - 1)
+    if (r > model_.rows - 1)
         r = r - 1;
-    if (r == model_.Row)
+    if (r == model_.selectedRow)
         return;
-    model_.Row = r;
+    model_.selectedRow = r;
     emit ValueChanged(r);
-    const int top = model_.TopIndex;
+    const int top = model_.topRow;
     if (step < 0) {
         if (r < top && top > 0)
-            model_.SetPosition(top - 1);
-    } else if (step > 0 && model_.RowHeight > 0) {
-        const int lastWhole = int(double(height()) / double(model_.RowHeight) - 1.0);
-        if (r - top > lastWhole && top + 1 < model_.Max)
-            model_.SetPosition(top + 1);
+            model_.setPosition(top - 1);
+    } else if (step > 0 && model_.rowHeight > 0) {
+        const int lastWhole = int(double(height()) / double(model_.rowHeight) - 1.0);
+        if (r - top > lastWhole && top + 1 < model_.maximum)
+            model_.setPosition(top + 1);
     }
-    reDraw(false);
+    redraw(false);
 }
 
 // --- the platform's events ---
 
 bool TemplateGrid::pressAt(QPoint at, bool contextual, Qt::KeyboardModifiers)
 {
-    return Event_MouseDown(at.x(), at.y(), contextual);
+    return press(at.x(), at.y(), contextual);
 }
 
 void TemplateGrid::mouseReleaseEvent(QMouseEvent*) { pressHeld_ = false; }

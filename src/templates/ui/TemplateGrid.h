@@ -1,6 +1,6 @@
 #pragma once
 #include "controls/ListCanvas.h"
-#include "controls/QrvGridContModel.h"
+#include "controls/ProgramGridModel.h"
 #include "templates/TemplateLibrary.h"
 
 #include <QImage>
@@ -11,12 +11,12 @@
 // The picture-drawn list of a template window: one two-line row of 46 pixels per template of
 // its set, five texts per row that the host supplies (GetCaption) at every paint, one selected
 // row and a scroll bar of its own in the right-hand 16 pixels. Rows and scrolling live in the
-// program grid's model (QrvGridContModel). The grid is shown only while its set holds
+// program grid's model (ProgramGridModel). The grid is shown only while its set holds
 // templates (setVisible()).
 //
 // Input: a press selects the row under it and raises ValueChanged (again for the row already
 // selected); a press below the last template selects the last one; a contextual press raises
-// Pop_Menu and leaves the selection. The arrow keys move the selection one row, the view
+// contextMenuRequested and leaves the selection. The arrow keys move the selection one row, the view
 // following one line per key. The wheel scrolls one line per notch, turning down to later lines;
 // over the scroll-bar strip it moves the bar's position, over the rows the list.
 class TemplateGrid : public ListCanvas {
@@ -25,44 +25,44 @@ public:
     // Shows and changes the kind's set of sets.
     TemplateGrid(TemplateSets& sets, TemplateLibrary::Kind kind, QWidget* parent = nullptr);
 
-    QrvGridContModel& model() { return model_; }
-    const QrvGridContModel& model() const { return model_; }
+    ProgramGridModel& model() { return model_; }
+    const ProgramGridModel& model() const { return model_; }
     TemplateLibrary::Kind kind() const { return kind_; }
-    int Rows() const { return model_.Rows; }
-    int Row() const { return model_.Row; }
-    int TopIndex() const { return model_.TopIndex; }
+    int rowCount() const { return model_.rows; }
+    int selectedRow() const { return model_.selectedRow; }
+    int topRow() const { return model_.topRow; }
 
     // The text of field 0-4 of a row; unset gives empty texts.
-    std::function<QString(int row, int field)> GetCaption;
+    std::function<QString(int row, int field)> cellText;
 
     // Sets up rows and fields; runs when the grid is created.
-    void Set_Style();
+    void applyStyle();
     // Shows the grid with one row per template, or hides it when the set is empty. The view is
     // brought back into the range of the rows, so no template is left above the top line.
     using ListCanvas::setVisible;
     void setVisible();
     // The set's operations: a copy of record as a new last template; the selected template
     // removed; the set emptied. None changes the selection or shows the new rows (setVisible).
-    void TemplateAdd(const QByteArray& record);
-    void TemplateDelete();
-    void TemplateReset();
+    void addTemplate(const QByteArray& record);
+    void deleteSelected();
+    void resetAll();
     // Selects a row from code (above the last: the last; below 0: none), without an event.
-    void ListIndex(int row) { model_.ListIndex(row); }
-    int find_column(int x) const { return model_.find_column(x); }
+    void ListIndex(int row) { model_.selectRow(row); }
+    int columnAt(int x) const { return model_.columnAt(x); }
 
     // One row as drawn: its ground and its five texts over the separator line.
     QImage drawRow(int row) const;
 
     // --- input in grid pixels (the platform's events come here) ---
-    bool Event_MouseDown(int x, int y, bool contextual);
-    void Event_MouseDrag(int x, int y) override;
+    bool press(int x, int y, bool contextual);
+    void dragTo(int x, int y) override;
     // deltaY negative brings earlier templates into view over the rows; always taken.
-    bool Event_MouseWheel(int x, int y, int deltaX, int deltaY) override;
+    bool wheelTurned(int x, int y, int deltaX, int deltaY) override;
     // 28 left, 29 right, 30 up, 31 down; true for these four.
-    bool Event_KeyDown(int code) override;
-    bool Scroll_MouseDown(int y);
+    bool arrowKey(int code) override;
+    bool pressOnBar(int y);
     // Moves the selection by step rows, raising ValueChanged when it moved.
-    void Increment(int step);
+    void moveSelection(int step);
 
     static constexpr int StripWidth = 20; // the right-hand strip of the scroll bar
     static constexpr int BarWidth = 16;   // the part of it that is drawn
@@ -70,7 +70,7 @@ public:
 
 signals:
     void ValueChanged(int row);
-    void Pop_Menu(int row, int column, int x, int y);
+    void contextMenuRequested(int row, int column, int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,10 +79,10 @@ protected:
 
 private:
     void PaintMe(QPainter& g);
-    void Paint_Scroll(QPainter& g);
+    void paintScrollBar(QPainter& g);
     void paintRow(QPainter& g, int row, int y) const;
 
     TemplateSets& sets_;
     TemplateLibrary::Kind kind_;
-    QrvGridContModel model_;
+    ProgramGridModel model_;
 };

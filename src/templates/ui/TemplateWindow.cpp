@@ -4,7 +4,7 @@
 #include "commands/CommandRegistry.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
-#include "controls/QrvBut.h"
+#include "controls/PictureButton.h"
 #include "model/EditSession.h"
 #include "templates/ui/TemplateGrid.h"
 
@@ -32,14 +32,14 @@ constexpr Design FltDesign{"Filter Templates", 86, "Add current Filter Settings"
 
 const Design& designOf(Kind kind) { return kind == Kind::Sequencer ? SeqDesign : FltDesign; }
 
-QrvBut* newButton(QWidget* parent, int left, int top, int width, const QString& caption, const char* tip)
+PictureButton* newButton(QWidget* parent, int left, int top, int width, const QString& caption, const char* tip)
 {
-    auto* b = new QrvBut(parent);
+    auto* b = new PictureButton(parent);
     b->setGeometry(left, top, width, 18);
     b->setFocusPolicy(Qt::NoFocus);
     if (tip)
         b->setToolTip(QString::fromLatin1(tip));
-    b->SetMe(caption, 202);
+    b->setUp(caption, 202);
     return b;
 }
 
@@ -54,135 +54,135 @@ TemplateWindow::TemplateWindow(TemplateSets& sets, EditSession& session, platfor
     resize(DesignWidth, DesignHeight);
     setMinimumSize(DesignWidth, 100);
     setMaximumSize(32000, 32000);
-    CreateControls();
+    createControls();
     // Opening: the set of the last run, then the grid.
-    PreLoad_Lib();
-    Refresh();
+    loadFile();
+    refresh();
     const Kind k = kind_;
-    quitSaves.add(TemplateLibrary::FileName(kind), [&sets = sets_, &notices = notices_, k](QString* error) {
-        return TemplateLibrary::PreSave_Lib(sets, notices, k, error);
+    quitSaves.add(TemplateLibrary::fileName(kind), [&sets = sets_, &notices = notices_, k](QString* error) {
+        return TemplateLibrary::saveFile(sets, notices, k, error);
     });
 }
 
-void TemplateWindow::CreateControls()
+void TemplateWindow::createControls()
 {
     const Design& d = designOf(kind_);
-    ButAdd = newButton(this, d.addLeft, 2, 78, QStringLiteral("ADD"), d.addTip);
-    ButLoad = newButton(this, 6, 2, 78, QStringLiteral("LOAD FROM..."), "Load to Templates");
-    ButSave = newButton(this, d.saveLeft, 2, 78, QStringLiteral("SAVE"), "Save Templates");
-    ButEdit = newButton(this, d.editLeft, 2, 78, QStringLiteral("EDIT"), nullptr);
-    Grid = new TemplateGrid(sets_, kind_, this);
-    Grid->setGeometry(6, 32, 321, 244);
-    ButSend = newButton(this, 339, 258, 63, QStringLiteral("SEND"), nullptr);
-    CheckAuto = new QCheckBox(this);
-    CheckAuto->setGeometry(d.checkLeft, d.checkTop, 15, 15);
-    CheckAuto->setFocusPolicy(Qt::NoFocus);
+    addButton = newButton(this, d.addLeft, 2, 78, QStringLiteral("ADD"), d.addTip);
+    loadButton = newButton(this, 6, 2, 78, QStringLiteral("LOAD FROM..."), "Load to Templates");
+    saveButton = newButton(this, d.saveLeft, 2, 78, QStringLiteral("SAVE"), "Save Templates");
+    editButton = newButton(this, d.editLeft, 2, 78, QStringLiteral("EDIT"), nullptr);
+    grid = new TemplateGrid(sets_, kind_, this);
+    grid->setGeometry(6, 32, 321, 244);
+    sendButton = newButton(this, 339, 258, 63, QStringLiteral("SEND"), nullptr);
+    autoSendCheck = new QCheckBox(this);
+    autoSendCheck->setGeometry(d.checkLeft, d.checkTop, 15, 15);
+    autoSendCheck->setFocusPolicy(Qt::NoFocus);
 
-    ButLoad->AddMenuItem(QStringLiteral("From File..."), false, false);
-    ButLoad->AddMenuItem(QStringLiteral("-"), false, false);
+    loadButton->addMenuItem(QStringLiteral("From File..."), false, false);
+    loadButton->addMenuItem(QStringLiteral("-"), false, false);
     for (int n = 1; n <= 4; ++n)
-        ButLoad->AddMenuItem(QStringLiteral("From User Bank%1").arg(n), false, false);
+        loadButton->addMenuItem(QStringLiteral("From User Bank%1").arg(n), false, false);
     for (int n = 1; n <= 4; ++n)
-        ButLoad->AddMenuItem(QStringLiteral("From Factory Bank%1").arg(n), false, false);
+        loadButton->addMenuItem(QStringLiteral("From Factory Bank%1").arg(n), false, false);
     if (kind_ == Kind::Sequencer) {
-        ButLoad->AddMenuItem(QStringLiteral("-"), false, false);
-        ButLoad->AddMenuItem(QStringLiteral("Active Sequencers only from All Banks"), false, false);
+        loadButton->addMenuItem(QStringLiteral("-"), false, false);
+        loadButton->addMenuItem(QStringLiteral("Active Sequencers only from All Banks"), false, false);
     }
     for (const char* item : {"Copy", "Paste", "-", "Delete", "-", "Clear All"})
-        ButEdit->AddMenuItem(QString::fromLatin1(item), false, false);
+        editButton->addMenuItem(QString::fromLatin1(item), false, false);
 
-    connect(ButAdd, &QrvBut::Changed, this, &TemplateWindow::ButAdd_Changed);
-    connect(ButLoad, &QrvBut::PopMenu, this, &TemplateWindow::ButLoad_PopMenu);
-    connect(ButSave, &QrvBut::Changed, this, &TemplateWindow::ButSave_Changed);
-    connect(ButEdit, &QrvBut::PopMenu, this, &TemplateWindow::ButEdit_PopMenu);
-    connect(ButSend, &QrvBut::Changed, this, &TemplateWindow::Apply);
-    connect(CheckAuto, &QCheckBox::clicked, this, &TemplateWindow::CheckAuto_Action);
+    connect(addButton, &PictureButton::changed, this, &TemplateWindow::addPressed);
+    connect(loadButton, &PictureButton::menuChosen, this, &TemplateWindow::loadChosen);
+    connect(saveButton, &PictureButton::changed, this, &TemplateWindow::savePressed);
+    connect(editButton, &PictureButton::menuChosen, this, &TemplateWindow::editChosen);
+    connect(sendButton, &PictureButton::changed, this, &TemplateWindow::applySelected);
+    connect(autoSendCheck, &QCheckBox::clicked, this, &TemplateWindow::autoSendToggled);
     const Kind k = kind_;
-    Grid->GetCaption = [&sets = sets_, &session = session_, k](int row, int field) {
-        return TemplateLibrary::Caption(sets, session, k, row, field);
+    grid->cellText = [&sets = sets_, &session = session_, k](int row, int field) {
+        return TemplateLibrary::captionOf(sets, session, k, row, field);
     };
-    connect(Grid, &TemplateGrid::ValueChanged, this, [this](int) {
-        if (AutoSend)
-            Apply();
+    connect(grid, &TemplateGrid::ValueChanged, this, [this](int) {
+        if (autoSend)
+            applySelected();
     });
 }
 
 // --- the set and its file ---
 
-void TemplateWindow::PreLoad_Lib() { TemplateLibrary::PreLoad_Lib(sets_, notices_, kind_); }
+void TemplateWindow::loadFile() { TemplateLibrary::loadFile(sets_, notices_, kind_); }
 
-bool TemplateWindow::PreSave_Lib(QString* error) { return TemplateLibrary::PreSave_Lib(sets_, notices_, kind_, error); }
+bool TemplateWindow::saveFile(QString* error) { return TemplateLibrary::saveFile(sets_, notices_, kind_, error); }
 
-void TemplateWindow::Refresh() { Grid->setVisible(); }
+void TemplateWindow::refresh() { grid->setVisible(); }
 
-void TemplateWindow::Apply()
+void TemplateWindow::applySelected()
 {
-    if (Grid->isHidden() || TemplateLibrary::Count(sets_, kind_) == 0)
+    if (grid->isHidden() || TemplateLibrary::templateCount(sets_, kind_) == 0)
         return;
-    TemplateLibrary::Apply(sets_, session_, kind_, Grid->Row());
+    TemplateLibrary::applyTemplate(sets_, session_, kind_, grid->selectedRow());
 }
 
 // --- commands ---
 
-void TemplateWindow::ButAdd_Changed()
+void TemplateWindow::addPressed()
 {
-    Grid->TemplateAdd(session_.buffer().Data());
-    Refresh();
+    grid->addTemplate(session_.buffer().record());
+    refresh();
 }
 
-void TemplateWindow::ButLoad_PopMenu(int position)
+void TemplateWindow::loadChosen(int position)
 {
     if (position == 0) {
-        commands_.invoke(CommandTargets::Target::F_LOAD, TemplateLibrary::FileType(kind_));
+        commands_.invoke(CommandTargets::Target::OpenFileDialog, TemplateLibrary::fileTypeCode(kind_));
     } else if (position >= 2 && position <= 9) {
-        TemplateLibrary::AddBank(sets_, session_, kind_, position - 2);
+        TemplateLibrary::addBank(sets_, session_, kind_, position - 2);
     } else if (position == 11 && kind_ == Kind::Sequencer) {
-        TemplateLibrary::AddActiveSequencers(sets_, session_);
+        TemplateLibrary::addActiveSequencers(sets_, session_);
     }
-    Refresh();
+    refresh();
 }
 
-void TemplateWindow::ButSave_Changed()
+void TemplateWindow::savePressed()
 {
-    if (TemplateLibrary::Count(sets_, kind_) == 0)
+    if (TemplateLibrary::templateCount(sets_, kind_) == 0)
         return;
-    commands_.invoke(CommandTargets::Target::F_SAVE, TemplateLibrary::FileType(kind_));
+    commands_.invoke(CommandTargets::Target::SaveFileDialog, TemplateLibrary::fileTypeCode(kind_));
 }
 
-void TemplateWindow::ButEdit_PopMenu(int position)
+void TemplateWindow::editChosen(int position)
 {
     switch (position) {
     case 0:
-        if (Grid->isHidden() || !TemplateLibrary::Copy(sets_, session_, kind_, Grid->Row()))
+        if (grid->isHidden() || !TemplateLibrary::copyTemplate(sets_, session_, kind_, grid->selectedRow()))
             return;
         break;
     case 1:
-        if (!TemplateLibrary::Paste(sets_, session_, kind_))
+        if (!TemplateLibrary::pasteTemplate(sets_, session_, kind_))
             return;
         break;
-    case 3: Grid->TemplateDelete(); break;
-    case 5: Grid->TemplateReset(); break;
+    case 3: grid->deleteSelected(); break;
+    case 5: grid->resetAll(); break;
     default: break;
     }
-    Refresh();
+    refresh();
 }
 
-void TemplateWindow::CheckAuto_Action()
+void TemplateWindow::autoSendToggled()
 {
-    AutoSend = !AutoSend;
-    ButSend->setVisible(!AutoSend);
+    autoSend = !autoSend;
+    sendButton->setVisible(!autoSend);
 }
 
 // --- layout and painting ---
 
-void TemplateWindow::ResizeMe()
+void TemplateWindow::layOut()
 {
-    Grid->hide();
-    const int rowHeight = std::max(Grid->model().RowHeight, 1);
-    const int rows = (height() - Grid->y()) / rowHeight;
-    Grid->resize(Grid->width(), rows * rowHeight);
-    Refresh();
-    ButSend->move(ButSend->x(), Grid->y() + Grid->height() - ButSend->height());
+    grid->hide();
+    const int rowHeight = std::max(grid->model().rowHeight, 1);
+    const int rows = (height() - grid->y()) / rowHeight;
+    grid->resize(grid->width(), rows * rowHeight);
+    refresh();
+    sendButton->move(sendButton->x(), grid->y() + grid->height() - sendButton->height());
 }
 
 void TemplateWindow::resizeEvent(QResizeEvent* event)
@@ -190,17 +190,17 @@ void TemplateWindow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     // The window opens with its design sizes; only a change of size fits the grid to whole rows.
     if (event->oldSize().isValid())
-        ResizeMe();
+        layOut();
 }
 
 void TemplateWindow::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    if (!Additions_Module::darkMode())
+    if (!DrawHelpers::darkMode())
         g.fillRect(rect(), QColor(0x41, 0x41, 0x41));
     g.setPen(Qt::white);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 11));
-    g.drawText(CheckAuto->x() + 20, CheckAuto->y() + 12, QStringLiteral("Auto Send"));
+    g.drawText(autoSendCheck->x() + 20, autoSendCheck->y() + 12, QStringLiteral("Auto Send"));
 }
 
 // --- window events ---
@@ -218,7 +218,7 @@ void TemplateWindow::keyPressEvent(QKeyEvent* event)
     if (!event->text().isEmpty()) {
         CommandTargets::Call call;
         call.text = event->text();
-        commands_.invoke(CommandTargets::Target::PlayNoteON, call);
+        commands_.invoke(CommandTargets::Target::PlayComputerKey, call);
     }
     event->ignore();
 }
@@ -233,13 +233,13 @@ bool TemplateWindow::event(QEvent* event)
 
 // --- the two windows ---
 
-Seq_Lib_Win::Seq_Lib_Win(TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
+SequencerTemplateWindow::SequencerTemplateWindow(TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
                          CommandRegistry& commands, QuitSaveList& quitSaves)
     : TemplateWindow(sets, session, notices, commands, quitSaves, Kind::Sequencer)
 {
 }
 
-Flt_Lib_Win::Flt_Lib_Win(TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
+FilterTemplateWindow::FilterTemplateWindow(TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
                          CommandRegistry& commands, QuitSaveList& quitSaves)
     : TemplateWindow(sets, session, notices, commands, quitSaves, Kind::Filter)
 {
@@ -250,20 +250,20 @@ namespace TemplateWindows {
 void install(CommandRegistry& commands, TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
              QuitSaveList& quitSaves)
 {
-    commands.setHandler(CommandTargets::Target::Seq_Lib_Win,
+    commands.setHandler(CommandTargets::Target::SequencerTemplateWindow,
                         [&commands, &sets, &session, &notices, &quitSaves](CommandTargets::Call&) {
-                            Seq_Lib_Win::showInstance(sets, session, notices, commands, quitSaves);
+                            SequencerTemplateWindow::showInstance(sets, session, notices, commands, quitSaves);
                         });
-    commands.setHandler(CommandTargets::Target::Flt_Lib_Win,
+    commands.setHandler(CommandTargets::Target::FilterTemplateWindow,
                         [&commands, &sets, &session, &notices, &quitSaves](CommandTargets::Call&) {
-                            Flt_Lib_Win::showInstance(sets, session, notices, commands, quitSaves);
+                            FilterTemplateWindow::showInstance(sets, session, notices, commands, quitSaves);
                         });
 }
 
 void uninstall()
 {
-    Seq_Lib_Win::destroyInstance();
-    Flt_Lib_Win::destroyInstance();
+    SequencerTemplateWindow::destroyInstance();
+    FilterTemplateWindow::destroyInstance();
 }
 
 } // namespace TemplateWindows

@@ -8,7 +8,7 @@ class CommandRegistry;
 class EditSession;
 class QCheckBox;
 class QuitSaveList;
-class QrvBut;
+class PictureButton;
 class TemplateGrid;
 namespace platform {
 class UserNotice;
@@ -30,32 +30,32 @@ public:
     TemplateLibrary::Kind kind() const { return kind_; }
 
     // Reads the application-folder file into the set; writes the set to it.
-    void PreLoad_Lib();
-    bool PreSave_Lib(QString* error = nullptr);
+    void loadFile();
+    bool saveFile(QString* error = nullptr);
     // Applies the selected template (nothing while the grid is hidden or no template is selected).
-    void Apply();
+    void applySelected();
 
     // Shows the set in the grid (hidden while it is empty).
-    void Refresh();
+    void refresh();
 
     // The commands, as the buttons and the check box give them.
-    void ButAdd_Changed();
-    void ButLoad_PopMenu(int position);
-    void ButSave_Changed();
-    void ButEdit_PopMenu(int position);
-    void CheckAuto_Action();
-    bool AutoSend = false;
+    void addPressed();
+    void loadChosen(int position);
+    void savePressed();
+    void editChosen(int position);
+    void autoSendToggled();
+    bool autoSend = false;
 
-    QrvBut* ButAdd = nullptr;
-    QrvBut* ButLoad = nullptr;
-    QrvBut* ButSave = nullptr;
-    QrvBut* ButEdit = nullptr;
-    TemplateGrid* Grid = nullptr;
-    QrvBut* ButSend = nullptr;
-    QCheckBox* CheckAuto = nullptr;
+    PictureButton* addButton = nullptr;
+    PictureButton* loadButton = nullptr;
+    PictureButton* saveButton = nullptr;
+    PictureButton* editButton = nullptr;
+    TemplateGrid* grid = nullptr;
+    PictureButton* sendButton = nullptr;
+    QCheckBox* autoSendCheck = nullptr;
 
     // Makes the grid's height a whole number of rows and sets "SEND" at its bottom.
-    void ResizeMe();
+    void layOut();
 
 protected:
     TemplateWindow(TemplateSets& sets, EditSession& session, platform::UserNotice& notices, CommandRegistry& commands,
@@ -68,7 +68,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void CreateControls();
+    void createControls();
 
     TemplateSets& sets_;
     EditSession& session_;
@@ -78,26 +78,24 @@ private:
 };
 
 // "Step Sequencer Templates".
-class Seq_Lib_Win final : public TemplateWindow, public SingleWindow<Seq_Lib_Win> {
+class SequencerTemplateWindow final : public TemplateWindow, public SingleWindow<SequencerTemplateWindow> {
     Q_OBJECT
 public:
-    void Send_sequencer() { Apply(); }
 
 private:
-    friend class SingleWindow<Seq_Lib_Win>;
-    Seq_Lib_Win(TemplateSets& sets, EditSession& session, platform::UserNotice& notices, CommandRegistry& commands,
+    friend class SingleWindow<SequencerTemplateWindow>;
+    SequencerTemplateWindow(TemplateSets& sets, EditSession& session, platform::UserNotice& notices, CommandRegistry& commands,
                 QuitSaveList& quitSaves);
 };
 
 // "Filter Templates".
-class Flt_Lib_Win final : public TemplateWindow, public SingleWindow<Flt_Lib_Win> {
+class FilterTemplateWindow final : public TemplateWindow, public SingleWindow<FilterTemplateWindow> {
     Q_OBJECT
 public:
-    void Send_Flt() { Apply(); }
 
 private:
-    friend class SingleWindow<Flt_Lib_Win>;
-    Flt_Lib_Win(TemplateSets& sets, EditSession& session, platform::UserNotice& notices, CommandRegistry& commands,
+    friend class SingleWindow<FilterTemplateWindow>;
+    FilterTemplateWindow(TemplateSets& sets, EditSession& session, platform::UserNotice& notices, CommandRegistry& commands,
                 QuitSaveList& quitSaves);
 };
 

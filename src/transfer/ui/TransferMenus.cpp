@@ -3,10 +3,10 @@
 #include "commands/CommandRegistry.h"
 #include "files/FileSession.h"
 #include "files/ui/FileCommands.h"
-#include "transfer/ui/M_REC.h"
-#include "transfer/ui/M_TRN.h"
-#include "transfer/ui/M_UP.h"
-#include "transfer/ui/PstLoader.h"
+#include "transfer/ui/BankReceiveWindow.h"
+#include "transfer/ui/BankTransmitWindow.h"
+#include "transfer/ui/OsUpdateWindow.h"
+#include "transfer/ui/BankLoaderWindow.h"
 
 namespace TransferMenus {
 
@@ -15,17 +15,17 @@ void install(CommandRegistry& commands, MidiSession& midi, EditSession& session,
 {
     using CommandTargets::Call;
     using CommandTargets::Target;
-    commands.setHandler(Target::M_REC, [&midi, &session](Call& c) { M_REC::ShowMe(midi, session, c.a); });
-    commands.setHandler(Target::M_TRN, [&midi, &session](Call& c) { M_TRN::ShowMe(midi, session, c.whenDone); });
+    commands.setHandler(Target::ReceiveWindow, [&midi, &session](Call& c) { BankReceiveWindow::showWindow(midi, session, c.a); });
+    commands.setHandler(Target::TransmitWindow, [&midi, &session](Call& c) { BankTransmitWindow::showWindow(midi, session, c.whenDone); });
     // The OS update chooses its file through the platform's open dialog.
-    commands.setHandler(Target::OSUpdater, [&midi, &session, &notices, &files](Call&) {
-        VUD_FileL_Module::OSUPDATER(midi, session, notices, [&files](QString* name, QByteArray* bytes) {
-            return FileCommands::ChooseUpdateFile(files, name, bytes);
+    commands.setHandler(Target::OsUpdateWindow, [&midi, &session, &notices, &files](Call&) {
+        OsUpdateChooser::run(midi, session, notices, [&files](QString* name, QByteArray* bytes) {
+            return FileCommands::chooseUpdateFile(files, name, bytes);
         });
     });
     // "Load Sysex File" hands the banks it finds to the bank loader.
     files.bankLoader = [&midi, &session, &notices](const QByteArray& content) {
-        VUD_FileL_Module::LoadSysexFileToBanks(midi, session, notices, content);
+        BankLoaderWindow::loadSysexFile(midi, session, notices, content);
     };
 }
 

@@ -4,10 +4,10 @@
 #include "StripFixture.h"
 #include "params/ParameterEntries.h"
 #include "FreshCore.h"
-#include "controls/LscrollClass.h"
-#include "model/Declaration_Module.h"
-#include "sequencer/ui/SeqLabClass.h"
-#include "sequencer/ui/Seq_Class.h"
+#include "controls/PictureScrollBar.h"
+#include "model/SessionAccess.h"
+#include "sequencer/ui/SequencerTrackLabel.h"
+#include "sequencer/ui/SequencerTrackCanvas.h"
 #include "sim/SimulatedInstrument.h"
 #include "midi/MidiSession.h"
 
@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int AmpAttack = 196;  // amplifier envelope: bytes 196, 201, 206, 211; NRPN 114-117
+constexpr int AmpAttack = 196;  // amplifier envelope: bytes 196, 201, 206, 211; nrpnNumber 114-117
 constexpr int AmpSustain = 206;
 constexpr int Flt2Attack = 195; // filter 2 envelope
 
@@ -32,104 +32,104 @@ struct Place {
 
 TEST_F(StripTest, TheStripHoldsItsPanelsEditorsAndSequencer)
 {
-    EditACon* strip = openStrip();
+    ParameterStrip* strip = openStrip();
     for (int i = 1; i <= 21; ++i)
-        EXPECT_NE(strip->ParGroupA(i), nullptr) << i;
+        EXPECT_NE(strip->groupPanel(i), nullptr) << i;
     for (int i : {0, 22, -1})
-        EXPECT_EQ(strip->ParGroupA(i), nullptr) << i;
+        EXPECT_EQ(strip->groupPanel(i), nullptr) << i;
     for (int i = 0; i <= 12; ++i) {
         const bool editor = i == 2 || i == 5 || i == 6 || i == 10 || i == 11;
-        ASSERT_EQ(strip->EnvA(i) != nullptr, editor) << i;
+        ASSERT_EQ(strip->envelopeEditor(i) != nullptr, editor) << i;
         if (editor) {
-            EXPECT_EQ(strip->EnvA(i)->parentWidget(), strip->ParGroupA(i));
-            EXPECT_EQ(strip->EnvA(i)->Par1, 194 + (i == 5 ? 0 : i == 6 ? 1 : i == 2 ? 2 : i == 10 ? 3 : 4));
+            EXPECT_EQ(strip->envelopeEditor(i)->parentWidget(), strip->groupPanel(i));
+            EXPECT_EQ(strip->envelopeEditor(i)->attackByte, 194 + (i == 5 ? 0 : i == 6 ? 1 : i == 2 ? 2 : i == 10 ? 3 : 4));
         }
     }
-    EXPECT_EQ(strip->EnvA(2)->NRPN1, 114);
-    EXPECT_EQ(strip->EnvA(11)->NRPN4, 161);
-    EXPECT_NE(strip->SeqE(), nullptr);
-    EXPECT_NE(strip->SeqToolB(), nullptr);
+    EXPECT_EQ(strip->envelopeEditor(2)->attackNrpn, 114);
+    EXPECT_EQ(strip->envelopeEditor(11)->releaseNrpn, 161);
+    EXPECT_NE(strip->sequencerEditor(), nullptr);
+    EXPECT_NE(strip->sequencerToolbar(), nullptr);
     // The strip's panels and the window watch the edit session; the window shows the on-line mark.
     EditSession& session = testCore().editSession;
     EXPECT_EQ(strip->observed(), &session);
-    EXPECT_EQ(EditX::existing()->observed(), &session);
-    EXPECT_EQ(&session.view(), static_cast<EditorView*>(EditX::existing()));
+    EXPECT_EQ(EditorWindow::existing()->observed(), &session);
+    EXPECT_EQ(&session.view(), static_cast<EditorView*>(EditorWindow::existing()));
     EXPECT_TRUE(strip->isPanelVisible(1));
 }
 
 TEST_F(StripTest, PageZeroInAWindow1400Wide)
 {
-    EditACon* strip = openStrip(1400);
+    ParameterStrip* strip = openStrip(1400);
     EXPECT_EQ(shownPanels(strip), (QList<int>{1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17, 18}));
     const Place places[] = {{1, 4, 0},      {2, 4, 320},    {3, 724, 320},   {4, 964, 0},
                             {5, 1188, 0},   {6, 1188, 160}, {7, 1076, 320},  {10, 1188, 320},
                             {11, 1188, 480}, {13, 964, 320}, {14, 724, 480}, {15, 4, 480},
                             {16, 964, 480}, {17, 484, 480}, {18, 244, 480}};
     for (const Place& p : places)
-        EXPECT_EQ(strip->ParGroupA(p.panel)->pos(), QPoint(p.x, p.y)) << p.panel;
+        EXPECT_EQ(strip->groupPanel(p.panel)->pos(), QPoint(p.x, p.y)) << p.panel;
     const Place editors[] = {{2, 430, 364}, {5, 1688, 44}, {6, 1688, 204}, {10, 1688, 364}, {11, 1688, 524}};
     for (const Place& e : editors) {
-        EXPECT_FALSE(strip->EnvA(e.panel)->isHidden()) << e.panel;
-        EXPECT_EQ(strip->EnvA(e.panel)->stripBounds(), QRect(e.x, e.y, 218, 80)) << e.panel;
+        EXPECT_FALSE(strip->envelopeEditor(e.panel)->isHidden()) << e.panel;
+        EXPECT_EQ(strip->envelopeEditor(e.panel)->stripBounds(), QRect(e.x, e.y, 218, 80)) << e.panel;
     }
-    EXPECT_TRUE(strip->SeqE()->isHidden());
-    EXPECT_TRUE(strip->SeqToolB()->isHidden());
-    EXPECT_EQ(testCore().parameters.DispIndex, 0);
-    savePicture(EditX::existing(), QStringLiteral("window_page_0"));
+    EXPECT_TRUE(strip->sequencerEditor()->isHidden());
+    EXPECT_TRUE(strip->sequencerToolbar()->isHidden());
+    EXPECT_EQ(testCore().parameters.shownPage, 0);
+    savePicture(EditorWindow::existing(), QStringLiteral("window_page_0"));
 }
 
 TEST_F(StripTest, APanelIsBuiltWhenItsPageIsFirstShownAndKeepsNoPictureOnceHidden)
 {
-    EditACon* strip = openStrip(1024);
+    ParameterStrip* strip = openStrip(1024);
     for (int i : {8, 9, 12, 19, 20, 21})
         EXPECT_EQ(strip->builtPanel(i), nullptr) << i << " lies on a page not shown yet";
     EXPECT_NE(strip->builtPanel(1), nullptr);
-    strip->ArrangeMe(3);
-    Group_Class* shown = strip->builtPanel(8);
+    strip->showPage(3);
+    GroupPanel* shown = strip->builtPanel(8);
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(shown->IsVisible);
-    EXPECT_FALSE(shown->BackG.isNull());
+    EXPECT_TRUE(shown->shown);
+    EXPECT_FALSE(shown->panelPicture.isNull());
     EXPECT_EQ(strip->builtPanel(19), nullptr);
-    strip->ArrangeMe(0);
+    strip->showPage(0);
     EXPECT_EQ(strip->builtPanel(8), shown);
-    EXPECT_TRUE(shown->BackG.isNull()) << "a hidden panel keeps no picture";
-    EXPECT_FALSE(strip->ParGroupA(1)->BackG.isNull());
+    EXPECT_TRUE(shown->panelPicture.isNull()) << "a hidden panel keeps no picture";
+    EXPECT_FALSE(strip->groupPanel(1)->panelPicture.isNull());
 }
 
 TEST_F(StripTest, PageOneShowsTheFilterColumns)
 {
-    EditACon* strip = openStrip(1400);
-    strip->ArrangeMe(1);
+    ParameterStrip* strip = openStrip(1400);
+    strip->showPage(1);
     EXPECT_EQ(shownPanels(strip), (QList<int>{4, 5, 6, 7, 8, 9, 10, 11, 13, 16}));
     for (int p : {4, 13, 16})
-        EXPECT_EQ(strip->ParGroupA(p)->x(), 0);
-    EXPECT_EQ(strip->ParGroupA(7)->x(), 112);
-    EXPECT_EQ(strip->ParGroupA(8)->x(), 968);
+        EXPECT_EQ(strip->groupPanel(p)->x(), 0);
+    EXPECT_EQ(strip->groupPanel(7)->x(), 112);
+    EXPECT_EQ(strip->groupPanel(8)->x(), 968);
     for (int e : {5, 6, 10, 11})
-        EXPECT_EQ(strip->EnvA(e)->stripBounds().x(), 724);
-    EXPECT_TRUE(strip->EnvA(2)->isHidden());
-    savePicture(EditX::existing(), QStringLiteral("window_page_1"));
+        EXPECT_EQ(strip->envelopeEditor(e)->stripBounds().x(), 724);
+    EXPECT_TRUE(strip->envelopeEditor(2)->isHidden());
+    savePicture(EditorWindow::existing(), QStringLiteral("window_page_1"));
 }
 
 TEST_F(StripTest, SequencerPagesPlaceToolbarAndEditor)
 {
-    EditACon* strip = openStrip(1400);
-    strip->ArrangeMe(5);
+    ParameterStrip* strip = openStrip(1400);
+    strip->showPage(5);
     EXPECT_EQ(shownPanels(strip), (QList<int>{19, 20}));
-    EXPECT_EQ(strip->ParGroupA(20)->pos(), QPoint(0, 0));
-    EXPECT_EQ(strip->ParGroupA(19)->pos(), QPoint(204, 20));
-    EXPECT_EQ(strip->SeqToolB()->geometry(), QRect(200, 0, 970, 30));
-    EXPECT_EQ(strip->SeqE()->geometry(), QRect(200, 30, 970, 610));
-    EXPECT_FALSE(strip->SeqE()->isHidden());
-    savePicture(EditX::existing(), QStringLiteral("window_page_5"));
+    EXPECT_EQ(strip->groupPanel(20)->pos(), QPoint(0, 0));
+    EXPECT_EQ(strip->groupPanel(19)->pos(), QPoint(204, 20));
+    EXPECT_EQ(strip->sequencerToolbar()->geometry(), QRect(200, 0, 970, 30));
+    EXPECT_EQ(strip->sequencerEditor()->geometry(), QRect(200, 30, 970, 610));
+    EXPECT_FALSE(strip->sequencerEditor()->isHidden());
+    savePicture(EditorWindow::existing(), QStringLiteral("window_page_5"));
 
-    strip->ArrangeMe(6);
+    strip->showPage(6);
     EXPECT_EQ(shownPanels(strip), (QList<int>{19}));
-    EXPECT_EQ(strip->SeqToolB()->x(), -4);
+    EXPECT_EQ(strip->sequencerToolbar()->x(), -4);
 
     // Page numbers without a page of their own show what page 0 shows and are kept.
-    strip->ArrangeMe(12);
-    EXPECT_EQ(testCore().parameters.DispIndex, 12);
+    strip->showPage(12);
+    EXPECT_EQ(testCore().parameters.shownPage, 12);
     EXPECT_EQ(shownPanels(strip), (QList<int>{1, 2, 3, 4, 5, 6, 7, 10, 11, 13, 14, 15, 16, 17, 18}));
 }
 
@@ -139,16 +139,16 @@ TEST_F(StripTest, SequencerPagesPlaceToolbarAndEditor)
 // notch add up; on the sequencer's scroll bar a notch down moves to later tracks.
 TEST_F(StripTest, TheWheelOnEveryKindOfControl)
 {
-    EditACon* strip = openStrip(1400);
+    ParameterStrip* strip = openStrip(1400);
     for (int t = 1; t <= 15; ++t)
         receive(398 + t, t); // every track shown, so the tracks scroll
     int valueBox = -1;
-    for (int n : strip->ParGroupA(1)->CntNo)
-        if (valueBox < 0 && n > 0 && entry(n).description().CntType == Vir2Module::KindValueBox && entry(n).Visible
-            && entry(n).description().Max - entry(n).description().Min >= 4)
+    for (int n : strip->groupPanel(1)->parameters)
+        if (valueBox < 0 && n > 0 && entry(n).description().controlKind == ParameterMap::KindValueBox && entry(n).visible
+            && entry(n).description().maxValue - entry(n).description().minValue >= 4)
             valueBox = n;
     ASSERT_GE(valueBox, 0);
-    auto* seq = dynamic_cast<SeqContainer*>(strip->SeqE());
+    auto* seq = dynamic_cast<SequencerEditor*>(strip->sequencerEditor());
 
     struct Case {
         const char* what;
@@ -159,27 +159,27 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
         std::function<int()> value;
         int up; // what a notch up adds
     };
-    const auto byte = [](int n) { return [n] { return edit().Byte(n); }; };
+    const auto byte = [](int n) { return [n] { return edit().byteAt(n); }; };
     const auto byteAt = [](int n, int v) { return [n, v] { receive(n, v); }; };
-    EnvClass* env = strip->EnvA(2);
+    EnvelopeEditor* env = strip->envelopeEditor(2);
     const Case cases[] = {
-        {"knob", 0, [&] { return strip->ParGroupA(2); }, [] { return centreOf(AmpAttack); }, byteAt(AmpAttack, 60),
+        {"knob", 0, [&] { return strip->groupPanel(2); }, [] { return centreOf(AmpAttack); }, byteAt(AmpAttack, 60),
          byte(AmpAttack), 1},
-        {"value box", 0, [&] { return strip->ParGroupA(1); }, [&] { return centreOf(valueBox); },
-         byteAt(valueBox, (entry(valueBox).description().Min + entry(valueBox).description().Max) / 2), byte(valueBox), 1},
+        {"value box", 0, [&] { return strip->groupPanel(1); }, [&] { return centreOf(valueBox); },
+         byteAt(valueBox, (entry(valueBox).description().minValue + entry(valueBox).description().maxValue) / 2), byte(valueBox), 1},
         {"envelope handle", 0, [&] { return env; },
-         [&] { return QPoint(env->XX[1] + env->Eleft, env->YY[1] + env->ETop); }, byteAt(AmpAttack, 60),
+         [&] { return QPoint(env->pointX[1] + env->areaLeft, env->pointY[1] + env->areaTop); }, byteAt(AmpAttack, 60),
          byte(AmpAttack), 1},
-        {"sequencer step", 6, [&] { return seq->Seq_Cnt(0); }, [] { return QPoint(29 * 3 + 14, 100); },
+        {"sequencer step", 6, [&] { return seq->trackCanvas(0); }, [] { return QPoint(29 * 3 + 14, 100); },
          byteAt(515, 60), byte(515), 1},
-        {"destination box", 6, [&] { return seq->SeqL(2); }, [] { return QPoint(100, 8); }, byteAt(400, 20),
+        {"destination box", 6, [&] { return seq->trackLabel(2); }, [] { return QPoint(100, 8); }, byteAt(400, 20),
          byte(400), 1},
-        {"scroll bar", 6, [&] { return seq->LS(); }, [&] { return QPoint(8, seq->LS()->height() / 2); },
-         [&] { seq->LS()->SetPosition(5); }, [&] { return seq->LS()->Value; }, -1},
+        {"scroll bar", 6, [&] { return seq->scrollBar(); }, [&] { return QPoint(8, seq->scrollBar()->height() / 2); },
+         [&] { seq->scrollBar()->setPosition(5); }, [&] { return seq->scrollBar()->value; }, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        strip->ArrangeMe(c.page);
+        strip->showPage(c.page);
         c.start();
         QWidget* w = c.widget();
         const int start = c.value();
@@ -203,28 +203,28 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
 
 TEST_F(StripTest, RowOffsetOfALowWindowShiftsEveryRow)
 {
-    EditACon* strip = openStrip(1400);
-    strip->EditTop = -100;
-    strip->EditResize = false;
-    strip->ArrangeMe(5);
-    EXPECT_EQ(strip->ParGroupA(20)->y(), 0) << "the offset counts only while the window is too low";
+    ParameterStrip* strip = openStrip(1400);
+    strip->editTop = -100;
+    strip->windowTooLow = false;
+    strip->showPage(5);
+    EXPECT_EQ(strip->groupPanel(20)->y(), 0) << "the offset counts only while the window is too low";
 
-    strip->EditResize = true;
-    strip->ArrangeMe(5);
-    EXPECT_EQ(strip->ParGroupA(20)->y(), -100);
-    EXPECT_EQ(strip->ParGroupA(19)->y(), -80);
-    EXPECT_EQ(strip->SeqE()->geometry(), QRect(200, -70, 970, 710)) << "its bottom stays at 640";
+    strip->windowTooLow = true;
+    strip->showPage(5);
+    EXPECT_EQ(strip->groupPanel(20)->y(), -100);
+    EXPECT_EQ(strip->groupPanel(19)->y(), -80);
+    EXPECT_EQ(strip->sequencerEditor()->geometry(), QRect(200, -70, 970, 710)) << "its bottom stays at 640";
 
     // An offset that leaves no room gives the editor no height, never a negative one.
-    strip->EditTop = 700;
-    strip->ArrangeMe(5);
-    EXPECT_EQ(strip->SeqE()->y(), 730);
-    EXPECT_EQ(strip->SeqE()->height(), 0);
+    strip->editTop = 700;
+    strip->showPage(5);
+    EXPECT_EQ(strip->sequencerEditor()->y(), 730);
+    EXPECT_EQ(strip->sequencerEditor()->height(), 0);
 }
 
 TEST_F(StripTest, LastChangedTurnsToThePageOfTheGroup)
 {
-    EditACon* strip = openStrip(1400);
+    ParameterStrip* strip = openStrip(1400);
     struct Case {
         int group, pageBefore, pageAfter;
     } const cases[] = {
@@ -235,20 +235,20 @@ TEST_F(StripTest, LastChangedTurnsToThePageOfTheGroup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
-        strip->ArrangeMe(c.pageBefore);
+        strip->showPage(c.pageBefore);
         testCore().editSession.flags().lastParameterGroup = c.group;
-        strip->LastChanged();
-        EXPECT_EQ(testCore().parameters.DispIndex, c.pageAfter);
+        strip->showLastChangedPage();
+        EXPECT_EQ(testCore().parameters.shownPage, c.pageAfter);
     }
 }
 
 TEST_F(StripTest, DraggingTheAmplifierAttackSendsEachNewValue)
 {
-    EditACon* strip = openStrip(1400);
+    ParameterStrip* strip = openStrip(1400);
     receive(AmpAttack, 10);
-    EnvClass* env = strip->EnvA(2);
-    ASSERT_EQ(env->ValueX[1], 10);
-    const QPoint handle(env->XX[1] + env->Eleft, env->YY[1] + env->ETop);
+    EnvelopeEditor* env = strip->envelopeEditor(2);
+    ASSERT_EQ(env->valuesX[1], 10);
+    const QPoint handle(env->pointX[1] + env->areaLeft, env->pointY[1] + env->areaTop);
     EXPECT_EQ(handle, QPoint(14, 12));
     clearSent();
 
@@ -266,89 +266,89 @@ TEST_F(StripTest, DraggingTheAmplifierAttackSendsEachNewValue)
     EXPECT_EQ(out.mid(out.size() - 4), nrpn(114, 30));
     EXPECT_EQ(out.last(), QByteArray::fromHex("B0261E"));
     EXPECT_EQ(out.size(), 16) << "one NRPN for each of the values 15, 20, 25 and 30";
-    EXPECT_EQ(edit().Byte(AmpAttack), 30);
-    EXPECT_EQ(env->ValueX[1], 30);
-    EXPECT_EQ(entry(AmpAttack).xValue, 30) << "the panel's attack knob follows";
-    savePicture(strip->ParGroupA(2), QStringLiteral("panel_02_attack_30"));
+    EXPECT_EQ(edit().byteAt(AmpAttack), 30);
+    EXPECT_EQ(env->valuesX[1], 30);
+    EXPECT_EQ(entry(AmpAttack).shownValue, 30) << "the panel's attack knob follows";
+    savePicture(strip->groupPanel(2), QStringLiteral("panel_02_attack_30"));
 }
 
 TEST_F(StripTest, DraggingTheSustainMovesThePlateau)
 {
-    EditACon* strip = openStrip(1400);
+    ParameterStrip* strip = openStrip(1400);
     receive(AmpSustain, 100);
-    EnvClass* env = strip->EnvA(2);
-    const QPoint handle(env->XX[2] + env->Eleft, env->YY[2] + env->ETop);
+    EnvelopeEditor* env = strip->envelopeEditor(2);
+    const QPoint handle(env->pointX[2] + env->areaLeft, env->pointY[2] + env->areaTop);
     clearSent();
     press(env, handle);
     // (A drag event whose x differs from the last one handled acts on the decay alone, so the
     // first event of a straight upward drag moves nothing.)
     drag(env, handle - QPoint(0, 5));
     drag(env, handle - QPoint(0, 10));
-    EXPECT_TRUE(env->Down);
+    EXPECT_TRUE(env->held);
     release(env, handle - QPoint(0, 10));
     EXPECT_EQ(sent(), nrpn(116, 110));
-    EXPECT_EQ(env->ValueY[2], 110);
-    EXPECT_EQ(env->YY[3], env->YY[2]);
-    EXPECT_FALSE(env->Down);
+    EXPECT_EQ(env->valuesY[2], 110);
+    EXPECT_EQ(env->pointY[3], env->pointY[2]);
+    EXPECT_FALSE(env->held);
 }
 
 TEST_F(StripTest, EnvelopeEditorPointsAndShownValues)
 {
-    EditACon* strip = openStrip(1400);
-    EnvClass* env = strip->EnvA(5);
-    env->SetValueS(0, 0, 0, 0);
+    ParameterStrip* strip = openStrip(1400);
+    EnvelopeEditor* env = strip->envelopeEditor(5);
+    env->setStages(0, 0, 0, 0);
     const QPoint defaults[] = {{0, 55}, {0, 2}, {0, 55}, {32, 55}, {32, 55}};
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(QPoint(env->XX[k], env->YY[k]), defaults[k]) << k;
-    env->SetValueS(127, 127, 127, 127);
+        EXPECT_EQ(QPoint(env->pointX[k], env->pointY[k]), defaults[k]) << k;
+    env->setStages(127, 127, 127, 127);
     const int xs[] = {0, 52, 104, 136, 188};
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(env->XX[k], xs[k]) << k;
-    EXPECT_EQ(env->YY[2], 2);
+        EXPECT_EQ(env->pointX[k], xs[k]) << k;
+    EXPECT_EQ(env->pointY[2], 2);
 
     // Bytes beyond the range, as a received program may carry, show at the range's end; the
     // program keeps them.
     receive(204, 200);
     receive(194, 200);
-    EXPECT_EQ(env->ValueY[2], 127);
-    EXPECT_EQ(env->ValueX[1], 127);
-    EXPECT_EQ(edit().Byte(204), 200);
-    EXPECT_EQ(edit().Byte(194), 200);
+    EXPECT_EQ(env->valuesY[2], 127);
+    EXPECT_EQ(env->valuesX[1], 127);
+    EXPECT_EQ(edit().byteAt(204), 200);
+    EXPECT_EQ(edit().byteAt(194), 200);
     // A press away from the handles starts nothing.
-    EXPECT_FALSE(env->Event_MouseDown(200, 75));
+    EXPECT_FALSE(env->pressAt(200, 75));
 }
 
 TEST_F(StripTest, HiddenEnvelopeCatchesUpWhenItsPageShows)
 {
-    EditACon* strip = openStrip(1000); // filter 2 is off screen on page 0 in this window
-    strip->ArrangeMe(0);
-    ASSERT_FALSE(strip->ParGroupA(6)->IsVisible);
-    QByteArray record = edit().Data();
+    ParameterStrip* strip = openStrip(1000); // filter 2 is off screen on page 0 in this window
+    strip->showPage(0);
+    ASSERT_FALSE(strip->groupPanel(6)->shown);
+    QByteArray record = edit().record();
     record[Flt2Attack] = char(99);
-    edit().SetData(record);
-    edit().Display_Sound(testCore().editSession);
-    EXPECT_NE(strip->EnvA(6)->ValueX[1], 99);
-    strip->ArrangeMe(2);
-    EXPECT_EQ(strip->EnvA(6)->ValueX[1], 99);
+    edit().setRecord(record);
+    edit().showAsStored(testCore().editSession);
+    EXPECT_NE(strip->envelopeEditor(6)->valuesX[1], 99);
+    strip->showPage(2);
+    EXPECT_EQ(strip->envelopeEditor(6)->valuesX[1], 99);
 }
 
 TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
 {
-    EditACon* strip = openStrip(1400);
-    Group_Class* sliders = strip->ParGroupA(15);
+    ParameterStrip* strip = openStrip(1400);
+    GroupPanel* sliders = strip->groupPanel(15);
     receive(375, 0); // "S1 Latch" off
     clearSent();
     press(sliders, QPoint(30, 100));
-    EXPECT_EQ(sliders->SliderINX, 1);
+    EXPECT_EQ(sliders->pressedZone, 1);
     drag(sliders, QPoint(30, 10));
     drag(sliders, QPoint(100, 10));
-    EXPECT_EQ(testCore().midi.Slider_1_Value, 127);
-    EXPECT_EQ(testCore().midi.Slider_1_Pressure, 50);
+    EXPECT_EQ(testCore().midi.slider1Position, 127);
+    EXPECT_EQ(testCore().midi.slider1Pressure, 50);
     savePicture(sliders, QStringLiteral("panel_15_slider_held"));
     release(sliders, QPoint(100, 10));
     EXPECT_EQ(sent(), (QList<QByteArray>{cc(14, 127), cc(16, 50), cc(14, 0), cc(16, 0)}));
-    EXPECT_EQ(testCore().midi.Slider_1_Value, 0);
-    EXPECT_EQ(testCore().midi.Slider_1_Pressure, 0);
+    EXPECT_EQ(testCore().midi.slider1Position, 0);
+    EXPECT_EQ(testCore().midi.slider1Pressure, 0);
 
     // Latched, it stays where it was let go.
     receive(375, 1);
@@ -357,13 +357,13 @@ TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
     drag(sliders, QPoint(30, 80));
     release(sliders, QPoint(30, 80));
     EXPECT_EQ(sent(), QList<QByteArray>{cc(14, 71)});
-    EXPECT_EQ(testCore().midi.Slider_1_Value, 71);
+    EXPECT_EQ(testCore().midi.slider1Position, 71);
 }
 
 TEST_F(StripTest, SliderLedsLightByThreshold)
 {
-    EditACon* strip = openStrip(1400);
-    Group_Class* sliders = strip->ParGroupA(15);
+    ParameterStrip* strip = openStrip(1400);
+    GroupPanel* sliders = strip->groupPanel(15);
     const int tops[] = {136, 123, 110, 97, 84, 71, 58, 45, 32};
     auto lit = [&] {
         int n = 0;
@@ -375,7 +375,7 @@ TEST_F(StripTest, SliderLedsLightByThreshold)
         int value, leds;
     } const cases[] = {{0, 0}, {12, 1}, {13, 2}, {113, 8}, {114, 9}, {127, 9}};
     for (const Case& c : cases) {
-        CC_Slider_Module::Set_Slider_1(testCore().midi, c.value, 0, false);
+        TouchSliders::setSlider1(testCore().midi, c.value, 0, false);
         EXPECT_EQ(lit(), c.leds) << c.value;
     }
     EXPECT_TRUE(sent().isEmpty());
@@ -383,16 +383,16 @@ TEST_F(StripTest, SliderLedsLightByThreshold)
 
 TEST_F(StripTest, SliderPadSetsBothPositions)
 {
-    EditACon* strip = openStrip(1400);
-    Group_Class* sliders = strip->ParGroupA(15);
+    ParameterStrip* strip = openStrip(1400);
+    GroupPanel* sliders = strip->groupPanel(15);
     receive(375, 0);
     receive(376, 0);
     clearSent();
     press(sliders, QPoint(150, 100));
-    EXPECT_EQ(sliders->SliderINX, 3);
+    EXPECT_EQ(sliders->pressedZone, 3);
     drag(sliders, QPoint(123 + 44, 153 - 44)); // 44 pixels in from the left and from the bottom
-    EXPECT_EQ(testCore().midi.Slider_1_Value, 64);
-    EXPECT_EQ(testCore().midi.Slider_2_Value, 64);
+    EXPECT_EQ(testCore().midi.slider1Position, 64);
+    EXPECT_EQ(testCore().midi.slider2Position, 64);
     EXPECT_EQ(pixelOf(*sliders, 167, 80), qRgb(0xc8, 0xc8, 0xc8));
     release(sliders, QPoint(167, 109));
     EXPECT_EQ(sent(), (QList<QByteArray>{cc(14, 64), cc(15, 64), cc(14, 0), cc(15, 0)}));
@@ -400,16 +400,16 @@ TEST_F(StripTest, SliderPadSetsBothPositions)
 
 TEST_F(StripTest, FilterPadSetsMixAndBandPass)
 {
-    EditACon* strip = openStrip(1400);
-    strip->ArrangeMe(1);
-    Group_Class* route = strip->ParGroupA(4);
+    ParameterStrip* strip = openStrip(1400);
+    strip->showPage(1);
+    GroupPanel* route = strip->groupPanel(4);
     receive(86, 10);
     receive(98, 10);
     clearSent();
     {
         ModalAnswerer answers; // a contextual press on the pad opens no menu
         press(route, QPoint(100, 150), Qt::RightButton);
-        EXPECT_EQ(route->SliderINX, 4);
+        EXPECT_EQ(route->pressedZone, 4);
         drag(route, QPoint(68 + 22, 208 - 44), Qt::RightButton);
         EXPECT_EQ(sent(), nrpn(100, 64) + nrpn(98, 32));
         clearSent();
@@ -419,8 +419,8 @@ TEST_F(StripTest, FilterPadSetsMixAndBandPass)
         release(route, QPoint(68 + 33, 208 - 44), Qt::RightButton);
         EXPECT_TRUE(answers.seen().isEmpty());
     }
-    EXPECT_EQ(edit().Byte(86), 64);
-    EXPECT_EQ(edit().Byte(98), 48);
+    EXPECT_EQ(edit().byteAt(86), 64);
+    EXPECT_EQ(edit().byteAt(98), 48);
     EXPECT_EQ(pixelOf(*route, 80, 164), qRgb(0xc8, 0xc8, 0xc8));
     EXPECT_EQ(pixelOf(*route, 68 + 33, 130), qRgb(0xc8, 0xc8, 0xc8));
     EXPECT_TRUE(sent().isEmpty()) << "letting go sends nothing";
@@ -462,17 +462,17 @@ TEST(DroppedContent, OnlyProgramsOfThisInstrumentAreTaken)
         {"empty", QByteArray(), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(EditACon::isProgramContent(c.content), c.taken) << c.what;
+        EXPECT_EQ(ParameterStrip::isProgramContent(c.content), c.taken) << c.what;
 }
 
 TEST_F(StripTest, ADroppedProgramFileBecomesTheEditBuffer)
 {
-    EditACon* strip = openStrip(1400);
+    ParameterStrip* strip = openStrip(1400);
     QTemporaryDir dir;
-    QByteArray first = edit().Data();
+    QByteArray first = edit().record();
     first[0] = char(7);
     first[AmpAttack] = char(33);
-    QByteArray second = edit().Data();
+    QByteArray second = edit().record();
     second[0] = char(8);
     auto write = [&](const QString& name, const QByteArray& content) {
         const QString path = dir.filePath(name);
@@ -502,16 +502,16 @@ TEST_F(StripTest, ADroppedProgramFileBecomesTheEditBuffer)
         return accepted;
     };
 
-    const QByteArray before = edit().Data();
+    const QByteArray before = edit().record();
     EXPECT_FALSE(drop({syx})) << "only single-program files may be dropped";
     EXPECT_TRUE(drop({foreign}));
-    EXPECT_EQ(edit().Data(), before) << "content that is no program changes nothing";
+    EXPECT_EQ(edit().record(), before) << "content that is no program changes nothing";
     EXPECT_TRUE(sent().isEmpty());
 
     EXPECT_TRUE(drop({a, b}));
-    EXPECT_EQ(edit().Data(), first) << "of two files only the first is loaded";
-    EXPECT_EQ(entry(AmpAttack).xValue, 33);
-    EXPECT_EQ(strip->EnvA(2)->ValueX[1], 33);
+    EXPECT_EQ(edit().record(), first) << "of two files only the first is loaded";
+    EXPECT_EQ(entry(AmpAttack).shownValue, 33);
+    EXPECT_EQ(strip->envelopeEditor(2)->valuesX[1], 33);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out.first(), SimulatedInstrument::editBufferDump(first));
@@ -519,12 +519,12 @@ TEST_F(StripTest, ADroppedProgramFileBecomesTheEditBuffer)
 
 TEST_F(StripTest, APressBetweenPanelsDoesNothing)
 {
-    EditACon* strip = openStrip(1400);
-    strip->ArrangeMe(5);
+    ParameterStrip* strip = openStrip(1400);
+    strip->showPage(5);
     ModalAnswerer answers;
     press(strip, QPoint(1300, 660), Qt::RightButton);
     release(strip, QPoint(1300, 660), Qt::RightButton);
-    EXPECT_FALSE(strip->Event_MouseDown(1300, 660));
+    EXPECT_FALSE(strip->pressAt(1300, 660));
     EXPECT_TRUE(answers.seen().isEmpty());
     EXPECT_TRUE(sent().isEmpty());
 }

@@ -4,9 +4,9 @@
 #include "FreshCore.h"
 #include "sim/CoreRoad.h"
 #include "PanelFixture.h"
-#include "midi/VUD_MIDI_Module.h"
-#include "model/Declaration_Module.h"
-#include "protocol/VUD_Protocol.h"
+#include "midi/InstrumentSysex.h"
+#include "model/SessionAccess.h"
+#include "protocol/SysexProtocol.h"
 #include "sim/SimulatedInstrument.h"
 
 namespace {
@@ -19,9 +19,9 @@ constexpr int EnvTrigStep = 419;
 
 } // namespace
 
-using GroupPanel = GroupPanels;
+using GroupPanelTest = GroupPanels;
 
-TEST_F(GroupPanel, PanelsTakeTheSizeAndEntriesOfTheirGroup)
+TEST_F(GroupPanelTest, PanelsTakeTheSizeAndEntriesOfTheirGroup)
 {
     struct Case {
         int panel, group, width, height;
@@ -35,41 +35,41 @@ TEST_F(GroupPanel, PanelsTakeTheSizeAndEntriesOfTheirGroup)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panel);
-        Group_Class* p = panel(c.panel);
-        EXPECT_EQ(p->GroupType, c.group);
-        EXPECT_EQ(QSize(p->mWidth, p->mHeight), QSize(c.width, c.height));
-        EXPECT_TRUE(p->BackG.isNull()) << "a panel not shown yet keeps no picture";
+        GroupPanel* p = panel(c.panel);
+        EXPECT_EQ(p->group, c.group);
+        EXPECT_EQ(QSize(p->placedWidth, p->placedHeight), QSize(c.width, c.height));
+        EXPECT_TRUE(p->panelPicture.isNull()) << "a panel not shown yet keeps no picture";
         only(c.panel);
-        EXPECT_EQ(p->BackG.deviceIndependentSize().toSize(), QSize(c.width, c.height));
-        p->HideMe();
-        EXPECT_TRUE(p->BackG.isNull()) << "a hidden panel lets its picture go";
+        EXPECT_EQ(p->panelPicture.deviceIndependentSize().toSize(), QSize(c.width, c.height));
+        p->hidePanel();
+        EXPECT_TRUE(p->panelPicture.isNull()) << "a hidden panel lets its picture go";
         if (c.panel == 19 || c.panel == 21)
             continue;
-        ASSERT_EQ(p->ParEnd, int(p->CntNo.size()) - 1);
-        EXPECT_GE(p->ParEnd, 0);
-        for (std::size_t i = 0; i < p->CntNo.size(); ++i) {
-            EXPECT_EQ(entry(p->CntNo[i]).description().Group, c.group);
-            EXPECT_LE(p->CntNo[i], 511);
+        ASSERT_EQ(p->lastParameterIndex, int(p->parameters.size()) - 1);
+        EXPECT_GE(p->lastParameterIndex, 0);
+        for (std::size_t i = 0; i < p->parameters.size(); ++i) {
+            EXPECT_EQ(entry(p->parameters[i]).description().groupCode, c.group);
+            EXPECT_LE(p->parameters[i], 511);
             if (i > 0) {
-                EXPECT_LT(p->CntNo[i - 1], p->CntNo[i]);
+                EXPECT_LT(p->parameters[i - 1], p->parameters[i]);
             }
         }
     }
-    EXPECT_EQ(panel(19)->ParEnd, -1);
-    EXPECT_EQ(panel(20)->CntNo, panel(17)->CntNo);
+    EXPECT_EQ(panel(19)->lastParameterIndex, -1);
+    EXPECT_EQ(panel(20)->parameters, panel(17)->parameters);
 }
 
-TEST_F(GroupPanel, EveryVoicePanelBeforeThe15thOffersCopyPasteAndReset)
+TEST_F(GroupPanelTest, EveryVoicePanelBeforeThe15thOffersCopyPasteAndReset)
 {
     for (int g = 1; g <= 14; ++g) {
         SCOPED_TRACE(g);
-        Group_Class* p = only(g);
+        GroupPanel* p = only(g);
         ModalAnswerer answers;
         answers.dismissMenu();
         // A spot of the title bar, where no control lies.
         click(p, QPoint(3, 3), Qt::RightButton);
         ASSERT_TRUE(answers.allAnswered());
-        const QString name = Vir2Module::GrpName(g);
+        const QString name = ParameterMap::groupTitle(g);
         ASSERT_EQ(answers.seen().size(), 1);
         EXPECT_EQ(answers.seen().first(),
                   QStringLiteral("Copy %1\nPaste %1\n-\nReset %1").arg(name));
@@ -77,11 +77,11 @@ TEST_F(GroupPanel, EveryVoicePanelBeforeThe15thOffersCopyPasteAndReset)
     EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(GroupPanel, SlidersSequencerAndTheRestShowNoMenu)
+TEST_F(GroupPanelTest, SlidersSequencerAndTheRestShowNoMenu)
 {
     for (int i = 15; i <= 21; ++i) {
         SCOPED_TRACE(i);
-        Group_Class* p = only(i);
+        GroupPanel* p = only(i);
         ModalAnswerer answers; // fails the test should any menu show
         click(p, QPoint(230, 150), Qt::RightButton);
         click(p, QPoint(3, 3), Qt::RightButton);
@@ -91,13 +91,13 @@ TEST_F(GroupPanel, SlidersSequencerAndTheRestShowNoMenu)
     EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(GroupPanel, PasteRestoresTheGroupKeepsOtherEditsAndSendsOneDump)
+TEST_F(GroupPanelTest, PasteRestoresTheGroupKeepsOtherEditsAndSendsOneDump)
 {
-    Group_Class* osc = only(1);
+    GroupPanel* osc = only(1);
     panel(5)->setPosition(0, 330);
-    panel(5)->ShowMe();
-    const int shapeModBefore = edit().Byte(ShapeMod1);
-    const int cutoffBefore = edit().Byte(Cutoff1);
+    panel(5)->showPanel();
+    const int shapeModBefore = edit().byteAt(ShapeMod1);
+    const int cutoffBefore = edit().byteAt(Cutoff1);
 
     ModalAnswerer answers;
     answers.chooseMenuItem(QStringLiteral("Copy OSCILLATORS"));
@@ -106,12 +106,12 @@ TEST_F(GroupPanel, PasteRestoresTheGroupKeepsOtherEditsAndSendsOneDump)
     EXPECT_TRUE(sent().isEmpty()) << "copying sends nothing";
 
     // One wheel step on each knob, towards the middle of its range.
-    auto step = [](int offset) { return entry(offset).xValue < entry(offset).description().Max / 2 ? 1 : -1; };
+    auto step = [](int offset) { return entry(offset).shownValue < entry(offset).description().maxValue / 2 ? 1 : -1; };
     const int shapeModStep = step(ShapeMod1), cutoffStep = step(Cutoff1);
     wheel(osc, centreOf(ShapeMod1), shapeModStep);
     wheel(panel(5), centreOf(Cutoff1), cutoffStep);
-    ASSERT_EQ(edit().Byte(ShapeMod1), shapeModBefore + shapeModStep);
-    ASSERT_EQ(edit().Byte(Cutoff1), cutoffBefore + cutoffStep);
+    ASSERT_EQ(edit().byteAt(ShapeMod1), shapeModBefore + shapeModStep);
+    ASSERT_EQ(edit().byteAt(Cutoff1), cutoffBefore + cutoffStep);
     clearSent();
 
     answers.chooseMenuItem(QStringLiteral("Paste OSCILLATORS"));
@@ -120,37 +120,37 @@ TEST_F(GroupPanel, PasteRestoresTheGroupKeepsOtherEditsAndSendsOneDump)
 
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1) << "one edit-buffer dump and no parameter change";
-    ASSERT_EQ(out.first().size(), VUD_Protocol::EditBufferDumpSize);
+    ASSERT_EQ(out.first().size(), SysexProtocol::EditBufferDumpSize);
     EXPECT_TRUE(out.first().startsWith(QByteArray("\xF0\x01\x2C\x03", 4)));
-    const QByteArray record = VUD_Zip::UnPackData(out.first());
+    const QByteArray record = SevenBitPacking::unpackDump(out.first());
     EXPECT_EQ(quint8(record.at(ShapeMod1)), shapeModBefore);
     EXPECT_EQ(quint8(record.at(Cutoff1)), cutoffBefore + cutoffStep);
-    EXPECT_EQ(record, edit().Data());
+    EXPECT_EQ(record, edit().record());
     // The panels show the pasted value.
-    EXPECT_EQ(entry(ShapeMod1).xValue, shapeModBefore);
-    EXPECT_EQ(pieceOf(*osc, QRect(entry(ShapeMod1).Left, entry(ShapeMod1).Top, 65, 65)),
-              entry(ShapeMod1).ImageX.convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(entry(ShapeMod1).shownValue, shapeModBefore);
+    EXPECT_EQ(pieceOf(*osc, QRect(entry(ShapeMod1).rectLeft, entry(ShapeMod1).rectTop, 65, 65)),
+              entry(ShapeMod1).picture.convertToFormat(QImage::Format_ARGB32));
 }
 
-TEST_F(GroupPanel, PasteWithAnEmptyClipboardDoesNothing)
+TEST_F(GroupPanelTest, PasteWithAnEmptyClipboardDoesNothing)
 {
-    Group_Class* osc = only(1);
-    const QByteArray before = edit().Data();
+    GroupPanel* osc = only(1);
+    const QByteArray before = edit().record();
     ModalAnswerer answers;
     answers.chooseMenuItem(QStringLiteral("Paste OSCILLATORS"));
     click(osc, QPoint(3, 3), Qt::RightButton);
     ASSERT_TRUE(answers.allAnswered());
     EXPECT_TRUE(sent().isEmpty());
-    EXPECT_EQ(edit().Data(), before);
+    EXPECT_EQ(edit().record(), before);
 }
 
-TEST_F(GroupPanel, ResetTakesTheGroupFromTheCurrentBankSlot)
+TEST_F(GroupPanelTest, ResetTakesTheGroupFromTheCurrentBankSlot)
 {
-    Group_Class* osc = only(1);
-    auto stored = std::make_shared<P2_program>();
-    stored->CopyFrom(edit());
-    stored->SetByte(ShapeMod1, 5);
-    stored->SetByte(Cutoff1, 6);
+    GroupPanel* osc = only(1);
+    auto stored = std::make_shared<Program>();
+    stored->copyFrom(edit());
+    stored->setByteAt(ShapeMod1, 5);
+    stored->setByteAt(Cutoff1, 6);
     testCore().editSession.flags().currentBank = 2;
     testCore().editSession.flags().currentProgram = 17;
     testCore().editSession.bankImage().setSlot(2, 17, stored);
@@ -161,17 +161,17 @@ TEST_F(GroupPanel, ResetTakesTheGroupFromTheCurrentBankSlot)
     answers.chooseMenuItem(QStringLiteral("Reset OSCILLATORS"));
     click(osc, QPoint(3, 3), Qt::RightButton);
     ASSERT_TRUE(answers.allAnswered());
-    EXPECT_EQ(edit().Byte(ShapeMod1), 5);
-    EXPECT_EQ(edit().Byte(Cutoff1), 101);
+    EXPECT_EQ(edit().byteAt(ShapeMod1), 5);
+    EXPECT_EQ(edit().byteAt(Cutoff1), 101);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out.first().size(), VUD_Protocol::EditBufferDumpSize);
+    EXPECT_EQ(out.first().size(), SysexProtocol::EditBufferDumpSize);
 }
 
-TEST_F(GroupPanel, AHiddenEntryTakesNoClick)
+TEST_F(GroupPanelTest, AHiddenEntryTakesNoClick)
 {
-    Group_Class* seq = only(20);
-    const QPoint onBox(entry(Track9Dest).Left + 30, entry(Track9Dest).Top + 9);
+    GroupPanel* seq = only(20);
+    const QPoint onBox(entry(Track9Dest).rectLeft + 30, entry(Track9Dest).rectTop + 9);
 
     // In the 16-step layout the box of track 9 is there: its press and release open its menu.
     {
@@ -179,68 +179,68 @@ TEST_F(GroupPanel, AHiddenEntryTakesNoClick)
         answers.dismissMenu();
         click(seq, onBox);
         EXPECT_TRUE(answers.allAnswered());
-        EXPECT_EQ(seq->CurControl, Track9Dest);
+        EXPECT_EQ(seq->pressedParameter, Track9Dest);
     }
-    seq->CurControl = 0;
+    seq->pressedParameter = 0;
     receive(SeqLayout, 1); // 8 tracks of 32 steps: tracks 9-16 go
-    ASSERT_FALSE(entry(Track9Dest).Visible);
-    EXPECT_EQ(seq->FindControl(onBox.x(), onBox.y()), -1);
+    ASSERT_FALSE(entry(Track9Dest).visible);
+    EXPECT_EQ(seq->parameterAt(onBox.x(), onBox.y()), -1);
     {
         ModalAnswerer answers; // any menu fails the test
         click(seq, onBox);
         QCoreApplication::processEvents(); // a menu posted by the click would open now
         EXPECT_TRUE(answers.seen().isEmpty());
     }
-    EXPECT_EQ(seq->CurControl, 0);
+    EXPECT_EQ(seq->pressedParameter, 0);
     EXPECT_TRUE(sent().isEmpty());
     savePicture(seq, QStringLiteral("panel_20_32_steps"));
 }
 
-TEST_F(GroupPanel, TheTallSequencerPanelCarriesTheTempoKnob)
+TEST_F(GroupPanelTest, TheTallSequencerPanelCarriesTheTempoKnob)
 {
-    Group_Class* seq = only(20);
-    const QrvVirCont& tempo = entry(Group_Class::TempoParam);
+    GroupPanel* seq = only(20);
+    const ParameterEntry& tempo = entry(GroupPanel::TempoParam);
     // A point of the knob that no sequencer entry covers, and one that "Env Trig / Step" does.
-    EXPECT_EQ(seq->FindControl(120 + tempo.Width / 2, 140 + tempo.Height / 2), Group_Class::TempoParam);
-    EXPECT_EQ(seq->FindControl(121, 145), EnvTrigStep);
-    EXPECT_EQ(panel(17)->FindControl(120 + tempo.Width / 2, 140 + tempo.Height / 2), -1);
+    EXPECT_EQ(seq->parameterAt(120 + tempo.rectWidth / 2, 140 + tempo.rectHeight / 2), GroupPanel::TempoParam);
+    EXPECT_EQ(seq->parameterAt(121, 145), EnvTrigStep);
+    EXPECT_EQ(panel(17)->parameterAt(120 + tempo.rectWidth / 2, 140 + tempo.rectHeight / 2), -1);
 
     // A tempo received from the instrument shows on the arpeggiator panel and here.
-    receive(Group_Class::TempoParam, 200);
-    EXPECT_EQ(tempo.xValue, 200);
-    QImage knob = tempo.ImageX.convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(pieceOf(*seq, QRect(120, 140, tempo.Width, tempo.Height)), knob);
+    receive(GroupPanel::TempoParam, 200);
+    EXPECT_EQ(tempo.shownValue, 200);
+    QImage knob = tempo.picture.convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(pieceOf(*seq, QRect(120, 140, tempo.rectWidth, tempo.rectHeight)), knob);
 
     // Turning it there sends the arpeggiator's tempo.
     clearSent();
-    wheel(seq, QPoint(120 + tempo.Width / 2, 140 + tempo.Height / 2), 1);
-    EXPECT_EQ(sent(), nrpn(tempo.description().NRPN, 201));
-    EXPECT_EQ(edit().Byte(Group_Class::TempoParam), 201);
+    wheel(seq, QPoint(120 + tempo.rectWidth / 2, 140 + tempo.rectHeight / 2), 1);
+    EXPECT_EQ(sent(), nrpn(tempo.description().nrpnNumber, 201));
+    EXPECT_EQ(edit().byteAt(GroupPanel::TempoParam), 201);
 }
 
-TEST_F(GroupPanel, AReceivedProgramRepaintsEveryVisiblePanel)
+TEST_F(GroupPanelTest, AReceivedProgramRepaintsEveryVisiblePanel)
 {
     // Panels 1-18 and 20 shown (19 and 21 hold no values).
     for (int i = 1; i <= 21; ++i) {
         if (i == 19 || i == 21)
-            panel(i)->HideMe();
+            panel(i)->hidePanel();
         else
-            panel(i)->ShowMe();
+            panel(i)->showPanel();
     }
     // A program that differs from the edit buffer in one shown control of every panel.
-    QByteArray record = edit().Data();
+    QByteArray record = edit().record();
     std::map<int, int> changed; // panel -> offset
     for (int i = 1; i <= 20; ++i) {
         if (i == 19)
             continue;
-        const Group_Class* p = panel(i);
-        for (int n : p->CntNo) {
-            const QrvVirCont& e = entry(n);
+        const GroupPanel* p = panel(i);
+        for (int n : p->parameters) {
+            const ParameterEntry& e = entry(n);
             // (The tempo knob is drawn for two places in turn; panel 20 checks it.)
-            if (n != Group_Class::TempoParam && e.Visible && e.description().Max > e.description().Min
-                && e.Top + e.Height <= p->mHeight) {
+            if (n != GroupPanel::TempoParam && e.visible && e.description().maxValue > e.description().minValue
+                && e.rectTop + e.rectHeight <= p->placedHeight) {
                 const int now = quint8(record.at(n));
-                record[n] = char(now == e.description().Max ? e.description().Min : now + 1);
+                record[n] = char(now == e.description().maxValue ? e.description().minValue : now + 1);
                 changed[i] = n;
                 break;
             }
@@ -248,43 +248,43 @@ TEST_F(GroupPanel, AReceivedProgramRepaintsEveryVisiblePanel)
         ASSERT_TRUE(changed.count(i)) << "panel " << i;
     }
     clearSent();
-    VUD_MIDI_Module::MIDIExclRec(testRoad(), SimulatedInstrument::editBufferDump(record));
-    ASSERT_EQ(edit().Data(), record);
+    InstrumentSysex::handleSysex(testRoad(), SimulatedInstrument::editBufferDump(record));
+    ASSERT_EQ(edit().record(), record);
 
     for (const auto& [i, n] : changed) {
         SCOPED_TRACE(QStringLiteral("panel %1, byte %2").arg(i).arg(n).toStdString());
-        const QrvVirCont& e = entry(n);
-        EXPECT_EQ(e.xValue, quint8(record.at(n)));
-        EXPECT_EQ(pieceOf(*panel(i), QRect(e.Left, e.Top, e.Width, e.Height)),
-                  e.ImageX.convertToFormat(QImage::Format_ARGB32));
+        const ParameterEntry& e = entry(n);
+        EXPECT_EQ(e.shownValue, quint8(record.at(n)));
+        EXPECT_EQ(pieceOf(*panel(i), QRect(e.rectLeft, e.rectTop, e.rectWidth, e.rectHeight)),
+                  e.picture.convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_TRUE(sent().isEmpty()) << "showing a received program sends nothing back";
 }
 
-TEST_F(GroupPanel, AValueShownOnAHiddenPanelIsThereWhenItShows)
+TEST_F(GroupPanelTest, AValueShownOnAHiddenPanelIsThereWhenItShows)
 {
-    Group_Class* osc = panel(1);
-    osc->HideMe();
+    GroupPanel* osc = panel(1);
+    osc->hidePanel();
     receive(ShapeMod1, 3);
-    edit().SetByte(ShapeMod1, 77); // changed behind the panel's back
-    osc->ShowMe();
-    EXPECT_EQ(entry(ShapeMod1).xValue, 77);
-    EXPECT_EQ(pieceOf(*osc, QRect(entry(ShapeMod1).Left, entry(ShapeMod1).Top, 65, 65)),
-              entry(ShapeMod1).ImageX.convertToFormat(QImage::Format_ARGB32));
+    edit().setByteAt(ShapeMod1, 77); // changed behind the panel's back
+    osc->showPanel();
+    EXPECT_EQ(entry(ShapeMod1).shownValue, 77);
+    EXPECT_EQ(pieceOf(*osc, QRect(entry(ShapeMod1).rectLeft, entry(ShapeMod1).rectTop, 65, 65)),
+              entry(ShapeMod1).picture.convertToFormat(QImage::Format_ARGB32));
 }
 
-TEST_F(GroupPanel, PositionChangesOnlyWhatDiffers)
+TEST_F(GroupPanelTest, PositionChangesOnlyWhatDiffers)
 {
-    Group_Class* p = panel(3);
+    GroupPanel* p = panel(3);
     p->setPosition(40, 50);
     EXPECT_EQ(p->pos(), QPoint(40, 50));
     p->setPosition(40, 50);
-    EXPECT_EQ(QPoint(p->mLeft, p->mTop), QPoint(40, 50));
+    EXPECT_EQ(QPoint(p->placedLeft, p->placedTop), QPoint(40, 50));
     p->setPosition(-200, 50);
     EXPECT_EQ(p->pos(), QPoint(-200, 50));
 }
 
-TEST_F(GroupPanel, PicturesOfEveryPanel)
+TEST_F(GroupPanelTest, PicturesOfEveryPanel)
 {
     // Some values that show: oscillator shapes, the filter pad, a touch slider.
     receive(12, 1);
@@ -296,8 +296,8 @@ TEST_F(GroupPanel, PicturesOfEveryPanel)
     receive(86, 64);
     receive(98, 32);
     for (int i = 1; i <= 21; ++i) {
-        Group_Class* p = only(i);
-        p->Paint_Me();
+        GroupPanel* p = only(i);
+        p->paintPanel();
         p->repaint();
         savePicture(p, QStringLiteral("panel_%1").arg(i, 2, 10, QLatin1Char('0')));
         // A panel's screen is its picture.
@@ -313,20 +313,20 @@ TEST_F(GroupPanel, PicturesOfEveryPanel)
     EXPECT_NE(pixelOf(*only(21), 2, 2), qRgb(0x91, 0x06, 0x11));
 }
 
-TEST_F(GroupPanel, AValueThatChangesWhileThePanelIsHiddenShowsWhenItIsShownAgain)
+TEST_F(GroupPanelTest, AValueThatChangesWhileThePanelIsHiddenShowsWhenItIsShownAgain)
 {
     for (int i : {1, 4, 15, 20}) {
         SCOPED_TRACE(i);
-        Group_Class* p = only(i);
-        const int n = p->CntNo.front();
-        const QrvVirCont& e = entry(n);
-        receive(n, e.description().Max);
-        const QImage shownAlong = p->BackG.copy();
-        receive(n, e.description().Min);
-        p->HideMe();
-        receive(n, e.description().Max); // drawn nowhere: the panel has no picture now
-        EXPECT_TRUE(p->BackG.isNull());
-        p->ShowMe();
-        EXPECT_EQ(p->BackG, shownAlong);
+        GroupPanel* p = only(i);
+        const int n = p->parameters.front();
+        const ParameterEntry& e = entry(n);
+        receive(n, e.description().maxValue);
+        const QImage shownAlong = p->panelPicture.copy();
+        receive(n, e.description().minValue);
+        p->hidePanel();
+        receive(n, e.description().maxValue); // drawn nowhere: the panel has no picture now
+        EXPECT_TRUE(p->panelPicture.isNull());
+        p->showPanel();
+        EXPECT_EQ(p->panelPicture, shownAlong);
     }
 }

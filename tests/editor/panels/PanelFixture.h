@@ -4,20 +4,20 @@
 #include "PanelTestHelpers.h"
 #include "TestMidi.h"
 #include "Waits.h"
-#include "editor/panels/Group_Class.h"
+#include "editor/panels/GroupPanel.h"
 #include "editor/panels/PanelView.h"
-#include "midi/CC_Slider_Module.h"
-#include "midi/Declarations.h"
-#include "midisetup/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "midi/TouchSliders.h"
+#include "midi/ControllerNames.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
-#include "model/Extra_FunctionsModule.h"
-#include "model/PROG_Lib_Module.h"
-#include "model/Program_Module.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "model/GroupClipboard.h"
+#include "model/ProgramCategories.h"
+#include "model/DragList.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 #include "params/ui/ParamControl.h"
-#include "protocol/VUD_Zip.h"
+#include "protocol/SevenBitPacking.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -66,9 +66,9 @@ protected:
         host = std::make_unique<QWidget>();
         host->setGeometry(0, 0, 1400, 700);
         for (int i = 1; i <= PanelView::LastPanel; ++i) {
-            auto* p = new Group_Class(i, testCore().editSession, testCore().midi, testCore().parameters,
+            auto* p = new GroupPanel(i, testCore().editSession, testCore().midi, testCore().parameters,
                                       testCore().settings, host.get());
-            p->Event_Open();
+            p->open();
             view.setPanel(i, p);
         }
         view.observe(testCore().editSession);
@@ -76,15 +76,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(host.get(), GenerousWaitMs));
     }
 
-    Group_Class* panel(int i) const { return view.ParGroupA(i); }
+    GroupPanel* panel(int i) const { return view.groupPanel(i); }
     // Shows panel i alone at the host's top-left corner (the others hidden).
-    Group_Class* only(int i)
+    GroupPanel* only(int i)
     {
         for (int k = 1; k <= PanelView::LastPanel; ++k)
-            panel(k)->HideMe();
-        Group_Class* p = panel(i);
+            panel(k)->hidePanel();
+        GroupPanel* p = panel(i);
         p->setPosition(0, 0);
-        p->ShowMe();
+        p->showPanel();
         p->raise();
         return p;
     }

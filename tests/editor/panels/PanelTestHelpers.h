@@ -1,13 +1,13 @@
 #pragma once
-#include "editor/panels/Group_Class.h"
+#include "editor/panels/GroupPanel.h"
 #include "FreshCore.h"
-#include "midi/Declarations.h"
-#include "midisetup/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "midi/ControllerNames.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,8 +19,8 @@
 // What the panel tests do again and again: reach entries and the edit buffer, give values as the
 // instrument does, drive the mouse and the wheel, and keep pictures.
 
-inline QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
-inline P2_program& edit() { return testCore().editSession.buffer(); }
+inline ParameterEntry& entry(int offset) { return *testCore().parameters.entry(offset); }
+inline Program& edit() { return testCore().editSession.buffer(); }
 
 // A value as the instrument or a loaded program gives it: stored and shown, nothing sent.
 inline void receive(int offset, int value)
@@ -29,10 +29,10 @@ inline void receive(int offset, int value)
     testCore().editSession.set(offset, value, Origin::Instrument);
 }
 
-// The four controller messages of one NRPN on the global channel.
+// The four controller messages of one nrpnNumber on the global channel.
 inline QList<QByteArray> nrpn(int number, int value)
 {
-    const char status = char(0xB0 + testCore().midi.MIDI_CH);
+    const char status = char(0xB0 + testCore().midi.channel);
     auto cc = [status](int c, int v) { return QByteArray{} + status + char(c) + char(v); };
     return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128), cc(38, value % 128)};
 }
@@ -67,8 +67,8 @@ inline void wheel(QWidget* w, QPoint at, int notches)
 // The middle of an entry's rectangle on its panel.
 inline QPoint centreOf(int offset)
 {
-    const QrvVirCont& e = entry(offset);
-    return {e.Left + e.Width / 2, e.Top + e.Height / 2};
+    const ParameterEntry& e = entry(offset);
+    return {e.rectLeft + e.rectWidth / 2, e.rectTop + e.rectHeight / 2};
 }
 
 // --- pictures, in the build folder ---
@@ -84,5 +84,5 @@ inline void savePicture(QWidget* w, const QString& name)
 }
 
 // A piece of a panel's picture, and one pixel of it, in plain 32-bit colour.
-inline QImage pieceOf(const Group_Class& panel, QRect r) { return panel.BackG.copy(r).convertToFormat(QImage::Format_ARGB32); }
-inline QRgb pixelOf(const Group_Class& panel, int x, int y) { return panel.BackG.pixel(x, y) | 0xff000000u; }
+inline QImage pieceOf(const GroupPanel& panel, QRect r) { return panel.panelPicture.copy(r).convertToFormat(QImage::Format_ARGB32); }
+inline QRgb pixelOf(const GroupPanel& panel, int x, int y) { return panel.panelPicture.pixel(x, y) | 0xff000000u; }

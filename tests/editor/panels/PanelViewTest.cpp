@@ -1,11 +1,11 @@
 #include "app/App.h"
 #include "FreshCore.h"
 #include "editor/panels/PanelView.h"
-#include "model/Declaration_Module.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -20,21 +20,21 @@ class RecordingPanels : public PanelView {
 public:
     RecordingPanels() : PanelView(testCore().parameters) {}
     bool isPanelVisible(int panel) const override { return visible.count(panel) > 0; }
-    void ParamS_SetValueS(int panel) override { calls << QStringLiteral("panel %1").arg(panel); }
-    void Par_SetValue(int panel, int offset, int value) override
+    void showAllValues(int panel) override { calls << QStringLiteral("panel %1").arg(panel); }
+    void showValue(int panel, int offset, int value) override
     {
         calls << QStringLiteral("panel %1: %2=%3").arg(panel).arg(offset).arg(value);
         // The panel reads the entry's value as it stands when it is told.
-        shownByEntry = testCore().parameters.ParV(offset)->xValue;
+        shownByEntry = testCore().parameters.entry(offset)->shownValue;
     }
-    void RepaintPanel(int panel) override { calls << QStringLiteral("repaint %1").arg(panel); }
-    void SetEnvelope(int envelope) override { calls << QStringLiteral("envelope %1").arg(envelope); }
-    void EnvSetValue(int envelope, int stage, int value) override
+    void repaintPanel(int panel) override { calls << QStringLiteral("repaint %1").arg(panel); }
+    void loadEnvelope(int envelope) override { calls << QStringLiteral("envelope %1").arg(envelope); }
+    void setEnvelopeStage(int envelope, int stage, int value) override
     {
         calls << QStringLiteral("env %1 stage %2=%3").arg(envelope).arg(stage).arg(value);
     }
-    void Sequencer_SetValue_All() override { calls << QStringLiteral("sequencer"); }
-    void Set_Sequen_Length(int layout) override { calls << QStringLiteral("layout %1").arg(layout); }
+    void reloadAllSteps() override { calls << QStringLiteral("sequencer"); }
+    void setSequencerLayout(int layout) override { calls << QStringLiteral("layout %1").arg(layout); }
 
     std::set<int> visible;
     QStringList calls;
@@ -53,8 +53,8 @@ protected:
     }
 
     static EditSession& session() { return testCore().editSession; }
-    static P2_program& edit() { return session().buffer(); }
-    static QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
+    static Program& edit() { return session().buffer(); }
+    static ParameterEntry& entry(int offset) { return *testCore().parameters.entry(offset); }
     // A value received for one byte.
     static void receive(int offset, int value) { session().set(offset, value, Origin::Instrument); }
 
@@ -82,12 +82,12 @@ TEST_F(PanelViewTest, LayoutChangeReLaysTheSequencerBeforeThePanelsShowIt)
 {
     receive(414, 1);
     EXPECT_EQ(panels.calls, (QStringList{"layout 1", "panel 17: 414=1", "panel 20: 414=1"}));
-    EXPECT_FALSE(entry(406).Visible);
+    EXPECT_FALSE(entry(406).visible);
     EXPECT_EQ(panels.shownByEntry, 1);
     panels.calls.clear();
     receive(414, 0);
     EXPECT_EQ(panels.calls.front(), QStringLiteral("layout 0"));
-    EXPECT_TRUE(entry(413).Visible);
+    EXPECT_TRUE(entry(413).visible);
 }
 
 TEST_F(PanelViewTest, SequencerSettingsShowOnBothPanels)
@@ -116,8 +116,8 @@ TEST_F(PanelViewTest, StepsGoToTheStepPanelAndNameAndUnusedBytesToNoPanel)
     receive(377, 3);
     receive(420, 1);
     EXPECT_TRUE(panels.calls.isEmpty());
-    EXPECT_EQ(edit().Byte(380), 65);
-    EXPECT_EQ(edit().Byte(420), 1);
+    EXPECT_EQ(edit().byteAt(380), 65);
+    EXPECT_EQ(edit().byteAt(420), 1);
 }
 
 TEST_F(PanelViewTest, ReceivedValueAboveOneByteReachesNoPanel)
@@ -131,7 +131,7 @@ TEST_F(PanelViewTest, ReceivedValueAboveOneByteReachesNoPanel)
 TEST_F(PanelViewTest, OnlyVisiblePanelsAndTheirEnvelopesRepaintInOrder)
 {
     panels.visible = {1, 2, 5, 15, 16, 18, 19, 20};
-    edit().Display_Sound(testCore().editSession);
+    edit().showAsStored(testCore().editSession);
     EXPECT_EQ(panels.calls, (QStringList{"panel 1", "panel 2", "panel 5", "panel 15", "panel 16",
                                          "panel 18", "envelope 2", "envelope 5", "repaint 20",
                                          "layout 0", "sequencer", "panel 20"}));
@@ -139,15 +139,15 @@ TEST_F(PanelViewTest, OnlyVisiblePanelsAndTheirEnvelopesRepaintInOrder)
 
 TEST_F(PanelViewTest, HiddenEditorRepaintsNothingButFollowsTheLayout)
 {
-    edit().SetByte(414, 1);
-    edit().Display_Sound(testCore().editSession);
+    edit().setByteAt(414, 1);
+    edit().showAsStored(testCore().editSession);
     EXPECT_EQ(panels.calls, (QStringList{"layout 1"}));
 }
 
 TEST_F(PanelViewTest, ReceivedProgramRepaintsTheVisiblePanels)
 {
     panels.visible = {4};
-    QByteArray record = edit().GetData();
+    QByteArray record = edit().recordCopy();
     record[85] = 1;
     ASSERT_TRUE(session().replace(record, Origin::Instrument));
     EXPECT_EQ(panels.calls, (QStringList{"panel 4", "layout 0"}));

@@ -40,18 +40,18 @@ protected:
     {
         receive(ShapeMod1, amount);
         receive(Shape1, shape);
-        const QPoint at = Group_Class::shapePreviewOrigin(entry(Shape1));
+        const QPoint at = GroupPanel::shapePreviewOrigin(entry(Shape1));
         return pieceOf(*osc, QRect(at, QSize(32, 17)));
     }
 
-    Group_Class* osc = nullptr;
+    GroupPanel* osc = nullptr;
 };
 
 TEST_F(ShapePreview, PreviewsSitAboveTheShapeBoxesInTheirFrames)
 {
     const QPoint expected[] = {{216, 33}, {216, 107}, {216, 181}, {216, 255}};
     for (int row = 0; row < 4; ++row) {
-        const QPoint at = Group_Class::shapePreviewOrigin(entry(Shape1 + row));
+        const QPoint at = GroupPanel::shapePreviewOrigin(entry(Shape1 + row));
         EXPECT_EQ(at, expected[row]);
         EXPECT_EQ(pixelOf(*osc, at.x() - 2, at.y() - 2), qRgb(0x61, 0x61, 0x61));
         EXPECT_EQ(pixelOf(*osc, at.x() - 2, at.y() + 10), qRgb(0x61, 0x61, 0x61));
@@ -94,7 +94,7 @@ TEST_F(ShapePreview, EachShapeDrawsTheCurveItsNameSays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Vir2Module::ValDes_OscShape(c.shape), QString::fromLatin1(c.name));
+        EXPECT_EQ(ParameterMap::oscShapeText(c.shape), QString::fromLatin1(c.name));
         const QImage img = previewOf(c.shape, 0);
         EXPECT_EQ(kind(img), c.curve);
         img.scaled(128, 68).save(pictureFolder() + QStringLiteral("/shape_%1.png").arg(c.shape));
@@ -107,7 +107,7 @@ TEST_F(ShapePreview, AChangedShapeRedrawsItsPreviewAtOnce)
     receive(Shape1, 0);
     osc->repaint();
     QApplication::processEvents();
-    const QPoint at = Group_Class::shapePreviewOrigin(entry(Shape1));
+    const QPoint at = GroupPanel::shapePreviewOrigin(entry(Shape1));
     PaintSpy spy(osc);
     receive(Shape1, 30); // the shape alone changes, not its modulation
     EXPECT_EQ(pixelOf(*osc, at.x() + 15, at.y() + 12), NoiseColour);
@@ -138,7 +138,7 @@ TEST(ShapePainters, TabledOutlineMovesByTheAmount)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         for (int x = 0; x < 32; ++x)
-            EXPECT_EQ(Extra_FunctionsModule::tabledRow(x, c.amount),
+            EXPECT_EQ(ShapePainters::tabledRow(x, c.amount),
                       outline0[x] + (x < 16 ? c.firstHalfShift : c.secondHalfShift));
     }
 }
@@ -150,8 +150,8 @@ TEST(ShapePainters, NoiseBandTiltsWithTheAmount)
         int amount, left, right;
     } const cases[] = {{0, 9, 9}, {64, 5, 13}, {96, 9, 9}, {127, 12, 5}};
     using Painter = void (*)(QPainter&, int, int, int);
-    const Painter painters[] = {Extra_FunctionsModule::get_REDNOISE, Extra_FunctionsModule::get_WHITENOISE,
-                                Extra_FunctionsModule::get_VIOLETNOISE};
+    const Painter painters[] = {ShapePainters::paintRedNoise, ShapePainters::paintWhiteNoise,
+                                ShapePainters::paintVioletNoise};
     for (Painter paint : painters) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.amount);

@@ -5,14 +5,14 @@
 #include "Waits.h"
 #include "PanelTestHelpers.h"
 #include "platform/Settings.h"
-#include "editor/panels/EditACon.h"
-#include "editor/panels/EnvClass.h"
-#include "editor/panels/Group_Class.h"
+#include "editor/panels/ParameterStrip.h"
+#include "editor/panels/EnvelopeEditor.h"
+#include "editor/panels/GroupPanel.h"
 #include "editor/panels/SequencerPane.h"
-#include "midi/Declarations.h"
-#include "midisetup/Key_Piano_Module.h"
+#include "midi/ControllerNames.h"
+#include "midisetup/ComputerKeyPiano.h"
 #include "ui/ModalAnswerer.h"
-#include "params/QrvVirCont.h"
+#include "params/ParameterEntry.h"
 #include "params/ui/ParamControl.h"
 
 #include <QMenuBar>
@@ -30,19 +30,19 @@ protected:
     }
     ~StripTest() override
     {
-        EditX::destroyInstance();
+        EditorWindow::destroyInstance();
     }
 
     // Opens the window with its body `width` wide (and the design height) on page 0.
-    EditACon* openStrip(int width = 1400)
+    ParameterStrip* openStrip(int width = 1400)
     {
-        EditX* w = open();
-        w->resize(width, EditX::DesignHeight + (w->menuBar()->isVisible() ? w->menuBar()->height() : 0));
+        EditorWindow* w = open();
+        w->resize(width, EditorWindow::DesignHeight + (w->menuBar()->isVisible() ? w->menuBar()->height() : 0));
         (void)QTest::qWaitFor([&] { return w->bodyWidth() == width; }, GenerousWaitMs);
         EXPECT_EQ(w->bodyWidth(), width);
-        auto* strip = dynamic_cast<EditACon*>(w->EdP);
+        auto* strip = dynamic_cast<ParameterStrip*>(w->editStrip);
         EXPECT_NE(strip, nullptr);
-        strip->ArrangeMe(0);
+        strip->showPage(0);
         clearSent();
         return strip;
     }
@@ -53,11 +53,11 @@ protected:
         midi.clear();
     }
     // Panels shown on the current page, by number.
-    static QList<int> shownPanels(const EditACon* strip)
+    static QList<int> shownPanels(const ParameterStrip* strip)
     {
         QList<int> shown;
         for (int i = 1; i <= 21; ++i)
-            if (strip->ParGroupA(i)->IsVisible && !strip->ParGroupA(i)->isHidden())
+            if (strip->groupPanel(i)->shown && !strip->groupPanel(i)->isHidden())
                 shown << i;
         return shown;
     }

@@ -1,16 +1,16 @@
 #include "FreshCore.h"
 #include "../../editor/panels/StripFixture.h"
 #include "TestLibrary.h"
-#include "banks/BankLista_cont.h"
-#include "model/Declaration_Module.h"
+#include "banks/BankGridsPanel.h"
+#include "model/SessionAccess.h"
 #include "model/Snapshots.h"
 #include "files/FileSession.h"
-#include "files/File_Manager.h"
-#include "files/Files_Module.h"
-#include "files/VUD_FileL_Module.h"
+#include "files/FileDialogs.h"
+#include "files/TypedFileCommands.h"
+#include "files/DataFiles.h"
 #include "files/ui/FileCommands.h"
 #include "files/ui/QtFileChooser.h"
-#include "model/ZZZZZ_programs.h"
+#include "model/ProgramTransfer.h"
 #include "platform/UserNotice.h"
 
 #include <QDragEnterEvent>
@@ -24,7 +24,7 @@ namespace {
 
 class RecordingNotice : public platform::UserNotice {
 public:
-    void Notice(const QString& text) override { notices << text; }
+    void tell(const QString& text) override { notices << text; }
     QStringList notices;
 };
 
@@ -48,20 +48,20 @@ struct Seen {
 
 // The editor window with the file commands connected to the platform's dialogs; each dialog is
 // answered by typing into it, as the user would.
-class FileDialogs : public StripTest {
+class FileDialogsTest : public StripTest {
 protected:
-    FileDialogs()
+    FileDialogsTest()
     {
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p) {
-                auto program = std::make_shared<P2_program>();
-                program->SetData(recordOf(b * 99 + p));
+                auto program = std::make_shared<Program>();
+                program->setRecord(recordOf(b * 99 + p));
                 testCore().editSession.bankImage().setSlot(b, p, program);
             }
         FileCommands::install(testCore().commands, files, testLibrary(), testCore().templates).setLastFolder(dir.path());
         testCore().notices.setTarget(&notice);
     }
-    ~FileDialogs() override { testCore().notices.setTarget(nullptr); }
+    ~FileDialogsTest() override { testCore().notices.setTarget(nullptr); }
 
     // The next file dialog gets text typed as the file name and is accepted.
     void type(const QString& text)
@@ -89,7 +89,7 @@ protected:
     }
     void run(const char* command)
     {
-        EditX::existing()->runMenuCommand(QLatin1String(command));
+        EditorWindow::existing()->runMenuCommand(QLatin1String(command));
         EXPECT_TRUE(answers.allAnswered()) << command;
     }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -122,7 +122,7 @@ protected:
     {
         QList<QByteArray> records;
         for (int p = 0; p < 99; ++p)
-            records << testCore().editSession.bankImage().slot(b, p)->Data();
+            records << testCore().editSession.bankImage().slot(b, p)->record();
         return records;
     }
 
@@ -133,7 +133,7 @@ protected:
     RecordingNotice notice;
 };
 
-TEST_F(FileDialogs, MenuSavesAndLoadsThroughTheDialogs)
+TEST_F(FileDialogsTest, MenuSavesAndLoadsThroughTheDialogs)
 {
     open();
     const QList<QByteArray> u2 = bank(1);
@@ -151,7 +151,7 @@ TEST_F(FileDialogs, MenuSavesAndLoadsThroughTheDialogs)
     EXPECT_EQ(folder.entryList(QDir::Files, QDir::Name),
               (QStringList{"Again.p_2l", "All.p_2l", "Bank Two.p_2b", "Dump.syx"}))
         << "each name gets one extension";
-    EXPECT_EQ(read(path("All.p_2l")), VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession));
+    EXPECT_EQ(read(path("All.p_2l")), DataFiles::allBanksFileContent(testCore().editSession));
     EXPECT_EQ(read(path("Dump.syx")).size(), 466813);
     EXPECT_EQ(read(path("Bank Two.p_2b")).size(), 116622);
 
@@ -165,7 +165,7 @@ TEST_F(FileDialogs, MenuSavesAndLoadsThroughTheDialogs)
     // Change the user banks, then load them back.
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 99; ++p)
-            testCore().editSession.bankImage().slot(b, p)->SetData(recordOf(5000 + p));
+            testCore().editSession.bankImage().slot(b, p)->setRecord(recordOf(5000 + p));
     type(path("All.p_2l"));
     run("FileLoadAllVir2Data");
     EXPECT_EQ(bank(0) + bank(1) + bank(2) + bank(3), users);
@@ -177,27 +177,27 @@ TEST_F(FileDialogs, MenuSavesAndLoadsThroughTheDialogs)
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
-TEST_F(FileDialogs, SingleProgramsAndTheRememberedFolder)
+TEST_F(FileDialogsTest, SingleProgramsAndTheRememberedFolder)
 {
     open();
     QDir(dir.path()).mkpath(QStringLiteral("programs"));
     const QString sub = path(QStringLiteral("programs"));
     const QByteArray record = recordOf(77);
-    auto program = std::make_shared<P2_program>();
-    program->SetData(record);
+    auto program = std::make_shared<Program>();
+    program->setRecord(record);
     const QString file = sub + QStringLiteral("/one.p_2p");
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ZZZZZ::Format_P2_program_Edit(*program));
+        f.write(ProgramTransfer::editBufferDumpOf(*program));
     }
     type(file);
     run("ProgramLoadSingleProgram");
-    EXPECT_EQ(testCore().editSession.buffer().Data(), record);
+    EXPECT_EQ(testCore().editSession.buffer().record(), record);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].title, "Load Vir 2 Program");
     EXPECT_EQ(seen[0].folder, QDir(dir.path()).absolutePath());
-    EXPECT_EQ(seen[0].filters, File_Manager::ProgramFilters());
+    EXPECT_EQ(seen[0].filters, FileDialogs::programFilters());
 
     // The next dialog opens where the last file was chosen; a bare name is saved there.
     type(QStringLiteral("Copy"));
@@ -205,14 +205,14 @@ TEST_F(FileDialogs, SingleProgramsAndTheRememberedFolder)
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[1].folder, QDir(sub).absolutePath());
     EXPECT_EQ(seen[1].title, "Save Vir 2 Program");
-    EXPECT_EQ(read(sub + QStringLiteral("/Copy.p_2p")), ZZZZZ::Format_P2_program_Edit(*program));
+    EXPECT_EQ(read(sub + QStringLiteral("/Copy.p_2p")), ProgramTransfer::editBufferDumpOf(*program));
 }
 
-TEST_F(FileDialogs, CancelledDialogsChangeNothing)
+TEST_F(FileDialogsTest, CancelledDialogsChangeNothing)
 {
     open();
     const QList<QByteArray> users = bank(0) + bank(1);
-    const QByteArray edit = testCore().editSession.buffer().Data();
+    const QByteArray edit = testCore().editSession.buffer().record();
     const char* commands[] = {"FileLoadAllVir2Data", "FileSaveAllVir2Data", "FileSaveAllDataasSysexfile",
                               "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
                               "LoadProgramBankToProgramBankU1", "SaveProgramBankProgramBankU2"};
@@ -223,49 +223,49 @@ TEST_F(FileDialogs, CancelledDialogsChangeNothing)
     EXPECT_EQ(seen.size(), int(std::size(commands))) << "every command shows its dialog";
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(bank(0) + bank(1), users);
-    EXPECT_EQ(testCore().editSession.buffer().Data(), edit);
+    EXPECT_EQ(testCore().editSession.buffer().record(), edit);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
-TEST_F(FileDialogs, FilesDroppedOnTheEditorPage)
+TEST_F(FileDialogsTest, FilesDroppedOnTheEditorPage)
 {
-    EditACon* strip = openStrip();
+    ParameterStrip* strip = openStrip();
     auto drop = [strip](const QString& file) { return dropOn(strip, file); };
-    auto program = std::make_shared<P2_program>();
-    program->SetData(recordOf(88));
-    const QByteArray edit = testCore().editSession.buffer().Data();
+    auto program = std::make_shared<Program>();
+    program->setRecord(recordOf(88));
+    const QByteArray edit = testCore().editSession.buffer().record();
     struct Case {
         const char* what;
         QString file;
         bool offered; // the page takes the drag at all
         bool tells;
     } const cases[] = {
-        {"a bank file", write("b.p_2b", VUD_FileL_Module::FormatBankFile(testCore().editSession, 0, 0)), false, false},
+        {"a bank file", write("b.p_2b", DataFiles::bankFileContent(testCore().editSession, 0, 0)), false, false},
         {"empty", write("e.p_2p", QByteArray()), true, true},
         {"five bytes", write("f.p_2p", "abcde"), true, true},
-        {"a bank inside a program file", write("x.p_2p", VUD_FileL_Module::FormatBankFile(testCore().editSession, 0, 0)), true, true},
+        {"a bank inside a program file", write("x.p_2p", DataFiles::bankFileContent(testCore().editSession, 0, 0)), true, true},
         {"foreign bytes", write("y.p_2p", QByteArray(1176, 'y')), true, true},
     };
     for (const Case& c : cases) {
         notice.notices.clear();
         EXPECT_EQ(drop(c.file), c.offered) << c.what;
         EXPECT_EQ(notice.notices.size(), c.tells ? 1 : 0) << c.what;
-        EXPECT_EQ(testCore().editSession.buffer().Data(), edit) << c.what;
+        EXPECT_EQ(testCore().editSession.buffer().record(), edit) << c.what;
     }
     EXPECT_TRUE(sent().isEmpty());
     notice.notices.clear();
-    EXPECT_TRUE(drop(write("good.p_2p", ZZZZZ::Format_P2_program_Edit(*program))));
-    EXPECT_EQ(testCore().editSession.buffer().Data(), recordOf(88));
+    EXPECT_TRUE(drop(write("good.p_2p", ProgramTransfer::editBufferDumpOf(*program))));
+    EXPECT_EQ(testCore().editSession.buffer().record(), recordOf(88));
     EXPECT_TRUE(notice.notices.isEmpty());
 }
 
-TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
+TEST_F(FileDialogsTest, AllBanksFilesDroppedOnTheBankList)
 {
-    BankLista_cont holder(testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().doubleClick);
-    testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("FROM THE FILE"));
-    const QByteArray content = VUD_FileL_Module::Save_Synth_All_Banks(testCore().editSession);
-    testCore().editSession.bankImage().slot(2, 7)->SetNameA(QStringLiteral("IN MEMORY"));
-    const QByteArray factory = testCore().editSession.bankImage().slot(4, 0)->Data();
+    BankGridsPanel holder(testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().doubleClick);
+    testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("FROM THE FILE"));
+    const QByteArray content = DataFiles::allBanksFileContent(testCore().editSession);
+    testCore().editSession.bankImage().slot(2, 7)->setName(QStringLiteral("IN MEMORY"));
+    const QByteArray factory = testCore().editSession.bankImage().slot(4, 0)->record();
     struct Case {
         const char* what;
         QString file;
@@ -277,22 +277,22 @@ TEST_F(FileDialogs, AllBanksFilesDroppedOnTheBankList)
         {"empty", write("e.vir2", QByteArray()), true, true, false},
         {"seven bytes", write("s.vir2", "Vuzez12"), true, true, false},
         {"half a file", write("h.vir2", content.left(content.size() / 2)), true, true, false},
-        {"a single program", write("p.vir2", ZZZZZ::Format_P2_program_Edit(testCore().editSession.buffer())), true, true, false},
+        {"a single program", write("p.vir2", ProgramTransfer::editBufferDumpOf(testCore().editSession.buffer())), true, true, false},
         {"the user banks", write("banks.vir2", content), true, false, true},
     };
     for (const Case& c : cases) {
         notice.notices.clear();
         EXPECT_EQ(dropOn(&holder, c.file), c.offered) << c.what;
         EXPECT_EQ(notice.notices.size(), c.tells ? 1 : 0) << c.what;
-        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 7)->Name()).trimmed(),
+        EXPECT_EQ(QString::fromLatin1(testCore().editSession.bankImage().slot(2, 7)->nameBytes()).trimmed(),
                   c.loads ? "FROM THE FILE" : "IN MEMORY")
             << c.what;
     }
-    EXPECT_EQ(testCore().editSession.bankImage().slot(4, 0)->Data(), factory);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(4, 0)->record(), factory);
     EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(FileDialogs, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
+TEST_F(FileDialogsTest, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
 {
     open();
     const QByteArray image = QByteArray::fromHex("f0012c7f0102f7");
@@ -300,10 +300,10 @@ TEST_F(FileDialogs, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
     QString name = QStringLiteral("before");
     QByteArray bytes = "before";
     cancel();
-    EXPECT_FALSE(FileCommands::ChooseUpdateFile(files, &name, &bytes));
-    EXPECT_TRUE(files.FILEMANData.isEmpty());
+    EXPECT_FALSE(FileCommands::chooseUpdateFile(files, &name, &bytes));
+    EXPECT_TRUE(files.typeDialogContent.isEmpty());
     type(file);
-    ASSERT_TRUE(FileCommands::ChooseUpdateFile(files, &name, &bytes));
+    ASSERT_TRUE(FileCommands::chooseUpdateFile(files, &name, &bytes));
     EXPECT_EQ(name, "os.syx");
     EXPECT_EQ(bytes, image) << "a file under ten bytes too: the sender decides";
     ASSERT_EQ(seen.size(), 2);
@@ -312,18 +312,18 @@ TEST_F(FileDialogs, TheUpdateFileChoiceKeepsTheBytesForTheCaller)
     EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(FileDialogs, SnapshotFilesThroughTheDialogs)
+TEST_F(FileDialogsTest, SnapshotFilesThroughTheDialogs)
 {
     open();
     Snapshots snapshots(testCore().editSession.flags());
     for (int seed : {3, 4})
-        snapshots.AddSnapShot(*testCore().editSession.bankImage().slot(0, seed));
+        snapshots.add(*testCore().editSession.bankImage().slot(0, seed));
     type(QStringLiteral("Snaps"));
-    ASSERT_TRUE(File_Manager::Save_Snap_Shots(files, snapshots));
+    ASSERT_TRUE(FileDialogs::saveSnapshotsAs(files, snapshots));
     EXPECT_EQ(read(path("Snaps.p_2l")).size(), 26 + 2 * 1024);
     Snapshots loaded(testCore().editSession.flags());
     type(path("Snaps.p_2l"));
-    EXPECT_EQ(File_Manager::Load_Snap_Shots(files, loaded), 2);
+    EXPECT_EQ(FileDialogs::loadSnapshots(files, loaded), 2);
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[0].title, "Save Vir 2 Program Library");
     EXPECT_EQ(seen[1].title, "Load Vir 2 Programs");
@@ -332,9 +332,9 @@ TEST_F(FileDialogs, SnapshotFilesThroughTheDialogs)
 
 TEST(FileChooserFilters, TheFirstExtensionOfAFilterIsTheDefault)
 {
-    EXPECT_EQ(QtFileChooser::FirstSuffix("Vir 2 Program Bank;Raw Sysex Data (*.p_2b *.syx)"), "p_2b");
-    EXPECT_EQ(QtFileChooser::FirstSuffix("Raw Sysex Data (*.syx)"), "syx");
-    EXPECT_EQ(QtFileChooser::FirstSuffix("All files (*)"), "");
+    EXPECT_EQ(QtFileChooser::firstSuffix("Vir 2 Program Bank;Raw Sysex Data (*.p_2b *.syx)"), "p_2b");
+    EXPECT_EQ(QtFileChooser::firstSuffix("Raw Sysex Data (*.syx)"), "syx");
+    EXPECT_EQ(QtFileChooser::firstSuffix("All files (*)"), "");
 }
 
 TEST(FileChooserFilters, SuggestedNamesStayInTheDialogsFolder)
@@ -348,5 +348,5 @@ TEST(FileChooserFilters, SuggestedNamesStayInTheDialogsFolder)
         {"Vir 2 Bank U1", "Vir 2 Bank U1"},
     };
     for (const auto& [name, offered] : cases)
-        EXPECT_EQ(QtFileChooser::SuggestedFileName(QLatin1String(name)), QLatin1String(offered)) << name;
+        EXPECT_EQ(QtFileChooser::suggestedFileName(QLatin1String(name)), QLatin1String(offered)) << name;
 }

@@ -5,8 +5,8 @@
 #include "ParamUiFixture.h"
 #include "Waits.h"
 
-#include "midi/MIDI_Module.h"
-#include "model/Declaration_Module.h"
+#include "midi/MidiTraffic.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 
 #include <QApplication>
@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int DelayAmount = 111;  // knob, 0-127, width 65, NRPN 209
-constexpr int DelayTime = 103;    // knob, 0-255, NRPN 206
-constexpr int DelaySync = 119;    // LED button, 0-1, NRPN 208
-constexpr int LfoSync = 163;      // switch, 0-1, width 58, NRPN 168
-constexpr int NotesOnOff = 398;   // LED button, 0-149, NRPN 340
+constexpr int DelayAmount = 111;  // knob, 0-127, width 65, nrpnNumber 209
+constexpr int DelayTime = 103;    // knob, 0-255, nrpnNumber 206
+constexpr int DelaySync = 119;    // LED button, 0-1, nrpnNumber 208
+constexpr int LfoSync = 163;      // switch, 0-1, width 58, nrpnNumber 168
+constexpr int NotesOnOff = 398;   // LED button, 0-149, nrpnNumber 340
 constexpr int SeqLayout = 414;    // value box that toggles
 
 void wheel(QWidget& w, int angleY)
@@ -34,9 +34,9 @@ class ParamInput : public ParamUiTest {};
 
 TEST_F(ParamInput, KnobTurnFollowsThePointerAroundTheSweep)
 {
-    QrvVirCont& knob = entry(DelayAmount);
-    ASSERT_EQ(knob.description().CntType, Vir2Module::KindKnob);
-    ASSERT_EQ(knob.Width, 65);
+    ParameterEntry& knob = entry(DelayAmount);
+    ASSERT_EQ(knob.description().controlKind, ParameterMap::KindKnob);
+    ASSERT_EQ(knob.rectWidth, 65);
     struct Case {
         int x, y, turn;
     } const cases[] = {
@@ -50,7 +50,7 @@ TEST_F(ParamInput, KnobTurnFollowsThePointerAroundTheSweep)
         {32, 32, -1},  // the centre has no angle
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParamControl::KnobImg_Turn(knob, c.x, c.y, 32), c.turn) << c.x << "," << c.y;
+        EXPECT_EQ(ParamControl::knobOffsetAt(knob, c.x, c.y, 32), c.turn) << c.x << "," << c.y;
 }
 
 TEST_F(ParamInput, CircularDragSendsTheValueTheGeometryGives)
@@ -68,8 +68,8 @@ TEST_F(ParamInput, CircularDragSendsTheValueTheGeometryGives)
     QList<QByteArray> expected = nrpn(209, 24) + nrpn(209, 63) + nrpn(209, 102);
     EXPECT_EQ(sent(), expected);
     EXPECT_EQ(editByte(DelayAmount), 102);
-    EXPECT_EQ(entry(DelayAmount).xValue, 102);
-    EXPECT_EQ(entry(DelayAmount).KnobIndex, entry(DelayAmount).GetValueK(102));
+    EXPECT_EQ(entry(DelayAmount).shownValue, 102);
+    EXPECT_EQ(entry(DelayAmount).knobFrame, entry(DelayAmount).knobFrameOf(102));
 }
 
 TEST_F(ParamInput, KnobAtAnEndDoesNotJumpAcrossTheGap)
@@ -104,8 +104,8 @@ TEST_F(ParamInput, LinearKnobMotionsCountPixelsFromThePress)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_EQ(entry(c.offset).description().CntType, Vir2Module::KindKnob);
-        testCore().settings.Pref_Control[Settings::KnobMotion] = c.motion;
+        ASSERT_EQ(entry(c.offset).description().controlKind, ParameterMap::KindKnob);
+        testCore().settings.preferences[Settings::KnobMotion] = c.motion;
         receive(c.offset, c.start);
         midi.clear();
         auto h = host(c.offset);
@@ -115,18 +115,18 @@ TEST_F(ParamInput, LinearKnobMotionsCountPixelsFromThePress)
         if (c.sent < 0)
             EXPECT_TRUE(sent().isEmpty());
         else
-            EXPECT_EQ(sent(), nrpn(entry(c.offset).description().NRPN, c.sent));
+            EXPECT_EQ(sent(), nrpn(entry(c.offset).description().nrpnNumber, c.sent));
     }
 }
 
 TEST_F(ParamInput, KnobWithoutRangeShowsFrameZeroAndNeverSends)
 {
     // A knob whose Min equals Max, as a one-parameter control could be given.
-    QrvVirCont knob;
-    knob.InitializeMe(DelayAmount, 8, QStringLiteral("Fixed"), 0, 16, 65, 65, 5, 5, 3, 0, 209);
+    ParameterEntry knob;
+    knob.describeShown(DelayAmount, 8, QStringLiteral("Fixed"), 0, 16, 65, 65, 5, 5, 3, 0, 209);
     knob.sendEditsTo(testCore().editSession);
     knob.setValue(5, false);
-    EXPECT_EQ(knob.KnobIndex, 0);
+    EXPECT_EQ(knob.knobFrame, 0);
     ParamEntryHost h(&knob, testCore().settings);
     h.show();
     QTest::mousePress(&h, Qt::LeftButton, {}, QPoint(10, 10));
@@ -166,7 +166,7 @@ TEST_F(ParamInput, DoubleClickOnAnLedButtonIsTwoPresses)
 
 TEST_F(ParamInput, NotesOnOffButtonJumpsBetweenItsEnds)
 {
-    ASSERT_EQ(entry(NotesOnOff).description().Max, 149);
+    ASSERT_EQ(entry(NotesOnOff).description().maxValue, 149);
     receive(NotesOnOff, 0);
     auto h = host(NotesOnOff);
     QTest::mouseClick(h.get(), Qt::LeftButton, {}, QPoint(10, 10));
@@ -178,9 +178,9 @@ TEST_F(ParamInput, NotesOnOffButtonJumpsBetweenItsEnds)
 
 TEST_F(ParamInput, SwitchReactsOnlyOnItsCentredLed)
 {
-    QrvVirCont& sw = entry(LfoSync);
-    ASSERT_EQ(sw.description().CntType, Vir2Module::KindSwitch);
-    ASSERT_EQ(sw.Width, 58); // LED zone 19 < x < 39
+    ParameterEntry& sw = entry(LfoSync);
+    ASSERT_EQ(sw.description().controlKind, ParameterMap::KindSwitch);
+    ASSERT_EQ(sw.rectWidth, 58); // LED zone 19 < x < 39
     receive(LfoSync, 0);
     auto h = host(LfoSync);
     for (int x : {19, 39, 5, 50})
@@ -195,15 +195,15 @@ TEST_F(ParamInput, SwitchReactsOnlyOnItsCentredLed)
 
 TEST_F(ParamInput, SequencerLayoutBoxTogglesWithoutAMenu)
 {
-    QrvVirCont& box = entry(SeqLayout);
-    ASSERT_EQ(box.description().CntType, Vir2Module::KindValueBox);
+    ParameterEntry& box = entry(SeqLayout);
+    ASSERT_EQ(box.description().controlKind, ParameterMap::KindValueBox);
     receive(SeqLayout, 0);
     auto h = host(SeqLayout);
     QTest::mouseClick(h.get(), Qt::LeftButton, {}, QPoint(20, 5)); // no menu: nothing to answer
-    EXPECT_EQ(sent(), nrpn(box.description().NRPN, 1));
+    EXPECT_EQ(sent(), nrpn(box.description().nrpnNumber, 1));
     midi.clear();
     QTest::mouseClick(h.get(), Qt::LeftButton, {}, QPoint(20, 5));
-    EXPECT_EQ(sent(), nrpn(box.description().NRPN, 0));
+    EXPECT_EQ(sent(), nrpn(box.description().nrpnNumber, 0));
     midi.clear();
     // Pressed on the box but released below it: nothing.
     QTest::mousePress(h.get(), Qt::LeftButton, {}, QPoint(20, 5));
@@ -237,7 +237,7 @@ TEST_F(ParamInput, WheelStepsOneValuePerNotch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testCore().settings.Pref_Control[Settings::WheelStep] = c.step;
+        testCore().settings.preferences[Settings::WheelStep] = c.step;
         receive(c.offset, c.start);
         midi.clear();
         auto h = host(c.offset);
@@ -245,7 +245,7 @@ TEST_F(ParamInput, WheelStepsOneValuePerNotch)
             wheel(*h, angle);
         QList<QByteArray> expected;
         for (int v : c.sent)
-            expected += nrpn(entry(c.offset).description().NRPN, v);
+            expected += nrpn(entry(c.offset).description().nrpnNumber, v);
         EXPECT_EQ(sent(), expected);
     }
 }
@@ -257,21 +257,21 @@ TEST_F(ParamInput, ValueFromTheInstrumentRepaintsAndSendsNothing)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(h.get(), GenerousWaitMs));
     const QImage before = h->grab().toImage();
 
-    // The instrument reports a new value as an NRPN: the receive path applies it to the edit
+    // The instrument reports a new value as an nrpnNumber: the receive path applies it to the edit
     // buffer and the control under the echo guard, and the panel holding the control shows it.
     for (const QByteArray& message : nrpn(209, 100))
-        MIDI_Module::SysexFilter(testRoad(), message);
+        MidiTraffic::handleInstrumentMessage(testRoad(), message);
     EXPECT_FALSE(testCore().editSession.applying());
     h->update();
     const QImage after = h->grab().toImage();
 
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(editByte(DelayAmount), 100);
-    EXPECT_EQ(entry(DelayAmount).xValue, 100);
-    EXPECT_EQ(entry(DelayAmount).xCaption, QStringLiteral("100"));
+    EXPECT_EQ(entry(DelayAmount).shownValue, 100);
+    EXPECT_EQ(entry(DelayAmount).valueText, QStringLiteral("100"));
     EXPECT_NE(before, after);
     EXPECT_EQ(after.convertToFormat(QImage::Format_ARGB32),
-              entry(DelayAmount).ImageX.convertToFormat(QImage::Format_ARGB32));
+              entry(DelayAmount).picture.convertToFormat(QImage::Format_ARGB32));
     after.save(pictureFolder() + QStringLiteral("/knob_received_100.png"));
 }
 

@@ -3,7 +3,7 @@
 #include "ParamUiFixture.h"
 #include "Waits.h"
 #include "params/ui/CategoryMenu.h"
-#include "params/ui/QMenuPresenter.h"
+#include "params/ui/QtValueMenuPresenter.h"
 #include "ui/ModalAnswerer.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int PitchBendUp = 74;  // value box, 0-12, style 16 (texts run to 24), NRPN 75
+constexpr int PitchBendUp = 74;  // value box, 0-12, style 16 (texts run to 24), nrpnNumber 75
 constexpr int ModDest1 = 258;    // value box, destinations 0-148
 constexpr int ModSource1 = 226;  // value box, sources 0-51
 constexpr int SeqDest1 = 399;    // value box, destinations 0-142
@@ -38,7 +38,7 @@ TEST_F(ParamMenus, ChosenValueIsSentAndShown)
     ASSERT_TRUE(answers.allAnswered());
     EXPECT_EQ(sent(), nrpn(75, 7));
     EXPECT_EQ(editByte(PitchBendUp), 7);
-    EXPECT_EQ(entry(PitchBendUp).xCaption, QStringLiteral("7 Semitones"));
+    EXPECT_EQ(entry(PitchBendUp).valueText, QStringLiteral("7 Semitones"));
 }
 
 TEST_F(ParamMenus, MenuOffersOnlyTheEntrysRange)
@@ -65,7 +65,7 @@ TEST_F(ParamMenus, DismissedMenuChangesNothing)
     ASSERT_TRUE(answers.allAnswered());
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(editByte(PitchBendUp), 2);
-    EXPECT_EQ(entry(PitchBendUp).xValue, 2);
+    EXPECT_EQ(entry(PitchBendUp).shownValue, 2);
 }
 
 TEST_F(ParamMenus, ValueBoxOpensItsMenuOnlyForAClickOnTheBox)
@@ -105,7 +105,7 @@ TEST_F(ParamMenus, GroupedMenusChooseFromTheirSubmenus)
             answers.chooseMenuItem(step);
         clickBox(*h);
         ASSERT_TRUE(answers.allAnswered());
-        EXPECT_EQ(sent(), nrpn(entry(c.offset).description().NRPN, c.value));
+        EXPECT_EQ(sent(), nrpn(entry(c.offset).description().nrpnNumber, c.value));
         EXPECT_EQ(editByte(c.offset), c.value);
     }
 }
@@ -162,7 +162,7 @@ TEST_F(ParamMenus, MenuOpensAtTheClick)
     // A category menu asked for by a click elsewhere opens there.
     ParamControl::setPopupPosition(QPoint(300, 40));
     answers.dismissMenu();
-    Declaration_Module::PopCatMenu(testCore().editSession, QStringLiteral("ED"), 0, 0);
+    CategoryMenu::popUpCategories(testCore().editSession, QStringLiteral("ED"), 0, 0);
     ASSERT_EQ(watcher.shownAt.size(), 2);
     EXPECT_EQ(watcher.shownAt.last(), QPoint(300, 40));
 }
@@ -171,7 +171,7 @@ TEST_F(ParamMenus, CategoryMenuActsByItsTag)
 {
     ParamControl::setPopupPosition(QPoint(200, 200));
     answers.chooseMenuItem(testCore().editSession.categoryNames()[5]);
-    EXPECT_EQ(Declaration_Module::PopCatMenu(testCore().editSession, QStringLiteral("ED"), 0, 0), 5);
+    EXPECT_EQ(CategoryMenu::popUpCategories(testCore().editSession, QStringLiteral("ED"), 0, 0), 5);
     ASSERT_TRUE(answers.allAnswered());
     const QStringList items = answers.seen().first().split(QLatin1Char('\n'));
     EXPECT_EQ(items.size(), 26);
@@ -187,12 +187,12 @@ TEST_F(ParamMenus, CategoryMenuActsByItsTag)
     // The rename dialog's tag only reports the choice.
     midi.clear();
     answers.chooseMenuItem(testCore().editSession.categoryNames()[7]);
-    EXPECT_EQ(Declaration_Module::PopCatMenu(testCore().editSession, QStringLiteral("RN"), 0, 0), 7);
+    EXPECT_EQ(CategoryMenu::popUpCategories(testCore().editSession, QStringLiteral("RN"), 0, 0), 7);
     EXPECT_EQ(editByte(377), 5);
     EXPECT_TRUE(sent().isEmpty());
 
     answers.dismissMenu();
-    EXPECT_EQ(Declaration_Module::PopCatMenu(testCore().editSession, QStringLiteral("ED"), 0, 0), -1);
+    EXPECT_EQ(CategoryMenu::popUpCategories(testCore().editSession, QStringLiteral("ED"), 0, 0), -1);
     EXPECT_EQ(editByte(377), 5);
     EXPECT_TRUE(sent().isEmpty());
 }
@@ -202,7 +202,7 @@ class MenuPresenter : public ParamUiTest {};
 TEST_F(MenuPresenter, ReturnsTheTagOfAnItemTriggeredAnywhere)
 {
     // An item chosen by code deep in a submenu ends the menu as a click does.
-    ParamControl::QMenuPresenter presenter;
+    ParamControl::QtValueMenuPresenter presenter;
     QTimer::singleShot(0, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
@@ -211,8 +211,8 @@ TEST_F(MenuPresenter, ReturnsTheTagOfAnItemTriggeredAnywhere)
                 a->trigger();
         }
     });
-    EXPECT_EQ(presenter.popUp(Vir2Module::DestinationMenu(), 0), 95);
-    EXPECT_EQ(presenter.popUp(Vir2Module::MenuItem::menu(QString()), 0), -1); // nothing to show
+    EXPECT_EQ(presenter.popUp(ParameterMap::destinationMenu(), 0), 95);
+    EXPECT_EQ(presenter.popUp(ParameterMap::MenuItem::menu(QString()), 0), -1); // nothing to show
 }
 
 } // namespace

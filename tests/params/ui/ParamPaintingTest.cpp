@@ -33,13 +33,13 @@ protected:
     QImage shown(int offset, int value)
     {
         receive(offset, value);
-        return argb(entry(offset).ImageX);
+        return argb(entry(offset).picture);
     }
 };
 
 TEST_F(ParamPainting, KnobFilmHoldsFiftyFiveDistinctFrames)
 {
-    const QPixmap& film = Additions_Module::KnobFilmImage();
+    const QPixmap& film = KnobFilm::film();
     ASSERT_FALSE(film.isNull());
     EXPECT_EQ(film.deviceIndependentSize().toSize(), QSize(56 * 55, 56));
     const QImage strip = argb(film.toImage());
@@ -66,14 +66,14 @@ TEST_F(ParamPainting, KnobArcGrowsClockwiseFromLowerLeft)
         EXPECT_EQ(isArcColour(image.pixel(top)), c.topLit) << c.value;
         EXPECT_EQ(isArcColour(image.pixel(right)), c.rightLit) << c.value;
     }
-    EXPECT_EQ(entry(DelayAmount).KnobIndex, 54);
+    EXPECT_EQ(entry(DelayAmount).knobFrame, 54);
 }
 
 TEST_F(ParamPainting, TempoKnobFrameSitsOnItsWiderMiddle)
 {
-    QrvVirCont& tempo = entry(Tempo);
-    ASSERT_EQ(tempo.Width, 70);
-    const QImage image = shown(Tempo, tempo.description().Max);
+    ParameterEntry& tempo = entry(Tempo);
+    ASSERT_EQ(tempo.rectWidth, 70);
+    const QImage image = shown(Tempo, tempo.description().maxValue);
     EXPECT_TRUE(isArcColour(image.pixel(35, KnobFilm::CentreY - 20)));
     EXPECT_TRUE(isArcColour(image.pixel(35 + 20, KnobFilm::CentreY)));
 }
@@ -100,18 +100,18 @@ QRect boundsOf(const std::vector<QPoint>& points)
 }
 
 // The entry drawn at a scale of 1 with the texts given.
-QImage drawnWith(QrvVirCont e, const QString& value, const QString& caption)
+QImage drawnWith(ParameterEntry e, const QString& value, const QString& caption)
 {
     // The same control described with the caption given, showing the same value.
     ParamDescription captioned = e.description();
-    captioned.Caption = caption;
-    const int shownValue = e.xValue;
-    const int frame = e.KnobIndex;
+    captioned.captionText = caption;
+    const int shownValue = e.shownValue;
+    const int frame = e.knobFrame;
     e.describeOwn(captioned);
-    e.xValue = shownValue;
-    e.KnobIndex = frame;
-    e.xCaption = value;
-    QImage image(e.Width, e.Height, QImage::Format_ARGB32);
+    e.shownValue = shownValue;
+    e.knobFrame = frame;
+    e.valueText = value;
+    QImage image(e.rectWidth, e.rectHeight, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter p(&image);
     ParamControl::drawControl(p, e);
@@ -133,10 +133,10 @@ TEST_F(ParamPainting, KnobValueTextsFitInTheGapOfTheRing)
     };
     for (const auto& c : cases) {
         receive(c.offset, c.value);
-        const QrvVirCont& e = entry(c.offset);
-        ASSERT_EQ(e.xCaption, QString::fromLatin1(c.text));
-        const QImage full = drawnWith(e, e.xCaption, e.description().Caption);
-        const QImage captionOnly = drawnWith(e, QString(), e.description().Caption);
+        const ParameterEntry& e = entry(c.offset);
+        ASSERT_EQ(e.valueText, QString::fromLatin1(c.text));
+        const QImage full = drawnWith(e, e.valueText, e.description().captionText);
+        const QImage captionOnly = drawnWith(e, QString(), e.description().captionText);
         const QImage neither = drawnWith(e, QString(), QString());
         const std::vector<QPoint> value = inkBetween(full, captionOnly);
         const QRect valueBounds = boundsOf(value);
@@ -147,10 +147,10 @@ TEST_F(ParamPainting, KnobValueTextsFitInTheGapOfTheRing)
         // Nothing cut at the entry's edges, all of it below the ring's ends, above the caption
         // and no wider than the ring.
         EXPECT_GT(valueBounds.left(), 0) << c.text;
-        EXPECT_LT(valueBounds.right(), e.Width - 1) << c.text;
+        EXPECT_LT(valueBounds.right(), e.rectWidth - 1) << c.text;
         EXPECT_LE(valueBounds.width(), 2 * KnobFilm::RingRadius + KnobFilm::RingWidth) << c.text;
         EXPECT_LT(valueBounds.bottom(), captionBounds.top()) << c.text;
-        const double cx = (e.Width - 50) / 2 + KnobFilm::CentreX + 0.5;
+        const double cx = (e.rectWidth - 50) / 2 + KnobFilm::CentreX + 0.5;
         const double cy = KnobFilm::CentreY + 0.5;
         int onRing = 0;
         for (const QPoint& p : value) {
@@ -189,10 +189,10 @@ TEST_F(ParamPainting, LedShowsOnlyForItsValues)
 
 TEST_F(ParamPainting, ValueBoxCentresItsTextInTheBox)
 {
-    QrvVirCont& box = entry(TimeSync);
-    ASSERT_EQ(box.Width, 80);
+    ParameterEntry& box = entry(TimeSync);
+    ASSERT_EQ(box.rectWidth, 80);
     const QImage image = shown(TimeSync, 3);
-    ASSERT_FALSE(box.xCaption.isEmpty());
+    ASSERT_FALSE(box.valueText.isEmpty());
     // The pale cyan pixels of the value text (the caption below is white) lie in the box's
     // rows and around its middle.
     int minX = 1000, maxX = -1, minY = 1000, maxY = -1;
@@ -215,17 +215,17 @@ TEST_F(ParamPainting, ValueBoxCentresItsTextInTheBox)
 
 TEST_F(ParamPainting, HiddenEntryDrawsNothing)
 {
-    QrvVirCont& hidden = entry(420); // a reserved byte
-    ASSERT_FALSE(hidden.Visible);
+    ParameterEntry& hidden = entry(420); // a reserved byte
+    ASSERT_FALSE(hidden.visible);
     hidden.setValue(1, false);
-    EXPECT_TRUE(hidden.ImageX.isNull());
+    EXPECT_TRUE(hidden.picture.isNull());
 
     QImage canvas(100, 100, QImage::Format_ARGB32);
     canvas.fill(Qt::blue);
     const QImage before = canvas;
     {
         QPainter p(&canvas);
-        ParamControl::GetImage(p, hidden);
+        ParamControl::drawEntry(p, hidden);
         ParamControl::drawControl(p, hidden);
     }
     EXPECT_EQ(canvas, before);
@@ -233,17 +233,17 @@ TEST_F(ParamPainting, HiddenEntryDrawsNothing)
 
 TEST_F(ParamPainting, GetImageLTDrawsElsewhereAndKeepsThePlace)
 {
-    QrvVirCont& tempo = entry(Tempo);
+    ParameterEntry& tempo = entry(Tempo);
     receive(Tempo, 100);
-    const int left = tempo.Left, top = tempo.Top;
+    const int left = tempo.rectLeft, top = tempo.rectTop;
     QImage canvas(300, 300, QImage::Format_ARGB32);
     canvas.fill(Qt::blue);
     {
         QPainter p(&canvas);
-        ParamControl::GetImageLT(p, tempo, 120, 140);
+        ParamControl::drawEntryAt(p, tempo, 120, 140);
     }
-    EXPECT_EQ(tempo.Left, left);
-    EXPECT_EQ(tempo.Top, top);
+    EXPECT_EQ(tempo.rectLeft, left);
+    EXPECT_EQ(tempo.rectTop, top);
     EXPECT_EQ(canvas.pixel(119, 150), QColor(Qt::blue).rgb());
     EXPECT_NE(canvas.pixel(121, 150), QColor(Qt::blue).rgb());
     EXPECT_NE(canvas.pixel(150, 141), QColor(Qt::blue).rgb());
@@ -258,17 +258,17 @@ TEST_F(ParamPainting, PanelOfControlsForALook)
         QPainter p(&panel);
         PanelLook::fillBrushed(p, panel.rect());
         for (int offset = 0; offset < 512; ++offset) {
-            QrvVirCont* e = testCore().parameters.ParV(offset);
-            if (!e || e->description().Group != 8 || !e->Visible)
+            ParameterEntry* e = testCore().parameters.entry(offset);
+            if (!e || e->description().groupCode != 8 || !e->visible)
                 continue;
-            receive(offset, (offset * 37) % (e->description().Max + 1));
-            ParamControl::GetImage(p, *e);
+            receive(offset, (offset * 37) % (e->description().maxValue + 1));
+            ParamControl::drawEntry(p, *e);
         }
     }
     EXPECT_TRUE(panel.save(pictureFolder() + QStringLiteral("/delay_panel.png")));
 
     for (int offset : {DelayAmount, NotesOnOff, LfoSync, TimeSync, 258}) {
-        receive(offset, entry(offset).description().Max);
+        receive(offset, entry(offset).description().maxValue);
         auto h = host(offset);
         EXPECT_TRUE(h->grab().save(pictureFolder() + QStringLiteral("/control_%1.png").arg(offset)));
     }
@@ -283,11 +283,11 @@ TEST_F(ParamPainting, PanelGroundReachesUnderEveryControl)
     const QRect ground(QPoint(0, 0), ParamControl::PanelBackgroundSize);
     EXPECT_EQ(PictureFactory::pictureSize(QStringLiteral("ParGBack.bmp")),
               ParamControl::PanelBackgroundSize);
-    for (int offset = 0; offset < Vir2Module::ParVUpper; ++offset) {
-        const QrvVirCont* e = testCore().parameters.ParV(offset);
+    for (int offset = 0; offset < ParameterMap::EntryUpper; ++offset) {
+        const ParameterEntry* e = testCore().parameters.entry(offset);
         // Sequencer steps are drawn by the step editor, never from their entries.
-        if (e && e->Visible && e->description().Group != Vir2Module::GroupSeqSteps) {
-            EXPECT_TRUE(ground.contains(QRect(e->Left, e->Top, e->Width, e->Height))) << offset;
+        if (e && e->visible && e->description().groupCode != ParameterMap::GroupSeqSteps) {
+            EXPECT_TRUE(ground.contains(QRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight))) << offset;
         }
     }
 }

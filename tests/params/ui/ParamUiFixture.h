@@ -3,14 +3,14 @@
 #include "TestMidi.h"
 #include "FreshCore.h"
 #include "platform/Settings.h"
-#include "midi/Declarations.h"
-#include "midisetup/Key_Piano_Module.h"
-#include "model/Declaration_Module.h"
+#include "midi/ControllerNames.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "model/SessionAccess.h"
 #include "model/EditSession.h"
-#include "model/PROG_Lib_Module.h"
+#include "model/ProgramCategories.h"
 #include "params/ParameterEntries.h"
-#include "params/QrvVirCont.h"
-#include "params/Vir2Module.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 #include "params/ui/ParamControl.h"
 #include "params/ui/ParamEntryHost.h"
 
@@ -30,16 +30,16 @@ protected:
         ParamControl::install(testCore().parameters);
     }
 
-    static QrvVirCont& entry(int offset) { return *testCore().parameters.ParV(offset); }
+    static ParameterEntry& entry(int offset) { return *testCore().parameters.entry(offset); }
 
     // The edit buffer and the entry take a value as a received program gives it: nothing sent.
     static void receive(int offset, int value)
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
-        testCore().editSession.buffer().SetParamChange(testCore().editSession.flags(), offset, value, &testCore().parameters);
+        testCore().editSession.buffer().applyParameterChange(testCore().editSession.flags(), offset, value, &testCore().parameters);
     }
 
-    static int editByte(int offset) { return testCore().editSession.buffer().Byte(offset); }
+    static int editByte(int offset) { return testCore().editSession.buffer().byteAt(offset); }
 
     // A host window for the entry of `offset`, shown at (100, 100) of the screen.
     std::unique_ptr<ParamEntryHost> host(int offset)
@@ -57,10 +57,10 @@ protected:
         return midi.sent();
     }
 
-    // The four controller messages of one NRPN on the global channel.
+    // The four controller messages of one nrpnNumber on the global channel.
     static QList<QByteArray> nrpn(int number, int value)
     {
-        const char status = char(0xB0 + testCore().midi.MIDI_CH);
+        const char status = char(0xB0 + testCore().midi.channel);
         auto cc = [status](int c, int v) { return QByteArray{} + status + char(c) + char(v); };
         return {cc(99, number / 128), cc(98, number % 128), cc(6, value / 128),
                 cc(38, value % 128)};

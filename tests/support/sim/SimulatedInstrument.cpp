@@ -1,13 +1,14 @@
 #include "SimulatedInstrument.h"
 
-#include "midi/MIDI_Module.h"
-#include "midi/MIDI_OSX_Module.h"
-#include "model/Declaration_Module.h"
-#include "params/Vir2Module.h"
+#include "midi/MidiTraffic.h"
+#include "midi/MidiPorts.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
+#include "params/ParameterMap.h"
 #include "platform/Clock.h"
 #include "platform/InMemoryMidiBackend.h"
 #include "midi/MidiSession.h"
-#include "protocol/VUD_Protocol.h"
+#include "protocol/SysexProtocol.h"
 
 #include <QTimer>
 
@@ -32,7 +33,7 @@ QByteArray named(QByteArray record, const QByteArray& name)
 
 SimulatedInstrument::SimulatedInstrument()
 {
-    const QByteArray base = Declaration_Module::makeBasicProgram();
+    const QByteArray base = InitialProgram::makeBasicProgram();
     editBuffer = named(base, "SIM EDIT BUFFER");
     static const char* prefixes[8] = {"U1", "U2", "U3", "U4", "F1", "F2", "F3", "F4"};
     for (int b = 0; b < 8; ++b)
@@ -49,9 +50,9 @@ SimulatedInstrument::SimulatedInstrument()
         playLists[2 * i + 1] = char(i % 99);
     }
     nrpnOffset = [](int n) {
-        if (n < 0 || n > Vir2Module::PAMPUpper)
+        if (n < 0 || n > ParameterMap::NrpnUpper)
             return -1;
-        const int offset = Vir2Module::PAMP(n);
+        const int offset = ParameterMap::offsetOfNrpn(n);
         return offset == 0 && n > 0 ? -1 : offset;
     };
 }
@@ -79,23 +80,23 @@ void SimulatedInstrument::connectEditor(platform::InMemoryMidiBackend& backend, 
     out.name = QStringLiteral("MIDI Out");
     backend.setDestinations({in});
     backend.setSources({out});
-    MIDI_OSX_Module::ConnectReadEvents(road);
-    MIDI_OSX_Module::GetDeviceNamesOSX(road.midi);
-    road.midi.MIDI_OUT_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_OUT_OSX_ACTIVATE(road.midi, road.notices);
-    road.midi.MIDI_IN_NUMBER = 0;
-    MIDI_OSX_Module::MIDI_IN_OSX_ACTIVATE(road.midi, road.notices);
+    MidiPorts::connectReadEvents(road);
+    MidiPorts::listEndpoints(road.midi);
+    road.midi.outputNumber = 0;
+    MidiPorts::connectOutputPort(road.midi, road.notices);
+    road.midi.inputNumber = 0;
+    MidiPorts::connectInstrumentInput(road.midi, road.notices);
 }
 
 QByteArray SimulatedInstrument::programDump(int bank, int program, const QByteArray& record)
 {
     return deviceHeader + QByteArray(1, char(0x02)) + char(bank) + char(program)
-        + VUD_Zip::PackData(record) + char(0xF7);
+        + SevenBitPacking::pack(record) + char(0xF7);
 }
 
 QByteArray SimulatedInstrument::editBufferDump(const QByteArray& record)
 {
-    return deviceHeader + QByteArray(1, char(0x03)) + VUD_Zip::PackData(record) + char(0xF7);
+    return deviceHeader + QByteArray(1, char(0x03)) + SevenBitPacking::pack(record) + char(0xF7);
 }
 
 QByteArray SimulatedInstrument::identityReply(Model model, int major, int minor)
@@ -198,12 +199,12 @@ void SimulatedInstrument::receive(const QByteArray& message)
             reply(deviceHeader + char(0x5C) + playLists + char(0xF7));
             break;
         case 0x02:
-            if (message.size() == VUD_Protocol::ProgramDumpSize && at(message, 4) < 8 && at(message, 5) < 99)
-                banks[size_t(at(message, 4))][size_t(at(message, 5))] = VUD_Zip::UnPackData(message);
+            if (message.size() == SysexProtocol::ProgramDumpSize && at(message, 4) < 8 && at(message, 5) < 99)
+                banks[size_t(at(message, 4))][size_t(at(message, 5))] = SevenBitPacking::unpackDump(message);
             break;
         case 0x03:
-            if (message.size() == VUD_Protocol::EditBufferDumpSize)
-                editBuffer = VUD_Zip::UnPackData(message);
+            if (message.size() == SysexProtocol::EditBufferDumpSize)
+                editBuffer = SevenBitPacking::unpackDump(message);
             break;
         case 0x5C:
             if (message.size() >= 325)

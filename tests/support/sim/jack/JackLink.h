@@ -1,8 +1,8 @@
 #pragma once
-#include "midi/Declaration_Module_midi.h"
+#include "midi/MidiSettingsFile.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
-#include "midi/MIDI_OSX_Module.h"
+#include "midi/MidiPorts.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
@@ -16,17 +16,17 @@
 // False when the settings file could not be written.
 inline bool startMidiOnJackWithInstrument(const QString& simClient)
 {
-    if (!platform::writeFileAtomically(Declaration_Module::MIDISettingsPath(),
+    if (!platform::writeFileAtomically(MidiSettingsFile::settingsPath(),
                                        QStringLiteral("0\n0\n0\n%1-out:MIDI Out\n\n%1:MIDI In\n").arg(simClient).toUtf8()))
         return false;
-    MIDI_OSX_Module::setClientOpener(testCore().midi, [] {
-        auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack, MIDI_OSX_Module::clientName());
+    MidiPorts::setClientOpener(testCore().midi, [] {
+        auto backend = platform::RtMidiBackend::openApi(platform::RtMidiBackend::Api::Jack, MidiPorts::clientName());
         if (!backend)
             return false;
         testCore().midi.client.install(std::move(backend), platform::makeSystemClock());
         return true;
     });
-    MIDI_OSX_Module::Initialize_MIDI_OSX(testRoad());
+    MidiPorts::startUp(testRoad());
     return true;
 }
 
@@ -34,5 +34,5 @@ inline bool startMidiOnJackWithInstrument(const QString& simClient)
 inline void stopMidiOnJack()
 {
     testCore().midi.client.useInMemoryBackend();
-    QFile::remove(Declaration_Module::MIDISettingsPath());
+    QFile::remove(MidiSettingsFile::settingsPath());
 }

@@ -1,0 +1,59 @@
+// Widget benchmark of the bank manager: a library category of 10,001 programs shown in the
+// library list, then scrolled from top to bottom a page at a time.
+#include "app/Core.h"
+#include "banks/BankManagerWindow.h"
+#include "platform/Settings.h"
+#include "model/Library.h"
+
+#include <QImage>
+#include <QScrollBar>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void fillCategory(Library& library, int category)
+{
+    QByteArray record(1024, '\0');
+    Program program;
+    for (int i = 0; i < Library::PlacesPerCategory; ++i) {
+        const QByteArray name = QByteArray("Program ") + QByteArray::number(i);
+        record.replace(378, 20, name.leftJustified(20, ' ', true));
+        program.setRecord(record);
+        library.addQuietly(program, category);
+    }
+}
+
+void BM_LibraryShowsAFullCategory(benchmark::State& state)
+{
+    Core core;
+    fillCategory(core.library, 4);
+    BankManagerWindow* w = BankManagerWindow::instance(core.library, core.settings, core.generator, core.globalSettings, core.files, core.run, core.editSession, core.midi, core.commands, core.notices);
+    for (auto _ : state) {
+        w->showCategoryFromTop(4);
+        benchmark::DoNotOptimize(w->libraryGrid->rowCount());
+    }
+    BankManagerWindow::destroyInstance();
+}
+BENCHMARK(BM_LibraryShowsAFullCategory)->Unit(benchmark::kMillisecond);
+
+void BM_LibraryScrollsAFullCategory(benchmark::State& state)
+{
+    Core core;
+    fillCategory(core.library, 4);
+    BankManagerWindow* w = BankManagerWindow::instance(core.library, core.settings, core.generator, core.globalSettings, core.files, core.run, core.editSession, core.midi, core.commands, core.notices);
+    w->showCategoryFromTop(4);
+    QImage target(w->libraryGrid->size(), QImage::Format_ARGB32_Premultiplied);
+    QScrollBar* bar = w->libraryGrid->verticalScrollBar();
+    for (auto _ : state) {
+        for (int v = bar->minimum(); v <= bar->maximum(); v += std::max(1, bar->pageStep())) {
+            bar->setValue(v);
+            w->libraryGrid->render(&target);
+        }
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    BankManagerWindow::destroyInstance();
+}
+BENCHMARK(BM_LibraryScrollsAFullCategory)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,161 @@
+#include "app/ui/AboutBox.h"
+
+#include "app/App.h"
+#include "app/Credits.h"
+#include "app/ui/SplashPictures.h"
+#include "controls/PageOpener.h"
+#include "controls/PanelLook.h"
+#include "controls/Pictures.h"
+#include "controls/PictureButton.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#ifndef VIR2_PROJECT_PAGE
+#define VIR2_PROJECT_PAGE ""
+#endif
+
+namespace {
+
+constexpr int Width = 700;
+constexpr int Height = 373;
+const QRect CreditsArea(372, 213, 166, 59);
+constexpr int PictureLeft = 20;
+
+QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& text, const QColor& colour,
+                  const QFont& font)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+void AboutBox::showWindow(PageOpener& pages, bool modal)
+{
+    AboutBox* box = instance(pages);
+    if (modal && !box->isVisible())
+        box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+QUrl AboutBox::projectPage()
+{
+    const QString configured = QString::fromUtf8(VIR2_PROJECT_PAGE);
+    return configured.isEmpty() ? QUrl() : QUrl(configured);
+}
+
+QString AboutBox::projectPageText()
+{
+    const QUrl page = projectPage();
+    if (page.isLocalFile())
+        return QStringLiteral("the project's README");
+    return page.toString();
+}
+
+QString AboutBox::noticeText()
+{
+    return QStringLiteral("Not made or endorsed by the instrument's maker.");
+}
+
+
+AboutBox::AboutBox(PageOpener& pages)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), pages_(pages)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setFixedSize(Width, Height);
+    SplashPictures::ensureRegistered();
+
+    const QFont system12 = PanelLook::font(QStringLiteral("System"), 12);
+    supportCaption = makeLabel(this, QRect(0, 284, 298, 21), QStringLiteral("For software support and updates visit:"),
+                            QColor(0xFF, 0xFF, 0xFF), system12);
+    QFont link = PanelLook::font(QStringLiteral("System"), 14, true);
+    link.setUnderline(true);
+    pageLink = makeLabel(this, QRect(0, 308, 298, 21), QString(), QColor(0x8C, 0xC6, 0xFF), link);
+    pageLink->setCursor(Qt::PointingHandCursor);
+    pageLink->installEventFilter(this);
+
+    okButton = new PictureButton(this);
+    okButton->setGeometry(576, 337, 64, 18);
+    connect(okButton, &PictureButton::opened, this, [this] {
+        okButton->setUp(QString(), 202);
+        okButton->setCaption(QStringLiteral("OK"));
+    });
+    connect(okButton, &PictureButton::changed, this, &QWidget::close);
+
+    creditsDisplay = new QWidget(this);
+    creditsDisplay->setGeometry(CreditsArea);
+    creditsDisplay->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    noticeLabel = makeLabel(this, QRect(0, 350, 299, 21), noticeText(), QColor(0xFF, 0xFF, 0xFF),
+                            PanelLook::font(QStringLiteral("Arial"), 12));
+
+    // Opening: the credits and the link.
+    creditLines = Credits::creditLines();
+    pageLink->setText(projectPageText());
+    pageLink->setToolTip(projectPage().toString());
+
+    creditsTimer.setInterval(120);
+    connect(&creditsTimer, &QTimer::timeout, this, &AboutBox::scrollCredits);
+    creditsTimer.start();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(Width / 2, Height / 2));
+}
+
+void AboutBox::openProjectPage()
+{
+    const QUrl page = projectPage();
+    if (page.isEmpty())
+        return;
+    pages_.open(page);
+}
+
+bool AboutBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // The link opens on the press; where the mouse is released does not matter.
+    if (watched == pageLink && event->type() == QEvent::MouseButtonPress) {
+        openProjectPage();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AboutBox::scrollCredits()
+{
+    // The background is the part of the picture under the display: the picture stands
+    // PictureLeft pixels to the right, so its area starts that much further left.
+    creditsImage = SplashPictures::creditsPicture(CreditsArea.translated(-PictureLeft, 0), creditLines, creditsOffset);
+    update(CreditsArea);
+    ++creditsOffset;
+    if (creditsOffset > 15 * (creditLines.size() - 1))
+        creditsOffset = 0;
+}
+
+void AboutBox::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0, 0, 0));
+    const QPixmap& picture = _x_Vir2_splash_kbd::Vir2_splash_kbd();
+    if (!picture.isNull())
+        g.drawPixmap(PictureLeft, 0, picture);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setPen(QColor(0xFF, 0xFF, 0xFF));
+    g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
+    g.drawText(QPointF(20, 20), QStringLiteral("Version. ") + App::versionText());
+    if (!creditsImage.isNull())
+        g.drawImage(CreditsArea.topLeft(), creditsImage);
+}

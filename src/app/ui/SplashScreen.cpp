@@ -1,0 +1,168 @@
+#include "app/ui/SplashScreen.h"
+
+#include "app/App.h"
+#include "app/Credits.h"
+#include "app/ui/SplashPictures.h"
+#include "controls/PanelLook.h"
+#include "controls/Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+using SplashPictures::newPicture;
+
+SplashPanel::Factory SplashScreen::factory()
+{
+    return [](QWidget* mainWindow, std::function<void()> startTimer1) -> SplashPanel* {
+        return new SplashScreen(mainWindow, std::move(startTimer1));
+    };
+}
+
+SplashScreen::SplashScreen(QWidget* mainWindow, std::function<void()> startTimer1)
+    : SplashPanel(mainWindow)
+    , mainWindow_(mainWindow)
+    , startEditBufferRequest_(std::move(startTimer1))
+{
+    setObjectName(QStringLiteral("IntroPanel"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setVisible(false);
+    setGeometry(-42, 101, 36, 52);
+    SplashPictures::ensureRegistered();
+    creditLines = Credits::creditLines();
+
+    startTimer.setInterval(400);
+    creditsTimer.setInterval(30);
+    closeTimer.setInterval(150);
+    closeTimer.setSingleShot(true);
+    connect(&startTimer, &QTimer::timeout, this, &SplashScreen::startTick);
+    connect(&creditsTimer, &QTimer::timeout, this, &SplashScreen::creditsTick);
+    connect(&closeTimer, &QTimer::timeout, this, &SplashScreen::closeTick);
+    creditsTimer.start();
+}
+
+QString SplashScreen::noticeText()
+{
+    return QStringLiteral("Editor and librarian for the Vir 2");
+}
+
+bool SplashScreen::buildSplash()
+{
+    const QPixmap& splash = _x_Vir2_splash_kbd::Vir2_splash_kbd();
+    const QPixmap& mask = _x_VIR2_SplashScreen_mask::VIR2_SplashScreen_mask();
+    if (splash.isNull() || mask.isNull())
+        return false;
+    const qreal ratio = splash.devicePixelRatio();
+    const QSize size = splash.deviceIndependentSize().toSize();
+
+    creditsImage = newPicture(QSize(CreditsWidth, CreditsHeight), ratio);
+    splashPicture = newPicture(size, ratio);
+    {
+        QPainter p(&splashPicture);
+        p.drawPixmap(0, 0, splash);
+    }
+    // The mask: black keeps a pixel, white clears it, grey lets it partly through.
+    QImage maskImage = mask.toImage().convertToFormat(QImage::Format_ARGB32);
+    maskImage = maskImage.scaled(splashPicture.size());
+    for (int y = 0; y < splashPicture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(splashPicture.scanLine(y));
+        const auto* m = reinterpret_cast<const QRgb*>(maskImage.constScanLine(y));
+        for (int x = 0; x < splashPicture.width(); ++x) {
+            const int keep = 255 - qGray(m[x]);
+            const QRgb c = line[x];
+            line[x] = qRgba(qRed(c) * keep / 255, qGreen(c) * keep / 255, qBlue(c) * keep / 255,
+                            qAlpha(c) * keep / 255);
+        }
+    }
+
+    QPainter p(&splashPicture);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    auto centred = [&p, &size](const QString& text, int baseline) {
+        const int tw = p.fontMetrics().horizontalAdvance(text);
+        PanelLook::drawText(p, QPointF(int((size.width() - tw) / 2 - 160), baseline), text);
+    };
+    p.setFont(PanelLook::font(QStringLiteral("Arial"), 10, true));
+    centred(QStringLiteral("Version. ") + App::versionText(), 126);
+    p.setFont(PanelLook::font(QStringLiteral("Arial"), 12, false));
+    centred(noticeText(), 277);
+    return true;
+}
+
+void SplashScreen::showSplash(int width, int height)
+{
+    if (!buildSplash()) {
+        // No splash without its pictures, but the start goes on: the first request still goes out.
+        bringMainWindowToFront();
+        if (startEditBufferRequest_)
+            startEditBufferRequest_();
+        return;
+    }
+    const QSize size = splashPicture.deviceIndependentSize().toSize();
+    pictureLeft = (width - size.width()) / 2;
+    pictureTop = (height - size.height()) / 2;
+    setGeometry(0, 0, width, height);
+    startTimer.start();
+    raise();
+    setVisible(true);
+}
+
+void SplashScreen::hideSplash()
+{
+    setVisible(false);
+    setGeometry(-100, -1000, 10, 10);
+}
+
+void SplashScreen::startTick()
+{
+    ++startTicks;
+    if (startTicks != 6)
+        return;
+    startTimer.stop();
+    creditsTimer.stop();
+    closeTimer.start();
+    bringMainWindowToFront();
+}
+
+void SplashScreen::closeTick()
+{
+    setVisible(false);
+    if (startEditBufferRequest_)
+        startEditBufferRequest_();
+}
+
+void SplashScreen::creditsTick()
+{
+    update(pictureLeft + CreditsLeft, pictureTop + CreditsTop, CreditsWidth, CreditsHeight);
+    creditsOffset = int(creditsOffset + 3.5);
+}
+
+void SplashScreen::bringMainWindowToFront()
+{
+    if (!mainWindow_)
+        return;
+    mainWindow_->show();
+    mainWindow_->raise();
+    mainWindow_->activateWindow();
+}
+
+void SplashScreen::drawCredits(QPainter& g)
+{
+    // The background of the credits is the very part of the splash they cover.
+    creditsImage = SplashPictures::creditsPicture(QRect(CreditsLeft, CreditsTop, CreditsWidth, CreditsHeight), creditLines, creditsOffset);
+    g.drawImage(QPointF(pictureLeft + CreditsLeft, pictureTop + CreditsTop), creditsImage);
+}
+
+void SplashScreen::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    if (!splashPicture.isNull())
+        g.drawImage(QPointF(pictureLeft, pictureTop), splashPicture);
+    drawCredits(g);
+}
+
+void SplashScreen::mousePressEvent(QMouseEvent* event)
+{
+    // The splash takes every press, so nothing under it is touched.
+    event->accept();
+}

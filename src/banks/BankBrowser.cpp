@@ -1,0 +1,193 @@
+#include "banks/BankBrowser.h"
+
+#include "commands/ProgramCommands.h"
+#include "controls/ProgramGridModel.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/ProgramTransfer.h"
+
+#include <optional>
+
+namespace BankBrowser {
+
+namespace {
+
+using SessionAccess::InstrumentBanks;
+using SessionAccess::SlotsPerBank;
+
+// The program of a slot when it is usable, else null.
+ProgramPtr usable(BankImage& image, int bank, int program)
+{
+    ProgramPtr p = image.slot(bank, program);
+    return p && p->isUsable() ? p : nullptr;
+}
+
+ProgramPtr copyOf(const Program& source)
+{
+    auto copy = std::make_shared<Program>();
+    copy->copyFrom(source);
+    return copy;
+}
+
+// Rows of every usable slot of banks 0-7 that `take` accepts, in bank and program order.
+template <typename Test>
+void populateWhere(BankImage& image, ProgramGridModel& grid, Test take)
+{
+    std::vector<int> banks, programs;
+    for (int b = 0; b < InstrumentBanks; ++b)
+        for (int p = 0; p < SlotsPerBank; ++p)
+            if (const ProgramPtr program = usable(image, b, p); program && take(*program)) {
+                banks.push_back(b);
+                programs.push_back(p);
+            }
+    grid.setRows(std::move(banks), std::move(programs));
+}
+
+// The mark of field 4: the arpeggiator wins over the sequencer.
+QString marks(const Program& program, const QString& arpMark)
+{
+    if (program.arpeggiatorOn())
+        return arpMark;
+    if (program.sequencerOn())
+        return program.sequencerTag();
+    return QString();
+}
+
+} // namespace
+
+void setExchangeSlotA(SlotExchange& x, int bank, int program)
+{
+    x.bankA = bank;
+    x.programA = program;
+}
+
+void setExchangeSlotB(SlotExchange& x, int bank, int program)
+{
+    x.bankB = bank;
+    x.programB = program;
+}
+
+bool exchangeReady(const SlotExchange& x)
+{
+    if (!BankImage::isInstrumentSlot(x.bankA, x.programA) || !BankImage::isInstrumentSlot(x.bankB, x.programB))
+        return false;
+    return x.bankA != x.bankB || x.programA != x.programB;
+}
+
+void executeExchange(EditSession& session)
+{
+    SlotExchange& x = session.slotExchange();
+    if (!exchangeReady(x)) {
+        if (x.bankA >= 0 && x.bankA == x.bankB && x.programA == x.programB)
+            x.ran = false;
+        return;
+    }
+    const int bankA = x.bankA, progA = x.programA, bankB = x.bankB, progB = x.programB;
+    const ProgramPtr a = usable(session.bankImage(), bankA, progA);
+    const ProgramPtr b = usable(session.bankImage(), bankB, progB);
+    if (!a || !b)
+        return; // a slot without a program is never written to the instrument
+    x.takenA = copyOf(*a);
+    x.takenB = copyOf(*b);
+    a->copyFrom(*x.takenB);
+    b->copyFrom(*x.takenA);
+    x.ran = true;
+    ProgramTransfer::writeToSlot(session, *x.takenA, bankB, progB);
+    ProgramTransfer::writeToSlot(session, *x.takenB, bankA, progA);
+    x.bankA = x.programA = x.bankB = x.programB = -1;
+}
+
+bool isDraggableSlot(BankImage& image, int bank, int program) { return usable(image, bank, program) != nullptr; }
+
+GridSlotDrag exchangeDrag(EditSession& session)
+{
+    GridSlotDrag drag;
+    drag.mimeType = DragMimeType;
+    drag.text = ExchangeDragText;
+    drag.canStart = [&session](int bank, int program) { return isDraggableSlot(session.bankImage(), bank, program); };
+    drag.setSource = [&session](int bank, int program) { setExchangeSlotA(session.slotExchange(), bank, program); };
+    drag.setTarget = [&session](int bank, int program) { setExchangeSlotB(session.slotExchange(), bank, program); };
+    drag.started = [&session](QObject* object) {
+        QPointer<QObject>& current = session.slotExchange().drag;
+        // A drag that ended elsewhere: its object is no longer in use.
+        if (current)
+            current->deleteLater();
+        current = object;
+    };
+    drag.dropped = [&session] {
+        QPointer<QObject>& current = session.slotExchange().drag;
+        if (!current)
+            return;
+        executeExchange(session);
+        current.clear();
+    };
+    return drag;
+}
+
+void fillWithBank(int bank, ProgramGridModel& grid)
+{
+    std::vector<int> banks(std::size_t(SlotsPerBank), bank), programs;
+    for (int p = 0; p < SlotsPerBank; ++p)
+        programs.push_back(p);
+    grid.setRows(std::move(banks), std::move(programs));
+}
+
+void fillWithCategory(BankImage& image, int category, ProgramGridModel& grid)
+{
+    populateWhere(image, grid, [category](Program& p) { return p.category() == category; });
+}
+
+void fillWithArpeggiated(BankImage& image, ProgramGridModel& grid)
+{
+    populateWhere(image, grid, [](Program& p) { return p.arpeggiatorOn(); });
+}
+
+void fillFromCategoryMenu(EditSession& session, ProgramCommands::MenuPresenter& menus, ProgramGridModel& grid)
+{
+    const int chosen = ProgramCommands::popUpCategoryMenu(menus, session);
+    if (chosen >= 0)
+        fillWithCategory(session.bankImage(), chosen, grid);
+}
+
+void fillWithOffspring(BankImage& image, std::span<const ProgramPtr> kids, ProgramGridModel& grid)
+{
+    if (kids.empty() || !kids[0])
+        return;
+    for (int j = 0; j < SlotsPerBank; ++j) {
+        auto slot = std::make_shared<Program>();
+        if (const ProgramPtr kid = std::size_t(j) < kids.size() ? kids[std::size_t(j)] : nullptr)
+            slot->copyFrom(*kid);
+        image.setSlot(SessionAccess::HoldingBank, j, std::move(slot));
+    }
+    fillWithBank(SessionAccess::HoldingBank, grid);
+}
+
+QString bankRowText(EditSession& session, int bank, int row, int column)
+{
+    const ProgramPtr p = usable(session.bankImage(), bank, row);
+    if (!p)
+        return QString();
+    switch (column) {
+    case 0: return QStringLiteral("P ") + QString::number(row + 1);
+    case 1: return QString::fromLatin1(p->nameBytes());
+    case 2: return p->categoryName(session.categoryNames());
+    case 4: return marks(*p, QStringLiteral(" (A)"));
+    default: return QString();
+    }
+}
+
+QString slotRowText(EditSession& session, int bank, int program, int column)
+{
+    const ProgramPtr p = usable(session.bankImage(), bank, program);
+    if (!p)
+        return QString();
+    switch (column) {
+    case 0: return SessionAccess::slotLabel(bank, program);
+    case 1: return QString::fromLatin1(p->nameBytes());
+    case 2: return p->categoryName(session.categoryNames());
+    case 4: return marks(*p, QStringLiteral("(A)"));
+    default: return QString();
+    }
+}
+
+} // namespace BankBrowser

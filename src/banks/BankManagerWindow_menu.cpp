@@ -1,0 +1,92 @@
+#include "banks/BankManagerWindow.h"
+
+#include "commands/CommandRegistry.h"
+#include "controls/QuestionBox.h"
+#include "files/FileSession.h"
+#include "files/DataFiles.h"
+#include "midi/MidiTraffic.h"
+#include "midi/BankSendQueue.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/Library.h"
+#include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
+
+using CommandTargets::Target;
+
+void BankManagerWindow::loadBankFromFile()
+{
+    CommandTargets::Call call;
+    call.a = int(bankOnShow);
+    commands_.invoke(Target::LoadBankDialog, call);
+}
+
+void BankManagerWindow::receiveBank() { commands_.invoke(Target::ReceiveWindow, int(bankOnShow) + 1); }
+
+void BankManagerWindow::transmitBank()
+{
+    midi_.transferKind = int(bankOnShow) + 1;
+    BankSendQueue::queueBank(midi_, session_, int(bankOnShow), true);
+    commands_.invoke(Target::TransmitWindow);
+}
+
+void BankManagerWindow::importIntoLibrary() { commands_.invoke(Target::ImportLibraryDialog); }
+
+bool BankManagerWindow::saveLibraryToFile()
+{
+    CommandTargets::Call call;
+    return commands_.invoke(Target::SaveLibraryDialog, call) && call.ok;
+}
+
+void BankManagerWindow::newLibrary()
+{
+    // The library is emptied only once the save offered first has written it.
+    library_.startNew([this] { return saveLibraryToFile(); });
+}
+
+void BankManagerWindow::fileBankInLibrary()
+{
+    QuestionBox::ask(session_.flags(), QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
+    const int answer = session_.flags().messageAnswer;
+    if (answer != platform::UserNotice::isUsable && answer != platform::UserNotice::No)
+        return;
+    QList<int> bankSlots;
+    for (int slot = 0; slot < 99; ++slot)
+        bankSlots << slot;
+    fileBankSlots(bankSlots, answer == platform::UserNotice::isUsable);
+    if (answer == platform::UserNotice::isUsable)
+        library_.showAllCounts();
+    library_.showCategory(library_.shownCategory);
+}
+
+void BankManagerWindow::newBank()
+{
+    QuestionBox::ask(session_.flags(), QStringLiteral("Would you like to save changes to the Vir 2 Bank?"), true, true, true);
+    if (!askToSaveBank())
+        return;
+    for (int slot = 0; slot < 99; ++slot) {
+        auto initial = std::make_shared<Program>();
+        initial->initialise();
+        session_.bankImage().setSlot(int(bankOnShow), slot, initial);
+    }
+    showBank();
+}
+
+bool BankManagerWindow::reloadFactoryBank(int block)
+{
+    const QByteArray section = DataFiles::sectionBetween(
+        QByteArray(DataFiles::DataStart), QByteArray(DataFiles::DataEnd), DataFiles::builtInFactoryContent());
+    // Only a whole bank replaces the bank on show.
+    if (block < 0 || block > 3 || section.size() < (block + 1) * DataFiles::BankBytes) {
+        notices_.tell(QStringLiteral("The factory bank data is not complete: the bank was not changed."));
+        return false;
+    }
+    // A user bank holds the user's own programs: they are replaced only once the user agrees.
+    if (bankOnShow <= 3 && !allowedToReplace(0, SessionAccess::SlotsPerBank - 1))
+        return false;
+    DataFiles::loadBankData(files_.session(), int(bankOnShow),
+                                           section.mid(block * DataFiles::BankBytes, DataFiles::BankBytes));
+    DataFiles::redrawBank(files_.session(), int(bankOnShow));
+    showBank();
+    return true;
+}

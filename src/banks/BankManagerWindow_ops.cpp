@@ -1,0 +1,376 @@
+#include "banks/BankManagerWindow.h"
+
+#include "commands/CommandRegistry.h"
+#include "commands/ProgramCommands.h"
+#include "banks/RenameDialog.h"
+#include "controls/CaptionedLedSwitch.h"
+#include "controls/QuestionBox.h"
+#include "generator/Generator.h"
+#include "midi/ControllerNames.h"
+#include "midi/ProgramDumps.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/Library.h"
+#include "model/DragList.h"
+#include "model/ProgramTransfer.h"
+#include "platform/UserNotice.h"
+
+#include <QMenuBar>
+
+namespace {
+
+using namespace SessionAccess;
+
+constexpr int LastSlot = 98;
+
+QString trimmedName(const ProgramPtr& p) { return p ? QString::fromLatin1(p->nameBytes()).trimmed() : QString(); }
+
+// The slot label, two blanks and the name as stored.
+QString slotText(BankImage& image, int bank, int program)
+{
+    const ProgramPtr p = image.slot(bank, program);
+    return slotLabel(bank, program) + QStringLiteral("  ") +
+           (p && p->isUsable() ? QString::fromLatin1(p->nameBytes()) : QString(20, QLatin1Char(' ')));
+}
+
+} // namespace
+
+// --- slot ranges and their texts ---
+
+QList<int> BankManagerWindow::selectedNumbers(const BankManagerGrid* grid, int column)
+{
+    QList<int> list;
+    if (!grid || grid->firstSelectedRow() < 0 || grid->rowCount() == 0)
+        return list;
+    for (int row : grid->selectedRowsTopDown())
+        list << (column < 0 ? row : grid->cellText(row, column).toInt());
+    return list;
+}
+
+QString BankManagerWindow::slotRangeText(BankImage& image, int firstBank, int firstProgram, int lastBank, int lastProgram)
+{
+    auto clamp = [](int v, int top) { return std::clamp(v, 0, top); };
+    firstBank = clamp(firstBank, 7);
+    lastBank = clamp(lastBank, 7);
+    firstProgram = clamp(firstProgram, LastSlot);
+    lastProgram = clamp(lastProgram, LastSlot);
+    const QString first = slotText(image, firstBank, firstProgram);
+    const QString last = slotText(image, lastBank, lastProgram);
+    if (firstBank == lastBank && firstProgram == lastProgram)
+        return first;
+    if (lastProgram == firstProgram + 1)
+        return first.trimmed() + QStringLiteral(" and ") + last.trimmed();
+    return first.trimmed() + QStringLiteral("... to ") + last.trimmed();
+}
+
+QString BankManagerWindow::copiedRangeText(const ProgramClipboards& copied, bool whole)
+{
+    const ProgramPtr first = listEntry(copied.programs, 0);
+    if (!first || copied.programCount < 1)
+        return {};
+    if (!whole || copied.programCount == 1)
+        return trimmedName(first);
+    const ProgramPtr last = listEntry(copied.programs, copied.programCount - 1);
+    if (copied.programCount == 2)
+        return trimmedName(first) + QStringLiteral(" and ") + trimmedName(last);
+    return trimmedName(first) + QStringLiteral(" ... ") + trimmedName(last);
+}
+
+QString BankManagerWindow::copyItemText() const
+{
+    // A selection with gaps is named by its first and last selected bankSlots, as it is copied.
+    const QList<int> rows = selectedNumbers(bankGrid, -1);
+    const int first = rows.isEmpty() ? 0 : rows.first();
+    const int last = rows.isEmpty() ? 0 : rows.last();
+    return QStringLiteral("Copy: ") + slotRangeText(session_.bankImage(), int(bankOnShow), first, int(bankOnShow), last);
+}
+
+// --- selection and audition ---
+
+void BankManagerWindow::bankSelectionChanged(int row)
+{
+    if (row < 0 || bankGrid->rowCount() == 0 || session_.applying())
+        return;
+    const int slot = bankGrid->cellText(row, 3).toInt();
+    if (slot < 0 || slot > LastSlot)
+        return;
+    session_.flags().currentProgram = slot;
+    library_.selectedBankSlot = slot;
+    if (!useLoadedData->on) {
+        ProgramDumps::selectProgram(midi_, session_, int(bankOnShow), slot);
+        return;
+    }
+    const ProgramPtr p = session_.bankImage().slot(int(bankOnShow), slot);
+    if (p && p->isUsable()) {
+        const EditSession::Applying guard(session_, Origin::Stored);
+        ProgramTransfer::sendToEditBuffer(session_, *p, false);
+    }
+}
+
+void BankManagerWindow::librarySelectionChanged(int row)
+{
+    if (row < 0 || libraryGrid->rowCount() == 0)
+        return;
+    const int place = libraryGrid->cellText(row, 2).toInt();
+    library_.selectedPlace = place;
+    if (!autoAuditionLibrary->on)
+        return;
+    const ProgramPtr p = library_.programAt(library_.shownCategory, place);
+    if (p && p->isUsable()) {
+        const EditSession::Applying guard(session_, Origin::Stored);
+        ProgramTransfer::sendToEditBuffer(session_, *p, session_.flags().liveEdit);
+    }
+}
+
+// --- copy and delete ---
+
+void BankManagerWindow::copyFromLibrary()
+{
+    const QList<int> places = selectedNumbers(libraryGrid, 2);
+    if (places.isEmpty())
+        return;
+    session_.clipboards().programCount = 0;
+    for (int place : places)
+        ProgramCommands::copyLibraryProgram(session_, commands_, library_.shownCategory, place);
+}
+
+void BankManagerWindow::deleteFromLibrary()
+{
+    const QList<int> places = selectedNumbers(libraryGrid, 2);
+    if (places.isEmpty())
+        return;
+    library_.removeMany(std::vector<int>(places.begin(), places.end()), library_.shownCategory);
+    library_.showCategory(library_.shownCategory);
+}
+
+void BankManagerWindow::copyFromBank()
+{
+    session_.clipboards().programCount = 0;
+    for (int row : selectedNumbers(bankGrid, -1))
+        ProgramCommands::copySlot(session_, int(bankOnShow), row);
+    for (const char* name : {"mnuPaste", "mnuLPaste"}) {
+        if (QAction* a = menuItem(QString::fromLatin1(name)))
+            a->setEnabled(true);
+    }
+}
+
+bool BankManagerWindow::fileInLibrary(const Program& program, int category)
+{
+    if (!program.isUsable())
+        return true; // an unusable program is passed over
+    if (library_.addQuietly(program, category))
+        return true;
+    notices_.tell(QStringLiteral("The library category \"%1\" is full (%2 programs): not every program "
+                                      "could be added.")
+                           .arg(library_.categoryNames()[std::size_t(std::clamp(category, 0, 255))].trimmed())
+                           .arg(Library::PlacesPerCategory));
+    return false;
+}
+
+void BankManagerWindow::pasteToLibrary()
+{
+    const int category = library_.shownCategory;
+    const ProgramClipboards& copied = session_.clipboards();
+    for (int i = 0; i < copied.programCount; ++i) {
+        const ProgramPtr p = listEntry(copied.programs, i);
+        if (p && !fileInLibrary(*p, category))
+            break;
+    }
+    library_.showCategory(category);
+}
+
+void BankManagerWindow::copyTopOffspringToLibrary()
+{
+    if (!generator_.geneticsOpened || generator_.topOffspringCount <= 0) {
+        notices_.tell(QStringLiteral("Nothing to paste!"));
+        return;
+    }
+    const int category = library_.shownCategory;
+    for (int i = 0; i < generator_.topOffspringCount; ++i) {
+        const ProgramPtr kid = listEntry(generator_.topOffspring, i);
+        if (!kid || !kid->isUsable())
+            continue;
+        // The offspring takes the category it is filed under, in the list as in the library.
+        kid->setCategory(category);
+        if (!fileInLibrary(*kid, category))
+            break;
+    }
+    library_.showCategory(category);
+    commands_.invoke(CommandTargets::Target::BankManager);
+}
+
+// --- moves into and within the library ---
+
+void BankManagerWindow::moveFromBankToLibrary()
+{
+    const QList<int> rows = selectedNumbers(bankGrid, 3);
+    if (rows.isEmpty())
+        return;
+    const int bank = int(bankOnShow);
+    if (rows.size() == 1) {
+        const ProgramPtr p = session_.bankImage().slot(bank, rows.first());
+        if (!p || !p->isUsable())
+            return;
+        Program copy;
+        copy.copyFrom(*p);
+        const int category = copy.category();
+        if (fileInLibrary(copy, category))
+            library_.showCategory(category);
+        return;
+    }
+    QuestionBox::ask(session_.flags(), QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
+    const int answer = session_.flags().messageAnswer;
+    if (answer != platform::UserNotice::isUsable && answer != platform::UserNotice::No)
+        return;
+    fileBankSlots(rows, answer == platform::UserNotice::isUsable);
+    library_.showAllCounts();
+    library_.showCategory(library_.shownCategory);
+}
+
+namespace {
+
+// Shows the library grid again however the filing ends.
+class HiddenGrid {
+public:
+    explicit HiddenGrid(QWidget* grid) : grid_(grid) { grid_->hide(); }
+    ~HiddenGrid() { grid_->show(); }
+    HiddenGrid(const HiddenGrid&) = delete;
+    HiddenGrid& operator=(const HiddenGrid&) = delete;
+
+private:
+    QWidget* grid_;
+};
+
+} // namespace
+
+void BankManagerWindow::fileBankSlots(const QList<int>& bankSlots, bool ownCategory)
+{
+    const HiddenGrid hidden(libraryGrid);
+    Program work;
+    for (int slot : bankSlots) {
+        const ProgramPtr p = session_.bankImage().slot(int(bankOnShow), slot);
+        // A slot without a whole program would misalign the library file: it is passed over.
+        if (!p || !p->isUsable())
+            continue;
+        work.copyFrom(*p);
+        const int category = ownCategory ? work.category() : library_.shownCategory;
+        if (!fileInLibrary(work, category))
+            break;
+    }
+}
+
+void BankManagerWindow::moveWithinLibrary()
+{
+    const int from = library_.shownCategory;
+    const int to = int(moveTarget);
+    if (from == to)
+        return;
+    const QList<int> places = selectedNumbers(libraryGrid, 2);
+    if (places.isEmpty())
+        return;
+    std::vector<int> moved;
+    Program work;
+    for (int place : places) {
+        const ProgramPtr p = library_.programAt(from, place);
+        if (!p)
+            continue;
+        work.copyFrom(*p);
+        work.setCategory(to);
+        if (!fileInLibrary(work, to))
+            break;
+        moved.push_back(place);
+    }
+    setCountLabel(to);
+    // Only what reached the target leaves the current category.
+    library_.removeMany(moved, from);
+    library_.showCategory(from);
+}
+
+// --- buttons ---
+
+void BankManagerWindow::arrowPressed(int index)
+{
+    // The library-to-library move needs a library selection; the other two a bank selection.
+    if (index == 2) {
+        if (libraryGrid->firstSelectedRow() >= 0)
+            moveWithinLibrary();
+        return;
+    }
+    if (bankGrid->firstSelectedRow() < 0)
+        return;
+    if (index == 0)
+        moveFromBankToLibrary();
+    else if (index == 1)
+        moveFromLibraryToBank();
+}
+
+void BankManagerWindow::commandButtonPressed(int index)
+{
+    switch (index) {
+    case 0: library_.addEditBuffer(); break;
+    case 1: loadBankFromFile(); break;
+    case 2: saveBankToFile(); break;
+    case 3: receiveBank(); break;
+    case 4: transmitBank(); break;
+    case 5:
+    case 8: importIntoLibrary(); break;
+    case 6: saveLibraryToFile(); break;
+    case 7: newLibrary(); break;
+    default: break;
+    }
+}
+
+void BankManagerWindow::editFromBank() { ProgramCommands::editCurrentSlot(session_); }
+
+bool BankManagerWindow::editFromLibrary()
+{
+    if (libraryGrid->rowCount() == 0 || libraryGrid->firstSelectedRow() < 0)
+        return false;
+    const ProgramPtr p = library_.programAt(library_.shownCategory, libraryGrid->cellText(libraryGrid->firstSelectedRow(), 2).toInt());
+    if (!p)
+        return false;
+    ProgramTransfer::sendToEditBuffer(session_, *p, true);
+    return true;
+}
+
+void BankManagerWindow::editFromBankPressed()
+{
+    editFromBank();
+    hide();
+    commands_.invoke(CommandTargets::Target::ShowMainWindow);
+}
+
+void BankManagerWindow::editFromLibraryPressed()
+{
+    if (!editFromLibrary())
+        return;
+    hide();
+    commands_.invoke(CommandTargets::Target::ShowMainWindow);
+}
+
+// --- renaming ---
+
+void BankManagerWindow::renameBankSlot()
+{
+    // The slot comes from the selected row itself; an unusable program is not offered.
+    const int row = bankGrid->firstSelectedRow();
+    if (row < 0 || bankGrid->rowCount() == 0)
+        return;
+    const int slot = bankGrid->cellText(row, 3).toInt();
+    const ProgramPtr p = session_.bankImage().slot(int(bankOnShow), slot);
+    if (!BankImage::isInstrumentSlot(int(bankOnShow), slot) || !p || !p->isUsable())
+        return;
+    RenameDialog::runFor(session_, *p, int(bankOnShow), slot, QStringLiteral("BN"));
+}
+
+void BankManagerWindow::renameLibraryProgram()
+{
+    const int row = libraryGrid->firstSelectedRow();
+    if (row < 0 || libraryGrid->rowCount() == 0)
+        return;
+    const int place = libraryGrid->cellText(row, 2).toInt();
+    const ProgramPtr p = library_.programAt(library_.shownCategory, place);
+    if (!p)
+        return;
+    RenameDialog::runFor(session_, *p, library_.shownCategory, place, QStringLiteral("LL"));
+}

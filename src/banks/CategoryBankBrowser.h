@@ -1,0 +1,54 @@
+#pragma once
+#include <QWidget>
+
+#include <array>
+
+class EditSession;
+class MidiSession;
+class DoubleClick;
+class QLabel;
+class PictureButton;
+class ProgramGrid;
+class CommandRegistry;
+namespace platform {
+class UserNotice;
+}
+
+// The category and bank browser: one program grid that lists either every program of one of
+// the 26 categories (from all eight banks) or the 99 programs of one bank, chosen with a block
+// of category buttons and a block of bank buttons; a status line names the list and counts its
+// programs. A click on a row selects that program on the instrument, a contextual click opens
+// the slot's command menu, a click on a row's category line re-categorises the program. The
+// programs are those of the edit session's bank image; the command menu runs the registry's
+// commands, pops up through its menu presenter and asks through notices.
+class CategoryBankBrowser : public QWidget {
+    Q_OBJECT
+public:
+    // `clicks`: the double-click test its grid shares with the other grids.
+    CategoryBankBrowser(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
+                QWidget* parent = nullptr);
+
+    std::array<PictureButton*, 26> categoryButtons{};
+    std::array<PictureButton*, 8> bankButtons{};
+    QLabel* statusLabel = nullptr;
+    ProgramGrid* programGrid = nullptr;
+
+    // The button clicks: the category list of category i, the bank list of bank i.
+    void showCategory(int i);
+    void showBank(int i);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The slot of a grid row.
+    int bankOf(int row) const;
+    int programOf(int row) const;
+    void showStatus(const QString& kind, const QString& caption);
+
+    EditSession& session_;
+    MidiSession& midi_; // where a chosen slot is selected on the instrument
+    CommandRegistry& commands_;
+    platform::UserNotice& notices_;
+};

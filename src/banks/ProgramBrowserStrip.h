@@ -1,0 +1,76 @@
+#pragma once
+#include "model/BankViews.h"
+
+#include <QWidget>
+
+class BankGridsPanel;
+class CommandRegistry;
+class EditSession;
+class MidiSession;
+class DoubleClick;
+class CategoryBankBrowser;
+class PaneScroll;
+class PictureButton;
+namespace platform {
+class UserNotice;
+}
+
+// The editor window's program browser strip: a row of tabs over two panels. USER and FACTORY
+// bring the user or the factory half of the bank grids panel (bankGrids) into view, CATEGORY
+// the category and bank browser (categoryBrowser); LIBRARIAN and PHANTOM open the bank manager and the
+// phantom-bank window through the command registry it is handed. While it exists the strip answers for the
+// browser's bank grids (BankViews) of the edit session's bank image: repaints after a slot
+// changed and the grids' selection.
+class ProgramBrowserStrip : public QWidget {
+    Q_OBJECT
+public:
+    // `clicks`: the double-click test its grids share with the editor's other grids.
+    // Its panels' command menus ask and tell through notices.
+    ProgramBrowserStrip(EditSession& session, MidiSession& midi, CommandRegistry& commands, platform::UserNotice& notices, DoubleClick& clicks,
+              QWidget* parent = nullptr);
+    ~ProgramBrowserStrip() override;
+
+    CategoryBankBrowser* categoryBrowser = nullptr;
+    BankGridsPanel* bankGrids = nullptr;
+    PictureButton* categoryTab = nullptr;
+    PictureButton* userTab = nullptr;
+    PictureButton* factoryTab = nullptr;
+    PictureButton* librarianTab = nullptr;
+    PictureButton* phantomTab = nullptr;
+
+    static constexpr int PanelTop = 26; // the panels stand right below the tabs
+
+    void showUserBanks();
+    void showFactoryBanks();
+    void showCategoryBrowser();
+    void openBankManager();
+    void openPhantomBanks();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The panel below the tabs that shows (the bank grids or the browser) and its width.
+    QWidget* shownPanel() const;
+    int panelWidth() const;
+    // Measures the panels against the strip again and gives them its height.
+    void fitPanels();
+
+    EditSession& session_;
+    CommandRegistry& commands_;
+    PaneScroll* scroll_ = nullptr;
+
+    class Views : public BankViews {
+    public:
+        explicit Views(ProgramBrowserStrip& strip) : strip_(strip) {}
+        void showSlot(int bank, int slot) override;
+        void repaintBank(int bank) override;
+        int selectedRow(int bank) const override;
+        void selectRow(int bank, int row) override;
+
+    private:
+        ProgramBrowserStrip& strip_;
+    };
+    Views views_{*this};
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include "controls/SingleWindow.h"
+#include "model/Program.h"
+
+#include <QColor>
+#include <QDialog>
+
+class CommandRegistry;
+class EditSession;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The rename dialog: one program gets a new name and, except in the library, a new category.
+// The context says which list the program belongs to: "rowBanks" a bank slot (bank, slot), "LL" a
+// place of the library category on show, "PH" a phantom-bank slot (row, slot), "SN" a snapshot,
+// "ED" the edit buffer. isUsable writes
+// the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
+// program; a bank program and the edit buffer are then sent to the instrument whole. The bank
+// slots and the edit buffer are those of the edit session the dialog is handed.
+class RenameDialog : public QDialog, public SingleWindow<RenameDialog> {
+    Q_OBJECT
+public:
+    // Loads the dialog for the program and runs it (modal); the indexes pick the program again
+    // at isUsable.
+    static void runFor(EditSession& session, const Program& program, int bank, int index,
+                           const QString& context);
+    // Routes the program lists' rename command for a bank slot of the session, and the editor's
+    // rename of the edit buffer, of commands here.
+    static void registerCommand(EditSession& session, CommandRegistry& commands);
+
+    // The category name's text colour in the light appearance.
+    static inline const QColor CategoryColour{0x1F, 0x3A, 0x7A};
+
+    QString listKind;
+    qint64 slotBank = 0;
+    qint64 slotIndex = 0;
+    qint64 category = 0;
+
+    QPushButton* cancelButton = nullptr; // Cancel
+    QPushButton* okButton = nullptr; // isUsable
+    QLineEdit* nameEdit = nullptr;
+    QLabel* categoryLabel = nullptr;
+    QLabel* categoryCaption = nullptr;
+
+    void okPressed();
+    // The category menu; a choice is kept until isUsable.
+    void popUpCategoryMenu();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class SingleWindow<RenameDialog>;
+    explicit RenameDialog(EditSession& session);
+    ~RenameDialog() override;
+
+    EditSession& session_;
+};

@@ -1,0 +1,238 @@
+#include "commands/ProgramCommands.h"
+
+#include "commands/CommandRegistry.h"
+#include "midi/ControllerNames.h"
+#include "model/SessionAccess.h"
+#include "model/InitialProgram.h"
+#include "model/EditSession.h"
+#include "model/ProgramCategories.h"
+#include "model/DragList.h"
+#include "model/ProgramTransfer.h"
+#include "platform/UserNotice.h"
+
+#include <algorithm>
+
+namespace ProgramCommands {
+
+namespace {
+
+using CommandTargets::Target;
+using ParameterMap::MenuItem;
+
+// Room of the program copy list: places 0-10000.
+constexpr int CopyListPlaces = 10001;
+constexpr int FirstFactoryBank = 4;
+constexpr int LastProgram = 98;
+
+bool isUserBank(int bank) { return bank >= 0 && bank < FirstFactoryBank; }
+
+// The usable program of a slot, or null.
+ProgramPtr slotProgram(EditSession& session, int bank, int prog)
+{
+    ProgramPtr p = session.bankImage().slot(bank, prog);
+    return p && p->isUsable() ? p : nullptr;
+}
+
+// Appends a copy of program to the copy list; a full list or no program changes nothing.
+void appendCopy(EditSession& session, const ProgramPtr& program)
+{
+    if (!program || !program->isUsable())
+        return;
+    int& count = session.clipboards().programCount;
+    if (count < 0 || count >= CopyListPlaces)
+        return;
+    auto copy = std::make_shared<Program>();
+    copy->copyFrom(*program);
+    SessionAccess::putInList(session.clipboards().programs, count, copy);
+    ++count;
+}
+
+void saveProgramToFile(CommandRegistry& commands, const Program& program)
+{
+    CommandTargets::Call call;
+    call.data = ProgramTransfer::editBufferDumpOf(program);
+    call.text = QString::fromLatin1(program.nameBytes());
+    commands.invoke(Target::SaveProgramDialog, call);
+}
+
+ProgramPtr fromSource(CommandRegistry& commands, Target source, int a, int b)
+{
+    CommandTargets::Call call;
+    call.a = a;
+    call.b = b;
+    commands.invoke(source, call);
+    return call.program;
+}
+
+// Asks before slots first to last of a bank are replaced; true for isUsable only.
+bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int last)
+{
+    return notices.ask(writeReplaceQuestion(bank, first, last), true, true, false)
+           == platform::UserNotice::isUsable;
+}
+
+ProgramPtr initialProgram()
+{
+    auto fresh = std::make_shared<Program>();
+    fresh->initialise();
+    return fresh;
+}
+
+} // namespace
+
+QString writeReplaceQuestion(int bank, int first, int last)
+{
+    using ControllerNames::LineBreak;
+    const QString tail = LineBreak + QStringLiteral(" in the Bank?");
+    if (first == last)
+        return QStringLiteral("Write/Replace Program: ") + LineBreak + SessionAccess::slotLabel(bank, first) + tail;
+    return QStringLiteral("Write/Replace Programs: ") + LineBreak + SessionAccess::slotLabel(bank, first) +
+           QStringLiteral("  . . . ") + SessionAccess::slotLabel(bank, last) + tail;
+}
+
+void copySlot(EditSession& session, int bank, int prog) { appendCopy(session, slotProgram(session, bank, prog)); }
+
+void copyEditBuffer(EditSession& session)
+{
+    auto copy = std::make_shared<Program>();
+    copy->copyFrom(session.buffer());
+    SessionAccess::putInList(session.clipboards().programs, 0, copy);
+    session.clipboards().programCount = 1;
+}
+
+void pasteIntoEditBuffer(EditSession& session)
+{
+    if (session.clipboards().programCount <= 0)
+        return;
+    if (const ProgramPtr p = SessionAccess::listEntry(session.clipboards().programs, 0))
+        ProgramTransfer::sendToEditBuffer(session, *p, true);
+}
+
+void writeCopiesFrom(EditSession& session, platform::UserNotice& notices, int bank, int prog)
+{
+    using SessionAccess::listEntry;
+    ProgramClipboards& copies = session.clipboards();
+    if (!isUserBank(bank) || prog < 0 || prog > LastProgram || copies.programCount <= 0 || !listEntry(copies.programs, 0))
+        return;
+    if (!allowedToReplace(notices, bank, prog, std::min(prog + copies.programCount - 1, LastProgram)))
+        return;
+    for (int i = 0; i < copies.programCount; ++i) {
+        // writeToSlot refuses slots past program 98.
+        if (const ProgramPtr p = listEntry(copies.programs, i))
+            ProgramTransfer::writeToSlot(session, *p, bank, prog + i);
+    }
+}
+
+void saveSlotToFile(EditSession& session, CommandRegistry& commands, int bank, int prog)
+{
+    if (const ProgramPtr p = slotProgram(session, bank, prog))
+        saveProgramToFile(commands, *p);
+}
+
+void loadProgramFile(CommandRegistry& commands) { commands.invoke(Target::LoadProgramDialog); }
+
+void initialiseSlot(EditSession& session, platform::UserNotice& notices, int bank, int prog)
+{
+    if (BankImage::isInstrumentSlot(bank, prog) && allowedToReplace(notices, bank, prog, prog))
+        ProgramTransfer::writeToSlot(session, *initialProgram(), bank, prog);
+}
+
+void initialiseEditBuffer(EditSession& session) { ProgramTransfer::sendToEditBuffer(session, *initialProgram(), true); }
+
+void renameSlot(EditSession& session, CommandRegistry& commands, int bank, int prog)
+{
+    if (isUserBank(bank) && slotProgram(session, bank, prog))
+        commands.invoke(Target::RenameDialog, bank, prog);
+}
+
+void editCurrentSlot(EditSession& session)
+{
+    if (const ProgramPtr p = slotProgram(session, session.flags().currentBank, session.flags().currentProgram))
+        ProgramTransfer::sendToEditBuffer(session, *p, true);
+}
+
+void saveEditBufferToFile(EditSession& session, CommandRegistry& commands) { saveProgramToFile(commands, session.buffer()); }
+
+void copyPhantomProgram(EditSession& session, CommandRegistry& commands, int row, int slot)
+{
+    appendCopy(session, fromSource(commands, Target::PhantomProgram, row, slot));
+}
+
+void copyLibraryProgram(EditSession& session, CommandRegistry& commands, int category, int position)
+{
+    appendCopy(session, fromSource(commands, Target::LibraryProgram, category, position));
+}
+
+void renameEditBuffer(EditSession& session, CommandRegistry& commands)
+{
+    CommandTargets::Call call;
+    call.renamed = &session.buffer();
+    call.text = QStringLiteral("ED");
+    commands.invoke(Target::RenameProgram, call);
+}
+
+int popUpCategoryMenu(MenuPresenter& menus, const EditSession& session)
+{
+    const int chosen = menus.popUp(SessionAccess::categoryMenu(session.categoryNames()), std::nullopt);
+    return chosen >= 0 && chosen < Program::CategoryCount ? chosen : -1;
+}
+
+MenuItem bankRowMenu(EditSession& session, const QString& label, int bank)
+{
+    const QString name = label.trimmed();
+    MenuItem root = MenuItem::menu(QString());
+    auto add = [&root](const QString& text, int tag) { root.children.push_back(MenuItem::item(text, tag)); };
+    add(QStringLiteral("Copy ") + name, 1);
+    if (isUserBank(bank)) {
+        // Name the program a paste would write; while nothing is copied, say so plainly.
+        const ProgramPtr first = SessionAccess::listEntry(session.clipboards().programs, 0);
+        if (first && session.clipboards().programCount > 0)
+            add(QStringLiteral("Paste ") + QString::fromLatin1(first->nameBytes()).trimmed(), 2);
+        else
+            add(QStringLiteral("Paste Program"), 2);
+        add(QStringLiteral("Rename ") + name, 4);
+        add(QStringLiteral("-"), -1);
+        add(QStringLiteral("Save ") + name, 5);
+        add(QStringLiteral("Load Program"), 6);
+        add(QStringLiteral("-"), -1);
+        add(QStringLiteral("Initialize "), 7);
+    }
+    return root;
+}
+
+void runBankRowMenu(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, const QString& label,
+                  int bank, int prog)
+{
+    switch (commands.menuPresenter().popUp(bankRowMenu(session, label, bank), std::nullopt)) {
+    case 1:
+        session.clipboards().programCount = 0;
+        copySlot(session, bank, prog);
+        break;
+    case 2: writeCopiesFrom(session, notices, bank, prog); break;
+    case 4: renameSlot(session, commands, bank, prog); break;
+    case 5: saveSlotToFile(session, commands, bank, prog); break;
+    case 6: loadProgramFile(commands); break;
+    case 7: initialiseSlot(session, notices, bank, prog); break;
+    default: break;
+    }
+}
+
+} // namespace ProgramCommands
+
+namespace ProgramCommands {
+
+int popUpMenu(ProgramCommands::MenuPresenter& menus, const QStringList& items, int x, int y)
+{
+    using ParameterMap::MenuItem;
+    MenuItem root = MenuItem::menu(QString());
+    for (int i = 0; i < items.size(); ++i) {
+        if (items[i] == QLatin1String("-"))
+            root.children.push_back(MenuItem::item(items[i], -1));
+        else if (!items[i].isEmpty())
+            root.children.push_back(MenuItem::item(items[i], i + 1));
+    }
+    const int tag = menus.popUp(root, QPoint(x, y));
+    return tag > 0 && tag <= items.size() ? tag - 1 : -1;
+}
+
+} // namespace ProgramCommands

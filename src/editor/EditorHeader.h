@@ -1,0 +1,25 @@
+#pragma once
+#include <QWidget>
+
+class DeviceDisplay;
+class PageBar;
+
+// The header strip of the editor window: the emulated device display, the device logo and the
+// page bar, over the header's own background.
+class EditorHeader : public QWidget {
+    Q_OBJECT
+public:
+    explicit EditorHeader(QWidget* parent = nullptr);
+
+    // Passes a new display scale on to the display; nothing when unchanged.
+    void setDisplayScale(float factor);
+
+    DeviceDisplay* deviceDisplay = nullptr;
+    QWidget* logo = nullptr;
+    PageBar* pageBar = nullptr;
+    float displayScale = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};

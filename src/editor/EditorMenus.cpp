@@ -1,0 +1,386 @@
+#include "editor/EditorMenus.h"
+
+#include "commands/CommandRegistry.h"
+#include "commands/ProgramCommands.h"
+#include "editor/EditStrip.h"
+#include "editor/EditorWindow.h"
+#include "editor/DisplayModes.h"
+#include "midi/MidiSession.h"
+#include "midi/BankSendQueue.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/DragList.h"
+#include "model/ProgramTransfer.h"
+#include "params/ParameterMap.h"
+#include "platform/UserNotice.h"
+
+#include <QMenuBar>
+#include <QUrl>
+
+namespace EditorMenus {
+
+namespace {
+
+using K = Kind;
+using R = Role;
+using CommandTargets::Target;
+
+constexpr int UserBanks = 4;
+constexpr int AllUserBanks = 10; // transfer kind of the four user banks in a row
+constexpr int SysExFileType = 15; // file-type code of SysEx files
+constexpr int BanksToLoader = 98; // selector: a file's banks go to the bank loader
+
+// Whether a command reports itself as handled.
+constexpr bool Handled = true;
+constexpr bool Unhandled = false;
+
+// --- the commands ---
+
+// What the shell handed the window.
+EditSession& session(const EditorWindow& window) { return window.context().session; }
+CommandRegistry& commands(const EditorWindow& window) { return window.context().commands; }
+platform::UserNotice& notices(const EditorWindow& window) { return window.context().notices; }
+
+// The window, dialog or store another part of the application registered for the target.
+template <Target target, bool handled = Handled>
+bool reach(EditorWindow& window)
+{
+    commands(window).invoke(target);
+    return handled;
+}
+
+// The editor window's display mode (banks, morpher, generator).
+template <int mode>
+bool organize(EditorWindow&)
+{
+    DisplayModes::switchDisplayMode(mode);
+    return Unhandled;
+}
+
+template <int page>
+bool showPage(EditorWindow& window)
+{
+    window.editStrip->showPage(page);
+    return Handled;
+}
+
+// The open or save dialog of SysEx files, whose banks go to the bank loader.
+template <Target target>
+bool sysexFile(EditorWindow& window)
+{
+    CommandTargets::Call call;
+    call.a = SysExFileType;
+    call.b = BanksToLoader;
+    commands(window).invoke(target, call);
+    return Handled;
+}
+
+// The receive window for one bank (kind 1-8) or the four user banks (kind 10).
+template <int kind, bool handled = Handled>
+bool receiveBank(EditorWindow& window)
+{
+    commands(window).invoke(Target::ReceiveWindow, kind);
+    return handled;
+}
+
+template <int bank>
+bool loadBank(EditorWindow& window)
+{
+    CommandTargets::Call call;
+    call.a = bank;
+    commands(window).invoke(Target::LoadBankDialog, call);
+    return Handled;
+}
+
+template <int bank>
+bool saveBank(EditorWindow& window)
+{
+    CommandTargets::Call call;
+    call.a = bank;
+    call.text = QStringLiteral("Vir 2 Bank U%1").arg(bank + 1);
+    commands(window).invoke(Target::SaveBankDialog, call);
+    return Handled;
+}
+
+// True when all 99 slots of a user bank hold usable programs.
+bool bankComplete(EditSession& session, int bank)
+{
+    for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot) {
+        const ProgramPtr p = session.bankImage().slot(bank, slot);
+        if (!p || !p->isUsable())
+            return false;
+    }
+    return true;
+}
+
+// Sends one user bank (kind 1-4) or all four (kind 10) after checking that each is complete.
+template <int kind>
+bool transmitBank(EditorWindow& window)
+{
+    const EditorContext& context = window.context();
+    const bool all = kind == AllUserBanks;
+    const int first = all ? 0 : kind - 1;
+    const int last = all ? UserBanks - 1 : kind - 1;
+    // A bank that was never received or loaded whole would overwrite the instrument's bank with
+    // empty or broken programs.
+    for (int bank = first; bank <= last; ++bank) {
+        if (!bankComplete(context.session, bank)) {
+            context.notices.tell(QStringLiteral("Program Bank not complete!"));
+            return !all;
+        }
+    }
+    context.midi.transferKind = kind;
+    for (int bank = first; bank <= last; ++bank)
+        BankSendQueue::queueBank(context.midi, context.session, bank, bank == first);
+    context.commands.invoke(Target::TransmitWindow);
+    return !all;
+}
+
+bool quit(EditorWindow& window)
+{
+    CommandRegistry& registry = commands(window);
+    window.close(); // refused while the application is not quitting
+    // The platform's quit goes ahead: the application asks before it quits.
+    registry.invoke(Target::Quit);
+    return Unhandled;
+}
+
+bool pasteProgram(EditorWindow& window)
+{
+    if (window.bankPaneUp())
+        ProgramCommands::writeCopiesFrom(session(window), notices(window), session(window).flags().currentBank, session(window).flags().currentProgram);
+    else
+        ProgramCommands::pasteIntoEditBuffer(session(window)); // into the edit buffer only: shown and sent
+    return Unhandled;
+}
+
+bool copyProgram(EditorWindow& window)
+{
+    if (window.bankPaneUp()) {
+        session(window).clipboards().programCount = 0;
+        ProgramCommands::copySlot(session(window), session(window).flags().currentBank, session(window).flags().currentProgram);
+    } else {
+        ProgramCommands::copyEditBuffer(session(window));
+    }
+    return Handled;
+}
+
+bool renameProgram(EditorWindow& window)
+{
+    if (window.bankPaneUp())
+        ProgramCommands::renameSlot(session(window), commands(window), session(window).flags().currentBank, session(window).flags().currentProgram);
+    else
+        ProgramCommands::renameEditBuffer(session(window), commands(window));
+    return Handled;
+}
+
+// The sequencer data from its clipboard: shown and sent; nothing while nothing was copied.
+bool pasteSequencer(EditorWindow& window)
+{
+    EditSession& edit = session(window);
+    const ProgramPtr clip = edit.clipboards().sequencer;
+    if (!clip)
+        return Unhandled;
+    edit.buffer().pasteSequencer(edit, clip.get(), false, true, true);
+    return Handled;
+}
+
+bool fullScreen(EditorWindow& window)
+{
+    if (window.isFullScreen())
+        window.showNormal();
+    else
+        window.showFullScreen();
+    window.menuBar()->setVisible(!window.isFullScreen());
+    return Handled;
+}
+
+// --- the bar ---
+
+const std::vector<Entry> table = {
+    // 1 "&File"
+    {"FileMenu", "&File", "", "", K::Menu},
+    {"FileLoadAllVir2Data", "Load All Vir 2 Data", "", "FileMenu", K::Item,
+     &reach<Target::LoadAllDialog>},
+    {"FileSaveAllVir2Data", "Save All Vir 2 Data", "", "FileMenu", K::Item,
+     &reach<Target::SaveAllDialog>},
+    {"UntitledSeparator5", "-", "", "FileMenu", K::Separator},
+    {"FileLoadSysexFile", "Load Sysex File", "", "FileMenu", K::Item,
+     &sysexFile<Target::OpenFileDialog>},
+    {"FileSaveAllDataasSysexfile", "Save All Data as Sysex file", "", "FileMenu", K::Item,
+     &sysexFile<Target::SaveFileDialog>},
+    {"UntitledSeparator8", "-", "", "FileMenu", K::Separator},
+    {"ProgramLoadSingleProgram", "Load Single Program", "Cmd+0", "FileMenu", K::Item,
+     &reach<Target::LoadProgramDialog, Unhandled>},
+    {"ProgramSaveSingleProgram", "Save Single Program", "Cmd+S", "FileMenu", K::Item,
+     [](EditorWindow& window) { ProgramCommands::saveEditBufferToFile(session(window), commands(window)); return Unhandled; }},
+    {"UntitledSeparator", "-", "", "FileMenu", K::Separator},
+    {"FileLoadProgramBankTo", "Load Program Bank To", "", "FileMenu", K::Submenu},
+    {"LoadProgramBankToProgramBankU1", "Program Bank U1", "", "FileLoadProgramBankTo", K::Item,
+     &loadBank<0>},
+    {"LoadProgramBankToProgramBankU2", "Program Bank U2", "", "FileLoadProgramBankTo", K::Item,
+     &loadBank<1>},
+    {"LoadProgramBankToProgramBankU3", "Program Bank U3", "", "FileLoadProgramBankTo", K::Item,
+     &loadBank<2>},
+    {"LoadProgramBankToProgramBankU4", "Program Bank U4", "", "FileLoadProgramBankTo", K::Item,
+     &loadBank<3>},
+    {"FileSaveProgramBank", "Save Program Bank", "", "FileMenu", K::Submenu},
+    {"SaveProgramBankProgramBankU1", "Program Bank U1", "", "FileSaveProgramBank", K::Item,
+     &saveBank<0>},
+    {"SaveProgramBankProgramBankU2", "Program Bank U2", "", "FileSaveProgramBank", K::Item,
+     &saveBank<1>},
+    {"SaveProgramBankProgramBankU3", "Program Bank U3", "", "FileSaveProgramBank", K::Item,
+     &saveBank<2>},
+    {"SaveProgramBankProgramBankU4", "Program Bank U4", "", "FileSaveProgramBank", K::Item,
+     &saveBank<3>},
+    {"UntitledSeparator3", "-", "", "FileMenu", K::Separator},
+    {"FileProgramBanks", "Program Banks", "Cmd+B", "FileMenu", K::Item,
+     &organize<DisplayModes::BankMode>},
+    {"FilePro208BankManagerLibrarian", "Vir 2 Bank Manager/Librarian", "Cmd+L", "FileMenu", K::Item,
+     &reach<Target::BankManager>},
+    {"FilePhantomBanks", "Phantom Program Banks", "Cmd+Shift+Option+L", "FileMenu", K::Item,
+     &reach<Target::PhantomBanks>},
+    {"UntitledSeparator12", "-", "", "FileMenu", K::Separator},
+    {"FilePreferences", "Preferences", "Cmd+'", "FileMenu", K::Item,
+     &reach<Target::Preferences>, R::ApplicationMenu},
+    {"UntitledSeparator4", "-", "", "FileMenu", K::Separator},
+    {"FileQuit", "Quit", "Cmd+Q", "FileMenu", K::Item,
+     &quit, R::Quit},
+    {"UntitledMenu7", "", "", "FileMenu", K::Blank},
+    // 2 "&Edit"
+    {"EditMenu", "&Edit", "", "", K::Menu},
+    {"EditPasteProgram", "Paste Program", "Cmd+V", "EditMenu", K::Item,
+     &pasteProgram},
+    {"EditCopyProgram", "Copy Program", "Cmd+C", "EditMenu", K::Item,
+     &copyProgram},
+    {"EditWriteProgram", "Write Program", "Cmd+W", "EditMenu", K::Item,
+     &reach<Target::WriteDialog>},
+    {"UntitledSeparator6", "-", "", "EditMenu", K::Separator},
+    {"EditCopyArp", "Copy Arp", "", "EditMenu", K::Item,
+     [](EditorWindow& w) { session(w).buffer().copyGroup(session(w).clipboards(), ParameterMap::GroupArpeggiator); return Handled; }},
+    {"EditPasteArp", "Paste Arp", "", "EditMenu", K::Item,
+     // The arpeggiator group from its clipboard, as the arpeggiator panel's own Paste does:
+     // shown and sent as one edit-buffer dump; nothing while nothing was copied.
+     [](EditorWindow& w) { session(w).buffer().pasteArpGroup(session(w), true, true); return Handled; }},
+    {"UntitledSeparator10", "-", "", "EditMenu", K::Separator},
+    {"EditCopySequencer", "Copy Sequencer", "", "EditMenu", K::Item,
+     [](EditorWindow& w) { session(w).buffer().copySequencer(session(w).clipboards()); return Handled; }},
+    {"EditPasteSequencer", "Paste Sequencer", "", "EditMenu", K::Item,
+     &pasteSequencer},
+    {"UntitledSeparator7", "-", "", "EditMenu", K::Separator},
+    {"EditRenameProgram", "Rename Program", "Cmd+N", "EditMenu", K::Item,
+     &renameProgram},
+    {"EditInitializeProgram", "Initialize Program", "Cmd+I", "EditMenu", K::Item,
+     [](EditorWindow& window) { ProgramCommands::initialiseEditBuffer(session(window)); return Handled; }},
+    {"UntitledMenu6", "", "", "EditMenu", K::Blank},
+    // 3 untitled
+    {"UntitledMenu20", "", "", "", K::Menu},
+    // 4 "MIDI"
+    {"MIDImnu", "MIDI", "", "", K::Menu},
+    {"meuMIDISet", "MIDI Setup", "Cmd+M", "MIDImnu", K::Item,
+     &reach<Target::MidiSetup, Unhandled>},
+    {"mueMainSet", "Global Settings", "Cmd+G", "MIDImnu", K::Item,
+     &reach<Target::GlobalSettings, Unhandled>},
+    {"UntitledMenu14", "-", "", "MIDImnu", K::Separator},
+    {"MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R", "MIDImnu", K::Item,
+     &reach<Target::RequestEditBuffer, Unhandled>},
+    {"MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T", "MIDImnu", K::Item,
+     [](EditorWindow& w) { ProgramTransfer::sendToEditBuffer(session(w), session(w).buffer(), true); return Unhandled; }},
+    {"UntitledMenu13", "-", "", "MIDImnu", K::Separator},
+    {"MIDIReceiveBank", "Receive Bank", "", "MIDImnu", K::Submenu},
+    {"ReceiveBankProgramBankU1", "Program Bank U1", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<1>},
+    {"ReceiveBankProgramBankU2", "Program Bank U2", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<2>},
+    {"ReceiveBankProgramBankU3", "Program Bank U3", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<3>},
+    {"ReceiveBankProgramBankU4", "Program Bank U4", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<4>},
+    {"UntitledSeparator0", "-", "", "MIDIReceiveBank", K::Separator},
+    {"ReceiveBankAllBanks", "All User Banks", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<AllUserBanks, Unhandled>},
+    {"UntitledSeparator9", "-", "", "MIDIReceiveBank", K::Separator},
+    {"ReceiveBankProgramBankF1", "Program Bank F1", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<1 + UserBanks>},
+    {"ReceiveBankProgramBankF2", "Program Bank F2", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<2 + UserBanks>},
+    {"ReceiveBankProgramBankF3", "Program Bank F3", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<3 + UserBanks>},
+    {"ReceiveBankProgramBankF4", "Program Bank F4", "", "MIDIReceiveBank", K::Item,
+     &receiveBank<4 + UserBanks>},
+    {"MIDITransmitBank", "Transmit Bank", "", "MIDImnu", K::Submenu},
+    {"TransmitBankProgramBankU1", "Program Bank U1", "", "MIDITransmitBank", K::Item,
+     &transmitBank<1>},
+    {"TransmitBankProgramBankU2", "Program Bank U2", "", "MIDITransmitBank", K::Item,
+     &transmitBank<2>},
+    {"TransmitBankProgramBankU3", "Program Bank U3", "", "MIDITransmitBank", K::Item,
+     &transmitBank<3>},
+    {"TransmitBankProgramBankU4", "Program Bank U4", "", "MIDITransmitBank", K::Item,
+     &transmitBank<4>},
+    {"UntitledSeparator1", "-", "", "MIDITransmitBank", K::Separator},
+    {"TransmitBankAllBanks", "All User Banks", "", "MIDITransmitBank", K::Item,
+     &transmitBank<AllUserBanks>},
+    {"UntitledMenu5", "", "", "MIDImnu", K::Blank},
+    // 5 "Parameters"
+    {"ParametersMenu", "Parameters", "", "", K::Menu},
+    {"ParametersOscillators", "Oscillators", "Control+O", "ParametersMenu", K::Item,
+     &showPage<0>},
+    {"ParametersFilters", "Filters", "Control+F", "ParametersMenu", K::Item,
+     &showPage<1>},
+    {"ParametersDelayLFO", "Delay / LFO", "Control+D", "ParametersMenu", K::Item,
+     &showPage<3>},
+    {"ParametersModulation", "Modulation", "Control+M", "ParametersMenu", K::Item,
+     &showPage<4>},
+    {"ParametersSequencer", "Sequencer", "Control+S", "ParametersMenu", K::Item,
+     &showPage<5>},
+    {"ParametersTheLasyChanged", "Last Changed", "Control+X", "ParametersMenu", K::Item,
+     &reach<Target::LastChangedPage>},
+    // 6 "Snap Shots"
+    {"SnapShotMenu", "Snap Shots", "", "", K::Menu},
+    {"SnapShotAddSnapshot", "Add Snapshot", "Cmd+A", "SnapShotMenu", K::Item,
+     &reach<Target::AddSnapshot, Unhandled>},
+    {"SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A", "SnapShotMenu", K::Item,
+     &reach<Target::SnapshotWindow, Unhandled>},
+    {"UntitledMenu4", "", "", "SnapShotMenu", K::Blank},
+    // 7 "Templates"
+    {"TemplatesMenu", "Templates", "", "", K::Menu},
+    {"FileSequencerTemplates", "Sequencer Templates", "", "TemplatesMenu", K::Item,
+     &reach<Target::SequencerTemplateWindow>},
+    {"FileFilterTemplates", "Filter Templates", "", "TemplatesMenu", K::Item,
+     &reach<Target::FilterTemplateWindow>},
+    // 8 "Sound Generators"
+    {"SoundGeneratorsMenu", "Sound Generators", "", "", K::Menu},
+    {"OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G", "SoundGeneratorsMenu", K::Item,
+     &organize<DisplayModes::GeneratorMode>},
+    {"OptionsMorpher", "Morpher", "Cmd+Shift+M", "SoundGeneratorsMenu", K::Item,
+     &organize<DisplayModes::MorpherMode>},
+    {"UntitledSeparator11", "-", "", "SoundGeneratorsMenu", K::Separator},
+    {"SoundGeneratorsPatchMaker", "Patch Maker", "Cmd+Shift+Control+P", "SoundGeneratorsMenu", K::Item,
+     &reach<Target::PatchMaker>},
+    // 9 "Options"
+    {"OptionMenu", "Options", "", "", K::Menu},
+    {"DisplayFullScreen", "Full Screen (Esc Key to exit)", "", "OptionMenu", K::Item,
+     &fullScreen},
+    {"UntitledSeparator2", "-", "", "OptionMenu", K::Separator},
+    {"OptionsVPiano", "V-Piano", "Cmd+P", "OptionMenu", K::Item,
+     &reach<Target::Piano, Unhandled>},
+    {"OptionsXYPad", "X-Y Pad", "Cmd+Shift+P", "OptionMenu", K::Item,
+     &reach<Target::XyPad>},
+    {"UntitledMenu3", "", "", "OptionMenu", K::Blank},
+    // 10 "Help"
+    {"HelpMenu", "Help", "", "", K::Menu},
+    {"UntitledMenu2", "", "", "HelpMenu", K::Blank},
+    {"AppleAbout", "About", "", "HelpMenu", K::Item,
+     &reach<Target::AboutBox>, R::ApplicationMenu},
+    {"HelpHelpOnLine", "Help On Line", "", "HelpMenu", K::Item,
+     &reach<Target::HelpPage, Unhandled>},
+    {"UntitledMenu1", "", "", "HelpMenu", K::Blank, nullptr, R::ApplicationMenu},
+    // 11 untitled
+    {"UntitledMenu0", "", "", "", K::Menu},
+};
+
+} // namespace
+
+const std::vector<Entry>& entries() { return table; }
+
+} // namespace EditorMenus

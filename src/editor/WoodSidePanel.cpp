@@ -1,0 +1,154 @@
+#include "editor/WoodSidePanel.h"
+
+#include "controls/PictureScrollBar.h"
+#include "controls/PictureFactory.h"
+#include "editor/EditStrip.h"
+#include "editor/EditorWindow.h"
+#include "model/SessionAccess.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Warm wood with its grain running down the panel, a darker inner edge toward the body.
+void drawWood(QPainter& p, QSize s, bool right)
+{
+    const QColor base(0x7a, 0x47, 0x22);
+    p.fillRect(QRect(QPoint(0, 0), s), base);
+    QRandomGenerator grain(right ? 0x5eed2u : 0x5eed1u); // the same grain on every run
+    for (int x = 0; x < s.width(); ++x) {
+        // Each column of the grain is lighter or darker, with slow waves along its length.
+        const int shade = int(grain.bounded(28)) - 14;
+        const qreal wave = 0.02 + grain.bounded(40) / 1000.0;
+        const qreal phase = grain.bounded(628) / 100.0;
+        for (int y = 0; y < s.height(); y += 2) {
+            const int d = shade + int(10 * std::sin(phase + y * wave));
+            p.setPen(QColor(std::clamp(base.red() + d, 0, 255), std::clamp(base.green() + d * 2 / 3, 0, 255),
+                            std::clamp(base.blue() + d / 3, 0, 255)));
+            p.drawLine(x, y, x, y + 1);
+        }
+    }
+    // Rounded edges: light on the outer side, shadow toward the window's body.
+    QLinearGradient edge(0, 0, s.width(), 0);
+    const QColor light(255, 230, 200, 60), dark(0, 0, 0, 120);
+    edge.setColorAt(0.0, right ? dark : light);
+    edge.setColorAt(0.25, QColor(0, 0, 0, 0));
+    edge.setColorAt(0.75, QColor(0, 0, 0, 0));
+    edge.setColorAt(1.0, right ? light : dark);
+    p.fillRect(QRect(QPoint(0, 0), s), edge);
+}
+
+const bool leftRegistered = PictureFactory::registerPicture(
+    QStringLiteral("m_wood_L.bmp"), QSize(22, WoodSidePanel::DesignHeight),
+    [](QPainter& p, QSize s) { drawWood(p, s, false); });
+const bool rightRegistered = PictureFactory::registerPicture(
+    QStringLiteral("m_wood_R.bmp"), QSize(22, WoodSidePanel::DesignHeight),
+    [](QPainter& p, QSize s) { drawWood(p, s, true); });
+
+// The height the editor page has: the window's, less the page's horizontal scroll bar.
+int pageRoom(const WoodSidePanel& wood)
+{
+    const EditorWindow* window = EditorWindow::existing();
+    const EditStrip* page = window ? window->editStrip : nullptr;
+    return wood.height() - (page && page->isVisibleTo(page->parentWidget()) ? page->horizontalBarHeight() : 0);
+}
+
+} // namespace
+
+WoodSidePanel::WoodSidePanel(QWidget* parent) : QWidget(parent)
+{
+    (void)leftRegistered;
+    (void)rightRegistered;
+    setFocusPolicy(Qt::NoFocus);
+    resize(WoodSidePanel::Width, DesignHeight);
+    scroller = new PictureScrollBar(this);
+    scroller->setGeometry(3, ScrollerTop, 16, 400);
+    scroller->setVisible(false);
+    scroller->orientation = 0;
+    scroller->maximum = 1;
+    scroller->largeStep = 10;
+    connect(scroller, &PictureScrollBar::changed, this, &WoodSidePanel::scrollerMoved);
+}
+
+void WoodSidePanel::rearrangePage()
+{
+    EditStrip* page = EditorWindow::existing()->editStrip;
+    page->setVisible(false);
+    page->showPage(page->shownPage());
+    page->setVisible(true);
+}
+
+void WoodSidePanel::placeAtEdge()
+{
+    EditorWindow* w = EditorWindow::existing();
+    if (!w)
+        return;
+    const int left = side != 0 ? w->bodyWidth() - WoodSidePanel::Width : 0;
+    setGeometry(left, 0, 22, w->bodyHeight());
+    if (w->editStrip->editTop != 0) {
+        w->editStrip->editTop = 0;
+        // The scroller that made the shift goes back too (the left panel, placed first, would
+        // otherwise leave the right one showing a shift that is gone).
+        scroller->setPosition(0);
+        w->rightWood->scroller->setPosition(0);
+        rearrangePage();
+    }
+}
+
+void WoodSidePanel::redraw(bool erase)
+{
+    (void)erase; // the picture covers the whole panel
+    update();
+}
+
+void WoodSidePanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitScroller();
+}
+
+void WoodSidePanel::fitScroller()
+{
+    if (side <= 0)
+        return;
+    const int H = pageRoom(*this);
+    const int T = scroller->y();
+    if (H >= DesignHeight) {
+        scroller->setVisible(false);
+    } else if (H - T - 20 > 40) {
+        scroller->resize(scroller->width(), H - T - 20);
+        scroller->setVisible(true);
+    } else {
+        scroller->setVisible(false);
+    }
+    if (EditorWindow* w = EditorWindow::existing(); w && w->editStrip)
+        w->editStrip->windowTooLow = !scroller->isHidden();
+}
+
+void WoodSidePanel::scrollerMoved()
+{
+    EditorWindow* w = EditorWindow::existing();
+    if (!w)
+        return;
+    const int old = w->editStrip->editTop;
+    // The lower position moves the page up by what the window cannot show (the window's own
+    // position on the screen counts too, as the instrument's editor always did).
+    w->editStrip->editTop = scroller->value < 1 ? 0 : pageRoom(*this) - w->editStrip->height() - w->windowTop();
+    if (w->editStrip->editTop == old)
+        return;
+    rearrangePage();
+}
+
+void WoodSidePanel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QPixmap& wood = PictureFactory::picture(
+        side != 0 ? QStringLiteral("m_wood_R.bmp") : QStringLiteral("m_wood_L.bmp"));
+    const qreal dpr = wood.devicePixelRatio();
+    p.drawPixmap(QRectF(0, 0, 22, height()), wood, QRectF(0, 0, 22 * dpr, DesignHeight * dpr));
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <QWidget>
+
+class PictureScrollBar;
+
+
+// One of the two wood side panels of the editor window. The right one also holds a small
+// vertical scroller, shown when the window is too low for the editor page (counting the editor
+// page's horizontal scroll bar, where that shows, as taken from the window's height): its lower
+// position shifts the rows of the editor page up so the lower panels come into view.
+class WoodSidePanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Width = 22; // width of the editor's wood side panels
+    explicit WoodSidePanel(QWidget* parent = nullptr);
+
+    int side = 0; // 0 left panel, any other value right panel
+    PictureScrollBar* scroller = nullptr;
+
+    // Places the panel at its edge of the editor window over the window's height, and cancels
+    // any page shift.
+    void placeAtEdge();
+    void redraw(bool erase);
+    // Shows the right panel's scroller exactly while the window is too low for the editor page.
+    void fitScroller();
+
+    static constexpr int DesignHeight = 740;
+    static constexpr int ScrollerTop = 100;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void scrollerMoved();
+    void rearrangePage();
+};

@@ -1,0 +1,518 @@
+// The group panel's data, opening and sizes, its placement on the strip, and the turning of the
+// mouse into work for the right receiver: a pad or touch slider, the group menu, or the
+// parameter entry under the pointer. Values arriving from elsewhere are drawn here too.
+#include "editor/panels/GroupPanel.h"
+#include "platform/Settings.h"
+#include "platform/Settings.h"
+
+#include "controls/PictureFactory.h"
+#include "controls/WheelNotches.h"
+#include "editor/panels/SequencerPane.h"
+#include "midi/TouchSliders.h"
+#include "model/EditSession.h"
+#include "params/ParameterEntries.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
+#include "params/ui/ParamControl.h"
+#include "params/ui/QtValueMenuPresenter.h"
+#include "midi/MidiSession.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int EntriesLast = 511; // the panels show the first half of the record only
+
+// Strictly inside the rectangle (left, top, width, height).
+bool inside(int x, int y, int left, int top, int width, int height)
+{
+    return left < x && x < left + width && top < y && y < top + height;
+}
+
+// The touch-slider and pad zones of the SLIDERS panel and the filter pad of FILTER ROUTE.
+bool inFilterPad(int x, int y) { return 68 < x && x < 156 && 120 < y && y < 208; }
+bool inSlider1(int x, int y) { return 14 < x && x < 50 && 24 < y && y < 154; }
+bool inSlider2(int x, int y) { return 60 < x && x < 96 && 24 < y && y < 154; }
+bool inSliderPad(int x, int y) { return 123 < x && x < 211 && 65 < y && y < 153; }
+
+constexpr int GroupFilterRoute = 4;
+constexpr int GroupSliders = 15;
+constexpr int GroupSeqSettings = 17;
+constexpr int GroupSeqGround = 19;
+constexpr int GroupWide = 20;
+constexpr int Slider1Latch = 375;
+constexpr int Slider2Latch = 376;
+
+} // namespace
+
+// --- the drawing surface ---
+
+namespace {
+
+// Where a panel without a picture (a hidden one) draws: one pixel every such painter shares, so
+// drawing code needs no test of its own and a hidden panel keeps nothing of panel size.
+QImage& scratchPicture()
+{
+    static QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    return scratch;
+}
+
+} // namespace
+
+PanelSurface::PanelSurface(GroupPanel& panel) : panel_(panel), g_(panel.painter), own_(panel.painter == nullptr)
+{
+    if (own_) {
+        g_ = new QPainter(panel_.panelPicture.isNull() ? &scratchPicture() : &panel_.panelPicture);
+        panel_.painter = g_;
+    }
+}
+
+PanelSurface::~PanelSurface()
+{
+    if (own_) {
+        panel_.painter = nullptr;
+        delete g_;
+    }
+}
+
+// --- construction ---
+
+ParameterEntry* GroupPanel::entryOf(int param) const { return entries_.entry(param); }
+
+bool GroupPanel::latchOff(int param) const
+{
+    const ParameterEntry* e = entryOf(param);
+    return !e || e->shownValue == 0;
+}
+
+GroupPanel::GroupPanel(int index, EditSession& session, MidiSession& midi, ParameterEntries& entries,
+                         const Settings& settings, QWidget* parent)
+    : QWidget(parent), group(index), index_(index), session_(session), midi_(midi), entries_(entries),
+      settings_(settings)
+{
+    setVisible(false);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers the panel whole
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void GroupPanel::open()
+{
+    setSize();
+    collectEntries();
+    if (shown)
+        preparePicture();
+}
+
+void GroupPanel::makePicture()
+{
+    const qreal ratio = PictureFactory::devicePixelRatio();
+    panelPicture = QImage((QSizeF(std::max(placedWidth, 1), std::max(placedHeight, 1)) * ratio).toSize(),
+                   QImage::Format_ARGB32_Premultiplied);
+    panelPicture.setDevicePixelRatio(ratio);
+    panelPicture.fill(Qt::black);
+}
+
+void GroupPanel::preparePicture()
+{
+    if (!panelPicture.isNull())
+        return;
+    makePicture();
+    paintPanel();
+}
+
+void GroupPanel::releasePicture() { panelPicture = QImage(); }
+
+void GroupPanel::setSize()
+{
+    QSize size;
+    switch (group) {
+    case 1: size = {956, 319}; break;
+    case 2: size = {716, 160}; break;
+    case 3: case 14: case 15: case 17: case 18: size = {236, 160}; break;
+    case 4: size = {220, 319}; break;
+    case 5: case 6: case 10: case 11: size = {740, 160}; break;
+    case 7: case 13: size = {108, 160}; break;
+    case 8: size = {830, 319}; break;
+    case 9: size = {830, 322}; break;
+    case 12: size = {950, 544}; break;
+    case 16: size = {220, 160}; break;
+    case 19: size = {1126, 620}; break;
+    case 20:
+        size = {200, 640};
+        group = GroupSeqSettings; // the tall second panel of the sequencer settings
+        break;
+    case 21: size = {950, 100}; break;
+    default: break; // the size stays as it is
+    }
+    if (size.isValid())
+        resize(size);
+    placedWidth = width();
+    placedHeight = height();
+    if (!panelPicture.isNull()) { // a shown panel's picture takes the new size
+        releasePicture();
+        preparePicture();
+    }
+}
+
+void GroupPanel::collectEntries()
+{
+    if (group >= 21)
+        return;
+    if (group == GroupSeqGround) {
+        lastParameterIndex = -1;
+        return;
+    }
+    std::vector<int> list;
+    for (int i = 0; i <= EntriesLast; ++i)
+        if (const ParameterEntry* e = entryOf(i); e && e->description().groupCode == group)
+            list.push_back(i);
+    parameters = std::move(list);
+    lastParameterIndex = static_cast<int>(parameters.size()) - 1;
+}
+
+void GroupPanel::setPosition(int left, int top)
+{
+    placedLeft = left;
+    placedTop = top;
+    if (x() != left)
+        move(left, y());
+    if (y() != top)
+        move(x(), top);
+}
+
+void GroupPanel::showPanel()
+{
+    setVisible(true);
+    shown = true;
+    if (!panelPicture.isNull()) {
+        showAllValues();
+        return;
+    }
+    // A new picture: the ground, then every control drawn once with the edit buffer's value.
+    makePicture();
+    {
+        PanelSurface g(*this);
+        paintGround(*g);
+    }
+    showAllValues();
+    paintSliders();
+}
+
+void GroupPanel::hidePanel()
+{
+    setVisible(false);
+    shown = false;
+    releasePicture();
+}
+
+void GroupPanel::setDisplayScale(float factor)
+{
+    (void)factor; // the panels are always drawn at their own size
+    setPosition(placedLeft, placedTop);
+    for (int i = 0; i <= lastParameterIndex; ++i) {
+        if (ParameterEntry* e = entryOf(parameters[std::size_t(i)])) {
+            e->rectLeft = static_cast<int>(e->description().placeLeft);
+            e->rectTop = static_cast<int>(e->description().placeTop);
+            e->rectWidth = static_cast<int>(e->description().placeWidth);
+            e->rectHeight = static_cast<int>(e->description().placeHeight);
+            e->setValue(e->shownValue, false);
+        }
+    }
+    redraw(false);
+}
+
+void GroupPanel::redraw(bool erase)
+{
+    (void)erase; // the picture covers the panel whole: nothing needs clearing first
+    update();
+}
+
+void GroupPanel::redrawRect(int left, int top, int width, int height, bool erase)
+{
+    (void)erase;
+    update(left, top, width, height);
+}
+
+// --- hit test and mouse ---
+
+int GroupPanel::parameterAt(int x, int y) const
+{
+    for (int i = 0; i <= lastParameterIndex; ++i) {
+        const int n = parameters[std::size_t(i)];
+        const ParameterEntry* e = entryOf(n);
+        // A hidden entry (the destinations of tracks 9-16 in the 32-step layout) is not on
+        // the panel and takes no press.
+        if (e && e->visible && inside(x, y, e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight))
+            return n;
+    }
+    if (index_ == TempoPanel) {
+        if (const ParameterEntry* t = entryOf(TempoParam); t && inside(x, y, TempoLeft, TempoTop, t->rectWidth, t->rectHeight))
+            return TempoParam;
+    }
+    return -1;
+}
+
+ParameterEntry* GroupPanel::pressedEntry(int& x, int& y) const
+{
+    ParameterEntry* e = entryOf(pressedParameter);
+    if (!e)
+        return nullptr;
+    if (isTempoOnPanel20(pressedParameter)) {
+        x -= TempoLeft;
+        y -= TempoTop;
+    } else {
+        x -= e->rectLeft;
+        y -= e->rectTop;
+    }
+    return e;
+}
+
+bool GroupPanel::pressAt(int x, int y, bool contextual)
+{
+    if (group > 20)
+        return false;
+    pressedZone = -1;
+    if (group == GroupFilterRoute && inFilterPad(x, y)) {
+        pressedZone = 4;
+        return true;
+    }
+    if (group == GroupSliders) {
+        pressedZone = 0;
+        if (inSlider1(x, y))
+            pressedZone = 1;
+        else if (inSlider2(x, y))
+            pressedZone = 2;
+        else if (inSliderPad(x, y))
+            pressedZone = 3;
+        if (pressedZone != 0)
+            return true;
+    }
+    if (contextual) {
+        popUpGroupMenu(0, 0);
+        return false;
+    }
+    const int n = parameterAt(x, y);
+    if (n < 0)
+        return false;
+    pressedParameter = n;
+    ParameterEntry* e = pressedEntry(x, y);
+    return e && ParamControl::pressAt(*e, x, y);
+}
+
+void GroupPanel::dragTo(int x, int y)
+{
+    if (group == GroupSliders && pressedZone >= 1 && pressedZone <= 3) {
+        if (pressedZone == 1)
+            dragSlider(151 - y, x - 50);
+        else if (pressedZone == 2)
+            dragSlider(151 - y, x - 96);
+        else
+            dragSliderPad(x - 123, 153 - y);
+        return;
+    }
+    if (group == GroupFilterRoute && pressedZone == 4) {
+        dragFilterPad(x - 68, 208 - y);
+        return;
+    }
+    if (ParameterEntry* e = pressedEntry(x, y))
+        ParamControl::dragTo(settings_, *e, x, y);
+}
+
+void GroupPanel::releaseAt(int x, int y)
+{
+    if (group == GroupSliders && pressedZone >= 1 && pressedZone <= 3) {
+        // A slider let go with its latch off springs back to rest; the instrument is told, so
+        // it rests where the screen does.
+        using namespace TouchSliders;
+        MidiSession& midi = midi_;
+        if (pressedZone == 1) {
+            if (latchOff(Slider1Latch)) {
+                releaseSlider1(midi);
+                midi.slider1Position = midi.slider1Pressure = 0;
+            }
+            paintSlider1();
+        } else if (pressedZone == 2) {
+            if (latchOff(Slider2Latch)) {
+                releaseSlider2(midi);
+                midi.slider2Position = midi.slider2Pressure = 0;
+            }
+            paintSlider2();
+        } else {
+            const bool off1 = latchOff(Slider1Latch);
+            const bool off2 = latchOff(Slider2Latch);
+            releasePad(midi, off1, off2);
+            if (off1)
+                midi.slider1Position = 0;
+            if (off2)
+                midi.slider2Position = 0;
+            paintSlider1();
+            paintSlider2();
+            paintSliderPad();
+        }
+        redraw(false);
+        return;
+    }
+    if (group == GroupFilterRoute && pressedZone == 4)
+        return; // the pad keeps the values the drag left
+    if (ParameterEntry* e = pressedEntry(x, y))
+        ParamControl::releaseAt(*e, x, y);
+}
+
+bool GroupPanel::turnWheel(int x, int y, int horizontal, int vertical)
+{
+    (void)x;
+    (void)y;
+    (void)horizontal;
+    if (group > 20)
+        return false;
+    const int n = parameterAt(pointerX, pointerY);
+    if (n < 0)
+        return false;
+    ParameterEntry* e = entryOf(n);
+    return e && ParamControl::turnWheel(settings_, *e, vertical);
+}
+
+void GroupPanel::pointerMovedTo(int x, int y)
+{
+    pointerX = x;
+    pointerY = y;
+}
+
+void GroupPanel::press(QMouseEvent* event)
+{
+    if (tracking_)
+        return; // a second button during a drag changes nothing
+    const Qt::MouseButton button = event->button();
+    if (button != Qt::LeftButton && button != Qt::RightButton)
+        return;
+    // The contextual click: the secondary button, or the primary one with the Control key
+    // (which Qt reports as the Meta modifier on the Mac).
+    const bool contextual =
+        button == Qt::RightButton || (event->modifiers() & Qt::MetaModifier) != 0;
+    const QPoint at = event->position().toPoint();
+    ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
+    tracking_ = pressAt(at.x(), at.y(), contextual);
+    trackingButton_ = button;
+}
+
+void GroupPanel::mousePressEvent(QMouseEvent* event) { press(event); }
+
+void GroupPanel::mouseDoubleClickEvent(QMouseEvent* event) { press(event); }
+
+void GroupPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (tracking_)
+        dragTo(at.x(), at.y());
+    else if (event->buttons() == Qt::NoButton)
+        pointerMovedTo(at.x(), at.y());
+}
+
+void GroupPanel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!tracking_ || event->button() != trackingButton_)
+        return;
+    tracking_ = false;
+    const QPoint at = event->position().toPoint();
+    ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
+    releaseAt(at.x(), at.y());
+}
+
+void GroupPanel::wheelEvent(QWheelEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    turnWheel(at.x(), at.y(), 0, WheelNotches::take(*event, this));
+    event->accept();
+}
+
+// --- showing values ---
+
+void GroupPanel::showEntry(int param)
+{
+    ParameterEntry* e = entryOf(param);
+    if (!e)
+        return;
+    PanelSurface g(*this);
+    if (isTempoOnPanel20(param)) {
+        ParamControl::drawEntryAt(*g, *e, TempoLeft, TempoTop);
+        redrawRect(TempoLeft, TempoTop, e->rectWidth, e->rectHeight, false);
+    } else {
+        ParamControl::drawEntry(*g, *e);
+        redrawRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight, false);
+    }
+}
+
+void GroupPanel::setParameterValue(int param, int value, bool send)
+{
+    if (group > 20)
+        return;
+    if (group == GroupSeqGround || group == GroupWide) {
+        if (sequencerEditor)
+            sequencerEditor->setStepValue(param, value, send);
+        return;
+    }
+    ParameterEntry* e = entryOf(param);
+    if (!e)
+        return;
+    e->setValue(value, send);
+    showEntry(param);
+    if (isTempoOnPanel20(param))
+        return;
+
+    if (27 < param && param < 32) {
+        drawShapePreview(param, value);
+    } else if (11 < param && param < 16 && group == 1) {
+        // A new wave shape shows at once in its row's preview, bent by the row's modulation.
+        if (const ParameterEntry* mod = entryOf(param + 16))
+            drawShapePreview(param + 16, mod->shownValue);
+    } else if (group == GroupSeqSettings) {
+        if (sequencerEditor)
+            sequencerEditor->setParameterValue(param, value, send);
+    } else if (group == GroupFilterRoute) {
+        paintFilterPad();
+    }
+}
+
+void GroupPanel::showAllValues()
+{
+    if (group > 20)
+        return;
+    const Program& edit = session_.buffer();
+    {
+        PanelSurface g(*this);
+        for (int i = 0; i <= lastParameterIndex; ++i) {
+            const int n = parameters[std::size_t(i)];
+            ParameterEntry* e = entryOf(n);
+            if (!e)
+                continue;
+            e->setValue(edit.byteAt(n), false);
+            ParamControl::drawEntry(*g, *e);
+            redrawRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight, false);
+        }
+        if (group == 1)
+            drawShapePreviews();
+        if (group == GroupFilterRoute)
+            paintFilterPad();
+    }
+    if (group == GroupSeqSettings && sequencerEditor)
+        sequencerEditor->showAllValues();
+    if (index_ == TempoPanel) {
+        if (ParameterEntry* t = entryOf(TempoParam)) {
+            t->setValue(edit.byteAt(TempoParam), false);
+            showEntry(TempoParam);
+        }
+    }
+}
+
+void GroupPanel::paintEvent(QPaintEvent*)
+{
+    preparePicture(); // shown without ShowMe: drawn now
+    QPainter p(this);
+    p.drawImage(QPointF(0, 0), panelPicture);
+}

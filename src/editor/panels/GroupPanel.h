@@ -1,0 +1,193 @@
+#pragma once
+#include <QImage>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+class EditSession;
+class MidiSession;
+class ParameterEntries;
+class QPainter;
+class ParameterEntry;
+class SequencerPane;
+class Settings;
+
+// One parameter-group panel of the edit strip: a self-drawn rectangle that shows every
+// parameter of one group of the instrument (oscillators, filters, envelopes, modulation,
+// arpeggiator, sequencer settings ...) as knobs, value boxes, LED buttons and switches.
+//
+// The controls are the parameter entries it is handed (ParameterEntries::entry): each knows its own rectangle,
+// value and picture. The panel keeps the list of its entries, one offscreen picture (BackG) into
+// which it and its entries draw, hands the mouse to the entry under it and invalidates only the
+// rectangles that change; its paint event only copies BackG to the screen.
+//
+// Panel n shows group n, except that panels 19 and 21 hold no parameters (19 is the dark ground
+// of the step-sequencer editor) and panel 20 is a second, tall panel of group 17 (the sequencer
+// settings) that also carries the arpeggiator's tempo knob at (120, 140). Panel 1 adds the
+// oscillator wave-shape previews, panel 4 the filter pad, panel 15 the two touch sliders and
+// the slider pad, panels 2, 5, 6, 10 and 11 the ground of their envelope editor, panel 12 the
+// modulation-slot labels and panel 20 the track labels.
+class GroupPanel : public QWidget {
+    Q_OBJECT
+public:
+    // A hidden panel with GroupType = index (1-21) that shows `entries` of the edit session's
+    // buffer (panel 15 the touch sliders of the MIDI session); nothing is sized or drawn until
+    // Event_Open. The knob drag and the wheel follow the preferences in settings.
+    GroupPanel(int index, EditSession& session, MidiSession& midi, ParameterEntries& entries,
+                const Settings& settings, QWidget* parent = nullptr);
+
+    // The panel's number in the strip's groupPanel (1-21).
+    int panelNumber() const { return index_; }
+
+    // --- properties ---
+    std::vector<int> parameters{0}; // parameter numbers of the entries shown here, ascending
+    int pressedParameter = 0;        // entry that took the last press on this panel
+    int lastParameterIndex = 0;            // last valid index of CntNo; -1 for a panel without entries
+    int group = 0;         // the group shown (panel 20 turns to 17 when it opens)
+    int placedLeft = 0, placedTop = 0;   // position last given by setPosition
+    int placedWidth = 0, placedHeight = 0;
+    bool shown = false;    // shown by the paging (ShowMe), cleared by HideMe
+    int pressedZone = 0;         // zone of the current press: -1 none, 0-3 sliders/pad, 4 filter pad
+    // The panel's picture, panel-sized, 32 bits per pixel: drawn when the panel is shown and let
+    // go when it is hidden (null meanwhile; drawing then goes nowhere).
+    QImage panelPicture;
+    // The drawing surface of BackG while a painter of the panel runs (null otherwise); nested
+    // painters share it, so text settings carry over from one drawing call to the next.
+    QPainter* painter = nullptr;
+    int pointerX = 0, pointerY = 0;      // last pointer position while no button was held
+    int filterPad1Copy = 0;   // the filter pad's copies of bytes 86 and 98
+    int filterPad2Copy = 0;
+    // The strip's step-sequencer editor, which panels 17, 19 and 20 keep informed (may be null).
+    SequencerPane* sequencerEditor = nullptr;
+
+    // --- construction and sizes ---
+    // Sizes the panel and collects its entries, once; the picture waits until it is shown.
+    void open();
+    void setSize();
+    void collectEntries();
+    void setPosition(int left, int top);
+    void showPanel();
+    void hidePanel();
+    void setDisplayScale(float factor);
+    void redraw(bool erase);
+    void redrawRect(int left, int top, int width, int height, bool erase);
+
+    // --- mouse input and value display ---
+    // contextual: the secondary button, or the primary button with the Control key.
+    bool pressAt(int x, int y, bool contextual = false);
+    void dragTo(int x, int y);
+    void releaseAt(int x, int y);
+    // vertical: notches of the wheel, up positive (WheelNotches); up raises the value under the
+    // pointer.
+    bool turnWheel(int x, int y, int horizontal, int vertical);
+    void pointerMovedTo(int x, int y);
+    // Parameter number of the shown entry under (x, y), the tempo knob on panel 20, or -1.
+    int parameterAt(int x, int y) const;
+    // Shows one new value of one parameter (send is handed on to the entry).
+    void setParameterValue(int param, int value, bool send);
+    // Shows every value of the panel from the edit buffer; nothing is sent.
+    void showAllValues();
+
+    // --- painting ---
+    void paintPanel();
+    void paintSection(int left, int top, int width, int height, const QString& title);
+    void paintEnvelopeGround(QPainter& g);
+    void paintArpeggiatorDecor(QPainter& g);
+    void paintTrackLabels(QPainter& g);
+    void paintModulationLabels(QPainter& g);
+
+    // --- group menu: Copy, Paste and Reset of the panel's group ---
+    void popUpGroupMenu(int x, int y);
+
+    // --- oscillator wave-shape previews (panel 1) ---
+    // Draws the preview of the row whose shape-modulation byte is p (28-31) with amount b.
+    void drawShapePreview(int p, int b);
+    void drawShapePreviews();
+
+    // --- touch sliders and slider pad (panel 15) ---
+    void paintSlider1();
+    void paintSlider2();
+    void paintSliderPad();
+    void dragSlider(int value, int pressure);
+    void dragSliderPad(int x, int y);
+
+    // --- filter pad (panel 4) ---
+    int filterPad1Value();
+    int filterPad2Value();
+    void setFilterPad1(int value, bool send);
+    void setFilterPad2(int value, bool send);
+    void dragFilterPad(int x, int y);
+    void paintFilterPad();
+
+    // Top-left corner of the preview of the oscillator row whose shape entry is s (12-15).
+    static QPoint shapePreviewOrigin(const ParameterEntry& shapeEntry);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    friend class PanelSurface;
+
+    void press(QMouseEvent* event);
+    // The entry a press, drag or release goes to, with the event's coordinates made relative to
+    // it (the tempo knob of panel 20 sits at (120, 140) whatever its own place).
+    ParameterEntry* pressedEntry(int& x, int& y) const;
+    bool isTempoOnPanel20(int param) const { return index_ == TempoPanel && param == TempoParam; }
+    // Draws one entry into BackG and invalidates its rectangle (the tempo knob at its place on
+    // panel 20).
+    void showEntry(int param);
+    // Makes and paints BackG when the panel has none; lets it go.
+    void makePicture();
+    void preparePicture();
+    void releasePicture();
+    // The parts of Paint_Me: the frame, title and decorations; the controls and special
+    // painters over them; the touch sliders and pad of the SLIDERS panel.
+    void paintGround(QPainter& g);
+    void paintControls(QPainter& g);
+    void paintSliders();
+    // The entry of parameter `param`, or null.
+    ParameterEntry* entryOf(int param) const;
+    // Whether the touch-slider latch `param` is off (no entry counts as off).
+    bool latchOff(int param) const;
+    // The filter pad: its copy of a value, refreshed from the entry; a pad value that differs
+    // from the copy becomes an edit of the entry (with send).
+    int padCopy(int& copy, int offset) const;
+    void padSet(int& copy, int offset, int value, bool send) const;
+
+    int index_;
+    EditSession& session_;
+    MidiSession& midi_;
+    ParameterEntries& entries_;
+    const Settings& settings_;
+    bool tracking_ = false; // the press returned true: drags and the release follow
+    Qt::MouseButton trackingButton_ = Qt::NoButton;
+
+public:
+    static constexpr int TempoPanel = 20;
+    static constexpr int TempoParam = 276;
+    static constexpr int TempoLeft = 120;
+    static constexpr int TempoTop = 140;
+};
+
+// The drawing surface of a panel's picture for one painter: the panel's surface when a painter
+// of the panel is running already (so settings carry over), a new one otherwise.
+class PanelSurface {
+public:
+    explicit PanelSurface(GroupPanel& panel);
+    ~PanelSurface();
+    PanelSurface(const PanelSurface&) = delete;
+    PanelSurface& operator=(const PanelSurface&) = delete;
+    QPainter& operator*() const { return *g_; }
+    QPainter* operator->() const { return g_; }
+
+private:
+    GroupPanel& panel_;
+    QPainter* g_;
+    bool own_;
+};

@@ -1,0 +1,175 @@
+// Painting of a group panel's picture as a whole: the frame with its title bar, the decorations
+// of particular panels (envelope ground, modulation-slot labels, sequencer track labels), and the
+// order in which the controls and the special painters are laid over them.
+#include "editor/panels/GroupPanel.h"
+
+#include "controls/PanelLook.h"
+#include "controls/PictureFactory.h"
+#include "controls/Pictures.h"
+#include "editor/panels/PanelDrawing.h"
+#include "model/EditSession.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
+#include "params/ui/ParamControl.h"
+#include "params/ui/ParamPictures.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+
+const QColor TitleBar{0x91, 0x06, 0x11};
+const QColor TitleText{0xf0, 0xf0, 0xf0};
+const QColor SequencerGround{0x0f, 0x0f, 0x0f};
+const QColor TrackLabel{0xff, 0xff, 0xff};
+const QColor ModLabel{0xe0, 0xe0, 0xe0};
+
+// The recessed ground over which a panel's envelope editor lies: a bezel around the editor's
+// 200 x 58 drawing area, which sits 6 pixels right of and 8 below the ground's corner on the
+// filter and envelope panels.
+void drawEnvelopeGround(QPainter& p, QSize s)
+{
+    PanelLook::fillBrushed(p, QRect(QPoint(0, 0), s));
+    const QRect well(2, 2, s.width() - 4, s.height() - 4);
+    QLinearGradient shade(0, well.top(), 0, well.bottom());
+    shade.setColorAt(0.0, QColor(0x16, 0x17, 0x19));
+    shade.setColorAt(1.0, QColor(0x24, 0x25, 0x28));
+    p.fillRect(well, shade);
+    PanelDrawing::sunkenEdge(p, well);
+}
+
+const bool pictures = [] {
+    PictureFactory::registerPicture(QStringLiteral("EnvNew.png"), QSize(216, 71), drawEnvelopeGround);
+    return true;
+}();
+
+QFont arial(int size, bool bold = false) { return PanelLook::font(QStringLiteral("Arial"), size, bold); }
+
+} // namespace
+
+void GroupPanel::paintPanel()
+{
+    (void)pictures;
+    if (panelPicture.isNull())
+        return; // hidden: drawn whole when next shown
+    PanelSurface g(*this);
+    paintGround(*g);
+    paintControls(*g);
+}
+
+void GroupPanel::paintGround(QPainter& g)
+{
+    ParamControl::registerPictures(); // the panel ground the controls share
+    switch (group) {
+    case 14: paintArpeggiatorDecor(g); break;
+    case 12: paintModulationLabels(g); break;
+    case 2: case 5: case 6: case 10: case 11: paintEnvelopeGround(g); break;
+    case 4:
+        paintSection(0, 0, width(), height(), ParameterMap::groupTitle(4));
+        paintFilterPad();
+        break;
+    case 17: paintTrackLabels(g); break;
+    default: paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group)); break;
+    }
+}
+
+void GroupPanel::paintControls(QPainter& g)
+{
+    if (group > 20)
+        return;
+    for (int i = 0; i <= lastParameterIndex; ++i) {
+        ParameterEntry* e = entryOf(parameters[std::size_t(i)]);
+        if (!e)
+            continue;
+        if (e->visible && e->hasPicture && e->picture.isNull())
+            e->setValue(e->shownValue, false); // an entry not drawn yet draws itself first
+        ParamControl::drawEntry(g, *e);
+    }
+    if (group == 1)
+        drawShapePreviews();
+    paintSliders();
+    if (panelNumber() == TempoPanel) {
+        if (ParameterEntry* tempo = entryOf(TempoParam))
+            ParamControl::drawEntryAt(g, *tempo, TempoLeft, TempoTop);
+    }
+}
+
+void GroupPanel::paintSliders()
+{
+    if (group != 15)
+        return;
+    paintSlider1();
+    paintSlider2();
+    paintSliderPad();
+}
+
+void GroupPanel::paintSection(int left, int top, int width, int height, const QString& title)
+{
+    PanelSurface g(*this);
+    if (group == 19) {
+        g->fillRect(QRect(0, 0, this->width(), this->height()), SequencerGround);
+        return;
+    }
+    ParamControl::drawPanelGround(*g, QPoint(0, 0), QRect(0, 0, this->width(), this->height()));
+    if (group >= 21)
+        return;
+    const QFont font = arial(12, true);
+    g->setFont(font);
+    const int w = QFontMetrics(font).horizontalAdvance(title);
+    g->fillRect(QRect(0, 0, width, 16), TitleBar);
+    g->setPen(TitleText);
+    PanelLook::drawText(*g, QPointF((width - w) / 2, top + 13), title);
+    (void)left;
+    (void)height;
+}
+
+void GroupPanel::paintEnvelopeGround(QPainter& g)
+{
+    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group));
+    const QPoint at = group == 2 ? QPoint(430, 46) : QPoint(500, 46);
+    const QPixmap& ground = _x_EnvNew::EnvNew();
+    if (!ground.isNull()) {
+        const qreal r = ground.devicePixelRatio();
+        g.drawPixmap(QRectF(at, QSizeF(216, 71)), ground, QRectF(0, 0, 216 * r, 71 * r));
+    }
+}
+
+void GroupPanel::paintArpeggiatorDecor(QPainter&)
+{
+    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group));
+}
+
+void GroupPanel::paintTrackLabels(QPainter& g)
+{
+    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group));
+    if (height() <= 500)
+        return;
+    g.setFont(arial(11, true));
+    g.setPen(TrackLabel);
+    const int lanes = session_.buffer().sixteenStepLayout() ? 15 : 7;
+    for (int lane = 1; lane <= lanes; ++lane) {
+        const ParameterEntry* destination = entryOf(398 + lane);
+        if (!destination)
+            continue;
+        PanelLook::drawText(g, QPointF(10, destination->rectTop + 14),
+                   QStringLiteral("Track ") + QString::number(lane + 1) + QLatin1Char(':'));
+    }
+}
+
+void GroupPanel::paintModulationLabels(QPainter& g)
+{
+    paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group));
+    const QFont font = arial(12, true);
+    g.setFont(font);
+    g.setPen(ModLabel);
+    const QFontMetrics metrics(font);
+    for (int n = 1; n <= 16; ++n) {
+        const ParameterEntry* source = entryOf(225 + n);
+        if (!source)
+            continue;
+        const QString label = QStringLiteral("MOD ") + QString::number(n);
+        const int w = metrics.horizontalAdvance(label);
+        PanelLook::drawText(g, QPointF(source->rectLeft + (source->rectWidth - w) / 2, source->rectTop - 10), label);
+    }
+}

@@ -1,0 +1,138 @@
+#pragma once
+#include "editor/EditStrip.h"
+#include "editor/EditorPanes.h"
+#include "editor/panels/PanelView.h"
+#include "editor/panels/SequencerPane.h"
+
+#include <QByteArray>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class EnvelopeEditor;
+class MidiSession;
+class ParameterEntries;
+class Settings;
+class PaneScroll;
+class QMimeData;
+
+namespace platform {
+class UserNotice;
+}
+
+// The edit strip: the main window's page of parameter panels (its control editStrip). It holds, for
+// the whole run, the 21 group panels groupPanel(1)-groupPanel(21), the five envelope editors
+// envelopeEditor(2), envelopeEditor(5), envelopeEditor(6), envelopeEditor(10), envelopeEditor(11) (each inside the panel of the same number), the
+// step-sequencer editor SeqE and its toolbar sequencerToolbar. A panel (with its envelope editor) is
+// built when its page is first shown or when it is first asked for; so are the sequencer editor
+// and its toolbar, the editor reading the edit buffer's sequencer as it is built. The panels lie on one virtual strip,
+// 5050 pixels wide, in seven columns; a page shows the part of it that begins at the page's
+// origin, and a panel is on screen exactly when its left edge falls inside the window. Where
+// the panels of a page reach beyond the strip, a scroll bar along its bottom moves the page
+// across.
+//
+// The strip observes the edit session for its panels and editors (PanelView): a changed byte
+// repaints the control that shows it, a shown program refreshes every visible panel and reloads
+// the envelopes of visible panels. A single-program
+// file dropped on the strip becomes the edit buffer.
+class ParameterStrip : public EditStrip, public PanelView {
+    Q_OBJECT
+public:
+    // The panels edit the context's session and show its parameter entries, their controls follow
+    // the preferences in its settings, the SLIDERS panel shows the touch sliders of its MIDI
+    // session; a dropped file that cannot be read is told through its notices. The sequencer
+    // editor and its toolbar come from `sequencer` (the stand-ins without it).
+    explicit ParameterStrip(const EditorContext& context, SequencerPanes sequencer = {}, QWidget* parent = nullptr);
+    ~ParameterStrip() override;
+
+    // The main window's factory of this strip as its editor page, with what the window was
+    // handed, its sequencer editor and toolbar made by `sequencer`.
+    static EditorPanes::StripFactory factory(SequencerPanes sequencer);
+
+    // --- members ---
+    using PanelView::groupPanel;
+    // The envelope editor with that number, or null for any number but 2, 5, 6, 10 and 11.
+    EnvelopeEditor* envelopeEditor(int index) const;
+    // The sequencer editor and its toolbar, built (hidden) on the first call.
+    SequencerPane* sequencerEditor();
+    SequencerToolbarPane* sequencerToolbar();
+
+    // Left and top of each panel on the strip, by panel number (elements 1-21 in use).
+    std::array<int, 29> panelLefts{};
+    std::array<int, 29> panelTops{};
+
+    // --- opening, values, drops ---
+    void open();
+    bool pressAt(int x, int y);
+    // Loads a single-program file dropped on the strip; true when it became the edit buffer.
+    bool dropProgramFile(const QString& path);
+    void loadFilter1Envelope();
+    void loadFilter2Envelope();
+    void loadAmplifierEnvelope();
+    void loadEnvelope4();
+    void loadEnvelope5();
+    // Sets the value of parameter entry `parameter` (and, with send, stores and sends it).
+    void setParameterValue(int parameter, int value, bool send);
+
+    // Whether a file's content is a single program the strip takes: a raw record of 1024 (or
+    // 1025) bytes, or an edit-buffer or program dump of this instrument (F0 01 2C, command 03 or
+    // 02, F7 at its end) with at most one stray byte around it.
+    static bool isProgramContent(const QByteArray& content);
+
+    // --- the page ---
+    void hideGroupPanels() override;
+    void hideSequencer() override;
+    bool groupShown(int group) const override;
+    TouchSliders::SliderPanel* sliderPanel() override;
+    int horizontalBarHeight() const override;
+
+    // --- PanelView: the envelope editors ---
+    void loadEnvelope(int envelope) override;
+    void setEnvelopeStage(int envelope, int stage, int value) override;
+
+    // Strip geometry.
+    static constexpr int StripWidth = 5050;
+    static constexpr int EnvelopeWidth = 218;
+    static constexpr int EnvelopeHeight = 80;
+
+protected:
+    void placePage(int page) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    class SlidersPanel;
+
+    // Lets the side panel's scroller follow the strip's horizontal scroll bar.
+    static void fitSideScroller();
+    // Builds panel `index` with its envelope editor, at the place the paging last gave it.
+    GroupPanel* buildPanel(int index);
+    // Loads envelope editor `index` from the edit buffer's bytes attack, decay, sustain, release.
+    void loadEnvelope(int index, int attack, int decay, int sustain, int release);
+    // The window width the paging measures against.
+    int windowWidth() const;
+    // The first dropped file, if it is a single-program file.
+    static QString droppedProgramFile(const QMimeData* data);
+
+    std::array<EnvelopeEditor*, 12> envelopes_{};
+    SequencerPane* sequencerEditor_ = nullptr;
+    SequencerToolbarPane* sequencerToolbar_ = nullptr;
+    std::unique_ptr<SlidersPanel> sliders_;
+    MidiSession& midi_;
+    platform::UserNotice& notices_;
+    const Settings& settings_;
+    const SequencerPanes sequencer_;
+    // Where the paging last put each panel, built or not yet.
+    std::array<std::optional<QPoint>, LastPanel + 1> placed_{};
+    // The horizontal scrolling of the page: the page last laid out and the right edge of its
+    // panels on the strip, from the page's origin.
+    PaneScroll* scroll_ = nullptr;
+    int placedPage_ = -1;
+    int pageRight_ = 0;
+};

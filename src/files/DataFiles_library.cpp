@@ -1,0 +1,271 @@
+#include "files/DataFiles.h"
+
+#include "files/DataFiles_internal.h"
+#include "files/WholeFiles.h"
+#include "model/EditSession.h"
+#include "model/Library.h"
+#include "model/Snapshots.h"
+#include "model/ProgramTransfer.h"
+#include "platform/Folders.h"
+#include "platform/UserNotice.h"
+#include "protocol/SysexProtocol.h"
+
+namespace DataFiles {
+
+namespace {
+
+// The application folder's library file is read only from this size on.
+constexpr int LibraryFileThreshold = 100;
+
+void tellCategoryFull(platform::UserNotice& notices, const Library& library, int category)
+{
+    notices.tell(QStringLiteral("The library category \"%1\" is full (%2 programs): not every "
+                                      "program could be added.")
+                           .arg(library.categoryNames()[std::size_t(qBound(0, category, 255))].trimmed())
+                           .arg(Library::PlacesPerCategory));
+}
+
+// Shows the library grid again when it goes out of scope, however the filing ended.
+class HiddenLibraryGrid {
+public:
+    explicit HiddenLibraryGrid(const Library& library) : library_(library) { library_.view().setGridVisible(false); }
+    ~HiddenLibraryGrid() { library_.view().setGridVisible(true); }
+    HiddenLibraryGrid(const HiddenLibraryGrid&) = delete;
+    HiddenLibraryGrid& operator=(const HiddenLibraryGrid&) = delete;
+
+private:
+    const Library& library_;
+};
+
+void redisplayLibrary(Library& library)
+{
+    library.showAllCounts();
+    library.showCategory(library.shownCategory);
+}
+
+RecordSectionRead librarySection(const QByteArray& content)
+{
+    return readRecordSection(marker(LibraryStart), marker(LibraryEnd), content);
+}
+
+} // namespace
+
+// --- single-program files ---
+
+bool isSingleProgramLength(qsizetype length)
+{
+    return length == RecordSize || length == RecordSize + 1 || (length >= EditDumpBytes && length <= ProgramDumpBytes + 1);
+}
+
+QByteArray singleProgramRecord(const QByteArray& content)
+{
+    if (content.size() == RecordSize)
+        return content;
+    const QByteArray inner = sectionBetween(QByteArray(1, char(SysexProtocol::SysexStart)),
+                                            QByteArray(1, char(SysexProtocol::SysexEnd)), content);
+    if (inner.isEmpty())
+        return {};
+    const QByteArray dump = char(SysexProtocol::SysexStart) + inner + char(SysexProtocol::SysexEnd);
+    const SysexProtocol::Kind kind = SysexProtocol::classify(dump);
+    if (kind != SysexProtocol::Kind::EditBufferDump && kind != SysexProtocol::Kind::ProgramDump)
+        return {};
+    return SevenBitPacking::unpackDump(dump);
+}
+
+namespace {
+
+// The program of a single-program content: a raw record goes in byte for byte, the record of
+// a dump as setRecord takes it.
+bool singleProgram(const QByteArray& content, Program& program)
+{
+    const QByteArray record = singleProgramRecord(content);
+    if (record.size() != RecordSize)
+        return false;
+    if (content.size() == RecordSize)
+        setRawRecord(program, record);
+    else
+        program.setRecord(record);
+    return program.isUsable();
+}
+
+} // namespace
+
+bool loadSingleProgram(EditSession& session, const QByteArray& content)
+{
+    Program program;
+    if (!singleProgram(content, program))
+        return false;
+    return ProgramTransfer::sendToEditBuffer(session, program, true);
+}
+
+bool fileSingleProgramInLibrary(platform::UserNotice& notices, Library& library, const QByteArray& content)
+{
+    if (!isSingleProgramLength(content.size()))
+        return false;
+    Program program;
+    if (!singleProgram(content, program))
+        return false;
+    const int category = program.category();
+    if (!library.add(program, category)) {
+        tellCategoryFull(notices, library, category);
+        return false;
+    }
+    return true;
+}
+
+// --- library and snapshots ---
+
+bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content)
+{
+    const RecordSectionRead section = librarySection(content);
+    const QByteArray& payload = section.payload;
+    if (payload.isEmpty())
+        return false;
+    // A damaged file gives every record that can be read, and counts as not loaded completely.
+    bool complete = section.whole;
+    for (const QByteArray& record : wholeRecords(payload)) {
+        Program program;
+        program.setRecord(record);
+        // A category the views do not show would be lost at the next save: such programs are
+        // filed under category 0.
+        int category = quint8(record.at(Program::CategoryByte));
+        if (category >= Program::CategoryCount)
+            category = 0;
+        if (!library.addQuietly(program, category)) {
+            tellCategoryFull(notices, library, category);
+            complete = false;
+            break;
+        }
+    }
+    redisplayLibrary(library);
+    return complete;
+}
+
+bool loadSysexIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library,
+                            const QByteArray& content)
+{
+    if (!sysexFileFits(notices, content))
+        return false;
+    const SysexMessages messages = splitSysexFile(content);
+    if (messages.isEmpty())
+        return false;
+    const int answer = notices.ask(
+        QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
+    session.flags().messageAnswer = answer;
+    if (answer != platform::UserNotice::isUsable && answer != platform::UserNotice::No)
+        return false;
+
+    int filed = 0;
+    {
+        const HiddenLibraryGrid hidden(library);
+        for (const QByteArray& message : messages) {
+            if (SysexProtocol::classify(message) != SysexProtocol::Kind::ProgramDump)
+                continue;
+            Program work;
+            work.setRecord(SevenBitPacking::unpackDump(message));
+            const int category = answer == platform::UserNotice::isUsable ? work.category() : library.shownCategory;
+            if (!library.addQuietly(work, category)) {
+                tellCategoryFull(notices, library, category);
+                break;
+            }
+            ++filed;
+        }
+        redisplayLibrary(library);
+    }
+    return filed > 0;
+}
+
+bool loadSnapshotContent(Snapshots& snapshots, const QByteArray& content)
+{
+    const QByteArray payload = librarySection(content).payload;
+    if (payload.isEmpty())
+        return false;
+    Program work;
+    for (const QByteArray& record : wholeRecords(payload)) {
+        work.setRecord(record);
+        snapshots.add(work);
+    }
+    return true;
+}
+
+QByteArray libraryFileContent(const Library& library)
+{
+    QByteArray records;
+    for (int c = 0; c < Library::ShownCategories; ++c) {
+        for (int j = 0; j < library.count(c); ++j) {
+            // Only whole records: anything else would misalign every record behind it.
+            const ProgramPtr program = library.programAt(c, j);
+            if (program->isUsable())
+                records.append(program->record());
+        }
+    }
+    return records.isEmpty() ? QByteArray() : frame(marker(LibraryStart), records, marker(LibraryEnd));
+}
+
+QByteArray snapshotFileContent(const Snapshots& snapshots)
+{
+    QByteArray records;
+    for (int i = 0; i < snapshots.count && std::size_t(i) < snapshots.programs.size(); ++i) {
+        const ProgramPtr& snap = snapshots.programs[std::size_t(i)];
+        if (snap && snap->isUsable())
+            records.append(snap->record());
+    }
+    return records.isEmpty() ? QByteArray() : frame(marker(LibraryStart), records, marker(LibraryEnd));
+}
+
+void loadLibraryAtStart(FileSession& files, Library& library)
+{
+    const QString name = QString::fromLatin1(LibraryFileName);
+    QByteArray content;
+    QString error;
+    if (!WholeFiles::read(platform::appFile(name), content, &error)) {
+        files.appFiles.libraryFile.damaged = true;
+        files.notices().tell(QStringLiteral("The library file \"%1\" could not be read. %2 It will be "
+                                          "kept as \"%1%3\" before it is replaced.")
+                               .arg(name, error, QString::fromLatin1(BackupSuffix)));
+        return;
+    }
+    if (content.size() < LibraryFileThreshold)
+        return;
+    const bool changedBefore = library.hasChanged();
+    // A file that is not exactly its section of whole records held more than the library will
+    // write back.
+    const bool complete = loadLibraryContent(files.notices(), library, content);
+    library.setChanged(changedBefore);
+    if (!complete) {
+        files.appFiles.libraryFile.damaged = true;
+        files.notices().tell(QStringLiteral("The library file \"%1\" is damaged: not every program "
+                                          "could be loaded. It will be kept as \"%1%2\" before it "
+                                          "is replaced.")
+                               .arg(name, QString::fromLatin1(BackupSuffix)));
+    }
+}
+
+bool saveLibraryAtQuit(FileSession& files, const Library& library, QString* error)
+{
+    QByteArray content = libraryFileContent(library);
+    if (content.isEmpty()) {
+        // An empty library is written only when the user emptied it in this run; otherwise a
+        // file of an earlier run (perhaps one that could not be read) stays as it is.
+        if (!library.hasChanged())
+            return true;
+        content = frame(marker(LibraryStart), QByteArray(), marker(LibraryEnd));
+    }
+    return replaceFile(files.notices(), files.appFiles.libraryFile, platform::appFile(QString::fromLatin1(LibraryFileName)), content,
+                       QStringLiteral("The library"), error);
+}
+
+bool libraryFileDamaged(const FileSession& files) { return files.appFiles.libraryFile.damaged; }
+
+// --- display names ---
+
+QString bankDisplayName(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    QString name = slash < 0 ? QString() : path.mid(slash + 1);
+    if (name.size() > 4 && name.at(name.size() - 4) == QLatin1Char('.'))
+        name.chop(4);
+    return name.leftJustified(16, QLatin1Char(' '), true);
+}
+
+} // namespace DataFiles

@@ -1,0 +1,116 @@
+#include "files/DataFiles.h"
+
+#include "files/DataFiles_internal.h"
+#include "midi/MidiTraffic.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "platform/UserNotice.h"
+#include "protocol/SysexProtocol.h"
+#include "protocol/SevenBitPacking.h"
+
+#include <QLocale>
+
+namespace DataFiles {
+
+void setRawRecord(Program& program, const QByteArray& record)
+{
+    // setRecord would turn a record that begins with the empty-slot mark into the initial
+    // program; the record goes in byte for byte instead.
+    if (record.isEmpty() || quint8(record.at(0)) != Program::EmptySlotMarker) {
+        program.setRecord(record);
+        return;
+    }
+    QByteArray block = record;
+    block[0] = 0;
+    if (program.setRecord(block))
+        program.setByteAt(0, Program::EmptySlotMarker);
+}
+
+bool sysexFileFits(platform::UserNotice& notices, const QByteArray& content)
+{
+    if (content.size() <= MaxSysexFileBytes)
+        return true;
+    const QLocale english(QLocale::English);
+    notices.tell(QStringLiteral("This file was not read: it is %1 bytes long, and a SysEx file of more than "
+                                      "%2 bytes is far larger than any file of the Vir 2 (a set of all its banks, "
+                                      "an operating-system update). Choose the Vir 2's own file.")
+                           .arg(english.toString(content.size()), english.toString(MaxSysexFileBytes)));
+    return false;
+}
+
+SysexMessages splitSysexFile(const QByteArray& content)
+{
+    return content.size() <= MaxSysexFileBytes ? SysexMessages(content) : SysexMessages();
+}
+
+QByteArray playListSysex(EditSession& session) { return MidiTraffic::sessionPlayListDump(session); }
+
+QByteArray allBanksSysex(EditSession& session)
+{
+    QByteArray content;
+    content.reserve(AllBanksSysexBytes);
+    for (int b = 0; b < 4; ++b) {
+        for (int p = 0; p < BankPrograms; ++p) {
+            const ProgramPtr program = session.bankImage().slot(b, p);
+            if (!program || !program->isUsable())
+                return {};
+            content.append(program->programDumpFor(b, p));
+        }
+    }
+    content.append(playListSysex(session));
+    return content;
+}
+
+QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte)
+{
+    if (programs.size() != std::size_t(BankPrograms))
+        return {};
+    QByteArray content;
+    content.reserve(BankFileBytes);
+    for (int p = 0; p < BankPrograms; ++p) {
+        const ProgramPtr& program = programs[std::size_t(p)];
+        if (!program || !program->isUsable())
+            return {};
+        content.append(program->programDumpFor(bankByte, p));
+    }
+    return content;
+}
+
+QByteArray bankFileContent(EditSession& session, int bank, int bankByte)
+{
+    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+        return {};
+    std::vector<ProgramPtr> programs;
+    for (int p = 0; p < BankPrograms; ++p)
+        programs.push_back(session.bankImage().slot(bank, p));
+    return bankFileOf(programs, bankByte);
+}
+
+bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int* kept)
+{
+    if (kept)
+        *kept = 0;
+    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+        return false;
+    const SysexMessages messages = splitSysexFile(content);
+    if (messages.size() != BankPrograms)
+        return false;
+    for (int i = 0; i < BankPrograms; ++i) {
+        const QByteArray message = messages.at(i);
+        if (SysexProtocol::classify(message) != SysexProtocol::Kind::ProgramDump) {
+            if (kept)
+                ++*kept;
+            continue;
+        }
+        ProgramPtr program = session.bankImage().slot(bank, i);
+        if (!program) {
+            program = std::make_shared<Program>();
+            session.bankImage().setSlot(bank, i, program);
+        }
+        setRawRecord(*program, SevenBitPacking::unpackDump(message));
+    }
+    redrawBank(session, bank);
+    return true;
+}
+
+} // namespace DataFiles

@@ -1,0 +1,193 @@
+#include "files/FileDialogs.h"
+
+#include "files/FileSession.h"
+#include "files/TypedFileCommands.h"
+#include "files/FileTypes.h"
+#include "files/DataFiles.h"
+#include "midi/MidiSession.h"
+#include "midi/BankSendQueue.h"
+#include "platform/AppPaths.h"
+#include "platform/UserNotice.h"
+#include "protocol/SysexProtocol.h"
+
+#include <QFileInfo>
+
+namespace FileDialogs {
+
+QStringList programFilters()
+{
+    return FileTypes::nameFilters({&FileTypes::singleProgram(), &FileTypes::rawSysex()});
+}
+
+QStringList bankFilters()
+{
+    return FileTypes::nameFilters({&FileTypes::programBank(), &FileTypes::rawSysex()});
+}
+
+QStringList libraryFilters() { return FileTypes::nameFilters({&FileTypes::programLibrary()}); }
+
+QStringList importFilters()
+{
+    return FileTypes::nameFilters({&FileTypes::programLibrary(), &FileTypes::programBank(),
+                                      &FileTypes::singleProgram(), &FileTypes::rawSysex()});
+}
+
+QByteArray openAndRead(FileSession& files, const QString& title, const QStringList& filters, const QString&)
+{
+    files.lastChosenPath.clear();
+    const QString chosen = files.chooser().chooseOpen(title, filters);
+    if (chosen.isEmpty())
+        return {};
+    files.lastChosenPath = chosen;
+    return TypedFileCommands::readWholeFile(files.notices(), chosen);
+}
+
+bool chooseAndWrite(FileSession& files, const QByteArray& data, const QString& title, const QStringList& filters,
+                  const QString& suggested, const std::function<bool(const QString& path)>& beforeWrite)
+{
+    files.lastChosenPath.clear();
+    const QString chosen = files.chooser().chooseSave(title, filters, suggested);
+    if (chosen.isEmpty())
+        return false;
+    files.lastChosenPath = chosen;
+    if (beforeWrite && !beforeWrite(chosen))
+        return false;
+    QString error;
+    if (AppPaths::saveWholeFile(chosen, data, &error))
+        return true;
+    files.notices().tell(error);
+    return false;
+}
+
+void tellNotLoaded(platform::UserNotice& notices, const QString& path, const QString& why)
+{
+    notices.tell(QStringLiteral("\"%1\" was not loaded: %2").arg(QFileInfo(path).fileName(), why));
+}
+
+void tellTooShort(platform::UserNotice& notices, const QString& path, const QByteArray& content)
+{
+    tellNotLoaded(notices, path, content.isEmpty() ? QStringLiteral("the file is empty.")
+                                          : QStringLiteral("the file is too short to hold Vir 2 data."));
+}
+
+bool dialogContentUsable(const FileSession& files, const QByteArray& content)
+{
+    if (content.size() >= MinimumDialogContent)
+        return true;
+    const QString& path = files.lastChosenPath;
+    const QFileInfo file(path);
+    // A cancel, or a file that could not be read (readWholeFile has told why).
+    if (path.isEmpty() || (content.isEmpty() && !(file.isFile() && file.size() == 0)))
+        return false;
+    tellTooShort(files.notices(), path, content);
+    return false;
+}
+
+// --- single programs ---
+
+void tellNotAProgram(platform::UserNotice& notices, const QString& path)
+{
+    tellNotLoaded(notices, path, QStringLiteral("it does not hold a single Vir 2 program. Choose a program file (.p_2p) "
+                                       "or a SysEx file (.syx) that holds one program dump."));
+}
+
+bool loadProgramFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QByteArray& content)
+{
+    if (isProgramFileContent(content) && DataFiles::loadSingleProgram(session, content))
+        return true;
+    tellNotAProgram(notices, path);
+    return false;
+}
+
+bool isProgramFileContent(const QByteArray& content)
+{
+    const qsizetype n = content.size();
+    if (n == 1024 || n == 1025)
+        return true; // a raw record (the reader decides what it makes of it)
+    if (n < SysexProtocol::EditBufferDumpSize || n > SysexProtocol::ProgramDumpSize + 1)
+        return false;
+    // The dump is the first message the reader comes to.
+    const SysexProtocol::Kind kind = SysexProtocol::classify(SysexProtocol::firstMessage(content));
+    return kind == SysexProtocol::Kind::EditBufferDump || kind == SysexProtocol::Kind::ProgramDump;
+}
+
+bool saveProgramAs(FileSession& files, const QByteArray& data, const QString& name)
+{
+    return chooseAndWrite(files, data, QString::fromLatin1(SaveProgramTitle), programFilters(), name);
+}
+
+void loadProgramIntoEditBuffer(FileSession& files)
+{
+    const QByteArray content = openAndRead(files, QString::fromLatin1(LoadProgramTitle), programFilters());
+    if (dialogContentUsable(files, content))
+        loadProgramFile(files.session(), files.notices(), files.lastChosenPath, content);
+}
+
+// --- program banks ---
+
+void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int damaged, bool slotsEmptied)
+{
+    const bool one = damaged == 1;
+    const QString fate = slotsEmptied ? (one ? QStringLiteral("1 slot is empty") : QStringLiteral("%1 slots are empty"))
+                                       : (one ? QStringLiteral("1 slot kept its old program")
+                                              : QStringLiteral("%1 slots kept their old programs"));
+    const QString todo = slotsEmptied ? QStringLiteral("Load an undamaged copy of the bank file, or fill the empty "
+                                                       "slots: when the bank is saved, they get the initial program.")
+                                      : QStringLiteral("To replace the damaged ones too, load an undamaged copy of "
+                                                       "the bank file.");
+    notices.tell(QStringLiteral("\"%1\" holds damaged program dumps: %2, the other %3 slots were loaded. %4")
+                           .arg(QFileInfo(path).fileName(), fate.arg(damaged))
+                           .arg(DataFiles::BankPrograms - damaged)
+                           .arg(todo));
+}
+
+bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const QString& path, int bank,
+                      const QByteArray& content)
+{
+    using namespace DataFiles;
+    if (!sysexFileFits(notices, content))
+        return false;
+    int kept = 0;
+    if (!loadBankFile(session, bank, content, &kept)) {
+        tellNotLoaded(notices, path, QStringLiteral("a program bank file holds exactly 99 program dumps, and this file holds "
+                                           "%1 SysEx messages. Choose a program bank file (.p_2b) or a SysEx file "
+                                           "(.syx) of one bank.")
+                                .arg(splitSysexFile(content).size()));
+        return false;
+    }
+    if (kept > 0)
+        tellDamagedDumps(notices, path, kept, false);
+    return true;
+}
+
+bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const QString& path,
+                      const QByteArray& content)
+{
+    if (DataFiles::loadAllBanksContent(session, content))
+        return true;
+    tellNotLoaded(notices, path, QStringLiteral("it does not hold the complete data of the four user banks. Choose a file "
+                                       "saved with \"Save All Vir 2 Data\"."));
+    return false;
+}
+
+void loadBankAs(FileSession& files, int bank)
+{
+    const QByteArray content = openAndRead(files, QString::fromLatin1(LoadBankTitle), bankFilters());
+    if (dialogContentUsable(files, content))
+        loadBankFileInto(files.session(), files.notices(), files.lastChosenPath, bank, content);
+}
+
+bool saveBankAs(FileSession& files, int bank, const QString& suggested)
+{
+    if (DataFiles::bankFileContent(files.session(), bank, bank).isEmpty()) {
+        files.notices().tell(QStringLiteral("Program Bank not complete!"));
+        return false;
+    }
+    // The file is what a bank transmit sends: 99 program dumps carrying the bank and their slot.
+    QByteArray content;
+    for (const QByteArray& dump : BankSendQueue::bankDumps(files.session(), bank))
+        content.append(dump);
+    return chooseAndWrite(files, content, QString::fromLatin1(SaveBankTitle), bankFilters(), suggested);
+}
+
+} // namespace FileDialogs

@@ -1,0 +1,129 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class EditSession;
+class FileSession;
+class Library;
+class Snapshots;
+namespace platform {
+class UserNotice;
+}
+
+// The open and save dialogs through which the user moves single programs, program banks, the
+// library and the snapshot list between the system and files, and the load of files dropped on
+// the windows. Every dialog goes through the file session's chooser, and the path chosen in the
+// last one is the session's lastChosenPath; the formats are DataFiles's.
+namespace FileDialogs {
+
+// Dialog titles.
+inline constexpr char SaveProgramTitle[] = "Save Vir 2 Program";
+inline constexpr char LoadProgramTitle[] = "Load Vir 2 Program";
+inline constexpr char LoadBankTitle[] = "Load Vir 2 Program Bank";
+inline constexpr char SaveBankTitle[] = "Save Vir 2 Program Bank";
+inline constexpr char SaveLibraryTitle[] = "Save Vir 2 Program Library";
+inline constexpr char LoadProgramsTitle[] = "Load Vir 2 Programs";
+
+// Shorter content from a program or bank dialog is a cancel or an empty file.
+inline constexpr int MinimumDialogContent = 5;
+
+// Name filters of the dialogs.
+QStringList programFilters(); // single program or raw SysEx
+QStringList bankFilters();    // program bank or raw SysEx
+QStringList libraryFilters(); // library
+QStringList importFilters();  // library, program bank, single program or raw SysEx
+
+// The open dialog: the whole content of the chosen file; empty after a cancel, for an empty
+// file and for one that cannot be read (the user is told why).
+QByteArray openAndRead(FileSession& files, const QString& title, const QStringList& filters, const QString& suggested = QString());
+// The save dialog: true when data was written as the chosen file; false after a cancel or when
+// the file cannot be written (the user is told why; a file of that name stays as it was).
+// beforeWrite, when given, runs on the chosen path first; false from it writes nothing.
+bool chooseAndWrite(FileSession& files, const QByteArray& data, const QString& title, const QStringList& filters,
+                  const QString& suggested = QString(),
+                  const std::function<bool(const QString& path)>& beforeWrite = {});
+
+// Tells the user that the file at path was not loaded: "<file name>" was not loaded: why.
+void tellNotLoaded(platform::UserNotice& notices, const QString& path, const QString& why);
+// Tells the user that the file at path was not loaded because its content is empty or too short.
+void tellTooShort(platform::UserNotice& notices, const QString& path, const QByteArray& content);
+// Whether the content from a program or bank open dialog goes on to its reader: not after a
+// cancel or an unreadable file (the user was told why), not for an empty file or one under
+// MinimumDialogContent bytes (the user is told now).
+bool dialogContentUsable(const FileSession& files, const QByteArray& content);
+
+// --- single programs and program banks ---
+
+// Saves data (a whole single-program file) under the name the user chooses.
+bool saveProgramAs(FileSession& files, const QByteArray& data, const QString& name);
+// Opens a single-program file and makes its program the edit buffer (shown and sent).
+void loadProgramIntoEditBuffer(FileSession& files);
+// Opens a program-bank file and puts its 99 programs into bank (0-7); nothing is sent.
+void loadBankAs(FileSession& files, int bank);
+// Saves bank (0-7) as a program-bank file; "Program Bank not complete!" when a slot holds no
+// complete program. True when the file was written.
+bool saveBankAs(FileSession& files, int bank, const QString& suggested);
+
+// Tells the user that the file at path was not loaded because it holds no single program.
+void tellNotAProgram(platform::UserNotice& notices, const QString& path);
+// Makes the program of a single-program content from the file at path the edit buffer (shown
+// and sent). A content that holds no single program is refused and the user told what to
+// choose instead. True when loaded.
+bool loadProgramFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QByteArray& content);
+// Tells the user that the bank file at path was loaded although `damaged` of its 99 program
+// dumps are damaged: their slots kept their old programs, or (slotsEmptied) are empty; and
+// what to do.
+void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int damaged, bool slotsEmptied);
+// Loads a program-bank content from the file at path into bank (0-7) (loadBankFile). A content
+// too large for a SysEx file or not of 99 messages is refused, and a file whose damaged dumps
+// left slots with their old programs is loaded but said so: the user is told either, with what
+// to do. True when loaded.
+bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const QString& path, int bank, const QByteArray& content);
+// Loads an all-banks data content from the file at path into U1-U4 (loadAllBanksContent); a content
+// without the complete data of the four user banks is refused and the user told. True when loaded.
+bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QByteArray& content);
+
+// Whether a single-program content may become the edit buffer: a raw record of 1024 or 1025
+// bytes, or an edit-buffer or program dump of this instrument (F0 01 2C, command 03 or 02, its F7
+// where the dump ends) in a content of 1176 to 1179 bytes.
+bool isProgramFileContent(const QByteArray& content);
+
+// --- library and snapshots ---
+
+// Writes categories 0-25 of the library as a library file; "Nothing to save." when they hold
+// no program. True when the file was written.
+bool saveLibraryAs(FileSession& files, const Library& library, const QString& suggested = QString());
+// Writes the snapshot list as a library file; "Nothing to save." for an empty list. A file of
+// that name that held more program records than the list, or that was damaged, is first kept as
+// "<name>.bak". True when the file was written.
+bool saveSnapshotsAs(FileSession& files, const Snapshots& snapshots, const QString& suggested = QString());
+// Adds the programs of a library file, a SysEx file or a single-program file to the library.
+void importIntoLibrary(FileSession& files, Library& library);
+// The import's readers in turn, until one takes the content: a library section, the program
+// dumps of a SysEx file (after asking how to sort them), one single program. A content with a
+// library section goes to the library reader alone; when the section is damaged, what can be
+// read is filed and the user is told. True when programs were filed.
+bool loadIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library, const QByteArray& content);
+// Appends every program of a library file to the snapshot list. A damaged file loads every
+// record that can be read and the user is told. Returns the number of snapshots added.
+int loadSnapshots(FileSession& files, Snapshots& snapshots);
+
+// --- dropped files ---
+
+// Drop-target texts.
+inline constexpr char DropOnEditor[] = "ProgEdit"; // the editor's parameter page: one program
+inline constexpr char DropOnBankGrid[] = "BankData"; // a bank grid: a program bank into bank
+inline constexpr char DropOnBankList[] = "AllData";   // the bank list: the four user banks
+
+// Loads the file at path into what the target holds, with no dialog. A file that is missing,
+// empty, shorter than 10 bytes, unreadable, too large or not of the kind the target takes
+// changes nothing, and a short notice tells the user why. True when something was loaded.
+// The library grid's drops go to loadDroppedLibraryFile.
+bool loadDroppedFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QString& target, int bank);
+// A file dropped on the library grid, into the library, as loadDroppedFile checks and tells.
+bool loadDroppedLibraryFile(EditSession& session, platform::UserNotice& notices, Library& library, const QString& path);
+
+} // namespace FileDialogs

@@ -1,0 +1,117 @@
+#include "files/FileDialogs.h"
+
+#include "files/FileSession.h"
+#include "files/DataFiles.h"
+#include "model/Snapshots.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserNotice.h"
+
+#include <QFileInfo>
+
+namespace FileDialogs {
+
+namespace {
+
+// Shorter content from a library or snapshot dialog holds no program record.
+constexpr int MinimumLibraryContent = 200;
+
+DataFiles::RecordSectionRead librarySection(const QByteArray& content)
+{
+    using namespace DataFiles;
+    return readRecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content);
+}
+
+int recordCount(const QByteArray& payload) { return int(DataFiles::wholeRecords(payload).size()); }
+
+// Keeps the file at path as "<path>.bak" when writing `records` programs over it would leave
+// less than it holds. False when that copy could not be made (the file is then not replaced).
+bool keepIfLarger(platform::UserNotice& notices, const QString& path, int records)
+{
+    if (!QFileInfo(path).isFile())
+        return true;
+    QByteArray old;
+    QString error;
+    if (!platform::readWholeFile(path, old, &error)) {
+        notices.tell(error);
+        return false;
+    }
+    const DataFiles::RecordSectionRead section = librarySection(old);
+    if (old.isEmpty() || (section.whole && recordCount(section.payload) <= records))
+        return true;
+    if (!platform::writeFileAtomically(path + QString::fromLatin1(DataFiles::BackupSuffix), old, &error)) {
+        notices.tell(error);
+        return false;
+    }
+    return true;
+}
+
+bool saveLibraryFile(FileSession& files, const QByteArray& content, const QString& suggested,
+                     const std::function<bool(const QString&)>& beforeWrite = {})
+{
+    if (content.isEmpty()) {
+        files.notices().tell(QStringLiteral("Nothing to save."));
+        return false;
+    }
+    return chooseAndWrite(files, content, QString::fromLatin1(SaveLibraryTitle), libraryFilters(), suggested, beforeWrite);
+}
+
+} // namespace
+
+bool saveLibraryAs(FileSession& files, const Library& library, const QString& suggested)
+{
+    return saveLibraryFile(files, DataFiles::libraryFileContent(library), suggested);
+}
+
+bool saveSnapshotsAs(FileSession& files, const Snapshots& snapshots, const QString& suggested)
+{
+    const QByteArray content = DataFiles::snapshotFileContent(snapshots);
+    const int records = recordCount(librarySection(content).payload);
+    return saveLibraryFile(files, content, suggested, [&files, records](const QString& path) {
+        return keepIfLarger(files.notices(), path, records);
+    });
+}
+
+void importIntoLibrary(FileSession& files, Library& library)
+{
+    const QByteArray content = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), importFilters());
+    if (content.size() < MinimumLibraryContent)
+        return;
+    loadIntoLibrary(files.session(), files.notices(), library, content);
+}
+
+bool loadIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library, const QByteArray& content)
+{
+    using namespace DataFiles;
+    const RecordSectionRead section = readRecordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content);
+    if (section.payload.isEmpty())
+        return loadSysexIntoLibrary(session, notices, library, content)
+               || fileSingleProgramInLibrary(notices, library, content);
+    // A library file is read as one, also when it is damaged: its bytes are no SysEx file.
+    const bool loaded = loadLibraryContent(notices, library, content);
+    if (!section.whole)
+        notices.tell(QStringLiteral("The library file is damaged: only the programs that could be read "
+                                          "were added to the library."));
+    return loaded || !wholeRecords(section.payload).empty();
+}
+
+int loadSnapshots(FileSession& files, Snapshots& snapshots)
+{
+    const QByteArray content = openAndRead(files, QString::fromLatin1(LoadProgramsTitle), libraryFilters());
+    if (files.lastChosenPath.isEmpty())
+        return 0;
+    const QFileInfo file(files.lastChosenPath);
+    if (content.isEmpty() && !(file.isFile() && file.size() == 0))
+        return 0; // unreadable: the user was told why
+    const DataFiles::RecordSectionRead section = librarySection(content);
+    const int before = snapshots.count;
+    DataFiles::loadSnapshotContent(snapshots, content);
+    const int added = snapshots.count - before;
+    const QString name = file.fileName();
+    if (section.payload.isEmpty())
+        files.notices().tell(QStringLiteral("\"%1\" holds no programs.").arg(name));
+    else if (!section.whole || section.payload.size() % DataFiles::RecordSize != 0)
+        files.notices().tell(QStringLiteral("\"%1\" is damaged: %2 programs could be loaded.").arg(name).arg(added));
+    return added;
+}
+
+} // namespace FileDialogs

@@ -1,0 +1,61 @@
+#include "files/PreferencesFile.h"
+
+#include "files/SettingsFileNames.h"
+#include "files/TextSettings.h"
+#include "platform/AppPaths.h"
+
+#include <QStringList>
+
+namespace PreferencesFile {
+
+namespace {
+constexpr int TextLines = 6;
+}
+
+QString path()
+{
+    return AppPaths::appFolderPath() + SettingsFileNames::preferencesFileName();
+}
+
+int correctedWheelStep(int step) { return step < 0 ? -1 : 1; }
+
+int correctedKnobMode(int mode) { return std::clamp(mode, int(Circular), int(VerticalHorizontal)); }
+
+bool read(Settings& settings)
+{
+    const TextSettings::ReadResult file = TextSettings::readLines(path(), ReadLines);
+    if (!file.opened)
+        return !file.exists;
+    // Lines beyond the 41 read are ignored; lines missing at the end are empty.
+    for (int j = 0; j < TextLines; ++j)
+        settings.preferenceTexts[std::size_t(j)] = file.lines.value(j);
+    for (int k = 0; k <= ControlBound; ++k)
+        settings.preferences[std::size_t(k)] = TextSettings::numberAtStart(file.lines.value(k + TextLines));
+    auto& control = settings.preferences;
+    control[WheelStep] = correctedWheelStep(control[WheelStep]);
+    control[KnobMotion] = correctedKnobMode(control[KnobMotion]);
+    return true;
+}
+
+bool write(const Settings& settings, QString* error)
+{
+    QStringList lines;
+    for (int j = 0; j < TextLines; ++j) {
+        QString text = settings.preferenceTexts[std::size_t(j)];
+        text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        lines << text;
+    }
+    for (int k = 0; k <= ControlBound; ++k)
+        lines << QString::number(settings.preferences[std::size_t(k)]);
+    return TextSettings::writeLines(path(), lines, error);
+}
+
+void readOrWrite(Settings& settings, const QString& mode)
+{
+    if (mode == QLatin1String("R"))
+        read(settings);
+    else if (mode == QLatin1String("W"))
+        write(settings);
+}
+
+} // namespace PreferencesFile

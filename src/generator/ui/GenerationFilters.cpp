@@ -1,0 +1,253 @@
+#include "generator/ui/GenerationFilters.h"
+
+#include "commands/CommandRegistry.h"
+#include "controls/LedSwitch.h"
+#include "controls/ListViewBar.h"
+#include "controls/PictureScrollBar.h"
+#include "controls/PanelLook.h"
+#include "controls/PictureButton.h"
+#include "midi/ControllerNames.h"
+#include "model/EditSession.h"
+#include "params/ParameterMap.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int Style = 202;
+constexpr int SwitchStep = 19;
+constexpr int NameSwitch = 100;
+constexpr int LastSwitchIndex = 120;
+const QColor TextColour(0xF7, 0xF7, 0xF7);
+const QColor CellGround(0x21, 0x33, 0x3D);
+
+PictureButton* makeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height)
+{
+    auto* b = new PictureButton(parent);
+    b->setGeometry(left, top, width, height);
+    b->setUp(caption, Style);
+    return b;
+}
+
+QFont captionFont(bool bold) { return PanelLook::font(QStringLiteral("Helvetica"), 11, bold); }
+
+} // namespace
+
+const std::map<int, int>& GenerationFilters::switchGroups()
+{
+    static const std::map<int, int> groups{
+        {0, 67},  {1, 51},  {2, 52},  {3, 53},  {4, 54},  {5, 66},  {6, 2},   {7, 5},   {8, 6},
+        {9, 4},   {10, 10}, {11, 11}, {12, 3},  {13, 8},  {14, 7},  {15, 61}, {16, 62}, {17, 63},
+        {18, 64}, {19, 12}, {20, 14}, {21, 77}, {22, 17}, {23, 18}, {24, 16}, {25, 18}, {100, 100},
+    };
+    return groups;
+}
+
+GenerationFilters::GenerationFilters(const GeneratorPaneContext& context, QWidget* parent)
+    : QWidget(parent), session_(context.session), commands_(context.commands), addToLibrary_(context.addToLibrary)
+{
+    resize(387, 610);
+    setAttribute(Qt::WA_TranslucentBackground);
+
+    rowList = new QTableWidget(this);
+    rowList->setGeometry(160, 57, 194, 288);
+    rowList->setColumnCount(3);
+    rowList->setColumnWidth(0, 30);
+    rowList->setColumnWidth(1, 18);
+    rowList->setColumnWidth(2, 170);
+    rowList->horizontalHeader()->hide();
+    rowList->verticalHeader()->hide();
+    rowList->verticalHeader()->setDefaultSectionSize(18);
+    rowList->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    rowList->setSelectionMode(QAbstractItemView::SingleSelection);
+    rowList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    rowList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rowList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rowList->setFocusPolicy(Qt::NoFocus);
+    rowList->setStyleSheet(QStringLiteral("QTableWidget { background: #21333D; color: white; gridline-color: #40505a; }"
+                                         "QTableWidget::item:selected { color: black; }"));
+    rowList->setFont(PanelLook::font(QStringLiteral("System"), 12));
+
+    resetButton = makeButton(this, QStringLiteral("Reset All"), 35, 0, 80, 15);
+    addToLibraryButton = makeButton(this, QStringLiteral("Add to Lib"), 160, 2, 92, 18);
+    writeButton = makeButton(this, QStringLiteral("Write"), 255, 2, 92, 18);
+    connect(resetButton, &PictureButton::changed, this, &GenerationFilters::resetAll);
+    connect(addToLibraryButton, &PictureButton::changed, this, [this] {
+        if (addToLibrary_)
+            addToLibrary_(session_.buffer());
+    });
+    connect(writeButton, &PictureButton::changed, this,
+            [this] { commands_.invoke(CommandTargets::Target::WriteDialog); });
+
+    // Opening: the generator, the switches in their column, the list.
+    table = std::make_shared<BreedingTable>();
+    int t = rowList->y();
+    for (const auto& [index, group] : switchGroups()) {
+        auto* led = new LedSwitch(this);
+        if (index == NameSwitch)
+            t += 4;
+        led->setGeometry(2, t, 146, 12);
+        led->hostTag = group;
+        connect(led, &LedSwitch::opened, led, [led] { led->resize(146, 12); });
+        connect(led, &LedSwitch::clicked, this, [this, i = index] { groupSwitchClicked(i); });
+        groupSwitches[index] = led;
+        t += index == NameSwitch ? 0 : SwitchStep;
+    }
+    resetButton->move(resetButton->x(), rowList->y() + 524);
+    rowList->setRowCount(0);
+    fillRowList();
+    emit opened();
+    rowListBar = new PictureScrollBar(this);
+    rowListBar->setGeometry(358, rowList->y(), 16, 100);
+    rowListBar->largeStep = 10;
+    listBar_ = std::make_unique<ListViewBar>(rowList, rowListBar);
+
+    connect(rowList, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!settingBoxes_)
+            rowCheckChanged(item->row(), item->column());
+    });
+    connect(rowList, &QTableWidget::cellClicked, this, &GenerationFilters::rowCellClicked);
+}
+
+GenerationFilters::~GenerationFilters() = default;
+
+void GenerationFilters::fillRowList()
+{
+    const QSignalBlocker quiet(rowList);
+    for (qint64 r = 0; r <= table->lastRow; ++r) {
+        const int row = rowList->rowCount();
+        rowList->insertRow(row);
+        rowList->setItem(row, 0, new QTableWidgetItem(QStringLiteral("%1").arg(r, 3, 10, QLatin1Char('0'))));
+        auto* box = new QTableWidgetItem;
+        box->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        box->setCheckState(Qt::Unchecked);
+        rowList->setItem(row, 1, box);
+        rowList->setItem(row, 2, new QTableWidgetItem(table->rowDescription[size_t(r)]));
+    }
+}
+
+bool GenerationFilters::rowChecked(int row) const
+{
+    const QTableWidgetItem* box = rowList->item(row, 1);
+    return box && box->checkState() == Qt::Checked;
+}
+
+void GenerationFilters::setRowChecked(int row, bool on)
+{
+    if (QTableWidgetItem* box = rowList->item(row, 1)) {
+        settingBoxes_ = true;
+        box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        settingBoxes_ = false;
+    }
+}
+
+void GenerationFilters::fitHeight(int height)
+{
+    if (height < 10)
+        return;
+    resize(width(), height);
+    const int listHeight = this->height() - rowList->y() - 10;
+    if (listHeight >= 10) {
+        rowList->resize(rowList->width(), listHeight);
+        rowListBar->fitToList();
+    }
+}
+
+void GenerationFilters::setGroupExcluded(int index, int group, bool on)
+{
+    table->setGroupSwitch(index, on);
+    for (qint64 r = 0; r <= table->lastRow; ++r) {
+        if (table->rowGroup[size_t(r)] == group) {
+            table->setRowExcluded(int(r), on);
+            setRowChecked(int(r), on);
+        }
+    }
+}
+
+void GenerationFilters::groupSwitchClicked(int index)
+{
+    const LedSwitch* led = groupSwitches.at(index);
+    setGroupExcluded(index, int(led->hostTag), led->on);
+    emit changed();
+}
+
+void GenerationFilters::rowCheckChanged(int row, int column)
+{
+    if (row < 0 || column != 1 || session_.applying())
+        return;
+    table->setRowExcluded(row, rowChecked(row));
+    emit changed();
+}
+
+void GenerationFilters::rowCellClicked(int row, int column)
+{
+    if (row < 0 || column == 1 || !table->isRow(row))
+        return;
+    const bool excluded = table->rowExclusions.at(row) != 0;
+    table->rowExclusions[row] = excluded ? 0 : 1;
+    setRowChecked(row, !excluded);
+}
+
+void GenerationFilters::toggleSelectedRow()
+{
+    const int row = rowList->currentRow();
+    if (row < 0 || !table->isRow(row))
+        return;
+    table->rowExclusions[row] = table->rowExclusions.at(row) == 0 ? 1 : 0;
+}
+
+void GenerationFilters::resetAll()
+{
+    for (int r = 0; r < rowList->rowCount(); ++r) {
+        if (r < table->rowExclusions.size())
+            table->rowExclusions[r] = 0;
+        setRowChecked(r, false);
+    }
+    {
+        const EditSession::Applying guard(session_, Origin::Stored);
+        for (auto& [index, led] : groupSwitches) {
+            led->setOn(false);
+            table->groupSwitches[index] = 0;
+        }
+    }
+    emit changed();
+}
+
+void GenerationFilters::showSettings()
+{
+    for (qint64 r = 0; r <= table->lastRow; ++r)
+        setRowChecked(int(r), table->rowExclusions.at(r) != 0);
+    for (auto& [index, led] : groupSwitches) {
+        if (index <= LastSwitchIndex)
+            led->on = table->groupSwitches.at(index) != 0;
+    }
+}
+
+QString GenerationFilters::switchCaption(int index) const
+{
+    switch (index) {
+    case 6: return QStringLiteral("VOLTAGE CONT AMP");
+    case 8: return QStringLiteral("FILTER 2 : STATE VAR.");
+    case NameSwitch: return QStringLiteral("PROGRAM NAME");
+    default: return ParameterMap::groupTitle(int(groupSwitches.at(index)->hostTag));
+    }
+}
+
+void GenerationFilters::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(TextColour);
+    p.setFont(captionFont(true));
+    p.drawText(6, rowList->y() - 20, QStringLiteral("Exclude Program Parameters:"));
+    p.setFont(captionFont(false));
+    const int base = rowList->y() - 5;
+    p.drawText(rowList->x() + 8, base, QStringLiteral("No."));
+    p.drawText(rowList->x() + 40, base, QStringLiteral("E"));
+    p.drawText(rowList->x() + 70, base, QStringLiteral("Parameters"));
+    const int captionX = groupSwitches.at(1)->x() + 23;
+    for (const auto& [index, led] : groupSwitches)
+        p.drawText(captionX, led->y() + 12, switchCaption(index));
+}

@@ -1,0 +1,78 @@
+#pragma once
+#include "generator/BreedingTable.h"
+#include "generator/ui/GeneratorPaneContext.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class CommandRegistry;
+class EditSession;
+class LedSwitch;
+class ListViewBar;
+class PictureScrollBar;
+class PictureButton;
+class QTableWidget;
+class QTableWidgetItem;
+
+// The generation filters panel: protects program parameters from breeding and morphing, a whole
+// parameter group at a time with a column of LED group switches, or one parameter at a time with
+// the check boxes of a list of every row of the generator's table. It owns the generator object
+// of the pane that hosts it (table): the exclusions it shows are that generator's. "Reset All"
+// includes everything again; "Add to Lib" and "Write" hand the edit buffer to the library (the
+// pane context's addToLibrary) and to the write dialog.
+class GenerationFilters : public QWidget {
+    Q_OBJECT
+public:
+    explicit GenerationFilters(const GeneratorPaneContext& context, QWidget* parent = nullptr);
+    ~GenerationFilters() override;
+
+    // Switch indexes and the group code each one switches.
+    static const std::map<int, int>& switchGroups();
+
+    BreedingTablePtr table;
+    QTableWidget* rowList = nullptr;
+    PictureScrollBar* rowListBar = nullptr; // the list's scroll bar, drawn as the panels' own
+    std::map<int, LedSwitch*> groupSwitches; // indexes 0-25 and 100
+    PictureButton* resetButton = nullptr;
+    PictureButton* addToLibraryButton = nullptr;
+    PictureButton* writeButton = nullptr;
+
+    void fillRowList();
+    void fitHeight(int height);
+    // Group switch i of group g set to on: its stored state, and every row of the group
+    // excluded (on) or included, with its check box.
+    void setGroupExcluded(int index, int group, bool on);
+    // Shows the exclusions and switch states held by table (after a settings file was read).
+    void showSettings();
+    // The user's check box of a row (column 1) changed.
+    void rowCheckChanged(int row, int column);
+    // A click on a row's number or description toggles its exclusion (no Changed).
+    void rowCellClicked(int row, int column);
+    // Toggles the exclusion byte of the selected row without touching its check box (nothing
+    // when no row is selected).
+    void toggleSelectedRow();
+    void resetAll();
+    void groupSwitchClicked(int index);
+    // The check box of a row as shown.
+    bool rowChecked(int row) const;
+
+signals:
+    void opened();
+    void changed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void setRowChecked(int row, bool on);
+    std::unique_ptr<ListViewBar> listBar_; // binds LS to rowList
+    QString switchCaption(int index) const;
+    bool settingBoxes_ = false;
+    EditSession& session_;
+    CommandRegistry& commands_;
+    // Where "Add to Lib" hands the edit buffer; nothing happens while it is empty.
+    std::function<void(const Program& program)> addToLibrary_;
+};

@@ -1,0 +1,313 @@
+#include "generator/ui/GeneticsPane.h"
+
+#include "banks/BankBrowser.h"
+#include "commands/CommandRegistry.h"
+#include "controls/ArrowButton.h"
+#include "controls/DrawHelpers.h"
+#include "controls/PictureScrollBar.h"
+#include "controls/PanelLook.h"
+#include "controls/PictureButton.h"
+#include "controls/ProgramGrid.h"
+#include "generator/Generator.h"
+#include "generator/ui/GenerationFilters.h"
+#include "generator/ui/PadControl.h"
+#include "generator/ui/GeneticsList.h"
+#include "midi/ControllerNames.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/DragList.h"
+#include "model/ProgramTransfer.h"
+#include "platform/UserNotice.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+constexpr int ButtonStyle = 202;
+const QColor LabelColour(247, 247, 247);
+const QString ColumnWidths = QStringLiteral("45,170");
+
+PictureButton* makeButton(QWidget* parent, int index, int left, int top, int width)
+{
+    auto* b = new PictureButton(parent);
+    b->arrayIndex = index;
+    b->setGeometry(left, top, width, 18);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// Every button of the panel reports its click to the panel (it has no command of its own) and
+// takes its caption when it opens.
+void whenOpened(PictureButton* b, const QString& caption)
+{
+    QObject::connect(b, &PictureButton::opened, b, [b, caption] {
+        b->setUp(QString(), ButtonStyle);
+        b->setCaption(caption);
+    });
+}
+
+PictureScrollBar* makeBar(QWidget* parent, int left)
+{
+    auto* bar = new PictureScrollBar(parent);
+    bar->setGeometry(left, 291, 16, 131);
+    bar->setFocusPolicy(Qt::NoFocus);
+    bar->setVisible(false);
+    return bar;
+}
+
+} // namespace
+
+GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
+    : FiltersPadPane(parent), generator_(context.generator), session_(context.session), notices_(context.notices),
+      menus_(context.commands.menuPresenter())
+{
+    resize(1147, 600);
+    setFocusPolicy(Qt::NoFocus);
+
+    // First batch.
+    autoAudition = new QCheckBox(this);
+    autoAudition->setGeometry(420, 3, 15, 15);
+    autoAudition->setChecked(true);
+    autoAudition->setToolTip(QStringLiteral("A program chosen in these lists is sent at once to the instrument's edit buffer"));
+    autoAudition->setFont(PanelLook::font(QStringLiteral("System"), 11));
+
+    topOffspringList = new GeneticsList(DrawHelpers::CellList::Top, this);
+    topOffspringList->setGeometry(289, 291, 210, 272);
+    offspringList = new GeneticsList(DrawHelpers::CellList::Kid, this);
+    offspringList->setGeometry(4, 291, 210, 272);
+
+    filters = new GenerationFilters(context, this);
+    filters->setGeometry(541, 0, 381, 556);
+
+    topOffspringBar = makeBar(this, 503);
+    offspringBar = makeBar(this, 219);
+
+    static constexpr int SelectorLefts[] = {7, 60, 113, 166};
+    for (auto [buttons, offset] : {std::pair{&motherSelectors, 0}, std::pair{&fatherSelectors, 284}}) {
+        for (int i = 0; i < 8; ++i)
+            (*buttons)[i] = makeButton(this, i, SelectorLefts[i % 4] + offset, i < 4 ? 28 : 49, 50);
+        (*buttons)[ArpsSelector] = makeButton(this, ArpsSelector, 7 + offset, 70, 50);
+        (*buttons)[CategorySelector] = makeButton(this, CategorySelector, (offset ? 60 : 59) + offset, 70, 76);
+    }
+    static const char* const Modes[] = {"Mix", "Morph", "Mutate", "Random"};
+    for (int i = 0; i < 4; ++i) {
+        modeButtons[std::size_t(i)] = makeButton(this, i, 6 + 103 * i, 2, 100);
+        whenOpened(modeButtons[std::size_t(i)], QString::fromLatin1(Modes[i]));
+        connect(modeButtons[std::size_t(i)], &PictureButton::changed, this, [this, i] { breed(i); });
+    }
+
+    // Second batch.
+    for (ProgramGrid** grid : {&motherGrid, &fatherGrid}) {
+        *grid = new ProgramGrid(context.clicks, this);
+        (*grid)->gridStyle = 1;
+        (*grid)->setSlotDrag(BankBrowser::exchangeDrag(session_));
+        (*grid)->setFocusPolicy(Qt::StrongFocus);
+        (*grid)->setAttribute(Qt::WA_MacShowFocusRect, false);
+        ProgramGrid* g = *grid;
+        g->cellText = [this, g](int row, int column) {
+            const ProgramGridModel& m = g->model();
+            if (row < 0 || row >= int(m.rowBanks.size()) || row >= int(m.rowPrograms.size()))
+                return QString();
+            return parentRowText(m.rowBanks[std::size_t(row)], m.rowPrograms[std::size_t(row)], column);
+        };
+    }
+    motherGrid->setGeometry(4, 110, 212, 154);
+    fatherGrid->setGeometry(289, 110, 212, 154);
+    connect(motherGrid, &ProgramGrid::rowChosen, this, &GeneticsPane::motherChosen);
+    connect(fatherGrid, &ProgramGrid::rowChosen, this, &GeneticsPane::fatherChosen);
+
+    categoryButton = makeButton(this, -1, 448, 270, 49);
+    categoryButton->setToolTip(QStringLiteral("Clear Top Offspring"));
+    whenOpened(categoryButton, QStringLiteral("Clear"));
+    connect(categoryButton, &PictureButton::changed, this, &GeneticsPane::categoryPressed);
+
+    toTopButton = new ArrowButton(this);
+    toTopButton->setGeometry(247, 318, 28, 84);
+    toTopButton->facing = 1;
+    toTopButton->setFocusPolicy(Qt::NoFocus);
+    toTopButton->setVisible(false);
+    connect(toTopButton, &ArrowButton::clicked, this, &GeneticsPane::addChosenToTop);
+
+    motherSelectors[KidsSelector] = makeButton(this, KidsSelector, 138, 70, 76);
+    fatherSelectors[KidsSelector] = makeButton(this, KidsSelector, 423, 70, 76);
+    for (auto& [index, b] : motherSelectors) {
+        whenOpened(b, selectorCaption(index));
+        connect(b, &PictureButton::changed, this, [this, i = index] { motherSelectorPressed(i); });
+    }
+    for (auto& [index, b] : fatherSelectors) {
+        whenOpened(b, selectorCaption(index));
+        connect(b, &PictureButton::changed, this, [this, i = index] { fatherSelectorPressed(i); });
+    }
+
+    padControl = new PadControl(context.entries, menus_, this);
+    padControl->setGeometry(931, 30, 184, 370);
+
+    // The lists.
+    offspringList->pressed = topOffspringList->pressed = [this] { session_.clipboards().draggedCount = 0; };
+    offspringList->dragRow = [this](int row) { return offspringDragText(row); };
+    topOffspringList->dragRow = [this](int row) { return topOffspringDragText(row); };
+    topOffspringList->setTakesDrops(true);
+    topOffspringList->dropped = [this](const QString& text) { dropOnTopOffspring(text); };
+    connect(offspringList, &QTableWidget::itemSelectionChanged, this, &GeneticsPane::offspringChosen);
+    connect(topOffspringList, &QTableWidget::itemSelectionChanged, this, &GeneticsPane::topOffspringChosen);
+    // The bars follow their lists however these scroll (wheel, keys, selection).
+    for (auto [list, bar] : {std::pair{offspringList, offspringBar}, std::pair{topOffspringList, topOffspringBar}}) {
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, bar, [bar](int top) {
+            if (bar->boundList)
+                bar->setPosition(top);
+        });
+    }
+}
+
+GeneticsPane::~GeneticsPane()
+{
+    // The bars outlive nothing they point at.
+    topOffspringBar->boundList = nullptr;
+    offspringBar->boundList = nullptr;
+}
+
+QString GeneticsPane::selectorCaption(int index)
+{
+    if (index >= 0 && index <= 3)
+        return QStringLiteral("U - %1").arg(index + 1);
+    if (index >= 4 && index <= 7)
+        return QStringLiteral("F - %1").arg(index - 3);
+    switch (index) {
+    case ArpsSelector: return QStringLiteral("Arps");
+    case CategorySelector: return QStringLiteral("By Category");
+    case KidsSelector: return QStringLiteral("From Kids");
+    default: return QString();
+    }
+}
+
+QString GeneticsPane::parentRowText(int bank, int program, int column) const
+{
+    // The bank browser's texts of a slot: label (none for the holding bank), name, category.
+    return column >= 0 && column <= 2 ? BankBrowser::slotRowText(session_, bank, program, column) : QString();
+}
+
+// --- the pane ---
+
+void GeneticsPane::prepare()
+{
+    prepared = true;
+    generator_.geneticsOpened = 1;
+    for (ProgramGrid* grid : {motherGrid, fatherGrid}) {
+        grid->openNow();
+        BankBrowser::fillWithBank(0, grid->model());
+    }
+    topOffspringList->setColumnWidths(ColumnWidths);
+    offspringList->setColumnWidths(ColumnWidths);
+    topOffspringBar->boundList = topOffspringList;
+    offspringBar->boundList = offspringList;
+}
+
+void GeneticsPane::fitHeight(int h)
+{
+    if (h < 10)
+        return;
+    resize(width(), h);
+    const int L = height() - offspringList->y() - 20;
+    if (L < 10)
+        return;
+    for (QWidget* w : std::initializer_list<QWidget*>{offspringList, offspringBar, topOffspringList, topOffspringBar})
+        w->resize(w->width(), L);
+    topOffspringBar->fitToList();
+    offspringBar->fitToList();
+    const int G = h - filters->y() - 20;
+    if (G < 10)
+        return;
+    filters->fitHeight(G);
+}
+
+void GeneticsPane::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    DrawHelpers::paintPanelBackground(g, width(), height());
+    g.setPen(LabelColour);
+    g.setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
+    const std::pair<QWidget*, const char*> labels[] = {
+        {motherGrid, "Mommy"}, {fatherGrid, "Daddy"}, {offspringList, "The Kids"}, {topOffspringList, "Top Offspring"}};
+    for (const auto& [control, text] : labels)
+        g.drawText(control->x() + 8, control->y() - 5, QString::fromLatin1(text));
+    g.drawText(autoAudition->x() + 23, autoAudition->y() + 12, QStringLiteral("Auto Audition"));
+}
+
+// --- parents and breeding ---
+
+void GeneticsPane::motherSelectorPressed(int index) { selectorClicked(index, motherGrid); }
+
+void GeneticsPane::fatherSelectorPressed(int index) { selectorClicked(index, fatherGrid); }
+
+void GeneticsPane::selectorClicked(int index, ProgramGrid* grid)
+{
+    ProgramGridModel& m = grid->model();
+    if (index >= 0 && index <= 7)
+        BankBrowser::fillWithBank(index, m);
+    else if (index == ArpsSelector)
+        BankBrowser::fillWithArpeggiated(session_.bankImage(), m);
+    else if (index == CategorySelector)
+        BankBrowser::fillFromCategoryMenu(session_, menus_, m);
+    else if (index == KidsSelector) {
+        BankBrowser::fillWithOffspring(session_.bankImage(), generator_.offspring, m);
+        // The holding bank is both columns': a grid listing it shows the new copies.
+        motherGrid->update();
+        fatherGrid->update();
+    }
+}
+
+void GeneticsPane::motherChosen(int row) { parentChosen(motherGrid, row); }
+
+void GeneticsPane::fatherChosen(int row) { parentChosen(fatherGrid, row); }
+
+void GeneticsPane::parentChosen(ProgramGrid* grid, int row)
+{
+    const ProgramGridModel& m = grid->model();
+    if (row < 0 || row >= int(m.rowBanks.size()) || row >= int(m.rowPrograms.size()) || !autoAudition->isChecked())
+        return;
+    if (const ProgramPtr program = session_.bankImage().slot(m.rowBanks[std::size_t(row)], m.rowPrograms[std::size_t(row)]))
+        audition(*program);
+}
+
+void GeneticsPane::audition(const Program& program)
+{
+    EditSession::Applying guard(session_, Origin::Stored);
+    ProgramTransfer::sendToEditBuffer(session_, program, session_.flags().liveEdit);
+}
+
+void GeneticsPane::breed(int mode)
+{
+    const int mom = motherGrid->selectedRow();
+    const int dad = fatherGrid->selectedRow();
+    if (mom < 0 || dad < 0) {
+        notices_.tell(ParentsMissing);
+        return;
+    }
+    const ProgramGridModel& m = motherGrid->model();
+    const ProgramGridModel& d = fatherGrid->model();
+    // An unusable parent is told by the generator, and the offspring stay as they were.
+    if (!filters->table->breed(generator_, session_.bankImage(), notices_, mode, m.rowBanks[std::size_t(mom)],
+                                   m.rowPrograms[std::size_t(mom)], d.rowBanks[std::size_t(dad)], d.rowPrograms[std::size_t(dad)]))
+        return;
+    {
+        const QSignalBlocker quiet(offspringList); // filling the list chooses nothing
+        offspringList->setRowCount(0);
+        offspringList->setRowCount(BreedingTable::OffspringCount);
+        for (int i = 0; i < BreedingTable::OffspringCount; ++i) {
+            offspringList->setCell(i, 0, QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+            const ProgramPtr& kid = generator_.offspring[std::size_t(i)];
+            offspringList->setCell(i, 1, kid ? QString::fromLatin1(kid->nameBytes()) : QString());
+        }
+    }
+    // A new generation is shown from its first offspring, which is the current row and the one
+    // the arrow adds until another is chosen; nothing is selected or heard.
+    offspringRow = 0;
+    offspringList->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    offspringList->setScrollPosition(0);
+    offspringList->setVisible(true);
+    offspringList->setFocus();
+    toTopButton->setVisible(true);
+    offspringBar->fitToList();
+}

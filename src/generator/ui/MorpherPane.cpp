@@ -1,0 +1,343 @@
+#include "generator/ui/MorpherPane.h"
+
+#include "banks/BankBrowser.h"
+#include "commands/CommandRegistry.h"
+#include "controls/DrawHelpers.h"
+#include "controls/LedSwitch.h"
+#include "controls/PictureScrollBar.h"
+#include "controls/PanelLook.h"
+#include "controls/PictureButton.h"
+#include "controls/ProgramGrid.h"
+#include "generator/Generator.h"
+#include "generator/ui/GenerationFilters.h"
+#include "generator/ui/PadControl.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/ProgramTransfer.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int ListTop = 246;
+const QColor LabelColour(0xF7, 0xF7, 0xF7);
+
+// A bank-selector button of row A and of row B: index, left of A, left of B, top, width of A,
+// width of B.
+struct SelectorPlace {
+    int index, leftA, leftB, topA, topB, widthA, widthB;
+};
+constexpr SelectorPlace SelectorPlaces[] = {
+    {0, 11, 408, 175, 175, 50, 50},  {1, 64, 461, 175, 175, 50, 50},  {2, 117, 514, 175, 175, 50, 50},
+    {3, 170, 567, 175, 175, 50, 50}, {4, 11, 408, 196, 196, 50, 50},  {5, 64, 461, 196, 196, 50, 50},
+    {6, 117, 514, 196, 196, 50, 50}, {7, 170, 567, 196, 196, 50, 50}, {10, 11, 408, 217, 217, 40, 40},
+    {11, 53, 450, 216, 217, 83, 82},
+};
+
+QString selectorCaption(int index)
+{
+    if (index == MorpherPane::ArpsButton)
+        return QStringLiteral("Arps");
+    if (index == MorpherPane::CategoryButton)
+        return QStringLiteral("By Category");
+    return (index < 4 ? QStringLiteral("U - ") : QStringLiteral("F - ")) + QString::number(index);
+}
+
+// The labels take the whole room between the two groups of list buttons, wider than the
+// design's 163 pixels, and a long text is drawn smaller: a slot label and a name of the full
+// 20 characters then show whole.
+constexpr int LabelLeft = 224;
+constexpr int LabelWidth = 182;
+constexpr int LabelTextSize = 12;
+constexpr int LabelSmallestText = 9;
+
+QLabel* makeLabel(QWidget* parent, int top)
+{
+    auto* l = new QLabel(QStringLiteral("Morph"), parent);
+    l->setGeometry(LabelLeft, top, LabelWidth, 16);
+    l->setFont(PanelLook::font(QStringLiteral("System"), LabelTextSize, true));
+    l->setStyleSheet(QStringLiteral("color: #F7F7F7; background: transparent;"));
+    return l;
+}
+
+// Shows a text in a label, smaller where the design's size would not hold it whole.
+void showWhole(QLabel* label, const QString& text)
+{
+    const QFont design = PanelLook::font(QStringLiteral("System"), LabelTextSize, true);
+    label->setFont(PanelLook::fittingFont(design, text, LabelWidth, LabelSmallestText));
+    label->setText(text);
+}
+
+LedSwitch* makeLed(QWidget* parent, int left, const QString& tip)
+{
+    auto* led = new LedSwitch(parent);
+    led->setGeometry(left, 221, 76, 13);
+    led->setToolTip(tip);
+    return led;
+}
+
+int rowBank(const ProgramGrid* list)
+{
+    const auto& m = list->model();
+    return m.selectedRow >= 0 && m.selectedRow < int(m.rowBanks.size()) ? m.rowBanks[std::size_t(m.selectedRow)] : -1;
+}
+
+int rowProgram(const ProgramGrid* list)
+{
+    const auto& m = list->model();
+    return m.selectedRow >= 0 && m.selectedRow < int(m.rowPrograms.size()) ? m.rowPrograms[std::size_t(m.selectedRow)] : -1;
+}
+
+// The slot label, two blanks and the trimmed name of a bank slot.
+QString programLabel(const BankImage& banks, int bank, int program)
+{
+    const ProgramPtr p = banks.slot(bank, program);
+    const QString name = p && p->isUsable() ? QString::fromLatin1(p->nameBytes()).trimmed() : QString();
+    return SessionAccess::slotLabel(bank, program) + QStringLiteral("  ") + name;
+}
+
+} // namespace
+
+void MorphGraphCanvas::setBounds(int left, int top, int width, int height)
+{
+    setGeometry(left, top, width, height);
+    picture = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+}
+
+void MorphGraphCanvas::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, picture);
+}
+
+MorpherPane::MorpherPane(const GeneratorPaneContext& context, QWidget* parent)
+    : FiltersPadPane(parent), generator_(context.generator), session_(context.session),
+      commands_(context.commands), notices_(context.notices)
+{
+    resize(1000, 632);
+    filters = new GenerationFilters(context, this);
+    filters->setGeometry(629, 0, 378, 620);
+    connect(filters, &GenerationFilters::changed, this, [this] { morphSelected(stepScroller->value); });
+
+    stepScroller = new PictureScrollBar(this);
+    stepScroller->setGeometry(172, 150, 280, 16);
+    stepScroller->orientation = 1;
+    stepScroller->maximum = 100;
+    stepScroller->largeStep = 10;
+    stepScroller->value = 0;
+    stepScroller->thumbCaption = [this] { return QString::number(stepScroller->value) + QStringLiteral(" %"); };
+    connect(stepScroller, &PictureScrollBar::changed, this, &MorpherPane::stepMoved);
+
+    for (const SelectorPlace& s : SelectorPlaces) {
+        for (bool a : {true, false}) {
+            auto* b = new PictureButton(this);
+            b->arrayIndex = s.index;
+            b->setGeometry(a ? s.leftA : s.leftB, a ? s.topA : s.topB, a ? s.widthA : s.widthB, 18);
+            b->setUp(QString(), 202);
+            b->setCaption(selectorCaption(s.index));
+            if (a) {
+                connect(b, &PictureButton::changed, this, [this, i = s.index] { selectorAPressed(i); });
+                selectorsA[s.index] = b;
+            } else {
+                connect(b, &PictureButton::changed, this, [this, i = s.index] { selectorBPressed(i); });
+                selectorsB[s.index] = b;
+            }
+        }
+    }
+
+    for (bool a : {true, false}) {
+        auto* list = new ProgramGrid(context.clicks, this);
+        list->gridStyle = 1;
+        list->setSlotDrag(BankBrowser::exchangeDrag(session_));
+        list->setGeometry(a ? 10 : 407, ListTop, 210, 222);
+        list->cellText = [this, list](int row, int column) {
+            const auto& m = list->model();
+            if (row < 0 || row >= int(m.rowBanks.size()) || row >= int(m.rowPrograms.size()))
+                return QString();
+            return BankBrowser::slotRowText(session_, m.rowBanks[std::size_t(row)], m.rowPrograms[std::size_t(row)], column);
+        };
+        list->openNow();
+        list->model().setRows({}, {});
+        list->model().selectedRow = -1;
+        connect(list, &ProgramGrid::rowChosen, this,
+                a ? &MorpherPane::listAChosen : &MorpherPane::listBChosen);
+        (a ? listA : listB) = list;
+    }
+
+    padControl = new PadControl(context.entries, context.commands.menuPresenter(), this);
+    padControl->setGeometry(221, 247, 184, 360);
+
+    resetA = makeLed(this, 145, QStringLiteral("If enabled, selecting preset will reset to 0%"));
+    resetB = makeLed(this, 542, QStringLiteral("If enabled, selecting preset will reset to 100%"));
+    stepLabel = makeLabel(this, 175);
+    fromLabel = makeLabel(this, 195);
+    toLabel = makeLabel(this, 215);
+
+    graph = new MorphGraphCanvas(this);
+    graph->setBounds(10, 10, 607, 130);
+
+    // Opening: both reset switches lit; the background is built at the first paint.
+    resetA->on = true;
+    resetB->on = true;
+}
+
+MorpherPane::~MorpherPane() = default;
+
+void MorpherPane::prepare()
+{
+    prepared = true;
+    filters->table->initGraph(10, 10, 607, 130);
+    BankBrowser::fillWithBank(0, listA->model());
+    BankBrowser::fillWithBank(0, listB->model());
+    showMorph(4, 50, 4, 93, 41, 1);
+}
+
+void MorpherPane::fitHeight(int height)
+{
+    if (height < 10)
+        return;
+    resize(width(), height);
+    const int listHeight = height - ListTop - 10;
+    if (listHeight < 10)
+        return;
+    listA->resize(listA->width(), listHeight);
+    listB->resize(listB->width(), listHeight);
+    filters->fitHeight(height);
+}
+
+void MorpherPane::morphSelected(int step)
+{
+    const int bankA = rowBank(listA), programA = rowProgram(listA);
+    const int bankB = rowBank(listB), programB = rowProgram(listB);
+    if (bankA < 0 || programA < 0 || bankB < 0 || programB < 0)
+        return;
+    BreedingTable& gen = *filters->table;
+    const BankImage& banks = session_.bankImage();
+    auto copyOf = [&banks](int bank, int program) {
+        auto p = std::make_shared<Program>();
+        if (const ProgramPtr source = banks.slot(bank, program))
+            p->copyFrom(*source);
+        return p;
+    };
+    ProgramPtr keptA = std::exchange(gen.morphFrom, copyOf(bankA, programA));
+    ProgramPtr keptB = std::exchange(gen.morphTo, copyOf(bankB, programB));
+    // An unusable A or B leaves the previous morph (the generator tells the user why), and with
+    // it the pair that the graph draws.
+    if (!gen.computeMorph(generator_, notices_)) {
+        gen.morphFrom = std::move(keptA);
+        gen.morphTo = std::move(keptB);
+        return;
+    }
+    // The labels name the pair whose morph is now computed (never a pair that was refused).
+    showWhole(stepLabel, programLabel(banks, bankA, programA));
+    showWhole(fromLabel, QStringLiteral(" to -> "));
+    showWhole(toLabel, programLabel(banks, bankB, programB));
+
+    sentStep = -1;
+    stepScroller->value = -1;
+    stepScroller->setPosition(step);
+    if (stepScroller->value != sentStep) {
+        stepChanged();
+        drawGraph();
+    }
+}
+
+void MorpherPane::showMorph(int bankA, int programA, int bankB, int programB, int step, int padPreset)
+{
+    BankBrowser::fillWithBank(bankA, listA->model());
+    BankBrowser::fillWithBank(bankB, listB->model());
+    listA->model().selectedRow = programA;
+    listB->model().selectedRow = programB;
+    // The screen and the instrument agree from the start: the step shown is the step sent.
+    morphSelected(step);
+    padControl->selectPreset(padPreset);
+    listA->redraw(false);
+    listB->redraw(false);
+}
+
+void MorpherPane::stepChanged()
+{
+    if (stepScroller->value == sentStep)
+        return;
+    const ProgramPtr& p = generator_.morphSteps[std::size_t(std::clamp(stepScroller->value, 0, Generator::LastStep))];
+    if (p)
+        ProgramTransfer::sendToEditBuffer(session_, *p, true);
+    sentStep = stepScroller->value;
+}
+
+void MorpherPane::drawGraph()
+{
+    QPainter g(&graph->picture);
+    filters->table->drawGraphStep(g, generator_, stepScroller->value);
+    g.end();
+    graph->update();
+}
+
+void MorpherPane::stepMoved()
+{
+    stepChanged();
+    drawGraph();
+}
+
+void MorpherPane::fillList(ProgramGrid* list, int index)
+{
+    if (index >= 0 && index <= 7)
+        BankBrowser::fillWithBank(index, list->model());
+    else if (index == ArpsButton)
+        BankBrowser::fillWithArpeggiated(session_.bankImage(), list->model());
+    else if (index == CategoryButton)
+        BankBrowser::fillFromCategoryMenu(session_, commands_.menuPresenter(), list->model());
+    list->model().selectedRow = -1;
+    list->redraw(false);
+}
+
+void MorpherPane::selectorAPressed(int index) { fillList(listA, index); }
+
+void MorpherPane::selectorBPressed(int index) { fillList(listB, index); }
+
+void MorpherPane::listAChosen() { morphSelected(resetA->on ? 0 : stepScroller->value); }
+
+void MorpherPane::listBChosen() { morphSelected(resetB->on ? 100 : stepScroller->value); }
+
+void MorpherPane::sizeBuffer()
+{
+    if (width() == bufferWidth_ && height() == bufferHeight_)
+        return;
+    ++builds_;
+    bufferWidth_ = width();
+    bufferHeight_ = height();
+    buffer_ = QImage(bufferWidth_, bufferHeight_, QImage::Format_ARGB32_Premultiplied);
+    QPainter g(&buffer_);
+    DrawHelpers::paintPanelBackground(g, bufferWidth_, bufferHeight_);
+    g.setPen(QColor(0x60, 0x60, 0x60));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(6, 6, 615 - 1, 138 - 1);
+    g.drawRect(8, 8, 611 - 1, 134 - 1);
+    g.setPen(LabelColour);
+    g.setFont(PanelLook::font(QStringLiteral("Helvetica"), 11));
+    for (const LedSwitch* led : {resetA, resetB})
+        PanelLook::drawText(g, QPointF(led->x() + 26, led->y() + 10), QStringLiteral("Reset"));
+}
+
+void MorpherPane::paintEvent(QPaintEvent*)
+{
+    sizeBuffer();
+    QPainter p(this);
+    p.drawImage(0, 0, buffer_);
+}
+
+void MorpherPane::keyPressEvent(QKeyEvent* event)
+{
+    if (!event->text().isEmpty()) {
+        CommandTargets::Call call;
+        call.text = event->text();
+        commands_.invoke(CommandTargets::Target::PlayComputerKey, call);
+    }
+    event->ignore();
+}

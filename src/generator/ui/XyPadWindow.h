@@ -1,0 +1,58 @@
+#pragma once
+#include "controls/SingleWindow.h"
+#include "generator/PadPresets.h"
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <optional>
+
+class CommandRegistry;
+class PadControl;
+class ParameterEntries;
+class QuitSaveList;
+class SessionFlags;
+
+// The floating "X-Y Pad" window: one XY pad of its own, so the pad can be played beside any
+// other window. It keeps the pad's current preset in "soundPad.prfn" (read when the window is
+// first opened, written at quit), its close box only hides it, and while it is active every key
+// typed goes to the computer-keyboard piano (the command registry's PlayNoteON).
+class XyPadWindow : public QWidget, public SingleWindow<XyPadWindow> {
+    Q_OBJECT
+public:
+    static constexpr const char* PadFileName = PadPresets::PadFileName;
+
+    // The editor command "Pad": creates the window centred, or shows and fronts the existing one.
+    // The window adds the save of its file to quitSaves, notes its first opening in flags and
+    // plays typed keys through commands; the pad edits the parameters through `entries`.
+    static void showPad(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries);
+    // Routes the "Pad" command of commands here.
+    static void registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries);
+
+    PadControl* padControl = nullptr;
+    // The window's copy of its pad block: none until a load or save succeeded.
+    std::optional<QByteArray> padBlock;
+
+    // Reads "soundPad.prfn": true when it held a pad block (its first 100 bytes are kept).
+    bool loadPadFile();
+    // Writes the pad's current preset as the 100-byte "soundPad.prfn"; false when it could not
+    // be written.
+    bool savePadFile();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    friend class SingleWindow<XyPadWindow>;
+    XyPadWindow(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries);
+    ~XyPadWindow() override;
+    void openOnce() { opened(); }
+    void opened();
+
+    CommandRegistry& commands_;
+    QuitSaveList& quitSaves_;
+    SessionFlags& flags_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include "params/MenuItem.h"
+
+#include <QString>
+
+// The instrument's global parameters as the global settings panel shows them: the layout of
+// its table (kept by GlobalSettings), the text of each value, the names of the alternative
+// tunings and the value menu of a value box.
+namespace GlobalParameters {
+
+constexpr int EntryUpper = 100;   // slots 0-100
+constexpr int PanelGroup = 77;   // the group of every control the panel shows
+constexpr int ChannelSlot = 3;   // "MIDI Channel:" (nrpnNumber 4098)
+constexpr int FirstNrpn = 4096;  // the globals' nrpnNumber numbers run 4096-4140, 4111 unused
+constexpr int LastNrpn = 4140;
+
+// The text of `value` for the global of slot `index` ("" where it has none).
+QString valueText(int index, int value);
+// The name of alternative tuning `value` (0-16), else "".
+QString tuningName(int value);
+// Pops up the value menu of slot `index` (one row per value that has a text, tagged with the
+// value) through `presenter` at the pointer moved `offset` pixels to the left; the chosen value,
+// or -1 when the menu is dismissed. `extra` has no effect.
+int popUpValueMenu(ParameterMap::ValueMenuPresenter& presenter, int index, int offset, int extra);
+
+// Receives an edit made in the "Global Settings" window (its global number and value). The
+// window's numbering and lists differ from the instrument's global parameters, so nothing is
+// stored or sent: the answer is the text the window shows to say so.
+QString windowEdit(int index, int value);
+// The "Global Settings" window's numbers of settings the editor must leave alone (parameter
+// receive, controller and SysEx switches, SysEx cable, MIDI out select): changing them from
+// here could cut the editor off from the instrument.
+bool isProtectedWindowGlobal(int index);
+// The status text shown when a setting the editor must leave alone is touched.
+QString dontChangeText(const QString& caption);
+// The "Global Settings" window's status text when it refuses such a setting: the change was
+// not sent, and why.
+QString refusedText(const QString& caption);
+
+} // namespace GlobalParameters

@@ -1,0 +1,64 @@
+#pragma once
+#include "controls/SingleWindow.h"
+#include <QMap>
+#include <QWidget>
+
+class GlobalSettings;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+// The "Global Settings" window: the instrument's global settings by name in standard controls,
+// numbered by the window's own global numbers (0-21, 151, 152). It shows the stored values when
+// it opens, asks the instrument for its global data whenever it comes to the front, and changes
+// the MIDI channel of the instrument and the editor together. Its other edits are not sent: a
+// status line says so. The settings the editor must leave alone are refused: their control goes
+// back to what it showed, and the status line says the change was not sent and why.
+class GlobalSettingsWindow : public QWidget, public SingleWindow<GlobalSettingsWindow> {
+    Q_OBJECT
+public:
+    // The window, built, shown and brought to the front; it shows and changes `globals`.
+    static GlobalSettingsWindow* showWindow(GlobalSettings& globals);
+
+    ~GlobalSettingsWindow() override;
+
+    // The global settings the window shows and changes.
+    GlobalSettings& globals() const { return globals_; }
+
+    // Handlers, public so that tests drive them as the window's events do.
+    void activated();
+    void sliderMoved(int index, int value);
+    void choiceChanged(int index, int row);
+    void checkToggled(int index, bool ticked);
+    void enablePressed();
+
+    QMap<int, QLabel*> captions;
+    QMap<int, QSlider*> sliders;
+    QMap<int, QComboBox*> choices;
+    QMap<int, QCheckBox*> checks;
+    QMap<int, QLabel*> valueLabels;
+    QPushButton* okButton = nullptr; // "isUsable"
+    QPushButton* enableButton = nullptr; // "Enable"
+    QLabel* adviceLabel = nullptr;
+    QLabel* notSentLabel = nullptr;          // the status line of edits that are not sent
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class SingleWindow<GlobalSettingsWindow>;
+    // Stops being the window, for everyone at once.
+    void leaveWindow();
+    explicit GlobalSettingsWindow(GlobalSettings& globals);
+    // True for a setting the editor must leave alone: the status line then says the change was
+    // not sent, and the caller puts the control back as it was.
+    bool refused(int index);
+    // The caption of a global number's control (its label or check box text).
+    QString captionOf(int index) const;
+    QMap<int, int> shownRow_; // the row each pop-up shows, to go back to when a change is refused
+    GlobalSettings& globals_;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+// What the MIDI session keeps of the computer-keyboard piano (its state lives in the session);
+// the piano's keys and its settings live in midisetup/.
+namespace ComputerKeyPiano {
+
+constexpr int NoteCodes = 257; // character codes 0-256
+constexpr int NoNote = -1;     // a key that has no note sounding
+
+// What the piano asks of the windows around it. The MIDI set-up window runs the release watch;
+// a small status window shows a new octave or velocity. Registered on the MIDI session
+// (MidiSession::setPianoHost); until then a default that does nothing answers.
+class Host {
+public:
+    virtual ~Host() = default;
+    // Sets the 10 ms release watch to repeating.
+    virtual void startReleaseWatch() {}
+    // Shows the text in the piano's status window for one second.
+    virtual void showStatus(const QString& text) { (void)text; }
+};
+
+} // namespace ComputerKeyPiano

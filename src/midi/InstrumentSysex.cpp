@@ -1,0 +1,153 @@
+#include "midi/InstrumentSysex.h"
+
+#include "midi/ControllerNames.h"
+#include "midi/MidiTraffic.h"
+#include "midi/ProgramDumps.h"
+#include "midi/SetupStatus.h"
+#include "model/BankViews.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "midi/MidiSession.h"
+#include "model/PlayLists.h"
+#include "protocol/SysexProtocol.h"
+
+namespace InstrumentSysex {
+
+namespace {
+
+
+using SysexProtocol::Command;
+using SysexProtocol::Kind;
+
+int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
+
+} // namespace
+
+void requestDump(MidiSession& midi, EditSession& edit, int type, int bank, int program)
+{
+    QByteArray message;
+    switch (type) {
+    case RequestProgram:
+        if (!BankImage::isInstrumentSlot(bank, program))
+            return;
+        message = SysexProtocol::request(Command::ProgramRequest, bank, program);
+        midi.pendingRequest = std::make_pair(bank, program);
+        break;
+    case RequestEditBuffer:
+        // Not connected until the edit buffer arrives.
+        setConnected(edit, false);
+        message = SysexProtocol::request(Command::EditBufferRequest);
+        break;
+    case RequestGlobal:
+        message = SysexProtocol::request(Command::GlobalRequest);
+        break;
+    case RequestPlayLists:
+        message = SysexProtocol::request(Command::PlayListRequest);
+        break;
+    default:
+        return;
+    }
+    edit.flags().lastSysEx = message;
+    MidiTraffic::sendSysex(midi, edit.flags().lastSysEx);
+}
+
+std::optional<std::pair<int, int>> pendingProgramRequest(const MidiSession& midi) { return midi.pendingRequest; }
+
+void clearPendingProgramRequest(MidiSession& midi) { midi.pendingRequest.reset(); }
+
+void restorePendingProgramRequest(MidiSession& midi, std::optional<std::pair<int, int>> request)
+{
+    midi.pendingRequest = request;
+}
+
+void handleSysex(const MidiRoad& road, const QByteArray& message)
+{
+    // Lowered again however the handling ends.
+    EditSession::Applying received(road.edit, Origin::Instrument);
+    const Kind kind = SysexProtocol::classify(message);
+    switch (kind) {
+    case Kind::IdentityReply:
+        readIdentityReply(road.midi, road.edit, message);
+        break;
+    case Kind::ProgramDump:
+    case Kind::ShortDump:
+        ProgramDumps::takeProgramDump(road, message, kind);
+        break;
+    case Kind::EditBufferDump:
+        // Connected only when the edit buffer really arrived: a damaged dump proves nothing.
+        if (ProgramDumps::takeProgramDump(road, message, kind) && !road.edit.flags().instrumentConnected())
+            setConnected(road.edit, true);
+        break;
+    case Kind::GlobalData:
+        if (road.midi.setupWindowOpen == 1)
+            road.midi.setupStatus().showOnLine();
+        break;
+    case Kind::PlayListDump:
+        takePlayListDump(road.edit, message);
+        break;
+    case Kind::BadDump: // a dump whose length does not agree with its command: dropped
+    case Kind::ShortPlayList:
+    case Kind::Unknown:
+        break;
+    }
+}
+
+void readIdentityReply(MidiSession& midi, EditSession& edit, const QByteArray& message)
+{
+    if (SysexProtocol::classify(message) != Kind::IdentityReply)
+        return;
+    const int v = SysexProtocol::IdentityVersionAt;
+    const QString version = QStringLiteral("%1.%2").arg(at(message, v)).arg(at(message, v + 1));
+    QString text;
+    switch (SysexProtocol::Family(at(message, SysexProtocol::IdentityFamilyAt))) {
+    case SysexProtocol::Family::Keyboard:
+        text = QStringLiteral(" VUD - Vir 2 Kbd-  OS version: ") + version;
+        break;
+    case SysexProtocol::Family::Module:
+        text = QStringLiteral(" VUD - Vir 2 Module -  OS version: ") + version;
+        break;
+    default:
+        midi.setupStatus().setStatusText(QStringLiteral("Connected - Device Unknown"));
+        return;
+    }
+    if (!edit.flags().instrumentConnected())
+        setConnected(edit, true);
+    midi.setupStatus().setStatusText(text);
+}
+
+void setConnected(EditSession& edit, bool connected)
+{
+    edit.flags().setInstrumentConnected(connected);
+    edit.view().setOnline(connected);
+}
+
+bool takePlayListDump(EditSession& edit, const QByteArray& message)
+{
+    if (SysexProtocol::classify(message) != Kind::PlayListDump)
+        return false;
+    const QByteArray payload =
+        message.mid(SysexProtocol::PlayListDumpPayloadAt, SysexProtocol::PlayListPayloadSize);
+    for (int n = 0; n < PlayList::Lists; ++n)
+        edit.playLists()[size_t(n)].loadSysexPayload(n, payload);
+    edit.bankImage().views().showPlayList();
+    return true;
+}
+
+QByteArray paddedName(const QByteArray& name)
+{
+    QByteArray fitted = name.left(16);
+    while (fitted.size() < 16)
+        fitted.append(' ');
+    return fitted;
+}
+
+QString hexText(const QByteArray& message)
+{
+    QStringList parts;
+    for (char c : message)
+        parts << QString::number(static_cast<unsigned char>(c), 16).toUpper();
+    return parts.join(QLatin1Char(' '));
+}
+
+
+} // namespace InstrumentSysex

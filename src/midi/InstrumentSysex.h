@@ -1,0 +1,69 @@
+#pragma once
+#include "midi/MidiRoad.h"
+#include "protocol/SysexProtocol.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+// The system's side of the instrument's SysEx protocol: dump requests, the dispatcher of every
+// received SysEx message, the device inquiry reply, the connected state and the play-list dump.
+//
+// Requests (header F0 01 2C): 05 bank program (one program), 06 (edit buffer), 0E (global
+// data), 5D (play lists). Replies: 02 program dump, 03 edit-buffer dump, 0F global data,
+// 5C play lists; and the universal identity reply F0 7E <id> 06 02 ... to the inquiry.
+class EditSession;
+class MidiSession;
+
+namespace InstrumentSysex {
+
+// Request types (decimal, as callers pass them): the requests' command bytes.
+constexpr int RequestProgram = int(SysexProtocol::Command::ProgramRequest);       // 5
+constexpr int RequestEditBuffer = int(SysexProtocol::Command::EditBufferRequest); // 6
+constexpr int RequestGlobal = int(SysexProtocol::Command::GlobalRequest);         // 14
+constexpr int RequestPlayLists = int(SysexProtocol::Command::PlayListRequest);    // 93
+
+// Builds the request into SessionFlags::lastSysEx and sends it. An edit-buffer
+// request first marks the link not connected. A program request names a slot of the instrument
+// (bank 0-7, program 0-98); any other slot, and any other type, sends nothing.
+void requestDump(MidiSession& midi, EditSession& edit, int type, int bank, int program);
+
+// The slot of the last program request that no dump has answered yet (a bank receive takes only
+// that one); none once its dump has been taken.
+std::optional<std::pair<int, int>> pendingProgramRequest(const MidiSession& midi);
+// Called when the pending request's dump has been taken.
+void clearPendingProgramRequest(MidiSession& midi);
+// Puts back a pending request noted earlier (none clears it): a program selection made while a
+// bank receive runs must not become the slot the receive takes next.
+void restorePendingProgramRequest(MidiSession& midi, std::optional<std::pair<int, int>> request);
+
+// Handles one whole received SysEx message (F0 to F7) as data from the instrument
+// (EditSession::Applying). Taken are only device messages of at least five bytes that begin
+// F0 01 2C, and identity replies that begin F0 7E, carry 06 02 at bytes 3-4 and are long enough
+// for what is read; anything else is ignored, so another device on the port can never
+// overwrite a program.
+void handleSysex(const MidiRoad& road, const QByteArray& message);
+
+// Reads an identity reply: the set-up window shows the model and OS version, and a Vir 2 marks
+// the link connected. The caller has checked the form and the length (at least 12 bytes).
+void readIdentityReply(MidiSession& midi, EditSession& edit, const QByteArray& message);
+
+// The connected state (SessionFlags::instrumentConnected) and the device display's
+// locked-LINE / OFF-LINE mark.
+void setConnected(EditSession& edit, bool connected);
+
+// A received or loaded play-list dump (F0 01 2C 5C, 4 x 80 bytes, F7) into the four play lists;
+// the play-list panel shows the new entries. A message shorter than 325 bytes changes nothing.
+// Returns whether the lists were taken.
+bool takePlayListDump(EditSession& edit, const QByteArray& message);
+
+// A name as exactly 16 bytes: padded with blanks, or its first 16 bytes.
+QByteArray paddedName(const QByteArray& name);
+
+// The bytes in upper-case hexadecimal without leading zeros, separated by blanks: "F0 1 2C 6 F7".
+QString hexText(const QByteArray& message);
+
+
+} // namespace InstrumentSysex

@@ -1,0 +1,87 @@
+#pragma once
+#include "midi/MidiRoad.h"
+#include "platform/MidiBackend.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The system's contact with the MIDI service: one client with an output port and two input ports
+// (the instrument and an optional controller keyboard), the listing of sources and destinations
+// under their display names, the connection of each port to the endpoint chosen by number, and
+// the start-up that restores last run's choice by name.
+//
+// A display name is the endpoint's model, ":" and its name, then ":" and the connected device's
+// name when one is known. Port numbers are 0-based rows of the listing; -1 is none. The listing,
+// the ports and the client are the MIDI session's, handed to each function.
+namespace MidiPorts {
+
+// --- listing ---
+// Lists destinations, then sources (at most 128 of each).
+void listEndpoints(MidiSession& midi);
+void listDestinations(MidiSession& midi);
+void listSources(MidiSession& midi);
+// Fetches endpoint i of the service's listing into name entry i + 1 and the endpoint list.
+void fetchDestination(MidiSession& midi, int i);
+void fetchSource(MidiSession& midi, int i);
+// The name of the device connected to an endpoint, empty when none is known.
+QString connectedDeviceName(const platform::MidiEndpoint& endpoint);
+QString displayName(const platform::MidiEndpoint& endpoint);
+
+// Endpoints of the last listing, index 0 first.
+const QList<platform::MidiEndpoint>& realDestinations(const MidiSession& midi);
+const QList<platform::MidiEndpoint>& realSources(const MidiSession& midi);
+// The endpoint each port is connected to, none when it is not.
+const std::optional<platform::MidiEndpoint>& currentDestination(const MidiSession& midi);
+const std::optional<platform::MidiEndpoint>& currentSource(const MidiSession& midi);
+const std::optional<platform::MidiEndpoint>& currentKeyboardSource(const MidiSession& midi);
+
+// --- connecting (each reads its port number and sets its port name; the changed choice is
+// saved to the MIDI settings file, whose failed write is told through notices) ---
+void connectOutputPort(MidiSession& midi, platform::UserNotice& notices);
+void connectInstrumentInput(MidiSession& midi, platform::UserNotice& notices);
+void connectKeyboardInput(MidiSession& midi, platform::UserNotice& notices);
+// The output deactivation changes nothing: sends keep addressing the current destination.
+void disconnectOutputPort();
+void disconnectInstrumentInput(MidiSession& midi);
+void disconnectKeyboardInput(MidiSession& midi);
+
+// --- sending: each message joins the one ordered output queue whole ---
+void queueSysex(MidiSession& midi, const QByteArray& message);
+void queueControlChange(MidiSession& midi, int status, int data1, int data2);
+void queueProgramChange(MidiSession& midi, int status, int data1);
+
+// --- start-up ---
+// Reads the MIDI settings file, opens the MIDI client (or tells the user "Couldn't create a MIDI
+// Client...", why and how to provide a MIDI service, and carries on off-line), lists the endpoints, connects each port whose saved
+// display name matches a listed endpoint (letter case aside; the last match wins) and starts the
+// set-up window's port search once. The input reaches the road's sessions; the MIDI client
+// tells the user through the road's notices.
+void startUp(const MidiRoad& road);
+
+// Routes what the road's MIDI session's backend receives to the input ports' read events; the
+// read events keep the road, so its objects must outlive the backend's input.
+void connectReadEvents(const MidiRoad& road);
+// The read events of the two input ports, one call per packet received: the instrument's goes to
+// MidiTraffic::handleInstrumentMessage, the controller keyboard's to MidiTraffic::passKeyboardThrough.
+void instrumentPortRead(const MidiRoad& road, const QByteArray& packet);
+void keyboardPortRead(MidiSession& midi, const QByteArray& packet);
+
+// Opens the MIDI service and installs it in the session's MIDI client; returns false when no
+// service opens (the client then keeps its in-memory backend). Tests replace it.
+using ClientOpener = std::function<bool()>;
+void setClientOpener(MidiSession& midi, ClientOpener opener);
+// The system's opener. A service that has not answered within ServiceAnswerMs counts as absent,
+// so the start-up goes on (and tells the user) however the service behaves.
+constexpr int ServiceAnswerMs = 800;
+bool openSystemClient(MidiSession& midi);
+// What the user is told when no MIDI client opened: "Couldn't create a MIDI Client...", then
+// why (what the session's last opening found missing) and how to provide a MIDI service.
+QString noClientNotice(const MidiSession& midi);
+// The client name this run gives the MIDI service ("vir2edit-" and the process id).
+QString clientName();
+
+} // namespace MidiPorts

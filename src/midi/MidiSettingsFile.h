@@ -1,0 +1,37 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+// The MIDI settings file "vazadidid2.ini" in the per-user data folder: the chosen ports by
+// number and by display name, and four MIDI switches, one value a line:
+//   1 input number, 2 output number, 3 keyboard number,
+//   4 input name, 5 keyboard name, 6 output name,
+//   7 clock thru, 8 real-time control update, 9 SysEx parameter messages, 10 a further switch
+// ("on" / "off"). Further lines, up to 41 in all, are ignored.
+class MidiSession;
+
+namespace platform {
+class UserNotice;
+}
+
+namespace MidiSettingsFile {
+
+inline constexpr const char* FileName = "vazadidid2.ini";
+// Full path of the MIDI settings file.
+QString settingsPath();
+
+// "R": reads the file and applies it to the MIDI session; a missing file changes nothing, and
+// so does a damaged one (more than 41 lines, or too large to be this file).
+// "W": writes the file (atomically) from the MIDI session. A failed write is reported to the
+// user through notices. A damaged file is kept as "vazadidid2.ini.bak" before the first write
+// replaces it. Returns false when the file could not be read or written.
+bool readOrWrite(MidiSession& midi, platform::UserNotice& notices, const QString& mode);
+
+// The ten lines as "W" writes them.
+QByteArray settingsText(const MidiSession& midi);
+
+// Writes the file when what it would hold differs from what was last read or written, so a
+// change of the chosen ports or switches survives a restart.
+void saveIfChanged(MidiSession& midi, platform::UserNotice& notices);
+
+} // namespace MidiSettingsFile

@@ -1,0 +1,229 @@
+#include "midi/MidiTraffic.h"
+
+#include "midi/TouchSliders.h"
+#include "midi/ReceivedNrpnQueue.h"
+#include "midi/ControllerNames.h"
+#include "midi/ComputerKeyPiano_midi.h"
+#include "midi/MidiPorts.h"
+#include "midi/MidiSession.h"
+#include "midi/PianoMirror.h"
+#include "midi/SetupStatus.h"
+#include "midi/InstrumentSysex.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/PlayLists.h"
+#include "model/DragList.h"
+#include "params/ParameterMap.h"
+#include "protocol/MidiMessageSplitter.h"
+#include "protocol/NrpnEncoder.h"
+#include "protocol/SysexProtocol.h"
+
+#include <utility>
+
+namespace MidiTraffic {
+
+namespace {
+
+int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
+
+// Work flags of runPendingWork.
+constexpr int ApplyQueue = 1;
+constexpr int CopySlot = 2;
+
+void handOverIfComplete(const MidiRoad& road)
+{
+    std::optional<QByteArray>& gathered = road.midi.gatheredSysex;
+    if (!gathered || gathered->isEmpty() || at(*gathered, int(gathered->size()) - 1) != SysexProtocol::SysexEnd)
+        return;
+    const QByteArray message = std::move(*gathered);
+    gathered.reset();
+    InstrumentSysex::handleSysex(road, message);
+}
+
+void gather(const MidiRoad& road, const QByteArray& packet, bool start)
+{
+    std::optional<QByteArray>& gathered = road.midi.gatheredSysex;
+    if (start)
+        gathered = packet; // a message still being gathered is dropped
+    else if (gathered)
+        gathered->append(packet);
+    else
+        return; // data with no message begun
+    if (gathered->size() > MaxSysexBytes) {
+        gathered.reset();
+        return;
+    }
+    handOverIfComplete(road);
+}
+
+// Controllers shared by the single and the several-message forms.
+bool nrpnOrBank(MidiSession& midi, EditSession& edit, int controller, int value)
+{
+    if (NrpnAssembler::takes(controller)) {
+        if (const auto change = midi.nrpnInput.take(controller, value)) {
+            midi.pendingWork = ApplyQueue;
+            midi.receivedNrpns.push(change->parameter, change->value);
+            runPendingWork(midi, edit);
+        }
+        return true;
+    }
+    switch (controller) {
+    case 32:
+        // Banks 0-7 only: anything else would name no slot of the instrument.
+        if (value < SessionAccess::InstrumentBanks) {
+            edit.flags().currentBank = value;
+            midi.pendingWork = CopySlot;
+            runPendingWork(midi, edit);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void touchSlider(MidiSession& midi, int controller, int value)
+{
+    int* stored = nullptr;
+    switch (controller) {
+    case 14:
+        stored = &midi.receivedSlider1Position;
+        break;
+    case 15:
+        stored = &midi.receivedSlider2Position;
+        break;
+    case 16:
+        stored = &midi.receivedSlider1Pressure;
+        break;
+    case 17:
+        stored = &midi.receivedSlider2Pressure;
+        break;
+    default:
+        return;
+    }
+    if (*stored == value)
+        return;
+    *stored = value;
+    midi.setupStatus().fireSliderTimer();
+}
+
+void mirrorNote(const MidiSession& midi, const QByteArray& packet)
+{
+    if (packet.size() < 2 || !midi.onScreenPianoOpened
+        || (at(packet, 0) & 0x0F) != midi.channel)
+        return;
+    if ((at(packet, 0) & 0xF0) == 0x90)
+        midi.pianoMirror().noteOn(at(packet, 1));
+    else
+        midi.pianoMirror().noteOff(at(packet, 1));
+}
+
+} // namespace
+
+ReceivedNrpnQueue& receivedNrpns(MidiSession& midi) { return midi.receivedNrpns; }
+
+void handleInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
+{
+    if (packet.isEmpty())
+        return;
+    const int status = at(packet, 0);
+    if (status >= 0xB0 && status <= 0xBF) {
+        if (packet.size() > 3) {
+            handleControllerPacket(road, packet);
+        } else if (packet.size() == 3) {
+            if (!nrpnOrBank(road.midi, road.edit, at(packet, 1), at(packet, 2)))
+                touchSlider(road.midi, at(packet, 1), at(packet, 2));
+        }
+    } else if (status >= 0xC0 && status <= 0xCF) {
+        // Programs 0-98 only: anything else would name no slot of the instrument.
+        if (packet.size() >= 2 && at(packet, 1) < SessionAccess::SlotsPerBank) {
+            road.edit.flags().currentProgram = at(packet, 1);
+            road.midi.pendingWork = CopySlot;
+            runPendingWork(road.midi, road.edit);
+        }
+    } else if (status >= 0x80 && status <= 0x9F) {
+        mirrorNote(road.midi, packet);
+    } else if (status == SysexProtocol::SysexStart) {
+        gather(road, packet, true);
+    } else if (status < 0x80 || status == SysexProtocol::SysexEnd) {
+        gather(road, packet, false);
+    }
+    // Clock, start, stop and every other status: nothing.
+}
+
+void handleControllerPacket(const MidiRoad& road, const QByteArray& packet)
+{
+    // Read by MIDI's rules: a status byte may be left out while it stays the same (running
+    // status), so the packet is not a row of three-byte groups.
+    const QList<QByteArray> messages = protocol::MidiMessageSplitter::splitPacket(packet);
+    for (const QByteArray& message : messages)
+        if (message.size() == 3 && (at(message, 0) & 0xF0) == NrpnEncoder::ControlChange)
+            nrpnOrBank(road.midi, road.edit, at(message, 1), at(message, 2));
+}
+
+void runPendingWork(MidiSession& midi, EditSession& edit)
+{
+    const int work = std::exchange(midi.pendingWork, 0);
+    if (work == ApplyQueue) {
+        // Lowered again however the run ends, so later edits are never silently unsent.
+        EditSession::Applying guard(edit, Origin::Instrument);
+        ReceivedNrpnQueue& queue = midi.receivedNrpns;
+        while (queue.count > 0) {
+            const int parameter = queue.parameters[0];
+            const int value = queue.values[0];
+            queue.popOldest(); // out before it is applied: each pair is applied once
+            applyReceivedParameter(edit, parameter, value);
+        }
+    } else if (work == CopySlot) {
+        const ProgramPtr slot = edit.bankImage().slot(edit.flags().currentBank, edit.flags().currentProgram);
+        if (!slot || !slot->isUsable())
+            return;
+        edit.replace(*slot, Origin::Instrument);
+    }
+}
+
+void applyReceivedParameter(EditSession& edit, int parameter, int value)
+{
+    if (parameter < 0 || parameter >= 1024)
+        return;
+    const int offset = ParameterMap::offsetOfNrpn(parameter);
+    if (offset == 0 && parameter > 0)
+        return;
+    edit.set(offset, value, Origin::Instrument);
+}
+
+void passKeyboardThrough(MidiSession& midi, const QByteArray& packet)
+{
+    if (packet.isEmpty())
+        return;
+    const int status = at(packet, 0);
+    if (status < 0x80 || status == SysexProtocol::SysexStart || status == SysexProtocol::SysexEnd)
+        return; // SysEx pieces and stray data would reach the instrument broken
+    if (status >= 0xF1 && !midi.clockThru)
+        return;
+    const QByteArray message = packet.left(3);
+    if (message.size() == 3)
+        sendControlChange(midi, at(message, 0), at(message, 1), at(message, 2));
+    else if (message.size() == 2)
+        sendProgramChange(midi, at(message, 0), at(message, 1));
+    else
+        MidiPorts::queueSysex(midi, message);
+    if (status < 0xA0)
+        mirrorNote(midi, packet);
+}
+
+void sendDeviceInquiry(MidiSession& midi, EditSession& edit)
+{
+    midi.setupStatus().showOffLine();
+    InstrumentSysex::setConnected(edit, false);
+    sendSysex(midi, SysexProtocol::deviceInquiry());
+}
+
+QByteArray sessionPlayListDump(EditSession& edit)
+{
+    QByteArray lists;
+    for (const PlayList& list : edit.playLists())
+        lists.append(list.sysexBytes());
+    return SysexProtocol::playListDump(lists);
+}
+
+} // namespace MidiTraffic

@@ -1,0 +1,179 @@
+#include "midi/ProgramDumps.h"
+
+#include "midi/ControllerNames.h"
+#include "midi/ComputerKeyPiano_midi.h"
+#include "midi/MidiTraffic.h"
+#include "midi/ReceiveSink.h"
+#include "midi/InstrumentSysex.h"
+#include "model/BankViews.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/DragList.h"
+#include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
+#include "protocol/SysexProtocol.h"
+#include "protocol/SevenBitPacking.h"
+
+#include <QTimer>
+
+namespace ProgramDumps {
+
+
+namespace {
+
+constexpr int LastProgram = 98;
+
+int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i)); }
+
+// A message too short to be a dump. The text is shown once the MIDI input has been handled, so
+// no question box runs inside the MIDI handler while received data is applied, and in a notice that does
+// not wait: a burst of such messages shows one box, not one modal box inside the other.
+void reportShort(const MidiRoad& road, const QByteArray& message)
+{
+    const QString text = QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
+                             .arg(message.size())
+                             .arg(InstrumentSysex::hexText(message));
+    QTimer::singleShot(0, &road.midi.afterInput, [&notices = road.notices, text] { notices.inform(text); });
+}
+
+bool receiveRunning(const MidiSession& midi)
+{
+    const int type = midi.transferKind;
+    return midi.transferRunning && midi.receiveSink().receiving()
+        && ((type >= 1 && type <= 8) || type == 10);
+}
+
+void storeInSlot(EditSession& edit, int bank, int program, const QByteArray& record)
+{
+    ProgramPtr slot = edit.bankImage().slot(bank, program);
+    if (!slot) {
+        slot = std::make_shared<Program>();
+        edit.bankImage().setSlot(bank, program, slot);
+    }
+    slot->setRecord(record);
+}
+
+// One dump of a bank receive: stored, counted, and the receive moves on.
+void receiveStep(MidiSession& midi, EditSession& edit, int bank, int program, const QByteArray& record)
+{
+    const auto requested = InstrumentSysex::pendingProgramRequest(midi);
+    if (!requested || *requested != std::make_pair(bank, program))
+        return; // a stray or repeated dump: the window's time-out asks again
+    InstrumentSysex::clearPendingProgramRequest(midi);
+
+    ReceiveSink& window = midi.receiveSink();
+    storeInSlot(edit, bank, program, record);
+    window.setProgress(program + 1);
+    DragList::refreshSlot(edit, bank, program);
+
+    const int type = midi.transferKind;
+    const QString p = QString::number(program + 1);
+    const bool more = program < LastProgram;
+    if (type >= 1 && type <= 4) {
+        if (more) {
+            window.setStatus(QStringLiteral("Receiving Programs U%1 : %2").arg(bank + 1).arg(p));
+            window.requestNext(InstrumentSysex::RequestProgram, bank, program + 1);
+        } else {
+            window.setStatus(QStringLiteral("Bank U%1 Received.").arg(type));
+            window.finishReceive();
+        }
+    } else if (type >= 5 && type <= 8) {
+        if (more) {
+            window.setStatus(QStringLiteral("Receiving Programs F%1 : %2").arg(bank - 3).arg(p));
+            window.requestNext(InstrumentSysex::RequestProgram, bank, program + 1);
+        } else {
+            window.setStatus(QStringLiteral("Bank F%1 Received.").arg(type - 4));
+            window.finishReceive();
+        }
+    } else if (type == 10) {
+        if (more) {
+            window.setStatus(QStringLiteral("Receiving Programs U%1 : %2").arg(bank + 1).arg(p));
+            window.requestNext(InstrumentSysex::RequestProgram, bank, program + 1);
+        } else if (bank >= 3) {
+            window.setStatus(QStringLiteral(" Bank Received."));
+            window.finishReceive();
+        } else {
+            window.setStatus(QStringLiteral("Receiving Bank U%1 Program: %2").arg(bank + 1).arg(p));
+            window.requestNext(InstrumentSysex::RequestProgram, bank + 1, 0);
+        }
+    }
+}
+
+} // namespace
+
+bool takeProgramDump(const MidiRoad& road, const QByteArray& message)
+{
+    return takeProgramDump(road, message, SysexProtocol::classify(message));
+}
+
+bool takeProgramDump(const MidiRoad& road, const QByteArray& message, SysexProtocol::Kind kind)
+{
+    using SysexProtocol::Kind;
+    if (kind == Kind::ShortDump) {
+        reportShort(road, message);
+        return false;
+    }
+    // The command byte and the length must agree: a message of one dump's length that carries
+    // the other's command (pieces of two messages run together) is dropped.
+    const bool programDump = kind == Kind::ProgramDump;
+    if (!programDump && kind != Kind::EditBufferDump)
+        return false;
+    const QByteArray record = SevenBitPacking::unpackDump(message);
+
+    if (road.midi.transferRunning) {
+        // A transfer runs: only a program dump of a running receive is taken.
+        if (programDump && receiveRunning(road.midi))
+            receiveStep(road.midi, road.edit, at(message, SysexProtocol::ProgramDumpBankAt),
+                        at(message, SysexProtocol::ProgramDumpProgramAt), record);
+        return false;
+    }
+
+    Program received;
+    received.setRecord(record);
+    if (!received.isUsable())
+        return false;
+    if (programDump) {
+        const int bank = at(message, SysexProtocol::ProgramDumpBankAt);
+        const int program = at(message, SysexProtocol::ProgramDumpProgramAt);
+        // A dump naming no slot of the instrument only reaches the edit buffer.
+        if (BankImage::isInstrumentSlot(bank, program)) {
+            road.edit.flags().currentBank = bank;
+            road.edit.flags().currentProgram = program;
+            storeInSlot(road.edit, bank, program, record);
+            DragList::refreshSlot(road.edit, bank, program);
+        }
+    }
+    road.edit.replace(received, Origin::Instrument);
+    return true;
+}
+
+void selectProgram(MidiSession& midi, EditSession& edit, int bank, int program)
+{
+    if (program == -1)
+        return;
+    if (!BankImage::isInstrumentSlot(bank, program))
+        return;
+    edit.flags().currentBank = bank;
+    edit.flags().currentProgram = program;
+    BankViews& grids = edit.bankImage().views();
+    for (int i = 0; i < SessionAccess::InstrumentBanks; ++i)
+        if (i != bank && grids.selectedRow(i) >= 0)
+            grids.selectRow(i, -1);
+    grids.selectRow(bank, program);
+    if (edit.applying())
+        return;
+    const int ch = midi.channel;
+    MidiTraffic::sendControlChange(midi, 0xB0 + ch, 32, edit.flags().currentBank);
+    MidiTraffic::sendProgramChange(midi, 0xC0 + ch, edit.flags().currentProgram);
+    // While a bank transfer runs, the receive keeps waiting for its own slot: the answer to this
+    // request is not a step of the bank (it would store a foreign slot and move the receive on
+    // from there).
+    const auto receiveRequest = InstrumentSysex::pendingProgramRequest(midi);
+    InstrumentSysex::requestDump(midi, edit, InstrumentSysex::RequestProgram, edit.flags().currentBank,
+                                 edit.flags().currentProgram);
+    if (midi.transferRunning)
+        InstrumentSysex::restorePendingProgramRequest(midi, receiveRequest);
+}
+
+
+} // namespace ProgramDumps

@@ -1,0 +1,549 @@
+#include "midisetup/ui/MidiSetupWindow.h"
+#include "midisetup/ui/PianoStatusWindow.h"
+
+#include "controls/CellColourDelegate.h"
+#include "controls/DrawHelpers.h"
+#include "controls/MidiChannelField.h"
+#include "controls/KeyFaceButton.h"
+#include "controls/PanelLook.h"
+#include "controls/SetupLedSwitch.h"
+#include "instrumentsettings/GlobalSettings.h"
+#include "midi/TouchSliders.h"
+#include "midi/MidiSettingsFile.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiTraffic.h"
+#include "midi/MidiPorts.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "midisetup/ui/HeldKeys.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "platform/MidiClient.h"
+#include "midi/MidiSession.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QColor White(0xFF, 0xFF, 0xFF);
+const QColor OffLineRed(0xFF, 0x59, 0x59);
+const QColor NoteBlue(0xD5, 0xD5, 0xFF);
+
+const QString NotConnected = QStringLiteral("Not Connected");
+const QString OnLineText = QStringLiteral("VUDA RADIR UZAVORERIRA:  Vir 2 ON-LINE");
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+void setBold(QLabel* label, bool bold)
+{
+    QFont f = label->font();
+    f.setBold(bold);
+    label->setFont(f);
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& text, QRect at, int size, const QColor& colour,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(at);
+    label->setFont(PanelLook::font(QStringLiteral("System"), size));
+    label->setAlignment(align);
+    setTextColour(label, colour);
+    return label;
+}
+
+// The row of the last listed endpoint whose display name is `name`, letter case aside, as the
+// MIDI start-up finds it; -1 when none is (or the name is empty).
+int rowOfName(const QString& name, const QStringList& names, int count)
+{
+    int row = -1;
+    if (name.isEmpty())
+        return row;
+    for (int i = 0; i < count && i + 1 < names.size(); ++i)
+        if (name.compare(names[i + 1], Qt::CaseInsensitive) == 0)
+            row = i;
+    return row;
+}
+
+int listedCount(qsizetype offered) { return int(std::min<qsizetype>(offered, MidiTraffic::PortNameBound)); }
+
+} // namespace
+
+MidiSetupWindow::MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint),
+      midi_(midi), globals_(globals), session_(session), notices_(notices)
+{
+    setWindowTitle(QStringLiteral("MIDI Setup"));
+    setFixedSize(614, 396);
+    heldKeys = new HeldKeys(this);
+    build();
+
+    releaseWatchTimer.setInterval(10);
+    sliderTimer.setInterval(10);
+    sliderTimer.setSingleShot(true);
+    portSearchTimer.setInterval(1000);
+    portSearchTimer.setSingleShot(true);
+    blinkTimer.setInterval(500);
+    connect(&releaseWatchTimer, &QTimer::timeout, this, &MidiSetupWindow::releaseWatchTick);
+    connect(&sliderTimer, &QTimer::timeout, this, &MidiSetupWindow::sliderTick);
+    connect(&portSearchTimer, &QTimer::timeout, this, &MidiSetupWindow::portSearchTick);
+    connect(&blinkTimer, &QTimer::timeout, this, &MidiSetupWindow::blinkTick);
+    blinkTimer.start();
+
+    midi_.setSetupStatus(this);
+    midi_.setPianoHost(this);
+    opened();
+}
+
+void MidiSetupWindow::startReleaseWatch() { releaseWatchTimer.start(); }
+
+void MidiSetupWindow::showStatus(const QString& text) { PianoStatusWindow::showStatus(midi_, text); }
+
+MidiSetupWindow::~MidiSetupWindow()
+{
+    if (&midi_.setupStatus() == this)
+        midi_.setSetupStatus(nullptr);
+    if (&midi_.pianoHost() == this)
+        midi_.setPianoHost(nullptr);
+    leave();
+    midi_.setupWindowOpen = 0;
+}
+
+QTreeWidget* MidiSetupWindow::makeList()
+{
+    auto* list = new QTreeWidget(this);
+    list->setColumnCount(2);
+    list->setHeaderHidden(true);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setColumnWidth(0, 20);
+    list->setColumnWidth(1, 300);
+    list->setFont(PanelLook::font(QStringLiteral("System"), 12));
+    list->setStyleSheet(QStringLiteral("QTreeWidget { background: #000000; color: #CDE2FC; }"));
+    // The selected row in black on the list's own highlight, every other row light blue.
+    list->setItemDelegate(new CellColourDelegate(
+        [](int, int, bool selected) { return selected ? QColor(0x00, 0x00, 0x00) : QColor(0xCD, 0xE2, 0xFC); }, list));
+    list->resize(270, 100);
+    return list;
+}
+
+void MidiSetupWindow::build()
+{
+    statusLabel = makeLabel(this, QStringLiteral("-"), {5, 3, 579, 18}, 12, White, Qt::AlignCenter);
+    statusLabel->setWordWrap(true);
+    // The status line's opening text, until the first poll replaces it.
+    statusLabel->setText(QStringLiteral(
+        "Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup"));
+
+    const auto viewButton = [this](const QString& caption, int left) {
+        auto* b = new KeyFaceButton(this);
+        b->setGeometry(left, 24, 198, 16);
+        b->faceStyle = 16;
+        b->baselineOffset = 12;
+        b->setCaption(caption);
+        return b;
+    };
+    viewPortsButton = viewButton(QStringLiteral("MIDI PORTS"), 5);
+    viewKeyboardButton = viewButton(QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"), 206);
+    blankViewButton = viewButton(QString(), 407);
+    connect(viewPortsButton, &KeyFaceButton::changed, this, [this] { showView(0); });
+    connect(viewKeyboardButton, &KeyFaceButton::changed, this, [this] { showView(1); });
+
+    // The design's boxes, a few pixels larger where the system font's texts need them: the
+    // caption's colon, and the wrapped lines of the note on the right.
+    channelCaption = makeLabel(this, QStringLiteral("MIDI Global Channel:"), {27, 180, 126, 20}, 12, White);
+    channelField = new MidiChannelField(this);
+    channelField->setGeometry(152, 180, 110, 18);
+    connect(channelField, &MidiChannelField::changed, this, &MidiSetupWindow::channelChosen);
+    importantNote = makeLabel(this,
+                        QStringLiteral("Important : In order for the editor to control the Vir 2 correctly set "
+                                       "Global Settings:"),
+                        {27, 214, 501, 19}, 11, White);
+    realTimeAdvice = makeLabel(this,
+                            QStringLiteral("To control the Vir 2 in real-time:\n\nMIDI Controller Enable:: ON\n"
+                                           "MIDI Parameter Send: NRPN\nMIDI Parameter Receive:: NRPN\n\n"
+                                           "Pot Mode preferred setting: Jump\n"),
+                            {27, 255, 212, 105}, 11, NoteBlue, Qt::AlignLeft | Qt::AlignTop);
+    dataAdvice = makeLabel(this,
+                            QStringLiteral("For data communication:\n\nMIDI Sysex Enable: ON\n"
+                                           "MIDI Sysex Cable: USB or MIDI (depending on the connection)\n"
+                                           "MIDI Out Select: USB or MIDI (depending on the connection)\n"),
+                            {266, 267, 318, 92}, 11, NoteBlue, Qt::AlignLeft | Qt::AlignTop);
+    realTimeAdvice->setWordWrap(true);
+    dataAdvice->setWordWrap(true);
+
+    searchButton = new QPushButton(QStringLiteral("Poll"), this);
+    searchButton->setGeometry(407, 364, 69, 20);
+    searchButton->setToolTip(QStringLiteral("Request Vir 2 Device ID"));
+    searchButton->setFont(PanelLook::font(QStringLiteral("System"), 11));
+    connect(searchButton, &QPushButton::clicked, this, &MidiSetupWindow::searchPressed);
+    closeButton = new QPushButton(QStringLiteral("OK"), this);
+    closeButton->setGeometry(496, 364, 69, 20);
+    closeButton->setDefault(true);
+    closeButton->setFont(PanelLook::font(QStringLiteral("System"), 11));
+    connect(closeButton, &QPushButton::clicked, this, &MidiSetupWindow::closePressed);
+
+    const Qt::Alignment centred = Qt::AlignCenter;
+    inputCaption = makeLabel(this, QStringLiteral("MIDI IN PORT"), {20, 44, 270, 20}, 12, White, centred);
+    outputCaption = makeLabel(this, QStringLiteral("MIDI OUT PORT"), {302, 44, 270, 20}, 12, White, centred);
+    keyboardCaption = makeLabel(this, QStringLiteral("MIDI IN (Midi Controller) "), {20, 44, 270, 20}, 12, White, centred);
+    inputList = makeList();
+    outputList = makeList();
+    keyboardList = makeList();
+    connect(inputList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::inputChosen);
+    connect(outputList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::outputChosen);
+    connect(keyboardList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::keyboardChosen);
+
+    keyboardSwitch = new SetupLedSwitch(this);
+    keyboardSwitch->setGeometry(350, 90, 20, 20);
+    connect(keyboardSwitch, &SetupLedSwitch::clicked, this, &MidiSetupWindow::keyboardSwitched);
+    keyboardSwitchCaption = makeLabel(this, QStringLiteral("Activate MIDI Controller port"), {380, 90, 213, 20}, 12, White);
+    clockThruSwitch = new SetupLedSwitch(this);
+    clockThruSwitch->setGeometry(350, 128, 20, 20);
+    connect(clockThruSwitch, &SetupLedSwitch::clicked, this, &MidiSetupWindow::clockThruSwitched);
+    clockThruCaption = makeLabel(this, QStringLiteral("Enable MIDI Clock Thru to Midi Out"), {380, 128, 213, 20}, 12, White);
+
+    // Stored settings whose boxes lie beyond the window's right edge, out of the user's reach.
+    ccMapCheck = new QCheckBox(QStringLiteral("Activate CC Mapping"), this);
+    ccMapCheck->setGeometry(632, 430, 230, 19);
+    realTimeCheck = new QCheckBox(QStringLiteral("Enable editor's controls real time update."), this);
+    realTimeCheck->setGeometry(632, 350, 266, 20);
+    sysexCheck = new QCheckBox(QStringLiteral("Use Sysex parameter messages"), this);
+    sysexCheck->setGeometry(632, 382, 266, 20);
+    realTimeCheck->setChecked(midi_.realTimeControlUpdate);
+    sysexCheck->setChecked(midi_.sysexParameterMessages);
+    connect(ccMapCheck, &QCheckBox::toggled, this, &MidiSetupWindow::ccMapToggled);
+    connect(realTimeCheck, &QCheckBox::toggled, this, &MidiSetupWindow::realTimeToggled);
+    connect(sysexCheck, &QCheckBox::toggled, this, &MidiSetupWindow::sysexToggled);
+}
+
+// --- opening, activation, closing ---
+
+void MidiSetupWindow::opened()
+{
+    midi_.setupWindowOpen = 1;
+    clockThruSwitch->setOn(midi_.clockThru);
+    channelField->showChannel(globals_.channelEntry());
+    showView(0);
+}
+
+bool MidiSetupWindow::setupOpen() const { return midi_.setupWindowOpen == 1; }
+
+void MidiSetupWindow::showWindow()
+{
+    if (midi_.setupWindowOpen == 0)
+        opened();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool MidiSetupWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        activated();
+    return QWidget::event(event);
+}
+
+void MidiSetupWindow::activated()
+{
+    {
+        EditSession::Applying guard(session_, Origin::Stored);
+        ccMapCheck->setChecked(midi_.ccMapActive);
+    }
+    showPorts();
+}
+
+void MidiSetupWindow::closeEvent(QCloseEvent* event)
+{
+    // The close box only hides the window: its timers keep serving the rest of the editor.
+    midi_.setupWindowOpen = 0;
+    event->accept();
+}
+
+void MidiSetupWindow::closePressed() { hide(); }
+
+void MidiSetupWindow::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    if (DrawHelpers::darkMode())
+        return;
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0x41, 0x41, 0x41));
+}
+
+// --- views ---
+
+void MidiSetupWindow::showView(int view)
+{
+    for (QWidget* w : {static_cast<QWidget*>(viewPortsButton), static_cast<QWidget*>(viewKeyboardButton),
+                       static_cast<QWidget*>(blankViewButton)})
+        w->move(w->x(), 24);
+    statusLabel->setGeometry(statusLabel->x(), 3, statusLabel->width(), 18);
+    channelCaption->move(27, 180);
+    channelField->move(152, 180);
+    importantNote->move(27, 214);
+    for (QWidget* list : {inputList, outputList, keyboardList})
+        list->resize(270, 100);
+    for (QLabel* label : {inputCaption, outputCaption, keyboardCaption})
+        label->resize(270, 20);
+
+    const QList<QWidget*> viewControls{inputList, outputList, inputCaption, outputCaption, keyboardList, keyboardCaption, keyboardSwitch, clockThruSwitch, keyboardSwitchCaption, clockThruCaption};
+    for (QWidget* w : viewControls) {
+        w->move(w->x(), -1000);
+        w->setVisible(false);
+    }
+    const auto place = [](QWidget* w, int left, int top) {
+        w->move(left, top);
+        w->setVisible(true);
+    };
+    if (view == 0) {
+        place(inputCaption, 20, 44);
+        place(outputCaption, 302, 44);
+        place(inputList, 20, 70);
+        place(outputList, 302, 70);
+    } else if (view == 1) {
+        place(keyboardList, 20, 70);
+        place(keyboardCaption, 20, 44);
+        place(keyboardSwitch, 350, 90);
+        place(clockThruSwitch, 350, 128);
+        place(keyboardSwitchCaption, 380, 90);
+        place(clockThruCaption, 380, 128);
+    }
+}
+
+// --- port lists ---
+
+int MidiSetupWindow::selectedRow(const QTreeWidget* list)
+{
+    const QList<QTreeWidgetItem*> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->indexOfTopLevelItem(items.first());
+}
+
+void MidiSetupWindow::selectRow(QTreeWidget* list, int row)
+{
+    if (row < 0 || row >= list->topLevelItemCount()) {
+        list->clearSelection();
+        return;
+    }
+    list->setCurrentItem(list->topLevelItem(row)); // the one selected row, shown
+    list->scrollToItem(list->topLevelItem(row));
+}
+
+void MidiSetupWindow::fillList(QTreeWidget* list, const QStringList& names, int count)
+{
+    for (int i = 1; i <= count && i < names.size(); ++i)
+        list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(i), names[i]}));
+}
+
+void MidiSetupWindow::showPorts()
+{
+    MidiSession& midi = midi_;
+    MidiPorts::listEndpoints(midi_);
+    {
+        // The refill's own selections start no port change.
+        EditSession::Applying guard(session_, Origin::Stored);
+        keyboardList->clear();
+        inputList->clear();
+        outputList->clear();
+        fillList(keyboardList, midi.inputNames, midi.inputCount);
+        fillList(inputList, midi.inputNames, midi.inputCount);
+        fillList(outputList, midi.outputNames, midi.outputCount);
+        // Each choice is found again by the name of the endpoint it is connected to, wherever that
+        // endpoint now stands in the list; a vanished one leaves no row selected (and its port as
+        // it is) until the user picks a row.
+        midi.inputNumber = rowOfName(midi.inputName, midi.inputNames, midi.inputCount);
+        selectRow(inputList, midi.inputNumber);
+        midi.outputNumber = rowOfName(midi.outputName, midi.outputNames, midi.outputCount);
+        selectRow(outputList, midi.outputNumber);
+        if (!midi.keyboardName.isEmpty()) {
+            midi.keyboardNumber = rowOfName(midi.keyboardName, midi.inputNames, midi.inputCount);
+            selectRow(keyboardList, midi.keyboardNumber);
+            keyboardSwitch->setOn(midi.keyboardNumber >= 0);
+        } else {
+            // The controller port is off: its last row stays offered for switching it on again.
+            selectRow(keyboardList, midi.keyboardNumber);
+            keyboardSwitch->setOn(false);
+        }
+    }
+    MidiTraffic::sendDeviceInquiry(midi_, session_);
+}
+
+bool MidiSetupWindow::portListsChanged() const
+{
+    auto& backend = midi_.client.backend();
+    return listedCount(backend.destinations().size()) != midi_.outputCount
+        || listedCount(backend.sources().size()) != midi_.inputCount;
+}
+
+void MidiSetupWindow::switchKeyboardOff()
+{
+    MidiPorts::disconnectKeyboardInput(midi_);
+    midi_.keyboardName.clear();
+    MidiSettingsFile::saveIfChanged(midi_, notices_);
+}
+
+void MidiSetupWindow::applyKeyboardSwitch(int row)
+{
+    if (keyboardSwitch->on) {
+        midi_.keyboardNumber = row;
+        MidiPorts::connectKeyboardInput(midi_, notices_);
+    } else {
+        switchKeyboardOff();
+    }
+}
+
+void MidiSetupWindow::inputChosen()
+{
+    const int row = selectedRow(inputList);
+    if (session_.applying() || row < 0)
+        return;
+    midi_.inputNumber = row;
+    // The controller keyboard never shares the instrument's input.
+    if (selectedRow(keyboardList) == row && keyboardSwitch->on) {
+        keyboardSwitch->setOn(false);
+        switchKeyboardOff();
+    }
+    MidiPorts::connectInstrumentInput(midi_, notices_);
+    MidiTraffic::sendDeviceInquiry(midi_, session_);
+}
+
+void MidiSetupWindow::outputChosen()
+{
+    const int row = selectedRow(outputList);
+    if (session_.applying() || row < 0)
+        return;
+    midi_.outputNumber = row;
+    MidiPorts::connectOutputPort(midi_, notices_);
+    MidiTraffic::sendDeviceInquiry(midi_, session_);
+}
+
+void MidiSetupWindow::keyboardChosen()
+{
+    const int row = selectedRow(keyboardList);
+    if (session_.applying() || row < 0 || row == selectedRow(inputList))
+        return;
+    applyKeyboardSwitch(row);
+}
+
+// --- options ---
+
+void MidiSetupWindow::keyboardSwitched()
+{
+    const int row = selectedRow(keyboardList);
+    if (row == selectedRow(inputList) && keyboardSwitch->on) {
+        keyboardSwitch->setOn(false);
+        return;
+    }
+    if (row < 0)
+        return;
+    applyKeyboardSwitch(row);
+}
+
+void MidiSetupWindow::clockThruSwitched()
+{
+    midi_.clockThru = clockThruSwitch->on;
+    MidiSettingsFile::saveIfChanged(midi_, notices_);
+}
+
+void MidiSetupWindow::channelChosen(int channel) { globals_.chooseChannelEntry(channel); }
+
+void MidiSetupWindow::ccMapToggled()
+{
+    if (!session_.applying())
+        midi_.ccMapActive = ccMapCheck->isChecked();
+}
+
+void MidiSetupWindow::realTimeToggled()
+{
+    midi_.realTimeControlUpdate = realTimeCheck->isChecked();
+    MidiSettingsFile::saveIfChanged(midi_, notices_);
+}
+
+void MidiSetupWindow::sysexToggled()
+{
+    midi_.sysexParameterMessages = sysexCheck->isChecked();
+    MidiSettingsFile::saveIfChanged(midi_, notices_);
+}
+
+// --- link status ---
+
+void MidiSetupWindow::searchPressed() { MidiTraffic::sendDeviceInquiry(midi_, session_); }
+
+void MidiSetupWindow::showStatus(const QString& text, bool offLine)
+{
+    statusLabel->setHidden(false);
+    if (!text.isNull())
+        statusLabel->setText(text);
+    setTextColour(statusLabel, offLine ? OffLineRed : White);
+    setBold(statusLabel, offLine);
+    if (offLine)
+        blinkTimer.start();
+    else
+        blinkTimer.stop();
+}
+
+void MidiSetupWindow::showOffLine() { showStatus(NotConnected, true); }
+
+void MidiSetupWindow::showOnLine() { showStatus(OnLineText, false); }
+
+void MidiSetupWindow::setStatusText(const QString& text) { statusLabel->setText(text); }
+
+void MidiSetupWindow::blinkTick()
+{
+    if (statusLabel->text().startsWith(QLatin1Char('N'))) {
+        statusLabel->setHidden(!statusLabel->isHidden());
+        if (portListsChanged())
+            showPorts();
+        return;
+    }
+    showStatus(QString(), false); // the answer's text, now white, plain and steady
+}
+
+void MidiSetupWindow::startPortSearch() { portSearchTimer.start(); }
+
+void MidiSetupWindow::portSearchTick()
+{
+    // The start-up's port search has nothing left to do: the ports were restored by name.
+}
+
+// --- timers hosted for the pianos and the touch sliders ---
+
+void MidiSetupWindow::releaseWatchTick()
+{
+    bool held = false;
+    for (int code = 'b'; code <= 'z'; ++code) {
+        if (heldKeys->isHeld(code))
+            held = true;
+        else if (midi_.notes[code] == 1)
+            ComputerKeyPiano::releaseKey(midi_, code);
+    }
+    if (!held)
+        releaseWatchTimer.stop();
+}
+
+void MidiSetupWindow::fireSliderTimer()
+{
+    // A burst of slider messages is drawn once, 10 ms after its first message, with the latest
+    // values; restarting the timer at each message could put the drawing off for as long as the
+    // burst lasts.
+    if (!sliderTimer.isActive())
+        sliderTimer.start();
+}
+
+void MidiSetupWindow::sliderTick() { TouchSliders::showReceived(midi_); }

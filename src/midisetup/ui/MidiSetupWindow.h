@@ -1,0 +1,139 @@
+#pragma once
+#include "controls/SingleWindow.h"
+#include "midi/ComputerKeyPiano_midi.h"
+#include "midi/SetupStatus.h"
+
+#include <QTimer>
+#include <QWidget>
+
+class EditSession;
+class GlobalSettings;
+class HeldKeys;
+class MidiSession;
+class MidiChannelField;
+class KeyFaceButton;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class SetupLedSwitch;
+
+namespace platform {
+class UserNotice;
+}
+
+// The "MIDI Setup" window: the instrument's input and output ports and a controller keyboard's
+// port, chosen from lists of the system's MIDI endpoints; the global MIDI channel; clock thru;
+// and the link status, which blinks "Not Connected" until the instrument answers a poll.
+//
+// One instance lives from the MIDI start-up to quit, hidden until the user opens it (its close
+// box hides it), because it hosts timers that other parts start at any time: the release watch
+// of the computer-keyboard piano (releaseWatchTimer) and the touch-slider display (sliderTimer). It
+// registers on the MIDI session as the set-up status and as the computer-keyboard piano's host
+// (release watch; octave and velocity in the piano's status window).
+class MidiSetupWindow : public QWidget, public SetupStatus, public ComputerKeyPiano::Host, public SingleWindow<MidiSetupWindow> {
+    Q_OBJECT
+public:
+    // The window, created hidden on the first call.
+
+    ~MidiSetupWindow() override;
+
+    // Shows the window and brings it to the front (a closed window opens again in view 0).
+    void showWindow();
+    // Whether the MIDI session marks the window open (setupWindowOpen 1): from its opening (when it
+    // is made, and when it is shown again after a close) until it is closed.
+    bool setupOpen() const;
+
+    // --- ports ---
+    void showPorts();
+    bool portListsChanged() const;
+    // --- link status (SetupStatus) ---
+    void showOffLine() override;
+    void showOnLine() override;
+    void setStatusText(const QString& text) override;
+    void startPortSearch() override;
+    void fireSliderTimer() override;
+    // --- the computer-keyboard piano (ComputerKeyPiano::Host) ---
+    void startReleaseWatch() override;
+    void showStatus(const QString& text) override;
+    // --- views: 0 the instrument's ports, 1 the controller keyboard ---
+    void showView(int view);
+
+    // Event handlers, public so that the tests can drive them as the window's events do.
+    void opened();
+    void activated();
+    void inputChosen();
+    void outputChosen();
+    void keyboardChosen();
+    void closePressed();
+    void searchPressed();
+    void keyboardSwitched();
+    void clockThruSwitched();
+    void channelChosen(int channel);
+    void ccMapToggled();
+    void realTimeToggled();
+    void sysexToggled();
+    void blinkTick();
+    void portSearchTick();
+    void releaseWatchTick();
+    void sliderTick();
+
+    // Controls and timers, named as the window's design names them.
+    QLabel* statusLabel = nullptr;
+    KeyFaceButton* viewPortsButton = nullptr;
+    KeyFaceButton* viewKeyboardButton = nullptr;
+    KeyFaceButton* blankViewButton = nullptr;
+    QLabel* channelCaption = nullptr;
+    MidiChannelField* channelField = nullptr;
+    QLabel* importantNote = nullptr;
+    QLabel* realTimeAdvice = nullptr;
+    QLabel* dataAdvice = nullptr;
+    QPushButton* searchButton = nullptr;
+    QPushButton* closeButton = nullptr;
+    QLabel* inputCaption = nullptr;
+    QLabel* outputCaption = nullptr;
+    QLabel* keyboardCaption = nullptr;
+    QTreeWidget* inputList = nullptr;
+    QTreeWidget* outputList = nullptr;
+    QTreeWidget* keyboardList = nullptr;
+    SetupLedSwitch* keyboardSwitch = nullptr;
+    QLabel* keyboardSwitchCaption = nullptr;
+    SetupLedSwitch* clockThruSwitch = nullptr;
+    QLabel* clockThruCaption = nullptr;
+    QCheckBox* ccMapCheck = nullptr;
+    QCheckBox* realTimeCheck = nullptr;
+    QCheckBox* sysexCheck = nullptr;
+    QTimer releaseWatchTimer;
+    QTimer sliderTimer;
+    QTimer portSearchTimer;
+    QTimer blinkTimer;
+    HeldKeys* heldKeys = nullptr;
+
+    // The selected row of a list, -1 for none.
+    static int selectedRow(const QTreeWidget* list);
+    static void selectRow(QTreeWidget* list, int row);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class SingleWindow<MidiSetupWindow>;
+    MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, EditSession& session, platform::UserNotice& notices);
+
+    MidiSession& midi_;
+    GlobalSettings& globals_;
+    // Whether data is being applied: the window's own refills then change no port.
+    EditSession& session_;
+    platform::UserNotice& notices_; // tells of a MIDI settings file that could not be written
+    void build();
+    QTreeWidget* makeList();
+    void fillList(QTreeWidget* list, const QStringList& names, int count);
+    void switchKeyboardOff();
+    // The controller switch's state applied to a row of the controller list.
+    void applyKeyboardSwitch(int row);
+    // The status line shown in the not-connected look (red, bold, blinking) or the plain one;
+    // a null text keeps the text.
+    void showStatus(const QString& text, bool offLine);
+};

@@ -1,0 +1,71 @@
+#pragma once
+#include "controls/SingleWindow.h"
+#include "midi/PianoMirror.h"
+
+#include <QWidget>
+
+class PianoKeyboard;
+class PianoWheel;
+class QLabel;
+class QSlider;
+
+// The on-screen piano "V-Piano": a clickable keyboard, a pitch-bend and a modulation wheel that
+// play on the global MIDI channel, labels that choose the channel, the note velocity and the
+// keyboard's octave through one pop-up slider, and a status line. It lights the keys of notes
+// on the global channel that arrive from outside or are played on the computer keyboard.
+// Created at its first opening, then only hidden (close box) and shown again.
+class MidiSession;
+
+class OnScreenPiano : public QWidget, public PianoMirror, public SingleWindow<OnScreenPiano> {
+    Q_OBJECT
+public:
+    // Shows a new piano centred on the screen; brings the existing one (open, or hidden by its
+    // close box) to the front where it was left.
+    static OnScreenPiano* open(MidiSession& midi);
+    ~OnScreenPiano() override;
+
+    int firstNote = 36; // note number of the keyboard's key 0
+    int sliderTarget = 0;     // what the pop-up slider sets: 0 nothing, 1 channel, 2 velocity, 3 octave
+
+    // PianoMirror: light / release the key of a note (nothing for notes off the keyboard).
+    void noteOn(int note) override;
+    void noteOff(int note) override;
+    void playNote(int note, int velocity);
+    void layOut();
+
+    void keyPressed(int key);
+    void keyReleased(int key);
+    void modulationMoved();
+    void pitchBendMoved();
+    void pitchBendReleased();
+    // A click on a choice label: 1 channel, 2 velocity, 3 octave.
+    void openChoiceSlider(int what);
+    void choiceSliderMoved(int value);
+    void activated();
+
+    PianoKeyboard* keyboard = nullptr;
+    PianoWheel* modulationWheel = nullptr;
+    PianoWheel* pitchBendWheel = nullptr;
+    QLabel* channelLabel = nullptr;
+    QLabel* velocityLabel = nullptr;
+    QLabel* octaveLabel = nullptr;
+    QSlider* choiceSlider = nullptr;
+    QLabel* statusLabel = nullptr;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class SingleWindow<OnScreenPiano>;
+    explicit OnScreenPiano(MidiSession& midi);
+    int channel() const;
+
+    MidiSession& midi_;
+    void showChannelAndVelocity();
+    QObject* pressedLabel_ = nullptr;
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include "controls/CanvasControl.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <array>
+
+// A self-drawn piano keyboard: rows of identical 126-pixel octaves (seven white keys of 18
+// pixels, five black keys of 11), drawn from one released and one pressed picture per key kind
+// into an off-screen buffer. Presses and drags become key indices (0 the leftmost C, up to 127)
+// raised as keyPressed; the release raises keyReleased for every key then shown pressed. The host shows
+// incoming notes with showKeyDown / showKeyUp. Knows nothing of MIDI.
+class PianoKeyboard : public CanvasControl {
+    Q_OBJECT
+public:
+    explicit PianoKeyboard(QWidget* parent = nullptr);
+
+    static constexpr int OctaveWidth = 126;
+    static constexpr int Keys = 128;      // key indices 0-127 are drawn, hit and raised
+    static constexpr int KeyHeight = 95;  // lowest row a press reaches
+    static constexpr int BlackRows = 63;  // rows 0-62 belong to the black keys
+
+    int lastKey = -1;
+    bool dragging = false;
+    std::array<bool, 228> keyDown{};
+    std::array<QPixmap, 13> pressedPictures;
+    std::array<QPixmap, 13> releasedPictures;
+    std::array<int, 201> keyLefts{};
+    std::array<int, 201> keyKinds{};
+    int lastNote = -1;
+    QImage buffer;
+
+    void buildKeys();
+    // The key index under (x, y), -1 for none.
+    int keyAt(int x, int y) const;
+    // Show a key pressed / released; indices outside 0-127 are ignored.
+    void showKeyDown(int key, bool refresh);
+    void showKeyUp(int key, bool refresh);
+    void paintAllKeys();
+    void redrawRect(int x, int y, int w, int h, bool erase);
+
+signals:
+    void keyPressed(int key);
+    void keyReleased(int key);
+
+protected:
+    void firstShown() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void ensureBuffer();
+    void drawKey(int key, bool down);
+    bool insideKeys(int x, int y) const { return x >= 0 && x <= width() - 1 && y >= 0 && y <= KeyHeight; }
+    bool taken_ = false; // the current press is the keyboard's
+};

@@ -1,0 +1,56 @@
+#include "midisetup/ui/PianoStatusWindow.h"
+
+#include "controls/PanelLook.h"
+#include "midisetup/ComputerKeyPiano.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+PianoStatusWindow::PianoStatusWindow(MidiSession& midi)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), midi_(midi)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(275, 20);
+    statusLabel = new QLabel(QStringLiteral("Label:"), this);
+    statusLabel->setGeometry(15, 1, 240, 20);
+    statusLabel->setFont(PanelLook::font(QStringLiteral("System"), 12, true));
+    statusLabel->setAlignment(Qt::AlignCenter);
+    QPalette p = statusLabel->palette();
+    p.setColor(QPalette::WindowText, QColor(0xE2, 0xE2, 0xE2));
+    statusLabel->setPalette(p);
+    hideTimer.setInterval(1000);
+    hideTimer.setSingleShot(true);
+    connect(&hideTimer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+PianoStatusWindow::~PianoStatusWindow()
+{
+    leave();
+}
+
+void PianoStatusWindow::showStatus(MidiSession& midi, const QString& text)
+{
+    PianoStatusWindow& w = *instance(midi);
+    w.statusLabel->setText(text);
+    w.hideTimer.stop();
+    w.hideTimer.start();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        w.move(screen->geometry().center() - QPoint(w.width() / 2, w.height() / 2));
+    w.show();
+}
+
+void PianoStatusWindow::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    QPainter g(this);
+    g.fillRect(rect(), QColor(0x29, 0x29, 0x29));
+}
+
+void PianoStatusWindow::keyPressEvent(QKeyEvent* event)
+{
+    ComputerKeyPiano::playKey(midi_, event->text());
+    event->ignore();
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "controls/SingleWindow.h"
+#include <QTimer>
+#include <QWidget>
+
+class MidiSession;
+class QLabel;
+
+// The computer-keyboard piano's small status window: a new octave or velocity, shown for one
+// second at the centre of the screen. Keys typed while it shows keep playing the piano. It does
+// not take the keyboard from the window the user types in. The piano is the MIDI session's.
+class PianoStatusWindow : public QWidget, public SingleWindow<PianoStatusWindow> {
+    Q_OBJECT
+public:
+    // Shows the text, for one second from now (a shown window keeps showing for one second more).
+    static void showStatus(MidiSession& midi, const QString& text);
+    ~PianoStatusWindow() override;
+
+    QLabel* statusLabel = nullptr;
+    QTimer hideTimer;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class SingleWindow<PianoStatusWindow>;
+    explicit PianoStatusWindow(MidiSession& midi);
+    MidiSession& midi_;
+};

@@ -1,0 +1,131 @@
+#include "midisetup/ui/PianoWheel.h"
+
+#include "controls/PictureFactory.h"
+#include "controls/Pictures.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace {
+
+constexpr int ThumbLeft = 4;
+constexpr int ThumbGrip = 10; // the point of the thumb the pointer holds, below its top
+
+bool registerWheelPictures()
+{
+    PictureFactory::registerPicture(QStringLiteral("SliderVBlue.bmp"), QSize(18, 90), [](QPainter& p, QSize s) {
+        p.fillRect(0, 0, s.width(), s.height(), QColor(0x1A, 0x1C, 0x22));
+        p.fillRect(s.width() / 2 - 2, 6, 4, s.height() - 12, QColor(0x0B, 0x0C, 0x10));
+        p.fillRect(0, 0, s.width(), 1, QColor(0x50, 0x52, 0x5A));
+        p.fillRect(0, 0, 1, s.height(), QColor(0x50, 0x52, 0x5A));
+    });
+    PictureFactory::registerPicture(QStringLiteral("ThumbBlue.bmp"), QSize(10, 20), [](QPainter& p, QSize s) {
+        QLinearGradient face(0, 0, 0, s.height());
+        face.setColorAt(0, QColor(0x8C, 0xB4, 0xF0));
+        face.setColorAt(1, QColor(0x2E, 0x5C, 0xB0));
+        p.fillRect(0, 0, s.width(), s.height(), face);
+        p.fillRect(0, s.height() / 2, s.width(), 1, QColor(0xE8, 0xF0, 0xFF));
+    });
+    return true;
+}
+
+const bool wheelPicturesRegistered = registerWheelPictures();
+
+} // namespace
+
+PianoWheel::PianoWheel(QWidget* parent)
+    : CanvasControl(parent)
+{
+    (void)wheelPicturesRegistered;
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PianoWheel::firstShown()
+{
+    shownValue = -99;
+    value = minimum;
+    buffer = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    buffer.setDevicePixelRatio(devicePixelRatioF());
+    const QSizeF track = _x_SliderVBlue::SliderVBlue().deviceIndependentSize();
+    if (!track.isEmpty())
+        resize(track.toSize());
+    setRange(minimum, maximum);
+}
+
+void PianoWheel::setRange(int min, int max)
+{
+    minimum = min;
+    maximum = max;
+    // A track no taller than its thumb (or a missing picture) leaves no travel: the wheel then
+    // counts one pixel of travel rather than dividing by nothing.
+    const int travel = height() - int(_x_ThumbBlue::ThumbBlue().deviceIndependentSize().height());
+    valueRange = float(double(maximum - minimum) / double(std::max(1, travel)));
+    if (kind == PitchWheel)
+        setValue(64);
+}
+
+void PianoWheel::setValue(int v)
+{
+    value = v;
+    if (v >= 0 && v != shownValue) {
+        shownValue = v;
+        redraw(false);
+    }
+}
+
+void PianoWheel::paintBuffer()
+{
+    if (buffer.isNull())
+        return;
+    buffer.fill(Qt::transparent);
+    QPainter p(&buffer);
+    p.drawPixmap(0, 0, _x_SliderVBlue::SliderVBlue());
+    const qreal range = valueRange > 0 ? valueRange : 1.0;
+    p.drawPixmap(QPointF(ThumbLeft, (maximum - value) / range), _x_ThumbBlue::ThumbBlue());
+}
+
+void PianoWheel::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    paintBuffer();
+    QPainter g(this);
+    g.drawImage(0, 0, buffer);
+}
+
+void PianoWheel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        event->ignore();
+}
+
+void PianoWheel::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const int t = std::max(0, pixelPosition(event->position()).y() - ThumbGrip);
+    int v = maximum + minimum - int(std::floor(double(t) * double(valueRange)));
+    if (v > maximum)
+        v = maximum;
+    if (v < minimum)
+        v = minimum;
+    if (v != shownValue) {
+        setValue(v);
+        emit valueChanged();
+    }
+}
+
+void PianoWheel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = pixelPosition(event->position());
+    emit released(at.x(), at.y());
+}
+
+void PianoWheel::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
+void PianoWheel::wheelEvent(QWheelEvent* event) { event->ignore(); }

@@ -1,0 +1,73 @@
+#include "model/PlayList.h"
+
+#include "model/SessionAccess.h"
+
+void PlayList::clear()
+{
+    banks = QByteArray(Entries, '\0');
+    programs = QByteArray(Entries, '\0');
+}
+
+QByteArray PlayList::dataFileBytes() const { return banks + programs; }
+
+void PlayList::loadDataFileBlock(int n, const QByteArray& block)
+{
+    if (block.size() != BlockBytes || n < 0 || n >= Lists)
+        return;
+    const int base = n * ListBytes;
+    for (int i = 0; i < Entries; ++i) {
+        banks[i] = block.at(base + i);
+        programs[i] = block.at(base + Entries + i);
+    }
+}
+
+QByteArray PlayList::sysexBytes() const
+{
+    QByteArray out(ListBytes, '\0');
+    for (int i = 0; i < Entries; ++i) {
+        out[2 * i] = banks.at(i);
+        out[2 * i + 1] = programs.at(i);
+    }
+    return out;
+}
+
+void PlayList::loadSysexPayload(int n, const QByteArray& block)
+{
+    if (block.size() != BlockBytes || n < 0 || n >= Lists)
+        return;
+    const int base = n * ListBytes;
+    for (int i = 0; i < Entries; ++i) {
+        banks[i] = block.at(base + 2 * i);
+        programs[i] = block.at(base + 2 * i + 1);
+    }
+}
+
+int PlayList::bankAt(int i) const { return i >= 0 && i < banks.size() ? quint8(banks.at(i)) : 0; }
+
+int PlayList::programAt(int i) const { return i >= 0 && i < programs.size() ? quint8(programs.at(i)) : 0; }
+
+void PlayList::setEntry(int i, int bank, int program)
+{
+    if (i < 0 || i >= Entries)
+        return;
+    banks[i] = char(quint8(bank));
+    programs[i] = char(quint8(program));
+}
+
+bool PlayList::entrySlot(int i, int& bank, int& program) const
+{
+    if (i < 0 || i >= Entries || !BankImage::isInstrumentSlot(bankAt(i), programAt(i)))
+        return false;
+    bank = bankAt(i);
+    program = programAt(i);
+    return true;
+}
+
+QString PlayList::entryText(int i) const
+{
+    int bank = 0;
+    int program = 0;
+    if (!entrySlot(i, bank, program))
+        return QStringLiteral("--");
+    return SessionAccess::slotLabel(bank, program);
+}

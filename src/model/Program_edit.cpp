@@ -1,0 +1,51 @@
+#include "model/Program.h"
+
+#include "model/SessionAccess.h"
+#include "model/SequencerLayout.h"
+#include "params/ParameterEntries.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
+
+// Applying one parameter change to a program and to what shows it, and the readings of single
+// bytes as value texts.
+
+QString Program::arpModeText() const
+{
+    return QStringLiteral("Mode: ") + ParameterMap::valueText(2, byteAt(ArpModeByte));
+}
+
+QString Program::arpClockDivText() const
+{
+    return QStringLiteral(" : ") + ParameterMap::valueText(5, byteAt(ArpClockDivByte));
+}
+
+QString Program::filterRouteText() const
+{
+    return QStringLiteral("Route: ") + ParameterMap::valueText(26, byteAt(FilterRouteByte));
+}
+
+QString Program::filterMixText() const
+{
+    return QStringLiteral("Mix: ") + ParameterMap::valueText(25, byteAt(SerialParallelMixByte));
+}
+
+bool Program::applyParameterChange(SessionFlags& flags, int offset, int value, ParameterEntries* entries)
+{
+    if (offset < 0 || offset >= RecordSize)
+        return false;
+    // A byte holds 0-255; a larger value (a received nrpnNumber can carry up to 16383) would wrap
+    // into some other value, so it is not applied at all.
+    if (value < 0 || value > 255)
+        return false;
+
+    setByteAt(offset, value);
+
+    if (offset == SeqLayoutByte && entries)
+        SequencerLayout::followLayout(*entries, value);
+
+    ParameterEntry* entry = entries ? entries->entry(offset) : nullptr;
+    if (entry)
+        entry->setValue(value, false);
+    flags.lastParameterGroup = entry ? entry->description().groupCode : 0;
+    return true;
+}

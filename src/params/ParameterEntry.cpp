@@ -1,0 +1,135 @@
+#include "params/ParameterEntry.h"
+
+#include "params/ParameterEntries.h"
+#include "params/ProgramEdits.h"
+#include "params/ParameterMap.h"
+
+namespace {
+
+// What an entry describes before it is made the control of a parameter.
+const ParamDescription emptyDescription{};
+
+} // namespace
+
+ParameterEntry::ParameterEntry() : description_(&emptyDescription) {}
+
+void ParameterEntry::describe(const ParamDescription& description)
+{
+    if (own_.get() != &description)
+        own_.reset();
+    description_ = &description;
+    shownValue = 0;
+    visible = description.hasPlace;
+    if (!description.hasPlace)
+        return;
+    rectLeft = static_cast<int>(description.placeLeft);
+    rectTop = static_cast<int>(description.placeTop);
+    rectWidth = static_cast<int>(description.placeWidth);
+    rectHeight = static_cast<int>(description.placeHeight);
+    picture = QImage(); // a fresh picture: the painter draws it anew
+    hasPicture = true;
+    LedType = 1;
+    if (description.controlKind == ParameterMap::KindKnob) {
+        knobFrame = 0;
+        knobRange = description.maxValue - description.minValue;
+    }
+}
+
+void ParameterEntry::describeOwn(const ParamDescription& description)
+{
+    auto own = std::make_shared<const ParamDescription>(description);
+    describe(*own);
+    own_ = std::move(own);
+}
+
+void ParameterEntry::describeShown(int index, int group, const QString& caption, int left, int top,
+                              int width, int height, int min, int max, int kind, int style,
+                              int nrpn)
+{
+    describeOwn(ParamDescription::shown(index, group, caption,
+                                        QRect(left, top - 16, width, height), min, max, kind,
+                                        style, nrpn));
+}
+
+void ParameterEntry::describe(int index, int group, const QString& caption, const QRect& place,
+                          int min, int max, int kind, int nrpn)
+{
+    describeOwn(ParamDescription::shown(index, group, caption, place, min, max, kind,
+                                        description().displayStyle, nrpn));
+}
+
+int ParameterEntry::limited(int value) const
+{
+    const ParamDescription& d = description();
+    int v = value > d.maxValue ? d.maxValue : value;
+    return v < d.minValue ? d.minValue : v;
+}
+
+void ParameterEntry::userSet(int value)
+{
+    if (edits_)
+        edits_->userSet(description().offset, value);
+}
+
+void ParameterEntry::setValue(int value, bool send)
+{
+    const int v = limited(value);
+    shownValue = v;
+    if (description().controlKind == ParameterMap::KindKnob)
+        knobFrame = knobFrameOf(v);
+    // The control shows what it can show: a byte outside the range (a received nrpnNumber of 200 for
+    // a 0-127 parameter) reads as the limit, as the knob stands; the record keeps the byte.
+    valueText = ParameterMap::valueText(description().displayStyle, v);
+    Paint();
+    if (send)
+        userSet(value);
+}
+
+void ParameterEntry::sendChange(int value)
+{
+    const int v = limited(value);
+    if (v != shownValue)
+        userSet(v);
+}
+
+void ParameterEntry::requestValueMenu()
+{
+    // Only the values of the byte's own range are offered; a dismissed menu changes nothing.
+    const int index = description().offset;
+    const ParameterEntry* entry = edits_ ? edits_->mapEntry(index) : nullptr;
+    if (!entry || index >= ParameterMap::EntryUpper || !shownThrough_)
+        return;
+    const ParamDescription& d = entry->description();
+    const int v = ParameterMap::popUpStyleMenu(shownThrough_->valueMenus(), description().displayStyle, 0,
+                                             0, d.minValue, d.maxValue);
+    if (v >= 0)
+        userSet(v);
+}
+
+void ParameterEntry::toggle()
+{
+    const ParamDescription& d = description();
+    sendChange(shownValue == d.minValue ? d.maxValue : d.minValue);
+}
+
+int ParameterEntry::knobFrameOf(int value) const
+{
+    if (knobRange <= 0)
+        return 0; // an empty range has nothing to turn through
+    // Single precision where the knob's arithmetic rounds, so frames fall where they always have.
+    const float s = static_cast<float>(290.0 / knobRange);
+    const float a = static_cast<float>(
+        290.0 - static_cast<double>(knobRange - (value - description().minValue)) * s);
+    float f = static_cast<float>(a / 5.3);
+    if (f > 54.0f)
+        f = 54.0f;
+    if (f < 0.0f)
+        f = 0.0f;
+    return static_cast<int>(f);
+}
+
+void ParameterEntry::Paint()
+{
+    if (visible && shownThrough_)
+        shownThrough_->paint(*this);
+}

@@ -1,0 +1,119 @@
+#pragma once
+#include "params/ParamDescription.h"
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class ParameterEntries;
+class ProgramEdits;
+class ParameterEntry;
+
+// Draws a parameter entry into its own picture. The widgets library sets the real painter on the
+// parameter entries (ParameterEntries::setPainter); without one an entry keeps its value and
+// text but draws nothing.
+class ParameterEntryPainter {
+public:
+    virtual ~ParameterEntryPainter() = default;
+    virtual void paint(ParameterEntry& entry) = 0;
+};
+
+// The control of one device parameter: it refers to the constant description it was made from
+// (ParamDescription, read through description()) and holds the state of what it shows and how
+// the user handles it. A control of the parameter map refers to the map's row of its byte; a
+// control outside the map owns a description of its own (describeOwn). The entry never changes
+// the program itself: every edit leaves it as the user's change of its byte, handed to the edit
+// target it was told of (sendEditsTo), and comes back through setValue.
+class ParameterEntry {
+public:
+    // An entry of an empty hidden byte that sends nowhere.
+    ParameterEntry();
+    virtual ~ParameterEntry() = default;
+    // A copy refers to the same description and sends to the same target.
+    ParameterEntry(const ParameterEntry&) = default;
+    ParameterEntry& operator=(const ParameterEntry&) = default;
+
+    // The description this control was made from.
+    const ParamDescription& description() const { return *description_; }
+
+    // --- control state ---
+    int knobFrame = 0;      // knob: film-strip frame of the value shown, 0-54
+    int pressY = 0;  // last press, entry coordinates
+    int pressX = 0;
+    int ThumbPosition = 0;  // reserved
+    int knobRange = 0;          // knob: Max - Min
+    int SliderZone = 0;     // reserved
+    int THUMBSize = 0;      // reserved
+    int LedType = 0;        // reserved; 1 once initialised
+    bool dragging = false;    // a knob is being dragged
+    bool boxPressed = false;    // a value box has been pressed on its box
+    QString valueText;       // value text shown by the control
+    int xCC = 0;            // reserved
+    int shownValue = 0;         // value shown, within Min..Max once set by setValue
+    int FlaG = 0;           // reserved
+    int dragStartValue = 0;         // value at the start of a knob drag
+    int rectLeft = 0, rectTop = 0, rectWidth = 0, rectHeight = 0; // rectangle in the hosting panel
+    // The control's own drawing (Width x Height, 32 bits). Controls described as shown have a
+    // picture (hasPicture); the painter allocates its pixels on first use.
+    QImage picture;
+    bool hasPicture = false;
+    bool visible = false;   // shown now (a shown parameter's panel may hide it)
+    int parentTop = 0, parentLeft = 0;
+    bool captionByHost = false;     // the caption is not drawn with the control (its host writes it)
+
+    // Makes this the control of `description`, value 0: a shown parameter gets its place and
+    // its picture. The description must outlive the entry (the parameter map's rows do).
+    void describe(const ParamDescription& description);
+    void describe(ParamDescription&&) = delete; // a temporary would leave the entry dangling
+    // As describe, with a description the entry keeps itself: a control outside the map.
+    void describeOwn(const ParamDescription& description);
+    // Makes the entry a shown control of its own (every control sits 16 pixels above its table
+    // row).
+    void describeShown(int index, int group, const QString& caption, int left, int top, int width,
+                      int height, int min, int max, int kind, int style, int nrpn);
+
+    // Where the entry hands the user's changes (the edit session). Until told, it drops them.
+    void sendEditsTo(ProgramEdits& edits) { edits_ = &edits; }
+    // The parameter entries whose painter draws this entry and whose presenter pops its value
+    // menu up. Until told, the entry draws nothing and its value menu is dismissed.
+    void showThrough(const ParameterEntries& entries) { shownThrough_ = &entries; }
+    const ParameterEntries* shownThrough() const { return shownThrough_; }
+
+    // Shows `value` limited to Min..Max (frame and text alike) and, with `send`, passes the
+    // value itself on.
+    virtual void setValue(int value, bool send);
+    // Passes `value` (limited to Min..Max) on when it differs from the value shown.
+    virtual void sendChange(int value);
+    // A value box's release: asks for the value menu, within the range of its byte's entry in
+    // the parameter map (which the edit target knows; none without a target), and passes the
+    // choice on.
+    virtual void requestValueMenu();
+    // Flips the value between Min and Max and passes it on.
+    void toggle();
+    // Knob film frame (0-54) of `value`; 0 for an entry whose range is empty.
+    int knobFrameOf(int value) const;
+    // Redraws the picture of a shown entry through the painter of the entries it is shown
+    // through.
+    void Paint();
+
+    // Limits a value to Min..Max: above Max gives Max, then below Min gives Min.
+    int limited(int value) const;
+
+protected:
+    // Makes the entry a shown control of its own of the given kind at `place` in its panel,
+    // value 0, keeping the display style it has.
+    void describe(int index, int group, const QString& caption, const QRect& place, int min,
+                  int max, int kind, int nrpn);
+
+private:
+    // Hands the user's change of the entry's byte to the edit target, if there is one.
+    void userSet(int value);
+
+    // The description of a control outside the map; shared by copies of the entry.
+    std::shared_ptr<const ParamDescription> own_;
+    const ParamDescription* description_;
+    ProgramEdits* edits_ = nullptr;
+    const ParameterEntries* shownThrough_ = nullptr;
+};

@@ -1,0 +1,136 @@
+#include "patchmaker/SingleParameterControl.h"
+#include "platform/Settings.h"
+
+#include "controls/WheelNotches.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterEntries.h"
+#include "params/ui/ParamControl.h"
+#include "params/ui/QtValueMenuPresenter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+SingleParameterControl::SingleParameterControl(ProgramEdits& edits, const ParameterEntries& entries, const Settings& settings,
+                           QWidget* parent)
+    : CanvasControl(parent), edits_(edits), entries_(entries), settings_(settings)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+SingleParameterControl::~SingleParameterControl() = default;
+
+void SingleParameterControl::describe(int index, int group, const QString& caption, int left, int top, int width,
+                                int height, int min, int max, int kind, int display, int nrpn)
+{
+    entry = std::make_unique<ParameterEntry>();
+    entry->describeShown(index, group, caption, left, top, width, height, min, max, kind, display, nrpn);
+    entry->sendEditsTo(edits_);
+    entry->showThrough(entries_);
+}
+
+void SingleParameterControl::showValue(int n, int value, bool send)
+{
+    (void)n;
+    if (!entry)
+        return;
+    entry->setValue(value, send);
+    redraw(false);
+}
+
+void SingleParameterControl::redraw(bool erase) { CanvasControl::redraw(erase); }
+
+bool SingleParameterControl::readBack()
+{
+    const ParameterEntry* stored = entries_.entry(entry->description().offset);
+    if (!stored)
+        return false;
+    showValue(0, stored->shownValue, false);
+    return true;
+}
+
+bool SingleParameterControl::pressAt(int x, int y)
+{
+    if (!entry)
+        return false;
+    const bool keep = ParamControl::pressAt(*entry, x - entry->rectLeft, y - entry->rectTop);
+    if (readBack())
+        emit changed();
+    return keep;
+}
+
+void SingleParameterControl::dragTo(int x, int y)
+{
+    if (!entry)
+        return;
+    ParamControl::dragTo(settings_, *entry, x - entry->rectLeft, y - entry->rectTop);
+    if (readBack())
+        emit changed();
+}
+
+void SingleParameterControl::releaseAt(int x, int y)
+{
+    if (!entry)
+        return;
+    ParamControl::releaseAt(*entry, x - entry->rectLeft, y - entry->rectTop);
+    if (readBack())
+        emit changed();
+}
+
+bool SingleParameterControl::turnWheel(int deltaY)
+{
+    if (!entry)
+        return false;
+    const bool r = ParamControl::turnWheel(settings_, *entry, deltaY);
+    if (!readBack())
+        return r;
+    if (r)
+        emit changed();
+    // The parameter path may have switched another parameter too: the host can show it.
+    emit wheelStepped();
+    return r;
+}
+
+void SingleParameterControl::paintEvent(QPaintEvent*)
+{
+    if (!entry)
+        return;
+    QPainter p(this);
+    ParamControl::drawEntry(p, *entry);
+}
+
+void SingleParameterControl::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = pixelPosition(event->position());
+    ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
+    tracking_ = pressAt(at.x(), at.y());
+}
+
+void SingleParameterControl::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!tracking_)
+        return;
+    const QPoint at = pixelPosition(event->position());
+    dragTo(at.x(), at.y());
+}
+
+void SingleParameterControl::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!tracking_ || event->button() != Qt::LeftButton)
+        return;
+    tracking_ = false;
+    const QPoint at = pixelPosition(event->position());
+    ParamControl::PopupPositionScope popupAt(event->globalPosition().toPoint());
+    releaseAt(at.x(), at.y());
+}
+
+void SingleParameterControl::wheelEvent(QWheelEvent* event)
+{
+    const int notches = WheelNotches::take(*event, this);
+    if (notches == 0 || !turnWheel(notches))
+        event->ignore();
+    else
+        event->accept();
+}

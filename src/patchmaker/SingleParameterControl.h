@@ -1,0 +1,62 @@
+#pragma once
+#include "controls/CanvasControl.h"
+
+#include <memory>
+
+class ParameterEntries;
+class ProgramEdits;
+class ParameterEntry;
+class Settings;
+
+// One program parameter shown and edited on its own, outside the editor's panels. The control
+// owns a parameter entry of its own (never part of the parameter map), which draws it and turns
+// the mouse into a value sent through the parameter-change path. After each mouse action the
+// control shows the value now stored for its byte in the parameter map and raises Changed (a
+// wheel step raises wheelStepped instead). Before InitializeMe it draws and does nothing.
+class SingleParameterControl : public CanvasControl {
+    Q_OBJECT
+public:
+    // The entry hands the user's changes to `edits` (the edit session); the value stored for its
+    // byte is read back from `entries`; the knob drag and the wheel follow the preferences in
+    // settings.
+    SingleParameterControl(ProgramEdits& edits, const ParameterEntries& entries, const Settings& settings,
+                 QWidget* parent = nullptr);
+    ~SingleParameterControl() override;
+
+    std::unique_ptr<ParameterEntry> entry;
+
+    // A new entry set up with the twelve values of a parameter-map row (the previous one is
+    // released). Paints nothing.
+    void describe(int index, int group, const QString& caption, int left, int top, int width, int height,
+                      int min, int max, int kind, int display, int nrpn);
+    // Shows value (clamped to the entry's range); with send it is also stored in the edit buffer
+    // and sent as a parameter change, even when unchanged. n has no meaning.
+    void showValue(int n, int value, bool send);
+    void redraw(bool erase) override;
+
+    // The mouse bodies in control coordinates (the widget's events come here).
+    bool pressAt(int x, int y);
+    void dragTo(int x, int y);
+    void releaseAt(int x, int y);
+    bool turnWheel(int notches); // up positive: up raises the value
+
+signals:
+    void changed();
+    // A wheel step went through (the value may have been sent); raised after the read-back.
+    void wheelStepped();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // Shows the value stored for the entry's byte; false when the map has no such entry.
+    bool readBack();
+    ProgramEdits& edits_;
+    const ParameterEntries& entries_;
+    const Settings& settings_;
+    bool tracking_ = false;
+};

@@ -1,0 +1,112 @@
+#include "protocol/SysexProtocol.h"
+
+namespace SysexProtocol {
+
+namespace {
+
+int at(const QByteArray& m, qsizetype i) { return static_cast<unsigned char>(m.at(i)); }
+
+constexpr int MinDeviceMessageSize = 5; // F0 01 2C command F7
+
+bool isIdentityReply(const QByteArray& m)
+{
+    return m.size() >= IdentityReplyMinSize && at(m, 0) == SysexStart && at(m, 1) == 0x7E
+        && at(m, 3) == 0x06 && at(m, 4) == 0x02;
+}
+
+Kind dumpKind(qsizetype size, int wanted, Kind kind)
+{
+    if (size < ShortDumpBelow)
+        return Kind::ShortDump;
+    return size == wanted ? kind : Kind::BadDump;
+}
+
+QByteArray withCommand(Command command)
+{
+    QByteArray message = header();
+    message.append(char(command));
+    return message;
+}
+
+} // namespace
+
+Kind classify(const QByteArray& message)
+{
+    if (isIdentityReply(message))
+        return Kind::IdentityReply;
+    if (message.size() < MinDeviceMessageSize || !message.startsWith(header()))
+        return Kind::Unknown;
+    switch (Command(at(message, CommandAt))) {
+    case Command::ProgramDump:
+        return dumpKind(message.size(), ProgramDumpSize, Kind::ProgramDump);
+    case Command::EditBufferDump:
+        return dumpKind(message.size(), EditBufferDumpSize, Kind::EditBufferDump);
+    case Command::GlobalData:
+        return Kind::GlobalData;
+    case Command::PlayListDump:
+        return message.size() >= PlayListDumpSize ? Kind::PlayListDump : Kind::ShortPlayList;
+    default:
+        return Kind::Unknown;
+    }
+}
+
+QByteArray firstMessage(const QByteArray& content)
+{
+    const qsizetype start = content.indexOf(char(SysexStart));
+    if (start < 0)
+        return {};
+    const qsizetype end = content.indexOf(char(SysexEnd), start + 1);
+    if (end < 0)
+        return {};
+    return content.mid(start, end - start + 1);
+}
+
+QByteArray header() { return QByteArray::fromRawData(Header, HeaderSize); }
+
+QByteArray request(Command command, int bank, int program)
+{
+    QByteArray message = withCommand(command);
+    switch (command) {
+    case Command::ProgramRequest:
+        message.append(char(quint8(bank))).append(char(quint8(program)));
+        break;
+    case Command::EditBufferRequest:
+    case Command::GlobalRequest:
+    case Command::PlayListRequest:
+        break;
+    default:
+        return {};
+    }
+    message.append(char(SysexEnd));
+    return message;
+}
+
+QByteArray programDump(int bank, int program, const QByteArray& record)
+{
+    QByteArray message = withCommand(Command::ProgramDump);
+    message.append(char(quint8(bank)));
+    message.append(char(quint8(program)));
+    message.append(SevenBitPacking::pack(record));
+    message.append(char(SysexEnd));
+    return message;
+}
+
+QByteArray editBufferDump(const QByteArray& record)
+{
+    QByteArray message = withCommand(Command::EditBufferDump);
+    message.append(SevenBitPacking::pack(record));
+    message.append(char(SysexEnd));
+    return message;
+}
+
+QByteArray playListDump(const QByteArray& lists)
+{
+    QByteArray message = withCommand(Command::PlayListDump);
+    message.append(lists);
+    message.append(char(SysexEnd));
+    return message;
+}
+
+QByteArray deviceInquiry() { return QByteArray::fromHex("F07E7F0601F7"); }
+
+} // namespace SysexProtocol

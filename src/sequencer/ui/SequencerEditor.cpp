@@ -1,0 +1,244 @@
+#include "sequencer/ui/SequencerEditor.h"
+
+#include "controls/PictureScrollBar.h"
+#include "model/EditSession.h"
+#include "platform/Settings.h"
+#include "params/ParameterEntry.h"
+#include "params/ParameterEntries.h"
+#include "params/ui/ParamControl.h"
+#include "sequencer/SeqLayout.h"
+#include "sequencer/ui/SequencerTrackLabel.h"
+#include "sequencer/ui/SequencerTrackCanvas.h"
+
+#include <QPainter>
+
+namespace {
+const QColor Ground(0x0f, 0x0f, 0x0f);
+constexpr int LabelHeight = 30;
+constexpr int TrackGap = 10;
+} // namespace
+
+SequencerPanes::EditorFactory SequencerEditor::factory(EditSession& session, ParameterEntries& entries,
+                                                    const Settings& settings)
+{
+    return [&session, &entries, &settings](QWidget* parent) -> SequencerPane* {
+        return new SequencerEditor(session, entries, settings, parent);
+    };
+}
+
+SequencerEditor::SequencerEditor(EditSession& session, ParameterEntries& entries, const Settings& settings,
+                           QWidget* parent)
+    : SequencerPane(parent), session_(session), entries_(entries), settings_(settings)
+{
+    setGeometry(32, 32, 582, 312);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (int t = 0; t < Tracks; ++t)
+        canvases_[static_cast<size_t>(t)] = new SequencerTrackCanvas(t, session_, entries_, settings_, this);
+    scrollBar_ = new PictureScrollBar(this);
+    scrollBar_->maximum = 14;
+    scrollBar_->orientation = 0;
+    scrollBar_->largeStep = 10;
+    scrollBar_->setGeometry(560, 0, 16, 100);
+    connect(scrollBar_, &PictureScrollBar::changed, this, [this] { arrangeTracks(); });
+    for (int t = 0; t < Tracks; ++t) {
+        auto* label = new SequencerTrackLabel(t, session_, entries_, this);
+        label->onDestinationPress = [this](SequencerTrackLabel& l, int x, int y) { return destinationPressed(l, x, y); };
+        label->onDestinationRelease = [this](SequencerTrackLabel& l, int x, int y) { destinationReleased(l, x, y); };
+        label->onDestinationWheel = [this](SequencerTrackLabel& l, int x, int y, int dx, int dy) {
+            return destinationWheel(l, x, y, dx, dy);
+        };
+        label->onModeChosen = [this](SequencerTrackLabel& l, int mode) { labelModeChosen(l, mode); };
+        label->onTieSwitched = [this](SequencerTrackLabel& l, bool on) { labelTieSwitched(l, on); };
+        labels_[static_cast<size_t>(t)] = label;
+    }
+
+    // Opening: the note track shows notes, the others values; then the first arrangement.
+    setTrackDrawRow(0, 0);
+    for (int t = 1; t < Tracks; ++t)
+        setTrackDrawRow(t, 3);
+    for (SequencerTrackLabel* label : labels_)
+        label->move(10, label->y());
+    setSequencerLayout();
+}
+
+SequencerTrackCanvas* SequencerEditor::trackCanvas(int index) const
+{
+    return index >= 0 && index < Tracks ? canvases_[static_cast<size_t>(index)] : nullptr;
+}
+
+SequencerTrackLabel* SequencerEditor::trackLabel(int index) const
+{
+    return index >= 0 && index < Tracks ? labels_[static_cast<size_t>(index)] : nullptr;
+}
+
+// --- arrangement ---
+
+void SequencerEditor::setTrackDrawRow(int track, int mode)
+{
+    trackCanvas(track)->drawRow = mode;
+    trackLabel(track)->lightMode(mode);
+}
+
+void SequencerEditor::selectPenMode(int mode)
+{
+    if (mode != 0 && mode != 1)
+        return;
+    for (SequencerTrackCanvas* c : canvases_)
+        c->penMode = mode;
+}
+
+void SequencerEditor::placeScroller()
+{
+    scrollBar_->setGeometry(scrollBar_->x(), 10, scrollBar_->width(), std::max(0, height() - 10));
+}
+
+void SequencerEditor::setSequencerLayout(int) { setSequencerLayout(); }
+
+void SequencerEditor::setSequencerLayout()
+{
+    const int last = session_.buffer().lastStep();
+    if (last == shownLayout)
+        return;
+    const bool first = shownLayout == 0;
+    shownLayout = last;
+    scrollBar_->move(29 * (last + 1) + 26, scrollBar_->y());
+    // The same bytes mean other steps in the other layout: every track is read again, so
+    // no track shows (and later sends back) what it held in the previous layout.
+    if (first)
+        arrangeTracks();
+    else
+        reloadAllSteps();
+}
+
+void SequencerEditor::arrangeTracks()
+{
+    trackLabel(0)->setVisible(0, true);
+    trackCanvas(0)->setVisible(LabelHeight, true);
+    int y = trackCanvas(0)->y() + trackCanvas(0)->height() + TrackGap;
+    const int scrolled = scrollBar_->value;
+    for (int t = 1; t <= scrolled && t < Tracks; ++t) {
+        trackLabel(t)->setVisible(y, false);
+        trackCanvas(t)->setVisible(y, false);
+    }
+    for (int t = scrolled + 1; t < Tracks; ++t) {
+        trackLabel(t)->setVisible(y, true);
+        trackCanvas(t)->setVisible(y + LabelHeight, true);
+        y = trackCanvas(t)->y() + trackCanvas(t)->height() + TrackGap;
+    }
+    for (SequencerTrackCanvas* c : canvases_)
+        c->redraw(false);
+}
+
+// --- following the edit buffer ---
+
+void SequencerEditor::showAllValues()
+{
+    for (int t = 1; t < Tracks; ++t)
+        trackLabel(t)->showDestination();
+}
+
+void SequencerEditor::setParameterValue(int param, int, bool)
+{
+    if (param < 399 || param > 413)
+        return;
+    const int t = param - 398;
+    trackLabel(t)->showDestination();
+    const ParameterEntry* entry = destinationEntry(t);
+    const int value = entry ? entry->shownValue : 0;
+    const bool shown = trackCanvas(t)->shown;
+    if ((!shown && value > 0) || (shown && value == 0))
+        arrangeTracks();
+}
+
+void SequencerEditor::setStepValue(int param, int value, bool send)
+{
+    const bool sixteen = session_.buffer().sixteenStepLayout();
+    const SeqLayout::Place place = SeqLayout::placeOf(param, sixteen);
+    SequencerTrackCanvas* c = trackCanvas(place.track);
+    if (!c)
+        return;
+    const int s = place.step;
+    switch (place.kind) {
+    case SeqLayout::Note: c->setNote(s, value, send); break;
+    case SeqLayout::Velocity: c->setVelocity(s, value, true, send); break;
+    case SeqLayout::Slew: c->setSlew(s, value, true, send); break;
+    case SeqLayout::Value: c->setValue(s, value, send); break;
+    case SeqLayout::Rest: {
+        // Every rest byte of the track is read again, whichever of them changed.
+        const int t = place.track;
+        c->setRests1to8(entryValue(SeqLayout::restByte(t, 0)), send);
+        c->setRests9to16(entryValue(SeqLayout::restByte(t, 1)), send);
+        if (!sixteen) {
+            c->setRests17to24(entryValue(SeqLayout::restByte(t, 2)), send);
+            c->setRests25to32(entryValue(SeqLayout::restByte(t, 3)), send);
+        }
+        break;
+    }
+    case SeqLayout::Reset: c->setResetStep(entryValue(SeqLayout::resetByte(place.track)), send); break;
+    default: break;
+    }
+}
+
+ParameterEntry* SequencerEditor::destinationEntry(int track) const
+{
+    return entries_.entry(SeqLayout::destinationByte(track));
+}
+
+int SequencerEditor::entryValue(int offset) const
+{
+    const ParameterEntry* e = entries_.entry(offset);
+    return e ? e->shownValue : 0;
+}
+
+void SequencerEditor::reloadAllSteps()
+{
+    const int last = session_.buffer().sixteenStepLayout() ? 15 : 7;
+    for (int t = 0; t <= last; ++t)
+        trackCanvas(t)->reloadSteps();
+    arrangeTracks();
+}
+
+// --- label events ---
+
+bool SequencerEditor::destinationPressed(SequencerTrackLabel& label, int x, int y)
+{
+    ParameterEntry* entry = destinationEntry(label.trackIndex);
+    return entry ? ParamControl::pressAt(*entry, x - label.x(), y - label.y()) : false;
+}
+
+void SequencerEditor::destinationReleased(SequencerTrackLabel& label, int x, int y)
+{
+    if (ParameterEntry* entry = destinationEntry(label.trackIndex))
+        ParamControl::releaseAt(*entry, x - label.x(), y - label.y());
+}
+
+bool SequencerEditor::destinationWheel(SequencerTrackLabel& label, int, int, int, int deltaY)
+{
+    ParameterEntry* entry = destinationEntry(label.trackIndex);
+    return entry ? ParamControl::turnWheel(settings_, *entry, deltaY) : false;
+}
+
+void SequencerEditor::labelModeChosen(SequencerTrackLabel& label, int mode)
+{
+    const int t = label.trackIndex;
+    if (t == 0 ? (mode >= 0 && mode <= 2) : (mode == 3 || mode == 2))
+        setTrackDrawRow(t, mode);
+    trackCanvas(t)->repaintTrack(true);
+}
+
+void SequencerEditor::labelTieSwitched(SequencerTrackLabel& label, bool on) { trackCanvas(label.trackIndex)->setTieMode(on); }
+
+// --- the frame ---
+
+void SequencerEditor::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Ground);
+}
+
+void SequencerEditor::resizeEvent(QResizeEvent* event)
+{
+    SequencerPane::resizeEvent(event);
+    arrangeTracks();
+    placeScroller();
+}

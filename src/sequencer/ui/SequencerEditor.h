@@ -1,0 +1,77 @@
+#pragma once
+#include "editor/panels/SequencerPane.h"
+
+#include <array>
+
+class EditSession;
+class PictureScrollBar;
+class ParameterEntries;
+class ParameterEntry;
+class SequencerTrackLabel;
+class SequencerTrackCanvas;
+class Settings;
+
+// The step-sequencer editor (the edit strip's SeqE): sixteen track canvases, sixteen track
+// labels and a scroll bar for the tracks below the note track. It arranges the tracks for the
+// 16-step or the 32-step layout, shows only the tracks that have a destination, and routes every
+// changed sequencer byte of the edit buffer to the track and step that show it in the current
+// layout. Nothing on the routing path sends anything: the byte is already stored, and sending it
+// was the business of whoever changed it.
+class SequencerEditor : public SequencerPane {
+public:
+    static constexpr int Tracks = 16;
+
+    // The tracks edit the session's edit buffer and load from `entries`; the controls follow the
+    // preferences in settings.
+    SequencerEditor(EditSession& session, ParameterEntries& entries, const Settings& settings,
+                 QWidget* parent = nullptr);
+
+    // The edit strip's factory of this editor as its SeqE, on the session and the entries, its
+    // controls following the preferences in settings.
+    static SequencerPanes::EditorFactory factory(EditSession& session, ParameterEntries& entries,
+                                                 const Settings& settings);
+
+    // The canvas and label of track `index`; nullptr for an index outside 0-15.
+    SequencerTrackCanvas* trackCanvas(int index) const;
+    SequencerTrackLabel* trackLabel(int index) const;
+    PictureScrollBar* scrollBar() const { return scrollBar_; }
+    int shownLayout = 0;
+
+    // --- what the edit strip and the panels hand over ---
+    void setStepValue(int param, int value, bool send) override;
+    void setParameterValue(int param, int value, bool send) override;
+    void showAllValues() override;
+    void reloadAllSteps() override;
+    void placeScroller() override;
+    void setSequencerLayout(int layout) override;
+
+    void setSequencerLayout();
+    void arrangeTracks();
+    // Pen mode of every track: 0 sliders, 1 pen; other values change nothing.
+    void selectPenMode(int mode);
+    void setTrackDrawRow(int track, int mode);
+
+    // --- handlers of the labels' events ---
+    bool destinationPressed(SequencerTrackLabel& label, int x, int y);
+    void destinationReleased(SequencerTrackLabel& label, int x, int y);
+    bool destinationWheel(SequencerTrackLabel& label, int x, int y, int deltaX, int deltaY);
+    void labelModeChosen(SequencerTrackLabel& label, int mode);
+    void labelTieSwitched(SequencerTrackLabel& label, bool on);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The entry of the destination of track `track`, or null.
+    ParameterEntry* destinationEntry(int track) const;
+    // The value the entry of byte `offset` shows; 0 without one.
+    int entryValue(int offset) const;
+
+    EditSession& session_;
+    ParameterEntries& entries_;
+    const Settings& settings_;
+    std::array<SequencerTrackCanvas*, Tracks> canvases_{};
+    std::array<SequencerTrackLabel*, Tracks> labels_{};
+    PictureScrollBar* scrollBar_ = nullptr;
+};

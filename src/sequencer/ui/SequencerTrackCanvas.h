@@ -1,0 +1,64 @@
+#pragma once
+#include "controls/CanvasControl.h"
+#include "sequencer/SeqTrack.h"
+
+#include <QImage>
+#include <array>
+
+// The track canvas: one track of the step sequencer drawn as a row of 29-pixel step sliders
+// (with a rest row and a reset row under them) in an off-screen buffer that every paint event
+// recomposes and copies to the screen. The track's data, its edits and the reading of the mouse
+// are SeqTrack's; this control paints them and hands it the mouse. A hidden canvas is parked
+// outside its container and neither paints nor answers the mouse.
+class SequencerTrackCanvas : public CanvasControl, public SeqTrack {
+    Q_OBJECT
+public:
+    static constexpr int CanvasHeight = 180;
+
+    // Track `index` of the session's edit buffer, loaded from `entries`; the wheel follows the
+    // wheel preference in settings.
+    SequencerTrackCanvas(int index, EditSession& session, const ParameterEntries& entries, const Settings& settings,
+              QWidget* parent = nullptr);
+
+    // Shows the canvas at `top` with the width of the current layout, or parks it.
+    void showAt(int top);
+    void hideAt(int top);
+    // Shows or hides the canvas by its track, the layout and the track's destination.
+    void setVisible(int top, bool show);
+
+    void paintStep(int step) override;
+    void repaintTrack(bool refresh) override;
+
+    // The buffer as last composed (for the container's tests and pictures).
+    const QImage& buffer() const { return buffer_; }
+
+    // --- one step's slider picture ---
+    void drawSlider(int step, int style);
+    void drawCaption(int step, const QString& text, int y);
+    void drawSeparator(int step);
+
+    std::array<int, StepCount> sliderLefts{};
+    std::array<QImage, StepCount> sliderPictures;
+    int sliderTop = 0;
+
+protected:
+    void redrawCanvas() override { redraw(true); }
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void paintStep(int step, int value, int maximum, int tops, int style, const QString& caption);
+    void paintNoteStep(int step);
+    void paintVelocityStep(int step);
+    void paintSlewStep(int step);
+    void paintValueStep(int step);
+
+    const Settings& settings_;
+    QImage stepPicture_;
+    QImage buffer_;
+    bool dragging_ = false;  // the press asked for the drags that follow
+    bool composing_ = false; // the paint event is composing the buffer
+};

@@ -1,0 +1,75 @@
+#pragma once
+#include "controls/SingleWindow.h"
+#include "transfer/BankLoaderData.h"
+
+#include <QDialog>
+#include <QList>
+
+class EditSession;
+class MidiSession;
+class QPushButton;
+class QTreeWidget;
+namespace platform {
+class UserNotice;
+}
+
+// "Bank Loader": shows which banks and how many programs a SysEx file holds, and whether it
+// holds a play list; lists any of its banks; loads one bank into a chosen user bank, or the
+// file's user banks into the same user banks ("Load All"), into the edit session's bank image and through the
+// transmit window to the instrument; sends the file's play list.
+//
+// A single instance, modal, created on first use and discarded (with the file's data) when
+// closed.
+class BankLoaderWindow final : public QDialog, public SingleWindow<BankLoaderWindow> {
+public:
+    // Loads a plain SysEx file into the banks: splits the content and opens the bank loader with it
+    // when it holds at least one program dump the loader can take; otherwise tells the user "No Vir 2
+    // Programs Data found in this file!". A content too large for a SysEx file is refused
+    // (DataFiles::sysexFileFits). Returns whether the loader opened.
+    static bool loadSysexFile(MidiSession& midi, EditSession& session, platform::UserNotice& notices,
+                              const QByteArray& content);
+
+
+    // Reads the messages of a SysEx file and shows the summary.
+    void showFile(const SysexMessages& messages);
+
+    void listFileBank(int bank);   // a file bank to list
+    void loadIntoUserBank(int dest);   // load the listed file bank into user bank dest
+    void loadAllPressed();          // "Load All"
+    void playListPressed();          // "Play List"
+
+    const BankLoaderData& data() const { return data_; }
+    int listedBank() const { return listedBank_; }
+
+    QPushButton* listButton(int bank) const { return listButtons_[bank]; }
+    QPushButton* loadButton(int bank) const { return loadButtons_[bank]; }
+    QPushButton* playListButton() const { return playListButton_; }
+    QPushButton* loadAllButton() const { return loadAllButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
+    QTreeWidget* programList() const { return programList_; }
+
+protected:
+    // Close, Return, Escape and the close box all close the window (and discard it).
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class SingleWindow<BankLoaderWindow>;
+    BankLoaderWindow(MidiSession& midi, EditSession& session);
+
+    MidiSession& midi_;
+    EditSession& session_;
+
+    void showListedBank();
+    void resetList();
+
+    BankLoaderData data_;
+    int listedBank_ = -1;
+    QList<QPushButton*> listButtons_;
+    QList<QPushButton*> loadButtons_;
+    QPushButton* playListButton_;
+    QPushButton* loadAllButton_;
+    QPushButton* closeButton_;
+    QTreeWidget* programList_;
+};
+

@@ -1,0 +1,211 @@
+#include "transfer/ui/BankTransmitWindow.h"
+
+#include "controls/PanelLook.h"
+#include "files/DataFiles.h"
+#include "midi/MidiTraffic.h"
+#include "midi/ProgramDumps.h"
+#include "midi/BankSendQueue.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/Program.h"
+#include "platform/Clock.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "protocol/SysexProtocol.h"
+#include "protocol/SevenBitPacking.h"
+#include "transfer/ui/TransferDialog.h"
+#include "midi/MidiSession.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+bool bankType(int type) { return type >= 1 && type <= 8; }
+bool knownType(int type) { return bankType(type) || type == 10; }
+
+int at(const QByteArray& m, int i) { return i < m.size() ? static_cast<unsigned char>(m.at(i)) : 0; }
+
+// The name the dump carries (the program being sent, not the one it replaces).
+QString nameInDump(const QByteArray& dump)
+{
+    const QByteArray record = SevenBitPacking::unpackDump(dump);
+    if (record.size() != Program::RecordSize)
+        return {};
+    return QString::fromLatin1(record.mid(Program::NameFirstByte, Program::NameLength));
+}
+
+} // namespace
+
+BankTransmitWindow::BankTransmitWindow(MidiSession& midi, EditSession& session) : midi_(midi), session_(session)
+{
+    using namespace TransferDialog;
+    frame(this, QStringLiteral("Transmit"), 425, 107, true, true);
+    const QFont helvetica = PanelLook::font(QStringLiteral("Helvetica"), 12);
+    kindLabel_ = label(this, QStringLiteral(":"), {15, 4, 395, 25}, PanelLook::font(QStringLiteral("System"), 12, true));
+    kindLabel_->setAlignment(Qt::AlignCenter);
+    progressBar_ = new QProgressBar(this);
+    progressBar_->setGeometry(15, 32, 395, 20);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    progressBar_->setTextVisible(false);
+    stat_ = label(this, QStringLiteral(":"), {15, 52, 395, 17}, helvetica);
+    intervalSlider_ = new QSlider(Qt::Horizontal, this);
+    intervalSlider_->setGeometry(7, 81, 100, 16);
+    intervalSlider_->setRange(0, 100);
+    intervalSlider_->setSingleStep(1);
+    intervalSlider_->setPageStep(5);
+    intervalSlider_->setTracking(true);
+    intervalLabel_ = label(this, QStringLiteral(":"), {118, 81, 86, 13}, helvetica);
+    closeButton_ = button(this, QStringLiteral("Close"), {216, 78, 86, 20});
+    startButton_ = button(this, QStringLiteral("Start"), {313, 78, 86, 20}, true);
+    requestTimer_ = timer(this, 10, false);
+
+    connect(startButton_, &QPushButton::clicked, this, [this] { startPressed(); });
+    connect(closeButton_, &QPushButton::clicked, this, [this] { close(); });
+    connect(intervalSlider_, &QSlider::valueChanged, this, [this](int v) { intervalChanged(v); });
+    connect(requestTimer_, &QTimer::timeout, this, [this] { sendNext(); });
+}
+
+BankTransmitWindow::~BankTransmitWindow()
+{
+    if (!closed_)
+        closing();
+}
+
+void BankTransmitWindow::showWindow(MidiSession& midi, EditSession& session, WhenDone whenDone)
+{
+    BankTransmitWindow* w = instance(midi, session);
+    // An earlier opener still waiting hears that its transmit did not end in "Sent!".
+    w->reportDone(false);
+    w->whenDone_ = std::move(whenDone);
+    showInstance(midi, session);
+}
+
+void BankTransmitWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    activated();
+}
+
+void BankTransmitWindow::activated()
+{
+    intervalSlider_->setVisible(true);
+    intervalLabel_->setVisible(intervalSlider_->isVisible());
+    progressBar_->setVisible(intervalSlider_->isVisible());
+    int& interval = session_.flags().bankSendInterval;
+    if (interval < 1)
+        interval = 1;
+    const int type = midi_.transferKind;
+    if (type >= 1 && type <= 4)
+        kindLabel_->setText(QStringLiteral("Transmit Program Bank U%1").arg(type));
+    else if (type == 10)
+        kindLabel_->setText(QStringLiteral("Transmit Program Banks"));
+    else if (type >= 5 && type <= 8)
+        kindLabel_->setText(QStringLiteral("Transmit Factory Program Bank F%1").arg(type - 4));
+    else
+        return;
+    if (intervalSlider_->value() == interval)
+        intervalChanged(interval);
+    else
+        intervalSlider_->setValue(interval);
+}
+
+void BankTransmitWindow::intervalChanged(int value)
+{
+    // The factory banks follow the slider too.
+    if (!knownType(midi_.transferKind))
+        return;
+    session_.flags().bankSendInterval = value;
+    intervalLabel_->setText(QStringLiteral("%1 mS").arg(value * 10));
+    requestTimer_->setInterval(value * 10 + 1);
+}
+
+void BankTransmitWindow::startPressed()
+{
+    midi_.transferRunning = true;
+    nextDump = 1;
+    stat_->setText(QStringLiteral("Check MIDI Communication"));
+    progressBar_->setMaximum(int(BankSendQueue::queue(midi_).size()) + 1);
+    progressBar_->setValue(0);
+    requestTimer_->start();
+    startButton_->setEnabled(false);
+}
+
+void BankTransmitWindow::finish(const QString& text)
+{
+    requestTimer_->stop();
+    startButton_->setEnabled(true);
+    stat_->setText(text);
+    progressBar_->setValue(0);
+}
+
+void BankTransmitWindow::sendNext()
+{
+    const int type = midi_.transferKind;
+    if (!knownType(type))
+        return;
+    // One dump at a time on the wire: the next goes once the output queue has sent the last one
+    // and the instrument has had its pause to take it in, so every dump leaves at its own tick.
+    auto& client = midi_.client;
+    if (!client.output().idle())
+        return;
+    const QList<QByteArray>& queue = BankSendQueue::queue(midi_);
+    if (nextDump >= queue.size() + 1) {
+        finish(type == 10 ? QStringLiteral("Program Banks Sent!")
+                          : QStringLiteral("Program Bank %1 Sent!").arg(type));
+        reportDone(true);
+        return;
+    }
+    const QByteArray dump = queue[nextDump - 1];
+    const int bank = at(dump, SysexProtocol::ProgramDumpBankAt);
+    const int program = at(dump, SysexProtocol::ProgramDumpProgramAt);
+    QString slot;
+    if (type == 10) {
+        slot = SessionAccess::slotLabel(bank, program);
+    } else {
+        const QString label = type <= 4 ? QStringLiteral("U%1").arg(type) : QStringLiteral("F%1").arg(type - 4);
+        slot = QStringLiteral("%1 :%2").arg(label).arg(program + 1, 2, 10, QLatin1Char('0'));
+    }
+    stat_->setText(QStringLiteral("Transmiting Program: %1 %2").arg(slot, nameInDump(dump)));
+    MidiTraffic::sendSysex(midi_, dump);
+    progressBar_->setValue(progressBar_->value() + 1);
+    ++nextDump;
+    if (!midi_.transferRunning) {
+        requestTimer_->stop();
+        startButton_->setEnabled(true);
+    }
+}
+
+void BankTransmitWindow::reportDone(bool sent)
+{
+    if (WhenDone done = std::exchange(whenDone_, {}))
+        done(sent);
+}
+
+void BankTransmitWindow::closeEvent(QCloseEvent* event)
+{
+    closing();
+    QWidget::closeEvent(event);
+}
+
+void BankTransmitWindow::reject() { close(); }
+
+void BankTransmitWindow::closing()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    requestTimer_->stop();
+    for (int bank = 0; bank < 4; ++bank)
+        DataFiles::redrawBank(session_, bank);
+    midi_.transferRunning = false;
+    midi_.transferKind = 0;
+    reportDone(false);
+}

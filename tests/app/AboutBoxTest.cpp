@@ -1,0 +1,110 @@
+#include "AppFixture.h"
+#include "Waits.h"
+
+#include "app/ui/AboutBox.h"
+#include "controls/PageOpener.h"
+#include "controls/PictureButton.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+class AboutTest : public AppTest {
+protected:
+    AboutTest()
+    {
+        testCore().pages.setOpener([this](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+    }
+    ~AboutTest() override
+    {
+        if (AboutBox* a = AboutBox::existing())
+            delete a;
+    }
+
+    AboutBox* open()
+    {
+        AboutBox::showWindow(testCore().pages, false);
+        AboutBox* a = AboutBox::existing();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(a, GenerousWaitMs));
+        return a;
+    }
+
+    QList<QUrl> opened;
+};
+
+TEST_F(AboutTest, WindowAndTexts)
+{
+    AboutBox* a = open();
+    EXPECT_EQ(a->size(), QSize(700, 373));
+    EXPECT_TRUE(a->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(a->supportCaption->text(), "For software support and updates visit:");
+    EXPECT_EQ(a->supportCaption->geometry(), QRect(0, 284, 298, 21));
+    EXPECT_FALSE(a->pageLink->text().isEmpty());
+    EXPECT_EQ(a->okButton->geometry(), QRect(576, 337, 64, 18));
+    EXPECT_EQ(a->okButton->captionText, "OK");
+    EXPECT_FALSE(a->okButton->clickCommand);
+    EXPECT_EQ(a->creditLines.size(), 15);
+    // The address is the project's own page, not any maker's.
+    EXPECT_TRUE(AboutBox::projectPage().isValid());
+    EXPECT_FALSE(AboutBox::noticeText().isEmpty());
+    for (int i = 0; i < 20; ++i)
+        a->scrollCredits();
+    a->grab().save(QCoreApplication::applicationDirPath() + "/About.png");
+}
+
+TEST_F(AboutTest, CreditsWrapAfterFifteenTimesTheLastIndex)
+{
+    AboutBox* a = open();
+    a->creditsTimer.stop();
+    a->creditsOffset = 0;
+    for (int i = 0; i < 210; ++i)
+        a->scrollCredits();
+    EXPECT_EQ(a->creditsOffset, 210);
+    a->scrollCredits();
+    EXPECT_EQ(a->creditsOffset, 0);
+    EXPECT_EQ(a->creditsImage.deviceIndependentSize().toSize(), QSize(166, 59));
+
+    // Without credits the bound is negative: back to 0 on every tick.
+    a->creditLines.clear();
+    a->scrollCredits();
+    a->scrollCredits();
+    EXPECT_EQ(a->creditsOffset, 0);
+}
+
+TEST_F(AboutTest, LinkOpensOnThePress)
+{
+    AboutBox* a = open();
+    QTest::mousePress(a->pageLink, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0], AboutBox::projectPage());
+    QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(650, 10));
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(AboutTest, ShowingAgainKeepsTheSameBoxAndOkClosesIt)
+{
+    AboutBox* a = open();
+    a->creditsOffset = 40;
+    AboutBox::showWindow(testCore().pages, false);
+    EXPECT_EQ(AboutBox::existing(), a);
+    EXPECT_EQ(a->creditsOffset, 40);
+
+    a->okButton->click(); // command 9999: the box's own Changed, which closes it
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AboutBox::existing(), nullptr);
+    AboutBox* again = open();
+    EXPECT_EQ(again->creditsOffset, 0);
+}
+
+TEST_F(AboutTest, ModalForTheBankManager)
+{
+    AboutBox::showWindow(testCore().pages, true);
+    EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::ApplicationModal);
+}
+
+} // namespace

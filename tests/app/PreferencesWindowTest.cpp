@@ -1,0 +1,148 @@
+#include "AppFixture.h"
+#include "Waits.h"
+
+#include "app/ui/AppShell.h"
+#include "app/ui/ApplicationMenuBar.h"
+#include "app/ui/PreferencesWindow.h"
+#include "editor/EditorWindow.h"
+
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class PrefWinTest : public AppTest {
+protected:
+    PrefWinTest() { settings = Settings(); }
+    ~PrefWinTest() override
+    {
+        if (PreferencesWindow* w = PreferencesWindow::existing())
+            delete w;
+    }
+
+    Settings& settings = testCore().settings;
+
+    PreferencesWindow* open()
+    {
+        PreferencesWindow::showWindow(settings, testCore().notices);
+        PreferencesWindow* w = PreferencesWindow::existing();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
+        return w;
+    }
+};
+
+TEST_F(PrefWinTest, LayoutAndTexts)
+{
+    PreferencesWindow* w = open();
+    EXPECT_EQ(w->windowTitle(), "Preferences");
+    EXPECT_EQ(w->width(), 492);
+    EXPECT_EQ(w->tabs->count(), 1);
+    EXPECT_EQ(w->tabs->tabText(0), "Editor Controls");
+    EXPECT_EQ(w->labels[4]->text(), "Mouse wheel value adjustment:");
+    EXPECT_EQ(w->labels[5]->text(), "Knob value adjustments");
+    ASSERT_EQ(w->choiceBoxes[0]->count(), 2);
+    EXPECT_EQ(w->choiceBoxes[0]->itemText(1), "Scroll Up to Increase values");
+    ASSERT_EQ(w->choiceBoxes[1]->count(), 3);
+    EXPECT_EQ(w->choiceBoxes[1]->itemText(2), "Linear -vertical/horizontal");
+    EXPECT_EQ(w->closeButton->text(), "OK");
+    const int top = w->appMenuBar ? w->appMenuBar->height() : 0;
+    EXPECT_EQ(w->height(), 311 + top);
+    EXPECT_EQ(w->choiceBoxes[1]->geometry(), QRect(256, 111, 202, 20));
+    EXPECT_EQ(w->closeButton->geometry(), QRect(361, 284, 80, 22));
+    w->grab().save(QCoreApplication::applicationDirPath() + "/PrefWin.png");
+}
+
+TEST_F(PrefWinTest, EveryChoiceFitsItsBox)
+{
+    PreferencesWindow* w = open();
+    for (QComboBox* box : w->choiceBoxes) {
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.rect = QRect(QPoint(0, 0), box->size());
+        const int room = box->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box)
+                             .width();
+        EXPECT_EQ(box->size(), QSize(202, 20));
+        for (int row = 0; row < box->count(); ++row)
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->itemText(row)), room)
+                << box->itemText(row).toStdString();
+    }
+}
+
+TEST_F(PrefWinTest, ShowsTheStoredChoices)
+{
+    // The wheel step 1 (as at start-up) raises values with the wheel turned up.
+    settings.preferences[0] = -1;
+    settings.preferences[1] = 1;
+    PreferencesWindow* w = open();
+    EXPECT_EQ(w->choiceBoxes[0]->currentText(), "Scroll Down to Increase values");
+    EXPECT_EQ(w->choiceBoxes[1]->currentIndex(), 1);
+    // Showing them changes nothing.
+    EXPECT_EQ(settings.preferences[0], -1);
+
+    settings.preferences[0] = 1;
+    w->activated();
+    EXPECT_EQ(w->choiceBoxes[0]->currentText(), "Scroll Up to Increase values");
+}
+
+TEST_F(PrefWinTest, ChoicesTakeEffectAtOnceAndClosingWritesTheFile)
+{
+    writeFile(PreferencesFile::path(), joinLines({"a", "b", "c", "d", "e", "f", "1", "0"}));
+    ASSERT_TRUE(PreferencesFile::read(settings));
+    PreferencesWindow* w = open();
+    w->choiceBoxes[0]->setCurrentIndex(0); // "Scroll Down to Increase values"
+    EXPECT_EQ(settings.preferences[0], -1);
+    w->choiceBoxes[0]->setCurrentIndex(1); // "Scroll Up to Increase values"
+    EXPECT_EQ(settings.preferences[0], 1);
+    w->choiceBoxes[1]->setCurrentIndex(2);
+    EXPECT_EQ(settings.preferences[1], 2);
+    w->choiceBoxes[0]->setCurrentIndex(0);
+
+    QTest::mouseClick(w->closeButton, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(PreferencesWindow::existing(), nullptr); // closing destroys it
+    const QStringList lines = linesOf(readFile(PreferencesFile::path()));
+    ASSERT_EQ(lines.size(), 27);
+    EXPECT_EQ(lines.mid(0, 6), (QStringList{"a", "b", "c", "d", "e", "f"}));
+    EXPECT_EQ(lines[6], "-1");
+    EXPECT_EQ(lines[7], "2");
+}
+
+TEST_F(PrefWinTest, AFailedWriteIsReported)
+{
+    PreferencesWindow* w = open();
+    {
+        FileSizeLimit limit(0);
+        w->close();
+    }
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].contains("vir2rf.ini"));
+}
+
+TEST_F(PrefWinTest, ApplicationMenuBarBringsTheMainWindowBack)
+{
+    if (ApplicationMenuBar::platformHasApplicationMenuBar())
+        GTEST_SKIP() << "the application menu bar is the platform's own here";
+    PreferencesWindow* w = open();
+    ASSERT_NE(w->appMenuBar, nullptr);
+    auto* bar = qobject_cast<ApplicationMenuBar*>(w->appMenuBar);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 1);
+    EXPECT_EQ(bar->editMenu->title(), "Edit");
+    ASSERT_EQ(bar->editMenu->actions().size(), 1);
+    EXPECT_EQ(bar->voiceItem->text(), "Voice");
+    EditorWindow* editor = AppShell::editorWindow(testCore(), EditorPanes{});
+    editor->hide();
+    bar->voiceItem->trigger();
+    EXPECT_TRUE(editor->isVisible());
+    EditorWindow::destroyInstance();
+}
+
+} // namespace

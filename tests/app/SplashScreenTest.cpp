@@ -1,0 +1,118 @@
+#include "AppFixture.h"
+#include "Waits.h"
+
+#include "app/ui/SplashScreen.h"
+#include "app/ui/SplashPictures.h"
+#include "controls/PictureFactory.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QTest>
+
+namespace {
+
+class IntroConTest : public AppTest {
+protected:
+    IntroConTest()
+    {
+        window.resize(1024, 746);
+        intro = new SplashScreen(&window, [this] { ++timer1Starts; });
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, GenerousWaitMs));
+    }
+    ~IntroConTest() override { SplashPictures::registerDrawings(); }
+
+    QMainWindow window;
+    SplashScreen* intro = nullptr;
+    int timer1Starts = 0;
+};
+
+TEST_F(IntroConTest, TheSixthTickEndsTheShowAndTheCloseStartsTheRequest)
+{
+    EXPECT_TRUE(intro->creditsTimer.isActive()); // running from creation
+    intro->showSplash(window.width(), window.height());
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_EQ(intro->geometry(), QRect(0, 0, 1024, 746));
+    EXPECT_EQ(intro->pictureLeft, (1024 - SplashPictures::Width) / 2);
+    EXPECT_EQ(intro->pictureTop, (746 - SplashPictures::Height) / 2);
+    EXPECT_TRUE(intro->startTimer.isActive());
+    intro->startTimer.stop(); // ticks by hand from here
+
+    for (int i = 0; i < 5; ++i)
+        intro->startTick();
+    EXPECT_EQ(intro->startTicks, 5);
+    EXPECT_TRUE(intro->isVisible());
+    EXPECT_TRUE(intro->creditsTimer.isActive());
+    EXPECT_FALSE(intro->closeTimer.isActive());
+
+    intro->startTick();
+    EXPECT_FALSE(intro->creditsTimer.isActive()); // the credits freeze
+    EXPECT_TRUE(intro->closeTimer.isActive());
+    EXPECT_EQ(timer1Starts, 0);
+    intro->grab().save(QCoreApplication::applicationDirPath() + "/Splash.png");
+
+    intro->closeTimer.stop();
+    intro->closeTick();
+    EXPECT_FALSE(intro->isVisible());
+    EXPECT_EQ(timer1Starts, 1);
+}
+
+TEST_F(IntroConTest, RunsOnItsOwnTimers)
+{
+    intro->showSplash(window.width(), window.height());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return timer1Starts == 1; }, GenerousWaitMs));
+    EXPECT_FALSE(intro->isVisible());
+    EXPECT_EQ(intro->startTicks, 6);
+}
+
+TEST_F(IntroConTest, CreditsScrollThreePixelsATick)
+{
+    intro->creditsTimer.stop();
+    intro->creditsOffset = 0;
+    intro->creditsTick();
+    intro->creditsTick();
+    EXPECT_EQ(intro->creditsOffset, 6);
+}
+
+TEST_F(IntroConTest, EarlyHideKeepsTheSchedule)
+{
+    intro->showSplash(window.width(), window.height());
+    intro->hideSplash();
+    EXPECT_FALSE(intro->isVisible());
+    EXPECT_EQ(intro->geometry(), QRect(-100, -1000, 10, 10));
+    EXPECT_TRUE(intro->startTimer.isActive());
+    intro->startTimer.stop();
+    for (int i = 0; i < 6; ++i)
+        intro->startTick();
+    intro->closeTick();
+    EXPECT_EQ(timer1Starts, 1);
+}
+
+TEST_F(IntroConTest, SmallWindowCutsThePicture)
+{
+    window.resize(400, 200);
+    intro->showSplash(400, 200);
+    EXPECT_EQ(intro->pictureLeft, (400 - SplashPictures::Width) / 2);
+    EXPECT_LT(intro->pictureTop, 0);
+}
+
+TEST_F(IntroConTest, PressesStopAtThePanel)
+{
+    intro->showSplash(window.width(), window.height());
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    press.ignore();
+    QCoreApplication::sendEvent(intro, &press);
+    EXPECT_TRUE(press.isAccepted());
+}
+
+TEST_F(IntroConTest, WithoutItsPicturesTheRequestStillStarts)
+{
+    SplashScreen bare(&window, [this] { ++timer1Starts; });
+    PictureFactory::registerPicture("Vir2_splash_kbd.bmp", QSize(), [](QPainter&, QSize) {});
+    bare.showSplash(window.width(), window.height());
+    EXPECT_FALSE(bare.isVisible());
+    EXPECT_EQ(timer1Starts, 1);
+}
+
+} // namespace

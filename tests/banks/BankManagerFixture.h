@@ -1,0 +1,83 @@
+#pragma once
+#include "FreshCore.h"
+#include "commands/CommandTargets.h"
+#include "commands/ProgramCommands.h"
+#include "banks/BankManagerWindow.h"
+#include "banks/LibraryFileLoading.h"
+#include "files/DataFiles.h"
+#include "model/SessionAccess.h"
+#include "model/Library.h"
+#include "TestLibrary.h"
+#include "model/DragList.h"
+#include "platform/Folders.h"
+#include "platform/UserNotice.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline const QByteArray LS = "Vuzez12 Libr>";
+inline const QByteArray LE = "<Vuzez12 Libr";
+
+// A usable record patterned from seed (7-bit bytes), with a category and a name.
+inline QByteArray record(int seed, int category, const QByteArray& name = "Prog")
+{
+    QByteArray r(1024, '\0');
+    for (int i = 0; i < r.size(); ++i)
+        r[i] = char((i * 3 + seed) & 0x7F);
+    r[377] = char(category);
+    const QByteArray padded = name.leftJustified(20, ' ', true);
+    for (int k = 0; k < 20; ++k)
+        r[378 + k] = padded[k];
+    return r;
+}
+
+inline ProgramPtr programOf(const QByteArray& r)
+{
+    auto p = std::make_shared<Program>();
+    p->setRecord(r);
+    return p;
+}
+
+// Records what the user is told and asked; every question gets `answer` (Cancel unless set).
+class RecordingNotice final : public platform::UserNotice {
+public:
+    void tell(const QString& text) override { notices << text; }
+    int ask(const QString& text, bool, bool, bool) override
+    {
+        questions << text;
+        return answer;
+    }
+    QStringList notices;
+    QStringList questions;
+    int answer = Cancel;
+};
+
+// A fresh run on an empty application folder with the bank manager's commands registered;
+// the window is destroyed afterwards.
+class BankManagerTest : public ::testing::Test {
+protected:
+    BankManagerTest()
+    {
+        QDir(platform::appFolder()).removeRecursively();
+        testCore().notices.setTarget(&notice);
+        BankManagerWindow::registerCommands(testLibrary(), testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices, testCore().quitSaves);
+    }
+    ~BankManagerTest() override
+    {
+        BankManagerWindow::destroyInstance();
+        testCore().notices.setTarget(nullptr);
+        QDir(platform::appFolder()).removeRecursively();
+    }
+
+    // Command 501: the window, created and shown on first use.
+    static BankManagerWindow* open()
+    {
+        testCore().commands.invoke(CommandTargets::Target::BankManager);
+        return BankManagerWindow::existing();
+    }
+
+    RecordingNotice notice;
+};

@@ -1,0 +1,690 @@
+#include "TestLibrary.h"
+#include "BankManagerOpsFixture.h"
+#include "FreshCore.h"
+#include "Waits.h"
+#include "app/ui/AboutBox.h"
+#include "app/ui/AppShell.h"
+#include "controls/DrawHelpers.h"
+#include "controls/PictureButton.h"
+#include "banks/BankManagerMenus.h"
+#include "banks/RenameDialog.h"
+#include "commands/CommandTargets.h"
+#include "files/TypedFileCommands.h"
+#include "instrumentsettings/ui/GlobalSettingsWindow.h"
+#include "instrumentsettings/ui/GlobalSettingsWindows.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiTraffic.h"
+#include "midi/BankSendQueue.h"
+#include "model/SessionAccess.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "sim/SimulatedInstrument.h"
+#include "transfer/ui/WriteProgressWindow.h"
+#include "ui/ModalAnswerer.h"
+#include "midi/MidiSession.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace ProgramCategories;
+using CommandTargets::Call;
+using CommandTargets::Target;
+
+namespace {
+
+// The bank manager over filled banks, with every command target it reaches recorded instead of
+// opening its dialog or window.
+class BankManagerCommands : public BankManagerOps {
+protected:
+    BankManagerCommands()
+    {
+        AppShell::registerCommands(testCore()); // the about box, as the shell's start-up routes it
+        for (Target t : {Target::OpenFileDialog, Target::SaveFileDialog, Target::LoadBankDialog, Target::SaveBankDialog,
+                         Target::ImportLibraryDialog, Target::SaveLibraryDialog, Target::LoadProgramDialog,
+                         Target::ReceiveWindow, Target::TransmitWindow, Target::HelpPage, Target::OsUpdateWindow, Target::EditorDisplayMode,
+                         Target::PhantomBanks, Target::MidiSetup, Target::Piano, Target::XyPad,
+                         Target::ShowMainWindow}) {
+            testCore().commands.setHandler(t, [this, t](Call& call) {
+                if (t == Target::SaveLibraryDialog || t == Target::SaveBankDialog)
+                    call.ok = saveSucceeds;
+                reached[t].push_back(call);
+            });
+        }
+    }
+    ~BankManagerCommands() override { delete WriteProgressWindow::existing(); }
+
+    // Every queued dump out, and the instrument's pause after the last one over.
+    void drain()
+    {
+        midi.flush();
+        const auto& queue = testCore().midi.client.output();
+        midi.clock().advanceUs(std::max<qint64>(1, queue.readyAtUs() - midi.clock().nowUs() + 1));
+    }
+
+    // Category 3 on show holding L0, L1 and L2.
+    void libraryOfThree()
+    {
+        testLibrary().clearCategory(3);
+        fillCategory(3, 3, "L");
+    }
+    static QByteArray libRecord(int i) { return record(500 + i, 3, "L" + QByteArray::number(i)); }
+
+    int count(Target t) const
+    {
+        const auto it = reached.find(t);
+        return it == reached.end() ? 0 : int(it->second.size());
+    }
+    Call last(Target t) const
+    {
+        const auto it = reached.find(t);
+        return it == reached.end() || it->second.empty() ? Call{} : it->second.back();
+    }
+
+    std::map<Target, std::vector<Call>> reached;
+    bool saveSucceeds = false;
+};
+
+// One menu item: what is set up before it is chosen, the answers to the boxes it opens, and
+// what must follow.
+struct MenuCase {
+    const char* item;
+    std::function<void()> arrange;
+    std::function<void(ModalAnswerer&)> answer;
+    std::function<void()> check;
+};
+
+TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
+{
+    Program initial;
+    initial.initialise();
+    const QByteArray factory = DataFiles::sectionBetween("Vuzez12 Data>", "<Vuzez12 Data",
+                                                                    DataFiles::builtInFactoryContent());
+    ASSERT_GE(factory.size(), 4 * 101376);
+    auto click = [](const char* text) { return [text](ModalAnswerer& a) { a.clickButton(text); }; };
+    QString modalClass;
+    auto closeModal = [&modalClass](ModalAnswerer& a) {
+        a.handleModal([&modalClass](QWidget* box) {
+            modalClass = QString::fromLatin1(box->metaObject()->className());
+            if (auto* dialog = qobject_cast<RenameDialog*>(box)) {
+                modalClass += " " + dialog->listKind;
+                dialog->cancelButton->click();
+            } else {
+                box->close();
+            }
+        });
+    };
+    auto reachedWith = [this](Target t, int a, int b = 0) {
+        return [this, t, a, b] {
+            ASSERT_EQ(count(t), 1) << CommandTargets::name(t);
+            EXPECT_EQ(last(t).a, a);
+            EXPECT_EQ(last(t).b, b);
+        };
+    };
+    auto sentOnly = [this](QList<QByteArray> dumps) {
+        return [this, dumps] {
+            midi.flush();
+            EXPECT_EQ(midi.sent(), dumps);
+        };
+    };
+
+    const std::vector<MenuCase> cases = {
+        // File
+        {"FileLoadAllPro208Data", {}, {}, reachedWith(Target::OpenFileDialog, TypedFileCommands::AllBanksData)},
+        {"FileSaveAllPro208Data", {}, {}, reachedWith(Target::SaveFileDialog, TypedFileCommands::AllBanksData)},
+        {"FileLoadSysexFile", {}, {}, reachedWith(Target::OpenFileDialog, TypedFileCommands::RawSysexData, TypedFileCommands::BankLoaderTarget)},
+        {"FileSaveAllBanksasSysexFile", {}, {}, reachedWith(Target::SaveFileDialog, TypedFileCommands::RawSysexData)},
+        // A factory bank replaces a user bank once the question allows it; a factory bank on
+        // show is refilled without one.
+        {"Pro21stReleaseBankF1", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF1", {}, click("&Cancel"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), slotRecord(0, 5)); }},
+        {"Pro21stReleaseBankF2", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(101376 + 5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF3", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
+        {"Pro21stReleaseBankF4", [this] { w->bankButtonPressed(7); }, {},
+         [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(7, 5)->record(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
+        {"FileProgramBanks", {}, {}, reachedWith(Target::EditorDisplayMode, 1)},
+        {"FilePhantomProgramBanks", {}, {}, [this] { EXPECT_EQ(count(Target::PhantomBanks), 1); }},
+        {"FileQuit", {}, {}, [this] { EXPECT_FALSE(w->isVisible()); }},
+        // Bank
+        {"mnuCopy", [this] { select(w->bankGrid, {4, 6}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
+        {"mnuPaste",
+         [this] {
+             select(w->bankGrid, {10});
+             w->copyFromBank();
+             select(w->bankGrid, {4});
+         },
+         click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, slotRecord(0, 10))})},
+        {"mnuRen", [this] { select(w->bankGrid, {4}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog BN"); }},
+        {"mnuRen", [this] { w->bankButtonPressed(4); select(w->bankGrid, {4}); }, {}, [&] { EXPECT_EQ(modalClass, ""); }},
+        {"mnuIni", [this] { select(w->bankGrid, {4}); }, click("&OK"), sentOnly({SimulatedInstrument::programDump(0, 4, initial.record())})},
+        {"mnuIni", [this] { select(w->bankGrid, {4}); }, click("&Cancel"), sentOnly({})},
+        {"EditProgramFromBank", [] { testCore().editSession.flags().currentProgram = 6; }, {},
+         [&] {
+             sentOnly({SimulatedInstrument::editBufferDump(slotRecord(0, 6))})();
+             EXPECT_EQ(count(Target::ShowMainWindow), 0);
+             EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
+         }},
+        {"BankNewBank", {}, click("&NO"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 7)->record(), initial.record()); }},
+        {"mnuLUD", {}, {}, reachedWith(Target::LoadBankDialog, 0)},
+        {"mnuSUD", {}, {},
+         [this] {
+             ASSERT_EQ(count(Target::SaveBankDialog), 1);
+             EXPECT_EQ(last(Target::SaveBankDialog).text, "Vir 2 Bank U1");
+         }},
+        {"mnuSUD", [this] { w->bankButtonPressed(5); }, {}, [this] { EXPECT_EQ(count(Target::SaveBankDialog), 0); }},
+        // Librarian
+        {"mnuLCopy", [this] { select(w->libraryGrid, {0, 2}); }, {}, [] { EXPECT_EQ(testCore().editSession.clipboards().programCount, 2); }},
+        {"mnuLPaste",
+         [this] {
+             select(w->bankGrid, {8});
+             w->copyFromBank();
+         },
+         {}, [this] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2", "Slot8"})); }},
+        {"mnuLCut", [this] { select(w->libraryGrid, {1}); }, {},
+         [this] {
+             EXPECT_EQ(names(3), QStringList({"L0", "L2"}));
+             EXPECT_EQ(testCore().editSession.clipboards().programCount, 1);
+         }},
+        {"mnuLDel", [this] { select(w->libraryGrid, {0}); }, {}, [this] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
+        {"EditProgramFromLib", [this] { select(w->libraryGrid, {1}); }, {},
+         [&] {
+             sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})();
+             EXPECT_EQ(count(Target::ShowMainWindow), 0);
+             EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
+         }},
+        {"mnuLRen", [this] { select(w->libraryGrid, {0}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog LL"); }},
+        {"mnuNEWL",
+         [this] {
+             notice.answer = platform::UserNotice::isUsable;
+             saveSucceeds = true;
+         },
+         {},
+         [this] {
+             EXPECT_EQ(count(Target::SaveLibraryDialog), 1);
+             EXPECT_TRUE(names(3).isEmpty());
+         }},
+        {"EditClearCategory", {}, {}, [this] { EXPECT_TRUE(names(3).isEmpty()); }},
+        {"mnuLibLoad", {}, {}, [this] { EXPECT_EQ(count(Target::ImportLibraryDialog), 1); }},
+        {"mnuLibSave", {}, {}, [this] { EXPECT_EQ(count(Target::SaveLibraryDialog), 1); }},
+        {"LibrarianLoadSingleProgram", {}, {}, [this] { EXPECT_EQ(count(Target::LoadProgramDialog), 1); }},
+        {"mnuLFUB", {}, click("&NO"), [] { EXPECT_EQ(testLibrary().count(3), 3 + 99); }},
+        {"mnuAFT", {}, {}, [this] { EXPECT_EQ(notice.notices.value(notice.notices.size() - 1), "Nothing to paste!"); }},
+        // MIDI
+        {"MIDIMidiSetup", {}, {}, [this] { EXPECT_EQ(count(Target::MidiSetup), 1); }},
+        {"MIDIGlobalSettings", {}, {},
+         [] {
+             ASSERT_NE(GlobalSettingsWindow::existing(), nullptr);
+             EXPECT_TRUE(GlobalSettingsWindow::existing()->isVisible());
+             GlobalSettingsWindows::uninstall();
+         }},
+        {"mnuRC", {}, {}, reachedWith(Target::ReceiveWindow, 1)},
+        {"mnuTR", {}, {},
+         [&] {
+             EXPECT_EQ(count(Target::TransmitWindow), 1);
+             EXPECT_EQ(testCore().midi.transferKind, 1);
+             EXPECT_EQ(BankSendQueue::queue(testCore().midi).size(), 99);
+             sentOnly({})();
+         }},
+        // Sound Generators and Options
+        {"OptionsGenetics", {}, {}, reachedWith(Target::EditorDisplayMode, 4)},
+        {"SoundGeneratorsMorpher", {}, {}, reachedWith(Target::EditorDisplayMode, 3)},
+        {"OptionsPiano", {}, {}, [this] { EXPECT_EQ(count(Target::Piano), 1); }},
+        {"OptionsXYPad", {}, {}, [this] { EXPECT_EQ(count(Target::XyPad), 1); }},
+        // Help
+        {"HelpVir2Help", {}, {}, [this] { EXPECT_EQ(count(Target::HelpPage), 1); }},
+        {"FileAbout", {}, {},
+         [] {
+             ASSERT_NE(AboutBox::existing(), nullptr);
+             EXPECT_TRUE(AboutBox::existing()->isVisible());
+             EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::ApplicationModal);
+             delete AboutBox::existing();
+         }},
+        {"HelpPro208OSUpdate", {}, {}, [this] { EXPECT_EQ(count(Target::OsUpdateWindow), 1); }},
+    };
+
+    // The table walks every item of the menu bar.
+    std::set<QString> items;
+    for (const BankManagerMenus::Entry& e : BankManagerMenus::entries()) {
+        if (e.kind == MenuTable::Kind::Item)
+            items.insert(QString::fromLatin1(e.name));
+    }
+    std::set<QString> covered;
+    for (const MenuCase& c : cases)
+        covered.insert(QString::fromLatin1(c.item));
+    EXPECT_EQ(covered, items);
+
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        w->show();
+        w->bankButtonPressed(0);
+        libraryOfThree();
+        testCore().editSession.clipboards().programCount = 0;
+        notice.answer = platform::UserNotice::Cancel;
+        saveSucceeds = false;
+        modalClass.clear();
+        for (int s = 0; s < 99; ++s)
+            testCore().editSession.bankImage().setSlot(0, s, programOf(slotRecord(0, s)));
+        w->showBank();
+        if (c.arrange)
+            c.arrange();
+        reached.clear();
+        midi.flush();
+        midi.clear();
+        QAction* action = w->menuItem(QString::fromLatin1(c.item));
+        ASSERT_NE(action, nullptr);
+        EXPECT_TRUE(action->isEnabled());
+        {
+            ModalAnswerer answers;
+            if (c.answer)
+                c.answer(answers);
+            action->trigger();
+            EXPECT_TRUE(answers.allAnswered());
+        }
+        c.check();
+    }
+}
+
+// A program to the editor from the bank manager: by its menu commands (and their shortcut) the
+// window stays where it is; by its Edit buttons it makes way for the editor.
+TEST_F(BankManagerCommands, OnlyTheEditButtonsHideTheBankManager)
+{
+    struct Case {
+        const char* how;
+        std::function<void()> edit;
+        QByteArray record;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"Edit Program From Bank", [this] { w->menuItem("EditProgramFromBank")->trigger(); }, slotRecord(0, 6), false},
+        {"Ctrl+E", [this] { QTest::keyClick(w, Qt::Key_E, Qt::ControlModifier); }, slotRecord(0, 6), false},
+        {"Edit Program From Lib", [this] { w->menuItem("EditProgramFromLib")->trigger(); }, libRecord(1), false},
+        {"bank Edit button", [this] { QTest::mouseClick(w->editFromBankButton, Qt::LeftButton); }, slotRecord(0, 6), true},
+        {"library Edit button", [this] { QTest::mouseClick(w->editFromLibraryButton, Qt::LeftButton); }, libRecord(1), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->bankButtonPressed(0);
+        libraryOfThree();
+        select(w->libraryGrid, {1});
+        testCore().editSession.flags().currentProgram = 6;
+        reached.clear();
+        midi.flush();
+        midi.clear();
+        c.edit();
+        midi.flush();
+        EXPECT_EQ(midi.sent(), QList<QByteArray>{SimulatedInstrument::editBufferDump(c.record)});
+        EXPECT_EQ(w->isVisible(), !c.hides);
+        EXPECT_EQ(count(Target::ShowMainWindow), c.hides ? 1 : 0);
+    }
+}
+
+TEST_F(BankManagerCommands, NewLibraryEmptiesOnlyALibraryThatWasSaved)
+{
+    struct Case {
+        const char* what;
+        int answer;
+        bool saves;
+        int saveDialogs;
+        bool emptied;
+    };
+    const Case cases[] = {
+        {"Cancel", platform::UserNotice::Cancel, true, 0, false},
+        {"OK, save cancelled or failed", platform::UserNotice::isUsable, false, 1, false},
+        {"OK, saved", platform::UserNotice::isUsable, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        libraryOfThree();
+        notice.answer = c.answer;
+        saveSucceeds = c.saves;
+        reached.clear();
+        w->commandButtonPressed(7); // the library's "New" button: the same command as the menu item
+        EXPECT_EQ(notice.questions.value(notice.questions.size() - 1), "Would you like to save changes to the library?");
+        EXPECT_EQ(count(Target::SaveLibraryDialog), c.saveDialogs);
+        EXPECT_EQ(names(3).isEmpty(), c.emptied);
+        EXPECT_EQ(w->libraryGrid->rowCount() == 0, c.emptied);
+    }
+    // An empty library is reset with a word, no question and no save.
+    notice.questions.clear();
+    reached.clear();
+    w->runMenuCommand("mnuNEWL");
+    EXPECT_TRUE(notice.questions.isEmpty());
+    EXPECT_EQ(count(Target::SaveLibraryDialog), 0);
+    EXPECT_EQ(notice.notices.value(notice.notices.size() - 1), "Nothing in the Library!");
+}
+
+TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
+{
+    struct Case {
+        int button;
+        int bank;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases = {
+        {1, 2, [this] { EXPECT_EQ(last(Target::LoadBankDialog).a, 2); }},
+        {2, 2, [this] { EXPECT_EQ(last(Target::SaveBankDialog).text, "Vir 2 Bank U3"); }},
+        {2, 4, [this] { EXPECT_EQ(last(Target::SaveBankDialog).text, "Vir 2 Bank F1"); }},
+        {3, 7, [this] { EXPECT_EQ(last(Target::ReceiveWindow).a, 8); }},
+        {4, 7,
+         [this] {
+             EXPECT_EQ(count(Target::TransmitWindow), 1);
+             EXPECT_EQ(testCore().midi.transferKind, 8);
+             const QList<QByteArray>& queued = BankSendQueue::queue(testCore().midi);
+             ASSERT_EQ(queued.size(), 99);
+             EXPECT_EQ(queued[98], SimulatedInstrument::programDump(7, 98, slotRecord(7, 98)));
+         }},
+        {5, 0, [this] { EXPECT_EQ(count(Target::ImportLibraryDialog), 1); }},
+        {6, 0, [this] { EXPECT_EQ(count(Target::SaveLibraryDialog), 1); }},
+        {8, 0, [this] { EXPECT_EQ(count(Target::ImportLibraryDialog), 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        w->bankButtonPressed(c.bank);
+        reached.clear();
+        midi.clear();
+        w->commandButtonPressed(c.button);
+        c.check();
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty()) << "nothing goes out before the transfer window starts";
+    }
+}
+
+// --- the transfer status window over writes into device slots ---
+
+TEST_F(BankManagerCommands, StatusWindowShowsWhileARunIsWritten)
+{
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    auto name = [](int slot) { return QString::fromLatin1(testCore().editSession.bankImage().slot(0, slot)->nameBytes()); };
+
+    // Paste of three programs from row 20: the window names each slot as it goes out and
+    // closes once the last dump has left.
+    select(w->bankGrid, {1, 2, 3});
+    w->copyFromBank();
+    select(w->bankGrid, {20});
+    {
+        ModalAnswerer answers;
+        answers.clickButton("&OK");
+        w->pasteToBank();
+    }
+    ASSERT_NE(WriteProgressWindow::existing(), nullptr);
+    EXPECT_TRUE(WriteProgressWindow::existing()->isVisible());
+    EXPECT_EQ(WriteProgressWindow::existing()->textLabel()->text(), "Transmitting... U1 P 23  " + name(22));
+    EXPECT_EQ(name(22).size(), 20) << "the name as stored, not trimmed";
+    // While the later dumps wait their turn, the window names the one that went out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return WriteProgressWindow::existing()->textLabel()->text() == "Transmitting... U1 P 21  " + name(20); }, GenerousWaitMs));
+    drain();
+    ASSERT_TRUE(QTest::qWaitFor([] { return WriteProgressWindow::existing() == nullptr; }, GenerousWaitMs));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(sim.banks[0][std::size_t(20 + k)], slotRecord(0, 1 + k));
+
+    // No window for a cancelled paste, a one-slot library drop or a move from the library.
+    libraryOfThree();
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        const char* answer;
+    };
+    const Case quiet[] = {
+        {"cancelled paste", [this] { select(w->bankGrid, {30}); w->pasteToBank(); }, "&Cancel"},
+        {"one-slot drop",
+         [this] {
+             select(w->libraryGrid, {0});
+             w->libraryDragText(0);
+             select(w->bankGrid, {31});
+             w->dropOnBank("Lib Panel");
+         },
+         "&OK"},
+        {"move from the library",
+         [this] {
+             select(w->libraryGrid, {0, 1});
+             select(w->bankGrid, {40});
+             w->arrowPressed(1);
+         },
+         "&OK"},
+    };
+    for (const Case& c : quiet) {
+        SCOPED_TRACE(c.what);
+        ModalAnswerer answers;
+        answers.clickButton(c.answer);
+        c.run();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(WriteProgressWindow::existing(), nullptr);
+        drain();
+    }
+
+    // A library drop of several programs shows it.
+    select(w->libraryGrid, {0, 1, 2});
+    w->libraryDragText(0);
+    select(w->bankGrid, {50});
+    {
+        ModalAnswerer answers;
+        answers.clickButton("&OK");
+        w->dropOnBank("Lib Panel");
+    }
+    ASSERT_NE(WriteProgressWindow::existing(), nullptr);
+    EXPECT_EQ(WriteProgressWindow::existing()->textLabel()->text(), "Transmitting... U1 P 53  " + name(52));
+    drain();
+    ASSERT_TRUE(QTest::qWaitFor([] { return WriteProgressWindow::existing() == nullptr; }, GenerousWaitMs));
+    EXPECT_EQ(sim.banks[0][52], libRecord(2));
+}
+
+// --- files dropped on the grids ---
+
+class BankManagerFileDrops : public BankManagerCommands {
+protected:
+    QString writeFile(const QString& name, const QByteArray& content)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        return path;
+    }
+
+    // Drags the file over the grid and drops it there, as the desktop does; whether the grid
+    // took the drag.
+    static bool dropFile(BankManagerGrid* grid, const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = grid->viewport()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &drop);
+        return true;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(BankManagerFileDrops, BankGridTakesProgramBankFilesIntoTheBankOnShow)
+{
+    std::vector<ProgramPtr> programs;
+    for (int s = 0; s < 99; ++s)
+        programs.push_back(programOf(record(3000 + s, 2, "File" + QByteArray::number(s))));
+    const QByteArray bankFile = DataFiles::bankFileOf(programs, 0);
+    ASSERT_EQ(bankFile.size(), 99 * 1178);
+
+    w->bankButtonPressed(5); // F2 on show
+    struct Case {
+        const char* what;
+        QString file;
+        QByteArray content;
+        bool taken;   // the grid accepts the drag
+        bool loaded;  // the bank on show holds the file's programs
+        bool told;    // the user is told why nothing changed
+    };
+    const Case cases[] = {
+        {"a bank file", "good.p_2b", bankFile, true, true, false},
+        {"a bank file short of a program", "short.p_2b", bankFile.left(98 * 1178), true, false, true},
+        {"foreign bytes", "foreign.p_2b", QByteArray(5000, 'z'), true, false, true},
+        {"another kind of file", "bank.syx", bankFile, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int s = 0; s < 99; ++s)
+            testCore().editSession.bankImage().setSlot(5, s, programOf(slotRecord(5, s)));
+        w->showBank();
+        notice.notices.clear();
+        midi.clear();
+        EXPECT_EQ(dropFile(w->bankGrid, writeFile(c.file, c.content)), c.taken);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(5, 40)->record() == programs[40]->record(), c.loaded);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(5, 40)->record() == slotRecord(5, 40), !c.loaded);
+        EXPECT_EQ(w->bankGrid->cellText(40, 1).trimmed(), c.loaded ? "File40" : "Slot40");
+        EXPECT_EQ(!notice.notices.isEmpty(), c.told) << notice.notices.join("|").toStdString();
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty());
+    }
+}
+
+TEST_F(BankManagerFileDrops, LibraryGridTakesLibraryFiles)
+{
+    QByteArray payload;
+    for (int i = 0; i < 2; ++i)
+        payload += record(4000 + i, 6, "Lib" + QByteArray::number(i));
+    const QByteArray libraryFile = LS + payload + LE;
+    struct Case {
+        const char* what;
+        QString file;
+        QByteArray content;
+        bool taken;
+        QStringList filed; // category 6 afterwards
+        bool told;
+    };
+    const Case cases[] = {
+        {"a library file", "good.p_2l", libraryFile, true, {"Lib0", "Lib1"}, false},
+        {"no programs in it", "empty.p_2l", QByteArray(300, 'q'), true, {}, true},
+        {"another kind of file", "good.p_2b", libraryFile, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testLibrary().clearCategory(6);
+        w->showCategoryFromTop(6);
+        notice.notices.clear();
+        EXPECT_EQ(dropFile(w->libraryGrid, writeFile(c.file, c.content)), c.taken);
+        EXPECT_EQ(names(6), c.filed);
+        EXPECT_EQ(w->libraryGrid->rowCount(), c.filed.size());
+        EXPECT_EQ(!notice.notices.isEmpty(), c.told) << notice.notices.join("|").toStdString();
+    }
+}
+
+// --- the grids' colours ---
+
+TEST_F(BankManagerCommands, GridCellsTakeTheLibraryColours)
+{
+    w->resize(BankManagerWindow::DesignWidth, BankManagerWindow::DesignHeight + 30);
+    libraryOfThree();
+    select(w->bankGrid, {1, 3});
+    select(w->libraryGrid, {0});
+
+    // Whether any pixel of the cell has that colour.
+    auto holds = [](const QImage& image, const QRect& cell, QRgb colour) {
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF))
+                    return true;
+        return false;
+    };
+    auto cell = [](BankManagerGrid* grid, int row, int column) {
+        return grid->visualRect(grid->model()->index(row, column)).intersected(grid->viewport()->rect());
+    };
+    struct Case {
+        const char* what;
+        bool bankGrid;
+        int row;
+        int column;
+        QRgb colour;
+        bool present;
+    };
+    const Case light[] = {
+        {"bank label", true, 0, 0, 0xD3A412, true},
+        {"bank name", true, 0, 1, 0xFFFFFF, true},
+        {"bank category", true, 0, 2, 0x6098D7, true},
+        {"black behind an unselected row", true, 0, 1, 0x000000, true},
+        {"first selected row: black text, no label colour", true, 1, 0, 0xD3A412, false},
+        {"a further selected row keeps its colours", true, 3, 0, 0xD3A412, true},
+        {"library number", false, 1, 0, 0xD3A412, true},
+        {"library name", false, 1, 1, 0xFFFFFF, true},
+        {"selected library row", false, 0, 0, 0xD3A412, false},
+    };
+    const Case dark[] = {
+        {"bank label", true, 0, 0, 0xB58B0F, true},
+        {"selected bank label", true, 1, 0, 0xB58B0F, true},
+        {"library number", false, 1, 0, 0xB58B0F, true},
+        {"no light-appearance colour", false, 1, 0, 0xD3A412, false},
+    };
+    const QPalette original = QApplication::palette();
+    for (const bool darkAppearance : {false, true}) {
+        SCOPED_TRACE(darkAppearance ? "dark" : "light");
+        if (darkAppearance) {
+            QPalette p = original;
+            p.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+            p.setColor(QPalette::Base, QColor(0x30, 0x30, 0x30));
+            p.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+            QApplication::setPalette(p);
+        }
+        ASSERT_EQ(DrawHelpers::darkMode(), darkAppearance);
+        const QImage bank = w->bankGrid->viewport()->grab().toImage();
+        const QImage lib = w->libraryGrid->viewport()->grab().toImage();
+        const auto& cases = darkAppearance ? std::vector<Case>(std::begin(dark), std::end(dark))
+                                           : std::vector<Case>(std::begin(light), std::end(light));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const QRect r = cell(c.bankGrid ? w->bankGrid : w->libraryGrid, c.row, c.column);
+            ASSERT_FALSE(r.isEmpty());
+            const QImage& image = c.bankGrid ? bank : lib;
+            const bool found = holds(image, r, c.colour);
+            if (found != c.present)
+                image.save(QDir::temp().filePath(QStringLiteral("mbank_grid_colours.png")));
+            EXPECT_EQ(found, c.present);
+        }
+    }
+    QApplication::setPalette(original);
+}
+
+
+TEST_F(BankManagerCommands, CategoryColumnColours)
+{
+    w->resize(BankManagerWindow::DesignWidth, BankManagerWindow::DesignHeight + 30);
+    auto text = [this](int i) { return w->categoryLabels[std::size_t(i)]->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF; };
+    BankManagerCategoryLabel* label = w->categoryLabels[2];
+    EXPECT_EQ(text(2), 0xFFFFFFu);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(label, &enter);
+    EXPECT_EQ(text(2), 0xFFE9D2u) << "under the pointer";
+    EXPECT_EQ(text(3), 0xFFFFFFu);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(label, &leave);
+    EXPECT_EQ(text(2), 0xFFFFFFu);
+
+    // The bar behind each label, and the window's ground in the light appearance.
+    if (DrawHelpers::darkMode())
+        GTEST_SKIP() << "the light appearance's ground";
+    const QImage content = w->content->grab().toImage();
+    const QRect bar(QPoint(BankManagerWindow::CategoryLeft - 6, BankManagerWindow::CategoryTop(5)), QSize(4, BankManagerWindow::CategoryHeight));
+    EXPECT_EQ(content.pixel(bar.center()) & 0xFFFFFF, 0x4F4F4Fu);
+    EXPECT_EQ(content.pixel(QPoint(BankManagerWindow::CategoryLeft - 20, BankManagerWindow::CategoryTop(5) + 5)) & 0xFFFFFF, 0x282828u);
+}
+
+} // namespace

@@ -1,0 +1,732 @@
+#include "TestPhantoms.h"
+#include "FreshCore.h"
+#include "TestLibrary.h"
+#include "BankManagerOpsFixture.h"
+#include "TestMidi.h"
+#include "commands/CommandTargets.h"
+#include "controls/DrawHelpers.h"
+#include "commands/ProgramCommands.h"
+#include "banks/BankManagerWindow.h"
+#include "banks/BankBrowser.h"
+#include "banks/LibraryFileLoading.h"
+#include "banks/PhantomBankWindow.h"
+#include "banks/PhantomBanks.h"
+#include "banks/RenameDialog.h"
+#include "controls/CaptionedLedSwitch.h"
+#include "files/DataFiles.h"
+#include "instrumentsettings/ui/GlobalSettingsWindow.h"
+#include "instrumentsettings/ui/GlobalPanelWindow.h"
+#include "instrumentsettings/ui/GlobalSettingsWindows.h"
+#include "midi/ControllerNames.h"
+#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/Library.h"
+#include "model/DragList.h"
+#include "platform/Folders.h"
+#include "platform/UserNotice.h"
+#include "sim/SimulatedInstrument.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ProgramCategories;
+
+namespace {
+
+TEST_F(BankManagerOps, RangeTexts)
+{
+    const QString s4 = "U1 P 05  " + QString("Slot4").leftJustified(20);
+    struct Case {
+        int b1, p1, b2, p2;
+        QString text;
+    };
+    const Case cases[] = {
+        {0, 4, 0, 4, s4},
+        {0, 4, 0, 5, "U1 P 05  Slot4 and U1 P 06  Slot5"},
+        {0, 4, 0, 9, "U1 P 05  Slot4... to U1 P 10  Slot9"},
+        {9, -3, 9, 120, "F4 P 01  Slot0... to F4 P 99  Slot98"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BankManagerWindow::slotRangeText(testCore().editSession.bankImage(), c.b1, c.p1, c.b2, c.p2), c.text);
+
+    // The copy list, named by its ends.
+    EXPECT_EQ(BankManagerWindow::copiedRangeText(testCore().editSession.clipboards(), true), "");
+    struct CopyCase {
+        QList<int> rows;
+        QString whole;
+    };
+    for (const CopyCase& c : {CopyCase{{3}, "Slot3"}, CopyCase{{3, 8}, "Slot3 and Slot8"},
+                              CopyCase{{1, 2, 3, 4, 5}, "Slot1 ... Slot5"}}) {
+        select(w->bankGrid, c.rows);
+        w->copyFromBank();
+        EXPECT_EQ(BankManagerWindow::copiedRangeText(testCore().editSession.clipboards(), true), c.whole);
+        EXPECT_EQ(BankManagerWindow::copiedRangeText(testCore().editSession.clipboards(), false), "Slot" + QString::number(c.rows.first()));
+    }
+
+    // Selections: contiguous, with gaps and at the ends of the bank are named as they stand.
+    struct Selection {
+        QList<int> rows;
+        QString copy;
+    };
+    const Selection selections[] = {
+        {{2, 3}, "Copy: U1 P 03  Slot2 and U1 P 04  Slot3"},
+        {{2, 7}, "Copy: U1 P 03  Slot2... to U1 P 08  Slot7"},
+        {{3, 5, 6}, "Copy: U1 P 04  Slot3... to U1 P 07  Slot6"},
+        {{97, 98}, "Copy: U1 P 98  Slot97 and U1 P 99  Slot98"},
+        {{0}, "Copy: U1 P 01  " + QString("Slot0").leftJustified(20)},
+    };
+    for (const Selection& s : selections) {
+        select(w->bankGrid, s.rows);
+        EXPECT_EQ(BankManagerWindow::selectedNumbers(w->bankGrid, -1), s.rows);
+        EXPECT_EQ(w->copyItemText(), s.copy);
+    }
+}
+
+TEST_F(BankManagerOps, PasteAsksAndSendsTheNamedDumps)
+{
+    SimulatedInstrument sim(midi.backend(), midi.clock());
+    struct Case {
+        QList<int> copied;
+        int row;
+        QString question;
+        QList<int> written; // slots written, in order, from copy entry 0
+    };
+    const QString nl = ControllerNames::LineBreak;
+    const Case cases[] = {
+        {{10}, 4, "Write/Replace Program: " + nl + "U1 P 05" + nl + " in the Bank?", {4}},
+        {{10, 11, 12, 13, 14}, 96, "Write/Replace Programs: " + nl + "U1 P 97  . . . U1 P 99" + nl + " in the Bank?", {96, 97, 98}},
+        {{20, 21, 22}, 98, "Write/Replace Program: " + nl + "U1 P 99" + nl + " in the Bank?", {98}},
+    };
+    for (const Case& c : cases) {
+        select(w->bankGrid, c.copied);
+        w->copyFromBank();
+        select(w->bankGrid, {c.row});
+        midi.clear();
+        sim.received.clear();
+        ModalAnswerer answers;
+        answers.clickButton("&OK");
+        w->pasteToBank();
+        EXPECT_TRUE(answers.allAnswered());
+        ASSERT_FALSE(answers.seen().isEmpty());
+        EXPECT_TRUE(answers.seen().last().contains(c.question)) << answers.seen().last().toStdString();
+        midi.flush();
+        QList<QByteArray> dumps;
+        for (int k = 0; k < c.written.size(); ++k)
+            dumps << SimulatedInstrument::programDump(0, c.written[k], record(c.copied[k], c.copied[k] % 26,
+                                                                               "Slot" + QByteArray::number(c.copied[k])));
+        EXPECT_EQ(midi.sent(), dumps);
+        for (int k = 0; k < c.written.size(); ++k)
+            EXPECT_EQ(sim.banks[0][std::size_t(c.written[k])], record(c.copied[k], c.copied[k] % 26,
+                                                                      "Slot" + QByteArray::number(c.copied[k])));
+    }
+
+    // Cancel writes nothing.
+    select(w->bankGrid, {50});
+    midi.clear();
+    ModalAnswerer cancel;
+    cancel.clickButton("&Cancel");
+    w->pasteToBank();
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_EQ(slotName(0, 50), "Slot50");
+}
+
+TEST_F(BankManagerOps, PasteSkipsUnusableProgramsAndSendsNoBrokenDump)
+{
+    select(w->bankGrid, {0, 1, 2});
+    w->copyFromBank();
+    SessionAccess::putInList(testCore().editSession.clipboards().programs, 1, programOf(QByteArray(100, 'x')));
+    select(w->bankGrid, {40});
+    midi.clear();
+    ModalAnswerer answers;
+    answers.clickButton("&OK");
+    w->pasteToBank();
+    midi.flush();
+    const QList<QByteArray> sent = midi.sent();
+    ASSERT_EQ(sent.size(), 2);
+    for (const QByteArray& m : sent)
+        EXPECT_EQ(m.size(), 1178);
+    EXPECT_EQ(slotName(0, 40), "Slot0");
+    EXPECT_EQ(slotName(0, 41), "Slot41"); // left as it was
+    EXPECT_EQ(slotName(0, 42), "Slot2");
+}
+
+TEST_F(BankManagerOps, LibraryDropAndMoveToTheBank)
+{
+    fillCategory(3, 4, "Lib");
+    // A drop without a bank selection names what is missing.
+    select(w->libraryGrid, {0, 1});
+    select(w->bankGrid, {});
+    w->dropFromLibraryToBank();
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_EQ(notice.notices[0], "Select destination");
+
+    // Move from library: two programs to slots 10-11 of U1, named with what they replace.
+    select(w->libraryGrid, {1, 2});
+    select(w->bankGrid, {10});
+    midi.clear();
+    {
+        ModalAnswerer answers;
+        answers.clickButton("&OK");
+        w->arrowPressed(1);
+        ASSERT_TRUE(answers.allAnswered());
+        const QString nl = ControllerNames::LineBreak;
+        EXPECT_TRUE(answers.seen().last().contains("Write/Replace Program: " + nl + "U1 P 11  Slot10 and U1 P 12  Slot11" + nl +
+                                                   " in the USER 1 Bank?"));
+    }
+    midi.flush();
+    EXPECT_EQ(midi.sent(), QList<QByteArray>({SimulatedInstrument::programDump(0, 10, record(501, 3, "Lib1")),
+                                              SimulatedInstrument::programDump(0, 11, record(502, 3, "Lib2"))}));
+    EXPECT_EQ(w->bankGrid->cellText(11, 1).trimmed(), "Lib2");
+    EXPECT_EQ(names(3), QStringList({"Lib0", "Lib1", "Lib2", "Lib3"})); // the library keeps them
+
+    // A factory bank on show: the dumps carry its number.
+    w->bankButtonPressed(5);
+    select(w->libraryGrid, {3});
+    select(w->bankGrid, {0});
+    midi.clear();
+    ModalAnswerer again;
+    again.clickButton("&OK");
+    w->dropFromLibraryToBank();
+    midi.flush();
+    EXPECT_EQ(midi.sent(), QList<QByteArray>({SimulatedInstrument::programDump(5, 0, record(503, 3, "Lib3"))}));
+}
+
+TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
+{
+    fillCategory(2, 4, "A");
+    // Library to library: two programs to category 9, the target chosen on its count label.
+    w->categoryCountPressed(9);
+    select(w->libraryGrid, {0, 2});
+    w->moveTargetButton->click();
+    EXPECT_EQ(names(2), QStringList({"A1", "A3"}));
+    EXPECT_EQ(names(9), QStringList({"A0", "A2"}));
+    EXPECT_EQ(testLibrary().programAt(9, 0)->category(), 9);
+    EXPECT_EQ(w->categoryCounts[9]->text(), "(2)");
+
+    // Copy and delete from the library; paste into another category.
+    select(w->libraryGrid, {1});
+    w->runMenuCommand("mnuLCut");
+    EXPECT_EQ(names(2), QStringList({"A1"}));
+    w->showCategoryFromTop(4);
+    w->runMenuCommand("mnuLPaste");
+    EXPECT_EQ(names(4), QStringList({"A3"}));
+
+    // Bank to library: one program into its own category, no question.
+    select(w->bankGrid, {5});
+    w->arrowPressed(0);
+    EXPECT_EQ(names(5), QStringList({"Slot5"}));
+    // Several, all into the shown category (answer NO).
+    ModalAnswerer answers;
+    answers.clickButton("&NO");
+    select(w->bankGrid, {6, 7});
+    w->arrowPressed(0);
+    EXPECT_EQ(names(5), QStringList({"Slot5", "Slot6", "Slot7"}));
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 6)->category(), 6); // the bank keeps its own
+
+    ASSERT_TRUE(LibraryFileLoading::saveAtQuit(testCore().files, testLibrary()));
+    // Read back in a new run: the same programs in the same places.
+    QStringList before;
+    for (int c = 0; c < 26; ++c)
+        before << names(c).join(',');
+    emptyTestLibrary();
+    testLibrary().loaded = false;
+    LibraryFileLoading::loadOnce(testCore().files, testLibrary());
+    QStringList after;
+    for (int c = 0; c < 26; ++c)
+        after << names(c).join(',');
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(BankManagerOps, FullCategoryRefusesAndKeepsTheSource)
+{
+    const auto filler = programOf(record(1, 8, "Full"));
+    for (int i = 0; i < Library::PlacesPerCategory; ++i)
+        testLibrary().addQuietly(*filler, 8);
+    fillCategory(2, 2, "B");
+    w->categoryCountPressed(8);
+    select(w->libraryGrid, {0, 1});
+    w->arrowPressed(2);
+    EXPECT_EQ(names(2), QStringList({"B0", "B1"}));
+    EXPECT_EQ(testLibrary().count(8), Library::PlacesPerCategory);
+    ASSERT_EQ(notice.notices.size(), 1);
+    EXPECT_TRUE(notice.notices[0].contains("is full"));
+}
+
+TEST_F(BankManagerOps, MoveButtonsActOnTheirOwnSelection)
+{
+    fillCategory(2, 2, "C");
+    w->categoryCountPressed(3);
+    // The library-to-library move needs no bank selection, only a library one.
+    select(w->bankGrid, {});
+    select(w->libraryGrid, {0});
+    w->arrowPressed(2);
+    EXPECT_EQ(names(3), QStringList({"C0"}));
+    select(w->libraryGrid, {});
+    select(w->bankGrid, {4});
+    w->arrowPressed(2);
+    EXPECT_EQ(names(3), QStringList({"C0"}));
+    // The target equal to the shown category moves nothing.
+    w->categoryCountPressed(2);
+    select(w->libraryGrid, {0});
+    w->arrowPressed(2);
+    EXPECT_EQ(names(2), QStringList({"C1"}));
+    // Bank to library without a bank selection does nothing.
+    select(w->bankGrid, {});
+    w->arrowPressed(0);
+    EXPECT_EQ(testLibrary().count(4), 0);
+}
+
+TEST_F(BankManagerOps, AuditionFollowsTheSwitches)
+{
+    fillCategory(6, 1, "D");
+    midi.clear();
+    w->autoAuditionLibrary->on = true;
+    select(w->libraryGrid, {});
+    w->libraryGrid->setCurrentItem(w->libraryGrid->topLevelItem(0));
+    midi.flush();
+    ASSERT_EQ(midi.sent().size(), 1);
+    EXPECT_EQ(midi.sent()[0].size(), 1176);
+    EXPECT_FALSE(testCore().editSession.applying());
+
+    midi.clear();
+    w->useLoadedData->on = true;
+    w->bankGrid->setCurrentItem(w->bankGrid->topLevelItem(7));
+    midi.flush();
+    ASSERT_EQ(midi.sent().size(), 1);
+    EXPECT_EQ(midi.sent()[0].size(), 1176);
+    EXPECT_EQ(testCore().editSession.flags().currentProgram, 7);
+    EXPECT_EQ(testLibrary().selectedBankSlot, 7);
+}
+
+TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
+{
+    struct Case {
+        int answer;
+        bool saved;
+        int bank;
+        bool result;
+    };
+    QString suggested;
+    for (const Case& c : {Case{0, true, 0, false}, Case{1, true, 2, true}, Case{1, false, 2, false},
+                          Case{1, false, 5, true}, Case{2, false, 0, true}}) {
+        testCore().commands.setHandler(CommandTargets::Target::SaveBankDialog, [&](CommandTargets::Call& call) {
+            suggested = call.text;
+            call.ok = c.saved;
+        });
+        testCore().editSession.flags().messageAnswer = c.answer;
+        w->bankOnShow = c.bank;
+        EXPECT_EQ(w->askToSaveBank(), c.result);
+    }
+    EXPECT_EQ(suggested, "Vir 2 Bank U3");
+    testCore().commands.setHandler(CommandTargets::Target::SaveBankDialog, nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class BankManagerDrops : public BankManagerOps {
+protected:
+    static QMimeData* programDrag(const QString& text)
+    {
+        auto* data = new QMimeData;
+        data->setData(BankBrowser::DragMimeType, text.toUtf8());
+        return data;
+    }
+};
+
+TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
+{
+    // Five bank programs dropped on label 0: copies with category byte 0, the bank unchanged.
+    select(w->bankGrid, {1, 2, 3, 4, 5});
+    ASSERT_EQ(w->bankDragText(), "Bank Preset");
+    w->dropOnCategory(0, "Bank Preset");
+    EXPECT_EQ(names(0), QStringList({"Slot1", "Slot2", "Slot3", "Slot4", "Slot5"}));
+    EXPECT_EQ(testLibrary().programAt(0, 3)->category(), 0);
+    EXPECT_EQ(testCore().editSession.bankImage().slot(0, 4)->category(), 4);
+    EXPECT_EQ(testCore().editSession.clipboards().draggedCount, 0);
+
+    // Library rows 001, 004 and 005, the drag started on 004, dropped on label 3.
+    fillCategory(2, 5, "E");
+    select(w->libraryGrid, {0, 3, 4});
+    ASSERT_EQ(w->libraryDragText(3), "Lib Panel");
+    w->dropOnCategory(3, "Lib Panel");
+    EXPECT_EQ(names(3), QStringList({"E0", "E3", "E4"}));
+    EXPECT_EQ(names(2), QStringList({"E1", "E2"}));
+    EXPECT_EQ(w->libraryGrid->cellText(1, 0), "002");
+    // On the label of the category on show: nothing.
+    select(w->libraryGrid, {0});
+    w->libraryDragText(0);
+    w->dropOnCategory(2, "Lib Panel");
+    EXPECT_EQ(names(2), QStringList({"E1", "E2"}));
+}
+
+TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBankOnShow)
+{
+    SessionAccess::putInList(testCore().generator.topOffspring, 0, programOf(record(900, 4, "Kid0")));
+    SessionAccess::putInList(testCore().generator.topOffspring, 1, programOf(record(901, 4, "Kid1")));
+    testCore().generator.topOffspringCount = 2;
+    auto dragKids = [] {
+        testCore().editSession.clipboards().draggedCount = 0;
+        for (int k = 0; k < 2; ++k)
+            DragList::add(testCore().editSession.clipboards(), SessionAccess::listEntry(testCore().generator.topOffspring, k).get());
+    };
+    struct Case {
+        const char* what;
+        QList<int> selected;
+        QList<QByteArray> sent;
+    };
+    const Case cases[] = {
+        {"no slot selected", {}, {}},
+        {"slot 20 selected", {20}, {SimulatedInstrument::programDump(1, 20, record(900, 4, "Kid0"))}},
+    };
+    w->bankButtonPressed(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testLibrary().selectedBankSlot = 60; // a slot selected earlier, elsewhere
+        select(w->bankGrid, c.selected);
+        dragKids();
+        midi.clear();
+        w->dropOnBank("Top Offspring");
+        midi.flush();
+        EXPECT_EQ(midi.sent(), c.sent);
+    }
+
+    // Initialize: slot 12 of U2 once the question allows it; nothing on Cancel or without a
+    // selection (and then no question).
+    Program initial;
+    initial.initialise();
+    struct Initialize {
+        const char* what;
+        QList<int> selected;
+        const char* answer;
+        QList<QByteArray> sent;
+    };
+    for (const Initialize& c : {Initialize{"none", {}, nullptr, {}},
+                                Initialize{"slot 11, OK", {11}, "&OK", {SimulatedInstrument::programDump(1, 11, initial.record())}},
+                                Initialize{"slot 11, Cancel", {11}, "&Cancel", {}}}) {
+        SCOPED_TRACE(c.what);
+        const QByteArray before = testCore().editSession.bankImage().slot(1, 11)->record();
+        select(w->bankGrid, c.selected);
+        midi.clear();
+        ModalAnswerer answers;
+        if (c.answer)
+            answers.clickButton(QString::fromLatin1(c.answer));
+        w->runMenuCommand("mnuIni");
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.seen(), c.answer ? QStringList{"Write/Replace Program: \nU2 P 12\n in the Bank?"} : QStringList{});
+        midi.flush();
+        EXPECT_EQ(midi.sent(), c.sent);
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 11)->record(), c.sent.isEmpty() ? before : initial.record());
+    }
+
+    // The Top Offspring list into the shown category.
+    testCore().generator.geneticsOpened = 1;
+    w->showCategoryFromTop(6);
+    w->runMenuCommand("mnuAFT");
+    EXPECT_EQ(names(6), QStringList({"Kid0", "Kid1"}));
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(testLibrary().programAt(6, k)->category(), 6);
+        EXPECT_EQ(SessionAccess::listEntry(testCore().generator.topOffspring, k)->category(), 6) << "the list carries it too";
+    }
+    testCore().generator.topOffspringCount = 0;
+    w->runMenuCommand("mnuAFT");
+    EXPECT_EQ(notice.notices.last(), "Nothing to paste!");
+}
+
+TEST_F(BankManagerDrops, OnlyTheApplicationsOwnDragsAct)
+{
+    // Plain text from another program names a drag but carries none.
+    QMimeData foreign;
+    foreign.setText("Lib Panel");
+    EXPECT_EQ(BankManagerGrid::programDragText(&foreign), "");
+    std::unique_ptr<QMimeData> own(programDrag("Lib Panel"));
+    EXPECT_EQ(BankManagerGrid::programDragText(own.get()), "Lib Panel");
+
+    // A bank drag dropped on the library grid files into the category on show; a library
+    // drag dropped on it changes nothing.
+    fillCategory(2, 2, "F");
+    select(w->bankGrid, {7});
+    ASSERT_EQ(w->bankDragText(), "Bank Preset");
+    w->dropOnLibrary("Bank Preset");
+    EXPECT_EQ(names(2), QStringList({"F0", "F1", "Slot7"}));
+    select(w->libraryGrid, {0});
+    w->libraryDragText(0);
+    w->dropOnLibrary("Lib Panel");
+    EXPECT_EQ(names(2), QStringList({"F0", "F1", "Slot7"}));
+}
+
+} // namespace
+
+namespace {
+
+class BankManagerRename : public BankManagerOps {
+protected:
+    // Answers the rename dialog by typing `typed` into the name field, then isUsable (or Cancel).
+    static void answerRename(ModalAnswerer& answers, const QString& typed, bool ok = true, QString* shown = nullptr)
+    {
+        answers.handleModal([typed, ok, shown](QWidget* box) {
+            auto* dialog = qobject_cast<RenameDialog*>(box);
+            ASSERT_NE(dialog, nullptr);
+            if (shown)
+                *shown = dialog->nameEdit->text();
+            dialog->nameEdit->clear();
+            dialog->nameEdit->insert(typed);
+            (ok ? dialog->okButton : dialog->cancelButton)->click();
+        });
+    }
+};
+
+TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
+{
+    struct Case {
+        QString typed;
+        QByteArray stored;
+    };
+    const Case cases[] = {
+        {"A much longer name than twenty", "A much longer name t"},
+        {QString::fromUtf8("Caf\u00e9 \u00fcber"), "Caf? ?ber           "},
+        {"", "                    "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        // A bank slot: renamed, re-categorised as it stood, written whole into its slot.
+        select(w->bankGrid, {12});
+        midi.clear();
+        {
+            ModalAnswerer answers;
+            QString shown;
+            answerRename(answers, c.typed, true, &shown);
+            w->runMenuCommand("mnuRen");
+            EXPECT_TRUE(answers.allAnswered());
+            EXPECT_FALSE(shown.endsWith(' '));
+        }
+        midi.flush();
+        EXPECT_EQ(testCore().editSession.bankImage().slot(0, 12)->nameBytes(), c.stored);
+        ASSERT_EQ(midi.sent().size(), 1);
+        EXPECT_EQ(midi.sent()[0], SimulatedInstrument::programDump(0, 12, testCore().editSession.bankImage().slot(0, 12)->record()));
+        EXPECT_EQ(w->bankGrid->cellText(12, 1), QString::fromLatin1(c.stored));
+
+        // A library program: the name only, the row showing the stored name; nothing is sent.
+        emptyTestLibrary();
+        fillCategory(5, 2, "L");
+        select(w->libraryGrid, {1});
+        midi.clear();
+        {
+            ModalAnswerer answers;
+            answerRename(answers, c.typed);
+            w->runMenuCommand("mnuLRen");
+        }
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty());
+        EXPECT_EQ(testLibrary().programAt(5, 1)->nameBytes(), c.stored);
+        EXPECT_EQ(testLibrary().programAt(5, 1)->category(), 5);
+        EXPECT_EQ(w->libraryGrid->cellText(1, 1), QString::fromLatin1(c.stored));
+
+        // A phantom-bank program (renamed from the phantom-bank window): name and category, in
+        // memory only; nothing is sent.
+        PhantomBankWindow::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
+        testPhantoms().setProgram(3, 7, programOf(record(70, 9, "Phan")));
+        midi.clear();
+        {
+            ModalAnswerer answers;
+            answerRename(answers, c.typed);
+            RenameDialog::runFor(testCore().editSession, *testPhantoms().programAt(3, 7), 3, 7, "PH");
+            EXPECT_TRUE(answers.allAnswered());
+        }
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty());
+        EXPECT_EQ(testPhantoms().programAt(3, 7)->nameBytes(), c.stored);
+        EXPECT_EQ(testPhantoms().programAt(3, 7)->category(), 9);
+    }
+}
+
+TEST_F(BankManagerRename, DialogShowsTheCategoryByContext)
+{
+    const ProgramPtr p = programOf(record(3, 4, "  Padded"));
+    struct Case {
+        const char* context;
+        bool categoryShown;
+    };
+    for (const Case& c : {Case{"BN", true}, Case{"LL", false}, Case{"PH", true}, Case{"SN", true}, Case{"ED", true}}) {
+        SCOPED_TRACE(c.context);
+        QString name;
+        QString category;
+        bool shown = false;
+        QColor colour;
+        {
+            ModalAnswerer answers;
+            answers.handleModal([&](QWidget* box) {
+                auto* dialog = qobject_cast<RenameDialog*>(box);
+                ASSERT_NE(dialog, nullptr);
+                name = dialog->nameEdit->text();
+                category = dialog->categoryLabel->text();
+                shown = dialog->categoryLabel->isVisibleTo(dialog);
+                colour = dialog->categoryLabel->palette().color(QPalette::WindowText);
+                dialog->cancelButton->click();
+            });
+            RenameDialog::runFor(testCore().editSession, *p, 0, 0, c.context);
+            EXPECT_TRUE(answers.allAnswered());
+        }
+        EXPECT_EQ(name, "Padded");
+        EXPECT_EQ(category, p->categoryName(testCore().editSession.categoryNames()));
+        EXPECT_EQ(shown, c.categoryShown);
+        if (!DrawHelpers::darkMode()) {
+            EXPECT_EQ(colour, RenameDialog::CategoryColour);
+        }
+    }
+}
+
+TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
+{
+    // No selection, or an unusable slot: no dialog at all.
+    select(w->bankGrid, {});
+    w->renameBankSlot();
+    testCore().editSession.bankImage().setSlot(0, 30, programOf(QByteArray(10, 'x')));
+    select(w->bankGrid, {30});
+    w->renameBankSlot();
+    EXPECT_EQ(RenameDialog::existing(), nullptr);
+
+    select(w->bankGrid, {31});
+    midi.clear();
+    {
+        ModalAnswerer answers;
+        answerRename(answers, "Changed", false);
+        w->renameBankSlot();
+        EXPECT_TRUE(answers.allAnswered());
+    }
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty());
+    EXPECT_EQ(slotName(0, 31), "Slot31");
+
+    // A phantom slot that holds no usable program keeps its bytes through isUsable.
+    const QByteArray broken(10, 'x');
+    PhantomBankWindow::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves); // where a phantom-bank program is renamed
+    testPhantoms().setProgram(4, 2, programOf(broken));
+    {
+        ModalAnswerer answers;
+        answerRename(answers, "Changed");
+        RenameDialog::runFor(testCore().editSession, Program(), 4, 2, "PH");
+    }
+    EXPECT_EQ(testPhantoms().programAt(4, 2)->record(), broken);
+}
+
+} // namespace
+
+namespace {
+
+class BankManagerMenu : public BankManagerOps {};
+
+TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
+{
+    testCore().editSession.bankImage().setSlot(0, 3, programOf(QByteArray(500, 'x')));
+    {
+        ModalAnswerer answers;
+        answers.clickButton("&OK");
+        w->runMenuCommand("mnuLFUB");
+    }
+    int filed = 0;
+    for (int c = 0; c < 26; ++c)
+        filed += testLibrary().count(c);
+    EXPECT_EQ(filed, 98);
+    EXPECT_EQ(names(3).size(), 3); // slots 29, 55 and 81; slot 3 passed over
+    EXPECT_EQ(w->categoryCounts[3]->text(), "(3)");
+    EXPECT_TRUE(w->libraryGrid->isVisible());
+    // Cancel files nothing.
+    {
+        ModalAnswerer answers;
+        answers.clickButton("&Cancel");
+        w->runMenuCommand("mnuLFUB");
+    }
+    EXPECT_EQ(names(3).size(), 3);
+}
+
+TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
+{
+    Program initial;
+    initial.initialise();
+    struct Case {
+        const char* answer;
+        bool saves;
+        bool replaced;
+    };
+    for (const Case& c : {Case{"&Cancel", true, false}, Case{"&OK", false, false}, Case{"&OK", true, true},
+                          Case{"&NO", false, true}}) {
+        SCOPED_TRACE(std::string(c.answer) + (c.saves ? " saved" : " not saved"));
+        testCore().editSession.bankImage().setSlot(2, 7, programOf(record(7, 1, "Keep")));
+        w->bankButtonPressed(2);
+        testCore().commands.setHandler(CommandTargets::Target::SaveBankDialog,
+                                   [&c](CommandTargets::Call& call) { call.ok = c.saves; });
+        midi.clear();
+        {
+            ModalAnswerer answers;
+            answers.clickButton(c.answer);
+            w->runMenuCommand("BankNewBank");
+        }
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty());
+        EXPECT_EQ(testCore().editSession.bankImage().slot(2, 7)->record() == initial.record(), c.replaced);
+        EXPECT_EQ(w->bankGrid->cellText(7, 1) == QString::fromLatin1(initial.nameBytes()), c.replaced);
+    }
+    testCore().commands.setHandler(CommandTargets::Target::SaveBankDialog, nullptr);
+}
+
+TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
+{
+    const QByteArray section = DataFiles::sectionBetween(
+        "Vuzez12 Data>", "<Vuzez12 Data", DataFiles::builtInFactoryContent());
+    ASSERT_GE(section.size(), 4 * 101376);
+    w->bankButtonPressed(1);
+    midi.clear();
+    // A user bank is replaced only once the question allows it.
+    const QByteArray kept = testCore().editSession.bankImage().slot(1, 50)->record();
+    for (const char* answer : {"&Cancel", "&OK"}) {
+        ModalAnswerer answers;
+        answers.clickButton(QString::fromLatin1(answer));
+        w->runMenuCommand("Pro21stReleaseBankF3");
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.seen(), QStringList{"Write/Replace Programs: \nU2 P 01  . . . U2 P 99\n in the Bank?"});
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, 50)->record() == kept, QByteArray(answer) == "&Cancel") << answer;
+    }
+    midi.flush();
+    EXPECT_TRUE(midi.sent().isEmpty());
+    for (int slot : {0, 50, 98})
+        EXPECT_EQ(testCore().editSession.bankImage().slot(1, slot)->record(), section.mid(2 * 101376 + slot * 1024, 1024));
+    EXPECT_EQ(w->bankGrid->cellText(50, 1), QString::fromLatin1(testCore().editSession.bankImage().slot(1, 50)->nameBytes()));
+}
+
+TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
+{
+    fillCategory(8, 3, "G");
+    w->runMenuCommand("EditClearCategory");
+    EXPECT_EQ(testLibrary().count(8), 0);
+    EXPECT_EQ(w->categoryCounts[8]->text(), "-");
+    w->runMenuCommand("FileQuit");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(BankManagerWindow::existing(), w);
+}
+
+TEST_F(BankManagerMenu, GlobalSettingsShowsBothWindowsWithThePanelInFront)
+{
+    ASSERT_EQ(GlobalPanelWindow::existing(), nullptr);
+    w->runMenuCommand("MIDIGlobalSettings");
+    ASSERT_NE(GlobalSettingsWindow::existing(), nullptr);
+    ASSERT_NE(GlobalPanelWindow::existing(), nullptr);
+    EXPECT_TRUE(GlobalSettingsWindow::existing()->isVisible());
+    EXPECT_TRUE(GlobalPanelWindow::existing()->isVisible());
+    GlobalSettingsWindows::uninstall();
+}
+
+} // namespace

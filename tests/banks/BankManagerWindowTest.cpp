@@ -1,0 +1,322 @@
+#include "TestLibrary.h"
+#include "FreshCore.h"
+#include "BankManagerFixture.h"
+#include "app/App.h"
+#include "commands/CommandTargets.h"
+#include "commands/ProgramCommands.h"
+#include "banks/BankManagerWindow.h"
+#include "banks/LibraryFileLoading.h"
+#include "banks/BankManagerMenus.h"
+#include "controls/ArrowButton.h"
+#include "controls/CaptionedLedSwitch.h"
+#include "controls/PictureButton.h"
+#include "files/DataFiles.h"
+#include "model/SessionAccess.h"
+#include "model/Library.h"
+#include "model/DragList.h"
+#include "platform/Folders.h"
+#include "platform/UserNotice.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace ProgramCategories;
+
+namespace {
+
+class BankManagerWindowTest : public BankManagerTest {
+protected:
+    static void writeLibrary(const QByteArray& bytes)
+    {
+        QDir().mkpath(platform::appFolder());
+        QFile f(platform::appFile(QStringLiteral("Vir2lib.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    static QByteArray readLibrary()
+    {
+        QFile f(platform::appFile(QStringLiteral("Vir2lib.ini")));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+};
+
+TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
+{
+    BankManagerWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Vir 2 Bank Manager");
+    EXPECT_EQ(w->content->size(), QSize(1020, 606));
+    EXPECT_EQ(testCore().editSession.flags().bankManagerOpen, 1);
+
+    struct Place {
+        QWidget* control;
+        QRect rect;
+    };
+    const Place places[] = {
+        {w->bankGrid, QRect(6, 67, 398, 606 - 67 - 20)},
+        {w->arrowButtons[0], QRect(423, 91, 34, 141)},
+        {w->arrowButtons[1], QRect(423, 247, 34, 141)},
+        {w->categoryArrow, QRect(465, 69, 12, 12)},
+        {w->moveTargetButton, QRect(706, 69, 30, 14)},
+        {w->bankCaption, QRect(6, 25, 69, 15)},
+        {w->useLoadedData, QRect(126, 26, 130, 14)},
+        {w->autoAuditionLibrary, QRect(762, 26, 116, 16)},
+        {w->bankButtons[0], QRect(6, 46, 46, 18)},
+        {w->bankButtons[7], QRect(342, 46, 46, 18)},
+        {w->commandButtons[0], QRect(530, 3, 149, 18)},
+        {w->commandButtons[1], QRect(6, 3, 56, 18)},
+        {w->commandButtons[4], QRect(186, 3, 56, 18)},
+        {w->commandButtons[5], QRect(762, 2, 56, 18)},
+        {w->commandButtons[7], QRect(702, 2, 56, 18)},
+        {w->commandButtons[8], QRect(882, 2, 56, 18)},
+        {w->editFromBankButton, QRect(335, 3, 56, 18)},
+        {w->editFromLibraryButton, QRect(942, 2, 56, 18)},
+        {w->categoryLabels[0], QRect(488, 65, 170, 18)},
+        {w->categoryLabels[25], QRect(488, 565, 170, 18)},
+        {w->categoryCounts[2], QRect(667, 107, 34, 13)},
+        {w->categoryCounts[3], QRect(667, 125, 34, 13)},
+        {w->categoryCounts[25], QRect(667, 565, 34, 13)},
+    };
+    for (const Place& p : places) {
+        SCOPED_TRACE(p.control->objectName().toStdString());
+        EXPECT_EQ(p.control->geometry(), p.rect);
+    }
+    // The library grid: left, top and width as designed, empty: its header alone.
+    EXPECT_EQ(w->libraryGrid->geometry(), QRect(748, 67, 263, 18));
+    EXPECT_EQ(w->libraryGrid->columnCount(), 3);
+    EXPECT_EQ(w->libraryGrid->header()->sectionSize(0), 60);
+    EXPECT_TRUE(w->libraryGrid->isColumnHidden(2));
+    EXPECT_EQ(w->bankGrid->columnCount(), 4);
+    EXPECT_TRUE(w->bankGrid->isColumnHidden(3));
+    EXPECT_EQ(w->bankGrid->headerItem()->text(2), "Category");
+    for (const BankManagerGrid* grid : {w->bankGrid, w->libraryGrid}) {
+        EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ExtendedSelection);
+        EXPECT_FALSE(grid->showDropIndicator());
+        EXPECT_FALSE(grid->isSortingEnabled());
+        EXPECT_EQ(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    }
+
+    // Captions given when the controls open.
+    const char* bankCaptions[] = {"U - 1", "U - 2", "U - 3", "U - 4", "F - 1", "F - 2", "F - 3", "F - 4"};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(w->bankButtons[std::size_t(i)]->captionText, bankCaptions[i]);
+        EXPECT_FALSE(w->bankButtons[std::size_t(i)]->clickCommand);
+    }
+    const char* pushCaptions[] = {"Add Current Program", "Load", "Save", "Receive", "Transmit", "Load", "Save", "New", "Import"};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(w->commandButtons[std::size_t(i)]->captionText, pushCaptions[i]);
+    EXPECT_EQ(w->editFromBankButton->captionText, "Edit");
+    EXPECT_EQ(w->editFromLibraryButton->toolTip(), "Edit Program from Library");
+    EXPECT_EQ(w->useLoadedData->captionText, "Use Loaded Data");
+    EXPECT_EQ(w->autoAuditionLibrary->captionText, "Auto Audition");
+    EXPECT_FALSE(w->useLoadedData->on);
+    EXPECT_FALSE(w->autoAuditionLibrary->on);
+    EXPECT_EQ(w->arrowButtons[0]->facing, 1);
+    EXPECT_EQ(w->arrowButtons[1]->facing, 0);
+
+    // Category labels: category 0 by its fixed text, the others by their names, as they stand.
+    EXPECT_EQ(w->categoryLabels[0]->text(), "Library (Not Assigned)");
+    for (int i = 1; i < 26; ++i)
+        EXPECT_EQ(w->categoryLabels[std::size_t(i)]->text(), testCore().editSession.categoryNames()[std::size_t(i)]);
+    EXPECT_TRUE(w->categoryLabels[0]->font().bold());
+    for (auto* count : w->categoryCounts)
+        EXPECT_EQ(count->text(), "-");
+}
+
+TEST_F(BankManagerWindowTest, ResizingChangesOnlyTheGridHeights)
+{
+    BankManagerWindow* w = open();
+    const int bar = w->menuBar()->sizeHint().height();
+    EXPECT_EQ(w->minimumSize(), QSize(400, 200 + bar));
+    for (int i = 0; i < 23; ++i)
+        testLibrary().addQuietly(*programOf(record(i, 0)), 0);
+    w->showCategoryFromTop(0);
+    const QRect label = w->categoryLabels[12]->geometry();
+    const QRect button = w->bankButtons[3]->geometry();
+    w->resize(1020, 800 + bar);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->bankGrid->height(), 800 - 67 - 20);
+    // 23 rows need 524 pixels: room now, so no scroll bar.
+    EXPECT_EQ(w->libraryGrid->height(), 23 * 22 + 18);
+    EXPECT_EQ(w->libraryGrid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(w->categoryLabels[12]->geometry(), label);
+    EXPECT_EQ(w->bankButtons[3]->geometry(), button);
+}
+
+TEST_F(BankManagerWindowTest, MenuBarHoldsSevenMenusAndNamesTheBankOnShow)
+{
+    BankManagerWindow* w = open();
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions())
+        titles << a->text();
+    EXPECT_EQ(titles, QStringList({"File", "&Bank", "Librarian", "MIDI", "Sound Generators", "Options", "Help"}));
+
+    // Every shortcut of the bar is distinct.
+    std::set<QString> shortcuts;
+    int withShortcut = 0;
+    for (const auto& e : BankManagerMenus::entries()) {
+        if (e.kind != MenuTable::Kind::Item || !*e.shortcut)
+            continue;
+        ++withShortcut;
+        shortcuts.insert(MenuTable::keySequence(e.shortcut).toString());
+    }
+    EXPECT_EQ(int(shortcuts.size()), withShortcut);
+
+    struct Case {
+        int button;
+        const char* label;
+    };
+    for (const Case& c : {Case{0, "U1"}, Case{3, "U4"}, Case{4, "F1"}, Case{7, "F4"}, Case{5, "F2"}}) {
+        SCOPED_TRACE(c.label);
+        QTest::mouseClick(w->bankButtons[std::size_t(c.button)], Qt::LeftButton);
+        EXPECT_EQ(w->bankOnShow, c.button);
+        EXPECT_EQ(testCore().editSession.flags().currentBank, c.button);
+        EXPECT_EQ(w->menuItem("mnuLUD")->text(), QString("Load to Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("mnuSUD")->text(), QString("Save Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("mnuTR")->text(), QString("Transmit Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("mnuRC")->text(), QString("Receive Bank ") + c.label);
+    }
+    // F - 2: the 99 slots of bank F2, each row's hidden column its slot.
+    ASSERT_EQ(w->bankGrid->rowCount(), 99);
+    EXPECT_EQ(w->bankGrid->cellText(0, 0), "F2 P 01");
+    EXPECT_EQ(w->bankGrid->cellText(98, 0), "F2 P 99");
+    EXPECT_EQ(w->bankGrid->cellText(98, 3), "98");
+}
+
+TEST_F(BankManagerWindowTest, LibraryIsReadOnceHoweverOftenTheWindowOpens)
+{
+    writeLibrary(LS + record(1, 4, "One") + record(2, 4, "Two") + LE);
+    for (int i = 0; i < 3; ++i) {
+        BankManagerWindow* w = open();
+        ASSERT_NE(w, nullptr);
+        w->close(); // only hides
+        EXPECT_EQ(BankManagerWindow::existing(), w);
+    }
+    EXPECT_EQ(testLibrary().count(4), 2);
+    BankManagerWindow* w = open();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->categoryCounts[4]->text(), "(2)");
+    w->showCategoryFromTop(4);
+    ASSERT_EQ(w->libraryGrid->rowCount(), 2);
+    EXPECT_EQ(w->libraryGrid->cellText(1, 1), QString("Two").leftJustified(20));
+
+    // At quit the library goes back to its file, the same bytes.
+    bool saved = false;
+    for (const QuitSaves::SaveResult& r : App::runQuitSaves(testCore())) {
+        if (r.file == "Vir2lib.ini") {
+            saved = true;
+            EXPECT_TRUE(r.ok) << r.error.toStdString();
+        }
+    }
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(readLibrary(), LS + record(1, 4, "One") + record(2, 4, "Two") + LE);
+}
+
+TEST_F(BankManagerWindowTest, AddBeforeTheWindowOpensKeepsTheFile)
+{
+    writeLibrary(LS + record(1, 2, "Old") + LE);
+    // Another window files a program first: the file is read before it.
+    ASSERT_TRUE(testLibrary().add(*programOf(record(2, 2, "New")), 2));
+    BankManagerWindow* w = open();
+    EXPECT_EQ(testLibrary().count(2), 2);
+    w->showCategoryFromTop(2);
+    EXPECT_EQ(w->libraryGrid->cellText(0, 1).trimmed(), "Old");
+    EXPECT_EQ(w->libraryGrid->cellText(1, 1).trimmed(), "New");
+}
+
+TEST_F(BankManagerWindowTest, LibraryDisplayShowsTheCurrentCategory)
+{
+    BankManagerWindow* w = open();
+    struct Case {
+        int programs;
+        int height;
+        Qt::ScrollBarPolicy bar;
+    };
+    // The window's 606 pixels leave 519 for the grid: 22 rows fit, 23 scroll.
+    for (const Case& c : {Case{0, 18, Qt::ScrollBarAlwaysOff}, Case{22, 502, Qt::ScrollBarAlwaysOff},
+                          Case{23, 519, Qt::ScrollBarAsNeeded}}) {
+        SCOPED_TRACE(c.programs);
+        testLibrary().clearCategory(7);
+        for (int i = 0; i < c.programs; ++i)
+            testLibrary().addQuietly(*programOf(record(i, 7, "P" + QByteArray::number(i))), 7);
+        QTest::mouseClick(w->categoryLabels[7], Qt::LeftButton);
+        EXPECT_EQ(testLibrary().shownCategory, 7);
+        EXPECT_EQ(w->libraryGrid->rowCount(), c.programs);
+        EXPECT_EQ(w->libraryGrid->height(), c.height);
+        EXPECT_EQ(w->libraryGrid->verticalScrollBarPolicy(), c.bar);
+        EXPECT_EQ(w->categoryCounts[7]->text(), c.programs ? QString("(%1)").arg(c.programs) : QString("-"));
+    }
+    EXPECT_EQ(w->libraryGrid->cellText(0, 0), "001");
+    EXPECT_EQ(w->libraryGrid->cellText(22, 0), "023");
+    EXPECT_EQ(w->libraryGrid->cellText(22, 2), "22");
+    for (int i = 0; i < 26; ++i) {
+        EXPECT_EQ(w->categoryLabels[std::size_t(i)]->font().bold(), i == 7);
+        EXPECT_EQ(w->categoryLabels[std::size_t(i)]->font().pixelSize(), i == 7 ? 13 : 12);
+    }
+    EXPECT_EQ(w->categoryArrow->y(), w->categoryLabels[7]->y() + 4);
+
+    // Filing into another category changes only that category's count label.
+    ASSERT_TRUE(testLibrary().add(*programOf(record(99, 9)), 9));
+    EXPECT_EQ(w->categoryCounts[9]->text(), "(1)");
+    EXPECT_EQ(w->libraryGrid->rowCount(), 23);
+
+    // The move target follows a press on a count label.
+    QTest::mouseClick(w->categoryCounts[12], Qt::LeftButton);
+    EXPECT_EQ(w->moveTarget, 12);
+    EXPECT_EQ(w->moveTargetButton->y(), w->categoryCounts[12]->y());
+}
+
+TEST_F(BankManagerWindowTest, MoveColumnPressesAndTypedKeys)
+{
+    BankManagerWindow* w = open();
+    // A press in the move-target column beside count label 5 makes category 5 the target.
+    const QPoint inColumn = w->content->mapTo(w, QPoint(720, BankManagerWindow::CategoryCountTop(5) + 3));
+    QTest::mouseClick(w, Qt::LeftButton, {}, inColumn);
+    EXPECT_EQ(w->moveTarget, 5);
+    EXPECT_EQ(w->moveTargetButton->y(), w->categoryCounts[5]->y());
+    // Outside the column, or on the edges of a label's band, nothing changes.
+    const int left = w->moveTargetButton->x();
+    const int right = left + w->moveTargetButton->width();
+    struct Press {
+        int x;
+        int y;
+        qint64 target;
+    };
+    const Press presses[] = {
+        {300, BankManagerWindow::CategoryCountTop(9) + 3, 5},
+        {left, BankManagerWindow::CategoryCountTop(9) + 3, 5},
+        {right, BankManagerWindow::CategoryCountTop(9) + 3, 5},
+        {720, BankManagerWindow::CategoryCountTop(9), 5},
+        {720, BankManagerWindow::CategoryCountTop(9) + 16, 5},
+        {720, BankManagerWindow::CategoryCountTop(9) + 15, 9},
+        {left + 1, BankManagerWindow::CategoryCountTop(2) + 1, 2},
+    };
+    for (const Press& p : presses) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(p.x).arg(p.y).toStdString());
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->content->mapTo(w, QPoint(p.x, p.y)));
+        EXPECT_EQ(w->moveTarget, p.target);
+    }
+
+    QStringList played;
+    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey, [&played](CommandTargets::Call& c) { played << c.text; });
+    QTest::keyClick(w, Qt::Key_Z);
+    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey, nullptr);
+    EXPECT_EQ(played, QStringList({"z"}));
+}
+
+} // namespace

@@ -1,0 +1,407 @@
+#include "TestPhantoms.h"
+#include "PhantomTestData.h"
+#include "FreshCore.h"
+#include "Waits.h"
+#include "ScriptedChooser.h"
+#include "ScriptedMenus.h"
+#include "TestMidi.h"
+#include "sim/SimulatedInstrument.h"
+#include "ui/ModalAnswerer.h"
+#include "ui/RightClick.h"
+
+#include "commands/CommandTargets.h"
+#include "commands/ProgramCommands.h"
+#include "banks/PhantomBankWindow.h"
+#include "banks/PhantomBanks.h"
+#include "banks/RenameDialog.h"
+#include "files/FileDialogs.h"
+#include "midi/ControllerNames.h"
+#include "midi/MidiTraffic.h"
+#include "midi/BankSendQueue.h"
+#include "model/SessionAccess.h"
+#include "platform/UserNotice.h"
+#include "midi/MidiSession.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+using phantom_test::record;
+using Notices = phantom_test::ScriptedNotice;
+
+QByteArray bankFile(int seed)
+{
+    QByteArray content;
+    for (int i = 0; i < 99; ++i)
+        content += SimulatedInstrument::programDump(0, i, record(seed + i, "Bank"));
+    return content;
+}
+
+QString padded(const char* name) { return QString::fromLatin1(QByteArray(name).leftJustified(20, ' ', true)); }
+
+ProgramPtr programOf(const QByteArray& data)
+{
+    auto p = std::make_shared<Program>();
+    p->setRecord(data);
+    return p;
+}
+
+// Answers the rename dialog: types into its name field, then isUsable (or Cancel).
+void answerRename(ModalAnswerer& answers, const QString& typed, bool ok, QString* shown)
+{
+    answers.handleModal([typed, ok, shown](QWidget* box) {
+        auto* dialog = qobject_cast<RenameDialog*>(box);
+        ASSERT_NE(dialog, nullptr);
+        *shown = dialog->nameEdit->text();
+        dialog->nameEdit->clear();
+        dialog->nameEdit->insert(typed);
+        (ok ? dialog->okButton : dialog->cancelButton)->click();
+    });
+}
+
+class PhanSndTest : public ::testing::Test {
+protected:
+    PhanSndTest()
+    {
+        testCore().notices.setTarget(&notices);
+        testCore().files.setChooser(&chooser);
+        testCore().commands.setMenuPresenter(&menus);
+        first = dir.filePath(QStringLiteral("first.p_2b"));
+        second = dir.filePath(QStringLiteral("second.p_2b"));
+        write(first, bankFile(0));
+        write(second, bankFile(200));
+    }
+    ~PhanSndTest() override
+    {
+        PhantomBankWindow::destroyInstance();
+        testCore().commands.setMenuPresenter(nullptr);
+        testCore().files.setChooser(nullptr);
+        testCore().notices.setTarget(nullptr);
+    }
+    static void write(const QString& path, const QByteArray& content)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    // Opens the window through its command with the two bank files in the path list.
+    PhantomBankWindow* open()
+    {
+        testPhantoms().readPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
+        EXPECT_TRUE(testPhantoms().savePathList());
+        PhantomBankWindow::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
+        testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
+        PhantomBankWindow* w = PhantomBankWindow::existing();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
+        return w;
+    }
+    QString gridCell(int row, int column) const
+    {
+        const QTableWidgetItem* item = PhantomBankWindow::existing()->programGrid->item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+    void clickGrid(int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTableWidget* g = PhantomBankWindow::existing()->programGrid;
+        g->scrollTo(g->model()->index(row, column));
+        const QPoint at = g->visualRect(g->model()->index(row, column)).center();
+        QTest::mouseClick(g->viewport(), button, {}, at);
+    }
+    void selectPath(int row) { PhantomBankWindow::existing()->pathList->selectRow(row); }
+
+    QTemporaryDir dir;
+    Notices notices;
+    ScriptedMenus menus;
+    ScriptedChooser chooser;
+    QString first;
+    QString second;
+};
+
+} // namespace
+
+TEST_F(PhanSndTest, OpensOnItsCommandShowingTheFirstBank)
+{
+    PhantomBankWindow* w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Phantom Program Banks"));
+    EXPECT_EQ(w->pathList->rowCount(), 99);
+    EXPECT_EQ(w->programGrid->rowCount(), 99);
+    EXPECT_EQ(w->pathList->item(98, 0)->text(), QStringLiteral("99."));
+    EXPECT_EQ(gridCell(0, 0), QStringLiteral("S01"));
+    EXPECT_EQ(gridCell(98, 0), QStringLiteral("S99"));
+    EXPECT_EQ(w->pathList->item(0, 2)->text(), first);
+    EXPECT_EQ(w->pathList->item(1, 1)->text(), QStringLiteral("second.p_2b     "));
+    EXPECT_EQ(gridCell(5, 1), padded("Bank"));
+    EXPECT_TRUE(notices.questions.isEmpty());
+    EXPECT_EQ(testPhantoms().shownRow, 0);
+
+    // Closing only hides; the command shows the same bank again.
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
+    EXPECT_EQ(PhantomBankWindow::existing(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(testPhantoms().shownRow, 0);
+}
+
+TEST_F(PhanSndTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStays)
+{
+    PhantomBankWindow* w = open();
+    selectPath(1);
+    EXPECT_TRUE(notices.questions.isEmpty());
+    EXPECT_EQ(testPhantoms().shownRow, 1);
+    EXPECT_EQ(testPhantoms().programAt(1, 0)->record(), record(200, "Bank"));
+
+    // Initialise slot 3 from the context menu: the bank is changed; Cancel keeps it shown.
+    menus.answers = {4};
+    rightClick(w->programGrid->viewport(), w->programGrid->visualRect(w->programGrid->model()->index(3, 1)).center());
+    EXPECT_TRUE(menus.shown.back().last().startsWith(QStringLiteral("Initialize 003 ")));
+    EXPECT_TRUE(testPhantoms().rowChanged[1]);
+    selectPath(0);
+    EXPECT_EQ(notices.questions.size(), 1);
+    EXPECT_EQ(testPhantoms().shownRow, 1);
+    EXPECT_EQ(testPhantoms().selectedRow, 1);
+    EXPECT_EQ(w->pathList->selectedRanges().first().topRow(), 1);
+    EXPECT_NE(gridCell(3, 1), padded("Bank"));
+}
+
+TEST_F(PhanSndTest, CopyPasteAndRenameInTheGrid)
+{
+    PhantomBankWindow* w = open();
+    // Rows S03 to S05 selected, current S03: three programs go on the clipboard.
+    w->programGrid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
+    testPhantoms().selectedSlot = 2;
+    w->copySelected();
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 3);
+    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->record(), record(2, "Bank"));
+    EXPECT_EQ(testCore().editSession.clipboards().programs[2]->record(), record(4, "Bank"));
+
+    // A current row outside the selection is copied alone (what the menu item names).
+    testPhantoms().selectedSlot = 40;
+    w->copySelected();
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
+    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->record(), record(40, "Bank"));
+
+    // Paste at S98 stops at the last slot.
+    w->programGrid->setRangeSelected(QTableWidgetSelectionRange(2, 0, 4, 3), true);
+    testPhantoms().selectedSlot = 2;
+    w->copySelected();
+    testPhantoms().selectedSlot = 97;
+    w->pasteIntoSelected();
+    EXPECT_EQ(testPhantoms().programAt(0, 97)->record(), record(2, "Bank"));
+    EXPECT_EQ(testPhantoms().programAt(0, 98)->record(), record(3, "Bank"));
+    EXPECT_EQ(testPhantoms().programAt(0, 99), nullptr);
+    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+}
+
+TEST_F(PhanSndTest, RenameGoesThroughTheRenameDialog)
+{
+    PhantomBankWindow* w = open();
+    struct Case {
+        const char* what;
+        QString typed;
+        bool ok;
+        QByteArray stored;
+    };
+    const Case cases[] = {
+        {"longer than 20: the first 20", QStringLiteral("A name longer than twenty"), true, "A name longer than t"},
+        {"beyond ASCII: shown as the instrument can", QString::fromUtf8("Caf\u00e9 \u00fcber"), true,
+         "Caf? ?ber           "},
+        {"cancel: the program keeps its name", QStringLiteral("Ignored"), false, "Bank                "},
+    };
+    int slot = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testPhantoms().rowChanged[0] = false;
+        testPhantoms().selectedSlot = ++slot;
+        ModalAnswerer answers;
+        QString shown;
+        answerRename(answers, c.typed, c.ok, &shown);
+        w->menuItem(QStringLiteral("EditRename"))->trigger();
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(shown, QStringLiteral("Bank")) << "the dialog shows the trimmed name";
+        EXPECT_EQ(testPhantoms().programAt(0, slot)->nameBytes(), c.stored);
+        EXPECT_EQ(testPhantoms().programAt(0, slot)->category(), 3) << "the category as it stood";
+        EXPECT_EQ(gridCell(slot, 1), QString::fromLatin1(c.stored));
+        EXPECT_TRUE(testPhantoms().rowChanged[0]) << "renaming marks the bank changed, even when cancelled";
+    }
+
+    // A slot without a usable program opens no dialog and changes nothing.
+    testPhantoms().setProgram(0, 50, std::make_shared<Program>());
+    testPhantoms().selectedSlot = 50;
+    testPhantoms().rowChanged[0] = false;
+    {
+        ModalAnswerer none;
+        w->menuItem(QStringLiteral("EditRename"))->trigger();
+    }
+    EXPECT_EQ(RenameDialog::existing(), nullptr);
+    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+    EXPECT_TRUE(testPhantoms().programAt(0, 50)->record().isEmpty());
+}
+
+TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
+{
+    PhantomBankWindow* w = open();
+    testCore().generator.geneticsOpened = 1;
+    testCore().generator.topOffspring = {programOf(record(600, "Kid"))};
+    testCore().generator.topOffspringCount = 1;
+    testCore().editSession.clipboards().programs = {programOf(record(650, "Clip"))};
+    testCore().editSession.clipboards().programCount = 1;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"category from the grid",
+         [&] {
+             menus.answers = {5};
+             clickGrid(6, 2);
+             EXPECT_EQ(testPhantoms().programAt(0, 6)->category(), 5);
+         }},
+        {"rename in place", [&] { w->renameInPlace(6, QStringLiteral("Typed")); }},
+        {"ADD CURRENT PROGRAM", [&] { w->addButton->click(); }},
+        {"paste", [&] { w->menuItem(QStringLiteral("EditPaste"))->trigger(); }},
+        {"initialise one", [&] { w->contextMenuChosen(4); }},
+        {"insert initial programs",
+         [&] {
+             testPhantoms().setProgram(0, 8, std::make_shared<Program>());
+             w->menuItem(QStringLiteral("EditInsterInitialProgram"))->trigger();
+         }},
+        {"Top Offspring", [&] { w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger(); }},
+    };
+    for (const Case& c : cases) {
+        testPhantoms().rowChanged[0] = false;
+        testPhantoms().selectedSlot = 6;
+        c.act();
+        EXPECT_TRUE(testPhantoms().rowChanged[0]) << c.what;
+    }
+    // So switching away asks; Cancel stays on the bank with its changes.
+    selectPath(1);
+    EXPECT_EQ(notices.questions.size(), 1);
+    EXPECT_EQ(testPhantoms().shownRow, 0);
+    EXPECT_EQ(testPhantoms().programAt(0, 6)->record(), record(600, "Kid"));
+}
+
+TEST_F(PhanSndTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
+{
+    PhantomBankWindow* w = open();
+    testCore().generator.geneticsOpened = 1;
+    testCore().generator.topOffspring.clear();
+    for (int k = 0; k < 5; ++k)
+        testCore().generator.topOffspring.push_back(programOf(record(700 + k, "Kid")));
+    testCore().generator.topOffspringCount = 5;
+    clickGrid(96, 0);
+    ASSERT_EQ(testPhantoms().selectedSlot, 96);
+    w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
+    EXPECT_TRUE(notices.texts.isEmpty());
+    for (int s = 96; s < 99; ++s) {
+        EXPECT_EQ(testPhantoms().programAt(0, s)->record(), record(700 + s - 96, "Kid")) << s;
+        EXPECT_EQ(gridCell(s, 1), padded("Kid")) << s;
+    }
+    EXPECT_EQ(testPhantoms().programAt(0, 99), nullptr) << "the offspring left over are dropped";
+    EXPECT_EQ(testPhantoms().programAt(0, 95)->record(), record(95, "Bank"));
+    EXPECT_EQ(testPhantoms().selectedSlot, 96);
+    EXPECT_EQ(w->programGrid->selectedRanges().size(), 1);
+    EXPECT_EQ(w->programGrid->selectedRanges().first().topRow(), 96);
+    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+
+    // The slots hold copies of their own: renaming one leaves the offspring as it was.
+    testPhantoms().programAt(0, 96)->setName(QStringLiteral("Renamed"));
+    EXPECT_EQ(testCore().generator.topOffspring[0]->record(), record(700, "Kid"));
+
+    // An empty Top Offspring list: "Nothing to paste!" and nothing else.
+    testCore().generator.topOffspringCount = 0;
+    testPhantoms().rowChanged[0] = false;
+    w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
+    EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
+    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+}
+
+TEST_F(PhanSndTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
+{
+    PhantomBankWindow* w = open();
+    testPhantoms().setProgram(0, 4, programOf(record(300, "Edited")));
+    testPhantoms().rowChanged[0] = true;
+
+    // Save As: the shown bank now lives in the new file, in the list as well.
+    const QString third = dir.filePath(QStringLiteral("third.p_2b"));
+    chooser.answers = {third};
+    w->menuItem(QStringLiteral("FileSaveAs"))->trigger();
+    EXPECT_EQ(w->pathList->item(0, 2)->text(), third);
+    EXPECT_EQ(w->pathList->item(0, 1)->text(), QStringLiteral("third.p_2b      "));
+    EXPECT_EQ(testPhantoms().shownPath, third);
+    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+    QFile written(third);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().mid(4 * 1178, 1178), SimulatedInstrument::programDump(0, 4, record(300, "Edited")));
+
+    // "Load From" U2 with the save cancelled: the bank, its file and its row stay as they were.
+    for (int i = 0; i < 99; ++i)
+        testCore().editSession.bankImage().setSlot(1, i, programOf(record(400 + i, "User")));
+    testPhantoms().programAt(0, 5)->setName(QStringLiteral("Unsaved"));
+    testPhantoms().rowChanged[0] = true;
+    chooser.answers.clear();
+    w->menuItem(QStringLiteral("LoadFromProgramBankB"))->trigger();
+    EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(300, "Edited"));
+    EXPECT_EQ(gridCell(5, 1), padded("Unsaved"));
+    EXPECT_EQ(gridCell(6, 1), padded("Bank"));
+    EXPECT_EQ(w->pathList->item(0, 2)->text(), third);
+    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+
+    // "Load Vir 2 Bank Data": another file's programs into the selected bank, which takes its file.
+    chooser.answers = {second};
+    w->menuItem(QStringLiteral("FileLoadBankData"))->trigger();
+    EXPECT_EQ(testPhantoms().programAt(0, 4)->record(), record(204, "Bank"));
+    EXPECT_EQ(gridCell(5, 1), padded("Bank"));
+    EXPECT_EQ(w->pathList->item(0, 2)->text(), second);
+    EXPECT_EQ(testPhantoms().shownPath, second);
+    EXPECT_FALSE(testPhantoms().rowChanged[0]);
+    EXPECT_EQ(chooser.shown.last().title, QStringLiteral("Load Vir 2 Program Bank"));
+}
+
+TEST_F(PhanSndTest, MenuBarCommandsActOnTheSelectedBank)
+{
+    PhantomBankWindow* w = open();
+    for (const char* name : {"FileLoadBankData", "FileSaveAs", "LoadFromProgramBankA", "LoadFromGeneticsTopOffSpring",
+                             "FileClose", "EditCopyX", "EditPaste", "EditRename", "EditInsterInitialProgram",
+                             "EditClearBank", "MIDIDumpBanktoBankA", "MIDIDumpBanktoBankD"})
+        EXPECT_NE(w->menuItem(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(w->menuItem(QStringLiteral("EditRename"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(w->menuItem(QStringLiteral("EditClearBank"))->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I));
+    QList<QKeySequence> keys;
+    for (const QAction* action : w->menuBar->findChildren<QAction*>()) {
+        if (action->shortcut().isEmpty())
+            continue;
+        EXPECT_FALSE(keys.contains(action->shortcut())) << action->objectName().toStdString();
+        keys << action->shortcut();
+    }
+    EXPECT_EQ(keys.size(), 9);
+
+    w->menuItem(QStringLiteral("LoadFromGeneticsTopOffSpring"))->trigger();
+    EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to paste!")});
+
+    w->menuItem(QStringLiteral("MIDIDumpBanktoBankD"))->trigger();
+    EXPECT_EQ(BankSendQueue::queue(testCore().midi).size(), 99);
+    EXPECT_EQ(testCore().midi.transferKind, 4);
+
+    w->menuItem(QStringLiteral("EditClearBank"))->trigger();
+    EXPECT_TRUE(notices.questions.isEmpty());
+    EXPECT_TRUE(w->pathList->item(0, 2)->text().isEmpty());
+    EXPECT_TRUE(gridCell(0, 1).isEmpty());
+    EXPECT_TRUE(QFile::exists(first));
+
+    w->menuItem(QStringLiteral("EditInsterInitialProgram"))->trigger();
+    EXPECT_TRUE(testPhantoms().programAt(0, 0)->isUsable());
+    EXPECT_TRUE(testPhantoms().rowChanged[0]);
+}

@@ -1,0 +1,582 @@
+#include "FreshCore.h"
+#include "app/App.h"
+#include "sim/CoreRoad.h"
+#include "ScriptedMenus.h"
+#include "Waits.h"
+#include "Settle.h"
+#include "TestMidi.h"
+#include "ValueMenuAnswer.h"
+#include "commands/CommandTargets.h"
+#include "commands/ProgramCommands.h"
+#include "model/EditSession.h"
+#include "model/Snapshots.h"
+#include "banks/SnapshotWindow.h"
+#include "banks/RenameDialog.h"
+#include "files/FileChooser.h"
+#include "files/FileDialogs.h"
+#include "files/DataFiles.h"
+#include "midi/ControllerNames.h"
+#include "midi/ProgramDumps.h"
+#include "midisetup/ComputerKeyPiano.h"
+#include "model/SessionAccess.h"
+#include "model/ProgramCategories.h"
+#include "model/DragList.h"
+#include "platform/MidiClient.h"
+#include "platform/OutputQueue.h"
+#include "platform/UserNotice.h"
+#include "sim/SimulatedInstrument.h"
+#include "ui/ModalAnswerer.h"
+#include "ui/RightClick.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the save dialog with one path and the open dialog with another (empty: a cancel).
+class PathChooser : public FileChooser {
+public:
+    PathChooser(const QString& save, const QString& open) : save(save), open(open) {}
+    QString chooseOpen(const QString&, const QStringList&) override { return open; }
+    QString chooseSave(const QString&, const QStringList&, const QString&) override { return save; }
+
+private:
+    const QString& save;
+    const QString& open;
+};
+
+class Notices : public platform::UserNotice {
+public:
+    QStringList texts;
+    void tell(const QString& text) override { texts << text; }
+};
+
+
+// A 1024-byte record with its own name and category.
+QByteArray record(int seed, const char* name, int category = 3)
+{
+    QByteArray r(1024, '\0');
+    for (int i = 0; i < 1024; ++i)
+        r[i] = char((i * 7 + seed * 13) & 0x7F);
+    r[Program::CategoryByte] = char(category);
+    const QByteArray n = QByteArray(name).leftJustified(Program::NameLength, ' ', true);
+    r.replace(Program::NameFirstByte, Program::NameLength, n);
+    return r;
+}
+
+Program programOf(const QByteArray& data)
+{
+    Program p;
+    p.setRecord(data);
+    return p;
+}
+
+QString padded(const char* name) { return QString::fromLatin1(QByteArray(name).leftJustified(20, ' ', true)); }
+
+// The snapshot window over the in-memory link to the simulated instrument.
+class SnapShotWinTest : public ::testing::Test {
+protected:
+    Snapshots& snapshots = testCore().snapshots;
+
+    SnapShotWinTest() : sim(midi.backend(), midi.clock())
+    {
+        ProgramCategories::setDefaultNames(testCore().editSession.categoryNames());
+        SimulatedInstrument::connectEditor(midi.backend(), testRoad());
+        testCore().editSession.flags().liveEdit = true; // as after start-up
+        testCore().commands.setMenuPresenter(&menus);
+        testCore().notices.setTarget(&notices);
+        testCore().files.setChooser(&paths);
+        // as at start-up
+        SnapshotWindow::registerCommand(snapshots, testCore().files, testCore().editSession, testCore().midi, testCore().commands)
+            .setAlertRunner([this] { ++beeps; });
+        midi.clear();
+    }
+    ~SnapShotWinTest() override
+    {
+        SnapshotWindow::destroyInstance();
+        snapshots.setView(nullptr);
+        testCore().commands.setMenuPresenter(nullptr);
+        testCore().notices.setTarget(nullptr);
+        testCore().files.setChooser(nullptr);
+    }
+
+    // Takes a snapshot of the edit buffer holding `data`, as "Add Snapshot" does.
+    void snapEditBuffer(const QByteArray& data)
+    {
+        testCore().editSession.buffer().setRecord(data);
+        snapshots.add(testCore().editSession.buffer());
+    }
+    SnapshotWindow* open()
+    {
+        testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
+        SnapshotWindow* w = SnapshotWindow::existing();
+        EXPECT_NE(w, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
+        return w;
+    }
+    QString cell(int row, int column) const
+    {
+        const QTableWidgetItem* item = SnapshotWindow::existing()->snapshotGrid->item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+    QPoint cellCentre(int row, int column) const
+    {
+        return SnapshotWindow::existing()->snapshotGrid->visualRect(SnapshotWindow::existing()->snapshotGrid->model()->index(row, column)).center();
+    }
+    void click(int row, int column, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(SnapshotWindow::existing()->snapshotGrid->viewport(), button, {}, cellCentre(row, column));
+    }
+    void rightClickMenu(int row) { rightClick(SnapshotWindow::existing()->snapshotGrid->viewport(), cellCentre(row, 1)); }
+    void select(int row) { SnapshotWindow::existing()->snapshotGrid->selectRow(row); }
+    QString snapName(int i) const { return QString::fromLatin1(snapshots.programs[std::size_t(i)]->nameBytes()); }
+
+    void settle()
+    {
+        if (!settleLink(midi, sim))
+            FAIL() << "the link never went quiet";
+    }
+    // What the instrument received since the last clear, as message kinds: "edit" for an
+    // edit-buffer dump, "off" for all notes off, "other".
+    QStringList received()
+    {
+        settle();
+        QStringList kinds;
+        for (const QByteArray& m : sim.received) {
+            if (m.startsWith(QByteArray("\xF0\x01\x2C\x03", 4)))
+                kinds << QStringLiteral("edit");
+            else if (m.size() == 3 && (quint8(m[0]) & 0xF0) == 0xB0 && m[1] == 123)
+                kinds << QStringLiteral("off");
+            else
+                kinds << QStringLiteral("other");
+        }
+        sim.received.clear();
+        return kinds;
+    }
+    static QStringList offs() { return QStringList(16, QStringLiteral("off")); }
+
+    TestMidi midi;
+    SimulatedInstrument sim;
+    ScriptedMenus menus;
+    Notices notices;
+    int beeps = 0; // the system alerts sounded
+    QString savePath;
+    QString openPath;
+    PathChooser paths{savePath, openPath};
+};
+
+TEST_F(SnapShotWinTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnapshots)
+{
+    // Taken before the window ever opened: stored and confirmed by the alert, no window made.
+    snapEditBuffer(record(1, "First"));
+    snapEditBuffer(record(2, "Second", 24));
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(SnapshotWindow::existing(), nullptr);
+    SnapshotWindow* w = open();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Snapshots"));
+    EXPECT_EQ(w->size(), QSize(387, 389));
+    EXPECT_EQ(w->minimumSize(), QSize(387, 312));
+    EXPECT_EQ(w->maximumWidth(), 387);
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("-"));
+    EXPECT_TRUE(w->sendButton->isDefault());
+    ASSERT_EQ(w->snapshotGrid->rowCount(), 2);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(0, 1), padded("First")); // untrimmed
+    EXPECT_EQ(cell(1, 2), QStringLiteral("Pads"));
+
+    // Resizing lays out the grid; the width stays fixed.
+    w->resize(500, 600);
+    EXPECT_EQ(w->width(), 387);
+    w->setMaximumWidth(500);
+    w->setMinimumWidth(500);
+    w->resize(500, 600);
+    EXPECT_EQ(w->snapshotGrid->geometry(), QRect(8, 27, 484, 559));
+
+    // Closing hides; snapshots taken while hidden beep and are listed when it shows again.
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    snapEditBuffer(record(3, "Third"));
+    EXPECT_EQ(beeps, 3);
+    testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
+    EXPECT_EQ(SnapshotWindow::existing(), w);
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(w->snapshotGrid->rowCount(), 3);
+    EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(cell(2, 1), padded("Third"));
+}
+
+TEST_F(SnapShotWinTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence)
+{
+    struct Case {
+        int column;
+        std::deque<int> menuAnswers;
+        QStringList sent;
+        bool statusShowsName;
+        QString category;
+    };
+    const Case cases[] = {
+        {0, {}, offs(), false, QStringLiteral("Bass")},
+        {1, {}, offs(), false, QStringLiteral("Bass")},
+        {2, {}, offs(), false, QStringLiteral("Bass")},   // menu dismissed
+        {2, {24}, offs(), false, QStringLiteral("Pads")}, // "Pads" chosen
+        {3, {}, QStringList{QStringLiteral("edit")} + offs(), true, QStringLiteral("Bass")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        SnapshotWindow::destroyInstance();
+        snapshots.count = 0; // cleared, as the File menu's "Clear the list" does
+        testCore().editSession.categoryNames()[3] = QStringLiteral("Bass");
+        testCore().editSession.categoryNames()[24] = QStringLiteral("Pads");
+        snapEditBuffer(record(4, "Audition", 3));
+        const QByteArray snap = snapshots.programs[0]->record();
+        testCore().editSession.buffer().setRecord(record(9, "Edited since"));
+        SnapshotWindow* w = open();
+        received();
+        menus.answers = c.menuAnswers;
+        click(0, c.column);
+        EXPECT_EQ(received(), c.sent);
+        EXPECT_EQ(cell(0, 2), c.category);
+        EXPECT_EQ(w->currentSnapshot, 0);
+        if (c.statusShowsName) {
+            EXPECT_EQ(sim.editBuffer, snap);
+            EXPECT_EQ(testCore().editSession.buffer().record(), snap);
+            EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Sent: ") + padded("Audition"));
+            EXPECT_TRUE(w->statusTimer.isActive());
+            EXPECT_TRUE(QTest::qWaitFor([w] { return w->statusLabel->text().isEmpty(); }, GenerousWaitMs));
+        } else {
+            EXPECT_EQ(w->statusLabel->text(), QStringLiteral("-"));
+        }
+        EXPECT_FALSE(testCore().editSession.applying());
+    }
+}
+
+TEST_F(SnapShotWinTest, RightClickAndEchoGuardSendNothing)
+{
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    SnapshotWindow* w = open();
+    received();
+    click(1, 3, Qt::RightButton);
+    EXPECT_EQ(w->currentSnapshot, 1);
+    EXPECT_EQ(w->selectedRow(), -1); // current without being selected
+    {
+        EditSession::Applying guard(testCore().editSession, Origin::Stored);
+        click(0, 3);
+    }
+    EXPECT_TRUE(received().isEmpty());
+}
+
+TEST_F(SnapShotWinTest, KeysTypedOverTheGridPlayThePiano)
+{
+    snapEditBuffer(record(1, "One"));
+    SnapshotWindow* w = open();
+    received();
+    QTest::keyClick(w->snapshotGrid, Qt::Key_Z, Qt::NoModifier);
+    settle();
+    ASSERT_FALSE(sim.received.isEmpty());
+    EXPECT_EQ(quint8(sim.received.first()[0]) & 0xF0, 0x90) << hex(sim.received.first()).toStdString();
+}
+
+TEST_F(SnapShotWinTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
+{
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    const QByteArray two = snapshots.programs[1]->record();
+    SnapshotWindow* w = open();
+    received();
+
+    // Nothing clicked or selected yet: both buttons do nothing.
+    QTest::mouseClick(w->sendButton, Qt::LeftButton);
+    QTest::mouseClick(w->editButton, Qt::LeftButton);
+    EXPECT_TRUE(received().isEmpty());
+    EXPECT_TRUE(w->isVisible());
+
+    // A snapshot made current by a right click but no row selected: still nothing.
+    click(1, 1, Qt::RightButton);
+    QTest::mouseClick(w->sendButton, Qt::LeftButton);
+    EXPECT_TRUE(received().isEmpty());
+
+    select(1);
+    testCore().editSession.buffer().setRecord(record(9, "Edited since"));
+    QTest::mouseClick(w->sendButton, Qt::LeftButton);
+    EXPECT_EQ(received(), QStringList{QStringLiteral("edit")}); // no all-notes-off
+    EXPECT_EQ(sim.editBuffer, two);
+    EXPECT_EQ(testCore().editSession.buffer().record(), two);
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Sent: ") + padded("Two"));
+    EXPECT_FALSE(w->statusTimer.isActive());
+
+    bool mainShown = false;
+    testCore().commands.setHandler(CommandTargets::Target::ShowMainWindow, [&](CommandTargets::Call&) { mainShown = true; });
+    select(0);
+    QTest::mouseClick(w->editButton, Qt::LeftButton);
+    EXPECT_EQ(received(), QStringList{QStringLiteral("edit")});
+    EXPECT_EQ(sim.editBuffer, snapshots.programs[0]->record());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(mainShown);
+}
+
+TEST_F(SnapShotWinTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapshot)
+{
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    SnapshotWindow* w = open();
+    click(1, 1);
+    ASSERT_EQ(w->currentSnapshot, 1);
+    received();
+    menus.answers = {3};
+    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Save Programs"), QStringLiteral("Load Programs"),
+                                               QStringLiteral("-"), QStringLiteral("Clear the list")}));
+    EXPECT_EQ(snapshots.count, 0);
+    EXPECT_EQ(w->snapshotGrid->rowCount(), 0);
+
+    // The cleared snapshot is named and acted on by nothing.
+    const int clipboard = testCore().editSession.clipboards().programCount;
+    menus.answers = {1};
+    w->showContextMenu();
+    EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename")}));
+    EXPECT_EQ(testCore().editSession.clipboards().programCount, clipboard);
+    w->renameSelected(); // opens no dialog (a modal box would fail under the answerer's watchdog)
+    QTest::mouseClick(w->sendButton, Qt::LeftButton);
+    EXPECT_TRUE(received().isEmpty());
+
+    snapEditBuffer(record(3, "Three"));
+    ASSERT_EQ(w->snapshotGrid->rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(0, 1), padded("Three"));
+}
+
+TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
+{
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    snapEditBuffer(record(3, "Three"));
+    snapEditBuffer(record(4, "Four"));
+    snapEditBuffer(record(5, "Five"));
+    SnapshotWindow* w = open();
+
+    // Empty clipboard: the row's number counted from 0 and its untrimmed name; paste does nothing.
+    rightClickMenu(4);
+    EXPECT_EQ(menus.shown.back(), (QStringList{QStringLiteral("Copy 004 ") + padded("Five"), QStringLiteral("Paste"),
+                                               QStringLiteral("Rename 004 ") + padded("Five")}));
+    w->contextMenuChosen(2);
+    EXPECT_EQ(snapshots.count, 5);
+
+    // Row 2 selected, menu opened on row 5: the copy takes snapshot 4, the one it names.
+    select(1);
+    menus.answers = {1};
+    rightClickMenu(4);
+    ASSERT_EQ(testCore().editSession.clipboards().programCount, 1);
+    EXPECT_EQ(testCore().editSession.clipboards().programs[0]->record(), snapshots.programs[4]->record());
+    EXPECT_NE(testCore().editSession.clipboards().programs[0], snapshots.programs[4]); // a copy, not the snapshot
+
+    // Paste between rows: appended at the end whatever row is current, and the clipboard stays.
+    menus.answers = {2};
+    rightClickMenu(0);
+    EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Five"));
+    ASSERT_EQ(snapshots.count, 6);
+    EXPECT_EQ(snapshots.programs[5]->record(), snapshots.programs[4]->record());
+    EXPECT_EQ(cell(5, 0), QStringLiteral("6"));
+    EXPECT_EQ(cell(5, 1), padded("Five"));
+    EXPECT_EQ(testCore().editSession.clipboards().programCount, 1);
+
+    // Three programs copied elsewhere: the item names the first and the last; all three appended.
+    testCore().editSession.clipboards().programCount = 0;
+    const char* names[] = {"Lib A", "Lib B", "Lib C"};
+    for (int i = 0; i < 3; ++i) {
+        auto p = std::make_shared<Program>(programOf(record(20 + i, names[i])));
+        SessionAccess::putInList(testCore().editSession.clipboards().programs, i, p);
+    }
+    testCore().editSession.clipboards().programCount = 3;
+    menus.answers = {2};
+    rightClickMenu(2);
+    EXPECT_EQ(menus.shown.back()[1], QStringLiteral("Paste ") + padded("Lib A") + QStringLiteral("...") + padded("Lib C"));
+    ASSERT_EQ(snapshots.count, 9);
+    EXPECT_EQ(snapName(6), padded("Lib A"));
+    EXPECT_EQ(snapName(8), padded("Lib C"));
+    EXPECT_EQ(w->snapshotGrid->rowCount(), 9);
+    // Later changes to the clipboard do not reach the snapshots.
+    testCore().editSession.clipboards().programs[0]->setName(QStringLiteral("Changed"));
+    EXPECT_EQ(snapName(6), padded("Lib A"));
+}
+
+TEST_F(SnapShotWinTest, RenameThroughTheDialogAndInPlace)
+{
+    App::loadParameterMap(testCore()); // the category menu pops up through its entries
+    testCore().editSession.categoryNames()[3] = QStringLiteral("Bass");
+    testCore().editSession.categoryNames()[7] = QStringLiteral("Lead");
+    snapEditBuffer(record(1, "One", 3));
+    snapEditBuffer(record(2, "Two", 3));
+    snapEditBuffer(record(3, "Three", 3));
+    SnapshotWindow* w = open();
+
+    // The shared rename dialog: its isUsable renames the snapshot and rewrites its row; Cancel keeps both.
+    struct Case {
+        const char* typed;
+        int category; // -1: left as it was
+        bool ok;
+        QString name;
+        QString categoryCell;
+    };
+    const Case cases[] = {
+        {"Warm Pad", -1, true, padded("Warm Pad"), QStringLiteral("Bass")},
+        {"Solo", 7, true, padded("Solo"), QStringLiteral("Lead")},
+        {"Solo", 7, false, padded("Two"), QStringLiteral("Bass")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ModalAnswerer answers;
+        answers.handleModal([&c](QWidget* box) {
+            auto* dialog = qobject_cast<RenameDialog*>(box);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->listKind, QStringLiteral("SN"));
+            EXPECT_EQ(dialog->nameEdit->text(), QStringLiteral("Two")); // trimmed
+            EXPECT_EQ(dialog->categoryLabel->text(), QStringLiteral("Bass"));
+            dialog->nameEdit->setText(QString::fromLatin1(c.typed));
+            if (c.category >= 0) {
+                ValueMenuAnswer pick;
+                pick.choice = c.category;
+                QTest::mouseClick(dialog->categoryLabel, Qt::LeftButton);
+            }
+            (c.ok ? dialog->okButton : dialog->cancelButton)->click();
+        });
+        menus.answers = {3};
+        rightClickMenu(1);
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(cell(1, 1), c.name);
+        EXPECT_EQ(cell(1, 2), c.categoryCell);
+        EXPECT_EQ(snapName(1), c.name);
+        snapshots.programs[1]->setName(QStringLiteral("Two"));
+        snapshots.programs[1]->setCategory(3);
+        w->showSnapshotRow(1);
+    }
+
+    // In place: every keystroke renames, cut at 20 characters; the cell keeps what was typed.
+    select(2);
+    QTest::mouseDClick(w->snapshotGrid->viewport(), Qt::LeftButton, {}, cellCentre(2, 1));
+    EXPECT_EQ(w->editableRow, 2);
+    auto* editor = w->snapshotGrid->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    EXPECT_EQ(snapName(2), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(snapName(2), QString(20, QLatin1Char(' ')));
+    QTest::keyClicks(editor, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    // Editing ends as a Return in the editor ends it.
+    emit w->snapshotGrid->itemDelegate()->commitData(editor);
+    emit w->snapshotGrid->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+    EXPECT_EQ(cell(2, 1), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY"));
+    EXPECT_FALSE(w->snapshotGrid->item(2, 1)->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(snapName(0), padded("One"));
+}
+
+TEST_F(SnapShotWinTest, AnUnusableSnapshotIsNeitherSentNorRenamed)
+{
+    snapEditBuffer(record(1, "One"));
+    SnapshotWindow* w = open();
+    snapshots.programs[0] = std::make_shared<Program>(); // holds no record
+    received();
+    click(0, 3);
+    EXPECT_TRUE(received().isEmpty()); // not even all-notes-off
+    select(0);
+    QTest::mouseDClick(w->snapshotGrid->viewport(), Qt::LeftButton, {}, cellCentre(0, 1));
+    EXPECT_EQ(w->snapshotGrid->findChild<QLineEdit*>(), nullptr);
+    rightClickMenu(0);
+    EXPECT_EQ(menus.shown.back()[0], QStringLiteral("Copy"));
+}
+
+TEST_F(SnapShotWinTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
+{
+    QTemporaryDir dir;
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    snapEditBuffer(record(3, "Three"));
+    const QByteArray three = DataFiles::snapshotFileContent(snapshots);
+    SnapshotWindow* w = open();
+
+    savePath = dir.filePath(QStringLiteral("snaps.p_2l"));
+    menus.answers = {1};
+    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QFile saved(savePath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), three);
+    saved.close();
+
+    // Loading appends after what the list holds.
+    menus.answers = {3, 2};
+    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    snapEditBuffer(record(4, "Four"));
+    snapEditBuffer(record(5, "Five"));
+    openPath = savePath;
+    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    ASSERT_EQ(snapshots.count, 5);
+    EXPECT_EQ(cell(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(cell(4, 1), padded("Three"));
+    EXPECT_TRUE(notices.texts.isEmpty());
+
+    // Saving two programs over the file of three keeps the three as ".bak".
+    menus.answers = {3};
+    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    snapEditBuffer(record(6, "Six"));
+    snapEditBuffer(record(7, "Seven"));
+    menus.answers = {1};
+    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QFile backup(savePath + QStringLiteral(".bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), three);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), DataFiles::snapshotFileContent(snapshots));
+    saved.close();
+
+    // An empty list saves nothing.
+    menus.answers = {3, 1};
+    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to save.")});
+}
+
+TEST_F(SnapShotWinTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
+{
+    QTemporaryDir dir;
+    snapEditBuffer(record(1, "One"));
+    snapEditBuffer(record(2, "Two"));
+    QByteArray damaged = DataFiles::snapshotFileContent(snapshots);
+    damaged.chop(13 + 500); // the end marker and half the last record gone
+    snapshots.count = 0; // cleared, as the File menu's "Clear the list" does
+    openPath = dir.filePath(QStringLiteral("damaged.p_2l"));
+    QFile f(openPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(damaged);
+    f.close();
+
+    SnapshotWindow* w = open();
+    menus.answers = {2};
+    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    ASSERT_EQ(snapshots.count, 1);
+    EXPECT_EQ(snapName(0), padded("One"));
+    ASSERT_EQ(notices.texts.size(), 1);
+    EXPECT_TRUE(notices.texts[0].contains(QStringLiteral("damaged"))) << notices.texts[0].toStdString();
+
+    // Saving the one program back over it keeps the damaged file first.
+    savePath = openPath;
+    menus.answers = {1};
+    QTest::mouseClick(w->fileButton, Qt::LeftButton);
+    QFile backup(openPath + QStringLiteral(".bak"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), damaged);
+}
+
+} // namespace

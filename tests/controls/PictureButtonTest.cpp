@@ -1,0 +1,302 @@
+#include "ControlsTestHost.h"
+#include "Waits.h"
+#include "controls/PictureButton.h"
+#include "ui/ModalAnswerer.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class QrvButTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        button = new PictureButton(&host);
+        button->setBounds(20, 20, 80, 18);
+    }
+
+    // A command that counts its runs.
+    std::function<void()> counted()
+    {
+        return [this] { ++clicks; };
+    }
+
+    void open()
+    {
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, GenerousWaitMs));
+    }
+
+    ControlsTestHost host;
+    PictureButton* button = nullptr;
+    int clicks = 0;
+};
+
+// Bounding box of the pixels close to `c` in an image.
+QRect pixelsOf(const QImage& image, QColor c)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            if (std::abs(p.red() - c.red()) < 40 && std::abs(p.green() - c.green()) < 40
+                && std::abs(p.blue() - c.blue()) < 40)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+} // namespace
+
+TEST_F(QrvButTest, OpeningClearsValueAndPressAndRaisesOpenMe)
+{
+    button->on = true;
+    button->down = true;
+    QSignalSpy opened(button, &PictureButton::opened);
+    QObject::connect(button, &PictureButton::opened, button, [this] {
+        EXPECT_FALSE(button->on);
+        button->setUp(QStringLiteral("BANKS"), counted(), 201);
+    });
+    open();
+    EXPECT_EQ(opened.count(), 1);
+    EXPECT_FALSE(button->down);
+    EXPECT_EQ(button->captionText, QStringLiteral("BANKS"));
+}
+
+TEST_F(QrvButTest, SetMeGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
+{
+    button->setUp(QStringLiteral("EDIT"), counted(), 202);
+    EXPECT_EQ(button->centred, 1);
+    EXPECT_EQ(button->captionSize, 11);
+    EXPECT_EQ(button->leftOffset, 0);
+    EXPECT_EQ(button->topOffset, 1);
+    EXPECT_EQ(button->backColour, QColor(QRgb(0x352E43)));
+    EXPECT_EQ(button->backColourDown, QColor(QRgb(0x202020)));
+    EXPECT_EQ(button->upFrameColour, QColor(QRgb(0x2D8CBA)));
+    EXPECT_EQ(button->downFrameColour, QColor(QRgb(0x000000)));
+    EXPECT_EQ(button->textColour, PanelLook::KeyLegend);
+
+    PictureButton plain;
+    plain.captionSize = 7;
+    plain.textColour = QColor(QRgb(0x123456));
+    plain.setUp(QStringLiteral("X"), 9);
+    EXPECT_EQ(plain.captionText, QStringLiteral("X"));
+    EXPECT_FALSE(plain.clickCommand);
+    EXPECT_EQ(plain.faceStyle, 9);
+    EXPECT_EQ(plain.captionSize, 7);
+    EXPECT_EQ(plain.textColour, QColor(QRgb(0x123456)));
+    EXPECT_EQ(plain.centred, 0);
+}
+
+TEST_F(QrvButTest, ClickRunsTheCommandOrRaisesChangedForTheHost)
+{
+    button->setUp(QStringLiteral("PAGE 4"), counted(), 201);
+    open();
+    QSignalSpy changed(button, &PictureButton::changed);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(40, 9));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(changed.count(), 0);
+
+    auto* forHost = new PictureButton(&host);
+    forHost->setBounds(120, 20, 80, 18);
+    forHost->setUp(QStringLiteral("USER"), 202);
+    forHost->show();
+    QSignalSpy hostChanged(forHost, &PictureButton::changed);
+    QTest::mouseClick(forHost, Qt::LeftButton, {}, QPoint(40, 9));
+    EXPECT_EQ(hostChanged.count(), 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(QrvButTest, ACommandMayReplaceItselfWhileItRuns)
+{
+    int second = 0;
+    button->setUp(QStringLiteral("GO"), [this, &second] {
+        ++clicks;
+        button->clickCommand = [&second] { ++second; };
+    }, 202);
+    button->click();
+    button->click();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(QrvButTest, OnlyAReleaseOnTheButtonClicks)
+{
+    button->setUp(QStringLiteral("GO"), counted(), 202);
+    open();
+    const int W = button->width(), H = button->height();
+    const struct {
+        QPoint at;
+        bool clicks;
+    } cases[] = {
+        {{0, 5}, false},      // the left column does not count
+        {{5, -1}, false},     // above
+        {{W + 1, 5}, false},  // right of it
+        {{5, H + 1}, false},  // below
+        {{W, H}, true},       // the right and bottom edges count
+        {{1, 0}, true},
+    };
+    for (const auto& c : cases) {
+        clicks = 0;
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+        EXPECT_TRUE(button->down);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, c.at);
+        EXPECT_FALSE(button->down) << "released at " << c.at.x() << "," << c.at.y();
+        EXPECT_EQ(clicks, c.clicks ? 1 : 0) << "released at " << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST_F(QrvButTest, DraggedOutAndReleasedOutsideStaysUnclicked)
+{
+    button->setUp(QStringLiteral("GO"), counted(), 202);
+    open();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseMove(button, QPoint(200, 100));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(200, 100));
+    EXPECT_FALSE(button->down);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(QrvButTest, KeyButtonDarkensWhileHeldAndKeepsItsCaptionStill)
+{
+    button->setUp(QStringLiteral("SEND"), counted(), 201);
+    button->setBounds(20, 20, 80, 15);
+    open();
+    const QImage up = grabAsShown(button);
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    const QImage held = grabAsShown(button);
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 5));
+    savePng(&host, QStringLiteral("qrvbut_201_released"));
+
+    // The face is darker while held (a pixel of the face away from the caption).
+    const QColor faceUp = up.pixelColor(4, 7), faceHeld = held.pixelColor(4, 7);
+    EXPECT_LT(faceHeld.lightness(), faceUp.lightness() - 15);
+    // The legend stays where it is.
+    EXPECT_EQ(pixelsOf(up, PanelLook::KeyLegend), pixelsOf(held, PanelLook::KeyLegend));
+    EXPECT_TRUE(pixelsOf(up, PanelLook::KeyLegend).isValid());
+}
+
+TEST_F(QrvButTest, FlatButtonMovesItsCaptionRightAndUpWhileHeld)
+{
+    button->faceStyle = 0;
+    button->captionText = QStringLiteral("I");
+    button->setCaptionPlacement(1, 12, 0, 2);
+    button->backColour = button->backColourDown = QColor(0, 0, 0);
+    button->textColour = QColor(0xFF, 0xFF, 0x00);
+    button->setBounds(20, 20, 40, 18);
+    open();
+    const QRect up = pixelsOf(grabAsShown(button), QColor(0xFF, 0xFF, 0x00));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    const QRect held = pixelsOf(grabAsShown(button), QColor(0xFF, 0xFF, 0x00));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 5));
+    ASSERT_TRUE(up.isValid());
+    EXPECT_EQ(held.topLeft(), up.topLeft() + QPoint(1, -1));
+}
+
+TEST_F(QrvButTest, UnknownStylePaintsNothing)
+{
+    ControlsTestHost red(QSize(120, 60), QColor(0xFF, 0, 0));
+    auto* b = new PictureButton(&red);
+    b->setBounds(10, 10, 80, 18);
+    b->faceStyle = 5;
+    b->captionText = QStringLiteral("HIDDEN");
+    red.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&red, GenerousWaitMs));
+    const QImage shown = grabAsShown(b);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ASSERT_EQ(shown.pixelColor(x, y), QColor(0xFF, 0, 0)) << x << "," << y;
+}
+
+TEST_F(QrvButTest, WheelIsLeftToTheHost)
+{
+    // An ignored wheel event travels on to the parent widget (the XY pad's buttons rely on it).
+    open();
+    QWheelEvent wheel(QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    wheel.accept();
+    QApplication::sendEvent(button, &wheel);
+    EXPECT_FALSE(wheel.isAccepted());
+}
+
+TEST_F(QrvButTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
+{
+    button->setUp(QStringLiteral("BANK"), 202);
+    button->addMenuItem(QStringLiteral("USER 1"), false, true);
+    button->addMenuItem(QStringLiteral("USER 2"), false, false);
+    button->addMenuItem(QStringLiteral("USER 3"), false, true);
+    EXPECT_EQ(button->menuItemCount, 3);
+    EXPECT_EQ(button->menuItems.value(3), QStringLiteral("USER 3"));
+    // The host marks the current choice just before the menu is built.
+    QObject::connect(button, &PictureButton::menuAboutToShow, button, [this] {
+        EXPECT_FALSE(button->down);
+        button->menuChecks[1] = true;
+    });
+    open();
+    QSignalSpy chosen(button, &PictureButton::menuChosen);
+    QSignalSpy changed(button, &PictureButton::changed);
+
+    ModalAnswerer answers;
+    answers.chooseMenuItem(QStringLiteral("USER 3"));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(answers.allAnswered());
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(answers.seen().value(0), QStringLiteral("USER 1\n[x] USER 2\nUSER 3"));
+    EXPECT_FALSE(button->down);
+    EXPECT_EQ(changed.count(), 0); // a pop-up button never clicks
+
+    // A dismissed menu reports nothing.
+    answers.dismissMenu();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_EQ(chosen.count(), 1);
+}
+
+TEST_F(QrvButTest, SeparatorCountsInTheNumbering)
+{
+    button->setUp(QStringLiteral("FILE"), 202);
+    button->addMenuItem(QStringLiteral("Load"), false, false);
+    button->addMenuItem(QStringLiteral("-"), false, false);
+    button->addMenuItem(QStringLiteral("Save"), false, false);
+    button->addMenuItem(QStringLiteral("Save As"), false, false);
+    open();
+    QSignalSpy chosen(button, &PictureButton::menuChosen);
+    ModalAnswerer answers;
+    answers.chooseMenuItem(QStringLiteral("Save As"));
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(answers.seen().value(0), QStringLiteral("Load\n-\nSave\nSave As"));
+}
+
+// A window closed while a pop-up button's menu is open takes the button with it: the menu
+// still ends normally and the choice is dropped.
+TEST(QrvButLifetime, WindowClosedWhileTheMenuIsOpen)
+{
+    auto* window = new ControlsTestHost;
+    auto* button = new PictureButton(window);
+    button->setBounds(20, 20, 80, 18);
+    button->setUp(QStringLiteral("BANK"), 202);
+    button->addMenuItem(QStringLiteral("USER 1"), false, false);
+    button->addMenuItem(QStringLiteral("USER 2"), false, false);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, GenerousWaitMs));
+    QPointer<PictureButton> watched(button);
+    int chosen = 0;
+    QObject::connect(button, &PictureButton::menuChosen, [&chosen] { ++chosen; });
+    ModalAnswerer answers;
+    answers.chooseMenuItem(QStringLiteral("USER 2"));
+    QTimer::singleShot(0, [window] { delete window; });
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 5));
+    EXPECT_TRUE(answers.allAnswered());
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(chosen, 0);
+}

@@ -1,0 +1,169 @@
+#include "EditRoadFixture.h"
+#include "model/InitialProgram.h"
+
+namespace {
+
+class Entry : public EditRoad {};
+
+// Counts the paints asked of the widgets' painter.
+class CountingPainter : public ParameterEntryPainter {
+public:
+    void paint(ParameterEntry& e) override
+    {
+        ++paints;
+        lastText = e.valueText;
+    }
+    int paints = 0;
+    QString lastText;
+};
+
+TEST_F(Entry, SetValueShowsAValueOutsideTheRangeAtItsLimit)
+{
+    ParameterEntry& knob = entry(8); // "Level", 0-127
+    knob.setValue(200, false);
+    EXPECT_EQ(knob.shownValue, 127);
+    EXPECT_EQ(knob.knobFrame, 54);
+    EXPECT_EQ(knob.valueText, QStringLiteral("127"));
+    knob.setValue(-4, false);
+    EXPECT_EQ(knob.shownValue, 0);
+    EXPECT_EQ(knob.knobFrame, 0);
+    EXPECT_EQ(knob.valueText, QStringLiteral("0"));
+    EXPECT_TRUE(sent().isEmpty());
+    EXPECT_EQ(edit().byteAt(8), InitialProgram::initialProgram().at(8) & 0xFF);
+}
+
+TEST_F(Entry, SetValueWithSendTakesTheRoadOfAnEdit)
+{
+    ParameterEntry& box = entry(72); // "Glide Mode", 0-3, nrpnNumber 73
+    box.setValue(2, true);
+    EXPECT_EQ(edit().byteAt(72), 2);
+    EXPECT_EQ(box.shownValue, 2);
+    EXPECT_EQ(box.valueText, QStringLiteral("FixTime"));
+    EXPECT_EQ(sent(), nrpn(73, 2));
+}
+
+TEST_F(Entry, SendChangeLimitsAndSkipsAnUnchangedValue)
+{
+    ParameterEntry& fm = entry(32); // "FM", 0-255, nrpnNumber 7
+    fm.setValue(10, false);
+    fm.sendChange(10);
+    EXPECT_TRUE(sent().isEmpty());
+
+    fm.sendChange(300);
+    EXPECT_EQ(sent(), nrpn(7, 255));
+    // The change came back to the entry through the edit buffer.
+    EXPECT_EQ(fm.shownValue, 255);
+    EXPECT_EQ(edit().byteAt(32), 255);
+
+    midi.clear();
+    fm.sendChange(400); // 255 again: already shown
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(Entry, ToggleFlipsBetweenTheEnds)
+{
+    ParameterEntry& sync = entry(52); // "Sync", 0-1, nrpnNumber 11
+    sync.setValue(1, false);
+    sync.toggle();
+    EXPECT_EQ(sent(), nrpn(11, 0));
+    midi.clear();
+    sync.toggle();
+    EXPECT_EQ(sent(), nrpn(11, 1));
+
+    ParameterEntry& notes = entry(398); // "Notes On/Off", 0 or 149
+    notes.setValue(0, false);
+    midi.clear();
+    notes.toggle();
+    EXPECT_EQ(sent(), nrpn(340, 149));
+}
+
+TEST_F(Entry, KnobFrames)
+{
+    struct Frame {
+        int min, max, value, frame;
+    };
+    const Frame frames[] = {
+        {0, 127, 0, 0},   {0, 127, 64, 27}, {0, 127, 126, 54}, {0, 127, 127, 54},
+        {0, 3, 0, 0},     {0, 3, 1, 18},    {0, 3, 2, 36},     {0, 3, 3, 54},
+        {30, 250, 30, 0}, {30, 250, 140, 27}, {30, 250, 250, 54},
+        // Outside the range the frame stays at the ends.
+        {0, 127, 300, 54}, {0, 127, -50, 0},
+        // An empty range has only frame 0 (no division by zero).
+        {5, 5, 5, 0},      {0, 0, 0, 0},
+    };
+    for (const Frame& f : frames) {
+        ParameterEntry k;
+        k.describeShown(0, 1, QStringLiteral("k"), 0, 40, 65, 65, f.min, f.max, 3, 0, 0);
+        EXPECT_EQ(k.knobFrameOf(f.value), f.frame) << f.min << "-" << f.max << " at " << f.value;
+    }
+    ParameterEntry tempo = entry(276);
+    EXPECT_EQ(tempo.knobRange, 220);
+    tempo.setValue(140, false);
+    EXPECT_EQ(tempo.knobFrame, 27);
+}
+
+TEST_F(Entry, InitializeAndReserve)
+{
+    ParameterEntry e;
+    e.describeShown(7, 5, QStringLiteral("Cap"), 10, 40, 65, 30, 1, 9, 0, 12, 99);
+    EXPECT_EQ(e.rectTop, 24);
+    EXPECT_FLOAT_EQ(e.description().placeTop, 24.0f);
+    EXPECT_TRUE(e.visible);
+    EXPECT_TRUE(e.hasPicture);
+    EXPECT_EQ(e.LedType, 1);
+    EXPECT_EQ(e.knobRange, 0); // only knobs keep a range
+
+    ParameterEntry r;
+    r.describeOwn(ParamDescription::hidden(300, 0, QStringLiteral("---not used"), 0, 0));
+    EXPECT_FALSE(r.visible);
+    EXPECT_FALSE(r.hasPicture);
+    EXPECT_EQ(r.description().nrpnNumber, 0);
+    EXPECT_EQ(r.shownValue, 0);
+    EXPECT_EQ(r.description().offset, 300);
+}
+
+TEST_F(Entry, MapEntriesReferToTheirRowsAndOthersKeepTheirOwn)
+{
+    for (int n : {0, 72, 276, 378, 1023})
+        EXPECT_EQ(&entry(n).description(), ParameterMap::description(n)) << n;
+
+    ParameterEntry copy;
+    {
+        ParameterEntry own;
+        own.describeShown(7, 5, QStringLiteral("Own"), 10, 40, 65, 30, 1, 9, 0, 12, 99);
+        copy = own;
+    }
+    EXPECT_EQ(copy.description().captionText, QStringLiteral("Own")); // outlives the entry it came from
+    EXPECT_EQ(copy.description().nrpnNumber, 99);
+}
+
+TEST_F(Entry, ChangesGoWhereTheEntryWasToldToSendThem)
+{
+    ParameterEntry loose; // "Glide Mode", 0-3, nrpnNumber 73, outside the map
+    loose.describe(*ParameterMap::description(72));
+    const int before = edit().byteAt(72);
+    loose.setValue(before == 2 ? 1 : 2, true);
+    EXPECT_EQ(edit().byteAt(72), before) << "an entry told nothing drops the change";
+    EXPECT_TRUE(sent().isEmpty());
+
+    loose.sendEditsTo(testCore().editSession);
+    loose.setValue(before == 2 ? 1 : 2, true);
+    EXPECT_EQ(edit().byteAt(72), before == 2 ? 1 : 2);
+    EXPECT_EQ(sent(), nrpn(73, before == 2 ? 1 : 2));
+}
+
+TEST_F(Entry, OnlyShownEntriesPaint)
+{
+    CountingPainter painter;
+    testCore().parameters.setPainter(&painter);
+    entry(8).setValue(64, false);
+    EXPECT_EQ(painter.paints, 1);
+    EXPECT_EQ(painter.lastText, QStringLiteral("64"));
+    entry(300).setValue(0, false); // reserved, hidden
+    EXPECT_EQ(painter.paints, 1);
+    testCore().parameters.setPainter(nullptr);
+    entry(8).setValue(65, false);
+    EXPECT_EQ(painter.paints, 1);
+}
+
+} // namespace
