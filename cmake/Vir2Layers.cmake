@@ -14,9 +14,6 @@ set(VIR2_LAYER_CHECK ${PROJECT_SOURCE_DIR}/tests/layers/check_layers.sh)
 set(VIR2_LAYER_DIR ${PROJECT_BINARY_DIR}/layers)
 # Core layers that use Qt Core alone (no pictures, no fonts).
 set(VIR2_LAYER_CORE_ONLY protocol)
-# Core layers compiled with flags of a library they use (RtMidi's -pthread): the shared
-# precompiled header (cmake/Vir2Pch.cmake) does not fit them.
-set(VIR2_LAYER_OWN_FLAGS platform)
 # Files (below src/) whose file-local names clash with another file of the same library: compiled
 # on their own in a unity build of the libraries.
 set(VIR2_UNITY_LIBS_ALONE
@@ -91,11 +88,6 @@ function(vir2_layers_create)
       # A class of a file's anonymous namespace is fine where each file is a unit of its own.
       set_target_properties(${lib} PROPERTIES UNITY_BUILD ON)
       target_compile_options(${lib} PRIVATE -Wno-subobject-linkage)
-    endif()
-    if(node MATCHES ":ui$")
-      vir2_use_pch(${lib} ui)
-    elseif(NOT node IN_LIST VIR2_LAYER_CORE_ONLY AND NOT node IN_LIST VIR2_LAYER_OWN_FLAGS)
-      vir2_use_pch(${lib} core)
     endif()
     if(node MATCHES "^(.*):ui$")
       target_link_libraries(${lib} PUBLIC Qt6::Widgets)
