@@ -2,12 +2,11 @@
 # Builds everything and runs every test; then the core tests again under address and
 # undefined-behaviour sanitizers (that pass builds only the core test programs and their libraries,
 # at -O1 with line tables only).
-# The sanitizer pass builds beside the main build, at a lower priority (it takes the cores the
-# main build leaves idle, and the main tests' waits are not starved while it goes on), and runs
-# its tests when built; the main tests run once the main build is done. Each phase's output is
-# kept in a log and printed in one piece at the phase's end, with the phase's time; the whole
-# run's time is printed at the very end. A failed phase fails the run (once the phases running
-# beside it end).
+# Once the main build is done, its tests run while the sanitizer pass builds and then runs its
+# tests (the main tests leave cores idle while they wait on the instrument simulated on JACK).
+# Each phase's output is kept in a log and printed in one piece at the phase's end, with the
+# phase's time; the whole run's time is printed at the very end. A failed phase fails the run
+# (once the phases running beside it end).
 # With CI=true (a fresh clone, a cold compiler cache) the build is made for one run: libraries
 # and test programs as unity builds, no debug information and no benchmarks (nothing here runs
 # them), and the sanitizer pass compiles at -O0.
@@ -45,18 +44,19 @@ fi
 asan_args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$asan_flags")
 
 phase setup "$root/scripts/setup.sh"
-asan_build() { BUILD_TARGET=vir2_core_tests nice -n 10 "$root/scripts/build.sh" build-asan "${asan_args[@]}"; }
+phase build "$root/scripts/build.sh" build "${main_args[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+all_tests() { cd "$root/build" && ctest --output-on-failure -j "$(nproc)"; }
+asan_build() { BUILD_TARGET=vir2_core_tests "$root/scripts/build.sh" build-asan "${asan_args[@]}"; }
 asan_tests() {
   cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j "$(nproc)" -L core
 }
-all_tests() { cd "$root/build" && ctest --output-on-failure -j "$(nproc)"; }
-export QT_QPA_PLATFORM=offscreen
-
-{ phase sanitizer-build asan_build && phase sanitizer-tests asan_tests; } &
-asan_pid=$!
-main_status=0
-{ phase build "$root/scripts/build.sh" build "${main_args[@]}" && phase tests all_tests; } || main_status=$?
+phase tests all_tests &
+tests_pid=$!
 asan_status=0
-wait "$asan_pid" || asan_status=$?
-[ "$main_status" -eq 0 ] && [ "$asan_status" -eq 0 ]
+{ phase sanitizer-build asan_build && phase sanitizer-tests asan_tests; } || asan_status=$?
+tests_status=0
+wait "$tests_pid" || tests_status=$?
+[ "$tests_status" -eq 0 ] && [ "$asan_status" -eq 0 ]
