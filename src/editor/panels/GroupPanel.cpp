@@ -18,6 +18,7 @@
 #include "midi/MidiSession.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -53,8 +54,8 @@ constexpr int Slider2Latch = 376;
 
 namespace {
 
-// Where a panel without a picture (a hidden one) draws: one pixel every such painter shares, so
-// drawing code needs no test of its own and a hidden panel keeps nothing of panel size.
+// Where a panel draws outside its paint: one pixel every such painter shares, so drawing code
+// needs no test of its own and a panel keeps nothing of panel size.
 QImage& scratchPicture()
 {
     static QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
@@ -66,7 +67,7 @@ QImage& scratchPicture()
 PanelSurface::PanelSurface(GroupPanel& panel) : panel_(panel), g_(panel.painter), own_(panel.painter == nullptr)
 {
     if (own_) {
-        g_ = new QPainter(panel_.panelPicture.isNull() ? &scratchPicture() : &panel_.panelPicture);
+        g_ = new QPainter(&scratchPicture());
         panel_.painter = g_;
     }
 }
@@ -106,27 +107,8 @@ void GroupPanel::open()
     setSize();
     collectEntries();
     if (shown)
-        preparePicture();
+        redraw(false);
 }
-
-void GroupPanel::makePicture()
-{
-    const qreal ratio = PictureFactory::devicePixelRatio();
-    panelPicture = QImage((QSizeF(std::max(placedWidth, 1), std::max(placedHeight, 1)) * ratio).toSize(),
-                   QImage::Format_ARGB32_Premultiplied);
-    panelPicture.setDevicePixelRatio(ratio);
-    panelPicture.fill(Qt::black);
-}
-
-void GroupPanel::preparePicture()
-{
-    if (!panelPicture.isNull())
-        return;
-    makePicture();
-    paintPanel();
-}
-
-void GroupPanel::releasePicture() { panelPicture = QImage(); }
 
 void GroupPanel::setSize()
 {
@@ -154,10 +136,6 @@ void GroupPanel::setSize()
         resize(size);
     placedWidth = width();
     placedHeight = height();
-    if (!panelPicture.isNull()) { // a shown panel's picture takes the new size
-        releasePicture();
-        preparePicture();
-    }
 }
 
 void GroupPanel::collectEntries()
@@ -190,25 +168,15 @@ void GroupPanel::showPanel()
 {
     setVisible(true);
     shown = true;
-    if (!panelPicture.isNull()) {
-        showAllValues();
-        return;
-    }
-    // A new picture: the ground, then every control drawn once with the edit buffer's value.
-    makePicture();
-    {
-        PanelSurface g(*this);
-        paintGround(*g);
-    }
+    // Every control takes the edit buffer's value; the paint draws them.
     showAllValues();
-    paintSliders();
+    redraw(false);
 }
 
 void GroupPanel::hidePanel()
 {
     setVisible(false);
     shown = false;
-    releasePicture();
 }
 
 void GroupPanel::setDisplayScale(float factor)
@@ -229,14 +197,16 @@ void GroupPanel::setDisplayScale(float factor)
 
 void GroupPanel::redraw(bool erase)
 {
-    (void)erase; // the picture covers the panel whole: nothing needs clearing first
-    update();
+    (void)erase; // the paint covers the panel whole: nothing needs clearing first
+    if (!painting_)
+        update();
 }
 
 void GroupPanel::redrawRect(int left, int top, int width, int height, bool erase)
 {
     (void)erase;
-    update(left, top, width, height);
+    if (!painting_)
+        update(left, top, width, height);
 }
 
 // --- hit test and mouse ---
@@ -438,14 +408,11 @@ void GroupPanel::showEntry(int param)
     ParameterEntry* e = entryOf(param);
     if (!e)
         return;
-    PanelSurface g(*this);
-    if (isTempoOnPanel20(param)) {
-        ParamControl::drawEntryAt(*g, *e, TempoLeft, TempoTop);
+    // The paint of its rectangle draws it.
+    if (isTempoOnPanel20(param))
         redrawRect(TempoLeft, TempoTop, e->rectWidth, e->rectHeight, false);
-    } else {
-        ParamControl::drawEntry(*g, *e);
+    else
         redrawRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight, false);
-    }
 }
 
 void GroupPanel::setParameterValue(int param, int value, bool send)
@@ -492,7 +459,6 @@ void GroupPanel::showAllValues()
             if (!e)
                 continue;
             e->setValue(edit.byteAt(n), false);
-            ParamControl::drawEntry(*g, *e);
             redrawRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight, false);
         }
         if (group == 1)
@@ -510,9 +476,22 @@ void GroupPanel::showAllValues()
     }
 }
 
-void GroupPanel::paintEvent(QPaintEvent*)
+void GroupPanel::paintEvent(QPaintEvent* event)
 {
-    preparePicture(); // shown without ShowMe: drawn now
+    // Drawn as the panel's picture would be, then copied: the controls and texts look the same
+    // whatever the screen's surface. The ground and the controls are drawn within the part to
+    // paint only, and only that part is copied.
+    const QRect part = event->rect() & rect();
+    if (part.isEmpty())
+        return;
+    const qreal ratio = PictureFactory::devicePixelRatio();
+    QImage image((QSizeF(std::max(placedWidth, width()), std::max(placedHeight, height())) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    {
+        QPainter g(&image);
+        paintWhole(g, part);
+    }
     QPainter p(this);
-    p.drawImage(QPointF(0, 0), panelPicture);
+    p.drawImage(QRectF(part), image, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }

@@ -18,9 +18,10 @@ class Settings;
 // arpeggiator, sequencer settings ...) as knobs, value boxes, LED buttons and switches.
 //
 // The controls are the parameter entries it is handed (ParameterEntries::entry): each knows its own rectangle,
-// value and picture. The panel keeps the list of its entries, one offscreen picture (BackG) into
-// which it and its entries draw, hands the mouse to the entry under it and invalidates only the
-// rectangles that change; its paint event only copies BackG to the screen.
+// value and picture. The panel keeps the list of its entries, hands the mouse to the entry under
+// it and invalidates only the rectangles that change; it keeps no picture of its own: its paint
+// event draws the ground and the controls over it from their state, within the part to paint.
+// Nor do its entries keep theirs (ParamControl::drawEntry draws them as they stand).
 //
 // Panel n shows group n, except that panels 19 and 21 hold no parameters (19 is the dark ground
 // of the step-sequencer editor) and panel 20 is a second, tall panel of group 17 (the sequencer
@@ -33,7 +34,7 @@ class GroupPanel : public QWidget {
 public:
     // A hidden panel with GroupType = index (1-21) that shows `entries` of the edit session's
     // buffer (panel 15 the touch sliders of the MIDI session); nothing is sized or drawn until
-    // Event_Open. The knob drag and the wheel follow the preferences in settings.
+    // open. The knob drag and the wheel follow the preferences in settings.
     GroupPanel(int index, EditSession& session, MidiSession& midi, ParameterEntries& entries,
                 const Settings& settings, QWidget* parent = nullptr);
 
@@ -47,13 +48,12 @@ public:
     int group = 0;         // the group shown (panel 20 turns to 17 when it opens)
     int placedLeft = 0, placedTop = 0;   // position last given by setPosition
     int placedWidth = 0, placedHeight = 0;
-    bool shown = false;    // shown by the paging (ShowMe), cleared by HideMe
+    bool shown = false;    // shown by the paging (showPanel), cleared by hidePanel
     int pressedZone = 0;         // zone of the current press: -1 none, 0-3 sliders/pad, 4 filter pad
-    // The panel's picture, panel-sized, 32 bits per pixel: drawn when the panel is shown and let
-    // go when it is hidden (null meanwhile; drawing then goes nowhere).
-    QImage panelPicture;
-    // The drawing surface of BackG while a painter of the panel runs (null otherwise); nested
-    // painters share it, so text settings carry over from one drawing call to the next.
+    // The painter of the panel's paint (or of picture()) while it runs, null otherwise: the drawing
+    // calls made meanwhile draw with it, and nested ones share it, so text settings carry over
+    // from one drawing call to the next. Outside a paint, drawing goes nowhere; what it drew shows
+    // at the next paint of its rectangle.
     QPainter* painter = nullptr;
     int pointerX = 0, pointerY = 0;      // last pointer position while no button was held
     int filterPad1Copy = 0;   // the filter pad's copies of bytes 86 and 98
@@ -62,7 +62,7 @@ public:
     SequencerPane* sequencerEditor = nullptr;
 
     // --- construction and sizes ---
-    // Sizes the panel and collects its entries, once; the picture waits until it is shown.
+    // Sizes the panel and collects its entries, once; nothing is drawn until it is painted.
     void open();
     void setSize();
     void collectEntries();
@@ -90,7 +90,11 @@ public:
     void showAllValues();
 
     // --- painting ---
+    // The panel is drawn again whole at its next paint.
     void paintPanel();
+    // The whole panel as its paint draws it: panel-sized, 32 bits per pixel, at the pictures'
+    // device pixel ratio.
+    QImage picture();
     void paintSection(int left, int top, int width, int height, const QString& title);
     void paintEnvelopeGround(QPainter& g);
     void paintArpeggiatorDecor(QPainter& g);
@@ -139,18 +143,18 @@ private:
     // it (the tempo knob of panel 20 sits at (120, 140) whatever its own place).
     ParameterEntry* pressedEntry(int& x, int& y) const;
     bool isTempoOnPanel20(int param) const { return index_ == TempoPanel && param == TempoParam; }
-    // Draws one entry into BackG and invalidates its rectangle (the tempo knob at its place on
-    // panel 20).
+    // Invalidates the rectangle of one entry (the tempo knob at its place on panel 20).
     void showEntry(int param);
-    // Makes and paints BackG when the panel has none; lets it go.
-    void makePicture();
-    void preparePicture();
-    void releasePicture();
-    // The parts of Paint_Me: the frame, title and decorations; the controls and special
-    // painters over them; the touch sliders and pad of the SLIDERS panel.
+    // Everything the panel shows, in the order its parts lie over one another: the frame, title
+    // and decorations; the controls and the special painters over them; the touch sliders and
+    // pad of the SLIDERS panel; the tempo knob of panel 20. The ground and the controls are
+    // drawn within `part` only; what lies outside it is left undefined.
+    void paintWhole(QPainter& g, const QRect& part);
     void paintGround(QPainter& g);
     void paintControls(QPainter& g);
     void paintSliders();
+    // The tempo knob as it looks at its place on panel 20, drawn there.
+    void paintTempo(QPainter& g);
     // The entry of parameter `param`, or null.
     ParameterEntry* entryOf(int param) const;
     // Whether the touch-slider latch `param` is off (no entry counts as off).
@@ -165,6 +169,8 @@ private:
     MidiSession& midi_;
     ParameterEntries& entries_;
     const Settings& settings_;
+    bool painting_ = false; // a paint runs: what it draws needs no invalidating
+    QRect paintPart_;       // the part the running paint draws
     bool tracking_ = false; // the press returned true: drags and the release follow
     Qt::MouseButton trackingButton_ = Qt::NoButton;
 
@@ -175,8 +181,8 @@ public:
     static constexpr int TempoTop = 140;
 };
 
-// The drawing surface of a panel's picture for one painter: the panel's surface when a painter
-// of the panel is running already (so settings carry over), a new one otherwise.
+// The drawing surface of a panel for one drawing call: the painter of the panel's paint while it
+// runs (so settings carry over), a surface that keeps nothing otherwise.
 class PanelSurface {
 public:
     explicit PanelSurface(GroupPanel& panel);

@@ -43,6 +43,8 @@ struct SliderLayout {
 };
 constexpr SliderLayout Slider1{{14, 24}, 34, 19};
 constexpr SliderLayout Slider2{{60, 24}, 80, 65};
+constexpr QSize SliderSize{36, 130}; // the strip's picture
+constexpr QSize PadSize{90, 90};     // the pad's picture, its frame included
 
 int clamp127(int v) { return std::clamp(v, 0, 127); }
 int padValue(int pixels) { return clamp127(static_cast<int>(static_cast<float>(pixels) * PadFactor)); }
@@ -92,8 +94,8 @@ void drawPad(QPainter& p, QSize s)
 }
 
 const bool pictures = [] {
-    PictureFactory::registerPicture(QStringLiteral("Slider_P.bmp"), QSize(36, 130), drawSliderStrip);
-    PictureFactory::registerPicture(QStringLiteral("SlidPad_P.bmp"), QSize(90, 90), drawPad);
+    PictureFactory::registerPicture(QStringLiteral("Slider_P.bmp"), SliderSize, drawSliderStrip);
+    PictureFactory::registerPicture(QStringLiteral("SlidPad_P.bmp"), PadSize, drawPad);
     return true;
 }();
 
@@ -138,12 +140,14 @@ void GroupPanel::paintSlider1()
     (void)pictures;
     PanelSurface g(*this);
     paintSlider(*g, Slider1, midi_.slider1Position, midi_.slider1Pressure);
+    redrawRect(Slider1.origin.x(), Slider1.origin.y(), SliderSize.width(), SliderSize.height(), false);
 }
 
 void GroupPanel::paintSlider2()
 {
     PanelSurface g(*this);
     paintSlider(*g, Slider2, midi_.slider2Position, midi_.slider2Pressure);
+    redrawRect(Slider2.origin.x(), Slider2.origin.y(), SliderSize.width(), SliderSize.height(), false);
 }
 
 void GroupPanel::paintSliderPad()
@@ -151,6 +155,7 @@ void GroupPanel::paintSliderPad()
     PanelSurface g(*this);
     drawPicture(*g, _x_SlidPad_P::SlidPad_P(), QPoint(122, 64));
     paintCross(*g, QPoint(123, 65), midi_.slider1Position, midi_.slider2Position);
+    redrawRect(122, 64, PadSize.width(), PadSize.height(), false);
 }
 
 void GroupPanel::dragSlider(int value, int pressure)
@@ -218,5 +223,5 @@ void GroupPanel::paintFilterPad()
     const int vertical = filterPad1Value();
     const int horizontal = filterPad2Value();
     paintCross(*g, QPoint(68, 120), vertical, horizontal);
-    redrawRect(68, 120, 88, 88, false);
+    redrawRect(67, 119, PadSize.width(), PadSize.height(), false);
 }

@@ -17,6 +17,9 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 const QColor TitleBar{0x91, 0x06, 0x11};
@@ -48,14 +51,31 @@ QFont arial(int size, bool bold = false) { return PanelLook::font(QStringLiteral
 
 } // namespace
 
-void GroupPanel::paintPanel()
+void GroupPanel::paintPanel() { redraw(false); }
+
+QImage GroupPanel::picture()
+{
+    const qreal ratio = PictureFactory::devicePixelRatio();
+    QImage image((QSizeF(std::max(placedWidth, 1), std::max(placedHeight, 1)) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    QPainter p(&image);
+    paintWhole(p, rect());
+    return image;
+}
+
+void GroupPanel::paintWhole(QPainter& g, const QRect& part)
 {
     (void)pictures;
-    if (panelPicture.isNull())
-        return; // hidden: drawn whole when next shown
-    PanelSurface g(*this);
-    paintGround(*g);
-    paintControls(*g);
+    QPainter* const kept = std::exchange(painter, &g);
+    const bool keptPainting = std::exchange(painting_, true);
+    const QRect keptPart = std::exchange(paintPart_, part);
+    g.fillRect(part, Qt::black);
+    paintGround(g);
+    paintControls(g);
+    paintPart_ = keptPart;
+    painting_ = keptPainting;
+    painter = kept;
 }
 
 void GroupPanel::paintGround(QPainter& g)
@@ -80,19 +100,24 @@ void GroupPanel::paintControls(QPainter& g)
         return;
     for (int i = 0; i <= lastParameterIndex; ++i) {
         ParameterEntry* e = entryOf(parameters[std::size_t(i)]);
-        if (!e)
+        if (!e || !paintPart_.intersects(QRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight)))
             continue;
-        if (e->visible && e->hasPicture && e->picture.isNull())
-            e->setValue(e->shownValue, false); // an entry not drawn yet draws itself first
         ParamControl::drawEntry(g, *e);
     }
     if (group == 1)
         drawShapePreviews();
+    if (group == 4)
+        paintFilterPad(); // over the controls, as a new value draws it
     paintSliders();
-    if (panelNumber() == TempoPanel) {
-        if (ParameterEntry* tempo = entryOf(TempoParam))
-            ParamControl::drawEntryAt(g, *tempo, TempoLeft, TempoTop);
-    }
+    if (panelNumber() == TempoPanel)
+        paintTempo(g);
+}
+
+void GroupPanel::paintTempo(QPainter& g)
+{
+    ParameterEntry* tempo = entryOf(TempoParam);
+    if (tempo && paintPart_.intersects(QRect(TempoLeft, TempoTop, tempo->rectWidth, tempo->rectHeight)))
+        ParamControl::drawEntryAt(g, *tempo, TempoLeft, TempoTop);
 }
 
 void GroupPanel::paintSliders()
@@ -107,11 +132,14 @@ void GroupPanel::paintSliders()
 void GroupPanel::paintSection(int left, int top, int width, int height, const QString& title)
 {
     PanelSurface g(*this);
+    // The ground within the part being painted (the whole panel outside a paint).
+    const QRect ground = (painting_ ? paintPart_ : QRect(0, 0, this->width(), this->height()))
+                         & QRect(0, 0, this->width(), this->height());
     if (group == 19) {
-        g->fillRect(QRect(0, 0, this->width(), this->height()), SequencerGround);
+        g->fillRect(ground, SequencerGround);
         return;
     }
-    ParamControl::drawPanelGround(*g, QPoint(0, 0), QRect(0, 0, this->width(), this->height()));
+    ParamControl::drawPanelGround(*g, ground.topLeft(), ground);
     if (group >= 21)
         return;
     const QFont font = arial(12, true);

@@ -204,23 +204,26 @@ void paintCaption(QPainter& p, const ParameterEntry& e)
     drawText(p, font, White, at.x(), at.y(), e.description().captionText);
 }
 
-// Draws an entry into its own picture, made at the screens' pixel ratio.
+// The entry's picture as it stands, made at the screens' pixel ratio; null for an entry without
+// one.
+QImage drawnPicture(const ParameterEntry& e)
+{
+    if (!e.hasPicture || e.rectWidth <= 0 || e.rectHeight <= 0)
+        return {};
+    const qreal ratio = PictureFactory::devicePixelRatio();
+    QImage image((QSizeF(e.rectWidth, e.rectHeight) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    drawControl(p, e);
+    return image;
+}
+
+// A shown value lets the entry's kept picture go: whatever shows the entry next draws it as it
+// stands, and an entry on a panel keeps no picture of its own.
 class EntryPainter final : public ParameterEntryPainter {
 public:
-    void paint(ParameterEntry& e) override
-    {
-        if (!e.hasPicture || e.rectWidth <= 0 || e.rectHeight <= 0)
-            return;
-        const qreal ratio = PictureFactory::devicePixelRatio();
-        const QSize pixels = (QSizeF(e.rectWidth, e.rectHeight) * ratio).toSize();
-        if (e.picture.size() != pixels || e.picture.devicePixelRatio() != ratio) {
-            e.picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-            e.picture.setDevicePixelRatio(ratio);
-        }
-        e.picture.fill(Qt::transparent);
-        QPainter p(&e.picture);
-        drawControl(p, e);
-    }
+    void paint(ParameterEntry& e) override { e.picture = QImage(); }
 };
 
 // The painter and the presenter keep nothing: one of each serves every set of entries.
@@ -251,21 +254,37 @@ void drawControl(QPainter& p, const ParameterEntry& e)
     p.restore();
 }
 
+const QImage& picture(ParameterEntry& e)
+{
+    if (e.picture.isNull())
+        e.picture = drawnPicture(e);
+    return e.picture;
+}
+
 void drawEntry(QPainter& g, const ParameterEntry& e)
 {
-    if (e.visible && !e.picture.isNull())
+    if (!e.visible)
+        return;
+    if (!e.picture.isNull()) {
         g.drawImage(QPointF(e.rectLeft, e.rectTop), e.picture);
+        return;
+    }
+    const QImage drawn = drawnPicture(e);
+    if (!drawn.isNull())
+        g.drawImage(QPointF(e.rectLeft, e.rectTop), drawn);
 }
 
 void drawEntryAt(QPainter& g, ParameterEntry& e, int left, int top)
 {
+    if (!e.visible)
+        return;
     const int keptLeft = std::exchange(e.rectLeft, left);
     const int keptTop = std::exchange(e.rectTop, top);
-    e.setValue(e.shownValue, false); // repaint with the background of the other place
-    if (!e.picture.isNull())
-        g.drawImage(QPointF(left, top), e.picture);
+    const QImage drawn = drawnPicture(e); // with the background of the other place
     e.rectLeft = keptLeft;
     e.rectTop = keptTop;
+    if (!drawn.isNull())
+        g.drawImage(QPointF(left, top), drawn);
 }
 
 // --- input ---

@@ -1,4 +1,5 @@
 #pragma once
+#include <QImage>
 #include <QPoint>
 
 class ParameterEntries;
@@ -10,7 +11,7 @@ class Settings;
 // parameter entry paints and operates. An entry is not a widget. Whatever shows it (a group
 // panel, a sequencer track label, a patch-maker control, ParamEntryHost) copies the entry's
 // picture into its own painter and hands the mouse over in entry coordinates, x and y relative
-// to the entry's Left and Top. Every edit leaves the entry as the user's change of its byte in
+// to the entry's rectLeft and rectTop. Every edit leaves the entry as the user's change of its byte in
 // the edit session; the entry shows the new value when it comes back through setValue(value,
 // false).
 namespace ParamControl {
@@ -38,10 +39,14 @@ constexpr int KnobVerticalHorizontal = 2;
 // control of its kind with its value text, and its caption. Draws nothing for an entry without
 // a picture (hidden, or never described as a shown control).
 void drawControl(QPainter& painter, const ParameterEntry& entry);
-// Copies the entry's picture onto g at the entry's Left and Top, if the entry is shown.
+// The entry's picture as it stands (rectWidth x rectHeight, at the screens' pixel ratio), kept in the
+// entry (picture) until its value is shown again; null for an entry without a picture.
+const QImage& picture(ParameterEntry& entry);
+// Draws the entry's picture onto g at the entry's rectLeft and rectTop, if the entry is shown; nothing
+// is kept.
 void drawEntry(QPainter& g, const ParameterEntry& entry);
-// Draws the entry at another place of g: the picture is repainted with the background of that
-// place (nothing is sent) and copied there; Left and Top stay as they were.
+// Draws the entry, if shown, at another place of g, with the background of that place (nothing
+// is sent or kept); rectLeft and rectTop stay as they were.
 void drawEntryAt(QPainter& g, ParameterEntry& entry, int left, int top);
 
 // --- mouse input, in entry coordinates ---

@@ -17,7 +17,7 @@ ParamEntryHost::ParamEntryHost(ParameterEntry* entry, const Settings& settings, 
 {
     setFixedSize(sizeHint());
     if (entry_ && entry_->visible && entry_->picture.isNull())
-        entry_->setValue(entry_->shownValue, false); // the first showing paints the picture
+        entry_->setValue(entry_->shownValue, false); // the knob position and text of its value
 }
 
 QSize ParamEntryHost::sizeHint() const
@@ -38,11 +38,13 @@ void ParamEntryHost::showValue(int value)
 void ParamEntryHost::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!entry_ || !entry_->visible || entry_->picture.isNull()) {
+    const QImage none;
+    const QImage& picture = entry_ && entry_->visible ? ParamControl::picture(*entry_) : none;
+    if (picture.isNull()) {
         PanelLook::fillBrushed(p, rect());
         return;
     }
-    p.drawImage(QPointF(0, 0), entry_->picture);
+    p.drawImage(QPointF(0, 0), picture);
 }
 
 void ParamEntryHost::press(QMouseEvent* event)

@@ -78,7 +78,7 @@ TEST_F(StripTest, PageZeroInAWindow1400Wide)
     savePicture(EditorWindow::existing(), QStringLiteral("window_page_0"));
 }
 
-TEST_F(StripTest, APanelIsBuiltWhenItsPageIsFirstShownAndKeepsNoPictureOnceHidden)
+TEST_F(StripTest, APanelIsBuiltWhenItsPageIsFirstShownAndHiddenWithItsPage)
 {
     ParameterStrip* strip = openStrip(1024);
     for (int i : {8, 9, 12, 19, 20, 21})
@@ -88,12 +88,12 @@ TEST_F(StripTest, APanelIsBuiltWhenItsPageIsFirstShownAndKeepsNoPictureOnceHidde
     GroupPanel* shown = strip->builtPanel(8);
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->shown);
-    EXPECT_FALSE(shown->panelPicture.isNull());
     EXPECT_EQ(strip->builtPanel(19), nullptr);
     strip->showPage(0);
     EXPECT_EQ(strip->builtPanel(8), shown);
-    EXPECT_TRUE(shown->panelPicture.isNull()) << "a hidden panel keeps no picture";
-    EXPECT_FALSE(strip->groupPanel(1)->panelPicture.isNull());
+    EXPECT_FALSE(shown->shown);
+    EXPECT_TRUE(shown->isHidden());
+    EXPECT_TRUE(strip->groupPanel(1)->shown);
 }
 
 TEST_F(StripTest, PageOneShowsTheFilterColumns)

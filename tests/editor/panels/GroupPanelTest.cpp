@@ -9,6 +9,10 @@
 #include "protocol/SysexProtocol.h"
 #include "sim/SimulatedInstrument.h"
 
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
 namespace {
 
 constexpr int ShapeMod1 = 28;   // "Shape Mod" knob of oscillator 1 (group 1)
@@ -38,11 +42,9 @@ TEST_F(GroupPanelTest, PanelsTakeTheSizeAndEntriesOfTheirGroup)
         GroupPanel* p = panel(c.panel);
         EXPECT_EQ(p->group, c.group);
         EXPECT_EQ(QSize(p->placedWidth, p->placedHeight), QSize(c.width, c.height));
-        EXPECT_TRUE(p->panelPicture.isNull()) << "a panel not shown yet keeps no picture";
         only(c.panel);
-        EXPECT_EQ(p->panelPicture.deviceIndependentSize().toSize(), QSize(c.width, c.height));
+        EXPECT_EQ(p->picture().deviceIndependentSize().toSize(), QSize(c.width, c.height));
         p->hidePanel();
-        EXPECT_TRUE(p->panelPicture.isNull()) << "a hidden panel lets its picture go";
         if (c.panel == 19 || c.panel == 21)
             continue;
         ASSERT_EQ(p->lastParameterIndex, int(p->parameters.size()) - 1);
@@ -129,7 +131,7 @@ TEST_F(GroupPanelTest, PasteRestoresTheGroupKeepsOtherEditsAndSendsOneDump)
     // The panels show the pasted value.
     EXPECT_EQ(entry(ShapeMod1).shownValue, shapeModBefore);
     EXPECT_EQ(pieceOf(*osc, QRect(entry(ShapeMod1).rectLeft, entry(ShapeMod1).rectTop, 65, 65)),
-              entry(ShapeMod1).picture.convertToFormat(QImage::Format_ARGB32));
+              ParamControl::picture(entry(ShapeMod1)).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(GroupPanelTest, PasteWithAnEmptyClipboardDoesNothing)
@@ -205,11 +207,24 @@ TEST_F(GroupPanelTest, TheTallSequencerPanelCarriesTheTempoKnob)
     EXPECT_EQ(seq->parameterAt(121, 145), EnvTrigStep);
     EXPECT_EQ(panel(17)->parameterAt(120 + tempo.rectWidth / 2, 140 + tempo.rectHeight / 2), -1);
 
-    // A tempo received from the instrument shows on the arpeggiator panel and here.
+    // A tempo received from the instrument shows on the arpeggiator panel and here, each time
+    // over the ground of its own place.
     receive(GroupPanel::TempoParam, 200);
     EXPECT_EQ(tempo.shownValue, 200);
-    QImage knob = tempo.picture.convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(pieceOf(*seq, QRect(120, 140, tempo.rectWidth, tempo.rectHeight)), knob);
+    GroupPanel* arp = panel(ParameterMap::GroupArpeggiator);
+    arp->showPanel();
+    const QRect home(tempo.rectLeft, tempo.rectTop, tempo.rectWidth, tempo.rectHeight);
+    const QImage atHome = ParamControl::picture(entry(GroupPanel::TempoParam)).convertToFormat(QImage::Format_ARGB32);
+    const QImage onSeq = pieceOf(*seq, QRect(120, 140, tempo.rectWidth, tempo.rectHeight));
+    EXPECT_EQ(pieceOf(*arp, home), atHome) << "drawing the knob elsewhere leaves its own place as it is";
+    QImage there(seq->size(), QImage::Format_ARGB32_Premultiplied);
+    there.fill(Qt::black);
+    {
+        QPainter p(&there);
+        ParamControl::drawEntryAt(p, entry(GroupPanel::TempoParam), 120, 140);
+    }
+    EXPECT_EQ(onSeq, there.copy(120, 140, tempo.rectWidth, tempo.rectHeight).convertToFormat(QImage::Format_ARGB32));
+    EXPECT_NE(onSeq, atHome) << "each place shows the knob over its own ground";
 
     // Turning it there sends the arpeggiator's tempo.
     clearSent();
@@ -256,7 +271,7 @@ TEST_F(GroupPanelTest, AReceivedProgramRepaintsEveryVisiblePanel)
         const ParameterEntry& e = entry(n);
         EXPECT_EQ(e.shownValue, quint8(record.at(n)));
         EXPECT_EQ(pieceOf(*panel(i), QRect(e.rectLeft, e.rectTop, e.rectWidth, e.rectHeight)),
-                  e.picture.convertToFormat(QImage::Format_ARGB32));
+                  ParamControl::picture(entry(n)).convertToFormat(QImage::Format_ARGB32));
     }
     EXPECT_TRUE(sent().isEmpty()) << "showing a received program sends nothing back";
 }
@@ -270,7 +285,7 @@ TEST_F(GroupPanelTest, AValueShownOnAHiddenPanelIsThereWhenItShows)
     osc->showPanel();
     EXPECT_EQ(entry(ShapeMod1).shownValue, 77);
     EXPECT_EQ(pieceOf(*osc, QRect(entry(ShapeMod1).rectLeft, entry(ShapeMod1).rectTop, 65, 65)),
-              entry(ShapeMod1).picture.convertToFormat(QImage::Format_ARGB32));
+              ParamControl::picture(entry(ShapeMod1)).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST_F(GroupPanelTest, PositionChangesOnlyWhatDiffers)
@@ -313,6 +328,54 @@ TEST_F(GroupPanelTest, PicturesOfEveryPanel)
     EXPECT_NE(pixelOf(*only(21), 2, 2), qRgb(0x91, 0x06, 0x11));
 }
 
+TEST_F(GroupPanelTest, ANewValueOnAShownPanelReachesTheScreen)
+{
+    // The panels keep no picture: a value reaches the screen only if the panel has the part
+    // that shows it painted again.
+    struct Case {
+        int panel, offset, value;
+        QPoint at;  // where the value shows: the entry's place, the tempo knob's on panel 20
+        QSize size; // empty: the entry's size
+    } const cases[] = {
+        {5, Cutoff1, 100, {}, {}},
+        {1, ShapeMod1, 90, {}, {}},
+        {4, 86, 90, {67, 119}, {90, 90}}, // the filter pad's cross
+        {20, GroupPanel::TempoParam, 180, {GroupPanel::TempoLeft, GroupPanel::TempoTop}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        GroupPanel* p = only(c.panel);
+        const ParameterEntry& e = entry(c.offset);
+        const QRect part(c.at.isNull() ? QPoint(e.rectLeft, e.rectTop) : c.at,
+                         c.size.isEmpty() ? QSize(e.rectWidth, e.rectHeight) : c.size);
+        QRegion painted;
+        struct Recorder : QObject {
+            QRegion* painted;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint)
+                    *painted += static_cast<QPaintEvent*>(event)->region();
+                return false;
+            }
+        } recorder;
+        recorder.painted = &painted;
+        p->installEventFilter(&recorder);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !painted.isEmpty(); }, GenerousWaitMs)) << "first paint";
+        const QImage before = pieceOf(*p, part);
+        painted = QRegion();
+        receive(c.offset, c.value);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return painted.contains(part); }, GenerousWaitMs))
+            << "the part showing the value is painted again";
+        EXPECT_NE(pieceOf(*p, part), before);
+        p->removeEventFilter(&recorder);
+        if (c.offset == ShapeMod1) { // the oscillator's wave preview follows its modulation
+            const ParameterEntry& shape = entry(ShapeMod1 - 16);
+            const QPoint at = GroupPanel::shapePreviewOrigin(shape);
+            EXPECT_TRUE(painted.contains(QRect(at.x() - 2, at.y() - 2, 36, 21)));
+        }
+    }
+}
+
 TEST_F(GroupPanelTest, AValueThatChangesWhileThePanelIsHiddenShowsWhenItIsShownAgain)
 {
     for (int i : {1, 4, 15, 20}) {
@@ -321,12 +384,11 @@ TEST_F(GroupPanelTest, AValueThatChangesWhileThePanelIsHiddenShowsWhenItIsShownA
         const int n = p->parameters.front();
         const ParameterEntry& e = entry(n);
         receive(n, e.description().maxValue);
-        const QImage shownAlong = p->panelPicture.copy();
+        const QImage shownAlong = p->picture();
         receive(n, e.description().minValue);
         p->hidePanel();
-        receive(n, e.description().maxValue); // drawn nowhere: the panel has no picture now
-        EXPECT_TRUE(p->panelPicture.isNull());
+        receive(n, e.description().maxValue);
         p->showPanel();
-        EXPECT_EQ(p->panelPicture, shownAlong);
+        EXPECT_EQ(p->picture(), shownAlong);
     }
 }

@@ -73,14 +73,14 @@ TEST_F(StripWithInstrument, TheInstrumentsEditBufferShowsOnEveryPanel)
     for (int page : {0, 1, 2, 3, 4, 5}) {
         strip->showPage(page);
         for (const auto& [i, n] : probe) {
-            const GroupPanel* p = strip->groupPanel(i);
+            GroupPanel* p = strip->groupPanel(i);
             if (!p->shown)
                 continue;
             SCOPED_TRACE(QStringLiteral("page %1, panel %2, byte %3").arg(page).arg(i).arg(n).toStdString());
             const ParameterEntry& e = entry(n);
             EXPECT_EQ(e.shownValue, quint8(sim.editBuffer.at(n)));
             EXPECT_EQ(pieceOf(*p, QRect(e.rectLeft, e.rectTop, e.rectWidth, e.rectHeight)),
-                      e.picture.convertToFormat(QImage::Format_ARGB32));
+                      ParamControl::picture(entry(n)).convertToFormat(QImage::Format_ARGB32));
         }
         savePicture(EditorWindow::existing(), QStringLiteral("instrument_page_%1").arg(page));
     }

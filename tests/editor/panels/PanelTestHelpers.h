@@ -84,5 +84,5 @@ inline void savePicture(QWidget* w, const QString& name)
 }
 
 // A piece of a panel's picture, and one pixel of it, in plain 32-bit colour.
-inline QImage pieceOf(const GroupPanel& panel, QRect r) { return panel.panelPicture.copy(r).convertToFormat(QImage::Format_ARGB32); }
-inline QRgb pixelOf(const GroupPanel& panel, int x, int y) { return panel.panelPicture.pixel(x, y) | 0xff000000u; }
+inline QImage pieceOf(GroupPanel& panel, QRect r) { return panel.picture().copy(r).convertToFormat(QImage::Format_ARGB32); }
+inline QRgb pixelOf(GroupPanel& panel, int x, int y) { return panel.picture().pixel(x, y) | 0xff000000u; }

@@ -271,7 +271,7 @@ TEST_F(ParamInput, ValueFromTheInstrumentRepaintsAndSendsNothing)
     EXPECT_EQ(entry(DelayAmount).valueText, QStringLiteral("100"));
     EXPECT_NE(before, after);
     EXPECT_EQ(after.convertToFormat(QImage::Format_ARGB32),
-              entry(DelayAmount).picture.convertToFormat(QImage::Format_ARGB32));
+              ParamControl::picture(entry(DelayAmount)).convertToFormat(QImage::Format_ARGB32));
     after.save(pictureFolder() + QStringLiteral("/knob_received_100.png"));
 }
 

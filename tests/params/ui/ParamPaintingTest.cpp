@@ -33,7 +33,7 @@ protected:
     QImage shown(int offset, int value)
     {
         receive(offset, value);
-        return argb(entry(offset).picture);
+        return argb(ParamControl::picture(entry(offset)));
     }
 };
 
@@ -218,7 +218,7 @@ TEST_F(ParamPainting, HiddenEntryDrawsNothing)
     ParameterEntry& hidden = entry(420); // a reserved byte
     ASSERT_FALSE(hidden.visible);
     hidden.setValue(1, false);
-    EXPECT_TRUE(hidden.picture.isNull());
+    EXPECT_TRUE(ParamControl::picture(hidden).isNull());
 
     QImage canvas(100, 100, QImage::Format_ARGB32);
     canvas.fill(Qt::blue);
