@@ -400,10 +400,10 @@ void BankManagerWindow::createControls()
     libraryGrid->setDragDropMode(QAbstractItemView::DragDrop);
     bankGrid->dragRow = [this](int) { return bankDragText(); };
     libraryGrid->dragRow = [this](int row) { return libraryDragText(row); };
-    bankGrid->DropObject = [this](const QString& text) { dropOnBank(text); };
-    libraryGrid->DropObject = [this](const QString& text) { dropOnLibrary(text); };
-    bankGrid->MouseDown = [this] { session_.clipboards().draggedCount = 0; };
-    libraryGrid->MouseDown = [this] { session_.clipboards().draggedCount = 0; };
+    bankGrid->dropped = [this](const QString& text) { dropOnBank(text); };
+    libraryGrid->dropped = [this](const QString& text) { dropOnLibrary(text); };
+    bankGrid->pressed = [this] { session_.clipboards().draggedCount = 0; };
+    libraryGrid->pressed = [this] { session_.clipboards().draggedCount = 0; };
     bankGrid->contextMenu = [this](QPoint at) { bankContextMenu(at); };
     bankGrid->dropFileType = &FileTypes::programBank();
     libraryGrid->dropFileType = &FileTypes::programLibrary();

@@ -88,8 +88,8 @@ public:
     // of the application's program drags (its text), a press (before anything else) and a
     // contextual click (at a screen point).
     std::function<QString(int row)> dragRow;
-    std::function<void(const QString& text)> DropObject;
-    std::function<void()> MouseDown;
+    std::function<void(const QString& text)> dropped;
+    std::function<void()> pressed;
     std::function<void(QPoint at)> contextMenu;
     // The file type the grid takes from the desktop (none: no file drops), and what a drop of
     // such a file does (its path).

@@ -99,8 +99,8 @@ void BankManagerGrid::dropEvent(QDropEvent* event)
     const QString text = programDragText(event->mimeData());
     if (!text.isEmpty()) {
         event->acceptProposedAction();
-        if (DropObject)
-            DropObject(text);
+        if (dropped)
+            dropped(text);
         return;
     }
     const QString path = droppedFile(event->mimeData());
@@ -113,8 +113,8 @@ void BankManagerGrid::dropEvent(QDropEvent* event)
 
 void BankManagerGrid::mousePressEvent(QMouseEvent* event)
 {
-    if (MouseDown)
-        MouseDown();
+    if (pressed)
+        pressed();
     QTreeWidget::mousePressEvent(event);
 }
 

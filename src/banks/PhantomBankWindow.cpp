@@ -135,11 +135,11 @@ PhantomBankWindow::~PhantomBankWindow()
         phantoms_.setView(nullptr);
 }
 
-void PhantomBankWindow::Event_Open()
+void PhantomBankWindow::opened()
 {
     phantoms_.setView(&view_);
     phantoms_.shownRow = -1;
-    ResizeMe();
+    layOut();
     for (int n = 0; n < PhantomBanks::Rows; ++n) {
         programListCell(pathList, n, 0)->setText(QString::number(n + 1) + QLatin1Char('.'));
         programListCell(programGrid, n, 0)->setText(QStringLiteral("S%1").arg(n + 1, 2, 10, QLatin1Char('0')));
@@ -154,7 +154,7 @@ void PhantomBankWindow::Event_Open()
         phantoms_.switchToRow(0);
 }
 
-void PhantomBankWindow::ResizeMe()
+void PhantomBankWindow::layOut()
 {
     const int w = content_->width() - 2 * ListLeft;
     programGrid->setGeometry(ListLeft, GridTop, w, std::max(0, content_->height() - GridTop - GridBottomMargin));
@@ -300,6 +300,6 @@ bool PhantomBankWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The lists follow the area below the menu bar.
     if (watched == content_ && event->type() == QEvent::Resize)
-        ResizeMe();
+        layOut();
     return QWidget::eventFilter(watched, event);
 }

@@ -87,14 +87,14 @@ private:
     friend class SingleWindow<PhantomBankWindow>;
     void openOnce()
     {
-        Event_Open();
+        opened();
         centre(this);
     }
     PhantomBankWindow(PhantomBanks& phantoms, Generator& generator, EditSession& session, CommandRegistry& commands,
             platform::UserNotice& notices, QuitSaveList& quitSaves);
-    void Event_Open();
+    void opened();
     void buildMenus();
-    void ResizeMe();
+    void layOut();
     QString label() const;
     ProgramPtr usableSlot(int slot) const;
 

@@ -150,5 +150,5 @@ int ProgramBrowserStrip::Views::selectedRow(int bank) const
 void ProgramBrowserStrip::Views::selectRow(int bank, int row)
 {
     if (ProgramGrid* grid = strip_.bankGrids->bankGrid(bank))
-        grid->ListIndex(row);
+        grid->model().selectRow(row);
 }

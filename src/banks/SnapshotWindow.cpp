@@ -109,7 +109,7 @@ SnapshotWindow::SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSes
     connect(&statusTimer, &QTimer::timeout, this, [this] { statusLabel->setText(QString()); });
 }
 
-void SnapshotWindow::Event_Open()
+void SnapshotWindow::opened()
 {
     session_.flags().snapshotWindowOpened = 1;
     currentSnapshot = -1;
@@ -254,7 +254,7 @@ void SnapshotWindow::filePressed()
     }
 }
 
-void SnapshotWindow::ResizeMe()
+void SnapshotWindow::layOut()
 {
     snapshotGrid->setGeometry(GridLeft, GridTop, width() - 2 * GridLeft, height() - GridTop - GridBottomMargin);
 }
@@ -262,5 +262,5 @@ void SnapshotWindow::ResizeMe()
 void SnapshotWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    ResizeMe();
+    layOut();
 }

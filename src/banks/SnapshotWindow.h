@@ -66,7 +66,7 @@ public:
     // Writes the number, name and category cells of row n from snapshot n (the row must exist).
     void showSnapshotRow(int n);
     void sendCurrent();
-    void ResizeMe();
+    void layOut();
 
     // --- the grid's handlers; true when the event was taken ---
     bool cellPressed(int row, int column, bool contextual);
@@ -104,11 +104,11 @@ private:
     friend class SingleWindow<SnapshotWindow>;
     void openOnce()
     {
-        Event_Open();
+        opened();
         centre(this);
     }
     SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi, CommandRegistry& commands);
-    void Event_Open();
+    void opened();
     void appendRow(int n);
     QString Label(int index) const;
 

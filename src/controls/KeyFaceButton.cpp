@@ -35,10 +35,10 @@ void KeyFaceButton::paintEvent(QPaintEvent* event)
 {
     (void)event;
     QPainter g(this);
-    PaintMe(g);
+    paintButton(g);
 }
 
-void KeyFaceButton::PaintMe(QPainter& g)
+void KeyFaceButton::paintButton(QPainter& g)
 {
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 11));
     const int x = (width() - QFontMetrics(g.font()).horizontalAdvance(captionText)) / 2;

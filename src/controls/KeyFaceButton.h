@@ -21,7 +21,7 @@ public:
     int topOffset = 2;
 
     virtual void setCaption(const QString& caption);
-    void PaintMe(QPainter& g);
+    void paintButton(QPainter& g);
     void click() override;
 
 signals:

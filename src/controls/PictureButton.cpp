@@ -95,10 +95,10 @@ void PictureButton::paintEvent(QPaintEvent* event)
 {
     (void)event;
     QPainter g(this);
-    PaintMe(g);
+    paintButton(g);
 }
 
-void PictureButton::PaintMe(QPainter& g)
+void PictureButton::paintButton(QPainter& g)
 {
     const int W = width();
     const int H = height();
@@ -184,7 +184,7 @@ void PictureButton::popUpMenu(int x, int y)
     (void)x;
     (void)y;
     // The menu has no parent and the button is watched: whatever runs while the menu is open
-    // (or the host's PopMenu handler) may delete the button's window without a crash.
+    // (or the host's menu handler) may delete the button's window without a crash.
     QPointer<PictureButton> self(this);
     QMenu menu;
     for (int n = 1; n <= menuItemCount; ++n) {

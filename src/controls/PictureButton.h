@@ -71,7 +71,7 @@ protected:
     bool startPress(QPoint at) override;
     void setHeld(bool held) override;
 
-    void PaintMe(QPainter& g);
+    void paintButton(QPainter& g);
     // Shows the menu with its corner at the button's bottom-left corner (x, y: the press).
     void popUpMenu(int x, int y);
 };

@@ -48,7 +48,6 @@ public:
     void openNow();
 
     // --- the host's operations ---
-    void ListIndex(int n) { model_.selectRow(n); }
     void scrollToTop() { model_.scrollToTop(); }
     void Action() { model_.repaintGrid(); }
     void redraw(bool erase) override;

@@ -223,8 +223,8 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         {"genetics, offspring",
          [generator](ProgramListSafety& t) {
              GeneticsPane* panel = generator(t);
-             panel->motherGrid->ListIndex(0);
-             panel->fatherGrid->ListIndex(1);
+             panel->motherGrid->model().selectRow(0);
+             panel->fatherGrid->model().selectRow(1);
              panel->breed(0);
              return itemView(panel->offspringList);
          },

@@ -128,8 +128,8 @@ protected:
 
 TEST_F(BrowserTest, ClickSelectsTheProgramOnTheInstrumentAndClearsOtherHighlights)
 {
-    grid(0)->ListIndex(0); // program 1 of U1 highlighted
-    grid(6)->ListIndex(40);
+    grid(0)->model().selectRow(0); // program 1 of U1 highlighted
+    grid(6)->model().selectRow(40);
     QTest::mouseClick(grid(2), Qt::LeftButton, Qt::NoModifier, rowPoint(5));
     EXPECT_EQ(sent(), (QList<QByteArray>{bytesFromHex("B02002"), bytesFromHex("C005"), bytesFromHex("F0012C050205F7")}));
     for (int b = 0; b < 8; ++b)

@@ -68,7 +68,7 @@ TEST_F(QrvGridContTest, PressSelectsTheRowUnderItEvenBelowTheLastRow)
 
 TEST_F(QrvGridContTest, CategoryLineAndContextualClickLeaveTheSelection)
 {
-    grid->ListIndex(0);
+    grid->model().selectRow(0);
     QSignalSpy chosen(grid, &ProgramGrid::rowChosen);
     QSignalSpy pop(grid, &ProgramGrid::categoryPressed);
     QSignalSpy menu(grid, &ProgramGrid::contextMenuRequested);
@@ -81,7 +81,7 @@ TEST_F(QrvGridContTest, CategoryLineAndContextualClickLeaveTheSelection)
         {151, 46 + 30, false, false, false}, {200, 92 + 10, true, false, true},
     };
     for (const Case& c : cases) {
-        grid->ListIndex(0);
+        grid->model().selectRow(0);
         pop.clear();
         menu.clear();
         chosen.clear();
@@ -106,7 +106,7 @@ TEST_F(QrvGridContTest, CategoryLineAndContextualClickLeaveTheSelection)
     small->openNow();
     std::vector<int> banks(5, 0), programs{0, 1, 2, 3, 4};
     small->model().setRows(banks, programs);
-    small->ListIndex(0);
+    small->model().selectRow(0);
     QSignalSpy smallChosen(small, &ProgramGrid::rowChosen);
     QSignalSpy smallMenu(small, &ProgramGrid::contextMenuRequested);
     QSignalSpy twice(small, &ProgramGrid::doubleClicked);
@@ -208,7 +208,7 @@ TEST_F(QrvGridContTest, WheelAndBarMoveTheView)
 TEST_F(QrvGridContTest, PaintShowsTheSelectionAndAsksOnlyForVisibleRows)
 {
     fill(40);
-    grid->ListIndex(1);
+    grid->model().selectRow(1);
     captions = 0;
     const QImage face = grid->grab().toImage();
     // 10 whole rows and the one cut off at the bottom, five texts each.

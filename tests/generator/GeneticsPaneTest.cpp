@@ -44,7 +44,7 @@ TEST_F(GeneticsPaneTest, ShownPreparedOnceAndKeptAcrossModes)
     EXPECT_EQ(g->motherGrid->selectedRow(), -1);
     grab(g, QStringLiteral("genetics-pane"));
 
-    g->motherGrid->ListIndex(3);
+    g->motherGrid->model().selectRow(3);
     DisplayModes::switchDisplayMode(DisplayModes::EditorMode);
     EXPECT_FALSE(g->isVisible());
     EXPECT_EQ(g->y(), DisplayModes::ParkedTop);

@@ -49,13 +49,13 @@ TEST_F(OsUpdate, AFileOfSeveralMessagesLeavesMessageByMessageWithItsPauses)
     const QByteArray image = message(100, 1) + message(2000, 2) + message(10, 3);
     QPointer<OsUpdateWindow> w = sender(image);
     EXPECT_EQ(w->windowTitle(), "Raw sysex dumping utility.");
-    EXPECT_EQ(w->Stat()->text(), "---");
+    EXPECT_EQ(w->statusLabel()->text(), "---");
     EXPECT_EQ(w->fileLabel()->text(), "vir2os.syx, 2,110 bytes");
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
-    EXPECT_FALSE(w->StartCom()->isEnabled());
-    EXPECT_FALSE(w->PushButton1()->isVisible());
-    EXPECT_EQ(w->PushButton1()->text(), "Exit");
-    EXPECT_EQ(w->Stat()->text(), Warning);
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    EXPECT_FALSE(w->startButton()->isEnabled());
+    EXPECT_FALSE(w->closeButton()->isVisible());
+    EXPECT_EQ(w->closeButton()->text(), "Exit");
+    EXPECT_EQ(w->statusLabel()->text(), Warning);
 
     ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
     EXPECT_TRUE(w->sending());
@@ -66,7 +66,7 @@ TEST_F(OsUpdate, AFileOfSeveralMessagesLeavesMessageByMessageWithItsPauses)
     QSignalSpy watched(w->sentWatchTimer(), &QTimer::timeout); // the window looks at the queue again
     ASSERT_TRUE(watched.wait(GenerousWaitMs));
     EXPECT_TRUE(w->sending());
-    EXPECT_EQ(w->Stat()->text(), Warning) << "the warning stays until the last byte has left";
+    EXPECT_EQ(w->statusLabel()->text(), Warning) << "the warning stays until the last byte has left";
     midi.clock().advance(667);
     ASSERT_EQ(midi.sent().size(), 3);
     EXPECT_EQ(midi.sent(), (QList<QByteArray>{message(100, 1), message(2000, 2), message(10, 3)}));
@@ -88,7 +88,7 @@ TEST_F(OsUpdate, ALongFileIsQueuedAFewMessagesAtATimeAndLeavesWhole)
         image += messages.back();
     }
     QPointer<OsUpdateWindow> w = sender(image);
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
     int mostQueued = 0;
     ASSERT_TRUE(waitFor([&] {
@@ -107,20 +107,20 @@ TEST_F(OsUpdate, AMessageTooLongForTheConnectionIsRefusedBeforeAnythingIsSent)
 {
     midi.backend().setLargestMessage(16379);
     QPointer<OsUpdateWindow> w = sender(message(100, 1) + message(16380, 2));
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->startDelayTimer()->isActive()) << "no sending on its way";
     EXPECT_TRUE(midi.sent().isEmpty());
     ASSERT_EQ(notices.notices.size(), 1);
     EXPECT_TRUE(notices.notices[0].contains("16,380")) << notices.notices[0].toStdString();
     EXPECT_TRUE(notices.notices[0].contains("Nothing was sent"));
-    EXPECT_TRUE(w->StartCom()->isEnabled());
-    EXPECT_TRUE(w->PushButton1()->isVisible());
-    EXPECT_NE(w->Stat()->text(), Warning);
+    EXPECT_TRUE(w->startButton()->isEnabled());
+    EXPECT_TRUE(w->closeButton()->isVisible());
+    EXPECT_NE(w->statusLabel()->text(), Warning);
 
     // One byte less fits.
     midi.backend().setLargestMessage(16380);
-    QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
     midi.clock().advance(100);
     EXPECT_EQ(midi.sent().size(), 2);
@@ -134,7 +134,7 @@ TEST_F(OsUpdate, AFileThatIsNotSysexGoesOnlyWhenTheUserSaysSo)
         ModalAnswerer answers;
         answers.driveItself(w);
         answers.clickButton("&Cancel");
-        QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+        QTest::mouseClick(w->startButton(), Qt::LeftButton);
         EXPECT_TRUE(answers.allAnswered());
         ASSERT_EQ(answers.seen().size(), 1);
         EXPECT_TRUE(answers.seen()[0].contains("does not begin with F0 and end with F7"));
@@ -142,12 +142,12 @@ TEST_F(OsUpdate, AFileThatIsNotSysexGoesOnlyWhenTheUserSaysSo)
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->startDelayTimer()->isActive()) << "no sending on its way";
     EXPECT_TRUE(midi.sent().isEmpty());
-    EXPECT_TRUE(w->StartCom()->isEnabled());
+    EXPECT_TRUE(w->startButton()->isEnabled());
     {
         ModalAnswerer answers;
         answers.driveItself(w);
         answers.clickButton("&OK");
-        QTest::mouseClick(w->StartCom(), Qt::LeftButton);
+        QTest::mouseClick(w->startButton(), Qt::LeftButton);
         EXPECT_TRUE(answers.allAnswered());
     }
     ASSERT_TRUE(waitFor([&] { return midi.sent().size() == 1; }));
@@ -157,7 +157,7 @@ TEST_F(OsUpdate, AFileThatIsNotSysexGoesOnlyWhenTheUserSaysSo)
 TEST_F(OsUpdate, CancelBeforeStartSendsNothing)
 {
     QPointer<OsUpdateWindow> w = sender(message(10, 1));
-    QTest::mouseClick(w->PushButton1(), Qt::LeftButton);
+    QTest::mouseClick(w->closeButton(), Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !w; }));
     QCoreApplication::processEvents(); // the window gone, nothing can send
     EXPECT_TRUE(midi.sent().isEmpty());
@@ -213,7 +213,7 @@ TEST_F(OsUpdate, TheChooserRunsTheSenderAndClosesAfterIt)
         s->takeInTimer()->setInterval(10);
         s->closeTimer()->setInterval(10);
         EXPECT_EQ(s->fileLabel()->text(), "update.syx, 300 bytes");
-        s->StartCom()->click();
+        s->startButton()->click();
     });
     chooser->updateFromFile("update.syx", image);
     EXPECT_TRUE(answers.allAnswered());

@@ -187,8 +187,8 @@ void PianoKeyboard::ensureBuffer()
 void PianoKeyboard::drawKey(int key, bool down)
 {
     ensureBuffer();
-    QPainter bgh(&buffer);
-    bgh.drawPixmap(keyLefts[key], 0, down ? pressedPictures[keyKinds[key]] : releasedPictures[keyKinds[key]]);
+    QPainter painter(&buffer);
+    painter.drawPixmap(keyLefts[key], 0, down ? pressedPictures[keyKinds[key]] : releasedPictures[keyKinds[key]]);
 }
 
 void PianoKeyboard::showKeyDown(int key, bool refresh)
@@ -220,14 +220,14 @@ void PianoKeyboard::showKeyUp(int key, bool refresh)
 void PianoKeyboard::paintAllKeys()
 {
     ensureBuffer();
-    QPainter bgh(&buffer);
-    bgh.setCompositionMode(QPainter::CompositionMode_Source);
-    bgh.fillRect(QRect(QPoint(0, 0), size()), Qt::transparent);
-    bgh.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPainter painter(&buffer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(QRect(QPoint(0, 0), size()), Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     for (int key = 0; key < Keys; ++key) {
         if (keyLefts[key] >= width())
             continue;
-        bgh.drawPixmap(keyLefts[key], 0, keyDown[key] ? pressedPictures[keyKinds[key]] : releasedPictures[keyKinds[key]]);
+        painter.drawPixmap(keyLefts[key], 0, keyDown[key] ? pressedPictures[keyKinds[key]] : releasedPictures[keyKinds[key]]);
     }
 }
 

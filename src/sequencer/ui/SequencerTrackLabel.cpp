@@ -77,8 +77,8 @@ void SequencerTrackLabel::releaseAt(int x, int y)
 
 bool SequencerTrackLabel::turnWheel(int, int, int deltaX, int deltaY)
 {
-    if (trackIndex > 0 && hits(DestinationColumn, msX))
-        return onDestinationWheel ? onDestinationWheel(*this, msX, msY, deltaX, deltaY) : false;
+    if (trackIndex > 0 && hits(DestinationColumn, pointerX))
+        return onDestinationWheel ? onDestinationWheel(*this, pointerX, pointerY, deltaX, deltaY) : false;
     return true;
 }
 

@@ -31,7 +31,7 @@ public:
     bool tieLit = false;   // tie mode: only "Tie" is lit
     bool buttonsActive = false; // the buttons are drawn and answer presses
     bool shown = false;
-    int msX = 0, msY = 0;
+    int pointerX = 0, pointerY = 0;
 
     // --- events ---
     std::function<bool(SequencerTrackLabel&, int x, int y)> onDestinationPress;
@@ -47,8 +47,8 @@ public:
     bool turnWheel(int x, int y, int deltaX, int deltaY);
     void pointerMovedTo(int x, int y)
     {
-        msX = x;
-        msY = y;
+        pointerX = x;
+        pointerY = y;
     }
 
     // Shows the track's destination and lights the buttons by it (value tracks).

@@ -149,14 +149,14 @@ QImage TemplateGrid::drawRow(int row) const
     return picture;
 }
 
-void TemplateGrid::PaintMe(QPainter& g)
+void TemplateGrid::paintRows(QPainter& g)
 {
     const int w = width() - StripWidth;
     const int h = height();
-    QImage PPP = ScrollPictures::newPicture(w, h);
-    PPP.fill(Qt::transparent);
+    QImage image = ScrollPictures::newPicture(w, h);
+    image.fill(Qt::transparent);
     {
-        QPainter p(&PPP);
+        QPainter p(&image);
         int y = 0;
         if (model_.rowHeight > 0) {
             const int last = model_.lastDrawnRow();
@@ -169,7 +169,7 @@ void TemplateGrid::PaintMe(QPainter& g)
             p.fillRect(QRect(0, y, w, h - y), QColor(model_.backColour));
         PanelLook::pixelFrame(p, 0, 0, w, h, QColor(model_.gridColour));
     }
-    g.drawImage(0, 0, PPP);
+    g.drawImage(0, 0, image);
 }
 
 void TemplateGrid::paintScrollBar(QPainter& g)
@@ -195,7 +195,7 @@ void TemplateGrid::paintScrollBar(QPainter& g)
 void TemplateGrid::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    PaintMe(g);
+    paintRows(g);
     model_.fitMaximum();
     paintScrollBar(g);
 }

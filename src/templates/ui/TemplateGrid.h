@@ -47,7 +47,6 @@ public:
     void deleteSelected();
     void resetAll();
     // Selects a row from code (above the last: the last; below 0: none), without an event.
-    void ListIndex(int row) { model_.selectRow(row); }
     int columnAt(int x) const { return model_.columnAt(x); }
 
     // One row as drawn: its ground and its five texts over the separator line.
@@ -78,7 +77,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void PaintMe(QPainter& g);
+    void paintRows(QPainter& g);
     void paintScrollBar(QPainter& g);
     void paintRow(QPainter& g, int row, int y) const;
 

@@ -32,7 +32,7 @@ OsUpdateWindow::OsUpdateWindow(MidiSession& midi, EditSession& session, platform
     using namespace TransferDialog;
     // Room for the line naming the file below the design's controls.
     frame(this, QStringLiteral("Raw sysex dumping utility."), 481, 139, true, true);
-    stat_ = label(this, QStringLiteral("---"), {43, 9, 396, 20});
+    statusLabel_ = label(this, QStringLiteral("---"), {43, 9, 396, 20});
     startButton_ = button(this, QStringLiteral("Start"), {364, 38, 75, 20}, true);
     closeButton_ = button(this, QStringLiteral("Cancel"), {277, 38, 75, 20});
     fileLabel_ = label(this, OsUpdateImage::describe(fileName, midi_.osUpdateImage.size()), {18, 40, 250, 20});
@@ -81,7 +81,7 @@ void OsUpdateWindow::startPressed()
     const QString refusal = OsUpdateImage::refusal(OsUpdateImage::longestPiece(image),
                                                    client.backend().largestMessage(), client.backend().apiName());
     if (!refusal.isEmpty()) {
-        stat_->setText(QStringLiteral("Not sent: a message of the file is too long for this MIDI connection."));
+        statusLabel_->setText(QStringLiteral("Not sent: a message of the file is too long for this MIDI connection."));
         notices_.tell(refusal);
         return;
     }
@@ -95,7 +95,7 @@ void OsUpdateWindow::startPressed()
     startButton_->setEnabled(false);
     closeButton_->hide();
     closeButton_->setText(QStringLiteral("Exit"));
-    stat_->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
+    statusLabel_->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
     requestTimer_->start();
 }
 

@@ -28,12 +28,12 @@ public:
     OsUpdateWindow(MidiSession& midi, EditSession& session, platform::UserNotice& notices, const QString& fileName,
          QWidget* parent = nullptr);
 
-    QLabel* Stat() const { return stat_; }
+    QLabel* statusLabel() const { return statusLabel_; }
     QLabel* sizeLabel() const { return sizeLabel_; }
     QLabel* progressLabel() const { return progressLabel_; }
     QLabel* fileLabel() const { return fileLabel_; }
-    QPushButton* StartCom() const { return startButton_; }
-    QPushButton* PushButton1() const { return closeButton_; }
+    QPushButton* startButton() const { return startButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
     QTimer* startDelayTimer() const { return requestTimer_; }     // 500 ms from "Start" to the first byte
     QTimer* sentWatchTimer() const { return sentWatchTimer_; } // watches the output queue empty
     QTimer* takeInTimer() const { return takeInTimer_; }   // the instrument takes the image in
@@ -59,7 +59,7 @@ private:
     MidiSession& midi_;
     EditSession& session_;
     platform::UserNotice& notices_;
-    QLabel* stat_;
+    QLabel* statusLabel_;
     QLabel* fileLabel_;
     QLabel* progressLabel_;
     QLabel* sizeLabel_;
@@ -95,7 +95,7 @@ public:
     void updateFromFile(const QString& name, const QByteArray& bytes);
 
     QPushButton* chooseButton() const { return chooseButton_; }
-    QPushButton* PushButton1() const { return closeButton_; }
+    QPushButton* closeButton() const { return closeButton_; }
 
 private:
     MidiSession& midi_;
