@@ -134,7 +134,6 @@ QString BankManagerWindow::bankDragText()
     for (int row : bankGrid->selectedRowsTopDown()) {
         const ProgramPtr p = session_.bankImage().slot(int(bankOnShow), bankGrid->cellText(row, 3).toInt());
         added = DragList::add(session_.clipboards(), p.get());
-        session_.flags().lastStepOk = added;
     }
     return added ? BankPreset : QString();
 }
@@ -146,10 +145,8 @@ QString BankManagerWindow::libraryDragText(int row)
         return {};
     const int place = libraryGrid->cellText(row, 2).toInt();
     const ProgramPtr p = library_.programAt(library_.shownCategory, place);
-    session_.flags().lastStepOk = DragList::add(session_.clipboards(), p.get());
-    if (!session_.flags().lastStepOk)
+    if (!DragList::add(session_.clipboards(), p.get()))
         return {};
-    library_.draggedPlace = place;
     return LibPanel;
 }
 

@@ -112,7 +112,6 @@ void BankManagerWindow::librarySelectionChanged(int row)
     if (row < 0 || libraryGrid->rowCount() == 0)
         return;
     const int place = libraryGrid->cellText(row, 2).toInt();
-    library_.selectedPlace = place;
     if (!autoAuditionLibrary->on)
         return;
     const ProgramPtr p = library_.programAt(library_.shownCategory, place);

@@ -78,27 +78,4 @@ void fillLibraryCell(QPainter& g, const QRect& cell)
         g.fillRect(cell, QColor(0, 0, 0));
 }
 
-namespace {
-void setTextColour(QPainter& g, CellList list, int row, int selected, int column)
-{
-    if (const auto colour = cellTextColour(list, row, selected, column, darkMode()))
-        g.setPen(*colour);
-}
-} // namespace
-
-void setLibraryCellPen(QPainter& g, int row, int selected, int column)
-{
-    setTextColour(g, CellList::Library, row, selected, column);
-}
-
-void setOffspringCellPen(QPainter& g, int row, int selected, int column)
-{
-    setTextColour(g, CellList::Kid, row, selected, column);
-}
-
-void setTopOffspringCellPen(QPainter& g, int row, int selected, int column)
-{
-    setTextColour(g, CellList::Top, row, selected, column);
-}
-
 } // namespace DrawHelpers

@@ -36,9 +36,5 @@ std::optional<QColor> cellTextColour(CellList list, int row, int selected, int c
 
 // In light mode fills the cell black; in dark mode leaves the list's own background.
 void fillLibraryCell(QPainter& g, const QRect& cell);
-// Set the painter's pen to the cell's text colour where it has one.
-void setLibraryCellPen(QPainter& g, int row, int selected, int column);
-void setOffspringCellPen(QPainter& g, int row, int selected, int column);
-void setTopOffspringCellPen(QPainter& g, int row, int selected, int column);
 
 } // namespace DrawHelpers

@@ -137,7 +137,6 @@ bool loadUserBanksData(EditSession& session, const QByteArray& payload);
 void loadFactoryBanksAtStart(FileSession& files, const QByteArray& content);
 // Quit save of "vir2factory.dat". Returns whether the file was written; failures as saveUserBanksAtQuit.
 bool saveFactoryBanksAtQuit(FileSession& files, QString* error = nullptr);
-bool writeFactoryFile(EditSession& session, const QString& path, QString* error = nullptr);
 // "Vuzez12 Data>" + factoryBanksData() + "<Vuzez12 Data"; empty when a slot is incomplete.
 QByteArray factoryFileContent(EditSession& session);
 // The program data of F1-F4; empty when a slot holds no complete program.

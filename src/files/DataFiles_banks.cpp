@@ -273,11 +273,6 @@ QByteArray factoryFileContent(EditSession& session)
     return data.isEmpty() ? QByteArray() : frame(marker(DataStart), data, marker(DataEnd));
 }
 
-bool writeFactoryFile(EditSession& session, const QString& path, QString* error)
-{
-    return writeBuilt(factoryFileContent(session), path, error, QStringLiteral("The factory banks"));
-}
-
 bool saveFactoryBanksAtQuit(FileSession& files, QString* error)
 {
     QString fault;

@@ -42,12 +42,6 @@ void BreedingTable::setGroupSwitch(int index, bool on) { putByte(groupSwitches, 
 
 void BreedingTable::setRowExcluded(int row, bool on) { putByte(rowExclusions, row, on ? 1 : 0); }
 
-void BreedingTable::setLayerFilter(int index, bool on)
-{
-    if (index >= 0 && index < int(layerFilters.size()))
-        layerFilters[index] = on;
-}
-
 void BreedingTable::resetParentPair(int channel) { (void)channel; }
 
 int BreedingTable::fatherBank() const { return byteAt(parentPair, DadBankByte); }

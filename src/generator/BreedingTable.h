@@ -65,14 +65,12 @@ public:
     QByteArray padBlock; // the pad block of the owning panel's XY pad
     QByteArray parentPair; // the parent-pair record
     bool settingsTried = false; // the editor has tried to read this generator's settings file
-    std::array<bool, 2> layerFilters{};
 
     // True when row r takes part in breeding and morphing.
     bool included(qint64 row) const;
 
     void setGroupSwitch(int index, bool on);
     void setRowExcluded(int row, bool on);
-    void setLayerFilter(int index, bool on);
 
     // --- parent-pair record: every setter with marker 0 does nothing ---
     void resetParentPair(int channel);
@@ -119,7 +117,6 @@ public:
     qint64 graphLeft = 0;
     qint64 graphTop = 0;
     qint64 graphWidth = 0;
-    qint64 graphHeight = 0;
     QImage graphPicture;             // the graph is composed here, 32 bits per pixel
     std::array<QColor, 257> groupColours; // colour of each group code (black until initialised)
     std::vector<qint64> marksFrom;   // program A's marks, one per included row

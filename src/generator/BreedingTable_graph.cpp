@@ -52,7 +52,6 @@ void BreedingTable::initGraph(qint64 left, qint64 top, qint64 width, qint64 heig
     graphLeft = left;
     graphTop = top;
     graphWidth = width;
-    graphHeight = height;
     graphPicture = width > 0 && height > 0 ? QImage(int(width), int(height), QImage::Format_ARGB32) : QImage();
     if (!graphPicture.isNull())
         graphPicture.fill(Qt::black);

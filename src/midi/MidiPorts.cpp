@@ -156,7 +156,6 @@ const QList<MidiEndpoint>& realDestinations(const MidiSession& midi) { return mi
 const QList<MidiEndpoint>& realSources(const MidiSession& midi) { return midi.sources; }
 const std::optional<MidiEndpoint>& currentDestination(const MidiSession& midi) { return midi.destination; }
 const std::optional<MidiEndpoint>& currentSource(const MidiSession& midi) { return midi.source; }
-const std::optional<MidiEndpoint>& currentKeyboardSource(const MidiSession& midi) { return midi.keyboardSource; }
 
 void connectOutputPort(MidiSession& midi, platform::UserNotice& notices)
 {
@@ -174,7 +173,6 @@ void connectKeyboardInput(MidiSession& midi, platform::UserNotice& notices)
 // The output is not connected to its destination: every send addresses the current destination,
 // and a deactivation leaves it so. Only the next activation changes where sends go.
 void disconnectOutputPort() {}
-void disconnectInstrumentInput(MidiSession& midi) { backend(midi).connectInput(MidiInPort::Instrument, -1); }
 void disconnectKeyboardInput(MidiSession& midi) { backend(midi).connectInput(MidiInPort::Keyboard, -1); }
 
 void queueSysex(MidiSession& midi, const QByteArray& message) { midi.client.send(message); }

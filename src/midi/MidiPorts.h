@@ -37,7 +37,6 @@ const QList<platform::MidiEndpoint>& realSources(const MidiSession& midi);
 // The endpoint each port is connected to, none when it is not.
 const std::optional<platform::MidiEndpoint>& currentDestination(const MidiSession& midi);
 const std::optional<platform::MidiEndpoint>& currentSource(const MidiSession& midi);
-const std::optional<platform::MidiEndpoint>& currentKeyboardSource(const MidiSession& midi);
 
 // --- connecting (each reads its port number and sets its port name; the changed choice is
 // saved to the MIDI settings file, whose failed write is told through notices) ---
@@ -46,7 +45,6 @@ void connectInstrumentInput(MidiSession& midi, platform::UserNotice& notices);
 void connectKeyboardInput(MidiSession& midi, platform::UserNotice& notices);
 // The output deactivation changes nothing: sends keep addressing the current destination.
 void disconnectOutputPort();
-void disconnectInstrumentInput(MidiSession& midi);
 void disconnectKeyboardInput(MidiSession& midi);
 
 // --- sending: each message joins the one ordered output queue whole ---

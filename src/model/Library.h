@@ -56,8 +56,6 @@ public:
     // Selection state the bank manager's handlers share.
     int shownCategory = 0;      // the category shown in the library grid (set by Libra_DisplayCat)
     int selectedBankSlot = 0;   // the bank slot last selected in the bank grid
-    int selectedPlace = 0;    // the place of the library program last selected
-    int draggedPlace = 0; // the place of the library program whose row was last dragged
 
     // --- adding ---
 

@@ -9,7 +9,6 @@ public:
     // --- messages and choices ---
     QByteArray lastSysEx;   // the SysEx message last built for sending
     int messageAnswer = 0;  // answer of the last message box: 0 Cancel, 1 isUsable, 2 No
-    bool lastStepOk = false; // result of the last yes/no step a handler keeps for its next test
     bool liveEdit = false;  // program lists also show what they send to the edit buffer
 
     // --- the current slot and the edit path ---
@@ -31,9 +30,7 @@ public:
     int bankManagerOpen = 0;      // 1 while the bank manager window is open
     int globalsWindowOpen = 0;    // 1 while the global settings window is open
     int snapshotWindowOpened = 0; // 1 once the snapshot window has been opened
-    int snapshotWindowShown = 0;  // set when the snapshot window opens
     bool xyPadOpened = false;     // the XY pad window has been opened
-    bool narrowScreen = false;    // the screen is narrower than 1150 pixels
 
     // Whether the instrument is connected: it has answered since the last request went
     // unanswered.

@@ -28,7 +28,6 @@ void ParameterEntry::describe(const ParamDescription& description)
     rectHeight = static_cast<int>(description.placeHeight);
     picture = QImage(); // a fresh picture: the painter draws it anew
     hasPicture = true;
-    LedType = 1;
     if (description.controlKind == ParameterMap::KindKnob) {
         knobFrame = 0;
         knobRange = description.maxValue - description.minValue;

@@ -104,8 +104,6 @@ public:
 
     // --- loading from the parameter entries (nothing is sent) ---
     void reloadSteps();
-    void reloadSteps16() { load(false); }
-    void reloadSteps32() { load(true); }
 
     // --- mouse ---
     // The value a slider drag at height y gives in a draw mode, before limiting, and the mode's

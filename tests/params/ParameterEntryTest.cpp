@@ -110,7 +110,6 @@ TEST_F(Entry, InitializeAndReserve)
     EXPECT_FLOAT_EQ(e.description().placeTop, 24.0f);
     EXPECT_TRUE(e.visible);
     EXPECT_TRUE(e.hasPicture);
-    EXPECT_EQ(e.LedType, 1);
     EXPECT_EQ(e.knobRange, 0); // only knobs keep a range
 
     ParameterEntry r;

@@ -17,8 +17,6 @@ inline void emptyTestLibrary()
     library.setView(&view);
     library.shownCategory = 0;
     library.selectedBankSlot = 0;
-    library.selectedPlace = 0;
-    library.draggedPlace = 0;
     library.setChanged(false);
     library.setBeforeFirstAdd(nullptr);
 }

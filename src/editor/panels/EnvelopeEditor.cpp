@@ -321,7 +321,6 @@ QRect EnvelopeEditor::stripBounds() const
     return geometry().translated(origin);
 }
 
-void EnvelopeEditor::resized() { redraw(false); }
 
 void EnvelopeEditor::setStage(int stage, int value)
 {

@@ -79,7 +79,6 @@ public:
     // Places the editor; the coordinates are the edit strip's (the parent panel's position on
     // the strip is taken off).
     void setBounds(int left, int top, int width, int height);
-    void resized();
     // stage 0 attack, 1 decay, 2 sustain, 3 release; then the shape is drawn anew.
     void setStage(int stage, int value);
     void setStages(int attack, int decay, int sustain, int release);

@@ -259,11 +259,6 @@ void ParameterStrip::loadEnvelope(int index, int attack, int decay, int sustain,
     e->redraw(false);
 }
 
-void ParameterStrip::loadFilter1Envelope() { loadEnvelope(5, 194, 199, 204, 209); }
-void ParameterStrip::loadFilter2Envelope() { loadEnvelope(6, 195, 200, 205, 210); }
-void ParameterStrip::loadAmplifierEnvelope() { loadEnvelope(2, 196, 201, 206, 211); }
-void ParameterStrip::loadEnvelope4() { loadEnvelope(10, 197, 202, 207, 212); }
-void ParameterStrip::loadEnvelope5() { loadEnvelope(11, 198, 203, 208, 213); }
 
 void ParameterStrip::loadEnvelope(int envelope)
 {

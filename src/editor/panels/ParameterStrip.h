@@ -67,11 +67,6 @@ public:
     bool pressAt(int x, int y);
     // Loads a single-program file dropped on the strip; true when it became the edit buffer.
     bool dropProgramFile(const QString& path);
-    void loadFilter1Envelope();
-    void loadFilter2Envelope();
-    void loadAmplifierEnvelope();
-    void loadEnvelope4();
-    void loadEnvelope5();
     // Sets the value of parameter entry `parameter` (and, with send, stores and sends it).
     void setParameterValue(int parameter, int value, bool send);
 

@@ -191,14 +191,6 @@ void GenerationFilters::rowCellClicked(int row, int column)
     setRowChecked(row, !excluded);
 }
 
-void GenerationFilters::toggleSelectedRow()
-{
-    const int row = rowList->currentRow();
-    if (row < 0 || !table->isRow(row))
-        return;
-    table->rowExclusions[row] = table->rowExclusions.at(row) == 0 ? 1 : 0;
-}
-
 void GenerationFilters::resetAll()
 {
     for (int r = 0; r < rowList->rowCount(); ++r) {

@@ -51,9 +51,6 @@ public:
     void rowCheckChanged(int row, int column);
     // A click on a row's number or description toggles its exclusion (no Changed).
     void rowCellClicked(int row, int column);
-    // Toggles the exclusion byte of the selected row without touching its check box (nothing
-    // when no row is selected).
-    void toggleSelectedRow();
     void resetAll();
     void groupSwitchClicked(int index);
     // The check box of a row as shown.

@@ -29,8 +29,6 @@ public:
          QWidget* parent = nullptr);
 
     QLabel* statusLabel() const { return statusLabel_; }
-    QLabel* sizeLabel() const { return sizeLabel_; }
-    QLabel* progressLabel() const { return progressLabel_; }
     QLabel* fileLabel() const { return fileLabel_; }
     QPushButton* startButton() const { return startButton_; }
     QPushButton* closeButton() const { return closeButton_; }
