@@ -39,16 +39,17 @@ public:
     const ParamDescription& description() const { return *description_; }
 
     // --- control state ---
-    int knobFrame = 0;                                             // knob: film-strip frame of the value shown, 0-54
-    int pressY = 0;                                                // last press, entry coordinates
+    int knobFrame = 0;        // knob: film-strip frame of the value shown, 0-54
+    int pressY = 0;           // last press, entry coordinates
     int pressX = 0;
-    int knobRange = 0;                                             // knob: Max - Min
-    bool dragging = false;                                         // a knob is being dragged
-    bool boxPressed = false;                                       // a value box has been pressed on its box
-    QString valueText;                                             // value text shown by the control
-    int shownValue = 0;                                            // value shown, within Min..Max once set by setValue
-    int dragStartValue = 0;                                        // value at the start of a knob drag
-    int rectLeft = 0, rectTop = 0, rectWidth = 0, rectHeight = 0;  // rectangle in the hosting panel
+    int knobRange = 0;        // knob: Max - Min
+    bool dragging = false;    // a knob is being dragged
+    bool boxPressed = false;  // a value box has been pressed on its box
+    QString valueText;        // value text shown by the control
+    int shownValue = 0;       // value shown, within Min..Max once set by setValue
+    int dragStartValue = 0;   // value at the start of a knob drag
+    // The rectangle in the hosting panel.
+    int rectLeft = 0, rectTop = 0, rectWidth = 0, rectHeight = 0;
     // The control's own drawing (Width x Height, 32 bits). Controls described as shown have a
     // picture (hasPicture); the painter allocates its pixels on first use.
     QImage picture;
