@@ -100,7 +100,7 @@ BankManagerGrid::BankManagerGrid(QWidget* parent) : QTreeWidget(parent)
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setStretchLastSection(false);
     header()->setFixedHeight(HeaderHeight);
-    setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(rowHeight));
+    setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(RowHeight));
     setItemDelegate(new BankManagerCellDelegate(this));
     ContextualClickFilter::install(this);
 }
@@ -632,7 +632,7 @@ void BankManagerWindow::clearLibraryGrid()
 
 void BankManagerWindow::fitLibraryGrid()
 {
-    const int needed = libraryGrid->rowCount() * BankManagerGrid::rowHeight + BankManagerGrid::HeaderHeight;
+    const int needed = libraryGrid->rowCount() * BankManagerGrid::RowHeight + BankManagerGrid::HeaderHeight;
     const int available = content->height() - libraryGrid->y() - BottomMargin;
     if (needed < available) {
         libraryGrid->resize(libraryGrid->width(), needed);

@@ -61,7 +61,7 @@ protected:
 class BankManagerGrid : public QTreeWidget {
     Q_OBJECT
 public:
-    static constexpr int rowHeight = 22;
+    static constexpr int RowHeight = 22;
     static constexpr int HeaderHeight = 18;
     explicit BankManagerGrid(QWidget* parent);
 

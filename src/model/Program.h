@@ -91,7 +91,7 @@ public:
     // result is false.
     static bool sendToEditBuffer(EditSession& session, const Program& program, bool show);
 
-    // --- showing (model/P2_program_show.cpp) ---
+    // --- showing (model/Program_show.cpp) ---
 
     // Shows this program, which is always the session's edit buffer, as stored data: the session
     // shows its buffer (EditSession::show with Origin::Stored), so every parameter entry takes
@@ -103,7 +103,7 @@ public:
     // (SequencerLayout::followLayout); nothing without entries.
     void showInEntries(ParameterEntries* entries);
 
-    // --- sections (model/P2_program_sections.cpp) ---
+    // --- sections (model/Program_sections.cpp) ---
 
     // Parameter-group clipboard: ProgramClipboards::groups[group] becomes a copy of this
     // program (groups 0-20; others are ignored).
@@ -146,7 +146,7 @@ public:
     void initialiseSteps(); // the step rows only
     void initialiseVoice();  // every voice parameter (bytes 0-376 that carry a parameter)
 
-    // --- applying one parameter change (model/P2_program_edit.cpp) ---
+    // --- applying one parameter change (model/Program_edit.cpp) ---
 
     // Stores value as byte offset, sets the byte's entry among `entries` (if any) to it, follows a change of
     // the sequencer layout (SequencerLayout::followLayout) and notes the byte's group as the

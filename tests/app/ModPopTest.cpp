@@ -42,9 +42,9 @@ std::shared_ptr<Program> named(const QString& name)
 
 QString nameOf(const Program& p) { return QString::fromLatin1(p.nameBytes()).trimmed(); }
 
-class ModPopTest : public AppTest {
+class ProgramCommandsTest : public AppTest {
 protected:
-    ModPopTest()
+    ProgramCommandsTest()
     {
         commands.setMenuPresenter(&presenter);
         for (int t = 0; t < int(Target::Count); ++t) {
@@ -78,7 +78,7 @@ protected:
     CommandTargets::Call lastCall;
 };
 
-TEST_F(ModPopTest, CopyAppendsAndTheEditBufferCopyReplaces)
+TEST_F(ProgramCommandsTest, CopyAppendsAndTheEditBufferCopyReplaces)
 {
     using namespace SessionAccess;
     ProgramCommands::copySlot(session, 0, 5);
@@ -97,14 +97,14 @@ TEST_F(ModPopTest, CopyAppendsAndTheEditBufferCopyReplaces)
     EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 0)), "Edit Buffer");
 }
 
-TEST_F(ModPopTest, CopyListHoldsAtMost10001Programs)
+TEST_F(ProgramCommandsTest, CopyListHoldsAtMost10001Programs)
 {
     testCore().editSession.clipboards().programCount = 10001;
     ProgramCommands::copySlot(session, 0, 0);
     EXPECT_EQ(testCore().editSession.clipboards().programCount, 10001);
 }
 
-TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
+TEST_F(ProgramCommandsTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
 {
     using namespace SessionAccess;
     testCore().editSession.clipboards().programCount = 0;
@@ -134,7 +134,7 @@ TEST_F(ModPopTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
     EXPECT_EQ(testCore().editSession.clipboards().programCount, 5); // pasting keeps the list
 }
 
-TEST_F(ModPopTest, PasteProgramGoesToTheEditBufferOnly)
+TEST_F(ProgramCommandsTest, PasteProgramGoesToTheEditBufferOnly)
 {
     using namespace SessionAccess;
     ProgramCommands::pasteIntoEditBuffer(session); // nothing copied: nothing happens
@@ -151,7 +151,7 @@ TEST_F(ModPopTest, PasteProgramGoesToTheEditBufferOnly)
     EXPECT_EQ(out[0].left(4), bytesFromHex("F0012C03"));
 }
 
-TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
+TEST_F(ProgramCommandsTest, InitialiseSlotAndEditBuffer)
 {
     using namespace SessionAccess;
     Program fresh;
@@ -173,7 +173,7 @@ TEST_F(ModPopTest, InitialiseSlotAndEditBuffer)
     EXPECT_EQ(out[1].left(4), bytesFromHex("F0012C03"));
 }
 
-TEST_F(ModPopTest, OperationsThatReachOtherWindows)
+TEST_F(ProgramCommandsTest, OperationsThatReachOtherWindows)
 {
     using namespace SessionAccess;
     ProgramCommands::saveSlotToFile(session, commands, 0, 4);
@@ -199,7 +199,7 @@ TEST_F(ModPopTest, OperationsThatReachOtherWindows)
 
 }
 
-TEST_F(ModPopTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
+TEST_F(ProgramCommandsTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
 {
     using namespace SessionAccess;
     ProgramCommands::copyPhantomProgram(session, commands, 2, 6);
@@ -214,7 +214,7 @@ TEST_F(ModPopTest, PhantomAndLibraryCopiesAndTheCurrentSlot)
     EXPECT_EQ(nameOf(testCore().editSession.buffer()), "F1 20");
 }
 
-TEST_F(ModPopTest, BankRowMenuItems)
+TEST_F(ProgramCommandsTest, BankRowMenuItems)
 {
     presenter.choose.clear();
     ProgramCommands::runBankRowMenu(session, commands, notices, "  F1 3  ", 4, 3);
@@ -233,7 +233,7 @@ TEST_F(ModPopTest, BankRowMenuItems)
     EXPECT_EQ(ProgramCommands::bankRowMenu(session, "x", 0).children[1].text, "Paste Program");
 }
 
-TEST_F(ModPopTest, BankRowMenuChoices)
+TEST_F(ProgramCommandsTest, BankRowMenuChoices)
 {
     using namespace SessionAccess;
     ProgramCommands::copySlot(session, 4, 1);
@@ -275,7 +275,7 @@ TEST_F(ModPopTest, BankRowMenuChoices)
     EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(ModPopTest, CategoryMenu)
+TEST_F(ProgramCommandsTest, CategoryMenu)
 {
     ProgramCategories::setDefaultNames(testCore().editSession.categoryNames());
     testCore().editSession.categoryNames()[25] = "Arpeggiator";
@@ -287,7 +287,7 @@ TEST_F(ModPopTest, CategoryMenu)
     EXPECT_EQ(ProgramCommands::popUpCategoryMenu(presenter, session), -1);
 }
 
-TEST_F(ModPopTest, GenericPopUpKeepsTheCallersIndexes)
+TEST_F(ProgramCommandsTest, GenericPopUpKeepsTheCallersIndexes)
 {
     presenter.choose = "Second";
     EXPECT_EQ(ProgramCommands::popUpMenu(presenter, {"First", "", "-", "Second"}, 300, 200), 3);

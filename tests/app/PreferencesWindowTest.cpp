@@ -18,10 +18,10 @@
 
 namespace {
 
-class PrefWinTest : public AppTest {
+class PreferencesWindowTest : public AppTest {
 protected:
-    PrefWinTest() { settings = Settings(); }
-    ~PrefWinTest() override
+    PreferencesWindowTest() { settings = Settings(); }
+    ~PreferencesWindowTest() override
     {
         if (PreferencesWindow* w = PreferencesWindow::existing())
             delete w;
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(PrefWinTest, LayoutAndTexts)
+TEST_F(PreferencesWindowTest, LayoutAndTexts)
 {
     PreferencesWindow* w = open();
     EXPECT_EQ(w->windowTitle(), "Preferences");
@@ -59,7 +59,7 @@ TEST_F(PrefWinTest, LayoutAndTexts)
     w->grab().save(QCoreApplication::applicationDirPath() + "/PrefWin.png");
 }
 
-TEST_F(PrefWinTest, EveryChoiceFitsItsBox)
+TEST_F(PreferencesWindowTest, EveryChoiceFitsItsBox)
 {
     PreferencesWindow* w = open();
     for (QComboBox* box : w->choiceBoxes) {
@@ -76,7 +76,7 @@ TEST_F(PrefWinTest, EveryChoiceFitsItsBox)
     }
 }
 
-TEST_F(PrefWinTest, ShowsTheStoredChoices)
+TEST_F(PreferencesWindowTest, ShowsTheStoredChoices)
 {
     // The wheel step 1 (as at start-up) raises values with the wheel turned up.
     settings.preferences[0] = -1;
@@ -92,7 +92,7 @@ TEST_F(PrefWinTest, ShowsTheStoredChoices)
     EXPECT_EQ(w->choiceBoxes[0]->currentText(), "Scroll Up to Increase values");
 }
 
-TEST_F(PrefWinTest, ChoicesTakeEffectAtOnceAndClosingWritesTheFile)
+TEST_F(PreferencesWindowTest, ChoicesTakeEffectAtOnceAndClosingWritesTheFile)
 {
     writeFile(PreferencesFile::path(), joinLines({"a", "b", "c", "d", "e", "f", "1", "0"}));
     ASSERT_TRUE(PreferencesFile::read(settings));
@@ -115,7 +115,7 @@ TEST_F(PrefWinTest, ChoicesTakeEffectAtOnceAndClosingWritesTheFile)
     EXPECT_EQ(lines[7], "2");
 }
 
-TEST_F(PrefWinTest, AFailedWriteIsReported)
+TEST_F(PreferencesWindowTest, AFailedWriteIsReported)
 {
     PreferencesWindow* w = open();
     {
@@ -126,7 +126,7 @@ TEST_F(PrefWinTest, AFailedWriteIsReported)
     EXPECT_TRUE(notice.notices[0].contains("vir2rf.ini"));
 }
 
-TEST_F(PrefWinTest, ApplicationMenuBarBringsTheMainWindowBack)
+TEST_F(PreferencesWindowTest, ApplicationMenuBarBringsTheMainWindowBack)
 {
     if (ApplicationMenuBar::platformHasApplicationMenuBar())
         GTEST_SKIP() << "the application menu bar is the platform's own here";

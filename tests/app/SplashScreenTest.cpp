@@ -11,23 +11,23 @@
 
 namespace {
 
-class IntroConTest : public AppTest {
+class SplashScreenTest : public AppTest {
 protected:
-    IntroConTest()
+    SplashScreenTest()
     {
         window.resize(1024, 746);
         intro = new SplashScreen(&window, [this] { ++timer1Starts; });
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, GenerousWaitMs));
     }
-    ~IntroConTest() override { SplashPictures::registerDrawings(); }
+    ~SplashScreenTest() override { SplashPictures::registerDrawings(); }
 
     QMainWindow window;
     SplashScreen* intro = nullptr;
     int timer1Starts = 0;
 };
 
-TEST_F(IntroConTest, TheSixthTickEndsTheShowAndTheCloseStartsTheRequest)
+TEST_F(SplashScreenTest, TheSixthTickEndsTheShowAndTheCloseStartsTheRequest)
 {
     EXPECT_TRUE(intro->creditsTimer.isActive()); // running from creation
     intro->showSplash(window.width(), window.height());
@@ -57,7 +57,7 @@ TEST_F(IntroConTest, TheSixthTickEndsTheShowAndTheCloseStartsTheRequest)
     EXPECT_EQ(timer1Starts, 1);
 }
 
-TEST_F(IntroConTest, RunsOnItsOwnTimers)
+TEST_F(SplashScreenTest, RunsOnItsOwnTimers)
 {
     intro->showSplash(window.width(), window.height());
     EXPECT_TRUE(QTest::qWaitFor([this] { return timer1Starts == 1; }, GenerousWaitMs));
@@ -65,7 +65,7 @@ TEST_F(IntroConTest, RunsOnItsOwnTimers)
     EXPECT_EQ(intro->startTicks, 6);
 }
 
-TEST_F(IntroConTest, CreditsScrollThreePixelsATick)
+TEST_F(SplashScreenTest, CreditsScrollThreePixelsATick)
 {
     intro->creditsTimer.stop();
     intro->creditsOffset = 0;
@@ -74,7 +74,7 @@ TEST_F(IntroConTest, CreditsScrollThreePixelsATick)
     EXPECT_EQ(intro->creditsOffset, 6);
 }
 
-TEST_F(IntroConTest, EarlyHideKeepsTheSchedule)
+TEST_F(SplashScreenTest, EarlyHideKeepsTheSchedule)
 {
     intro->showSplash(window.width(), window.height());
     intro->hideSplash();
@@ -88,7 +88,7 @@ TEST_F(IntroConTest, EarlyHideKeepsTheSchedule)
     EXPECT_EQ(timer1Starts, 1);
 }
 
-TEST_F(IntroConTest, SmallWindowCutsThePicture)
+TEST_F(SplashScreenTest, SmallWindowCutsThePicture)
 {
     window.resize(400, 200);
     intro->showSplash(400, 200);
@@ -96,7 +96,7 @@ TEST_F(IntroConTest, SmallWindowCutsThePicture)
     EXPECT_LT(intro->pictureTop, 0);
 }
 
-TEST_F(IntroConTest, PressesStopAtThePanel)
+TEST_F(SplashScreenTest, PressesStopAtThePanel)
 {
     intro->showSplash(window.width(), window.height());
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 100), QPointF(100, 100), Qt::LeftButton,
@@ -106,7 +106,7 @@ TEST_F(IntroConTest, PressesStopAtThePanel)
     EXPECT_TRUE(press.isAccepted());
 }
 
-TEST_F(IntroConTest, WithoutItsPicturesTheRequestStillStarts)
+TEST_F(SplashScreenTest, WithoutItsPicturesTheRequestStillStarts)
 {
     SplashScreen bare(&window, [this] { ++timer1Starts; });
     PictureFactory::registerPicture("Vir2_splash_kbd.bmp", QSize(), [](QPainter&, QSize) {});

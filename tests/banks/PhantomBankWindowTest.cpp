@@ -69,9 +69,9 @@ void answerRename(ModalAnswerer& answers, const QString& typed, bool ok, QString
     });
 }
 
-class PhanSndTest : public ::testing::Test {
+class PhantomBankWindowTest : public ::testing::Test {
 protected:
-    PhanSndTest()
+    PhantomBankWindowTest()
     {
         testCore().notices.setTarget(&notices);
         testCore().files.setChooser(&chooser);
@@ -81,7 +81,7 @@ protected:
         write(first, bankFile(0));
         write(second, bankFile(200));
     }
-    ~PhanSndTest() override
+    ~PhantomBankWindowTest() override
     {
         PhantomBankWindow::destroyInstance();
         testCore().commands.setMenuPresenter(nullptr);
@@ -130,7 +130,7 @@ protected:
 
 } // namespace
 
-TEST_F(PhanSndTest, OpensOnItsCommandShowingTheFirstBank)
+TEST_F(PhantomBankWindowTest, OpensOnItsCommandShowingTheFirstBank)
 {
     PhantomBankWindow* w = open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Phantom Program Banks"));
@@ -154,7 +154,7 @@ TEST_F(PhanSndTest, OpensOnItsCommandShowingTheFirstBank)
     EXPECT_EQ(testPhantoms().shownRow, 0);
 }
 
-TEST_F(PhanSndTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStays)
+TEST_F(PhantomBankWindowTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStays)
 {
     PhantomBankWindow* w = open();
     selectPath(1);
@@ -175,7 +175,7 @@ TEST_F(PhanSndTest, SwitchingBanksAsksOnlyForChangedBanksAndCancelStays)
     EXPECT_NE(gridCell(3, 1), padded("Bank"));
 }
 
-TEST_F(PhanSndTest, CopyPasteAndRenameInTheGrid)
+TEST_F(PhantomBankWindowTest, CopyPasteAndRenameInTheGrid)
 {
     PhantomBankWindow* w = open();
     // Rows S03 to S05 selected, current S03: three programs go on the clipboard.
@@ -204,7 +204,7 @@ TEST_F(PhanSndTest, CopyPasteAndRenameInTheGrid)
     EXPECT_TRUE(testPhantoms().rowChanged[0]);
 }
 
-TEST_F(PhanSndTest, RenameGoesThroughTheRenameDialog)
+TEST_F(PhantomBankWindowTest, RenameGoesThroughTheRenameDialog)
 {
     PhantomBankWindow* w = open();
     struct Case {
@@ -249,7 +249,7 @@ TEST_F(PhanSndTest, RenameGoesThroughTheRenameDialog)
     EXPECT_TRUE(testPhantoms().programAt(0, 50)->record().isEmpty());
 }
 
-TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
+TEST_F(PhantomBankWindowTest, EveryChangeMarksTheBankChanged)
 {
     PhantomBankWindow* w = open();
     testCore().generator.geneticsOpened = 1;
@@ -292,7 +292,7 @@ TEST_F(PhanSndTest, EveryChangeMarksTheBankChanged)
     EXPECT_EQ(testPhantoms().programAt(0, 6)->record(), record(600, "Kid"));
 }
 
-TEST_F(PhanSndTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
+TEST_F(PhantomBankWindowTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
 {
     PhantomBankWindow* w = open();
     testCore().generator.geneticsOpened = 1;
@@ -327,7 +327,7 @@ TEST_F(PhanSndTest, TopOffspringFillsFromTheSelectedSlotToTheLast)
     EXPECT_FALSE(testPhantoms().rowChanged[0]);
 }
 
-TEST_F(PhanSndTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
+TEST_F(PhantomBankWindowTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
 {
     PhantomBankWindow* w = open();
     testPhantoms().setProgram(0, 4, programOf(record(300, "Edited")));
@@ -369,7 +369,7 @@ TEST_F(PhanSndTest, FileMenuSavesLoadsAndFillsTheSelectedBank)
     EXPECT_EQ(chooser.shown.last().title, QStringLiteral("Load Vir 2 Program Bank"));
 }
 
-TEST_F(PhanSndTest, MenuBarCommandsActOnTheSelectedBank)
+TEST_F(PhantomBankWindowTest, MenuBarCommandsActOnTheSelectedBank)
 {
     PhantomBankWindow* w = open();
     for (const char* name : {"FileLoadBankData", "FileSaveAs", "LoadFromProgramBankA", "LoadFromGeneticsTopOffSpring",

@@ -11,7 +11,7 @@
 
 namespace {
 
-class MChannelClassTest : public ::testing::Test {
+class MidiChannelFieldTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -30,13 +30,13 @@ protected:
 
 } // namespace
 
-TEST_F(MChannelClassTest, OpensAt110By18)
+TEST_F(MidiChannelFieldTest, OpensAt110By18)
 {
     EXPECT_EQ(field->size(), QSize(110, 18));
     EXPECT_EQ(field->text, QStringLiteral("Channel 1"));
 }
 
-TEST_F(MChannelClassTest, ChoiceIsReportedBeforeTheFieldShowsIt)
+TEST_F(MidiChannelFieldTest, ChoiceIsReportedBeforeTheFieldShowsIt)
 {
     const struct {
         const char* item;
@@ -60,7 +60,7 @@ TEST_F(MChannelClassTest, ChoiceIsReportedBeforeTheFieldShowsIt)
     }
 }
 
-TEST_F(MChannelClassTest, MenuOffersAllSeventeenChoicesAndDismissingChangesNothing)
+TEST_F(MidiChannelFieldTest, MenuOffersAllSeventeenChoicesAndDismissingChangesNothing)
 {
     QSignalSpy changed(field, &MidiChannelField::changed);
     ModalAnswerer answers;
@@ -75,7 +75,7 @@ TEST_F(MChannelClassTest, MenuOffersAllSeventeenChoicesAndDismissingChangesNothi
     EXPECT_EQ(answers.seen().value(0), expected.join(QLatin1Char('\n')));
 }
 
-TEST_F(MChannelClassTest, SetChannelShowsAnyNumber)
+TEST_F(MidiChannelFieldTest, SetChannelShowsAnyNumber)
 {
     const struct {
         int channel;
@@ -87,7 +87,7 @@ TEST_F(MChannelClassTest, SetChannelShowsAnyNumber)
     }
 }
 
-TEST_F(MChannelClassTest, EmptyFieldShowsFrameAndArrowOnly)
+TEST_F(MidiChannelFieldTest, EmptyFieldShowsFrameAndArrowOnly)
 {
     field->text.clear();
     field->repaint();
@@ -108,7 +108,7 @@ TEST_F(MChannelClassTest, EmptyFieldShowsFrameAndArrowOnly)
 
 // A window closed while the channel menu is open (by a timer, a MIDI event, quitting) takes the
 // field with it: the menu still ends normally and the choice is dropped.
-TEST(MChannelClassLifetime, WindowClosedWhileTheMenuIsOpen)
+TEST(MidiChannelFieldLifetime, WindowClosedWhileTheMenuIsOpen)
 {
     auto* window = new ControlsTestHost;
     auto* field = new MidiChannelField(window);

@@ -13,7 +13,7 @@
 
 namespace {
 
-class QrvButTest : public ::testing::Test {
+class PictureButtonTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -54,7 +54,7 @@ QRect pixelsOf(const QImage& image, QColor c)
 
 } // namespace
 
-TEST_F(QrvButTest, OpeningClearsValueAndPressAndRaisesOpenMe)
+TEST_F(PictureButtonTest, OpeningClearsValueAndPressAndRaisesOpenMe)
 {
     button->on = true;
     button->down = true;
@@ -69,7 +69,7 @@ TEST_F(QrvButTest, OpeningClearsValueAndPressAndRaisesOpenMe)
     EXPECT_EQ(button->captionText, QStringLiteral("BANKS"));
 }
 
-TEST_F(QrvButTest, SetMeGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
+TEST_F(PictureButtonTest, SetMeGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
 {
     button->setUp(QStringLiteral("EDIT"), counted(), 202);
     EXPECT_EQ(button->centred, 1);
@@ -94,7 +94,7 @@ TEST_F(QrvButTest, SetMeGivesKeyStylesTheirLookAndLeavesOtherStylesAlone)
     EXPECT_EQ(plain.centred, 0);
 }
 
-TEST_F(QrvButTest, ClickRunsTheCommandOrRaisesChangedForTheHost)
+TEST_F(PictureButtonTest, ClickRunsTheCommandOrRaisesChangedForTheHost)
 {
     button->setUp(QStringLiteral("PAGE 4"), counted(), 201);
     open();
@@ -113,7 +113,7 @@ TEST_F(QrvButTest, ClickRunsTheCommandOrRaisesChangedForTheHost)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(QrvButTest, ACommandMayReplaceItselfWhileItRuns)
+TEST_F(PictureButtonTest, ACommandMayReplaceItselfWhileItRuns)
 {
     int second = 0;
     button->setUp(QStringLiteral("GO"), [this, &second] {
@@ -126,7 +126,7 @@ TEST_F(QrvButTest, ACommandMayReplaceItselfWhileItRuns)
     EXPECT_EQ(second, 1);
 }
 
-TEST_F(QrvButTest, OnlyAReleaseOnTheButtonClicks)
+TEST_F(PictureButtonTest, OnlyAReleaseOnTheButtonClicks)
 {
     button->setUp(QStringLiteral("GO"), counted(), 202);
     open();
@@ -152,7 +152,7 @@ TEST_F(QrvButTest, OnlyAReleaseOnTheButtonClicks)
     }
 }
 
-TEST_F(QrvButTest, DraggedOutAndReleasedOutsideStaysUnclicked)
+TEST_F(PictureButtonTest, DraggedOutAndReleasedOutsideStaysUnclicked)
 {
     button->setUp(QStringLiteral("GO"), counted(), 202);
     open();
@@ -163,7 +163,7 @@ TEST_F(QrvButTest, DraggedOutAndReleasedOutsideStaysUnclicked)
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(QrvButTest, KeyButtonDarkensWhileHeldAndKeepsItsCaptionStill)
+TEST_F(PictureButtonTest, KeyButtonDarkensWhileHeldAndKeepsItsCaptionStill)
 {
     button->setUp(QStringLiteral("SEND"), counted(), 201);
     button->setBounds(20, 20, 80, 15);
@@ -182,7 +182,7 @@ TEST_F(QrvButTest, KeyButtonDarkensWhileHeldAndKeepsItsCaptionStill)
     EXPECT_TRUE(pixelsOf(up, PanelLook::KeyLegend).isValid());
 }
 
-TEST_F(QrvButTest, FlatButtonMovesItsCaptionRightAndUpWhileHeld)
+TEST_F(PictureButtonTest, FlatButtonMovesItsCaptionRightAndUpWhileHeld)
 {
     button->faceStyle = 0;
     button->captionText = QStringLiteral("I");
@@ -199,7 +199,7 @@ TEST_F(QrvButTest, FlatButtonMovesItsCaptionRightAndUpWhileHeld)
     EXPECT_EQ(held.topLeft(), up.topLeft() + QPoint(1, -1));
 }
 
-TEST_F(QrvButTest, UnknownStylePaintsNothing)
+TEST_F(PictureButtonTest, UnknownStylePaintsNothing)
 {
     ControlsTestHost red(QSize(120, 60), QColor(0xFF, 0, 0));
     auto* b = new PictureButton(&red);
@@ -214,7 +214,7 @@ TEST_F(QrvButTest, UnknownStylePaintsNothing)
             ASSERT_EQ(shown.pixelColor(x, y), QColor(0xFF, 0, 0)) << x << "," << y;
 }
 
-TEST_F(QrvButTest, WheelIsLeftToTheHost)
+TEST_F(PictureButtonTest, WheelIsLeftToTheHost)
 {
     // An ignored wheel event travels on to the parent widget (the XY pad's buttons rely on it).
     open();
@@ -225,7 +225,7 @@ TEST_F(QrvButTest, WheelIsLeftToTheHost)
     EXPECT_FALSE(wheel.isAccepted());
 }
 
-TEST_F(QrvButTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
+TEST_F(PictureButtonTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
 {
     button->setUp(QStringLiteral("BANK"), 202);
     button->addMenuItem(QStringLiteral("USER 1"), false, true);
@@ -260,7 +260,7 @@ TEST_F(QrvButTest, PopUpButtonShowsItsMenuAndReportsTheChosenItem)
     EXPECT_EQ(chosen.count(), 1);
 }
 
-TEST_F(QrvButTest, SeparatorCountsInTheNumbering)
+TEST_F(PictureButtonTest, SeparatorCountsInTheNumbering)
 {
     button->setUp(QStringLiteral("FILE"), 202);
     button->addMenuItem(QStringLiteral("Load"), false, false);
@@ -279,7 +279,7 @@ TEST_F(QrvButTest, SeparatorCountsInTheNumbering)
 
 // A window closed while a pop-up button's menu is open takes the button with it: the menu
 // still ends normally and the choice is dropped.
-TEST(QrvButLifetime, WindowClosedWhileTheMenuIsOpen)
+TEST(PictureButtonLifetime, WindowClosedWhileTheMenuIsOpen)
 {
     auto* window = new ControlsTestHost;
     auto* button = new PictureButton(window);

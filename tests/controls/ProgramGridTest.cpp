@@ -15,9 +15,9 @@ namespace {
 
 // A style 0 grid of 230 x 460 (10 whole rows of 46) with rows that name themselves, on a tick
 // clock the test moves on so that presses are double clicks only where a test wants one.
-class QrvGridContTest : public ::testing::Test {
+class ProgramGridTest : public ::testing::Test {
 protected:
-    QrvGridContTest()
+    ProgramGridTest()
     {
         clicks.setTickSource([this] { return ticks; });
         ticks += 1000;
@@ -53,7 +53,7 @@ protected:
     ProgramGrid* grid = nullptr;
 };
 
-TEST_F(QrvGridContTest, PressSelectsTheRowUnderItEvenBelowTheLastRow)
+TEST_F(ProgramGridTest, PressSelectsTheRowUnderItEvenBelowTheLastRow)
 {
     QSignalSpy chosen(grid, &ProgramGrid::rowChosen);
     EXPECT_TRUE(press(20, 400));
@@ -66,7 +66,7 @@ TEST_F(QrvGridContTest, PressSelectsTheRowUnderItEvenBelowTheLastRow)
     EXPECT_TRUE(grid->toolTip().isEmpty());
 }
 
-TEST_F(QrvGridContTest, CategoryLineAndContextualClickLeaveTheSelection)
+TEST_F(ProgramGridTest, CategoryLineAndContextualClickLeaveTheSelection)
 {
     grid->model().selectRow(0);
     QSignalSpy chosen(grid, &ProgramGrid::rowChosen);
@@ -120,7 +120,7 @@ TEST_F(QrvGridContTest, CategoryLineAndContextualClickLeaveTheSelection)
     EXPECT_EQ(twice.count(), 0);
 }
 
-TEST_F(QrvGridContTest, SecondQuickPressIsADoubleClickOnly)
+TEST_F(ProgramGridTest, SecondQuickPressIsADoubleClickOnly)
 {
     QSignalSpy chosen(grid, &ProgramGrid::rowChosen);
     QSignalSpy twice(grid, &ProgramGrid::doubleClicked);
@@ -134,7 +134,7 @@ TEST_F(QrvGridContTest, SecondQuickPressIsADoubleClickOnly)
     EXPECT_EQ(chosen.count(), 2);
 }
 
-TEST_F(QrvGridContTest, EmptyGridIgnoresPressesAndKeys)
+TEST_F(ProgramGridTest, EmptyGridIgnoresPressesAndKeys)
 {
     fill(0);
     QSignalSpy chosen(grid, &ProgramGrid::rowChosen);
@@ -144,7 +144,7 @@ TEST_F(QrvGridContTest, EmptyGridIgnoresPressesAndKeys)
     EXPECT_EQ(grid->selectedRow(), -1);
 }
 
-TEST_F(QrvGridContTest, ArrowKeysMoveTheSelectionAndOtherKeysPassOn)
+TEST_F(ProgramGridTest, ArrowKeysMoveTheSelectionAndOtherKeysPassOn)
 {
     host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host, GenerousWaitMs));
@@ -161,7 +161,7 @@ TEST_F(QrvGridContTest, ArrowKeysMoveTheSelectionAndOtherKeysPassOn)
     EXPECT_FALSE(grid->arrowKey('z'));
 }
 
-TEST_F(QrvGridContTest, WheelAndBarMoveTheView)
+TEST_F(ProgramGridTest, WheelAndBarMoveTheView)
 {
     // All rows fit: nothing moves.
     EXPECT_TRUE(grid->wheelTurned(20, 20, 0, 1));
@@ -205,7 +205,7 @@ TEST_F(QrvGridContTest, WheelAndBarMoveTheView)
     EXPECT_EQ(grid->model().topRow, 0);
 }
 
-TEST_F(QrvGridContTest, PaintShowsTheSelectionAndAsksOnlyForVisibleRows)
+TEST_F(ProgramGridTest, PaintShowsTheSelectionAndAsksOnlyForVisibleRows)
 {
     fill(40);
     grid->model().selectRow(1);

@@ -31,9 +31,9 @@ constexpr int EditBufferDumpBytes = 1176;
 
 // The genetics panel shown and prepared, the bank image holding what the simulated instrument
 // holds, connected to it over the in-memory backend.
-class SndMutTest : public GeneratorUiTest {
+class GeneticsPaneControlsTest : public GeneratorUiTest {
 protected:
-    SndMutTest() : sim(midi.backend(), midi.clock())
+    GeneticsPaneControlsTest() : sim(midi.backend(), midi.clock())
     {
         testCore().editSession.flags().liveEdit = true; // as the application starts
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
@@ -52,7 +52,7 @@ protected:
         panel->prepare();
         midi.clear();
     }
-    ~SndMutTest() override
+    ~GeneticsPaneControlsTest() override
     {
         delete panel;
     }
@@ -112,7 +112,7 @@ protected:
     GeneticsPane* panel = nullptr;
 };
 
-TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
+TEST_F(GeneticsPaneControlsTest, ControlsAsCreatedAndPrepared)
 {
     GeneticsPane fresh(paneContext());
     EXPECT_FALSE(fresh.prepared);
@@ -167,7 +167,7 @@ TEST_F(SndMutTest, ControlsAsCreatedAndPrepared)
     EXPECT_EQ(panel->topOffspringBar->boundList, panel->topOffspringList);
 }
 
-TEST_F(SndMutTest, BreedingWantsBothParents)
+TEST_F(GeneticsPaneControlsTest, BreedingWantsBothParents)
 {
     const struct {
         const char* what;
@@ -201,7 +201,7 @@ TEST_F(SndMutTest, BreedingWantsBothParents)
     EXPECT_TRUE(taken().isEmpty());
 }
 
-TEST_F(SndMutTest, BreedingListsTheOffspringAndSendsNothing)
+TEST_F(GeneticsPaneControlsTest, BreedingListsTheOffspringAndSendsNothing)
 {
     const QByteArray editBefore = testCore().editSession.buffer().recordCopy();
     QTest::mouseClick(panel->fatherSelectors[5], Qt::LeftButton); // father from factory bank 2
@@ -234,7 +234,7 @@ TEST_F(SndMutTest, BreedingListsTheOffspringAndSendsNothing)
 
 // A new generation is shown from its first row, which is the current row: the arrow then adds
 // offspring 01, whatever row of the earlier generation was chosen or scrolled to.
-TEST_F(SndMutTest, ANewBreedingShowsTheFirstOffspringAsCurrent)
+TEST_F(GeneticsPaneControlsTest, ANewBreedingShowsTheFirstOffspringAsCurrent)
 {
     breedFrom(0, 1);
     chooseRow(panel->offspringList, 80);
@@ -256,7 +256,7 @@ TEST_F(SndMutTest, ANewBreedingShowsTheFirstOffspringAsCurrent)
     EXPECT_EQ(generator().topOffspring[0]->recordCopy(), offspring[0]->recordCopy());
 }
 
-TEST_F(SndMutTest, ParentsFromEarlierOffspring)
+TEST_F(GeneticsPaneControlsTest, ParentsFromEarlierOffspring)
 {
     // Before any breeding "From Kids" changes nothing.
     panel->autoAudition->setChecked(false);
@@ -281,7 +281,7 @@ TEST_F(SndMutTest, ParentsFromEarlierOffspring)
     EXPECT_EQ(testCore().editSession.bankImage().slot(SessionAccess::HoldingBank, 6)->recordCopy(), held);
 }
 
-TEST_F(SndMutTest, ExcludedRowsKeepTheMothersValues)
+TEST_F(GeneticsPaneControlsTest, ExcludedRowsKeepTheMothersValues)
 {
     const qint64 row = 0;
     panel->filters->table->setRowExcluded(int(row), true);
@@ -291,7 +291,7 @@ TEST_F(SndMutTest, ExcludedRowsKeepTheMothersValues)
         EXPECT_EQ(offspring[std::size_t(k)]->byteAt(byte), testCore().editSession.bankImage().slot(0, 1)->byteAt(byte));
 }
 
-TEST_F(SndMutTest, ChoosingAuditionsOneEditBufferDump)
+TEST_F(GeneticsPaneControlsTest, ChoosingAuditionsOneEditBufferDump)
 {
     // A parent.
     chooseParent(panel->motherGrid, 6);
@@ -329,7 +329,7 @@ TEST_F(SndMutTest, ChoosingAuditionsOneEditBufferDump)
 
 // Held down, the Down key passes offspring faster than their dumps leave: the instrument plays the
 // one chosen last one pause after the first, and the ones passed over are never sent.
-TEST_F(SndMutTest, WalkingFasterThanTheDumpsLeaveAuditionsTheLastOneChosen)
+TEST_F(GeneticsPaneControlsTest, WalkingFasterThanTheDumpsLeaveAuditionsTheLastOneChosen)
 {
     breedFrom(0, 1);
     chooseRow(panel->offspringList, 0);
@@ -343,7 +343,7 @@ TEST_F(SndMutTest, WalkingFasterThanTheDumpsLeaveAuditionsTheLastOneChosen)
     EXPECT_EQ(testCore().editSession.buffer().nameBytes(), offspring[10]->nameBytes()) << "and the editor shows it";
 }
 
-TEST_F(SndMutTest, ChoosingWithoutAuditionOrUnderAnotherGuard)
+TEST_F(GeneticsPaneControlsTest, ChoosingWithoutAuditionOrUnderAnotherGuard)
 {
     breedFrom(0, 1);
     panel->autoAudition->setChecked(false);
@@ -365,7 +365,7 @@ TEST_F(SndMutTest, ChoosingWithoutAuditionOrUnderAnotherGuard)
     EXPECT_TRUE(taken().isEmpty());
 }
 
-TEST_F(SndMutTest, TopOffspringCollectsCopiesAndClears)
+TEST_F(GeneticsPaneControlsTest, TopOffspringCollectsCopiesAndClears)
 {
     // Before any choice the arrow adds offspring 01.
     breedFrom(3, 4);
@@ -399,7 +399,7 @@ TEST_F(SndMutTest, TopOffspringCollectsCopiesAndClears)
     EXPECT_EQ(generator().topOffspring[0]->recordCopy(), offspring[1]->recordCopy());
 }
 
-TEST_F(SndMutTest, TopOffspringNumbersAndLimit)
+TEST_F(GeneticsPaneControlsTest, TopOffspringNumbersAndLimit)
 {
     breedFrom(0, 1);
     for (int i = 0; i < 1000; ++i)
@@ -417,7 +417,7 @@ TEST_F(SndMutTest, TopOffspringNumbersAndLimit)
     EXPECT_EQ(panel->topOffspringList->rowCount(), 1000);
 }
 
-TEST_F(SndMutTest, ScrollBarsFollowTheirLists)
+TEST_F(GeneticsPaneControlsTest, ScrollBarsFollowTheirLists)
 {
     breedFrom(0, 1);
     ASSERT_EQ(panel->offspringList->topRow(), 0);
@@ -430,7 +430,7 @@ TEST_F(SndMutTest, ScrollBarsFollowTheirLists)
     EXPECT_TRUE(taken().isEmpty());
 }
 
-TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
+TEST_F(GeneticsPaneControlsTest, DragsCarryTheDraggedProgram)
 {
     breedFrom(0, 1);
     // Out of the offspring list: one copy of the row dragged, as "The Kid".
@@ -464,7 +464,7 @@ TEST_F(SndMutTest, DragsCarryTheDraggedProgram)
     EXPECT_EQ(testCore().editSession.clipboards().draggedCount, 0);
 }
 
-TEST_F(SndMutTest, DropsOnTopOffspring)
+TEST_F(GeneticsPaneControlsTest, DropsOnTopOffspring)
 {
     // Before any program drag of the run nothing is taken, whatever the text.
     panel->dropOnTopOffspring(GeneticsPane::BankDragText);
@@ -506,7 +506,7 @@ TEST_F(SndMutTest, DropsOnTopOffspring)
     EXPECT_EQ(generator().topOffspringCount, 1);
 }
 
-TEST_F(SndMutTest, FitsItsHeight)
+TEST_F(GeneticsPaneControlsTest, FitsItsHeight)
 {
     const struct {
         int h;
@@ -530,7 +530,7 @@ TEST_F(SndMutTest, FitsItsHeight)
     }
 }
 
-TEST_F(SndMutTest, TypedKeysGoOnToTheWindow)
+TEST_F(GeneticsPaneControlsTest, TypedKeysGoOnToTheWindow)
 {
     breedFrom(0, 1);
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));

@@ -38,9 +38,9 @@ namespace {
 
 // A morpher panel over a bank image of distinct programs (every byte within its range), talking
 // to a simulated instrument over the in-memory backend.
-class MorpherContTest : public GeneratorUiTest {
+class MorpherPaneTest : public GeneratorUiTest {
 protected:
-    MorpherContTest() : sim(midi.backend(), midi.clock())
+    MorpherPaneTest() : sim(midi.backend(), midi.clock())
     {
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
@@ -55,7 +55,7 @@ protected:
         morpher->show();
         midi.clear();
     }
-    ~MorpherContTest() override
+    ~MorpherPaneTest() override
     {
         delete morpher;
         testCore().doubleClick.setTickSource(nullptr);
@@ -91,7 +91,7 @@ protected:
     qint64 ticks = 0;
 };
 
-TEST_F(MorpherContTest, FirstShowingSendsTheStepItShows)
+TEST_F(MorpherPaneTest, FirstShowingSendsTheStepItShows)
 {
     morpher->prepare();
     EXPECT_TRUE(morpher->prepared);
@@ -116,7 +116,7 @@ TEST_F(MorpherContTest, FirstShowingSendsTheStepItShows)
     EXPECT_EQ(gen.marksStep[0], generator().morphSteps[41]->byteAt(int(n)) / (entry(n).description().maxValue >= 128 ? 2 : 1));
 }
 
-TEST_F(MorpherContTest, EachNewStepIsSentOnceAndBecomesTheInstrumentsEditBuffer)
+TEST_F(MorpherPaneTest, EachNewStepIsSentOnceAndBecomesTheInstrumentsEditBuffer)
 {
     morpher->prepare();
     settleDumps();
@@ -135,7 +135,7 @@ TEST_F(MorpherContTest, EachNewStepIsSentOnceAndBecomesTheInstrumentsEditBuffer)
     }
 }
 
-TEST_F(MorpherContTest, ChoosingProgramsFollowsTheResetSwitches)
+TEST_F(MorpherPaneTest, ChoosingProgramsFollowsTheResetSwitches)
 {
     morpher->prepare();
     settleDumps();
@@ -173,7 +173,7 @@ TEST_F(MorpherContTest, ChoosingProgramsFollowsTheResetSwitches)
     EXPECT_EQ(sim.editBuffer, step(30));
 }
 
-TEST_F(MorpherContTest, ArpsAndCategoryButtonsFillTheirList)
+TEST_F(MorpherPaneTest, ArpsAndCategoryButtonsFillTheirList)
 {
     std::vector<int> arpBanks, arpPrograms, catBanks, catPrograms;
     for (int b = 0; b < 8; ++b)
@@ -216,7 +216,7 @@ TEST_F(MorpherContTest, ArpsAndCategoryButtonsFillTheirList)
 
 // A morphed program is named, on the instrument and in the editor, by A's name below 50 % and
 // by B's from 50 % on, never by a blend of the two.
-TEST_F(MorpherContTest, TheInstrumentHearsAsOrBsNameWhole)
+TEST_F(MorpherPaneTest, TheInstrumentHearsAsOrBsNameWhole)
 {
     morpher->prepare();
     const QByteArray nameA = stored(4, 50).mid(Program::NameFirstByte, Program::NameLength);
@@ -233,7 +233,7 @@ TEST_F(MorpherContTest, TheInstrumentHearsAsOrBsNameWhole)
     }
 }
 
-TEST_F(MorpherContTest, UnusableSlotMorphsAndSendsNothing)
+TEST_F(MorpherPaneTest, UnusableSlotMorphsAndSendsNothing)
 {
     RecordingNotice notice;
     morpher->prepare();
@@ -259,7 +259,7 @@ TEST_F(MorpherContTest, UnusableSlotMorphsAndSendsNothing)
     EXPECT_EQ(gen.marksStep[std::size_t(row)], stepByte(60)) << "the graph follows the step";
 }
 
-TEST_F(MorpherContTest, ResizingFitsTheListsAndTheFiltersPanel)
+TEST_F(MorpherPaneTest, ResizingFitsTheListsAndTheFiltersPanel)
 {
     const struct {
         int height, panel, lists, filters;
@@ -277,7 +277,7 @@ TEST_F(MorpherContTest, ResizingFitsTheListsAndTheFiltersPanel)
     }
 }
 
-TEST_F(MorpherContTest, BackgroundIsRebuiltOnlyAfterASizeChange)
+TEST_F(MorpherPaneTest, BackgroundIsRebuiltOnlyAfterASizeChange)
 {
     morpher->grab();
     const int builds = morpher->backgroundBuilds();
@@ -288,7 +288,7 @@ TEST_F(MorpherContTest, BackgroundIsRebuiltOnlyAfterASizeChange)
     EXPECT_EQ(morpher->backgroundBuilds(), builds + 1);
 }
 
-TEST_F(MorpherContTest, TypedKeysPlayThePianoAndAreNotConsumed)
+TEST_F(MorpherPaneTest, TypedKeysPlayThePianoAndAreNotConsumed)
 {
     QStringList played;
     testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey, [&played](CommandTargets::Call& c) { played << c.text; });
@@ -301,7 +301,7 @@ TEST_F(MorpherContTest, TypedKeysPlayThePianoAndAreNotConsumed)
 
 // The editor window's morpher mode shows the panel: its first showing sends step 41 once, later
 // showings send nothing, and leaving the mode writes the pane's settings file.
-TEST_F(MorpherContTest, EditorWindowShowsThePanelAsItsMorpherPane)
+TEST_F(MorpherPaneTest, EditorWindowShowsThePanelAsItsMorpherPane)
 {
     QFile::remove(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                       .filePath(QStringLiteral("Tavrin/soundMorph.prfn")));

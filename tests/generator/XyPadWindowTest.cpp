@@ -15,14 +15,14 @@
 
 namespace {
 
-class MousePadTest : public GeneratorUiTest {
+class XyPadWindowTest : public GeneratorUiTest {
 protected:
-    MousePadTest()
+    XyPadWindowTest()
     {
         QDir(PreferenceFiles::folderPath()).removeRecursively();
         XyPadWindow::registerCommand(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
     }
-    ~MousePadTest() override
+    ~XyPadWindowTest() override
     {
         XyPadWindow::destroyInstance();
         QDir(PreferenceFiles::folderPath()).removeRecursively();
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
+TEST_F(XyPadWindowTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
 {
     EXPECT_FALSE(testCore().editSession.flags().xyPadOpened);
     testCore().commands.invoke(CommandTargets::Target::XyPad);
@@ -65,7 +65,7 @@ TEST_F(MousePadTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
     EXPECT_EQ(w->padControl->presetButton->captionText, "Character Girth");
 }
 
-TEST_F(MousePadTest, TheStoredPresetComesBackAfterTheFactoryOnes)
+TEST_F(XyPadWindowTest, TheStoredPresetComesBackAfterTheFactoryOnes)
 {
     const struct {
         QByteArray file;
@@ -90,7 +90,7 @@ TEST_F(MousePadTest, TheStoredPresetComesBackAfterTheFactoryOnes)
     }
 }
 
-TEST_F(MousePadTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
+TEST_F(XyPadWindowTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 {
     writePadFile(QByteArray(150, '\x01'));
     XyPadWindow* w = XyPadWindow::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
@@ -106,7 +106,7 @@ TEST_F(MousePadTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
     EXPECT_EQ(f.readAll(), arpBlock());
 }
 
-TEST_F(MousePadTest, KeysGoToTheKeyboardPiano)
+TEST_F(XyPadWindowTest, KeysGoToTheKeyboardPiano)
 {
     QStringList played;
     testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey,

@@ -26,7 +26,7 @@ protected:
     QString editName() const { return QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed(); }
 };
 
-TEST(ColClassQueue, FirstInFirstOutWithinItsCapacity)
+TEST(ReceivedNrpnQueueTest, FirstInFirstOutWithinItsCapacity)
 {
     ReceivedNrpnQueue q;
     q.popOldest();

@@ -5,9 +5,9 @@ namespace {
 
 using InitialProgram::initialProgram;
 
-class P2_programTest : public ModelTest {};
+class ProgramTest : public ModelTest {};
 
-TEST_F(P2_programTest, NewProgramIsNotUsableAndReadsAsBlank)
+TEST_F(ProgramTest, NewProgramIsNotUsableAndReadsAsBlank)
 {
     Program p;
     EXPECT_FALSE(p.isUsable());
@@ -23,7 +23,7 @@ TEST_F(P2_programTest, NewProgramIsNotUsableAndReadsAsBlank)
     EXPECT_TRUE(p.record().isEmpty());
 }
 
-TEST_F(P2_programTest, ShortRecordsAreKeptButNeverReadPastTheirEnd)
+TEST_F(ProgramTest, ShortRecordsAreKeptButNeverReadPastTheirEnd)
 {
     struct Case {
         const char* what;
@@ -57,7 +57,7 @@ TEST_F(P2_programTest, ShortRecordsAreKeptButNeverReadPastTheirEnd)
     }
 }
 
-TEST_F(P2_programTest, SetDataTurnsAnEmptySlotIntoTheInitialProgram)
+TEST_F(ProgramTest, SetDataTurnsAnEmptySlotIntoTheInitialProgram)
 {
     for (int size : {1, 5, 1024, 1171}) {
         QByteArray block(size, char(0x11));
@@ -69,7 +69,7 @@ TEST_F(P2_programTest, SetDataTurnsAnEmptySlotIntoTheInitialProgram)
     }
 }
 
-TEST_F(P2_programTest, InitialiseGivesTheInitialProgram)
+TEST_F(ProgramTest, InitialiseGivesTheInitialProgram)
 {
     Program p;
     p.setRecord(patternRecord(3));
@@ -78,7 +78,7 @@ TEST_F(P2_programTest, InitialiseGivesTheInitialProgram)
     EXPECT_EQ(initialProgram().size(), 1024);
 }
 
-TEST_F(P2_programTest, CopiesShareNothing)
+TEST_F(ProgramTest, CopiesShareNothing)
 {
     Program source;
     source.setRecord(patternRecord(1));
@@ -104,7 +104,7 @@ TEST_F(P2_programTest, CopiesShareNothing)
     EXPECT_EQ(fromBlock.record(), patternRecord(2));
 }
 
-TEST_F(P2_programTest, NameIsStoredAsTwentyPrintableBytes)
+TEST_F(ProgramTest, NameIsStoredAsTwentyPrintableBytes)
 {
     struct Case {
         QString given;
@@ -130,7 +130,7 @@ TEST_F(P2_programTest, NameIsStoredAsTwentyPrintableBytes)
     }
 }
 
-TEST_F(P2_programTest, CategoryIsKeptWithinTheInstrumentsCategories)
+TEST_F(ProgramTest, CategoryIsKeptWithinTheInstrumentsCategories)
 {
     Program p;
     p.setRecord(patternRecord());
@@ -152,7 +152,7 @@ TEST_F(P2_programTest, CategoryIsKeptWithinTheInstrumentsCategories)
     EXPECT_EQ(p.categoryName(testCore().editSession.categoryNames()), QStringLiteral("Arpeggiator"));
 }
 
-TEST_F(P2_programTest, ReadingsAndSwitches)
+TEST_F(ProgramTest, ReadingsAndSwitches)
 {
     Program p;
     p.setRecord(patternRecord());
@@ -190,7 +190,7 @@ TEST_F(P2_programTest, ReadingsAndSwitches)
     EXPECT_EQ(p.byteAt(417), 0);
 }
 
-TEST_F(P2_programTest, EditBufferNeverHoldsAnUnusableRecord)
+TEST_F(ProgramTest, EditBufferNeverHoldsAnUnusableRecord)
 {
     Program& edit = testCore().editSession.buffer();
     EXPECT_TRUE(edit.isUsable());
