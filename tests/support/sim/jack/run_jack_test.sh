@@ -55,11 +55,23 @@ trap cleanup EXIT
 
 # Synchronous mode: without real-time scheduling a busy machine makes clients late, and a late
 # client in the default mode loses or repeats MIDI events.
-jackd -n "$JACK_DEFAULT_SERVER" -S -r -d dummy -r 48000 -p 256 >"$work/jackd.log" 2>&1 &
-jack_pid=$!
-if ! jack_wait -w -t 60 >/dev/null 2>&1; then
-  echo "the JACK server did not start:"
+# On a loaded machine a fresh server now and then drops its first client while it settles: it
+# is started again, up to three times, before the run counts as failed.
+started=0
+for attempt in 1 2 3; do
+  jackd -n "$JACK_DEFAULT_SERVER" -S -r -d dummy -r 48000 -p 256 >"$work/jackd.log" 2>&1 &
+  jack_pid=$!
+  if jack_wait -w -t 60 >/dev/null 2>&1 && kill -0 "$jack_pid" 2>/dev/null; then
+    started=1
+    break
+  fi
+  echo "the JACK server did not start (attempt $attempt):"
   cat "$work/jackd.log"
+  kill "$jack_pid" 2>/dev/null && wait "$jack_pid" 2>/dev/null
+  jack_pid=""
+  sleep 1
+done
+if [ "$started" != 1 ]; then
   exit 1
 fi
 
