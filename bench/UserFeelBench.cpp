@@ -75,7 +75,7 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 }
 
 // A knob dragged with the mouse: from the mouse move delivered to the panel that holds the knob
-// to the last of the four controller messages of its nrpnNumber leaving at the backend. The knob
+// to the last of the four controller messages of its NRPN leaving at the backend. The knob
 // turns up and down by five steps in turn.
 void BM_KnobDragToNrpn(benchmark::State& state)
 {

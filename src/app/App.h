@@ -32,7 +32,7 @@ struct StartHooks {
 // the MIDI layer's on the Core.
 StartHooks defaultStartHooks();
 
-// Builds the parameter map for `core`: its nrpnNumber input forgets the parameter number it holds, every
+// Builds the parameter map for `core`: its NRPN input forgets the parameter number it holds, every
 // entry hands the user's changes to its edit session, and the global settings build their
 // entries. Event_Open does it; tests that show the map do it on the test's Core.
 void loadParameterMap(Core& core);

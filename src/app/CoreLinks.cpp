@@ -11,7 +11,7 @@ namespace App {
 
 namespace {
 
-// Building the parameter map resets the nrpnNumber input of the Core's MIDI session and builds the
+// Building the parameter map resets the NRPN input of the Core's MIDI session and builds the
 // global settings' entries.
 class CoreParamLinks final : public ParamLinks {
 public:

@@ -21,7 +21,7 @@ class AddToLibraryDialog : public QWidget, public SingleWindow<AddToLibraryDialo
     Q_OBJECT
 public:
     // Fills the dialog from a copy of program and shows it (a dialog already open is refilled);
-    // isUsable files it in library (and shows its category in the bank manager while the session
+    // OK files it in library (and shows its category in the bank manager while the session
     // has it open); a full category is told to notices.
     static void showFor(Library& library, EditSession& session, platform::UserNotice& notices,
                          const Program& program);
@@ -34,9 +34,9 @@ public:
     QLabel* categoryCaption = nullptr;
     QLabel* categoryLabel = nullptr;
     QPushButton* cancelButton = nullptr; // Cancel
-    QPushButton* okButton = nullptr; // isUsable
+    QPushButton* okButton = nullptr; // OK
 
-    // The categories that are shown, counted and saved, by name; a pick is kept until isUsable.
+    // The categories that are shown, counted and saved, by name; a pick is kept until OK.
     void popUpCategoryMenu();
     void okPressed();
 

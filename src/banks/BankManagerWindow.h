@@ -239,7 +239,7 @@ public:
     // Context menus, popped up at a screen point.
     void bankContextMenu(QPoint at);
     void libraryContextMenu(QPoint at);
-    // The rename dialog for the selected bank slot ("rowBanks") or library program ("LL").
+    // The rename dialog for the selected bank slot ("BN") or library program ("LL").
     void renameBankSlot();
     void renameLibraryProgram();
     // Writes the initial program into the selected slot of the bank on show, once the question
@@ -250,7 +250,7 @@ public:
     void pasteToBank();
     void dropFromLibraryToBank();
     void moveFromLibraryToBank();
-    // After "save changes?": false for Cancel, and for isUsable when the bank could not be saved.
+    // After "save changes?": false for Cancel, and for OK when the bank could not be saved.
     bool askToSaveBank();
     // Saves the bank on show through the bank-file save dialog ("Vir 2 Bank " and its label
     // proposed); true once it is in a file.
@@ -334,7 +334,7 @@ private:
     bool writeRun(const std::vector<ProgramPtr>& programs, int first, int last, const QString& question,
                   bool withStatus);
     // Asks before slots first to last of the bank on show are replaced (the question of a
-    // paste); true for isUsable only.
+    // paste); true for OK only.
     bool allowedToReplace(int first, int last) const;
     // Files copies of the usable programs of these slots of the bank on show, each under its
     // own category or all under the one on show; stops at a full category.

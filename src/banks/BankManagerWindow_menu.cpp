@@ -48,13 +48,13 @@ void BankManagerWindow::fileBankInLibrary()
 {
     QuestionBox::ask(session_.flags(), QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
     const int answer = session_.flags().messageAnswer;
-    if (answer != platform::UserNotice::isUsable && answer != platform::UserNotice::No)
+    if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return;
     QList<int> bankSlots;
     for (int slot = 0; slot < 99; ++slot)
         bankSlots << slot;
-    fileBankSlots(bankSlots, answer == platform::UserNotice::isUsable);
-    if (answer == platform::UserNotice::isUsable)
+    fileBankSlots(bankSlots, answer == platform::UserNotice::Ok);
+    if (answer == platform::UserNotice::Ok)
         library_.showAllCounts();
     library_.showCategory(library_.shownCategory);
 }

@@ -219,9 +219,9 @@ void BankManagerWindow::moveFromBankToLibrary()
     }
     QuestionBox::ask(session_.flags(), QStringLiteral("Sort programs into corresponding library categories?"), true, true, true);
     const int answer = session_.flags().messageAnswer;
-    if (answer != platform::UserNotice::isUsable && answer != platform::UserNotice::No)
+    if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return;
-    fileBankSlots(rows, answer == platform::UserNotice::isUsable);
+    fileBankSlots(rows, answer == platform::UserNotice::Ok);
     library_.showAllCounts();
     library_.showCategory(library_.shownCategory);
 }

@@ -29,7 +29,7 @@ constexpr int LastSlot = 98;
 bool answeredOK(EditSession& session, const QString& question)
 {
     QuestionBox::ask(session.flags(), question, true, true, false);
-    return session.flags().messageAnswer == platform::UserNotice::isUsable;
+    return session.flags().messageAnswer == platform::UserNotice::Ok;
 }
 
 } // namespace
@@ -193,7 +193,7 @@ bool BankManagerWindow::saveBankToFile()
 bool BankManagerWindow::askToSaveBank()
 {
     switch (session_.flags().messageAnswer) {
-    case platform::UserNotice::isUsable:
+    case platform::UserNotice::Ok:
         if (bankOnShow > 3)
             return true;
         // Replacing the bank goes ahead only once it is safe in a file.

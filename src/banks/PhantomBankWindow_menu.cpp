@@ -148,7 +148,7 @@ void PhantomBankWindow::renameSelected()
     const ProgramPtr program = usableSlot(phantoms_.selectedSlot);
     if (!program)
         return;
-    // The dialog renames the slot and rewrites its row on isUsable; either way the bank counts as
+    // The dialog renames the slot and rewrites its row on OK; either way the bank counts as
     // changed.
     RenameDialog::runFor(session_, *program, phantoms_.selectedRow, phantoms_.selectedSlot, QStringLiteral("PH"));
     phantoms_.rowChanged[std::size_t(phantoms_.selectedRow)] = true;

@@ -169,7 +169,7 @@ bool PhantomBanks::switchToRow(int n)
             true, true);
         if (answer == platform::UserNotice::Cancel)
             return stay();
-        if (answer == platform::UserNotice::isUsable) {
+        if (answer == platform::UserNotice::Ok) {
             if (shownPath.isEmpty()) {
                 // A bank without a file can only be saved under a new name.
                 if (!PhantomBankFiles::savePhantomBankAs(files_, *this, shown))

@@ -12,9 +12,9 @@ class QLineEdit;
 class QPushButton;
 
 // The rename dialog: one program gets a new name and, except in the library, a new category.
-// The context says which list the program belongs to: "rowBanks" a bank slot (bank, slot), "LL" a
+// The context says which list the program belongs to: "BN" a bank slot (bank, slot), "LL" a
 // place of the library category on show, "PH" a phantom-bank slot (row, slot), "SN" a snapshot,
-// "ED" the edit buffer. isUsable writes
+// "ED" the edit buffer. OK writes
 // the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
 // program; a bank program and the edit buffer are then sent to the instrument whole. The bank
 // slots and the edit buffer are those of the edit session the dialog is handed.
@@ -22,7 +22,7 @@ class RenameDialog : public QDialog, public SingleWindow<RenameDialog> {
     Q_OBJECT
 public:
     // Loads the dialog for the program and runs it (modal); the indexes pick the program again
-    // at isUsable.
+    // at OK.
     static void runFor(EditSession& session, const Program& program, int bank, int index,
                            const QString& context);
     // Routes the program lists' rename command for a bank slot of the session, and the editor's
@@ -38,13 +38,13 @@ public:
     qint64 category = 0;
 
     QPushButton* cancelButton = nullptr; // Cancel
-    QPushButton* okButton = nullptr; // isUsable
+    QPushButton* okButton = nullptr; // OK
     QLineEdit* nameEdit = nullptr;
     QLabel* categoryLabel = nullptr;
     QLabel* categoryCaption = nullptr;
 
     void okPressed();
-    // The category menu; a choice is kept until isUsable.
+    // The category menu; a choice is kept until OK.
     void popUpCategoryMenu();
 
 protected:

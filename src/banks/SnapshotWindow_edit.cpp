@@ -72,7 +72,7 @@ void SnapshotWindow::pasteIntoSelected()
 
 void SnapshotWindow::renameSelected()
 {
-    // The shared rename dialog: its isUsable renames the snapshot and rewrites its row.
+    // The shared rename dialog: its OK renames the snapshot and rewrites its row.
     if (const ProgramPtr snap = usableSnapshot(currentSnapshot))
         RenameDialog::runFor(session_, *snap, 0, currentSnapshot, QStringLiteral("SN"));
 }

@@ -95,7 +95,7 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session)
                                                     column, DrawHelpers::darkMode());
         },
         slotList));
-    // A contextual click never chooses the slot that isUsable writes into.
+    // A contextual click never chooses the slot that OK writes into.
     ContextualClickFilter::install(slotList);
     categoryLabel = new QLabel(QStringLiteral("Category"), this);
     categoryLabel->setGeometry(155, 66, 155, 22);
@@ -143,7 +143,7 @@ void WriteProgramDialog::resizeEvent(QResizeEvent* e)
 void WriteProgramDialog::reloadFromEditBuffer()
 {
     Program& edit = session_.buffer();
-    // Shown without its padding blanks, so that typing after the name is not cut off at isUsable.
+    // Shown without its padding blanks, so that typing after the name is not cut off at OK.
     nameEdit->setText(QString::fromLatin1(edit.nameBytes()).trimmed());
     category = edit.category();
     categoryLabel->setText(edit.categoryName(session_.categoryNames()));

@@ -13,12 +13,12 @@ class QTreeWidget;
 // The write dialog: the edit buffer, under the name and category the user confirms, is stored
 // into a slot of one of the user banks U1-U4 and written into that slot of the instrument.
 // Each activation reloads name, category, bank and slot from the edit buffer and the current
-// slot; isUsable stays disabled until a bank and a slot are chosen. The edit buffer, the slots and the
+// slot; OK stays disabled until a bank and a slot are chosen. The edit buffer, the slots and the
 // current slot are those of the edit session the dialog is handed.
 class WriteProgramDialog : public QDialog, public SingleWindow<WriteProgramDialog> {
     Q_OBJECT
 public:
-    // Creates the dialog and runs it (modal); nothing is written unless isUsable is pressed.
+    // Creates the dialog and runs it (modal); nothing is written unless OK is pressed.
     static void runFor(EditSession& session);
     // Routes the write command (editor menu, command 104, generator buttons) of commands here.
     static void registerCommand(EditSession& session, CommandRegistry& commands);

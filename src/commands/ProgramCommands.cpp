@@ -64,11 +64,11 @@ ProgramPtr fromSource(CommandRegistry& commands, Target source, int a, int b)
     return call.program;
 }
 
-// Asks before slots first to last of a bank are replaced; true for isUsable only.
+// Asks before slots first to last of a bank are replaced; true for OK only.
 bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int last)
 {
     return notices.ask(writeReplaceQuestion(bank, first, last), true, true, false)
-           == platform::UserNotice::isUsable;
+           == platform::UserNotice::Ok;
 }
 
 ProgramPtr initialProgram()

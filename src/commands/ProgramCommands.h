@@ -28,13 +28,13 @@ void copyEditBuffer(EditSession& session);
 // as an edit-buffer dump. The bank image is not touched. Nothing happens while nothing is copied.
 void pasteIntoEditBuffer(EditSession& session);
 // Writes the copied programs into consecutive slots of a user bank from (bank, prog) on, once
-// writeReplaceQuestion is answered isUsable.
+// writeReplaceQuestion is answered OK.
 void writeCopiesFrom(EditSession& session, platform::UserNotice& notices, int bank, int prog);
 // Saves the slot's program to a file.
 void saveSlotToFile(EditSession& session, CommandRegistry& commands, int bank, int prog);
 // Loads a single-program file into the edit buffer.
 void loadProgramFile(CommandRegistry& commands);
-// Initialises an instrument slot, once writeReplaceQuestion is answered isUsable.
+// Initialises an instrument slot, once writeReplaceQuestion is answered OK.
 void initialiseSlot(EditSession& session, platform::UserNotice& notices, int bank, int prog);
 // Initialises the edit buffer (shown and sent).
 void initialiseEditBuffer(EditSession& session);

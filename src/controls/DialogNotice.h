@@ -7,7 +7,7 @@ class QuestionDialog;
 class SessionFlags;
 
 // What the user sees of core code's notices and questions: the application's message box
-// (QuestionBox::ask), with only isUsable for a notice and the buttons asked for a question; the boxes'
+// (QuestionBox::ask), with only OK for a notice and the buttons asked for a question; the boxes'
 // answers are kept in `flags`. The shell makes it the target of the Core's notices at start-up.
 class DialogNotice : public platform::UserNotice {
 public:
@@ -15,8 +15,8 @@ public:
 
     void tell(const QString& text) override;
     int ask(const QString& text, bool showCancel, bool showOK, bool showNO) override;
-    // The same box with only isUsable, shown without a modal loop; while it is on screen a new text
-    // replaces its text, so a burst of messages gives one box. isUsable closes it.
+    // The same box with only OK, shown without a modal loop; while it is on screen a new text
+    // replaces its text, so a burst of messages gives one box. OK closes it.
     void inform(const QString& text) override;
 
     // The box Inform shows, while it is on screen (null otherwise).

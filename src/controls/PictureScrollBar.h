@@ -13,7 +13,7 @@ class QPainter;
 // Orient is 0, horizontal otherwise. A press on an arrow or beside the thumb steps, a press on
 // the thumb drags it (its centre follows the pointer), the wheel moves one position per notch,
 // turning down towards Max (later rows of a list). Every
-// change of Value raises Changed. A bound list (boundList) is scrolled to Value and fits Max, the
+// change of Value raises Changed. A bound list (LSB) is scrolled to Value and fits Max, the
 // bar's visibility and its height to its rows.
 //
 // While there is no room for the thumb to move (Max of 0 or less, or a track no longer than the

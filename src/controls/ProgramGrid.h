@@ -15,7 +15,7 @@ class QDrag;
 // The picture-drawn program list: rows of up to six texts that its host supplies (GetCaption)
 // each time a row is drawn, one selected row, and its own scroll bar in the right-hand 16
 // pixels. Rows, selection and scrolling live in its model (ProgramGridModel); the host fills
-// the model's rowBanks and rowPrograms with the slot of each row.
+// the model's BN and PR with the slot of each row.
 //
 // Input: a click selects a row and raises ValueChanged (also for the row already selected); the
 // arrow keys move the selection; a contextual click raises contextMenuRequested only (in every style, and

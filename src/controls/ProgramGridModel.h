@@ -59,7 +59,7 @@ public:
     void setBackColours(QRgb back, QRgb backSel, QRgb grid);
     void setColumnColours(int column, QRgb fore, QRgb foreSel);
 
-    // Replaces the rows: rowBanks and rowPrograms hold exactly the given slots, then scrollToTop.
+    // Replaces the rows: BN and PR hold exactly the given slots, then scrollToTop.
     void setRows(std::vector<int> banks, std::vector<int> programs);
 
     // Whole rows that fit in the view.

@@ -39,7 +39,7 @@ QuestionDialog::QuestionDialog(QWidget* parent)
         auto* button = new QPushButton(QString::fromLatin1(designs[i].caption), this);
         button->setGeometry(designs[i].left, 59, 75, 20);
         button->setFont(PanelLook::font(QStringLiteral("System"), 11));
-        // Return answers the default button (isUsable) whichever button has the focus.
+        // Return answers the default button (OK) whichever button has the focus.
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { answerPressed(i); });
         answerButtons[static_cast<size_t>(i)] = button;

@@ -7,7 +7,7 @@ class QLabel;
 class QPushButton;
 
 // The window of the three-answer message box: a fixed 327 x 88 dialog titled "Tavrin" with the
-// question above the buttons "&Cancel", "&NO" and "&isUsable" (the default), in that tab order. A text
+// question above the buttons "&Cancel", "&NO" and "&OK" (the default), in that tab order. A text
 // of more lines than the 48-pixel text area holds makes the box taller, never cut.
 class QuestionDialog : public QDialog {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     explicit QuestionDialog(QWidget* parent = nullptr);
 
     QLabel* textLabel = nullptr;
-    // Indexed by answer: 0 "&Cancel", 1 "&isUsable", 2 "&NO".
+    // Indexed by answer: 0 "&Cancel", 1 "&OK", 2 "&NO".
     std::array<QPushButton*, 3> answerButtons{};
 
     // Shows text (word-wrapped, centred) and fits the box's height to it by its font metrics.

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // The emulated display of the instrument: three lines (bank-slot label, program name, category)
-// on an LCD, and the "locked-LINE" / "OFF-LINE" mark that tells whether the instrument answers.
+// on an LCD, and the "ON-LINE" / "OFF-LINE" mark that tells whether the instrument answers.
 // The editor window's header carries one; the patch maker places a second one without the mark.
 // A click on it asks for the rename dialog of the edit buffer, which its owner opens.
 class DeviceDisplay : public QWidget {

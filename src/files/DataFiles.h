@@ -232,7 +232,7 @@ bool fileSingleProgramInLibrary(platform::UserNotice& notices, Library& library,
 // a category was full (what was filed before stays, the user is told).
 bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content);
 // Files the program dumps of a SysEx content in the library after asking "Sort bank programs
-// into corresponding library categories?": isUsable each into its own category, NO each into the
+// into corresponding library categories?": OK each into its own category, NO each into the
 // current category, Cancel nothing. True when at least one program was filed. A content too
 // large for a SysEx file is refused (sysexFileFits).
 bool loadSysexIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library,

@@ -152,7 +152,7 @@ bool loadSysexIntoLibrary(EditSession& session, platform::UserNotice& notices, L
     const int answer = notices.ask(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
     session.flags().messageAnswer = answer;
-    if (answer != platform::UserNotice::isUsable && answer != platform::UserNotice::No)
+    if (answer != platform::UserNotice::Ok && answer != platform::UserNotice::No)
         return false;
 
     int filed = 0;
@@ -163,7 +163,7 @@ bool loadSysexIntoLibrary(EditSession& session, platform::UserNotice& notices, L
                 continue;
             Program work;
             work.setRecord(SevenBitPacking::unpackDump(message));
-            const int category = answer == platform::UserNotice::isUsable ? work.category() : library.shownCategory;
+            const int category = answer == platform::UserNotice::Ok ? work.category() : library.shownCategory;
             if (!library.addQuietly(work, category)) {
                 tellCategoryFull(notices, library, category);
                 break;

@@ -6,7 +6,7 @@ class GlobalSettings;
 // One control of the global settings panel: a knob, an LED switch or a value box for one global
 // parameter of the instrument. It draws and handles the mouse as the parameter controls do
 // (ParamControl); what differs is where a change goes: it is shown on the panel
-// (GlobalSettings::showValue) and sent as the global's nrpnNumber on the editor's channel; the
+// (GlobalSettings::showValue) and sent as the global's NRPN on the editor's channel; the
 // "MIDI Channel:" control then moves the editor's channel along. It belongs to the global
 // settings whose table it is in.
 class GlobalEntry : public ParameterEntry {
@@ -26,8 +26,8 @@ public:
     void requestValueMenu() override;
 
     // Carries a change out: the panel shows it; unless data is being applied, the global is
-    // protectedGlobal or `send` is false, the nrpnNumber goes out and, for "MIDI Channel:", the editor's
-    // channel follows (after the nrpnNumber, which still uses the old channel).
+    // protectedGlobal or `send` is false, the NRPN goes out and, for "MIDI Channel:", the editor's
+    // channel follows (after the NRPN, which still uses the old channel).
     void carryOutChange(int index, int nrpn, int value, bool send);
 
 private:

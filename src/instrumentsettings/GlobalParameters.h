@@ -10,8 +10,8 @@ namespace GlobalParameters {
 
 constexpr int EntryUpper = 100;   // slots 0-100
 constexpr int PanelGroup = 77;   // the group of every control the panel shows
-constexpr int ChannelSlot = 3;   // "MIDI Channel:" (nrpnNumber 4098)
-constexpr int FirstNrpn = 4096;  // the globals' nrpnNumber numbers run 4096-4140, 4111 unused
+constexpr int ChannelSlot = 3;   // "MIDI Channel:" (NRPN 4098)
+constexpr int FirstNrpn = 4096;  // the globals' NRPN numbers run 4096-4140, 4111 unused
 constexpr int LastNrpn = 4140;
 
 // The text of `value` for the global of slot `index` ("" where it has none).

@@ -70,7 +70,7 @@ constexpr CvKnob CvKnobs[] = {
 
 constexpr int DontChangeSlots[] = {9, 10, 11, 12, 13};
 
-constexpr int ChannelParameter = 386; // nrpnNumber of the instrument's MIDI channel
+constexpr int ChannelParameter = 386; // NRPN of the instrument's MIDI channel
 
 } // namespace
 
@@ -118,7 +118,7 @@ void GlobalSettings::chooseChannelEntry(int n)
     const int old = midi_.channel;
     midi_.channel = n == 0 ? 0 : n - 1;
     chosenEntry_ = n;
-    // nrpnNumber 386 = n on one channel.
+    // NRPN 386 = n on one channel.
     const auto sendChannelNrpn = [this, n](int channel) {
         MidiTraffic::sendNrpnOnChannel(midi_, channel, ChannelParameter, n);
     };

@@ -29,7 +29,7 @@ public:
 
     // --- the table ---
     // Fills every slot with a new entry and describes the 44 used ones: caption, place and size
-    // on the panel, range, kind and nrpnNumber number; the MIDI settings of slots 9-13 are marked
+    // on the panel, range, kind and NRPN number; the MIDI settings of slots 9-13 are marked
     // protectedGlobal. Done each time the parameter map is built (ParameterEntries::load); the entries
     // draw themselves and show their value menus through the parameter entries' painter and
     // presenter.
@@ -50,7 +50,7 @@ public:
     void setMidiChannel(int channel);
     // Makes entry n of a channel menu (0 "All Channels", 1-16 "Channel n") the global channel of
     // the instrument and of the editor: the editor's channel becomes n - 1 (0 for all channels),
-    // and the instrument hears nrpnNumber 386 = n as four whole controller messages, first on the
+    // and the instrument hears NRPN 386 = n as four whole controller messages, first on the
     // channel in force before the change and then on every channel, so that whatever channel it
     // listens on it takes the change and no other parameter. Values outside 0-16 change nothing.
     void chooseChannelEntry(int n);

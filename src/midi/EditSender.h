@@ -4,7 +4,7 @@
 class MidiSession;
 
 // Sends the user's changes of the edit buffer to the instrument, and nothing else: a changed
-// byte that has a parameter number of its own goes out as that nrpnNumber, a replaced edit buffer as
+// byte that has a parameter number of its own goes out as that NRPN, a replaced edit buffer as
 // one edit-buffer dump. Changes from the instrument or from a store are never sent back. It is
 // also the session's link for what the model sends beside the edit buffer's changes (a program
 // auditioned without being shown, a program written to a slot). Everything goes out through the

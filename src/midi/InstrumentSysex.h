@@ -51,7 +51,7 @@ void handleSysex(const MidiRoad& road, const QByteArray& message);
 void readIdentityReply(MidiSession& midi, EditSession& edit, const QByteArray& message);
 
 // The connected state (SessionFlags::instrumentConnected) and the device display's
-// locked-LINE / OFF-LINE mark.
+// ON-LINE / OFF-LINE mark.
 void setConnected(EditSession& edit, bool connected);
 
 // A received or loaded play-list dump (F0 01 2C 5C, 4 x 80 bytes, F7) into the four play lists;

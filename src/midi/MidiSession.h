@@ -22,7 +22,7 @@
 
 // The MIDI session: the state of the MIDI input and ports that the MIDI layer works on, as
 // members of one object. Its parts: the input dispatch (the SysEx message being gathered, the
-// nrpnNumber bytes and the queue of received pairs, the pending work), the MIDI switches, the ports
+// NRPN bytes and the queue of received pairs, the pending work), the MIDI switches, the ports
 // chosen, the pending program request, the bank transfer flag,
 // the touch sliders, and the windows that follow the MIDI layer (the set-up window's status, the
 // V-Piano's mirror of incoming notes, the bank receive window, the SLIDERS panel), each
@@ -43,9 +43,9 @@ public:
 
     // --- input dispatch ---
     std::optional<QByteArray> gatheredSysex; // SysEx message being gathered, none when idle
-    NrpnAssembler nrpnInput; // the received nrpnNumber controllers (CC 99, 98, 6, 38)
-    int pendingWork = 0;  // pending work of the received-nrpnNumber handling: 1 apply queue, 2 copy slot
-    ReceivedNrpnQueue receivedNrpns;   // received nrpnNumber pairs, applied as soon as each pair is complete
+    NrpnAssembler nrpnInput; // the received NRPN controllers (CC 99, 98, 6, 38)
+    int pendingWork = 0;  // pending work of the received-NRPN handling: 1 apply queue, 2 copy slot
+    ReceivedNrpnQueue receivedNrpns;   // received NRPN pairs, applied as soon as each pair is complete
 
     // --- switches and transfers ---
     bool clockThru = false;     // clock thru of the controller keyboard
@@ -103,7 +103,7 @@ public:
     QList<QByteArray> bankSendQueue;
 
     // --- the pianos ---
-    int channel = 0;         // global MIDI channel 0-15: every nrpnNumber and note goes out on it
+    int channel = 0;         // global MIDI channel 0-15: every NRPN and note goes out on it
     bool onScreenPianoOpened = false; // true once the V-Piano window has opened
     int velocity = 100;    // velocity of the notes the pianos play, 0-127
     int octave = 36;         // first note of the computer-keyboard piano

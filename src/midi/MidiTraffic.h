@@ -39,13 +39,13 @@ int sysexPieceSize(const MidiSession& midi);
 // dropped, so a stream that never ends in F7 cannot grow without bound.
 constexpr int MaxSysexBytes = protocol::MidiMessageSplitter::MaxSysexBytes;
 
-// The queue of received nrpnNumber pairs, applied as soon as each pair is complete (the session's).
+// The queue of received NRPN pairs, applied as soon as each pair is complete (the session's).
 ReceivedNrpnQueue& receivedNrpns(MidiSession& midi);
 
 // The instrument port's dispatcher: one call per received message (the backend cuts what the
 // service delivers into whole messages by MIDI's rules; see protocol::MidiMessageSplitter), or
 // per packet when called directly. SysEx is gathered from F0 to
-// the packet that ends in F7 and handed whole to InstrumentSysex::handleSysex; nrpnNumber controllers
+// the packet that ends in F7 and handed whole to InstrumentSysex::handleSysex; NRPN controllers
 // 99, 98, 6 and 38 become a (parameter, value) pair applied to the edit buffer; bank select
 // (controller 32, banks 0-7) and program change (0-98) copy that slot of the bank image into the
 // edit buffer; touch-slider controllers 14-17 reach the slider display; notes on the global
@@ -53,7 +53,7 @@ ReceivedNrpnQueue& receivedNrpns(MidiSession& midi);
 // every channel.
 void handleInstrumentMessage(const MidiRoad& road, const QByteArray& packet);
 // A packet of several controller messages, read by MIDI's rules (running status included):
-// nrpnNumber and bank select only.
+// NRPN and bank select only.
 void handleControllerPacket(const MidiRoad& road, const QByteArray& packet);
 // Does the work pendingWork names (1 apply the queued pairs, 2 copy the current slot) and clears it.
 void runPendingWork(MidiSession& midi, EditSession& edit);

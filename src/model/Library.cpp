@@ -141,7 +141,7 @@ void Library::startNew(const std::function<bool()>& saveLibrary)
         const int answer = notices_.ask(
             QStringLiteral("Would you like to save changes to the library?"), true, true, false);
         edits_.flags().messageAnswer = answer;
-        if (answer != platform::UserNotice::isUsable)
+        if (answer != platform::UserNotice::Ok)
             return;
         // The library is emptied only once it is safe in a file.
         if (!saveLibrary || !saveLibrary())

@@ -61,7 +61,7 @@ public:
 
     // Appends a copy of program to category, its category byte set to the category (0 above
     // 25), then shows the category again when it is the current one, else sets its count
-    // label. A program that is not isUsable, a category outside 0-31 or a full category change
+    // label. A program that is not OK, a category outside 0-31 or a full category change
     // nothing: false.
     bool add(const Program& program, int category);
     // The same append without any display step (for callers that add many programs).
@@ -89,7 +89,7 @@ public:
     // Library!" and answers false.
     bool hasPrograms() const;
     // Starts a new library: when the library holds programs, asks "Would you like to save
-    // changes to the library?" (Cancel and isUsable); Cancel stops, isUsable runs saveLibrary and stops
+    // changes to the library?" (Cancel and OK); Cancel stops, OK runs saveLibrary and stops
     // unless it reports the library written. Then categories 0-25 are emptied and the display
     // reset.
     void startNew(const std::function<bool()>& saveLibrary);

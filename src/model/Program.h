@@ -15,7 +15,7 @@ struct SessionFlags;
 //
 // Byte n of the record holds the parameter whose entry is ParameterEntries::entry(n): 0-376 the voice,
 // 377 the category (0-25), 378-397 the name (20 single-byte characters, blank-padded) and
-// 398-1023 the step sequencer. A program is usable (isUsable) only when its record is exactly 1024
+// 398-1023 the step sequencer. A program is usable (OK) only when its record is exactly 1024
 // bytes long; every byte read or written through this class is bounds-checked, so a short or
 // empty record reads as zeros and ignores writes past its end.
 //
@@ -68,12 +68,12 @@ public:
     // --- name and category ---
 
     // Bytes 378-397 exactly as stored (20 bytes, trailing blanks kept); 20 blanks for a
-    // program that is not isUsable.
+    // program that is not OK.
     QByteArray nameBytes() const;
     // Stores the name as 20 printable ASCII characters: other characters become '?', a longer
     // text is cut after 20 characters and a shorter one is padded with blanks.
     void setName(const QString& name);
-    // Byte 377; a value above 25 is mended to 0 in the record. 0 for a program that is not isUsable.
+    // Byte 377; a value above 25 is mended to 0 in the record. 0 for a program that is not OK.
     int category();
     // Byte 377 := c for c in 0-25, otherwise 0.
     void setCategory(int c);
@@ -87,7 +87,7 @@ public:
     QByteArray programDumpFor(int bank, int program) const;
     // Sends program to the instrument's edit buffer as one edit-buffer dump, kept in
     // SessionFlags::lastSysEx; with show the edit buffer first takes a copy of it and
-    // is shown. A program that is not isUsable is refused: nothing is built, shown or sent, and the
+    // is shown. A program that is not OK is refused: nothing is built, shown or sent, and the
     // result is false.
     static bool sendToEditBuffer(EditSession& session, const Program& program, bool show);
 
@@ -110,17 +110,17 @@ public:
     void copyGroup(ProgramClipboards& clipboards, int group);
     // Copies the bytes of a parameter group (1-18) from block into this program, then shows
     // (show) and sends the whole program as one edit-buffer dump (send). Nothing happens for a
-    // block that is not a whole record, a program that is not isUsable, or a group without bytes.
+    // block that is not a whole record, a program that is not OK, or a group without bytes.
     void pasteGroup(EditSession& session, const QByteArray& block, int group, bool show, bool send);
     // The Edit menu's "Paste Arp": pastes the arpeggiator group (14) from its group clipboard,
     // shown (show) and sent as one edit-buffer dump (send); nothing when nothing was copied.
     void pasteArpGroup(EditSession& session, bool show, bool send);
 
     // Layer clipboard: ProgramClipboards::layer := bytes 512 * layer .. + 511 (layer 0 or
-    // 1; any other layer, or a program that is not isUsable, changes nothing).
+    // 1; any other layer, or a program that is not OK, changes nothing).
     void copyLayer(ProgramClipboards& clipboards, int layer);
     // Group transfers from source at the same offsets, chosen by each byte's parameter group.
-    // Nothing changes without a source, or when source or this program is not isUsable.
+    // Nothing changes without a source, or when source or this program is not OK.
     void takeGroupFrom(int group, const Program* source); // bytes of that group
     void takeVoiceFrom(const Program* source);   // all but name and category
     void takeAllButSequencerFrom(const Program* source); // all but the step sequencer
@@ -135,7 +135,7 @@ public:
     // (with show also making it the edit buffer and showing it); show alone shows it.
     void pasteSequencer(EditSession& session, const Program* source, bool switchOn, bool show, bool send);
     // The source's arpeggiator settings into the session's edit buffer, parameter by parameter, each as
-    // the user's change (sent as an nrpnNumber unless data is being applied); switchOn first turns
+    // the user's change (sent as an NRPN unless data is being applied); switchOn first turns
     // this program's arpeggiator on and its sequencer off. The tempo is not pasted.
     void pasteArpeggiator(EditSession& session, const Program* source, bool switchOn, bool second, bool third);
     // The source's 27 filter parameters into the edit buffer, parameter by parameter.

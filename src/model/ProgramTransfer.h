@@ -21,13 +21,13 @@ bool sendToEditBuffer(EditSession& session, const Program& program, bool show);
 
 // Writes program into slot (bank 0-7, slot 0-98) of the instrument: the dump is kept in the
 // session's SessionFlags::lastSysEx, its bank image's slot receives a fresh copy, the views of
-// that slot are refreshed and the dump is sent. Any other slot, or a program that is not isUsable, is
+// that slot are refreshed and the dump is sent. Any other slot, or a program that is not OK, is
 // refused: nothing is stored or sent and the result is false.
 bool writeToSlot(EditSession& session, const Program& program, int bank, int slot);
 
 // Stores a fresh copy of program in image.slot(bank, slot): banks 0-7 and the
 // offspring holding bank 8, slots 0-98. Nothing is shown or sent. A slot outside those, or a
-// program that is not isUsable, is refused (the slot keeps what it held) and the result is false.
+// program that is not OK, is refused (the slot keeps what it held) and the result is false.
 bool storeCopy(BankImage& image, const Program& program, int bank, int slot);
 
 } // namespace ProgramTransfer

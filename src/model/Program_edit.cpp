@@ -33,7 +33,7 @@ bool Program::applyParameterChange(SessionFlags& flags, int offset, int value, P
 {
     if (offset < 0 || offset >= RecordSize)
         return false;
-    // A byte holds 0-255; a larger value (a received nrpnNumber can carry up to 16383) would wrap
+    // A byte holds 0-255; a larger value (a received NRPN can carry up to 16383) would wrap
     // into some other value, so it is not applied at all.
     if (value < 0 || value > 255)
         return false;

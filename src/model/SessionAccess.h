@@ -41,7 +41,7 @@ QString bankName(int bank);
 // names[c] and its tag c.
 ParameterMap::MenuItem categoryMenu(const ProgramCategories::CategoryNames& names);
 // Applies a category chosen from the menu for the session's edit buffer ("ED": the edit buffer
-// takes the category and is sent and shown) or a slot of its bank image ("rowBanks": the slot's
+// takes the category and is sent and shown) or a slot of its bank image ("BN": the slot's
 // program takes it and is written to that slot of the instrument). Returns false, changing nothing, for any other tag,
 // a category outside 0-25, or a slot without a usable program. The dialogs' tags "RN" and "WR"
 // are handled by the dialogs themselves.

@@ -8,7 +8,7 @@ class SessionFlags {
 public:
     // --- messages and choices ---
     QByteArray lastSysEx;   // the SysEx message last built for sending
-    int messageAnswer = 0;  // answer of the last message box: 0 Cancel, 1 isUsable, 2 No
+    int messageAnswer = 0;  // answer of the last message box: 0 Cancel, 1 OK, 2 No
     bool liveEdit = false;  // program lists also show what they send to the edit buffer
 
     // --- the current slot and the edit path ---

@@ -31,7 +31,7 @@ public:
 
     // Appends a copy of program as the next snapshot: when the snapshot window has been opened
     // its grid gets a row for it, then the count grows and the system alert sounds once. A
-    // program that is not isUsable is refused (nothing changes) and the result is false.
+    // program that is not OK is refused (nothing changes) and the result is false.
     bool add(const Program& program);
 
     // The window the list shows through; nullptr puts the do-nothing default back. The caller

@@ -8,7 +8,7 @@ ParameterEntries::~ParameterEntries() = default;
 
 void ParameterEntries::load(ProgramEdits& edits, ParamLinks& links)
 {
-    // An nrpnNumber value that arrives before any parameter number then names 255 x 128 + 255, which
+    // An NRPN value that arrives before any parameter number then names 255 x 128 + 255, which
     // lies outside the map and changes nothing.
     links.forgetNrpnParameter();
     for (int n = 0; n < ParameterMap::EntryUpper; ++n) {

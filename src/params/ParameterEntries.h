@@ -23,7 +23,7 @@ public:
     ParameterEntries& operator=(const ParameterEntries&) = delete;
 
     // Makes the control of every byte from its description; each control hands the user's
-    // changes of its byte to `edits`. `links` reset the nrpnNumber input before and build the global
+    // changes of its byte to `edits`. `links` reset the NRPN input before and build the global
     // settings' entries after (App::loadParameterMap hands the application's). Loading again
     // makes every control anew.
     void load(ProgramEdits& edits, ParamLinks& links);

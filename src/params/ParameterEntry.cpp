@@ -76,7 +76,7 @@ void ParameterEntry::setValue(int value, bool send)
     shownValue = v;
     if (description().controlKind == ParameterMap::KindKnob)
         knobFrame = knobFrameOf(v);
-    // The control shows what it can show: a byte outside the range (a received nrpnNumber of 200 for
+    // The control shows what it can show: a byte outside the range (a received NRPN of 200 for
     // a 0-127 parameter) reads as the limit, as the knob stands; the record keeps the byte.
     valueText = ParameterMap::valueText(description().displayStyle, v);
     Paint();

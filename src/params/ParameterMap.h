@@ -6,8 +6,8 @@
 struct ParamDescription;
 
 // The parameter map: every byte of the 1024-byte program record described as a device
-// parameter (group, caption, range, control kind, display style, nrpnNumber number), the reverse map
-// from nrpnNumber number to program byte, the group titles, the value texts and the value menus.
+// parameter (group, caption, range, control kind, display style, NRPN number), the reverse map
+// from NRPN number to program byte, the group titles, the value texts and the value menus.
 namespace ParameterMap {
 
 // --- sizes ---
@@ -102,12 +102,12 @@ enum DisplayStyle : int {
 // --- the constant description ---
 // The description of program byte n (0-1023), built once; nullptr outside 0-1023.
 const ParamDescription* description(int n);
-// The program offset that carries nrpnNumber number k; 0 where no entry claims k and for any k
+// The program offset that carries NRPN number k; 0 where no entry claims k and for any k
 // outside 0-1024.
 int offsetOfNrpn(int k);
 // Title of group code c; empty for codes without a title and outside 0-130.
 QString groupTitle(int c);
-// True when a change of program byte `offset` may be sent to the instrument as an nrpnNumber message:
+// True when a change of program byte `offset` may be sent to the instrument as an NRPN message:
 // the byte has an entry with a parameter number of its own. Reserved and unused bytes, the
 // category, the two slider latches (whose numbers are unknown) and the name characters (whose
 // numbers belong to sequencer steps on the instrument) are never sent one by one; they reach the

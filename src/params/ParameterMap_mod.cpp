@@ -7,8 +7,8 @@ namespace ParameterMap::detail {
 
 namespace {
 
-// Offset, nrpnNumber, group, caption, min, max, kind, style, {left, top, width, height} on the panel.
-// Modulation slot s (0-15): source 226 + s, amount 242 + s, destination 258 + s, nrpnNumber
+// Offset, NRPN, group, caption, min, max, kind, style, {left, top, width, height} on the panel.
+// Modulation slot s (0-15): source 226 + s, amount 242 + s, destination 258 + s, NRPN
 // 246 + 4s, 247 + 4s, 248 + 4s; slots 0-7 form the upper row of the panel, 8-15 the lower.
 constexpr ParamRow kModulationRows[] = {
     reservedRow(221, GroupUnused, "---V_ENV_UNUSED_1", 0, 0),
@@ -80,7 +80,7 @@ constexpr ParamRow kModulationRows[] = {
 };
 
 // The slider latches are sent to the instrument only inside program dumps: their parameter
-// numbers are unknown, and number 0 is oscillator 1's pitch, so they carry none (nrpnNumber 0 on an
+// numbers are unknown, and number 0 is oscillator 1's pitch, so they carry none (NRPN 0 on an
 // offset other than 0 means "not sent", see sendsNrpn).
 constexpr ParamRow kLateRows[] = {
     reservedRow(373, GroupUnused, "---V_DUMMY_MOD_SOURCE", 0, 0),

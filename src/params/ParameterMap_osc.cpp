@@ -10,8 +10,8 @@ namespace {
 using detail::shownRow;
 using detail::reservedRow;
 
-// Offset, nrpnNumber, group, caption, min, max, kind, style, {left, top, width, height} on the panel.
-// Per oscillator k (1-4) a parameter's bytes are consecutive, its nrpnNumber steps by 18 and its row
+// Offset, NRPN, group, caption, min, max, kind, style, {left, top, width, height} on the panel.
+// Per oscillator k (1-4) a parameter's bytes are consecutive, its NRPN steps by 18 and its row
 // on the panel by 74 pixels.
 constexpr detail::ParamRow kOscillatorRows[] = {
     shownRow(0, 0, GroupOscillators, "Pitch", 0, 120, KindKnob, StyleKey, {0, 40, 65, 65}),

@@ -9,7 +9,7 @@ namespace {
 
 using detail::shownRow;
 
-// Offset, nrpnNumber, group, caption, min, max, kind, style, {left, top, width, height} on the panel.
+// Offset, NRPN, group, caption, min, max, kind, style, {left, top, width, height} on the panel.
 // Byte 398 switches the notes of track 0 between 0 (off) and 149 (on); 399-413 are the
 // destinations of tracks 1-15.
 constexpr detail::ParamRow kSettingsRows[] = {
@@ -97,7 +97,7 @@ void detail::constructSeqRows(ParamTable& table)
         setSeqFields(stepEntry(table, 494 + t, 420 + t, numbered("Seq Rst Flag", t + 1), -100, -100, 10, 10),
                      t, ModeRestMask, t);
 
-    // Step values: notes on track 0, values on tracks 1-15. The nrpnNumber of a step byte is its offset.
+    // Step values: notes on track 0, values on tracks 1-15. The NRPN of a step byte is its offset.
     for (int t = 0; t <= 15; ++t) {
         const QString prefix = QStringLiteral("Seq %1 Step ").arg(t + 1);
         for (int s = 0; s <= 15; ++s) {

@@ -7,8 +7,8 @@ namespace ParameterMap::detail {
 
 namespace {
 
-// Offset, nrpnNumber, group, caption, min, max, kind, style, {left, top, width, height} on the panel.
-// Per delay d (1-4) and per LFO l (1-4) a parameter's bytes are consecutive, its nrpnNumber steps by 10
+// Offset, NRPN, group, caption, min, max, kind, style, {left, top, width, height} on the panel.
+// Per delay d (1-4) and per LFO l (1-4) a parameter's bytes are consecutive, its NRPN steps by 10
 // and its column on the panel by 209 pixels. The envelope bytes run filter 1, filter 2,
 // amplifier, envelope 4, envelope 5 within each parameter.
 constexpr ParamRow kVoiceRows[] = {

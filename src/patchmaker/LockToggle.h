@@ -1,7 +1,7 @@
 #pragma once
 #include "controls/CanvasControl.h"
 
-// A 12 x 12 lock toggle: each press opens or closes it. It raises no event; its owner reads locked.
+// A 12 x 12 lock toggle: each press opens or closes it. It raises no event; its owner reads ON.
 class LockToggle : public CanvasControl {
     Q_OBJECT
 public:

@@ -20,7 +20,7 @@ class Clock;
 // SysexProtocol::classify reads it) replaces the instrument's whole edit buffer, so only the
 // latest matters, and it replaces the one queued last when that one is an edit-buffer dump too
 // and has not started to leave: auditions keep up with the hand instead of playing every program
-// passed over. Only a dump queued right after it may replace it: a message between them (an nrpnNumber
+// passed over. Only a dump queued right after it may replace it: a message between them (an NRPN
 // that edits the buffer the older dump set, a request for that buffer, a note played on it) must
 // meet the older dump, so both stay. The instrument then ends as if every message had been sent,
 // and each message between them meets what it would have met.

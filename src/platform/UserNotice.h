@@ -3,12 +3,12 @@
 
 namespace platform {
 
-// What core code asks of the user: a plain message box with one isUsable button, and a question
+// What core code asks of the user: a plain message box with one OK button, and a question
 // with up to three answers (the application's message box). This class is the default that
 // answers when nothing else does: it shows nothing and answers every question with Cancel.
 class UserNotice {
 public:
-    enum Answer { Cancel = 0, isUsable = 1, No = 2 };
+    enum Answer { Cancel = 0, Ok = 1, No = 2 };
 
     virtual ~UserNotice() = default;
     // A message the user must see.
@@ -17,7 +17,7 @@ public:
     // so it may be called while MIDI input is being handled. At most one such message is on
     // screen: a new one replaces the text of the one shown. The default passes it to Notice.
     virtual void inform(const QString& text) { tell(text); }
-    // A modal question with the buttons "&Cancel", "&isUsable" (the default) and "&NO", each shown
+    // A modal question with the buttons "&Cancel", "&OK" (the default) and "&NO", each shown
     // as the flags say. Closing the box without a button answers Cancel.
     virtual int ask(const QString& text, bool showCancel, bool showOK, bool showNO)
     {

@@ -2,7 +2,7 @@
 #include <optional>
 
 // Received parameter changes: the controllers of NrpnEncoder, taken one at a time as they
-// arrive, make a change each time the value's boundList (controller 38) arrives, from the last byte
+// arrive, make a change each time the value's LSB (controller 38) arrives, from the last byte
 // of each of the other three. A plain value: whoever reads the input holds it.
 class NrpnAssembler {
 public:

@@ -5,7 +5,7 @@
 #include <utility>
 
 // A parameter change as the instrument takes it: four controller messages on one channel,
-// controller 99 (parameter MSB), 98 (parameter boundList), 6 (value MSB), 38 (value boundList).
+// controller 99 (parameter MSB), 98 (parameter LSB), 6 (value MSB), 38 (value LSB).
 namespace NrpnEncoder {
 
 constexpr int ControlChange = 0xB0; // status of a controller message on channel 0

@@ -58,7 +58,7 @@ bool pasteTemplate(TemplateSets& sets, EditSession& session, Kind kind);
 // Applies template r to the edit buffer. Sequencer: its sequencer bytes enter the edit buffer,
 // the sequencer is switched on and the arpeggiator off, the edit buffer is shown and sent as one
 // edit-buffer dump. Filter: its 27 filter parameters enter the edit buffer one by one, each sent
-// as an nrpnNumber. False (nothing done) for r outside the set.
+// as an NRPN. False (nothing done) for r outside the set.
 bool applyTemplate(TemplateSets& sets, EditSession& session, Kind kind, int r);
 
 // The grid's text of field 0-4 of row r: number, name, category, filter route (filter only),

@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int DelayAmount = 111; // a knob of the DELAY panel, 0-127, nrpnNumber 209
+constexpr int DelayAmount = 111; // a knob of the DELAY panel, 0-127, NRPN 209
 constexpr int WrittenBank = 1, WrittenSlot = 3;
 constexpr int Mother = 5, Father = WrittenSlot;
 

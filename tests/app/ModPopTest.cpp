@@ -110,13 +110,13 @@ TEST_F(ProgramCommandsTest, PasteWritesFromTheSlotOnAndStopsAtTheLastProgram)
     testCore().editSession.clipboards().programCount = 0;
     for (int i = 0; i < 5; ++i)
         ProgramCommands::copySlot(session, 4, i);
-    // Asked first, naming the slots that would be replaced; anything but isUsable writes nothing.
+    // Asked first, naming the slots that would be replaced; anything but OK writes nothing.
     testCore().editSession.bankImage().setSlot(1, 97, named("U2 97"));
     ProgramCommands::writeCopiesFrom(session, notices, 1, 97);
     EXPECT_EQ(notice.questions, QStringList{"Write/Replace Programs: \nU2 P 98  . . . U2 P 99\n in the Bank?"});
     EXPECT_TRUE(sent().isEmpty());
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 97)), "U2 97");
-    notice.answer = platform::UserNotice::isUsable;
+    notice.answer = platform::UserNotice::Ok;
     ProgramCommands::writeCopiesFrom(session, notices, 1, 97);
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 97)), "F1 0");
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(1, 98)), "F1 1");
@@ -161,7 +161,7 @@ TEST_F(ProgramCommandsTest, InitialiseSlotAndEditBuffer)
     EXPECT_EQ(notice.questions, QStringList{"Write/Replace Program: \nU3 P 11\n in the Bank?"});
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(2, 10)), "U3 10");
     EXPECT_TRUE(sent().isEmpty());
-    notice.answer = platform::UserNotice::isUsable;
+    notice.answer = platform::UserNotice::Ok;
     ProgramCommands::initialiseSlot(session, notices, 2, 10);
     ASSERT_TRUE(testCore().editSession.bankImage().slot(2, 10));
     EXPECT_EQ(testCore().editSession.bankImage().slot(2, 10)->record(), fresh.record());
@@ -244,7 +244,7 @@ TEST_F(ProgramCommandsTest, BankRowMenuChoices)
     EXPECT_EQ(nameOf(*listEntry(testCore().editSession.clipboards().programs, 0)), "U1 7");
 
     presenter.choose = "Paste U1 7";
-    notice.answer = platform::UserNotice::isUsable; // the questions of Paste and Initialize
+    notice.answer = platform::UserNotice::Ok; // the questions of Paste and Initialize
     ProgramCommands::runBankRowMenu(session, commands, notices, "U1 30", 0, 30);
     EXPECT_EQ(nameOf(*testCore().editSession.bankImage().slot(0, 30)), "U1 7");
 

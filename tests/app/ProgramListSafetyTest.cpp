@@ -322,7 +322,7 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
     EXPECT_TRUE(sentSince().isEmpty());
 }
 
-// The write dialog's slot list: a right click never chooses the slot that isUsable writes into.
+// The write dialog's slot list: a right click never chooses the slot that OK writes into.
 TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
 {
     testCore().editSession.flags().currentBank = 0;
@@ -363,7 +363,7 @@ struct ReplaceCase {
 } // namespace
 
 // Every command that replaces a program on the instrument or in a user bank asks first, as the
-// bank manager's paste does: Cancel changes nothing and sends nothing; isUsable does the work.
+// bank manager's paste does: Cancel changes nothing and sends nothing; OK does the work.
 TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
 {
     const QByteArray pasted = named(QStringLiteral("Pasted"))->record();

@@ -210,7 +210,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"mnuLRen", [this] { select(w->libraryGrid, {0}); }, closeModal, [&] { EXPECT_EQ(modalClass, "RenameDialog LL"); }},
         {"mnuNEWL",
          [this] {
-             notice.answer = platform::UserNotice::isUsable;
+             notice.answer = platform::UserNotice::Ok;
              saveSucceeds = true;
          },
          {},
@@ -347,8 +347,8 @@ TEST_F(BankManagerCommands, NewLibraryEmptiesOnlyALibraryThatWasSaved)
     };
     const Case cases[] = {
         {"Cancel", platform::UserNotice::Cancel, true, 0, false},
-        {"OK, save cancelled or failed", platform::UserNotice::isUsable, false, 1, false},
-        {"OK, saved", platform::UserNotice::isUsable, true, 1, true},
+        {"OK, save cancelled or failed", platform::UserNotice::Ok, false, 1, false},
+        {"OK, saved", platform::UserNotice::Ok, true, 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -474,7 +474,7 @@ namespace {
 
 class BankManagerRename : public BankManagerOps {
 protected:
-    // Answers the rename dialog by typing `typed` into the name field, then isUsable (or Cancel).
+    // Answers the rename dialog by typing `typed` into the name field, then OK (or Cancel).
     static void answerRename(ModalAnswerer& answers, const QString& typed, bool ok = true, QString* shown = nullptr)
     {
         answers.handleModal([typed, ok, shown](QWidget* box) {
@@ -611,7 +611,7 @@ TEST_F(BankManagerRename, NothingIsRenamedWithoutAUsableSelectedSlotOrOnCancel)
     EXPECT_TRUE(midi.sent().isEmpty());
     EXPECT_EQ(slotName(0, 31), "Slot31");
 
-    // A phantom slot that holds no usable program keeps its bytes through isUsable.
+    // A phantom slot that holds no usable program keeps its bytes through OK.
     const QByteArray broken(10, 'x');
     PhantomBankWindow::instance(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves); // where a phantom-bank program is renamed
     testPhantoms().setProgram(4, 2, programOf(broken));

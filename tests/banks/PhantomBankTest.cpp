@@ -207,10 +207,10 @@ TEST_F(PhantomBankTest, SwitchingAwayFromUnsavedChanges)
         const char* message;
     };
     const Case cases[] = {
-        {"Yes", UserNotice::isUsable, false, Saved, "Changes saved"},
+        {"Yes", UserNotice::Ok, false, Saved, "Changes saved"},
         {"No", UserNotice::No, false, Discarded, nullptr},
         {"Cancel", UserNotice::Cancel, false, Stayed, nullptr},
-        {"Yes, but the write fails", UserNotice::isUsable, true, Stayed, " Bad file path - changes NOT saved!"},
+        {"Yes, but the write fails", UserNotice::Ok, true, Stayed, " Bad file path - changes NOT saved!"},
     };
     for (const Case& c : cases) {
         buildFreshCore();
@@ -292,7 +292,7 @@ TEST_F(PhantomBankTest, SaveAsMovesTheShownBanksFileAndAFailedSaveKeepsItChanged
     testPhantoms().setProgram(0, 2, programOf(record(301, "Later")));
     testPhantoms().rowChanged[0] = true;
     const QByteArray firstBefore = WholeFiles::readOrEmpty(path);
-    notice.answers = {UserNotice::isUsable};
+    notice.answers = {UserNotice::Ok};
     ASSERT_TRUE(testPhantoms().switchToRow(5));
     EXPECT_EQ(WholeFiles::readOrEmpty(path), firstBefore);
     EXPECT_EQ(WholeFiles::readOrEmpty(savePath).mid(2 * 1178, 1178),
@@ -358,7 +358,7 @@ TEST_F(PhantomBankTest, NothingToSaveAndRemovedBanksAreNotWritten)
     EXPECT_TRUE(testPhantoms().shownPath.isEmpty());
     testPhantoms().setProgram(0, 0, programOf(record(9, "New")));
     testPhantoms().rowChanged[0] = true;
-    notice.answers = {UserNotice::isUsable};
+    notice.answers = {UserNotice::Ok};
     chooser.answers.clear(); // the Save As offered for a bank without a file is cancelled
     EXPECT_FALSE(testPhantoms().switchToRow(1));
     ASSERT_EQ(chooser.shown.size(), 1);

@@ -56,7 +56,7 @@ ProgramPtr programOf(const QByteArray& data)
     return p;
 }
 
-// Answers the rename dialog: types into its name field, then isUsable (or Cancel).
+// Answers the rename dialog: types into its name field, then OK (or Cancel).
 void answerRename(ModalAnswerer& answers, const QString& typed, bool ok, QString* shown)
 {
     answers.handleModal([typed, ok, shown](QWidget* box) {

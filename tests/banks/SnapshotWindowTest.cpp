@@ -421,7 +421,7 @@ TEST_F(SnapShotWinTest, RenameThroughTheDialogAndInPlace)
     snapEditBuffer(record(3, "Three", 3));
     SnapshotWindow* w = open();
 
-    // The shared rename dialog: its isUsable renames the snapshot and rewrites its row; Cancel keeps both.
+    // The shared rename dialog: its OK renames the snapshot and rewrites its row; Cancel keeps both.
     struct Case {
         const char* typed;
         int category; // -1: left as it was

@@ -83,7 +83,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
 {
     struct Case {
         int curBank, curProgram;
-        int bank, slot; // preselected; slot -1: none, and isUsable stays disabled
+        int bank, slot; // preselected; slot -1: none, and OK stays disabled
     };
     const Case cases[] = {
         {1, 6, 1, 6},
@@ -112,7 +112,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
             // The name is offered without its padding, so that typing after it is kept.
             EXPECT_EQ(d->nameEdit->text(), "Edit Sound");
             EXPECT_EQ(d->categoryLabel->text(), testCore().editSession.categoryNames()[3]);
-            // Without a slot, isUsable does nothing; with the selection cleared it is disabled again.
+            // Without a slot, OK does nothing; with the selection cleared it is disabled again.
             d->slotList->clearSelection();
             EXPECT_FALSE(d->okButton->isEnabled());
             d->okPressed();

@@ -122,7 +122,7 @@ TEST_F(MessageBoxTest, TheAnswerStaysUntilTheNextClick)
 
 TEST_F(MessageBoxTest, ClosedWithoutAButtonAnswersCancel)
 {
-    // After an isUsable, a box closed by the window manager or by Escape must not count as isUsable again.
+    // After an OK, a box closed by the window manager or by Escape must not count as OK again.
     const std::function<void(ModalAnswerer&)> closers[] = {
         [](ModalAnswerer& a) { a.closeWindow(); },
         [](ModalAnswerer& a) { a.pressKey(Qt::Key_Escape); },
@@ -257,7 +257,7 @@ TEST_F(MessageBoxTest, ABurstOfShortDeviceMessagesShowsOneNoticeAndNoModalLoop)
     EXPECT_FALSE(shown[0]->answerButtons[0]->isVisible());
     EXPECT_FALSE(shown[0]->answerButtons[2]->isVisible());
 
-    // isUsable closes it; the next message opens a box again.
+    // OK closes it; the next message opens a box again.
     shown[0]->answerButtons[1]->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return notice.informBox() == nullptr; }, GenerousWaitMs));
     InstrumentSysex::handleSysex(testRoad(), QByteArray::fromHex("F0012C0201F7"));

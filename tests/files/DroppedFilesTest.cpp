@@ -44,7 +44,7 @@ protected:
         midi.clear();
         notice.notices.clear();
         notice.questions.clear();
-        notice.answers = {platform::UserNotice::isUsable, platform::UserNotice::isUsable};
+        notice.answers = {platform::UserNotice::Ok, platform::UserNotice::Ok};
     }
     struct State {
         QByteArray edit;

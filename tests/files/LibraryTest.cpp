@@ -147,12 +147,12 @@ TEST_F(LibraryStore, NewLibraryEmptiesOnlyOnceTheLibraryIsSaved)
     testLibrary().startNew([&] { ++saves; return true; });
     EXPECT_EQ(testLibrary().count(3), 2);
     EXPECT_EQ(notice.questions, QStringList{"Would you like to save changes to the library?"});
-    // isUsable but the save did not happen (cancelled dialog): the library stays.
-    notice.answers = {platform::UserNotice::isUsable};
+    // OK but the save did not happen (cancelled dialog): the library stays.
+    notice.answers = {platform::UserNotice::Ok};
     testLibrary().startNew([&] { ++saves; return false; });
     EXPECT_EQ(testLibrary().count(3), 2);
-    // isUsable and saved: emptied.
-    notice.answers = {platform::UserNotice::isUsable};
+    // OK and saved: emptied.
+    notice.answers = {platform::UserNotice::Ok};
     testLibrary().startNew([&] { ++saves; return true; });
     EXPECT_EQ(testLibrary().count(3), 0);
     EXPECT_EQ(saves, 2);
@@ -229,9 +229,9 @@ TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
         ASSERT_EQ(testLibrary().programAt(7, j)->byteAt(377), 7);
     EXPECT_EQ(libraryView.visibility, (std::vector<bool>{false, true}));
 
-    // isUsable: each into its own category; a byte above 25 counts as 0.
+    // OK: each into its own category; a byte above 25 counts as 0.
     emptyTestLibrary();
-    notice.answers = {platform::UserNotice::isUsable};
+    notice.answers = {platform::UserNotice::Ok};
     ASSERT_TRUE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), bank));
     EXPECT_EQ(testLibrary().count(0), 4 + 1); // slots 0, 26, 52, 78 and the one with byte 40
     EXPECT_EQ(testLibrary().count(2), 4);
@@ -248,7 +248,7 @@ TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
     fillBanks(0, 0);
     const QByteArray edits = ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 0))
                              + ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 1));
-    notice.answers = {platform::UserNotice::isUsable};
+    notice.answers = {platform::UserNotice::Ok};
     EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), edits));
     EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), "no messages at all"));
     EXPECT_EQ(notice.questions.size(), 1);

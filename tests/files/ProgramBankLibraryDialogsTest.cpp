@@ -297,7 +297,7 @@ TEST_F(LibraryDialogs, ImportTakesSysexAndSingleProgramFiles)
     const QByteArray bank = DataFiles::bankFileContent(testCore().editSession, 0, 0);
     const QByteArray single = ProgramTransfer::editBufferDumpOf(*programWith(patternRecord(77, 12, "Single")));
 
-    notice.answers = {platform::UserNotice::isUsable};
+    notice.answers = {platform::UserNotice::Ok};
     chooser.answers = {fileWith("bank.p_2b", bank)};
     importIntoLibrary(files, testLibrary());
     EXPECT_EQ(notice.questions, QStringList{"Sort bank programs into corresponding library categories?"});

@@ -47,7 +47,7 @@ protected:
         return {core.generator, core.editSession, core.commands, core.notices, core.doubleClick, core.parameters, {}};
     }
 
-    // (channel, nrpnNumber number, value) of every nrpnNumber sent, in order; anything else is a failure.
+    // (channel, NRPN number, value) of every NRPN sent, in order; anything else is a failure.
     std::vector<std::tuple<int, int, int>> nrpnsSent()
     {
         midi.flush();
@@ -63,7 +63,7 @@ protected:
         midi.clear();
         return out;
     }
-    // The nrpnNumber of program byte p with value v on the test's channel.
+    // The NRPN of program byte p with value v on the test's channel.
     static std::tuple<int, int, int> nrpn(qint64 p, int v) { return {4, entry(p).description().nrpnNumber, v}; }
 
     static void mouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)

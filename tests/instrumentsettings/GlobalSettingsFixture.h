@@ -35,7 +35,7 @@ protected:
     TestMidi midi;
 };
 
-// nrpnNumber `number` = `value` on `channel` as the four controller messages.
+// NRPN `number` = `value` on `channel` as the four controller messages.
 inline QList<QByteArray> nrpnBytes(int channel, int number, int value)
 {
     const auto cc = [channel](int controller, int v) {

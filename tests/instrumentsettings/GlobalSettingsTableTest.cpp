@@ -87,7 +87,7 @@ const std::vector<Global>& globals()
     return table;
 }
 
-// Every global: its description, the texts of its values, its value menu, and the nrpnNumber that a
+// Every global: its description, the texts of its values, its value menu, and the NRPN that a
 // change to its maximum sends on the editor's channel (nothing for the globals the editor must
 // leave alone). The channel global also moves the editor's channel: it is tested on its own.
 TEST_F(GlobalsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)

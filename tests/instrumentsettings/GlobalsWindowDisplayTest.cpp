@@ -12,7 +12,7 @@ protected:
     TestMidi midi;
 };
 
-// The four controller messages of nrpnNumber 386 = n on one channel.
+// The four controller messages of NRPN 386 = n on one channel.
 QList<QByteArray> channelNrpn(int channel, int n)
 {
     const auto cc = [channel](int controller, int value) {
@@ -44,7 +44,7 @@ TEST_F(PGlobals, ChannelChangeIsAWholeNrpnOnTheOldChannelThenOnEveryChannel)
             expected << channelNrpn(k, c.entry);
         ASSERT_EQ(midi.sent(), expected) << "entry " << c.entry;
         // No bare data-entry pair: every value is preceded by the channel parameter's number, so
-        // an instrument whose last nrpnNumber was another parameter keeps it.
+        // an instrument whose last NRPN was another parameter keeps it.
         const QList<QByteArray> sent = midi.sent();
         for (int i = 0; i < sent.size(); i += 4) {
             EXPECT_EQ(sent[i].at(1), 0x63);

@@ -30,7 +30,7 @@
 // The editor as the protocol sees it: it watches the edit session and shows the on-line mark.
 // Every panel counts as shown; a panel control that is moved by code sends its parameter like a
 // control the user moved, unless the echo guard is up, so an echo of received data shows up as a
-// sent nrpnNumber.
+// sent NRPN.
 class FakeEditorView final : public SessionView {
 public:
     // The device display shows the program the edit buffer took.
@@ -134,7 +134,7 @@ protected:
         QCoreApplication::processEvents(); // deferred notices of this test stay in it
     }
 
-    // A parameter the map knows: its nrpnNumber number and its program byte.
+    // A parameter the map knows: its NRPN number and its program byte.
     static std::pair<int, int> knownParameter(int from = 1)
     {
         for (int offset = from; offset < 377; ++offset)
@@ -143,7 +143,7 @@ protected:
                     return {e->description().nrpnNumber, offset};
         return {-1, -1};
     }
-    // An nrpnNumber number below 1024 that the map does not know.
+    // An NRPN number below 1024 that the map does not know.
     static int unknownParameter()
     {
         for (int n = 1023; n > 0; --n)

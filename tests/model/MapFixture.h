@@ -20,7 +20,7 @@ protected:
         App::loadParameterMap(testCore());
     }
 
-    // The (number, value) pairs of the nrpnNumber messages sent, in order; any other message is
+    // The (number, value) pairs of the NRPN messages sent, in order; any other message is
     // reported as number -1.
     std::vector<std::pair<int, int>> nrpnsSent()
     {

@@ -39,7 +39,7 @@ protected:
         testCore().editSession.set(offset, value, Origin::User);
     }
 
-    // The four controller messages of one nrpnNumber on channel 1.
+    // The four controller messages of one NRPN on channel 1.
     static QList<QByteArray> nrpn(int number, int value)
     {
         auto cc = [](int c, int v) {

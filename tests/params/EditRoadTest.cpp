@@ -197,7 +197,7 @@ TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGivenAndShownLimited)
     EXPECT_EQ(edit().byteAt(74), 20);
     EXPECT_EQ(entry(74).shownValue, 12);
     EXPECT_EQ(entry(74).valueText, QStringLiteral("1 Octave"));
-    // A received nrpnNumber above a knob's range: the byte kept, the knob at its end, text and all.
+    // A received NRPN above a knob's range: the byte kept, the knob at its end, text and all.
     edit().applyParameterChange(testCore().editSession.flags(), 8, 200, &testCore().parameters); // oscillator 1 "Level", 0-127
     EXPECT_EQ(edit().byteAt(8), 200);
     EXPECT_EQ(entry(8).shownValue, 127);

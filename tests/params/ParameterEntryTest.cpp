@@ -34,7 +34,7 @@ TEST_F(Entry, SetValueShowsAValueOutsideTheRangeAtItsLimit)
 
 TEST_F(Entry, SetValueWithSendTakesTheRoadOfAnEdit)
 {
-    ParameterEntry& box = entry(72); // "Glide Mode", 0-3, nrpnNumber 73
+    ParameterEntry& box = entry(72); // "Glide Mode", 0-3, NRPN 73
     box.setValue(2, true);
     EXPECT_EQ(edit().byteAt(72), 2);
     EXPECT_EQ(box.shownValue, 2);
@@ -44,7 +44,7 @@ TEST_F(Entry, SetValueWithSendTakesTheRoadOfAnEdit)
 
 TEST_F(Entry, SendChangeLimitsAndSkipsAnUnchangedValue)
 {
-    ParameterEntry& fm = entry(32); // "FM", 0-255, nrpnNumber 7
+    ParameterEntry& fm = entry(32); // "FM", 0-255, NRPN 7
     fm.setValue(10, false);
     fm.sendChange(10);
     EXPECT_TRUE(sent().isEmpty());
@@ -62,7 +62,7 @@ TEST_F(Entry, SendChangeLimitsAndSkipsAnUnchangedValue)
 
 TEST_F(Entry, ToggleFlipsBetweenTheEnds)
 {
-    ParameterEntry& sync = entry(52); // "Sync", 0-1, nrpnNumber 11
+    ParameterEntry& sync = entry(52); // "Sync", 0-1, NRPN 11
     sync.setValue(1, false);
     sync.toggle();
     EXPECT_EQ(sent(), nrpn(11, 0));
@@ -138,7 +138,7 @@ TEST_F(Entry, MapEntriesReferToTheirRowsAndOthersKeepTheirOwn)
 
 TEST_F(Entry, ChangesGoWhereTheEntryWasToldToSendThem)
 {
-    ParameterEntry loose; // "Glide Mode", 0-3, nrpnNumber 73, outside the map
+    ParameterEntry loose; // "Glide Mode", 0-3, NRPN 73, outside the map
     loose.describe(*ParameterMap::description(72));
     const int before = edit().byteAt(72);
     loose.setValue(before == 2 ? 1 : 2, true);

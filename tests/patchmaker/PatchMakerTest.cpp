@@ -260,7 +260,7 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
     EXPECT_EQ(sent(), QStringList({QStringLiteral("nrpn %1=90").arg(nrpnOf(Volume))}));
     EXPECT_EQ(quint8(sim.editBuffer[Volume]), 90);
 
-    // A control of a name character stores it but never sends it as an nrpnNumber.
+    // A control of a name character stores it but never sends it as an NRPN.
     SingleParameterControl name(testCore().editSession, testCore().parameters, testCore().settings);
     EXPECT_FALSE(name.pressAt(1, 1)) << "nothing before InitializeMe";
     name.describe(378, 100, "Name", 0, 20, 40, 40, 32, 127, 3, 0, 858);

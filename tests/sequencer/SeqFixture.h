@@ -15,7 +15,7 @@
 #include <vector>
 
 // The parameter map built, the edit buffer holding the initial program with every sequencer byte
-// cleared, and every nrpnNumber sent recorded as (number, value).
+// cleared, and every NRPN sent recorded as (number, value).
 class SeqFixture : public ::testing::Test {
 protected:
     using Nrpn = std::pair<int, int>;
@@ -48,7 +48,7 @@ protected:
     }
     static void layout32(bool on) { setByte(414, on ? 1 : 0); }
 
-    // The nrpnNumber messages sent since the last call (each four controller messages on channel 1).
+    // The NRPN messages sent since the last call (each four controller messages on channel 1).
     Nrpns sentNrpns()
     {
         midi.flush();

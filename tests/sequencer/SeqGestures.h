@@ -6,7 +6,7 @@
 #include <vector>
 
 // Clicks, drags and wheel turns on one track, with the bytes of the edit buffer they change and
-// the nrpnNumber messages they send. Played on the track model and on the real canvas.
+// the NRPN messages they send. Played on the track model and on the real canvas.
 namespace SeqGestures {
 
 struct Event {

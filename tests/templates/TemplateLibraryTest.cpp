@@ -11,7 +11,7 @@ const QByteArray SE("<Vir2SeqTempl");
 const QByteArray FS("Vir2FltTempl>");
 const QByteArray FE("<Vir2FltTempl");
 
-// The filter parameters a filter template lends, in the order they are sent: (record byte, nrpnNumber).
+// The filter parameters a filter template lends, in the order they are sent: (record byte, NRPN).
 constexpr std::pair<int, int> FilterParams[27] = {
     {85, 99},   {86, 100},  {98, 98},   {216, 129}, {217, 140}, {90, 93},   {91, 90},
     {92, 91},   {93, 92},   {94, 94},   {95, 95},   {96, 96},   {97, 97},   {189, 124},

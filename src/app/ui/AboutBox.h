@@ -12,7 +12,7 @@ class PictureButton;
 
 // The about box: a borderless black window with the instrument's picture, the version, where
 // to find support and updates (a link that opens that page), the credits scrolling without end
-// in a small display, and "isUsable".
+// in a small display, and "OK".
 class AboutBox : public QWidget, public SingleWindow<AboutBox> {
     Q_OBJECT
 public:

@@ -19,7 +19,7 @@ class Settings;
 // plateau (fixed length 80, the sustain level); 4 the end of the release (handle, sideways).
 //
 // The edit strip holds five of them, each a child of the group panel with the same number, and
-// binds each to its four program bytes and nrpnNumber numbers. The widget is transparent around its
+// binds each to its four program bytes and NRPN numbers. The widget is transparent around its
 // 200 x 58 drawing area, which lies at (10, 10).
 class EnvelopeEditor : public QWidget {
     Q_OBJECT
@@ -54,7 +54,7 @@ public:
     bool hasBackground = false;
     float displayScale = 0.0f;            // display scale of the drawing area
     int attackByte = 0, decayByte = 0, sustainByte = 0, releaseByte = 0;     // bytes of attack, decay, sustain, release
-    int attackNrpn = 0, decayNrpn = 0, sustainNrpn = 0, releaseNrpn = 0; // their nrpnNumber numbers
+    int attackNrpn = 0, decayNrpn = 0, sustainNrpn = 0, releaseNrpn = 0; // their NRPN numbers
 
     // --- operations ---
     void open();

@@ -485,13 +485,7 @@ void GroupPanel::paintEvent(QPaintEvent* event)
     if (part.isEmpty())
         return;
     const qreal ratio = PictureFactory::devicePixelRatio();
-    QImage image((QSizeF(std::max(placedWidth, width()), std::max(placedHeight, height())) * ratio).toSize(),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    {
-        QPainter g(&image);
-        paintWhole(g, part);
-    }
+    const QImage image = drawnImage(QSize(std::max(placedWidth, width()), std::max(placedHeight, height())), part);
     QPainter p(this);
     p.drawImage(QRectF(part), image, QRectF(QPointF(part.topLeft()) * ratio, QSizeF(part.size()) * ratio));
 }

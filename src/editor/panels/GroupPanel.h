@@ -150,6 +150,8 @@ private:
     // pad of the SLIDERS panel; the tempo knob of panel 20. The ground and the controls are
     // drawn within `part` only; what lies outside it is left undefined.
     void paintWhole(QPainter& g, const QRect& part);
+    // A picture of `size` (at the pictures' device pixel ratio) with paintWhole drawn into it.
+    QImage drawnImage(QSize size, const QRect& part);
     void paintGround(QPainter& g);
     void paintControls(QPainter& g);
     void paintSliders();

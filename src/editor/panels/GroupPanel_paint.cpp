@@ -53,14 +53,15 @@ QFont arial(int size, bool bold = false) { return PanelLook::font(QStringLiteral
 
 void GroupPanel::paintPanel() { redraw(false); }
 
-QImage GroupPanel::picture()
+QImage GroupPanel::picture() { return drawnImage(QSize(std::max(placedWidth, 1), std::max(placedHeight, 1)), rect()); }
+
+QImage GroupPanel::drawnImage(QSize size, const QRect& part)
 {
     const qreal ratio = PictureFactory::devicePixelRatio();
-    QImage image((QSizeF(std::max(placedWidth, 1), std::max(placedHeight, 1)) * ratio).toSize(),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     QPainter p(&image);
-    paintWhole(p, rect());
+    paintWhole(p, part);
     return image;
 }
 

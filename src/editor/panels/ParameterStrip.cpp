@@ -33,7 +33,7 @@
 
 namespace {
 
-// One envelope editor's program bytes and nrpnNumber numbers: attack, decay, sustain, release.
+// One envelope editor's program bytes and NRPN numbers: attack, decay, sustain, release.
 struct EnvelopeBinding {
     int editor;
     int bytes[4];

@@ -13,7 +13,7 @@ class QTimer;
 // The XY pad: dragging over a 170 x 170 square moves up to four program parameters at once, two
 // with the horizontal position (X axis A and B) and two with the vertical one (Y axis A and B,
 // growing upwards). Every value goes to its parameter's entry as a knob turn would: shown, stored
-// in the edit buffer and sent as the parameter's nrpnNumber through the one output queue. The axes come
+// in the edit buffer and sent as the parameter's NRPN through the one output queue. The axes come
 // from a preset list (seven factory presets plus loaded ones) and can be reassigned one by one
 // from the generator's grouped parameter menu or with the mouse wheel. With "Timed reset" lit the
 // position is applied every 100 ms instead of at every mouse movement.

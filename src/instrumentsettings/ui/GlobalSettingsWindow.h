@@ -39,7 +39,7 @@ public:
     QMap<int, QComboBox*> choices;
     QMap<int, QCheckBox*> checks;
     QMap<int, QLabel*> valueLabels;
-    QPushButton* okButton = nullptr; // "isUsable"
+    QPushButton* okButton = nullptr; // "OK"
     QPushButton* enableButton = nullptr; // "Enable"
     QLabel* adviceLabel = nullptr;
     QLabel* notSentLabel = nullptr;          // the status line of edits that are not sent

@@ -10,7 +10,7 @@ namespace CategoryMenu {
 // presenter of the parameter entries its edit buffer is shown in (none before the parameter
 // map is loaded: the menu is dismissed). The choice acts by tag:
 // "ED" gives the session's edit buffer the category and sends it whole to the instrument's edit buffer;
-// "rowBanks" gives the program in bank slot (bank, program) the category and writes it into that
+// "BN" gives the program in bank slot (bank, program) the category and writes it into that
 // slot of the instrument. For "RN" and "WR" (the rename and write dialogs, which keep the
 // category until they are confirmed) and any other tag the choice is only returned.
 // Returns the chosen category 0-25, or -1 when the menu is dismissed (nothing changes then).

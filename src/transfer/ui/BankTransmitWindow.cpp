@@ -65,12 +65,12 @@ BankTransmitWindow::BankTransmitWindow(MidiSession& midi, EditSession& session) 
     intervalLabel_ = label(this, QStringLiteral(":"), {118, 81, 86, 13}, helvetica);
     closeButton_ = button(this, QStringLiteral("Close"), {216, 78, 86, 20});
     startButton_ = button(this, QStringLiteral("Start"), {313, 78, 86, 20}, true);
-    requestTimer_ = timer(this, 10, false);
+    sendTimer_ = timer(this, 10, false);
 
     connect(startButton_, &QPushButton::clicked, this, [this] { startPressed(); });
     connect(closeButton_, &QPushButton::clicked, this, [this] { close(); });
     connect(intervalSlider_, &QSlider::valueChanged, this, [this](int v) { intervalChanged(v); });
-    connect(requestTimer_, &QTimer::timeout, this, [this] { sendNext(); });
+    connect(sendTimer_, &QTimer::timeout, this, [this] { sendNext(); });
 }
 
 BankTransmitWindow::~BankTransmitWindow()
@@ -124,7 +124,7 @@ void BankTransmitWindow::intervalChanged(int value)
         return;
     session_.flags().bankSendInterval = value;
     intervalLabel_->setText(QStringLiteral("%1 mS").arg(value * 10));
-    requestTimer_->setInterval(value * 10 + 1);
+    sendTimer_->setInterval(value * 10 + 1);
 }
 
 void BankTransmitWindow::startPressed()
@@ -134,13 +134,13 @@ void BankTransmitWindow::startPressed()
     stat_->setText(QStringLiteral("Check MIDI Communication"));
     progressBar_->setMaximum(int(BankSendQueue::queue(midi_).size()) + 1);
     progressBar_->setValue(0);
-    requestTimer_->start();
+    sendTimer_->start();
     startButton_->setEnabled(false);
 }
 
 void BankTransmitWindow::finish(const QString& text)
 {
-    requestTimer_->stop();
+    sendTimer_->stop();
     startButton_->setEnabled(true);
     stat_->setText(text);
     progressBar_->setValue(0);
@@ -178,7 +178,7 @@ void BankTransmitWindow::sendNext()
     progressBar_->setValue(progressBar_->value() + 1);
     ++nextDump;
     if (!midi_.transferRunning) {
-        requestTimer_->stop();
+        sendTimer_->stop();
         startButton_->setEnabled(true);
     }
 }
@@ -202,7 +202,7 @@ void BankTransmitWindow::closing()
     if (closed_)
         return;
     closed_ = true;
-    requestTimer_->stop();
+    sendTimer_->stop();
     for (int bank = 0; bank < 4; ++bank)
         DataFiles::redrawBank(session_, bank);
     midi_.transferRunning = false;

@@ -37,7 +37,7 @@ public:
     QLabel* intervalLabel() const { return intervalLabel_; }
     QPushButton* closeButton() const { return closeButton_; }
     QPushButton* startButton() const { return startButton_; }
-    QTimer* sendTimer() const { return requestTimer_; }
+    QTimer* sendTimer() const { return sendTimer_; }
 
     // The queue position of the next dump (1 at "Start").
     qint64 nextDump = 1;
@@ -69,7 +69,7 @@ private:
     QLabel* intervalLabel_;
     QPushButton* closeButton_;
     QPushButton* startButton_;
-    QTimer* requestTimer_;
+    QTimer* sendTimer_;
     bool closed_ = false;
     WhenDone whenDone_;
 };

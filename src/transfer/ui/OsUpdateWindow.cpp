@@ -42,14 +42,14 @@ OsUpdateWindow::OsUpdateWindow(MidiSession& midi, EditSession& session, platform
                    QStringLiteral("If you are using USB cable, you may have to restart the editor after Vir 2 reboots."),
                    {20, 91, 443, 32});
     sizeLabel_->setWordWrap(true);
-    requestTimer_ = timer(this, 500, true);
+    startDelayTimer_ = timer(this, 500, true);
     sentWatchTimer_ = timer(this, 20, false);
     takeInTimer_ = timer(this, 30000, true);
     closeTimer_ = timer(this, 10000, true);
 
     connect(startButton_, &QPushButton::clicked, this, [this] { startPressed(); });
     connect(closeButton_, &QPushButton::clicked, this, [this] { close(); });
-    connect(requestTimer_, &QTimer::timeout, this, [this] { sendImage(); });
+    connect(startDelayTimer_, &QTimer::timeout, this, [this] { sendImage(); });
     connect(sentWatchTimer_, &QTimer::timeout, this, [this] { watchSent(); });
     connect(takeInTimer_, &QTimer::timeout, this, [this] { closeTimer_->start(); });
     connect(closeTimer_, &QTimer::timeout, this, [this] { close(); });
@@ -96,7 +96,7 @@ void OsUpdateWindow::startPressed()
     closeButton_->hide();
     closeButton_->setText(QStringLiteral("Exit"));
     statusLabel_->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
-    requestTimer_->start();
+    startDelayTimer_->start();
 }
 
 void OsUpdateWindow::sendImage()
@@ -136,7 +136,7 @@ void OsUpdateWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    requestTimer_->stop();
+    startDelayTimer_->stop();
     QWidget::closeEvent(event);
 }
 

@@ -32,7 +32,7 @@ public:
     QLabel* fileLabel() const { return fileLabel_; }
     QPushButton* startButton() const { return startButton_; }
     QPushButton* closeButton() const { return closeButton_; }
-    QTimer* startDelayTimer() const { return requestTimer_; }     // 500 ms from "Start" to the first byte
+    QTimer* startDelayTimer() const { return startDelayTimer_; }     // 500 ms from "Start" to the first byte
     QTimer* sentWatchTimer() const { return sentWatchTimer_; } // watches the output queue empty
     QTimer* takeInTimer() const { return takeInTimer_; }   // the instrument takes the image in
     QTimer* closeTimer() const { return closeTimer_; }     // then the window closes
@@ -63,7 +63,7 @@ private:
     QLabel* sizeLabel_;
     QPushButton* startButton_;
     QPushButton* closeButton_;
-    QTimer* requestTimer_;
+    QTimer* startDelayTimer_;
     QTimer* sentWatchTimer_;
     QTimer* takeInTimer_;
     QTimer* closeTimer_;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int AmpAttack = 196;  // amplifier envelope: bytes 196, 201, 206, 211; nrpnNumber 114-117
+constexpr int AmpAttack = 196;  // amplifier envelope: bytes 196, 201, 206, 211; NRPN 114-117
 constexpr int AmpSustain = 206;
 constexpr int Flt2Attack = 195; // filter 2 envelope
 

@@ -29,7 +29,7 @@ inline void receive(int offset, int value)
     testCore().editSession.set(offset, value, Origin::Instrument);
 }
 
-// The four controller messages of one nrpnNumber on the global channel.
+// The four controller messages of one NRPN on the global channel.
 inline QList<QByteArray> nrpn(int number, int value)
 {
     const char status = char(0xB0 + testCore().midi.channel);

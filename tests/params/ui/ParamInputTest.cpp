@@ -15,11 +15,11 @@
 
 namespace {
 
-constexpr int DelayAmount = 111;  // knob, 0-127, width 65, nrpnNumber 209
-constexpr int DelayTime = 103;    // knob, 0-255, nrpnNumber 206
-constexpr int DelaySync = 119;    // LED button, 0-1, nrpnNumber 208
-constexpr int LfoSync = 163;      // switch, 0-1, width 58, nrpnNumber 168
-constexpr int NotesOnOff = 398;   // LED button, 0-149, nrpnNumber 340
+constexpr int DelayAmount = 111;  // knob, 0-127, width 65, NRPN 209
+constexpr int DelayTime = 103;    // knob, 0-255, NRPN 206
+constexpr int DelaySync = 119;    // LED button, 0-1, NRPN 208
+constexpr int LfoSync = 163;      // switch, 0-1, width 58, NRPN 168
+constexpr int NotesOnOff = 398;   // LED button, 0-149, NRPN 340
 constexpr int SeqLayout = 414;    // value box that toggles
 
 void wheel(QWidget& w, int angleY)
@@ -257,7 +257,7 @@ TEST_F(ParamInput, ValueFromTheInstrumentRepaintsAndSendsNothing)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(h.get(), GenerousWaitMs));
     const QImage before = h->grab().toImage();
 
-    // The instrument reports a new value as an nrpnNumber: the receive path applies it to the edit
+    // The instrument reports a new value as an NRPN: the receive path applies it to the edit
     // buffer and the control under the echo guard, and the panel holding the control shows it.
     for (const QByteArray& message : nrpn(209, 100))
         MidiTraffic::handleInstrumentMessage(testRoad(), message);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int PitchBendUp = 74;  // value box, 0-12, style 16 (texts run to 24), nrpnNumber 75
+constexpr int PitchBendUp = 74;  // value box, 0-12, style 16 (texts run to 24), NRPN 75
 constexpr int ModDest1 = 258;    // value box, destinations 0-148
 constexpr int ModSource1 = 226;  // value box, sources 0-51
 constexpr int SeqDest1 = 399;    // value box, destinations 0-142

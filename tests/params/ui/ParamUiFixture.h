@@ -57,7 +57,7 @@ protected:
         return midi.sent();
     }
 
-    // The four controller messages of one nrpnNumber on the global channel.
+    // The four controller messages of one NRPN on the global channel.
     static QList<QByteArray> nrpn(int number, int value)
     {
         const char status = char(0xB0 + testCore().midi.channel);

@@ -51,7 +51,7 @@ public:
     int pendingReplies() const { return int(pending_.size()); }
 
     // --- the player's hands ---
-    // A knob on the panel: its own edit buffer changes and the nrpnNumber goes out (CC 99, 98, 6,
+    // A knob on the panel: its own edit buffer changes and the NRPN goes out (CC 99, 98, 6,
     // 38), as four packets or, with onePacket, as one.
     void turnKnob(int nrpn, int value, bool onePacket = false);
     // A program chosen on the panel: bank select (CC 32) and program change go out and its
@@ -66,7 +66,7 @@ public:
     QByteArray editBuffer;                              // 1024 bytes
     std::array<std::array<QByteArray, 99>, 8> banks;    // 1024 bytes each
     QByteArray globalData;                              // payload of the 0F reply
-    // Its global parameters as set by nrpnNumber 4096-4140 (element n - 4096).
+    // Its global parameters as set by NRPN 4096-4140 (element n - 4096).
     static constexpr int FirstGlobalNrpn = 4096;
     std::array<int, 45> globals{};
     QByteArray playLists;                               // 320 bytes: 4 lists x 40 (bank, program)
@@ -77,7 +77,7 @@ public:
     Model model = Model::Module;
     int osMajor = 1;
     int osMinor = 7;
-    // Maps an nrpnNumber number to the program byte it changes (-1: none). By default the parameter
+    // Maps an NRPN number to the program byte it changes (-1: none). By default the parameter
     // map's numbers (ParameterMap::offsetOfNrpn) once the map is built.
     std::function<int(int)> nrpnOffset;
 

@@ -18,7 +18,7 @@ class QMenu;
 // code under test:
 //
 //   ModalAnswerer answers;
-//   answers.clickButton("&OK");                 // next modal box: click its isUsable button
+//   answers.clickButton("&OK");                 // next modal box: click its OK button
 //   answers.chooseMenuItem("Channel 10");       // next pop-up menu: choose that item
 //   runTheCode();
 //   EXPECT_TRUE(answers.allAnswered());

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     const std::string name = argv[1];
     const int lifetime = argc > 2 ? std::atoi(argv[2]) : 60;
 
-    // The nrpnNumber numbers of the knobs; the instrument edits no program and has no globals panel.
+    // The NRPN numbers of the knobs; the instrument edits no program and has no globals panel.
     ProgramEdits noEdits;
     ParamLinks noLinks;
     ParameterEntries entries;
