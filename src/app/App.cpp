@@ -109,10 +109,7 @@ void runStartUp(Core& core, const StartHooks& hooks)
     step("layer clipboard", [&session = core.editSession] { session.clipboards().layer = QByteArray(); });
     step("NRPN queue", [&midi = core.midi] { MidiTraffic::receivedNrpns(midi) = ReceivedNrpnQueue(); });
     step("wheel preference", [&core] { core.settings.preferences[Settings::WheelStep] = 1; });
-    step("transfer state", [&core] {
-        core.midi.macDesktop = true;
-        core.midi.transferKind = -1;
-    });
+    step("transfer state", [&core] { core.midi.transferKind = -1; });
     applyStartSettings(core, hooks);
     step("edit buffer", [&session = core.editSession] { session.buffer().initialise(); });
     step("controller names", [&core] { ControllerNames::load(core.midi); });

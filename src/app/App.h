@@ -25,7 +25,7 @@ namespace App {
 struct StartHooks {
     std::function<void()> buildKnobFilm; // draws the knob film strip (widgets)
     std::function<void()> midiStartUp;   // reads the MIDI settings file and opens the ports
-    // Event_Open leaves the MIDI start-up to a later MidiStartUp (once the window is on the screen).
+    // runStartUp leaves the MIDI start-up to a later MidiStartUp (once the window is on the screen).
     bool midiStartUpLater = false;
 };
 // The default hooks: no knob film (no widgets here); no MIDI start-up hook, so the start-up runs
@@ -34,7 +34,7 @@ StartHooks defaultStartHooks();
 
 // Builds the parameter map for `core`: its NRPN input forgets the parameter number it holds, every
 // entry hands the user's changes to its edit session, and the global settings build their
-// entries. Event_Open does it; tests that show the map do it on the test's Core.
+// entries. runStartUp does it; tests that show the map do it on the test's Core.
 void loadParameterMap(Core& core);
 
 // The start-up sequence, in this order: the removal of what saves interrupted
@@ -49,8 +49,8 @@ void loadParameterMap(Core& core);
 void runStartUp(Core& core, const StartHooks& hooks = defaultStartHooks());
 void applyStartSettings(Core& core, const StartHooks& hooks = defaultStartHooks());
 // The MIDI start-up step alone (hooks.midiStartUp, or the MIDI layer's when it is empty; a failure
-// noted as Event_Open notes it): for a start that opens the MIDI client once the editor window is
-// on the screen, and so runs Event_Open with midiStartUpLater set.
+// noted as runStartUp notes it): for a start that opens the MIDI client once the editor window is
+// on the screen, and so runs runStartUp with midiStartUpLater set.
 void MidiStartUp(Core& core, const StartHooks& hooks);
 
 // Reads the user and factory bank files into the bank image, once per run (as `state` records);

@@ -343,13 +343,13 @@ void BankManagerWindow::createControls()
     categoryArrow = new QLabel(content);
     categoryArrow->setObjectName(QStringLiteral("CatArr"));
     categoryArrow->setGeometry(465, 69, 12, 12);
-    categoryArrow->setPixmap(_x_libarr::libarr());
+    categoryArrow->setPixmap(Pictures::libarr());
 
     moveTargetButton = new QToolButton(content);
     moveTargetButton->setObjectName(QStringLiteral("SSCommand12"));
     moveTargetButton->setGeometry(706, 69, 30, 14);
-    moveTargetButton->setIcon(QIcon(_x_ArrowRedLeft::ArrowRedLeft()));
-    moveTargetButton->setIconSize(_x_ArrowRedLeft::ArrowRedLeft().deviceIndependentSize().toSize());
+    moveTargetButton->setIcon(QIcon(Pictures::ArrowRedLeft()));
+    moveTargetButton->setIconSize(Pictures::ArrowRedLeft().deviceIndependentSize().toSize());
     moveTargetButton->setText(QStringLiteral(" "));
     moveTargetButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     // A raised dark key of the panel, as the picture buttons around it.

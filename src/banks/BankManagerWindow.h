@@ -25,7 +25,7 @@ class QuitSaveList;
 class RunState;
 class CaptionedLedSwitch;
 class QAction;
-struct fileTypeCode;
+struct FileType;
 class QMimeData;
 class QToolButton;
 class PictureButton;
@@ -93,7 +93,7 @@ public:
     std::function<void(QPoint at)> contextMenu;
     // The file type the grid takes from the desktop (none: no file drops), and what a drop of
     // such a file does (its path).
-    const fileTypeCode* dropFileType = nullptr;
+    const FileType* dropFileType = nullptr;
     std::function<void(const QString& path)> dropFile;
 
 protected:

@@ -129,7 +129,7 @@ public:
     // Returns the number copied.
     int fillFromTopOffspring(const std::vector<ProgramPtr>& kids, int count, int row, int start);
 
-    // --- what the file dialogs of the phantom banks (File_Manager) need ---
+    // --- what the file dialogs of the phantom banks (PhantomBankFiles) need ---
     // Records a save of row to path, written or not: the row is changed unless it was written;
     // a written file becomes the row's file (and the shown row's shownPath).
     void savedAs(int row, const QString& path, bool written);

@@ -63,8 +63,10 @@ enum class Target {
     Count
 };
 
-// Display modes of the editor window, as Target::OrganizeEdit takes them.
+// Display modes of the editor window, as Target::EditorDisplayMode takes them: which pane fills
+// its body.
 constexpr int BankMode = 1;
+constexpr int EditorMode = 2;
 constexpr int MorpherMode = 3;
 constexpr int GeneratorMode = 4;
 
@@ -76,9 +78,9 @@ struct Call {
     QByteArray data;
     QString text;
     QString name;
-    Program* renamed = nullptr; // the program a command acts on (Set_Rename)
+    Program* renamed = nullptr; // the program a command acts on (RenameProgram)
     ProgramPtr program;         // filled by PhantomProgram and LibraryProgram
-    bool ok = false;               // a handler's answer (Load_Single_Bank_As, Save_Single_Bank_As, Save_Library_As)
+    bool ok = false;            // a handler's answer (LoadBankDialog, SaveBankDialog, SaveLibraryDialog)
     // Told once how a transfer ended: true when it reported everything sent (BankTransmitWindow).
     std::function<void(bool sent)> whenDone;
 };

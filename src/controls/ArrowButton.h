@@ -1,8 +1,8 @@
 #pragma once
 #include "controls/PressButton.h"
 
-// A small button showing a left (Facing 0) or right (Facing 1) arrow on a dark face; any other
-// Facing shows the face alone. A press released strictly inside the control raises Action.
+// A small button showing a left (facing 0) or right (facing 1) arrow on a dark face; any other
+// facing shows the face alone. A press released strictly inside the control raises clicked.
 class ArrowButton : public PressButton {
     Q_OBJECT
 public:

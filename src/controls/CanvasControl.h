@@ -5,7 +5,7 @@
 
 // Base of the self-painted controls: a widget that paints its whole face at every repaint over
 // whatever lies behind it (no background of its own) and that "opens" once, when it is first
-// shown, so its host can set it up in the control's OpenMe signal.
+// shown, so it (or its host, through a control's opened signal) can set it up then.
 class CanvasControl : public QWidget {
     Q_OBJECT
 public:

@@ -25,7 +25,7 @@ void CaptionedLedSwitch::paintEvent(QPaintEvent* event)
 void CaptionedLedSwitch::paintSwitch(QPainter& g)
 {
     g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
-    const QPixmap& lamp = on ? _x_LED_Ch1::LED_Ch1() : _x_LED_Ch0::LED_Ch0();
+    const QPixmap& lamp = on ? Pictures::LED_Ch1() : Pictures::LED_Ch0();
     if (captionText.isEmpty()) {
         g.drawPixmap(0, 0, lamp);
         return;

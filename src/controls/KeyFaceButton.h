@@ -7,7 +7,7 @@ class QPainter;
 
 // The picture button of the MIDI set-up window: a key face from two pieces (Style 16: 16 pixels
 // high, 18: 18 pixels high; any other style draws nothing) with a centred caption, darker while
-// held. A press released on the button raises Changed.
+// held. A press released on the button raises changed.
 class KeyFaceButton : public PressButton {
     Q_OBJECT
 public:

@@ -26,7 +26,7 @@ void LedSwitch::paintEvent(QPaintEvent* event)
 {
     (void)event;
     QPainter g(this);
-    g.drawPixmap(0, 0, on ? _x_LED_Ch1::LED_Ch1() : _x_LED_Ch0::LED_Ch0());
+    g.drawPixmap(0, 0, on ? Pictures::LED_Ch1() : Pictures::LED_Ch0());
 }
 
 void LedSwitch::mousePressEvent(QMouseEvent* event)

@@ -2,7 +2,7 @@
 #include "controls/CanvasControl.h"
 
 // An on/off switch drawn as a panel LED: lit when on, dark when off. A press toggles it at once
-// and raises Clicked; the host reads Value (and its own GroupType) then. The control draws only
+// and raises clicked; the host reads on (and its own hostTag) then. The control draws only
 // the lamp, at its top-left corner, over its host; it makes itself 30 x 12 when it opens.
 class LedSwitch : public CanvasControl {
     Q_OBJECT

@@ -11,9 +11,9 @@
 class QPainter;
 
 // The picture-drawn push button of the windows and panels. Its face is drawn from colours
-// (style 0), from the picture BackG (style 9) or from the left and right key pieces (styles 201
+// (style 0), from the picture facePicture (style 9) or from the left and right key pieces (styles 201
 // and 202, the ones hosts use); any other style paints nothing. A click runs the button's
-// command; a button without one raises Changed for its host. A button given menu items is a
+// command; a button without one raises changed for its host. A button given menu items is a
 // pop-up button: a press shows its menu and reports the chosen item.
 class PictureButton : public PressButton {
     Q_OBJECT
@@ -44,7 +44,7 @@ public:
     int arrayIndex = -1;         // index in the host's control array; -1 outside one
     std::function<void()> clickCommand; // what a click does, when set
 
-    // Sets caption and style (a button without a command raises Changed when clicked). Styles
+    // Sets caption and style (a button without a command raises changed when clicked). Styles
     // 201 and 202 also get their fixed look. Does not repaint (hosts call it before the first
     // paint).
     void setUp(const QString& caption, int style);
@@ -54,7 +54,7 @@ public:
     void setCaptionPlacement(int justific, int fontSize, int leftOffset, int topOffset);
     virtual void setOn(bool value, const QColor& onBackColor, const QColor& onForeColor);
     virtual void setBounds(int left, int top, int width, int height);
-    // The click: runs the command, else raises Changed.
+    // The click: runs the command, else raises changed.
     void click() override;
     // Appends a menu item ("-" shows a separator but still counts). `flag` is not used.
     virtual void addMenuItem(const QString& text, bool mark, bool flag);

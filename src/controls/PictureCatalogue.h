@@ -2,7 +2,7 @@
 
 // Every picture of the application bundle, as the X-macro list
 //   VIR2_PICTURE(item, "file name", white transparent)
-// The item names the accessor (`_x_<item>::<item>()`, Pictures.h); the file name is the key under
+// The item names the accessor (`Pictures::<item>()`, Pictures.h); the file name is the key under
 // which the picture factory draws and caches it; white-transparent pictures leave out their pure
 // white (0xFFFFFF) pixels wherever they are drawn.
 #define VIR2_PICTURE_CATALOGUE(VIR2_PICTURE) \

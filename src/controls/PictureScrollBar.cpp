@@ -102,7 +102,7 @@ QImage PictureScrollBar::verticalPicture() const
     const float s = stepOver(height() - 2 * Arrow);
     if (s > 0.0f) {
         const int o = int(double(value) * double(s));
-        g.drawPixmap(0, o, _x_Thumb_Ver::Thumb_Ver());
+        g.drawPixmap(0, o, Pictures::Thumb_Ver());
     }
     return track;
 }
@@ -128,12 +128,12 @@ QImage PictureScrollBar::horizontalPicture() const
     return track;
 }
 
-QImage PictureScrollBar::horizontalThumb() const { return _x_Thumb_Hor::Thumb_Hor().toImage(); }
+QImage PictureScrollBar::horizontalThumb() const { return Pictures::Thumb_Hor().toImage(); }
 
 void PictureScrollBar::paintHorizontalEnds(QPainter& g)
 {
-    g.drawPixmap(0, 0, _x_Left_Hor::Left_Hor());
-    g.drawPixmap(width() - Arrow, 0, _x_right_Hor::right_Hor());
+    g.drawPixmap(0, 0, Pictures::Left_Hor());
+    g.drawPixmap(width() - Arrow, 0, Pictures::right_Hor());
 }
 
 void PictureScrollBar::paintBar(QPainter& g)
@@ -151,8 +151,8 @@ void PictureScrollBar::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     if (vertical()) {
-        g.drawPixmap(0, 0, _x_Top_Ver::Top_Ver());
-        g.drawPixmap(0, height() - Arrow, _x_Bottom_Ver::Bottom_Ver());
+        g.drawPixmap(0, 0, Pictures::Top_Ver());
+        g.drawPixmap(0, height() - Arrow, Pictures::Bottom_Ver());
     } else {
         paintHorizontalEnds(g);
     }

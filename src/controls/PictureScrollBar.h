@@ -9,14 +9,14 @@
 class QPainter;
 
 // The picture-drawn scroll bar of the panels and lists: a 16-pixel arrow square at each end and
-// a track between them in which a 42-pixel thumb moves from position 0 to Max. Vertical when
-// Orient is 0, horizontal otherwise. A press on an arrow or beside the thumb steps, a press on
-// the thumb drags it (its centre follows the pointer), the wheel moves one position per notch,
-// turning down towards Max (later rows of a list). Every
-// change of Value raises Changed. A bound list (LSB) is scrolled to Value and fits Max, the
-// bar's visibility and its height to its rows.
+// a track between them in which a 42-pixel thumb moves from value 0 to maximum. Vertical when
+// orientation is 0, horizontal otherwise. A press on an arrow or beside the thumb steps, a press
+// on the thumb drags it (its centre follows the pointer), the wheel moves one position per notch,
+// turning down towards maximum (later rows of a list). Every change of value raises changed. A
+// bound list (boundList) is scrolled to value and fits maximum, the bar's visibility and its
+// height to its rows.
 //
-// While there is no room for the thumb to move (Max of 0 or less, or a track no longer than the
+// While there is no room for the thumb to move (maximum of 0 or less, or a track no longer than the
 // thumb) no thumb is drawn and nothing in the track starts a drag.
 class PictureScrollBar : public CanvasControl {
     Q_OBJECT
@@ -42,10 +42,10 @@ public:
     // The text printed on the thumb of a horizontal bar; unset gives no caption.
     std::function<QString()> thumbCaption;
 
-    // Moves to n (limited to 0 to Max); repaints, raises Changed and scrolls the bound list.
+    // Moves to n (limited to 0 to maximum); repaints, raises changed and scrolls the bound list.
     // Nothing happens when the limited position is the current one.
     void setPosition(int n);
-    // Fits Max, visibility and height to the bound list (only repaints without one).
+    // Fits maximum, visibility and height to the bound list (only repaints without one).
     void fitToList();
     void redraw(bool erase) override;
 

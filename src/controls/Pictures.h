@@ -2,12 +2,12 @@
 #include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 
-// One accessor per picture of the application bundle, in a namespace of its own named after the
-// item: `_x_LED_Ch1::LED_Ch1()`. Each returns the picture drawn by the picture factory (cached,
-// the same object at every call), or a null picture while nothing draws that item.
+// One accessor per picture of the application bundle, named after the item:
+// `Pictures::LED_Ch1()`. Each returns the picture drawn by the picture factory (cached, the same
+// object at every call), or a null picture while nothing draws that item.
 #define VIR2_PICTURE_ACCESSOR(item, file, clear) \
-    namespace _x_##item { \
-    inline const QPixmap& item() { return PictureFactory::picture(QStringLiteral(file)); } \
-    }
+    inline const QPixmap& item() { return PictureFactory::picture(QStringLiteral(file)); }
+namespace Pictures {
 VIR2_PICTURE_CATALOGUE(VIR2_PICTURE_ACCESSOR)
+} // namespace Pictures
 #undef VIR2_PICTURE_ACCESSOR

@@ -143,7 +143,7 @@ void ProgramGrid::drawScrollBar()
     g.fillRect(QRect(0, 0, BarColumn, t), QColor(TrackFill));
     PanelLook::pixelFrame(g, 0, 0, BarColumn, t, QColor(TrackFrame));
     if (model_.hasThumb())
-        g.drawPixmap(0, model_.thumbTop(), _x_Thumb_Ver::Thumb_Ver());
+        g.drawPixmap(0, model_.thumbTop(), Pictures::Thumb_Ver());
 }
 
 void ProgramGrid::paintGrid(QPainter& g)
@@ -155,8 +155,8 @@ void ProgramGrid::paintGrid(QPainter& g)
     const int bar = width() - BarColumn;
     if (!barPicture_.isNull())
         g.drawImage(bar, ProgramGridModel::ArrowSize, barPicture_);
-    g.drawPixmap(bar, 0, _x_Top_Ver::Top_Ver());
-    g.drawPixmap(bar, height() - ProgramGridModel::ArrowSize, _x_Bottom_Ver::Bottom_Ver());
+    g.drawPixmap(bar, 0, Pictures::Top_Ver());
+    g.drawPixmap(bar, height() - ProgramGridModel::ArrowSize, Pictures::Bottom_Ver());
 }
 
 void ProgramGrid::sizeBuffers()

@@ -12,15 +12,15 @@
 class DoubleClick;
 class QDrag;
 
-// The picture-drawn program list: rows of up to six texts that its host supplies (GetCaption)
+// The picture-drawn program list: rows of up to six texts that its host supplies (cellText)
 // each time a row is drawn, one selected row, and its own scroll bar in the right-hand 16
 // pixels. Rows, selection and scrolling live in its model (ProgramGridModel); the host fills
 // the model's BN and PR with the slot of each row.
 //
-// Input: a click selects a row and raises ValueChanged (also for the row already selected); the
+// Input: a click selects a row and raises rowChosen (also for the row already selected); the
 // arrow keys move the selection; a contextual click raises contextMenuRequested only (in every style, and
 // never as part of a double click), and in style 0 a click on a row's lower right part (its
-// category line) raises Pop; neither changes the selection. A press with Shift, Alt or Control
+// category line) raises categoryPressed; neither changes the selection. A press with Shift, Alt or Control
 // held arms a row drag: the first movement starts the row drag its owner set (setSlotDrag; the
 // program grids' is the exchange of bank slots), which style 0 grids take as a drop.
 class ProgramGrid : public ListCanvas {

@@ -11,8 +11,8 @@
 // and the tests work on the model alone.
 //
 // Scroll model: V whole rows fit in the view (view height / rowHeight). With more rows than fit
-// the bar is active and its largest position is Rows - V + 1; TopIndex (the first row shown)
-// follows Value on every change made through SetPosition.
+// the bar is active and its largest position is Rows - V + 1; topRow (the first row shown)
+// follows position on every change made through setPosition.
 class ProgramGridModel {
 public:
     static constexpr int MaxColumns = 6;
@@ -78,7 +78,7 @@ public:
     int dragPosition(int y) const;
     void scrollToTop();
     // A press at y (control coordinates) in the scroll-bar strip: the arrow squares move by
-    // LargeChange, the track above or below the thumb by 10. True when the press is on the
+    // largeStep, the track above or below the thumb by 10. True when the press is on the
     // thumb (nothing moves; a drag follows). Nothing while the bar is hidden.
     bool scrollBarPress(int y);
     // A turn of the wheel by `notches` (WheelNotches, up positive), one row per notch, turning
@@ -95,7 +95,7 @@ public:
     // Selects row n as the host's choice (above the last row: the last row; below 0: none).
     void selectRow(int n);
     // Moves the selection one row (step -1 or +1), scrolling as the arrow keys do. Returns
-    // whether the selection moved (the widget then raises ValueChanged).
+    // whether the selection moved (the widget then raises rowChosen).
     bool moveSelection(int step);
 
     void repaintGrid();

@@ -2,7 +2,7 @@
 #include "controls/CanvasControl.h"
 
 // The LED switch of the MIDI set-up window: a lamp centred in a 20 x 20 control, toggled by a
-// press (Clicked follows at once, before the release); SetValue sets it without an event.
+// press (clicked follows at once, before the release); setOn sets it without an event.
 class SetupLedSwitch : public CanvasControl {
     Q_OBJECT
 public:

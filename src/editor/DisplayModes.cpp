@@ -5,6 +5,7 @@
 #include "editor/SplashPanel.h"
 #include "editor/EditorHeader.h"
 #include "editor/WoodSidePanel.h"
+#include "generator/BreedingTable.h"
 #include "generator/ui/GeneratorPane.h"
 #include "model/EditSession.h"
 
@@ -99,25 +100,25 @@ void showBank()
 void hideGenerator()
 {
     if (EditorWindow* w = window())
-        hidePrefPane(w, w->builtGeneratorPane(), GeneratorChannel);
+        hidePrefPane(w, w->builtGeneratorPane(), BreedingTable::GeneratorChannel);
 }
 
 void hideMorpher()
 {
     if (EditorWindow* w = window())
-        hidePrefPane(w, w->builtMorpherPane(), MorpherChannel);
+        hidePrefPane(w, w->builtMorpherPane(), BreedingTable::MorpherChannel);
 }
 
 void showGenerator()
 {
     if (EditorWindow* w = window())
-        showPrefPane(w, w->generatorPane(), GeneratorChannel);
+        showPrefPane(w, w->generatorPane(), BreedingTable::GeneratorChannel);
 }
 
 void showMorpher()
 {
     if (EditorWindow* w = window())
-        showPrefPane(w, w->morpherPane(), MorpherChannel);
+        showPrefPane(w, w->morpherPane(), BreedingTable::MorpherChannel);
 }
 
 int displayType()
@@ -182,7 +183,7 @@ bool saveGeneratorSettings(int channel)
     EditorWindow* w = window();
     if (!w)
         return true;
-    GeneratorPane* pane = channel == GeneratorChannel ? w->builtGeneratorPane() : w->builtMorpherPane();
+    GeneratorPane* pane = channel == BreedingTable::GeneratorChannel ? w->builtGeneratorPane() : w->builtMorpherPane();
     return !pane || !pane->prefLoaded() || pane->saveSettings(channel);
 }
 

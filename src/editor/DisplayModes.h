@@ -1,4 +1,5 @@
 #pragma once
+#include "commands/CommandTargets.h"
 #include "model/SessionAccess.h"
 
 // The display modes of the main window: which of its four panes fills the body (1 program
@@ -7,18 +8,14 @@
 // A hidden pane stays in the window, invisible and parked above it.
 namespace DisplayModes {
 
-constexpr int BankMode = 1;
-constexpr int EditorMode = 2;
-constexpr int MorpherMode = 3;
-constexpr int GeneratorMode = 4;
+using CommandTargets::BankMode;
+using CommandTargets::EditorMode;
+using CommandTargets::GeneratorMode;
+using CommandTargets::MorpherMode;
 
 // Where hidden panes and group panels are parked.
 constexpr int ParkedTop = -10100;
 constexpr int ParkedLeft = -3000;
-
-// Preference channels of the generator and morpher settings files.
-constexpr int GeneratorChannel = 77;
-constexpr int MorpherChannel = 88;
 
 // The editor window's display mode; 0 without a window.
 int displayType();
@@ -28,9 +25,10 @@ void switchDisplayMode(int mode);
 // Lays the window out for its current size (and dismisses a visible splash panel).
 void layOutWindow();
 
-// Writes the generator's (GeneratorChannel) or the morpher's (MorpherChannel) settings file,
-// only once it has been read, as leaving the pane does. Run at quit, so changes made since the
-// last mode switch are kept. False when the file could not be written.
+// Writes the generator's (BreedingTable::GeneratorChannel) or the morpher's
+// (BreedingTable::MorpherChannel) settings file, only once it has been read, as leaving the
+// pane does. Run at quit, so changes made since the last mode switch are kept. False when the
+// file could not be written.
 bool saveGeneratorSettings(int channel);
 
 void hideBank();

@@ -13,6 +13,7 @@
 #include "editor/SplashPanel.h"
 #include "editor/EditorHeader.h"
 #include "editor/WoodSidePanel.h"
+#include "generator/BreedingTable.h"
 #include "generator/ui/GeneratorPane.h"
 #include "midi/TouchSliders.h"
 #include "midi/InstrumentSysex.h"
@@ -65,9 +66,8 @@ void EditorWindow::useApplication(const RunState& run, QuitSaveList& quitSaves)
     run_ = &run;
     quitSaves_ = &quitSaves;
     // The generator's and the morpher's settings are kept at quit too.
-    for (auto [file, channel] : {std::pair{"soundGen.prfn", DisplayModes::GeneratorChannel},
-                                 std::pair{"soundMorph.prfn", DisplayModes::MorpherChannel}})
-        quitSaves.add(QString::fromLatin1(file), [channel](QString* error) {
+    for (const int channel : {BreedingTable::GeneratorChannel, BreedingTable::MorpherChannel})
+        quitSaves.add(BreedingTable::settingsFileName(channel), [channel](QString* error) {
             const bool ok = DisplayModes::saveGeneratorSettings(channel);
             if (!ok && error)
                 *error = QStringLiteral("could not be written");
@@ -169,14 +169,15 @@ GeneratorPane* EditorWindow::placePane(GeneratorPane* pane, QRect place, int cha
 GeneratorPane* EditorWindow::generatorPane()
 {
     if (!generatorPane_)
-        generatorPane_ = placePane(panes_.makeGeneratorPane(body_), {1036, -57, 172, 117}, DisplayModes::GeneratorChannel);
+        generatorPane_ =
+            placePane(panes_.makeGeneratorPane(body_), {1036, -57, 172, 117}, BreedingTable::GeneratorChannel);
     return generatorPane_;
 }
 
 GeneratorPane* EditorWindow::morpherPane()
 {
     if (!morpherPane_)
-        morpherPane_ = placePane(panes_.makeMorpherPane(body_), {-52, -57, 162, 117}, DisplayModes::MorpherChannel);
+        morpherPane_ = placePane(panes_.makeMorpherPane(body_), {-52, -57, 162, 117}, BreedingTable::MorpherChannel);
     return morpherPane_;
 }
 

@@ -9,14 +9,9 @@
 // several joined, as their name filter; controls that accept dropped files accept the files of
 // one type, told apart by extension. What a file holds is decided by the reader that loads it,
 // never by its type.
-struct fileTypeCode {
-    QString displayName;        // display name ("Vir 2 Program")
-    QString dotExtension;  // the extension with its leading dot (".p_2p")
-    QString macType;     // four-character Mac file-type code (empty for every type)
-    QString macCreator;  // four-character Mac creator code ("KXQ7" for raw SysEx)
-    QString mimeType;
-    bool imported = true;
-    QString conformsTo;
+struct FileType {
+    QString displayName;  // display name ("Vir 2 Program")
+    QString dotExtension; // the extension with its leading dot (".p_2p")
 
     // The type as a dialog's name filter: "Vir 2 Program (*.p_2p)".
     QString nameFilter() const;
@@ -27,27 +22,27 @@ struct fileTypeCode {
 // The nine document file types, created once and shared: every use gets the same object.
 namespace FileTypes {
 
-const fileTypeCode& singleProgram();        // "Vir 2 Program", ".p_2p"
-const fileTypeCode& mainSettings();         // "Vir 2 Main Settings", ".p_2m"
-const fileTypeCode& programBank();          // "Vir 2 Program Bank", ".p_2b"
-const fileTypeCode& programLibrary();              // "Vir 2 Program Library", ".p_2l"
-const fileTypeCode& rawSysex();                // "Raw Sysex Data", ".syx", creator "KXQ7"
-const fileTypeCode& allBanksData();              // "Vir 2 All Banks Data", ".vir2"
-const fileTypeCode& sequencerTemplates();  // "Vir 2 Sequencer Templates", ".p2sq"
-const fileTypeCode& filterTemplates();     // "Vir 2 Filter Templates", ".p2ft"
-const fileTypeCode& arpTemplates();        // "Vir 2 Arp Templates", ".p2ap"
+const FileType& singleProgram();      // "Vir 2 Program", ".p_2p"
+const FileType& mainSettings();       // "Vir 2 Main Settings", ".p_2m"
+const FileType& programBank();        // "Vir 2 Program Bank", ".p_2b"
+const FileType& programLibrary();     // "Vir 2 Program Library", ".p_2l"
+const FileType& rawSysex();           // "Raw Sysex Data", ".syx"
+const FileType& allBanksData();       // "Vir 2 All Banks Data", ".vir2"
+const FileType& sequencerTemplates(); // "Vir 2 Sequencer Templates", ".p2sq"
+const FileType& filterTemplates();    // "Vir 2 Filter Templates", ".p2ft"
+const FileType& arpTemplates();       // "Vir 2 Arp Templates", ".p2ap"
 
 // The nine types in the order of creation.
-const std::vector<const fileTypeCode*>& allTypes();
+const std::vector<const FileType*>& allTypes();
 
 // One name filter that admits files of any of the types: their names joined by ";" and all
 // their extensions, e.g. "Vir 2 Program;Raw Sysex Data (*.p_2p *.syx)". One type gives its
 // own filter.
-QString joinedFilter(std::initializer_list<const fileTypeCode*> types);
+QString joinedFilter(std::initializer_list<const FileType*> types);
 // The dialog's filter list: the joined filter first (when there are several types), then one
 // filter per type.
-QStringList nameFilters(std::initializer_list<const fileTypeCode*> types);
+QStringList nameFilters(std::initializer_list<const FileType*> types);
 // True when the path ends in the extension of one of the types.
-bool anyAccepts(std::initializer_list<const fileTypeCode*> types, const QString& path);
+bool anyAccepts(std::initializer_list<const FileType*> types, const QString& path);
 
 } // namespace FileTypes

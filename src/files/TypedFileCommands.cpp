@@ -37,7 +37,7 @@ QByteArray contentToSave(EditSession& session, const TemplateSets& sets, int typ
 
 } // namespace
 
-const fileTypeCode* typeOf(int type)
+const FileType* typeOf(int type)
 {
     switch (type) {
     case AllBanksData: return &FileTypes::programLibrary();
@@ -92,7 +92,7 @@ void saveByType(FileSession& files, const TemplateSets& sets, int type, const QS
 
 bool runTypeDialog(FileSession& files, int type, int kind, const QString& name)
 {
-    const fileTypeCode* fileType = typeOf(type);
+    const FileType* fileType = typeOf(type);
     if (!fileType)
         return false;
     files.defaultExtension = fileType->dotExtension;
@@ -118,7 +118,7 @@ bool runTypeDialog(FileSession& files, int type, int kind, const QString& name)
     return false;
 }
 
-bool showTypeDialog(FileSession& files, int kind, const fileTypeCode& fileType, const QString& name)
+bool showTypeDialog(FileSession& files, int kind, const FileType& fileType, const QString& name)
 {
     const QStringList filters{fileType.nameFilter()};
     const QString& title = files.typeDialogTitle;

@@ -11,8 +11,8 @@ class UserNotice;
 }
 
 // The commands that load or save a whole kind of data through a file of the user's choice. The
-// caller names the kind by a type code: F_LOAD shows the open dialog of the code, reads the whole
-// chosen file and hands its bytes to the code's reader; F_SAVE asks the code's builder for the
+// caller names the kind by a type code: loadByType shows the open dialog of the code, reads the whole
+// chosen file and hands its bytes to the code's reader; saveByType asks the code's builder for the
 // content, shows the save dialog and writes the content as the whole file. The template codes
 // load into and save from the template sets handed over.
 //
@@ -45,7 +45,7 @@ constexpr int MinimumContent = 10;
 // dialog title, the bank loader) is the file session's (files/FileSession.h).
 
 // The file type of a code; null for a code the module does not know.
-const fileTypeCode* typeOf(int type);
+const FileType* typeOf(int type);
 
 // Load by type code: the open dialog, then the content to the code's reader. name and the
 // fourth argument are not used beyond being kept as the file name before the dialog.
@@ -60,7 +60,7 @@ bool runTypeDialog(FileSession& files, int type, int kind, const QString& name);
 // Shows the dialog with the title typeDialogTitle and the type as filter; true when a file
 // was chosen, its path then in typeDialogPath. A saved path gets defaultExtension unless it already ends
 // in a known extension or in defaultExtension.
-bool showTypeDialog(FileSession& files, int kind, const fileTypeCode& fileType, const QString& name);
+bool showTypeDialog(FileSession& files, int kind, const FileType& fileType, const QString& name);
 
 // The whole content of the file at path; empty for a missing or empty file. A file that exists
 // but cannot be read whole (or is larger than any file of the system) gives empty content too,

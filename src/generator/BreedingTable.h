@@ -48,7 +48,7 @@ public:
 
     BreedingTable();
 
-    // --- the table (GeneratParClass_table.cpp) ---
+    // --- the table (BreedingTable_table.cpp) ---
     std::vector<qint64> rowByte;   // program byte of each row
     std::vector<QString> rowDescription; // description of each row
     std::vector<qint64> rowGroup; // group code of each row (100: the name characters)
@@ -89,7 +89,7 @@ public:
     void setParentPairName(int marker, const QByteArray& name);
     void setParentPercent(int marker, int value);
 
-    // --- breeding (GeneratParClass_breed.cpp) ---
+    // --- breeding (BreedingTable_breed.cpp) ---
 
     // Breeds 99 offspring into the generator's offspring(0..98), with a new random source of the
     // generator, from the programs of the bank image
@@ -100,7 +100,7 @@ public:
     bool breed(Generator& generator, const BankImage& banks, platform::UserNotice& notices, qint64 mode,
                      qint64 momBank, qint64 momProgram, qint64 dadBank, qint64 dadProgram);
 
-    // --- morphing (GeneratParClass_breed.cpp) ---
+    // --- morphing (BreedingTable_breed.cpp) ---
     ProgramPtr morphFrom; // program A
     ProgramPtr morphTo; // program B
     // Computes the 101 steps from program A to program B into the generator's Morphers(0..100):
@@ -110,7 +110,7 @@ public:
     // notices) and the result is false.
     bool computeMorph(Generator& generator, platform::UserNotice& notices);
 
-    // --- the morph graph (GeneratParClass_graph.cpp) ---
+    // --- the morph graph (BreedingTable_graph.cpp) ---
     // One column per included row, three 4-pixel marks in the colour of the parameter's group:
     // the row's byte in program A, in program B and in the step shown, each at the value's
     // height from the top (bytes of parameters whose Max is 128 or more halved).
@@ -138,7 +138,7 @@ public:
     // The graph's background, "morphpic.png" (also the XY pad's ground): 607 x 170 pixels.
     static void drawMorphBackground(QPainter& g, QSize size);
 
-    // --- settings file (GeneratParClass_files.cpp) ---
+    // --- settings file (BreedingTable_files.cpp) ---
 
     // The file name of a channel: "soundGen.prfn" (77), "soundMorph.prfn" (88), else empty.
     static QString settingsFileName(int channel);
@@ -154,7 +154,7 @@ public:
     // Settings files longer than this are not ours.
     static constexpr qint64 LongestSettingsFile = 64 * 1024;
 
-    // --- the grouped row menu of the XY pad (GeneratParClass_menu.cpp) ---
+    // --- the grouped row menu of the XY pad (BreedingTable_menu.cpp) ---
 
     // What popUpRowMenu answers besides a row: "NONE" chosen, or the menu dismissed.
     static constexpr qint64 NoRow = -1;

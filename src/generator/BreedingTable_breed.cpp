@@ -12,24 +12,26 @@
 
 namespace {
 
-struct Range {
-    qint64 Min = 0;
-    qint64 Max = 255;
+// The values a program byte's parameter takes, lowest to highest.
+struct ValueRange {
+    qint64 lowest = 0;
+    qint64 highest = 255;
 };
 
-Range rangeOf(qint64 param)
+ValueRange valueRangeOf(qint64 byte)
 {
-    const ParamDescription* description = ParameterMap::description(int(param));
-    return description ? Range{description->minValue, description->maxValue} : Range{};
+    const ParamDescription* description = ParameterMap::description(int(byte));
+    return description ? ValueRange{description->minValue, description->maxValue} : ValueRange{};
 }
 
-// Above Max becomes Max, then below Min becomes Min (so Min wins where Min exceeds Max).
-qint64 clamped(qint64 value, const Range& r)
+// Above the highest becomes the highest, then below the lowest becomes the lowest (so the
+// lowest wins where it exceeds the highest).
+qint64 clamped(qint64 value, const ValueRange& range)
 {
-    if (value > r.Max)
-        value = r.Max;
-    if (value < r.Min)
-        value = r.Min;
+    if (value > range.highest)
+        value = range.highest;
+    if (value < range.lowest)
+        value = range.lowest;
     return value;
 }
 
@@ -83,10 +85,10 @@ bool BreedingTable::breed(Generator& generator, const BankImage& banks, platform
     GeneratorRandom::Source random = generator.newRandomSource();
     // Both parents are read in full before any offspring is replaced (a parent may be a copy of
     // an offspring in the holding bank).
-    std::array<qint64, Program::RecordSize> M{}, F{};
+    std::array<qint64, Program::RecordSize> motherBytes{}, fatherBytes{};
     for (int i = 0; i < Program::RecordSize; ++i) {
-        M[i] = mother->byteAt(i);
-        F[i] = father->byteAt(i);
+        motherBytes[i] = mother->byteAt(i);
+        fatherBytes[i] = father->byteAt(i);
     }
     // The work record starts as the mother and only included rows are ever recomputed into it;
     // no byte belongs to two rows, so every offspring equals the mother outside them.
@@ -95,32 +97,33 @@ bool BreedingTable::breed(Generator& generator, const BankImage& banks, platform
 
     std::array<ProgramPtr, OffspringCount> kids;
     for (int k = 0; k < OffspringCount; ++k) {
-        for (qint64 r = 0; r <= lastRow; ++r) {
-            if (!included(r))
+        for (qint64 row = 0; row <= lastRow; ++row) {
+            if (!included(row))
                 continue;
-            const qint64 p = rowByte[r];
-            const Range range = rangeOf(p);
-            qint64 w = work.byteAt(int(p));
+            const qint64 byte = rowByte[row];
+            const ValueRange range = valueRangeOf(byte);
+            qint64 value = work.byteAt(int(byte));
             switch (mode) {
             case Mix:
             case Mutate:
-                w = random.inRange(0, 1) == 0 ? M[p] : F[p];
+                value = random.inRange(0, 1) == 0 ? motherBytes[byte] : fatherBytes[byte];
                 break;
             case Morph: {
                 const double fraction = double(k) / 98.0;
-                const double step = std::floor(double(F[p] - M[p]) * fraction);
-                w = M[p] + qint64(step);
+                const double step = std::floor(double(fatherBytes[byte] - motherBytes[byte]) * fraction);
+                value = motherBytes[byte] + qint64(step);
                 break;
             }
             case Random:
                 // A drawn name is shown and sent as text: no control characters.
-                w = isNameByte(p) ? random.inRange(std::max(range.Min, FirstPrintable), std::min(range.Max, LastPrintable))
-                                  : random.inRange(range.Min, range.Max);
+                value = isNameByte(byte)
+                    ? random.inRange(std::max(range.lowest, FirstPrintable), std::min(range.highest, LastPrintable))
+                    : random.inRange(range.lowest, range.highest);
                 break;
             default:
                 break;
             }
-            work.setByteAt(int(p), int(clamped(w, range)));
+            work.setByteAt(int(byte), int(clamped(value, range)));
         }
         auto kid = std::make_shared<Program>();
         kid->copyFrom(work);
@@ -140,24 +143,24 @@ bool BreedingTable::computeMorph(Generator& generator, platform::UserNotice& not
                        .arg(goodA ? QLatin1Char('B') : QLatin1Char('A')));
         return false;
     }
-    std::array<qint64, Program::RecordSize> a{}, b{};
+    std::array<qint64, Program::RecordSize> fromBytes{}, toBytes{};
     for (int i = 0; i < Program::RecordSize; ++i) {
-        a[i] = morphFrom->byteAt(i);
-        b[i] = morphTo->byteAt(i);
+        fromBytes[i] = morphFrom->byteAt(i);
+        toBytes[i] = morphTo->byteAt(i);
     }
     for (int i = 0; i <= Generator::LastStep; ++i) {
         auto step = std::make_shared<Program>();
         step->copyFrom(*morphFrom);
         const double t = double(i) / 100.0;
-        for (qint64 j = 0; j <= lastRow; ++j) {
-            if (!included(j))
+        for (qint64 row = 0; row <= lastRow; ++row) {
+            if (!included(row))
                 continue;
-            const qint64 n = rowByte[j];
+            const qint64 byte = rowByte[row];
             // A name is not blended (that gives no name at all): A's before half way, B's from it.
-            qint64 v = i < NameSwitchStep ? a[n] : b[n];
-            if (!isNameByte(n))
-                v = qint64(std::trunc(double(b[n] - a[n]) * t + double(a[n])));
-            step->setByteAt(int(n), int(clamped(v, rangeOf(n))));
+            qint64 value = i < NameSwitchStep ? fromBytes[byte] : toBytes[byte];
+            if (!isNameByte(byte))
+                value = qint64(std::trunc(double(toBytes[byte] - fromBytes[byte]) * t + double(fromBytes[byte])));
+            step->setByteAt(int(byte), int(clamped(value, valueRangeOf(byte))));
         }
         generator.morphSteps[i] = std::move(step);
     }

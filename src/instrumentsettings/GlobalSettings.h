@@ -34,7 +34,7 @@ public:
     // draw themselves and show their value menus through the parameter entries' painter and
     // presenter.
     void buildTable(const ParameterEntries& shownThrough);
-    // The entry of slot i (0-100); null before ConstructMain and for any other i.
+    // The entry of slot i (0-100); null before buildTable and for any other i.
     GlobalEntry* entry(int i) const;
 
     // --- the stored values ---

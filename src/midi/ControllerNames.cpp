@@ -31,4 +31,4 @@ void load(MidiSession& midi)
         labels[std::size_t(named.number)] = QString::fromLatin1(named.name);
 }
 
-} // namespace Declarations
+} // namespace ControllerNames

@@ -15,4 +15,4 @@ inline const QString LineBreak = QStringLiteral("\n");
 // "Panpot", ...; "CC# 03" for a controller without a name of its own).
 void load(MidiSession& midi);
 
-} // namespace Declarations
+} // namespace ControllerNames

@@ -20,8 +20,6 @@ using platform::MidiInPort;
 
 platform::MidiBackend& backend(MidiSession& midi) { return midi.client.backend(); }
 
-char byte(int v) { return static_cast<char>(static_cast<unsigned char>(v)); }
-
 // The kept name of a port after a user's choice: save the choice so the next run finds it.
 void choiceChanged(MidiSession& midi, platform::UserNotice& notices)
 {
@@ -87,75 +85,46 @@ int lastMatch(const QString& name, const QStringList& names, int count)
 
 } // namespace
 
-QString connectedDeviceName(const MidiEndpoint& endpoint) { return endpoint.connectedDevice; }
-
 QString displayName(const MidiEndpoint& endpoint)
 {
     QString name = endpoint.model + QLatin1Char(':') + endpoint.name;
-    const QString device = connectedDeviceName(endpoint);
-    if (!device.isEmpty())
-        name += QLatin1Char(':') + device;
+    if (!endpoint.connectedDevice.isEmpty())
+        name += QLatin1Char(':') + endpoint.connectedDevice;
     return name;
 }
 
 namespace {
 
-// One direction of a listing: what the service offers (at most the 128 entries the name list
-// holds), the endpoint list and the display names from entry 1.
+// One direction of a listing: the endpoint list, the display names from entry 1 and their
+// count.
 struct Direction {
-    QList<MidiEndpoint>& offered;
     QList<MidiEndpoint>& listed;
     QStringList& names;
     int& count;
 };
 
-Direction destinations(MidiSession& m)
-{
-    return {m.serviceDestinations, m.destinations, m.outputNames, m.outputCount};
-}
+Direction destinations(MidiSession& m) { return {m.destinations, m.outputNames, m.outputCount}; }
+Direction sources(MidiSession& m) { return {m.sources, m.inputNames, m.inputCount}; }
 
-Direction sources(MidiSession& m)
+// Takes what the service offers, at most the 128 entries the name list holds: endpoint i goes
+// into name entry i + 1 and the endpoint list.
+void list(Direction d, const QList<MidiEndpoint>& offered)
 {
-    return {m.serviceSources, m.sources, m.inputNames, m.inputCount};
-}
-
-void fetch(Direction d, int i)
-{
-    if (i < 0 || i >= d.offered.size() || i >= MidiTraffic::PortNameBound)
-        return;
-    d.names[i + 1] = displayName(d.offered[i]);
-    d.listed.push_back(d.offered[i]);
-}
-
-void setup(MidiSession& midi, Direction d, QList<MidiEndpoint> offered, void (*get)(MidiSession&, int))
-{
-    d.offered = std::move(offered);
-    d.count = int(std::min<qsizetype>(d.offered.size(), MidiTraffic::PortNameBound));
+    d.count = int(std::min<qsizetype>(offered.size(), MidiTraffic::PortNameBound));
     d.listed.clear();
-    for (int i = 0; i < d.count; ++i)
-        get(midi, i);
+    for (int i = 0; i < d.count; ++i) {
+        d.names[i + 1] = displayName(offered[i]);
+        d.listed.push_back(offered[i]);
+    }
 }
 
 } // namespace
 
-void fetchDestination(MidiSession& midi, int i) { fetch(destinations(midi), i); }
-void fetchSource(MidiSession& midi, int i) { fetch(sources(midi), i); }
-void listDestinations(MidiSession& midi)
-{
-    setup(midi, destinations(midi), backend(midi).destinations(), &fetchDestination);
-}
-void listSources(MidiSession& midi) { setup(midi, sources(midi), backend(midi).sources(), &fetchSource); }
-
 void listEndpoints(MidiSession& midi)
 {
-    listDestinations(midi);
-    listSources(midi);
+    list(destinations(midi), backend(midi).destinations());
+    list(sources(midi), backend(midi).sources());
 }
-
-const QList<MidiEndpoint>& realDestinations(const MidiSession& midi) { return midi.destinations; }
-const QList<MidiEndpoint>& realSources(const MidiSession& midi) { return midi.sources; }
-const std::optional<MidiEndpoint>& currentDestination(const MidiSession& midi) { return midi.destination; }
-const std::optional<MidiEndpoint>& currentSource(const MidiSession& midi) { return midi.source; }
 
 void connectOutputPort(MidiSession& midi, platform::UserNotice& notices)
 {
@@ -170,24 +139,7 @@ void connectKeyboardInput(MidiSession& midi, platform::UserNotice& notices)
     activate(kbdSlot(midi), midi, notices);
 }
 
-// The output is not connected to its destination: every send addresses the current destination,
-// and a deactivation leaves it so. Only the next activation changes where sends go.
-void disconnectOutputPort() {}
 void disconnectKeyboardInput(MidiSession& midi) { backend(midi).connectInput(MidiInPort::Keyboard, -1); }
-
-void queueSysex(MidiSession& midi, const QByteArray& message) { midi.client.send(message); }
-
-void queueControlChange(MidiSession& midi, int status, int data1, int data2)
-{
-    const char bytes[3] = {byte(status), byte(data1), byte(data2)};
-    midi.client.send(QByteArray(bytes, 3));
-}
-
-void queueProgramChange(MidiSession& midi, int status, int data1)
-{
-    const char bytes[2] = {byte(status), byte(data1)};
-    midi.client.send(QByteArray(bytes, 2));
-}
 
 QString clientName() { return QStringLiteral("vir2edit-%1").arg(QCoreApplication::applicationPid()); }
 
@@ -211,17 +163,13 @@ QString noClientNotice(const MidiSession& midi)
         + platform::RtMidiBackend::setUpAdvice() + QStringLiteral(" Until then the editor works off-line.");
 }
 
-void instrumentPortRead(const MidiRoad& road, const QByteArray& packet) { MidiTraffic::handleInstrumentMessage(road, packet); }
-
-void keyboardPortRead(MidiSession& midi, const QByteArray& packet) { MidiTraffic::passKeyboardThrough(midi, packet); }
-
 void connectReadEvents(const MidiRoad& road)
 {
     backend(road.midi).setReceiver([road](MidiInPort port, const QByteArray& packet) {
         if (port == MidiInPort::Instrument)
-            instrumentPortRead(road, packet);
+            MidiTraffic::handleInstrumentMessage(road, packet);
         else
-            keyboardPortRead(road.midi, packet);
+            MidiTraffic::passKeyboardThrough(road.midi, packet);
     });
 }
 

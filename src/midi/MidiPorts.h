@@ -20,37 +20,19 @@
 namespace MidiPorts {
 
 // --- listing ---
-// Lists destinations, then sources (at most 128 of each).
+// Lists destinations, then sources (at most 128 of each), into the session's endpoint lists
+// and its name lists from entry 1.
 void listEndpoints(MidiSession& midi);
-void listDestinations(MidiSession& midi);
-void listSources(MidiSession& midi);
-// Fetches endpoint i of the service's listing into name entry i + 1 and the endpoint list.
-void fetchDestination(MidiSession& midi, int i);
-void fetchSource(MidiSession& midi, int i);
-// The name of the device connected to an endpoint, empty when none is known.
-QString connectedDeviceName(const platform::MidiEndpoint& endpoint);
 QString displayName(const platform::MidiEndpoint& endpoint);
-
-// Endpoints of the last listing, index 0 first.
-const QList<platform::MidiEndpoint>& realDestinations(const MidiSession& midi);
-const QList<platform::MidiEndpoint>& realSources(const MidiSession& midi);
-// The endpoint each port is connected to, none when it is not.
-const std::optional<platform::MidiEndpoint>& currentDestination(const MidiSession& midi);
-const std::optional<platform::MidiEndpoint>& currentSource(const MidiSession& midi);
 
 // --- connecting (each reads its port number and sets its port name; the changed choice is
 // saved to the MIDI settings file, whose failed write is told through notices) ---
 void connectOutputPort(MidiSession& midi, platform::UserNotice& notices);
 void connectInstrumentInput(MidiSession& midi, platform::UserNotice& notices);
 void connectKeyboardInput(MidiSession& midi, platform::UserNotice& notices);
-// The output deactivation changes nothing: sends keep addressing the current destination.
-void disconnectOutputPort();
+// The output has no deactivation: sends keep addressing the current destination until the next
+// activation decides again.
 void disconnectKeyboardInput(MidiSession& midi);
-
-// --- sending: each message joins the one ordered output queue whole ---
-void queueSysex(MidiSession& midi, const QByteArray& message);
-void queueControlChange(MidiSession& midi, int status, int data1, int data2);
-void queueProgramChange(MidiSession& midi, int status, int data1);
 
 // --- start-up ---
 // Reads the MIDI settings file, opens the MIDI client (or tells the user "Couldn't create a MIDI
@@ -60,13 +42,11 @@ void queueProgramChange(MidiSession& midi, int status, int data1);
 // tells the user through the road's notices.
 void startUp(const MidiRoad& road);
 
-// Routes what the road's MIDI session's backend receives to the input ports' read events; the
-// read events keep the road, so its objects must outlive the backend's input.
+// Routes what the road's MIDI session's backend receives, one call per packet: the instrument's
+// input to MidiTraffic::handleInstrumentMessage, the controller keyboard's to
+// MidiTraffic::passKeyboardThrough. The routing keeps the road, so its objects must outlive the
+// backend's input.
 void connectReadEvents(const MidiRoad& road);
-// The read events of the two input ports, one call per packet received: the instrument's goes to
-// MidiTraffic::handleInstrumentMessage, the controller keyboard's to MidiTraffic::passKeyboardThrough.
-void instrumentPortRead(const MidiRoad& road, const QByteArray& packet);
-void keyboardPortRead(MidiSession& midi, const QByteArray& packet);
 
 // Opens the MIDI service and installs it in the session's MIDI client; returns false when no
 // service opens (the client then keeps its in-memory backend). Tests replace it.

@@ -76,9 +76,6 @@ public:
     // Endpoints of the last listing, index 0 first (at most 128 of each).
     QList<platform::MidiEndpoint> destinations;
     QList<platform::MidiEndpoint> sources;
-    // What the service listed at the last listing, before the cap of 128 entries.
-    QList<platform::MidiEndpoint> serviceDestinations;
-    QList<platform::MidiEndpoint> serviceSources;
     // The endpoint each port is connected to, none when it is not.
     std::optional<platform::MidiEndpoint> destination;
     std::optional<platform::MidiEndpoint> source;
@@ -93,10 +90,8 @@ public:
     QByteArray lastKnownText;   // what the file held at the last read or write
     bool damagedOnDisk = false; // the file read at start-up was damaged and has not been replaced
     bool furtherSwitch = false;         // a MIDI option read from the file; nothing depends on it
-    // Set at start-up: the system takes the branches written for the desktop it was made on.
-    bool macDesktop = false;
 
-    // Names of the 128 MIDI controller numbers (Declarations::load fills them at start-up).
+    // Names of the 128 MIDI controller numbers (ControllerNames::load fills them at start-up).
     std::array<QString, 128> controllerNames;
 
     // --- the bank send queue (BankSendQueue): program dumps in slot order ---

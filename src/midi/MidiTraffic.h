@@ -33,7 +33,7 @@ void sendSysex(MidiSession& midi, const QByteArray& message);
 // Bytes of each SysEx piece for the chosen output: 6 when its name begins "pr" (any case), else 3.
 int sysexPieceSize(const MidiSession& midi);
 
-// --- input (MIDI_Module_input.cpp) ---
+// --- input (MidiTraffic_input.cpp) ---
 
 // Largest SysEx message gathered: far above the largest dump (1178 bytes); a longer one is
 // dropped, so a stream that never ends in F7 cannot grow without bound.

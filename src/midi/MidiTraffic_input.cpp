@@ -4,7 +4,6 @@
 #include "midi/ReceivedNrpnQueue.h"
 #include "midi/ControllerNames.h"
 #include "midi/ComputerKeyPiano_midi.h"
-#include "midi/MidiPorts.h"
 #include "midi/MidiSession.h"
 #include "midi/PianoMirror.h"
 #include "midi/SetupStatus.h"
@@ -206,7 +205,7 @@ void passKeyboardThrough(MidiSession& midi, const QByteArray& packet)
     else if (message.size() == 2)
         sendProgramChange(midi, at(message, 0), at(message, 1));
     else
-        MidiPorts::queueSysex(midi, message);
+        midi.client.send(message); // a one-byte message
     if (status < 0xA0)
         mirrorNote(midi, packet);
 }

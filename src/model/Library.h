@@ -54,7 +54,7 @@ public:
     const ProgramCategories::CategoryNames& categoryNames() const;
 
     // Selection state the bank manager's handlers share.
-    int shownCategory = 0;      // the category shown in the library grid (set by Libra_DisplayCat)
+    int shownCategory = 0;      // the category shown in the library grid (set by showCategory)
     int selectedBankSlot = 0;   // the bank slot last selected in the bank grid
 
     // --- adding ---

@@ -9,7 +9,7 @@
 class EditSession;
 class ParameterEntries;
 struct ProgramClipboards;
-struct SessionFlags;
+class SessionFlags;
 
 // One sound of the instrument: a 1024-byte program record.
 //
@@ -169,7 +169,7 @@ public:
     void switchToSequencer();
     // Arpeggiator on, sequencer off (record only; nothing shown or sent).
     void switchToArpeggiator();
-    // Value texts of single bytes (P2_program_edit.cpp): "Mode: Up", " : 1/16", "Route: Flt 1",
+    // Value texts of single bytes (Program_edit.cpp): "Mode: Up", " : 1/16", "Route: Flt 1",
     // "Mix: S: 127 P: 0".
     QString arpModeText() const;
     QString arpClockDivText() const;

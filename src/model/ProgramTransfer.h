@@ -16,7 +16,7 @@ QByteArray programDumpOf(const Program& program, int bank, int slot);
 // F0 01 2C 03 <packed record> F7: 1176 bytes for a usable program (5 bytes otherwise).
 QByteArray editBufferDumpOf(const Program& program);
 
-// Sends program to the instrument's edit buffer (see Program::Send_Edit_Program).
+// Sends program to the instrument's edit buffer.
 bool sendToEditBuffer(EditSession& session, const Program& program, bool show);
 
 // Writes program into slot (bank 0-7, slot 0-98) of the instrument: the dump is kept in the

@@ -14,7 +14,7 @@ public:
     // data byte that arrives before any parameter number names no entry of the map.
     virtual void forgetNrpnParameter() {}
     // After the map's rows are built: the global settings build their entries
-    // (GlobalSettings::ConstructMain), drawn and showing their value menus through the painter
+    // (GlobalSettings::buildTable), drawn and showing their value menus through the painter
     // and presenter of `shownThrough`.
     virtual void buildGlobalEntries(const ParameterEntries& /*shownThrough*/) {}
 };

@@ -15,7 +15,7 @@ struct PanelPlace {
     int height = 0;
 };
 
-// One row: a shown parameter (InitializeMe) or a hidden reserved byte (Reserved).
+// One row: a shown parameter (describeShown) or a hidden reserved byte (Reserved).
 struct ParamRow {
     int offset;
     int nrpn;

@@ -15,7 +15,7 @@ constexpr int EntryUpper = 1024;  // the parameter entries hold 1025 places; pla
 constexpr int NrpnUpper = 1024;  // offsetOfNrpn holds 1025 numbers
 constexpr int GroupTitleUpper = 130;
 
-// Control kinds (ParameterEntry::CntType), with the numbers the parameter tables use.
+// Control kinds (ParamDescription::controlKind), with the numbers the parameter tables use.
 enum ControlKind : int {
     KindValueBox = 0,
     KindLedButton = 1,

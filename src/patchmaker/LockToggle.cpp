@@ -54,7 +54,7 @@ void LockToggle::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     // The strip holds the open lock at x 0 and the closed one at x 12.
-    p.drawPixmap(QRect(0, 0, 12, 12), _x_lockBut::lockBut(), QRect(locked_ ? 12 : 0, 0, 12, 12));
+    p.drawPixmap(QRect(0, 0, 12, 12), Pictures::lockBut(), QRect(locked_ ? 12 : 0, 0, 12, 12));
 }
 
 void LockToggle::mousePressEvent(QMouseEvent* event)

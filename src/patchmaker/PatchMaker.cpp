@@ -32,7 +32,7 @@ struct RowPlace {
     const char* label;
     int labelLeft, labelTop, group, pickerLeft, pickerTop;
 };
-constexpr std::array<RowPlace, PatchMaker::rowCount> Rows{{
+constexpr std::array<RowPlace, PatchMaker::RowCount> Rows{{
     {"Voice", 23, 92, 0, 95, 92},
     {"Oscillators", 9, 177, 1, 96, 177},
     {"VCA", 9, 202, 2, 96, 202},
@@ -127,7 +127,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
     statusLabel = makeLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), 399, 33, 320, 28, 12,
                       false, "#E5E5E5");
 
-    for (int r = 0; r < rowCount; ++r) {
+    for (int r = 0; r < RowCount; ++r) {
         const RowPlace& place = Rows[std::size_t(r)];
         rowLabel[std::size_t(r)] = r == 0
             ? makeLabel(this, QLatin1String(place.label), place.labelLeft, place.labelTop, 70, 20, 14, true, "#E0E0E0")
@@ -139,7 +139,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
         connect(picker, &SourceSlotPicker::entered, this, [this, picker] { pickerEntered(picker); });
         connect(picker, &SourceSlotPicker::left, this, &PatchMaker::pickerExited);
         pickers[std::size_t(r)] = picker;
-        if (r == rowCount - 1) {
+        if (r == RowCount - 1) {
             rowLabel[std::size_t(r)]->setVisible(false);
             picker->setVisible(false);
         }
@@ -178,7 +178,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
 
 PatchMaker::~PatchMaker() { leave(); }
 
-void PatchMaker::opened()
+void PatchMaker::openOnce()
 {
     deviceDisplay->withoutOnlineMark = true;
     auto setUp = [](SingleParameterControl* c, int index, int group, const char* caption, int width, int height, int min,
@@ -213,8 +213,6 @@ void PatchMaker::activated()
     setFocus();
 }
 
-void PatchMaker::armTimer() { sendTimer->start(); }
-
 void PatchMaker::pickerChanged(SourceSlotPicker* picker)
 {
     const ProgramPtr source = usableSource(session_.bankImage(), picker->slotBank, picker->slotProgram);
@@ -229,14 +227,14 @@ void PatchMaker::pickerChanged(SourceSlotPicker* picker)
         edit.takeGroupFrom(int(g), source.get());
         showStatus(QStringLiteral("Replace ") + ParameterMap::groupTitle(int(g)).toLower() +
              QStringLiteral(" group  with parameters from  ") + picker->slotText() + QStringLiteral("  ") + name);
-        armTimer();
+        sendTimer->start();
         return;
     }
     edit.takeVoiceFrom(source.get());
-    for (int i = 1; i < rowCount; ++i)
+    for (int i = 1; i < RowCount; ++i)
         pickers[std::size_t(i)]->selectSlot(picker->slotBank, picker->slotProgram);
     showStatus(QStringLiteral("Replace with Voice  form: ") + picker->slotText() + QStringLiteral("  ") + name);
-    armTimer();
+    sendTimer->start();
 }
 
 void PatchMaker::pickerEntered(SourceSlotPicker* picker)
@@ -299,26 +297,20 @@ void PatchMaker::showStatus(const QString& text)
         return;
     QPainter g(&statusPicture);
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawPixmap(QPoint(0, 0), _x_ParGBack::ParGBack(), QRect(StatusAt, StatusSize));
+    g.drawPixmap(QPoint(0, 0), Pictures::ParGBack(), QRect(StatusAt, StatusSize));
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
     g.setPen(QColor(0xE5, 0xE5, 0xE5));
     PanelLook::drawText(g, QPointF(2, 10), statusText);
     g.end();
-    redrawRect(StatusAt.x(), StatusAt.y(), StatusSize.width(), StatusSize.height(), false);
-}
-
-void PatchMaker::redrawRect(int x, int y, int width, int height, bool erase)
-{
-    (void)erase;
-    update(x, y, width, height);
+    update(QRect(StatusAt, StatusSize));
 }
 
 void PatchMaker::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.drawPixmap(rect(), _x_ParGBack::ParGBack(), QRect(0, 0, 950, 320));
+    p.drawPixmap(rect(), Pictures::ParGBack(), QRect(0, 0, 950, 320));
     p.drawImage(StatusAt, statusPicture);
 }
 

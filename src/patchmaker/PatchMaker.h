@@ -27,7 +27,7 @@ class SingleParameterControl;
 class PatchMaker : public QWidget, public SingleWindow<PatchMaker> {
     Q_OBJECT
 public:
-    static constexpr int rowCount = 20;
+    static constexpr int RowCount = 20;
     static constexpr int SendDelayMs = 200;
     // Program offsets of the four value controls.
     static constexpr int VolumeByte = 99;
@@ -52,8 +52,8 @@ public:
     DeviceDisplay* deviceDisplay = nullptr;
     std::array<PictureButton*, 3> commandButtons{};
     QLabel* statusLabel = nullptr;
-    std::array<QLabel*, rowCount> rowLabel{};
-    std::array<SourceSlotPicker*, rowCount> pickers{};
+    std::array<QLabel*, RowCount> rowLabel{};
+    std::array<SourceSlotPicker*, RowCount> pickers{};
     SingleParameterControl* volumeControl = nullptr;
     SingleParameterControl* tempoControl = nullptr;
     SingleParameterControl* sequencerSwitch = nullptr;
@@ -65,7 +65,6 @@ public:
     QTimer* sendTimer = nullptr;
 
     void showStatus(const QString& text);
-    void redrawRect(int x, int y, int width, int height, bool erase);
 
     // --- handlers ---
     void activated();
@@ -96,7 +95,7 @@ private:
     EditSession& session_;
     const ParameterEntries& entries_;
     const Settings& settings_;
-    void openOnce() { opened(); }
-    void opened();
-    void armTimer();
+    // Describes the four value controls and makes the status line's picture, once the window
+    // is made (SingleWindow calls it).
+    void openOnce();
 };

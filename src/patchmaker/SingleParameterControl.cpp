@@ -38,7 +38,6 @@ void SingleParameterControl::showValue(int n, int value, bool send)
     redraw(false);
 }
 
-void SingleParameterControl::redraw(bool erase) { CanvasControl::redraw(erase); }
 
 bool SingleParameterControl::readBack()
 {

@@ -11,8 +11,8 @@ class Settings;
 // One program parameter shown and edited on its own, outside the editor's panels. The control
 // owns a parameter entry of its own (never part of the parameter map), which draws it and turns
 // the mouse into a value sent through the parameter-change path. After each mouse action the
-// control shows the value now stored for its byte in the parameter map and raises Changed (a
-// wheel step raises wheelStepped instead). Before InitializeMe it draws and does nothing.
+// control shows the value now stored for its byte in the parameter map and raises changed (a
+// wheel step raises wheelStepped instead). Before describe it draws and does nothing.
 class SingleParameterControl : public CanvasControl {
     Q_OBJECT
 public:
@@ -32,7 +32,6 @@ public:
     // Shows value (clamped to the entry's range); with send it is also stored in the edit buffer
     // and sent as a parameter change, even when unchanged. n has no meaning.
     void showValue(int n, int value, bool send);
-    void redraw(bool erase) override;
 
     // The mouse bodies in control coordinates (the widget's events come here).
     bool pressAt(int x, int y);

@@ -11,7 +11,7 @@ class MenuPresenter;
 
 // Names one slot of the bank image as a source: shows its short label (U1 P1 .. F4 P99) and
 // the name of the program stored there, chooses another slot from a menu of all eight banks or
-// steps through the 792 slots with the wheel, and raises Changed at every choice. The wheel over
+// steps through the 792 slots with the wheel, and raises changed at every choice. The wheel over
 // its rightmost 37 pixels switches the layer (A/B) instead. It keeps the parameter group of its
 // host's row; it never changes program data and sends nothing.
 class SourceSlotPicker : public CanvasControl {
@@ -38,7 +38,7 @@ public:
     ParameterMap::MenuItem bankMenu() const;
     // Pops the bank menu up at the mouse and applies the choice.
     void popUpBankMenu();
-    // Stores the slot, repaints and raises Changed (every time).
+    // Stores the slot, repaints and raises changed (every time).
     void selectSlot(qint64 bank, qint64 program);
     // Moves step slots across bank boundaries, stopping at U1 P1 and F4 P99.
     void stepSlots(qint64 step);

@@ -28,11 +28,11 @@ namespace {
 
 // Room for what the output queue hands over before the cycles take it (it paces long SysEx, so a
 // few messages at most), and for what the inputs bring in before the event loop takes it.
-constexpr size_t outRingBytes = 256 * 1024;
-constexpr size_t inRingBytes = 1024 * 1024;
+constexpr size_t OutRingBytes = 256 * 1024;
+constexpr size_t InRingBytes = 1024 * 1024;
 // How long a connection may take to reach the server's cycles (a cycle or two; far more on a
 // busy machine).
-constexpr int connectionLiveMs = 2000;
+constexpr int ConnectionLiveMs = 2000;
 
 // What stands before each message in the input ring.
 struct InHeader {
@@ -47,7 +47,7 @@ struct JackMidiClient::Impl {
     jack_client_t* client = nullptr;
     jack_port_t* out = nullptr;
     jack_port_t* in[2] = {nullptr, nullptr};
-    JackCycleWriter toServer{outRingBytes};
+    JackCycleWriter toServer{OutRingBytes};
     jack_ringbuffer_t* fromServer = nullptr;
     // Each connection of an input gets a new number; 0 while the input is let go. An event read
     // under an older number is dropped: the server may still route one for a moment after a
@@ -156,7 +156,7 @@ struct JackMidiClient::Impl {
             return false;
         // The server's cycles carry a new connection only from a later cycle on: a message the
         // process callback writes before then is lost. Return once the cycles carry it.
-        QDeadlineTimer deadline(connectionLiveMs);
+        QDeadlineTimer deadline(ConnectionLiveMs);
         while (jack_port_connected_to(own, otherName.constData()) <= 0 && !deadline.hasExpired())
             QThread::msleep(1);
         return true;
@@ -188,7 +188,7 @@ std::unique_ptr<JackMidiClient> JackMidiClient::open(const QString& clientName, 
     d->in[1] = jack_port_register(d->client, "inport-kbd", JACK_DEFAULT_MIDI_TYPE, JackPortIsInput, 0);
     if (!d->out || !d->in[0] || !d->in[1])
         return fail(QStringLiteral("JACK refused the client's ports"));
-    d->fromServer = jack_ringbuffer_create(inRingBytes);
+    d->fromServer = jack_ringbuffer_create(InRingBytes);
     d->wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (!d->toServer.valid() || !d->fromServer || d->wakeFd < 0)
         return fail(QStringLiteral("no room for the JACK client's buffers"));

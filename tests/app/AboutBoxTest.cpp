@@ -11,16 +11,16 @@
 
 namespace {
 
-class AboutTest : public AppTest {
+class AboutBoxTest : public AppTest {
 protected:
-    AboutTest()
+    AboutBoxTest()
     {
         testCore().pages.setOpener([this](const QUrl& url) {
             opened << url;
             return true;
         });
     }
-    ~AboutTest() override
+    ~AboutBoxTest() override
     {
         if (AboutBox* a = AboutBox::existing())
             delete a;
@@ -37,7 +37,7 @@ protected:
     QList<QUrl> opened;
 };
 
-TEST_F(AboutTest, WindowAndTexts)
+TEST_F(AboutBoxTest, WindowAndTexts)
 {
     AboutBox* a = open();
     EXPECT_EQ(a->size(), QSize(700, 373));
@@ -57,7 +57,7 @@ TEST_F(AboutTest, WindowAndTexts)
     a->grab().save(QCoreApplication::applicationDirPath() + "/About.png");
 }
 
-TEST_F(AboutTest, CreditsWrapAfterFifteenTimesTheLastIndex)
+TEST_F(AboutBoxTest, CreditsWrapAfterFifteenTimesTheLastIndex)
 {
     AboutBox* a = open();
     a->creditsTimer.stop();
@@ -76,7 +76,7 @@ TEST_F(AboutTest, CreditsWrapAfterFifteenTimesTheLastIndex)
     EXPECT_EQ(a->creditsOffset, 0);
 }
 
-TEST_F(AboutTest, LinkOpensOnThePress)
+TEST_F(AboutBoxTest, LinkOpensOnThePress)
 {
     AboutBox* a = open();
     QTest::mousePress(a->pageLink, Qt::LeftButton);
@@ -86,7 +86,7 @@ TEST_F(AboutTest, LinkOpensOnThePress)
     EXPECT_EQ(opened.size(), 1);
 }
 
-TEST_F(AboutTest, ShowingAgainKeepsTheSameBoxAndOkClosesIt)
+TEST_F(AboutBoxTest, ShowingAgainKeepsTheSameBoxAndOkClosesIt)
 {
     AboutBox* a = open();
     a->creditsOffset = 40;
@@ -101,7 +101,7 @@ TEST_F(AboutTest, ShowingAgainKeepsTheSameBoxAndOkClosesIt)
     EXPECT_EQ(again->creditsOffset, 0);
 }
 
-TEST_F(AboutTest, ModalForTheBankManager)
+TEST_F(AboutBoxTest, ModalForTheBankManager)
 {
     AboutBox::showWindow(testCore().pages, true);
     EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::ApplicationModal);

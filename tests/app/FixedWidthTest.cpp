@@ -17,7 +17,7 @@ namespace {
 using FixedWidth::clamped;
 using FixedWidth::padded;
 
-TEST(HelpersTest, FixedWidthStringsCountBytes)
+TEST(FixedWidthTest, FixedWidthStringsCountBytes)
 {
     EXPECT_EQ(padded(QByteArray(120, 'a'), 100), QByteArray(100, 'a'));
     EXPECT_EQ(padded(QByteArray(), 100), QByteArray(100, ' '));
@@ -27,7 +27,7 @@ TEST(HelpersTest, FixedWidthStringsCountBytes)
     EXPECT_TRUE(padded("abc", 0).isEmpty());
 }
 
-TEST(HelpersTest, Clamp)
+TEST(FixedWidthTest, Clamp)
 {
     EXPECT_EQ(clamped(5, 0, 3), 3);
     EXPECT_EQ(clamped(-7, -1, 10), -1);
@@ -42,9 +42,9 @@ protected:
     // A double-click test that has seen no press yet, on the test's tick clock.
     std::unique_ptr<DoubleClick> freshClicks()
     {
-        auto clicks = std::make_unique<DoubleClick>();
-        clicks->setTickSource([this] { return ticks; });
-        return clicks;
+        auto made = std::make_unique<DoubleClick>();
+        made->setTickSource([this] { return ticks; });
+        return made;
     }
     qint64 ticks = 1000;
     std::unique_ptr<DoubleClick> clicks = freshClicks();
@@ -92,7 +92,7 @@ TEST_F(DoubleClickTest, ThirdQuickPressIsANewFirstPress)
     EXPECT_TRUE(clicks->isDoubleClick(10, 10));
 }
 
-TEST(HelpersTest, CreditsList)
+TEST(FixedWidthTest, CreditsList)
 {
     const QStringList credits = Credits::creditLines();
     ASSERT_EQ(credits.size(), 15);
@@ -104,7 +104,7 @@ TEST(HelpersTest, CreditsList)
         EXPECT_FALSE(credits[i].isEmpty()) << i;
 }
 
-TEST(HelpersTest, FolderPathsAndDroppedItems)
+TEST(FixedWidthTest, FolderPathsAndDroppedItems)
 {
     EXPECT_TRUE(AppPaths::appFolderPath().endsWith('/'));
     EXPECT_EQ(AppPaths::appFolderPath(), platform::appFolder() + '/');
@@ -113,7 +113,7 @@ TEST(HelpersTest, FolderPathsAndDroppedItems)
     EXPECT_FALSE(AppPaths::isLocalFileItem(QUrl()));
 }
 
-TEST(HelpersTest, VersionHasThreeParts)
+TEST(FixedWidthTest, VersionHasThreeParts)
 {
     EXPECT_EQ(App::versionText().split('.').size(), 3);
 }

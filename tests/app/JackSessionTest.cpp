@@ -17,7 +17,7 @@
 #include "generator/ui/GeneticsPane.h"
 #include "controls/PictureButton.h"
 #include "controls/ProgramGrid.h"
-#include "midi/MidiPorts.h"
+#include "midi/MidiTraffic.h"
 #include "midi/InstrumentSysex.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
@@ -87,7 +87,7 @@ protected:
         testCore().midi.client.backend().setReceiver([this](platform::MidiInPort port, const QByteArray& m) {
             if (port == platform::MidiInPort::Instrument) {
                 received << m;
-                MidiPorts::instrumentPortRead(testRoad(), m);
+                MidiTraffic::handleInstrumentMessage(testRoad(), m);
             }
         });
     }

@@ -25,7 +25,7 @@ TEST(PictureCatalogue, EveryPictureIsDrawn)
         const char* file;
         const QPixmap& (*accessor)();
     } catalogue[] = {
-#define VIR2_PICTURE_ENTRY(item, file, clear) {file, &_x_##item::item},
+#define VIR2_PICTURE_ENTRY(item, file, clear) {file, &Pictures::item},
         VIR2_PICTURE_CATALOGUE(VIR2_PICTURE_ENTRY)
 #undef VIR2_PICTURE_ENTRY
     };

@@ -56,7 +56,7 @@ TEST_F(PreferencesWindowTest, LayoutAndTexts)
     EXPECT_EQ(w->height(), 311 + top);
     EXPECT_EQ(w->choiceBoxes[1]->geometry(), QRect(256, 111, 202, 20));
     EXPECT_EQ(w->closeButton->geometry(), QRect(361, 284, 80, 22));
-    w->grab().save(QCoreApplication::applicationDirPath() + "/PrefWin.png");
+    w->grab().save(QCoreApplication::applicationDirPath() + "/PreferencesWindow.png");
 }
 
 TEST_F(PreferencesWindowTest, EveryChoiceFitsItsBox)

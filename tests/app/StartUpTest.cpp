@@ -64,7 +64,6 @@ TEST_F(StartUpTest, FreshFolderGivesTheDefaults)
     EXPECT_EQ(testCore().editSession.buffer().record(), initial.record());
     EXPECT_TRUE(testCore().editSession.clipboards().layer.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
-    EXPECT_TRUE(testCore().midi.macDesktop);
     const auto& cc = testCore().midi.controllerNames;
     EXPECT_EQ(cc[1], "Modulation Wh");
     EXPECT_EQ(cc[7], "Main Volume");

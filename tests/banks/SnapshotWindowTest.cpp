@@ -85,11 +85,11 @@ Program programOf(const QByteArray& data)
 QString padded(const char* name) { return QString::fromLatin1(QByteArray(name).leftJustified(20, ' ', true)); }
 
 // The snapshot window over the in-memory link to the simulated instrument.
-class SnapShotWinTest : public ::testing::Test {
+class SnapshotWindowTest : public ::testing::Test {
 protected:
     Snapshots& snapshots = testCore().snapshots;
 
-    SnapShotWinTest() : sim(midi.backend(), midi.clock())
+    SnapshotWindowTest() : sim(midi.backend(), midi.clock())
     {
         ProgramCategories::setDefaultNames(testCore().editSession.categoryNames());
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
@@ -102,7 +102,7 @@ protected:
             .setAlertRunner([this] { ++beeps; });
         midi.clear();
     }
-    ~SnapShotWinTest() override
+    ~SnapshotWindowTest() override
     {
         SnapshotWindow::destroyInstance();
         snapshots.setView(nullptr);
@@ -176,7 +176,7 @@ protected:
     PathChooser paths{savePath, openPath};
 };
 
-TEST_F(SnapShotWinTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnapshots)
+TEST_F(SnapshotWindowTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnapshots)
 {
     // Taken before the window ever opened: stored and confirmed by the alert, no window made.
     snapEditBuffer(record(1, "First"));
@@ -216,7 +216,7 @@ TEST_F(SnapShotWinTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewSnap
     EXPECT_EQ(cell(2, 1), padded("Third"));
 }
 
-TEST_F(SnapShotWinTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence)
+TEST_F(SnapshotWindowTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence)
 {
     struct Case {
         int column;
@@ -261,7 +261,7 @@ TEST_F(SnapShotWinTest, ClicksInEachColumnAuditionOrRecategoriseAndAlwaysSilence
     }
 }
 
-TEST_F(SnapShotWinTest, RightClickAndEchoGuardSendNothing)
+TEST_F(SnapshotWindowTest, RightClickAndEchoGuardSendNothing)
 {
     snapEditBuffer(record(1, "One"));
     snapEditBuffer(record(2, "Two"));
@@ -277,7 +277,7 @@ TEST_F(SnapShotWinTest, RightClickAndEchoGuardSendNothing)
     EXPECT_TRUE(received().isEmpty());
 }
 
-TEST_F(SnapShotWinTest, KeysTypedOverTheGridPlayThePiano)
+TEST_F(SnapshotWindowTest, KeysTypedOverTheGridPlayThePiano)
 {
     snapEditBuffer(record(1, "One"));
     SnapshotWindow* w = open();
@@ -288,7 +288,7 @@ TEST_F(SnapShotWinTest, KeysTypedOverTheGridPlayThePiano)
     EXPECT_EQ(quint8(sim.received.first()[0]) & 0xF0, 0x90) << hex(sim.received.first()).toStdString();
 }
 
-TEST_F(SnapShotWinTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
+TEST_F(SnapshotWindowTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
 {
     snapEditBuffer(record(1, "One"));
     snapEditBuffer(record(2, "Two"));
@@ -326,7 +326,7 @@ TEST_F(SnapShotWinTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
     EXPECT_TRUE(mainShown);
 }
 
-TEST_F(SnapShotWinTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapshot)
+TEST_F(SnapshotWindowTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapshot)
 {
     snapEditBuffer(record(1, "One"));
     snapEditBuffer(record(2, "Two"));
@@ -357,7 +357,7 @@ TEST_F(SnapShotWinTest, ClearTheListEmptiesTheGridAndForgetsTheCurrentSnapshot)
     EXPECT_EQ(cell(0, 1), padded("Three"));
 }
 
-TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
+TEST_F(SnapshotWindowTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
 {
     snapEditBuffer(record(1, "One"));
     snapEditBuffer(record(2, "Two"));
@@ -411,7 +411,7 @@ TEST_F(SnapShotWinTest, CopyTakesWhatTheMenuNamesAndPasteAppendsCopies)
     EXPECT_EQ(snapName(6), padded("Lib A"));
 }
 
-TEST_F(SnapShotWinTest, RenameThroughTheDialogAndInPlace)
+TEST_F(SnapshotWindowTest, RenameThroughTheDialogAndInPlace)
 {
     App::loadParameterMap(testCore()); // the category menu pops up through its entries
     testCore().editSession.categoryNames()[3] = QStringLiteral("Bass");
@@ -483,7 +483,7 @@ TEST_F(SnapShotWinTest, RenameThroughTheDialogAndInPlace)
     EXPECT_EQ(snapName(0), padded("One"));
 }
 
-TEST_F(SnapShotWinTest, AnUnusableSnapshotIsNeitherSentNorRenamed)
+TEST_F(SnapshotWindowTest, AnUnusableSnapshotIsNeitherSentNorRenamed)
 {
     snapEditBuffer(record(1, "One"));
     SnapshotWindow* w = open();
@@ -498,7 +498,7 @@ TEST_F(SnapShotWinTest, AnUnusableSnapshotIsNeitherSentNorRenamed)
     EXPECT_EQ(menus.shown.back()[0], QStringLiteral("Copy"));
 }
 
-TEST_F(SnapShotWinTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
+TEST_F(SnapshotWindowTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
 {
     QTemporaryDir dir;
     snapEditBuffer(record(1, "One"));
@@ -548,7 +548,7 @@ TEST_F(SnapShotWinTest, SnapshotFileSavedAndLoadedThroughTheFileMenu)
     EXPECT_EQ(notices.texts, QStringList{QStringLiteral("Nothing to save.")});
 }
 
-TEST_F(SnapShotWinTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
+TEST_F(SnapshotWindowTest, ADamagedSnapshotFileLoadsWhatItCanAndSaysSo)
 {
     QTemporaryDir dir;
     snapEditBuffer(record(1, "One"));

@@ -15,8 +15,8 @@
 
 TEST(PictureFactory, EveryCallReturnsTheSameCachedPicture)
 {
-    const QPixmap& first = _x_LED_Ch1::LED_Ch1();
-    const QPixmap& second = _x_LED_Ch1::LED_Ch1();
+    const QPixmap& first = Pictures::LED_Ch1();
+    const QPixmap& second = Pictures::LED_Ch1();
     EXPECT_FALSE(first.isNull());
     EXPECT_EQ(&first, &second);
     EXPECT_EQ(first.cacheKey(), second.cacheKey());
@@ -29,12 +29,12 @@ TEST(PictureFactory, ControlPicturesHaveTheSizesTheControlsLayOutFor)
         const QPixmap& (*accessor)();
         QSize size;
     } cases[] = {
-        {&_x_ButtSlvL::ButtSlvL, {640, 15}},       {&_x_ButtSlvR::ButtSlvR, {10, 15}},
-        {&_x_ButtSlvL18::ButtSlvL18, {640, 18}},   {&_x_ButtSlvR18::ButtSlvR18, {10, 18}},
-        {&_x_msButtSlvL::msButtSlvL, {640, 16}},   {&_x_msButtSlvR::msButtSlvR, {10, 16}},
-        {&_x_msButtSlvL18::msButtSlvL18, {640, 18}}, {&_x_msButtSlvR18::msButtSlvR18, {10, 18}},
-        {&_x_LED_Ch0::LED_Ch0, {12, 12}},          {&_x_LED_Ch1::LED_Ch1, {12, 12}},
-        {&_x_Arrowleft::Arrowleft, {28, 31}},      {&_x_Arrowright::Arrowright, {28, 31}},
+        {&Pictures::ButtSlvL, {640, 15}},       {&Pictures::ButtSlvR, {10, 15}},
+        {&Pictures::ButtSlvL18, {640, 18}},   {&Pictures::ButtSlvR18, {10, 18}},
+        {&Pictures::msButtSlvL, {640, 16}},   {&Pictures::msButtSlvR, {10, 16}},
+        {&Pictures::msButtSlvL18, {640, 18}}, {&Pictures::msButtSlvR18, {10, 18}},
+        {&Pictures::LED_Ch0, {12, 12}},          {&Pictures::LED_Ch1, {12, 12}},
+        {&Pictures::Arrowleft, {28, 31}},      {&Pictures::Arrowright, {28, 31}},
     };
     for (const auto& c : cases) {
         const QPixmap& p = c.accessor();
@@ -99,8 +99,8 @@ TEST(PictureFactory, WhiteTransparentPicturesLeaveOutTheirWhite)
         QPainter(&ground).drawPixmap(0, 0, picture);
         return ground;
     };
-    const QImage clear = over(_x_key_Cd::key_Cd());
-    const QImage plain = over(_x_Plistrow::Plistrow());
+    const QImage clear = over(Pictures::key_Cd());
+    const QImage plain = over(Pictures::Plistrow());
     EXPECT_EQ(clear.pixelColor(1, 1), QColor(Qt::red));
     EXPECT_EQ(clear.pixelColor(5, 5), QColor(Qt::black));
     EXPECT_EQ(plain.pixelColor(1, 1), QColor(Qt::white));

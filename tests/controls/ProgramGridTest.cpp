@@ -188,7 +188,7 @@ TEST_F(ProgramGridTest, WheelAndBarMoveTheView)
     turn(225, -120);
     EXPECT_EQ(grid->model().topRow, 1) << "down over the bar";
 
-    // Bar presses: arrows by LargeChange, the track by 10, the thumb starts a drag.
+    // Bar presses: arrows by largeStep, the track by 10, the thumb starts a drag.
     grid->model().setPosition(3);
     EXPECT_FALSE(press(225, 5));
     EXPECT_EQ(grid->model().position, 0);

@@ -8,6 +8,7 @@
 #include "controls/PictureButton.h"
 #include "controls/PageBarScrollBar.h"
 #include "editor/PageBar.h"
+#include "generator/BreedingTable.h"
 #include "model/SessionAccess.h"
 
 #include <QMenuBar>
@@ -85,7 +86,7 @@ TEST_F(EditorLayoutTest, AskingForTheCurrentModeChangesNothing)
     EditorWindow* w = open();
     switchDisplayMode(GeneratorMode);
     switchDisplayMode(BankMode); // leaving writes the generator's file
-    ASSERT_EQ(generator->saves, (QList<int>{GeneratorChannel}));
+    ASSERT_EQ(generator->saves, (QList<int>{BreedingTable::GeneratorChannel}));
     testCore().editSession.flags().editWidth = 12345;
     w->programBrowser->move(3, 120);
     switchDisplayMode(BankMode);
@@ -106,14 +107,14 @@ TEST_F(EditorLayoutTest, GeneratorSettingsAreReadOnceAndWrittenOnEveryLaterLeave
     EXPECT_EQ(generator->heights.last(), EditorWindow::DesignHeight - 100);
 
     switchDisplayMode(MorpherMode); // leaving the generator writes its file (creating it)
-    EXPECT_EQ(generator->saves, (QList<int>{GeneratorChannel}));
+    EXPECT_EQ(generator->saves, (QList<int>{BreedingTable::GeneratorChannel}));
     EXPECT_EQ(morpher->loads, 1);
     EXPECT_EQ(morpher->prefShown, 1);
 
     switchDisplayMode(GeneratorMode); // second showing: no second set-up, no second read
     EXPECT_EQ(generator->opened, 1);
     EXPECT_EQ(generator->loads, 1);
-    EXPECT_EQ(morpher->saves, (QList<int>{MorpherChannel}));
+    EXPECT_EQ(morpher->saves, (QList<int>{BreedingTable::MorpherChannel}));
 
     switchDisplayMode(BankMode); // both have been read: both written
     EXPECT_EQ(generator->saves.size(), 2);
@@ -135,14 +136,14 @@ TEST_F(EditorLayoutTest, NeverShownPanesWriteNothing)
     EditorWindow* w = open();
     switchDisplayMode(BankMode);
     switchDisplayMode(EditorMode);
-    EXPECT_TRUE(saveGeneratorSettings(GeneratorChannel));
-    EXPECT_TRUE(saveGeneratorSettings(MorpherChannel));
+    EXPECT_TRUE(saveGeneratorSettings(BreedingTable::GeneratorChannel));
+    EXPECT_TRUE(saveGeneratorSettings(BreedingTable::MorpherChannel));
     // Panes never shown are not even built; one that is built but never shown writes nothing.
     EXPECT_EQ(w->builtGeneratorPane(), nullptr);
     EXPECT_EQ(w->builtMorpherPane(), nullptr);
     w->morpherPane();
     switchDisplayMode(BankMode);
-    EXPECT_TRUE(saveGeneratorSettings(MorpherChannel));
+    EXPECT_TRUE(saveGeneratorSettings(BreedingTable::MorpherChannel));
     EXPECT_EQ(generator, nullptr);
     EXPECT_TRUE(morpher->saves.isEmpty());
 }

@@ -8,10 +8,11 @@ using namespace DataFiles;
 
 namespace {
 
-const QByteArray S("Vuzez12 Data>");
-const QByteArray E("<Vuzez12 Data");
-const QByteArray LS("Vuzez12pList>");
-const QByteArray LE("<Vuzez12pList");
+// The section markers, spelled out here so that a changed marker in the code fails the tests.
+const QByteArray DataOpen("Vuzez12 Data>");
+const QByteArray DataClose("<Vuzez12 Data");
+const QByteArray ListsOpen("Vuzez12pList>");
+const QByteArray ListsClose("<Vuzez12pList");
 
 QByteArray playListBlock(int seed)
 {
@@ -83,19 +84,19 @@ TEST_F(BankFiles, AllBanksFileHasItsLayout)
     fillBanks(0, 3);
     const QByteArray content = allBanksFileContent(testCore().editSession);
     ASSERT_EQ(content.size(), AllBanksFileBytes);
-    EXPECT_EQ(content.mid(0, 13), S);
+    EXPECT_EQ(content.mid(0, 13), DataOpen);
     EXPECT_EQ(content.mid(13, 1024), slot(0, 0));
     EXPECT_EQ(content.mid(13 + (2 * 99 + 5) * 1024, 1024), slot(2, 5));
-    EXPECT_EQ(content.mid(405517, 13), E);
-    EXPECT_EQ(content.mid(405530, 13), LS);
+    EXPECT_EQ(content.mid(405517, 13), DataClose);
+    EXPECT_EQ(content.mid(405530, 13), ListsOpen);
     EXPECT_EQ(content.mid(405543, 320), allPlayLists());
-    EXPECT_EQ(content.mid(405863, 13), LE);
+    EXPECT_EQ(content.mid(405863, 13), ListsClose);
 
     fillBanks(4, 7);
     const QByteArray factory = factoryFileContent(testCore().editSession);
     ASSERT_EQ(factory.size(), FactoryFileBytes);
     EXPECT_EQ(factory.mid(13, 1024), slot(4, 0));
-    EXPECT_EQ(factory.mid(405517, 13), E);
+    EXPECT_EQ(factory.mid(405517, 13), DataClose);
 }
 
 TEST_F(BankFiles, BothFilesRoundTripByteForByte)
@@ -178,7 +179,7 @@ TEST_F(BankFiles, DamagedUserFileFillsTheInitialProgramAndIsKeptBeforeItIsReplac
 TEST_F(BankFiles, DamagedFactoryFileTakesTheBuiltInBanks)
 {
     // Exactly 1000 bytes: parsed, and refused for its size.
-    const QByteArray damaged = S + QByteArray(974, 'd') + E;
+    const QByteArray damaged = DataOpen + QByteArray(974, 'd') + DataClose;
     ASSERT_EQ(damaged.size(), 1000);
     loadFactoryBanksAtStart(files, damaged);
     for (int k = 0; k < 4; ++k)
@@ -195,7 +196,7 @@ TEST_F(BankFiles, DamagedFactoryFileTakesTheBuiltInBanks)
 TEST_F(BankFiles, FactoryFileWithAPlayListSectionIsAccepted)
 {
     const QByteArray data = fourBanks(7);
-    loadFactoryBanksAtStart(files, S + data + E + LS + playListBlock(1) + LE);
+    loadFactoryBanksAtStart(files, DataOpen + data + DataClose + ListsOpen + playListBlock(1) + ListsClose);
     EXPECT_EQ(bankData(4) + bankData(5) + bankData(6) + bankData(7), data);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -204,12 +205,13 @@ TEST_F(BankFiles, PlayListsAndBanksAreReadApart)
 {
     const QByteArray data = fourBanks(3);
     // Program data without play lists: banks loaded, lists initialised.
-    loadUserBanksAtStart(files, S + data + E);
+    loadUserBanksAtStart(files, DataOpen + data + DataClose);
     EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
     EXPECT_EQ(allPlayLists(), QByteArray(320, '\0'));
 
     // Play lists with damaged program data: lists loaded, banks hold the initial program.
-    loadUserBanksAtStart(files, S + data.left(5000) + E + LS + playListBlock(9) + LE);
+    loadUserBanksAtStart(files,
+                         DataOpen + data.left(5000) + DataClose + ListsOpen + playListBlock(9) + ListsClose);
     EXPECT_EQ(allPlayLists(), playListBlock(9));
     EXPECT_EQ(slot(0, 0), InitialProgram::initialProgram());
 }
@@ -217,11 +219,11 @@ TEST_F(BankFiles, PlayListsAndBanksAreReadApart)
 TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
 {
     fillBanks(0, 3);
-    auto odd = programWith(patternRecord(40, 3, E));
+    auto odd = programWith(patternRecord(40, 3, DataClose));
     testCore().editSession.bankImage().setSlot(1, 20, odd);
     // A program whose first bytes spell the end marker stands at a record boundary.
     QByteArray leading = patternRecord(41, 4);
-    leading.replace(0, 13, E);
+    leading.replace(0, 13, DataClose);
     testCore().editSession.bankImage().setSlot(2, 7, programWith(leading));
     testCore().editSession.playLists()[2].loadDataFileBlock(2, playListBlock(4));
     const QByteArray lists = allPlayLists();
@@ -238,7 +240,7 @@ TEST_F(BankFiles, AProgramNamedLikeTheEndMarkerDoesNotCutTheFileShort)
     freshSessionState();
     ASSERT_TRUE(loadAllBanksContent(testCore().editSession, content));
     EXPECT_EQ(userBanksData(testCore().editSession), data);
-    loadFactoryBanksAtStart(files, S + data + E);
+    loadFactoryBanksAtStart(files, DataOpen + data + DataClose);
     EXPECT_EQ(factoryBanksData(testCore().editSession), data);
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -252,12 +254,14 @@ TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
         bool banksLoaded;
         const char* noticeText; // nullptr: the file is whole
     } cases[] = {
-        {"no play-list section", S + data + E, true, nullptr},
-        {"play-list section cut short", S + data + E + LS + playListBlock(3).left(100), true,
+        {"no play-list section", DataOpen + data + DataClose, true, nullptr},
+        {"play-list section cut short", DataOpen + data + DataClose + ListsOpen + playListBlock(3).left(100), true,
          "its play lists are incomplete"},
-        {"play lists one byte long", S + data + E + LS + playListBlock(3) + "x" + LE, true,
+        {"play lists one byte long",
+         DataOpen + data + DataClose + ListsOpen + playListBlock(3) + "x" + ListsClose, true,
          "its play lists are incomplete"},
-        {"bank data and play lists damaged", S + data.left(300000) + E + LS + playListBlock(3).left(50), false,
+        {"bank data and play lists damaged",
+         DataOpen + data.left(300000) + DataClose + ListsOpen + playListBlock(3).left(50), false,
          "its bank data and its play lists are incomplete"},
     };
     for (const Case& c : cases) {
@@ -282,27 +286,30 @@ TEST_F(BankFiles, BytesOutsideTheTwoSectionsSurviveTheQuitSave)
     const QByteArray lead("bytes before the banks");
     const QByteArray mid("bytes between the sections");
     const QByteArray tail("bytes after the play lists");
-    const QByteArray initialLists = LS + QByteArray(320, '\0') + LE;
+    const QByteArray initialLists = ListsOpen + QByteArray(320, '\0') + ListsClose;
     const struct Case {
         const char* what;
         QByteArray content;
         QByteArray saved; // the file after the quit save
         bool damaged;
     } cases[] = {
-        {"whole sections", lead + S + data + E + mid + LS + playListBlock(5) + LE + tail,
-         lead + S + data + E + mid + LS + playListBlock(5) + LE + tail, false},
-        {"no play-list section", lead + S + data + E + tail, lead + S + data + E + initialLists + tail, false},
+        {"whole sections",
+         lead + DataOpen + data + DataClose + mid + ListsOpen + playListBlock(5) + ListsClose + tail,
+         lead + DataOpen + data + DataClose + mid + ListsOpen + playListBlock(5) + ListsClose + tail, false},
+        {"no play-list section", lead + DataOpen + data + DataClose + tail,
+         lead + DataOpen + data + DataClose + initialLists + tail, false},
         {"play-list start marker with one bit flipped",
-         lead + S + data + E + mid + flipped(LS, 0) + playListBlock(5) + LE + tail,
-         lead + S + data + E + mid + initialLists + tail, true},
+         lead + DataOpen + data + DataClose + mid + flipped(ListsOpen, 0) + playListBlock(5) + ListsClose + tail,
+         lead + DataOpen + data + DataClose + mid + initialLists + tail, true},
         {"play-list end marker with one bit flipped",
-         lead + S + data + E + mid + LS + playListBlock(5) + flipped(LE, 12) + tail,
-         lead + S + data + E + mid + initialLists + tail, true},
+         lead + DataOpen + data + DataClose + mid + ListsOpen + playListBlock(5) + flipped(ListsClose, 12) + tail,
+         lead + DataOpen + data + DataClose + mid + initialLists + tail, true},
     };
     for (const Case& c : cases) {
         startWith(c.content);
         EXPECT_EQ(userBanksData(testCore().editSession), data) << c.what;
-        EXPECT_EQ(allPlayLists(), c.damaged ? QByteArray(320, '\0') : c.saved.mid(c.saved.indexOf(LS) + 13, 320))
+        EXPECT_EQ(allPlayLists(),
+                  c.damaged ? QByteArray(320, '\0') : c.saved.mid(c.saved.indexOf(ListsOpen) + 13, 320))
             << c.what;
         ASSERT_TRUE(saveUserBanksAtQuit(files)) << c.what;
         ASSERT_TRUE(saveUserBanksAtQuit(files)) << c.what << ": a second save";
@@ -327,13 +334,14 @@ TEST_F(BankFiles, MenuLoadReplacesOnlyCompleteUserBanks)
     const QByteArray data = fourBanks(11);
 
     // One byte too many: refused as a whole.
-    EXPECT_FALSE(loadAllBanksContent(testCore().editSession, S + data + "x" + E));
+    EXPECT_FALSE(loadAllBanksContent(testCore().editSession, DataOpen + data + "x" + DataClose));
     EXPECT_EQ(bankData(0), before);
     EXPECT_TRUE(bankViews.updated.empty());
 
     // A whole file: U1-U4 replaced, play lists and factory banks left as they were.
     const QByteArray factory = bankData(4);
-    EXPECT_TRUE(loadAllBanksContent(testCore().editSession, S + data + E + LS + playListBlock(2) + LE));
+    EXPECT_TRUE(loadAllBanksContent(testCore().editSession,
+                                    DataOpen + data + DataClose + ListsOpen + playListBlock(2) + ListsClose));
     EXPECT_EQ(bankData(0) + bankData(1) + bankData(2) + bankData(3), data);
     EXPECT_EQ(bankData(4), factory);
     EXPECT_EQ(allPlayLists(), QByteArray(320, '\0'));

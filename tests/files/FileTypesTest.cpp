@@ -7,7 +7,7 @@
 TEST(FileTypes, NineTypesWithTheirNamesAndExtensions)
 {
     struct Row {
-        const fileTypeCode& type;
+        const FileType& type;
         const char* name;
         const char* extension;
     } rows[] = {
@@ -26,9 +26,6 @@ TEST(FileTypes, NineTypesWithTheirNamesAndExtensions)
         EXPECT_EQ(FileTypes::allTypes()[i], &rows[i].type);
         EXPECT_EQ(rows[i].type.displayName, rows[i].name);
         EXPECT_EQ(rows[i].type.dotExtension, rows[i].extension);
-        EXPECT_TRUE(rows[i].type.macType.isEmpty());
-        EXPECT_TRUE(rows[i].type.imported);
-        EXPECT_EQ(rows[i].type.macCreator, &rows[i].type == &FileTypes::rawSysex() ? "KXQ7" : "");
     }
     EXPECT_EQ(&FileTypes::rawSysex(), &FileTypes::rawSysex());
 }

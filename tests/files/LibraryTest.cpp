@@ -8,14 +8,15 @@ using namespace ProgramCategories;
 
 namespace {
 
-const QByteArray LS("Vuzez12 Libr>");
-const QByteArray LE("<Vuzez12 Libr");
+// The section markers, spelled out here so that a changed marker in the code fails the tests.
+const QByteArray LibraryOpen("Vuzez12 Libr>");
+const QByteArray LibraryClose("<Vuzez12 Libr");
 
 // A record whose first 13 bytes spell the library's end marker.
 QByteArray markerLed(int seed, int category)
 {
     QByteArray r = patternRecord(seed, category);
-    r.replace(0, LE.size(), LE);
+    r.replace(0, LibraryClose.size(), LibraryClose);
     return r;
 }
 
@@ -164,7 +165,8 @@ class LibraryFiles : public LibraryStore {};
 TEST_F(LibraryFiles, LibraryFileAppendsEachRecordToItsCategory)
 {
     addNamed(3, "X");
-    const QByteArray content = LS + patternRecord(1, 3) + patternRecord(2, 3) + patternRecord(3, 0) + LE;
+    const QByteArray content =
+        LibraryOpen + patternRecord(1, 3) + patternRecord(2, 3) + patternRecord(3, 0) + LibraryClose;
     ASSERT_TRUE(loadLibraryContent(testCore().notices, testLibrary(), content));
     EXPECT_EQ(testLibrary().count(3), 3);
     EXPECT_EQ(testLibrary().programAt(3, 1)->record(), patternRecord(1, 3));
@@ -177,12 +179,12 @@ TEST_F(LibraryFiles, PartialRecordsAndUnshownCategories)
 {
     // 2,500 bytes: two records filed, and the file counts as not loaded completely.
     const QByteArray payload = patternRecord(1, 2) + patternRecord(2, 2) + QByteArray(452, 'r');
-    EXPECT_FALSE(loadLibraryContent(testCore().notices, testLibrary(), LS + payload + LE));
+    EXPECT_FALSE(loadLibraryContent(testCore().notices, testLibrary(), LibraryOpen + payload + LibraryClose));
     EXPECT_EQ(testLibrary().count(2), 2);
 
     // A category byte of 40 (or 26-31) is filed under category 0 and stored as 0.
-    const QByteArray content = LS + patternRecord(4, 1) + patternRecord(5, 1) + patternRecord(6, 40)
-                               + patternRecord(7, 27) + LE;
+    const QByteArray content = LibraryOpen + patternRecord(4, 1) + patternRecord(5, 1) + patternRecord(6, 40)
+                               + patternRecord(7, 27) + LibraryClose;
     ASSERT_TRUE(loadLibraryContent(testCore().notices, testLibrary(), content));
     EXPECT_EQ(testLibrary().count(1), 2);
     ASSERT_EQ(testLibrary().count(0), 2);
@@ -190,9 +192,10 @@ TEST_F(LibraryFiles, PartialRecordsAndUnshownCategories)
     EXPECT_EQ(testLibrary().count(27), 0);
 
     // No whole record: nothing filed; no section: false.
-    EXPECT_FALSE(loadLibraryContent(testCore().notices, testLibrary(), LS + QByteArray(500, 'r') + LE));
+    EXPECT_FALSE(
+        loadLibraryContent(testCore().notices, testLibrary(), LibraryOpen + QByteArray(500, 'r') + LibraryClose));
     EXPECT_FALSE(loadLibraryContent(testCore().notices, testLibrary(), QByteArray(300, 'r')));
-    EXPECT_FALSE(loadLibraryContent(testCore().notices, testLibrary(), LS + LE));
+    EXPECT_FALSE(loadLibraryContent(testCore().notices, testLibrary(), LibraryOpen + LibraryClose));
 }
 
 TEST_F(LibraryFiles, LibraryFileRoundTripsByteForByte)
@@ -303,7 +306,7 @@ TEST_F(LibraryFiles, EmptiedLibraryIsWrittenAsTheTwoMarkers)
     ASSERT_EQ(testLibrary().count(3), 2);
     testLibrary().removeMany({0, 1}, 3);
     ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
-    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LS + LE);
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LibraryOpen + LibraryClose);
     // Read again: under 100 bytes, the library starts empty.
     emptyTestLibrary();
     loadLibraryAtStart(files, testLibrary());
@@ -313,7 +316,7 @@ TEST_F(LibraryFiles, EmptiedLibraryIsWrittenAsTheTwoMarkers)
 TEST_F(LibraryFiles, DamagedLibraryFileIsKeptBeforeItIsReplaced)
 {
     // The end marker is missing: every whole record still loads.
-    const QByteArray damaged = LS + patternRecord(1, 3) + patternRecord(2, 4);
+    const QByteArray damaged = LibraryOpen + patternRecord(1, 3) + patternRecord(2, 4);
     writeFile(appPath("Vir2lib.ini"), damaged);
     loadLibraryAtStart(files, testLibrary());
     EXPECT_EQ(testLibrary().count(3), 1);
@@ -333,7 +336,7 @@ TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
 {
     // A whole file: every record loads, nothing counts as damaged, the file is written back as
     // it was.
-    const QByteArray file = LS + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3) + LE;
+    const QByteArray file = LibraryOpen + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3) + LibraryClose;
     writeFile(appPath("Vir2lib.ini"), file);
     loadLibraryAtStart(files, testLibrary());
     EXPECT_EQ(testLibrary().count(3), 3);
@@ -349,7 +352,7 @@ TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
     emptyTestLibrary();
     files.appFiles = AppFolderFiles();
     notice.notices.clear();
-    const QByteArray cut = LS + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3).left(700);
+    const QByteArray cut = LibraryOpen + patternRecord(1, 3) + markerLed(2, 3) + patternRecord(3, 3).left(700);
     writeFile(appPath("Vir2lib.ini"), cut);
     loadLibraryAtStart(files, testLibrary());
     EXPECT_EQ(testLibrary().count(3), 2);
@@ -357,12 +360,13 @@ TEST_F(LibraryFiles, ARecordThatBeginsLikeTheEndMarkerEndsNothing)
     ASSERT_EQ(notice.notices.size(), 1);
     ASSERT_TRUE(saveLibraryAtQuit(files, testLibrary()));
     EXPECT_EQ(readFile(appPath("Vir2lib.ini.bak")), cut);
-    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LS + patternRecord(1, 3) + markerLed(2, 3) + LE);
+    EXPECT_EQ(readFile(appPath("Vir2lib.ini")), LibraryOpen + patternRecord(1, 3) + markerLed(2, 3) + LibraryClose);
 }
 
 TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced)
 {
-    const QByteArray damaged = LS + patternRecord(1, 3) + patternRecord(2, 3) + QByteArray(452, 'r') + LE;
+    const QByteArray damaged =
+        LibraryOpen + patternRecord(1, 3) + patternRecord(2, 3) + QByteArray(452, 'r') + LibraryClose;
     writeFile(appPath("Vir2lib.ini"), damaged);
     loadLibraryAtStart(files, testLibrary());
     EXPECT_EQ(testLibrary().count(3), 2);
@@ -376,7 +380,7 @@ TEST_F(LibraryFiles, BytesBehindTheLastWholeRecordAreKeptBeforeTheFileIsReplaced
 
 TEST_F(LibraryFiles, ShortLibraryFileIsIgnored)
 {
-    writeFile(appPath("Vir2lib.ini"), LS + QByteArray(73, 'x') + LE); // 99 bytes
+    writeFile(appPath("Vir2lib.ini"), LibraryOpen + QByteArray(73, 'x') + LibraryClose); // 99 bytes
     loadLibraryAtStart(files, testLibrary());
     EXPECT_TRUE(notice.notices.isEmpty());
     EXPECT_EQ(testLibrary().count(0), 0);
@@ -439,11 +443,12 @@ TEST_F(SnapshotStore, SnapshotFileRoundTripsAndSharesTheLibraryLayout)
 
     Snapshots empty(testCore().editSession.flags());
     EXPECT_TRUE(snapshotFileContent(empty).isEmpty());
-    EXPECT_FALSE(loadSnapshotContent(empty, LS + LE));
+    EXPECT_FALSE(loadSnapshotContent(empty, LibraryOpen + LibraryClose));
 
     // A record that begins like the end marker is a snapshot like any other.
     const QByteArray led = markerLed(7, 2);
-    ASSERT_TRUE(loadSnapshotContent(empty, LS + patternRecord(6, 2) + led + patternRecord(8, 2) + LE));
+    ASSERT_TRUE(
+        loadSnapshotContent(empty, LibraryOpen + patternRecord(6, 2) + led + patternRecord(8, 2) + LibraryClose));
     ASSERT_EQ(empty.count, 3);
     EXPECT_EQ(empty.programs[1]->record(), led);
     EXPECT_EQ(empty.programs[2]->record(), patternRecord(8, 2));

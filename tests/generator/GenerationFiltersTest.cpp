@@ -14,9 +14,9 @@
 
 namespace {
 
-class GenFiltersTest : public GeneratorUiTest {
+class GenerationFiltersTest : public GeneratorUiTest {
 protected:
-    GenFiltersTest() : changed(&panel, &GenerationFilters::changed) { panel.show(); }
+    GenerationFiltersTest() : changed(&panel, &GenerationFilters::changed) { panel.show(); }
 
     // Rows whose check box is ticked and rows excluded in the generator.
     std::vector<int> checkedRows() const
@@ -59,7 +59,7 @@ protected:
     QSignalSpy changed;
 };
 
-TEST_F(GenFiltersTest, OpensWithEveryRowListedAndIncluded)
+TEST_F(GenerationFiltersTest, OpensWithEveryRowListedAndIncluded)
 {
     ASSERT_TRUE(panel.table);
     ASSERT_EQ(panel.rowList->rowCount(), 299);
@@ -80,7 +80,7 @@ TEST_F(GenFiltersTest, OpensWithEveryRowListedAndIncluded)
     EXPECT_EQ(switched, std::set<qint64>(panel.table->rowGroup.begin(), panel.table->rowGroup.end()));
 }
 
-TEST_F(GenFiltersTest, GroupSwitchesExcludeAndIncludeTheirRows)
+TEST_F(GenerationFiltersTest, GroupSwitchesExcludeAndIncludeTheirRows)
 {
     panel.table->setRowExcluded(10, true); // an oscillator 1 row set by hand
     clickSwitch(1);                          // "OSCILLATOR 1"
@@ -107,7 +107,7 @@ TEST_F(GenFiltersTest, GroupSwitchesExcludeAndIncludeTheirRows)
     EXPECT_EQ(rowsOfGroup(100).front(), 279);
 }
 
-TEST_F(GenFiltersTest, CheckBoxesAndRowClicks)
+TEST_F(GenerationFiltersTest, CheckBoxesAndRowClicks)
 {
     // The box itself: stored, Changed once.
     const QRect box = cell(40, 1);
@@ -136,7 +136,7 @@ TEST_F(GenFiltersTest, CheckBoxesAndRowClicks)
     EXPECT_EQ(changed.count(), 1);
 }
 
-TEST_F(GenFiltersTest, ResetAllAndShowingStoredSettings)
+TEST_F(GenerationFiltersTest, ResetAllAndShowingStoredSettings)
 {
     clickSwitch(13);
     clickCell(5, 2);
@@ -160,7 +160,7 @@ TEST_F(GenFiltersTest, ResetAllAndShowingStoredSettings)
     EXPECT_EQ(panel.table->groupSwitches, buttons);
 }
 
-TEST_F(GenFiltersTest, ResizeKeepsAListOfAtLeastTenPixels)
+TEST_F(GenerationFiltersTest, ResizeKeepsAListOfAtLeastTenPixels)
 {
     const struct {
         int height, panelHeight, listHeight;
@@ -174,7 +174,7 @@ TEST_F(GenFiltersTest, ResizeKeepsAListOfAtLeastTenPixels)
 
 // The list scrolls with the panels' own drawn bar beside it and at its wheel step: one row per
 // notch, down to later rows, the bar following the list and the list the bar.
-TEST_F(GenFiltersTest, ListScrollsWithTheDrawnBar)
+TEST_F(GenerationFiltersTest, ListScrollsWithTheDrawnBar)
 {
     auto* bar = panel.findChild<PictureScrollBar*>();
     ASSERT_NE(bar, nullptr) << "no drawn scroll bar";
@@ -200,7 +200,7 @@ TEST_F(GenFiltersTest, ListScrollsWithTheDrawnBar)
     EXPECT_EQ(bar->height(), panel.rowList->height());
 }
 
-TEST_F(GenFiltersTest, SwitchesDecideWhatBreedingMayTouch)
+TEST_F(GenerationFiltersTest, SwitchesDecideWhatBreedingMayTouch)
 {
     const QByteArray mother = recordWithin(3), father = recordWithin(70);
     testCore().editSession.bankImage().setSlot(0, 0, program(mother));

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 // The parameter map with the global table built as at start-up, on the in-memory MIDI backend.
-class GlobalsTest : public ::testing::Test {
+class GlobalSettingsTest : public ::testing::Test {
 protected:
-    GlobalsTest() { App::loadParameterMap(testCore()); }
+    GlobalSettingsTest() { App::loadParameterMap(testCore()); }
 
     // The session's global settings, whose table the parameter map built.
     static GlobalSettings& globalSettings() { return testCore().globalSettings; }

@@ -90,7 +90,7 @@ const std::vector<Global>& globals()
 // Every global: its description, the texts of its values, its value menu, and the NRPN that a
 // change to its maximum sends on the editor's channel (nothing for the globals the editor must
 // leave alone). The channel global also moves the editor's channel: it is tested on its own.
-TEST_F(GlobalsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
+TEST_F(GlobalSettingsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
 {
     ValueMenuAnswer menu;
     ASSERT_EQ(globals().size(), 44u);
@@ -149,7 +149,7 @@ TEST_F(GlobalsTest, EveryGlobalDescribesShowsOffersAndSendsItsValue)
     }
 }
 
-TEST_F(GlobalsTest, SpareSlotsAreNeverShownAndTheNumbersAreUnique)
+TEST_F(GlobalSettingsTest, SpareSlotsAreNeverShownAndTheNumbersAreUnique)
 {
     std::set<int> used;
     std::set<int> numbers;
@@ -177,7 +177,7 @@ TEST_F(GlobalsTest, SpareSlotsAreNeverShownAndTheNumbersAreUnique)
     EXPECT_EQ(globalSettings().entry(-1), nullptr);
 }
 
-TEST_F(GlobalsTest, ValueTextsAtTheEdgesOfTheirLists)
+TEST_F(GlobalSettingsTest, ValueTextsAtTheEdgesOfTheirLists)
 {
     struct Case {
         int index, value;
@@ -195,7 +195,7 @@ TEST_F(GlobalsTest, ValueTextsAtTheEdgesOfTheirLists)
     EXPECT_EQ(GlobalParameters::tuningName(-1), QString());
 }
 
-TEST_F(GlobalsTest, KnobFramesAndTheTextOfAValueOutsideTheRange)
+TEST_F(GlobalSettingsTest, KnobFramesAndTheTextOfAValueOutsideTheRange)
 {
     entry(2).setValue(150, false);
     EXPECT_EQ(entry(2).shownValue, 100);
@@ -209,7 +209,7 @@ TEST_F(GlobalsTest, KnobFramesAndTheTextOfAValueOutsideTheRange)
     EXPECT_EQ(entry(1).knobFrame, 0);
 }
 
-TEST_F(GlobalsTest, ChannelGlobalSendsOnTheOldChannelThenMovesTheEditorsChannel)
+TEST_F(GlobalSettingsTest, ChannelGlobalSendsOnTheOldChannelThenMovesTheEditorsChannel)
 {
     ValueMenuAnswer menu;
     struct Case {
@@ -229,7 +229,7 @@ TEST_F(GlobalsTest, ChannelGlobalSendsOnTheOldChannelThenMovesTheEditorsChannel)
     }
 }
 
-TEST_F(GlobalsTest, NothingIsSentUnderTheEchoGuardOrWhenTheMenuIsDismissed)
+TEST_F(GlobalSettingsTest, NothingIsSentUnderTheEchoGuardOrWhenTheMenuIsDismissed)
 {
     ValueMenuAnswer menu;
     testCore().midi.channel = 3;
@@ -256,7 +256,7 @@ TEST_F(GlobalsTest, NothingIsSentUnderTheEchoGuardOrWhenTheMenuIsDismissed)
     EXPECT_TRUE(sentNow().isEmpty());
 }
 
-TEST_F(GlobalsTest, EditorChannelSetterAndStoredValues)
+TEST_F(GlobalSettingsTest, EditorChannelSetterAndStoredValues)
 {
     const std::pair<int, int> cases[] = {{15, 15}, {16, 0}, {0, 0}, {7, 7}, {-3, 0}};
     for (auto [given, channel] : cases) {

@@ -33,9 +33,9 @@ const QByteArray GlobalRequest = QByteArray::fromHex("F0012C0EF7");
 
 // The global windows and the MIDI set-up window installed as at start-up, the wheel set to
 // step by one.
-class GlobalsWindowTest : public GlobalsTest {
+class GlobalSettingsWindowTest : public GlobalSettingsTest {
 protected:
-    GlobalsWindowTest()
+    GlobalSettingsWindowTest()
     {
         MidiPorts::setClientOpener(testCore().midi, [] { return true; }); // keep the in-memory backend
         testCore().editSession.flags().globalsWindowOpen = 0;
@@ -43,7 +43,7 @@ protected:
         MidiSetupWindows::install(testCore().midi, globalSettings(), testCore().editSession, testCore().notices, testCore().commands);
         GlobalSettingsWindows::install(globalSettings(), testCore().commands);
     }
-    ~GlobalsWindowTest() override
+    ~GlobalSettingsWindowTest() override
     {
         GlobalSettingsWindows::uninstall();
         MidiSetupWindows::uninstall();
@@ -75,7 +75,7 @@ protected:
 
 // Every control lies inside the panel, is found at its centre and takes the wheel there, the
 // CV scale knobs at the bottom and the value boxes at the right edge included.
-TEST_F(GlobalsWindowTest, PanelShowsAndReachesEveryControl)
+TEST_F(GlobalSettingsWindowTest, PanelShowsAndReachesEveryControl)
 {
     GlobalPanel& p = panel();
     EXPECT_EQ(GlobalPanelWindow::instance(globalSettings(), testCore().settings)->size(), p.size());
@@ -102,7 +102,7 @@ TEST_F(GlobalsWindowTest, PanelShowsAndReachesEveryControl)
     EXPECT_EQ(shot.size(), p.size() * shot.devicePixelRatio());
 }
 
-TEST_F(GlobalsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeaveAlone)
+TEST_F(GlobalSettingsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeaveAlone)
 {
     ValueMenuAnswer menu;
     GlobalPanel& p = panel();
@@ -146,7 +146,7 @@ TEST_F(GlobalsWindowTest, PanelSwitchesValueBoxesAndTheSettingsItMustLeaveAlone)
     EXPECT_EQ(menu.shown, 1);
 }
 
-TEST_F(GlobalsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce)
+TEST_F(GlobalSettingsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce)
 {
     testCore().midi.channel = 6;
     GlobalPanel& p = panel();
@@ -167,7 +167,7 @@ TEST_F(GlobalsWindowTest, PanelOpensOnTheStoredValuesAndTheChannelInForce)
     EXPECT_EQ(entry(2).shownValue, 0);
 }
 
-TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheChannel)
+TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheChannel)
 {
     testCore().midi.channel = 6; // as the settings file left it
     MidiSetupWindow::existing()->showWindow();
@@ -206,7 +206,7 @@ TEST_F(GlobalsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchingTheCh
     EXPECT_EQ(testCore().editSession.flags().globalsWindowOpen, 0);
 }
 
-TEST_F(GlobalsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow)
+TEST_F(GlobalSettingsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow)
 {
     testCore().midi.channel = 2;
     MidiSetupWindow::existing()->showWindow();
@@ -241,7 +241,7 @@ TEST_F(GlobalsWindowTest, ChannelChoiceSendsTheWholeChangeAndTheOtherViewsFollow
     EXPECT_EQ(MidiSetupWindow::existing()->channelField->text, QStringLiteral("Channel 9"));
 }
 
-TEST_F(GlobalsWindowTest, OtherEditsStayUnsentAndSaySo)
+TEST_F(GlobalSettingsWindowTest, OtherEditsStayUnsentAndSaySo)
 {
     GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
     w->enablePressed();
@@ -283,7 +283,7 @@ TEST_F(GlobalsWindowTest, OtherEditsStayUnsentAndSaySo)
 
 // The settings the editor must leave alone are refused where the user changes them: the
 // control looks as it did before, and the status line says the change was not sent and why.
-TEST_F(GlobalsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
+TEST_F(GlobalSettingsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
 {
     GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
     w->enablePressed();
@@ -332,7 +332,7 @@ TEST_F(GlobalsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
         EXPECT_EQ(m, GlobalRequest) << "only the request of a window that came to the front";
 }
 
-TEST_F(GlobalsWindowTest, KeysPlayTheComputerKeyboardPiano)
+TEST_F(GlobalSettingsWindowTest, KeysPlayTheComputerKeyboardPiano)
 {
     GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
     testCore().midi.channel = 3;
@@ -347,7 +347,7 @@ TEST_F(GlobalsWindowTest, KeysPlayTheComputerKeyboardPiano)
 // the instrument answers with its global data, which marks the link on-line in the set-up
 // window; the windows show the stored values. A channel chosen in the window moves the
 // instrument too, and the panel's changes then reach it on the new channel.
-TEST_F(GlobalsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt)
+TEST_F(GlobalSettingsWindowTest, GlobalsRequestedFromTheInstrumentAndChangedOnIt)
 {
     SimulatedInstrument sim(midi.backend(), midi.clock());
     SimulatedInstrument::connectEditor(midi.backend(), testRoad());

@@ -7,7 +7,7 @@
 
 namespace {
 
-class PGlobals : public ::testing::Test {
+class GlobalsWindowDisplayTest : public ::testing::Test {
 protected:
     TestMidi midi;
 };
@@ -22,7 +22,7 @@ QList<QByteArray> channelNrpn(int channel, int n)
     return {cc(0x63, 3), cc(0x62, 2), cc(0x06, 0), cc(0x26, n)};
 }
 
-TEST_F(PGlobals, ChannelChangeIsAWholeNrpnOnTheOldChannelThenOnEveryChannel)
+TEST_F(GlobalsWindowDisplayTest, ChannelChangeIsAWholeNrpnOnTheOldChannelThenOnEveryChannel)
 {
     struct Case {
         int oldChannel;
@@ -53,7 +53,7 @@ TEST_F(PGlobals, ChannelChangeIsAWholeNrpnOnTheOldChannelThenOnEveryChannel)
     }
 }
 
-TEST_F(PGlobals, ChosenEntryIsKeptAndFollowsTheRestoredChannelUntilThen)
+TEST_F(GlobalsWindowDisplayTest, ChosenEntryIsKeptAndFollowsTheRestoredChannelUntilThen)
 {
     testCore().midi.channel = 6; // as read from the settings file
     EXPECT_EQ(testCore().globalSettings.channelEntry(), 7);

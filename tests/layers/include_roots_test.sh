@@ -35,7 +35,7 @@ probe() {
 
 probe vir2_model compiles '#include "model/Program.h"'
 probe vir2_model refused '#include "banks/BankBrowser.h"'
-probe vir2_model refused '#include <banks/Bank_Module.h>'
+probe vir2_model refused '#include <banks/BankBrowser.h>'
 probe vir2_model refused '#  include   <app/App.h>'
 probe vir2_controls refused '#include "controls/ProgramGrid.h"'
 probe vir2_controls_ui compiles '#include "controls/ProgramGrid.h"'

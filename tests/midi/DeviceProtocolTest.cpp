@@ -52,7 +52,7 @@ TEST_F(DeviceProtocol, EditBufferRequestAndPollMarkTheLinkNotConnected)
     midi.clear();
     MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession);
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
-    EXPECT_EQ(status.calls, QStringList{"SetOffLine"});
+    EXPECT_EQ(status.calls, QStringList{"showOffLine"});
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("F07E7F0601F7"));
 }
@@ -76,7 +76,7 @@ TEST_F(DeviceProtocol, IdentityReplyNamesTheModelAndConnects)
         status.calls.clear();
         view.onlineMarks.clear();
         handleSysex(testRoad(), bytesFromHex(QByteArray(c.reply).replace(" ", "").constData()));
-        EXPECT_EQ(status.calls, QStringList{QStringLiteral("StatC:") + c.text}) << c.reply;
+        EXPECT_EQ(status.calls, QStringList{QStringLiteral("setStatusText:") + c.text}) << c.reply;
         EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), c.connects) << c.reply;
         EXPECT_EQ(view.onlineMarks, c.connects ? QStringList{"ON-LINE"} : QStringList{}) << c.reply;
         EXPECT_FALSE(testCore().editSession.applying());
@@ -144,7 +144,7 @@ TEST_F(DeviceProtocol, GlobalDataMarksOnlyTheOpenSetUpWindow)
     EXPECT_TRUE(status.calls.isEmpty());
     testCore().midi.setupWindowOpen = 1;
     handleSysex(testRoad(), bytesFromHex("F0012C0F0102F7"));
-    EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
+    EXPECT_EQ(status.calls, QStringList{"showOnLine"});
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_TRUE(view.onlineMarks.isEmpty());
 }

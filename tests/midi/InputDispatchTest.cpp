@@ -188,7 +188,7 @@ TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
     receive("F07E00060201");
     receive("2D01000001070000F7");
     EXPECT_EQ(view.shown, 0);
-    EXPECT_EQ(status.calls, QStringList{"StatC: VUD - Vir 2 Module -  OS version: 1.7"});
+    EXPECT_EQ(status.calls, QStringList{"setStatusText: VUD - Vir 2 Module -  OS version: 1.7"});
 
     // A message that never ends is dropped at 64 KiB.
     receive("F0012C03");

@@ -7,7 +7,7 @@
 #include "sim/jack/JackLink.h"
 #include "protocol/SysexProtocol.h"
 #include "midi/MidiSettingsFile.h"
-#include "midi/MidiPorts.h"
+#include "midi/MidiTraffic.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/MidiClient.h"
@@ -84,7 +84,7 @@ protected:
             [this](platform::MidiInPort port, const QByteArray& message) {
                 if (port == platform::MidiInPort::Instrument) {
                     handed << message;
-                    MidiPorts::instrumentPortRead(testRoad(), message);
+                    MidiTraffic::handleInstrumentMessage(testRoad(), message);
                 }
             });
     }
@@ -104,7 +104,7 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
 
     // Who is there?
     ASSERT_TRUE(askUntil([] { MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession); }, connected));
-    EXPECT_TRUE(status.calls.contains("StatC: VUD - Vir 2 Module -  OS version: 1.7"));
+    EXPECT_TRUE(status.calls.contains("setStatusText: VUD - Vir 2 Module -  OS version: 1.7"));
 
     // The edit buffer, 1176 bytes from the other process.
     ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0); }, connected));

@@ -89,7 +89,7 @@ TEST_F(MidiPortsTest, ListingFillsNamesFromEntryOneAndFollowsChanges)
     MidiPorts::listEndpoints(testCore().midi);
     EXPECT_EQ(testCore().midi.outputCount, 0);
     EXPECT_EQ(testCore().midi.inputCount, 0);
-    EXPECT_TRUE(MidiPorts::realDestinations(testCore().midi).isEmpty());
+    EXPECT_TRUE(testCore().midi.destinations.isEmpty());
 
     midi.backend().setDestinations({ep("A", "out"), ep("B", "out", "Vir 2")});
     midi.backend().setSources({ep("C", "in"), ep("D", "in"), ep("E", "in")});
@@ -99,7 +99,7 @@ TEST_F(MidiPortsTest, ListingFillsNamesFromEntryOneAndFollowsChanges)
     EXPECT_EQ(testCore().midi.outputNames[1], "A:out");
     EXPECT_EQ(testCore().midi.outputNames[2], "B:out:Vir 2");
     EXPECT_EQ(testCore().midi.inputNames[3], "E:in");
-    EXPECT_EQ(MidiPorts::realSources(testCore().midi).size(), 3);
+    EXPECT_EQ(testCore().midi.sources.size(), 3);
 
     // A device removed and another added: row k is again exactly the endpoint shown on row k.
     midi.backend().setSources({ep("D", "in"), ep("F", "in")});
@@ -109,8 +109,8 @@ TEST_F(MidiPortsTest, ListingFillsNamesFromEntryOneAndFollowsChanges)
     MidiPorts::connectInstrumentInput(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
     EXPECT_EQ(testCore().midi.inputName, "F:in");
-    ASSERT_TRUE(MidiPorts::currentSource(testCore().midi).has_value());
-    EXPECT_EQ(MidiPorts::currentSource(testCore().midi)->model, "F");
+    ASSERT_TRUE(testCore().midi.source.has_value());
+    EXPECT_EQ(testCore().midi.source->model, "F");
 }
 
 TEST_F(MidiPortsTest, AtMost128EndpointsAreListed)
@@ -122,7 +122,7 @@ TEST_F(MidiPortsTest, AtMost128EndpointsAreListed)
     EXPECT_EQ(testCore().midi.inputCount, 128);
     EXPECT_EQ(testCore().midi.outputNames.size(), 129);
     EXPECT_EQ(testCore().midi.outputNames[128], "X:Port 127");
-    EXPECT_EQ(MidiPorts::realDestinations(testCore().midi).size(), 128);
+    EXPECT_EQ(testCore().midi.destinations.size(), 128);
     testCore().midi.outputNumber = 127;
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedOutput(), 127);
@@ -155,7 +155,7 @@ TEST_F(MidiPortsTest, ActivationsConnectByNumberAndForgetOnMinusOne)
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
     EXPECT_EQ(midi.backend().connectedOutput(), -1);
     EXPECT_TRUE(testCore().midi.outputName.isEmpty());
-    EXPECT_FALSE(MidiPorts::currentDestination(testCore().midi).has_value());
+    EXPECT_FALSE(testCore().midi.destination.has_value());
 
     // A row the listing does not have connects nothing and keeps the name.
     testCore().midi.inputName = "Saved:Name";
@@ -165,7 +165,7 @@ TEST_F(MidiPortsTest, ActivationsConnectByNumberAndForgetOnMinusOne)
     EXPECT_EQ(testCore().midi.inputName, "Saved:Name");
 
     // Sending without a destination returns normally and reaches nobody in particular.
-    MidiPorts::queueControlChange(testCore().midi, 0xB0, 0x63, 0);
+    MidiTraffic::sendControlChange(testCore().midi, 0xB0, 0x63, 0);
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sentWithTimes()[0].destination, -1);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("B06300"));
@@ -176,8 +176,8 @@ TEST_F(MidiPortsTest, SendOperationsLeaveWholeThroughTheQueue)
     QByteArray sysex(300, '\x11');
     sysex[0] = '\xF0';
     sysex[299] = '\xF7';
-    MidiPorts::queueSysex(testCore().midi, sysex);
-    MidiPorts::queueProgramChange(testCore().midi, 0xC0, 5);
+    MidiTraffic::sendSysex(testCore().midi, sysex);
+    MidiTraffic::sendProgramChange(testCore().midi, 0xC0, 5);
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 2);
     EXPECT_EQ(midi.sent()[0], sysex);
@@ -185,21 +185,20 @@ TEST_F(MidiPortsTest, SendOperationsLeaveWholeThroughTheQueue)
     EXPECT_EQ(midi.sentWithTimes()[1].atMs, 100) << "300 bytes in 3-byte pieces";
 }
 
-TEST_F(MidiPortsTest, DeactivatingTheOutputKeepsSendingToItsDestination)
+TEST_F(MidiPortsTest, SendsKeepGoingToTheOutputsDestinationUntilTheNextActivation)
 {
     midi.backend().setDestinations({ep("Vir 2", "MIDI In"), ep("Other", "MIDI In")});
     MidiPorts::listEndpoints(testCore().midi);
     testCore().midi.outputNumber = 1;
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
 
-    MidiPorts::disconnectOutputPort();
     EXPECT_EQ(testCore().midi.outputNumber, 1);
     EXPECT_EQ(testCore().midi.outputName, "Other:MIDI In");
-    ASSERT_TRUE(MidiPorts::currentDestination(testCore().midi).has_value());
-    EXPECT_EQ(MidiPorts::currentDestination(testCore().midi)->model, "Other");
+    ASSERT_TRUE(testCore().midi.destination.has_value());
+    EXPECT_EQ(testCore().midi.destination->model, "Other");
 
-    MidiPorts::queueControlChange(testCore().midi, 0xB0, 0x63, 0);
-    MidiPorts::queueSysex(testCore().midi, bytesFromHex("F0012C06F7"));
+    MidiTraffic::sendControlChange(testCore().midi, 0xB0, 0x63, 0);
+    MidiTraffic::sendSysex(testCore().midi, bytesFromHex("F0012C06F7"));
     midi.flush();
     ASSERT_EQ(midi.sentWithTimes().size(), 2);
     for (const auto& sent : midi.sentWithTimes())
@@ -208,7 +207,7 @@ TEST_F(MidiPortsTest, DeactivatingTheOutputKeepsSendingToItsDestination)
     // The next activation decides again.
     testCore().midi.outputNumber = 0;
     MidiPorts::connectOutputPort(testCore().midi, testCore().notices);
-    MidiPorts::queueProgramChange(testCore().midi, 0xC0, 5);
+    MidiTraffic::sendProgramChange(testCore().midi, 0xC0, 5);
     midi.flush();
     EXPECT_EQ(midi.sentWithTimes().last().destination, 0);
 }
@@ -251,7 +250,7 @@ TEST_F(MidiPortsTest, StartUpConnectsThePortsWhoseSavedNamesMatch)
         EXPECT_EQ(m.backend().connectedInput(MidiInPort::Instrument), c.in);
         EXPECT_EQ(m.backend().connectedOutput(), c.out);
         EXPECT_EQ(m.backend().connectedInput(MidiInPort::Keyboard), c.kbd);
-        EXPECT_EQ(status.calls, QStringList{"SearchForIF"}) << "the port search starts once";
+        EXPECT_EQ(status.calls, QStringList{"startPortSearch"}) << "the port search starts once";
         EXPECT_TRUE(notice.notices.isEmpty());
     }
 }
@@ -278,7 +277,7 @@ TEST_F(MidiPortsTest, WithoutAMidiServiceTheUserIsToldAndTheEditorCarriesOn)
 #if !defined(Q_OS_MACOS)
     EXPECT_TRUE(notice.notices[0].contains("start a JACK server")) << notice.notices[0].toStdString();
 #endif
-    EXPECT_EQ(status.calls, QStringList{"SearchForIF"});
+    EXPECT_EQ(status.calls, QStringList{"startPortSearch"});
     EXPECT_EQ(testCore().midi.outputNumber, -1);
     MidiTraffic::sendControlChange(testCore().midi, 0xB0, 1, 2); // sending still returns normally
     EXPECT_EQ(midi.sent().size(), 1);
@@ -376,7 +375,7 @@ TEST_F(MidiPortsTest, AJackServerThatNeverAnswersCannotHoldTheStartUp)
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("Couldn't create a MIDI Client...\n"));
     EXPECT_TRUE(notice.notices[0].contains("the JACK server did not answer")) << notice.notices[0].toStdString();
-    EXPECT_EQ(status.calls, QStringList{"SearchForIF"}) << "the start-up went on";
+    EXPECT_EQ(status.calls, QStringList{"startPortSearch"}) << "the start-up went on";
 }
 #endif
 
@@ -427,7 +426,7 @@ TEST_F(MidiPortsTest, ReadEventsReceiveFromTheConnectedPortsOnly)
     testCore().midi.keyboardNumber = 1;
     MidiPorts::connectKeyboardInput(testCore().midi, testCore().notices);
     midi.backend().inject(MidiInPort::Instrument, reply);
-    EXPECT_EQ(status.calls, QStringList{"StatC: VUD - Vir 2 Module -  OS version: 1.7"})
+    EXPECT_EQ(status.calls, QStringList{"setStatusText: VUD - Vir 2 Module -  OS version: 1.7"})
         << "the instrument's port reaches the dispatcher";
     midi.backend().inject(MidiInPort::Keyboard, keys);
     EXPECT_EQ(midi.sent(), QList<QByteArray>{keys}) << "the keyboard's port passes through";

@@ -24,10 +24,10 @@ class RecordingSetupStatus final : public SetupStatus {
 public:
     RecordingSetupStatus() { testCore().midi.setSetupStatus(this); }
     ~RecordingSetupStatus() override { testCore().midi.setSetupStatus(nullptr); }
-    void showOffLine() override { calls << QStringLiteral("SetOffLine"); }
-    void showOnLine() override { calls << QStringLiteral("SetOnLine"); }
-    void setStatusText(const QString& text) override { calls << QStringLiteral("StatC:") + text; }
-    void startPortSearch() override { calls << QStringLiteral("SearchForIF"); }
+    void showOffLine() override { calls << QStringLiteral("showOffLine"); }
+    void showOnLine() override { calls << QStringLiteral("showOnLine"); }
+    void setStatusText(const QString& text) override { calls << QStringLiteral("setStatusText:") + text; }
+    void startPortSearch() override { calls << QStringLiteral("startPortSearch"); }
     void fireSliderTimer() override { calls << QStringLiteral("SliderTimer"); }
     QStringList calls;
 };

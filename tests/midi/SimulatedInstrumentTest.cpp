@@ -1,7 +1,7 @@
 #include "ProtocolFakes.h"
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
-#include "midi/MidiPorts.h"
+#include "midi/MidiTraffic.h"
 #include "protocol/SysexProtocol.h"
 #include "model/SessionAccess.h"
 #include "model/InitialProgram.h"
@@ -64,7 +64,7 @@ TEST_F(EndToEnd, InquiryNamesTheModel)
         status.calls.clear();
         MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession);
         settle();
-        EXPECT_EQ(status.calls, (QStringList{"SetOffLine", QStringLiteral("StatC:") + text}));
+        EXPECT_EQ(status.calls, (QStringList{"showOffLine", QStringLiteral("setStatusText:") + text}));
         EXPECT_EQ(testCore().editSession.flags().instrumentConnected(), model != Sim::Model::Other);
     }
 }
@@ -191,7 +191,7 @@ TEST_F(EndToEnd, PlayListsAndGlobalData)
     settle();
     EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession).mid(4, 320), sim.playLists);
     EXPECT_EQ(grids.playListShown, 1);
-    EXPECT_EQ(status.calls, QStringList{"SetOnLine"});
+    EXPECT_EQ(status.calls, QStringList{"showOnLine"});
 }
 
 } // namespace
@@ -209,7 +209,7 @@ protected:
         midi.backend().setReceiver([this](platform::MidiInPort port, const QByteArray& message) {
             if (port == platform::MidiInPort::Instrument) {
                 handed << message;
-                MidiPorts::instrumentPortRead(testRoad(), message);
+                MidiTraffic::handleInstrumentMessage(testRoad(), message);
             }
         });
     }

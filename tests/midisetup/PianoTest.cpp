@@ -74,7 +74,7 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     key(&p, QEvent::KeyPress, Qt::Key_Z, "z");
     key(&p, QEvent::KeyPress, Qt::Key_K, "k");
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return testCore().midi.notes['z'] == 0; }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return testCore().midi.notes['z'] == 0; }, GenerousWaitMs));
     ASSERT_TRUE(watchLooks());
     EXPECT_TRUE(timerNote().isActive());
     key(&p, QEvent::KeyRelease, Qt::Key_K, "k");
@@ -190,7 +190,7 @@ TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
     };
 
     // The very first press, on the leftmost C.
-    piano.dragging = true;
+    piano.glissando = true;
     QTest::mousePress(&piano, Qt::LeftButton, {}, QPoint(2, 80));
     dragTo(&piano, QPoint(2, 40)); // straight up: same x, nothing
     dragTo(&piano, QPoint(20, 80)); // D
@@ -207,7 +207,7 @@ TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
     on.clear();
     off.clear();
     piano.showKeyDown(7, true);
-    piano.dragging = false;
+    piano.glissando = false;
     QTest::mousePress(&piano, Qt::LeftButton, {}, QPoint(80, 80));
     dragTo(&piano, QPoint(95, 80)); // no glissando: nothing
     QTest::mouseRelease(&piano, Qt::LeftButton, {}, QPoint(95, 80));
@@ -222,7 +222,7 @@ TEST_F(Pianos, GlissandoPressesEachNewKeyAndTheReleaseLetsAllGo)
     piano.showKeyDown(-6, true);
     piano.showKeyDown(128, true);
     piano.showKeyUp(-1, true);
-    EXPECT_EQ(piano.lastNote, -1);
+    EXPECT_EQ(piano.lastShownKey, -1);
 }
 
 TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
@@ -377,7 +377,7 @@ TEST_F(Pianos, WheelEnds)
     }
     EXPECT_EQ(modChanged.count(), 3) << "drags that keep the value at the top raise nothing";
 
-    // The pitch wheel's centre reports nothing; SetValue moves it silently.
+    // The pitch wheel's centre reports nothing; setValue moves it silently.
     QTest::mousePress(pitch, Qt::LeftButton, {}, QPoint(5, 40));
     dragTo(pitch, QPoint(5, 45));
     EXPECT_EQ(pitchChanged.count(), 0);

@@ -262,7 +262,7 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
 
     // A control of a name character stores it but never sends it as an NRPN.
     SingleParameterControl name(testCore().editSession, testCore().parameters, testCore().settings);
-    EXPECT_FALSE(name.pressAt(1, 1)) << "nothing before InitializeMe";
+    EXPECT_FALSE(name.pressAt(1, 1)) << "nothing before describe";
     name.describe(378, 100, "Name", 0, 20, 40, 40, 32, 127, 3, 0, 858);
     name.showValue(0, 65, true);
     EXPECT_EQ(edit().byteAt(378), 65);

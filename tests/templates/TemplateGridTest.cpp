@@ -28,7 +28,7 @@ protected:
             grid->show(); // an empty grid hides itself; shown here to open it
         ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get(), GenerousWaitMs));
         grid->model().fitMaximum();
-        spy = std::make_unique<QSignalSpy>(grid.get(), &TemplateGrid::ValueChanged);
+        spy = std::make_unique<QSignalSpy>(grid.get(), &TemplateGrid::rowChosen);
     }
     QList<int> events()
     {

@@ -154,7 +154,7 @@ QImage newPicture(QSize size, qreal ratio)
 QImage creditsPicture(const QRect& area, const QStringList& lines, int offset)
 {
     ensureRegistered();
-    const QPixmap& splash = _x_Vir2_splash_kbd::Vir2_splash_kbd();
+    const QPixmap& splash = Pictures::Vir2_splash_kbd();
     const qreal ratio = splash.isNull() ? 1.0 : splash.devicePixelRatio();
     QImage picture = newPicture(area.size(), ratio);
     QPainter p(&picture);

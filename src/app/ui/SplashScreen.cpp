@@ -48,8 +48,8 @@ QString SplashScreen::noticeText()
 
 bool SplashScreen::buildSplash()
 {
-    const QPixmap& splash = _x_Vir2_splash_kbd::Vir2_splash_kbd();
-    const QPixmap& mask = _x_VIR2_SplashScreen_mask::VIR2_SplashScreen_mask();
+    const QPixmap& splash = Pictures::Vir2_splash_kbd();
+    const QPixmap& mask = Pictures::VIR2_SplashScreen_mask();
     if (splash.isNull() || mask.isNull())
         return false;
     const qreal ratio = splash.devicePixelRatio();

@@ -85,7 +85,7 @@ void EnvelopeEditor::setUp(int left, int top, int width, int height, int lines, 
     if (withBackground) {
         backgroundPicture = newPicture(width, height);
         QPainter g(&backgroundPicture);
-        const QPixmap& back = _x_EnvBkNew::EnvBkNew();
+        const QPixmap& back = Pictures::EnvBkNew();
         if (!back.isNull())
             g.drawPixmap(QPointF(0, 0), back);
     }

@@ -11,7 +11,7 @@ class Settings;
 // The envelope editor: one four-stage envelope of the edit buffer (attack, decay, sustain,
 // release) drawn as a line shape of five points with three draggable handles, which the wheel
 // turns as well. Every handle move becomes a parameter change that is stored in the edit buffer and sent to the instrument at
-// once; values arriving from elsewhere come in through SetValue.
+// once; values arriving from elsewhere come in through setStage.
 //
 // Points, each with an X value (the length of the segment that ends at it) and a Y value (its
 // level): 0 the start; 1 the end of the attack (handle, moves sideways, level 127); 2 the end of

@@ -32,7 +32,7 @@ class Settings;
 class GroupPanel : public QWidget {
     Q_OBJECT
 public:
-    // A hidden panel with GroupType = index (1-21) that shows `entries` of the edit session's
+    // A hidden panel with group = index (1-21) that shows `entries` of the edit session's
     // buffer (panel 15 the touch sliders of the MIDI session); nothing is sized or drawn until
     // open. The knob drag and the wheel follow the preferences in settings.
     GroupPanel(int index, EditSession& session, MidiSession& midi, ParameterEntries& entries,
@@ -44,7 +44,7 @@ public:
     // --- properties ---
     std::vector<int> parameters{0}; // parameter numbers of the entries shown here, ascending
     int pressedParameter = 0;        // entry that took the last press on this panel
-    int lastParameterIndex = 0;            // last valid index of CntNo; -1 for a panel without entries
+    int lastParameterIndex = 0;            // last valid index of parameters; -1 for a panel without entries
     int group = 0;         // the group shown (panel 20 turns to 17 when it opens)
     int placedLeft = 0, placedTop = 0;   // position last given by setPosition
     int placedWidth = 0, placedHeight = 0;
@@ -90,8 +90,6 @@ public:
     void showAllValues();
 
     // --- painting ---
-    // The panel is drawn again whole at its next paint.
-    void paintPanel();
     // The whole panel as its paint draws it: panel-sized, 32 bits per pixel, at the pictures'
     // device pixel ratio.
     QImage picture();

@@ -107,7 +107,7 @@ void drawPicture(QPainter& g, const QPixmap& picture, QPoint at)
 
 void paintSlider(QPainter& g, const SliderLayout& s, int value, int pressure)
 {
-    drawPicture(g, _x_Slider_P::Slider_P(), s.origin);
+    drawPicture(g, Pictures::Slider_P(), s.origin);
     for (std::size_t i = 0; i < LedThreshold.size(); ++i)
         if (value > LedThreshold[i])
             g.fillRect(QRect(s.positionColumn, LedTop[i], LedSize, LedSize), PositionLed);
@@ -153,7 +153,7 @@ void GroupPanel::paintSlider2()
 void GroupPanel::paintSliderPad()
 {
     PanelSurface g(*this);
-    drawPicture(*g, _x_SlidPad_P::SlidPad_P(), QPoint(122, 64));
+    drawPicture(*g, Pictures::SlidPad_P(), QPoint(122, 64));
     paintCross(*g, QPoint(123, 65), midi_.slider1Position, midi_.slider2Position);
     redrawRect(122, 64, PadSize.width(), PadSize.height(), false);
 }
@@ -219,7 +219,7 @@ void GroupPanel::dragFilterPad(int x, int y)
 void GroupPanel::paintFilterPad()
 {
     PanelSurface g(*this);
-    drawPicture(*g, _x_SlidPad_P::SlidPad_P(), QPoint(67, 119));
+    drawPicture(*g, Pictures::SlidPad_P(), QPoint(67, 119));
     const int vertical = filterPad1Value();
     const int horizontal = filterPad2Value();
     paintCross(*g, QPoint(68, 120), vertical, horizontal);

@@ -51,7 +51,6 @@ QFont arial(int size, bool bold = false) { return PanelLook::font(QStringLiteral
 
 } // namespace
 
-void GroupPanel::paintPanel() { redraw(false); }
 
 QImage GroupPanel::picture() { return drawnImage(QSize(std::max(placedWidth, 1), std::max(placedHeight, 1)), rect()); }
 
@@ -157,7 +156,7 @@ void GroupPanel::paintEnvelopeGround(QPainter& g)
 {
     paintSection(0, 0, width(), height(), ParameterMap::groupTitle(group));
     const QPoint at = group == 2 ? QPoint(430, 46) : QPoint(500, 46);
-    const QPixmap& ground = _x_EnvNew::EnvNew();
+    const QPixmap& ground = Pictures::EnvNew();
     if (!ground.isNull()) {
         const qreal r = ground.devicePixelRatio();
         g.drawPixmap(QRectF(at, QSizeF(216, 71)), ground, QRectF(0, 0, 216 * r, 71 * r));

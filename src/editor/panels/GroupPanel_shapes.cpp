@@ -34,33 +34,11 @@ const bool pictures = [] {
     return true;
 }();
 
-using Painter = void (*)(QPainter&, int, int, int);
-
-// The tabled painter of each shape that has one, by the shape's name: "Sine" to "Meh" (5-17)
-// and their "Super" forms (18-29), which share the outline of the plain wave.
-Painter tabledPainter(int shape)
-{
-    using namespace ShapePainters;
-    static constexpr Painter plain[] = {paintSine,  paintTines, paintMellow, paintChurch, paintMuted,
-                                        paintNasal, paintBoing, paintGothic, paintAhhh,   paintShrill,
-                                        paintOhhhh, paintBuzzzz, paintMeh};
-    if (shape >= 5 && shape <= 17)
-        return plain[shape - 5];
-    if (shape >= 18 && shape <= 29)
-        return plain[shape - 18 + 1]; // "Super Tines" is the tines wave, and so on
-    return nullptr;
-}
-
-Painter noisePainter(int shape)
-{
-    using namespace ShapePainters;
-    switch (shape) {
-    case 30: return paintRedNoise;
-    case 31: return paintWhiteNoise;
-    case 32: return paintVioletNoise;
-    default: return nullptr;
-    }
-}
+// The tabled waves, by the shape's name: "Sine" to "Meh" (5-17) and their "Super" forms
+// (18-29); every one of them shows the same outline.
+bool isTabled(int shape) { return shape >= 5 && shape <= 29; }
+// The three noises, "Red Noise", "White Noise" and "Violet Noise" (30-32), show the same band.
+bool isNoise(int shape) { return shape >= 30 && shape <= 32; }
 
 void line(QPainter& g, double x1, double y1, double x2, double y2)
 {
@@ -103,10 +81,10 @@ void drawCurve(QPainter& g, int shape, int b)
     default:
         break;
     }
-    if (Painter p = tabledPainter(shape))
-        p(g, b, PreviewWidth - 1, PreviewHeight - 1);
-    else if (Painter n = noisePainter(shape))
-        n(g, b, PreviewWidth - 1, PreviewHeight - 1);
+    if (isTabled(shape))
+        ShapePainters::paintTabled(g, b, PreviewWidth - 1);
+    else if (isNoise(shape))
+        ShapePainters::paintNoise(g, b);
 }
 
 } // namespace
@@ -126,7 +104,7 @@ void GroupPanel::drawShapePreview(int p, int b)
     preview.fill(Qt::black);
     {
         QPainter pg(&preview);
-        const QPixmap& back = _x_ShapesBack::ShapesBack();
+        const QPixmap& back = Pictures::ShapesBack();
         if (!back.isNull())
             pg.drawPixmap(QRectF(0, 0, PreviewWidth, PreviewHeight), back,
                           QRectF(QPointF(0, 0), back.size()));

@@ -84,7 +84,6 @@ void PanelView::showValue(int panel, int offset, int value)
 void PanelView::repaintPanel(int panel)
 {
     if (GroupPanel* p = builtPanel(panel)) {
-        p->paintPanel();
         p->redraw(false);
     }
 }

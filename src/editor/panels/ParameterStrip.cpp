@@ -93,7 +93,6 @@ constexpr StripPlace Layout[] = {
 };
 
 constexpr int SequencerPanel = 19;
-constexpr int WidePanel = 20;
 constexpr int ToolbarHeight = 30;
 constexpr int ToolbarWidth = 970;
 constexpr int SequencerBottom = 640;

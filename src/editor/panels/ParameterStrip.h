@@ -24,7 +24,7 @@ class UserNotice;
 // The edit strip: the main window's page of parameter panels (its control editStrip). It holds, for
 // the whole run, the 21 group panels groupPanel(1)-groupPanel(21), the five envelope editors
 // envelopeEditor(2), envelopeEditor(5), envelopeEditor(6), envelopeEditor(10), envelopeEditor(11) (each inside the panel of the same number), the
-// step-sequencer editor SeqE and its toolbar sequencerToolbar. A panel (with its envelope editor) is
+// step-sequencer editor sequencerEditor and its toolbar sequencerToolbar. A panel (with its envelope editor) is
 // built when its page is first shown or when it is first asked for; so are the sequencer editor
 // and its toolbar, the editor reading the edit buffer's sequencer as it is built. The panels lie on one virtual strip,
 // 5050 pixels wide, in seven columns; a page shows the part of it that begins at the page's

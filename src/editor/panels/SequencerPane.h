@@ -3,8 +3,8 @@
 
 #include <functional>
 
-// The step-sequencer editor and its toolbar as the edit strip holds them (controls SeqE and
-// sequencerToolbar). The strip places, shows and hides them with the sequencer page; the group panels
+// The step-sequencer editor and its toolbar as the edit strip holds them (controls sequencerEditor
+// and sequencerToolbar). The strip places, shows and hides them with the sequencer page; the group panels
 // of the sequencer settings hand their values on to the editor. The strip is handed the
 // sequencer subsystem's factories of its editor and toolbar (SequencerPanes; the shell hands
 // them at start-up); without them it gets the bases themselves: empty, transparent stand-ins

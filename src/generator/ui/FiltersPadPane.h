@@ -5,7 +5,7 @@ class GenerationFilters;
 class PadControl;
 
 // A generator pane built around an embedded filters panel (filters), whose generator object holds the
-// pane's settings file, and an XY pad (PadC), whose preset that file keeps too.
+// pane's settings file, and an XY pad (padControl), whose preset that file keeps too.
 class FiltersPadPane : public GeneratorPane {
     Q_OBJECT
 public:

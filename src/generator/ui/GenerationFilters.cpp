@@ -21,7 +21,6 @@ constexpr int SwitchStep = 19;
 constexpr int NameSwitch = 100;
 constexpr int LastSwitchIndex = 120;
 const QColor TextColour(0xF7, 0xF7, 0xF7);
-const QColor CellGround(0x21, 0x33, 0x3D);
 
 PictureButton* makeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height)
 {

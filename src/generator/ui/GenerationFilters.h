@@ -65,7 +65,7 @@ protected:
 
 private:
     void setRowChecked(int row, bool on);
-    std::unique_ptr<ListViewBar> listBar_; // binds LS to rowList
+    std::unique_ptr<ListViewBar> listBar_; // binds rowListBar to rowList
     QString switchCaption(int index) const;
     bool settingBoxes_ = false;
     EditSession& session_;

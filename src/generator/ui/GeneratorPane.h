@@ -15,7 +15,7 @@ class GeneratorPane : public QWidget {
 public:
     explicit GeneratorPane(QWidget* parent = nullptr);
 
-    // True once OpenMe has run.
+    // True once prepare has run.
     bool prepared = false;
     // One-time preparation of the pane.
     virtual void prepare() {}

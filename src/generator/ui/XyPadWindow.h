@@ -16,7 +16,7 @@ class SessionFlags;
 // The floating "X-Y Pad" window: one XY pad of its own, so the pad can be played beside any
 // other window. It keeps the pad's current preset in "soundPad.prfn" (read when the window is
 // first opened, written at quit), its close box only hides it, and while it is active every key
-// typed goes to the computer-keyboard piano (the command registry's PlayNoteON).
+// typed goes to the computer-keyboard piano (the command registry's PlayComputerKey).
 class XyPadWindow : public QWidget, public SingleWindow<XyPadWindow> {
     Q_OBJECT
 public:

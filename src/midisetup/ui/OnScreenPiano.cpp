@@ -66,7 +66,7 @@ OnScreenPiano::OnScreenPiano(MidiSession& midi)
 
     keyboard = new PianoKeyboard(this);
     keyboard->setGeometry(KeyboardLeft, 11, 744, 92);
-    keyboard->dragging = true;
+    keyboard->glissando = true;
     keyboard->setFocusPolicy(Qt::NoFocus);
     connect(keyboard, &PianoKeyboard::keyPressed, this, &OnScreenPiano::keyPressed);
     connect(keyboard, &PianoKeyboard::keyReleased, this, &OnScreenPiano::keyReleased);

@@ -134,18 +134,18 @@ PianoKeyboard::PianoKeyboard(QWidget* parent)
 
 void PianoKeyboard::firstShown()
 {
-    ensureBuffer();
+    ensureKeysPicture();
     setCursor(Qt::PointingHandCursor);
 }
 
 void PianoKeyboard::buildKeys()
 {
-    const QPixmap downs[12] = {_x_key_Cd::key_Cd(), _x_key_Sd::key_Sd(), _x_key_Dd::key_Dd(), _x_key_Sd::key_Sd(),
-                               _x_key_Ed::key_Ed(), _x_key_Fd::key_Fd(), _x_key_Sd::key_Sd(), _x_key_Gd::key_Gd(),
-                               _x_key_Sd::key_Sd(), _x_key_Ad::key_Ad(), _x_key_Sd::key_Sd(), _x_key_Bd::key_Bd()};
-    const QPixmap ups[12] = {_x_key_Cu::key_Cu(), _x_key_Su::key_Su(), _x_key_Du::key_Du(), _x_key_Su::key_Su(),
-                             _x_key_Eu::key_Eu(), _x_key_Fu::key_Fu(), _x_key_Su::key_Su(), _x_key_Gu::key_Gu(),
-                             _x_key_Su::key_Su(), _x_key_Au::key_Au(), _x_key_Su::key_Su(), _x_key_Bu::key_Bu()};
+    const QPixmap downs[12] = {Pictures::key_Cd(), Pictures::key_Sd(), Pictures::key_Dd(), Pictures::key_Sd(),
+                               Pictures::key_Ed(), Pictures::key_Fd(), Pictures::key_Sd(), Pictures::key_Gd(),
+                               Pictures::key_Sd(), Pictures::key_Ad(), Pictures::key_Sd(), Pictures::key_Bd()};
+    const QPixmap ups[12] = {Pictures::key_Cu(), Pictures::key_Su(), Pictures::key_Du(), Pictures::key_Su(),
+                             Pictures::key_Eu(), Pictures::key_Fu(), Pictures::key_Su(), Pictures::key_Gu(),
+                             Pictures::key_Su(), Pictures::key_Au(), Pictures::key_Su(), Pictures::key_Bu()};
     for (int s = 0; s < 12; ++s) {
         pressedPictures[s] = downs[s];
         releasedPictures[s] = ups[s];
@@ -173,21 +173,21 @@ int PianoKeyboard::keyAt(int x, int y) const
     return result;
 }
 
-void PianoKeyboard::ensureBuffer()
+void PianoKeyboard::ensureKeysPicture()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (buffer.size() == pixels && buffer.devicePixelRatio() == ratio)
+    if (keysPicture_.size() == pixels && keysPicture_.devicePixelRatio() == ratio)
         return;
-    buffer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    buffer.setDevicePixelRatio(ratio);
-    buffer.fill(Qt::transparent);
+    keysPicture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    keysPicture_.setDevicePixelRatio(ratio);
+    keysPicture_.fill(Qt::transparent);
 }
 
 void PianoKeyboard::drawKey(int key, bool down)
 {
-    ensureBuffer();
-    QPainter painter(&buffer);
+    ensureKeysPicture();
+    QPainter painter(&keysPicture_);
     painter.drawPixmap(keyLefts[key], 0, down ? pressedPictures[keyKinds[key]] : releasedPictures[keyKinds[key]]);
 }
 
@@ -196,11 +196,11 @@ void PianoKeyboard::showKeyDown(int key, bool refresh)
     if (key < 0 || key >= Keys)
         return;
     drawKey(key, true);
-    lastNote = key;
+    lastShownKey = key;
     keyDown[key] = true;
     if (refresh) {
         const QSizeF s = pressedPictures[keyKinds[key]].deviceIndependentSize();
-        redrawRect(keyLefts[key], 0, int(s.width()), int(s.height()), false);
+        update(keyLefts[key], 0, int(s.width()), int(s.height()));
     }
 }
 
@@ -210,17 +210,17 @@ void PianoKeyboard::showKeyUp(int key, bool refresh)
         return;
     drawKey(key, false);
     keyDown[key] = false;
-    lastNote = -1;
+    lastShownKey = -1;
     if (refresh) {
         const QSizeF s = releasedPictures[keyKinds[key]].deviceIndependentSize();
-        redrawRect(keyLefts[key], 0, int(s.width()), int(s.height()), false);
+        update(keyLefts[key], 0, int(s.width()), int(s.height()));
     }
 }
 
-void PianoKeyboard::paintAllKeys()
+void PianoKeyboard::drawAllKeys()
 {
-    ensureBuffer();
-    QPainter painter(&buffer);
+    ensureKeysPicture();
+    QPainter painter(&keysPicture_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(QRect(QPoint(0, 0), size()), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -231,18 +231,12 @@ void PianoKeyboard::paintAllKeys()
     }
 }
 
-void PianoKeyboard::redrawRect(int x, int y, int w, int h, bool erase)
-{
-    (void)erase;
-    update(x, y, w, h);
-}
-
 void PianoKeyboard::paintEvent(QPaintEvent* event)
 {
     (void)event;
-    paintAllKeys();
+    drawAllKeys();
     QPainter g(this);
-    g.drawImage(0, 0, buffer);
+    g.drawImage(0, 0, keysPicture_);
 }
 
 void PianoKeyboard::mousePressEvent(QMouseEvent* event)
@@ -255,12 +249,12 @@ void PianoKeyboard::mousePressEvent(QMouseEvent* event)
     const QPoint at = pixelPosition(event->position());
     if (!insideKeys(at.x(), at.y()))
         return;
-    lastKey = at.x();
+    lastColumn_ = at.x();
     const int key = keyAt(at.x(), at.y());
     if (key < 0 || key >= Keys)
         return;
     taken_ = true;
-    if (key == lastNote)
+    if (key == lastShownKey)
         return;
     emit keyPressed(key);
     showKeyDown(key, true);
@@ -268,14 +262,14 @@ void PianoKeyboard::mousePressEvent(QMouseEvent* event)
 
 void PianoKeyboard::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!taken_ || !(event->buttons() & Qt::LeftButton) || !dragging)
+    if (!taken_ || !(event->buttons() & Qt::LeftButton) || !glissando)
         return;
     const QPoint at = pixelPosition(event->position());
-    if (at.x() == lastKey || !insideKeys(at.x(), at.y()))
+    if (at.x() == lastColumn_ || !insideKeys(at.x(), at.y()))
         return;
-    lastKey = at.x();
+    lastColumn_ = at.x();
     const int key = keyAt(at.x(), at.y());
-    if (key == lastNote || key < 0 || key >= Keys)
+    if (key == lastShownKey || key < 0 || key >= Keys)
         return;
     emit keyPressed(key);
     showKeyDown(key, true);
@@ -293,5 +287,5 @@ void PianoKeyboard::mouseReleaseEvent(QMouseEvent* event)
         }
     }
     redraw(false);
-    lastKey = -1;
+    lastColumn_ = -1;
 }

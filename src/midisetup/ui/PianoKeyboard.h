@@ -21,15 +21,15 @@ public:
     static constexpr int KeyHeight = 95;  // lowest row a press reaches
     static constexpr int BlackRows = 63;  // rows 0-62 belong to the black keys
 
-    int lastKey = -1;
-    bool dragging = false;
+    // A drag across the keys plays each key it reaches (a glissando); without it only the
+    // press plays.
+    bool glissando = false;
     std::array<bool, 228> keyDown{};
     std::array<QPixmap, 13> pressedPictures;
     std::array<QPixmap, 13> releasedPictures;
     std::array<int, 201> keyLefts{};
     std::array<int, 201> keyKinds{};
-    int lastNote = -1;
-    QImage buffer;
+    int lastShownKey = -1; // the key last shown pressed, -1 once a key is shown released
 
     void buildKeys();
     // The key index under (x, y), -1 for none.
@@ -37,8 +37,6 @@ public:
     // Show a key pressed / released; indices outside 0-127 are ignored.
     void showKeyDown(int key, bool refresh);
     void showKeyUp(int key, bool refresh);
-    void paintAllKeys();
-    void redrawRect(int x, int y, int w, int h, bool erase);
 
 signals:
     void keyPressed(int key);
@@ -52,8 +50,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void ensureBuffer();
+    // The off-screen picture of the keys, sized to the widget in device pixels.
+    void ensureKeysPicture();
     void drawKey(int key, bool down);
+    // Every key on the picture, pressed or released as keyDown says.
+    void drawAllKeys();
     bool insideKeys(int x, int y) const { return x >= 0 && x <= width() - 1 && y >= 0 && y <= KeyHeight; }
     bool taken_ = false; // the current press is the keyboard's
+    int lastColumn_ = -1; // the column of the last press or drag step that reached the keys
+    QImage keysPicture_;
 };

@@ -50,7 +50,7 @@ void PianoWheel::firstShown()
     value = minimum;
     buffer = QImage(size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
     buffer.setDevicePixelRatio(devicePixelRatioF());
-    const QSizeF track = _x_SliderVBlue::SliderVBlue().deviceIndependentSize();
+    const QSizeF track = Pictures::SliderVBlue().deviceIndependentSize();
     if (!track.isEmpty())
         resize(track.toSize());
     setRange(minimum, maximum);
@@ -62,7 +62,7 @@ void PianoWheel::setRange(int min, int max)
     maximum = max;
     // A track no taller than its thumb (or a missing picture) leaves no travel: the wheel then
     // counts one pixel of travel rather than dividing by nothing.
-    const int travel = height() - int(_x_ThumbBlue::ThumbBlue().deviceIndependentSize().height());
+    const int travel = height() - int(Pictures::ThumbBlue().deviceIndependentSize().height());
     valueRange = float(double(maximum - minimum) / double(std::max(1, travel)));
     if (kind == PitchWheel)
         setValue(64);
@@ -83,9 +83,9 @@ void PianoWheel::paintBuffer()
         return;
     buffer.fill(Qt::transparent);
     QPainter p(&buffer);
-    p.drawPixmap(0, 0, _x_SliderVBlue::SliderVBlue());
+    p.drawPixmap(0, 0, Pictures::SliderVBlue());
     const qreal range = valueRange > 0 ? valueRange : 1.0;
-    p.drawPixmap(QPointF(ThumbLeft, (maximum - value) / range), _x_ThumbBlue::ThumbBlue());
+    p.drawPixmap(QPointF(ThumbLeft, (maximum - value) / range), Pictures::ThumbBlue());
 }
 
 void PianoWheel::paintEvent(QPaintEvent* event)

@@ -4,8 +4,8 @@
 #include <QImage>
 
 // A self-drawn vertical wheel: a track picture with a thumb on it. Vertical drags set an integer
-// Value between Min and Max (top is Max) and raise ValueChanged; the host reads Value and sends
-// what it means. A release of the mouse is reported to the host as MouseUp. Keys and the mouse
+// value between minimum and maximum (top is maximum) and raise valueChanged; the host reads value
+// and sends what it means. A release of the mouse is reported to the host as released. Keys and the mouse
 // wheel leave it unchanged. Knows nothing of MIDI.
 class PianoWheel : public CanvasControl {
     Q_OBJECT

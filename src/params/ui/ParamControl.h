@@ -57,7 +57,7 @@ bool pressAt(ParameterEntry& entry, int x, int y);
 void dragTo(const Settings& settings, ParameterEntry& entry, int x, int y);
 // The release after a press that returned true. A value box opens its value menu here; a host
 // that hands over the release inside a ParamControl::PopupPositionScope of the event's global
-// position (QMenuPresenter.h) has the menu open exactly there, else at the pointer.
+// position (QtValueMenuPresenter.h) has the menu open exactly there, else at the pointer.
 void releaseAt(ParameterEntry& entry, int x, int y);
 // A turn of the wheel by `notches` (WheelNotches, up positive): the value moves one wheel step
 // per notch, up raising it (the sequencer's "Notes On/Off" goes to its Max or Min). Always false:

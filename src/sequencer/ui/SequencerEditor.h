@@ -11,7 +11,7 @@ class SequencerTrackLabel;
 class SequencerTrackCanvas;
 class Settings;
 
-// The step-sequencer editor (the edit strip's SeqE): sixteen track canvases, sixteen track
+// The step-sequencer editor (the edit strip's sequencerEditor): sixteen track canvases, sixteen track
 // labels and a scroll bar for the tracks below the note track. It arranges the tracks for the
 // 16-step or the 32-step layout, shows only the tracks that have a destination, and routes every
 // changed sequencer byte of the edit buffer to the track and step that show it in the current
@@ -26,7 +26,7 @@ public:
     SequencerEditor(EditSession& session, ParameterEntries& entries, const Settings& settings,
                  QWidget* parent = nullptr);
 
-    // The edit strip's factory of this editor as its SeqE, on the session and the entries, its
+    // The edit strip's factory of this editor as its sequencerEditor, on the session and the entries, its
     // controls following the preferences in settings.
     static SequencerPanes::EditorFactory factory(EditSession& session, ParameterEntries& entries,
                                                  const Settings& settings);

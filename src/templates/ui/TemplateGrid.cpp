@@ -184,12 +184,12 @@ void TemplateGrid::paintScrollBar(QPainter& g)
         p.fillRect(QRect(0, 0, BarWidth, t), QColor(TrackFill));
         PanelLook::pixelFrame(p, 0, 0, BarWidth, t, QColor(TrackFrame));
         if (model_.hasThumb())
-            p.drawPixmap(0, model_.thumbTop(), _x_Thumb_Ver::Thumb_Ver());
+            p.drawPixmap(0, model_.thumbTop(), Pictures::Thumb_Ver());
         p.end();
         g.drawImage(bar, ProgramGridModel::ArrowSize, track);
     }
-    g.drawPixmap(bar, 0, _x_Top_Ver::Top_Ver());
-    g.drawPixmap(bar, height() - ProgramGridModel::ArrowSize, _x_Bottom_Ver::Bottom_Ver());
+    g.drawPixmap(bar, 0, Pictures::Top_Ver());
+    g.drawPixmap(bar, height() - ProgramGridModel::ArrowSize, Pictures::Bottom_Ver());
 }
 
 void TemplateGrid::paintEvent(QPaintEvent*)
@@ -217,7 +217,7 @@ bool TemplateGrid::press(int x, int y, bool contextual)
         return false;
     }
     model_.selectedRow = row;
-    emit ValueChanged(row);
+    emit rowChosen(row);
     redraw(false);
     return false;
 }
@@ -258,7 +258,7 @@ void TemplateGrid::moveSelection(int step)
     if (r == model_.selectedRow)
         return;
     model_.selectedRow = r;
-    emit ValueChanged(r);
+    emit rowChosen(r);
     const int top = model_.topRow;
     if (step < 0) {
         if (r < top && top > 0)

@@ -9,12 +9,12 @@
 #include <functional>
 
 // The picture-drawn list of a template window: one two-line row of 46 pixels per template of
-// its set, five texts per row that the host supplies (GetCaption) at every paint, one selected
+// its set, five texts per row that the host supplies (cellText) at every paint, one selected
 // row and a scroll bar of its own in the right-hand 16 pixels. Rows and scrolling live in the
 // program grid's model (ProgramGridModel). The grid is shown only while its set holds
 // templates (setVisible()).
 //
-// Input: a press selects the row under it and raises ValueChanged (again for the row already
+// Input: a press selects the row under it and raises rowChosen (again for the row already
 // selected); a press below the last template selects the last one; a contextual press raises
 // contextMenuRequested and leaves the selection. The arrow keys move the selection one row, the view
 // following one line per key. The wheel scrolls one line per notch, turning down to later lines;
@@ -60,7 +60,7 @@ public:
     // 28 left, 29 right, 30 up, 31 down; true for these four.
     bool arrowKey(int code) override;
     bool pressOnBar(int y);
-    // Moves the selection by step rows, raising ValueChanged when it moved.
+    // Moves the selection by step rows, raising rowChosen when it moved.
     void moveSelection(int step);
 
     static constexpr int StripWidth = 20; // the right-hand strip of the scroll bar
@@ -68,7 +68,7 @@ public:
     static constexpr QRgb StarredColour = 0x727272;
 
 signals:
-    void ValueChanged(int row);
+    void rowChosen(int row);
     void contextMenuRequested(int row, int column, int x, int y);
 
 protected:

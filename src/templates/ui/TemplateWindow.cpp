@@ -101,7 +101,7 @@ void TemplateWindow::createControls()
     grid->cellText = [&sets = sets_, &session = session_, k](int row, int field) {
         return TemplateLibrary::captionOf(sets, session, k, row, field);
     };
-    connect(grid, &TemplateGrid::ValueChanged, this, [this](int) {
+    connect(grid, &TemplateGrid::rowChosen, this, [this](int) {
         if (autoSend)
             applySelected();
     });

@@ -55,7 +55,7 @@ BankTransmitWindow::BankTransmitWindow(MidiSession& midi, EditSession& session) 
     progressBar_->setRange(0, 100);
     progressBar_->setValue(0);
     progressBar_->setTextVisible(false);
-    stat_ = label(this, QStringLiteral(":"), {15, 52, 395, 17}, helvetica);
+    statusLabel_ = label(this, QStringLiteral(":"), {15, 52, 395, 17}, helvetica);
     intervalSlider_ = new QSlider(Qt::Horizontal, this);
     intervalSlider_->setGeometry(7, 81, 100, 16);
     intervalSlider_->setRange(0, 100);
@@ -131,7 +131,7 @@ void BankTransmitWindow::startPressed()
 {
     midi_.transferRunning = true;
     nextDump = 1;
-    stat_->setText(QStringLiteral("Check MIDI Communication"));
+    statusLabel_->setText(QStringLiteral("Check MIDI Communication"));
     progressBar_->setMaximum(int(BankSendQueue::queue(midi_).size()) + 1);
     progressBar_->setValue(0);
     sendTimer_->start();
@@ -142,7 +142,7 @@ void BankTransmitWindow::finish(const QString& text)
 {
     sendTimer_->stop();
     startButton_->setEnabled(true);
-    stat_->setText(text);
+    statusLabel_->setText(text);
     progressBar_->setValue(0);
 }
 
@@ -173,7 +173,7 @@ void BankTransmitWindow::sendNext()
         const QString label = type <= 4 ? QStringLiteral("U%1").arg(type) : QStringLiteral("F%1").arg(type - 4);
         slot = QStringLiteral("%1 :%2").arg(label).arg(program + 1, 2, 10, QLatin1Char('0'));
     }
-    stat_->setText(QStringLiteral("Transmiting Program: %1 %2").arg(slot, nameInDump(dump)));
+    statusLabel_->setText(QStringLiteral("Transmiting Program: %1 %2").arg(slot, nameInDump(dump)));
     MidiTraffic::sendSysex(midi_, dump);
     progressBar_->setValue(progressBar_->value() + 1);
     ++nextDump;

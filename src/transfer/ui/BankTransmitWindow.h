@@ -12,8 +12,8 @@ class QPushButton;
 class QSlider;
 class QTimer;
 
-// "Transmit": sends the bank send queue (BankSendQueue::Q_BANK_Q, filled by the opener, who also
-// sets MidiSession::transferKind) to the instrument, one program dump per tick of Timer1. A
+// "Transmit": sends the bank send queue (BankSendQueue::queue, filled by the opener, who also
+// sets MidiSession::transferKind) to the instrument, one program dump per tick of sendTimer. A
 // tick sends only when the output queue has let the previous dump go, so the window follows the
 // wire and says "Sent!" once the last dump has left. The status line names each dump by its own
 // slot and by the name the dump carries.
@@ -32,7 +32,7 @@ public:
 
     QLabel* kindLabel() const { return kindLabel_; }
     QProgressBar* progressBar() const { return progressBar_; }
-    QLabel* statusLabel() const { return stat_; }
+    QLabel* statusLabel() const { return statusLabel_; }
     QSlider* intervalSlider() const { return intervalSlider_; }
     QLabel* intervalLabel() const { return intervalLabel_; }
     QPushButton* closeButton() const { return closeButton_; }
@@ -64,7 +64,7 @@ private:
 
     QLabel* kindLabel_;
     QProgressBar* progressBar_;
-    QLabel* stat_;
+    QLabel* statusLabel_;
     QSlider* intervalSlider_;
     QLabel* intervalLabel_;
     QPushButton* closeButton_;

@@ -312,7 +312,7 @@ TEST_F(GroupPanelTest, PicturesOfEveryPanel)
     receive(98, 32);
     for (int i = 1; i <= 21; ++i) {
         GroupPanel* p = only(i);
-        p->paintPanel();
+        p->redraw(false);
         p->repaint();
         savePicture(p, QStringLiteral("panel_%1").arg(i, 2, 10, QLatin1Char('0')));
         // A panel's screen is its picture.

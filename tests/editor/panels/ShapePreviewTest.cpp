@@ -149,27 +149,22 @@ TEST(ShapePainters, NoiseBandTiltsWithTheAmount)
     struct Case {
         int amount, left, right;
     } const cases[] = {{0, 9, 9}, {64, 5, 13}, {96, 9, 9}, {127, 12, 5}};
-    using Painter = void (*)(QPainter&, int, int, int);
-    const Painter painters[] = {ShapePainters::paintRedNoise, ShapePainters::paintWhiteNoise,
-                                ShapePainters::paintVioletNoise};
-    for (Painter paint : painters) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.amount);
-            QImage img(32, 17, QImage::Format_ARGB32);
-            img.fill(Qt::black);
-            {
-                QPainter g(&img);
-                paint(g, c.amount, 31, 16);
-            }
-            auto firstRow = [&](int x) {
-                for (int y = 0; y < 17; ++y)
-                    if (img.pixel(x, y) == NoiseColour)
-                        return y;
-                return -1;
-            };
-            EXPECT_EQ(firstRow(0), c.left);
-            EXPECT_EQ(firstRow(31), c.right);
-            EXPECT_EQ(img.pixel(15, 16), NoiseColour);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        QImage img(32, 17, QImage::Format_ARGB32);
+        img.fill(Qt::black);
+        {
+            QPainter g(&img);
+            ShapePainters::paintNoise(g, c.amount);
         }
+        auto firstRow = [&](int x) {
+            for (int y = 0; y < 17; ++y)
+                if (img.pixel(x, y) == NoiseColour)
+                    return y;
+            return -1;
+        };
+        EXPECT_EQ(firstRow(0), c.left);
+        EXPECT_EQ(firstRow(31), c.right);
+        EXPECT_EQ(img.pixel(15, 16), NoiseColour);
     }
 }

@@ -5,7 +5,7 @@ namespace {
 
 using InitialProgram::makeBasicProgram;
 
-TEST(BasicProgram, IsAWholeNamedProgramWithSequencerAndArpeggiatorOff)
+TEST(InitialProgram, IsAWholeNamedProgramWithSequencerAndArpeggiatorOff)
 {
     Program p;
     p.setRecord(makeBasicProgram());
@@ -21,7 +21,7 @@ TEST(BasicProgram, IsAWholeNamedProgramWithSequencerAndArpeggiatorOff)
     EXPECT_EQ(makeBasicProgram(), makeBasicProgram());
 }
 
-TEST(BasicProgram, InitialProgramFallsBackWhenTheResourceIsNotWhole)
+TEST(InitialProgram, InitialProgramFallsBackWhenTheResourceIsNotWhole)
 {
     const QByteArray built = makeBasicProgram();
     QByteArray other(1024, char(3));
