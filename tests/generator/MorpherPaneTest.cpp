@@ -76,9 +76,9 @@ protected:
     // Step 100 holds program B in every parameter of the morph (the rest keeps A's bytes).
     bool endsAt(int bank, int p) const
     {
-        const BreedingTable& gen = *morpher->filters->table;
-        for (qint64 r = 0; r <= gen.lastRow; ++r) {
-            const int n = int(gen.rowByte[std::size_t(r)]);
+        const BreedingTable& table = *morpher->filters->table;
+        for (qint64 r = 0; r <= table.lastRow; ++r) {
+            const int n = int(table.rowByte[std::size_t(r)]);
             if (generator().morphSteps[100]->byteAt(n) != testCore().editSession.bankImage().slot(bank, p)->byteAt(n))
                 return false;
         }
@@ -110,10 +110,10 @@ TEST_F(MorpherPaneTest, FirstShowingSendsTheStepItShows)
     EXPECT_EQ(step(0), stored(4, 50));
     EXPECT_TRUE(endsAt(4, 93));
     // The graph was drawn for the step shown: its step marks are the step's bytes.
-    const BreedingTable& gen = *morpher->filters->table;
-    ASSERT_EQ(gen.lastMark, gen.lastRow);
-    const qint64 n = gen.rowByte[0];
-    EXPECT_EQ(gen.marksStep[0], generator().morphSteps[41]->byteAt(int(n)) / (entry(n).description().maxValue >= 128 ? 2 : 1));
+    const BreedingTable& table = *morpher->filters->table;
+    ASSERT_EQ(table.lastMark, table.lastRow);
+    const qint64 n = table.rowByte[0];
+    EXPECT_EQ(table.marksStep[0], generator().morphSteps[41]->byteAt(int(n)) / (entry(n).description().maxValue >= 128 ? 2 : 1));
 }
 
 TEST_F(MorpherPaneTest, EachNewStepIsSentOnceAndBecomesTheInstrumentsEditBuffer)
@@ -235,7 +235,7 @@ TEST_F(MorpherPaneTest, TheInstrumentHearsAsOrBsNameWhole)
 
 TEST_F(MorpherPaneTest, UnusableSlotMorphsAndSendsNothing)
 {
-    RecordingNotice notice;
+    RecordingNotice told;
     morpher->prepare();
     settleDumps();
     testCore().editSession.bankImage().setSlot(4, 2, std::make_shared<Program>());
@@ -243,20 +243,20 @@ TEST_F(MorpherPaneTest, UnusableSlotMorphsAndSendsNothing)
     click(morpher->listA, 2);
     EXPECT_EQ(settleDumps(), 0);
     EXPECT_EQ(sim.editBuffer, before);
-    EXPECT_EQ(notice.notices.size(), 1);
+    EXPECT_EQ(told.notices.size(), 1);
     EXPECT_EQ(morpher->sentStep, 41);
     // The labels and the graph stay with the pair whose morph is the one still heard.
     EXPECT_EQ(morpher->stepLabel->text(), "F1 P 51  PROG 450");
     EXPECT_EQ(morpher->toLabel->text(), "F1 P 94  PROG 493");
-    const BreedingTable& gen = *morpher->filters->table;
+    const BreedingTable& table = *morpher->filters->table;
     qint64 row = 0;
-    const auto stepByte = [&](int s) { return generator().morphSteps[std::size_t(s)]->byteAt(int(gen.rowByte[row])); };
-    while (row < gen.lastRow && (stepByte(41) == stepByte(60) || entry(gen.rowByte[row]).description().maxValue >= 128))
+    const auto stepByte = [&](int s) { return generator().morphSteps[std::size_t(s)]->byteAt(int(table.rowByte[row])); };
+    while (row < table.lastRow && (stepByte(41) == stepByte(60) || entry(table.rowByte[row]).description().maxValue >= 128))
         ++row;
     ASSERT_NE(stepByte(41), stepByte(60)) << "a row whose step 60 differs from step 41";
     morpher->stepScroller->setPosition(60);
     EXPECT_EQ(settleDumps(), 1);
-    EXPECT_EQ(gen.marksStep[std::size_t(row)], stepByte(60)) << "the graph follows the step";
+    EXPECT_EQ(table.marksStep[std::size_t(row)], stepByte(60)) << "the graph follows the step";
 }
 
 TEST_F(MorpherPaneTest, ResizingFitsTheListsAndTheFiltersPanel)

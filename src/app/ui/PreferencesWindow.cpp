@@ -67,16 +67,16 @@ PreferencesWindow::PreferencesWindow(Settings& settings, platform::UserNotice& n
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Preferences"));
     // Where there is no application menu bar, the window carries it above its own content.
-    int top = 0;
+    int menuBarHeight = 0;
     appMenuBar = ApplicationMenuBar::forWindow(this);
     if (appMenuBar) {
-        top = appMenuBar->sizeHint().height();
-        appMenuBar->setGeometry(0, 0, Width, top);
+        menuBarHeight = appMenuBar->sizeHint().height();
+        appMenuBar->setGeometry(0, 0, Width, menuBarHeight);
     }
-    setFixedSize(Width, Height + top);
+    setFixedSize(Width, Height + menuBarHeight);
 
     auto* body = new QWidget(this);
-    body->setGeometry(0, top, Width, Height);
+    body->setGeometry(0, menuBarHeight, Width, Height);
     body->setFont(PanelLook::font(QStringLiteral("System"), 12));
 
     tabs = new QTabWidget(body);
