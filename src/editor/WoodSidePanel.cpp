@@ -13,13 +13,19 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Warm wood with its grain running down the panel, a darker inner edge toward the body.
-void drawWood(QPainter& p, QSize s, bool right)
+void WoodSidePanel::drawWood(QPainter& p, QSize s, bool right)
 {
     const QColor base(0x7a, 0x47, 0x22);
     p.fillRect(QRect(QPoint(0, 0), s), base);
+    // The grain is pieces two pixels long. Drawn at a scale of 1 (the pixels are the picture's
+    // own), they are set straight into an image that is then drawn whole, the same pixels as a
+    // line each would give at a small part of the cost; at another scale each is drawn as a line.
+    const bool straight = p.deviceTransform().isIdentity();
+    QImage pixels;
+    if (straight) {
+        pixels = QImage(s, QImage::Format_RGB32);
+        pixels.fill(base);
+    }
     QRandomGenerator grain(right ? 0x5eed2u : 0x5eed1u); // the same grain on every run
     for (int x = 0; x < s.width(); ++x) {
         // Each column of the grain is lighter or darker, with slow waves along its length.
@@ -28,11 +34,19 @@ void drawWood(QPainter& p, QSize s, bool right)
         const qreal phase = grain.bounded(628) / 100.0;
         for (int y = 0; y < s.height(); y += 2) {
             const int d = shade + int(10 * std::sin(phase + y * wave));
-            p.setPen(QColor(std::clamp(base.red() + d, 0, 255), std::clamp(base.green() + d * 2 / 3, 0, 255),
-                            std::clamp(base.blue() + d / 3, 0, 255)));
-            p.drawLine(x, y, x, y + 1);
+            const QColor colour(std::clamp(base.red() + d, 0, 255), std::clamp(base.green() + d * 2 / 3, 0, 255),
+                                std::clamp(base.blue() + d / 3, 0, 255));
+            if (!straight) {
+                p.setPen(colour);
+                p.drawLine(x, y, x, y + 1);
+                continue;
+            }
+            for (int row = y; row < std::min(y + 2, s.height()); ++row)
+                reinterpret_cast<QRgb*>(pixels.scanLine(row))[x] = colour.rgb();
         }
     }
+    if (straight)
+        p.drawImage(0, 0, pixels);
     // Rounded edges: light on the outer side, shadow toward the window's body.
     QLinearGradient edge(0, 0, s.width(), 0);
     const QColor light(255, 230, 200, 60), dark(0, 0, 0, 120);
@@ -43,12 +57,14 @@ void drawWood(QPainter& p, QSize s, bool right)
     p.fillRect(QRect(QPoint(0, 0), s), edge);
 }
 
+namespace {
+
 const bool leftRegistered = PictureFactory::registerPicture(
     QStringLiteral("m_wood_L.bmp"), QSize(22, WoodSidePanel::DesignHeight),
-    [](QPainter& p, QSize s) { drawWood(p, s, false); });
+    [](QPainter& p, QSize s) { WoodSidePanel::drawWood(p, s, false); });
 const bool rightRegistered = PictureFactory::registerPicture(
     QStringLiteral("m_wood_R.bmp"), QSize(22, WoodSidePanel::DesignHeight),
-    [](QPainter& p, QSize s) { drawWood(p, s, true); });
+    [](QPainter& p, QSize s) { WoodSidePanel::drawWood(p, s, true); });
 
 // The height the editor page has: the window's, less the page's horizontal scroll bar.
 int pageRoom(const WoodSidePanel& wood)

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class PictureScrollBar;
+class QPainter;
 
 
 // One of the two wood side panels of the editor window. The right one also holds a small
@@ -26,6 +27,10 @@ public:
 
     static constexpr int DesignHeight = 740;
     static constexpr int ScrollerTop = 100;
+
+    // The panel's picture (the right one's when `right`): warm wood with its grain running down,
+    // a darker inner edge toward the body, over (0, 0, size) of the painter.
+    static void drawWood(QPainter& painter, QSize size, bool right);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

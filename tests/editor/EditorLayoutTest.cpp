@@ -6,12 +6,14 @@
 #include "app/App.h"
 #include "controls/PaneScroll.h"
 #include "controls/PictureButton.h"
+#include "controls/PictureFactory.h"
 #include "controls/PageBarScrollBar.h"
 #include "editor/PageBar.h"
 #include "generator/BreedingTable.h"
 #include "model/SessionAccess.h"
 
 #include <QMenuBar>
+#include <QPainter>
 
 namespace {
 
@@ -185,6 +187,27 @@ TEST_F(EditorLayoutTest, RightSidePanelScrollerAppearsInALowWindow)
             EXPECT_EQ(right->scroller->geometry(), QRect(3, 100, 16, c.scrollerHeight)) << c.height;
         }
         EXPECT_TRUE(w->leftWood->scroller->isHidden());
+    }
+}
+
+// The wood's picture at the pictures' own scale is set pixel by pixel; drawn one grain piece at a
+// time as a line (as at any other scale, here under a shift of one pixel) it has the same pixels.
+TEST_F(EditorLayoutTest, WoodPicturesHaveThePixelsOfTheirGrainDrawnPieceByPiece)
+{
+    const QSize size(WoodSidePanel::Width, WoodSidePanel::DesignHeight);
+    for (const bool right : {false, true}) {
+        const QPixmap& picture = PictureFactory::picture(right ? "m_wood_R.bmp" : "m_wood_L.bmp", 1.0);
+        ASSERT_EQ(picture.size(), size);
+        QImage pieces(size + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
+        pieces.fill(Qt::transparent);
+        {
+            QPainter p(&pieces);
+            p.translate(1, 1);
+            WoodSidePanel::drawWood(p, size, right);
+        }
+        EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_ARGB32),
+                  pieces.copy(QRect(QPoint(1, 1), size)).convertToFormat(QImage::Format_ARGB32))
+            << (right ? "right" : "left");
     }
 }
 

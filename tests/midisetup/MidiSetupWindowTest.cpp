@@ -89,6 +89,7 @@ TEST_F(MidiSetupWindowTest, RefillFollowsEndpointsAndKeepsEachChoiceByName)
 {
     startUp({endpoint("USB", "In A"), endpoint("USB", "In B")}, {endpoint("USB", "Out A"), endpoint("USB", "Out B")});
     window().showPorts();
+    window().buildPortLists(); // as the window is first shown: the lists show the refill before
     EXPECT_EQ(rowsOf(window().inputList), (QStringList{"1 USB:In A", "2 USB:In B"}));
     EXPECT_EQ(rowsOf(window().keyboardList), rowsOf(window().inputList));
     EXPECT_EQ(rowsOf(window().outputList), (QStringList{"1 USB:Out A", "2 USB:Out B"}));
@@ -129,6 +130,33 @@ TEST_F(MidiSetupWindowTest, RefillFollowsEndpointsAndKeepsEachChoiceByName)
     EXPECT_EQ(testCore().midi.inputName, "USB:In B") << "the kept name waits for its endpoint";
 }
 
+// The lists are made as the window is first shown: until then a refill keeps what it found, and
+// lists made later show exactly that (rows, choices and the controller switch), not what the
+// system offers by then, and work as lists made at start-up do.
+TEST_F(MidiSetupWindowTest, ListsMadeAfterARefillShowWhatItFound)
+{
+    startUp({endpoint("USB", "In A"), endpoint("USB", "In B")}, {endpoint("USB", "Out A"), endpoint("USB", "Out B")});
+    testCore().midi.inputName = "USB:In B";
+    testCore().midi.outputName = "USB:Out B";
+    testCore().midi.keyboardName = "USB:In A";
+    window().showPorts();
+    EXPECT_TRUE(window().keyboardSwitch->on);
+    midi.backend().setSources({endpoint("USB", "Later")});
+    window().buildPortLists();
+    EXPECT_EQ(rowsOf(window().inputList), (QStringList{"1 USB:In A", "2 USB:In B"}));
+    EXPECT_EQ(rowsOf(window().keyboardList), rowsOf(window().inputList));
+    EXPECT_EQ(rowsOf(window().outputList), (QStringList{"1 USB:Out A", "2 USB:Out B"}));
+    EXPECT_EQ(MidiSetupWindow::selectedRow(window().inputList), 1);
+    EXPECT_EQ(MidiSetupWindow::selectedRow(window().outputList), 1);
+    EXPECT_EQ(MidiSetupWindow::selectedRow(window().keyboardList), 0);
+    EXPECT_TRUE(window().keyboardSwitch->on);
+    EXPECT_FALSE(window().inputList->isVisible()) << "the window is still hidden";
+    // Made in view 0: once shown, the instrument's lists show, the controller's does not.
+    window().showWindow();
+    EXPECT_TRUE(window().inputList->isVisible());
+    EXPECT_FALSE(window().keyboardList->isVisible());
+}
+
 TEST_F(MidiSetupWindowTest, ListsHoldAtMost128Ports)
 {
     QList<platform::MidiEndpoint> many;
@@ -136,6 +164,7 @@ TEST_F(MidiSetupWindowTest, ListsHoldAtMost128Ports)
         many << endpoint("USB", QStringLiteral("Port %1").arg(i));
     startUp(many, many);
     window().showPorts();
+    window().buildPortLists();
     EXPECT_EQ(window().inputList->topLevelItemCount(), 128);
     EXPECT_EQ(window().outputList->topLevelItemCount(), 128);
     EXPECT_EQ(rowsOf(window().outputList).last(), "128 USB:Port 127");
@@ -146,6 +175,7 @@ TEST_F(MidiSetupWindowTest, APickConnectsAtOncePollsAndIsSavedForTheNextRun)
 {
     startUp({endpoint("USB", "In A"), endpoint("Vir 2", "MIDI Out")}, {endpoint("USB", "Out A"), endpoint("Vir 2", "MIDI In")});
     window().showPorts();
+    window().buildPortLists();
     midi.clear();
     pick(window().inputList, 1);
     EXPECT_EQ(midi.backend().connectedInput(MidiInPort::Instrument), 1);
@@ -357,6 +387,7 @@ TEST_F(MidiSetupWindowTest, BlinkingWatchesForANewlyPluggedInstrumentWithTheReal
     // Within a tick or two the lists are refilled and the instrument polled again.
     QSignalSpy ticks(&window().blinkTimer, &QTimer::timeout);
     ASSERT_TRUE(ticks.wait(GenerousWaitMs));
+    window().buildPortLists(); // lists made after the refill show what it found
     EXPECT_EQ(window().inputList->topLevelItemCount(), 1);
     EXPECT_EQ(window().outputList->topLevelItemCount(), 1);
     EXPECT_TRUE(window().blinkTimer.isActive());

@@ -30,7 +30,6 @@
 #include "instrumentsettings/ui/GlobalSettingsWindows.h"
 #include "midi/MidiPorts.h"
 #include "midisetup/ui/MidiSetupWindows.h"
-#include "params/ui/KnobFilm.h"
 #include "params/ui/ParamControl.h"
 #include "patchmaker/PatchMaker.h"
 #include "platform/UserNotice.h"
@@ -185,7 +184,7 @@ int run(QApplication& app, Core& core)
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     App::StartHooks hooks = App::defaultStartHooks();
-    hooks.buildKnobFilm = [] { KnobFilm::film(); };
+    // No knob film at start: each knob frame is drawn as the first knob showing it paints.
     FirstPaintProbe::watchNotices();
     // Every event is handled under the run state's last-chance handler while the Core lives.
     auto* shell = dynamic_cast<ShellApplication*>(&app);

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QColor White(0xFF, 0xFF, 0xFF);
@@ -202,13 +204,6 @@ void MidiSetupWindow::build()
     inputCaption = makeLabel(this, QStringLiteral("MIDI IN PORT"), {20, 44, 270, 20}, 12, White, centred);
     outputCaption = makeLabel(this, QStringLiteral("MIDI OUT PORT"), {302, 44, 270, 20}, 12, White, centred);
     keyboardCaption = makeLabel(this, QStringLiteral("MIDI IN (Midi Controller) "), {20, 44, 270, 20}, 12, White, centred);
-    inputList = makeList();
-    outputList = makeList();
-    keyboardList = makeList();
-    connect(inputList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::inputChosen);
-    connect(outputList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::outputChosen);
-    connect(keyboardList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::keyboardChosen);
-
     keyboardSwitch = new SetupLedSwitch(this);
     keyboardSwitch->setGeometry(350, 90, 20, 20);
     connect(keyboardSwitch, &SetupLedSwitch::clicked, this, &MidiSetupWindow::keyboardSwitched);
@@ -230,6 +225,33 @@ void MidiSetupWindow::build()
     connect(ccMapCheck, &QCheckBox::toggled, this, &MidiSetupWindow::ccMapToggled);
     connect(realTimeCheck, &QCheckBox::toggled, this, &MidiSetupWindow::realTimeToggled);
     connect(sysexCheck, &QCheckBox::toggled, this, &MidiSetupWindow::sysexToggled);
+}
+
+void MidiSetupWindow::buildPortLists()
+{
+    if (inputList)
+        return;
+    inputList = makeList();
+    outputList = makeList();
+    keyboardList = makeList();
+    // Stacked where they stand among the window's controls, below the switches.
+    for (QTreeWidget* list : {inputList, outputList, keyboardList})
+        list->stackUnder(keyboardSwitch);
+    connect(inputList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::inputChosen);
+    connect(outputList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::outputChosen);
+    connect(keyboardList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::keyboardChosen);
+    {
+        EditSession::Applying guard(session_, Origin::Stored);
+        fillLists();
+    }
+    showView(view_);
+}
+
+void MidiSetupWindow::setVisible(bool visible)
+{
+    if (visible)
+        buildPortLists();
+    QWidget::setVisible(visible);
 }
 
 // --- opening, activation, closing ---
@@ -291,6 +313,7 @@ void MidiSetupWindow::paintEvent(QPaintEvent* event)
 
 void MidiSetupWindow::showView(int view)
 {
+    view_ = view;
     for (QWidget* w : {static_cast<QWidget*>(viewPortsButton), static_cast<QWidget*>(viewKeyboardButton),
                        static_cast<QWidget*>(blankViewButton)})
         w->move(w->x(), 24);
@@ -299,16 +322,21 @@ void MidiSetupWindow::showView(int view)
     channelField->move(152, 180);
     importantNote->move(27, 214);
     for (QWidget* list : {inputList, outputList, keyboardList})
-        list->resize(270, 100);
+        if (list)
+            list->resize(270, 100);
     for (QLabel* label : {inputCaption, outputCaption, keyboardCaption})
         label->resize(270, 20);
 
     const QList<QWidget*> viewControls{inputList, outputList, inputCaption, outputCaption, keyboardList, keyboardCaption, keyboardSwitch, clockThruSwitch, keyboardSwitchCaption, clockThruCaption};
     for (QWidget* w : viewControls) {
+        if (!w)
+            continue; // the lists, not made yet
         w->move(w->x(), -1000);
         w->setVisible(false);
     }
     const auto place = [](QWidget* w, int left, int top) {
+        if (!w)
+            return;
         w->move(left, top);
         w->setVisible(true);
     };
@@ -345,41 +373,48 @@ void MidiSetupWindow::selectRow(QTreeWidget* list, int row)
     list->scrollToItem(list->topLevelItem(row));
 }
 
-void MidiSetupWindow::fillList(QTreeWidget* list, const QStringList& names, int count)
+void MidiSetupWindow::fillList(QTreeWidget* list, const QStringList& names)
 {
-    for (int i = 1; i <= count && i < names.size(); ++i)
-        list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(i), names[i]}));
+    for (int i = 0; i < names.size(); ++i)
+        list->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::number(i + 1), names[i]}));
+}
+
+void MidiSetupWindow::fillLists()
+{
+    if (!inputList)
+        return;
+    keyboardList->clear();
+    inputList->clear();
+    outputList->clear();
+    fillList(keyboardList, listed_.inputs);
+    fillList(inputList, listed_.inputs);
+    fillList(outputList, listed_.outputs);
+    selectRow(inputList, listed_.inputRow);
+    selectRow(outputList, listed_.outputRow);
+    selectRow(keyboardList, listed_.keyboardRow);
 }
 
 void MidiSetupWindow::showPorts()
 {
     MidiSession& midi = midi_;
     MidiPorts::listEndpoints(midi_);
+    // Each choice is found again by the name of the endpoint it is connected to, wherever that
+    // endpoint now stands in the list; a vanished one leaves no row selected (and its port as
+    // it is) until the user picks a row. The controller port, when off, keeps its last row
+    // offered for switching it on again.
+    midi.inputNumber = rowOfName(midi.inputName, midi.inputNames, midi.inputCount);
+    midi.outputNumber = rowOfName(midi.outputName, midi.outputNames, midi.outputCount);
+    if (!midi.keyboardName.isEmpty())
+        midi.keyboardNumber = rowOfName(midi.keyboardName, midi.inputNames, midi.inputCount);
+    // The names listed are those after the leading entry, as many as counted.
+    const auto listedNames = [](const QStringList& names, int count) { return names.mid(1, std::max(count, 0)); };
+    listed_ = {listedNames(midi.inputNames, midi.inputCount), listedNames(midi.outputNames, midi.outputCount),
+               midi.inputNumber, midi.outputNumber, midi.keyboardNumber};
     {
         // The refill's own selections start no port change.
         EditSession::Applying guard(session_, Origin::Stored);
-        keyboardList->clear();
-        inputList->clear();
-        outputList->clear();
-        fillList(keyboardList, midi.inputNames, midi.inputCount);
-        fillList(inputList, midi.inputNames, midi.inputCount);
-        fillList(outputList, midi.outputNames, midi.outputCount);
-        // Each choice is found again by the name of the endpoint it is connected to, wherever that
-        // endpoint now stands in the list; a vanished one leaves no row selected (and its port as
-        // it is) until the user picks a row.
-        midi.inputNumber = rowOfName(midi.inputName, midi.inputNames, midi.inputCount);
-        selectRow(inputList, midi.inputNumber);
-        midi.outputNumber = rowOfName(midi.outputName, midi.outputNames, midi.outputCount);
-        selectRow(outputList, midi.outputNumber);
-        if (!midi.keyboardName.isEmpty()) {
-            midi.keyboardNumber = rowOfName(midi.keyboardName, midi.inputNames, midi.inputCount);
-            selectRow(keyboardList, midi.keyboardNumber);
-            keyboardSwitch->setOn(midi.keyboardNumber >= 0);
-        } else {
-            // The controller port is off: its last row stays offered for switching it on again.
-            selectRow(keyboardList, midi.keyboardNumber);
-            keyboardSwitch->setOn(false);
-        }
+        fillLists();
+        keyboardSwitch->setOn(!midi.keyboardName.isEmpty() && midi.keyboardNumber >= 0);
     }
     MidiTraffic::sendDeviceInquiry(midi_, session_);
 }
@@ -410,6 +445,7 @@ void MidiSetupWindow::applyKeyboardSwitch(int row)
 
 void MidiSetupWindow::inputChosen()
 {
+    buildPortLists();
     const int row = selectedRow(inputList);
     if (session_.applying() || row < 0)
         return;
@@ -425,6 +461,7 @@ void MidiSetupWindow::inputChosen()
 
 void MidiSetupWindow::outputChosen()
 {
+    buildPortLists();
     const int row = selectedRow(outputList);
     if (session_.applying() || row < 0)
         return;
@@ -435,6 +472,7 @@ void MidiSetupWindow::outputChosen()
 
 void MidiSetupWindow::keyboardChosen()
 {
+    buildPortLists();
     const int row = selectedRow(keyboardList);
     if (session_.applying() || row < 0 || row == selectedRow(inputList))
         return;
@@ -445,6 +483,7 @@ void MidiSetupWindow::keyboardChosen()
 
 void MidiSetupWindow::keyboardSwitched()
 {
+    buildPortLists();
     const int row = selectedRow(keyboardList);
     if (row == selectedRow(inputList) && keyboardSwitch->on) {
         keyboardSwitch->setOn(false);

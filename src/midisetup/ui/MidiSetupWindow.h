@@ -45,7 +45,12 @@ public:
     bool setupOpen() const;
 
     // --- ports ---
+    // Finds each chosen port again among the system's endpoints, shows the lists (once they are
+    // made) and polls.
     void showPorts();
+    // Makes the three port lists, showing what the last refill found: the window makes them as
+    // it is first shown, since nothing else needs them (lists are costly to make at start-up).
+    void buildPortLists();
     bool portListsChanged() const;
     // --- link status (SetupStatus) ---
     void showOffLine() override;
@@ -93,6 +98,7 @@ public:
     QLabel* inputCaption = nullptr;
     QLabel* outputCaption = nullptr;
     QLabel* keyboardCaption = nullptr;
+    // Null until buildPortLists().
     QTreeWidget* inputList = nullptr;
     QTreeWidget* outputList = nullptr;
     QTreeWidget* keyboardList = nullptr;
@@ -113,6 +119,8 @@ public:
     static int selectedRow(const QTreeWidget* list);
     static void selectRow(QTreeWidget* list, int row);
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -127,9 +135,20 @@ private:
     // Whether data is being applied: the window's own refills then change no port.
     EditSession& session_;
     platform::UserNotice& notices_; // tells of a MIDI settings file that could not be written
+    // What the last refill of the port lists found: the endpoints' names as listed and the
+    // selected rows (-1 none), kept so lists made later show the same.
+    struct ListedPorts {
+        QStringList inputs, outputs;
+        int inputRow = -1, outputRow = -1, keyboardRow = -1;
+    };
+    ListedPorts listed_;
+    int view_ = 0; // the view shown, applied to lists made later
+
     void build();
     QTreeWidget* makeList();
-    void fillList(QTreeWidget* list, const QStringList& names, int count);
+    // Refills the lists (when made) from listed_, with no port change.
+    void fillLists();
+    static void fillList(QTreeWidget* list, const QStringList& names);
     void switchKeyboardOff();
     // The controller switch's state applied to a row of the controller list.
     void applyKeyboardSwitch(int row);

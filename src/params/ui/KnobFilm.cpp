@@ -111,6 +111,8 @@ void drawFilm(QPainter& p, QSize size)
 
 namespace KnobFilm {
 
+QString frameName(int frame) { return QString::fromLatin1(PictureName) + QLatin1Char('#') + QString::number(frame); }
+
 const QPixmap& film()
 {
     // Registered at the first use, so no other start-up order matters.
@@ -120,6 +122,19 @@ const QPixmap& film()
         &KnobFilm::drawFilm);
     (void)registered;
     return PictureFactory::picture(QString::fromLatin1(KnobFilm::PictureName));
+}
+
+const QPixmap& frame(int frame)
+{
+    // Registered at the first use, so no other start-up order matters.
+    static const bool registered = [] {
+        for (int n = 0; n < FrameCount; ++n)
+            PictureFactory::registerPicture(frameName(n), QSize(FrameSize, FrameSize),
+                                            [n](QPainter& p, QSize) { drawFrame(p, n); });
+        return true;
+    }();
+    (void)registered;
+    return PictureFactory::picture(frameName(frame)); // none outside 0-54, as the strip has none
 }
 
 } // namespace KnobFilm

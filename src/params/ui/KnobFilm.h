@@ -1,6 +1,7 @@
 #pragma once
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 
@@ -42,5 +43,11 @@ namespace KnobFilm {
 
 // The knob film strip, from the picture factory (drawn at its first use, cached for the run).
 const QPixmap& film();
+// One frame of the strip on its own (56 x 56), from the picture factory: each frame is drawn at
+// its first use and cached for the run, so a start only draws the frames its knobs show. Its
+// pixels are those of the frame's square in the strip. A frame outside 0-54 is a null picture.
+const QPixmap& frame(int frame);
+// The picture factory's name for one frame on its own ("basicrez.dat#17").
+QString frameName(int frame);
 
 } // namespace KnobFilm

@@ -181,8 +181,7 @@ void paintControl(QPainter& p, const ParameterEntry& e)
     case ParameterMap::KindKnob: {
         const int frame = e.knobFrame;
         const int s = KnobFilm::FrameSize;
-        drawPiece(p, QRectF((e.rectWidth - 50) / 2, 0, s, s), KnobFilm::film(),
-                  QRectF(s * frame, 0, s, s));
+        drawPiece(p, QRectF((e.rectWidth - 50) / 2, 0, s, s), KnobFilm::frame(frame), QRectF(0, 0, s, s));
         const KnobText t = knobText(e, e.valueText);
         drawText(p, t.font, White, t.baseline.x(), t.baseline.y(), e.valueText);
         break;

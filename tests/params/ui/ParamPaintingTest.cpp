@@ -50,6 +50,31 @@ TEST_F(ParamPainting, KnobFilmHoldsFiftyFiveDistinctFrames)
     strip.save(pictureFolder() + QStringLiteral("/knob_film.png"));
 }
 
+// A knob draws the one frame its value shows, each frame on its own: every frame (and so every
+// knob) keeps the very pixels of its square in the strip, at each pixel ratio the pictures are
+// drawn for.
+TEST_F(ParamPainting, EachKnobFrameOnItsOwnHasThePixelsOfItsSquareInTheStrip)
+{
+    KnobFilm::film(); // both registered
+    KnobFilm::frame(0);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QPixmap& film = PictureFactory::picture(QString::fromLatin1(KnobFilm::PictureName), ratio);
+        ASSERT_FALSE(film.isNull());
+        const QImage strip = argb(film.toImage());
+        const int s = int(KnobFilm::FrameSize * ratio);
+        for (int n = 0; n <= KnobFilm::LastFrame; ++n) {
+            const QPixmap& frame = PictureFactory::picture(KnobFilm::frameName(n), ratio);
+            if (ratio == PictureFactory::devicePixelRatio()) {
+                EXPECT_EQ(&frame, &KnobFilm::frame(n)) << n;
+            }
+            ASSERT_EQ(frame.size(), QSize(s, s)) << n;
+            EXPECT_EQ(argb(frame.toImage()), strip.copy(n * s, 0, s, s)) << "frame " << n << " at ratio " << ratio;
+        }
+    }
+    EXPECT_TRUE(KnobFilm::frame(-1).isNull());
+    EXPECT_TRUE(KnobFilm::frame(KnobFilm::FrameCount).isNull());
+}
+
 TEST_F(ParamPainting, KnobArcGrowsClockwiseFromLowerLeft)
 {
     // The ring runs around the cap's centre, which sits on the entry's middle (x 32 for a
