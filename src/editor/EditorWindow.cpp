@@ -65,9 +65,9 @@ void EditorWindow::useApplication(const RunState& run, QuitSaveList& quitSaves)
     run_ = &run;
     quitSaves_ = &quitSaves;
     // The generator's and the morpher's settings are kept at quit too.
-    for (auto [file, channel] : {std::pair{"soundGen.prfn", DisplayModes::GeneratorChannel},
-                                 std::pair{"soundMorph.prfn", DisplayModes::MorpherChannel}})
-        quitSaves.add(QString::fromLatin1(file), [channel](QString* error) {
+    for (auto fileAndChannel : {std::pair{"soundGen.prfn", DisplayModes::GeneratorChannel},
+                                std::pair{"soundMorph.prfn", DisplayModes::MorpherChannel}})
+        quitSaves.add(QString::fromLatin1(fileAndChannel.first), [channel = fileAndChannel.second](QString* error) {
             const bool ok = DisplayModes::saveGeneratorSettings(channel);
             if (!ok && error)
                 *error = QStringLiteral("could not be written");

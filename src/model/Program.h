@@ -9,7 +9,7 @@
 class EditSession;
 class ParameterEntries;
 struct ProgramClipboards;
-struct SessionFlags;
+class SessionFlags;
 
 // One sound of the instrument: a 1024-byte program record.
 //

@@ -153,8 +153,9 @@ GeneticsPane::GeneticsPane(const GeneratorPaneContext& context, QWidget* parent)
     connect(offspringList, &QTableWidget::itemSelectionChanged, this, &GeneticsPane::offspringChosen);
     connect(topOffspringList, &QTableWidget::itemSelectionChanged, this, &GeneticsPane::topOffspringChosen);
     // The bars follow their lists however these scroll (wheel, keys, selection).
-    for (auto [list, bar] : {std::pair{offspringList, offspringBar}, std::pair{topOffspringList, topOffspringBar}}) {
-        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, bar, [bar](int top) {
+    for (auto listAndBar : {std::pair{offspringList, offspringBar}, std::pair{topOffspringList, topOffspringBar}}) {
+        auto* bar = listAndBar.second;
+        connect(listAndBar.first->verticalScrollBar(), &QScrollBar::valueChanged, bar, [bar](int top) {
             if (bar->boundList)
                 bar->setPosition(top);
         });
