@@ -74,7 +74,7 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     key(&p, QEvent::KeyPress, Qt::Key_Z, "z");
     key(&p, QEvent::KeyPress, Qt::Key_K, "k");
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return testCore().midi.notes['z'] == 0; }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return testCore().midi.notes['z'] == 0; }, GenerousWaitMs));
     ASSERT_TRUE(watchLooks());
     EXPECT_TRUE(timerNote().isActive());
     key(&p, QEvent::KeyRelease, Qt::Key_K, "k");

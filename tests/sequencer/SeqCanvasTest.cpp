@@ -64,7 +64,7 @@ TEST_F(SeqCanvasTest, GesturesOnTheCanvas)
         t->drawRow = c.cntMode;
         t->penMode = c.pen;
         t->setTieMode(c.tieMode);
-        t->setVisible(0, true);
+        t->placeAt(0, true);
         ASSERT_TRUE(t->shown);
         t->reloadSteps();
         midi.clear();
@@ -114,7 +114,7 @@ TEST_F(SeqCanvasTest, ShownByTrackLayoutAndDestination)
         if (c.track > 0)
             setByte(398 + c.track, c.destination);
         auto t = canvas(c.track);
-        t->setVisible(200, c.show);
+        t->placeAt(200, c.show);
         EXPECT_EQ(t->shown, c.shown);
         EXPECT_EQ(t->width(), c.width);
         EXPECT_EQ(t->y(), 200);
@@ -170,7 +170,7 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
         for (int s : sc.ties)
             t->ties[static_cast<size_t>(s)] = 1;
         t->resetStep = sc.reset;
-        t->setVisible(0, true);
+        t->placeAt(0, true);
 
         // The tie span as drawn: first tied step to one past the last.
         const int spanStart = sc.ties.empty() ? -1 : sc.ties.front();

@@ -112,17 +112,17 @@ void SequencerEditor::setSequencerLayout()
 
 void SequencerEditor::arrangeTracks()
 {
-    trackLabel(0)->setVisible(0, true);
-    trackCanvas(0)->setVisible(LabelHeight, true);
+    trackLabel(0)->placeAt(0, true);
+    trackCanvas(0)->placeAt(LabelHeight, true);
     int y = trackCanvas(0)->y() + trackCanvas(0)->height() + TrackGap;
     const int scrolled = scrollBar_->value;
     for (int t = 1; t <= scrolled && t < Tracks; ++t) {
-        trackLabel(t)->setVisible(y, false);
-        trackCanvas(t)->setVisible(y, false);
+        trackLabel(t)->placeAt(y, false);
+        trackCanvas(t)->placeAt(y, false);
     }
     for (int t = scrolled + 1; t < Tracks; ++t) {
-        trackLabel(t)->setVisible(y, true);
-        trackCanvas(t)->setVisible(y + LabelHeight, true);
+        trackLabel(t)->placeAt(y, true);
+        trackCanvas(t)->placeAt(y + LabelHeight, true);
         y = trackCanvas(t)->y() + trackCanvas(t)->height() + TrackGap;
     }
     for (SequencerTrackCanvas* c : canvases_)

@@ -74,7 +74,7 @@ void SequencerTrackCanvas::hideAt(int top)
     setGeometry(-2000, top, 10, 1);
 }
 
-void SequencerTrackCanvas::setVisible(int top, bool show)
+void SequencerTrackCanvas::placeAt(int top, bool show)
 {
     if (trackIndex == 0) {
         showAt(top);

@@ -24,7 +24,7 @@ public:
     void showAt(int top);
     void hideAt(int top);
     // Shows or hides the canvas by its track, the layout and the track's destination.
-    void setVisible(int top, bool show);
+    void placeAt(int top, bool show);
 
     void paintStep(int step) override;
     void repaintTrack(bool refresh) override;

@@ -234,7 +234,7 @@ void SequencerTrackLabel::hideAt(int top)
     setGeometry(-2000, top, width(), ShownHeight);
 }
 
-void SequencerTrackLabel::setVisible(int top, bool show)
+void SequencerTrackLabel::placeAt(int top, bool show)
 {
     if (show && !(trackIndex >= 8 && !session_.buffer().sixteenStepLayout()))
         showAt(top);

@@ -62,7 +62,7 @@ public:
     void showAt(int top);
     void hideAt(int top);
     // Shows the label at `top` when `show`, except tracks 8-15 in the 32-step layout.
-    void setVisible(int top, bool show);
+    void placeAt(int top, bool show);
 
     // The buffer as last composed.
     const QImage& buffer() const { return picture_; }
