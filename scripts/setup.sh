@@ -2,7 +2,7 @@
 # Installs the Debian packages the editor and its tests need, skipping what is already there.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config qt6-base-dev librtmidi-dev libjack-jackd2-dev jackd2
-      libgtest-dev libgmock-dev libbenchmark-dev
+      libgtest-dev libgmock-dev libbenchmark-dev clang lld
       xvfb xauth x11-utils x11-apps imagemagick ccache fonts-dejavu-core fonts-liberation)
 missing=()
 for p in "${pkgs[@]}"; do

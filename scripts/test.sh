@@ -7,9 +7,12 @@
 # Each phase's output is kept in a log and printed in one piece at the phase's end, with the
 # phase's time; the whole run's time is printed at the very end. A failed phase fails the run
 # (once the phases running beside it end).
-# With CI=true (a fresh clone, a cold compiler cache) the build is made for one run: libraries
-# and test programs as unity builds, no debug information and no benchmarks (nothing here runs
-# them), and the sanitizer pass compiles at -O0.
+# With CI=true (a fresh clone, a cold compiler cache) there is one build and one test phase: the
+# whole tree (libraries, editor, every test program) is built once with clang in build-ci, with
+# the address and undefined-behaviour sanitizers, at -O0, as unity builds, without debug
+# information or benchmarks, and every test runs under the sanitizers. Clang compiles this tree
+# in about half of gcc's time, and one sanitized build replaces the plain build and the second
+# pass.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 logs=$(mktemp -d)
@@ -33,26 +36,29 @@ phase() {
   return "$status"
 }
 
-main_args=()
-asan_flags="-O1 -g1 -DNDEBUG"
-asan_args=(-DVIR2_SANITIZE=ON -DVIR2_WITH_UI=OFF -DVIR2_BENCH=OFF)
-if [ "${CI:-}" = true ]; then
-  main_args=(-DVIR2_UNITY_LIBS=ON -DVIR2_UNITY_TESTS=ON -DVIR2_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
-  asan_args+=(-DVIR2_UNITY_LIBS=ON -DVIR2_UNITY_TESTS=ON)
-  asan_flags="-O0 -DNDEBUG" # compiles in two thirds of the time; the core tests take as long
-fi
-asan_args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$asan_flags")
-
-phase setup "$root/scripts/setup.sh"
-phase build "$root/scripts/build.sh" build "${main_args[@]}"
-
+sanitizer_env=(ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1)
 export QT_QPA_PLATFORM=offscreen
+phase setup "$root/scripts/setup.sh"
+
+if [ "${CI:-}" = true ]; then
+  ci_build() {
+    "$root/scripts/build.sh" build-ci -DCMAKE_CXX_COMPILER=clang++ \
+      -DVIR2_SANITIZE=ON -DVIR2_UNITY_LIBS=ON -DVIR2_UNITY_TESTS=ON -DVIR2_BENCH=OFF \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -DNDEBUG"
+  }
+  ci_tests() { cd "$root/build-ci" && env "${sanitizer_env[@]}" ctest --output-on-failure -j "$(nproc)"; }
+  phase build ci_build
+  phase tests ci_tests
+  exit 0
+fi
+
+phase build "$root/scripts/build.sh" build
 all_tests() { cd "$root/build" && ctest --output-on-failure -j "$(nproc)"; }
-asan_build() { BUILD_TARGET=vir2_core_tests "$root/scripts/build.sh" build-asan "${asan_args[@]}"; }
-asan_tests() {
-  cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --output-on-failure -j "$(nproc)" -L core
+asan_build() {
+  BUILD_TARGET=vir2_core_tests "$root/scripts/build.sh" build-asan -DVIR2_SANITIZE=ON -DVIR2_WITH_UI=OFF \
+    -DVIR2_BENCH=OFF "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 }
+asan_tests() { cd "$root/build-asan" && env "${sanitizer_env[@]}" ctest --output-on-failure -j "$(nproc)" -L core; }
 phase tests all_tests &
 tests_pid=$!
 asan_status=0

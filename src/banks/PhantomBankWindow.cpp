@@ -131,6 +131,7 @@ PhantomBankWindow::PhantomBankWindow(PhantomBanks& phantoms, Generator& generato
 
 PhantomBankWindow::~PhantomBankWindow()
 {
+    programGrid->dropHandlers();
     if (&phantoms_.view() == &view_)
         phantoms_.setView(nullptr);
 }

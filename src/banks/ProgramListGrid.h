@@ -40,6 +40,10 @@ public:
     // Keys play the computer-keyboard piano of midi.
     ProgramListGrid(QWidget* parent, MidiSession& midi, Handlers handlers);
 
+    // The window that handed the handlers drops them as it goes: the grid loses the focus while
+    // the window is taken apart, when nothing of the window may be reached any more.
+    void dropHandlers() { handlers_ = {}; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -109,6 +109,8 @@ SnapshotWindow::SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSes
     connect(&statusTimer, &QTimer::timeout, this, [this] { statusLabel->setText(QString()); });
 }
 
+SnapshotWindow::~SnapshotWindow() { snapshotGrid->dropHandlers(); }
+
 void SnapshotWindow::opened()
 {
     session_.flags().snapshotWindowOpened = 1;

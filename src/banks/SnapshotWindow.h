@@ -108,6 +108,7 @@ private:
         centre(this);
     }
     SnapshotWindow(Snapshots& snapshots, FileSession& files, EditSession& session, MidiSession& midi, CommandRegistry& commands);
+    ~SnapshotWindow() override;
     void opened();
     void appendRow(int n);
     QString Label(int index) const;

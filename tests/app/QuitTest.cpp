@@ -43,8 +43,16 @@ protected:
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(LoopNeverEnded); });
         watchdog.start(watchdogMs);
-        return AppShell::run(*qApp, core);
+        const int code = AppShell::run(*qApp, core);
+        // The windows go before the session they were built on, as at a real quit (where they
+        // are never taken apart at all).
+        stillOpen = visibleWindows();
+        AppShell::shutDownForTests();
+        return code;
     }
+
+    // The windows still shown when the last run's event loop ended.
+    QStringList stillOpen;
 
     // A menu item of the editor, chosen as the user would.
     static void runMenu(const QString& name)
@@ -105,7 +113,7 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
             runMenu("FileQuit");
         });
         EXPECT_EQ(code, 0) << "open at quit: " << qPrintable(openAtQuit.join(", ")) << "; still open: "
-                           << qPrintable(visibleWindows().join(", "));
+                           << qPrintable(stillOpen.join(", "));
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(quitSaves, 1);
         for (const char* file : {"vir2k.dat", "vir2factory.dat", "vir2pro.ini"})
@@ -113,7 +121,6 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
         if (phantom) {
             EXPECT_EQ(readFile(appPath("vir2phan.ini")), bankFile.toLocal8Bit() + '\n');
         }
-        AppShell::shutDownForTests();
         clearFolder(platform::appFolder());
     }
 }

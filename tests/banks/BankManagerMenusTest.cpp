@@ -194,13 +194,13 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              select(w->bankGrid, {8});
              w->copyFromBank();
          },
-         {}, [this] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2", "Slot8"})); }},
+         {}, [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2", "Slot8"})); }},
         {"mnuLCut", [this] { select(w->libraryGrid, {1}); }, {},
-         [this] {
+         [] {
              EXPECT_EQ(names(3), QStringList({"L0", "L2"}));
              EXPECT_EQ(testCore().editSession.clipboards().programCount, 1);
          }},
-        {"mnuLDel", [this] { select(w->libraryGrid, {0}); }, {}, [this] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
+        {"mnuLDel", [this] { select(w->libraryGrid, {0}); }, {}, [] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
         {"EditProgramFromLib", [this] { select(w->libraryGrid, {1}); }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})();
@@ -218,7 +218,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              EXPECT_EQ(count(Target::SaveLibraryDialog), 1);
              EXPECT_TRUE(names(3).isEmpty());
          }},
-        {"EditClearCategory", {}, {}, [this] { EXPECT_TRUE(names(3).isEmpty()); }},
+        {"EditClearCategory", {}, {}, [] { EXPECT_TRUE(names(3).isEmpty()); }},
         {"mnuLibLoad", {}, {}, [this] { EXPECT_EQ(count(Target::ImportLibraryDialog), 1); }},
         {"mnuLibSave", {}, {}, [this] { EXPECT_EQ(count(Target::SaveLibraryDialog), 1); }},
         {"LibrarianLoadSingleProgram", {}, {}, [this] { EXPECT_EQ(count(Target::LoadProgramDialog), 1); }},

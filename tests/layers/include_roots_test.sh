@@ -24,7 +24,7 @@ probe() {
   "$cxx" -std=c++20 -fPIC -fsyntax-only "${flags[@]}" "$dir/LayerProbe.cpp" > "$dir/out.txt" 2>&1
   local rc=$?
   if { [ "$want" = compiles ] && [ $rc = 0 ]; } \
-    || { [ "$want" = refused ] && [ $rc != 0 ] && grep -q 'No such file or directory' "$dir/out.txt"; }; then
+    || { [ "$want" = refused ] && [ $rc != 0 ] && grep -qE 'No such file or directory|file not found' "$dir/out.txt"; }; then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
