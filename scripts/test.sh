@@ -10,9 +10,10 @@
 # With CI=true (a fresh clone, a cold compiler cache) there is one build and one test phase: the
 # whole tree (libraries, editor, every test program) is built once with clang in build-ci, with
 # the address and undefined-behaviour sanitizers, at -O0, as unity builds, without debug
-# information or benchmarks, and every test runs under the sanitizers. Clang compiles this tree
-# in about half of gcc's time, and one sanitized build replaces the plain build and the second
-# pass.
+# information or benchmarks, and every test runs under the sanitizers, each test program in one
+# process (the two longest in a few) rather than each case in its own. Clang compiles this tree in
+# about half of gcc's time, one sanitized build replaces the plain build and the second pass, and
+# forty processes start in a fraction of the time of a thousand.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 logs=$(mktemp -d)
@@ -43,7 +44,7 @@ phase setup "$root/scripts/setup.sh"
 if [ "${CI:-}" = true ]; then
   ci_build() {
     "$root/scripts/build.sh" build-ci -DCMAKE_CXX_COMPILER=clang++ \
-      -DVIR2_SANITIZE=ON -DVIR2_UNITY_LIBS=ON -DVIR2_UNITY_TESTS=ON -DVIR2_BENCH=OFF \
+      -DVIR2_SANITIZE=ON -DVIR2_UNITY_LIBS=ON -DVIR2_UNITY_TESTS=ON -DVIR2_WHOLE_TEST_PROGRAMS=ON -DVIR2_BENCH=OFF \
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O0 -DNDEBUG"
   }
   ci_tests() { cd "$root/build-ci" && env "${sanitizer_env[@]}" ctest --output-on-failure -j "$(nproc)"; }
