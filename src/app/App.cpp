@@ -121,7 +121,7 @@ void runStartUp(Core& core, const StartHooks& hooks)
         names[25] = QStringLiteral("Arpeggiator");
     });
     if (!hooks.midiStartUpLater)
-        MidiStartUp(core, hooks);
+        startMidi(core, hooks);
     step("windowless commands", [&core] {
         // The edit-buffer request needs no window: it is the MIDI layer's own.
         core.commands.setHandler(CommandTargets::Target::RequestEditBuffer,
@@ -134,7 +134,7 @@ void runStartUp(Core& core, const StartHooks& hooks)
     });
 }
 
-void MidiStartUp(Core& core, const StartHooks& hooks)
+void startMidi(Core& core, const StartHooks& hooks)
 {
     runStep(core.app, "MIDI start-up", hooks.midiStartUp ? hooks.midiStartUp : [&core] {
         MidiPorts::startUp({core.midi, core.editSession, core.notices});

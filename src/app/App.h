@@ -25,7 +25,7 @@ namespace App {
 struct StartHooks {
     std::function<void()> buildKnobFilm; // draws the knob film strip (widgets)
     std::function<void()> midiStartUp;   // reads the MIDI settings file and opens the ports
-    // runStartUp leaves the MIDI start-up to a later MidiStartUp (once the window is on the screen).
+    // runStartUp leaves the MIDI start-up to a later startMidi (once the window is on the screen).
     bool midiStartUpLater = false;
 };
 // The default hooks: no knob film (no widgets here); no MIDI start-up hook, so the start-up runs
@@ -51,7 +51,7 @@ void applyStartSettings(Core& core, const StartHooks& hooks = defaultStartHooks(
 // The MIDI start-up step alone (hooks.midiStartUp, or the MIDI layer's when it is empty; a failure
 // noted as runStartUp notes it): for a start that opens the MIDI client once the editor window is
 // on the screen, and so runs runStartUp with midiStartUpLater set.
-void MidiStartUp(Core& core, const StartHooks& hooks);
+void startMidi(Core& core, const StartHooks& hooks);
 
 // Reads the user and factory bank files into the bank image, once per run (as `state` records);
 // later calls do nothing. Only banks loaded this way (or received since) are written at quit.

@@ -138,7 +138,7 @@ void ProgramBrowserStrip::Views::repaintBank(int bank)
     if (strip_.isHidden())
         return;
     if (ProgramGrid* grid = strip_.bankGrids->bankGrid(bank))
-        grid->Action();
+        grid->repaintGrid();
 }
 
 int ProgramBrowserStrip::Views::selectedRow(int bank) const

@@ -111,7 +111,8 @@ private:
     ~SnapshotWindow() override;
     void opened();
     void appendRow(int n);
-    QString Label(int index) const;
+    // "NNN name" of a usable snapshot, as the context menu names it; empty for any other row.
+    QString menuLabel(int index) const;
 
     Snapshots& snapshots_;
     FileSession& files_;

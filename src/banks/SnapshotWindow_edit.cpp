@@ -7,7 +7,7 @@
 #include "model/SessionAccess.h"
 #include "model/EditSession.h"
 
-QString SnapshotWindow::Label(int index) const
+QString SnapshotWindow::menuLabel(int index) const
 {
     const ProgramPtr snap = usableSnapshot(index);
     if (!snap)
@@ -18,7 +18,7 @@ QString SnapshotWindow::Label(int index) const
 ParameterMap::MenuItem SnapshotWindow::contextMenuItems() const
 {
     using ParameterMap::MenuItem;
-    const QString label = Label(currentSnapshot);
+    const QString label = menuLabel(currentSnapshot);
     const QString named = label.isEmpty() ? QString() : QStringLiteral(" ") + label;
     QString paste = QStringLiteral("Paste");
     const int count = session_.clipboards().programCount;

@@ -203,7 +203,7 @@ bool ProgramGrid::press(int x, int y, bool contextual, bool dragKey)
     // auditioned or sent. A host without a pop-up menu leaves it without effect.
     if (contextual) {
         emit contextMenuRequested(row, model_.columnAt(x), x, y);
-        Action();
+        repaintGrid();
         return false;
     }
     if (model_.styleCode == 0) {
@@ -216,7 +216,7 @@ bool ProgramGrid::press(int x, int y, bool contextual, bool dragKey)
     }
     model_.selectedRow = row;
     emit rowChosen(row);
-    Action();
+    repaintGrid();
     if (dragKey)
         dragObjectShown = true;
     return true;

@@ -49,7 +49,7 @@ public:
 
     // --- the host's operations ---
     void scrollToTop() { model_.scrollToTop(); }
-    void Action() { model_.repaintGrid(); }
+    void repaintGrid() { model_.repaintGrid(); }
     void redraw(bool erase) override;
     int rowCount() const { return model_.rows; }
     int selectedRow() const { return model_.selectedRow; }

@@ -25,7 +25,7 @@ void GlobalEntry::setValue(int value, bool send)
     valueText = GlobalParameters::valueText(d.offset, shownValue);
     if (d.controlKind == ParameterMap::KindKnob)
         knobFrame = knobFrameOf(shownValue);
-    Paint();
+    repaintShown();
     if (send)
         carryOutChange(d.offset, d.nrpnNumber, value, true);
 }

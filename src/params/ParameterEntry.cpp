@@ -79,7 +79,7 @@ void ParameterEntry::setValue(int value, bool send)
     // The control shows what it can show: a byte outside the range (a received NRPN of 200 for
     // a 0-127 parameter) reads as the limit, as the knob stands; the record keeps the byte.
     valueText = ParameterMap::valueText(description().displayStyle, v);
-    Paint();
+    repaintShown();
     if (send)
         userSet(value);
 }
@@ -127,7 +127,7 @@ int ParameterEntry::knobFrameOf(int value) const
     return static_cast<int>(f);
 }
 
-void ParameterEntry::Paint()
+void ParameterEntry::repaintShown()
 {
     if (visible && shownThrough_)
         shownThrough_->paint(*this);

@@ -91,7 +91,7 @@ public:
     int knobFrameOf(int value) const;
     // Redraws the picture of a shown entry through the painter of the entries it is shown
     // through.
-    void Paint();
+    void repaintShown();
 
     // Limits a value to Min..Max: above Max gives Max, then below Min gives Min.
     int limited(int value) const;

@@ -164,7 +164,7 @@ void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
     AfterFirstPaint::run(
         mainWindow(),
         [&core, hooks] {
-            App::MidiStartUp(core, hooks);
+            App::startMidi(core, hooks);
             loadBankFiles(core);
         },
         LatestDeferredStartMs);

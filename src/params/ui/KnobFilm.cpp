@@ -88,7 +88,7 @@ void drawFrame(QPainter& p, int frame)
     p.restore();
 }
 
-int RingBottom()
+int ringBottom()
 {
     // The outer corner of a sweep end, half a pixel of smoothing below it included.
     const double outer = RingRadius + RingWidth / 2.0;

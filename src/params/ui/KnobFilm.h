@@ -27,7 +27,7 @@ constexpr double RingRadius = 20.0;
 constexpr double RingWidth = 5.0;
 // The lowest pixel row the ring reaches inside a frame: the ends of the sweep, either side of
 // the gap at the bottom where a knob's value text goes.
-int RingBottom();
+int ringBottom();
 
 // The picture factory's name for the strip (the bundle resource that held it).
 inline constexpr const char* PictureName = "basicrez.dat";

@@ -111,7 +111,7 @@ struct KnobText {
 
 KnobText knobText(const ParameterEntry& e, const QString& text)
 {
-    const int top = KnobFilm::RingBottom() + 1;
+    const int top = KnobFilm::ringBottom() + 1;
     const int captionTop = e.captionByHost || e.description().captionText.trimmed().isEmpty()
                                ? e.rectHeight
                                : KnobCaptionBaseline + QFontMetrics(captionFont(e)).tightBoundingRect(e.description().captionText).top();
