@@ -13,7 +13,7 @@
 # information or benchmarks, and every test runs under the sanitizers, each test program in one
 # process (the two longest in a few) rather than each case in its own. Clang compiles this tree in
 # about half of gcc's time, one sanitized build replaces the plain build and the second pass, and
-# forty processes start in a fraction of the time of a thousand.
+# fifty processes start in a fraction of the time of a thousand.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 logs=$(mktemp -d)

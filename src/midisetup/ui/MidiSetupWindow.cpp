@@ -445,7 +445,6 @@ void MidiSetupWindow::applyKeyboardSwitch(int row)
 
 void MidiSetupWindow::inputChosen()
 {
-    buildPortLists();
     const int row = selectedRow(inputList);
     if (session_.applying() || row < 0)
         return;
@@ -461,7 +460,6 @@ void MidiSetupWindow::inputChosen()
 
 void MidiSetupWindow::outputChosen()
 {
-    buildPortLists();
     const int row = selectedRow(outputList);
     if (session_.applying() || row < 0)
         return;
@@ -472,7 +470,6 @@ void MidiSetupWindow::outputChosen()
 
 void MidiSetupWindow::keyboardChosen()
 {
-    buildPortLists();
     const int row = selectedRow(keyboardList);
     if (session_.applying() || row < 0 || row == selectedRow(inputList))
         return;
