@@ -4,13 +4,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace platform {
 
 namespace {
+
+// A save writes the new content into a file of its own beside the file it replaces, named after
+// that file with this mark and random letters and digits: no name a user would give a file.
+constexpr char TemporaryMark[] = ".vir2edit-saving-";
+constexpr int TemporaryRandomLength = 6;
 
 // The first folder of path (its own folder, then upward) that exists.
 QString nearestFolder(const QString& path)
@@ -19,6 +29,29 @@ QString nearestFolder(const QString& path)
     while (!info.exists() && !info.isRoot() && info.absoluteFilePath() != info.absolutePath())
         info = QFileInfo(info.absolutePath());
     return QDir::toNativeSeparators(info.absoluteFilePath());
+}
+
+// Opens a new file beside path, named after it with the save mark and random characters, for
+// writing (unbuffered); only its owner may use it while private is set. False, with errno
+// set, when no such file could be made.
+bool openTemporaryFile(const QString& path, bool privateFile, QFile& file)
+{
+    static constexpr char Characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int Tries = 100;
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        QString name = path + QLatin1String(TemporaryMark);
+        for (int i = 0; i < TemporaryRandomLength; ++i)
+            name += QLatin1Char(Characters[QRandomGenerator::global()->bounded(int(sizeof Characters) - 1)]);
+        file.setFileName(name);
+        errno = 0;
+        const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered;
+        if (privateFile ? file.open(mode, owner) : file.open(mode))
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -75,29 +108,55 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
         return fail(errno == EEXIST || QFileInfo::exists(folder) ? ENOTDIR : (errno ? errno : ENOENT), QString());
 
-    QSaveFile file(path);
+    // A link stays a link: the file it points to is replaced.
+    const QFileInfo existing(path);
+    const QString target = existing.isSymLink() ? existing.symLinkTarget() : path;
+    const QFileInfo old(target);
+    if (old.isDir())
+        return fail(EISDIR, QString());
+    if (old.exists() && !old.isWritable())
+        return fail(0, QStringLiteral("the file is read-only. Allow writing to it, or save under another name"));
+
+    QFile file;
+    if (!openTemporaryFile(target, old.exists(), file))
+        return fail(errno, file.errorString());
+    const auto discard = [&file] {
+        file.close();
+        file.remove();
+    };
+    // Until the file is complete, only its owner may read it; then it takes the old file's
+    // permissions.
+    if (old.exists())
+        file.setPermissions(old.permissions());
     // Unbuffered: a short write (full disk, size limit) must fail here, not be committed cut.
     // Each step's error number is taken at once, before anything else can change it.
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(errno, file.errorString());
     errno = 0;
     if (file.write(data) != data.size()) {
         const int writeError = errno;
         const QString text = file.errorString();
-        file.cancelWriting();
+        discard();
         return fail(writeError, text);
     }
+#ifdef Q_OS_UNIX
+    // On the disk before it takes the old file's place (where the disk can say so).
+    ::fsync(file.handle());
+#endif
+    file.close();
+    // One step: the old content or the new one, never neither.
     errno = 0;
-    if (!file.commit())
-        return fail(errno, file.errorString());
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int renameError = errno;
+        file.remove();
+        return fail(renameError, qt_error_string(renameError));
+    }
     return true;
 }
 
 QStringList removeInterruptedWrites(const QString& folder, const QStringList& names)
 {
-    // The temporary file's name is the file's with six random letters appended after a dot.
-    static const QRegularExpression leftover(QStringLiteral("^(.+)\\.[A-Za-z]{6}$"));
+    static const QRegularExpression leftover(QStringLiteral("^(.+)%1[A-Za-z0-9]{%2}$")
+                                                 .arg(QRegularExpression::escape(QLatin1String(TemporaryMark)))
+                                                 .arg(TemporaryRandomLength));
     QStringList removed;
     const QDir dir(folder);
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden)) {

@@ -5,7 +5,10 @@
 
 namespace platform {
 
-// Writes the whole file or nothing: the old file stays intact until the new one is complete.
+// Writes the whole file or nothing: the old file stays intact until the new one is complete. The
+// new content goes into a temporary file beside it ("vir2k.dat.vir2edit-saving-" and six random
+// letters or digits), which then takes the file's place; it keeps the old file's permissions,
+// and a link to the file stays a link to the new content.
 // Returns false and fills *error (when given) on failure: "Could not write "<path>": " and what
 // went wrong in words a user can act on (writeFailureReason).
 bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
@@ -16,8 +19,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& data, QString* e
 QString writeFailureReason(int errorNumber, const QString& path, const QString& systemText = QString());
 
 // A write that was killed before it completed can leave its temporary file beside the file it
-// was to replace: the file's name, a dot and six letters ("vir2k.dat.AbXyZq"). Removes such
-// leftovers of the given file names in folder; every other file stays. Returns the names removed.
+// was to replace ("vir2k.dat.vir2edit-saving-AbX3Zq"). Removes such leftovers of the given file
+// names in folder; every other file stays, whatever its name. Returns the names removed.
 QStringList removeInterruptedWrites(const QString& folder, const QStringList& names);
 
 // Reads a whole file. Returns false and fills *error (when given) when it cannot be read.

@@ -184,20 +184,26 @@ TEST_F(StartUpTest, StartUpOrder)
     EXPECT_TRUE(editBufferReady); // live audition is on before the knob film is built
 }
 
-// A save killed before it completed leaves its temporary file ("<file>.<six letters>") beside
-// the file; the next start removes those of the application's own files, and nothing else.
+// A save killed before it completed leaves its temporary file ("<file>.vir2edit-saving-" and six
+// letters or digits) beside the file; the next start removes those of the application's own
+// files, and nothing else: a user's own copies stay, whatever they are called.
 TEST_F(StartUpTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
 {
     const QString app = platform::appFolder();
     const QString prefs = platform::preferenceFolder();
-    const QStringList leftovers = {app + "/vir2k.dat.ryVIgD",  app + "/vir2factory.dat.AbCdEf",
-                                   app + "/vir2pro.ini.qwErty", app + "/Vir2lib.ini.ZZZZZZ",
-                                   app + "/vir2phan.ini.aBcDeF", app + "/Rur2izavod.ini.XyzXyz",
-                                   app + "/vir2k.dat.bak.QwErTy", prefs + "/soundGen.prfn.KjHgFd",
-                                   prefs + "/soundPad.prfn.LkJhGf"};
-    const QStringList kept = {app + "/vir2k.dat.bak",     app + "/vir2k.dat.AbCdE",   app + "/vir2k.dat.AbCdEfG",
-                              app + "/vir2k.dat.Ab1dEf",  app + "/My bank.p_2b.AbCdEf", app + "/notes.txt",
-                              app + "/vir2k.datXAbCdEf",  prefs + "/other.prfn.AbCdEf", prefs + "/notes.txt"};
+    const QString mark = ".vir2edit-saving-";
+    const QStringList leftovers = {app + "/vir2k.dat" + mark + "ryVIgD",    app + "/vir2factory.dat" + mark + "AbCd3f",
+                                   app + "/vir2pro.ini" + mark + "qwErty",  app + "/Vir2lib.ini" + mark + "ZZZZZZ",
+                                   app + "/vir2phan.ini" + mark + "aBcDeF", app + "/Rur2izavod.ini" + mark + "XyzXyz",
+                                   app + "/vir2k.dat.bak" + mark + "QwErTy", prefs + "/soundGen.prfn" + mark + "KjHgFd",
+                                   prefs + "/soundPad.prfn" + mark + "LkJhG0"};
+    const QStringList kept = {app + "/vir2k.dat.backup",   app + "/vir2k.dat.Backup",     app + "/Vir2lib.ini.before",
+                              app + "/Vir2lib.ini.sorted", app + "/vir2k.dat.ryVIgD",     app + "/vir2k.dat.bak",
+                              app + "/vir2k.dat" + mark + "AbCdE",   app + "/vir2k.dat" + mark + "AbCdEfG",
+                              app + "/vir2k.dat" + mark + "Ab-dEf",  app + "/My bank.p_2b" + mark + "AbCdEf",
+                              app + "/notes.txt",                    app + "/vir2k.dat" + mark.chopped(1) + "AbCdEf",
+                              prefs + "/other.prfn" + mark + "AbCdEf", prefs + "/soundGen.prfn.before",
+                              prefs + "/notes.txt"};
     for (const QString& path : leftovers + kept)
         writeFile(path, "held");
     startUp();
