@@ -136,7 +136,7 @@ void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int da
                                       : QStringLiteral("To replace the damaged ones too, load an undamaged copy of "
                                                        "the bank file.");
     notices.tell(QStringLiteral("\"%1\" holds damaged program dumps: %2, the other %3 slots were loaded. %4")
-                           .arg(QFileInfo(path).fileName(), fate.arg(damaged))
+                           .arg(QFileInfo(path).fileName(), one ? fate : fate.arg(damaged))
                            .arg(DataFiles::BankPrograms - damaged)
                            .arg(todo));
 }

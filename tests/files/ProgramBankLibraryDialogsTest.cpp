@@ -5,6 +5,33 @@
 
 using namespace FileDialogs;
 
+namespace {
+
+// The warnings Qt logs while it lives (a text built with a missing argument, for one).
+class LoggedWarnings {
+public:
+    LoggedWarnings() : previous_(qInstallMessageHandler(&LoggedWarnings::collect)) { current_ = this; }
+    ~LoggedWarnings()
+    {
+        qInstallMessageHandler(previous_);
+        current_ = nullptr;
+    }
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+    QStringList texts;
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg && current_)
+            current_->texts << text;
+    }
+    static inline LoggedWarnings* current_ = nullptr;
+    QtMessageHandler previous_;
+};
+
+} // namespace
+
 class ProgramDialogs : public DialogTest {
 protected:
     QByteArray record = patternRecord(21, 7, "Dialog Prog");
@@ -186,7 +213,11 @@ TEST_F(ProgramDialogs, DamagedDumpsOfABankFileLeaveTheirSlotsAndAreCounted)
         fillBanks(0, 7);
         notice.notices.clear();
         chooser.answers = {fileWith("dmg.p_2b", c.content)};
-        loadBankAs(files, 1);
+        {
+            LoggedWarnings warnings;
+            loadBankAs(files, 1);
+            EXPECT_TRUE(warnings.texts.isEmpty()) << warnings.texts.join("; ").toStdString();
+        }
         for (int p = 0; p < 99; ++p) {
             const bool damaged = std::find(c.damaged.begin(), c.damaged.end(), p) != c.damaged.end();
             EXPECT_EQ(slot(1, p), damaged ? before[99 + p] : slot(4, p)) << p;
