@@ -8,6 +8,8 @@
 #include "files/WholeFiles.h"
 #include "platform/UserNotice.h"
 
+#include <QFileInfo>
+
 #include <array>
 
 namespace TypedFileCommands {
@@ -33,6 +35,22 @@ QByteArray contentToSave(EditSession& session, const TemplateSets& sets, int typ
     default:
         return {};
     }
+}
+
+// Appends the templates of a template file to its set; a file that could not be read whole
+// is told, with how many templates came.
+void loadTemplates(FileSession& files, TemplateSets& sets, int type, const QByteArray& content)
+{
+    const bool sequencer = type == SequencerTemplates;
+    const int& count = sequencer ? sets.sequencerTemplateCount : sets.filterTemplateCount;
+    const int before = count;
+    if (sequencer ? DataFiles::loadSequencerTemplates(sets, content) : DataFiles::loadFilterTemplates(sets, content))
+        return;
+    const int added = count - before;
+    const QString loaded = added == 0   ? QStringLiteral("no template could be loaded")
+                           : added == 1 ? QStringLiteral("1 template could be loaded")
+                                        : QStringLiteral("%1 templates could be loaded").arg(added);
+    files.notices().tell(QStringLiteral("\"%1\" is damaged: %2.").arg(QFileInfo(files.typeDialogPath).fileName(), loaded));
 }
 
 } // namespace
@@ -61,10 +79,8 @@ void loadByType(FileSession& files, TemplateSets& sets, int type, const QString&
         FileDialogs::loadAllBanksFile(files.session(), files.notices(), files.typeDialogPath, content);
         break;
     case SequencerTemplates:
-        DataFiles::loadSequencerTemplates(sets, content);
-        break;
     case FilterTemplates:
-        DataFiles::loadFilterTemplates(sets, content);
+        loadTemplates(files, sets, type, content);
         break;
     case RawSysexData:
         if (target == BankLoaderTarget && files.bankLoader)

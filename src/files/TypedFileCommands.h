@@ -47,8 +47,10 @@ constexpr int MinimumContent = 10;
 // The file type of a code; null for a code the module does not know.
 const FileType* typeOf(int type);
 
-// Load by type code: the open dialog, then the content to the code's reader. name and the
-// fourth argument are not used beyond being kept as the file name before the dialog.
+// Load by type code: the open dialog, then the content to the code's reader. A template file
+// that could not be read whole is told ("\"<file>\" is damaged: ..." with how many templates
+// were loaded). name and the fourth argument are not used beyond being kept as the file name
+// before the dialog.
 void loadByType(FileSession& files, TemplateSets& sets, int type, const QString& name, int target, int unused = 0);
 // Save by type code: the content is built first; when there is none, no dialog is shown.
 void saveByType(FileSession& files, const TemplateSets& sets, int type, const QString& name, int unused = 0,

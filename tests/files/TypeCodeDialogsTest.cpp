@@ -146,6 +146,54 @@ TEST_F(TypeCodes, TemplateRoundTrips)
     EXPECT_EQ(files.typeDialogContent.size(), 26 + 1024) << "the bytes are read all the same";
 }
 
+// A template file loaded in part says so, and how many templates came; the whole ones it held
+// are added all the same.
+TEST_F(TypeCodes, DamagedTemplateFilesSayHowManyTemplatesCame)
+{
+    const QByteArray one = patternRecord(70, 1, "One");
+    const QByteArray two = patternRecord(71, 2, "Two");
+    const QByteArray three = patternRecord(72, 3, "Three");
+    const struct Kind {
+        int code;
+        const char* file;
+        QByteArray open;
+        QByteArray close;
+        std::vector<ProgramPtr>& set;
+        int& count;
+    } kinds[] = {
+        {SequencerTemplates, "seq.p2sq", "Vir2SeqTempl>", "<Vir2SeqTempl", sets.sequencerTemplates,
+         sets.sequencerTemplateCount},
+        {FilterTemplates, "flt.p2ft", "Vir2FltTempl>", "<Vir2FltTempl", sets.filterTemplates, sets.filterTemplateCount},
+    };
+    for (const Kind& k : kinds) {
+        const struct Case {
+            const char* what;
+            QByteArray content;
+            QList<QByteArray> added;
+            QString told; // empty: the file is whole
+        } cases[] = {
+            {"whole", k.open + one + two + k.close, {one, two}, QString()},
+            {"last template cut short", k.open + one + two.left(600) + k.close, {one},
+             QStringLiteral("\"%1\" is damaged: 1 template could be loaded.")},
+            {"bytes after the end marker", k.open + one + two + k.close + "trailing", {one, two},
+             QStringLiteral("\"%1\" is damaged: 2 templates could be loaded.")},
+            {"no end marker", k.open + one + two + three.left(100), {one, two},
+             QStringLiteral("\"%1\" is damaged: 2 templates could be loaded.")},
+            {"no start marker", one + two + k.close, {},
+             QStringLiteral("\"%1\" is damaged: no template could be loaded.")},
+        };
+        for (const Case& c : cases) {
+            const QList<QByteArray> before = templates(k.set, k.count);
+            notice.notices.clear();
+            chooser.answers = {fileWith(QLatin1String(k.file), c.content)};
+            loadByType(files, sets, k.code, QString(), 0);
+            EXPECT_EQ(templates(k.set, k.count), before + c.added) << k.file << ": " << c.what;
+            EXPECT_EQ(notice.notices, c.told.isEmpty() ? QStringList() : QStringList{c.told.arg(k.file)})
+                << k.file << ": " << c.what;
+        }
+    }
+}
+
 TEST_F(TypeCodes, AnEmptyTemplateSetShowsNoDialog)
 {
     sets = TemplateSets();
