@@ -34,14 +34,36 @@ QByteArray AllBanksLayout::banksPayload(const QByteArray& content)
     return payload;
 }
 
-AllBanksLayout::AllBanksLayout(const QByteArray& content, AllBanksSections* sections)
+namespace {
+
+// Where the program data's frame lies in the content; not valid without four whole banks.
+Span programDataSpan(const QByteArray& content, const QByteArray& banks)
 {
-    const QByteArray banks = banksPayload(content);
     Span data;
     if (banks.size() == FourBanksBytes) {
         data.begin = content.indexOf(marker(DataStart));
         data.end = data.begin + 2 * MarkerLength + FourBanksBytes;
     }
+    return data;
+}
+
+} // namespace
+
+AllBanksLayout AllBanksLayout::ofProgramData(const QByteArray& content)
+{
+    AllBanksLayout layout;
+    const Span data = programDataSpan(content, banksPayload(content));
+    if (data.valid()) {
+        layout.before_ = content.left(data.begin);
+        layout.after_ = content.mid(data.end);
+    }
+    return layout;
+}
+
+AllBanksLayout::AllBanksLayout(const QByteArray& content, AllBanksSections* sections)
+{
+    const QByteArray banks = banksPayload(content);
+    const Span data = programDataSpan(content, banks);
     // The first marker at or after `from` that is not part of the program data; -1 when none.
     const auto find = [&](const QByteArray& m, qsizetype from) {
         const qsizetype at = content.indexOf(m, from);

@@ -21,6 +21,10 @@ public:
     // program data whose markers frame exactly 320 bytes. Without whole program data the places
     // of the content's bytes are not known, and the layout is that of the sections alone.
     explicit AllBanksLayout(const QByteArray& content, AllBanksSections* sections = nullptr);
+    // The layout of a content whose one section is the program data (the factory-bank file):
+    // everything around it, a play-list section too, is kept as it stands. Without whole
+    // program data, that of the program data alone.
+    static AllBanksLayout ofProgramData(const QByteArray& content);
 
     // The program data of an all-banks or factory content: the section behind the first start
     // marker (readRecordSection), or, when that is not four banks, the four banks behind the
@@ -30,7 +34,7 @@ public:
 
     // A content of the given section frames: the bytes outside the sections stay where they
     // were; a damaged play-list section is replaced, and one the content lacked follows the
-    // program data.
+    // program data. A layout ofProgramData takes an empty listsFrame.
     QByteArray compose(const QByteArray& banksFrame, const QByteArray& listsFrame) const;
 
 private:

@@ -135,7 +135,8 @@ bool loadUserBanksData(EditSession& session, const QByteArray& payload);
 // without exactly four banks of program data is damaged: F1-F4 get the built-in banks, the
 // user is told once and the file is kept as "vir2factory.dat.bak" before it is first replaced.
 void loadFactoryBanksAtStart(FileSession& files, const QByteArray& content);
-// Quit save of "vir2factory.dat". Returns whether the file was written; failures as saveUserBanksAtQuit.
+// Quit save of "vir2factory.dat": the bytes the file held around its program data stay in their
+// places. Returns whether the file was written; failures as saveUserBanksAtQuit.
 bool saveFactoryBanksAtQuit(FileSession& files, QString* error = nullptr);
 // "Vuzez12 Data>" + factoryBanksData() + "<Vuzez12 Data"; empty when a slot is incomplete.
 QByteArray factoryFileContent(EditSession& session);

@@ -246,6 +246,7 @@ bool loadUserBanksData(EditSession& session, const QByteArray& payload)
 void loadFactoryBanksAtStart(FileSession& files, const QByteArray& content)
 {
     EditSession& session = files.session();
+    files.appFiles.factoryLayout = AllBanksLayout();
     if (content.size() < FactoryFileThreshold) {
         loadFourBanks(session, 4, builtInPayload());
         if (!content.isEmpty())
@@ -257,6 +258,7 @@ void loadFactoryBanksAtStart(FileSession& files, const QByteArray& content)
     const QByteArray payload = AllBanksLayout::banksPayload(content);
     if (payload.size() == FourBanksBytes) {
         loadFourBanks(session, 4, payload);
+        files.appFiles.factoryLayout = AllBanksLayout::ofProgramData(content);
         return;
     }
     loadFourBanks(session, 4, builtInPayload());
@@ -267,17 +269,25 @@ void loadFactoryBanksAtStart(FileSession& files, const QByteArray& content)
 
 QByteArray factoryBanksData(EditSession& session) { return formatBanks(session, 4, 7, nullptr); }
 
-QByteArray factoryFileContent(EditSession& session)
+namespace {
+
+// The factory-bank file content of F1-F4 in the given layout; empty when a slot is incomplete.
+QByteArray factoryContent(EditSession& session, const AllBanksLayout& layout)
 {
     const QByteArray data = factoryBanksData(session);
-    return data.isEmpty() ? QByteArray() : frame(marker(DataStart), data, marker(DataEnd));
+    return data.isEmpty() ? QByteArray() : layout.compose(frame(marker(DataStart), data, marker(DataEnd)), QByteArray());
 }
+
+} // namespace
+
+QByteArray factoryFileContent(EditSession& session) { return factoryContent(session, AllBanksLayout()); }
 
 bool saveFactoryBanksAtQuit(FileSession& files, QString* error)
 {
     QString fault;
     formatBanks(files.session(), 4, 7, &fault);
-    return saveBanks(files.notices(), files.appFiles.factoryFile, FactoryFileName, factoryFileContent(files.session()), fault,
+    return saveBanks(files.notices(), files.appFiles.factoryFile, FactoryFileName,
+                     factoryContent(files.session(), files.appFiles.factoryLayout), fault,
                      QStringLiteral("The factory banks"), error);
 }
 

@@ -24,9 +24,10 @@ struct AppFolderFiles {
     FileState userFile;    // "vir2k.dat"
     FileState factoryFile; // "vir2factory.dat"
     FileState libraryFile; // "Vir2lib.ini"
-    // Where the sections of the user-bank file lie, so that its quit save keeps the bytes around
-    // them.
+    // Where the sections of the user-bank file and the program data of the factory-bank file
+    // lie, so that their quit saves keep the bytes around them.
     AllBanksLayout userLayout;
+    AllBanksLayout factoryLayout;
 };
 
 // The file commands' state while the editor runs: the dialogs they show and what the last

@@ -327,6 +327,45 @@ TEST_F(BankFiles, BytesOutsideTheTwoSectionsSurviveTheQuitSave)
     }
 }
 
+TEST_F(BankFiles, BytesAroundTheFactoryProgramDataSurviveTheQuitSave)
+{
+    const QByteArray data = fourBanks(41);
+    const QByteArray lead("bytes before the banks");
+    const QByteArray lists = ListsOpen + playListBlock(2) + ListsClose;
+    const QByteArray changed = patternRecord(900, 4, "Changed");
+    const struct Case {
+        const char* what;
+        QByteArray before; // the bytes in front of the program data
+        QByteArray after;  // the bytes behind it
+    } cases[] = {
+        {"program data alone", "", ""},
+        {"ten trailing bytes", "", "0123456789"},
+        {"one more record", "", patternRecord(77)},
+        {"bytes in front and behind", lead, "tail"},
+        {"a play-list section", "", lists},
+        {"a play-list section in front", lists, ""},
+    };
+    for (const Case& c : cases) {
+        files.appFiles = AppFolderFiles();
+        notice.notices.clear();
+        QDir(platform::appFolder()).removeRecursively();
+        const QByteArray content = c.before + DataOpen + data + DataClose + c.after;
+        writeFile(appPath("vir2factory.dat"), content);
+        loadBankFiles(files);
+        EXPECT_EQ(factoryBanksData(testCore().editSession), data) << c.what;
+        testCore().editSession.bankImage().setSlot(5, 3, programWith(changed));
+        QByteArray saved = data;
+        saved.replace((99 + 3) * 1024, 1024, changed);
+
+        ASSERT_TRUE(saveFactoryBanksAtQuit(files)) << c.what;
+        ASSERT_TRUE(saveFactoryBanksAtQuit(files)) << c.what << ": a second save";
+        EXPECT_EQ(readFile(appPath("vir2factory.dat")), c.before + DataOpen + saved + DataClose + c.after) << c.what;
+        EXPECT_TRUE(notice.notices.isEmpty()) << c.what;
+        EXPECT_FALSE(factoryFileDamaged(files)) << c.what;
+        EXPECT_FALSE(QFile::exists(appPath("vir2factory.dat.bak"))) << c.what;
+    }
+}
+
 TEST_F(BankFiles, MenuLoadReplacesOnlyCompleteUserBanks)
 {
     fillBanks(0, 7);
