@@ -79,6 +79,8 @@ AllBanksLayout::AllBanksLayout(const QByteArray& content, AllBanksSections* sect
     }
     // A marker without its section: the damaged section runs from its start marker to the next
     // end marker (or the section's length), or back from a lone end marker by that length.
+    // Without any marker, room for a section where the editor writes it (right behind the
+    // program data) holds a section whose markers are both damaged.
     Span damaged;
     if (!lists.valid()) {
         if (const qsizetype s = find(start, 0); s >= 0) {
@@ -89,6 +91,8 @@ AllBanksLayout::AllBanksLayout(const QByteArray& content, AllBanksSections* sect
         } else if (const qsizetype e = find(end, 0); e >= 0) {
             const qsizetype floor = data.valid() && e >= data.end ? data.end : 0;
             damaged = {std::max(floor, e + MarkerLength - ListsFrameBytes), e + MarkerLength};
+        } else if (data.valid() && content.size() - data.end >= ListsFrameBytes) {
+            damaged = {data.end, data.end + ListsFrameBytes};
         }
     }
     if (sections) {

@@ -5,7 +5,8 @@
 struct AllBanksSections {
     QByteArray banks;          // the four user banks' program data (405,504 bytes), or empty
     QByteArray lists;          // the four play lists (320 bytes), or empty
-    bool listsDamaged = false; // a play-list marker is there, but no readable section
+    bool listsDamaged = false; // a play-list marker is there, or room for a section behind the
+                               // program data, but no readable section
 };
 
 // Where the two sections of an all-banks data content lie (the program data of the four user

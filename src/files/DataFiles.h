@@ -104,10 +104,11 @@ std::vector<QByteArray> wholeRecords(const QByteArray& payload);
 // Start-up load of U1-U4 and the play lists from the content of "vir2k.dat" (empty when the
 // file is missing). A content of 1000 bytes or less counts as no file: the built-in factory
 // banks fill U1-U4. A longer content whose program data is not exactly four banks, or with a
-// play-list marker but no readable play-list section (AllBanksLayout), is damaged: U1-U4 get
-// the initial program (the play lists their initial state), the user is told once and the
-// damaged file is copied to "vir2k.dat.bak" before it is first replaced. A content without any
-// play-list marker is whole.
+// play-list marker but no readable play-list section, or with room for a play-list section
+// behind its program data but none there (AllBanksLayout), is damaged: U1-U4 get the initial
+// program (the play lists their initial state), the user is told once and the damaged file is
+// copied to "vir2k.dat.bak" before it is first replaced. Program data with less than a section's
+// bytes behind it and no play-list marker is whole.
 void loadUserBanksAtStart(FileSession& files, const QByteArray& content);
 // Quit save of "vir2k.dat" in the application folder: the bytes the file held outside its two
 // sections stay in their places. Returns whether the file was written; a failure leaves the old

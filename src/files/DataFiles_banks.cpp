@@ -185,8 +185,8 @@ void loadUserBanksAtStart(FileSession& files, const QByteArray& content)
         for (int k = 0; k < PlayList::Lists; ++k)
             session.playLists()[std::size_t(k)].loadDataFileBlock(k, sections.lists);
     }
-    // A file without a play-list section is whole; one whose section cannot be read held play
-    // lists that the next save would drop.
+    // A file without a play-list section is whole; one whose section cannot be read, or cannot
+    // be found where it should be, held play lists that the next save would drop.
     const bool listsLost = sections.listsDamaged;
     if (!banksWhole && listsLost)
         markDamaged(files.notices(), files.appFiles.userFile, QString::fromLatin1(UserBanksFileName),

@@ -260,6 +260,9 @@ TEST_F(BankFiles, UnreadablePlayListsMarkTheFileDamaged)
         {"play lists one byte long",
          DataOpen + data + DataClose + ListsOpen + playListBlock(3) + "x" + ListsClose, true,
          "its play lists are incomplete"},
+        {"both play-list markers with one bit flipped",
+         DataOpen + data + DataClose + flipped(ListsOpen, 5) + playListBlock(3) + flipped(ListsClose, 0), true,
+         "its play lists are incomplete"},
         {"bank data and play lists damaged",
          DataOpen + data.left(300000) + DataClose + ListsOpen + playListBlock(3).left(50), false,
          "its bank data and its play lists are incomplete"},
@@ -304,6 +307,9 @@ TEST_F(BankFiles, BytesOutsideTheTwoSectionsSurviveTheQuitSave)
         {"play-list end marker with one bit flipped",
          lead + DataOpen + data + DataClose + mid + ListsOpen + playListBlock(5) + flipped(ListsClose, 12) + tail,
          lead + DataOpen + data + DataClose + mid + initialLists + tail, true},
+        {"both play-list markers with one bit flipped",
+         lead + DataOpen + data + DataClose + flipped(ListsOpen, 0) + playListBlock(5) + flipped(ListsClose, 12) + tail,
+         lead + DataOpen + data + DataClose + initialLists + tail, true},
     };
     for (const Case& c : cases) {
         startWith(c.content);
