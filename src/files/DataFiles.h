@@ -233,10 +233,20 @@ bool fileSingleProgramInLibrary(platform::UserNotice& notices, Library& library,
 // was no section, when the file is damaged (every record that could be read is filed), or when
 // a category was full (what was filed before stays, the user is told).
 bool loadLibraryContent(platform::UserNotice& notices, Library& library, const QByteArray& content);
+// How many program dumps a SysEx content holds, and how many of its dumps are damaged (a program
+// or edit-buffer dump of the wrong length).
+struct ProgramDumpCount {
+    int whole = 0;
+    int damaged = 0;
+    bool any() const { return whole > 0 || damaged > 0; }
+};
+ProgramDumpCount countProgramDumps(const SysexMessages& messages);
 // Files the program dumps of a SysEx content in the library after asking "Sort bank programs
 // into corresponding library categories?": OK each into its own category, NO each into the
-// current category, Cancel nothing. True when at least one program was filed. A content too
-// large for a SysEx file is refused (sysexFileFits).
+// current category, Cancel nothing. A content without program dumps asks nothing and files
+// nothing; damaged dumps are never filed, and the user is told how many there were. True when
+// at least one program was filed. A content too large for a SysEx file is refused
+// (sysexFileFits).
 bool loadSysexIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library,
                             const QByteArray& content);
 // Appends every whole record of the content's library section to snapshots. True when the

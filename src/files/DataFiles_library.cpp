@@ -141,14 +141,39 @@ bool loadLibraryContent(platform::UserNotice& notices, Library& library, const Q
     return complete;
 }
 
+ProgramDumpCount countProgramDumps(const SysexMessages& messages)
+{
+    ProgramDumpCount count;
+    for (const QByteArray& message : messages) {
+        switch (SysexProtocol::classify(message)) {
+        case SysexProtocol::Kind::ProgramDump:
+            ++count.whole;
+            break;
+        case SysexProtocol::Kind::ShortDump:
+        case SysexProtocol::Kind::BadDump:
+            ++count.damaged;
+            break;
+        default:
+            break;
+        }
+    }
+    return count;
+}
+
 bool loadSysexIntoLibrary(EditSession& session, platform::UserNotice& notices, Library& library,
                             const QByteArray& content)
 {
     if (!sysexFileFits(notices, content))
         return false;
     const SysexMessages messages = splitSysexFile(content);
-    if (messages.isEmpty())
+    const ProgramDumpCount read = countProgramDumps(messages);
+    if (read.whole == 0) {
+        if (read.damaged > 0)
+            notices.tell(QStringLiteral("The file holds only damaged program dumps (%1): nothing was filed in the "
+                                        "library. Load an undamaged copy of the file.")
+                             .arg(read.damaged));
         return false;
+    }
     const int answer = notices.ask(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
     session.flags().messageAnswer = answer;
@@ -172,6 +197,13 @@ bool loadSysexIntoLibrary(EditSession& session, platform::UserNotice& notices, L
         }
         redisplayLibrary(library);
     }
+    if (read.damaged > 0)
+        notices.tell(QStringLiteral("The file holds damaged program dumps: %1 %2 not filed in the library, the other "
+                                    "%3 %4. Load an undamaged copy of the file to file them too.")
+                         .arg(read.damaged)
+                         .arg(read.damaged == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+                         .arg(filed)
+                         .arg(filed == 1 ? QStringLiteral("was") : QStringLiteral("were")));
     return filed > 0;
 }
 

@@ -35,7 +35,8 @@ bool libraryReaderFoundPrograms(const QByteArray& content)
 {
     using namespace DataFiles;
     return !recordSection(QByteArray(LibraryStart), QByteArray(LibraryEnd), content).isEmpty()
-           || content.size() > MaxSysexFileBytes || !splitSysexFile(content).isEmpty() || !singleProgramRecord(content).isEmpty();
+           || content.size() > MaxSysexFileBytes || countProgramDumps(splitSysexFile(content)).any()
+           || !singleProgramRecord(content).isEmpty();
 }
 
 // The checks every drop target shares: the file exists, is not too large and reads whole, and

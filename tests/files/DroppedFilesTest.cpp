@@ -211,3 +211,44 @@ TEST_F(DroppedFiles, SysexFilesFarLargerThanTheInstrumentsAreRefusedWithAMessage
         EXPECT_TRUE(notice.questions.isEmpty()) << target;
     }
 }
+
+TEST_F(DroppedFiles, ASysexFileOnTheLibrarySaysWhatItDidNotFile)
+{
+    QByteArray damaged = bankFileOf(900);
+    damaged[40 * 1178 + 3] = char(0x03);                                             // dump 40 announces an edit buffer
+    damaged = damaged.left(12 * 1178 + 600) + char(0xF7) + damaged.mid(13 * 1178); // dump 12 cut short
+    const QByteArray cutDump = bankFileOf(950).left(600) + char(0xF7);
+    const QByteArray globals = QByteArray::fromHex("F0012C0F0102F7");
+    const QByteArray identity = QByteArray::fromHex("F07E00060201F7");
+
+    struct Row {
+        const char* what;
+        QByteArray content;
+        bool asks;      // "Sort bank programs into corresponding library categories?"
+        int filed;
+        QString notice; // what the user is told, empty for nothing
+    } const rows[] = {
+        {"a bank with two damaged dumps", damaged, true, 97,
+         "The file holds damaged program dumps: 2 were not filed in the library, the other 97 were. Load an "
+         "undamaged copy of the file to file them too."},
+        {"one damaged dump beside a whole one", cutDump + bankFileOf(960).left(1178), true, 1,
+         "The file holds damaged program dumps: 1 was not filed in the library, the other 1 was. Load an undamaged "
+         "copy of the file to file them too."},
+        {"only damaged dumps", cutDump + cutDump, false, 0,
+         "The file holds only damaged program dumps (2): nothing was filed in the library. Load an undamaged copy "
+         "of the file."},
+        {"SysEx without programs", globals + identity, false, 0,
+         "\"none.syx\" was not loaded: it holds no Vir 2 programs."},
+    };
+    for (const Row& row : rows) {
+        freshState();
+        notice.answers = {platform::UserNotice::Ok};
+        const bool loaded = drop(fileWith("none.syx", row.content), DropLibrary, 0);
+        EXPECT_EQ(loaded, row.filed > 0) << row.what;
+        EXPECT_EQ(libraryCount(), row.filed) << row.what;
+        EXPECT_EQ(notice.questions.size(), row.asks ? 1 : 0) << row.what;
+        EXPECT_EQ(notice.notices, QStringList{row.notice}) << row.what;
+        midi.flush();
+        EXPECT_TRUE(midi.sent().isEmpty()) << row.what;
+    }
+}

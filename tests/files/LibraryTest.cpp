@@ -254,7 +254,7 @@ TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
     notice.answers = {platform::UserNotice::Ok};
     EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), edits));
     EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), "no messages at all"));
-    EXPECT_EQ(notice.questions.size(), 1);
+    EXPECT_TRUE(notice.questions.isEmpty()) << "a content without program dumps asks nothing";
     EXPECT_TRUE(libraryView.gridVisible);
 }
 

@@ -336,7 +336,7 @@ TEST_F(LibraryDialogs, ImportTakesSysexAndSingleProgramFiles)
 
     emptyTestLibrary();
     chooser.answers = {fileWith("one.p_2p", single)};
-    importIntoLibrary(files, testLibrary()); // its question is answered Cancel: the single-program reader takes it
+    importIntoLibrary(files, testLibrary()); // no program dump, so no question: the single-program reader takes it
     EXPECT_EQ(libraryContents(), QStringList{"12:Single"});
 }
 
