@@ -12,6 +12,7 @@
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
 #include "protocol/SevenBitPacking.h"
+#include "protocol/SysexProtocol.h"
 
 #include <QFileInfo>
 #include <vector>
@@ -228,8 +229,10 @@ bool PhantomBanks::loadRow(int n, const QByteArray& data, const QString& path)
     std::vector<ProgramPtr> loaded(static_cast<std::size_t>(Slots));
     int damaged = 0;
     for (int i = 0; i < Slots; ++i) {
+        // Slot i takes message i whatever slot the dump names, but only a program dump of this
+        // instrument: a message of another maker or model is no program, however long.
         const QByteArray message = messages.at(i);
-        if (message.size() != DataFiles::ProgramDumpBytes) {
+        if (SysexProtocol::classify(message) != SysexProtocol::Kind::ProgramDump) {
             ++damaged;
             continue;
         }
@@ -241,8 +244,7 @@ bool PhantomBanks::loadRow(int n, const QByteArray& data, const QString& path)
         notices_.tell(QStringLiteral("Program Bank not complete!"));
         return false;
     }
-    if (damaged > 0)
-        FileDialogs::tellDamagedDumps(files_.notices(), path, damaged, true);
+    tellPartialLoad(path, damaged, messages.size() - Slots);
     for (int i = 0; i < Slots; ++i) {
         setProgram(n, i, loaded[std::size_t(i)]);
         showSlotIfShown(n, i);
@@ -252,6 +254,28 @@ bool PhantomBanks::loadRow(int n, const QByteArray& data, const QString& path)
         shownPath = path; // a later save on a switch writes to the file the bank came from
     rowChanged[std::size_t(n)] = false;
     return true;
+}
+
+void PhantomBanks::tellPartialLoad(const QString& path, int notRead, qsizetype leftOut) const
+{
+    if (notRead <= 0 && leftOut <= 0)
+        return;
+    QString text = QStringLiteral("\"%1\" was loaded in part.").arg(QFileInfo(path).fileName());
+    if (notRead == 1)
+        text += QStringLiteral(" 1 slot was not read: its message is not a program dump of the Vir 2, so the slot "
+                               "is empty.");
+    else if (notRead > 1)
+        text += QStringLiteral(" %1 slots were not read: their messages are not program dumps of the Vir 2, so the "
+                               "slots are empty.")
+                    .arg(notRead);
+    if (leftOut > 0)
+        text += (leftOut == 1 ? QStringLiteral(" Its 1 message after the 99th was left out")
+                              : QStringLiteral(" Its %1 messages after the 99th were left out").arg(leftOut)) +
+                QStringLiteral(": a bank holds 99 programs.");
+    if (notRead > 0)
+        text += QStringLiteral(" Load an undamaged copy of the bank file, or fill the empty slots: when the bank is "
+                               "saved, they get the initial program.");
+    notices_.tell(text);
 }
 
 QByteArray PhantomBanks::rowFileData(int n)

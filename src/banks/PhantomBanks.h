@@ -91,9 +91,11 @@ public:
     // Fills row n from bank-file data (or from the file at path when data is short) and records
     // path as its file (the shown row's shownPath too). A file of fewer than 99 messages is
     // refused ("Program Bank not complete!") and changes nothing, as does one too large for a
-    // SysEx file (the user is told). Of the first 99 messages each of 1178 bytes becomes the
-    // program of its slot, any other (a damaged dump) leaves its slot empty and the user is told
-    // how many. Returns whether at least one program was loaded.
+    // SysEx file (the user is told). Of the first 99 messages each program dump of this
+    // instrument becomes the program of its slot; any other (a damaged dump, another
+    // instrument's message) leaves its slot empty. The user is told how many slots were not read
+    // and how many messages after the 99th were left out. Returns whether at least one program
+    // was loaded.
     bool loadRow(int n, const QByteArray& data, const QString& path);
     // The bank-file data of row n: its 99 programs as dumps with bank byte 0, empty slots filled
     // with the initial program first. Empty (after "Nothing to save.") when no slot is usable.
@@ -164,6 +166,7 @@ private:
     void showSlotIfShown(int row, int slot);
     void showRowIfShown(int row);
     void clearPathRow(int row);
+    void tellPartialLoad(const QString& path, int notRead, qsizetype leftOut) const;
     RowCopy keepRow(int row) const;
     void restoreRow(int row, const RowCopy& copy);
 
