@@ -14,6 +14,7 @@
 #include "protocol/SevenBitPacking.h"
 #include "protocol/SysexProtocol.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <vector>
 
@@ -93,41 +94,55 @@ void PhantomBanks::setProgram(int row, int slot, ProgramPtr program)
 
 // --- the path list ---
 
-QString PhantomBanks::pathOf(int row) const { return isRow(row) ? paths_[row] : QString(); }
+QString PhantomBanks::pathOf(int row) const { return isRow(row) ? QFile::decodeName(paths_[row]) : QString(); }
 
 void PhantomBanks::recordPath(const QString& path, int row)
 {
     if (!isRow(row))
         return;
-    paths_[row] = path;
+    // A path that does not decode cleanly would not come back the same from its text.
+    if (path != pathOf(row))
+        paths_[row] = QFile::encodeName(path);
     view_->showPathRow(row);
 }
 
 void PhantomBanks::readPathList(const QByteArray& content)
 {
-    paths_ = QStringList(Rows, QString());
+    paths_ = QList<QByteArray>(Rows);
+    unlistedPaths_.clear();
     int row = 0;
     for (QByteArray line : content.split('\n')) {
-        if (row >= Rows)
-            break;
         while (!line.isEmpty() && (line.endsWith('\r') || line.endsWith(' ') || line.endsWith('\t')))
             line.chop(1);
         if (line.isEmpty())
             continue;
-        paths_[row++] = QString::fromUtf8(line);
+        if (row < Rows)
+            paths_[row++] = line;
+        else
+            unlistedPaths_.append(line);
     }
     for (int r = 0; r < Rows; ++r)
         view_->showPathRow(r);
+    if (!unlistedPaths_.isEmpty())
+        notices_.tell(QStringLiteral("\"%1\" lists %2 bank files and the path list shows the first %3. The other "
+                                     "%4 stay in the file: remove banks you no longer need with \"Remove Bank\", "
+                                     "and they move up at the next start.")
+                          .arg(QLatin1String(PathListFileName))
+                          .arg(Rows + unlistedPaths_.size())
+                          .arg(Rows)
+                          .arg(unlistedPaths_.size()));
 }
 
 QByteArray PhantomBanks::pathListContent() const
 {
     QByteArray content;
-    for (const QString& path : paths_) {
-        if (path.isEmpty())
-            continue;
-        content.append(path.toUtf8());
-        content.append('\n');
+    for (const QList<QByteArray>* lines : {&paths_, &unlistedPaths_}) {
+        for (const QByteArray& path : *lines) {
+            if (path.isEmpty())
+                continue;
+            content.append(path);
+            content.append('\n');
+        }
     }
     return content;
 }

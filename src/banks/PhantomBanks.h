@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
+#include <QList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -69,12 +69,16 @@ public:
     // --- the path list ---
     // The full path of a row's bank file (empty for a row without a file).
     QString pathOf(int row) const;
-    // Records path as the row's bank file (display name and full path).
+    // Records path as the row's bank file (display name and full path). The path the row already
+    // holds keeps its bytes as "vir2phan.ini" gave them.
     void recordPath(const QString& path, int row);
     // The rows from the content of "vir2phan.ini": one path per line, trailing CR and blanks
-    // dropped, empty lines skipped, lines after the 99th ignored. Replaces the whole list.
+    // dropped, empty lines skipped. Each path keeps its bytes, whatever their encoding. Lines
+    // after the 99th have no row: they are kept, to be written back after the rows, and the user
+    // is told. Replaces the whole list.
     void readPathList(const QByteArray& content);
-    // The content of "vir2phan.ini": the paths of the rows that have one, in row order.
+    // The content of "vir2phan.ini": the paths of the rows that have one, in row order, then the
+    // lines that had no row.
     QByteArray pathListContent() const;
     // Reads and writes "vir2phan.ini" in the application folder. The write is atomic; false
     // (with *error) when it could not be written.
@@ -159,7 +163,7 @@ private:
     struct RowCopy {
         std::vector<ProgramPtr> programs;
         bool changed = false;
-        QString path;
+        QByteArray path;
     };
 
     static bool inStore(int row, int slot);
@@ -174,7 +178,10 @@ private:
     FileSession& files_;
     platform::UserNotice& notices_;
     std::vector<ProgramPtr> store_ = std::vector<ProgramPtr>(std::size_t(StoreRows * StoreSlots));
-    QStringList paths_ = QStringList(Rows, QString()); // column 2 of the path list, one per row
+    // The path of each row as "vir2phan.ini" holds it (bytes of the file system's encoding).
+    QList<QByteArray> paths_ = QList<QByteArray>(Rows);
+    // The lines of "vir2phan.ini" after the 99th: no row shows them, they are written back.
+    QList<QByteArray> unlistedPaths_;
     SentDump pendingDump_;
     int dumpSerial_ = 0;
     mutable PhantomView defaultView_;

@@ -88,27 +88,57 @@ protected:
 
 } // namespace
 
-TEST_F(PhantomBankTest, PathListDropsCarriageReturnsBlankLinesAndLinesBeyondTheRows)
+TEST_F(PhantomBankTest, PathListKeepsEveryPathAsItWasRead)
 {
-    QByteArray content = "/a/one.p_2b\r\n\r\n/b/two.syx  \r\n";
+    QByteArray longList;
     for (int i = 0; i < 120; ++i)
-        content += "/c/" + QByteArray::number(i) + ".p_2b\n";
-    testPhantoms().readPathList(content);
-    EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/a/one.p_2b"));
-    EXPECT_EQ(testPhantoms().pathOf(1), QStringLiteral("/b/two.syx"));
-    EXPECT_EQ(testPhantoms().pathOf(2), QStringLiteral("/c/0.p_2b"));
-    EXPECT_EQ(testPhantoms().pathOf(98), QStringLiteral("/c/96.p_2b"));
-    EXPECT_TRUE(testPhantoms().pathOf(99).isEmpty());
+        longList += "/c/" + QByteArray::number(i) + ".p_2b\n";
+    const QByteArray latin1Path = "/media/disk/b\xE4nke/gro\xDF.p_2b"; // not UTF-8
+    struct Case {
+        const char* what;
+        QByteArray content;
+        QString row0;
+        QString row98;
+        QByteArray written; // what the list writes back
+        QString told;
+    };
+    const Case cases[] = {
+        {"carriage returns, blank lines and trailing blanks", "/a/one.p_2b\r\n\r\n/b/two.syx  \r\n",
+         QStringLiteral("/a/one.p_2b"), QString(), "/a/one.p_2b\n/b/two.syx\n", {}},
+        {"more lines than rows: the rest are kept and the user is told", longList, QStringLiteral("/c/0.p_2b"),
+         QStringLiteral("/c/98.p_2b"), longList,
+         QStringLiteral("\"vir2phan.ini\" lists 120 bank files and the path list shows the first 99. The other 21 "
+                        "stay in the file: remove banks you no longer need with \"Remove Bank\", and they move up "
+                        "at the next start.")},
+        {"a path that is not UTF-8 keeps its bytes", "/a/one.p_2b\n" + latin1Path + "\n",
+         QStringLiteral("/a/one.p_2b"), QString(), "/a/one.p_2b\n" + latin1Path + "\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notice.texts.clear();
+        testPhantoms().readPathList(c.content);
+        EXPECT_EQ(testPhantoms().pathOf(0), c.row0);
+        EXPECT_EQ(testPhantoms().pathOf(98), c.row98);
+        EXPECT_TRUE(testPhantoms().pathOf(99).isEmpty());
+        EXPECT_EQ(testPhantoms().pathListContent(), c.written);
+        EXPECT_EQ(notice.texts, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        // Recording the path a row holds (a bank shown from its file) leaves its bytes alone.
+        testPhantoms().recordPath(testPhantoms().pathOf(1), 1);
+        EXPECT_EQ(testPhantoms().pathListContent(), c.written);
+    }
 
-    // Empty rows are not kept; the rest move up at the next read.
+    // Empty rows are not kept; the rest, and the lines that had no row, move up at the next read.
+    testPhantoms().readPathList(longList);
     testPhantoms().clearRow(1);
     const QByteArray saved = testPhantoms().pathListContent();
-    EXPECT_EQ(saved.count('\n'), 98);
-    EXPECT_TRUE(saved.startsWith("/a/one.p_2b\n/c/0.p_2b\n"));
+    EXPECT_EQ(saved.count('\n'), 119);
+    EXPECT_TRUE(saved.startsWith("/c/0.p_2b\n/c/2.p_2b\n"));
     ASSERT_TRUE(testPhantoms().savePathList());
     buildFreshCore(); // a new run
+    testCore().notices.setTarget(&notice);
     testPhantoms().loadPathList();
-    EXPECT_EQ(testPhantoms().pathOf(1), QStringLiteral("/c/0.p_2b"));
+    EXPECT_EQ(testPhantoms().pathOf(1), QStringLiteral("/c/2.p_2b"));
+    EXPECT_EQ(testPhantoms().pathOf(98), QStringLiteral("/c/99.p_2b"));
     EXPECT_EQ(testPhantoms().pathListContent(), saved);
 }
 
