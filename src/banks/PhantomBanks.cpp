@@ -58,7 +58,17 @@ void PhantomBanks::showRowIfShown(int row)
 void PhantomBanks::clearPathRow(int row)
 {
     paths_[row].clear();
+    fileMissing_[std::size_t(row)] = false;
     view_->showPathRow(row);
+}
+
+void PhantomBanks::emptySlots(int row)
+{
+    for (int i = 0; i < Slots; ++i) {
+        setProgram(row, i, std::make_shared<Program>());
+        showSlotIfShown(row, i);
+    }
+    rowChanged[std::size_t(row)] = false;
 }
 
 PhantomBanks::RowCopy PhantomBanks::keepRow(int row) const
@@ -68,6 +78,7 @@ PhantomBanks::RowCopy PhantomBanks::keepRow(int row) const
         copy.programs.push_back(programAt(row, i));
     copy.changed = rowChanged[std::size_t(row)];
     copy.path = paths_[row];
+    copy.missing = fileMissing_[std::size_t(row)];
     return copy;
 }
 
@@ -77,6 +88,7 @@ void PhantomBanks::restoreRow(int row, const RowCopy& copy)
         setProgram(row, i, copy.programs[std::size_t(i)]);
     rowChanged[std::size_t(row)] = copy.changed;
     paths_[row] = copy.path;
+    fileMissing_[std::size_t(row)] = copy.missing;
     view_->showPathRow(row);
     showRowIfShown(row);
 }
@@ -103,13 +115,17 @@ void PhantomBanks::recordPath(const QString& path, int row)
     // A path that does not decode cleanly would not come back the same from its text.
     if (path != pathOf(row))
         paths_[row] = QFile::encodeName(path);
+    fileMissing_[std::size_t(row)] = false;
     view_->showPathRow(row);
 }
+
+bool PhantomBanks::fileMissing(int row) const { return isRow(row) && fileMissing_[std::size_t(row)]; }
 
 void PhantomBanks::readPathList(const QByteArray& content)
 {
     paths_ = QList<QByteArray>(Rows);
     unlistedPaths_.clear();
+    fileMissing_.fill(false);
     int row = 0;
     for (QByteArray line : content.split('\n')) {
         while (!line.isEmpty() && (line.endsWith('\r') || line.endsWith(' ') || line.endsWith('\t')))
@@ -186,8 +202,9 @@ bool PhantomBanks::switchToRow(int n)
         if (answer == platform::UserNotice::Cancel)
             return stay();
         if (answer == platform::UserNotice::Ok) {
-            if (shownPath.isEmpty()) {
-                // A bank without a file can only be saved under a new name.
+            if (shownPath.isEmpty() || fileMissing(shown)) {
+                // A bank without a file can only be saved under a new name; nor may the
+                // programs of a bank whose file was not read replace that file unasked.
                 if (!PhantomBankFiles::savePhantomBankAs(files_, *this, shown))
                     return stay();
             } else {
@@ -220,8 +237,12 @@ void PhantomBanks::showRowFile(int n)
     }
     const QByteArray data = WholeFiles::readOrEmpty(shownPath);
     if (data.isEmpty()) {
-        notices_.tell(QStringLiteral("Cannot locate file: \n") + shownPath);
-        clearRow(n);
+        notices_.tell(QStringLiteral("Cannot locate file: \n") + shownPath +
+                      QStringLiteral("\nThe bank stays in the list and is read again when it is next shown; "
+                                     "\"Remove Bank\" takes it off the list."));
+        emptySlots(n);
+        fileMissing_[std::size_t(n)] = true;
+        view_->showPathRow(n);
         return;
     }
     loadRow(n, data, shownPath);
@@ -317,11 +338,7 @@ void PhantomBanks::clearRow(int row)
 {
     if (!isRow(row))
         return;
-    for (int i = 0; i < Slots; ++i) {
-        setProgram(row, i, std::make_shared<Program>());
-        showSlotIfShown(row, i);
-    }
-    rowChanged[std::size_t(row)] = false;
+    emptySlots(row);
     clearPathRow(row);
     if (row == shownRow)
         shownPath.clear();

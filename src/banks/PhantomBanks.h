@@ -72,6 +72,9 @@ public:
     // Records path as the row's bank file (display name and full path). The path the row already
     // holds keeps its bytes as "vir2phan.ini" gave them.
     void recordPath(const QString& path, int row);
+    // Whether the row's file could not be read when the row was last shown: the row keeps its
+    // path (a disk that is not plugged in) and shows no programs.
+    bool fileMissing(int row) const;
     // The rows from the content of "vir2phan.ini": one path per line, trailing CR and blanks
     // dropped, empty lines skipped. Each path keeps its bytes, whatever their encoding. Lines
     // after the 99th have no row: they are kept, to be written back after the rows, and the user
@@ -90,7 +93,9 @@ public:
     // Returns false when the switch did not happen (Cancel, or a save that failed): the
     // selection is then back on the shown row.
     bool switchToRow(int n);
-    // Shows the file of shownPath in row n (clears the row when there is none or it is gone).
+    // Shows the file of shownPath in row n (clears the row when there is none). A file that
+    // cannot be read empties the row's slots but keeps its path, marked missing (the user is
+    // told): only "Remove Bank" takes a path off the list.
     void showRowFile(int n);
     // Fills row n from bank-file data (or from the file at path when data is short) and records
     // path as its file (the shown row's shownPath too). A file of fewer than 99 messages is
@@ -164,12 +169,14 @@ private:
         std::vector<ProgramPtr> programs;
         bool changed = false;
         QByteArray path;
+        bool missing = false;
     };
 
     static bool inStore(int row, int slot);
     void showSlotIfShown(int row, int slot);
     void showRowIfShown(int row);
     void clearPathRow(int row);
+    void emptySlots(int row);
     void tellPartialLoad(const QString& path, int notRead, qsizetype leftOut) const;
     RowCopy keepRow(int row) const;
     void restoreRow(int row, const RowCopy& copy);
@@ -182,6 +189,7 @@ private:
     QList<QByteArray> paths_ = QList<QByteArray>(Rows);
     // The lines of "vir2phan.ini" after the 99th: no row shows them, they are written back.
     QList<QByteArray> unlistedPaths_;
+    std::array<bool, Rows> fileMissing_{};
     SentDump pendingDump_;
     int dumpSerial_ = 0;
     mutable PhantomView defaultView_;

@@ -142,6 +142,58 @@ TEST_F(PhantomBankTest, PathListKeepsEveryPathAsItWasRead)
     EXPECT_EQ(testPhantoms().pathListContent(), saved);
 }
 
+// A bank file on a disk that is not plugged in: its row stays in the list, shows that the file
+// is missing and no programs, and is read again once the file is back; only "Remove Bank" takes
+// the path off the list.
+TEST_F(PhantomBankTest, AMissingBankFileKeepsItsRow)
+{
+    const QString path = file("usb/away.p_2b");
+    const QString other = file("other.p_2b");
+    write(other, bankFile(99));
+    testPhantoms().readPathList((path + QLatin1Char('\n') + other + QLatin1Char('\n')).toUtf8());
+    const QByteArray listed = testPhantoms().pathListContent();
+    testPhantoms().setProgram(0, 3, programOf(record(3, "Stale")));
+    testPhantoms().shownRow = -1;
+    ASSERT_TRUE(testPhantoms().switchToRow(0));
+    EXPECT_EQ(notice.texts,
+              QStringList{QStringLiteral("Cannot locate file: \n") + path +
+                          QStringLiteral("\nThe bank stays in the list and is read again when it is next shown; "
+                                         "\"Remove Bank\" takes it off the list.")});
+    EXPECT_EQ(testPhantoms().pathOf(0), path);
+    EXPECT_TRUE(testPhantoms().fileMissing(0));
+    EXPECT_FALSE(testPhantoms().programAt(0, 3)->isUsable()) << "the grid shows no programs of another time";
+    EXPECT_EQ(testPhantoms().pathListContent(), listed);
+
+    // Programs added to the bank are not written over the file once it is back: Save As is
+    // offered instead (and cancelled here), and the switch waits.
+    testPhantoms().setProgram(0, 0, programOf(record(9, "Added")));
+    testPhantoms().rowChanged[0] = true;
+    QDir().mkpath(file("usb"));
+    write(path, bankFile(99, 3));
+    notice.answers = {UserNotice::Ok};
+    EXPECT_FALSE(testPhantoms().switchToRow(1));
+    ASSERT_EQ(chooser.shown.size(), 1);
+    EXPECT_TRUE(chooser.shown[0].save);
+    EXPECT_EQ(WholeFiles::readOrEmpty(path), bankFile(99, 3));
+
+    // Shown again with the file back, the bank is read and no longer missing.
+    notice.answers = {UserNotice::No};
+    ASSERT_TRUE(testPhantoms().switchToRow(1));
+    ASSERT_TRUE(testPhantoms().switchToRow(0));
+    EXPECT_FALSE(testPhantoms().fileMissing(0));
+    EXPECT_EQ(testPhantoms().programAt(0, 3)->record(), record(3, "Loaded"));
+
+    // Gone again, then removed by the user: only now does the path leave the list.
+    QFile::remove(path);
+    ASSERT_TRUE(testPhantoms().switchToRow(1));
+    ASSERT_TRUE(testPhantoms().switchToRow(0));
+    EXPECT_TRUE(testPhantoms().fileMissing(0));
+    EXPECT_EQ(testPhantoms().pathListContent(), listed);
+    testPhantoms().clearRow(0);
+    EXPECT_FALSE(testPhantoms().fileMissing(0));
+    EXPECT_EQ(testPhantoms().pathListContent(), other.toUtf8() + '\n');
+}
+
 TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
 {
     testPhantoms().setProgram(3, 5, programOf(record(5, "Keeper", 7)));
