@@ -27,6 +27,7 @@ namespace {
 constexpr int ListLeft = 8;
 constexpr int GridTop = 124;
 constexpr int GridBottomMargin = 16;
+constexpr QLatin1String MissingFileMark("File missing: ");
 
 // Dark path-list cells with white text (light appearance only).
 class PathCellDelegate : public QStyledItemDelegate {
@@ -179,7 +180,8 @@ void PhantomBankWindow::showPathRow(int row)
         return;
     const QString path = phantoms_.pathOf(row);
     programListCell(pathList, row, 1)->setText(path.isEmpty() ? QString() : DataFiles::bankDisplayName(path));
-    programListCell(pathList, row, 2)->setText(path);
+    // A bank whose file could not be read stays listed, and says so before its path.
+    programListCell(pathList, row, 2)->setText(phantoms_.fileMissing(row) ? MissingFileMark + path : path);
 }
 
 void PhantomBankWindow::View::showSlot(int slot) { w_->showSlotRow(w_->phantoms_.shownRow, slot); }

@@ -12,7 +12,9 @@
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
 #include "protocol/SevenBitPacking.h"
+#include "protocol/SysexProtocol.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <vector>
 
@@ -56,7 +58,17 @@ void PhantomBanks::showRowIfShown(int row)
 void PhantomBanks::clearPathRow(int row)
 {
     paths_[row].clear();
+    fileMissing_[std::size_t(row)] = false;
     view_->showPathRow(row);
+}
+
+void PhantomBanks::emptySlots(int row)
+{
+    for (int i = 0; i < Slots; ++i) {
+        setProgram(row, i, std::make_shared<Program>());
+        showSlotIfShown(row, i);
+    }
+    rowChanged[std::size_t(row)] = false;
 }
 
 PhantomBanks::RowCopy PhantomBanks::keepRow(int row) const
@@ -66,6 +78,7 @@ PhantomBanks::RowCopy PhantomBanks::keepRow(int row) const
         copy.programs.push_back(programAt(row, i));
     copy.changed = rowChanged[std::size_t(row)];
     copy.path = paths_[row];
+    copy.missing = fileMissing_[std::size_t(row)];
     return copy;
 }
 
@@ -75,6 +88,7 @@ void PhantomBanks::restoreRow(int row, const RowCopy& copy)
         setProgram(row, i, copy.programs[std::size_t(i)]);
     rowChanged[std::size_t(row)] = copy.changed;
     paths_[row] = copy.path;
+    fileMissing_[std::size_t(row)] = copy.missing;
     view_->showPathRow(row);
     showRowIfShown(row);
 }
@@ -92,41 +106,59 @@ void PhantomBanks::setProgram(int row, int slot, ProgramPtr program)
 
 // --- the path list ---
 
-QString PhantomBanks::pathOf(int row) const { return isRow(row) ? paths_[row] : QString(); }
+QString PhantomBanks::pathOf(int row) const { return isRow(row) ? QFile::decodeName(paths_[row]) : QString(); }
 
 void PhantomBanks::recordPath(const QString& path, int row)
 {
     if (!isRow(row))
         return;
-    paths_[row] = path;
+    // A path that does not decode cleanly would not come back the same from its text.
+    if (path != pathOf(row))
+        paths_[row] = QFile::encodeName(path);
+    fileMissing_[std::size_t(row)] = false;
     view_->showPathRow(row);
 }
 
+bool PhantomBanks::fileMissing(int row) const { return isRow(row) && fileMissing_[std::size_t(row)]; }
+
 void PhantomBanks::readPathList(const QByteArray& content)
 {
-    paths_ = QStringList(Rows, QString());
+    paths_ = QList<QByteArray>(Rows);
+    unlistedPaths_.clear();
+    fileMissing_.fill(false);
     int row = 0;
     for (QByteArray line : content.split('\n')) {
-        if (row >= Rows)
-            break;
         while (!line.isEmpty() && (line.endsWith('\r') || line.endsWith(' ') || line.endsWith('\t')))
             line.chop(1);
         if (line.isEmpty())
             continue;
-        paths_[row++] = QString::fromUtf8(line);
+        if (row < Rows)
+            paths_[row++] = line;
+        else
+            unlistedPaths_.append(line);
     }
     for (int r = 0; r < Rows; ++r)
         view_->showPathRow(r);
+    if (!unlistedPaths_.isEmpty())
+        notices_.tell(QStringLiteral("\"%1\" lists %2 bank files and the path list shows the first %3. The other "
+                                     "%4 stay in the file: remove banks you no longer need with \"Remove Bank\", "
+                                     "and they move up at the next start.")
+                          .arg(QLatin1String(PathListFileName))
+                          .arg(Rows + unlistedPaths_.size())
+                          .arg(Rows)
+                          .arg(unlistedPaths_.size()));
 }
 
 QByteArray PhantomBanks::pathListContent() const
 {
     QByteArray content;
-    for (const QString& path : paths_) {
-        if (path.isEmpty())
-            continue;
-        content.append(path.toUtf8());
-        content.append('\n');
+    for (const QList<QByteArray>* lines : {&paths_, &unlistedPaths_}) {
+        for (const QByteArray& path : *lines) {
+            if (path.isEmpty())
+                continue;
+            content.append(path);
+            content.append('\n');
+        }
     }
     return content;
 }
@@ -170,8 +202,9 @@ bool PhantomBanks::switchToRow(int n)
         if (answer == platform::UserNotice::Cancel)
             return stay();
         if (answer == platform::UserNotice::Ok) {
-            if (shownPath.isEmpty()) {
-                // A bank without a file can only be saved under a new name.
+            if (shownPath.isEmpty() || fileMissing(shown)) {
+                // A bank without a file can only be saved under a new name; nor may the
+                // programs of a bank whose file was not read replace that file unasked.
                 if (!PhantomBankFiles::savePhantomBankAs(files_, *this, shown))
                     return stay();
             } else {
@@ -204,8 +237,12 @@ void PhantomBanks::showRowFile(int n)
     }
     const QByteArray data = WholeFiles::readOrEmpty(shownPath);
     if (data.isEmpty()) {
-        notices_.tell(QStringLiteral("Cannot locate file: \n") + shownPath);
-        clearRow(n);
+        notices_.tell(QStringLiteral("Cannot locate file: \n") + shownPath +
+                      QStringLiteral("\nThe bank stays in the list and is read again when it is next shown; "
+                                     "\"Remove Bank\" takes it off the list."));
+        emptySlots(n);
+        fileMissing_[std::size_t(n)] = true;
+        view_->showPathRow(n);
         return;
     }
     loadRow(n, data, shownPath);
@@ -228,8 +265,10 @@ bool PhantomBanks::loadRow(int n, const QByteArray& data, const QString& path)
     std::vector<ProgramPtr> loaded(static_cast<std::size_t>(Slots));
     int damaged = 0;
     for (int i = 0; i < Slots; ++i) {
+        // Slot i takes message i whatever slot the dump names, but only a program dump of this
+        // instrument: a message of another maker or model is no program, however long.
         const QByteArray message = messages.at(i);
-        if (message.size() != DataFiles::ProgramDumpBytes) {
+        if (SysexProtocol::classify(message) != SysexProtocol::Kind::ProgramDump) {
             ++damaged;
             continue;
         }
@@ -241,8 +280,7 @@ bool PhantomBanks::loadRow(int n, const QByteArray& data, const QString& path)
         notices_.tell(QStringLiteral("Program Bank not complete!"));
         return false;
     }
-    if (damaged > 0)
-        FileDialogs::tellDamagedDumps(files_.notices(), path, damaged, true);
+    tellPartialLoad(path, damaged, messages.size() - Slots);
     for (int i = 0; i < Slots; ++i) {
         setProgram(n, i, loaded[std::size_t(i)]);
         showSlotIfShown(n, i);
@@ -252,6 +290,28 @@ bool PhantomBanks::loadRow(int n, const QByteArray& data, const QString& path)
         shownPath = path; // a later save on a switch writes to the file the bank came from
     rowChanged[std::size_t(n)] = false;
     return true;
+}
+
+void PhantomBanks::tellPartialLoad(const QString& path, int notRead, qsizetype leftOut) const
+{
+    if (notRead <= 0 && leftOut <= 0)
+        return;
+    QString text = QStringLiteral("\"%1\" was loaded in part.").arg(QFileInfo(path).fileName());
+    if (notRead == 1)
+        text += QStringLiteral(" 1 slot was not read: its message is not a program dump of the Vir 2, so the slot "
+                               "is empty.");
+    else if (notRead > 1)
+        text += QStringLiteral(" %1 slots were not read: their messages are not program dumps of the Vir 2, so the "
+                               "slots are empty.")
+                    .arg(notRead);
+    if (leftOut > 0)
+        text += (leftOut == 1 ? QStringLiteral(" Its 1 message after the 99th was left out")
+                              : QStringLiteral(" Its %1 messages after the 99th were left out").arg(leftOut)) +
+                QStringLiteral(": a bank holds 99 programs.");
+    if (notRead > 0)
+        text += QStringLiteral(" Load an undamaged copy of the bank file, or fill the empty slots: when the bank is "
+                               "saved, they get the initial program.");
+    notices_.tell(text);
 }
 
 QByteArray PhantomBanks::rowFileData(int n)
@@ -278,11 +338,7 @@ void PhantomBanks::clearRow(int row)
 {
     if (!isRow(row))
         return;
-    for (int i = 0; i < Slots; ++i) {
-        setProgram(row, i, std::make_shared<Program>());
-        showSlotIfShown(row, i);
-    }
-    rowChanged[std::size_t(row)] = false;
+    emptySlots(row);
     clearPathRow(row);
     if (row == shownRow)
         shownPath.clear();

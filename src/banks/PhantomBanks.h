@@ -3,7 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
+#include <QList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -69,12 +69,19 @@ public:
     // --- the path list ---
     // The full path of a row's bank file (empty for a row without a file).
     QString pathOf(int row) const;
-    // Records path as the row's bank file (display name and full path).
+    // Records path as the row's bank file (display name and full path). The path the row already
+    // holds keeps its bytes as "vir2phan.ini" gave them.
     void recordPath(const QString& path, int row);
+    // Whether the row's file could not be read when the row was last shown: the row keeps its
+    // path (a disk that is not plugged in) and shows no programs.
+    bool fileMissing(int row) const;
     // The rows from the content of "vir2phan.ini": one path per line, trailing CR and blanks
-    // dropped, empty lines skipped, lines after the 99th ignored. Replaces the whole list.
+    // dropped, empty lines skipped. Each path keeps its bytes, whatever their encoding. Lines
+    // after the 99th have no row: they are kept, to be written back after the rows, and the user
+    // is told. Replaces the whole list.
     void readPathList(const QByteArray& content);
-    // The content of "vir2phan.ini": the paths of the rows that have one, in row order.
+    // The content of "vir2phan.ini": the paths of the rows that have one, in row order, then the
+    // lines that had no row.
     QByteArray pathListContent() const;
     // Reads and writes "vir2phan.ini" in the application folder. The write is atomic; false
     // (with *error) when it could not be written.
@@ -86,14 +93,18 @@ public:
     // Returns false when the switch did not happen (Cancel, or a save that failed): the
     // selection is then back on the shown row.
     bool switchToRow(int n);
-    // Shows the file of shownPath in row n (clears the row when there is none or it is gone).
+    // Shows the file of shownPath in row n (clears the row when there is none). A file that
+    // cannot be read empties the row's slots but keeps its path, marked missing (the user is
+    // told): only "Remove Bank" takes a path off the list.
     void showRowFile(int n);
     // Fills row n from bank-file data (or from the file at path when data is short) and records
     // path as its file (the shown row's shownPath too). A file of fewer than 99 messages is
     // refused ("Program Bank not complete!") and changes nothing, as does one too large for a
-    // SysEx file (the user is told). Of the first 99 messages each of 1178 bytes becomes the
-    // program of its slot, any other (a damaged dump) leaves its slot empty and the user is told
-    // how many. Returns whether at least one program was loaded.
+    // SysEx file (the user is told). Of the first 99 messages each program dump of this
+    // instrument becomes the program of its slot; any other (a damaged dump, another
+    // instrument's message) leaves its slot empty. The user is told how many slots were not read
+    // and how many messages after the 99th were left out. Returns whether at least one program
+    // was loaded.
     bool loadRow(int n, const QByteArray& data, const QString& path);
     // The bank-file data of row n: its 99 programs as dumps with bank byte 0, empty slots filled
     // with the initial program first. Empty (after "Nothing to save.") when no slot is usable.
@@ -157,13 +168,16 @@ private:
     struct RowCopy {
         std::vector<ProgramPtr> programs;
         bool changed = false;
-        QString path;
+        QByteArray path;
+        bool missing = false;
     };
 
     static bool inStore(int row, int slot);
     void showSlotIfShown(int row, int slot);
     void showRowIfShown(int row);
     void clearPathRow(int row);
+    void emptySlots(int row);
+    void tellPartialLoad(const QString& path, int notRead, qsizetype leftOut) const;
     RowCopy keepRow(int row) const;
     void restoreRow(int row, const RowCopy& copy);
 
@@ -171,7 +185,11 @@ private:
     FileSession& files_;
     platform::UserNotice& notices_;
     std::vector<ProgramPtr> store_ = std::vector<ProgramPtr>(std::size_t(StoreRows * StoreSlots));
-    QStringList paths_ = QStringList(Rows, QString()); // column 2 of the path list, one per row
+    // The path of each row as "vir2phan.ini" holds it (bytes of the file system's encoding).
+    QList<QByteArray> paths_ = QList<QByteArray>(Rows);
+    // The lines of "vir2phan.ini" after the 99th: no row shows them, they are written back.
+    QList<QByteArray> unlistedPaths_;
+    std::array<bool, Rows> fileMissing_{};
     SentDump pendingDump_;
     int dumpSerial_ = 0;
     mutable PhantomView defaultView_;

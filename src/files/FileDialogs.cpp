@@ -125,20 +125,14 @@ void loadProgramIntoEditBuffer(FileSession& files)
 
 // --- program banks ---
 
-void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int damaged, bool slotsEmptied)
+void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int damaged)
 {
-    const bool one = damaged == 1;
-    const QString fate = slotsEmptied ? (one ? QStringLiteral("1 slot is empty") : QStringLiteral("%1 slots are empty"))
-                                       : (one ? QStringLiteral("1 slot kept its old program")
-                                              : QStringLiteral("%1 slots kept their old programs"));
-    const QString todo = slotsEmptied ? QStringLiteral("Load an undamaged copy of the bank file, or fill the empty "
-                                                       "slots: when the bank is saved, they get the initial program.")
-                                      : QStringLiteral("To replace the damaged ones too, load an undamaged copy of "
-                                                       "the bank file.");
-    notices.tell(QStringLiteral("\"%1\" holds damaged program dumps: %2, the other %3 slots were loaded. %4")
-                           .arg(QFileInfo(path).fileName(), one ? fate : fate.arg(damaged))
-                           .arg(DataFiles::BankPrograms - damaged)
-                           .arg(todo));
+    const QString fate = damaged == 1 ? QStringLiteral("1 slot kept its old program")
+                                      : QStringLiteral("%1 slots kept their old programs").arg(damaged);
+    notices.tell(QStringLiteral("\"%1\" holds damaged program dumps: %2, the other %3 slots were loaded. To replace "
+                                "the damaged ones too, load an undamaged copy of the bank file.")
+                           .arg(QFileInfo(path).fileName(), fate)
+                           .arg(DataFiles::BankPrograms - damaged));
 }
 
 bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const QString& path, int bank,
@@ -156,7 +150,7 @@ bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const
         return false;
     }
     if (kept > 0)
-        tellDamagedDumps(notices, path, kept, false);
+        tellDamagedDumps(notices, path, kept);
     return true;
 }
 

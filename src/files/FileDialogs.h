@@ -74,9 +74,8 @@ void tellNotAProgram(platform::UserNotice& notices, const QString& path);
 // choose instead. True when loaded.
 bool loadProgramFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QByteArray& content);
 // Tells the user that the bank file at path was loaded although `damaged` of its 99 program
-// dumps are damaged: their slots kept their old programs, or (slotsEmptied) are empty; and
-// what to do.
-void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int damaged, bool slotsEmptied);
+// dumps are damaged: their slots kept their old programs; and what to do.
+void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int damaged);
 // Loads a program-bank content from the file at path into bank (0-7) (loadBankFile). A content
 // too large for a SysEx file or not of 99 messages is refused, and a file whose damaged dumps
 // left slots with their old programs is loaded but said so: the user is told either, with what

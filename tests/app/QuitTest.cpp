@@ -125,6 +125,28 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
     }
 }
 
+// The list of phantom bank files comes back from a quit as it was read: every line of a list
+// longer than the window's 99 rows, a path that is not UTF-8, and the path of a bank whose file
+// could not be found when the window opened on it.
+TEST_F(QuitTest, ThePhantomBankListComesBackFromAQuitAsItWasRead)
+{
+    QByteArray list = appPath("unplugged/bank.p_2b").toUtf8() + "\n/media/disk/b\xE4nke/gro\xDF.p_2b\n";
+    for (int i = 0; i < 110; ++i)
+        list += "/media/disk/bank " + QByteArray::number(i) + ".p_2b\n";
+    writeFile(appPath("vir2phan.ini"), list);
+    ModalAnswerer answers;
+    const int code = runApplication([&] {
+        runMenu("FilePhantomBanks");
+        answers.clickButton("&Yes");
+        runMenu("FileQuit");
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(readFile(appPath("vir2phan.ini")), list);
+    ASSERT_EQ(notice.notices.size(), 2) << qPrintable(notice.notices.join("\n"));
+    EXPECT_TRUE(notice.notices[0].contains(QStringLiteral("lists 112 bank files")));
+    EXPECT_TRUE(notice.notices[1].startsWith(QStringLiteral("Cannot locate file: \n") + appPath("unplugged/bank.p_2b")));
+}
+
 // A file-size limit at quit: each write that runs into it fails and is told in the question
 // whether to quit all the same (the list of phantom bank files among them); the editor is not
 // killed by the limit's signal.

@@ -88,28 +88,110 @@ protected:
 
 } // namespace
 
-TEST_F(PhantomBankTest, PathListDropsCarriageReturnsBlankLinesAndLinesBeyondTheRows)
+TEST_F(PhantomBankTest, PathListKeepsEveryPathAsItWasRead)
 {
-    QByteArray content = "/a/one.p_2b\r\n\r\n/b/two.syx  \r\n";
+    QByteArray longList;
     for (int i = 0; i < 120; ++i)
-        content += "/c/" + QByteArray::number(i) + ".p_2b\n";
-    testPhantoms().readPathList(content);
-    EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/a/one.p_2b"));
-    EXPECT_EQ(testPhantoms().pathOf(1), QStringLiteral("/b/two.syx"));
-    EXPECT_EQ(testPhantoms().pathOf(2), QStringLiteral("/c/0.p_2b"));
-    EXPECT_EQ(testPhantoms().pathOf(98), QStringLiteral("/c/96.p_2b"));
-    EXPECT_TRUE(testPhantoms().pathOf(99).isEmpty());
+        longList += "/c/" + QByteArray::number(i) + ".p_2b\n";
+    const QByteArray latin1Path = "/media/disk/b\xE4nke/gro\xDF.p_2b"; // not UTF-8
+    struct Case {
+        const char* what;
+        QByteArray content;
+        QString row0;
+        QString row98;
+        QByteArray written; // what the list writes back
+        QString told;
+    };
+    const Case cases[] = {
+        {"carriage returns, blank lines and trailing blanks", "/a/one.p_2b\r\n\r\n/b/two.syx  \r\n",
+         QStringLiteral("/a/one.p_2b"), QString(), "/a/one.p_2b\n/b/two.syx\n", {}},
+        {"more lines than rows: the rest are kept and the user is told", longList, QStringLiteral("/c/0.p_2b"),
+         QStringLiteral("/c/98.p_2b"), longList,
+         QStringLiteral("\"vir2phan.ini\" lists 120 bank files and the path list shows the first 99. The other 21 "
+                        "stay in the file: remove banks you no longer need with \"Remove Bank\", and they move up "
+                        "at the next start.")},
+        {"a path that is not UTF-8 keeps its bytes", "/a/one.p_2b\n" + latin1Path + "\n",
+         QStringLiteral("/a/one.p_2b"), QString(), "/a/one.p_2b\n" + latin1Path + "\n", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notice.texts.clear();
+        testPhantoms().readPathList(c.content);
+        EXPECT_EQ(testPhantoms().pathOf(0), c.row0);
+        EXPECT_EQ(testPhantoms().pathOf(98), c.row98);
+        EXPECT_TRUE(testPhantoms().pathOf(99).isEmpty());
+        EXPECT_EQ(testPhantoms().pathListContent(), c.written);
+        EXPECT_EQ(notice.texts, c.told.isEmpty() ? QStringList() : QStringList{c.told});
+        // Recording the path a row holds (a bank shown from its file) leaves its bytes alone.
+        testPhantoms().recordPath(testPhantoms().pathOf(1), 1);
+        EXPECT_EQ(testPhantoms().pathListContent(), c.written);
+    }
 
-    // Empty rows are not kept; the rest move up at the next read.
+    // Empty rows are not kept; the rest, and the lines that had no row, move up at the next read.
+    testPhantoms().readPathList(longList);
     testPhantoms().clearRow(1);
     const QByteArray saved = testPhantoms().pathListContent();
-    EXPECT_EQ(saved.count('\n'), 98);
-    EXPECT_TRUE(saved.startsWith("/a/one.p_2b\n/c/0.p_2b\n"));
+    EXPECT_EQ(saved.count('\n'), 119);
+    EXPECT_TRUE(saved.startsWith("/c/0.p_2b\n/c/2.p_2b\n"));
     ASSERT_TRUE(testPhantoms().savePathList());
     buildFreshCore(); // a new run
+    testCore().notices.setTarget(&notice);
     testPhantoms().loadPathList();
-    EXPECT_EQ(testPhantoms().pathOf(1), QStringLiteral("/c/0.p_2b"));
+    EXPECT_EQ(testPhantoms().pathOf(1), QStringLiteral("/c/2.p_2b"));
+    EXPECT_EQ(testPhantoms().pathOf(98), QStringLiteral("/c/99.p_2b"));
     EXPECT_EQ(testPhantoms().pathListContent(), saved);
+}
+
+// A bank file on a disk that is not plugged in: its row stays in the list, shows that the file
+// is missing and no programs, and is read again once the file is back; only "Remove Bank" takes
+// the path off the list.
+TEST_F(PhantomBankTest, AMissingBankFileKeepsItsRow)
+{
+    const QString path = file("usb/away.p_2b");
+    const QString other = file("other.p_2b");
+    write(other, bankFile(99));
+    testPhantoms().readPathList((path + QLatin1Char('\n') + other + QLatin1Char('\n')).toUtf8());
+    const QByteArray listed = testPhantoms().pathListContent();
+    testPhantoms().setProgram(0, 3, programOf(record(3, "Stale")));
+    testPhantoms().shownRow = -1;
+    ASSERT_TRUE(testPhantoms().switchToRow(0));
+    EXPECT_EQ(notice.texts,
+              QStringList{QStringLiteral("Cannot locate file: \n") + path +
+                          QStringLiteral("\nThe bank stays in the list and is read again when it is next shown; "
+                                         "\"Remove Bank\" takes it off the list.")});
+    EXPECT_EQ(testPhantoms().pathOf(0), path);
+    EXPECT_TRUE(testPhantoms().fileMissing(0));
+    EXPECT_FALSE(testPhantoms().programAt(0, 3)->isUsable()) << "the grid shows no programs of another time";
+    EXPECT_EQ(testPhantoms().pathListContent(), listed);
+
+    // Programs added to the bank are not written over the file once it is back: Save As is
+    // offered instead (and cancelled here), and the switch waits.
+    testPhantoms().setProgram(0, 0, programOf(record(9, "Added")));
+    testPhantoms().rowChanged[0] = true;
+    QDir().mkpath(file("usb"));
+    write(path, bankFile(99, 3));
+    notice.answers = {UserNotice::Ok};
+    EXPECT_FALSE(testPhantoms().switchToRow(1));
+    ASSERT_EQ(chooser.shown.size(), 1);
+    EXPECT_TRUE(chooser.shown[0].save);
+    EXPECT_EQ(WholeFiles::readOrEmpty(path), bankFile(99, 3));
+
+    // Shown again with the file back, the bank is read and no longer missing.
+    notice.answers = {UserNotice::No};
+    ASSERT_TRUE(testPhantoms().switchToRow(1));
+    ASSERT_TRUE(testPhantoms().switchToRow(0));
+    EXPECT_FALSE(testPhantoms().fileMissing(0));
+    EXPECT_EQ(testPhantoms().programAt(0, 3)->record(), record(3, "Loaded"));
+
+    // Gone again, then removed by the user: only now does the path leave the list.
+    QFile::remove(path);
+    ASSERT_TRUE(testPhantoms().switchToRow(1));
+    ASSERT_TRUE(testPhantoms().switchToRow(0));
+    EXPECT_TRUE(testPhantoms().fileMissing(0));
+    EXPECT_EQ(testPhantoms().pathListContent(), listed);
+    testPhantoms().clearRow(0);
+    EXPECT_FALSE(testPhantoms().fileMissing(0));
+    EXPECT_EQ(testPhantoms().pathListContent(), other.toUtf8() + '\n');
 }
 
 TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
@@ -142,26 +224,61 @@ TEST_F(PhantomBankTest, SavedBankReadsBackByteForByte)
     EXPECT_EQ(testPhantoms().rowFileData(7), written);
 }
 
+// Bank file content with message `slot` replaced by `message`.
+QByteArray withMessage(int slot, const QByteArray& message)
+{
+    const QByteArray whole = bankFile(99);
+    return whole.left(slot * 1178) + message + whole.mid((slot + 1) * 1178);
+}
+
+// The program dump of slot with its header byte `at` set to `value`: a message of the same
+// length from another maker or instrument.
+QByteArray foreignDump(int slot, int at, char value)
+{
+    QByteArray m = SimulatedInstrument::programDump(0, slot, record(slot, "Foreign"));
+    m[at] = value;
+    return m;
+}
+
 TEST_F(PhantomBankTest, BankFilesOfEveryShape)
 {
+    const QString notRead = QStringLiteral(
+        "\"new.p_2b\" was loaded in part. 1 slot was not read: its message is not a program dump of the Vir 2, so "
+        "the slot is empty. Load an undamaged copy of the bank file, or fill the empty slots: when the bank is "
+        "saved, they get the initial program.");
+    const QString notComplete = QStringLiteral("Program Bank not complete!");
     struct Case {
         const char* what;
         QByteArray content;
         bool loads;
-        int usableSlots;
+        QList<int> emptySlots; // the slots left empty
+        QString told;
     };
     const Case cases[] = {
-        {"99 dumps", bankFile(99), true, 99},
-        {"120 dumps: the first 99", bankFile(120), true, 99},
-        {"98 dumps", bankFile(98), false, 0},
-        {"another bank's dumps", bankFile(99, 1), true, 99},
-        {"edit-buffer dumps", bankFile(99, 0, DataFiles::EditDumpBytes), false, 0},
-        {"one short message among them",
-         bankFile(99).left(40 * 1178) + QByteArray("\xF0\x01\x2C\x02\x00\x28\xF7", 7) +
-             bankFile(99).mid(41 * 1178),
-         true, 98},
+        {"99 dumps", bankFile(99), true, {}, {}},
+        {"120 dumps: the first 99, and the rest are said", bankFile(120), true, {},
+         QStringLiteral("\"new.p_2b\" was loaded in part. Its 21 messages after the 99th were left out: a bank "
+                        "holds 99 programs.")},
+        {"100 dumps", bankFile(100), true, {},
+         QStringLiteral("\"new.p_2b\" was loaded in part. Its 1 message after the 99th was left out: a bank holds "
+                        "99 programs.")},
+        {"98 dumps", bankFile(98), false, {}, notComplete},
+        {"another bank's dumps", bankFile(99, 1), true, {}, {}},
+        {"edit-buffer dumps", bankFile(99, 0, DataFiles::EditDumpBytes), false, {}, notComplete},
+        {"one short message among them", withMessage(40, QByteArray("\xF0\x01\x2C\x02\x00\x28\xF7", 7)), true, {40},
+         notRead},
+        {"another maker's message of 1178 bytes", withMessage(41, foreignDump(41, 1, 0x02)), true, {41}, notRead},
+        {"another instrument's message of 1178 bytes", withMessage(42, foreignDump(42, 2, 0x2D)), true, {42}, notRead},
+        {"an edit-buffer command in 1178 bytes", withMessage(43, foreignDump(43, 3, 0x03)), true, {43}, notRead},
+        {"two messages not read and one left out", withMessage(5, foreignDump(5, 1, 0x02)).left(98 * 1178) +
+             foreignDump(98, 2, 0x2D) + bankFile(2).right(1178), true, {5, 98},
+         QStringLiteral("\"new.p_2b\" was loaded in part. 2 slots were not read: their messages are not program "
+                        "dumps of the Vir 2, so the slots are empty. Its 1 message after the 99th was left out: a "
+                        "bank holds 99 programs. Load an undamaged copy of the bank file, or fill the empty slots: "
+                        "when the bank is saved, they get the initial program.")},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         buildFreshCore();
         testCore().notices.setTarget(&notice);
         testCore().files.setChooser(&chooser);
@@ -169,29 +286,24 @@ TEST_F(PhantomBankTest, BankFilesOfEveryShape)
         testPhantoms().setProgram(0, 0, programOf(record(77, "Before")));
         testPhantoms().rowChanged[0] = true;
         testPhantoms().recordPath(QStringLiteral("/old.p_2b"), 0);
-        EXPECT_EQ(testPhantoms().loadRow(0, c.content, QStringLiteral("/new.p_2b")), c.loads) << c.what;
-        int usable = 0;
-        for (int i = 0; i < 99; ++i)
-            usable += testPhantoms().programAt(0, i) && testPhantoms().programAt(0, i)->isUsable();
+        EXPECT_EQ(testPhantoms().loadRow(0, c.content, QStringLiteral("/new.p_2b")), c.loads);
+        EXPECT_EQ(notice.texts, c.told.isEmpty() ? QStringList() : QStringList{c.told});
         if (c.loads) {
-            EXPECT_EQ(usable, c.usableSlots) << c.what;
-            // Damaged dumps among the first 99 are counted and said.
-            const QStringList told{QStringLiteral(
-                "\"new.p_2b\" holds damaged program dumps: 1 slot is empty, the other 98 slots were loaded. Load an "
-                "undamaged copy of the bank file, or fill the empty slots: when the bank is saved, they get the "
-                "initial program.")};
-            EXPECT_EQ(notice.texts, usable == 99 ? QStringList() : told) << c.what;
-            EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/new.p_2b")) << c.what;
-            EXPECT_FALSE(testPhantoms().rowChanged[0]) << c.what;
-            EXPECT_EQ(testPhantoms().programAt(0, 98)->record(), record(98, "Loaded")) << c.what;
-            // A slot whose message could not be taken is empty, not the old bank's program.
-            EXPECT_EQ(testPhantoms().programAt(0, 0)->record(), record(0, "Loaded")) << c.what;
+            for (int i = 0; i < 99; ++i) {
+                const ProgramPtr p = testPhantoms().programAt(0, i);
+                // A slot whose message could not be taken is empty, not the old bank's program.
+                if (c.emptySlots.contains(i))
+                    EXPECT_FALSE(p && p->isUsable()) << i;
+                else
+                    EXPECT_EQ(p ? p->record() : QByteArray(), record(i, "Loaded")) << i;
+            }
+            EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/new.p_2b"));
+            EXPECT_FALSE(testPhantoms().rowChanged[0]);
         } else {
-            // Refused: said so, and the row keeps its programs, file and unsaved changes.
-            EXPECT_EQ(notice.texts, QStringList{QStringLiteral("Program Bank not complete!")}) << c.what;
-            EXPECT_EQ(testPhantoms().programAt(0, 0)->record(), record(77, "Before")) << c.what;
-            EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/old.p_2b")) << c.what;
-            EXPECT_TRUE(testPhantoms().rowChanged[0]) << c.what;
+            // Refused: the row keeps its programs, file and unsaved changes.
+            EXPECT_EQ(testPhantoms().programAt(0, 0)->record(), record(77, "Before"));
+            EXPECT_EQ(testPhantoms().pathOf(0), QStringLiteral("/old.p_2b"));
+            EXPECT_TRUE(testPhantoms().rowChanged[0]);
         }
     }
 }

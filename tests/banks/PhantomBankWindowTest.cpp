@@ -19,6 +19,7 @@
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
 #include "model/SessionAccess.h"
+#include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
 
@@ -404,4 +405,37 @@ TEST_F(PhantomBankWindowTest, MenuBarCommandsActOnTheSelectedBank)
     w->menuItem(QStringLiteral("EditInsterInitialProgram"))->trigger();
     EXPECT_TRUE(testPhantoms().programAt(0, 0)->isUsable());
     EXPECT_TRUE(testPhantoms().rowChanged[0]);
+}
+
+// The first bank's file is on a disk that is not plugged in: the window says so, its row shows
+// the file as missing and keeps it, and the list written at quit still holds it.
+TEST_F(PhantomBankWindowTest, ARowWhoseFileIsMissingSaysSoAndStaysListed)
+{
+    QFile::remove(first);
+    PhantomBankWindow* w = open();
+    ASSERT_EQ(notices.texts.size(), 1);
+    EXPECT_TRUE(notices.texts[0].startsWith(QStringLiteral("Cannot locate file: \n") + first));
+    EXPECT_EQ(w->pathList->item(0, 1)->text(), QStringLiteral("first.p_2b      "));
+    EXPECT_EQ(w->pathList->item(0, 2)->text(), QStringLiteral("File missing: ") + first);
+    EXPECT_EQ(w->pathList->item(1, 2)->text(), second);
+    EXPECT_TRUE(gridCell(0, 1).isEmpty());
+
+    // Back on its disk, the file is read when its row is shown again.
+    write(first, bankFile(0));
+    selectPath(1);
+    selectPath(0);
+    EXPECT_EQ(w->pathList->item(0, 2)->text(), first);
+    EXPECT_EQ(gridCell(5, 1), padded("Bank"));
+
+    QFile::remove(first);
+    selectPath(1);
+    selectPath(0);
+    for (const auto& [name, save] : testCore().quitSaves.added()) {
+        if (name == QStringLiteral("vir2phan.ini")) {
+            ASSERT_TRUE(save(nullptr));
+        }
+    }
+    QFile list(platform::appFile(QStringLiteral("vir2phan.ini")));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), (first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
 }

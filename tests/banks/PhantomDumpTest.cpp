@@ -128,4 +128,23 @@ TEST_F(PhantomDump, ATransmitClosedBeforeItsEndLeavesTheImageAsItWas)
     }
 }
 
+// "Dump Bank to Bank U3" of a bank without programs: Start sends nothing and says so, and the
+// instrument and the system's copy of U3 keep what they held.
+TEST_F(PhantomDump, AnEmptyBankSendsNothingAndSaysSo)
+{
+    testPhantoms().clearRow(0);
+    BankTransmitWindow* w = dump();
+    ASSERT_NE(w, nullptr);
+    const QList<QByteArray> receivedBefore = sim.received;
+    QTest::mouseClick(w->startButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return w->startButton()->isEnabled(); }));
+    EXPECT_EQ(w->statusLabel()->text(), QStringLiteral("Nothing sent: there are no programs to send."));
+    EXPECT_FALSE(testPhantoms().dumpPending());
+    sim.deliverDue();
+    EXPECT_EQ(dumpsSent(), 0);
+    EXPECT_EQ(sim.received, receivedBefore);
+    EXPECT_EQ(sim.banks[2], instrumentBefore);
+    EXPECT_EQ(image(), imageBefore);
+}
+
 } // namespace

@@ -149,14 +149,14 @@ TEST_F(TransmitWindow, ClosingMidwaySendsNothingMoreAndStartSendsTheQueueAgain)
     EXPECT_EQ(testCore().midi.transferKind, 0);
 }
 
-TEST_F(TransmitWindow, AnEmptyQueueEndsAtTheFirstTick)
+TEST_F(TransmitWindow, AnEmptyQueueSendsNothingAndSaysSo)
 {
     BankSendQueue::queue(testCore().midi).clear();
     BankTransmitWindow* w = open(3);
     QTest::mouseClick(w->startButton(), Qt::LeftButton);
-    EXPECT_EQ(w->progressBar()->maximum(), 1);
     ASSERT_TRUE(waitFor([&] { return ended(w); }));
-    EXPECT_EQ(w->statusLabel()->text(), "Program Bank 3 Sent!");
+    EXPECT_EQ(w->statusLabel()->text(), "Nothing sent: there are no programs to send.");
+    EXPECT_FALSE(testCore().midi.transferRunning);
     EXPECT_TRUE(dumpsSent().isEmpty());
     // "Start" again runs the same queue again.
     BankSendQueue::queueBank(testCore().midi, testCore().editSession, 2, true);
@@ -175,6 +175,9 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
     QList<bool> heard;
     const auto listen = [&heard](bool sent) { heard << sent; };
     BankSendQueue::queue(testCore().midi).clear();
+    Program program;
+    program.setRecord(named(QStringLiteral("ONE")));
+    BankSendQueue::queueProgram(testCore().midi, program, 0, 0);
     testCore().midi.transferKind = 1;
     BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
     BankTransmitWindow* w = BankTransmitWindow::existing();
@@ -193,6 +196,16 @@ TEST_F(TransmitWindow, TheOpenerHearsOnceHowTheTransmitEnded)
     EXPECT_EQ(heard, (QList<bool>{true, false}));
     BankTransmitWindow::existing()->close();
     EXPECT_EQ(heard, (QList<bool>{true, false, false}));
+
+    // An empty queue: nothing was sent, and the opener hears so.
+    ASSERT_TRUE(waitFor([] { return BankTransmitWindow::existing() == nullptr; }));
+    BankSendQueue::queue(testCore().midi).clear();
+    testCore().midi.transferKind = 1;
+    BankTransmitWindow::showWindow(testCore().midi, testCore().editSession, listen);
+    QTest::mouseClick(BankTransmitWindow::existing()->startButton(), Qt::LeftButton);
+    EXPECT_EQ(heard, (QList<bool>{true, false, false, false}));
+    BankTransmitWindow::existing()->close();
+    EXPECT_EQ(heard, (QList<bool>{true, false, false, false})) << "told once";
 }
 
 TEST(TransferStatusWindow, OneLineThatItsCallerSets)

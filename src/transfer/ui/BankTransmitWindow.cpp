@@ -129,6 +129,13 @@ void BankTransmitWindow::intervalChanged(int value)
 
 void BankTransmitWindow::startPressed()
 {
+    if (BankSendQueue::queue(midi_).isEmpty()) {
+        // Nothing queued (a phantom bank without programs): nothing leaves, and the opener hears
+        // that no bank was sent.
+        finish(QStringLiteral("Nothing sent: there are no programs to send."));
+        reportDone(false);
+        return;
+    }
     midi_.transferRunning = true;
     nextDump = 1;
     statusLabel_->setText(QStringLiteral("Check MIDI Communication"));

@@ -15,15 +15,16 @@ class QTimer;
 // "Transmit": sends the bank send queue (BankSendQueue::queue, filled by the opener, who also
 // sets MidiSession::transferKind) to the instrument, one program dump per tick of sendTimer. A
 // tick sends only when the output queue has let the previous dump go, so the window follows the
-// wire and says "Sent!" once the last dump has left. The status line names each dump by its own
-// slot and by the name the dump carries.
+// wire and says "Sent!" once the last dump has left; with an empty queue "Start" sends nothing
+// and says so. The status line names each dump by its own slot and by the name the dump
+// carries.
 //
 // A single instance, modal, created on first use and discarded when closed. Closing redraws the
 // edit session's user banks and ends the transfer state.
 //
 // The opener may ask to hear how the transmit ended: whenDone(true) once the window reports the
-// queue sent, whenDone(false) when it closes before that (a cancel, or a transfer that stopped).
-// Each opener hears exactly once.
+// queue sent, whenDone(false) when it closes before that (a cancel, or a transfer that stopped)
+// or finds nothing to send. Each opener hears exactly once.
 class BankTransmitWindow final : public QDialog, public SingleWindow<BankTransmitWindow> {
 public:
     using WhenDone = std::function<void(bool sent)>;
