@@ -310,3 +310,33 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
                 w->hide();
     }
 }
+
+// A key the name field leaves to its window (Cmd with a letter on a Mac, Ctrl elsewhere) is still
+// the user's typing: it plays no note. Such keys on the list itself play the piano.
+TEST_F(NameDialogs, KeysANameFieldLeavesPlayNoNote)
+{
+    QTest::mouseDClick(snapshotList(), Qt::LeftButton, Qt::NoModifier, clickSnapshotName(0));
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(field, nullptr);
+    // Whether the instrument took a note-on since the last call.
+    const auto noteOns = [this] {
+        settleLink(midi, sim);
+        const bool any = std::any_of(sim.received.cbegin(), sim.received.cend(),
+                                     [](const QByteArray& m) { return (quint8(m.at(0)) & 0xF0) == 0x90; });
+        sim.received.clear();
+        return any;
+    };
+    noteOns();
+    const QString text = field->text();
+    for (const char key : {'b', 'g', 'j', 'm'})
+        QTest::keyClick(field, key, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), text) << "the field left the keys to the list";
+    EXPECT_FALSE(noteOns());
+
+    QTest::keyClick(field, Qt::Key_Escape);
+    QWidget* list = SnapshotWindow::existing()->snapshotGrid;
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    for (const char key : {'s', 'h', 'n'})
+        QTest::keyClick(list, key, Qt::ControlModifier);
+    EXPECT_TRUE(noteOns());
+}
