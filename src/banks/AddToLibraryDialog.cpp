@@ -1,7 +1,6 @@
 #include "banks/AddToLibraryDialog.h"
 
 #include "banks/BankManagerWindow.h"
-#include "banks/NameValidator.h"
 #include "controls/PanelLook.h"
 #include "model/EditSession.h"
 #include "params/ParameterEntries.h"
@@ -10,7 +9,6 @@
 #include "params/MenuItem.h"
 #include "platform/UserNotice.h"
 
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,52 +23,31 @@ constexpr int Height = 110;
 } // namespace
 
 AddToLibraryDialog::AddToLibraryDialog(Library& library, EditSession& session, platform::UserNotice& notices)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), library_(library),
+    : NameDialog(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint), library_(library),
       session_(session), notices_(notices)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Width, Height);
     nameCaption = new QLabel(QStringLiteral("Add To Librarian:"), this);
     nameCaption->setGeometry(42, 8, 209, 20);
-    nameEdit = new QLineEdit(this);
     nameEdit->setGeometry(42, 29, 209, 23);
-    nameEdit->setMaxLength(Program::NameLength);
-    nameEdit->setValidator(new NameValidator(nameEdit));
-    categoryCaption = new QLabel(QStringLiteral("Program Category:"), this);
     categoryCaption->setGeometry(40, 55, 111, 20);
-    categoryLabel = new QLabel(QStringLiteral("Category"), this);
     categoryLabel->setGeometry(163, 55, 108, 20);
     categoryLabel->setStyleSheet(QStringLiteral("color: #000040;"));
     const QFont arial = PanelLook::font(QStringLiteral("Arial"), 11);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setGeometry(71, 83, 69, 22);
     cancelButton->setFont(arial);
-    okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setGeometry(152, 83, 69, 22);
     okButton->setFont(arial);
-    okButton->setDefault(true);
-    categoryLabel->installEventFilter(this);
-    categoryCaption->installEventFilter(this);
-    connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(okButton, &QPushButton::clicked, this, [this] { okPressed(); });
 }
 
 AddToLibraryDialog::~AddToLibraryDialog() { leave(); }
 
-bool AddToLibraryDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((watched == categoryLabel || watched == categoryCaption) && event->type() == QEvent::MouseButtonPress) {
-        popUpCategoryMenu();
-        return false;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void AddToLibraryDialog::closeEvent(QCloseEvent* event)
+void AddToLibraryDialog::done(int result)
 {
     // A closing dialog is gone at once: the next opening builds a fresh one.
     leave();
-    QWidget::closeEvent(event);
+    NameDialog::done(result);
 }
 
 void AddToLibraryDialog::showFor(Library& library, EditSession& session, platform::UserNotice& notices,
@@ -80,7 +57,7 @@ void AddToLibraryDialog::showFor(Library& library, EditSession& session, platfor
     w->programCopy.setRecord(program.record());
     w->nameCaption->setText(QStringLiteral("Add To Librarian:"));
     w->category = w->programCopy.category();
-    w->nameEdit->setText(QString::fromLatin1(w->programCopy.nameBytes()).trimmed());
+    w->showName(QString::fromLatin1(w->programCopy.nameBytes()).trimmed());
     w->categoryLabel->setText(w->programCopy.categoryName(library.categoryNames()));
     w->categoryLabel->setVisible(true);
     w->show();
@@ -89,6 +66,10 @@ void AddToLibraryDialog::showFor(Library& library, EditSession& session, platfor
         w->move(area.left() + std::clamp((area.width() - Width) / 2, 0, area.width()),
                 area.top() + std::clamp((area.height() - Height) / 2, 0, area.height()));
     }
+    // Typing goes to the dialog, also when it was open already behind another window.
+    w->raise();
+    w->activateWindow();
+    w->focusName();
 }
 
 void AddToLibraryDialog::popUpCategoryMenu()
@@ -119,5 +100,5 @@ void AddToLibraryDialog::okPressed()
     }
     if (BankManagerWindow* w = BankManagerWindow::existing(); w && session_.flags().bankManagerOpen > 0)
         w->showCategoryFromTop(int(category));
-    close();
+    accept();
 }

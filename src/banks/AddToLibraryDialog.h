@@ -1,4 +1,5 @@
 #pragma once
+#include "banks/NameDialog.h"
 #include "controls/SingleWindow.h"
 #include "model/Program.h"
 
@@ -8,41 +9,29 @@ namespace platform {
 class UserNotice;
 }
 
-#include <QWidget>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 // The add-to dialog: a copy of one program, taken when the dialog opens, is filed at the end of
 // a library category under the name and category the user confirms. Not modal; nothing is
-// sent to the instrument.
-class AddToLibraryDialog : public QWidget, public SingleWindow<AddToLibraryDialog> {
+// sent to the instrument. Closed, it is gone at once: the next opening builds a fresh one.
+class AddToLibraryDialog : public NameDialog, public SingleWindow<AddToLibraryDialog> {
     Q_OBJECT
 public:
     // Fills the dialog from a copy of program and shows it (a dialog already open is refilled);
-    // OK files it in library (and shows its category in the bank manager while the session
-    // has it open); a full category is told to notices.
+    // the dialog comes to the front with the keyboard in its name field. OK files the copy in
+    // library (and shows its category in the bank manager while the session has it open); a
+    // full category is told to notices.
     static void showFor(Library& library, EditSession& session, platform::UserNotice& notices,
                          const Program& program);
 
     Program programCopy;
-    qint64 category = 0;
 
     QLabel* nameCaption = nullptr;
-    QLineEdit* nameEdit = nullptr;
-    QLabel* categoryCaption = nullptr;
-    QLabel* categoryLabel = nullptr;
-    QPushButton* cancelButton = nullptr; // Cancel
-    QPushButton* okButton = nullptr; // OK
 
     // The categories that are shown, counted and saved, by name; a pick is kept until OK.
-    void popUpCategoryMenu();
-    void okPressed();
+    void popUpCategoryMenu() override;
+    void okPressed() override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // OK, Cancel, Escape and the close box end here.
+    void done(int result) override;
 
 private:
     friend class SingleWindow<AddToLibraryDialog>;

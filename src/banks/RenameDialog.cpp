@@ -3,7 +3,6 @@
 #include "commands/CommandRegistry.h"
 #include "controls/DrawHelpers.h"
 #include "banks/BankManagerWindow.h"
-#include "banks/NameValidator.h"
 #include "banks/PhantomBankWindow.h"
 #include "banks/PhantomBanks.h"
 #include "banks/SnapshotWindow.h"
@@ -15,7 +14,6 @@
 #include "model/ProgramTransfer.h"
 #include "params/ui/CategoryMenu.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,26 +33,18 @@ void RenameDialog::registerCommand(EditSession& session, CommandRegistry& comman
 }
 
 RenameDialog::RenameDialog(EditSession& session)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+    : NameDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
       session_(session)
 {
     setWindowTitle(QStringLiteral("Rename "));
     setFixedSize(291, 101);
     setModal(true);
     const QFont arial = PanelLook::font(QStringLiteral("Arial"), 11);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setGeometry(71, 68, 69, 22);
     cancelButton->setFont(arial);
-    cancelButton->setAutoDefault(false);
-    okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setGeometry(152, 68, 69, 22);
     okButton->setFont(arial);
-    okButton->setDefault(true);
-    nameEdit = new QLineEdit(this);
     nameEdit->setGeometry(42, 14, 209, 23);
-    nameEdit->setMaxLength(Program::NameLength);
-    nameEdit->setValidator(new NameValidator(nameEdit));
-    categoryLabel = new QLabel(QStringLiteral("Category"), this);
     categoryLabel->setGeometry(163, 40, 108, 20);
     categoryLabel->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
     // In the light appearance the category name has a dark blue of its own; in the dark one it
@@ -64,24 +54,10 @@ RenameDialog::RenameDialog(EditSession& session)
         p.setColor(QPalette::WindowText, CategoryColour);
         categoryLabel->setPalette(p);
     }
-    categoryCaption = new QLabel(QStringLiteral("Program Category:"), this);
     categoryCaption->setGeometry(40, 40, 111, 20);
-    categoryLabel->installEventFilter(this);
-    categoryCaption->installEventFilter(this);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(okButton, &QPushButton::clicked, this, [this] { okPressed(); });
 }
 
 RenameDialog::~RenameDialog() { leave(); }
-
-bool RenameDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((watched == categoryLabel || watched == categoryCaption) && event->type() == QEvent::MouseButtonPress) {
-        popUpCategoryMenu();
-        return false;
-    }
-    return QDialog::eventFilter(watched, event);
-}
 
 void RenameDialog::popUpCategoryMenu()
 {
@@ -102,7 +78,7 @@ void RenameDialog::runFor(EditSession& session, const Program& program, int bank
     Program shown;
     shown.copyFrom(program);
     dialog.category = shown.category();
-    dialog.nameEdit->setText(QString::fromLatin1(shown.nameBytes()).trimmed());
+    dialog.showName(QString::fromLatin1(shown.nameBytes()).trimmed());
     dialog.categoryLabel->setText(shown.categoryName(session.categoryNames()));
     dialog.categoryLabel->setVisible(context != QLatin1String("LL"));
     dialog.exec();

@@ -1,15 +1,12 @@
 #pragma once
+#include "banks/NameDialog.h"
 #include "controls/SingleWindow.h"
 #include "model/Program.h"
 
 #include <QColor>
-#include <QDialog>
 
 class CommandRegistry;
 class EditSession;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 
 // The rename dialog: one program gets a new name and, except in the library, a new category.
 // The context says which list the program belongs to: "BN" a bank slot (bank, slot), "LL" a
@@ -18,7 +15,7 @@ class QPushButton;
 // the name (printable ASCII, at most 20 characters, blank padded) back into that list's own
 // program; a bank program and the edit buffer are then sent to the instrument whole. The bank
 // slots and the edit buffer are those of the edit session the dialog is handed.
-class RenameDialog : public QDialog, public SingleWindow<RenameDialog> {
+class RenameDialog : public NameDialog, public SingleWindow<RenameDialog> {
     Q_OBJECT
 public:
     // Loads the dialog for the program and runs it (modal); the indexes pick the program again
@@ -35,20 +32,9 @@ public:
     QString listKind;
     qint64 slotBank = 0;
     qint64 slotIndex = 0;
-    qint64 category = 0;
 
-    QPushButton* cancelButton = nullptr; // Cancel
-    QPushButton* okButton = nullptr; // OK
-    QLineEdit* nameEdit = nullptr;
-    QLabel* categoryLabel = nullptr;
-    QLabel* categoryCaption = nullptr;
-
-    void okPressed();
-    // The category menu; a choice is kept until OK.
-    void popUpCategoryMenu();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void okPressed() override;
+    void popUpCategoryMenu() override;
 
 private:
     friend class SingleWindow<RenameDialog>;

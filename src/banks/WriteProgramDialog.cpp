@@ -1,7 +1,6 @@
 #include "banks/WriteProgramDialog.h"
 
 #include "commands/CommandRegistry.h"
-#include "banks/NameValidator.h"
 #include "controls/CellColourDelegate.h"
 #include "controls/ContextualClickFilter.h"
 #include "controls/DrawHelpers.h"
@@ -48,7 +47,7 @@ void WriteProgramDialog::runFor(EditSession& session)
 }
 
 WriteProgramDialog::WriteProgramDialog(EditSession& session)
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session_(session)
+    : NameDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), session_(session)
 {
     setWindowTitle(QStringLiteral("Write Program to Vir 2"));
     setModal(true);
@@ -56,25 +55,18 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session)
     setMaximumSize(500, 32000);
     resize(500, 290);
     const QFont arial = PanelLook::font(QStringLiteral("Arial"), 12);
-    okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setGeometry(402, 244, 86, 22);
     okButton->setFont(arial);
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setGeometry(402, 210, 85, 22);
     cancelButton->setFont(arial);
-    cancelButton->setAutoDefault(false);
     bankChoice = new QComboBox(this);
     bankChoice->setGeometry(20, 32, 86, 24);
     bankChoice->setToolTip(QStringLiteral("Select destination sound bank"));
     for (int b = 0; b < UserBanks; ++b)
         bankChoice->addItem(QStringLiteral("BANK U%1").arg(b + 1));
     bankChoice->setCurrentIndex(-1);
-    nameEdit = new QLineEdit(this);
     nameEdit->setGeometry(195, 33, 212, 24); // wider than designed: a name of 20 capitals shows whole
     nameEdit->setFont(PanelLook::font(QStringLiteral("System"), 14, true));
-    nameEdit->setMaxLength(Program::NameLength);
-    nameEdit->setValidator(new NameValidator(nameEdit));
     nameEdit->setToolTip(QStringLiteral("Enter new patch name here"));
     (new QLabel(QStringLiteral("New Name:"), this))->setGeometry(120, 37, 70, 16);
     (new QLabel(QStringLiteral("Destination:"), this))->setGeometry(20, 10, 82, 15);
@@ -97,17 +89,11 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session)
         slotList));
     // A contextual click never chooses the slot that OK writes into.
     ContextualClickFilter::install(slotList);
-    categoryLabel = new QLabel(QStringLiteral("Category"), this);
     categoryLabel->setGeometry(155, 66, 155, 22);
     categoryLabel->setFont(PanelLook::font(QStringLiteral("System"), PanelLook::SystemTextSize, true));
-    categoryCaption = new QLabel(QStringLiteral("Program Category:"), this);
     categoryCaption->setGeometry(20, 66, 115, 22);
-    categoryLabel->installEventFilter(this);
-    categoryCaption->installEventFilter(this);
     connect(bankChoice, &QComboBox::currentIndexChanged, this, [this] { bankChosen(); });
     connect(slotList, &QTreeWidget::itemSelectionChanged, this, [this] { updateOk(); });
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(okButton, &QPushButton::clicked, this, [this] { okPressed(); });
     updateOk();
 }
 
@@ -117,21 +103,12 @@ bool WriteProgramDialog::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         reloadFromEditBuffer();
-    return QDialog::event(e);
-}
-
-bool WriteProgramDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if ((watched == categoryLabel || watched == categoryCaption) && event->type() == QEvent::MouseButtonPress) {
-        popUpCategoryMenu();
-        return false;
-    }
-    return QDialog::eventFilter(watched, event);
+    return NameDialog::event(e);
 }
 
 void WriteProgramDialog::resizeEvent(QResizeEvent* e)
 {
-    QDialog::resizeEvent(e);
+    NameDialog::resizeEvent(e);
     const int listHeight = height() - ListTop - 20;
     if (listHeight > 20) {
         slotList->resize(slotList->width(), listHeight);
@@ -144,7 +121,7 @@ void WriteProgramDialog::reloadFromEditBuffer()
 {
     Program& edit = session_.buffer();
     // Shown without its padding blanks, so that typing after the name is not cut off at OK.
-    nameEdit->setText(QString::fromLatin1(edit.nameBytes()).trimmed());
+    showName(QString::fromLatin1(edit.nameBytes()).trimmed());
     category = edit.category();
     categoryLabel->setText(edit.categoryName(session_.categoryNames()));
     // A factory bank cannot be written: its slot number is offered in U1.

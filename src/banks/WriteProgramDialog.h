@@ -1,13 +1,10 @@
 #pragma once
+#include "banks/NameDialog.h"
 #include "controls/SingleWindow.h"
-#include <QDialog>
 
 class CommandRegistry;
 class EditSession;
 class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTreeWidget;
 
 // The write dialog: the edit buffer, under the name and category the user confirms, is stored
@@ -15,7 +12,7 @@ class QTreeWidget;
 // Each activation reloads name, category, bank and slot from the edit buffer and the current
 // slot; OK stays disabled until a bank and a slot are chosen. The edit buffer, the slots and the
 // current slot are those of the edit session the dialog is handed.
-class WriteProgramDialog : public QDialog, public SingleWindow<WriteProgramDialog> {
+class WriteProgramDialog : public NameDialog, public SingleWindow<WriteProgramDialog> {
     Q_OBJECT
 public:
     // Creates the dialog and runs it (modal); nothing is written unless OK is pressed.
@@ -23,26 +20,18 @@ public:
     // Routes the write command (editor menu, command 104, generator buttons) of commands here.
     static void registerCommand(EditSession& session, CommandRegistry& commands);
 
-    qint64 category = 0;
-
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
     QComboBox* bankChoice = nullptr;
-    QLineEdit* nameEdit = nullptr;
     QTreeWidget* slotList = nullptr;
-    QLabel* categoryLabel = nullptr;
-    QLabel* categoryCaption = nullptr;
 
     // Loads name, category, bank and slot from the edit buffer and the current slot.
     void reloadFromEditBuffer();
     // Refills the slot list with the chosen bank and selects the current slot number in it.
     void bankChosen();
-    void popUpCategoryMenu();
-    void okPressed();
+    void popUpCategoryMenu() override;
+    void okPressed() override;
 
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:

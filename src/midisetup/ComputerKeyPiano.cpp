@@ -45,6 +45,9 @@ int semitoneOf(int code)
 
 void playKey(MidiSession& midi, const QString& key)
 {
+    // A key that a text field or a dialog left to its window is still the user's typing.
+    if (midi.pianoHost().keysTypeText())
+        return;
     const QByteArray bytes = key.toUtf8();
     // The first byte decides; the first byte of a character of several bytes is no key.
     const int code = bytes.isEmpty() ? 0 : static_cast<unsigned char>(bytes.at(0));

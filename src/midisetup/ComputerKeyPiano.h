@@ -20,6 +20,7 @@ int semitoneOf(int code);
 
 // One typed key (the text of a key-down event). A note key whose note is not sounding yet starts
 // it on the global channel and starts the release watch; a repeat of a held key does nothing.
+// While the keyboard types text (Host::keysTypeText), no key does anything.
 void playKey(MidiSession& midi, const QString& key);
 // Ends the note that the key with this character code started (the note it started, even when
 // the octave changed since); other codes do nothing.

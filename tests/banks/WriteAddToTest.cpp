@@ -4,6 +4,7 @@
 #include "FreshCore.h"
 #include "BankManagerFixture.h"
 #include "TestMidi.h"
+#include "Waits.h"
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
 #include "banks/AddToLibraryDialog.h"
@@ -21,11 +22,13 @@
 #include "ui/ModalAnswerer.h"
 #include "ui/SelectedRowLook.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <optional>
@@ -279,11 +282,18 @@ TEST_F(WriteAndAddTo, AddToAFullCategoryKeepsTheDialogOpenAndTellsTheUser)
     AddToLibraryDialog::showFor(testLibrary(), testCore().editSession, testCore().notices, *p);
     AddToLibraryDialog* d = AddToLibraryDialog::existing();
     ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d, GenerousWaitMs));
     d->popUpCategoryMenu();
-    d->okButton->click();
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
     EXPECT_EQ(testLibrary().count(6), Library::PlacesPerCategory);
     EXPECT_EQ(AddToLibraryDialog::existing(), d);
-    EXPECT_EQ(notice.notices, QStringList({"The category is full: the program was not added."}));
+    const QStringList told{"The category is full: the program was not added."};
+    EXPECT_EQ(notice.notices, told);
+    // The click leaves the keyboard in the name field: a new name typed at once replaces the
+    // name there, and its blank presses OK no second time.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("my big pad"));
+    EXPECT_EQ(d->nameEdit->text(), "my big pad");
+    EXPECT_EQ(notice.notices, told);
 }
 
 TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)

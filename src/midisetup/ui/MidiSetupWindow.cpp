@@ -15,6 +15,7 @@
 #include "midi/MidiPorts.h"
 #include "midisetup/ComputerKeyPiano.h"
 #include "midisetup/ui/HeldKeys.h"
+#include "midisetup/ui/KeyboardFocus.h"
 #include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "platform/MidiClient.h"
@@ -111,6 +112,8 @@ MidiSetupWindow::MidiSetupWindow(MidiSession& midi, GlobalSettings& globals, Edi
 void MidiSetupWindow::startReleaseWatch() { releaseWatchTimer.start(); }
 
 void MidiSetupWindow::showStatus(const QString& text) { PianoStatusWindow::showStatus(midi_, text); }
+
+bool MidiSetupWindow::keysTypeText() const { return KeyboardFocus::typesText(); }
 
 MidiSetupWindow::~MidiSetupWindow()
 {

@@ -61,6 +61,7 @@ public:
     // --- the computer-keyboard piano (ComputerKeyPiano::Host) ---
     void startReleaseWatch() override;
     void showStatus(const QString& text) override;
+    bool keysTypeText() const override;
     // --- views: 0 the instrument's ports, 1 the controller keyboard ---
     void showView(int view);
 
