@@ -67,6 +67,8 @@ public:
 
     // Columns with their widths ("60,200,0") and headings.
     void setColumns(const QList<int>& widths, const QStringList& headings);
+    // The height that shows the heading and that many rows whole, no more.
+    int heightShowing(int rows) const;
     // The first selected row, -1 when none.
     int firstSelectedRow() const;
     // Selected rows top to bottom.
