@@ -218,10 +218,21 @@ public:
     static QString copiedRangeText(const ProgramClipboards& copied, bool whole);
     // The bank grid's context-menu label of its Copy item: the first and the last selected slot.
     QString copyItemText() const;
+    // The selected library rows as the library's menu and questions name them, each by its number
+    // and name: "003 Lead Warm", "003 Lead Warm and 005 Pad", or for more the first and the last
+    // with the count, "002 Bass ... 009 Keys (4 programs)". Empty without a selection.
+    QString libraryRowsText() const;
+    // One library row as those texts name it ("003 Lead Warm"); empty for no row.
+    QString libraryRowText(int row) const;
 
     // Copy, delete and moves.
     void copyFromLibrary();
+    // Delete and Cut remove the selected library programs once the user agreed to the question
+    // naming them; Cancel changes nothing (Cut copies nothing either).
     void deleteFromLibrary();
+    void cutFromLibrary();
+    // Empties the category on show once the user agreed to the question naming it and its count.
+    void clearShownCategory();
     void copyFromBank();
     void copyTopOffspringToLibrary();
     void moveFromBankToLibrary();
@@ -335,9 +346,13 @@ private:
     // with the transfer status window when asked for; false when the user cancelled.
     bool writeRun(const std::vector<ProgramPtr>& programs, int first, int last, const QString& question,
                   bool withStatus);
+    // Asks the question with "&Cancel" and "&OK"; true for OK only.
+    bool answeredOk(const QString& question) const;
     // Asks before slots first to last of the bank on show are replaced (the question of a
     // paste); true for OK only.
     bool allowedToReplace(int first, int last) const;
+    // Removes the selected library programs from the category on show.
+    void removeSelectedFromLibrary();
     // Files copies of the usable programs of these slots of the bank on show, each under its
     // own category or all under the one on show; stops at a full category.
     void fileBankSlots(const QList<int>& bankSlots, bool ownCategory);

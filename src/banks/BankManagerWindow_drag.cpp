@@ -261,10 +261,7 @@ void BankManagerWindow::libraryContextMenu(QPoint at)
     switch (ProgramCommands::popUpMenu(commands_.menuPresenter(), items, at.x(), at.y())) {
     case 0: copyFromLibrary(); break;
     case 1: pasteToLibrary(); break;
-    case 2:
-        copyFromLibrary();
-        deleteFromLibrary();
-        break;
+    case 2: cutFromLibrary(); break;
     case 3: deleteFromLibrary(); break;
     case 4: renameLibraryProgram(); break;
     case 6: libraryGrid->selectAll(); break;
