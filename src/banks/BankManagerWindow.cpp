@@ -112,7 +112,7 @@ BankManagerGrid::BankManagerGrid(QWidget* parent) : QTreeWidget(parent)
             horizontalScrollBar()->setValue(0);
     });
     setItemDelegate(new BankManagerCellDelegate(this));
-    ContextualClickFilter::install(this);
+    ContextualClickFilter::install(this, {}, ContextualClickFilter::Selection::ForMenu);
 }
 
 void BankManagerGrid::setColumns(const QList<int>& widths, const QStringList& headings)

@@ -57,7 +57,8 @@ protected:
 
 // One of the bank manager's two grids: a list of rows with several columns, several rows
 // selectable, never sorted. The last column, zero wide, holds the slot or place of the row. A
-// contextual click opens the window's menu only: it neither selects nor auditions.
+// contextual click points the selection at its row (ContextualClickFilter) and opens the window's
+// menu, which acts on the selection; it auditions nothing.
 class BankManagerGrid : public QTreeWidget {
     Q_OBJECT
 public:
