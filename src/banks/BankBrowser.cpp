@@ -162,6 +162,16 @@ void fillWithOffspring(BankImage& image, std::span<const ProgramPtr> kids, Progr
     fillWithBank(SessionAccess::HoldingBank, grid);
 }
 
+void runSelectedRowMenu(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, int bank,
+                        int program)
+{
+    if (bank < 0 || program < 0)
+        return;
+    const ProgramPtr p = usable(session.bankImage(), bank, program);
+    ProgramCommands::runBankRowMenu(session, commands, notices, p ? QString::fromLatin1(p->nameBytes()) : QString(), bank,
+                                    program);
+}
+
 QString bankRowText(EditSession& session, int bank, int row, int column)
 {
     const ProgramPtr p = usable(session.bankImage(), bank, row);

@@ -4,7 +4,11 @@
 #include "model/SlotExchange.h"
 
 class BankImage;
+class CommandRegistry;
 class EditSession;
+namespace platform {
+class UserNotice;
+}
 namespace ProgramCommands {
 class MenuPresenter;
 }
@@ -64,6 +68,13 @@ void fillFromCategoryMenu(EditSession& session, ProgramCommands::MenuPresenter& 
 // Copies the generator's offspring (`kids`, the first 99 taken) into the holding bank 8 and lists
 // it; nothing before the first breeding (no first offspring).
 void fillWithOffspring(BankImage& image, std::span<const ProgramPtr> kids, ProgramGridModel& grid);
+
+// --- the rows' pop-up menu ---
+
+// The pop-up menu of a program grid's selected row, naming the program of (bank, program) and
+// acting on that slot (ProgramCommands::runBankRowMenu); nothing without a selected row.
+void runSelectedRowMenu(EditSession& session, CommandRegistry& commands, platform::UserNotice& notices, int bank,
+                        int program);
 
 // --- row texts ---
 // The row texts read the slots of the session's bank image and name categories by its names.

@@ -2,7 +2,6 @@
 
 #include "banks/BankBrowser.h"
 #include "commands/CommandRegistry.h"
-#include "commands/ProgramCommands.h"
 #include "controls/PanelLook.h"
 #include "controls/ProgramGrid.h"
 #include "files/FileDialogs.h"
@@ -46,6 +45,7 @@ BankGridsPanel::BankGridsPanel(EditSession& session, MidiSession& midi, CommandR
         auto* grid = new ProgramGrid(clicks, this);
         grids_[std::size_t(i)] = grid;
         grid->gridStyle = 0;
+        grid->contextualSelection = ContextualClickFilter::Selection::ForMenu;
         grid->arrayIndex = i;
         grid->setToolTip(ProgramGrid::DragHelp);
         grid->setGeometry(GridSpacing * i, GridTop, GridWidth, height() - GridTop - 4);
@@ -58,10 +58,9 @@ BankGridsPanel::BankGridsPanel(EditSession& session, MidiSession& midi, CommandR
         connect(grid, &ProgramGrid::rowChosen, this, [this, i](int row) { ProgramDumps::selectProgram(midi_, session_, i, row); });
         connect(grid, &ProgramGrid::categoryPressed, this,
                 [this, i](int row, int, int, int) { CategoryMenu::popUpCategories(session_, QStringLiteral("BN"), i, row); });
-        connect(grid, &ProgramGrid::contextMenuRequested, this, [&session, &commands, &notices, i](int row, int, int, int) {
-            const ProgramPtr p = session.bankImage().slot(i, row);
-            const QString name = p && p->isUsable() ? QString::fromLatin1(p->nameBytes()) : QString();
-            ProgramCommands::runBankRowMenu(session, commands, notices, name, i, row);
+        // The menu acts on the row the contextual click made the selection.
+        connect(grid, &ProgramGrid::contextMenuRequested, this, [&session, &commands, &notices, grid, i] {
+            BankBrowser::runSelectedRowMenu(session, commands, notices, i, grid->selectedRow());
         });
         connect(grid, &ProgramGrid::doubleClicked, this,
                 [&commands] { commands.invoke(CommandTargets::Target::EditorPage, 0); });

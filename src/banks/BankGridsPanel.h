@@ -16,9 +16,9 @@ class UserNotice;
 // The bank grids panel: the eight banks side by side, one program grid per bank (bankGrid(0) to
 // bankGrid(7): U1-U4, F1-F4), each row a program of that bank drawn from the bank image. A click
 // selects the program on the instrument, a double click opens the parameter editor, a click on
-// a row's category line re-categorises it, a contextual click opens the slot's command menu,
-// and a row dragged with Shift, Alt or Control onto another row swaps the two slots. An
-// all-banks data file dropped on the panel replaces U1-U4. The slots are those of the edit
+// a row's category line re-categorises it, a contextual click selects its row without sending
+// anything and opens that slot's command menu, and a row dragged with Shift, Alt or Control onto
+// another row swaps the two slots. An all-banks data file dropped on the panel replaces U1-U4. The slots are those of the edit
 // session's bank image; the double click runs the editor page command of the registry handed, the
 // command menu its commands through its menu presenter; both ask and tell through notices.
 class BankGridsPanel : public QWidget {

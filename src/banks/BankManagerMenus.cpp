@@ -104,11 +104,7 @@ const std::vector<Entry> table = {
     {"mnuLPaste", "Paste", "Cmd+Shift+Option+V", "LibrarianMenu", K::Item,
      [](BankManagerWindow& w) { w.pasteToLibrary(); return Handled; }},
     {"mnuLCut", "Cut", "Cmd+Shift+Option+X", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) {
-         w.copyFromLibrary();
-         w.deleteFromLibrary();
-         return Handled;
-     }},
+     [](BankManagerWindow& w) { w.cutFromLibrary(); return Handled; }},
     {"mnuLDel", "Delete", "Cmd+Shift+Option+D", "LibrarianMenu", K::Item,
      [](BankManagerWindow& w) { w.deleteFromLibrary(); return Handled; }},
     {"EditProgramFromLib", "Edit Program From Lib", "Cmd+Shift+Option+E", "LibrarianMenu", K::Item,
@@ -120,11 +116,7 @@ const std::vector<Entry> table = {
      [](BankManagerWindow& w) { w.newLibrary(); return Handled; }},
     {"UntitledMenu2", "-", "", "LibrarianMenu", K::Separator},
     {"EditClearCategory", "Clear Category", "", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) {
-         if (w.libraryGrid->rowCount() > 0)
-             w.library().clearCategory(w.library().shownCategory);
-         return Handled;
-     }},
+     [](BankManagerWindow& w) { w.clearShownCategory(); return Handled; }},
     {"UntitledMenu1", "-", "", "LibrarianMenu", K::Separator},
     {"mnuLibLoad", "Load Vir 2 File", "", "LibrarianMenu", K::Item,
      [](BankManagerWindow& w) { w.importIntoLibrary(); return Handled; }},

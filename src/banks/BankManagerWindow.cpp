@@ -32,6 +32,7 @@
 #include <QStyledItemDelegate>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScrollBar>
 #include <QToolButton>
 
 // --- category labels ---
@@ -101,8 +102,17 @@ BankManagerGrid::BankManagerGrid(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
     header()->setFixedHeight(HeaderHeight);
     setStyleSheet(QStringLiteral("QTreeView::item { height: %1px; padding: 0px; }").arg(RowHeight));
+    // The heading and the rows fill the grid's whole height, so a grid as high as its rows shows
+    // them all (heightShowing).
+    setFrameShape(QFrame::NoFrame);
+    // The columns always start at the left edge: no click, key or wheel moves the "No." column
+    // out of sight with no bar to bring it back.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value != 0)
+            horizontalScrollBar()->setValue(0);
+    });
     setItemDelegate(new BankManagerCellDelegate(this));
-    ContextualClickFilter::install(this);
+    ContextualClickFilter::install(this, {}, ContextualClickFilter::Selection::ForMenu);
 }
 
 void BankManagerGrid::setColumns(const QList<int>& widths, const QStringList& headings)
@@ -116,6 +126,15 @@ void BankManagerGrid::setColumns(const QList<int>& widths, const QStringList& he
         header()->resizeSection(c, widths[c]);
         setColumnHidden(c, widths[c] == 0);
     }
+}
+
+int BankManagerGrid::heightShowing(int rows) const
+{
+    // The rows' height as the view lays them out.
+    int rowHeight = RowHeight;
+    if (QTreeWidgetItem* first = topLevelItem(0))
+        rowHeight = std::max(this->rowHeight(indexFromItem(first)), 1);
+    return 2 * frameWidth() + HeaderHeight + std::max(rows, 0) * rowHeight;
 }
 
 int BankManagerGrid::firstSelectedRow() const
@@ -626,13 +645,14 @@ void BankManagerWindow::setCountLabel(int category)
 void BankManagerWindow::clearLibraryGrid()
 {
     libraryGrid->clear();
-    libraryGrid->resize(libraryGrid->width(), BankManagerGrid::HeaderHeight);
+    libraryGrid->resize(libraryGrid->width(), libraryGrid->heightShowing(0));
     libraryGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void BankManagerWindow::fitLibraryGrid()
 {
-    const int needed = libraryGrid->rowCount() * BankManagerGrid::RowHeight + BankManagerGrid::HeaderHeight;
+    // As high as its rows while they fit; otherwise as high as the window allows, with a scroll bar.
+    const int needed = libraryGrid->heightShowing(libraryGrid->rowCount());
     const int available = content->height() - libraryGrid->y() - BottomMargin;
     if (needed < available) {
         libraryGrid->resize(libraryGrid->width(), needed);

@@ -57,7 +57,8 @@ protected:
 
 // One of the bank manager's two grids: a list of rows with several columns, several rows
 // selectable, never sorted. The last column, zero wide, holds the slot or place of the row. A
-// contextual click opens the window's menu only: it neither selects nor auditions.
+// contextual click points the selection at its row (ContextualClickFilter) and opens the window's
+// menu, which acts on the selection; it auditions nothing.
 class BankManagerGrid : public QTreeWidget {
     Q_OBJECT
 public:
@@ -67,6 +68,8 @@ public:
 
     // Columns with their widths ("60,200,0") and headings.
     void setColumns(const QList<int>& widths, const QStringList& headings);
+    // The height that shows the heading and that many rows whole, no more.
+    int heightShowing(int rows) const;
     // The first selected row, -1 when none.
     int firstSelectedRow() const;
     // Selected rows top to bottom.
@@ -216,10 +219,21 @@ public:
     static QString copiedRangeText(const ProgramClipboards& copied, bool whole);
     // The bank grid's context-menu label of its Copy item: the first and the last selected slot.
     QString copyItemText() const;
+    // The selected library rows as the library's menu and questions name them, each by its number
+    // and name: "003 Lead Warm", "003 Lead Warm and 005 Pad", or for more the first and the last
+    // with the count, "002 Bass ... 009 Keys (4 programs)". Empty without a selection.
+    QString libraryRowsText() const;
+    // One library row as those texts name it ("003 Lead Warm"); empty for no row.
+    QString libraryRowText(int row) const;
 
     // Copy, delete and moves.
     void copyFromLibrary();
+    // Delete and Cut remove the selected library programs once the user agreed to the question
+    // naming them; Cancel changes nothing (Cut copies nothing either).
     void deleteFromLibrary();
+    void cutFromLibrary();
+    // Empties the category on show once the user agreed to the question naming it and its count.
+    void clearShownCategory();
     void copyFromBank();
     void copyTopOffspringToLibrary();
     void moveFromBankToLibrary();
@@ -333,9 +347,13 @@ private:
     // with the transfer status window when asked for; false when the user cancelled.
     bool writeRun(const std::vector<ProgramPtr>& programs, int first, int last, const QString& question,
                   bool withStatus);
+    // Asks the question with "&Cancel" and "&OK"; true for OK only.
+    bool answeredOk(const QString& question) const;
     // Asks before slots first to last of the bank on show are replaced (the question of a
     // paste); true for OK only.
     bool allowedToReplace(int first, int last) const;
+    // Removes the selected library programs from the category on show.
+    void removeSelectedFromLibrary();
     // Files copies of the usable programs of these slots of the bank on show, each under its
     // own category or all under the one on show; stops at a full category.
     void fileBankSlots(const QList<int>& bankSlots, bool ownCategory);

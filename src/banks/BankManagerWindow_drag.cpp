@@ -255,16 +255,19 @@ void BankManagerWindow::libraryContextMenu(QPoint at)
     session_.clipboards().draggedCount = 0;
     if (!libraryGrid->isEnabled())
         return;
-    const QStringList items = {QStringLiteral("Copy"),   QStringLiteral("Paste"), QStringLiteral("Cut"),
-                               QStringLiteral("Delete"), QStringLiteral("Rename"), QStringLiteral("-"),
+    // The items that act on the selection name it; Rename takes its first row.
+    const QString rows = libraryRowsText();
+    const QString firstRow = libraryRowText(libraryGrid->firstSelectedRow());
+    const auto naming = [](const char* item, const QString& what) {
+        return what.isEmpty() ? QString::fromLatin1(item) : QString::fromLatin1(item) + QStringLiteral(": ") + what;
+    };
+    const QStringList items = {naming("Copy", rows),   QStringLiteral("Paste"),     naming("Cut", rows),
+                               naming("Delete", rows), naming("Rename", firstRow), QStringLiteral("-"),
                                QStringLiteral("Select All")};
     switch (ProgramCommands::popUpMenu(commands_.menuPresenter(), items, at.x(), at.y())) {
     case 0: copyFromLibrary(); break;
     case 1: pasteToLibrary(); break;
-    case 2:
-        copyFromLibrary();
-        deleteFromLibrary();
-        break;
+    case 2: cutFromLibrary(); break;
     case 3: deleteFromLibrary(); break;
     case 4: renameLibraryProgram(); break;
     case 6: libraryGrid->selectAll(); break;

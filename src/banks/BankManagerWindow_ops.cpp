@@ -133,13 +133,64 @@ void BankManagerWindow::copyFromLibrary()
         ProgramCommands::copyLibraryProgram(session_, commands_, library_.shownCategory, place);
 }
 
-void BankManagerWindow::deleteFromLibrary()
+QString BankManagerWindow::libraryRowText(int row) const
+{
+    if (row < 0 || row >= libraryGrid->rowCount())
+        return {};
+    return libraryGrid->cellText(row, 0) + QLatin1Char(' ') + libraryGrid->cellText(row, 1).trimmed();
+}
+
+QString BankManagerWindow::libraryRowsText() const
+{
+    const QList<int> rows = selectedNumbers(libraryGrid, -1);
+    if (rows.isEmpty())
+        return {};
+    if (rows.size() == 1)
+        return libraryRowText(rows.first());
+    const QString first = libraryRowText(rows.first());
+    const QString last = libraryRowText(rows.last());
+    if (rows.size() == 2)
+        return first + QStringLiteral(" and ") + last;
+    return QStringLiteral("%1 ... %2 (%3 programs)").arg(first, last).arg(rows.size());
+}
+
+void BankManagerWindow::removeSelectedFromLibrary()
 {
     const QList<int> places = selectedNumbers(libraryGrid, 2);
     if (places.isEmpty())
         return;
     library_.removeMany(std::vector<int>(places.begin(), places.end()), library_.shownCategory);
     library_.showCategory(library_.shownCategory);
+}
+
+void BankManagerWindow::deleteFromLibrary()
+{
+    const QString rows = libraryRowsText();
+    if (rows.isEmpty() || !answeredOk(QStringLiteral("Delete from the library: %1?").arg(rows)))
+        return;
+    removeSelectedFromLibrary();
+}
+
+void BankManagerWindow::cutFromLibrary()
+{
+    const QString rows = libraryRowsText();
+    if (rows.isEmpty() || !answeredOk(QStringLiteral("Cut from the library: %1?").arg(rows)))
+        return;
+    copyFromLibrary();
+    removeSelectedFromLibrary();
+}
+
+void BankManagerWindow::clearShownCategory()
+{
+    const int category = library_.shownCategory;
+    const int count = library_.count(category);
+    if (libraryGrid->rowCount() == 0 || count == 0)
+        return;
+    const QString name = categoryLabels[std::size_t(std::clamp(category, 0, Categories - 1))]->text().trimmed();
+    const QString programs = count == 1 ? QStringLiteral("the program") : QStringLiteral("all %1 programs").arg(count);
+    if (!answeredOk(QStringLiteral("Clear Category: delete %1 of \"%2\" from the library?").arg(programs, name)))
+        return;
+    library_.clearCategory(category);
 }
 
 void BankManagerWindow::copyFromBank()

@@ -26,13 +26,13 @@ using namespace SessionAccess;
 
 constexpr int LastSlot = 98;
 
-bool answeredOK(EditSession& session, const QString& question)
-{
-    QuestionBox::ask(session.flags(), question, true, true, false);
-    return session.flags().messageAnswer == platform::UserNotice::Ok;
-}
-
 } // namespace
+
+bool BankManagerWindow::answeredOk(const QString& question) const
+{
+    QuestionBox::ask(session_.flags(), question, true, true, false);
+    return session_.flags().messageAnswer == platform::UserNotice::Ok;
+}
 
 namespace {
 
@@ -93,7 +93,7 @@ private:
 bool BankManagerWindow::writeRun(const std::vector<ProgramPtr>& programs, int first, int last, const QString& question,
                      bool withStatus)
 {
-    if (!answeredOK(session_, question))
+    if (!answeredOk(question))
         return false;
     const int bank = int(bankOnShow);
     RunStatus status(this, withStatus, midi_);
@@ -115,7 +115,7 @@ bool BankManagerWindow::writeRun(const std::vector<ProgramPtr>& programs, int fi
 
 bool BankManagerWindow::allowedToReplace(int first, int last) const
 {
-    return answeredOK(session_, ProgramCommands::writeReplaceQuestion(int(bankOnShow), first, last));
+    return answeredOk(ProgramCommands::writeReplaceQuestion(int(bankOnShow), first, last));
 }
 
 void BankManagerWindow::pasteToBank()

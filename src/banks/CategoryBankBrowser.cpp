@@ -1,7 +1,6 @@
 #include "banks/CategoryBankBrowser.h"
 
 #include "banks/BankBrowser.h"
-#include "commands/ProgramCommands.h"
 #include "controls/PanelLook.h"
 #include "controls/PictureButton.h"
 #include "controls/ProgramGrid.h"
@@ -63,6 +62,7 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
 
     programGrid = new ProgramGrid(clicks, this);
     programGrid->gridStyle = 0;
+    programGrid->contextualSelection = ContextualClickFilter::Selection::ForMenu;
     programGrid->setSlotDrag(BankBrowser::exchangeDrag(session_));
     programGrid->setGeometry(20, GridTop, 230, 399);
     programGrid->cellText = [this](int row, int column) {
@@ -73,10 +73,10 @@ CategoryBankBrowser::CategoryBankBrowser(EditSession& session, MidiSession& midi
     programGrid->model().setRows({}, {});
     connect(programGrid, &ProgramGrid::rowChosen, this,
             [this](int row) { ProgramDumps::selectProgram(midi_, session_, bankOf(row), programOf(row)); });
-    connect(programGrid, &ProgramGrid::contextMenuRequested, this, [this](int row, int, int, int) {
-        const ProgramPtr p = session_.bankImage().slot(bankOf(row), programOf(row));
-        const QString name = p && p->isUsable() ? QString::fromLatin1(p->nameBytes()) : QString();
-        ProgramCommands::runBankRowMenu(session_, commands_, notices_, name, bankOf(row), programOf(row));
+    // The menu acts on the row the contextual click made the selection.
+    connect(programGrid, &ProgramGrid::contextMenuRequested, this, [this] {
+        const int row = programGrid->selectedRow();
+        BankBrowser::runSelectedRowMenu(session_, commands_, notices_, bankOf(row), programOf(row));
     });
     connect(programGrid, &ProgramGrid::categoryPressed, this, [this](int row, int, int, int) {
         CategoryMenu::popUpCategories(session_, QStringLiteral("BN"), bankOf(row), programOf(row));

@@ -17,10 +17,11 @@ class UserNotice;
 // The category and bank browser: one program grid that lists either every program of one of
 // the 26 categories (from all eight banks) or the 99 programs of one bank, chosen with a block
 // of category buttons and a block of bank buttons; a status line names the list and counts its
-// programs. A click on a row selects that program on the instrument, a contextual click opens
-// the slot's command menu, a click on a row's category line re-categorises the program. The
-// programs are those of the edit session's bank image; the command menu runs the registry's
-// commands, pops up through its menu presenter and asks through notices.
+// programs. A click on a row selects that program on the instrument, a contextual click selects
+// its row without sending anything and opens that slot's command menu, a click on a row's
+// category line re-categorises the program. The programs are those of the edit session's bank
+// image; the command menu runs the registry's commands, pops up through its menu presenter and
+// asks through notices.
 class CategoryBankBrowser : public QWidget {
     Q_OBJECT
 public:

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <vector>
+
 class CommandRegistry;
 class EditSession;
 class Generator;
@@ -95,7 +97,10 @@ private:
     void opened();
     void buildMenus();
     void layOut();
-    QString label() const;
+    // "NNN name" of a slot of the bank on show, as the context menu names it.
+    QString label(int slot) const;
+    // The slots Copy copies: the selection when it holds the current slot, else that slot alone.
+    std::vector<int> slotsToCopy() const;
     ProgramPtr usableSlot(int slot) const;
 
     class View : public PhantomView {

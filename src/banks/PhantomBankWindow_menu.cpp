@@ -64,11 +64,25 @@ void PhantomBankWindow::buildMenus()
 
 QAction* PhantomBankWindow::menuItem(const QString& name) const { return menuBar->findChild<QAction*>(name); }
 
-QString PhantomBankWindow::label() const
+QString PhantomBankWindow::label(int slot) const
 {
-    const ProgramPtr program = phantoms_.programAt(phantoms_.selectedRow, phantoms_.selectedSlot);
+    const ProgramPtr program = phantoms_.programAt(phantoms_.selectedRow, slot);
     const QString name = program && program->isUsable() ? QString::fromLatin1(program->nameBytes()) : QString();
-    return QStringLiteral("%1 ").arg(phantoms_.selectedSlot, 3, 10, QLatin1Char('0')) + name;
+    return QStringLiteral("%1 ").arg(slot, 3, 10, QLatin1Char('0')) + name;
+}
+
+std::vector<int> PhantomBankWindow::slotsToCopy() const
+{
+    // The selection when it holds the current slot, else the current slot alone.
+    std::vector<int> rows;
+    for (int i = 0; i < PhantomBanks::Slots; ++i) {
+        const QTableWidgetItem* item = programGrid->item(i, 0);
+        if (item && item->isSelected())
+            rows.push_back(i);
+    }
+    if (std::find(rows.begin(), rows.end(), phantoms_.selectedSlot) == rows.end())
+        rows = {phantoms_.selectedSlot};
+    return rows;
 }
 
 ParameterMap::MenuItem PhantomBankWindow::contextMenuItems() const
@@ -85,13 +99,18 @@ ParameterMap::MenuItem PhantomBankWindow::contextMenuItems() const
         paste += QLatin1Char(' ') + clipName(0);
     else if (count >= 2)
         paste += QLatin1Char(' ') + clipName(0) + QStringLiteral("...") + clipName(count - 1);
+    // Copy names what it copies: the current slot, or the first and last of the selection it lies in.
+    const std::vector<int> copied = slotsToCopy();
+    const QString copy = copied.size() == 1 ? label(copied.front())
+                                            : label(copied.front()).trimmed() + QStringLiteral(" ... ")
+                                                  + label(copied.back()).trimmed();
     ParameterMap::MenuItem menu = ParameterMap::MenuItem::menu(QString());
-    menu.children.push_back(ParameterMap::MenuItem::item(usable ? QStringLiteral("Copy ") + label() : QStringLiteral("Copy"), 1));
+    menu.children.push_back(ParameterMap::MenuItem::item(usable ? QStringLiteral("Copy ") + copy : QStringLiteral("Copy"), 1));
     menu.children.push_back(ParameterMap::MenuItem::item(paste, 2));
     menu.children.push_back(
-        ParameterMap::MenuItem::item(usable ? QStringLiteral("Rename ") + label() : QStringLiteral("Rename"), 3));
+        ParameterMap::MenuItem::item(usable ? QStringLiteral("Rename ") + label(phantoms_.selectedSlot) : QStringLiteral("Rename"), 3));
     menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("-"), -1));
-    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Initialize ") + label(), 4));
+    menu.children.push_back(ParameterMap::MenuItem::item(QStringLiteral("Initialize ") + label(phantoms_.selectedSlot), 4));
     return menu;
 }
 
@@ -110,18 +129,9 @@ void PhantomBankWindow::copySelected()
 {
     if (!usableSlot(phantoms_.selectedSlot))
         return;
-    // The rows copied: the selection when it holds the current slot, else the current slot
-    // alone, which is what the menu item names.
-    std::vector<int> rows;
-    for (int i = 0; i < PhantomBanks::Slots; ++i) {
-        const QTableWidgetItem* item = programGrid->item(i, 0);
-        if (item && item->isSelected())
-            rows.push_back(i);
-    }
-    if (std::find(rows.begin(), rows.end(), phantoms_.selectedSlot) == rows.end())
-        rows = {phantoms_.selectedSlot};
+    // What the menu item names is copied.
     session_.clipboards().programCount = 0;
-    for (int slot : rows)
+    for (int slot : slotsToCopy())
         ProgramCommands::copyPhantomProgram(session_, commands_, phantoms_.selectedRow, slot);
 }
 

@@ -111,12 +111,16 @@ ProgramListGrid::ProgramListGrid(QWidget* parent, MidiSession& midi, Handlers ha
                             QStringLiteral("Send")});
     setShowGrid(false);
     setItemDelegate(new ProgramCellDelegate(this, handlers_));
-    // A contextual click tells the window its cell (the row its menu names) and opens the menu.
-    ContextualClickFilter::install(this, [this](QPoint at) {
-        const QModelIndex cell = indexAt(at);
-        if (cell.isValid() && handlers_.cellClick)
-            handlers_.cellClick(cell.row(), cell.column(), true);
-    });
+    // A contextual click points the selection at its row, tells the window its cell (the row its
+    // menu names) and opens the menu.
+    ContextualClickFilter::install(
+        this,
+        [this](QPoint at) {
+            const QModelIndex cell = indexAt(at);
+            if (cell.isValid() && handlers_.cellClick)
+                handlers_.cellClick(cell.row(), cell.column(), true);
+        },
+        ContextualClickFilter::Selection::ForMenu);
     // Ending an in-place rename: the name cell is plain again.
     connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
         if (handlers_.lostFocus)

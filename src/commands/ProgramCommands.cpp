@@ -64,13 +64,6 @@ ProgramPtr fromSource(CommandRegistry& commands, Target source, int a, int b)
     return call.program;
 }
 
-// Asks before slots first to last of a bank are replaced; true for OK only.
-bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int last)
-{
-    return notices.ask(writeReplaceQuestion(bank, first, last), true, true, false)
-           == platform::UserNotice::Ok;
-}
-
 ProgramPtr initialProgram()
 {
     auto fresh = std::make_shared<Program>();
@@ -88,6 +81,11 @@ QString writeReplaceQuestion(int bank, int first, int last)
         return QStringLiteral("Write/Replace Program: ") + LineBreak + SessionAccess::slotLabel(bank, first) + tail;
     return QStringLiteral("Write/Replace Programs: ") + LineBreak + SessionAccess::slotLabel(bank, first) +
            QStringLiteral("  . . . ") + SessionAccess::slotLabel(bank, last) + tail;
+}
+
+bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int last)
+{
+    return notices.ask(writeReplaceQuestion(bank, first, last), true, true, false) == platform::UserNotice::Ok;
 }
 
 void copySlot(EditSession& session, int bank, int prog) { appendCopy(session, slotProgram(session, bank, prog)); }

@@ -53,6 +53,8 @@ void copyLibraryProgram(EditSession& session, CommandRegistry& commands, int cat
 // Program: ", the slot label and " in the Bank?" on lines of their own; for several slots
 // "Programs" and the first and last labels joined by "  . . . ".
 QString writeReplaceQuestion(int bank, int first, int last);
+// Asks writeReplaceQuestion through notices ("&Cancel" and "&OK"); true for OK only.
+bool allowedToReplace(platform::UserNotice& notices, int bank, int first, int last);
 
 // The rename dialog for the edit buffer (the device display and the editor's menu open it).
 void renameEditBuffer(EditSession& session, CommandRegistry& commands);

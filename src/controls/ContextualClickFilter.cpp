@@ -3,16 +3,31 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 
-ContextualClickFilter::ContextualClickFilter(QAbstractItemView* view, PressHandler onPress)
-    : QObject(view), onPress_(std::move(onPress))
+ContextualClickFilter::ContextualClickFilter(QAbstractItemView* view, PressHandler onPress, Selection selection)
+    : QObject(view), view_(view), onPress_(std::move(onPress)), selection_(selection)
 {
 }
 
-void ContextualClickFilter::install(QAbstractItemView* view, PressHandler onPress)
+void ContextualClickFilter::install(QAbstractItemView* view, PressHandler onPress, Selection selection)
 {
-    view->viewport()->installEventFilter(new ContextualClickFilter(view, std::move(onPress)));
+    view->viewport()->installEventFilter(new ContextualClickFilter(view, std::move(onPress), selection));
+}
+
+void ContextualClickFilter::selectForMenu(QPoint at)
+{
+    const QModelIndex row = view_->indexAt(at);
+    QItemSelectionModel* selection = view_->selectionModel();
+    if (!selection || !selectsRowAlone(row.isValid() ? row.row() : -1, selection->isSelected(row)))
+        return;
+    {
+        // The window hears nothing of it: a contextual click chooses no program to send.
+        const QSignalBlocker quiet(selection);
+        selection->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    view_->viewport()->update();
 }
 
 bool ContextualClickFilter::isContextual(const QMouseEvent& event)
@@ -33,6 +48,8 @@ bool ContextualClickFilter::eventFilter(QObject* watched, QEvent* event)
         }
         held_ = mouse->button();
         const QPoint at = mouse->position().toPoint();
+        if (selection_ == Selection::ForMenu)
+            selectForMenu(at);
         if (onPress_)
             onPress_(at);
         if (mouse->button() != Qt::RightButton) {

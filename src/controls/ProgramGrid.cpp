@@ -1,5 +1,6 @@
 #include "controls/ProgramGrid.h"
 
+#include "controls/ContextualClickFilter.h"
 #include "controls/DoubleClick.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
@@ -199,9 +200,13 @@ bool ProgramGrid::press(int x, int y, bool contextual, bool dragKey)
         return pressOnBar(y);
     setToolTip(QString());
     const int row = model_.rowAt(y);
-    // In every style a contextual click only raises contextMenuRequested: it selects nothing, so nothing is
-    // auditioned or sent. A host without a pop-up menu leaves it without effect.
+    // In every style a contextual click chooses nothing, so nothing is auditioned or sent. For a
+    // host whose pop-up menu acts on the selection it points the selection at its row first; a
+    // host without a pop-up menu leaves it without effect.
     if (contextual) {
+        if (contextualSelection == ContextualClickFilter::Selection::ForMenu
+            && ContextualClickFilter::selectsRowAlone(row, row == model_.selectedRow))
+            model_.selectedRow = row;
         emit contextMenuRequested(row, model_.columnAt(x), x, y);
         repaintGrid();
         return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/ContextualClickFilter.h"
 #include "controls/GridSlotDrag.h"
 #include "controls/ListCanvas.h"
 #include "controls/ProgramGridModel.h"
@@ -18,9 +19,11 @@ class QDrag;
 // the model's BN and PR with the slot of each row.
 //
 // Input: a click selects a row and raises rowChosen (also for the row already selected); the
-// arrow keys move the selection; a contextual click raises contextMenuRequested only (in every style, and
-// never as part of a double click), and in style 0 a click on a row's lower right part (its
-// category line) raises categoryPressed; neither changes the selection. A press with Shift, Alt or Control
+// arrow keys move the selection; a contextual click raises contextMenuRequested and never
+// rowChosen (in every style, and never as part of a double click): for a host whose menu acts on
+// the selection (contextualSelection) it first makes its row the selection, as
+// ContextualClickFilter::selectsRowAlone says. In style 0 a click on a row's lower right part (its
+// category line) raises categoryPressed and leaves the selection. A press with Shift, Alt or Control
 // held arms a row drag: the first movement starts the row drag its owner set (setSlotDrag; the
 // program grids' is the exchange of bank slots), which style 0 grids take as a drop.
 class ProgramGrid : public ListCanvas {
@@ -33,6 +36,9 @@ public:
     const ProgramGridModel& model() const { return model_; }
 
     int gridStyle = 0;   // applied when the grid opens
+    // What a contextual click does to the selection: ForMenu for a host whose pop-up menu acts on
+    // the selected row.
+    ContextualClickFilter::Selection contextualSelection = ContextualClickFilter::Selection::Kept;
     int arrayIndex = -1;  // index in the host's control array (the bank of a bank grid); -1 outside one
     bool dragObjectShown = false;
     bool dragArmed = false;

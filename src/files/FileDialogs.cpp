@@ -136,10 +136,13 @@ void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int da
 }
 
 bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const QString& path, int bank,
-                      const QByteArray& content)
+                      const QByteArray& content, const std::function<bool()>& replaceAllowed)
 {
     using namespace DataFiles;
     if (!sysexFileFits(notices, content))
+        return false;
+    // Only a file that would replace the bank asks: a refused one changes nothing anyway.
+    if (replaceAllowed && splitSysexFile(content).size() == BankPrograms && !replaceAllowed())
         return false;
     int kept = 0;
     if (!loadBankFile(session, bank, content, &kept)) {
@@ -164,11 +167,11 @@ bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const
     return false;
 }
 
-void loadBankAs(FileSession& files, int bank)
+void loadBankAs(FileSession& files, int bank, const std::function<bool()>& replaceAllowed)
 {
     const QByteArray content = openAndRead(files, QString::fromLatin1(LoadBankTitle), bankFilters());
     if (dialogContentUsable(files, content))
-        loadBankFileInto(files.session(), files.notices(), files.lastChosenPath, bank, content);
+        loadBankFileInto(files.session(), files.notices(), files.lastChosenPath, bank, content, replaceAllowed);
 }
 
 bool saveBankAs(FileSession& files, int bank, const QString& suggested)

@@ -61,8 +61,9 @@ bool dialogContentUsable(const FileSession& files, const QByteArray& content);
 bool saveProgramAs(FileSession& files, const QByteArray& data, const QString& name);
 // Opens a single-program file and makes its program the edit buffer (shown and sent).
 void loadProgramIntoEditBuffer(FileSession& files);
-// Opens a program-bank file and puts its 99 programs into bank (0-7); nothing is sent.
-void loadBankAs(FileSession& files, int bank);
+// Opens a program-bank file and puts its 99 programs into bank (0-7); nothing is sent. With
+// replaceAllowed, a file that would replace the bank is loaded only once it answers true.
+void loadBankAs(FileSession& files, int bank, const std::function<bool()>& replaceAllowed = {});
 // Saves bank (0-7) as a program-bank file; "Program Bank not complete!" when a slot holds no
 // complete program. True when the file was written.
 bool saveBankAs(FileSession& files, int bank, const QString& suggested);
@@ -79,8 +80,10 @@ void tellDamagedDumps(platform::UserNotice& notices, const QString& path, int da
 // Loads a program-bank content from the file at path into bank (0-7) (loadBankFile). A content
 // too large for a SysEx file or not of 99 messages is refused, and a file whose damaged dumps
 // left slots with their old programs is loaded but said so: the user is told either, with what
-// to do. True when loaded.
-bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const QString& path, int bank, const QByteArray& content);
+// to do. With replaceAllowed, a content that would replace the bank (99 messages) is loaded only
+// once it answers true. True when loaded.
+bool loadBankFileInto(EditSession& session, platform::UserNotice& notices, const QString& path, int bank,
+                      const QByteArray& content, const std::function<bool()>& replaceAllowed = {});
 // Loads an all-banks data content from the file at path into U1-U4 (loadAllBanksContent); a content
 // without the complete data of the four user banks is refused and the user told. True when loaded.
 bool loadAllBanksFile(EditSession& session, platform::UserNotice& notices, const QString& path, const QByteArray& content);

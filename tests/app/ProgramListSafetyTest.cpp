@@ -120,6 +120,78 @@ public:
         return out;
     }
 
+    // --- the program lists whose pop-up menu acts on the selection, opened and in front ---
+
+    // The bank manager's bank grid on U1, nothing selected.
+    static ListView bankManagerBankGrid(bool useLoadedData)
+    {
+        testCore().commands.invoke(CommandTargets::Target::BankManager);
+        BankManagerWindow* w = BankManagerWindow::existing();
+        w->useLoadedData->on = useLoadedData;
+        front(w);
+        const EditSession::Applying quiet(testCore().editSession, Origin::Stored); // the row the activation chose is not a click
+        w->bankGrid->clearSelection();
+        return itemView(w->bankGrid);
+    }
+    // The library grid on a category holding copies of U1 P 01 to P 06.
+    static ListView libraryGrid()
+    {
+        testCore().commands.invoke(CommandTargets::Target::BankManager);
+        BankManagerWindow* w = BankManagerWindow::existing();
+        testLibrary().clearCategory(2);
+        for (int i = 0; i < 6; ++i)
+            testLibrary().addQuietly(*testCore().editSession.bankImage().slot(0, i), 2);
+        w->showCategoryFromTop(2);
+        w->autoAuditionLibrary->on = true;
+        front(w);
+        return itemView(w->libraryGrid);
+    }
+    static ProgramBrowserStrip* browserPane(ProgramListSafety& t)
+    {
+        DisplayModes::switchDisplayMode(DisplayModes::BankMode);
+        front(t.window);
+        return qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser);
+    }
+    // The category browser listing bank U3.
+    static ListView categoryGrid(ProgramListSafety& t)
+    {
+        CategoryBankBrowser* cat = browserPane(t)->categoryBrowser;
+        cat->showBank(2);
+        cat->show();
+        cat->raise();
+        return canvasList(cat->programGrid);
+    }
+    // The phantom bank holding U2 P 01 to P 06 in its first slots.
+    static ListView phantomGrid()
+    {
+        testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
+        PhantomBankWindow* w = PhantomBankWindow::existing();
+        for (int slot = 0; slot < 6; ++slot) {
+            testPhantoms().setProgram(0, slot, testCore().editSession.bankImage().slot(1, slot));
+            w->showSlotRow(0, slot);
+        }
+        front(w);
+        return itemView(w->programGrid);
+    }
+    // Snapshots of U3 P 01 to P 06.
+    static ListView snapshotGrid()
+    {
+        for (int i = 0; i < 6; ++i)
+            testCore().snapshots.add(*testCore().editSession.bankImage().slot(2, i));
+        testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
+        front(SnapshotWindow::existing());
+        return itemView(SnapshotWindow::existing()->snapshotGrid);
+    }
+
+    // Hides every window but the editor's (and open menus), and stops the editor's own request.
+    void onlyTheEditorShown()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != window && w->isVisible() && !qobject_cast<QMenu*>(w))
+                w->hide();
+        window->editBufferRequestTimer->stop(); // no edit-buffer request of its own on activation
+    }
+
     qint64 ticks = 0;
 };
 
@@ -132,29 +204,18 @@ struct GridCase {
     bool clickSelects = true; // false: every press opens the menu, so open() chooses row 1
 };
 
+// Whether the list's pop-up menu acts on its selection, so that a right click points the
+// selection at its row (the patch maker's picker is no list: its menu chooses a slot).
+bool menuActsOnSelection(const GridCase& c) { return c.hasMenu && c.clickSelects; }
+
 } // namespace
 
-// A right click on any program list opens its pop-up menu (where it has one) and does nothing
-// else: the selection stays, the list looks the same, and nothing is sent to the instrument, so
-// no audition and no dump request whose answer would replace a stored program.
-TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
+// A right click on any program list sends nothing to the instrument (no audition and no dump
+// request whose answer would replace a stored program) and opens its pop-up menu where it has
+// one. A list whose menu acts on its selection makes the row under the pointer the selection and
+// shows it so; a list without a menu keeps its selection and looks the same.
+TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgramList)
 {
-    const auto bankManager = [](bool useLoadedData) {
-        return [useLoadedData](ProgramListSafety&) {
-            testCore().commands.invoke(CommandTargets::Target::BankManager);
-            BankManagerWindow* w = BankManagerWindow::existing();
-            w->useLoadedData->on = useLoadedData;
-            front(w);
-            const EditSession::Applying quiet(testCore().editSession, Origin::Stored); // the row the activation chose is not a click
-            w->bankGrid->clearSelection();
-            return itemView(w->bankGrid);
-        };
-    };
-    const auto browserPane = [](ProgramListSafety& t) {
-        DisplayModes::switchDisplayMode(DisplayModes::BankMode);
-        front(t.window);
-        return qobject_cast<ProgramBrowserStrip*>(t.window->programBrowser);
-    };
     const auto generator = [](ProgramListSafety& t) {
         DisplayModes::switchDisplayMode(DisplayModes::GeneratorMode);
         front(t.window);
@@ -170,54 +231,16 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         return canvasList(a ? panel->listA : panel->listB);
     };
     const GridCase cases[] = {
-        {"bank manager, bank grid, Use Loaded Data off", bankManager(false), true, true},
-        {"bank manager, bank grid, Use Loaded Data on", bankManager(true), true, true},
-        {"bank manager, library grid, Auto Audition on",
-         [](ProgramListSafety&) {
-             testCore().commands.invoke(CommandTargets::Target::BankManager);
-             BankManagerWindow* w = BankManagerWindow::existing();
-             for (int i = 0; i < 6; ++i)
-                 testLibrary().addQuietly(*testCore().editSession.bankImage().slot(0, i), 2);
-             w->showCategoryFromTop(2);
-             w->autoAuditionLibrary->on = true;
-             front(w);
-             return itemView(w->libraryGrid);
-         },
-         true, true},
+        {"bank manager, bank grid, Use Loaded Data off", [](ProgramListSafety&) { return bankManagerBankGrid(false); }, true, true},
+        {"bank manager, bank grid, Use Loaded Data on", [](ProgramListSafety&) { return bankManagerBankGrid(true); }, true, true},
+        {"bank manager, library grid, Auto Audition on", [](ProgramListSafety&) { return libraryGrid(); }, true, true},
         {"program browser, user bank grid",
-         [browserPane](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(1)); }, true, true},
+         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(1)); }, true, true},
         {"program browser, factory bank grid",
-         [browserPane](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(5)); }, true, true},
-        {"program browser, category grid",
-         [browserPane](ProgramListSafety& t) {
-             CategoryBankBrowser* cat = browserPane(t)->categoryBrowser;
-             cat->showBank(2);
-             cat->show();
-             cat->raise();
-             return canvasList(cat->programGrid);
-         },
-         true, true},
-        {"phantom banks",
-         [](ProgramListSafety&) {
-             for (int slot = 0; slot < 6; ++slot)
-                 testPhantoms().setProgram(0, slot, testCore().editSession.bankImage().slot(1, slot));
-             testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
-             PhantomBankWindow* w = PhantomBankWindow::existing();
-             for (int slot = 0; slot < 6; ++slot)
-                 w->showSlotRow(0, slot);
-             front(w);
-             return itemView(w->programGrid);
-         },
-         false, true},
-        {"snapshots",
-         [](ProgramListSafety&) {
-             for (int i = 0; i < 6; ++i)
-                 testCore().snapshots.add(*testCore().editSession.bankImage().slot(2, i));
-             testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
-             front(SnapshotWindow::existing());
-             return itemView(SnapshotWindow::existing()->snapshotGrid);
-         },
-         true, true},
+         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(5)); }, true, true},
+        {"program browser, category grid", categoryGrid, true, true},
+        {"phantom banks", [](ProgramListSafety&) { return phantomGrid(); }, true, true}, // a click silences the piano
+        {"snapshots", [](ProgramListSafety&) { return snapshotGrid(); }, true, true},
         {"genetics, mother grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->motherGrid); }, true, false},
         {"genetics, father grid", [generator](ProgramListSafety& t) { return canvasList(generator(t)->fatherGrid); }, true, false},
         {"genetics, offspring",
@@ -266,10 +289,7 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
 
     for (const GridCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != window && w->isVisible() && !qobject_cast<QMenu*>(w))
-                w->hide();
-        window->editBufferRequestTimer->stop(); // no edit-buffer request of its own on activation
+        onlyTheEditorShown();
         sentSince();
         const ListView list = c.open(*this);
         window->editBufferRequestTimer->stop();
@@ -295,15 +315,165 @@ TEST_F(ProgramListSafety, RightClickOpensTheMenuOnlyInEveryProgramList)
         EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs)) << "the pop-up menu opened";
         EXPECT_EQ(answers.seen().size(), c.hasMenu ? 1 : 0);
         QCoreApplication::processEvents();
-        EXPECT_EQ(list.selection(), QStringLiteral("1"));
-        EXPECT_TRUE(list.clicked->grab().toImage() == before) << "the list looks as it did";
+        const bool pointed = menuActsOnSelection(c);
+        EXPECT_EQ(list.selection(), pointed ? QStringLiteral("3") : QStringLiteral("1"));
+        EXPECT_EQ(list.clicked->grab().toImage() == before, !pointed) << "the list shows its selection";
         const QList<QByteArray> sent = sentSince();
         EXPECT_TRUE(sent.isEmpty()) << (sent.isEmpty() ? "" : qPrintable(hex(sent.first())));
     }
 }
 
+namespace {
+
+// A program list whose pop-up menu acts on its selection, and the program its row r lists.
+struct MenuListCase {
+    const char* name;
+    std::function<ListView(ProgramListSafety&)> open;
+    std::function<QString(int row)> program;
+    bool severalRows; // several rows can be selected
+};
+
+QString slotName(int bank, int row) { return QStringLiteral("B%1 P%2").arg(bank + 1).arg(row + 1); }
+
+// The items of the menu the last right click opened.
+QStringList menuItems(const ModalAnswerer& answers) { return answers.seen().value(answers.seen().size() - 1).split(QLatin1Char('\n')); }
+
+QString copyItem(const QStringList& items)
+{
+    for (const QString& item : items)
+        if (item.startsWith(QStringLiteral("Copy")))
+            return item;
+    return {};
+}
+
+QStringList copiedNames()
+{
+    QStringList names;
+    const ProgramClipboards& clip = testCore().editSession.clipboards();
+    for (int i = 0; i < clip.programCount; ++i)
+        names << QString::fromLatin1(SessionAccess::listEntry(clip.programs, i)->nameBytes()).trimmed();
+    return names;
+}
+
+} // namespace
+
+// The pop-up menu acts on the row the user points at and names it: with row 1 selected, a right
+// click on row 3 makes row 3 the selection, and Copy names and copies row 3's program alone. A
+// right click inside a selection of several rows keeps them all, and Copy takes them all.
+TEST_F(ProgramListSafety, TheMenuActsOnTheSelectionItNames)
+{
+    const MenuListCase cases[] = {
+        {"bank manager, bank grid", [](ProgramListSafety&) { return bankManagerBankGrid(false); },
+         [](int row) { return slotName(0, row); }, true},
+        {"bank manager, library grid", [](ProgramListSafety&) { return libraryGrid(); },
+         [](int row) { return slotName(0, row); }, true},
+        {"program browser, user bank grid",
+         [](ProgramListSafety& t) { return canvasList(browserPane(t)->bankGrids->bankGrid(1)); },
+         [](int row) { return slotName(1, row); }, false},
+        {"program browser, category grid", categoryGrid, [](int row) { return slotName(2, row); }, false},
+        {"phantom banks", [](ProgramListSafety&) { return phantomGrid(); }, [](int row) { return slotName(1, row); }, true},
+        {"snapshots", [](ProgramListSafety&) { return snapshotGrid(); }, [](int row) { return slotName(2, row); }, false},
+    };
+    for (const MenuListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        onlyTheEditorShown();
+        const ListView list = c.open(*this);
+        window->editBufferRequestTimer->stop();
+        QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(1));
+        testCore().editSession.clipboards().programCount = 0;
+
+        // Row 3 pointed at: the menu names its program, not row 1's.
+        QString copy;
+        QStringList items;
+        {
+            ModalAnswerer answers;
+            answers.dismissMenu();
+            rightClick(list.clicked, list.rowAt(3));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs));
+            items = menuItems(answers);
+            copy = copyItem(items);
+        }
+        EXPECT_EQ(list.selection(), QStringLiteral("3"));
+        EXPECT_TRUE(copy.contains(c.program(3))) << qPrintable(items.join(QLatin1Char('|')));
+        EXPECT_FALSE(copy.contains(c.program(1))) << qPrintable(copy);
+        {
+            ModalAnswerer answers;
+            answers.chooseMenuItem(copy);
+            rightClick(list.clicked, list.rowAt(3));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs));
+        }
+        EXPECT_EQ(copiedNames(), QStringList{c.program(3)});
+        if (!c.severalRows)
+            continue;
+
+        // Rows 1 to 3 selected, row 2 pointed at: all three stay selected and are copied.
+        QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(1));
+        QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::ShiftModifier, list.rowAt(3));
+        ASSERT_EQ(list.selection(), QStringLiteral("1,2,3"));
+        testCore().editSession.clipboards().programCount = 0;
+        {
+            ModalAnswerer answers;
+            answers.dismissMenu();
+            rightClick(list.clicked, list.rowAt(2));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs));
+            copy = copyItem(menuItems(answers));
+        }
+        EXPECT_EQ(list.selection(), QStringLiteral("1,2,3"));
+        EXPECT_TRUE(copy.contains(c.program(1)) && copy.contains(c.program(3))) << qPrintable(copy);
+        {
+            ModalAnswerer answers;
+            answers.chooseMenuItem(copy);
+            rightClick(list.clicked, list.rowAt(2));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs));
+        }
+        EXPECT_EQ(copiedNames(), (QStringList{c.program(1), c.program(2), c.program(3)}));
+    }
+}
+
+// The library's Delete and Cut remove what the menu names, the row pointed at, and only once the
+// question naming it allows it: Cancel changes nothing, the clipboard included.
+TEST_F(ProgramListSafety, LibraryDeleteAndCutAskAndRemoveTheRowPointedAt)
+{
+    const ListView list = libraryGrid();
+    const auto namesInCategory = [] {
+        QStringList names;
+        for (int j = 0; j < testLibrary().count(2); ++j)
+            names << QString::fromLatin1(testLibrary().programAt(2, j)->nameBytes()).trimmed();
+        return names;
+    };
+    struct Case {
+        const char* item;
+        const char* question;
+        const char* answer;
+        QStringList left;
+        QStringList copied;
+    };
+    const QStringList all = {"B1 P1", "B1 P2", "B1 P3", "B1 P4", "B1 P5", "B1 P6"};
+    const Case cases[] = {
+        {"Delete: 003 B1 P3", "Delete from the library: 003 B1 P3?", "&Cancel", all, {}},
+        {"Delete: 003 B1 P3", "Delete from the library: 003 B1 P3?", "&OK",
+         {"B1 P1", "B1 P2", "B1 P4", "B1 P5", "B1 P6"}, {}},
+        {"Cut: 003 B1 P4", "Cut from the library: 003 B1 P4?", "&Cancel", {"B1 P1", "B1 P2", "B1 P4", "B1 P5", "B1 P6"}, {}},
+        {"Cut: 003 B1 P4", "Cut from the library: 003 B1 P4?", "&OK", {"B1 P1", "B1 P2", "B1 P5", "B1 P6"}, {"B1 P4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromLatin1(c.item), QString::fromLatin1(c.answer)).toStdString());
+        testCore().editSession.clipboards().programCount = 0;
+        front(list.clicked->window()); // back in front once the last question closed
+        QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::NoModifier, list.rowAt(0));
+        ModalAnswerer answers;
+        answers.chooseMenuItem(QString::fromLatin1(c.item));
+        answers.clickButton(QString::fromLatin1(c.answer));
+        rightClick(list.clicked, list.rowAt(2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs));
+        EXPECT_EQ(answers.seen().value(1), QString::fromLatin1(c.question));
+        EXPECT_EQ(namesInCategory(), c.left);
+        EXPECT_EQ(copiedNames(), c.copied);
+    }
+}
+
 // Control with the primary button is a contextual click too: in the bank manager's bank grid it
-// opens the menu and selects nothing.
+// points the menu at its row and sends nothing.
 TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
 {
     testCore().commands.invoke(CommandTargets::Target::BankManager);
@@ -317,8 +487,8 @@ TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
     answers.dismissMenu();
     QTest::mouseClick(list.clicked, Qt::LeftButton, Qt::MetaModifier, list.rowAt(3));
     EXPECT_TRUE(QTest::qWaitFor([&] { return answers.allAnswered(); }, GenerousWaitMs));
-    EXPECT_TRUE(answers.seen().value(0).startsWith(QStringLiteral("Copy: ")));
-    EXPECT_EQ(list.selection(), QStringLiteral("1"));
+    EXPECT_TRUE(answers.seen().value(0).startsWith(QStringLiteral("Copy: U1 P 04")));
+    EXPECT_EQ(list.selection(), QStringLiteral("3"));
     EXPECT_TRUE(sentSince().isEmpty());
 }
 

@@ -195,12 +195,20 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              w->copyFromBank();
          },
          {}, [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2", "Slot8"})); }},
-        {"mnuLCut", [this] { select(w->libraryGrid, {1}); }, {},
+        // Cut, Delete and Clear Category remove programs once the question allows it; Cancel
+        // changes nothing, the clipboard included.
+        {"mnuLCut", [this] { select(w->libraryGrid, {1}); }, click("&OK"),
          [] {
              EXPECT_EQ(names(3), QStringList({"L0", "L2"}));
              EXPECT_EQ(testCore().editSession.clipboards().programCount, 1);
          }},
-        {"mnuLDel", [this] { select(w->libraryGrid, {0}); }, {}, [] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
+        {"mnuLCut", [this] { select(w->libraryGrid, {1}); }, click("&Cancel"),
+         [] {
+             EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"}));
+             EXPECT_EQ(testCore().editSession.clipboards().programCount, 0);
+         }},
+        {"mnuLDel", [this] { select(w->libraryGrid, {0}); }, click("&OK"), [] { EXPECT_EQ(names(3), QStringList({"L1", "L2"})); }},
+        {"mnuLDel", [this] { select(w->libraryGrid, {0}); }, click("&Cancel"), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
         {"EditProgramFromLib", [this] { select(w->libraryGrid, {1}); }, {},
          [&] {
              sentOnly({SimulatedInstrument::editBufferDump(libRecord(1))})();
@@ -218,7 +226,8 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              EXPECT_EQ(count(Target::SaveLibraryDialog), 1);
              EXPECT_TRUE(names(3).isEmpty());
          }},
-        {"EditClearCategory", {}, {}, [] { EXPECT_TRUE(names(3).isEmpty()); }},
+        {"EditClearCategory", {}, click("&OK"), [] { EXPECT_TRUE(names(3).isEmpty()); }},
+        {"EditClearCategory", {}, click("&Cancel"), [] { EXPECT_EQ(names(3), QStringList({"L0", "L1", "L2"})); }},
         {"mnuLibLoad", {}, {}, [this] { EXPECT_EQ(count(Target::ImportLibraryDialog), 1); }},
         {"mnuLibSave", {}, {}, [this] { EXPECT_EQ(count(Target::SaveLibraryDialog), 1); }},
         {"LibrarianLoadSingleProgram", {}, {}, [this] { EXPECT_EQ(count(Target::LoadProgramDialog), 1); }},

@@ -217,7 +217,12 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
 
     // Copy and delete from the library; paste into another category.
     select(w->libraryGrid, {1});
-    w->runMenuCommand("mnuLCut");
+    {
+        ModalAnswerer cut;
+        cut.clickButton("&OK");
+        w->runMenuCommand("mnuLCut");
+        EXPECT_EQ(cut.seen(), QStringList{"Cut from the library: 002 A3?"});
+    }
     EXPECT_EQ(names(2), QStringList({"A1"}));
     w->showCategoryFromTop(4);
     w->runMenuCommand("mnuLPaste");
@@ -710,8 +715,16 @@ TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
 TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
 {
     fillCategory(8, 3, "G");
-    w->runMenuCommand("EditClearCategory");
-    EXPECT_EQ(testLibrary().count(8), 0);
+    // The category is emptied only once the question naming it and its count allows it.
+    for (const char* answer : {"&Cancel", "&OK"}) {
+        ModalAnswerer answers;
+        answers.clickButton(QString::fromLatin1(answer));
+        w->runMenuCommand("EditClearCategory");
+        EXPECT_TRUE(answers.allAnswered());
+        EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Clear Category: delete all 3 programs of \"%1\" from the library?")
+                                                  .arg(w->categoryLabels[8]->text().trimmed())});
+        EXPECT_EQ(testLibrary().count(8), QByteArray(answer) == "&OK" ? 0 : 3) << answer;
+    }
     EXPECT_EQ(w->categoryCounts[8]->text(), "-");
     w->runMenuCommand("FileQuit");
     EXPECT_FALSE(w->isVisible());

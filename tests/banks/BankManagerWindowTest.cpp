@@ -16,8 +16,10 @@
 #include "model/DragList.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
+#include "ui/DrawnTexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,6 +29,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -320,3 +323,103 @@ TEST_F(BankManagerWindowTest, MoveColumnPressesAndTypedKeys)
 }
 
 } // namespace
+
+namespace {
+
+// Whether the list shows the text whole: drawn by its rows' area, inside it.
+bool showsWhole(QAbstractItemView* list, const QString& text)
+{
+    QCoreApplication::processEvents();
+    const QRectF rows(list->viewport()->rect());
+    for (const DrawnText& t : textsDrawnBy(list->viewport()))
+        if (t.text.trimmed() == text && rows.contains(t.ink))
+            return true;
+    return false;
+}
+
+void turnWheel(QAbstractItemView* list, int notches, bool sideways = false)
+{
+    const QPointF at(list->viewport()->rect().center());
+    const QPoint delta = sideways ? QPoint(120 * notches, 0) : QPoint(0, 120 * notches);
+    QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+}
+
+QPoint rowCentre(BankManagerGrid* grid, int row, int column = 1)
+{
+    return grid->visualRect(grid->model()->index(row, column)).center();
+}
+
+} // namespace
+
+// The library list shows every row it holds: a category that fits is shown whole and nothing
+// the user does scrolls its first row away; one that does not fit has a scroll bar, and the
+// wheel and the keys reach its first and its last row.
+TEST_F(BankManagerWindowTest, LibraryListShowsEveryRowItHolds)
+{
+    BankManagerWindow* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    BankManagerGrid* grid = w->libraryGrid;
+    struct Case {
+        const char* what;
+        int programs;
+        std::function<void()> act;
+        QStringList shown;
+    };
+    const auto click = [grid](int row) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, row)); };
+    const auto key = [grid](Qt::Key k) { QTest::keyClick(grid, k); };
+    const Case cases[] = {
+        {"a click on the last of 10 rows", 10, [&] { click(9); }, {"001", "010"}},
+        {"Down onto the last of 10 rows", 10, [&] { click(8); key(Qt::Key_Down); }, {"001", "010"}},
+        {"the wheel turned down over 10 rows", 10, [&] { turnWheel(grid, -3); }, {"001", "010"}},
+        {"the wheel turned down to the end of 40 rows", 40, [&] { turnWheel(grid, -40); }, {"040"}},
+        {"End in 40 rows", 40, [&] { click(0); key(Qt::Key_End); }, {"040"}},
+        {"End, then Home in 40 rows", 40, [&] { click(0); key(Qt::Key_End); key(Qt::Key_Home); }, {"001"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testLibrary().clearCategory(7);
+        for (int i = 0; i < c.programs; ++i)
+            testLibrary().addQuietly(*programOf(record(i, 7, "P" + QByteArray::number(i))), 7);
+        QTest::mouseClick(w->categoryLabels[7], Qt::LeftButton);
+        c.act();
+        for (const QString& text : c.shown)
+            EXPECT_TRUE(showsWhole(grid, text)) << qPrintable(text);
+        // Rows out of sight come with a scroll bar on the screen.
+        const QScrollBar* bar = grid->verticalScrollBar();
+        EXPECT_EQ(bar->isVisible(), bar->maximum() > 0);
+        EXPECT_EQ(bar->isVisible(), c.programs == 40);
+        if (bar->isVisible()) {
+            const QImage shown = grid->grab().toImage();
+            const QRect barArea(bar->mapTo(grid, QPoint(0, 0)), bar->size());
+            ASSERT_TRUE(grid->rect().contains(barArea));
+            const QImage barPixels = shown.copy(barArea).convertToFormat(QImage::Format_RGB32);
+            bool drawn = false;
+            for (int y = 0; y < barPixels.height() && !drawn; ++y)
+                for (int x = 0; x < barPixels.width() && !drawn; ++x)
+                    drawn = barPixels.pixel(x, y) != barPixels.pixel(0, 0);
+            EXPECT_TRUE(drawn) << "the bar is drawn";
+        }
+    }
+}
+
+// The bank grid's columns always start at the left edge: a click in its Category column, the
+// keys and the sideways wheel leave the "No." column in sight.
+TEST_F(BankManagerWindowTest, BankGridNeverScrollsSideways)
+{
+    for (int s = 0; s < 99; ++s)
+        testCore().editSession.bankImage().setSlot(0, s, programOf(record(s, s % 26)));
+    BankManagerWindow* w = open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    BankManagerGrid* grid = w->bankGrid;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rowCentre(grid, 1, 2));
+    EXPECT_TRUE(showsWhole(grid, "U1 P 02"));
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_TRUE(showsWhole(grid, "U1 P 03"));
+    QTest::keyClick(grid, Qt::Key_Right);
+    turnWheel(grid, -2, true);
+    EXPECT_TRUE(showsWhole(grid, "U1 P 03"));
+}

@@ -269,7 +269,7 @@ TEST_F(SnapshotWindowTest, RightClickAndEchoGuardSendNothing)
     received();
     click(1, 3, Qt::RightButton);
     EXPECT_EQ(w->currentSnapshot, 1);
-    EXPECT_EQ(w->selectedRow(), -1); // current without being selected
+    EXPECT_EQ(w->selectedRow(), 1); // selected for its menu, and not sent
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
         click(0, 3);
@@ -302,10 +302,10 @@ TEST_F(SnapshotWindowTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
     EXPECT_TRUE(received().isEmpty());
     EXPECT_TRUE(w->isVisible());
 
-    // A snapshot made current by a right click but no row selected: still nothing.
+    // A right click selects its row for the menu and sends nothing; Send then sends it.
     click(1, 1, Qt::RightButton);
-    QTest::mouseClick(w->sendButton, Qt::LeftButton);
     EXPECT_TRUE(received().isEmpty());
+    EXPECT_EQ(w->selectedRow(), 1);
 
     select(1);
     testCore().editSession.buffer().setRecord(record(9, "Edited since"));

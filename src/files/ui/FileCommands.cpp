@@ -1,10 +1,12 @@
 #include "files/ui/FileCommands.h"
 
 #include "commands/CommandRegistry.h"
+#include "commands/ProgramCommands.h"
 #include "files/FileSession.h"
 #include "files/FileDialogs.h"
 #include "files/TypedFileCommands.h"
 #include "files/ui/QtFileChooser.h"
+#include "model/SessionAccess.h"
 
 #include <QFileInfo>
 
@@ -50,7 +52,15 @@ QtFileChooser& install(CommandRegistry& commands, FileSession& files, Library& l
         TypedFileCommands::saveByType(files, templates, c.a, c.text, c.b, c.name);
     });
     commands.setHandler(Target::LoadBankDialog, [&files](Call& c) {
-        FileDialogs::loadBankAs(files, c.a);
+        // A user bank holds the user's own programs: a bank file replaces them once the user agrees.
+        constexpr int UserBanks = 4; // U1-U4; F1-F4 follow
+        const int bank = c.a;
+        std::function<bool()> replaceAllowed;
+        if (bank >= 0 && bank < UserBanks)
+            replaceAllowed = [&files, bank] {
+                return ProgramCommands::allowedToReplace(files.notices(), bank, 0, SessionAccess::SlotsPerBank - 1);
+            };
+        FileDialogs::loadBankAs(files, bank, replaceAllowed);
         c.ok = true;
     });
     commands.setHandler(Target::SaveBankDialog,

@@ -25,7 +25,14 @@ namespace {
 class RecordingNotice : public platform::UserNotice {
 public:
     void tell(const QString& text) override { notices << text; }
+    int ask(const QString& text, bool, bool, bool) override
+    {
+        questions << text;
+        return answer;
+    }
     QStringList notices;
+    QStringList questions;
+    int answer = Cancel;
 };
 
 QByteArray recordOf(int seed)
@@ -169,9 +176,17 @@ TEST_F(FileDialogsTest, MenuSavesAndLoadsThroughTheDialogs)
     type(path("All.p_2l"));
     run("FileLoadAllVir2Data");
     EXPECT_EQ(bank(0) + bank(1) + bank(2) + bank(3), users);
-    type(path("Bank Two.p_2b"));
-    run("LoadProgramBankToProgramBankU1");
-    EXPECT_EQ(bank(0), u2);
+    // A bank file replaces a user bank's 99 programs only once the user agrees: Cancel keeps them.
+    const QList<QByteArray> u1 = bank(0);
+    for (const int answer : {platform::UserNotice::Cancel, platform::UserNotice::Ok}) {
+        SCOPED_TRACE(answer);
+        notice.answer = answer;
+        notice.questions.clear();
+        type(path("Bank Two.p_2b"));
+        run("LoadProgramBankToProgramBankU1");
+        EXPECT_EQ(notice.questions, QStringList{"Write/Replace Programs: \nU1 P 01  . . . U1 P 99\n in the Bank?"});
+        EXPECT_EQ(bank(0), answer == platform::UserNotice::Ok ? u2 : u1);
+    }
     EXPECT_EQ(seen.last().title, "Load Vir 2 Program Bank");
     EXPECT_FALSE(seen.last().save);
     EXPECT_TRUE(notice.notices.isEmpty());
@@ -225,6 +240,7 @@ TEST_F(FileDialogsTest, CancelledDialogsChangeNothing)
     EXPECT_EQ(bank(0) + bank(1), users);
     EXPECT_EQ(testCore().editSession.buffer().record(), edit);
     EXPECT_TRUE(notice.notices.isEmpty());
+    EXPECT_TRUE(notice.questions.isEmpty()) << "no file, no question";
 }
 
 TEST_F(FileDialogsTest, FilesDroppedOnTheEditorPage)
