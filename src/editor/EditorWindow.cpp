@@ -183,7 +183,6 @@ GeneratorPane* EditorWindow::morpherPane()
 
 int EditorWindow::bodyWidth() const { return body_->width(); }
 int EditorWindow::bodyHeight() const { return body_->height(); }
-int EditorWindow::windowTop() const { return geometry().top(); }
 
 void EditorWindow::registerTargets()
 {

@@ -65,8 +65,6 @@ public:
     QWidget* body() const { return body_; }
     int bodyWidth() const;
     int bodyHeight() const;
-    // The window's vertical position on the screen.
-    int windowTop() const;
 
     // --- controls, by the names the rest of the system uses ---
     QTimer* editBufferRequestTimer = nullptr;    // 100 ms, single shot: asks the instrument for its edit buffer

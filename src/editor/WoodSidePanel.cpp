@@ -66,12 +66,27 @@ const bool rightRegistered = PictureFactory::registerPicture(
     QStringLiteral("m_wood_R.bmp"), QSize(22, WoodSidePanel::DesignHeight),
     [](QPainter& p, QSize s) { WoodSidePanel::drawWood(p, s, true); });
 
-// The height the editor page has: the window's, less the page's horizontal scroll bar.
-int pageRoom(const WoodSidePanel& wood)
+// The editor page while it is up, else null.
+const EditStrip* pageUp()
 {
     const EditorWindow* window = EditorWindow::existing();
     const EditStrip* page = window ? window->editStrip : nullptr;
-    return wood.height() - (page && page->isVisibleTo(page->parentWidget()) ? page->horizontalBarHeight() : 0);
+    return page && page->isVisibleTo(page->parentWidget()) ? page : nullptr;
+}
+
+// The height the editor page has: the window's, less the page's horizontal scroll bar.
+int pageRoom(const WoodSidePanel& wood)
+{
+    const EditStrip* page = pageUp();
+    return wood.height() - (page ? page->horizontalBarHeight() : 0);
+}
+
+// The height the editor page needs: down to the lowest of its rows (the designed height while
+// another pane is up).
+int pageNeeds()
+{
+    const EditStrip* page = pageUp();
+    return page ? page->y() + page->rowsHeight() : WoodSidePanel::DesignHeight;
 }
 
 } // namespace
@@ -93,10 +108,17 @@ WoodSidePanel::WoodSidePanel(QWidget* parent) : QWidget(parent)
 
 void WoodSidePanel::rearrangePage()
 {
+    // Laid out in place: hiding the page meanwhile would take its scroll bar out of the room the
+    // side scroller measures, and the rows would be placed without their shift.
     EditStrip* page = EditorWindow::existing()->editStrip;
-    page->setVisible(false);
     page->showPage(page->shownPage());
-    page->setVisible(true);
+}
+
+int WoodSidePanel::shiftForScroller() const
+{
+    // The lower position moves the page up by what the window lacks of the page's height, so its
+    // lowest row comes to rest right above the page's scroll bar; never down.
+    return scroller->value < 1 ? 0 : std::min(0, pageRoom(*this) - pageNeeds());
 }
 
 void WoodSidePanel::placeAtEdge()
@@ -134,7 +156,7 @@ void WoodSidePanel::fitScroller()
         return;
     const int H = pageRoom(*this);
     const int T = scroller->y();
-    if (H >= DesignHeight) {
+    if (H >= pageNeeds()) {
         scroller->setVisible(false);
     } else if (H - T - 20 > 40) {
         scroller->resize(scroller->width(), H - T - 20);
@@ -142,8 +164,19 @@ void WoodSidePanel::fitScroller()
     } else {
         scroller->setVisible(false);
     }
-    if (EditorWindow* w = EditorWindow::existing(); w && w->editStrip)
-        w->editStrip->windowTooLow = !scroller->isHidden();
+    EditorWindow* w = EditorWindow::existing();
+    if (!w || !w->editStrip)
+        return;
+    // The room changes with the page's scroll bar too: a shift in force follows it, and the
+    // rows of a page on show move at once, whether the shift comes, goes or changes.
+    EditStrip* page = w->editStrip;
+    const int before = page->windowTooLow ? page->editTop : 0;
+    page->windowTooLow = !scroller->isHidden();
+    if (page->windowTooLow)
+        page->editTop = shiftForScroller();
+    const int after = page->windowTooLow ? page->editTop : 0;
+    if (after != before && page->isVisibleTo(page->parentWidget()))
+        rearrangePage();
 }
 
 void WoodSidePanel::scrollerMoved()
@@ -152,9 +185,7 @@ void WoodSidePanel::scrollerMoved()
     if (!w)
         return;
     const int old = w->editStrip->editTop;
-    // The lower position moves the page up by what the window cannot show (the window's own
-    // position on the screen counts too, as the instrument's editor always did).
-    w->editStrip->editTop = scroller->value < 1 ? 0 : pageRoom(*this) - w->editStrip->height() - w->windowTop();
+    w->editStrip->editTop = shiftForScroller();
     if (w->editStrip->editTop == old)
         return;
     rearrangePage();

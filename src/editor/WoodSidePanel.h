@@ -6,9 +6,10 @@ class QPainter;
 
 
 // One of the two wood side panels of the editor window. The right one also holds a small
-// vertical scroller, shown when the window is too low for the editor page (counting the editor
-// page's horizontal scroll bar, where that shows, as taken from the window's height): its lower
-// position shifts the rows of the editor page up so the lower panels come into view.
+// vertical scroller, shown when the window is too low for the editor page's rows (counting the
+// editor page's horizontal scroll bar, where that shows, as taken from the window's height; while
+// another pane is up, too low for the designed height): its lower position shifts the rows of the
+// editor page up so the lowest comes into view right above that bar.
 class WoodSidePanel : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,7 @@ public:
     // Shows the right panel's scroller exactly while the window is too low for the editor page.
     void fitScroller();
 
+    // The picture's height, and the height the editor page's header and rows were designed for.
     static constexpr int DesignHeight = 740;
     static constexpr int ScrollerTop = 100;
 
@@ -39,4 +41,6 @@ protected:
 private:
     void scrollerMoved();
     void rearrangePage();
+    // The page's row shift the scroller's position asks for.
+    int shiftForScroller() const;
 };

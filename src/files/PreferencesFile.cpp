@@ -17,7 +17,9 @@ QString path()
     return AppPaths::appFolderPath() + SettingsFileNames::preferencesFileName();
 }
 
-int correctedWheelStep(int step) { return step < 0 ? -1 : 1; }
+int wheelStepFromFile(int line) { return line > 0 ? -1 : 1; }
+
+int wheelLineInFile(int step) { return step < 0 ? 1 : -1; }
 
 int correctedKnobMode(int mode) { return std::clamp(mode, int(Circular), int(VerticalHorizontal)); }
 
@@ -32,7 +34,7 @@ bool read(Settings& settings)
     for (int k = 0; k <= ControlBound; ++k)
         settings.preferences[std::size_t(k)] = TextSettings::numberAtStart(file.lines.value(k + TextLines));
     auto& control = settings.preferences;
-    control[WheelStep] = correctedWheelStep(control[WheelStep]);
+    control[WheelStep] = wheelStepFromFile(control[WheelStep]);
     control[KnobMotion] = correctedKnobMode(control[KnobMotion]);
     return true;
 }
@@ -45,8 +47,10 @@ bool write(const Settings& settings, QString* error)
         text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
         lines << text;
     }
-    for (int k = 0; k <= ControlBound; ++k)
-        lines << QString::number(settings.preferences[std::size_t(k)]);
+    for (int k = 0; k <= ControlBound; ++k) {
+        const int value = settings.preferences[std::size_t(k)];
+        lines << QString::number(k == WheelStep ? wheelLineInFile(value) : value);
+    }
     return TextSettings::writeLines(path(), lines, error);
 }
 

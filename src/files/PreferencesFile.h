@@ -8,7 +8,9 @@
 // written when that window closes.
 //
 // "vir2rf.ini" holds 27 lines: 1-6 six texts kept as they are (preferenceTexts 0-5), 7-27 the 21
-// numbers of preferences.
+// numbers of preferences. Line 7, the wheel, means what it always meant in the file: 1 "Scroll Down
+// to Increase values", -1 "Scroll Up to Increase values"; the settings keep the wheel as the step
+// of a notch turned up (Settings::wheelStepped), the opposite sign, so both are turned over here.
 namespace PreferencesFile {
 
 constexpr int ControlBound = Settings::ControlBound;
@@ -33,9 +35,13 @@ bool read(Settings& settings);
 // False (with *error) when the file could not be written; the old one then stays whole.
 bool write(const Settings& settings, QString* error = nullptr);
 
-// Values the controls can work with: a wheel step of 0 would freeze the wheel and is read as 1,
-// any other step as its direction (1 or -1); a knob mode is limited to 0-2.
-int correctedWheelStep(int step);
+// The settings' wheel step for the file's wheel line: -1 (a notch down raises) for a positive
+// line, 1 (a notch up raises, as at start-up) for a negative one and for 0, which would freeze the
+// wheel.
+int wheelStepFromFile(int line);
+// The file's wheel line for the settings' wheel step: 1 where a notch down raises, else -1.
+int wheelLineInFile(int step);
+// A knob mode the controls can work with: limited to 0-2.
 int correctedKnobMode(int mode);
 
 } // namespace PreferencesFile

@@ -23,7 +23,7 @@ public:
     enum Entry { WheelStep = 0, KnobMotion = 1 };
     enum KnobMode { Circular = 0, Vertical = 1, VerticalHorizontal = 2 };
     // 0: mouse-wheel step, 1 turning the wheel up raises values (the start-up value), -1 turning
-    // it down does.
+    // it down does (the preferences file keeps it with the opposite sign).
     // 1: knob drag, 0 circular, 1 vertical, 2 vertical and horizontal. 2-20: unused, kept.
     std::array<int, ControlBound + 1> preferences = [] {
         std::array<int, ControlBound + 1> a{};

@@ -2,11 +2,14 @@
 #include "Waits.h"
 
 #include "app/ui/AboutBox.h"
+#include "app/ui/SplashPictures.h"
+#include "controls/Pictures.h"
 #include "controls/PageOpener.h"
 #include "controls/PictureButton.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -74,6 +77,39 @@ TEST_F(AboutBoxTest, CreditsWrapAfterFifteenTimesTheLastIndex)
     a->scrollCredits();
     a->scrollCredits();
     EXPECT_EQ(a->creditsOffset, 0);
+}
+
+// The credits scroll inside the picture's small dark display: around it the box shows its
+// picture untouched at every point of a pass, and inside it the credits show.
+TEST_F(AboutBoxTest, CreditsStayInsideTheirDisplay)
+{
+    AboutBox* a = open();
+    a->creditsTimer.stop();
+    QImage bare(a->size(), QImage::Format_RGB32);
+    bare.fill(Qt::black);
+    {
+        QPainter p(&bare);
+        p.drawPixmap(20, 0, Pictures::Vir2_splash_kbd());
+    }
+    const QRect display = SplashPictures::CreditsDisplay.translated(20, 0);
+    const QRect around = display.adjusted(-16, -16, 16, 16);
+    int creditPixels = 0;
+    for (int offset = 0; offset <= 15 * (a->creditLines.size() - 1); offset += 3) {
+        a->creditsOffset = offset;
+        a->scrollCredits();
+        const QImage seen = a->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int outside = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x) {
+                const bool differs = seen.pixel(x, y) != bare.pixel(x, y);
+                if (display.contains(x, y))
+                    creditPixels += differs ? 1 : 0;
+                else
+                    outside += differs ? 1 : 0;
+            }
+        EXPECT_EQ(outside, 0) << "offset " << offset;
+    }
+    EXPECT_GT(creditPixels, 0);
 }
 
 TEST_F(AboutBoxTest, LinkOpensOnThePress)

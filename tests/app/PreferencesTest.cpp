@@ -23,7 +23,7 @@ protected:
 TEST_F(PreferencesTest, NoFileKeepsTheStartValuesAndClosingWritesTheFile)
 {
     EXPECT_TRUE(PreferencesFile::read(settings));
-    EXPECT_EQ(settings.preferences[0], 1);
+    EXPECT_EQ(settings.preferences[0], 1); // a notch up raises
     EXPECT_EQ(settings.preferences[1], 0);
 
     ASSERT_TRUE(PreferencesFile::write(settings));
@@ -31,7 +31,7 @@ TEST_F(PreferencesTest, NoFileKeepsTheStartValuesAndClosingWritesTheFile)
     ASSERT_EQ(lines.size(), 27);
     for (int j = 0; j < 6; ++j)
         EXPECT_TRUE(lines[j].isEmpty());
-    EXPECT_EQ(lines[6], "1");
+    EXPECT_EQ(lines[6], "-1"); // "Scroll Up to Increase values"
     EXPECT_EQ(lines[7], "0");
     for (int j = 8; j < 27; ++j)
         EXPECT_EQ(lines[j], "0");
@@ -41,7 +41,7 @@ TEST_F(PreferencesTest, ReadsAndRoundTripsTheTextsAndNumbers)
 {
     writeFile(PreferencesFile::path(), joinLines(prefLines(-1, 2)));
     ASSERT_TRUE(PreferencesFile::read(settings));
-    EXPECT_EQ(settings.preferences[0], -1);
+    EXPECT_EQ(settings.preferences[0], 1); // the file's "Scroll Up to Increase values"
     EXPECT_EQ(settings.preferences[1], 2);
     EXPECT_EQ(settings.preferences[20], 200);
     EXPECT_EQ(settings.preferenceTexts[5], "c5");
@@ -51,10 +51,12 @@ TEST_F(PreferencesTest, ReadsAndRoundTripsTheTextsAndNumbers)
 
 TEST_F(PreferencesTest, OddValuesAreCorrectedAndExtraLinesIgnored)
 {
+    // The file's wheel line by its sign (1 a notch down raises); 0 would freeze the wheel and
+    // reads as the start-up step.
     const struct {
         int wheel, knob, expectedWheel, expectedKnob;
     } cases[] = {
-        {0, 0, 1, 0}, {5, 1, 1, 1}, {-7, 2, -1, 2}, {1, 3, 1, 2}, {1, -4, 1, 0},
+        {0, 0, 1, 0}, {5, 1, -1, 1}, {-7, 2, 1, 2}, {1, 3, -1, 2}, {-1, -4, 1, 0},
     };
     for (const auto& c : cases) {
         QStringList lines = prefLines(c.wheel, c.knob);

@@ -94,25 +94,56 @@ TEST_F(PreferencesWindowTest, ShowsTheStoredChoices)
 
 TEST_F(PreferencesWindowTest, ChoicesTakeEffectAtOnceAndClosingWritesTheFile)
 {
-    writeFile(PreferencesFile::path(), joinLines({"a", "b", "c", "d", "e", "f", "1", "0"}));
-    ASSERT_TRUE(PreferencesFile::read(settings));
-    PreferencesWindow* w = open();
-    w->choiceBoxes[0]->setCurrentIndex(0); // "Scroll Down to Increase values"
-    EXPECT_EQ(settings.preferences[0], -1);
-    w->choiceBoxes[0]->setCurrentIndex(1); // "Scroll Up to Increase values"
-    EXPECT_EQ(settings.preferences[0], 1);
-    w->choiceBoxes[1]->setCurrentIndex(2);
-    EXPECT_EQ(settings.preferences[1], 2);
-    w->choiceBoxes[0]->setCurrentIndex(0);
+    // The file keeps the wheel as it always has: 1 "Scroll Down to Increase values", -1 "Scroll Up".
+    const struct {
+        int row;
+        const char* line;
+    } cases[] = {{0, "1"}, {1, "-1"}};
+    for (const auto& c : cases) {
+        writeFile(PreferencesFile::path(), joinLines({"a", "b", "c", "d", "e", "f", "1", "0"}));
+        ASSERT_TRUE(PreferencesFile::read(settings));
+        PreferencesWindow* w = open();
+        w->choiceBoxes[0]->setCurrentIndex(0); // "Scroll Down to Increase values"
+        EXPECT_EQ(settings.preferences[0], -1);
+        EXPECT_EQ(settings.wheelStepped(10, 1), 9) << "a notch up lowers";
+        w->choiceBoxes[0]->setCurrentIndex(1); // "Scroll Up to Increase values"
+        EXPECT_EQ(settings.preferences[0], 1);
+        EXPECT_EQ(settings.wheelStepped(10, 1), 11) << "a notch up raises";
+        w->choiceBoxes[1]->setCurrentIndex(2);
+        EXPECT_EQ(settings.preferences[1], 2);
+        w->choiceBoxes[0]->setCurrentIndex(c.row);
 
-    QTest::mouseClick(w->closeButton, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(PreferencesWindow::existing(), nullptr); // closing destroys it
-    const QStringList lines = linesOf(readFile(PreferencesFile::path()));
-    ASSERT_EQ(lines.size(), 27);
-    EXPECT_EQ(lines.mid(0, 6), (QStringList{"a", "b", "c", "d", "e", "f"}));
-    EXPECT_EQ(lines[6], "-1");
-    EXPECT_EQ(lines[7], "2");
+        QTest::mouseClick(w->closeButton, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(PreferencesWindow::existing(), nullptr); // closing destroys it
+        const QStringList lines = linesOf(readFile(PreferencesFile::path()));
+        ASSERT_EQ(lines.size(), 27);
+        EXPECT_EQ(lines.mid(0, 6), (QStringList{"a", "b", "c", "d", "e", "f"}));
+        EXPECT_EQ(lines[6], c.line) << w->choiceBoxes[0]->itemText(c.row).toStdString();
+        EXPECT_EQ(lines[7], "2");
+    }
+}
+
+// A file written before keeps its choice: shown in the window, in force on the wheel, and written
+// back as it was.
+TEST_F(PreferencesWindowTest, AFileWrittenBeforeKeepsItsWheelChoice)
+{
+    const struct {
+        const char* line;
+        const char* shown;
+        int notchUpGives; // from 10
+    } cases[] = {{"1", "Scroll Down to Increase values", 9}, {"-1", "Scroll Up to Increase values", 11}};
+    for (const auto& c : cases) {
+        writeFile(PreferencesFile::path(), joinLines({"", "", "", "", "", "", c.line, "0"}));
+        settings = Settings();
+        ASSERT_TRUE(PreferencesFile::read(settings));
+        EXPECT_EQ(settings.wheelStepped(10, 1), c.notchUpGives) << c.line;
+        PreferencesWindow* w = open();
+        EXPECT_EQ(w->choiceBoxes[0]->currentText(), c.shown) << c.line;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(linesOf(readFile(PreferencesFile::path())).value(6), c.line);
+    }
 }
 
 TEST_F(PreferencesWindowTest, AFailedWriteIsReported)

@@ -173,7 +173,7 @@ TEST_F(StartUpTest, TheEditBufferRequestAndTheSnapshotNeedNoWindow)
 TEST_F(StartUpTest, StartUpOrder)
 {
     // The settings are in force before the MIDI start-up runs, and the edit buffer is there.
-    writeFile(PreferencesFile::path(), joinLines({"", "", "", "", "", "", "-1", "2"}));
+    writeFile(PreferencesFile::path(), joinLines({"", "", "", "", "", "", "1", "2"})); // "Scroll Down"
     int seenWheel = 0;
     bool editBufferReady = false;
     App::StartHooks hooks;

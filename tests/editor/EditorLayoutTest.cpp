@@ -8,6 +8,8 @@
 #include "controls/PictureButton.h"
 #include "controls/PictureFactory.h"
 #include "controls/PageBarScrollBar.h"
+#include "controls/PictureScrollBar.h"
+#include "editor/panels/GroupPanel.h"
 #include "editor/PageBar.h"
 #include "generator/BreedingTable.h"
 #include "model/SessionAccess.h"
@@ -217,9 +219,12 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
     sizeBody(w, 1024, 600);
     w->editStrip->showPage(3);
     w->rightWood->scroller->setPosition(1);
-    // The page's panels reach beyond the window: its scroll bar takes 16 pixels of the height.
+    // The page's panels reach beyond the window: its scroll bar takes 16 pixels of the height,
+    // and the page moves up by what the rest lacks of the height its header and rows need (the
+    // lowest panel of page 3 is 322 high, not 320).
     EXPECT_EQ(w->editStrip->horizontalBarHeight(), PaneScroll::BarHeight);
-    EXPECT_EQ(w->editStrip->editTop, 600 - PaneScroll::BarHeight - 700 - w->windowTop());
+    EXPECT_EQ(w->editStrip->rowsHeight(), 642);
+    EXPECT_EQ(w->editStrip->editTop, 600 - PaneScroll::BarHeight - w->header->height() - 642);
     EXPECT_EQ(testCore().parameters.shownPage, 3); // the same page laid out again
     EXPECT_FALSE(w->editStrip->isHidden());
     grab(w, QStringLiteral("editor-low-window"));
@@ -232,6 +237,100 @@ TEST_F(EditorLayoutTest, ScrollerShiftsThePageAndAResizeShiftsItBack)
     sizeBody(w, 1024, 620);
     EXPECT_EQ(w->editStrip->editTop, 0);
     EXPECT_EQ(w->rightWood->scroller->value, 0);
+}
+
+// The page's lowest row as the window shows it: true when the bottom `rows` pixel rows of what
+// the page holds (its panels, the sequencer editor) are on screen as those draw themselves,
+// neither covered by the page's scroll bar nor cut off by the window.
+bool lowestRowShown(EditorWindow* w, int rows, QString* why)
+{
+    EditStrip* strip = w->editStrip;
+    const QImage screen = w->body()->grab().toImage();
+    const QRect page = QRect(strip->pos(), strip->size()) & w->body()->rect();
+    const auto* across = strip->findChild<PictureScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+    // What the page's content draws, each part over the screen in its stacking order.
+    QImage drawn = screen.copy();
+    QPainter painter(&drawn);
+    painter.setClipRect(page);
+    int lowest = -1;
+    for (QObject* child : strip->children()) {
+        auto* part = qobject_cast<QWidget*>(child);
+        if (!part || part->isHidden() || part == across)
+            continue;
+        if (const auto* panel = dynamic_cast<GroupPanel*>(part); panel && panel->group >= 21)
+            continue; // bare ground under the panels of page 4, with nothing to show
+
+        const QRect place(part->mapTo(w->body(), QPoint(0, 0)), part->size());
+        if (!place.intersects(page))
+            continue;
+        part->render(&painter, place.topLeft(), QRegion(), QWidget::DrawChildren);
+        lowest = std::max(lowest, place.bottom());
+    }
+    painter.end();
+    if (lowest < 0) {
+        *why = QStringLiteral("the page shows nothing");
+        return false;
+    }
+    if (lowest > page.bottom()) {
+        *why = QStringLiteral("the lowest row reaches %1 pixels below the window").arg(lowest - page.bottom());
+        return false;
+    }
+    const QRect bottom(page.left(), lowest - rows + 1, page.width(), rows);
+    if (screen.copy(bottom) != drawn.copy(bottom)) {
+        *why = QStringLiteral("the lowest row is covered");
+        return false;
+    }
+    return true;
+}
+
+// The page's scroll bar never covers the page: a window high enough for the page's rows and the
+// bar shows every row at once; in a lower one (the designed height among them) the side panel's
+// scroller moves the page up until its lowest row rests on the bar, and scrolling across keeps
+// the rows where they are.
+TEST_F(EditorLayoutTest, TheLowestRowComesIntoViewAboveThePageScrollBar)
+{
+    EditorWindow* w = open();
+    WoodSidePanel* right = w->rightWood;
+    const int header = w->header->height();
+    const int highEnough = 0;
+    for (const int width : {1024, 1254}) {
+        // Each page with a panel of its top row.
+        for (const auto& [page, topPanel] : {std::pair{0, 1}, {2, 5}, {4, 12}, {5, 20}}) {
+            for (const int asked : {highEnough, EditorWindow::DesignHeight, 600, 420}) {
+                sizeBody(w, width, asked == highEnough ? w->bodyHeight() : asked);
+                w->editStrip->showPage(page);
+                const int rows = w->editStrip->rowsHeight();
+                const int height = asked == highEnough ? header + rows + PaneScroll::BarHeight : asked;
+                sizeBody(w, width, height);
+                const std::string where = std::to_string(width) + " x " + std::to_string(height) + " page " + std::to_string(page);
+                ASSERT_EQ(w->editStrip->horizontalBarHeight(), PaneScroll::BarHeight) << where;
+                QString why;
+                if (asked == highEnough) {
+                    EXPECT_TRUE(right->scroller->isHidden()) << where;
+                    EXPECT_TRUE(lowestRowShown(w, 20, &why)) << where << ": " << why.toStdString();
+                    continue;
+                }
+                ASSERT_FALSE(right->scroller->isHidden()) << where;
+                EXPECT_FALSE(lowestRowShown(w, 20, &why)) << where;
+
+                right->scroller->setPosition(1);
+                EXPECT_TRUE(lowestRowShown(w, 20, &why)) << where << ": " << why.toStdString();
+                GroupPanel* top = dynamic_cast<ParameterStrip*>(w->editStrip)->groupPanel(topPanel);
+                auto topOnScreen = [&] { return top->mapTo(w->body(), QPoint(0, 0)).y(); };
+                const int shifted = height - PaneScroll::BarHeight - rows;
+                EXPECT_EQ(topOnScreen(), shifted) << where;
+
+                auto* across = w->editStrip->findChild<PictureScrollBar*>(QString(), Qt::FindDirectChildrenOnly);
+                ASSERT_NE(across, nullptr);
+                across->setPosition(across->value + 1);
+                EXPECT_EQ(topOnScreen(), shifted) << where;
+                EXPECT_TRUE(lowestRowShown(w, 20, &why)) << where << ": " << why.toStdString();
+
+                right->scroller->setPosition(0);
+                EXPECT_EQ(topOnScreen(), header) << where;
+            }
+        }
+    }
 }
 
 TEST_F(EditorLayoutTest, PageBarButtonsAndScroller)

@@ -219,6 +219,48 @@ TEST_F(MidiSetupWindowTest, APickedPortShowsBlackOnTheHighlight)
     }
 }
 
+// Where a cell's text lies: the bounding box of its pixels that stand out from the cell's ground
+// (taken at the row's right end).
+QRect textBox(const QImage& cell, QColor ground)
+{
+    QRect box;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (std::abs(cell.pixelColor(x, y).lightness() - ground.lightness()) > 60)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A click on a port's name selects its row, and the row keeps its number where it stood: the
+// rows never reach beyond the list, so showing the clicked cell whole (as the list does a moment
+// after a click) moves nothing across.
+TEST_F(MidiSetupWindowTest, AClickedPortKeepsItsNumberInSight)
+{
+    startUp({endpoint("vsim", "out"), endpoint("USB", "In A")}, {endpoint("vsim", "in"), endpoint("USB", "Out A")});
+    window().showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    for (QTreeWidget* list : {window().inputList, window().outputList}) {
+        const QModelIndex number = list->model()->index(0, 0);
+        const QModelIndex name = list->model()->index(0, 1);
+        const QRect numberCell = list->visualRect(number);
+        const QRect row(0, numberCell.top(), list->viewport()->width(), numberCell.height());
+        auto shown = [&] { return list->viewport()->grab(row).toImage().convertToFormat(QImage::Format_RGB32); };
+        const QImage before = shown();
+        const QRect numberBefore = textBox(before.copy(numberCell.translated(0, -row.top())), Qt::black);
+        ASSERT_FALSE(numberBefore.isEmpty()) << "the row shows its number";
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(name).center());
+        ASSERT_EQ(MidiSetupWindow::selectedRow(list), 0);
+        list->scrollTo(list->currentIndex()); // the clicked cell shown whole
+        EXPECT_EQ(list->visualRect(number), numberCell);
+        const QImage after = shown();
+        const QColor highlight = after.pixelColor(after.width() - 3, after.height() / 2);
+        const QRect numberAfter = textBox(after.copy(numberCell.translated(0, -row.top())), highlight);
+        EXPECT_LE(std::abs(numberAfter.left() - numberBefore.left()), 1);
+        EXPECT_LE(std::abs(numberAfter.width() - numberBefore.width()), 2) << "the number, not a part of the name";
+    }
+}
+
 TEST_F(MidiSetupWindowTest, ControllerPortNeverSharesTheInstrumentInput)
 {
     startUp({endpoint("USB", "In A"), endpoint("USB", "Keys"), endpoint("USB", "In C")}, {endpoint("USB", "Out A")});

@@ -125,8 +125,8 @@ TEST_F(SeqCanvasTest, ShownByTrackLayoutAndDestination)
 
 // The buffer against a picture composed here from the track's values and the artwork: frame,
 // group ticks, each step's background column (tied or not) with its bar over the rows its value
-// covers, nothing for a value out of range, and the steps from the reset step on darkened. The
-// caption cells and rest marks are checked on their own.
+// covers (no bar and no caption for a value out of range), and the steps from the reset step on
+// darkened. The caption cells and rest marks are checked on their own.
 TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
 {
     struct Scene {
@@ -200,13 +200,12 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
             QPainter m(&mask);
             for (int s = 0; s < n; ++s) {
                 const int v = sc.values[static_cast<size_t>(s)];
-                if (v > maximum)
-                    continue;
+                const bool inRange = v <= maximum;
                 const bool tied = t->ties[static_cast<size_t>(s)] || (s > 0 && t->ties[static_cast<size_t>(s - 1)]);
                 const int c = tied ? 60 : 0;
                 QImage column = art.copy(c, 0, 29, 180);
                 const bool rest = t->rests[static_cast<size_t>(s)] != 0;
-                if (!rest && (!tied || s == spanStart)) {
+                if (inRange && !rest && (!tied || s == spanStart)) {
                     const int r = tops(v);
                     int from = r, to = 179;
                     if (sc.style == 1) {
@@ -220,9 +219,11 @@ TEST_F(SeqCanvasTest, PaintingMatchesAReferenceDrawnFromTheModel)
                 if (s >= sc.reset)
                     column = PanelLook::dimmed(column, 60).convertToFormat(QImage::Format_RGB32);
                 p.drawImage(29 * s + 5, 3, column);
-                // Caption cell and rest mark are left out of the comparison.
+                // Caption cell and rest mark are left out of the comparison; a value out of range
+                // has no cell.
                 const int cellTop = inSpan(s) ? tops(sc.values[static_cast<size_t>(spanStart)]) : tops(v);
-                m.fillRect(29 * s + 5, 3 + cellTop, 29, 16, Qt::white);
+                if (inRange)
+                    m.fillRect(29 * s + 5, 3 + cellTop, 29, 16, Qt::white);
                 m.fillRect(29 * s + 5, 3 + 80, 29, 26, Qt::white);
             }
         }

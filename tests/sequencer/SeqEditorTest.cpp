@@ -9,6 +9,7 @@
 #include "../editor/panels/StripFixture.h"
 #include "commands/CommandTargets.h"
 #include "model/EditSession.h"
+#include "model/InitialProgram.h"
 #include "controls/PictureButton.h"
 #include "controls/PictureScrollBar.h"
 #include "midi/MidiPorts.h"
@@ -282,6 +283,43 @@ TEST_F(SeqEditor, EveryStepChangeReachesTheScreenAtOnce)
     EXPECT_LT(ground(8).lightness(), ground(5).lightness()) << "a tied step after the reset step is darker";
     EXPECT_NE(ground(8), ground(12)) << "a dimmed tied step still differs from a dimmed untied one";
     savePicture(notes, QStringLiteral("sequencer_ties_past_reset"));
+}
+
+// The initial program's bytes of steps 17-32 of the note track hold 127, a note above the drawn
+// range. In the 32-step layout those steps still show their ground with the rest and reset rows
+// and the group marks, and a switch to the velocities and back leaves none of the velocities'
+// captions there: the screen is as it was before the switch.
+TEST_F(SeqEditor, StepsBeyondTheDrawnRangeShowTheirGroundAndNoStaleCaption)
+{
+    SequencerEditor* seq = openSequencer();
+    testCore().editSession.replace(InitialProgram::initialProgram(), Origin::Instrument);
+    ASSERT_EQ(edit().byteAt(640), 127);
+    userSets(414, 1);
+    SequencerTrackCanvas* notes = seq->trackCanvas(0);
+    ASSERT_EQ(notes->width(), 938);
+    ASSERT_TRUE(screenCaughtUp(notes));
+    const QImage before = screenPixels(notes);
+    savePicture(notes, QStringLiteral("sequencer_32_initial"));
+    const QColor black(Qt::black);
+    for (int step = 16; step < 32; ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_EQ(notes->notes[step], 127);
+        const int middle = 29 * step + 5 + 14;
+        EXPECT_NE(before.pixelColor(middle, 3 + 40), black) << "the slider's ground";
+        EXPECT_NE(before.pixelColor(middle, 3 + 157), black) << "the rest row";
+        EXPECT_NE(before.pixelColor(middle, 3 + 172), black) << "the reset row";
+        if (step % 4 == 3 && step <= 27) {
+            EXPECT_EQ(before.pixelColor(29 * (step + 1), 1), QColor(192, 192, 192)) << "the group mark";
+        }
+    }
+
+    click(seq->trackLabel(0), {270, 8}); // Velocity
+    ASSERT_EQ(notes->drawRow, SeqTrack::ModeVelocity);
+    ASSERT_TRUE(screenCaughtUp(notes));
+    click(seq->trackLabel(0), {180, 8}); // Note
+    ASSERT_EQ(notes->drawRow, SeqTrack::ModeNote);
+    ASSERT_TRUE(screenCaughtUp(notes));
+    EXPECT_TRUE(screenPixels(notes) == before) << "the velocities left their marks";
 }
 
 TEST_F(SeqEditor, LabelButtonsSetDrawAndTieModes)

@@ -22,8 +22,10 @@ namespace {
 
 constexpr int Width = 700;
 constexpr int Height = 373;
-const QRect CreditsArea(372, 213, 166, 59);
-constexpr int PictureLeft = 20;
+constexpr int PictureLeft = 20; // the picture stands this far right of the box's left edge
+// The credits window, 166 x 59, at the top of the picture's small dark display, so the credits
+// scroll inside it.
+const QRect CreditsArea(SplashPictures::CreditsDisplay.topLeft() + QPoint(PictureLeft, 0), QSize(166, 59));
 
 QLabel* makeLabel(QWidget* parent, const QRect& place, const QString& text, const QColor& colour,
                   const QFont& font)
@@ -136,7 +138,7 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event)
 
 void AboutBox::scrollCredits()
 {
-    // The background is the part of the picture under the display: the picture stands
+    // The background is the part of the picture under the credits window: the picture stands
     // PictureLeft pixels to the right, so its area starts that much further left.
     creditsImage = SplashPictures::creditsPicture(CreditsArea.translated(-PictureLeft, 0), creditLines, creditsOffset);
     update(CreditsArea);

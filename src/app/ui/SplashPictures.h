@@ -11,6 +11,8 @@ namespace SplashPictures {
 
 constexpr int Width = 660;
 constexpr int Height = 300;
+// The small dark display of the picture that the credits scroll in.
+constexpr QRect CreditsDisplay(350, 200, 166, 60);
 
 // Registers both drawings with the picture factory (once).
 void ensureRegistered();

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ui/SplashPictures.h"
 #include "editor/SplashPanel.h"
 
 #include <QImage>
@@ -44,10 +45,10 @@ public:
     QImage splashPicture;       // the composed splash
     QImage creditsImage; // the credits display, 166 x 60
 
-    static constexpr int CreditsLeft = 350;
-    static constexpr int CreditsTop = 200;
-    static constexpr int CreditsWidth = 166;
-    static constexpr int CreditsHeight = 60;
+    static constexpr int CreditsLeft = SplashPictures::CreditsDisplay.left();
+    static constexpr int CreditsTop = SplashPictures::CreditsDisplay.top();
+    static constexpr int CreditsWidth = SplashPictures::CreditsDisplay.width();
+    static constexpr int CreditsHeight = SplashPictures::CreditsDisplay.height();
 
     // The notice line drawn under the splash picture.
     static QString noticeText();

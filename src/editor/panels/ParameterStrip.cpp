@@ -93,9 +93,10 @@ constexpr StripPlace Layout[] = {
 };
 
 constexpr int SequencerPanel = 19;
+constexpr int BareGroundPanel = 21; // ground below panel 12, with nothing on it
 constexpr int ToolbarHeight = 30;
 constexpr int ToolbarWidth = 970;
-constexpr int SequencerBottom = 640;
+constexpr int SequencerBottom = 640; // the sequencer editor's bottom on the strip while no shift moves the rows
 
 const Child* childOf(Child::Kind kind, int index)
 {
@@ -366,6 +367,7 @@ void ParameterStrip::placePage(int page)
     const int offset = scroll_->offset();
     const int W = windowWidth();
     pageRight_ = 0;
+    pageBottom_ = 0;
     for (int i = 1; i <= LastPanel; ++i) {
         const int x = panelLefts[std::size_t(i)] - origin;
         const bool shown = x >= 0 && x <= W;
@@ -377,6 +379,8 @@ void ParameterStrip::placePage(int page)
         if (shown) {
             p->showPanel();
             pageRight_ = std::max(pageRight_, x + p->width());
+            if (i != BareGroundPanel)
+                pageBottom_ = std::max(pageBottom_, panelTops[std::size_t(i)] - T + p->height());
         } else {
             p->hidePanel();
         }
@@ -406,8 +410,9 @@ void ParameterStrip::placePage(int page)
         const int top = toolbar->y() + toolbar->height();
         editor->move(toolbar->x(), top);
         editor->placeScroller(); // it still sees its previous height
-        // A large row offset would leave no room: the editor then has no height at all.
-        editor->resize(toolbar->width(), std::max(0, SequencerBottom - top));
+        // Its bottom moves with the rows, as the rest of the page does, so the side panel's
+        // scroller brings it into view too.
+        editor->resize(toolbar->width(), std::max(0, T + SequencerBottom - top));
         editor->show();
         editor->raise();
     }
@@ -415,6 +420,8 @@ void ParameterStrip::placePage(int page)
     if (isHidden())
         show();
     scroll_->refresh();
+    // The page's rows may reach lower than the last page's: the side panel measures again.
+    fitSideScroller();
 }
 
 void ParameterStrip::fitSideScroller()
@@ -435,6 +442,8 @@ void ParameterStrip::hideEvent(QHideEvent* event)
     EditStrip::hideEvent(event);
     fitSideScroller(); // another pane is up
 }
+
+int ParameterStrip::rowsHeight() const { return pageBottom_; }
 
 int ParameterStrip::horizontalBarHeight() const
 {

@@ -81,6 +81,7 @@ public:
     bool groupShown(int group) const override;
     TouchSliders::SliderPanel* sliderPanel() override;
     int horizontalBarHeight() const override;
+    int rowsHeight() const override;
 
     // --- PanelView: the envelope editors ---
     void loadEnvelope(int envelope) override;
@@ -104,7 +105,7 @@ protected:
 private:
     class SlidersPanel;
 
-    // Lets the side panel's scroller follow the strip's horizontal scroll bar.
+    // Lets the side panel's scroller follow the strip's horizontal scroll bar and its rows.
     static void fitSideScroller();
     // Builds panel `index` with its envelope editor, at the place the paging last gave it.
     GroupPanel* buildPanel(int index);
@@ -130,4 +131,6 @@ private:
     PaneScroll* scroll_ = nullptr;
     int placedPage_ = -1;
     int pageRight_ = 0;
+    // How far down the page's rows reach on the strip, without the row shift.
+    int pageBottom_ = DesignRowsHeight;
 };

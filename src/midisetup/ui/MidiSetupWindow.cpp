@@ -136,8 +136,11 @@ QTreeWidget* MidiSetupWindow::makeList()
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setFocusPolicy(Qt::NoFocus);
+    // The number column, and the name column over the rest of the list, so a row never reaches
+    // beyond the list: a clicked name would otherwise scroll the row across (the list shows its
+    // current cell whole) and its number out of sight, with no bar to bring it back.
     list->setColumnWidth(0, 20);
-    list->setColumnWidth(1, 300);
+    list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     list->setFont(PanelLook::font(QStringLiteral("System"), 12));
     list->setStyleSheet(QStringLiteral("QTreeWidget { background: #000000; color: #CDE2FC; }"));
     // The selected row in black on the list's own highlight, every other row light blue.

@@ -24,7 +24,7 @@ void install(ParameterEntries& entries);
 // --- the user's control preferences, read at each use ---
 
 // Settings::preferences, the preferences window's choices: entry 0 the wheel step
-// (1 "Scroll Down to Increase values", -1 "Scroll Up to Increase values"), entry 1 the knob
+// (1 "Scroll Up to Increase values", -1 "Scroll Down to Increase values"), entry 1 the knob
 // motion (0 circular, 1 linear vertical, 2 linear vertical and horizontal). The drag and the
 // wheel read them from the settings the host hands over.
 

@@ -163,11 +163,16 @@ void SequencerTrackCanvas::paintValueStep(int step)
 
 void SequencerTrackCanvas::paintStep(int step, int value, int maximum, int tops, int style, const QString& caption)
 {
-    if (value > maximum)
-        return; // a value outside the row's range is not drawn
-    stepTops[step] = tops;
-    drawSlider(step, style);
-    drawCaption(step, caption, stepTops[step]);
+    // A value beyond the row's range (a loaded note above C10, a value of 255) has no bar and no
+    // caption, but the step still draws its ground with its rest and reset rows, its rest mark and
+    // its group mark, over all that it showed before (another draw mode's caption among it).
+    const bool inRange = value <= maximum;
+    stepTops[step] = inRange ? tops : 0;
+    drawSlider(step, style, inRange);
+    if (inRange)
+        drawCaption(step, caption, stepTops[step]);
+    else if (rests[step] != 0)
+        drawRestMark(step);
     if (step >= resetStep)
         sliderPictures[step] = PanelLook::dimmed(sliderPictures[step], DimAmount).convertToFormat(QImage::Format_RGB32);
     drawSeparator(step);
@@ -184,7 +189,7 @@ void SequencerTrackCanvas::drawSeparator(int step)
     g.fillRect(x, 0, 1, 5, TickColour);
 }
 
-void SequencerTrackCanvas::drawSlider(int step, int style)
+void SequencerTrackCanvas::drawSlider(int step, int style, bool bar)
 {
     const float s = displayScale;
     sliderLefts[step] = static_cast<int>((StepPitch * step + 5) * s);
@@ -198,7 +203,7 @@ void SequencerTrackCanvas::drawSlider(int step, int style)
     {
         QPainter p(&stepPicture_);
         p.drawImage(QRect(0, 0, w, h), art, QRect(c, 0, w, h));
-        if (rests[step] == 0 && (c == 0 || step == tieStart)) {
+        if (bar && rests[step] == 0 && (c == 0 || step == tieStart)) {
             const int r = stepTops[step];
             if (style != 1)
                 p.drawImage(QRect(0, r, w, h - r), art, QRect(c + 30, r, w, h - r));
@@ -230,15 +235,10 @@ void SequencerTrackCanvas::drawCaption(int step, const QString& text, int y)
         const int w = QFontMetrics(font).horizontalAdvance(text);
         PanelLook::drawText(p, QPointF(static_cast<int>((29 * s - w) / 2), static_cast<int>(y + 12 * s)), text);
     };
-    auto restMark = [&] {
-        p.setFont(PanelLook::font(QStringLiteral("Arial"), 18));
-        p.setPen(QColor(0xff, 0xff, 0xff));
-        PanelLook::drawText(p, QPointF(11, 102), QStringLiteral("*"));
-    };
-
     if (tieGestureOn && step >= tieStart && step <= tieEnd) {
         if (rests[tieStart] != 0) {
-            restMark();
+            p.end();
+            drawRestMark(step);
             return;
         }
         const int top = stepTops[tieStart];
@@ -253,11 +253,20 @@ void SequencerTrackCanvas::drawCaption(int step, const QString& text, int y)
         return;
     }
     if (rests[step] != 0) {
-        restMark();
+        p.end();
+        drawRestMark(step);
         return;
     }
     cell(y, true, true);
     caption();
+}
+
+void SequencerTrackCanvas::drawRestMark(int step)
+{
+    QPainter p(&sliderPictures[step]);
+    p.setFont(PanelLook::font(QStringLiteral("Arial"), 18));
+    p.setPen(QColor(0xff, 0xff, 0xff));
+    PanelLook::drawText(p, QPointF(11, 102), QStringLiteral("*"));
 }
 
 void SequencerTrackCanvas::paintEvent(QPaintEvent*)

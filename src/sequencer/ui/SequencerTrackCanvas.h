@@ -33,8 +33,11 @@ public:
     const QImage& buffer() const { return buffer_; }
 
     // --- one step's slider picture ---
-    void drawSlider(int step, int style);
+    // The step's column in the artwork of `style`, with the bar over the rows its value covers
+    // when `bar` (not for a value beyond the row's range).
+    void drawSlider(int step, int style, bool bar = true);
     void drawCaption(int step, const QString& text, int y);
+    void drawRestMark(int step);
     void drawSeparator(int step);
 
     std::array<int, StepCount> sliderLefts{};

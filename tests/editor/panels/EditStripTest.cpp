@@ -204,22 +204,23 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
 TEST_F(StripTest, RowOffsetOfALowWindowShiftsEveryRow)
 {
     ParameterStrip* strip = openStrip(1400);
-    strip->editTop = -100;
-    strip->windowTooLow = false;
+    EditorWindow* w = EditorWindow::existing();
     strip->showPage(5);
-    EXPECT_EQ(strip->groupPanel(20)->y(), 0) << "the offset counts only while the window is too low";
+    EXPECT_EQ(strip->rowsHeight(), 640);
+    EXPECT_TRUE(w->rightWood->scroller->isHidden()) << "the rows fit the designed height";
+    EXPECT_EQ(strip->groupPanel(20)->y(), 0);
 
-    strip->windowTooLow = true;
-    strip->showPage(5);
-    EXPECT_EQ(strip->groupPanel(20)->y(), -100);
-    EXPECT_EQ(strip->groupPanel(19)->y(), -80);
-    EXPECT_EQ(strip->sequencerEditor()->geometry(), QRect(200, -70, 970, 710)) << "its bottom stays at 640";
-
-    // An offset that leaves no room gives the editor no height, never a negative one.
-    strip->editTop = 700;
-    strip->showPage(5);
-    EXPECT_EQ(strip->sequencerEditor()->y(), 730);
-    EXPECT_EQ(strip->sequencerEditor()->height(), 0);
+    // In a lower window the side panel's scroller shifts every row up by what the window lacks.
+    w->resize(1400, 600 + (w->menuBar()->isVisible() ? w->menuBar()->height() : 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->bodyHeight() == 600; }, GenerousWaitMs));
+    w->rightWood->scroller->setPosition(1);
+    const int T = 600 - strip->horizontalBarHeight() - w->header->height() - 640;
+    EXPECT_EQ(strip->editTop, T);
+    EXPECT_EQ(strip->groupPanel(20)->y(), T);
+    EXPECT_EQ(strip->groupPanel(19)->y(), T + 20);
+    // The sequencer editor moves with them, its bottom level with that of the panel beside it.
+    EXPECT_EQ(strip->sequencerEditor()->geometry(), QRect(200, T + 30, 970, 610));
+    EXPECT_EQ(strip->sequencerEditor()->geometry().bottom(), strip->groupPanel(20)->geometry().bottom());
 }
 
 TEST_F(StripTest, LastChangedTurnsToThePageOfTheGroup)
