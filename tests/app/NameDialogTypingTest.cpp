@@ -257,7 +257,8 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
          [] { return testCore().snapshots.programs[1]->nameBytes(); }, [] { return std::string(); }},
         {"snapshots, a double click on the name", {},
          [](NameDialogs& t) {
-             QTest::mouseDClick(snapshotList(), Qt::LeftButton, Qt::NoModifier, clickSnapshotName(2));
+             const QPoint name = clickSnapshotName(2); // opens the window before its list is asked for
+             QTest::mouseDClick(snapshotList(), Qt::LeftButton, Qt::NoModifier, name);
              t.taken(); // a press on a row silences every channel
          },
          [] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); },
@@ -315,7 +316,8 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
 // the user's typing: it plays no note. Such keys on the list itself play the piano.
 TEST_F(NameDialogs, KeysANameFieldLeavesPlayNoNote)
 {
-    QTest::mouseDClick(snapshotList(), Qt::LeftButton, Qt::NoModifier, clickSnapshotName(0));
+    const QPoint name = clickSnapshotName(0); // opens the window before its list is asked for
+    QTest::mouseDClick(snapshotList(), Qt::LeftButton, Qt::NoModifier, name);
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(field, nullptr);
     // Whether the instrument took a note-on since the last call.
