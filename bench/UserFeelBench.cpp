@@ -146,6 +146,8 @@ void BM_ReceivedProgramShown(benchmark::State& state)
     for (auto _ : state) {
         const QByteArray& dump = dumps[turn++ % 2];
         backend.injectAlways(platform::MidiInPort::Instrument, dump);
+        while (!backend.input().idle()) // once the input's turn is used up, it waits for the next
+            QCoreApplication::processEvents();
         w->repaint();
     }
     if (session.buffer().record() != session.bankImage().slot(4, ((turn - 1) % 2) * 7)->record())

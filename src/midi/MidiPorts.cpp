@@ -165,12 +165,14 @@ QString noClientNotice(const MidiSession& midi)
 
 void connectReadEvents(const MidiRoad& road)
 {
-    backend(road.midi).setReceiver([road](MidiInPort port, const QByteArray& packet) {
-        if (port == MidiInPort::Instrument)
-            MidiTraffic::handleInstrumentMessage(road, packet);
-        else
-            MidiTraffic::passKeyboardThrough(road.midi, packet);
-    });
+    backend(road.midi).setReceiver(
+        [road](MidiInPort port, const QByteArray& message) {
+            if (port == MidiInPort::Instrument)
+                MidiTraffic::takeInstrumentMessage(road, message);
+            else
+                MidiTraffic::passKeyboardThrough(road.midi, message);
+        },
+        [road] { MidiTraffic::finishInput(road); });
 }
 
 void startUp(const MidiRoad& road)

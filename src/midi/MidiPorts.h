@@ -42,8 +42,9 @@ void disconnectKeyboardInput(MidiSession& midi);
 // tells the user through the road's notices.
 void startUp(const MidiRoad& road);
 
-// Routes what the road's MIDI session's backend receives, one call per packet: the instrument's
-// input to MidiTraffic::handleInstrumentMessage, the controller keyboard's to
+// Routes what the road's MIDI session's backend receives, one call per message in bounded
+// batches (platform::InputQueue): the instrument's input to MidiTraffic::takeInstrumentMessage
+// with MidiTraffic::finishInput at each batch's end, the controller keyboard's to
 // MidiTraffic::passKeyboardThrough. The routing keeps the road, so its objects must outlive the
 // backend's input.
 void connectReadEvents(const MidiRoad& road);

@@ -50,10 +50,19 @@ ReceivedNrpnQueue& receivedNrpns(MidiSession& midi);
 // (controller 32, banks 0-7) and program change (0-98) copy that slot of the bank image into the
 // edit buffer; touch-slider controllers 14-17 reach the slider display; notes on the global
 // channel are shown on the V-Piano while it is open. Controller and program changes are taken on
-// every channel.
+// every channel. The message is handled completely (takeInstrumentMessage, then finishInput).
 void handleInstrumentMessage(const MidiRoad& road, const QByteArray& packet);
+// The same as one message of a batch: the copy of the slot that a bank select or program change
+// chose is left in pendingWork until finishInput, or until a later message reads the edit buffer
+// or the slot (an NRPN, a SysEx message, a selection of a slot with no program). A later bank
+// select or program change in the same batch replaces it, so a run of them shows only the last;
+// what ends the batch is the same as handling each message completely.
+void takeInstrumentMessage(const MidiRoad& road, const QByteArray& packet);
+// The end of a batch of input: does what the messages taken left (runPendingWork).
+void finishInput(const MidiRoad& road);
 // A packet of several controller messages, read by MIDI's rules (running status included):
-// NRPN and bank select only.
+// NRPN and bank select only, each handled completely. (The input road hands whole messages one
+// by one; a packet of several comes only from a direct call.)
 void handleControllerPacket(const MidiRoad& road, const QByteArray& packet);
 // Does the work pendingWork names (1 apply the queued pairs, 2 copy the current slot) and clears it.
 void runPendingWork(MidiSession& midi, EditSession& edit);

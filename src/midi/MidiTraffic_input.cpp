@@ -55,11 +55,30 @@ void gather(const MidiRoad& road, const QByteArray& packet, bool start)
     handOverIfComplete(road);
 }
 
+// A received bank select or program change: (bank, program) becomes the current slot, and its
+// program in the bank image the edit buffer. The copy is left for finishInput: a later selection
+// in the same batch of input makes it moot (a flood of program changes shows only the last), and
+// whatever reads the edit buffer or the current slot first has it done (runPendingWork). A slot
+// with no usable program copies nothing, so the copy left before it is done first: the edit
+// buffer then keeps that program, shown with its own slot, as when each message is handled.
+void selectSlot(MidiSession& midi, EditSession& edit, int bank, int program)
+{
+    const ProgramPtr slot = edit.bankImage().slot(bank, program);
+    const bool copies = slot && slot->isUsable();
+    if (!copies)
+        runPendingWork(midi, edit);
+    edit.flags().currentBank = bank;
+    edit.flags().currentProgram = program;
+    if (copies)
+        midi.pendingWork = CopySlot;
+}
+
 // Controllers shared by the single and the several-message forms.
 bool nrpnOrBank(MidiSession& midi, EditSession& edit, int controller, int value)
 {
     if (NrpnAssembler::takes(controller)) {
         if (const auto change = midi.nrpnInput.take(controller, value)) {
+            runPendingWork(midi, edit); // a copy left waiting first: the pair changes what it brings
             midi.pendingWork = ApplyQueue;
             midi.receivedNrpns.push(change->parameter, change->value);
             runPendingWork(midi, edit);
@@ -69,11 +88,8 @@ bool nrpnOrBank(MidiSession& midi, EditSession& edit, int controller, int value)
     switch (controller) {
     case 32:
         // Banks 0-7 only: anything else would name no slot of the instrument.
-        if (value < SessionAccess::InstrumentBanks) {
-            edit.flags().currentBank = value;
-            midi.pendingWork = CopySlot;
-            runPendingWork(midi, edit);
-        }
+        if (value < SessionAccess::InstrumentBanks)
+            selectSlot(midi, edit, value, edit.flags().currentProgram);
         return true;
     default:
         return false;
@@ -122,6 +138,12 @@ ReceivedNrpnQueue& receivedNrpns(MidiSession& midi) { return midi.receivedNrpns;
 
 void handleInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
 {
+    takeInstrumentMessage(road, packet);
+    finishInput(road);
+}
+
+void takeInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
+{
     if (packet.isEmpty())
         return;
     const int status = at(packet, 0);
@@ -134,20 +156,19 @@ void handleInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
         }
     } else if (status >= 0xC0 && status <= 0xCF) {
         // Programs 0-98 only: anything else would name no slot of the instrument.
-        if (packet.size() >= 2 && at(packet, 1) < SessionAccess::SlotsPerBank) {
-            road.edit.flags().currentProgram = at(packet, 1);
-            road.midi.pendingWork = CopySlot;
-            runPendingWork(road.midi, road.edit);
-        }
+        if (packet.size() >= 2 && at(packet, 1) < SessionAccess::SlotsPerBank)
+            selectSlot(road.midi, road.edit, road.edit.flags().currentBank, at(packet, 1));
     } else if (status >= 0x80 && status <= 0x9F) {
         mirrorNote(road.midi, packet);
-    } else if (status == SysexProtocol::SysexStart) {
-        gather(road, packet, true);
-    } else if (status < 0x80 || status == SysexProtocol::SysexEnd) {
-        gather(road, packet, false);
+    } else if (status == SysexProtocol::SysexStart || status < 0x80 || status == SysexProtocol::SysexEnd) {
+        // A dump sets the edit buffer and may set the current slot: after the slot chosen before it.
+        runPendingWork(road.midi, road.edit);
+        gather(road, packet, status == SysexProtocol::SysexStart);
     }
     // Clock, start, stop and every other status: nothing.
 }
+
+void finishInput(const MidiRoad& road) { runPendingWork(road.midi, road.edit); }
 
 void handleControllerPacket(const MidiRoad& road, const QByteArray& packet)
 {
@@ -155,8 +176,10 @@ void handleControllerPacket(const MidiRoad& road, const QByteArray& packet)
     // status), so the packet is not a row of three-byte groups.
     const QList<QByteArray> messages = protocol::MidiMessageSplitter::splitPacket(packet);
     for (const QByteArray& message : messages)
-        if (message.size() == 3 && (at(message, 0) & 0xF0) == NrpnEncoder::ControlChange)
+        if (message.size() == 3 && (at(message, 0) & 0xF0) == NrpnEncoder::ControlChange) {
             nrpnOrBank(road.midi, road.edit, at(message, 1), at(message, 2));
+            finishInput(road);
+        }
 }
 
 void runPendingWork(MidiSession& midi, EditSession& edit)

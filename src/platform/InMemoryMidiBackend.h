@@ -47,6 +47,9 @@ public:
     void inject(MidiInPort port, const QByteArray& packet);
     // Delivers whatever the port is connected to.
     void injectAlways(MidiInPort port, const QByteArray& packet) { deliver(port, packet); }
+    // The same as a service that reads on a thread of its own hands it over, from any thread: it
+    // reaches the receiver in a later turn of the event loop of the backend's thread.
+    void injectFromThread(MidiInPort port, QByteArray packet) { post(port, std::move(packet)); }
 
 private:
     const Clock* clock_;

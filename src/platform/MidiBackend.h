@@ -1,5 +1,5 @@
 #pragma once
-#include "protocol/MidiMessageSplitter.h"
+#include "platform/InputQueue.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,14 +18,11 @@ struct MidiEndpoint {
     QString connectedDevice;
 };
 
-// The two input ports of the client: the instrument and an optional controller keyboard.
-enum class MidiInPort { Instrument = 0, Keyboard = 1 };
-
 // What the system needs of a MIDI service: list endpoints, connect one output and two inputs,
 // send whole messages, and hand every received packet over on the GUI thread.
 class MidiBackend {
 public:
-    using Receiver = std::function<void(MidiInPort port, const QByteArray& packet)>;
+    using Receiver = InputQueue::Receiver;
 
     virtual ~MidiBackend() = default;
 
@@ -50,30 +47,35 @@ public:
     // The longest message the service carries whole, in bytes; 0 when it sets no limit.
     virtual qsizetype largestMessage() const { return 0; }
 
-    // Where the service tells the user what it could not do (a message it could not send);
-    // nullptr: nobody is told. The caller keeps ownership. A service that never tells ignores it.
-    virtual void setNotice(UserNotice* notice) { (void)notice; }
+    // Where the service tells the user what it could not do (a message it could not send, input
+    // that came in faster than it could be handled); nullptr: nobody is told. The caller keeps
+    // ownership. A service that overrides it passes it on here too.
+    virtual void setNotice(UserNotice* notice) { input_.setNotice(notice); }
 
     // Receiver of every message read on an input port: one whole MIDI message per call, as
-    // MidiMessageSplitter cuts what the service delivers. Always called on the GUI thread.
-    void setReceiver(Receiver receiver) { receiver_ = std::move(receiver); }
+    // MidiMessageSplitter cuts what the service delivers, in bounded batches per turn of the event
+    // loop, each batch's end told to batchEnd (InputQueue). Always called on the GUI thread.
+    void setReceiver(Receiver receiver, InputQueue::BatchEnd batchEnd = {})
+    {
+        input_.setReceiver(std::move(receiver), std::move(batchEnd));
+    }
+
+    // Where what is read waits for the receiver.
+    InputQueue& input() { return input_; }
+    const InputQueue& input() const { return input_; }
 
 protected:
     // What the service delivered on a port (on the GUI thread), in any packaging: it reaches the
     // receiver cut into whole messages.
-    void deliver(MidiInPort port, const QByteArray& packet)
-    {
-        const QList<QByteArray> messages = splitters_[int(port)].split(packet);
-        for (const QByteArray& message : messages)
-            if (receiver_)
-                receiver_(port, message);
-    }
+    void deliver(MidiInPort port, const QByteArray& packet) { input_.deliver(port, packet); }
+    // The same from any thread (the service's own): it reaches the receiver in a later turn of
+    // the event loop, with everything posted until then.
+    void post(MidiInPort port, QByteArray packet) { input_.post(port, std::move(packet)); }
     // A port connected anew: nothing begun on the old source is carried over.
-    void restartInput(MidiInPort port) { splitters_[int(port)].reset(); }
+    void restartInput(MidiInPort port) { input_.restart(port); }
 
 private:
-    Receiver receiver_;
-    protocol::MidiMessageSplitter splitters_[2];
+    InputQueue input_;
 };
 
 } // namespace platform

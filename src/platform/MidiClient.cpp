@@ -15,6 +15,7 @@ void MidiClient::install(std::unique_ptr<MidiBackend> backend, std::unique_ptr<C
     clock_ = std::move(clock);
     backend_ = std::move(backend);
     backend_->setNotice(notice_);
+    backend_->input().setClock(clock_.get());
     MidiBackend* target = backend_.get();
     queue_ = std::make_unique<OutputQueue>(
         *clock_, [target](const QByteArray& m, qint64 pauseAfterMs) { target->send(m, pauseAfterMs); },

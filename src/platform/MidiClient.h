@@ -19,8 +19,8 @@ public:
     MidiClient(const MidiClient&) = delete;
     MidiClient& operator=(const MidiClient&) = delete;
 
-    // Installs a backend (and the clock that paces the queue); drops anything still queued. The
-    // backend tells the user through the client's notice.
+    // Installs a backend (and the clock that paces the queue and times the input's turns); drops
+    // anything still queued. The backend tells the user through the client's notice.
     void install(std::unique_ptr<MidiBackend> backend, std::unique_ptr<Clock> clock);
     // Where the backends tell the user what they could not do (nullptr: nobody is told); handed
     // to the backend in use and to each one installed later. The caller keeps ownership.

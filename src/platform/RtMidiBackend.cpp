@@ -2,8 +2,6 @@
 
 #include "platform/JackMidiClient.h"
 
-#include <QMetaObject>
-#include <QObject>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -53,10 +51,6 @@ struct RtMidiBackend::Impl {
         MidiInPort port = MidiInPort::Instrument;
     };
 
-    // Declared first so that it goes last: the input threads are stopped (below) before the
-    // object that receives their queued calls disappears, and with it every call still queued.
-    QObject context;
-
     Api api = Api::Alsa;
     QString client;
     std::mutex errorLock;
@@ -77,7 +71,8 @@ struct RtMidiBackend::Impl {
         d->errors << QStringLiteral("%1 (%2)").arg(fromStd(text)).arg(int(type));
     }
 
-    // Runs on RtMidi's input thread: copy the message and hand it to the GUI thread.
+    // Runs on RtMidi's input thread: copy the message into the input queue, which hands it to
+    // the GUI thread (the input threads are stopped, below, before the queue goes).
     static void onMessage(double, std::vector<unsigned char>* message, void* user)
     {
         if (!message || message->empty())
@@ -159,7 +154,7 @@ RtMidiBackend::~RtMidiBackend()
 
 void RtMidiBackend::moveToThread(QThread* thread)
 {
-    d_->context.moveToThread(thread);
+    input().moveToThread(thread);
     if (d_->jack)
         d_->jack->moveToThread(thread);
 }
@@ -217,20 +212,15 @@ std::unique_ptr<RtMidiBackend> RtMidiBackend::openJack(const QString& clientName
     auto* impl = d.get();
     std::unique_ptr<RtMidiBackend> backend(new RtMidiBackend(std::move(d)));
     RtMidiBackend* self = backend.get();
-    // The client hands events over on this (the GUI) thread already.
+    // The client hands the events of a wake-up over one by one on this (the GUI) thread; posted,
+    // they reach the receiver together in the input queue's next turn, as one batch.
     impl->jack = JackMidiClient::open(
-        clientName, [self](int port, const QByteArray& event) { self->deliver(MidiInPort(port), event); },
+        clientName, [self](int port, const QByteArray& event) { self->post(MidiInPort(port), event); },
         error);
     if (!impl->jack)
         return nullptr;
     impl->client = impl->jack->name(); // the server may have renamed it
     return backend;
-}
-
-void RtMidiBackend::post(MidiInPort port, const QByteArray& packet)
-{
-    QMetaObject::invokeMethod(
-        &d_->context, [this, port, packet] { deliver(port, packet); }, Qt::QueuedConnection);
 }
 
 QString RtMidiBackend::apiName() const
@@ -255,6 +245,7 @@ bool RtMidiBackend::holding() const { return d_->jack && d_->jack->holding(); }
 
 void RtMidiBackend::setNotice(UserNotice* notice)
 {
+    MidiBackend::setNotice(notice);
     if (d_->jack)
         d_->jack->setNotice(notice);
 }

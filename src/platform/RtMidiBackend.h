@@ -11,9 +11,9 @@ namespace platform {
 // server runs), CoreMIDI on macOS. One output port "outport" and two input ports (the
 // instrument and the controller keyboard). Every message sent leaves as one whole message;
 // everything received is handed over on the GUI thread, in order, cut into whole messages by
-// MIDI's rules (MidiBackend::deliver). ALSA and CoreMIDI go through RtMidi; JACK through one
-// libjack client for all ports (JackMidiClient): RtMidi would open a client per port and folds
-// JACK input events into SysEx messages.
+// MIDI's rules, through the input queue (InputQueue). ALSA and CoreMIDI go through RtMidi; JACK
+// through one libjack client for all ports (JackMidiClient): RtMidi would open a client per port
+// and folds JACK input events into SysEx messages.
 class RtMidiBackend final : public MidiBackend {
 public:
     enum class Api { Alsa, Jack, CoreMidi };
@@ -63,7 +63,6 @@ private:
     // another thread; called on the thread that opened the backend.
     void moveToThread(QThread* thread);
     static std::unique_ptr<RtMidiBackend> openJack(const QString& clientName, QString* error);
-    void post(MidiInPort port, const QByteArray& packet);
 
     std::unique_ptr<Impl> d_;
 };
