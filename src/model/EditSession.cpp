@@ -54,13 +54,14 @@ EditSession::~EditSession()
         o->session_ = nullptr;
 }
 
-EditSession::Applying::Applying(EditSession& session, Origin origin) : session_(session)
+EditSession::Applying::Applying(EditSession& session, Origin origin)
+    : session_(session), outer_(session.applying_)
 {
-    if (!session_.applying_)
+    if (!outer_)
         session_.applying_ = origin;
 }
 
-EditSession::Applying::~Applying() { session_.applying_.reset(); }
+EditSession::Applying::~Applying() { session_.applying_ = outer_; }
 
 Origin EditSession::effective(Origin origin) const
 {

@@ -100,10 +100,11 @@ public:
     // shows then is not the user's, and a user's change of one byte takes the origin of what is
     // applied (it is stored and shown, not sent).
     bool applying() const { return applying_.has_value(); }
-    // Applies what follows in the scope as data of `origin` (a scope inside another keeps the
-    // outer origin). The end of a scope ends applying, also when it is left by an exception, so
-    // a failure never leaves every later edit unsent; it is a plain flag, not a count: a scope
-    // that ends inside another ends it for both, as the instrument's own editor behaves.
+    // Applies what follows in the scope as data of `origin`. Scopes nest: one opened inside
+    // another keeps the outer origin, and its end gives back the state it found, so an inner
+    // scope (a shown program inside a received message) never lowers the outer one and the rest
+    // of the outer work stays guarded. The end of a scope restores that state also when it is
+    // left by an exception, so a failure never leaves every later edit unsent.
     class Applying {
     public:
         Applying(EditSession& session, Origin origin);
@@ -113,6 +114,7 @@ public:
 
     private:
         EditSession& session_;
+        std::optional<Origin> outer_;
     };
 
     // The window's view of what is not an edit-buffer change (the on-line mark); the default

@@ -62,9 +62,12 @@ TEST_F(DisplaySoundTest, EchoGuardIsUpThroughoutAndDownAfterwards)
     EXPECT_TRUE(view.unguarded.isEmpty()) << view.unguarded.join(", ").toStdString();
     EXPECT_FALSE(testCore().editSession.applying());
 
-    // a plain flag: showing ends with the guard down even inside a guarded region
-    EditSession::Applying outer(testCore().editSession, Origin::Stored);
-    testCore().editSession.buffer().showAsStored(testCore().editSession);
+    // Showing inside a guarded region leaves the region guarded to its end.
+    {
+        EditSession::Applying outer(testCore().editSession, Origin::Stored);
+        testCore().editSession.buffer().showAsStored(testCore().editSession);
+        EXPECT_TRUE(testCore().editSession.applying());
+    }
     EXPECT_FALSE(testCore().editSession.applying());
 }
 

@@ -68,6 +68,22 @@ TEST_F(EditRoadTest, EchoGuardStoresButSendsNothing)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+TEST_F(EditRoadTest, AnInnerScopeLeavesTheOuterGuardUp)
+{
+    {
+        EditSession::Applying received(testCore().editSession, Origin::Instrument);
+        // Showing a program opens and ends a scope of its own, as a received dump does.
+        ASSERT_TRUE(testCore().editSession.replace(edit().recordCopy(), Origin::Instrument));
+        EXPECT_TRUE(testCore().editSession.applying());
+        userSet(99, 33);
+        EXPECT_EQ(edit().byteAt(99), 33);
+        EXPECT_TRUE(sent().isEmpty()) << "an edit after the inner scope is not sent back";
+    }
+    EXPECT_FALSE(testCore().editSession.applying());
+    userSet(99, 34);
+    EXPECT_EQ(sent(), nrpn(107, 34));
+}
+
 TEST_F(EditRoadTest, DismissedValueMenuChangesNothing)
 {
     const QByteArray before = edit().recordCopy();
