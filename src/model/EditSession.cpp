@@ -131,7 +131,6 @@ void EditSession::display(Origin origin)
     // Repainting controls can run code that would send parameter changes; the guard keeps all
     // of it from reaching the instrument, and is put back whatever happens below.
     Applying guard(*this, Origin::Stored);
-    buffer_.showInEntries(entries_);
     notifyReplaced(origin);
 }
 
