@@ -507,7 +507,7 @@ void BankManagerWindow::activated()
     showBank();
     const int slot = session_.flags().currentProgram;
     if (slot >= 0 && slot < bankGrid->rowCount()) {
-        const EditSession::Applying guard(session_, Origin::Stored);
+        const QSignalBlocker quiet(bankGrid); // showing the current slot auditions nothing
         bankGrid->setCurrentItem(bankGrid->topLevelItem(slot));
     }
     bankGrid->setEnabled(true);

@@ -41,5 +41,4 @@ private:
     void updateOk();
     int currentSlot() const;
     EditSession& session_;
-    bool loading_ = false;
 };

@@ -54,13 +54,14 @@ EditSession::~EditSession()
         o->session_ = nullptr;
 }
 
-EditSession::Applying::Applying(EditSession& session, Origin origin) : session_(session)
+EditSession::Applying::Applying(EditSession& session, Origin origin)
+    : session_(session), outer_(session.applying_)
 {
-    if (!session_.applying_)
+    if (!outer_)
         session_.applying_ = origin;
 }
 
-EditSession::Applying::~Applying() { session_.applying_.reset(); }
+EditSession::Applying::~Applying() { session_.applying_ = outer_; }
 
 Origin EditSession::effective(Origin origin) const
 {
@@ -130,7 +131,6 @@ void EditSession::display(Origin origin)
     // Repainting controls can run code that would send parameter changes; the guard keeps all
     // of it from reaching the instrument, and is put back whatever happens below.
     Applying guard(*this, Origin::Stored);
-    buffer_.showInEntries(entries_);
     notifyReplaced(origin);
 }
 

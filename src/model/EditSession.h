@@ -41,17 +41,16 @@ public:
     // The session watched, or null.
     EditSession* observed() const { return session_; }
 
-    // One byte of the edit buffer changed to `value` (stored and taken by its parameter entry;
-    // never told for a byte that was not stored).
+    // One byte of the edit buffer changed to `value` (stored; never told for a byte that was
+    // not stored). The panels' view gives the byte's parameter entry its value.
     virtual void changed(int offset, int value, Origin origin)
     {
         (void)offset;
         (void)value;
         (void)origin;
     }
-    // The edit buffer took a whole record (or is shown again as it stands); every parameter
-    // entry has taken its byte. Told while the data is applied (applying() is true), so what an
-    // observer shows is never sent back.
+    // The edit buffer took a whole record (or is shown again as it stands). Told while the data
+    // is applied (applying() is true), so what an observer shows is never sent back.
     virtual void replaced(Origin origin) { (void)origin; }
 
 private:
@@ -61,10 +60,11 @@ private:
 
 // The edit session: the edit buffer and the one path every change of it takes, and the program
 // state the editor keeps beside it (the bank image, the clipboards, the play lists, the slot
-// exchange and the small flags windows hand each other). A change is stored and shown, then every
-// observer is told, with the change's origin; the edit sender sends the user's changes. A user's
-// change of one byte made while data is being applied (a control that repaints while a received
-// program is shown) takes the origin of what is applied, so nothing shown is ever sent back.
+// exchange and the small flags windows hand each other). A change is stored, then every observer
+// is told, with the change's origin: the panels' view shows it and the edit sender sends the
+// user's changes. A user's change of one byte made while data is being applied (a control that
+// repaints while a received program is shown) takes the origin of what is applied, so nothing
+// shown is ever sent back.
 class EditSession : public ProgramEdits {
 public:
     EditSession();
@@ -100,10 +100,11 @@ public:
     // shows then is not the user's, and a user's change of one byte takes the origin of what is
     // applied (it is stored and shown, not sent).
     bool applying() const { return applying_.has_value(); }
-    // Applies what follows in the scope as data of `origin` (a scope inside another keeps the
-    // outer origin). The end of a scope ends applying, also when it is left by an exception, so
-    // a failure never leaves every later edit unsent; it is a plain flag, not a count: a scope
-    // that ends inside another ends it for both, as the instrument's own editor behaves.
+    // Applies what follows in the scope as data of `origin`. Scopes nest: one opened inside
+    // another keeps the outer origin, and its end gives back the state it found, so an inner
+    // scope (a shown program inside a received message) never lowers the outer one and the rest
+    // of the outer work stays guarded. The end of a scope restores that state also when it is
+    // left by an exception, so a failure never leaves every later edit unsent.
     class Applying {
     public:
         Applying(EditSession& session, Origin origin);
@@ -113,6 +114,7 @@ public:
 
     private:
         EditSession& session_;
+        std::optional<Origin> outer_;
     };
 
     // The window's view of what is not an edit-buffer change (the on-line mark); the default

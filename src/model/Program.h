@@ -94,14 +94,9 @@ public:
     // --- showing (model/Program_show.cpp) ---
 
     // Shows this program, which is always the session's edit buffer, as stored data: the session
-    // shows its buffer (EditSession::show with Origin::Stored), so every parameter entry takes
-    // its byte and every observer (panels, envelope editors, the step sequencer, the device
-    // display) shows it; nothing shown is sent.
+    // shows its buffer (EditSession::show with Origin::Stored), so every observer (panels,
+    // envelope editors, the step sequencer, the device display) shows it; nothing shown is sent.
     void showAsStored(EditSession& session);
-    // Every one of the parameter entries takes its byte of this program (unclamped), and the
-    // destination entries of sequencer tracks 9-16 follow the layout byte
-    // (SequencerLayout::followLayout); nothing without entries.
-    void showInEntries(ParameterEntries* entries);
 
     // --- sections (model/Program_sections.cpp) ---
 
@@ -148,12 +143,11 @@ public:
 
     // --- applying one parameter change (model/Program_edit.cpp) ---
 
-    // Stores value as byte offset, sets the byte's entry among `entries` (if any) to it, follows a change of
-    // the sequencer layout (SequencerLayout::followLayout) and notes the byte's group as the
-    // last changed (SessionFlags::lastParameterGroup). Sends and repaints nothing: the edit session tells its
-    // observers. False, changing nothing, for an offset outside the record or a value outside
-    // 0-255.
-    bool applyParameterChange(SessionFlags& flags, int offset, int value, ParameterEntries* entries);
+    // Stores value as byte offset and notes the group of the byte's entry among `entries` (0
+    // without one) as the last changed (SessionFlags::lastParameterGroup). Shows and sends
+    // nothing: the edit session tells its observers, and the panels' view shows the byte. False,
+    // changing nothing, for an offset outside the record or a value outside 0-255.
+    bool applyParameterChange(SessionFlags& flags, int offset, int value, const ParameterEntries* entries);
 
     // --- readings and switches ---
 

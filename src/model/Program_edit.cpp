@@ -1,13 +1,11 @@
 #include "model/Program.h"
 
 #include "model/SessionAccess.h"
-#include "model/SequencerLayout.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterMap.h"
 
-// Applying one parameter change to a program and to what shows it, and the readings of single
-// bytes as value texts.
+// Applying one parameter change to a program, and the readings of single bytes as value texts.
 
 QString Program::arpModeText() const
 {
@@ -29,7 +27,7 @@ QString Program::filterMixText() const
     return QStringLiteral("Mix: ") + ParameterMap::valueText(25, byteAt(SerialParallelMixByte));
 }
 
-bool Program::applyParameterChange(SessionFlags& flags, int offset, int value, ParameterEntries* entries)
+bool Program::applyParameterChange(SessionFlags& flags, int offset, int value, const ParameterEntries* entries)
 {
     if (offset < 0 || offset >= RecordSize)
         return false;
@@ -39,13 +37,7 @@ bool Program::applyParameterChange(SessionFlags& flags, int offset, int value, P
         return false;
 
     setByteAt(offset, value);
-
-    if (offset == SeqLayoutByte && entries)
-        SequencerLayout::followLayout(*entries, value);
-
-    ParameterEntry* entry = entries ? entries->entry(offset) : nullptr;
-    if (entry)
-        entry->setValue(value, false);
+    const ParameterEntry* entry = entries ? entries->entry(offset) : nullptr;
     flags.lastParameterGroup = entry ? entry->description().groupCode : 0;
     return true;
 }

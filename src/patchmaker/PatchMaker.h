@@ -87,7 +87,8 @@ private:
     PatchMaker(CommandRegistry& commands, Library& library, EditSession& session, const ParameterEntries& entries,
                const Settings& settings);
     ~PatchMaker() override;
-    // The value the entry of byte `offset` shows; 0 without one.
+    // The value the entry of byte `offset` shows (the edit buffer as the panels last showed it,
+    // before a row's change is sent); 0 without one.
     int storedValue(int offset) const;
 
     CommandRegistry& commands_;

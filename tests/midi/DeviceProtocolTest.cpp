@@ -87,6 +87,26 @@ TEST_F(DeviceProtocol, IdentityReplyNamesTheModelAndConnects)
     EXPECT_TRUE(view.onlineMarks.isEmpty());
 }
 
+TEST_F(DeviceProtocol, AnEditMadeWhileADumpIsStillHandledIsNotSentBack)
+{
+    // A window that answers the on-line mark, which comes after the dump is shown, by moving a
+    // control.
+    class EditingView final : public SessionView {
+    public:
+        void setOnline(bool) override { testCore().editSession.set(99, 33, Origin::User); }
+    } editing;
+    handleSysex(testRoad(), bytesFromHex("F0012C03") + SevenBitPacking::pack(record("FROM DEVICE")) + bytesFromHex("F7"));
+    EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
+    EXPECT_EQ(testCore().editSession.buffer().byteAt(99), 33);
+    EXPECT_TRUE(midi.sent().isEmpty()) << "nothing of the received dump's handling goes back";
+    EXPECT_FALSE(testCore().editSession.applying());
+
+    testCore().editSession.set(99, 34, Origin::User); // "Voice Volume", NRPN 107
+    EXPECT_EQ(midi.sent().mid(0, 4), (QList<QByteArray>{bytesFromHex("B06300"), bytesFromHex("B0626B"),
+                                                         bytesFromHex("B00600"), bytesFromHex("B02622")}))
+        << "the user's next edit is sent";
+}
+
 TEST_F(DeviceProtocol, ForeignShortAndEchoedMessagesAreIgnored)
 {
     const QByteArray edit = bytesFromHex("F0012C03") + SevenBitPacking::pack(record("NEW")) + bytesFromHex("F7");

@@ -21,7 +21,13 @@ TEST(ControllerNames, Guard)
         {
             EditSession::Applying inner(testCore().editSession, Origin::Stored);
         }
-        EXPECT_FALSE(testCore().editSession.applying()) << "a plain flag: the inner region's end lowers it";
+        EXPECT_TRUE(testCore().editSession.applying()) << "the inner region's end leaves the outer one guarded";
+        try {
+            EditSession::Applying failing(testCore().editSession, Origin::Stored);
+            throw 1;
+        } catch (int) {
+        }
+        EXPECT_TRUE(testCore().editSession.applying()) << "so does a failure inside the inner region";
     }
     EXPECT_FALSE(testCore().editSession.applying());
     try {

@@ -36,7 +36,6 @@ TEST_F(EditRoadTest, OneEditChangesTheByteAndSendsOneNRPN)
 {
     userSet(99, 100); // "Voice Volume"
     EXPECT_EQ(edit().byteAt(99), 100);
-    EXPECT_EQ(entry(99).shownValue, 100);
     EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 2);
     EXPECT_EQ(sent(), nrpn(107, 100));
 }
@@ -68,6 +67,22 @@ TEST_F(EditRoadTest, EchoGuardStoresButSendsNothing)
     EXPECT_TRUE(sent().isEmpty());
 }
 
+TEST_F(EditRoadTest, AnInnerScopeLeavesTheOuterGuardUp)
+{
+    {
+        EditSession::Applying received(testCore().editSession, Origin::Instrument);
+        // Showing a program opens and ends a scope of its own, as a received dump does.
+        ASSERT_TRUE(testCore().editSession.replace(edit().recordCopy(), Origin::Instrument));
+        EXPECT_TRUE(testCore().editSession.applying());
+        userSet(99, 33);
+        EXPECT_EQ(edit().byteAt(99), 33);
+        EXPECT_TRUE(sent().isEmpty()) << "an edit after the inner scope is not sent back";
+    }
+    EXPECT_FALSE(testCore().editSession.applying());
+    userSet(99, 34);
+    EXPECT_EQ(sent(), nrpn(107, 34));
+}
+
 TEST_F(EditRoadTest, DismissedValueMenuChangesNothing)
 {
     const QByteArray before = edit().recordCopy();
@@ -83,7 +98,6 @@ TEST_F(EditRoadTest, ValueMenuChoiceIsStoredAndSent)
     entry(281).requestValueMenu(); // arpeggiator "Mode"
     EXPECT_EQ(p.calls, 1);
     EXPECT_EQ(edit().byteAt(281), 3);
-    EXPECT_EQ(entry(281).valueText, QStringLiteral("Assign"));
     EXPECT_EQ(sent(), nrpn(321, 3));
 }
 
@@ -123,7 +137,6 @@ TEST_F(EditRoadTest, ArpeggiatorOnSwitchesTheSequencerOffFirst)
     userSet(283, 1);
     EXPECT_EQ(edit().byteAt(417), 0);
     EXPECT_EQ(edit().byteAt(283), 1);
-    EXPECT_EQ(entry(417).shownValue, 0);
     EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 14); // the edited byte's group comes last
     EXPECT_EQ(sent(), nrpn(331, 0) + nrpn(320, 1));
 }
@@ -191,20 +204,15 @@ TEST_F(EditRoadTest, OffsetsOutsideTheRecordDoNothing)
     EXPECT_TRUE(sent().isEmpty());
 }
 
-TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGivenAndShownLimited)
+TEST_F(EditRoadTest, AppliedValueOutsideTheRangeIsStoredAsGiven)
 {
     edit().applyParameterChange(testCore().editSession.flags(), 74, 20, &testCore().parameters);
     EXPECT_EQ(edit().byteAt(74), 20);
-    EXPECT_EQ(entry(74).shownValue, 12);
-    EXPECT_EQ(entry(74).valueText, QStringLiteral("1 Octave"));
-    // A received NRPN above a knob's range: the byte kept, the knob at its end, text and all.
+    // A received NRPN above a knob's range: the byte kept.
     edit().applyParameterChange(testCore().editSession.flags(), 8, 200, &testCore().parameters); // oscillator 1 "Level", 0-127
     EXPECT_EQ(edit().byteAt(8), 200);
-    EXPECT_EQ(entry(8).shownValue, 127);
-    EXPECT_EQ(entry(8).valueText, QStringLiteral("127"));
     edit().applyParameterChange(testCore().editSession.flags(), 276, 255, &testCore().parameters); // "BPM", 30-250
     EXPECT_EQ(edit().byteAt(276), 255);
-    EXPECT_EQ(entry(276).valueText, QStringLiteral("250 bpm"));
     EXPECT_TRUE(sent().isEmpty());
 }
 
@@ -215,7 +223,6 @@ TEST_F(EditRoadTest, ReceivedValuesAboveOneByteAreIgnored)
     for (int v : {256, 300, 16383, -1}) {
         edit().applyParameterChange(testCore().editSession.flags(), 99, v, &testCore().parameters);
         EXPECT_EQ(edit().byteAt(99), 40) << v;
-        EXPECT_EQ(entry(99).shownValue, 40) << v;
     }
     EXPECT_EQ(testCore().editSession.flags().lastParameterGroup, 0);
     edit().applyParameterChange(testCore().editSession.flags(), 99, 255, &testCore().parameters);

@@ -10,6 +10,7 @@
 #include "platform/Settings.h"
 #include "controls/PictureButton.h"
 #include "editor/DeviceDisplay.h"
+#include "editor/panels/PanelView.h"
 #include "midi/ControllerNames.h"
 #include "midi/MidiPorts.h"
 #include "model/SessionAccess.h"
@@ -46,6 +47,7 @@ protected:
     {
         App::loadParameterMap(testCore());
         ParamControl::install(testCore().parameters); // the patch maker's controls draw themselves
+        panels.observe(testCore().editSession);
         SimulatedInstrument::connectEditor(midi.backend(), testRoad());
         for (int b = 0; b < 8; ++b)
             for (int p = 0; p < 99; ++p)
@@ -113,6 +115,8 @@ protected:
 
     TestMidi midi;
     SimulatedInstrument sim;
+    // Shows the edit buffer in the parameter map's entries, as the main window's panels do.
+    PanelView panels{testCore().parameters};
     PatchMaker* pm = nullptr;
 };
 

@@ -7,6 +7,7 @@
 
 #include "controls/PictureFactory.h"
 #include "controls/WheelNotches.h"
+#include "editor/panels/PanelGroups.h"
 #include "editor/panels/SequencerPane.h"
 #include "midi/TouchSliders.h"
 #include "model/EditSession.h"
@@ -40,11 +41,11 @@ bool inSlider1(int x, int y) { return 14 < x && x < 50 && 24 < y && y < 154; }
 bool inSlider2(int x, int y) { return 60 < x && x < 96 && 24 < y && y < 154; }
 bool inSliderPad(int x, int y) { return 123 < x && x < 211 && 65 < y && y < 153; }
 
-constexpr int GroupFilterRoute = 4;
-constexpr int GroupSliders = 15;
-constexpr int GroupSeqSettings = 17;
-constexpr int GroupSeqGround = 19;
-constexpr int GroupWide = 20;
+using ParameterMap::GroupFilterRoute;
+using ParameterMap::GroupSeqSettings;
+using ParameterMap::GroupSeqSteps;
+using ParameterMap::GroupSliders;
+using PanelGroups::Redraw;
 constexpr int Slider1Latch = 375;
 constexpr int Slider2Latch = 376;
 
@@ -142,7 +143,7 @@ void GroupPanel::collectEntries()
 {
     if (group >= 21)
         return;
-    if (group == GroupSeqGround) {
+    if (group == GroupSeqSteps) {
         lastParameterIndex = -1;
         return;
     }
@@ -415,40 +416,49 @@ void GroupPanel::showEntry(int param)
         redrawRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight, false);
 }
 
-void GroupPanel::setParameterValue(int param, int value, bool send)
+void GroupPanel::setParameterValue(int param, int value)
 {
-    if (group > 20)
+    const PanelGroups::Row* row = PanelGroups::rowOf(group);
+    if (!row)
         return;
-    if (group == GroupSeqGround || group == GroupWide) {
+    if (row->redraw == Redraw::SequencerSteps) {
         if (sequencerEditor)
-            sequencerEditor->setStepValue(param, value, send);
+            sequencerEditor->setStepValue(param, value, false);
         return;
     }
-    ParameterEntry* e = entryOf(param);
-    if (!e)
+    if (!entryOf(param))
         return;
-    e->setValue(value, send);
     showEntry(param);
     if (isTempoOnPanel20(param))
         return;
 
-    if (27 < param && param < 32) {
-        drawShapePreview(param, value);
-    } else if (11 < param && param < 16 && group == 1) {
-        // A new wave shape shows at once in its row's preview, bent by the row's modulation.
-        if (const ParameterEntry* mod = entryOf(param + 16))
-            drawShapePreview(param + 16, mod->shownValue);
-    } else if (group == GroupSeqSettings) {
+    switch (row->redraw) {
+    case Redraw::ShapePreviews:
+        if (row->shapeModulations.holds(param)) {
+            drawShapePreview(param, value);
+        } else if (row->shapes.holds(param)) {
+            // A new wave shape shows at once in its row's preview, bent by the row's modulation.
+            if (const ParameterEntry* mod = entryOf(row->modulationOf(param)))
+                drawShapePreview(row->modulationOf(param), mod->shownValue);
+        }
+        break;
+    case Redraw::SequencerTracks:
         if (sequencerEditor)
-            sequencerEditor->setParameterValue(param, value, send);
-    } else if (group == GroupFilterRoute) {
+            sequencerEditor->setParameterValue(param, value, false);
+        break;
+    case Redraw::FilterPad:
         paintFilterPad();
+        break;
+    case Redraw::Control:
+    case Redraw::SequencerSteps:
+        break;
     }
 }
 
 void GroupPanel::showAllValues()
 {
-    if (group > 20)
+    const PanelGroups::Row* row = PanelGroups::rowOf(group);
+    if (!row)
         return;
     const Program& edit = session_.buffer();
     {
@@ -461,12 +471,12 @@ void GroupPanel::showAllValues()
             e->setValue(edit.byteAt(n), false);
             redrawRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight, false);
         }
-        if (group == 1)
+        if (row->redraw == Redraw::ShapePreviews)
             drawShapePreviews();
-        if (group == GroupFilterRoute)
+        if (row->redraw == Redraw::FilterPad)
             paintFilterPad();
     }
-    if (group == GroupSeqSettings && sequencerEditor)
+    if (row->redraw == Redraw::SequencerTracks && sequencerEditor)
         sequencerEditor->showAllValues();
     if (index_ == TempoPanel) {
         if (ParameterEntry* t = entryOf(TempoParam)) {

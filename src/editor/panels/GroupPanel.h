@@ -1,4 +1,6 @@
 #pragma once
+#include "editor/panels/PanelGroups.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -84,8 +86,9 @@ public:
     void pointerMovedTo(int x, int y);
     // Parameter number of the shown entry under (x, y), the tempo knob on panel 20, or -1.
     int parameterAt(int x, int y) const;
-    // Shows one new value of one parameter (send is handed on to the entry).
-    void setParameterValue(int param, int value, bool send);
+    // Shows one changed byte of the edit buffer, which its entry already holds: the control,
+    // and what else the group draws from it (PanelGroups::Redraw). Nothing is sent.
+    void setParameterValue(int param, int value);
     // Shows every value of the panel from the edit buffer; nothing is sent.
     void showAllValues();
 
@@ -175,8 +178,8 @@ private:
     Qt::MouseButton trackingButton_ = Qt::NoButton;
 
 public:
-    static constexpr int TempoPanel = 20;
-    static constexpr int TempoParam = 276;
+    static constexpr int TempoPanel = PanelGroups::TempoOnWidePanel.panel;
+    static constexpr int TempoParam = PanelGroups::TempoOnWidePanel.offset;
     static constexpr int TempoLeft = 120;
     static constexpr int TempoTop = 140;
 };

@@ -28,6 +28,9 @@ void drawShapesBack(QPainter& p, QSize s)
     PanelLook::pixelLine(p, 0, s.height() / 2, s.width() - 1, s.height() / 2, QColor(0x1f, 0x4a, 0x52));
 }
 
+// The oscillators' row of the panel table: which bytes are shapes and which bend them.
+const PanelGroups::Row& oscillators() { return *PanelGroups::rowOf(ParameterMap::GroupOscillators); }
+
 const bool pictures = [] {
     PictureFactory::registerPicture(QStringLiteral("ShapesBack.bmp"), QSize(PreviewWidth, PreviewHeight),
                                     drawShapesBack);
@@ -97,7 +100,7 @@ QPoint GroupPanel::shapePreviewOrigin(const ParameterEntry& shapeEntry)
 void GroupPanel::drawShapePreview(int p, int b)
 {
     (void)pictures;
-    const ParameterEntry* shape = entryOf(p - 16);
+    const ParameterEntry* shape = entryOf(oscillators().shapeOf(p));
     if (!shape)
         return;
     QImage preview(PreviewWidth, PreviewHeight, QImage::Format_ARGB32_Premultiplied);
@@ -126,7 +129,8 @@ void GroupPanel::drawShapePreview(int p, int b)
 
 void GroupPanel::drawShapePreviews()
 {
-    for (int p = 28; p <= 31; ++p)
+    const PanelGroups::ByteRun& modulations = oscillators().shapeModulations;
+    for (int p = modulations.first; modulations.holds(p); ++p)
         if (const ParameterEntry* mod = entryOf(p))
             drawShapePreview(p, mod->shownValue);
 }

@@ -1,21 +1,14 @@
 #include "editor/panels/PanelView.h"
 
 #include "editor/panels/GroupPanel.h"
+#include "editor/panels/PanelGroups.h"
 #include "editor/panels/SequencerPane.h"
 #include "model/Program.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
-#include "params/ParameterMap.h"
 
-namespace {
-
-// Attack, decay, sustain and release of the five envelopes, each run ordered filter 1, filter 2,
-// amplifier, envelope 4, envelope 5: the byte's group is the envelope editor's number.
-constexpr int FirstEnvelopeByte = 194;
-constexpr int LastEnvelopeByte = 213;
-constexpr int EnvelopesPerStage = 5;
-
-} // namespace
+using PanelGroups::Refresh;
+using PanelGroups::Row;
 
 int PanelView::groupOf(int offset) const
 {
@@ -78,7 +71,7 @@ void PanelView::showValue(int panel, int offset, int value)
 {
     // Built if need be: the sequencer panels keep the step-sequencer editor informed.
     if (GroupPanel* p = groupPanel(panel))
-        p->setParameterValue(offset, value, false); // a shown value is never sent again
+        p->setParameterValue(offset, value);
 }
 
 void PanelView::repaintPanel(int panel)
@@ -103,30 +96,41 @@ void PanelView::setSequencerLayout(int layout)
 std::vector<int> PanelView::panelsShowing(int offset) const
 {
     std::vector<int> panels;
-    const int group = groupOf(offset);
-    if (group >= 1 && group <= LastPanel) {
-        panels.push_back(group);
-        // The sequencer settings are shown a second time on panel 20.
-        if (group == ParameterMap::GroupSeqSettings)
-            panels.push_back(WidePanel);
-    }
-    // Panel 20 carries a second tempo control.
-    if (offset == Program::TempoByte && isPanelVisible(WidePanel))
-        panels.push_back(WidePanel);
+    const Row* row = PanelGroups::rowOf(groupOf(offset));
+    if (!row)
+        return panels;
+    panels.push_back(row->panel);
+    if (row->secondPanel > 0)
+        panels.push_back(row->secondPanel);
+    if (row->alsoShown.offset == offset && isPanelVisible(row->alsoShown.panel))
+        panels.push_back(row->alsoShown.panel);
     return panels;
 }
 
 void PanelView::followLayout(int layout)
 {
-    if (isPanelVisible(WidePanel))
-        repaintPanel(WidePanel);
+    // The controls that only the 16-step layout has are shown or hidden, and the panel that
+    // holds them is drawn again.
+    for (const Row& row : PanelGroups::Rows) {
+        if (row.only16Steps.count == 0)
+            continue;
+        for (int offset = row.only16Steps.first; row.only16Steps.holds(offset); ++offset)
+            if (ParameterEntry* entry = entries_.entry(offset))
+                entry->visible = layout == 0;
+        if (isPanelVisible(row.secondPanel))
+            repaintPanel(row.secondPanel);
+    }
     setSequencerLayout(layout);
 }
 
 void PanelView::changed(int offset, int value, Origin)
 {
-    if (offset >= FirstEnvelopeByte && offset <= LastEnvelopeByte)
-        setEnvelopeStage(groupOf(offset), (offset - FirstEnvelopeByte) / EnvelopesPerStage, value);
+    // The byte's control takes it (limited to its range; the record keeps the byte as it is).
+    if (ParameterEntry* entry = entries_.entry(offset))
+        entry->setValue(value, false);
+    const Row* row = PanelGroups::rowOf(groupOf(offset));
+    if (const int stage = row ? row->envelopeStage(offset) : -1; stage >= 0)
+        setEnvelopeStage(row->panel, stage, value);
     if (offset == Program::SeqLayoutByte)
         followLayout(value);
     for (int panel : panelsShowing(offset))
@@ -138,21 +142,30 @@ void PanelView::replaced(Origin)
     const EditSession* session = observed();
     if (!session)
         return;
+    const Program& program = session->buffer();
+    // Every control holds its byte as it stands, on a hidden panel too (the step tracks draw a
+    // step beyond its row's range as none); a visible panel shows its bytes below.
+    for (int offset = 0; offset < Program::RecordSize; ++offset)
+        if (ParameterEntry* entry = entries_.entry(offset))
+            entry->shownValue = program.byteAt(offset);
+
     // Every visible voice panel, the sliders, external input and miscellaneous panels
     // included, so none keeps showing the previous program.
-    for (int panel = 1; panel <= 18; ++panel)
-        if (panel != ParameterMap::GroupSeqSettings && isPanelVisible(panel))
-            showAllValues(panel);
+    for (const Row& row : PanelGroups::Rows)
+        if (row.refresh == Refresh::WithProgram && isPanelVisible(row.panel))
+            showAllValues(row.panel);
+    for (const Row& row : PanelGroups::Rows)
+        if (row.hasEnvelope() && isPanelVisible(row.panel))
+            loadEnvelope(row.panel);
 
-    for (int envelope : {2, 10, 11, 5, 6})
-        if (isPanelVisible(envelope))
-            loadEnvelope(envelope);
+    followLayout(program.byteAt(Program::SeqLayoutByte));
 
-    followLayout(session->buffer().byteAt(Program::SeqLayoutByte));
-
-    if (isPanelVisible(ParameterMap::GroupSeqSteps))
-        reloadAllSteps();
-    for (int panel : {int(ParameterMap::GroupSeqSettings), WidePanel})
-        if (isPanelVisible(panel))
-            showAllValues(panel);
+    for (const Row& row : PanelGroups::Rows)
+        if (row.refresh == Refresh::Steps && isPanelVisible(row.panel))
+            reloadAllSteps();
+    for (const Row& row : PanelGroups::Rows)
+        if (row.refresh == Refresh::AfterLayout)
+            for (int panel : {row.panel, row.secondPanel})
+                if (panel > 0 && isPanelVisible(panel))
+                    showAllValues(panel);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "editor/panels/PanelGroups.h"
 #include "model/EditSession.h"
 
 #include <array>
@@ -10,10 +11,11 @@ class ParameterEntries;
 class SequencerPane;
 
 // The 21 group panels, the envelope editors and the step-sequencer editor of the edit strip as
-// one observer of the edit session: a received, loaded or pasted program, or one changed byte,
-// reaches the panels that show it here. Each panel decides from a byte's offset whether it shows
-// the byte (panelsShowing). The edit strip fills it as it creates its panels and adds the
-// envelope editors.
+// one observer of the edit session, and the one way a byte of the edit buffer reaches the
+// screen: a received, loaded or pasted program, or one changed byte, is given to the parameter
+// entries and shown on the panels here (the model stores it and tells its observers, and paints
+// nothing). Which panel shows a byte follows the byte's group (PanelGroups, panelsShowing). The
+// edit strip fills it as it creates its panels and adds the envelope editors.
 //
 // Panels are numbered as the strip numbers them: panel i shows parameter group i, except panel
 // 20, which shows the sequencer settings (group 17) a second time together with a tempo
@@ -49,19 +51,21 @@ public:
     std::vector<int> panelsShowing(int offset) const;
 
     // --- the edit session ---
-    // The envelope handle of the byte follows (even while its panel is hidden), a new sequencer
-    // layout re-lays the sequencer, then every panel that shows the byte shows it (nothing is
-    // sent).
+    // The byte's parameter entry takes the value (limited to its range), the envelope handle of
+    // the byte follows (even while its panel is hidden), a new sequencer layout shows or hides
+    // the tracks 9-16 entries and re-lays the sequencer, then every panel that shows the byte
+    // shows it (nothing is sent).
     void changed(int offset, int value, Origin origin) override;
-    // Every visible panel and envelope editor shows the edit buffer, the sequencer follows its
-    // layout and reloads its steps; nothing is sent.
+    // Every parameter entry takes its byte as it stands, every visible panel and envelope editor
+    // shows the edit buffer, the sequencer follows its layout and reloads its steps; nothing is
+    // sent.
     void replaced(Origin origin) override;
 
     // --- what the panels are asked ---
     virtual bool isPanelVisible(int panel) const;
     // The panel sets every one of its controls from the edit buffer and repaints them.
     virtual void showAllValues(int panel);
-    // The panel shows one changed byte of the edit buffer.
+    // The panel shows one changed byte of the edit buffer (its entry holds the value already).
     virtual void showValue(int panel, int offset, int value);
     // The panel is drawn again whole (after entries were shown or hidden).
     virtual void repaintPanel(int panel);
@@ -80,12 +84,12 @@ public:
     virtual void setSequencerLayout(int layout);
 
     static constexpr int LastPanel = 21;
-    static constexpr int WidePanel = 20;
+    static constexpr int WidePanel = PanelGroups::WidePanel;
 
 private:
     GroupPanel* build(int index) const;
-    // The sequencer panel is drawn again (its track entries may have been shown or hidden) and
-    // the sequencer follows the layout.
+    // The entries of the tracks only the 16-step layout has are shown (layout 0) or hidden, the
+    // sequencer panel is drawn again and the sequencer follows the layout.
     void followLayout(int layout);
     // The parameter group of a byte's entry; 0 for a byte without one.
     int groupOf(int offset) const;

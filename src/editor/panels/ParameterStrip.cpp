@@ -11,6 +11,7 @@
 #include "editor/WoodSidePanel.h"
 #include "editor/panels/EnvelopeEditor.h"
 #include "editor/panels/GroupPanel.h"
+#include "editor/panels/PanelGroups.h"
 #include "editor/panels/SequencerPane.h"
 #include "files/FileDialogs.h"
 #include "files/FileTypes.h"
@@ -18,7 +19,9 @@
 #include "midi/TouchSliders.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
+#include "params/ParamDescription.h"
 #include "params/ParameterEntry.h"
+#include "params/ParameterMap.h"
 #include "params/ParameterEntries.h"
 #include "midi/MidiSession.h"
 #include "protocol/SysexProtocol.h"
@@ -33,26 +36,12 @@
 
 namespace {
 
-// One envelope editor's program bytes and NRPN numbers: attack, decay, sustain, release.
-struct EnvelopeBinding {
-    int editor;
-    int bytes[4];
-    int nrpn[4];
-};
-// In the order the strip binds them: filter 1, filter 2, amplifier, envelope 4, envelope 5.
-constexpr EnvelopeBinding Envelopes[] = {
-    {5, {194, 199, 204, 209}, {125, 126, 127, 128}},
-    {6, {195, 200, 205, 210}, {136, 137, 138, 139}},
-    {2, {196, 201, 206, 211}, {114, 115, 116, 117}},
-    {10, {197, 202, 207, 212}, {147, 148, 149, 150}},
-    {11, {198, 203, 208, 213}, {158, 159, 160, 161}},
-};
-
-const EnvelopeBinding* bindingOf(int editor)
+// The row of the panel table whose panel holds envelope editor `editor`, or null.
+const PanelGroups::Row* bindingOf(int editor)
 {
-    for (const EnvelopeBinding& b : Envelopes)
-        if (b.editor == editor)
-            return &b;
+    for (const PanelGroups::Row& row : PanelGroups::Rows)
+        if (row.panel == editor && row.hasEnvelope())
+            return &row;
     return nullptr;
 }
 
@@ -196,9 +185,11 @@ GroupPanel* ParameterStrip::buildPanel(int index)
         editor->setGeometry(envelope->place.translated(-panel->pos()));
         editor->hide();
         editor->open();
-        if (const EnvelopeBinding* b = bindingOf(index)) {
-            editor->bindBytes(b->bytes[0], b->bytes[1], b->bytes[2], b->bytes[3]);
-            editor->bindNrpns(b->nrpn[0], b->nrpn[1], b->nrpn[2], b->nrpn[3]);
+        if (const PanelGroups::Row* b = bindingOf(index)) {
+            const auto& [attack, decay, sustain, release] = b->envelope;
+            const auto nrpn = [](int offset) { return ParameterMap::description(offset)->nrpnNumber; };
+            editor->bindBytes(attack, decay, sustain, release);
+            editor->bindNrpns(nrpn(attack), nrpn(decay), nrpn(sustain), nrpn(release));
         }
     }
     if (const std::optional<QPoint>& at = placed_[std::size_t(index)])
@@ -262,8 +253,8 @@ void ParameterStrip::loadEnvelope(int index, int attack, int decay, int sustain,
 
 void ParameterStrip::loadEnvelope(int envelope)
 {
-    if (const EnvelopeBinding* b = bindingOf(envelope))
-        loadEnvelope(b->editor, b->bytes[0], b->bytes[1], b->bytes[2], b->bytes[3]);
+    if (const PanelGroups::Row* b = bindingOf(envelope))
+        loadEnvelope(b->panel, b->envelope[0], b->envelope[1], b->envelope[2], b->envelope[3]);
 }
 
 void ParameterStrip::setEnvelopeStage(int envelope, int stage, int value)
@@ -387,16 +378,16 @@ void ParameterStrip::placePage(int page)
         p->setPosition(left, panelTops[std::size_t(i)]);
     }
 
-    for (const EnvelopeBinding& b : Envelopes) {
-        const GroupPanel* p = builtPanel(b.editor);
+    for (const PanelGroups::Row& b : PanelGroups::Rows) {
+        const GroupPanel* p = b.hasEnvelope() ? builtPanel(b.panel) : nullptr;
         if (!p || !p->shown)
             continue;
-        EnvelopeEditor* e = envelopeEditor(b.editor);
-        const int dx = b.editor == 2 ? 426 : 500;
+        EnvelopeEditor* e = envelopeEditor(b.panel);
+        const int dx = b.panel == ParameterMap::GroupAmplifier ? 426 : 500;
         e->setBounds(p->placedLeft + dx, p->placedTop + 44, EnvelopeWidth, EnvelopeHeight);
         e->show();
         e->raise();
-        loadEnvelope(b.editor);
+        loadEnvelope(b.panel);
     }
 
     if (const GroupPanel* sequencer = builtPanel(SequencerPanel); sequencer && sequencer->shown) {

@@ -104,10 +104,8 @@ GenerationFilters::GenerationFilters(const GeneratorPaneContext& context, QWidge
     rowListBar->largeStep = 10;
     listBar_ = std::make_unique<ListViewBar>(rowList, rowListBar);
 
-    connect(rowList, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!settingBoxes_)
-            rowCheckChanged(item->row(), item->column());
-    });
+    connect(rowList, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { rowCheckChanged(item->row(), item->column()); });
     connect(rowList, &QTableWidget::cellClicked, this, &GenerationFilters::rowCellClicked);
 }
 
@@ -137,9 +135,8 @@ bool GenerationFilters::rowChecked(int row) const
 void GenerationFilters::setRowChecked(int row, bool on)
 {
     if (QTableWidgetItem* box = rowList->item(row, 1)) {
-        settingBoxes_ = true;
+        const QSignalBlocker quiet(rowList); // the list's own tick is no click
         box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-        settingBoxes_ = false;
     }
 }
 

@@ -67,7 +67,6 @@ private:
     void setRowChecked(int row, bool on);
     std::unique_ptr<ListViewBar> listBar_; // binds rowListBar to rowList
     QString switchCaption(int index) const;
-    bool settingBoxes_ = false;
     EditSession& session_;
     CommandRegistry& commands_;
     // Where "Add to Lib" hands the edit buffer; nothing happens while it is empty.

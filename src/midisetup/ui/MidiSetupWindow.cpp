@@ -246,10 +246,7 @@ void MidiSetupWindow::buildPortLists()
     connect(inputList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::inputChosen);
     connect(outputList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::outputChosen);
     connect(keyboardList, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::keyboardChosen);
-    {
-        EditSession::Applying guard(session_, Origin::Stored);
-        fillLists();
-    }
+    fillLists();
     showView(view_);
 }
 
@@ -291,7 +288,7 @@ bool MidiSetupWindow::event(QEvent* event)
 void MidiSetupWindow::activated()
 {
     {
-        EditSession::Applying guard(session_, Origin::Stored);
+        const QSignalBlocker quiet(ccMapCheck);
         ccMapCheck->setChecked(midi_.ccMapActive);
     }
     showPorts();
@@ -389,6 +386,8 @@ void MidiSetupWindow::fillLists()
 {
     if (!inputList)
         return;
+    // The refill's own selections start no port change.
+    const QSignalBlocker quietKeyboard(keyboardList), quietInput(inputList), quietOutput(outputList);
     keyboardList->clear();
     inputList->clear();
     outputList->clear();
@@ -416,12 +415,8 @@ void MidiSetupWindow::showPorts()
     const auto listedNames = [](const QStringList& names, int count) { return names.mid(1, std::max(count, 0)); };
     listed_ = {listedNames(midi.inputNames, midi.inputCount), listedNames(midi.outputNames, midi.outputCount),
                midi.inputNumber, midi.outputNumber, midi.keyboardNumber};
-    {
-        // The refill's own selections start no port change.
-        EditSession::Applying guard(session_, Origin::Stored);
-        fillLists();
-        keyboardSwitch->setOn(!midi.keyboardName.isEmpty() && midi.keyboardNumber >= 0);
-    }
+    fillLists();
+    keyboardSwitch->setOn(!midi.keyboardName.isEmpty() && midi.keyboardNumber >= 0);
     MidiTraffic::sendDeviceInquiry(midi_, session_);
 }
 
@@ -452,7 +447,7 @@ void MidiSetupWindow::applyKeyboardSwitch(int row)
 void MidiSetupWindow::inputChosen()
 {
     const int row = selectedRow(inputList);
-    if (session_.applying() || row < 0)
+    if (row < 0)
         return;
     midi_.inputNumber = row;
     // The controller keyboard never shares the instrument's input.
@@ -467,7 +462,7 @@ void MidiSetupWindow::inputChosen()
 void MidiSetupWindow::outputChosen()
 {
     const int row = selectedRow(outputList);
-    if (session_.applying() || row < 0)
+    if (row < 0)
         return;
     midi_.outputNumber = row;
     MidiPorts::connectOutputPort(midi_, notices_);
@@ -477,7 +472,7 @@ void MidiSetupWindow::outputChosen()
 void MidiSetupWindow::keyboardChosen()
 {
     const int row = selectedRow(keyboardList);
-    if (session_.applying() || row < 0 || row == selectedRow(inputList))
+    if (row < 0 || row == selectedRow(inputList))
         return;
     applyKeyboardSwitch(row);
 }
@@ -507,8 +502,7 @@ void MidiSetupWindow::channelChosen(int channel) { globals_.chooseChannelEntry(c
 
 void MidiSetupWindow::ccMapToggled()
 {
-    if (!session_.applying())
-        midi_.ccMapActive = ccMapCheck->isChecked();
+    midi_.ccMapActive = ccMapCheck->isChecked();
 }
 
 void MidiSetupWindow::realTimeToggled()

@@ -12,6 +12,7 @@
 #include "midi/MidiSession.h"
 
 #include <functional>
+#include <map>
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -271,6 +272,25 @@ TEST_F(StripTest, DraggingTheAmplifierAttackSendsEachNewValue)
     EXPECT_EQ(env->valuesX[1], 30);
     EXPECT_EQ(entry(AmpAttack).shownValue, 30) << "the panel's attack knob follows";
     savePicture(strip->groupPanel(2), QStringLiteral("panel_02_attack_30"));
+}
+
+TEST_F(StripTest, AChangedByteIsPaintedOnceWhereverItComesFrom)
+{
+    openStrip(1400);
+    // Counts each entry's paints: the byte reaches the screen by the panels' view alone.
+    class CountingPainter final : public ParameterEntryPainter {
+    public:
+        void paint(ParameterEntry& e) override { ++paints[e.description().offset]; }
+        std::map<int, int> paints;
+    } counting;
+    testCore().parameters.setPainter(&counting);
+    for (Origin origin : {Origin::User, Origin::Instrument, Origin::Stored}) {
+        counting.paints.clear();
+        testCore().editSession.set(AmpAttack, 40 + int(origin), origin);
+        EXPECT_EQ(counting.paints, (std::map<int, int>{{AmpAttack, 1}})) << int(origin);
+        EXPECT_EQ(entry(AmpAttack).shownValue, 40 + int(origin));
+    }
+    ParamControl::install(testCore().parameters);
 }
 
 TEST_F(StripTest, DraggingTheSustainMovesThePlateau)

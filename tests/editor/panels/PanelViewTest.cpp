@@ -122,11 +122,88 @@ TEST_F(PanelViewTest, StepsGoToTheStepPanelAndNameAndUnusedBytesToNoPanel)
 
 TEST_F(PanelViewTest, ReceivedValueAboveOneByteReachesNoPanel)
 {
-    receive(196, 300);
+    receive(196, 40);
+    panels.calls.clear();
+    for (int value : {256, 300, 16383, -1}) {
+        receive(196, value);
+        EXPECT_EQ(entry(196).shownValue, 40) << value;
+    }
     EXPECT_TRUE(panels.calls.isEmpty());
 }
 
+TEST_F(PanelViewTest, TheEntryShowsTheStoredByteWithinItsRange)
+{
+    struct Case {
+        int offset, value;
+        Origin origin;
+        int stored, shown;
+        const char* text;
+    };
+    const Case cases[] = {
+        {99, 100, Origin::User, 100, 100, "100"},                 // "Voice Volume"
+        {281, 3, Origin::User, 3, 3, "Assign"},                   // arpeggiator "Mode"
+        {74, 20, Origin::User, 12, 12, "1 Octave"},               // "P. B. Range Up", 0-12
+        {74, 20, Origin::Instrument, 20, 12, "1 Octave"},         // received: the byte kept
+        {8, 200, Origin::Instrument, 200, 127, "127"},            // oscillator 1 "Level", 0-127
+        {276, 255, Origin::Instrument, 255, 250, "250 bpm"},      // "BPM", 30-250
+        {380, 65, Origin::Instrument, 65, 65, "65"},              // a name character: no panel
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        session().set(c.offset, c.value, c.origin);
+        EXPECT_EQ(edit().byteAt(c.offset), c.stored);
+        EXPECT_EQ(entry(c.offset).shownValue, c.shown);
+        EXPECT_EQ(entry(c.offset).valueText, QString::fromLatin1(c.text));
+    }
+}
+
+TEST_F(PanelViewTest, SwitchingTheArpeggiatorOnShowsTheSequencerOff)
+{
+    edit().setByteAt(417, 1);
+    entry(417).setValue(1, false);
+    session().set(283, 1, Origin::User);
+    EXPECT_EQ(entry(417).shownValue, 0);
+    EXPECT_EQ(entry(283).shownValue, 1);
+}
+
+TEST_F(PanelViewTest, TracksNineToSixteenAreShownOnlyInTheSixteenStepLayout)
+{
+    struct Case {
+        const char* how;
+        void (*apply)(int layout);
+    };
+    const Case cases[] = {
+        {"received byte", [](int layout) { receive(Program::SeqLayoutByte, layout); }},
+        {"shown program", [](int layout) {
+             edit().setByteAt(Program::SeqLayoutByte, layout);
+             edit().showAsStored(session());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        for (int layout : {1, 0, 1}) {
+            c.apply(layout);
+            for (int offset = 406; offset <= 413; ++offset)
+                EXPECT_EQ(entry(offset).visible, layout == 0) << offset << " layout " << layout;
+            EXPECT_TRUE(entry(405).visible);
+        }
+    }
+}
+
 // --- a shown program ---
+
+TEST_F(PanelViewTest, EveryEntryTakesItsByteUnclamped)
+{
+    QByteArray record(1024, '\0');
+    for (int i = 0; i < record.size(); ++i)
+        record[i] = char((i * 7 + 11) & 0xFF);
+    record[91] = char(200); // above the cutoff's 164
+    ASSERT_TRUE(session().replace(record, Origin::Stored));
+    for (int i = 0; i < 1024; ++i)
+        ASSERT_EQ(entry(i).shownValue, edit().byteAt(i)) << i;
+    EXPECT_EQ(entry(91).shownValue, 200);
+    EXPECT_EQ(entry(1023).shownValue, (1023 * 7 + 11) & 0xFF);
+}
 
 TEST_F(PanelViewTest, OnlyVisiblePanelsAndTheirEnvelopesRepaintInOrder)
 {

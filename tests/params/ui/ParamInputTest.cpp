@@ -32,6 +32,41 @@ void wheel(QWidget& w, int angleY)
 
 class ParamInput : public ParamUiTest {};
 
+TEST_F(ParamInput, SendChangeLimitsAndSkipsAnUnchangedValue)
+{
+    ParameterEntry& fm = entry(32); // "FM", 0-255, NRPN 7
+    fm.setValue(10, false);
+    fm.sendChange(10);
+    EXPECT_TRUE(sent().isEmpty());
+
+    fm.sendChange(300);
+    EXPECT_EQ(sent(), nrpn(7, 255));
+    // The change came back to the entry through the edit buffer and the panels' view.
+    EXPECT_EQ(fm.shownValue, 255);
+    EXPECT_EQ(editByte(32), 255);
+
+    midi.clear();
+    fm.sendChange(400); // 255 again: already shown
+    EXPECT_TRUE(sent().isEmpty());
+}
+
+TEST_F(ParamInput, ToggleFlipsBetweenTheEnds)
+{
+    ParameterEntry& sync = entry(52); // "Sync", 0-1, NRPN 11
+    sync.setValue(1, false);
+    sync.toggle();
+    EXPECT_EQ(sent(), nrpn(11, 0));
+    midi.clear();
+    sync.toggle();
+    EXPECT_EQ(sent(), nrpn(11, 1));
+
+    ParameterEntry& notes = entry(398); // "Notes On/Off", 0 or 149
+    notes.setValue(0, false);
+    midi.clear();
+    notes.toggle();
+    EXPECT_EQ(sent(), nrpn(340, 149));
+}
+
 TEST_F(ParamInput, KnobTurnFollowsThePointerAroundTheSweep)
 {
     ParameterEntry& knob = entry(DelayAmount);

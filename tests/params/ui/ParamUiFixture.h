@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "TestMidi.h"
 #include "FreshCore.h"
+#include "editor/panels/PanelView.h"
 #include "platform/Settings.h"
 #include "midi/ControllerNames.h"
 #include "midisetup/ComputerKeyPiano.h"
@@ -28,16 +29,13 @@ protected:
     {
         App::loadParameterMap(testCore());
         ParamControl::install(testCore().parameters);
+        panels.observe(testCore().editSession);
     }
 
     static ParameterEntry& entry(int offset) { return *testCore().parameters.entry(offset); }
 
-    // The edit buffer and the entry take a value as a received program gives it: nothing sent.
-    static void receive(int offset, int value)
-    {
-        EditSession::Applying guard(testCore().editSession, Origin::Stored);
-        testCore().editSession.buffer().applyParameterChange(testCore().editSession.flags(), offset, value, &testCore().parameters);
-    }
+    // The edit buffer and the entry take a value as a stored program gives it: nothing sent.
+    static void receive(int offset, int value) { testCore().editSession.set(offset, value, Origin::Stored); }
 
     static int editByte(int offset) { return testCore().editSession.buffer().byteAt(offset); }
 
@@ -75,4 +73,6 @@ protected:
     }
 
     TestMidi midi;
+    // What shows the edit buffer in the entries, as the edit strip does (without panels).
+    PanelView panels{testCore().parameters};
 };
