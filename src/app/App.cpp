@@ -124,13 +124,11 @@ void runStartUp(Core& core, const StartHooks& hooks)
         startMidi(core, hooks);
     step("windowless commands", [&core] {
         // The edit-buffer request needs no window: it is the MIDI layer's own.
-        core.commands.setHandler(CommandTargets::Target::RequestEditBuffer,
-                                 [&core](CommandTargets::Call&) { InstrumentSysex::requestDump(core.midi, core.editSession, 6, 0, 0); });
+        core.commands.requestEditBuffer.setHandler(
+            [&core] { InstrumentSysex::requestDump(core.midi, core.editSession, DumpRequest::EditBuffer); });
         // Neither does a snapshot: the snapshot list keeps a copy of the edit buffer, whether or
         // not its window was ever opened.
-        core.commands.setHandler(CommandTargets::Target::AddSnapshot, [&core](CommandTargets::Call&) {
-            core.snapshots.add(core.editSession.buffer());
-        });
+        core.commands.addSnapshot.setHandler([&core] { core.snapshots.add(core.editSession.buffer()); });
     });
 }
 

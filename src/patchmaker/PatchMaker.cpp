@@ -83,10 +83,9 @@ int PatchMaker::storedValue(int offset) const
 void PatchMaker::registerCommand(CommandRegistry& commands, Library& library, EditSession& session,
                                  const ParameterEntries& entries, const Settings& settings)
 {
-    commands.setHandler(CommandTargets::Target::PatchMaker,
-                        [&commands, &library, &session, &entries, &settings](CommandTargets::Call&) {
-                            showWindow(commands, library, session, entries, settings);
-                        });
+    commands.patchMaker.setHandler([&commands, &library, &session, &entries, &settings] {
+        showWindow(commands, library, session, entries, settings);
+    });
 }
 
 void PatchMaker::showWindow(CommandRegistry& commands, Library& library, EditSession& session,
@@ -280,7 +279,7 @@ void PatchMaker::commandPressed(int index)
 {
     switch (index) {
     case 0: close(); break;
-    case 1: commands_.invoke(CommandTargets::Target::WriteDialog); break;
+    case 1: commands_.writeDialog(); break;
     case 2: {
         Program& edit = session_.buffer();
         library_.add(edit, edit.category());
@@ -317,9 +316,7 @@ void PatchMaker::paintEvent(QPaintEvent*)
 void PatchMaker::keyPressEvent(QKeyEvent* event)
 {
     if (!event->text().isEmpty()) {
-        CommandTargets::Call call;
-        call.text = event->text();
-        commands_.invoke(CommandTargets::Target::PlayComputerKey, call);
+        commands_.playComputerKey(event->text());
     }
     event->ignore();
 }

@@ -272,7 +272,7 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
 TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
 {
     int writes = 0;
-    testCore().commands.setHandler(CommandTargets::Target::WriteDialog, [&writes](CommandTargets::Call&) { ++writes; });
+    testCore().commands.writeDialog.setHandler([&writes] { ++writes; });
     const int filed = testLibrary().count(3);
     EXPECT_EQ(pm->commandButtons[1]->captionText, "WRITE");
     pm->commandButtons[1]->click();
@@ -292,13 +292,13 @@ TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
     PatchMaker::destroyInstance();
     PatchMaker::registerCommand(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
                                 testCore().settings);
-    ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::PatchMaker));
-    testCore().commands.invoke(CommandTargets::Target::PatchMaker);
+    ASSERT_TRUE(testCore().commands.patchMaker.hasHandler());
+    testCore().commands.patchMaker();
     PatchMaker* first = PatchMaker::existing();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->hide();
-    testCore().commands.invoke(CommandTargets::Target::PatchMaker);
+    testCore().commands.patchMaker();
     EXPECT_EQ(PatchMaker::existing(), first);
     EXPECT_TRUE(first->isVisible());
     first->activated();

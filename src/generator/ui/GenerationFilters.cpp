@@ -79,7 +79,7 @@ GenerationFilters::GenerationFilters(const GeneratorPaneContext& context, QWidge
             addToLibrary_(session_.buffer());
     });
     connect(writeButton, &PictureButton::changed, this,
-            [this] { commands_.invoke(CommandTargets::Target::WriteDialog); });
+            [this] { commands_.writeDialog(); });
 
     // Opening: the generator, the switches in their column, the list.
     table = std::make_shared<BreedingTable>();
