@@ -180,16 +180,17 @@ PatchMaker::~PatchMaker() { leave(); }
 void PatchMaker::openOnce()
 {
     deviceDisplay->withoutOnlineMark = true;
-    auto setUp = [](SingleParameterControl* c, int index, int group, const char* caption, int width, int height, int min,
-                    int max, int kind, int display, int nrpn) {
+    using namespace ParameterMap;
+    auto setUp = [](SingleParameterControl* c, int index, ParamGroup group, const char* caption, int width, int height,
+                    int min, int max, ControlKind kind, DisplayStyle display, int nrpn) {
         c->describe(index, group, QLatin1String(caption), 0, 20, width, height, min, max, kind, display, nrpn);
         c->entry->parentLeft = c->x();
         c->entry->parentTop = c->y();
     };
-    setUp(volumeControl, VolumeByte, 2, "Voice Volume", 68, 68, 0, 127, 3, 0, 107);
-    setUp(tempoControl, TempoByte, 14, "BPM", 70, 65, 30, 250, 3, 6, 327);
-    setUp(arpeggiatorSwitch, ArpByte, 14, "Arpeggiator", 65, 48, 0, 1, 101, 12, 320);
-    setUp(sequencerSwitch, SeqByte, 17, "Sequencer", 65, 48, 0, 1, 101, 12, 331);
+    setUp(volumeControl, VolumeByte, GroupAmplifier, "Voice Volume", 68, 68, 0, 127, KindKnob, StyleNumber, 107);
+    setUp(tempoControl, TempoByte, GroupArpeggiator, "BPM", 70, 65, 30, 250, KindKnob, StyleBpm, 327);
+    setUp(arpeggiatorSwitch, ArpByte, GroupArpeggiator, "Arpeggiator", 65, 48, 0, 1, KindSwitch, StyleOnOff, 320);
+    setUp(sequencerSwitch, SeqByte, GroupSeqSettings, "Sequencer", 65, 48, 0, 1, KindSwitch, StyleOnOff, 331);
     statusPicture = QImage(StatusSize, QImage::Format_ARGB32_Premultiplied);
     statusPicture.fill(Qt::transparent);
 }

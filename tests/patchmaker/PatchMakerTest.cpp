@@ -263,7 +263,8 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
     // A control of a name character stores it but never sends it as an NRPN.
     SingleParameterControl name(testCore().editSession, testCore().parameters, testCore().settings);
     EXPECT_FALSE(name.pressAt(1, 1)) << "nothing before describe";
-    name.describe(378, 100, "Name", 0, 20, 40, 40, 32, 127, 3, 0, 858);
+    name.describe(378, ParameterMap::GroupNameChar, "Name", 0, 20, 40, 40, 32, 127, ParameterMap::KindKnob, ParameterMap::StyleNumber,
+                  858);
     name.showValue(0, 65, true);
     EXPECT_EQ(edit().byteAt(378), 65);
     EXPECT_TRUE(sent().isEmpty());
