@@ -186,7 +186,7 @@ void BM_LoadAllBanksFile(benchmark::State& state)
     UiBench::openWindow();
     TemplateSets templates; // the all-banks load leaves the template sets alone
     for (auto _ : state)
-        TypedFileCommands::loadByType(files, templates, TypedFileCommands::AllBanksData, QString(), 0);
+        TypedFileCommands::loadByType(files, templates, TypedFileCommands::DataKind::AllBanksData);
     if (session.bankImage().slot(0, 0)->record() != first)
         state.SkipWithError("the file was not loaded");
     EditorWindow::destroyInstance();

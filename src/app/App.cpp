@@ -94,8 +94,8 @@ void applyStartSettings(Core& core, const StartHooks& hooks)
         midi.velocity = 100;
         midi.octave = 36;
     });
-    step("settings file", [&core] { SettingsFile::readOrWriteSettingsFile(core, QStringLiteral("R")); });
-    step("preferences file", [&settings = core.settings] { PreferencesFile::readOrWrite(settings, QStringLiteral("R")); });
+    step("settings file", [&core] { SettingsFile::read(core); });
+    step("preferences file", [&settings = core.settings] { PreferencesFile::read(settings); });
     step("live audition", [&session = core.editSession] { session.flags().liveEdit = true; });
     step("knob film", hooks.buildKnobFilm);
 }
@@ -124,13 +124,11 @@ void runStartUp(Core& core, const StartHooks& hooks)
         startMidi(core, hooks);
     step("windowless commands", [&core] {
         // The edit-buffer request needs no window: it is the MIDI layer's own.
-        core.commands.setHandler(CommandTargets::Target::RequestEditBuffer,
-                                 [&core](CommandTargets::Call&) { InstrumentSysex::requestDump(core.midi, core.editSession, 6, 0, 0); });
+        core.commands.requestEditBuffer.setHandler(
+            [&core] { InstrumentSysex::requestDump(core.midi, core.editSession, DumpRequest::EditBuffer); });
         // Neither does a snapshot: the snapshot list keeps a copy of the edit buffer, whether or
         // not its window was ever opened.
-        core.commands.setHandler(CommandTargets::Target::AddSnapshot, [&core](CommandTargets::Call&) {
-            core.snapshots.add(core.editSession.buffer());
-        });
+        core.commands.addSnapshot.setHandler([&core] { core.snapshots.add(core.editSession.buffer()); });
     });
 }
 
@@ -166,7 +164,7 @@ QList<QuitSaves::SaveResult> runQuitSaves(Core& core)
     run(QString::fromLatin1(MidiSettingsFile::FileName), [&core](QString*) {
         if (WholeFiles::readOrEmpty(MidiSettingsFile::settingsPath()) == MidiSettingsFile::settingsText(core.midi))
             return true;
-        return MidiSettingsFile::readOrWrite(core.midi, core.notices, QStringLiteral("W"));
+        return MidiSettingsFile::write(core.midi, core.notices);
     });
     for (const auto& [file, save] : core.quitSaves.added())
         run(file, save);

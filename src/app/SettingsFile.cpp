@@ -15,18 +15,6 @@
 
 namespace SettingsFile {
 
-void readOrWriteSettingsFile(Core& core, const QString& mode)
-{
-    if (mode == QLatin1String("R"))
-        SettingsFile::read(core);
-    else if (mode == QLatin1String("W"))
-        SettingsFile::write(core);
-}
-
-} // namespace SettingsFile
-
-namespace SettingsFile {
-
 namespace {
 
 constexpr int FirstCategoryLine = 6;

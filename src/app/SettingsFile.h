@@ -2,18 +2,10 @@
 #include "files/SettingsFileNames.h"
 #include "platform/Settings.h"
 
-class Core;
-
 #include <QString>
 #include <QStringList>
 
-namespace SettingsFile {
-
-// The settings file "vir2pro.ini": "R" reads it and applies its values, "W" writes it; any other
-// mode does nothing. Failures are not passed on (see SettingsFile for the reporting forms).
-void readOrWriteSettingsFile(Core& core, const QString& mode);
-
-} // namespace SettingsFile
+class Core;
 
 // The settings file "vir2pro.ini", 49 lines of one value each:
 //   1-2 reserved texts, 3-5 numbers of the instrument input, output and keyboard ports,

@@ -63,7 +63,7 @@ BankGridsPanel::BankGridsPanel(EditSession& session, MidiSession& midi, CommandR
             BankBrowser::runSelectedRowMenu(session, commands, notices, i, grid->selectedRow());
         });
         connect(grid, &ProgramGrid::doubleClicked, this,
-                [&commands] { commands.invoke(CommandTargets::Target::EditorPage, 0); });
+                [&commands] { commands.editorPage(0); });
     }
 }
 

@@ -12,43 +12,56 @@ namespace {
 
 using K = MenuTable::Kind;
 using R = MenuTable::Role;
-using CommandTargets::Target;
-
-using CommandTargets::BankMode;
-using CommandTargets::GeneratorMode;
-using CommandTargets::MorpherMode;
+using CommandTargets::DisplayMode;
+using TypedFileCommands::DataKind;
+using TypedFileCommands::SysexDestination;
 
 constexpr bool Handled = true;
 
-// The window, dialog or store another part of the application registered for the target in the
+// The window, dialog or store another part of the application registered for the route in the
 // window's command registry.
-bool reach(BankManagerWindow& w, Target target, int a = 0)
+template <CommandRegistry::Route<void()> CommandRegistry::*route>
+bool reach(BankManagerWindow& w)
 {
-    w.commands().invoke(target, a);
+    (w.commands().*route)();
     return Handled;
 }
 
-// The open or save dialog of a file-type code, with no preset path.
-bool fileDialog(BankManagerWindow& w, Target target, int type, int selector = 0)
+// The editor window in a display mode.
+template <DisplayMode mode>
+bool showInEditor(BankManagerWindow& w)
 {
-    CommandTargets::Call call;
-    call.a = type;
-    call.b = selector;
-    w.commands().invoke(target, call);
+    w.commands().editorDisplayMode(mode);
+    return Handled;
+}
+
+// The open dialog of a kind of data.
+template <DataKind kind, SysexDestination destination = SysexDestination::KeptForCaller>
+bool openFile(BankManagerWindow& w)
+{
+    w.commands().openFileDialog(kind, destination);
+    return Handled;
+}
+
+// The save dialog of a kind of data.
+template <DataKind kind>
+bool saveFile(BankManagerWindow& w)
+{
+    w.commands().saveFileDialog(kind);
     return Handled;
 }
 
 const std::vector<Entry> table = {
     {"UntitledMenu8", "File", "", "", K::Menu},
     {"FileLoadAllPro208Data", "Load All Vir 2 Data", "Cmd+O", "UntitledMenu8", K::Item,
-     [](BankManagerWindow& w) { return fileDialog(w, Target::OpenFileDialog, TypedFileCommands::AllBanksData); }},
+     &openFile<DataKind::AllBanksData>},
     {"FileSaveAllPro208Data", "Save All Vir 2 Data", "Cmd+S", "UntitledMenu8", K::Item,
-     [](BankManagerWindow& w) { return fileDialog(w, Target::SaveFileDialog, TypedFileCommands::AllBanksData); }},
+     &saveFile<DataKind::AllBanksData>},
     {"UntitledSeparator", "-", "", "UntitledMenu8", K::Separator},
     {"FileLoadSysexFile", "Load Sysex File", "", "UntitledMenu8", K::Item,
-     [](BankManagerWindow& w) { return fileDialog(w, Target::OpenFileDialog, TypedFileCommands::RawSysexData, TypedFileCommands::BankLoaderTarget); }},
+     &openFile<DataKind::RawSysexData, SysexDestination::BankLoader>},
     {"FileSaveAllBanksasSysexFile", "Save All Banks as Sysex File", "", "UntitledMenu8", K::Item,
-     [](BankManagerWindow& w) { return fileDialog(w, Target::SaveFileDialog, TypedFileCommands::RawSysexData); }},
+     &saveFile<DataKind::RawSysexData>},
     {"UntitledSeparator3", "-", "", "UntitledMenu8", K::Separator},
     {"FileLoadFactoryPresets", "Load Factory Preset Bank", "", "UntitledMenu8", K::Submenu},
     {"LoadFactoryPresetBankPro21stRelease", "Vir 2 - 1st Release", "", "FileLoadFactoryPresets", K::Submenu},
@@ -62,9 +75,9 @@ const std::vector<Entry> table = {
      [](BankManagerWindow& w) { w.reloadFactoryBank(3); return Handled; }},
     {"UntitledSeparator0", "-", "", "UntitledMenu8", K::Separator},
     {"FileProgramBanks", "Program Banks", "Cmd+B", "UntitledMenu8", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::EditorDisplayMode, BankMode); }},
+     &showInEditor<CommandTargets::BankMode>},
     {"FilePhantomProgramBanks", "Phantom Program Banks", "Cmd+Shift+L", "UntitledMenu8", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::PhantomBanks); }},
+     &reach<&CommandRegistry::phantomBanks>},
     {"UntitledSeparator1", "-", "", "UntitledMenu8", K::Separator},
     {"FileQuit", "Quit", "", "UntitledMenu8", K::Item,
      [](BankManagerWindow& w) { w.close(); return Handled; }},
@@ -123,7 +136,7 @@ const std::vector<Entry> table = {
     {"mnuLibSave", "Save Vir 2 File As", "", "LibrarianMenu", K::Item,
      [](BankManagerWindow& w) { w.saveLibraryToFile(); return Handled; }},
     {"LibrarianLoadSingleProgram", "Load Single Program", "", "LibrarianMenu", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::LoadProgramDialog); }},
+     &reach<&CommandRegistry::loadProgramDialog>},
     {"UntitledMenu0", "-", "", "LibrarianMenu", K::Separator},
     {"mnuLFUB", "Load From User Bank Data", "", "LibrarianMenu", K::Item,
      [](BankManagerWindow& w) { w.fileBankInLibrary(); return Handled; }},
@@ -132,7 +145,7 @@ const std::vector<Entry> table = {
 
     {"MIDIMenu", "MIDI", "", "", K::Menu},
     {"MIDIMidiSetup", "MIDI Setup", "Cmd+M", "MIDIMenu", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::MidiSetup); }},
+     &reach<&CommandRegistry::midiSetup>},
     {"MIDIGlobalSettings", "Global Settings", "Cmd+G", "MIDIMenu", K::Item,
      [](BankManagerWindow& w) {
          GlobalSettingsWindows::showBoth(w.globals(), w.settings()); // the picture-drawn panel ends up in front
@@ -146,23 +159,23 @@ const std::vector<Entry> table = {
 
     {"SoundGeneratorsMenu", "Sound Generators", "", "", K::Menu},
     {"OptionsGenetics", "Program Genetics", "Cmd+Shift+G", "SoundGeneratorsMenu", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::EditorDisplayMode, GeneratorMode); }},
+     &showInEditor<CommandTargets::GeneratorMode>},
     {"SoundGeneratorsMorpher", "Morpher", "Cmd+Shift+M", "SoundGeneratorsMenu", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::EditorDisplayMode, MorpherMode); }},
+     &showInEditor<CommandTargets::MorpherMode>},
 
     {"Options", "Options", "", "", K::Menu},
     {"OptionsPiano", "V-Piano", "Cmd+P", "Options", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::Piano); }},
+     &reach<&CommandRegistry::piano>},
     {"OptionsXYPad", "X-Y Pad", "Cmd+Shift+P", "Options", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::XyPad); }},
+     &reach<&CommandRegistry::xyPad>},
 
     {"HelpMenu", "Help", "", "", K::Menu},
     {"HelpVir2Help", "Vir 2 Help", "", "HelpMenu", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::HelpPage); }},
+     &reach<&CommandRegistry::helpPage>},
     {"FileAbout", "About", "", "HelpMenu", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::AboutBox, 1); }, R::ApplicationMenu},
+     [](BankManagerWindow& w) { w.commands().aboutBox(Qt::ApplicationModal); return Handled; }, R::ApplicationMenu},
     {"HelpPro208OSUpdate", "Updater", "", "HelpMenu", K::Item,
-     [](BankManagerWindow& w) { return reach(w, Target::OsUpdateWindow); }},
+     &reach<&CommandRegistry::osUpdateWindow>},
 };
 
 } // namespace

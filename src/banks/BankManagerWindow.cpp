@@ -240,7 +240,7 @@ void BankManagerWindow::registerCommands(Library& library, const Settings& setti
                              CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
 {
     const auto showWindow = [&library, &settings, &generator, &globals, &files, &run, &session, &midi, &commands,
-                             &notices](CommandTargets::Call&) {
+                             &notices] {
         const bool created = !exists();
         BankManagerWindow* w = instance(library, settings, generator, globals, files, run, session, midi, commands, notices);
         if (!created)
@@ -248,11 +248,9 @@ void BankManagerWindow::registerCommands(Library& library, const Settings& setti
         w->raise();
         w->activateWindow();
     };
-    commands.setHandler(CommandTargets::Target::BankManager, showWindow);
+    commands.bankManager.setHandler(showWindow);
     // The copy of a library program for the program lists' Copy.
-    commands.setHandler(CommandTargets::Target::LibraryProgram, [&library](CommandTargets::Call& call) {
-        call.program = library.programAt(call.a, call.b);
-    });
+    commands.libraryProgram.setHandler([&library](int category, int position) { return library.programAt(category, position); });
     RenameDialog::registerCommand(session, commands);
     WriteProgramDialog::registerCommand(session, commands);
     LibraryFileLoading::loadBeforeFirstAdd(files, library);
@@ -548,9 +546,7 @@ void BankManagerWindow::keyPressEvent(QKeyEvent* event)
 {
     // Typed keys play the computer-keyboard piano.
     if (!event->text().isEmpty()) {
-        CommandTargets::Call call;
-        call.text = event->text();
-        commands_.invoke(CommandTargets::Target::PlayComputerKey, call);
+        commands_.playComputerKey(event->text());
     }
     event->accept();
 }

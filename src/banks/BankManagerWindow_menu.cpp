@@ -12,31 +12,21 @@
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"
 
-using CommandTargets::Target;
+void BankManagerWindow::loadBankFromFile() { commands_.loadBankDialog(int(bankOnShow)); }
 
-void BankManagerWindow::loadBankFromFile()
-{
-    CommandTargets::Call call;
-    call.a = int(bankOnShow);
-    commands_.invoke(Target::LoadBankDialog, call);
-}
-
-void BankManagerWindow::receiveBank() { commands_.invoke(Target::ReceiveWindow, int(bankOnShow) + 1); }
+// The transfer kind of one bank is its number from 1.
+void BankManagerWindow::receiveBank() { commands_.receiveWindow(int(bankOnShow) + 1); }
 
 void BankManagerWindow::transmitBank()
 {
     midi_.transferKind = int(bankOnShow) + 1;
     BankSendQueue::queueBank(midi_, session_, int(bankOnShow), true);
-    commands_.invoke(Target::TransmitWindow);
+    commands_.transmitWindow(nullptr); // nothing waits for the end
 }
 
-void BankManagerWindow::importIntoLibrary() { commands_.invoke(Target::ImportLibraryDialog); }
+void BankManagerWindow::importIntoLibrary() { commands_.importLibraryDialog(); }
 
-bool BankManagerWindow::saveLibraryToFile()
-{
-    CommandTargets::Call call;
-    return commands_.invoke(Target::SaveLibraryDialog, call) && call.ok;
-}
+bool BankManagerWindow::saveLibraryToFile() { return commands_.saveLibraryDialog(); }
 
 void BankManagerWindow::newLibrary()
 {

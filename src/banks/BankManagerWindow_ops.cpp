@@ -246,7 +246,7 @@ void BankManagerWindow::copyTopOffspringToLibrary()
             break;
     }
     library_.showCategory(category);
-    commands_.invoke(CommandTargets::Target::BankManager);
+    commands_.bankManager();
 }
 
 // --- moves into and within the library ---
@@ -387,7 +387,7 @@ void BankManagerWindow::editFromBankPressed()
 {
     editFromBank();
     hide();
-    commands_.invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.showMainWindow();
 }
 
 void BankManagerWindow::editFromLibraryPressed()
@@ -395,7 +395,7 @@ void BankManagerWindow::editFromLibraryPressed()
     if (!editFromLibrary())
         return;
     hide();
-    commands_.invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.showMainWindow();
 }
 
 // --- renaming ---

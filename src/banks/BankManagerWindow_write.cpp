@@ -184,10 +184,7 @@ void BankManagerWindow::moveFromLibraryToBank()
 
 bool BankManagerWindow::saveBankToFile()
 {
-    CommandTargets::Call call;
-    call.a = int(bankOnShow);
-    call.text = QStringLiteral("Vir 2 Bank ") + BankManagerMenus::bankLabel(int(bankOnShow));
-    return commands_.invoke(CommandTargets::Target::SaveBankDialog, call) && call.ok;
+    return commands_.saveBankDialog(int(bankOnShow), QStringLiteral("Vir 2 Bank ") + BankManagerMenus::bankLabel(int(bankOnShow)));
 }
 
 bool BankManagerWindow::askToSaveBank()

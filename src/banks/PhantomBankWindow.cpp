@@ -57,16 +57,13 @@ void PhantomBankWindow::showWindow(PhantomBanks& phantoms, Generator& generator,
 void PhantomBankWindow::registerCommand(PhantomBanks& phantoms, Generator& generator, EditSession& session,
                               CommandRegistry& commands, platform::UserNotice& notices, QuitSaveList& quitSaves)
 {
-    using CommandTargets::Call;
-    using CommandTargets::Target;
-    commands.setHandler(Target::PhantomBanks,
-                        [&phantoms, &generator, &session, &commands, &notices, &quitSaves](Call&) {
-                            showWindow(phantoms, generator, session, commands, notices, quitSaves);
-                        });
-    commands.setHandler(Target::PhantomProgram, [&phantoms](Call& call) {
+    commands.phantomBanks.setHandler([&phantoms, &generator, &session, &commands, &notices, &quitSaves] {
+        showWindow(phantoms, generator, session, commands, notices, quitSaves);
+    });
+    commands.phantomProgram.setHandler([&phantoms](int row, int slot) {
         // A slot never filled is handed on as an empty program, so a copy never fails half-way.
-        const ProgramPtr program = phantoms.programAt(call.a, call.b);
-        call.program = program ? program : std::make_shared<Program>();
+        const ProgramPtr program = phantoms.programAt(row, slot);
+        return program ? program : std::make_shared<Program>();
     });
 }
 
@@ -195,11 +192,9 @@ void PhantomBankWindow::View::selectPathRow(int row)
 
 void PhantomBankWindow::View::showTransmit(std::function<void(bool sent)> whenDone)
 {
-    CommandTargets::Call call;
-    call.whenDone = std::move(whenDone);
     // Without a transmit window nothing is sent, and the dump is not waited for.
-    if (!w_->commands_.invoke(CommandTargets::Target::TransmitWindow, call) && call.whenDone)
-        call.whenDone(false);
+    if (!w_->commands_.transmitWindow(whenDone) && whenDone)
+        whenDone(false);
 }
 
 void PhantomBankWindow::pathRowChanged()
@@ -296,7 +291,7 @@ void PhantomBankWindow::editPressed()
         ProgramTransfer::sendToEditBuffer(session_, *program, true);
     }
     hide();
-    commands_.invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.showMainWindow();
 }
 
 bool PhantomBankWindow::eventFilter(QObject* watched, QEvent* event)

@@ -110,9 +110,9 @@ void ProgramBrowserStrip::showCategoryBrowser()
     scroll_->setOffset(0, false);
 }
 
-void ProgramBrowserStrip::openBankManager() { commands_.invoke(CommandTargets::Target::BankManager); }
+void ProgramBrowserStrip::openBankManager() { commands_.bankManager(); }
 
-void ProgramBrowserStrip::openPhantomBanks() { commands_.invoke(CommandTargets::Target::PhantomBanks); }
+void ProgramBrowserStrip::openPhantomBanks() { commands_.phantomBanks(); }
 
 void ProgramBrowserStrip::paintEvent(QPaintEvent*)
 {

@@ -20,15 +20,14 @@
 
 void RenameDialog::registerCommand(EditSession& session, CommandRegistry& commands)
 {
-    commands.setHandler(CommandTargets::Target::RenameDialog, [&session](CommandTargets::Call& call) {
-        const ProgramPtr p = session.bankImage().slot(call.a, call.b);
+    commands.renameDialog.setHandler([&session](int bank, int slot) {
+        const ProgramPtr p = session.bankImage().slot(bank, slot);
         if (p && p->isUsable())
-            runFor(session, *p, call.a, call.b, QStringLiteral("BN"));
+            runFor(session, *p, bank, slot, QStringLiteral("BN"));
     });
     // The editor's rename of the edit buffer (its menu and its display).
-    commands.setHandler(CommandTargets::Target::RenameProgram, [&session](CommandTargets::Call& call) {
-        if (call.renamed)
-            runFor(session, *call.renamed, call.a, call.b, call.text);
+    commands.renameProgram.setHandler([&session](Program& program, int bank, int slot, const QString& listKind) {
+        runFor(session, program, bank, slot, listKind);
     });
 }
 

@@ -55,10 +55,9 @@ SnapshotWindow::View& SnapshotWindow::registerCommand(Snapshots& snapshots, File
     // any earlier view) is replaced.
     auto view = std::make_shared<View>();
     snapshots.setView(view.get());
-    commands.setHandler(CommandTargets::Target::SnapshotWindow,
-                        [&snapshots, &files, &session, &midi, &commands, view](CommandTargets::Call&) {
-                            showWindow(snapshots, files, session, midi, commands);
-                        });
+    commands.snapshotWindow.setHandler([&snapshots, &files, &session, &midi, &commands, view] {
+        showWindow(snapshots, files, session, midi, commands);
+    });
     return *view;
 }
 
@@ -235,7 +234,7 @@ void SnapshotWindow::editPressed()
         return;
     ProgramTransfer::sendToEditBuffer(session_, *snap, true);
     hide();
-    commands_.invoke(CommandTargets::Target::ShowMainWindow);
+    commands_.showMainWindow();
 }
 
 void SnapshotWindow::filePressed()

@@ -30,7 +30,7 @@ constexpr int ListTop = 94;
 
 void WriteProgramDialog::registerCommand(EditSession& session, CommandRegistry& commands)
 {
-    commands.setHandler(CommandTargets::Target::WriteDialog, [&session](CommandTargets::Call&) { runFor(session); });
+    commands.writeDialog.setHandler([&session] { runFor(session); });
 }
 
 void WriteProgramDialog::runFor(EditSession& session)

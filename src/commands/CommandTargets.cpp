@@ -1,7 +1,5 @@
 #include "commands/CommandTargets.h"
 
-#include "commands/CommandRegistry.h"
-
 namespace CommandTargets {
 
 const char* name(Target target)

@@ -16,7 +16,6 @@ namespace ProgramCommands {
 
 namespace {
 
-using CommandTargets::Target;
 using ParameterMap::MenuItem;
 
 // Room of the program copy list: places 0-10000.
@@ -49,19 +48,7 @@ void appendCopy(EditSession& session, const ProgramPtr& program)
 
 void saveProgramToFile(CommandRegistry& commands, const Program& program)
 {
-    CommandTargets::Call call;
-    call.data = ProgramTransfer::editBufferDumpOf(program);
-    call.text = QString::fromLatin1(program.nameBytes());
-    commands.invoke(Target::SaveProgramDialog, call);
-}
-
-ProgramPtr fromSource(CommandRegistry& commands, Target source, int a, int b)
-{
-    CommandTargets::Call call;
-    call.a = a;
-    call.b = b;
-    commands.invoke(source, call);
-    return call.program;
+    commands.saveProgramDialog(ProgramTransfer::editBufferDumpOf(program), QString::fromLatin1(program.nameBytes()));
 }
 
 ProgramPtr initialProgram()
@@ -127,7 +114,7 @@ void saveSlotToFile(EditSession& session, CommandRegistry& commands, int bank, i
         saveProgramToFile(commands, *p);
 }
 
-void loadProgramFile(CommandRegistry& commands) { commands.invoke(Target::LoadProgramDialog); }
+void loadProgramFile(CommandRegistry& commands) { commands.loadProgramDialog(); }
 
 void initialiseSlot(EditSession& session, platform::UserNotice& notices, int bank, int prog)
 {
@@ -140,7 +127,7 @@ void initialiseEditBuffer(EditSession& session) { ProgramTransfer::sendToEditBuf
 void renameSlot(EditSession& session, CommandRegistry& commands, int bank, int prog)
 {
     if (isUserBank(bank) && slotProgram(session, bank, prog))
-        commands.invoke(Target::RenameDialog, bank, prog);
+        commands.renameDialog(bank, prog);
 }
 
 void editCurrentSlot(EditSession& session)
@@ -153,20 +140,17 @@ void saveEditBufferToFile(EditSession& session, CommandRegistry& commands) { sav
 
 void copyPhantomProgram(EditSession& session, CommandRegistry& commands, int row, int slot)
 {
-    appendCopy(session, fromSource(commands, Target::PhantomProgram, row, slot));
+    appendCopy(session, commands.phantomProgram(row, slot));
 }
 
 void copyLibraryProgram(EditSession& session, CommandRegistry& commands, int category, int position)
 {
-    appendCopy(session, fromSource(commands, Target::LibraryProgram, category, position));
+    appendCopy(session, commands.libraryProgram(category, position));
 }
 
 void renameEditBuffer(EditSession& session, CommandRegistry& commands)
 {
-    CommandTargets::Call call;
-    call.renamed = &session.buffer();
-    call.text = QStringLiteral("ED");
-    commands.invoke(Target::RenameProgram, call);
+    commands.renameProgram(session.buffer(), 0, 0, QStringLiteral("ED"));
 }
 
 int popUpCategoryMenu(MenuPresenter& menus, const EditSession& session)

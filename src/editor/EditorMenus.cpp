@@ -23,12 +23,9 @@ namespace {
 
 using K = Kind;
 using R = Role;
-using CommandTargets::Target;
 
 constexpr int UserBanks = 4;
 constexpr int AllUserBanks = 10; // transfer kind of the four user banks in a row
-constexpr int SysExFileType = 15; // file-type code of SysEx files
-constexpr int BanksToLoader = 98; // selector: a file's banks go to the bank loader
 
 // Whether a command reports itself as handled.
 constexpr bool Handled = true;
@@ -41,11 +38,11 @@ EditSession& session(const EditorWindow& window) { return window.context().sessi
 CommandRegistry& commands(const EditorWindow& window) { return window.context().commands; }
 platform::UserNotice& notices(const EditorWindow& window) { return window.context().notices; }
 
-// The window, dialog or store another part of the application registered for the target.
-template <Target target, bool handled = Handled>
+// The window, dialog or store another part of the application registered for the route.
+template <CommandRegistry::Route<void()> CommandRegistry::*route, bool handled = Handled>
 bool reach(EditorWindow& window)
 {
-    commands(window).invoke(target);
+    (commands(window).*route)();
     return handled;
 }
 
@@ -64,41 +61,39 @@ bool showPage(EditorWindow& window)
     return Handled;
 }
 
-// The open or save dialog of SysEx files, whose banks go to the bank loader.
-template <Target target>
-bool sysexFile(EditorWindow& window)
+// The open dialog of SysEx files, whose banks go to the bank loader.
+bool loadSysexFile(EditorWindow& window)
 {
-    CommandTargets::Call call;
-    call.a = SysExFileType;
-    call.b = BanksToLoader;
-    commands(window).invoke(target, call);
+    commands(window).openFileDialog(TypedFileCommands::DataKind::RawSysexData, TypedFileCommands::SysexDestination::BankLoader);
+    return Handled;
+}
+
+// The save dialog of SysEx files: all banks.
+bool saveSysexFile(EditorWindow& window)
+{
+    commands(window).saveFileDialog(TypedFileCommands::DataKind::RawSysexData);
     return Handled;
 }
 
 // The receive window for one bank (kind 1-8) or the four user banks (kind 10).
-template <int kind, bool handled = Handled>
+template <int transferKind, bool handled = Handled>
 bool receiveBank(EditorWindow& window)
 {
-    commands(window).invoke(Target::ReceiveWindow, kind);
+    commands(window).receiveWindow(transferKind);
     return handled;
 }
 
 template <int bank>
 bool loadBank(EditorWindow& window)
 {
-    CommandTargets::Call call;
-    call.a = bank;
-    commands(window).invoke(Target::LoadBankDialog, call);
+    commands(window).loadBankDialog(bank);
     return Handled;
 }
 
 template <int bank>
 bool saveBank(EditorWindow& window)
 {
-    CommandTargets::Call call;
-    call.a = bank;
-    call.text = QStringLiteral("Vir 2 Bank U%1").arg(bank + 1);
-    commands(window).invoke(Target::SaveBankDialog, call);
+    commands(window).saveBankDialog(bank, QStringLiteral("Vir 2 Bank U%1").arg(bank + 1));
     return Handled;
 }
 
@@ -132,7 +127,7 @@ bool transmitBank(EditorWindow& window)
     context.midi.transferKind = kind;
     for (int bank = first; bank <= last; ++bank)
         BankSendQueue::queueBank(context.midi, context.session, bank, bank == first);
-    context.commands.invoke(Target::TransmitWindow);
+    context.commands.transmitWindow(nullptr); // nothing waits for the end
     return !all;
 }
 
@@ -141,7 +136,7 @@ bool quit(EditorWindow& window)
     CommandRegistry& registry = commands(window);
     window.close(); // refused while the application is not quitting
     // The platform's quit goes ahead: the application asks before it quits.
-    registry.invoke(Target::Quit);
+    registry.quit();
     return Unhandled;
 }
 
@@ -201,17 +196,17 @@ const std::vector<Entry> table = {
     // 1 "&File"
     {"FileMenu", "&File", "", "", K::Menu},
     {"FileLoadAllVir2Data", "Load All Vir 2 Data", "", "FileMenu", K::Item,
-     &reach<Target::LoadAllDialog>},
+     &reach<&CommandRegistry::loadAllDialog>},
     {"FileSaveAllVir2Data", "Save All Vir 2 Data", "", "FileMenu", K::Item,
-     &reach<Target::SaveAllDialog>},
+     &reach<&CommandRegistry::saveAllDialog>},
     {"UntitledSeparator5", "-", "", "FileMenu", K::Separator},
     {"FileLoadSysexFile", "Load Sysex File", "", "FileMenu", K::Item,
-     &sysexFile<Target::OpenFileDialog>},
+     &loadSysexFile},
     {"FileSaveAllDataasSysexfile", "Save All Data as Sysex file", "", "FileMenu", K::Item,
-     &sysexFile<Target::SaveFileDialog>},
+     &saveSysexFile},
     {"UntitledSeparator8", "-", "", "FileMenu", K::Separator},
     {"ProgramLoadSingleProgram", "Load Single Program", "Cmd+0", "FileMenu", K::Item,
-     &reach<Target::LoadProgramDialog, Unhandled>},
+     &reach<&CommandRegistry::loadProgramDialog, Unhandled>},
     {"ProgramSaveSingleProgram", "Save Single Program", "Cmd+S", "FileMenu", K::Item,
      [](EditorWindow& window) { ProgramCommands::saveEditBufferToFile(session(window), commands(window)); return Unhandled; }},
     {"UntitledSeparator", "-", "", "FileMenu", K::Separator},
@@ -237,12 +232,12 @@ const std::vector<Entry> table = {
     {"FileProgramBanks", "Program Banks", "Cmd+B", "FileMenu", K::Item,
      &organize<DisplayModes::BankMode>},
     {"FilePro208BankManagerLibrarian", "Vir 2 Bank Manager/Librarian", "Cmd+L", "FileMenu", K::Item,
-     &reach<Target::BankManager>},
+     &reach<&CommandRegistry::bankManager>},
     {"FilePhantomBanks", "Phantom Program Banks", "Cmd+Shift+Option+L", "FileMenu", K::Item,
-     &reach<Target::PhantomBanks>},
+     &reach<&CommandRegistry::phantomBanks>},
     {"UntitledSeparator12", "-", "", "FileMenu", K::Separator},
     {"FilePreferences", "Preferences", "Cmd+'", "FileMenu", K::Item,
-     &reach<Target::Preferences>, R::ApplicationMenu},
+     &reach<&CommandRegistry::preferences>, R::ApplicationMenu},
     {"UntitledSeparator4", "-", "", "FileMenu", K::Separator},
     {"FileQuit", "Quit", "Cmd+Q", "FileMenu", K::Item,
      &quit, R::Quit},
@@ -254,7 +249,7 @@ const std::vector<Entry> table = {
     {"EditCopyProgram", "Copy Program", "Cmd+C", "EditMenu", K::Item,
      &copyProgram},
     {"EditWriteProgram", "Write Program", "Cmd+W", "EditMenu", K::Item,
-     &reach<Target::WriteDialog>},
+     &reach<&CommandRegistry::writeDialog>},
     {"UntitledSeparator6", "-", "", "EditMenu", K::Separator},
     {"EditCopyArp", "Copy Arp", "", "EditMenu", K::Item,
      [](EditorWindow& w) { session(w).buffer().copyGroup(session(w).clipboards(), ParameterMap::GroupArpeggiator); return Handled; }},
@@ -278,12 +273,12 @@ const std::vector<Entry> table = {
     // 4 "MIDI"
     {"MIDImnu", "MIDI", "", "", K::Menu},
     {"meuMIDISet", "MIDI Setup", "Cmd+M", "MIDImnu", K::Item,
-     &reach<Target::MidiSetup, Unhandled>},
+     &reach<&CommandRegistry::midiSetup, Unhandled>},
     {"mueMainSet", "Global Settings", "Cmd+G", "MIDImnu", K::Item,
-     &reach<Target::GlobalSettings, Unhandled>},
+     &reach<&CommandRegistry::globalSettings, Unhandled>},
     {"UntitledMenu14", "-", "", "MIDImnu", K::Separator},
     {"MIDIReceiveCurrentProgram", "Receive Current Program", "Cmd+R", "MIDImnu", K::Item,
-     &reach<Target::RequestEditBuffer, Unhandled>},
+     &reach<&CommandRegistry::requestEditBuffer, Unhandled>},
     {"MIDITransmitCurrentProgram", "Transmit Current Program", "Cmd+T", "MIDImnu", K::Item,
      [](EditorWindow& w) { ProgramTransfer::sendToEditBuffer(session(w), session(w).buffer(), true); return Unhandled; }},
     {"UntitledMenu13", "-", "", "MIDImnu", K::Separator},
@@ -334,20 +329,20 @@ const std::vector<Entry> table = {
     {"ParametersSequencer", "Sequencer", "Control+S", "ParametersMenu", K::Item,
      &showPage<5>},
     {"ParametersTheLasyChanged", "Last Changed", "Control+X", "ParametersMenu", K::Item,
-     &reach<Target::LastChangedPage>},
+     &reach<&CommandRegistry::lastChangedPage>},
     // 6 "Snap Shots"
     {"SnapShotMenu", "Snap Shots", "", "", K::Menu},
     {"SnapShotAddSnapshot", "Add Snapshot", "Cmd+A", "SnapShotMenu", K::Item,
-     &reach<Target::AddSnapshot, Unhandled>},
+     &reach<&CommandRegistry::addSnapshot, Unhandled>},
     {"SnapShotViewSnapShots", "View Snap Shots", "Cmd+Shift+Option+A", "SnapShotMenu", K::Item,
-     &reach<Target::SnapshotWindow, Unhandled>},
+     &reach<&CommandRegistry::snapshotWindow, Unhandled>},
     {"UntitledMenu4", "", "", "SnapShotMenu", K::Blank},
     // 7 "Templates"
     {"TemplatesMenu", "Templates", "", "", K::Menu},
     {"FileSequencerTemplates", "Sequencer Templates", "", "TemplatesMenu", K::Item,
-     &reach<Target::SequencerTemplateWindow>},
+     &reach<&CommandRegistry::sequencerTemplateWindow>},
     {"FileFilterTemplates", "Filter Templates", "", "TemplatesMenu", K::Item,
-     &reach<Target::FilterTemplateWindow>},
+     &reach<&CommandRegistry::filterTemplateWindow>},
     // 8 "Sound Generators"
     {"SoundGeneratorsMenu", "Sound Generators", "", "", K::Menu},
     {"OptionsProgramGenetics", "Program Genetics", "Cmd+Shift+G", "SoundGeneratorsMenu", K::Item,
@@ -356,24 +351,24 @@ const std::vector<Entry> table = {
      &organize<DisplayModes::MorpherMode>},
     {"UntitledSeparator11", "-", "", "SoundGeneratorsMenu", K::Separator},
     {"SoundGeneratorsPatchMaker", "Patch Maker", "Cmd+Shift+Control+P", "SoundGeneratorsMenu", K::Item,
-     &reach<Target::PatchMaker>},
+     &reach<&CommandRegistry::patchMaker>},
     // 9 "Options"
     {"OptionMenu", "Options", "", "", K::Menu},
     {"DisplayFullScreen", "Full Screen (Esc Key to exit)", "", "OptionMenu", K::Item,
      &fullScreen},
     {"UntitledSeparator2", "-", "", "OptionMenu", K::Separator},
     {"OptionsVPiano", "V-Piano", "Cmd+P", "OptionMenu", K::Item,
-     &reach<Target::Piano, Unhandled>},
+     &reach<&CommandRegistry::piano, Unhandled>},
     {"OptionsXYPad", "X-Y Pad", "Cmd+Shift+P", "OptionMenu", K::Item,
-     &reach<Target::XyPad>},
+     &reach<&CommandRegistry::xyPad>},
     {"UntitledMenu3", "", "", "OptionMenu", K::Blank},
     // 10 "Help"
     {"HelpMenu", "Help", "", "", K::Menu},
     {"UntitledMenu2", "", "", "HelpMenu", K::Blank},
     {"AppleAbout", "About", "", "HelpMenu", K::Item,
-     &reach<Target::AboutBox>, R::ApplicationMenu},
+     [](EditorWindow& w) { commands(w).aboutBox(Qt::NonModal); return Handled; }, R::ApplicationMenu},
     {"HelpHelpOnLine", "Help On Line", "", "HelpMenu", K::Item,
-     &reach<Target::HelpPage, Unhandled>},
+     &reach<&CommandRegistry::helpPage, Unhandled>},
     {"UntitledMenu1", "", "", "HelpMenu", K::Blank, nullptr, R::ApplicationMenu},
     // 11 untitled
     {"UntitledMenu0", "", "", "", K::Menu},

@@ -148,10 +148,12 @@ EditorWindow::~EditorWindow()
         session->setView(nullptr);
     EditObserver::leave();
     context_.midi.setSliderPanel(nullptr);
-    for (auto t : {CommandTargets::Target::ShowMainWindow, CommandTargets::Target::EditorDisplayMode,
-                   CommandTargets::Target::EditorPage, CommandTargets::Target::LastChangedPage,
-                   CommandTargets::Target::RequestEditBuffer})
-        context_.commands.setHandler(t, nullptr);
+    CommandRegistry& commands = context_.commands;
+    commands.showMainWindow.setHandler(nullptr);
+    commands.editorDisplayMode.setHandler(nullptr);
+    commands.editorPage.setHandler(nullptr);
+    commands.lastChangedPage.setHandler(nullptr);
+    commands.requestEditBuffer.setHandler(nullptr);
     // The layout width goes with the window.
     context_.session.flags().editWidth = 0;
 }
@@ -186,23 +188,21 @@ int EditorWindow::bodyHeight() const { return body_->height(); }
 
 void EditorWindow::registerTargets()
 {
-    using CommandTargets::Call;
-    using CommandTargets::Target;
     CommandRegistry& commands = context_.commands;
-    commands.setHandler(Target::ShowMainWindow, [this](Call&) {
+    commands.showMainWindow.setHandler([this] {
         show();
         raise();
         activateWindow();
     });
-    commands.setHandler(Target::EditorDisplayMode, [](Call& c) { DisplayModes::switchDisplayMode(c.a); });
-    commands.setHandler(Target::EditorPage, [this](Call& c) { editStrip->showPage(c.a); });
-    commands.setHandler(Target::LastChangedPage, [this](Call&) { editStrip->showLastChangedPage(); });
-    commands.setHandler(Target::RequestEditBuffer, [this](Call&) { requestEditBuffer(); });
+    commands.editorDisplayMode.setHandler([](CommandTargets::DisplayMode mode) { DisplayModes::switchDisplayMode(mode); });
+    commands.editorPage.setHandler([this](int page) { editStrip->showPage(page); });
+    commands.lastChangedPage.setHandler([this] { editStrip->showLastChangedPage(); });
+    commands.requestEditBuffer.setHandler([this] { requestEditBuffer(); });
 }
 
 void EditorWindow::requestEditBuffer()
 {
-    InstrumentSysex::requestDump(context_.midi, context_.session, InstrumentSysex::RequestEditBuffer, 0, 0);
+    InstrumentSysex::requestDump(context_.midi, context_.session, DumpRequest::EditBuffer);
 }
 
 // --- open, activation, timers ---
@@ -260,9 +260,7 @@ void EditorWindow::keyPressEvent(QKeyEvent* event)
             showNormal();
         menuBar()->setVisible(!isFullScreen());
     } else {
-        CommandTargets::Call call;
-        call.text = event->text();
-        context_.commands.invoke(CommandTargets::Target::PlayComputerKey, call);
+        context_.commands.playComputerKey(event->text());
     }
     event->ignore(); // no key counts as handled
 }

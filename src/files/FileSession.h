@@ -76,7 +76,7 @@ public:
     // the chosen file; a save: the content about to be written. Kept after the command, so a
     // caller can read the loaded bytes.
     QByteArray typeDialogContent;
-    // The default extension of the current type code, dot included.
+    // The default extension of the current kind of data, dot included.
     QString defaultExtension;
     // The full native path of the file chosen in the last type-code dialog.
     QString typeDialogPath;

@@ -54,12 +54,4 @@ bool write(const Settings& settings, QString* error)
     return TextSettings::writeLines(path(), lines, error);
 }
 
-void readOrWrite(Settings& settings, const QString& mode)
-{
-    if (mode == QLatin1String("R"))
-        read(settings);
-    else if (mode == QLatin1String("W"))
-        write(settings);
-}
-
 } // namespace PreferencesFile

@@ -25,10 +25,6 @@ constexpr KnobMode Circular = Settings::Circular;
 constexpr KnobMode Vertical = Settings::Vertical;
 constexpr KnobMode VerticalHorizontal = Settings::VerticalHorizontal;
 
-// "R" reads the file (a missing file changes nothing), "W" writes it; any other mode does
-// nothing.
-void readOrWrite(Settings& settings, const QString& mode);
-
 QString path();
 // False when the file is there but could not be read (nothing was taken from it).
 bool read(Settings& settings);

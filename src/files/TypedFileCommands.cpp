@@ -18,19 +18,19 @@ namespace {
 
 constexpr std::array<const char*, 7> KnownExtensions{".p_2p", ".m_m", ".syx", ".p_2l", ".m_s", ".vir2", ".p_2b"};
 
-// The content a save of the code writes; empty when there is nothing to write.
-QByteArray contentToSave(EditSession& session, const TemplateSets& sets, int type)
+// The content a save of the kind writes; empty when there is nothing to write.
+QByteArray contentToSave(EditSession& session, const TemplateSets& sets, DataKind kind)
 {
-    switch (type) {
-    case AllBanksData:
+    switch (kind) {
+    case DataKind::AllBanksData:
         return DataFiles::allBanksFileContent(session);
-    case SequencerTemplates:
+    case DataKind::SequencerTemplates:
         return sets.sequencerTemplateCount > 0 ? DataFiles::sequencerTemplatesContent(sets) : QByteArray();
-    case RawSysexData:
+    case DataKind::RawSysexData:
         return DataFiles::allBanksSysex(session);
-    case ArpTemplates:
+    case DataKind::ArpTemplates:
         return sets.arpTemplateCount > 0 ? DataFiles::arpTemplatesContent(sets) : QByteArray();
-    case FilterTemplates:
+    case DataKind::FilterTemplates:
         return sets.filterTemplateCount > 0 ? DataFiles::filterTemplatesContent(sets) : QByteArray();
     default:
         return {};
@@ -39,9 +39,9 @@ QByteArray contentToSave(EditSession& session, const TemplateSets& sets, int typ
 
 // Appends the templates of a template file to its set; a file that could not be read whole
 // is told, with how many templates came.
-void loadTemplates(FileSession& files, TemplateSets& sets, int type, const QByteArray& content)
+void loadTemplates(FileSession& files, TemplateSets& sets, DataKind kind, const QByteArray& content)
 {
-    const bool sequencer = type == SequencerTemplates;
+    const bool sequencer = kind == DataKind::SequencerTemplates;
     const int& count = sequencer ? sets.sequencerTemplateCount : sets.filterTemplateCount;
     const int before = count;
     if (sequencer ? DataFiles::loadSequencerTemplates(sets, content) : DataFiles::loadFilterTemplates(sets, content))
@@ -55,105 +55,98 @@ void loadTemplates(FileSession& files, TemplateSets& sets, int type, const QByte
 
 } // namespace
 
-const FileType* typeOf(int type)
+const FileType* typeOf(DataKind kind)
 {
-    switch (type) {
-    case AllBanksData: return &FileTypes::programLibrary();
-    case SequencerTemplates: return &FileTypes::sequencerTemplates();
-    case RawSysexData: return &FileTypes::rawSysex();
-    case ArpTemplates: return &FileTypes::arpTemplates();
-    case FilterTemplates: return &FileTypes::filterTemplates();
-    default: return nullptr;
+    switch (kind) {
+    case DataKind::AllBanksData: return &FileTypes::programLibrary();
+    case DataKind::SequencerTemplates: return &FileTypes::sequencerTemplates();
+    case DataKind::RawSysexData: return &FileTypes::rawSysex();
+    case DataKind::ArpTemplates: return &FileTypes::arpTemplates();
+    case DataKind::FilterTemplates: return &FileTypes::filterTemplates();
     }
+    return nullptr;
 }
 
-void loadByType(FileSession& files, TemplateSets& sets, int type, const QString& name, int target, int)
+void loadByType(FileSession& files, TemplateSets& sets, DataKind kind, SysexDestination destination)
 {
-    if (!runTypeDialog(files, type, OpenKind, name))
+    if (!runTypeDialog(files, kind, DialogKind::Open))
         return;
     const QByteArray content = files.typeDialogContent;
     if (content.size() < MinimumContent)
         return;
-    switch (type) {
-    case AllBanksData:
+    switch (kind) {
+    case DataKind::AllBanksData:
         FileDialogs::loadAllBanksFile(files.session(), files.notices(), files.typeDialogPath, content);
         break;
-    case SequencerTemplates:
-    case FilterTemplates:
-        loadTemplates(files, sets, type, content);
+    case DataKind::SequencerTemplates:
+    case DataKind::FilterTemplates:
+        loadTemplates(files, sets, kind, content);
         break;
-    case RawSysexData:
-        if (target == BankLoaderTarget && files.bankLoader)
+    case DataKind::RawSysexData:
+        if (destination == SysexDestination::BankLoader && files.bankLoader)
             files.bankLoader(content);
         break;
-    default:
+    case DataKind::ArpTemplates:
         break;
     }
 }
 
-void saveByType(FileSession& files, const TemplateSets& sets, int type, const QString& name, int, const QString&)
+void saveByType(FileSession& files, const TemplateSets& sets, DataKind kind)
 {
     files.typeDialogPath.clear();
-    const QByteArray content = contentToSave(files.session(), sets, type);
+    const QByteArray content = contentToSave(files.session(), sets, kind);
     if (content.isEmpty()) {
         // The bank data cannot be built while a user slot holds no complete program; an empty
         // template set simply has nothing to save.
-        if (type == AllBanksData || type == RawSysexData)
+        if (kind == DataKind::AllBanksData || kind == DataKind::RawSysexData)
             files.notices().tell(QStringLiteral("Program Bank not complete!"));
         return;
     }
     files.typeDialogContent = content;
-    runTypeDialog(files, type, SaveKind, name);
+    runTypeDialog(files, kind, DialogKind::Save);
 }
 
-bool runTypeDialog(FileSession& files, int type, int kind, const QString& name)
+bool runTypeDialog(FileSession& files, DataKind kind, DialogKind dialog)
 {
-    const FileType* fileType = typeOf(type);
+    const FileType* fileType = typeOf(kind);
     if (!fileType)
         return false;
     files.defaultExtension = fileType->dotExtension;
-    files.typeDialogPath = name;
-    if (kind == OpenKind) {
+    files.typeDialogPath.clear();
+    if (dialog == DialogKind::Open) {
         files.typeDialogTitle = QStringLiteral("Load ") + fileType->displayName;
         files.typeDialogContent.clear();
-        if (!showTypeDialog(files, OpenKind, *fileType, QString()))
+        if (!showTypeDialog(files, DialogKind::Open, *fileType))
             return false;
         files.typeDialogContent = readWholeFile(files.notices(), files.typeDialogPath);
         return true;
     }
-    if (kind == SaveKind) {
-        files.typeDialogTitle = QStringLiteral("Save ") + fileType->displayName + QStringLiteral(" As");
-        if (!showTypeDialog(files, SaveKind, *fileType, name))
-            return false;
-        QString error;
-        if (AppPaths::saveWholeFile(files.typeDialogPath, files.typeDialogContent, &error))
-            return true;
-        files.notices().tell(error);
+    files.typeDialogTitle = QStringLiteral("Save ") + fileType->displayName + QStringLiteral(" As");
+    if (!showTypeDialog(files, DialogKind::Save, *fileType))
         return false;
-    }
+    QString error;
+    if (AppPaths::saveWholeFile(files.typeDialogPath, files.typeDialogContent, &error))
+        return true;
+    files.notices().tell(error);
     return false;
 }
 
-bool showTypeDialog(FileSession& files, int kind, const FileType& fileType, const QString& name)
+bool showTypeDialog(FileSession& files, DialogKind dialog, const FileType& fileType)
 {
     const QStringList filters{fileType.nameFilter()};
     const QString& title = files.typeDialogTitle;
-    QString chosen;
-    if (kind == SaveKind) {
-        chosen = files.chooser().chooseSave(title, filters, name);
+    if (dialog == DialogKind::Save) {
+        const QString chosen = files.chooser().chooseSave(title, filters, QString());
         if (chosen.isEmpty())
             return false;
         files.typeDialogPath = savePath(chosen, files.defaultExtension);
         return true;
     }
-    if (kind == OpenKind) {
-        chosen = files.chooser().chooseOpen(title, filters);
-        if (chosen.isEmpty())
-            return false;
-        files.typeDialogPath = chosen;
-        return true;
-    }
-    return false;
+    const QString chosen = files.chooser().chooseOpen(title, filters);
+    if (chosen.isEmpty())
+        return false;
+    files.typeDialogPath = chosen;
+    return true;
 }
 
 QByteArray readWholeFile(platform::UserNotice& notices, const QString& path)

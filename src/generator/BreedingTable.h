@@ -51,7 +51,7 @@ public:
     // --- the table (BreedingTable_table.cpp) ---
     std::vector<qint64> rowByte;   // program byte of each row
     std::vector<QString> rowDescription; // description of each row
-    std::vector<qint64> rowGroup; // group code of each row (100: the name characters)
+    std::vector<qint64> rowGroup; // group code of each row (ParameterMap::GroupNameChar: the name characters)
     qint64 lastRow = 0;          // index of the last row (298)
     qint64 lastBreedableRow = 0;    // index of the last row before the name characters (278)
     // Appends the rows and sets the two counts. Run once, by the constructor.

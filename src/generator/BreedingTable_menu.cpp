@@ -5,12 +5,19 @@
 #include <map>
 
 using ParameterMap::MenuItem;
+using namespace ParameterMap;
 
 namespace {
 
 // Groups whose rows sit directly in a submenu titled with the group's name.
-constexpr int plainGroups[] = {67, 66, 2, 5, 6, 4, 7, 3, 14, 77, 16, 18, 51, 52, 53, 54, 10, 11, 61, 62, 63, 64};
-constexpr int DelayGroup = 8, ModulationGroup = 12, SequencerGroup = 17;
+constexpr ParamGroup plainGroups[] = {
+    GroupMixer,       GroupGlide,      GroupAmplifier,   GroupFilter1,     GroupFilter2,     GroupFilterRoute,
+    GroupFeedback,    GroupCharacter,  GroupArpeggiator, GroupClock,       GroupExternalIn,  GroupMiscellaneous,
+    GroupOscillator1, GroupOscillator2, GroupOscillator3, GroupOscillator4, GroupEnvelope4,   GroupEnvelope5,
+    GroupLfo1,        GroupLfo2,       GroupLfo3,        GroupLfo4,
+};
+// Groups split into submenus of their own.
+constexpr ParamGroup DelayGroup = GroupDelay, ModulationGroup = GroupModulation, SequencerGroup = GroupSeqSettings;
 
 // Kind submenus of the split groups, chosen by the end (or start) of the row's description.
 struct Kind {
@@ -63,7 +70,7 @@ MenuItem groupMenu(std::map<int, MenuItem>& plain, int group)
 MenuItem BreedingTable::rowMenu() const
 {
     std::map<int, MenuItem> plain;
-    for (int g : plainGroups)
+    for (ParamGroup g : plainGroups)
         plain[g] = MenuItem::menu(ParameterMap::groupTitle(g));
     SplitMenu delay(delayKinds), modulation(modulationKinds);
     MenuItem tracks = MenuItem::menu(QStringLiteral("Track Destination"));
@@ -87,9 +94,9 @@ MenuItem BreedingTable::rowMenu() const
         // Any other group (the name characters) is not offered.
     }
 
-    const auto collection = [&](const char* title, std::initializer_list<int> groups) {
+    const auto collection = [&](const char* title, std::initializer_list<ParamGroup> groups) {
         MenuItem m = MenuItem::menu(QString::fromLatin1(title));
-        for (int g : groups)
+        for (ParamGroup g : groups)
             m.children.push_back(groupMenu(plain, g));
         return m;
     };
@@ -100,24 +107,24 @@ MenuItem BreedingTable::rowMenu() const
     MenuItem root = MenuItem::menu(QString());
     root.children = {
         MenuItem::item(QStringLiteral("NONE"), NoneTag),
-        groupMenu(plain, 67),
-        collection("OSCILLATORS", {51, 52, 53, 54}),
-        groupMenu(plain, 66),
-        groupMenu(plain, 2),
-        groupMenu(plain, 5),
-        groupMenu(plain, 6),
-        groupMenu(plain, 4),
-        collection("AUX ENVELOPES", {10, 11}),
-        groupMenu(plain, 7),
-        groupMenu(plain, 3),
+        groupMenu(plain, GroupMixer),
+        collection("OSCILLATORS", {GroupOscillator1, GroupOscillator2, GroupOscillator3, GroupOscillator4}),
+        groupMenu(plain, GroupGlide),
+        groupMenu(plain, GroupAmplifier),
+        groupMenu(plain, GroupFilter1),
+        groupMenu(plain, GroupFilter2),
+        groupMenu(plain, GroupFilterRoute),
+        collection("AUX ENVELOPES", {GroupEnvelope4, GroupEnvelope5}),
+        groupMenu(plain, GroupFeedback),
+        groupMenu(plain, GroupCharacter),
         delay.assembled(ParameterMap::groupTitle(DelayGroup)),
-        collection("LFO", {61, 62, 63, 64}),
+        collection("LFO", {GroupLfo1, GroupLfo2, GroupLfo3, GroupLfo4}),
         modulation.assembled(ParameterMap::groupTitle(ModulationGroup)),
-        groupMenu(plain, 14),
-        groupMenu(plain, 77),
+        groupMenu(plain, GroupArpeggiator),
+        groupMenu(plain, GroupClock),
         sequencer,
-        groupMenu(plain, 16),
-        groupMenu(plain, 18),
+        groupMenu(plain, GroupExternalIn),
+        groupMenu(plain, GroupMiscellaneous),
     };
     return root;
 }

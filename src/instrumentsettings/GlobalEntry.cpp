@@ -8,8 +8,8 @@
 #include "params/ParameterEntries.h"
 #include "params/ParameterMap.h"
 
-void GlobalEntry::describeGlobal(int index, int group, const QString& caption, int left, int top,
-                               int width, int height, int min, int max, int kind, int nrpn)
+void GlobalEntry::describeGlobal(int index, ParameterMap::ParamGroup group, const QString& caption, int left, int top,
+                                 int width, int height, int min, int max, ParameterMap::ControlKind kind, int nrpn)
 {
     if (width < 1 || height < 1)
         return;

@@ -16,8 +16,8 @@ public:
     bool protectedGlobal = false; // a global the editor must not change: never sent
 
     // Describes the control; an entry with a width or height below 1 stays as it was.
-    void describeGlobal(int index, int group, const QString& caption, int left, int top, int width,
-                      int height, int min, int max, int kind, int nrpn);
+    void describeGlobal(int index, ParameterMap::ParamGroup group, const QString& caption, int left, int top, int width,
+                        int height, int min, int max, ParameterMap::ControlKind kind, int nrpn);
 
     void setValue(int value, bool send) override;
     void sendChange(int value) override;

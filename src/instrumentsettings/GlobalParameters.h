@@ -1,5 +1,6 @@
 #pragma once
 #include "params/MenuItem.h"
+#include "params/ParameterMap.h"
 
 #include <QString>
 
@@ -9,7 +10,9 @@
 namespace GlobalParameters {
 
 constexpr int EntryUpper = 100;   // slots 0-100
-constexpr int PanelGroup = 77;   // the group of every control the panel shows
+// The group of every control the panel shows: the number of the clock group, whose parameters
+// are the program's and never stand on the global panel.
+constexpr ParameterMap::ParamGroup PanelGroup = ParameterMap::GroupClock;
 constexpr int ChannelSlot = 3;   // "MIDI Channel:" (NRPN 4098)
 constexpr int FirstNrpn = 4096;  // the globals' NRPN numbers run 4096-4140, 4111 unused
 constexpr int LastNrpn = 4140;

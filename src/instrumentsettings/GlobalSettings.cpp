@@ -15,15 +15,15 @@ using GlobalParameters::PanelGroup;
 struct Row {
     int index;
     const char* caption;
-    int kind;
+    ParameterMap::ControlKind kind;
     int left, top, width, height;
     int min, max;
     int nrpn;
 };
 
-constexpr int Box = ParameterMap::KindValueBox;
-constexpr int Led = ParameterMap::KindLedButton;
-constexpr int Knob = ParameterMap::KindKnob;
+constexpr ParameterMap::ControlKind Box = ParameterMap::KindValueBox;
+constexpr ParameterMap::ControlKind Led = ParameterMap::KindLedButton;
+constexpr ParameterMap::ControlKind Knob = ParameterMap::KindKnob;
 
 // The controls that are not CV knobs.
 constexpr Row Rows[] = {

@@ -23,25 +23,25 @@ int at(const QByteArray& m, int i) { return static_cast<unsigned char>(m.at(i));
 
 } // namespace
 
-void requestDump(MidiSession& midi, EditSession& edit, int type, int bank, int program)
+void requestDump(MidiSession& midi, EditSession& edit, DumpRequest request, int bank, int program)
 {
     QByteArray message;
-    switch (type) {
-    case RequestProgram:
+    switch (request) {
+    case DumpRequest::Program:
         if (!BankImage::isInstrumentSlot(bank, program))
             return;
         message = SysexProtocol::request(Command::ProgramRequest, bank, program);
         midi.pendingRequest = std::make_pair(bank, program);
         break;
-    case RequestEditBuffer:
+    case DumpRequest::EditBuffer:
         // Not connected until the edit buffer arrives.
         setConnected(edit, false);
         message = SysexProtocol::request(Command::EditBufferRequest);
         break;
-    case RequestGlobal:
+    case DumpRequest::Global:
         message = SysexProtocol::request(Command::GlobalRequest);
         break;
-    case RequestPlayLists:
+    case DumpRequest::PlayLists:
         message = SysexProtocol::request(Command::PlayListRequest);
         break;
     default:

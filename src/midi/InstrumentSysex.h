@@ -1,4 +1,5 @@
 #pragma once
+#include "midi/DumpRequest.h"
 #include "midi/MidiRoad.h"
 #include "protocol/SysexProtocol.h"
 
@@ -19,16 +20,10 @@ class MidiSession;
 
 namespace InstrumentSysex {
 
-// Request types (decimal, as callers pass them): the requests' command bytes.
-constexpr int RequestProgram = int(SysexProtocol::Command::ProgramRequest);       // 5
-constexpr int RequestEditBuffer = int(SysexProtocol::Command::EditBufferRequest); // 6
-constexpr int RequestGlobal = int(SysexProtocol::Command::GlobalRequest);         // 14
-constexpr int RequestPlayLists = int(SysexProtocol::Command::PlayListRequest);    // 93
-
 // Builds the request into SessionFlags::lastSysEx and sends it. An edit-buffer
 // request first marks the link not connected. A program request names a slot of the instrument
-// (bank 0-7, program 0-98); any other slot, and any other type, sends nothing.
-void requestDump(MidiSession& midi, EditSession& edit, int type, int bank, int program);
+// (bank 0-7, program 0-98); any other slot sends nothing. The other requests name no slot.
+void requestDump(MidiSession& midi, EditSession& edit, DumpRequest request, int bank = 0, int program = 0);
 
 // The slot of the last program request that no dump has answered yet (a bank receive takes only
 // that one); none once its dump has been taken.

@@ -180,7 +180,7 @@ void startUp(const MidiRoad& road)
     MidiSession& midi = road.midi;
     midi.startingUp = true;
     midi.client.setNotice(&road.notices);
-    MidiSettingsFile::readOrWrite(midi, road.notices, QStringLiteral("R"));
+    MidiSettingsFile::read(midi);
     const bool opened = midi.opener ? midi.opener() : openSystemClient(midi);
     if (!opened)
         road.notices.tell(noClientNotice(midi));

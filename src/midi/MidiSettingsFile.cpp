@@ -65,7 +65,9 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-bool readFile(MidiSession& midi)
+} // namespace
+
+bool read(MidiSession& midi)
 {
     const QString path = settingsPath();
     const QFileInfo info(path);
@@ -101,7 +103,7 @@ bool readFile(MidiSession& midi)
     return true;
 }
 
-bool writeFile(MidiSession& midi, platform::UserNotice& notices)
+bool write(MidiSession& midi, platform::UserNotice& notices)
 {
     const QString path = settingsPath();
     const QByteArray text = settingsText(midi);
@@ -123,8 +125,6 @@ bool writeFile(MidiSession& midi, platform::UserNotice& notices)
     midi.lastKnownText = text;
     return true;
 }
-
-} // namespace
 
 QString settingsPath()
 {
@@ -151,19 +151,10 @@ QByteArray settingsText(const MidiSession& midi)
     return text.toUtf8();
 }
 
-bool readOrWrite(MidiSession& midi, platform::UserNotice& notices, const QString& mode)
-{
-    if (mode == QLatin1String("R"))
-        return readFile(midi);
-    if (mode == QLatin1String("W"))
-        return writeFile(midi, notices);
-    return false;
-}
-
 void saveIfChanged(MidiSession& midi, platform::UserNotice& notices)
 {
     if (settingsText(midi) != midi.lastKnownText || !QFileInfo::exists(settingsPath()))
-        writeFile(midi, notices);
+        write(midi, notices);
 }
 
 } // namespace MidiSettingsFile

@@ -20,14 +20,16 @@ inline constexpr const char* FileName = "vazadidid2.ini";
 // Full path of the MIDI settings file.
 QString settingsPath();
 
-// "R": reads the file and applies it to the MIDI session; a missing file changes nothing, and
-// so does a damaged one (more than 41 lines, or too large to be this file).
-// "W": writes the file (atomically) from the MIDI session. A failed write is reported to the
-// user through notices. A damaged file is kept as "vazadidid2.ini.bak" before the first write
-// replaces it. Returns false when the file could not be read or written.
-bool readOrWrite(MidiSession& midi, platform::UserNotice& notices, const QString& mode);
+// Reads the file and applies it to the MIDI session; a missing file changes nothing, and so does
+// a damaged one (more than 41 lines, or too large to be this file). False when the file is
+// there but could not be read.
+bool read(MidiSession& midi);
+// Writes the file (atomically) from the MIDI session. A failed write is reported to the user
+// through notices. A damaged file is kept as "vazadidid2.ini.bak" before the first write
+// replaces it. False when the file could not be written.
+bool write(MidiSession& midi, platform::UserNotice& notices);
 
-// The ten lines as "W" writes them.
+// The ten lines as write() writes them.
 QByteArray settingsText(const MidiSession& midi);
 
 // Writes the file when what it would hold differs from what was last read or written, so a

@@ -72,7 +72,7 @@ void receiveStep(MidiSession& midi, EditSession& edit, int bank, int program, co
     if (type >= 1 && type <= 4) {
         if (more) {
             window.setStatus(QStringLiteral("Receiving Programs U%1 : %2").arg(bank + 1).arg(p));
-            window.requestNext(InstrumentSysex::RequestProgram, bank, program + 1);
+            window.requestNext(DumpRequest::Program, bank, program + 1);
         } else {
             window.setStatus(QStringLiteral("Bank U%1 Received.").arg(type));
             window.finishReceive();
@@ -80,7 +80,7 @@ void receiveStep(MidiSession& midi, EditSession& edit, int bank, int program, co
     } else if (type >= 5 && type <= 8) {
         if (more) {
             window.setStatus(QStringLiteral("Receiving Programs F%1 : %2").arg(bank - 3).arg(p));
-            window.requestNext(InstrumentSysex::RequestProgram, bank, program + 1);
+            window.requestNext(DumpRequest::Program, bank, program + 1);
         } else {
             window.setStatus(QStringLiteral("Bank F%1 Received.").arg(type - 4));
             window.finishReceive();
@@ -88,13 +88,13 @@ void receiveStep(MidiSession& midi, EditSession& edit, int bank, int program, co
     } else if (type == 10) {
         if (more) {
             window.setStatus(QStringLiteral("Receiving Programs U%1 : %2").arg(bank + 1).arg(p));
-            window.requestNext(InstrumentSysex::RequestProgram, bank, program + 1);
+            window.requestNext(DumpRequest::Program, bank, program + 1);
         } else if (bank >= 3) {
             window.setStatus(QStringLiteral(" Bank Received."));
             window.finishReceive();
         } else {
             window.setStatus(QStringLiteral("Receiving Bank U%1 Program: %2").arg(bank + 1).arg(p));
-            window.requestNext(InstrumentSysex::RequestProgram, bank + 1, 0);
+            window.requestNext(DumpRequest::Program, bank + 1, 0);
         }
     }
 }
@@ -169,7 +169,7 @@ void selectProgram(MidiSession& midi, EditSession& edit, int bank, int program)
     // request is not a step of the bank (it would store a foreign slot and move the receive on
     // from there).
     const auto receiveRequest = InstrumentSysex::pendingProgramRequest(midi);
-    InstrumentSysex::requestDump(midi, edit, InstrumentSysex::RequestProgram, edit.flags().currentBank,
+    InstrumentSysex::requestDump(midi, edit, DumpRequest::Program, edit.flags().currentBank,
                                  edit.flags().currentProgram);
     if (midi.transferRunning)
         InstrumentSysex::restorePendingProgramRequest(midi, receiveRequest);

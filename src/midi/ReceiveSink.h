@@ -1,4 +1,6 @@
 #pragma once
+#include "midi/DumpRequest.h"
+
 #include <QString>
 
 // What the program dump receiver asks of the bank receive window while a bank receive runs. The
@@ -14,11 +16,11 @@ public:
     virtual void setStatus(const QString& text) { (void)text; }
     // The progress bar: programs received of the current bank, 1-99.
     virtual void setProgress(int value) { (void)value; }
-    // Sends the next request (type, bank, program) after the window's pacing delay and restarts
+    // Sends the next request (what, bank, program) after the window's pacing delay and restarts
     // its time-out.
-    virtual void requestNext(int type, int bank, int program)
+    virtual void requestNext(DumpRequest request, int bank, int program)
     {
-        (void)type;
+        (void)request;
         (void)bank;
         (void)program;
     }

@@ -1,8 +1,8 @@
 #include "params/ParamDescription.h"
 
-ParamDescription ParamDescription::shown(int index, int group, const QString& caption,
-                                         const QRect& place, int min, int max, int kind, int style,
-                                         int nrpn)
+ParamDescription ParamDescription::shown(int index, ParameterMap::ParamGroup group, const QString& caption,
+                                         const QRect& place, int min, int max, ParameterMap::ControlKind kind,
+                                         ParameterMap::DisplayStyle style, int nrpn)
 {
     ParamDescription s = hidden(index, group, caption, min, max);
     s.nrpnNumber = nrpn;
@@ -16,7 +16,7 @@ ParamDescription ParamDescription::shown(int index, int group, const QString& ca
     return s;
 }
 
-ParamDescription ParamDescription::hidden(int index, int group, const QString& caption, int min,
+ParamDescription ParamDescription::hidden(int index, ParameterMap::ParamGroup group, const QString& caption, int min,
                                           int max)
 {
     ParamDescription s;

@@ -41,17 +41,17 @@ void ParameterEntry::describeOwn(const ParamDescription& description)
     own_ = std::move(own);
 }
 
-void ParameterEntry::describeShown(int index, int group, const QString& caption, int left, int top,
-                              int width, int height, int min, int max, int kind, int style,
-                              int nrpn)
+void ParameterEntry::describeShown(int index, ParameterMap::ParamGroup group, const QString& caption, int left, int top,
+                                   int width, int height, int min, int max, ParameterMap::ControlKind kind,
+                                   ParameterMap::DisplayStyle style, int nrpn)
 {
     describeOwn(ParamDescription::shown(index, group, caption,
                                         QRect(left, top - 16, width, height), min, max, kind,
                                         style, nrpn));
 }
 
-void ParameterEntry::describe(int index, int group, const QString& caption, const QRect& place,
-                          int min, int max, int kind, int nrpn)
+void ParameterEntry::describe(int index, ParameterMap::ParamGroup group, const QString& caption, const QRect& place,
+                              int min, int max, ParameterMap::ControlKind kind, int nrpn)
 {
     describeOwn(ParamDescription::shown(index, group, caption, place, min, max, kind,
                                         description().displayStyle, nrpn));

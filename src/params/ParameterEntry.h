@@ -66,8 +66,9 @@ public:
     void describeOwn(const ParamDescription& description);
     // Makes the entry a shown control of its own (every control sits 16 pixels above its table
     // row).
-    void describeShown(int index, int group, const QString& caption, int left, int top, int width,
-                      int height, int min, int max, int kind, int style, int nrpn);
+    void describeShown(int index, ParameterMap::ParamGroup group, const QString& caption, int left, int top, int width,
+                       int height, int min, int max, ParameterMap::ControlKind kind, ParameterMap::DisplayStyle style,
+                       int nrpn);
 
     // Where the entry hands the user's changes (the edit session). Until told, it drops them.
     void sendEditsTo(ProgramEdits& edits) { edits_ = &edits; }
@@ -99,8 +100,8 @@ public:
 protected:
     // Makes the entry a shown control of its own of the given kind at `place` in its panel,
     // value 0, keeping the display style it has.
-    void describe(int index, int group, const QString& caption, const QRect& place, int min,
-                  int max, int kind, int nrpn);
+    void describe(int index, ParameterMap::ParamGroup group, const QString& caption, const QRect& place, int min,
+                  int max, ParameterMap::ControlKind kind, int nrpn);
 
 private:
     // Hands the user's change of the entry's byte to the edit target, if there is one.

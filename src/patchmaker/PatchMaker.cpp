@@ -83,10 +83,9 @@ int PatchMaker::storedValue(int offset) const
 void PatchMaker::registerCommand(CommandRegistry& commands, Library& library, EditSession& session,
                                  const ParameterEntries& entries, const Settings& settings)
 {
-    commands.setHandler(CommandTargets::Target::PatchMaker,
-                        [&commands, &library, &session, &entries, &settings](CommandTargets::Call&) {
-                            showWindow(commands, library, session, entries, settings);
-                        });
+    commands.patchMaker.setHandler([&commands, &library, &session, &entries, &settings] {
+        showWindow(commands, library, session, entries, settings);
+    });
 }
 
 void PatchMaker::showWindow(CommandRegistry& commands, Library& library, EditSession& session,
@@ -181,16 +180,17 @@ PatchMaker::~PatchMaker() { leave(); }
 void PatchMaker::openOnce()
 {
     deviceDisplay->withoutOnlineMark = true;
-    auto setUp = [](SingleParameterControl* c, int index, int group, const char* caption, int width, int height, int min,
-                    int max, int kind, int display, int nrpn) {
+    using namespace ParameterMap;
+    auto setUp = [](SingleParameterControl* c, int index, ParamGroup group, const char* caption, int width, int height,
+                    int min, int max, ControlKind kind, DisplayStyle display, int nrpn) {
         c->describe(index, group, QLatin1String(caption), 0, 20, width, height, min, max, kind, display, nrpn);
         c->entry->parentLeft = c->x();
         c->entry->parentTop = c->y();
     };
-    setUp(volumeControl, VolumeByte, 2, "Voice Volume", 68, 68, 0, 127, 3, 0, 107);
-    setUp(tempoControl, TempoByte, 14, "BPM", 70, 65, 30, 250, 3, 6, 327);
-    setUp(arpeggiatorSwitch, ArpByte, 14, "Arpeggiator", 65, 48, 0, 1, 101, 12, 320);
-    setUp(sequencerSwitch, SeqByte, 17, "Sequencer", 65, 48, 0, 1, 101, 12, 331);
+    setUp(volumeControl, VolumeByte, GroupAmplifier, "Voice Volume", 68, 68, 0, 127, KindKnob, StyleNumber, 107);
+    setUp(tempoControl, TempoByte, GroupArpeggiator, "BPM", 70, 65, 30, 250, KindKnob, StyleBpm, 327);
+    setUp(arpeggiatorSwitch, ArpByte, GroupArpeggiator, "Arpeggiator", 65, 48, 0, 1, KindSwitch, StyleOnOff, 320);
+    setUp(sequencerSwitch, SeqByte, GroupSeqSettings, "Sequencer", 65, 48, 0, 1, KindSwitch, StyleOnOff, 331);
     statusPicture = QImage(StatusSize, QImage::Format_ARGB32_Premultiplied);
     statusPicture.fill(Qt::transparent);
 }
@@ -280,7 +280,7 @@ void PatchMaker::commandPressed(int index)
 {
     switch (index) {
     case 0: close(); break;
-    case 1: commands_.invoke(CommandTargets::Target::WriteDialog); break;
+    case 1: commands_.writeDialog(); break;
     case 2: {
         Program& edit = session_.buffer();
         library_.add(edit, edit.category());
@@ -317,9 +317,7 @@ void PatchMaker::paintEvent(QPaintEvent*)
 void PatchMaker::keyPressEvent(QKeyEvent* event)
 {
     if (!event->text().isEmpty()) {
-        CommandTargets::Call call;
-        call.text = event->text();
-        commands_.invoke(CommandTargets::Target::PlayComputerKey, call);
+        commands_.playComputerKey(event->text());
     }
     event->ignore();
 }

@@ -20,8 +20,9 @@ SingleParameterControl::SingleParameterControl(ProgramEdits& edits, const Parame
 
 SingleParameterControl::~SingleParameterControl() = default;
 
-void SingleParameterControl::describe(int index, int group, const QString& caption, int left, int top, int width,
-                                int height, int min, int max, int kind, int display, int nrpn)
+void SingleParameterControl::describe(int index, ParameterMap::ParamGroup group, const QString& caption, int left, int top,
+                                      int width, int height, int min, int max, ParameterMap::ControlKind kind,
+                                      ParameterMap::DisplayStyle display, int nrpn)
 {
     entry = std::make_unique<ParameterEntry>();
     entry->describeShown(index, group, caption, left, top, width, height, min, max, kind, display, nrpn);

@@ -1,5 +1,6 @@
 #pragma once
 #include "controls/CanvasControl.h"
+#include "params/ParameterMap.h"
 
 #include <memory>
 
@@ -27,8 +28,9 @@ public:
 
     // A new entry set up with the twelve values of a parameter-map row (the previous one is
     // released). Paints nothing.
-    void describe(int index, int group, const QString& caption, int left, int top, int width, int height,
-                      int min, int max, int kind, int display, int nrpn);
+    void describe(int index, ParameterMap::ParamGroup group, const QString& caption, int left, int top, int width,
+                  int height, int min, int max, ParameterMap::ControlKind kind, ParameterMap::DisplayStyle display,
+                  int nrpn);
     // Shows value (clamped to the entry's range); with send it is also stored in the edit buffer
     // and sent as a parameter change, even when unchanged. n has no meaning.
     void showValue(int n, int value, bool send);

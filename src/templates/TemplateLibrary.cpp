@@ -33,7 +33,10 @@ QString describe(Kind kind)
 
 } // namespace
 
-int fileTypeCode(Kind kind) { return kind == Kind::Sequencer ? 12 : 17; }
+TypedFileCommands::DataKind dataKind(Kind kind)
+{
+    return kind == Kind::Sequencer ? TypedFileCommands::DataKind::SequencerTemplates : TypedFileCommands::DataKind::FilterTemplates;
+}
 
 QString fileName(Kind kind)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "files/TemplateSets.h"
+#include "files/TypedFileCommands.h"
 #include "model/Program.h"
 
 #include <QByteArray>
@@ -21,8 +22,8 @@ namespace TemplateLibrary {
 
 enum class Kind { Sequencer, Filter };
 
-// The file-type code of the kind's template files in the open and save dialogs (12 or 17).
-int fileTypeCode(Kind kind);
+// The kind of data of the kind's template files in the open and save dialogs.
+TypedFileCommands::DataKind dataKind(Kind kind);
 // "Rur2izavod.ini" or "Vir2fltlib.ini".
 QString fileName(Kind kind);
 

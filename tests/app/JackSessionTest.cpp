@@ -133,7 +133,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     using namespace SessionAccess;
     const SimulatedInstrument reference; // the other process's memory at its start, built the same way
     ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
-    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestEditBuffer, 0, 0); },
+    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer); },
                          [] { return QString::fromLatin1(testCore().editSession.buffer().nameBytes()).trimmed() == "SIM EDIT BUFFER"; }));
 
     // 1. The user bank U1 from the instrument, through the receive window and its Start button.
@@ -164,7 +164,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     ASSERT_NE(turned, before) << "the knob did not turn";
     // The instrument's edit buffer holds the turn: asked for it, it sends it back.
     testCore().editSession.buffer().setByteAt(DelayAmount, 0);
-    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestEditBuffer, 0, 0); },
+    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer); },
                          [turned] { return testCore().editSession.buffer().byteAt(DelayAmount) == turned; }));
     const QByteArray sentToBuffer = reference.banks[0][Mother];
     EXPECT_EQ(testCore().editSession.buffer().record().left(DelayAmount), sentToBuffer.left(DelayAmount));
@@ -241,13 +241,13 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     // The instrument's memory: the written slot and the edit buffer, as it sends them.
     recordReceived();
     const QByteArray slotDump = SimulatedInstrument::programDump(WrittenBank, WrittenSlot, written);
-    EXPECT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestProgram, WrittenBank, WrittenSlot); },
+    EXPECT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, WrittenBank, WrittenSlot); },
                          [&] { return received.contains(slotDump); }));
     // Its edit buffer: the program sent to it with the knob's turn (the write sent a slot dump only).
     QByteArray tuned = reference.banks[0][Mother];
     tuned[DelayAmount] = char(turned);
     const QByteArray bufferDump = SimulatedInstrument::editBufferDump(tuned);
-    EXPECT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestEditBuffer, 0, 0); },
+    EXPECT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer); },
                          [&] { return received.contains(bufferDump); }));
 
     // The files: the user banks with the received bank and the written slot, the library.

@@ -1,3 +1,4 @@
+#include "CommandSpy.h"
 #include "FreshCore.h"
 #include "params/ParameterEntries.h"
 #include "WholeAppFixture.h"
@@ -90,17 +91,14 @@ class MenuRoutesTest : public WholeAppTest {
 protected:
     MenuRoutesTest()
     {
-        for (int t = 0; t < int(Target::Count); ++t) {
-            const Target target = Target(t);
-            const CommandTargets::Handler h = testCore().commands.handler(target);
-            if (!h)
-                continue;
-            testCore().commands.setHandler(target, [this, target, h](CommandTargets::Call& c) {
-                reached << QStringLiteral("target ") + QLatin1String(CommandTargets::name(target));
-                reached << QStringLiteral("target %1:%2,%3").arg(QLatin1String(CommandTargets::name(target))).arg(c.a).arg(c.b);
-                h(c);
-            });
-        }
+        CommandSpy::watch(
+            testCore().commands,
+            [this](Target target, const QStringList& arguments) {
+                const QString name = QLatin1String(CommandTargets::name(target));
+                reached << QStringLiteral("target ") + name;
+                reached << QStringLiteral("target %1:%2").arg(name, arguments.join(QLatin1Char(',')));
+            },
+            CommandSpy::Handlers::Keep);
         QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
         testCore().doubleClick.setTickSource([this] { return ticks += 1000; }); // no two clicks make a double click
     }
@@ -147,7 +145,7 @@ protected:
     //   "window C"            a window of class C came up
     //   "modal C[ text]"      a modal window of class C (a message box with its text) came up
     //   "message T"           the message T was shown
-    //   "target N", "target N:a,b"  the command table's target N was reached
+    //   "target N", "target N:a,b"  the command table's target N was reached (with arguments a, b)
     //   "sent:HHHHHHHH/n"     a message of n bytes beginning with those four bytes was sent
     //   "mode M page P"       the editor window's display mode or page changed
     //   "copies N", "arp copied", "sequencer copied", "snapshot added", "full screen",
@@ -160,7 +158,7 @@ protected:
             window->showNormal();
         window->menuBar()->setVisible(true);
         window->show();
-        testCore().commands.invoke(Target::EditorPage, 2);
+        testCore().commands.editorPage(2);
         for (int bank = 0; bank < 4; ++bank)
             fillBank(bank);
         if (route.prepare)
@@ -309,8 +307,8 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
     std::vector<Route> routes = {
         {"FileLoadAllVir2Data", {"target LoadAllDialog", fileDialog}},
         {"FileSaveAllVir2Data", {"target SaveAllDialog", fileDialog}},
-        {"FileLoadSysexFile", {"target OpenFileDialog:15,98", fileDialog}},
-        {"FileSaveAllDataasSysexfile", {"target SaveFileDialog:15,98", fileDialog}},
+        {"FileLoadSysexFile", {"target OpenFileDialog:RawSysexData,BankLoader", fileDialog}},
+        {"FileSaveAllDataasSysexfile", {"target SaveFileDialog:RawSysexData", fileDialog}},
         {"ProgramLoadSingleProgram", {"target LoadProgramDialog", fileDialog}},
         {"ProgramSaveSingleProgram", {"target SaveProgramDialog", fileDialog}},
         {"FileProgramBanks", {"mode 1 page 2"}},
@@ -336,7 +334,7 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"mueMainSet", {"target GlobalSettings", "window GlobalSettingsWindow"}},
         {"MIDIReceiveCurrentProgram", {"target RequestEditBuffer", "sent:f0012c06/5"}},
         {"MIDITransmitCurrentProgram", {editDump}},
-        {"ReceiveBankAllBanks", {"target ReceiveWindow:10,0", "modal BankReceiveWindow"}},
+        {"ReceiveBankAllBanks", {"target ReceiveWindow:10", "modal BankReceiveWindow"}},
         {"TransmitBankAllBanks", {"target TransmitWindow", "modal BankTransmitWindow"}},
         // A bank that is not whole is not sent over the instrument's.
         {"TransmitBankAllBanks", {"modal QuestionDialog Program Bank not complete!"}, [](MenuRoutesTest&) { fillBank(2, 40); }},
@@ -364,11 +362,11 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
     for (int k = 1; k <= 4; ++k) {
         const QString n = QString::number(k);
         routes.push_back({"LoadProgramBankToProgramBankU" + n,
-                          {QStringLiteral("target LoadBankDialog:%1,0").arg(k - 1), fileDialog}});
+                          {QStringLiteral("target LoadBankDialog:%1").arg(k - 1), fileDialog}});
         routes.push_back({"SaveProgramBankProgramBankU" + n,
-                          {QStringLiteral("target SaveBankDialog:%1,0").arg(k - 1), fileDialog}});
-        routes.push_back({"ReceiveBankProgramBankU" + n, {QStringLiteral("target ReceiveWindow:%1,0").arg(k), "modal BankReceiveWindow"}});
-        routes.push_back({"ReceiveBankProgramBankF" + n, {QStringLiteral("target ReceiveWindow:%1,0").arg(k + 4), "modal BankReceiveWindow"}});
+                          {QStringLiteral("target SaveBankDialog:%1,Vir 2 Bank U%2").arg(k - 1).arg(k), fileDialog}});
+        routes.push_back({"ReceiveBankProgramBankU" + n, {QStringLiteral("target ReceiveWindow:%1").arg(k), "modal BankReceiveWindow"}});
+        routes.push_back({"ReceiveBankProgramBankF" + n, {QStringLiteral("target ReceiveWindow:%1").arg(k + 4), "modal BankReceiveWindow"}});
         routes.push_back({"TransmitBankProgramBankU" + n, {"target TransmitWindow", "modal BankTransmitWindow"}});
     }
     walkBar(window->menuBar(), window, routes);

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "CommandSpy.h"
 #include "FreshCore.h"
 
 #include "model/SessionAccess.h"
@@ -47,17 +48,20 @@ protected:
     ProgramCommandsTest()
     {
         commands.setMenuPresenter(&presenter);
-        for (int t = 0; t < int(Target::Count); ++t) {
-            const Target target = Target(t);
-            testCore().commands.setHandler(target, [this, target](CommandTargets::Call& call) {
+        CommandSpy::watch(
+            commands,
+            [this](Target target, const QStringList& arguments) {
                 reached << target;
-                lastCall = call;
-                if (target == Target::PhantomProgram)
-                    call.program = named(QStringLiteral("Phantom %1").arg(call.b));
-                if (target == Target::LibraryProgram)
-                    call.program = named(QStringLiteral("Library %1").arg(call.b));
-            });
-        }
+                lastArguments = arguments;
+            },
+            CommandSpy::Handlers::Replace);
+        commands.saveProgramDialog.setHandler([this](const QByteArray& editBufferDump, const QString& suggestedName) {
+            reached << Target::SaveProgramDialog;
+            savedDump = editBufferDump;
+            lastArguments = QStringList{QString::number(editBufferDump.size()), suggestedName};
+        });
+        commands.phantomProgram.setHandler([](int, int slot) { return named(QStringLiteral("Phantom %1").arg(slot)); });
+        commands.libraryProgram.setHandler([](int, int position) { return named(QStringLiteral("Library %1").arg(position)); });
         for (int p = 0; p < 99; ++p) {
             testCore().editSession.bankImage().setSlot(0, p, named(QStringLiteral("U1 %1").arg(p)));
             testCore().editSession.bankImage().setSlot(4, p, named(QStringLiteral("F1 %1").arg(p)));
@@ -75,7 +79,8 @@ protected:
     platform::UserNotice& notices = testCore().notices;
     ScriptedPresenter presenter;
     QList<Target> reached;
-    CommandTargets::Call lastCall;
+    QStringList lastArguments; // of the last route reached, as CommandSpy tells them
+    QByteArray savedDump;      // the last program handed to the save dialog
 };
 
 TEST_F(ProgramCommandsTest, CopyAppendsAndTheEditBufferCopyReplaces)
@@ -178,13 +183,13 @@ TEST_F(ProgramCommandsTest, OperationsThatReachOtherWindows)
     using namespace SessionAccess;
     ProgramCommands::saveSlotToFile(session, commands, 0, 4);
     ASSERT_EQ(reached, QList<Target>{Target::SaveProgramDialog});
-    EXPECT_EQ(lastCall.text.trimmed(), "U1 4");
-    EXPECT_EQ(lastCall.data, ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 4)));
+    EXPECT_EQ(lastArguments.value(1).trimmed(), "U1 4");
+    EXPECT_EQ(savedDump, ProgramTransfer::editBufferDumpOf(*testCore().editSession.bankImage().slot(0, 4)));
 
     reached.clear();
     testCore().editSession.buffer().setName("Mine");
     ProgramCommands::saveEditBufferToFile(session, commands);
-    EXPECT_EQ(lastCall.text.trimmed(), "Mine");
+    EXPECT_EQ(lastArguments.value(1).trimmed(), "Mine");
 
     reached.clear();
     ProgramCommands::loadProgramFile(commands);
@@ -194,8 +199,7 @@ TEST_F(ProgramCommandsTest, OperationsThatReachOtherWindows)
     ProgramCommands::renameSlot(session, commands, 4, 0); // factory: no rename
     ProgramCommands::renameSlot(session, commands, 0, 8);
     ASSERT_EQ(reached, QList<Target>{Target::RenameDialog});
-    EXPECT_EQ(lastCall.a, 0);
-    EXPECT_EQ(lastCall.b, 8);
+    EXPECT_EQ(lastArguments, (QStringList{"0", "8"}));
 
 }
 

@@ -159,7 +159,7 @@ public:
     // of that name in its list's viewport.
     static QPoint clickSnapshotName(int n)
     {
-        testCore().commands.invoke(Target::SnapshotWindow);
+        testCore().commands.snapshotWindow();
         ProgramListGrid* list = SnapshotWindow::existing()->snapshotGrid;
         front(SnapshotWindow::existing());
         const QPoint at = list->visualItemRect(list->item(n, 1)).center();
@@ -236,7 +236,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
          [&banks] { return dumpStart(SimulatedInstrument::programDump(1, 3, banks.slot(1, 3)->record())); }},
         {"bank manager, Librarian > Rename Program", {},
          [](NameDialogs& t) {
-             testCore().commands.invoke(Target::BankManager);
+             testCore().commands.bankManager();
              BankManagerWindow* w = BankManagerWindow::existing();
              w->showCategoryFromTop(2);
              front(w);

@@ -125,7 +125,7 @@ public:
     // The bank manager's bank grid on U1, nothing selected.
     static ListView bankManagerBankGrid(bool useLoadedData)
     {
-        testCore().commands.invoke(CommandTargets::Target::BankManager);
+        testCore().commands.bankManager();
         BankManagerWindow* w = BankManagerWindow::existing();
         w->useLoadedData->on = useLoadedData;
         front(w);
@@ -136,7 +136,7 @@ public:
     // The library grid on a category holding copies of U1 P 01 to P 06.
     static ListView libraryGrid()
     {
-        testCore().commands.invoke(CommandTargets::Target::BankManager);
+        testCore().commands.bankManager();
         BankManagerWindow* w = BankManagerWindow::existing();
         testLibrary().clearCategory(2);
         for (int i = 0; i < 6; ++i)
@@ -164,7 +164,7 @@ public:
     // The phantom bank holding U2 P 01 to P 06 in its first slots.
     static ListView phantomGrid()
     {
-        testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
+        testCore().commands.phantomBanks();
         PhantomBankWindow* w = PhantomBankWindow::existing();
         for (int slot = 0; slot < 6; ++slot) {
             testPhantoms().setProgram(0, slot, testCore().editSession.bankImage().slot(1, slot));
@@ -178,7 +178,7 @@ public:
     {
         for (int i = 0; i < 6; ++i)
             testCore().snapshots.add(*testCore().editSession.bankImage().slot(2, i));
-        testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
+        testCore().commands.snapshotWindow();
         front(SnapshotWindow::existing());
         return itemView(SnapshotWindow::existing()->snapshotGrid);
     }
@@ -275,7 +275,7 @@ TEST_F(ProgramListSafety, RightClickSendsNothingAndPointsOnlyTheMenuInEveryProgr
          true, false},
         {"patch maker, program picker",
          [](ProgramListSafety&) {
-             testCore().commands.invoke(Target::PatchMaker);
+             testCore().commands.patchMaker();
              PatchMaker* w = PatchMaker::existing();
              front(w);
              SourceSlotPicker* picker = w->pickers[0];
@@ -476,7 +476,7 @@ TEST_F(ProgramListSafety, LibraryDeleteAndCutAskAndRemoveTheRowPointedAt)
 // points the menu at its row and sends nothing.
 TEST_F(ProgramListSafety, ControlClickIsAContextualClick)
 {
-    testCore().commands.invoke(CommandTargets::Target::BankManager);
+    testCore().commands.bankManager();
     BankManagerWindow* w = BankManagerWindow::existing();
     front(w);
     const ListView list = itemView(w->bankGrid);
@@ -508,7 +508,7 @@ TEST_F(ProgramListSafety, RightClickInTheWriteDialogLeavesItsDestination)
         chosen = list.selection();
         dialog->okButton->click();
     });
-    testCore().commands.invoke(Target::WriteDialog);
+    testCore().commands.writeDialog();
     EXPECT_TRUE(answers.allAnswered());
     EXPECT_EQ(chosen, QStringLiteral("1"));
     QStringList written;
@@ -551,7 +551,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
     };
     // The bank manager in front with U2 on show and its row P 04 selected.
     const auto bankManager = [] {
-        testCore().commands.invoke(CommandTargets::Target::BankManager);
+        testCore().commands.bankManager();
         BankManagerWindow* w = BankManagerWindow::existing();
         w->bankButtonPressed(1);
         front(w);

@@ -150,22 +150,22 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
     EXPECT_EQ(SysexProtocol::header(), bytesFromHex("F0012C"));
     // The last step too: the commands that need no window are there.
-    EXPECT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::RequestEditBuffer));
-    EXPECT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::AddSnapshot));
+    EXPECT_TRUE(testCore().commands.requestEditBuffer.hasHandler());
+    EXPECT_TRUE(testCore().commands.addSnapshot.hasHandler());
 }
 
 TEST_F(StartUpTest, TheEditBufferRequestAndTheSnapshotNeedNoWindow)
 {
-    EXPECT_FALSE(testCore().commands.invoke(CommandTargets::Target::RequestEditBuffer));
+    EXPECT_FALSE(testCore().commands.requestEditBuffer());
     startUp();
     midi.clear();
-    EXPECT_TRUE(testCore().commands.invoke(CommandTargets::Target::RequestEditBuffer));
+    EXPECT_TRUE(testCore().commands.requestEditBuffer());
     midi.flush();
     ASSERT_EQ(midi.sent().size(), 1);
     EXPECT_EQ(midi.sent()[0], bytesFromHex("F0012C06F7"));
 
     testCore().editSession.buffer().setName("Snapped");
-    EXPECT_TRUE(testCore().commands.invoke(CommandTargets::Target::AddSnapshot));
+    EXPECT_TRUE(testCore().commands.addSnapshot());
     ASSERT_EQ(testCore().snapshots.count, 1);
     EXPECT_EQ(testCore().snapshots.programs[0]->record(), testCore().editSession.buffer().record());
 }

@@ -7,7 +7,7 @@
 #include "app/ui/AppShell.h"
 #include "banks/AddToLibraryDialog.h"
 #include "banks/PhantomBanks.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "controls/PictureScrollBar.h"
 #include "controls/QuestionBox.h"
 #include "controls/PaneScroll.h"
@@ -42,7 +42,6 @@
 
 namespace {
 
-using CommandTargets::Target;
 
 bool isScrolledPane(const QWidget* w)
 {
@@ -262,7 +261,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
 {
     const auto page = [](int p) {
         return [p](EditorWindow* x) -> QWidget* {
-            testCore().commands.invoke(Target::EditorPage, p);
+            testCore().commands.editorPage(p);
             return x;
         };
     };
@@ -272,11 +271,15 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
             return x;
         };
     };
-    const auto target = [](Target t, const char* cls, int a = 0) {
-        return [t, cls, a](EditorWindow*) -> QWidget* {
-            testCore().commands.invoke(t, a);
+    // The window of class cls in front after open() ran.
+    const auto opened = [](std::function<void()> open, const char* cls) {
+        return [open, cls](EditorWindow*) -> QWidget* {
+            open();
             return frontWindow(cls);
         };
+    };
+    const auto target = [opened](CommandRegistry::Route<void()> CommandRegistry::*route, const char* cls) {
+        return opened([route] { (testCore().commands.*route)(); }, cls);
     };
     const std::vector<Row> rows = {
         {"editor page 0", page(0)},
@@ -299,23 +302,23 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              }
              return x;
          }},
-        {"bank manager", target(Target::BankManager, "BankManagerWindow")},
-        {"phantom banks", target(Target::PhantomBanks, "PhantomBankWindow")},
-        {"snapshots", target(Target::SnapshotWindow, "SnapshotWindow")},
-        {"midi setup", target(Target::MidiSetup, "MidiSetupWindow")},
-        {"global settings", target(Target::GlobalSettings, "GlobalSettingsWindow")},
+        {"bank manager", target(&CommandRegistry::bankManager, "BankManagerWindow")},
+        {"phantom banks", target(&CommandRegistry::phantomBanks, "PhantomBankWindow")},
+        {"snapshots", target(&CommandRegistry::snapshotWindow, "SnapshotWindow")},
+        {"midi setup", target(&CommandRegistry::midiSetup, "MidiSetupWindow")},
+        {"global settings", target(&CommandRegistry::globalSettings, "GlobalSettingsWindow")},
         {"global settings, a change not sent", [](EditorWindow*) -> QWidget* {
              GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(testCore().globalSettings);
              w->choiceChanged(6, 1); // its status line tells what was not sent
              return w;
          }},
-        {"sequencer templates", target(Target::SequencerTemplateWindow, "SequencerTemplateWindow")},
-        {"filter templates", target(Target::FilterTemplateWindow, "FilterTemplateWindow")},
-        {"patch maker", target(Target::PatchMaker, "PatchMaker")},
-        {"piano", target(Target::Piano, "OnScreenPiano")},
-        {"xy pad", target(Target::XyPad, "XyPadWindow")},
-        {"preferences", target(Target::Preferences, "PreferencesWindow")},
-        {"about", target(Target::AboutBox, "AboutBox")},
+        {"sequencer templates", target(&CommandRegistry::sequencerTemplateWindow, "SequencerTemplateWindow")},
+        {"filter templates", target(&CommandRegistry::filterTemplateWindow, "FilterTemplateWindow")},
+        {"patch maker", target(&CommandRegistry::patchMaker, "PatchMaker")},
+        {"piano", target(&CommandRegistry::piano, "OnScreenPiano")},
+        {"xy pad", target(&CommandRegistry::xyPad, "XyPadWindow")},
+        {"preferences", target(&CommandRegistry::preferences, "PreferencesWindow")},
+        {"about", opened([] { testCore().commands.aboutBox(Qt::NonModal); }, "AboutBox")},
         {"global panel", [](EditorWindow*) -> QWidget* { return GlobalPanelWindow::instance(testCore().globalSettings, testCore().settings); }},
         {"add to library", [](EditorWindow*) -> QWidget* {
              Program p;
@@ -324,7 +327,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              return AddToLibraryDialog::existing();
          }},
         {"receive", [](EditorWindow*) -> QWidget* {
-             testCore().commands.invoke(Target::ReceiveWindow, 1);
+             testCore().commands.receiveWindow(1);
              return BankReceiveWindow::existing();
          }},
         {"transmit", [](EditorWindow*) -> QWidget* {
@@ -349,9 +352,9 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
              PianoStatusWindow::showStatus(testCore().midi, QStringLiteral("Octave: 3"));
              return PianoStatusWindow::existing();
          }},
-        {"write program", target(Target::WriteDialog, "WriteProgramDialog"), true},
-        {"rename", target(Target::RenameDialog, "RenameDialog"), true},
-        {"os update", target(Target::OsUpdateWindow, "OsUpdateChooser"), true},
+        {"write program", target(&CommandRegistry::writeDialog, "WriteProgramDialog"), true},
+        {"rename", opened([] { testCore().commands.renameDialog(0, 0); }, "RenameDialog"), true},
+        {"os update", target(&CommandRegistry::osUpdateWindow, "OsUpdateChooser"), true},
         {"message box", [](EditorWindow*) -> QWidget* {
              QuestionBox::ask(testCore().editSession.flags(), QStringLiteral("Program Bank not complete!"), true, true, true);
              return nullptr;

@@ -75,7 +75,7 @@ protected:
     // Command 501: the window, created and shown on first use.
     static BankManagerWindow* open()
     {
-        testCore().commands.invoke(CommandTargets::Target::BankManager);
+        testCore().commands.bankManager();
         return BankManagerWindow::existing();
     }
 

@@ -1,5 +1,6 @@
 #include "TestLibrary.h"
 #include "BankManagerOpsFixture.h"
+#include "CommandSpy.h"
 #include "FreshCore.h"
 #include "Waits.h"
 #include "app/ui/AboutBox.h"
@@ -8,7 +9,7 @@
 #include "controls/PictureButton.h"
 #include "banks/BankManagerMenus.h"
 #include "banks/RenameDialog.h"
-#include "commands/CommandTargets.h"
+#include "commands/CommandRegistry.h"
 #include "files/TypedFileCommands.h"
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
 #include "instrumentsettings/ui/GlobalSettingsWindows.h"
@@ -43,7 +44,6 @@
 #include <set>
 
 using namespace ProgramCategories;
-using CommandTargets::Call;
 using CommandTargets::Target;
 
 namespace {
@@ -55,17 +55,17 @@ protected:
     BankManagerCommands()
     {
         AppShell::registerCommands(testCore()); // the about box, as the shell's start-up routes it
-        for (Target t : {Target::OpenFileDialog, Target::SaveFileDialog, Target::LoadBankDialog, Target::SaveBankDialog,
-                         Target::ImportLibraryDialog, Target::SaveLibraryDialog, Target::LoadProgramDialog,
-                         Target::ReceiveWindow, Target::TransmitWindow, Target::HelpPage, Target::OsUpdateWindow, Target::EditorDisplayMode,
-                         Target::PhantomBanks, Target::MidiSetup, Target::Piano, Target::XyPad,
-                         Target::ShowMainWindow}) {
-            testCore().commands.setHandler(t, [this, t](Call& call) {
-                if (t == Target::SaveLibraryDialog || t == Target::SaveBankDialog)
-                    call.ok = saveSucceeds;
-                reached[t].push_back(call);
-            });
-        }
+        CommandRegistry& commands = testCore().commands;
+        const auto record = [this](Target target, const QStringList& arguments) { reached[target].push_back(arguments); };
+        CommandSpy::watch(commands, record, CommandSpy::Handlers::Replace,
+                          {Target::OpenFileDialog, Target::SaveFileDialog, Target::LoadBankDialog, Target::ImportLibraryDialog,
+                           Target::LoadProgramDialog, Target::ReceiveWindow, Target::TransmitWindow, Target::HelpPage,
+                           Target::OsUpdateWindow, Target::EditorDisplayMode, Target::PhantomBanks, Target::MidiSetup,
+                           Target::Piano, Target::XyPad, Target::ShowMainWindow});
+        // The two saves answer as the test says.
+        commands.saveLibraryDialog.setHandler([this] { return saveSucceeds; });
+        commands.saveBankDialog.setHandler([this](int, const QString&) { return saveSucceeds; });
+        CommandSpy::watch(commands, record, CommandSpy::Handlers::Keep, {Target::SaveLibraryDialog, Target::SaveBankDialog});
     }
     ~BankManagerCommands() override { delete WriteProgressWindow::existing(); }
 
@@ -90,13 +90,14 @@ protected:
         const auto it = reached.find(t);
         return it == reached.end() ? 0 : int(it->second.size());
     }
-    Call last(Target t) const
+    // The arguments of the target's last call, as CommandSpy tells them.
+    QStringList last(Target t) const
     {
         const auto it = reached.find(t);
-        return it == reached.end() || it->second.empty() ? Call{} : it->second.back();
+        return it == reached.end() || it->second.empty() ? QStringList() : it->second.back();
     }
 
-    std::map<Target, std::vector<Call>> reached;
+    std::map<Target, std::vector<QStringList>> reached;
     bool saveSucceeds = false;
 };
 
@@ -129,11 +130,10 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
             }
         });
     };
-    auto reachedWith = [this](Target t, int a, int b = 0) {
-        return [this, t, a, b] {
+    auto reachedWith = [this](Target t, QStringList arguments) {
+        return [this, t, arguments] {
             ASSERT_EQ(count(t), 1) << CommandTargets::name(t);
-            EXPECT_EQ(last(t).a, a);
-            EXPECT_EQ(last(t).b, b);
+            EXPECT_EQ(last(t), arguments);
         };
     };
     auto sentOnly = [this](QList<QByteArray> dumps) {
@@ -145,10 +145,10 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
 
     const std::vector<MenuCase> cases = {
         // File
-        {"FileLoadAllPro208Data", {}, {}, reachedWith(Target::OpenFileDialog, TypedFileCommands::AllBanksData)},
-        {"FileSaveAllPro208Data", {}, {}, reachedWith(Target::SaveFileDialog, TypedFileCommands::AllBanksData)},
-        {"FileLoadSysexFile", {}, {}, reachedWith(Target::OpenFileDialog, TypedFileCommands::RawSysexData, TypedFileCommands::BankLoaderTarget)},
-        {"FileSaveAllBanksasSysexFile", {}, {}, reachedWith(Target::SaveFileDialog, TypedFileCommands::RawSysexData)},
+        {"FileLoadAllPro208Data", {}, {}, reachedWith(Target::OpenFileDialog, {"AllBanksData", "KeptForCaller"})},
+        {"FileSaveAllPro208Data", {}, {}, reachedWith(Target::SaveFileDialog, {"AllBanksData"})},
+        {"FileLoadSysexFile", {}, {}, reachedWith(Target::OpenFileDialog, {"RawSysexData", "BankLoader"})},
+        {"FileSaveAllBanksasSysexFile", {}, {}, reachedWith(Target::SaveFileDialog, {"RawSysexData"})},
         // A factory bank replaces a user bank once the question allows it; a factory bank on
         // show is refilled without one.
         {"Pro21stReleaseBankF1", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(5 * 1024, 1024)); }},
@@ -157,7 +157,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
         {"Pro21stReleaseBankF3", {}, click("&OK"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), factory.mid(2 * 101376 + 5 * 1024, 1024)); }},
         {"Pro21stReleaseBankF4", [this] { w->bankButtonPressed(7); }, {},
          [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(7, 5)->record(), factory.mid(3 * 101376 + 5 * 1024, 1024)); }},
-        {"FileProgramBanks", {}, {}, reachedWith(Target::EditorDisplayMode, 1)},
+        {"FileProgramBanks", {}, {}, reachedWith(Target::EditorDisplayMode, {"1"})},
         {"FilePhantomProgramBanks", {}, {}, [this] { EXPECT_EQ(count(Target::PhantomBanks), 1); }},
         {"FileQuit", {}, {}, [this] { EXPECT_FALSE(w->isVisible()); }},
         // Bank
@@ -180,11 +180,11 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              EXPECT_TRUE(w->isVisible()) << "only the Edit button makes way for the editor";
          }},
         {"BankNewBank", {}, click("&NO"), [&] { EXPECT_EQ(testCore().editSession.bankImage().slot(0, 7)->record(), initial.record()); }},
-        {"mnuLUD", {}, {}, reachedWith(Target::LoadBankDialog, 0)},
+        {"mnuLUD", {}, {}, reachedWith(Target::LoadBankDialog, {"0"})},
         {"mnuSUD", {}, {},
          [this] {
              ASSERT_EQ(count(Target::SaveBankDialog), 1);
-             EXPECT_EQ(last(Target::SaveBankDialog).text, "Vir 2 Bank U1");
+             EXPECT_EQ(last(Target::SaveBankDialog).value(1), "Vir 2 Bank U1");
          }},
         {"mnuSUD", [this] { w->bankButtonPressed(5); }, {}, [this] { EXPECT_EQ(count(Target::SaveBankDialog), 0); }},
         // Librarian
@@ -241,7 +241,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              EXPECT_TRUE(GlobalSettingsWindow::existing()->isVisible());
              GlobalSettingsWindows::uninstall();
          }},
-        {"mnuRC", {}, {}, reachedWith(Target::ReceiveWindow, 1)},
+        {"mnuRC", {}, {}, reachedWith(Target::ReceiveWindow, {"1"})},
         {"mnuTR", {}, {},
          [&] {
              EXPECT_EQ(count(Target::TransmitWindow), 1);
@@ -250,8 +250,8 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              sentOnly({})();
          }},
         // Sound Generators and Options
-        {"OptionsGenetics", {}, {}, reachedWith(Target::EditorDisplayMode, 4)},
-        {"SoundGeneratorsMorpher", {}, {}, reachedWith(Target::EditorDisplayMode, 3)},
+        {"OptionsGenetics", {}, {}, reachedWith(Target::EditorDisplayMode, {"4"})},
+        {"SoundGeneratorsMorpher", {}, {}, reachedWith(Target::EditorDisplayMode, {"3"})},
         {"OptionsPiano", {}, {}, [this] { EXPECT_EQ(count(Target::Piano), 1); }},
         {"OptionsXYPad", {}, {}, [this] { EXPECT_EQ(count(Target::XyPad), 1); }},
         // Help
@@ -388,10 +388,10 @@ TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
         std::function<void()> check;
     };
     const std::vector<Case> cases = {
-        {1, 2, [this] { EXPECT_EQ(last(Target::LoadBankDialog).a, 2); }},
-        {2, 2, [this] { EXPECT_EQ(last(Target::SaveBankDialog).text, "Vir 2 Bank U3"); }},
-        {2, 4, [this] { EXPECT_EQ(last(Target::SaveBankDialog).text, "Vir 2 Bank F1"); }},
-        {3, 7, [this] { EXPECT_EQ(last(Target::ReceiveWindow).a, 8); }},
+        {1, 2, [this] { EXPECT_EQ(last(Target::LoadBankDialog), QStringList{"2"}); }},
+        {2, 2, [this] { EXPECT_EQ(last(Target::SaveBankDialog).value(1), "Vir 2 Bank U3"); }},
+        {2, 4, [this] { EXPECT_EQ(last(Target::SaveBankDialog).value(1), "Vir 2 Bank F1"); }},
+        {3, 7, [this] { EXPECT_EQ(last(Target::ReceiveWindow), QStringList{"8"}); }},
         {4, 7,
          [this] {
              EXPECT_EQ(count(Target::TransmitWindow), 1);

@@ -326,16 +326,16 @@ TEST_F(BankManagerOps, BankWarningGoesOnOnlyWhenTheBankIsSafe)
     QString suggested;
     for (const Case& c : {Case{0, true, 0, false}, Case{1, true, 2, true}, Case{1, false, 2, false},
                           Case{1, false, 5, true}, Case{2, false, 0, true}}) {
-        testCore().commands.setHandler(CommandTargets::Target::SaveBankDialog, [&](CommandTargets::Call& call) {
-            suggested = call.text;
-            call.ok = c.saved;
+        testCore().commands.saveBankDialog.setHandler([&](int, const QString& suggestedName) {
+            suggested = suggestedName;
+            return c.saved;
         });
         testCore().editSession.flags().messageAnswer = c.answer;
         w->bankOnShow = c.bank;
         EXPECT_EQ(w->askToSaveBank(), c.result);
     }
     EXPECT_EQ(suggested, "Vir 2 Bank U3");
-    testCore().commands.setHandler(CommandTargets::Target::SaveBankDialog, nullptr);
+    testCore().commands.saveBankDialog.setHandler(nullptr);
 }
 
 } // namespace
@@ -672,8 +672,7 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
         SCOPED_TRACE(std::string(c.answer) + (c.saves ? " saved" : " not saved"));
         testCore().editSession.bankImage().setSlot(2, 7, programOf(record(7, 1, "Keep")));
         w->bankButtonPressed(2);
-        testCore().commands.setHandler(CommandTargets::Target::SaveBankDialog,
-                                   [&c](CommandTargets::Call& call) { call.ok = c.saves; });
+        testCore().commands.saveBankDialog.setHandler([&c](int, const QString&) { return c.saves; });
         midi.clear();
         {
             ModalAnswerer answers;
@@ -685,7 +684,7 @@ TEST_F(BankManagerMenu, NewBankReplacesTheBankOnlyWhenItIsSafe)
         EXPECT_EQ(testCore().editSession.bankImage().slot(2, 7)->record() == initial.record(), c.replaced);
         EXPECT_EQ(w->bankGrid->cellText(7, 1) == QString::fromLatin1(initial.nameBytes()), c.replaced);
     }
-    testCore().commands.setHandler(CommandTargets::Target::SaveBankDialog, nullptr);
+    testCore().commands.saveBankDialog.setHandler(nullptr);
 }
 
 TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)

@@ -316,9 +316,9 @@ TEST_F(BankManagerWindowTest, MoveColumnPressesAndTypedKeys)
     }
 
     QStringList played;
-    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey, [&played](CommandTargets::Call& c) { played << c.text; });
+    testCore().commands.playComputerKey.setHandler([&played](const QString& key) { played << key; });
     QTest::keyClick(w, Qt::Key_Z);
-    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey, nullptr);
+    testCore().commands.playComputerKey.setHandler(nullptr);
     EXPECT_EQ(played, QStringList({"z"}));
 }
 

@@ -228,8 +228,8 @@ TEST_F(BrowserTest, SlotWithoutARecordShowsNothingAndCannotBeDragged)
 TEST_F(BrowserTest, TabsMoveThePanelsAndOpenTheManagers)
 {
     std::vector<CommandTargets::Target> opened;
-    for (auto t : {CommandTargets::Target::BankManager, CommandTargets::Target::PhantomBanks})
-        testCore().commands.setHandler(t, [&opened, t](CommandTargets::Call&) { opened.push_back(t); });
+    testCore().commands.bankManager.setHandler([&opened] { opened.push_back(CommandTargets::Target::BankManager); });
+    testCore().commands.phantomBanks.setHandler([&opened] { opened.push_back(CommandTargets::Target::PhantomBanks); });
     EXPECT_EQ(strip->userTab->captionText, QStringLiteral("USER"));
     EXPECT_EQ(strip->phantomTab->captionText, QStringLiteral("PHANTOM"));
     EXPECT_FALSE(strip->categoryBrowser->isVisible());

@@ -101,7 +101,7 @@ protected:
         testPhantoms().readPathList((first + QLatin1Char('\n') + second + QLatin1Char('\n')).toUtf8());
         EXPECT_TRUE(testPhantoms().savePathList());
         PhantomBankWindow::registerCommand(testPhantoms(), testCore().generator, testCore().editSession, testCore().commands, testCore().notices, testCore().quitSaves);
-        testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
+        testCore().commands.phantomBanks();
         PhantomBankWindow* w = PhantomBankWindow::existing();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
@@ -149,7 +149,7 @@ TEST_F(PhantomBankWindowTest, OpensOnItsCommandShowingTheFirstBank)
     // Closing only hides; the command shows the same bank again.
     w->close();
     EXPECT_FALSE(w->isVisible());
-    testCore().commands.invoke(CommandTargets::Target::PhantomBanks);
+    testCore().commands.phantomBanks();
     EXPECT_EQ(PhantomBankWindow::existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(testPhantoms().shownRow, 0);

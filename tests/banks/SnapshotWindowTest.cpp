@@ -119,7 +119,7 @@ protected:
     }
     SnapshotWindow* open()
     {
-        testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
+        testCore().commands.snapshotWindow();
         SnapshotWindow* w = SnapshotWindow::existing();
         EXPECT_NE(w, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
@@ -208,7 +208,7 @@ TEST_F(SnapshotWindowTest, OpensOnItsCommandWithTheListTakenBeforeAndFollowsNewS
     EXPECT_FALSE(w->isVisible());
     snapEditBuffer(record(3, "Third"));
     EXPECT_EQ(beeps, 3);
-    testCore().commands.invoke(CommandTargets::Target::SnapshotWindow);
+    testCore().commands.snapshotWindow();
     EXPECT_EQ(SnapshotWindow::existing(), w);
     EXPECT_TRUE(w->isVisible());
     ASSERT_EQ(w->snapshotGrid->rowCount(), 3);
@@ -317,7 +317,7 @@ TEST_F(SnapshotWindowTest, SendAndEditButtonsRestoreTheSelectedSnapshot)
     EXPECT_FALSE(w->statusTimer.isActive());
 
     bool mainShown = false;
-    testCore().commands.setHandler(CommandTargets::Target::ShowMainWindow, [&](CommandTargets::Call&) { mainShown = true; });
+    testCore().commands.showMainWindow.setHandler([&] { mainShown = true; });
     select(0);
     QTest::mouseClick(w->editButton, Qt::LeftButton);
     EXPECT_EQ(received(), QStringList{QStringLiteral("edit")});

@@ -122,7 +122,7 @@ TEST_F(WriteAndAddTo, WriteDialogPreselectsAUserBankAndTheCurrentSlot)
             EXPECT_TRUE(d->isVisible());
             d->cancelButton->click();
         });
-        testCore().commands.invoke(CommandTargets::Target::WriteDialog);
+        testCore().commands.writeDialog();
         EXPECT_TRUE(answers.allAnswered());
     }
     midi.flush();
@@ -167,7 +167,7 @@ TEST_F(WriteAndAddTo, WriteDialogStoresTheEditBufferInTheChosenSlotOfTheInstrume
             d->nameEdit->insert(c.typed);
             d->okButton->click();
         });
-        testCore().commands.invoke(CommandTargets::Target::WriteDialog);
+        testCore().commands.writeDialog();
         EXPECT_TRUE(answers.allAnswered());
         midi.flush();
         sim.deliverDue();
@@ -325,11 +325,8 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::RenameProgram));
-            CommandTargets::Call call;
-            call.renamed = &testCore().editSession.buffer();
-            call.text = QStringLiteral("ED");
-            testCore().commands.invoke(CommandTargets::Target::RenameProgram, call);
+            ASSERT_TRUE(testCore().commands.renameProgram.hasHandler());
+            testCore().commands.renameProgram(testCore().editSession.buffer(), 0, 0, QStringLiteral("ED"));
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
@@ -345,7 +342,7 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            testCore().commands.invoke(CommandTargets::Target::RenameDialog, 1, 9);
+            testCore().commands.renameDialog(1, 9);
             EXPECT_TRUE(answers.allAnswered());
         }
         midi.flush();
@@ -357,8 +354,8 @@ TEST_F(WriteAndAddTo, RenamesFromTheEditorAndTheProgramListsSendDumpsOnly)
     // A program number outside the slots, or an unusable slot, opens nothing and sends nothing.
     testCore().editSession.bankImage().setSlot(2, 4, programOf(QByteArray(10, 'x')));
     sim.received.clear();
-    testCore().commands.invoke(CommandTargets::Target::RenameDialog, 0, 120);
-    testCore().commands.invoke(CommandTargets::Target::RenameDialog, 2, 4);
+    testCore().commands.renameDialog(0, 120);
+    testCore().commands.renameDialog(2, 4);
     midi.flush();
     EXPECT_EQ(RenameDialog::existing(), nullptr);
     EXPECT_TRUE(sim.received.isEmpty());

@@ -432,8 +432,8 @@ TEST_F(EditorLayoutTest, DisplayShowsTheProgramAndTheLink)
 TEST_F(EditorLayoutTest, PressOnTheDisplayRenamesTheEditBuffer)
 {
     QStringList renames;
-    testCore().commands.setHandler(CommandTargets::Target::RenameProgram, [&renames](CommandTargets::Call& c) {
-        renames << QStringLiteral("%1 %2 %3 %4").arg(c.renamed == &testCore().editSession.buffer()).arg(c.a).arg(c.b).arg(c.text);
+    testCore().commands.renameProgram.setHandler([&renames](Program& program, int bank, int slot, const QString& listKind) {
+        renames << QStringLiteral("%1 %2 %3 %4").arg(&program == &testCore().editSession.buffer()).arg(bank).arg(slot).arg(listKind);
     });
     EditorWindow* w = open();
     DeviceDisplay* lcd = w->header->deviceDisplay;

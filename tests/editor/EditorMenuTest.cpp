@@ -1,3 +1,4 @@
+#include "CommandSpy.h"
 #include "EditorFixture.h"
 #include "params/ParameterEntries.h"
 #include "FreshCore.h"
@@ -93,35 +94,30 @@ protected:
     EditorMenuTest()
     {
         using CommandTargets::Target;
-        for (Target t : {Target::BankManager, Target::PhantomBanks, Target::SnapshotWindow, Target::AddSnapshot,
-                         Target::WriteDialog, Target::GlobalSettings, Target::Piano, Target::XyPad,
-                         Target::MidiSetup, Target::SaveAllDialog, Target::LoadAllDialog,
-                         Target::RenameDialog, Target::LoadProgramDialog})
-            testCore().commands.setHandler(t, [this, t](CommandTargets::Call& c) {
-                log << QStringLiteral("%1(%2,%3)").arg(QLatin1String(CommandTargets::name(t))).arg(c.a).arg(c.b);
-            });
-        testCore().commands.setHandler(Target::SaveProgramDialog, [this](CommandTargets::Call& c) {
-            log << QStringLiteral("SaveProgramDialog(%1,%2)").arg(c.data.size()).arg(c.text.trimmed());
+        CommandRegistry& commands = testCore().commands;
+        // "Name" for a target reached without arguments, else "Name(a,b)".
+        CommandSpy::watch(
+            commands,
+            [this](Target t, const QStringList& arguments) {
+                const QString name = QLatin1String(CommandTargets::name(t));
+                log << (arguments.isEmpty() ? name : QStringLiteral("%1(%2)").arg(name, arguments.join(QLatin1Char(','))));
+            },
+            CommandSpy::Handlers::Replace,
+            {Target::BankManager, Target::PhantomBanks, Target::SnapshotWindow, Target::AddSnapshot, Target::WriteDialog,
+             Target::GlobalSettings, Target::Piano, Target::XyPad, Target::MidiSetup, Target::SaveAllDialog,
+             Target::LoadAllDialog, Target::RenameDialog, Target::LoadProgramDialog, Target::PatchMaker,
+             Target::SequencerTemplateWindow, Target::FilterTemplateWindow, Target::ReceiveWindow, Target::OpenFileDialog,
+             Target::SaveFileDialog, Target::LoadBankDialog, Target::SaveBankDialog});
+        commands.saveProgramDialog.setHandler([this](const QByteArray& editBufferDump, const QString& suggestedName) {
+            log << QStringLiteral("SaveProgramDialog(%1,%2)").arg(editBufferDump.size()).arg(suggestedName.trimmed());
         });
-        auto on = [](Target t, std::function<void(CommandTargets::Call&)> f) { testCore().commands.setHandler(t, std::move(f)); };
-        for (Target t : {Target::PatchMaker, Target::SequencerTemplateWindow, Target::FilterTemplateWindow})
-            on(t, [this, t](CommandTargets::Call&) { log << QLatin1String(CommandTargets::name(t)); });
-        on(Target::TransmitWindow, [this](CommandTargets::Call&) { log << QStringLiteral("TransmitWindow(%1)").arg(BankSendQueue::queue(testCore().midi).size()); });
-        on(Target::ReceiveWindow, [this](CommandTargets::Call& c) { log << QStringLiteral("ReceiveWindow(%1)").arg(c.a); });
-        on(Target::RenameProgram, [this](CommandTargets::Call& c) {
+        commands.transmitWindow.setHandler([this](const CommandRegistry::TransferEnded&) {
+            log << QStringLiteral("TransmitWindow(%1)").arg(BankSendQueue::queue(testCore().midi).size());
+        });
+        commands.renameProgram.setHandler([this](Program& program, int bank, int slot, const QString& listKind) {
             log << QStringLiteral("RenameProgram(%1,%2,%3,%4)")
-                       .arg(c.renamed == &testCore().editSession.buffer() ? QStringLiteral("edit buffer") : QStringLiteral("other"))
-                       .arg(c.a).arg(c.b).arg(c.text);
-        });
-        on(Target::OpenFileDialog, [this](CommandTargets::Call& c) { log << QStringLiteral("OpenFileDialog(%1,%2)").arg(c.a).arg(c.b); });
-        on(Target::SaveFileDialog, [this](CommandTargets::Call& c) { log << QStringLiteral("SaveFileDialog(%1,%2)").arg(c.a).arg(c.b); });
-        on(Target::LoadBankDialog, [this](CommandTargets::Call& c) {
-            log << QStringLiteral("LoadBankDialog(%1)").arg(c.a);
-            c.ok = true;
-        });
-        on(Target::SaveBankDialog, [this](CommandTargets::Call& c) {
-            log << QStringLiteral("SaveBankDialog(%1,%2)").arg(c.a).arg(c.text);
-            c.ok = true;
+                       .arg(&program == &testCore().editSession.buffer() ? QStringLiteral("edit buffer") : QStringLiteral("other"))
+                       .arg(bank).arg(slot).arg(listKind);
         });
         QDesktopServices::setUrlHandler(helpScheme(), &urls, "open");
     }
@@ -178,36 +174,36 @@ TEST_F(EditorMenuTest, EveryCommandItemReachesItsTarget)
     using L = const QStringList&;
     using S = const QList<QByteArray>&;
     std::vector<Reach> cases = {
-        {"FileLoadAllVir2Data", true, entry("LoadAllDialog(0,0)")},
-        {"FileSaveAllVir2Data", true, entry("SaveAllDialog(0,0)")},
-        {"FileLoadSysexFile", true, entry("OpenFileDialog(15,98)")},
-        {"FileSaveAllDataasSysexfile", true, entry("SaveFileDialog(15,98)")},
-        {"ProgramLoadSingleProgram", false, entry("LoadProgramDialog(0,0)")},
+        {"FileLoadAllVir2Data", true, entry("LoadAllDialog")},
+        {"FileSaveAllVir2Data", true, entry("SaveAllDialog")},
+        {"FileLoadSysexFile", true, entry("OpenFileDialog(RawSysexData,BankLoader)")},
+        {"FileSaveAllDataasSysexfile", true, entry("SaveFileDialog(RawSysexData)")},
+        {"ProgramLoadSingleProgram", false, entry("LoadProgramDialog")},
         {"ProgramSaveSingleProgram", false, entry("SaveProgramDialog(1176," + editName + ")")},
-        {"FilePro208BankManagerLibrarian", true, entry("BankManager(0,0)")},
-        {"FilePhantomBanks", true, entry("PhantomBanks(0,0)")},
+        {"FilePro208BankManagerLibrarian", true, entry("BankManager")},
+        {"FilePhantomBanks", true, entry("PhantomBanks")},
         {"FilePreferences", true, [](EditorMenuTest&, L, S) { return PreferencesWindow::existing() && PreferencesWindow::existing()->isVisible(); }},
         {"FileQuit", false, [](EditorMenuTest& t, L, S) {
              // Answered no: the question was asked and everything stays open.
              return t.answers.pendingCount() == 1 && t.answers.seen() == QStringList{"Are you sure you want to exit?"}
                  && EditorWindow::existing()->isVisible(); }},
-        {"EditWriteProgram", true, entry("WriteDialog(0,0)")},
+        {"EditWriteProgram", true, entry("WriteDialog")},
         {"EditRenameProgram", true, entry("RenameProgram(edit buffer,0,0,ED)")},
-        {"meuMIDISet", false, entry("MidiSetup(0,0)")},
-        {"mueMainSet", false, entry("GlobalSettings(0,0)")},
+        {"meuMIDISet", false, entry("MidiSetup")},
+        {"mueMainSet", false, entry("GlobalSettings")},
         {"MIDIReceiveCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sent == QList<QByteArray>{editBufferRequest()}; }},
         {"MIDITransmitCurrentProgram", false, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
         {"EditInitializeProgram", true, [](EditorMenuTest&, L, S sent) { return sentOnly(sent, 1176, 0x03); }},
         {"EditCopyProgram", true, [](EditorMenuTest&, L, S) { return testCore().editSession.clipboards().programCount == 1; }},
         {"EditCopyArp", true, [](EditorMenuTest&, L, S) { return testCore().editSession.clipboards().groupCopied[14]; }},
         {"EditCopySequencer", true, [](EditorMenuTest&, L, S) { return testCore().editSession.clipboards().sequencer != nullptr; }},
-        {"SnapShotAddSnapshot", false, entry("AddSnapshot(0,0)")},
-        {"SnapShotViewSnapShots", false, entry("SnapshotWindow(0,0)")},
+        {"SnapShotAddSnapshot", false, entry("AddSnapshot")},
+        {"SnapShotViewSnapShots", false, entry("SnapshotWindow")},
         {"FileSequencerTemplates", true, entry("SequencerTemplateWindow")},
         {"FileFilterTemplates", true, entry("FilterTemplateWindow")},
         {"SoundGeneratorsPatchMaker", true, entry("PatchMaker")},
-        {"OptionsVPiano", false, entry("Piano(0,0)")},
-        {"OptionsXYPad", true, entry("XyPad(0,0)")},
+        {"OptionsVPiano", false, entry("Piano")},
+        {"OptionsXYPad", true, entry("XyPad")},
         {"AppleAbout", true, [](EditorMenuTest&, L, S) { return AboutBox::existing() && AboutBox::existing()->isVisible(); }},
         {"HelpHelpOnLine", false, [](EditorMenuTest& t, L, S) {
              return t.urls.opened == QList<QUrl>{QUrl(QString::fromLatin1(EditorWindow::HelpAddress))}; }},

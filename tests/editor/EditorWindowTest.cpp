@@ -146,8 +146,7 @@ TEST_F(EditorTest, EveryLaterActivationAsksOnce)
 TEST_F(EditorTest, KeysGoToThePianoExceptHomeAndEsc)
 {
     QStringList played;
-    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey,
-                               [&played](CommandTargets::Call& c) { played << c.text; });
+    testCore().commands.playComputerKey.setHandler([&played](const QString& key) { played << key; });
     EditorWindow* w = open();
 
     QTest::keyClick(w, Qt::Key_Z);
@@ -218,8 +217,7 @@ TEST_F(EditorTest, BankPaneIsTheProgramBrowser)
 
     // A typed key goes on from the grid to the keyboard piano.
     QStringList played;
-    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey,
-                               [&played](CommandTargets::Call& c) { played << c.text; });
+    testCore().commands.playComputerKey.setHandler([&played](const QString& key) { played << key; });
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_Z, Qt::NoModifier);
     EXPECT_EQ(played, QStringList{QStringLiteral("z")});

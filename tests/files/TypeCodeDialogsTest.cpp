@@ -2,11 +2,12 @@
 #include "model/SessionAccess.h"
 
 using namespace TypedFileCommands;
+using enum TypedFileCommands::DataKind;
 
 namespace {
 
 struct CodeRow {
-    int code;
+    DataKind kind;
     const char* name;
     const char* extension;
 };
@@ -43,9 +44,9 @@ TEST_F(TypeCodes, EachCodeOffersItsTypeUnderItsTitles)
 {
     for (const CodeRow& row : Codes) {
         chooser.shown.clear();
-        loadByType(files, sets, row.code, QString(), 0);
-        saveByType(files, sets, row.code, QString());
-        ASSERT_EQ(chooser.shown.size(), 2) << row.code;
+        loadByType(files, sets, row.kind);
+        saveByType(files, sets, row.kind);
+        ASSERT_EQ(chooser.shown.size(), 2) << int(row.kind);
         const QStringList filter{QStringLiteral("%1 (*%2)").arg(row.name, row.extension)};
         EXPECT_FALSE(chooser.shown[0].save);
         EXPECT_EQ(chooser.shown[0].title, QStringLiteral("Load ") + row.name);
@@ -56,15 +57,15 @@ TEST_F(TypeCodes, EachCodeOffersItsTypeUnderItsTitles)
         EXPECT_EQ(files.defaultExtension, row.extension);
     }
     chooser.shown.clear();
-    loadByType(files, sets, 5, QString(), 0);
-    saveByType(files, sets, 6 + 1, QString());
-    EXPECT_TRUE(chooser.shown.isEmpty()) << "a code the module does not know shows no dialog";
+    loadByType(files, sets, DataKind(5));
+    saveByType(files, sets, DataKind(7));
+    EXPECT_TRUE(chooser.shown.isEmpty()) << "a value outside the enumeration shows no dialog";
 }
 
 TEST_F(TypeCodes, SavedNamesGetTheDefaultExtensionOnlyWhenTheyEndInNoKnownOne)
 {
     struct Case {
-        int code;
+        DataKind kind;
         const char* typed;
         const char* written;
     } const cases[] = {
@@ -85,7 +86,7 @@ TEST_F(TypeCodes, SavedNamesGetTheDefaultExtensionOnlyWhenTheyEndInNoKnownOne)
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
         chooser.answers = {path(QLatin1String(c.typed))};
-        saveByType(files, sets, c.code, QString());
+        saveByType(files, sets, c.kind);
         EXPECT_EQ(filesInFolder(), QStringList{QLatin1String(c.written)}) << c.typed;
         EXPECT_EQ(files.typeDialogPath, path(QLatin1String(c.written)));
     }
@@ -98,7 +99,7 @@ TEST_F(TypeCodes, AllBanksDataRoundTrip)
 {
     const QList<QByteArray> saved = allBanks();
     chooser.answers = {path("all")};
-    saveByType(files, sets, AllBanksData, QString());
+    saveByType(files, sets, AllBanksData);
     const QByteArray file = readFile(path("all.p_2l"));
     EXPECT_EQ(file, DataFiles::allBanksFileContent(testCore().editSession));
     EXPECT_EQ(files.typeDialogContent, file);
@@ -108,7 +109,7 @@ TEST_F(TypeCodes, AllBanksDataRoundTrip)
         testCore().editSession.bankImage().setSlot(1, p, programWith(patternRecord(9000 + p)));
     bankViews.updated.clear();
     chooser.answers = {path("all.p_2l")};
-    loadByType(files, sets, AllBanksData, QString(), 0);
+    loadByType(files, sets, AllBanksData);
     EXPECT_EQ(allBanks(), saved);
     EXPECT_EQ(files.typeDialogContent, file);
     EXPECT_EQ(files.typeDialogPath, path("all.p_2l"));
@@ -118,7 +119,7 @@ TEST_F(TypeCodes, AllBanksDataRoundTrip)
 TEST_F(TypeCodes, TemplateRoundTrips)
 {
     struct Case {
-        int code;
+        DataKind kind;
         std::vector<ProgramPtr>& set;
         int& count;
         const char* file;
@@ -129,19 +130,19 @@ TEST_F(TypeCodes, TemplateRoundTrips)
     for (Case& c : cases) {
         const QList<QByteArray> before = templates(c.set, c.count);
         chooser.answers = {path(QLatin1String(c.file))};
-        saveByType(files, sets, c.code, QString());
+        saveByType(files, sets, c.kind);
         EXPECT_EQ(readFile(path(QLatin1String(c.file))).size(), 26 + before.size() * 1024);
         c.set.assign(1, nullptr);
         c.count = 0;
         chooser.answers = {path(QLatin1String(c.file))};
-        loadByType(files, sets, c.code, QString(), 0);
+        loadByType(files, sets, c.kind);
         EXPECT_EQ(templates(c.set, c.count), before) << c.file;
     }
     // Arpeggiator templates are saved but never loaded.
     chooser.answers = {path("arp"), path("arp.p2ap")};
-    saveByType(files, sets, ArpTemplates, QString());
+    saveByType(files, sets, ArpTemplates);
     sets = TemplateSets();
-    loadByType(files, sets, ArpTemplates, QString(), 0);
+    loadByType(files, sets, ArpTemplates);
     EXPECT_EQ(sets.arpTemplateCount, 0);
     EXPECT_EQ(files.typeDialogContent.size(), 26 + 1024) << "the bytes are read all the same";
 }
@@ -154,7 +155,7 @@ TEST_F(TypeCodes, DamagedTemplateFilesSayHowManyTemplatesCame)
     const QByteArray two = patternRecord(71, 2, "Two");
     const QByteArray three = patternRecord(72, 3, "Three");
     const struct Kind {
-        int code;
+        DataKind kind;
         const char* file;
         QByteArray open;
         QByteArray close;
@@ -186,7 +187,7 @@ TEST_F(TypeCodes, DamagedTemplateFilesSayHowManyTemplatesCame)
             const QList<QByteArray> before = templates(k.set, k.count);
             notice.notices.clear();
             chooser.answers = {fileWith(QLatin1String(k.file), c.content)};
-            loadByType(files, sets, k.code, QString(), 0);
+            loadByType(files, sets, k.kind);
             EXPECT_EQ(templates(k.set, k.count), before + c.added) << k.file << ": " << c.what;
             EXPECT_EQ(notice.notices, c.told.isEmpty() ? QStringList() : QStringList{c.told.arg(k.file)})
                 << k.file << ": " << c.what;
@@ -197,8 +198,8 @@ TEST_F(TypeCodes, DamagedTemplateFilesSayHowManyTemplatesCame)
 TEST_F(TypeCodes, AnEmptyTemplateSetShowsNoDialog)
 {
     sets = TemplateSets();
-    for (int code : {SequencerTemplates, FilterTemplates, ArpTemplates})
-        saveByType(files, sets, code, QString());
+    for (DataKind kind : {SequencerTemplates, FilterTemplates, ArpTemplates})
+        saveByType(files, sets, kind);
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -208,17 +209,17 @@ TEST_F(TypeCodes, RawSysexGoesToTheBankLoaderOnlyForItsTarget)
     QList<QByteArray> handed;
     files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
     chooser.answers = {path("banks")};
-    saveByType(files, sets, RawSysexData, QString());
+    saveByType(files, sets, RawSysexData);
     const QByteArray file = readFile(path("banks.syx"));
     EXPECT_EQ(file.size(), 466813) << "four full user banks and the play lists";
 
     chooser.answers = {path("banks.syx")};
-    loadByType(files, sets, RawSysexData, QString(), 0); // the update file choice: the bytes stay for the caller
+    loadByType(files, sets, RawSysexData); // the update file choice: the bytes stay for the caller
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(files.typeDialogContent, file);
 
     chooser.answers = {path("banks.syx")};
-    loadByType(files, sets, RawSysexData, QString(), BankLoaderTarget);
+    loadByType(files, sets, RawSysexData, SysexDestination::BankLoader);
     EXPECT_EQ(handed, QList<QByteArray>{file});
 }
 
@@ -227,10 +228,10 @@ TEST_F(TypeCodes, ContentUnderTenBytesReachesNoReader)
     QList<QByteArray> handed;
     files.bankLoader = [&](const QByteArray& content) { handed.append(content); };
     chooser.answers = {fileWith("nine.syx", QByteArray(9, char(0xF0))), fileWith("ten.syx", QByteArray(10, char(0xF0)))};
-    loadByType(files, sets, RawSysexData, QString(), BankLoaderTarget);
+    loadByType(files, sets, RawSysexData, SysexDestination::BankLoader);
     EXPECT_TRUE(handed.isEmpty());
     EXPECT_EQ(files.typeDialogContent.size(), 9);
-    loadByType(files, sets, RawSysexData, QString(), BankLoaderTarget);
+    loadByType(files, sets, RawSysexData, SysexDestination::BankLoader);
     EXPECT_EQ(handed.size(), 1);
 }
 
@@ -241,9 +242,9 @@ TEST_F(TypeCodes, CancelledDialogsReadAndWriteNothing)
     files.typeDialogContent = "left from before";
     const QList<QByteArray> banks = allBanks();
     for (const CodeRow& row : Codes) {
-        loadByType(files, sets, row.code, QString(), BankLoaderTarget);
+        loadByType(files, sets, row.kind, SysexDestination::BankLoader);
         EXPECT_TRUE(files.typeDialogContent.isEmpty()) << "a cancelled load leaves 0 bytes for the caller";
-        saveByType(files, sets, row.code, QString());
+        saveByType(files, sets, row.kind);
     }
     EXPECT_EQ(chooser.shown.size(), 10);
     EXPECT_TRUE(handed.isEmpty());
@@ -261,8 +262,8 @@ TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
 
     // A file that cannot be read is an error the user sees, and no reader gets anything.
     chooser.answers = {dir.path(), oversizedFile("huge.syx")};
-    loadByType(files, sets, AllBanksData, QString(), 0);
-    loadByType(files, sets, RawSysexData, QString(), BankLoaderTarget);
+    loadByType(files, sets, AllBanksData);
+    loadByType(files, sets, RawSysexData, SysexDestination::BankLoader);
     EXPECT_EQ(notice.notices.size(), 2);
     EXPECT_TRUE(files.typeDialogContent.isEmpty());
     EXPECT_TRUE(handed.isEmpty());
@@ -271,7 +272,7 @@ TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
     // A file that cannot be written is told, not passed over.
     notice.notices.clear();
     chooser.answers = {unwritablePath("all")};
-    saveByType(files, sets, AllBanksData, QString());
+    saveByType(files, sets, AllBanksData);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].startsWith("Could not write")) << notice.notices[0].toStdString();
 
@@ -279,8 +280,8 @@ TEST_F(TypeCodes, FailuresAreToldAndChangeNothing)
     notice.notices.clear();
     chooser.shown.clear();
     testCore().editSession.bankImage().setSlot(2, 40, std::make_shared<Program>());
-    saveByType(files, sets, AllBanksData, QString());
-    saveByType(files, sets, RawSysexData, QString());
+    saveByType(files, sets, AllBanksData);
+    saveByType(files, sets, RawSysexData);
     EXPECT_TRUE(chooser.shown.isEmpty());
     EXPECT_EQ(notice.notices, (QStringList{"Program Bank not complete!", "Program Bank not complete!"}));
 }
@@ -302,7 +303,7 @@ TEST_F(TypeCodes, DamagedAndForeignFilesLeaveTheBanksAsTheyWereAndSaySo)
     for (const QByteArray& content : cases) {
         notice.notices.clear();
         chooser.answers = {fileWith("damaged.p_2l", content)};
-        loadByType(files, sets, AllBanksData, QString(), 0);
+        loadByType(files, sets, AllBanksData);
         EXPECT_EQ(allBanks(), current);
         EXPECT_EQ(notice.notices, QStringList{"\"damaged.p_2l\" was not loaded: it does not hold the complete data of "
                                               "the four user banks. Choose a file saved with \"Save All Vir 2 Data\"."});

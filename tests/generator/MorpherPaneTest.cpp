@@ -291,12 +291,12 @@ TEST_F(MorpherPaneTest, BackgroundIsRebuiltOnlyAfterASizeChange)
 TEST_F(MorpherPaneTest, TypedKeysPlayThePianoAndAreNotConsumed)
 {
     QStringList played;
-    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey, [&played](CommandTargets::Call& c) { played << c.text; });
+    testCore().commands.playComputerKey.setHandler([&played](const QString& key) { played << key; });
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QApplication::sendEvent(morpher, &key);
     EXPECT_EQ(played, QStringList({"z"}));
     EXPECT_FALSE(key.isAccepted());
-    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey, nullptr);
+    testCore().commands.playComputerKey.setHandler(nullptr);
 }
 
 // The editor window's morpher mode shows the panel: its first showing sends step 41 once, later

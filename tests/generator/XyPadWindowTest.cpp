@@ -44,7 +44,7 @@ protected:
 TEST_F(XyPadWindowTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
 {
     EXPECT_FALSE(testCore().editSession.flags().xyPadOpened);
-    testCore().commands.invoke(CommandTargets::Target::XyPad);
+    testCore().commands.xyPad();
     XyPadWindow* w = XyPadWindow::existing();
     ASSERT_TRUE(w);
     EXPECT_TRUE(testCore().editSession.flags().xyPadOpened);
@@ -59,7 +59,7 @@ TEST_F(XyPadWindowTest, PadCommandOpensTheWindowOnceWithTheFirstPreset)
     w->close();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(QFile::exists(padFile()));
-    testCore().commands.invoke(CommandTargets::Target::XyPad);
+    testCore().commands.xyPad();
     EXPECT_EQ(XyPadWindow::existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->padControl->presetButton->captionText, "Character Girth");
@@ -109,8 +109,7 @@ TEST_F(XyPadWindowTest, QuitWritesTheCurrentPresetAsOneHundredBytes)
 TEST_F(XyPadWindowTest, KeysGoToTheKeyboardPiano)
 {
     QStringList played;
-    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey,
-                                   [&played](CommandTargets::Call& c) { played << c.text; });
+    testCore().commands.playComputerKey.setHandler([&played](const QString& key) { played << key; });
     XyPadWindow* w = XyPadWindow::instance(testCore().commands, testCore().quitSaves, testCore().editSession.flags(), testCore().parameters);
     QKeyEvent z(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
     QKeyEvent q(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));

@@ -171,7 +171,7 @@ TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchi
 {
     testCore().midi.channel = 6; // as the settings file left it
     MidiSetupWindow::existing()->showWindow();
-    testCore().commands.invoke(CommandTargets::Target::GlobalSettings);
+    testCore().commands.globalSettings();
     GlobalSettingsWindow* w = GlobalSettingsWindow::existing();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Global Settings"));
@@ -199,7 +199,7 @@ TEST_F(GlobalSettingsWindowTest, GlobalSettingsWindowOpensByCommandWithoutTouchi
     EXPECT_EQ(sentNow(), QList<QByteArray>({GlobalRequest, GlobalRequest}));
 
     // The menu item reaches the same window.
-    EXPECT_TRUE(testCore().commands.invoke(CommandTargets::Target::GlobalSettings));
+    EXPECT_TRUE(testCore().commands.globalSettings());
     EXPECT_EQ(GlobalSettingsWindow::existing(), w);
     w->close();
     EXPECT_EQ(GlobalSettingsWindow::existing(), nullptr);

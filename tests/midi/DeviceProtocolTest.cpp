@@ -16,24 +16,27 @@ class DeviceProtocol : public ProtocolTest {};
 TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
 {
     struct Case {
-        int type, bank, program;
+        DumpRequest request;
+        int bank, program;
         const char* expected; // empty: nothing is sent
     };
+    using R = DumpRequest;
     const Case cases[] = {
-        {5, 4, 0, "F0012C050400F7"},   {5, 7, 98, "F0012C050762F7"}, {6, 0, 0, "F0012C06F7"},
-        {14, 3, 50, "F0012C0EF7"},     {93, 0, 0, "F0012C5DF7"},     {5, 8, 0, ""},
-        {5, 0, 99, ""},                {5, -1, 0, ""},              {7, 0, 0, ""},
+        {R::Program, 4, 0, "F0012C050400F7"}, {R::Program, 7, 98, "F0012C050762F7"}, {R::EditBuffer, 0, 0, "F0012C06F7"},
+        {R::Global, 3, 50, "F0012C0EF7"},     {R::PlayLists, 0, 0, "F0012C5DF7"},    {R::Program, 8, 0, ""},
+        {R::Program, 0, 99, ""},              {R::Program, -1, 0, ""},
+        {R(7), 0, 0, ""}, // no request of the enumeration: nothing
     };
     for (const Case& c : cases) {
         midi.clear();
         testCore().editSession.flags().lastSysEx.clear();
-        requestDump(testCore().midi, testCore().editSession, c.type, c.bank, c.program);
+        requestDump(testCore().midi, testCore().editSession, c.request, c.bank, c.program);
         const QByteArray expected = bytesFromHex(c.expected);
         if (expected.isEmpty()) {
-            EXPECT_TRUE(midi.sent().isEmpty()) << c.type << " " << c.bank << " " << c.program;
+            EXPECT_TRUE(midi.sent().isEmpty()) << int(c.request) << " " << c.bank << " " << c.program;
             continue;
         }
-        ASSERT_EQ(midi.sent().size(), 1) << c.type;
+        ASSERT_EQ(midi.sent().size(), 1) << int(c.request);
         EXPECT_EQ(midi.sent()[0], expected) << hex(midi.sent()[0]).toStdString();
         EXPECT_EQ(testCore().editSession.flags().lastSysEx, expected);
     }
@@ -42,9 +45,9 @@ TEST_F(DeviceProtocol, RequestsAreBuiltInTheBufferAndSent)
 TEST_F(DeviceProtocol, EditBufferRequestAndPollMarkTheLinkNotConnected)
 {
     testCore().editSession.flags().setInstrumentConnected(true);
-    requestDump(testCore().midi, testCore().editSession, 14, 0, 0);
+    requestDump(testCore().midi, testCore().editSession, DumpRequest::Global);
     EXPECT_TRUE(testCore().editSession.flags().instrumentConnected());
-    requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
+    requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
     EXPECT_EQ(view.onlineMarks, QStringList{"OFF-LINE"});
 

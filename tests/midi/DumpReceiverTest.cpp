@@ -29,14 +29,15 @@ protected:
         testCore().midi.transferKind = type;
         testCore().midi.transferRunning = true;
         window.isReceiving = true;
-        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, firstBank, 0);
+        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, firstBank, 0);
     }
     // The instrument answers the request the window fired last.
     void answerLastRequest()
     {
         ASSERT_FALSE(window.requests.isEmpty());
         const QStringList parts = window.requests.last().split(' ');
-        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+        ASSERT_EQ(parts[0], "Program");
+        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, parts[1].toInt(), parts[2].toInt());
     }
     QByteArray slotData(int bank, int program)
     {
@@ -147,7 +148,7 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
             if (p == 97) {
                 EXPECT_EQ(window.stat, QStringLiteral("Receiving Programs %1 : 98")
                                            .arg(c.type <= 4 ? "U2" : "F2"));
-                EXPECT_EQ(window.requests.last(), QStringLiteral("5 %1 98").arg(c.bank));
+                EXPECT_EQ(window.requests.last(), QStringLiteral("Program %1 98").arg(c.bank));
             }
             if (p < 98)
                 answerLastRequest();
@@ -165,14 +166,14 @@ TEST_F(DumpReceiver, SingleBankReceiveRunsToItsEnd)
 TEST_F(DumpReceiver, AllUserBanksMoveFromBankToBank)
 {
     startReceive(10, 0);
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 0, 98); // as if the chain had come this far
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, 0, 98); // as if the chain had come this far
     InstrumentSysex::handleSysex(testRoad(), programDump(0, 98, record("U1 99")));
     EXPECT_EQ(window.stat, "Receiving Bank U1 Program: 99");
-    EXPECT_EQ(window.requests, QStringList{"5 1 0"});
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 1, 5);
+    EXPECT_EQ(window.requests, QStringList{"Program 1 0"});
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, 1, 5);
     InstrumentSysex::handleSysex(testRoad(), programDump(1, 5, record("U2 06")));
     EXPECT_EQ(window.stat, "Receiving Programs U2 : 6");
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 3, 98);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, 3, 98);
     InstrumentSysex::handleSysex(testRoad(), programDump(3, 98, record("U4 99")));
     EXPECT_EQ(window.stat, " Bank Received.");
     EXPECT_EQ(window.closed, 1);
@@ -193,7 +194,7 @@ TEST_F(DumpReceiver, DuringAReceiveOnlyTheRequestedSlotIsStored)
 
     InstrumentSysex::handleSysex(testRoad(), programDump(1, 0, record("U2 01")));
     EXPECT_EQ(slotData(1, 0).mid(378, 5), "U2 01");
-    EXPECT_EQ(window.requests, QStringList{"5 1 1"});
+    EXPECT_EQ(window.requests, QStringList{"Program 1 1"});
     // The same dump again (an echo) moves nothing on.
     InstrumentSysex::handleSysex(testRoad(), programDump(1, 0, record("U2 01 AGAIN")));
     EXPECT_EQ(window.requests.size(), 1);
@@ -204,7 +205,7 @@ TEST_F(DumpReceiver, DumpsDuringATransmitAreIgnored)
 {
     testCore().midi.transferKind = 1;
     testCore().midi.transferRunning = true; // the transmit window runs; no receive window started
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 0, 3);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, 0, 3);
     const QByteArray before = slotData(0, 3);
     InstrumentSysex::handleSysex(testRoad(), programDump(0, 3, record("ECHO")));
     EXPECT_EQ(slotData(0, 3), before);
@@ -232,7 +233,7 @@ TEST_F(DumpReceiver, SelectingAProgramDuringAReceiveDoesNotRedirectIt)
     // The slot the receive asked for is still taken.
     InstrumentSysex::handleSysex(testRoad(), programDump(0, 0, record("U1 01")));
     EXPECT_EQ(slotData(0, 0).mid(378, 5), "U1 01");
-    EXPECT_EQ(window.requests, QStringList{"5 0 1"});
+    EXPECT_EQ(window.requests, QStringList{"Program 0 1"});
 }
 
 } // namespace

@@ -107,7 +107,7 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
     EXPECT_TRUE(status.calls.contains("setStatusText: VUD - Vir 2 Module -  OS version: 1.7"));
 
     // The edit buffer, 1176 bytes from the other process.
-    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0); }, connected));
+    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer); }, connected));
     EXPECT_EQ(view.name.trimmed(), "SIM EDIT BUFFER");
 
     // One program, selected on the instrument.
@@ -121,7 +121,7 @@ TEST_F(JackEndToEnd, TheEditorFindsTheInstrumentAndTalksToIt)
     ASSERT_TRUE(askUntil(
         [n] {
             MidiTraffic::sendNrpn(testCore().midi, n, 55);
-            InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
+            InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
         },
         connected));
     EXPECT_EQ(testCore().editSession.buffer().byteAt(offset), 55);
@@ -169,7 +169,7 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
     testCore().editSession.flags().currentBank = 2;
     testCore().editSession.flags().currentProgram = 9;
 
-    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0); },
+    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer); },
                          [] { return testCore().editSession.flags().instrumentConnected(); }));
     tellInstrument(1, QByteArray(1, char(1))); // whole replies again
     EXPECT_EQ(testCore().editSession.buffer().byteAt(0), 0x3C);
@@ -203,7 +203,7 @@ TEST_F(JackEndToEnd, ACutSysexIsDroppedAndRunningStatusIsUnpacked)
         [] { return testCore().editSession.buffer().byteAt(8) == 17; }));
     // A whole message after the cut one is taken.
     instrumentSends("F0012C06");
-    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0); },
+    ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer); },
                          [] { return testCore().editSession.flags().instrumentConnected(); }));
     EXPECT_EQ(testCore().editSession.buffer().byteAt(0), 0x3C) << "the instrument's edit buffer";
     EXPECT_FALSE(testCore().editSession.applying());

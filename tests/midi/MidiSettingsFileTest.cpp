@@ -85,12 +85,12 @@ TEST_F(MidiSettingsFileTest, WrittenInTheReadersLayoutAndReadBack)
     session.realTimeControlUpdate = false;
     session.sysexParameterMessages = false;
     testCore().midi.furtherSwitch = true;
-    ASSERT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "W"));
+    ASSERT_TRUE(MidiSettingsFile::write(testCore().midi, testCore().notices));
     EXPECT_EQ(fileBytes(path()),
               QString::fromUtf8("1\n0\n-1\nVir 2:MIDI Out\n\nGerät:Ausgang\non\noff\noff\non\n").toUtf8());
 
     buildFreshCore();
-    ASSERT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "R"));
+    ASSERT_TRUE(MidiSettingsFile::read(testCore().midi));
     expectRead(current(), {1, 0, -1, "Vir 2:MIDI Out", "", "Gerät:Ausgang", true, false, false, true});
 }
 
@@ -122,7 +122,7 @@ TEST_F(MidiSettingsFileTest, ReadingTakesWhatIsThereAndNothingFromADamagedFile)
         SCOPED_TRACE(c.what);
         buildFreshCore();
         save(c.text);
-        MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "R");
+        MidiSettingsFile::read(testCore().midi);
         expectRead(current(), c.expected);
     }
 }
@@ -131,7 +131,7 @@ TEST_F(MidiSettingsFileTest, MissingFileChangesNothing)
 {
     testCore().midi.inputName = "kept";
     testCore().midi.clockThru = true;
-    EXPECT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "R"));
+    EXPECT_TRUE(MidiSettingsFile::read(testCore().midi));
     EXPECT_EQ(testCore().midi.inputName, "kept");
     EXPECT_TRUE(testCore().midi.clockThru);
 }
@@ -142,13 +142,13 @@ TEST_F(MidiSettingsFileTest, DamagedFileIsKeptBesideTheNewOne)
     for (int i = 0; i < 50; ++i)
         damaged += "line\n";
     save(damaged);
-    EXPECT_FALSE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "R"));
+    EXPECT_FALSE(MidiSettingsFile::read(testCore().midi));
     testCore().midi.outputName = "Vir 2:In";
-    ASSERT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "W"));
+    ASSERT_TRUE(MidiSettingsFile::write(testCore().midi, testCore().notices));
     EXPECT_EQ(fileBytes(path() + ".bak"), damaged);
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("vazadidid2.ini.bak"));
-    ASSERT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "W"));
+    ASSERT_TRUE(MidiSettingsFile::write(testCore().midi, testCore().notices));
     EXPECT_EQ(notice.notices.size(), 1) << "told once";
     EXPECT_EQ(fileBytes(path() + ".bak"), damaged) << "the backup is not replaced by a good file";
 }
@@ -156,9 +156,9 @@ TEST_F(MidiSettingsFileTest, DamagedFileIsKeptBesideTheNewOne)
 TEST_F(MidiSettingsFileTest, ANameNeverSpillsIntoTheNextLine)
 {
     testCore().midi.inputName = "two\nlines";
-    ASSERT_TRUE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "W"));
+    ASSERT_TRUE(MidiSettingsFile::write(testCore().midi, testCore().notices));
     buildFreshCore();
-    MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "R");
+    MidiSettingsFile::read(testCore().midi);
     EXPECT_EQ(testCore().midi.inputName, "two lines");
     EXPECT_TRUE(testCore().midi.keyboardName.isEmpty());
 }
@@ -166,7 +166,7 @@ TEST_F(MidiSettingsFileTest, ANameNeverSpillsIntoTheNextLine)
 TEST_F(MidiSettingsFileTest, AFailedWriteIsReported)
 {
     ASSERT_TRUE(QDir().mkpath(path())); // a folder where the file should be
-    EXPECT_FALSE(MidiSettingsFile::readOrWrite(testCore().midi, testCore().notices, "W"));
+    EXPECT_FALSE(MidiSettingsFile::write(testCore().midi, testCore().notices));
     ASSERT_EQ(notice.notices.size(), 1);
     EXPECT_TRUE(notice.notices[0].contains("vazadidid2.ini"));
 }

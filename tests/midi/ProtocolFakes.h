@@ -77,9 +77,11 @@ public:
     bool receiving() const override { return isReceiving; }
     void setStatus(const QString& text) override { stat = text; }
     void setProgress(int value) override { pbar = value; }
-    void requestNext(int type, int bank, int program) override
+    // "Program <bank> <program>" for each program request; "Other" for any other request.
+    void requestNext(DumpRequest request, int bank, int program) override
     {
-        requests << QStringLiteral("%1 %2 %3").arg(type).arg(bank).arg(program);
+        const QString what = request == DumpRequest::Program ? QStringLiteral("Program") : QStringLiteral("Other");
+        requests << QStringLiteral("%1 %2 %3").arg(what).arg(bank).arg(program);
     }
     void finishReceive() override
     {

@@ -45,7 +45,7 @@ protected:
 TEST_F(EndToEnd, EditBufferRequestBringsTheProgramShownAndConnects)
 {
     sim.sysexPackets = 4; // the dump arrives in several packets
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
     EXPECT_EQ(view.onlineMarks, QStringList{"OFF-LINE"});
     settle();
     EXPECT_EQ(sim.received, QList<QByteArray>{bytesFromHex("F0012C06F7")});
@@ -125,15 +125,15 @@ TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
     const QByteArray before = testCore().editSession.buffer().record();
 
     sim.replies = Sim::Replies::Missing;
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
     settle();
     EXPECT_FALSE(testCore().editSession.flags().instrumentConnected());
 
     for (Sim::Replies r : {Sim::Replies::Short, Sim::Replies::Foreign}) {
         sim.replies = r;
-        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
+        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
         MidiTraffic::sendDeviceInquiry(testCore().midi, testCore().editSession);
-        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 2, 2);
+        InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, 2, 2);
         settle();
         QCoreApplication::processEvents();
         EXPECT_EQ(testCore().editSession.buffer().record(), before);
@@ -143,7 +143,7 @@ TEST_F(EndToEnd, SlowMissingShortAndForeignReplies)
 
     sim.replies = Sim::Replies::Normal;
     sim.replyDelayMs = 500;
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
     midi.flush();
     midi.clock().advance(499);
     EXPECT_EQ(sim.deliverDue(), 0);
@@ -161,9 +161,9 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
     public:
         bool receiving() const override { return open; }
         void setStatus(const QString& t) override { stat = t; }
-        void requestNext(int type, int bank, int program) override
+        void requestNext(DumpRequest request, int bank, int program) override
         {
-            InstrumentSysex::requestDump(testCore().midi, testCore().editSession, type, bank, program);
+            InstrumentSysex::requestDump(testCore().midi, testCore().editSession, request, bank, program);
         }
         void finishReceive() override { open = false; }
         bool open = true;
@@ -172,7 +172,7 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
     testCore().midi.setReceiveSink(&receiveWindow);
     testCore().midi.transferKind = 3;
     testCore().midi.transferRunning = true;
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 5, 2, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Program, 2, 0);
     settle();
     testCore().midi.setReceiveSink(&window);
     EXPECT_EQ(receiveWindow.stat, "Bank U3 Received.");
@@ -185,9 +185,9 @@ TEST_F(EndToEnd, BankReceiveRunsAgainstTheInstrument)
 
 TEST_F(EndToEnd, PlayListsAndGlobalData)
 {
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 93, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::PlayLists);
     testCore().midi.setupWindowOpen = 1;
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 14, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::Global);
     settle();
     EXPECT_EQ(MidiTraffic::sessionPlayListDump(testCore().editSession).mid(4, 320), sim.playLists);
     EXPECT_EQ(grids.playListShown, 1);
@@ -251,7 +251,7 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
          [&] {
              sim.sysexPackets = 2;
              sim.betweenPieces = realTime;
-             InstrumentSysex::requestDump(testCore().midi, testCore().editSession, 6, 0, 0);
+             InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
              settle();
          }},
     };

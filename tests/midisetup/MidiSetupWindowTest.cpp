@@ -40,7 +40,7 @@ TEST_F(MidiSetupWindowTest, OpensFromTheMidiCommandInViewZeroWithTheRestoredChoi
                                   testCore().commands);
     startUp({endpoint("USB", "In A")}, {endpoint("USB", "Out A")});
     EXPECT_FALSE(window().isVisible());
-    ASSERT_TRUE(testCore().commands.invoke(CommandTargets::Target::MidiSetup));
+    ASSERT_TRUE(testCore().commands.midiSetup());
     EXPECT_TRUE(window().isVisible());
     EXPECT_EQ(window().windowTitle(), "MIDI Setup");
     EXPECT_EQ(window().size(), QSize(614, 396));

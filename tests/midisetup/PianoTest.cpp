@@ -42,7 +42,7 @@ protected:
     QStringList sentHex() { return takeSent(midi); }
     OnScreenPiano& piano()
     {
-        testCore().commands.invoke(CommandTargets::Target::Piano);
+        testCore().commands.piano();
         return *OnScreenPiano::existing();
     }
     QTimer& timerNote() { return window().releaseWatchTimer; }
@@ -109,24 +109,22 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
 TEST_F(Pianos, CommandsOpenThePianoAndTheSetUpWindow)
 {
     ASSERT_EQ(OnScreenPiano::existing(), nullptr);
-    testCore().commands.invoke(CommandTargets::Target::Piano);
+    testCore().commands.piano();
     ASSERT_NE(OnScreenPiano::existing(), nullptr);
     EXPECT_TRUE(OnScreenPiano::existing()->isVisible());
     OnScreenPiano::existing()->close();
-    testCore().commands.invoke(CommandTargets::Target::Piano); // "V-Piano" of the Options menus
+    testCore().commands.piano(); // "V-Piano" of the Options menus
     EXPECT_TRUE(OnScreenPiano::existing()->isVisible());
     EXPECT_FALSE(window().isVisible());
-    testCore().commands.invoke(CommandTargets::Target::MidiSetup);
+    testCore().commands.midiSetup();
     EXPECT_TRUE(window().isVisible());
 }
 
 TEST_F(Pianos, KeysTypedInTheMainWindowReachThePianoAndLightTheVPiano)
 {
     OnScreenPiano& p = piano();
-    ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::PlayComputerKey));
-    CommandTargets::Call key;
-    key.text = QStringLiteral("c");
-    testCore().commands.invoke(CommandTargets::Target::PlayComputerKey, key);
+    ASSERT_TRUE(testCore().commands.playComputerKey.hasHandler());
+    testCore().commands.playComputerKey(QStringLiteral("c"));
     EXPECT_EQ(sentHex(), QStringList{"90 28 64"});
     EXPECT_TRUE(p.keyboard->keyDown[4]) << "note 40 is key 4 of a keyboard from 36";
     ComputerKeyPiano::releaseKey(testCore().midi, 'c');

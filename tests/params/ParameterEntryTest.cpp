@@ -58,7 +58,8 @@ TEST_F(Entry, KnobFrames)
     };
     for (const Frame& f : frames) {
         ParameterEntry k;
-        k.describeShown(0, 1, QStringLiteral("k"), 0, 40, 65, 65, f.min, f.max, 3, 0, 0);
+        k.describeShown(0, ParameterMap::GroupOscillators, QStringLiteral("k"), 0, 40, 65, 65, f.min, f.max, ParameterMap::KindKnob,
+                        ParameterMap::StyleNumber, 0);
         EXPECT_EQ(k.knobFrameOf(f.value), f.frame) << f.min << "-" << f.max << " at " << f.value;
     }
     ParameterEntry tempo = entry(276);
@@ -70,7 +71,8 @@ TEST_F(Entry, KnobFrames)
 TEST_F(Entry, InitializeAndReserve)
 {
     ParameterEntry e;
-    e.describeShown(7, 5, QStringLiteral("Cap"), 10, 40, 65, 30, 1, 9, 0, 12, 99);
+    e.describeShown(7, ParameterMap::GroupFilter1, QStringLiteral("Cap"), 10, 40, 65, 30, 1, 9, ParameterMap::KindValueBox,
+                    ParameterMap::StyleOnOff, 99);
     EXPECT_EQ(e.rectTop, 24);
     EXPECT_FLOAT_EQ(e.description().placeTop, 24.0f);
     EXPECT_TRUE(e.visible);
@@ -78,7 +80,7 @@ TEST_F(Entry, InitializeAndReserve)
     EXPECT_EQ(e.knobRange, 0); // only knobs keep a range
 
     ParameterEntry r;
-    r.describeOwn(ParamDescription::hidden(300, 0, QStringLiteral("---not used"), 0, 0));
+    r.describeOwn(ParamDescription::hidden(300, ParameterMap::GroupUnused, QStringLiteral("---not used"), 0, 0));
     EXPECT_FALSE(r.visible);
     EXPECT_FALSE(r.hasPicture);
     EXPECT_EQ(r.description().nrpnNumber, 0);
@@ -94,7 +96,8 @@ TEST_F(Entry, MapEntriesReferToTheirRowsAndOthersKeepTheirOwn)
     ParameterEntry copy;
     {
         ParameterEntry own;
-        own.describeShown(7, 5, QStringLiteral("Own"), 10, 40, 65, 30, 1, 9, 0, 12, 99);
+        own.describeShown(7, ParameterMap::GroupFilter1, QStringLiteral("Own"), 10, 40, 65, 30, 1, 9, ParameterMap::KindValueBox,
+                          ParameterMap::StyleOnOff, 99);
         copy = own;
     }
     EXPECT_EQ(copy.description().captionText, QStringLiteral("Own")); // outlives the entry it came from

@@ -267,7 +267,8 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
     // A control of a name character stores it but never sends it as an NRPN.
     SingleParameterControl name(testCore().editSession, testCore().parameters, testCore().settings);
     EXPECT_FALSE(name.pressAt(1, 1)) << "nothing before describe";
-    name.describe(378, 100, "Name", 0, 20, 40, 40, 32, 127, 3, 0, 858);
+    name.describe(378, ParameterMap::GroupNameChar, "Name", 0, 20, 40, 40, 32, 127, ParameterMap::KindKnob, ParameterMap::StyleNumber,
+                  858);
     name.showValue(0, 65, true);
     EXPECT_EQ(edit().byteAt(378), 65);
     EXPECT_TRUE(sent().isEmpty());
@@ -276,7 +277,7 @@ TEST_F(PatchMakerTest, ValueControlsSendThroughTheParameterPath)
 TEST_F(PatchMakerTest, ButtonsCloseWriteAndFileTheEditBuffer)
 {
     int writes = 0;
-    testCore().commands.setHandler(CommandTargets::Target::WriteDialog, [&writes](CommandTargets::Call&) { ++writes; });
+    testCore().commands.writeDialog.setHandler([&writes] { ++writes; });
     const int filed = testLibrary().count(3);
     EXPECT_EQ(pm->commandButtons[1]->captionText, "WRITE");
     pm->commandButtons[1]->click();
@@ -296,13 +297,13 @@ TEST_F(PatchMakerTest, EditorCommandShowsTheOneWindow)
     PatchMaker::destroyInstance();
     PatchMaker::registerCommand(testCore().commands, testLibrary(), testCore().editSession, testCore().parameters,
                                 testCore().settings);
-    ASSERT_TRUE(testCore().commands.hasHandler(CommandTargets::Target::PatchMaker));
-    testCore().commands.invoke(CommandTargets::Target::PatchMaker);
+    ASSERT_TRUE(testCore().commands.patchMaker.hasHandler());
+    testCore().commands.patchMaker();
     PatchMaker* first = PatchMaker::existing();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     first->hide();
-    testCore().commands.invoke(CommandTargets::Target::PatchMaker);
+    testCore().commands.patchMaker();
     EXPECT_EQ(PatchMaker::existing(), first);
     EXPECT_TRUE(first->isVisible());
     first->activated();

@@ -448,7 +448,7 @@ TEST_F(SeqEditor, ToolbarPenModeAndCommands)
     // TEMPLATES reaches the templates window through the command dispatcher, when it exists.
     click(toolbar->buttonAt(0), {10, 7});
     int opened = 0;
-    testCore().commands.setHandler(CommandTargets::Target::SequencerTemplateWindow, [&opened](CommandTargets::Call&) { ++opened; });
+    testCore().commands.sequencerTemplateWindow.setHandler([&opened] { ++opened; });
     click(toolbar->buttonAt(0), {10, 7});
     EXPECT_EQ(opened, 1);
     for (int code : {501, 504, 506, 520})
@@ -465,7 +465,7 @@ TEST_F(SeqEditor, EditedEndToEndAgainstTheInstrument)
     for (int s = 0; s < 16; ++s)
         sim.editBuffer[768 + 48 + s] = char(10 + s); // slews of track 3
     SequencerEditor* seq = openSequencer();
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestEditBuffer, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
     settle();
     ASSERT_EQ(edit().record(), sim.editBuffer);
     strip->showPage(SequencerPage);

@@ -29,7 +29,7 @@ protected:
     }
     static SequencerTemplateWindow* seqWin()
     {
-        testCore().commands.invoke(CommandTargets::Target::SequencerTemplateWindow);
+        testCore().commands.sequencerTemplateWindow();
         SequencerTemplateWindow* w = SequencerTemplateWindow::instance(testCore().templates, testCore().editSession, testCore().notices,
                                                testCore().commands, testCore().quitSaves);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
@@ -37,7 +37,7 @@ protected:
     }
     static FilterTemplateWindow* fltWin()
     {
-        testCore().commands.invoke(CommandTargets::Target::FilterTemplateWindow);
+        testCore().commands.filterTemplateWindow();
         FilterTemplateWindow* w = FilterTemplateWindow::instance(testCore().templates, testCore().editSession, testCore().notices,
                                                testCore().commands, testCore().quitSaves);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w, GenerousWaitMs));
@@ -176,9 +176,10 @@ TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
         program->setRecord(templateRecord(p + 1));
         testCore().editSession.bankImage().setSlot(0, p, program);
     }
-    QList<int> saves, loads;
-    testCore().commands.setHandler(CommandTargets::Target::SaveFileDialog, [&](CommandTargets::Call& c) { saves << c.a; });
-    testCore().commands.setHandler(CommandTargets::Target::OpenFileDialog, [&](CommandTargets::Call& c) { loads << c.a; });
+    using TypedFileCommands::DataKind;
+    QList<DataKind> saves, loads;
+    testCore().commands.saveFileDialog.setHandler([&](DataKind kind) { saves << kind; });
+    testCore().commands.openFileDialog.setHandler([&](DataKind kind, TypedFileCommands::SysexDestination) { loads << kind; });
     SequencerTemplateWindow* w = seqWin();
     click(w->saveButton);
     EXPECT_TRUE(saves.isEmpty()) << "an empty set opens no dialog";
@@ -194,12 +195,12 @@ TEST_F(WindowTest, LoadFromABankAndSaveThroughTheFileCommands)
     EXPECT_TRUE(answers.seen().last().endsWith("Active Sequencers only from All Banks"));
 
     w->loadChosen(0);
-    EXPECT_EQ(loads, QList<int>{12});
+    EXPECT_EQ(loads, QList<DataKind>{DataKind::SequencerTemplates});
     click(w->saveButton);
-    EXPECT_EQ(saves, QList<int>{12});
+    EXPECT_EQ(saves, QList<DataKind>{DataKind::SequencerTemplates});
     FilterTemplateWindow* f = fltWin();
     f->loadChosen(0);
-    EXPECT_EQ(loads, (QList<int>{12, 17}));
+    EXPECT_EQ(loads, (QList<DataKind>{DataKind::SequencerTemplates, DataKind::FilterTemplates}));
 }
 
 TEST_F(WindowTest, ResizingFitsTheGridToWholeRows)
@@ -222,7 +223,7 @@ TEST_F(WindowTest, ResizingFitsTheGridToWholeRows)
 TEST_F(WindowTest, KeysPlayThePiano)
 {
     QStringList keys;
-    testCore().commands.setHandler(CommandTargets::Target::PlayComputerKey, [&](CommandTargets::Call& c) { keys << c.text; });
+    testCore().commands.playComputerKey.setHandler([&](const QString& key) { keys << key; });
     FilterTemplateWindow* w = fltWin();
     QTest::keyClick(w, Qt::Key_A);
     EXPECT_EQ(keys, QStringList{"a"});

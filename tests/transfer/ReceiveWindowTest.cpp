@@ -311,12 +311,12 @@ TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
     TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
                            testCore().files);
-    testCore().commands.invoke(CommandTargets::Target::ReceiveWindow, 6);
+    testCore().commands.receiveWindow(6);
     ASSERT_NE(BankReceiveWindow::existing(), nullptr);
     EXPECT_EQ(BankReceiveWindow::existing()->kindLabel()->text(), "Receive Program Factory F2");
     delete BankReceiveWindow::existing();
     testCore().midi.transferKind = 2;
-    testCore().commands.invoke(CommandTargets::Target::TransmitWindow);
+    testCore().commands.transmitWindow(nullptr);
     ASSERT_NE(BankTransmitWindow::existing(), nullptr);
     EXPECT_EQ(BankTransmitWindow::existing()->kindLabel()->text(), "Transmit Program Bank U2");
 }

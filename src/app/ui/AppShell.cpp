@@ -252,14 +252,13 @@ void addGeneratorPanes(EditorPanes& panes, Core& core)
 
 void registerCommands(Core& core)
 {
-    using CommandTargets::Target;
-    core.commands.setHandler(Target::Preferences,
-                             [&core](CommandTargets::Call&) { showPreferences(core.settings, core.notices); });
-    core.commands.setHandler(Target::AboutBox, [&pages = core.pages](CommandTargets::Call& c) { showAbout(pages, c.a != 0); });
-    core.commands.setHandler(Target::HelpPage, [&pages = core.pages](CommandTargets::Call&) {
+    core.commands.preferences.setHandler([&core] { showPreferences(core.settings, core.notices); });
+    core.commands.aboutBox.setHandler(
+        [&pages = core.pages](Qt::WindowModality modality) { showAbout(pages, modality != Qt::NonModal); });
+    core.commands.helpPage.setHandler([&pages = core.pages] {
         pages.open(QUrl(QString::fromLatin1(EditorWindow::HelpAddress)));
     });
-    core.commands.setHandler(Target::Quit, [&core](CommandTargets::Call& c) { c.ok = requestQuit(core); });
+    core.commands.quit.setHandler([&core] { requestQuit(core); });
 }
 
 bool requestQuit(Core& core)

@@ -16,7 +16,7 @@ namespace FileCommands {
 
 bool chooseUpdateFile(FileSession& files, QString* name, QByteArray* bytes)
 {
-    TypedFileCommands::runTypeDialog(files, TypedFileCommands::RawSysexData, TypedFileCommands::OpenKind, QString());
+    TypedFileCommands::runTypeDialog(files, TypedFileCommands::DataKind::RawSysexData, TypedFileCommands::DialogKind::Open);
     const QString path = files.typeDialogPath;
     if (path.isEmpty())
         return false;
@@ -29,47 +29,39 @@ bool chooseUpdateFile(FileSession& files, QString* name, QByteArray* bytes)
 
 QtFileChooser& install(CommandRegistry& commands, FileSession& files, Library& library, TemplateSets& templates)
 {
-    using CommandTargets::Call;
-    using CommandTargets::Target;
+    using TypedFileCommands::DataKind;
     auto dialogs = std::make_unique<QtFileChooser>();
     QtFileChooser& chooser = *dialogs;
     files.ownChooser(std::move(dialogs));
 
-    commands.setHandler(Target::LoadAllDialog, [&files, &templates](Call&) {
-        TypedFileCommands::loadByType(files, templates, TypedFileCommands::AllBanksData, QString(), 0);
+    commands.loadAllDialog.setHandler(
+        [&files, &templates] { TypedFileCommands::loadByType(files, templates, DataKind::AllBanksData); });
+    commands.saveAllDialog.setHandler(
+        [&files, &templates] { TypedFileCommands::saveByType(files, templates, DataKind::AllBanksData); });
+    commands.loadProgramDialog.setHandler([&files] { FileDialogs::loadProgramIntoEditBuffer(files); });
+    commands.saveProgramDialog.setHandler([&files](const QByteArray& editBufferDump, const QString& suggestedName) {
+        FileDialogs::saveProgramAs(files, editBufferDump, suggestedName);
     });
-    commands.setHandler(Target::SaveAllDialog, [&files, &templates](Call&) {
-        TypedFileCommands::saveByType(files, templates, TypedFileCommands::AllBanksData, QString());
-    });
-    commands.setHandler(Target::LoadProgramDialog, [&files](Call&) { FileDialogs::loadProgramIntoEditBuffer(files); });
-    commands.setHandler(Target::SaveProgramDialog,
-                        [&files](Call& c) { FileDialogs::saveProgramAs(files, c.data, c.text); });
 
-    commands.setHandler(Target::OpenFileDialog, [&files, &templates](Call& c) {
-        TypedFileCommands::loadByType(files, templates, c.a, c.text, c.b, c.c);
+    commands.openFileDialog.setHandler([&files, &templates](DataKind kind, TypedFileCommands::SysexDestination destination) {
+        TypedFileCommands::loadByType(files, templates, kind, destination);
     });
-    commands.setHandler(Target::SaveFileDialog, [&files, &templates](Call& c) {
-        TypedFileCommands::saveByType(files, templates, c.a, c.text, c.b, c.name);
-    });
-    commands.setHandler(Target::LoadBankDialog, [&files](Call& c) {
+    commands.saveFileDialog.setHandler(
+        [&files, &templates](DataKind kind) { TypedFileCommands::saveByType(files, templates, kind); });
+    commands.loadBankDialog.setHandler([&files](int bank) {
         // A user bank holds the user's own programs: a bank file replaces them once the user agrees.
         constexpr int UserBanks = 4; // U1-U4; F1-F4 follow
-        const int bank = c.a;
         std::function<bool()> replaceAllowed;
         if (bank >= 0 && bank < UserBanks)
             replaceAllowed = [&files, bank] {
                 return ProgramCommands::allowedToReplace(files.notices(), bank, 0, SessionAccess::SlotsPerBank - 1);
             };
         FileDialogs::loadBankAs(files, bank, replaceAllowed);
-        c.ok = true;
     });
-    commands.setHandler(Target::SaveBankDialog,
-                        [&files](Call& c) { c.ok = FileDialogs::saveBankAs(files, c.a, c.text); });
-    commands.setHandler(Target::ImportLibraryDialog,
-                        [&files, &library](Call&) { FileDialogs::importIntoLibrary(files, library); });
-    commands.setHandler(Target::SaveLibraryDialog, [&files, &library](Call& c) {
-        c.ok = FileDialogs::saveLibraryAs(files, library, c.text);
-    });
+    commands.saveBankDialog.setHandler(
+        [&files](int bank, const QString& suggestedName) { return FileDialogs::saveBankAs(files, bank, suggestedName); });
+    commands.importLibraryDialog.setHandler([&files, &library] { FileDialogs::importIntoLibrary(files, library); });
+    commands.saveLibraryDialog.setHandler([&files, &library] { return FileDialogs::saveLibraryAs(files, library); });
     return chooser;
 }
 

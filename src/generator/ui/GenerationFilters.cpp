@@ -34,12 +34,17 @@ QFont captionFont(bool bold) { return PanelLook::font(QStringLiteral("Helvetica"
 
 } // namespace
 
-const std::map<int, int>& GenerationFilters::switchGroups()
+const std::map<int, ParameterMap::ParamGroup>& GenerationFilters::switchGroups()
 {
-    static const std::map<int, int> groups{
-        {0, 67},  {1, 51},  {2, 52},  {3, 53},  {4, 54},  {5, 66},  {6, 2},   {7, 5},   {8, 6},
-        {9, 4},   {10, 10}, {11, 11}, {12, 3},  {13, 8},  {14, 7},  {15, 61}, {16, 62}, {17, 63},
-        {18, 64}, {19, 12}, {20, 14}, {21, 77}, {22, 17}, {23, 18}, {24, 16}, {25, 18}, {100, 100},
+    using namespace ParameterMap;
+    static const std::map<int, ParamGroup> groups{
+        {0, GroupMixer},             {1, GroupOscillator1},       {2, GroupOscillator2},       {3, GroupOscillator3},
+        {4, GroupOscillator4},       {5, GroupGlide},             {6, GroupAmplifier},         {7, GroupFilter1},
+        {8, GroupFilter2},           {9, GroupFilterRoute},       {10, GroupEnvelope4},        {11, GroupEnvelope5},
+        {12, GroupCharacter},        {13, GroupDelay},            {14, GroupFeedback},         {15, GroupLfo1},
+        {16, GroupLfo2},             {17, GroupLfo3},             {18, GroupLfo4},             {19, GroupModulation},
+        {20, GroupArpeggiator},      {21, GroupClock},            {22, GroupSeqSettings},      {23, GroupMiscellaneous},
+        {24, GroupExternalIn},       {25, GroupMiscellaneous},    {NameSwitch, GroupNameChar},
     };
     return groups;
 }
@@ -79,7 +84,7 @@ GenerationFilters::GenerationFilters(const GeneratorPaneContext& context, QWidge
             addToLibrary_(session_.buffer());
     });
     connect(writeButton, &PictureButton::changed, this,
-            [this] { commands_.invoke(CommandTargets::Target::WriteDialog); });
+            [this] { commands_.writeDialog(); });
 
     // Opening: the generator, the switches in their column, the list.
     table = std::make_shared<BreedingTable>();

@@ -1,6 +1,7 @@
 #pragma once
 #include "generator/BreedingTable.h"
 #include "generator/ui/GeneratorPaneContext.h"
+#include "params/ParameterMap.h"
 
 #include <QWidget>
 
@@ -29,8 +30,8 @@ public:
     explicit GenerationFilters(const GeneratorPaneContext& context, QWidget* parent = nullptr);
     ~GenerationFilters() override;
 
-    // Switch indexes and the group code each one switches.
-    static const std::map<int, int>& switchGroups();
+    // Switch indexes and the group each one switches.
+    static const std::map<int, ParameterMap::ParamGroup>& switchGroups();
 
     BreedingTablePtr table;
     QTableWidget* rowList = nullptr;

@@ -335,9 +335,7 @@ void MorpherPane::paintEvent(QPaintEvent*)
 void MorpherPane::keyPressEvent(QKeyEvent* event)
 {
     if (!event->text().isEmpty()) {
-        CommandTargets::Call call;
-        call.text = event->text();
-        commands_.invoke(CommandTargets::Target::PlayComputerKey, call);
+        commands_.playComputerKey(event->text());
     }
     event->ignore();
 }

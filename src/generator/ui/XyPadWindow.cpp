@@ -24,7 +24,7 @@ void XyPadWindow::showPad(CommandRegistry& commands, QuitSaveList& quitSaves, Se
 
 void XyPadWindow::registerCommand(CommandRegistry& commands, QuitSaveList& quitSaves, SessionFlags& flags, ParameterEntries& entries)
 {
-    commands.setHandler(CommandTargets::Target::XyPad, [&commands, &quitSaves, &flags, &entries](CommandTargets::Call&) {
+    commands.xyPad.setHandler([&commands, &quitSaves, &flags, &entries] {
         showPad(commands, quitSaves, flags, entries);
     });
 }
@@ -95,9 +95,7 @@ void XyPadWindow::paintEvent(QPaintEvent*)
 void XyPadWindow::keyPressEvent(QKeyEvent* e)
 {
     if (!e->text().isEmpty()) {
-        CommandTargets::Call call;
-        call.text = e->text();
-        commands_.invoke(CommandTargets::Target::PlayComputerKey, call);
+        commands_.playComputerKey(e->text());
     }
     e->accept();
 }

@@ -220,7 +220,7 @@ bool GlobalSettingsWindow::event(QEvent* event)
 void GlobalSettingsWindow::activated()
 {
     setFocus();
-    InstrumentSysex::requestDump(globals_.midi(), globals_.session(), InstrumentSysex::RequestGlobal, 0, 0);
+    InstrumentSysex::requestDump(globals_.midi(), globals_.session(), DumpRequest::Global);
 }
 
 void GlobalSettingsWindow::keyPressEvent(QKeyEvent* event)

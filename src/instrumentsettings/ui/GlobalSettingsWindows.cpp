@@ -51,8 +51,7 @@ const Views views{};
 void install(GlobalSettings& globals, CommandRegistry& commands)
 {
     globals.setView(&views);
-    commands.setHandler(CommandTargets::Target::GlobalSettings,
-                        [&globals](CommandTargets::Call&) { GlobalSettingsWindow::showWindow(globals); });
+    commands.globalSettings.setHandler([&globals] { GlobalSettingsWindow::showWindow(globals); });
 }
 
 void uninstall()

@@ -12,12 +12,11 @@ void install(MidiSession& midi, GlobalSettings& globals, EditSession& session, p
              CommandRegistry& commands)
 {
     MidiSetupWindow::instance(midi, globals, session, notices);
-    commands.setHandler(CommandTargets::Target::MidiSetup, [&midi, &globals, &session, &notices](CommandTargets::Call&) {
+    commands.midiSetup.setHandler([&midi, &globals, &session, &notices] {
         MidiSetupWindow::instance(midi, globals, session, notices)->showWindow();
     });
-    commands.setHandler(CommandTargets::Target::Piano, [&midi](CommandTargets::Call&) { OnScreenPiano::open(midi); });
-    commands.setHandler(CommandTargets::Target::PlayComputerKey,
-                        [&midi](CommandTargets::Call& c) { ComputerKeyPiano::playKey(midi, c.text); });
+    commands.piano.setHandler([&midi] { OnScreenPiano::open(midi); });
+    commands.playComputerKey.setHandler([&midi](const QString& key) { ComputerKeyPiano::playKey(midi, key); });
 }
 
 void uninstall()

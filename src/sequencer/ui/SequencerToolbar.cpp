@@ -99,7 +99,7 @@ void SequencerToolbar::buttonMenuChosen(PictureButton& button, int item)
 void SequencerToolbar::runCommand(int code)
 {
     if (code == FirstCode + Templates) {
-        commands_.invoke(CommandTargets::Target::SequencerTemplateWindow);
+        commands_.sequencerTemplateWindow();
     } else if (code == FirstCode + PenModes) {
         const QPoint at = QCursor::pos();
         selectPenMode(at.x(), at.y());

@@ -133,7 +133,7 @@ void TemplateWindow::addPressed()
 void TemplateWindow::loadChosen(int position)
 {
     if (position == 0) {
-        commands_.invoke(CommandTargets::Target::OpenFileDialog, TemplateLibrary::fileTypeCode(kind_));
+        commands_.openFileDialog(TemplateLibrary::dataKind(kind_), TypedFileCommands::SysexDestination::KeptForCaller);
     } else if (position >= 2 && position <= 9) {
         TemplateLibrary::addBank(sets_, session_, kind_, position - 2);
     } else if (position == 11 && kind_ == Kind::Sequencer) {
@@ -146,7 +146,7 @@ void TemplateWindow::savePressed()
 {
     if (TemplateLibrary::templateCount(sets_, kind_) == 0)
         return;
-    commands_.invoke(CommandTargets::Target::SaveFileDialog, TemplateLibrary::fileTypeCode(kind_));
+    commands_.saveFileDialog(TemplateLibrary::dataKind(kind_));
 }
 
 void TemplateWindow::editChosen(int position)
@@ -216,9 +216,7 @@ void TemplateWindow::closeEvent(QCloseEvent* event)
 void TemplateWindow::keyPressEvent(QKeyEvent* event)
 {
     if (!event->text().isEmpty()) {
-        CommandTargets::Call call;
-        call.text = event->text();
-        commands_.invoke(CommandTargets::Target::PlayComputerKey, call);
+        commands_.playComputerKey(event->text());
     }
     event->ignore();
 }
@@ -250,14 +248,12 @@ namespace TemplateWindows {
 void install(CommandRegistry& commands, TemplateSets& sets, EditSession& session, platform::UserNotice& notices,
              QuitSaveList& quitSaves)
 {
-    commands.setHandler(CommandTargets::Target::SequencerTemplateWindow,
-                        [&commands, &sets, &session, &notices, &quitSaves](CommandTargets::Call&) {
-                            SequencerTemplateWindow::showInstance(sets, session, notices, commands, quitSaves);
-                        });
-    commands.setHandler(CommandTargets::Target::FilterTemplateWindow,
-                        [&commands, &sets, &session, &notices, &quitSaves](CommandTargets::Call&) {
-                            FilterTemplateWindow::showInstance(sets, session, notices, commands, quitSaves);
-                        });
+    commands.sequencerTemplateWindow.setHandler([&commands, &sets, &session, &notices, &quitSaves] {
+        SequencerTemplateWindow::showInstance(sets, session, notices, commands, quitSaves);
+    });
+    commands.filterTemplateWindow.setHandler([&commands, &sets, &session, &notices, &quitSaves] {
+        FilterTemplateWindow::showInstance(sets, session, notices, commands, quitSaves);
+    });
 }
 
 void uninstall()

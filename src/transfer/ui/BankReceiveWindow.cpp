@@ -139,15 +139,15 @@ void BankReceiveWindow::startPressed()
     // The first request is kept and timed like every later one, so an instrument that never
     // answers leads to the question instead of a window that waits for ever.
     requestTimer_->stop();
-    requestType_ = InstrumentSysex::RequestProgram;
+    request_ = DumpRequest::Program;
     requestBank_ = bank;
     requestProgram_ = 0;
     sendStored();
 }
 
-void BankReceiveWindow::requestNext(int type, int bank, int program)
+void BankReceiveWindow::requestNext(DumpRequest request, int bank, int program)
 {
-    requestType_ = type;
+    request_ = request;
     requestBank_ = bank;
     requestProgram_ = program;
     requestTimer_->start();
@@ -159,7 +159,7 @@ void BankReceiveWindow::sendRequest() { sendStored(); }
 void BankReceiveWindow::sendStored()
 {
     timeoutTimer_->start();
-    InstrumentSysex::requestDump(midi_, session_, int(requestType_), int(requestBank_), int(requestProgram_));
+    InstrumentSysex::requestDump(midi_, session_, request_, int(requestBank_), int(requestProgram_));
 }
 
 void BankReceiveWindow::timedOut()

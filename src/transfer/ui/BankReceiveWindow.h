@@ -32,7 +32,7 @@ public:
     bool receiving() const override { return receiving_; }
     void setStatus(const QString& text) override;
     void setProgress(int value) override;
-    void requestNext(int type, int bank, int program) override;
+    void requestNext(DumpRequest request, int bank, int program) override;
     void finishReceive() override;
 
     // Controls, as the window's design names them.
@@ -78,7 +78,7 @@ private:
     QTimer* requestTimer_;
     QTimer* timeoutTimer_;
 
-    qint64 requestType_ = 0;
+    DumpRequest request_ = DumpRequest::Program;
     qint64 requestBank_ = 0;
     qint64 requestProgram_ = 0;
     bool receiving_ = false;

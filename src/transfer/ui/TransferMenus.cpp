@@ -13,12 +13,13 @@ namespace TransferMenus {
 void install(CommandRegistry& commands, MidiSession& midi, EditSession& session, platform::UserNotice& notices,
              FileSession& files)
 {
-    using CommandTargets::Call;
-    using CommandTargets::Target;
-    commands.setHandler(Target::ReceiveWindow, [&midi, &session](Call& c) { BankReceiveWindow::showWindow(midi, session, c.a); });
-    commands.setHandler(Target::TransmitWindow, [&midi, &session](Call& c) { BankTransmitWindow::showWindow(midi, session, c.whenDone); });
+    commands.receiveWindow.setHandler(
+        [&midi, &session](int transferKind) { BankReceiveWindow::showWindow(midi, session, transferKind); });
+    commands.transmitWindow.setHandler([&midi, &session](CommandRegistry::TransferEnded transferEnded) {
+        BankTransmitWindow::showWindow(midi, session, std::move(transferEnded));
+    });
     // The OS update chooses its file through the platform's open dialog.
-    commands.setHandler(Target::OsUpdateWindow, [&midi, &session, &notices, &files](Call&) {
+    commands.osUpdateWindow.setHandler([&midi, &session, &notices, &files] {
         OsUpdateChooser::run(midi, session, notices, [&files](QString* name, QByteArray* bytes) {
             return FileCommands::chooseUpdateFile(files, name, bytes);
         });

@@ -64,7 +64,7 @@ TEST_F(StripWithInstrument, TheInstrumentsEditBufferShowsOnEveryPanel)
     }
     sim.editBuffer[196] = char(77); // the amplifier's attack handle
 
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestEditBuffer, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
     settle();
     ASSERT_EQ(edit().record(), sim.editBuffer);
     EXPECT_EQ(strip->envelopeEditor(2)->valuesX[1], 77);
@@ -90,7 +90,7 @@ TEST_F(StripWithInstrument, TheInstrumentsEditBufferShowsOnEveryPanel)
 TEST_F(StripWithInstrument, EditsOnEveryPageReachTheInstrument)
 {
     ParameterStrip* strip = openStrip(1400);
-    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, InstrumentSysex::RequestEditBuffer, 0, 0);
+    InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer);
     settle();
     ASSERT_EQ(edit().record(), sim.editBuffer);
 

@@ -158,7 +158,8 @@ TEST_F(ParamInput, KnobWithoutRangeShowsFrameZeroAndNeverSends)
 {
     // A knob whose Min equals Max, as a one-parameter control could be given.
     ParameterEntry knob;
-    knob.describeShown(DelayAmount, 8, QStringLiteral("Fixed"), 0, 16, 65, 65, 5, 5, 3, 0, 209);
+    knob.describeShown(DelayAmount, ParameterMap::GroupDelay, QStringLiteral("Fixed"), 0, 16, 65, 65, 5, 5, ParameterMap::KindKnob,
+                       ParameterMap::StyleNumber, 209);
     knob.sendEditsTo(testCore().editSession);
     knob.setValue(5, false);
     EXPECT_EQ(knob.knobFrame, 0);
