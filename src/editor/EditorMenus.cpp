@@ -47,7 +47,7 @@ bool reach(EditorWindow& window)
 }
 
 // The editor window's display mode (banks, morpher, generator).
-template <int mode>
+template <CommandTargets::DisplayMode mode>
 bool organize(EditorWindow&)
 {
     DisplayModes::switchDisplayMode(mode);

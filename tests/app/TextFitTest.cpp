@@ -265,7 +265,7 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
             return x;
         };
     };
-    const auto pane = [](int mode) {
+    const auto pane = [](CommandTargets::DisplayMode mode) {
         return [mode](EditorWindow* x) -> QWidget* {
             DisplayModes::switchDisplayMode(mode);
             return x;
@@ -288,10 +288,10 @@ TEST_F(TextFitTest, EveryTextFitsItsBoxAndNoPaneIsCutOff)
         {"editor page 3", page(3)},
         {"editor page 4", page(4)},
         {"editor page 5", page(5)},
-        {"editor banks", pane(1)},
-        {"editor morpher", pane(3)},
+        {"editor banks", pane(DisplayModes::BankMode)},
+        {"editor morpher", pane(DisplayModes::MorpherMode)},
         {"editor genetics", [](EditorWindow* x) -> QWidget* {
-             DisplayModes::switchDisplayMode(4);
+             DisplayModes::switchDisplayMode(DisplayModes::GeneratorMode);
              auto* g = dynamic_cast<GeneticsPane*>(x->builtGeneratorPane());
              EXPECT_NE(g, nullptr);
              if (g) { // offspring of two long-named parents, and one of them kept at the top

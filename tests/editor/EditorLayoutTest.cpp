@@ -63,7 +63,7 @@ TEST_F(EditorLayoutTest, OneModeAtATimeWithTheOthersParked)
 {
     EditorWindow* w = open();
     struct Case {
-        int mode;
+        CommandTargets::DisplayMode mode;
         QWidget* shown;
     };
     const Case cases[] = {{BankMode, w->programBrowser}, {GeneratorMode, w->generatorPane()}, {MorpherMode, w->morpherPane()},
@@ -81,7 +81,7 @@ TEST_F(EditorLayoutTest, OneModeAtATimeWithTheOthersParked)
             }
         }
     }
-    switchDisplayMode(0); // any value outside 1 to 4 parks all four
+    switchDisplayMode(NoMode); // no mode parks all four
     EXPECT_TRUE(w->programBrowser->isHidden() && w->editStrip->isHidden() && w->generatorPane()->isHidden() && w->morpherPane()->isHidden());
 }
 
