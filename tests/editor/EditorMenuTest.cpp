@@ -112,7 +112,7 @@ protected:
             log << QStringLiteral("SaveProgramDialog(%1,%2)").arg(editBufferDump.size()).arg(suggestedName.trimmed());
         });
         commands.transmitWindow.setHandler([this](const CommandRegistry::TransferEnded&) {
-            log << QStringLiteral("TransmitWindow(%1)").arg(BankSendQueue::queue(testCore().midi).size());
+            log << QStringLiteral("TransmitWindow(%1)").arg(testCore().midi.transfer().sendQueue().dumps().size());
         });
         commands.renameProgram.setHandler([this](Program& program, int bank, int slot, const QString& listKind) {
             log << QStringLiteral("RenameProgram(%1,%2,%3,%4)")
@@ -396,7 +396,7 @@ TEST_F(EditorMenuTest, TransmitRefusesABankThatIsNotComplete)
 
     w->runMenuCommand("TransmitBankProgramBankU1");
     EXPECT_EQ(log, (QStringList{"TransmitWindow(99)"}));
-    EXPECT_EQ(testCore().midi.transferKind, 1);
+    EXPECT_EQ(testCore().midi.transfer().kind(), TransferKind::UserBank1);
     log.clear();
     w->runMenuCommand("TransmitBankProgramBankU2");
     w->runMenuCommand("TransmitBankAllBanks");

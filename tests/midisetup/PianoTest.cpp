@@ -74,7 +74,7 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     key(&p, QEvent::KeyPress, Qt::Key_Z, "z");
     key(&p, QEvent::KeyPress, Qt::Key_K, "k");
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
-    ASSERT_TRUE(QTest::qWaitFor([] { return testCore().midi.notes['z'] == 0; }, GenerousWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !testCore().midi.keyboardPiano().sounds('z'); }, GenerousWaitMs));
     ASSERT_TRUE(watchLooks());
     EXPECT_TRUE(timerNote().isActive());
     key(&p, QEvent::KeyRelease, Qt::Key_K, "k");
@@ -88,7 +88,7 @@ TEST_F(Pianos, ComputerKeysPlayOneNoteEachAndTheWatchEndsItOnRelease)
     key(&p, QEvent::KeyRelease, Qt::Key_Z, "z");
     ASSERT_TRUE(watchStops());
     EXPECT_EQ(sentHex(), (QStringList{"90 24 64", "80 24 64"}));
-    EXPECT_EQ(testCore().midi.octave, 48);
+    EXPECT_EQ(testCore().midi.keyboardPiano().octave(), 48);
     ASSERT_NE(PianoStatusWindow::existing(), nullptr);
     EXPECT_EQ(PianoStatusWindow::existing()->statusLabel->text(), "Octave 2");
 
@@ -267,8 +267,8 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
         p.choiceSlider->setValue(c.value);
         EXPECT_EQ(c.label->text(), c.shown);
     }
-    EXPECT_EQ(testCore().midi.channel, 15);
-    EXPECT_EQ(testCore().midi.velocity, 0);
+    EXPECT_EQ(testCore().midi.channel(), 15);
+    EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 0);
     EXPECT_EQ(p.firstNote, 72);
     QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(2, 80));
     EXPECT_EQ(sentHex(), (QStringList{"9F 48 00", "8F 48 00"}));

@@ -300,28 +300,19 @@ void GroupPanel::releaseAt(int x, int y)
     if (group == GroupSliders && pressedZone >= 1 && pressedZone <= 3) {
         // A slider let go with its latch off springs back to rest; the instrument is told, so
         // it rests where the screen does.
-        using namespace TouchSliders;
-        MidiSession& midi = midi_;
+        TouchSliders& sliders = midi_.sliders();
         if (pressedZone == 1) {
-            if (latchOff(Slider1Latch)) {
-                releaseSlider1(midi);
-                midi.slider1Position = midi.slider1Pressure = 0;
-            }
+            if (latchOff(Slider1Latch))
+                sliders.releaseSlider1();
             paintSlider1();
         } else if (pressedZone == 2) {
-            if (latchOff(Slider2Latch)) {
-                releaseSlider2(midi);
-                midi.slider2Position = midi.slider2Pressure = 0;
-            }
+            if (latchOff(Slider2Latch))
+                sliders.releaseSlider2();
             paintSlider2();
         } else {
             const bool off1 = latchOff(Slider1Latch);
             const bool off2 = latchOff(Slider2Latch);
-            releasePad(midi, off1, off2);
-            if (off1)
-                midi.slider1Position = 0;
-            if (off2)
-                midi.slider2Position = 0;
+            sliders.releasePad(off1, off2);
             paintSlider1();
             paintSlider2();
             paintSliderPad();

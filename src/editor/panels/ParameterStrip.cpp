@@ -187,9 +187,7 @@ GroupPanel* ParameterStrip::buildPanel(int index)
         editor->open();
         if (const PanelGroups::Row* b = bindingOf(index)) {
             const auto& [attack, decay, sustain, release] = b->envelope;
-            const auto nrpn = [](int offset) { return ParameterMap::description(offset)->nrpnNumber; };
             editor->bindBytes(attack, decay, sustain, release);
-            editor->bindNrpns(nrpn(attack), nrpn(decay), nrpn(sustain), nrpn(release));
         }
     }
     if (const std::optional<QPoint>& at = placed_[std::size_t(index)])
@@ -199,8 +197,8 @@ GroupPanel* ParameterStrip::buildPanel(int index)
 
 ParameterStrip::~ParameterStrip()
 {
-    if (midi_.sliderPanel() == sliders_.get())
-        midi_.setSliderPanel(nullptr);
+    if (midi_.sliders().panel() == sliders_.get())
+        midi_.sliders().setPanel(nullptr);
 }
 
 EditorPanes::StripFactory ParameterStrip::factory(SequencerPanes sequencer)

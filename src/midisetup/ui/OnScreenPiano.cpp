@@ -111,7 +111,7 @@ OnScreenPiano::OnScreenPiano(MidiSession& midi)
     midi_.setPianoMirror(this);
 }
 
-int OnScreenPiano::channel() const { return midi_.channel; }
+int OnScreenPiano::channel() const { return midi_.channel(); }
 
 OnScreenPiano::~OnScreenPiano()
 {
@@ -123,7 +123,7 @@ OnScreenPiano::~OnScreenPiano()
 void OnScreenPiano::showChannelAndVelocity()
 {
     channelLabel->setText(QStringLiteral("Chn. %1").arg(channel() + 1));
-    velocityLabel->setText(QStringLiteral("Vel.%1").arg(midi_.velocity));
+    velocityLabel->setText(QStringLiteral("Vel.%1").arg(midi_.keyboardPiano().velocity()));
 }
 
 // --- what arrives from outside ---
@@ -145,11 +145,11 @@ void OnScreenPiano::keyPressed(int key)
     const int note = key + firstNote;
     if (note > 127)
         return;
-    playNote(note, midi_.velocity);
+    playNote(note, midi_.keyboardPiano().velocity());
     statusLabel->setText(QStringLiteral("Play Chn: %1 Key: %2 Vel: %3")
                       .arg(channel() + 1)
                       .arg(QString::fromLatin1(NoteNames::noteName(note)))
-                      .arg(midi_.velocity));
+                      .arg(midi_.keyboardPiano().velocity()));
 }
 
 void OnScreenPiano::keyReleased(int key)
@@ -185,7 +185,7 @@ void OnScreenPiano::openChoiceSlider(int what)
     const struct {
         int maximum;
         int value;
-    } ranges[] = {{15, channel()}, {127, midi_.velocity}, {6, firstNote / 12}};
+    } ranges[] = {{15, channel()}, {127, midi_.keyboardPiano().velocity()}, {6, firstNote / 12}};
     if (what < 1 || what > 3)
         return;
     choiceSlider->setMinimum(0);
@@ -200,11 +200,11 @@ void OnScreenPiano::choiceSliderMoved(int value)
 {
     switch (sliderTarget) {
     case 1:
-        midi_.channel = value;
+        midi_.setChannel(value);
         channelLabel->setText(QStringLiteral("Chn. %1").arg(value + 1));
         break;
     case 2:
-        midi_.velocity = value;
+        midi_.keyboardPiano().setVelocity(value);
         velocityLabel->setText(QStringLiteral("Vel.%1").arg(value));
         break;
     case 3:

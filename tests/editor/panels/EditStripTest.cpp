@@ -169,7 +169,7 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
         {"value box", 0, [&] { return strip->groupPanel(1); }, [&] { return centreOf(valueBox); },
          byteAt(valueBox, (entry(valueBox).description().minValue + entry(valueBox).description().maxValue) / 2), byte(valueBox), 1},
         {"envelope handle", 0, [&] { return env; },
-         [&] { return QPoint(env->pointX[1] + env->areaLeft, env->pointY[1] + env->areaTop); }, byteAt(AmpAttack, 60),
+         [&] { return env->pointOnWidget(1); }, byteAt(AmpAttack, 60),
          byte(AmpAttack), 1},
         {"sequencer step", 6, [&] { return seq->trackCanvas(0); }, [] { return QPoint(29 * 3 + 14, 100); },
          byteAt(515, 60), byte(515), 1},
@@ -249,8 +249,8 @@ TEST_F(StripTest, DraggingTheAmplifierAttackSendsEachNewValue)
     ParameterStrip* strip = openStrip(1400);
     receive(AmpAttack, 10);
     EnvelopeEditor* env = strip->envelopeEditor(2);
-    ASSERT_EQ(env->valuesX[1], 10);
-    const QPoint handle(env->pointX[1] + env->areaLeft, env->pointY[1] + env->areaTop);
+    ASSERT_EQ(env->lengthAt(1), 10);
+    const QPoint handle = env->pointOnWidget(1);
     EXPECT_EQ(handle, QPoint(14, 12));
     clearSent();
 
@@ -269,7 +269,7 @@ TEST_F(StripTest, DraggingTheAmplifierAttackSendsEachNewValue)
     EXPECT_EQ(out.last(), QByteArray::fromHex("B0261E"));
     EXPECT_EQ(out.size(), 16) << "one NRPN for each of the values 15, 20, 25 and 30";
     EXPECT_EQ(edit().byteAt(AmpAttack), 30);
-    EXPECT_EQ(env->valuesX[1], 30);
+    EXPECT_EQ(env->lengthAt(1), 30);
     EXPECT_EQ(entry(AmpAttack).shownValue, 30) << "the panel's attack knob follows";
     savePicture(strip->groupPanel(2), QStringLiteral("panel_02_attack_30"));
 }
@@ -298,19 +298,19 @@ TEST_F(StripTest, DraggingTheSustainMovesThePlateau)
     ParameterStrip* strip = openStrip(1400);
     receive(AmpSustain, 100);
     EnvelopeEditor* env = strip->envelopeEditor(2);
-    const QPoint handle(env->pointX[2] + env->areaLeft, env->pointY[2] + env->areaTop);
+    const QPoint handle = env->pointOnWidget(2);
     clearSent();
     press(env, handle);
     // (A drag event whose x differs from the last one handled acts on the decay alone, so the
     // first event of a straight upward drag moves nothing.)
     drag(env, handle - QPoint(0, 5));
     drag(env, handle - QPoint(0, 10));
-    EXPECT_TRUE(env->held);
+    EXPECT_TRUE(env->handleHeld());
     release(env, handle - QPoint(0, 10));
     EXPECT_EQ(sent(), nrpn(116, 110));
-    EXPECT_EQ(env->valuesY[2], 110);
-    EXPECT_EQ(env->pointY[3], env->pointY[2]);
-    EXPECT_FALSE(env->held);
+    EXPECT_EQ(env->levelAt(2), 110);
+    EXPECT_EQ(env->pointPosition(3).y(), env->pointPosition(2).y());
+    EXPECT_FALSE(env->handleHeld());
 }
 
 TEST_F(StripTest, EnvelopeEditorPointsAndShownValues)
@@ -320,19 +320,19 @@ TEST_F(StripTest, EnvelopeEditorPointsAndShownValues)
     env->setStages(0, 0, 0, 0);
     const QPoint defaults[] = {{0, 55}, {0, 2}, {0, 55}, {32, 55}, {32, 55}};
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(QPoint(env->pointX[k], env->pointY[k]), defaults[k]) << k;
+        EXPECT_EQ(env->pointPosition(k), defaults[k]) << k;
     env->setStages(127, 127, 127, 127);
     const int xs[] = {0, 52, 104, 136, 188};
     for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(env->pointX[k], xs[k]) << k;
-    EXPECT_EQ(env->pointY[2], 2);
+        EXPECT_EQ(env->pointPosition(k).x(), xs[k]) << k;
+    EXPECT_EQ(env->pointPosition(2).y(), 2);
 
     // Bytes beyond the range, as a received program may carry, show at the range's end; the
     // program keeps them.
     receive(204, 200);
     receive(194, 200);
-    EXPECT_EQ(env->valuesY[2], 127);
-    EXPECT_EQ(env->valuesX[1], 127);
+    EXPECT_EQ(env->levelAt(2), 127);
+    EXPECT_EQ(env->lengthAt(1), 127);
     EXPECT_EQ(edit().byteAt(204), 200);
     EXPECT_EQ(edit().byteAt(194), 200);
     // A press away from the handles starts nothing.
@@ -363,13 +363,13 @@ TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
     EXPECT_EQ(sliders->pressedZone, 1);
     drag(sliders, QPoint(30, 10));
     drag(sliders, QPoint(100, 10));
-    EXPECT_EQ(testCore().midi.slider1Position, 127);
-    EXPECT_EQ(testCore().midi.slider1Pressure, 50);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 127);
+    EXPECT_EQ(testCore().midi.sliders().slider1Pressure(), 50);
     savePicture(sliders, QStringLiteral("panel_15_slider_held"));
     release(sliders, QPoint(100, 10));
     EXPECT_EQ(sent(), (QList<QByteArray>{cc(14, 127), cc(16, 50), cc(14, 0), cc(16, 0)}));
-    EXPECT_EQ(testCore().midi.slider1Position, 0);
-    EXPECT_EQ(testCore().midi.slider1Pressure, 0);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 0);
+    EXPECT_EQ(testCore().midi.sliders().slider1Pressure(), 0);
 
     // Latched, it stays where it was let go.
     receive(375, 1);
@@ -378,7 +378,7 @@ TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
     drag(sliders, QPoint(30, 80));
     release(sliders, QPoint(30, 80));
     EXPECT_EQ(sent(), QList<QByteArray>{cc(14, 71)});
-    EXPECT_EQ(testCore().midi.slider1Position, 71);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 71);
 }
 
 TEST_F(StripTest, SliderLedsLightByThreshold)
@@ -396,7 +396,7 @@ TEST_F(StripTest, SliderLedsLightByThreshold)
         int value, leds;
     } const cases[] = {{0, 0}, {12, 1}, {13, 2}, {113, 8}, {114, 9}, {127, 9}};
     for (const Case& c : cases) {
-        TouchSliders::setSlider1(testCore().midi, c.value, 0, false);
+        testCore().midi.sliders().setSlider1(c.value, 0, false);
         EXPECT_EQ(lit(), c.leds) << c.value;
     }
     EXPECT_TRUE(sent().isEmpty());
@@ -412,8 +412,8 @@ TEST_F(StripTest, SliderPadSetsBothPositions)
     press(sliders, QPoint(150, 100));
     EXPECT_EQ(sliders->pressedZone, 3);
     drag(sliders, QPoint(123 + 44, 153 - 44)); // 44 pixels in from the left and from the bottom
-    EXPECT_EQ(testCore().midi.slider1Position, 64);
-    EXPECT_EQ(testCore().midi.slider2Position, 64);
+    EXPECT_EQ(testCore().midi.sliders().slider1Position(), 64);
+    EXPECT_EQ(testCore().midi.sliders().slider2Position(), 64);
     EXPECT_EQ(pixelOf(*sliders, 167, 80), qRgb(0xc8, 0xc8, 0xc8));
     release(sliders, QPoint(167, 109));
     EXPECT_EQ(sent(), (QList<QByteArray>{cc(14, 64), cc(15, 64), cc(14, 0), cc(15, 0)}));

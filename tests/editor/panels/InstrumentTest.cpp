@@ -124,7 +124,7 @@ TEST_F(StripWithInstrument, EditsOnEveryPageReachTheInstrument)
     // An envelope handle on page 2.
     strip->showPage(2);
     EnvelopeEditor* env = strip->envelopeEditor(5);
-    const QPoint handle(env->pointX[4] + env->areaLeft, env->pointY[4] + env->areaTop);
+    const QPoint handle = env->pointOnWidget(4);
     press(env, handle);
     drag(env, handle + QPoint(7, 0));
     release(env, handle + QPoint(7, 0));
