@@ -231,8 +231,8 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
     EXPECT_EQ(p.velocityLabel->text(), "Vel.100");
     EXPECT_EQ(p.octaveLabel->text(), " Oct + 3");
     EXPECT_EQ(p.statusLabel->text(), "-");
-    EXPECT_EQ(p.pitchBendWheel->value, 64);
-    EXPECT_EQ(p.modulationWheel->value, 0);
+    EXPECT_EQ(p.pitchBendWheel->value(), 64);
+    EXPECT_EQ(p.modulationWheel->value(), 0);
     EXPECT_TRUE(testCore().midi.onScreenPianoOpened);
     EXPECT_EQ(sentHex(), QStringList{}) << "opening sends nothing";
 
@@ -246,7 +246,7 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
     QTest::mouseRelease(p.pitchBendWheel, Qt::LeftButton, {}, QPoint(5, 0));
     EXPECT_EQ(sentHex(), (QStringList{"E0 00 7F", "E0 00 40"}));
     EXPECT_EQ(p.statusLabel->text(), "Pitch: 127");
-    EXPECT_EQ(p.pitchBendWheel->value, 64);
+    EXPECT_EQ(p.pitchBendWheel->value(), 64);
     QTest::mousePress(p.modulationWheel, Qt::LeftButton, {}, QPoint(5, 40));
     dragTo(p.modulationWheel, QPoint(5, 500));
     QTest::mouseRelease(p.modulationWheel, Qt::LeftButton, {}, QPoint(5, 500));
@@ -353,14 +353,14 @@ TEST_F(Pianos, WheelEnds)
     auto* mod = new PianoWheel(&host);
     mod->setGeometry(0, 0, 19, 90);
     auto* pitch = new PianoWheel(&host);
-    pitch->kind = PianoWheel::PitchWheel;
+    pitch->setKind(PianoWheel::PitchWheel);
     pitch->setGeometry(30, 0, 18, 90);
     host.show();
     QSignalSpy modChanged(mod, &PianoWheel::valueChanged);
     QSignalSpy pitchChanged(pitch, &PianoWheel::valueChanged);
-    EXPECT_EQ(mod->value, 0);
-    EXPECT_EQ(mod->shownValue, -99);
-    EXPECT_EQ(pitch->value, 64);
+    EXPECT_EQ(mod->value(), 0);
+    EXPECT_EQ(mod->shownValue(), -99);
+    EXPECT_EQ(pitch->value(), 64);
 
     struct Case {
         int y;
@@ -371,7 +371,7 @@ TEST_F(Pianos, WheelEnds)
         QTest::mousePress(mod, Qt::LeftButton, {}, QPoint(5, 40));
         dragTo(mod, QPoint(5, c.y));
         QTest::mouseRelease(mod, Qt::LeftButton, {}, QPoint(5, c.y));
-        EXPECT_EQ(mod->value, c.value) << c.y;
+        EXPECT_EQ(mod->value(), c.value) << c.y;
     }
     EXPECT_EQ(modChanged.count(), 3) << "drags that keep the value at the top raise nothing";
 
@@ -381,24 +381,24 @@ TEST_F(Pianos, WheelEnds)
     EXPECT_EQ(pitchChanged.count(), 0);
     pitch->setValue(10);
     pitch->setValue(-3);
-    EXPECT_EQ(pitch->value, -3);
-    EXPECT_EQ(pitch->shownValue, 10);
+    EXPECT_EQ(pitch->value(), -3);
+    EXPECT_EQ(pitch->shownValue(), 10);
     EXPECT_EQ(pitchChanged.count(), 0);
     // Keys and the mouse wheel leave it unchanged.
     QTest::keyClick(mod, Qt::Key_Up);
     QWheelEvent wheel(QPointF(5, 40), mod->mapToGlobal(QPointF(5, 40)), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(mod, &wheel);
-    EXPECT_EQ(mod->value, 64);
+    EXPECT_EQ(mod->value(), 64);
 
     // A track no taller than its thumb: still a finite scale and values in range.
     mod->resize(19, 12);
     mod->setRange(0, 127);
-    EXPECT_TRUE(std::isfinite(mod->valueRange));
+    EXPECT_TRUE(std::isfinite(mod->valuesPerPixel()));
     QTest::mousePress(mod, Qt::LeftButton, {}, QPoint(5, 5));
     dragTo(mod, QPoint(5, 11));
-    EXPECT_GE(mod->value, 0);
-    EXPECT_LE(mod->value, 127);
+    EXPECT_GE(mod->value(), 0);
+    EXPECT_LE(mod->value(), 127);
 }
 
 } // namespace

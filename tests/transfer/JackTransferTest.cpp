@@ -78,10 +78,10 @@ protected:
             setJackPeriod(ScriptPeriod);
     }
 
-    // Receives bank `type` (1-4 user, 5-8 factory) through the receive window.
-    void receive(int type)
+    // Receives one bank through the receive window.
+    void receive(TransferKind kind)
     {
-        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, type);
+        BankReceiveWindow::showWindow(testCore().midi, testCore().editSession, kind);
         QPointer<BankReceiveWindow> w = BankReceiveWindow::existing();
         ASSERT_TRUE(w);
         answers.driveItself(w);
@@ -101,7 +101,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
         << "a cycle carries a program dump whole";
 
     if (c.way == Way::Receive) {
-        receive(6);
+        receive(TransferKind::FactoryBank2);
         const SimulatedInstrument reference; // the other process's memory, built the same way
         for (int p = 0; p < 99; ++p) {
             const ProgramPtr slot = testCore().editSession.bankImage().slot(5, p);
@@ -135,7 +135,7 @@ TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
 
     for (int p = 0; p < 99; ++p)
         testCore().editSession.bankImage().setSlot(1, p, nullptr);
-    receive(2);
+    receive(TransferKind::UserBank2);
     for (int p = 0; p < 99; ++p) {
         const ProgramPtr slot = testCore().editSession.bankImage().slot(1, p);
         ASSERT_TRUE(slot) << p;

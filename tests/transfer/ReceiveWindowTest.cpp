@@ -311,7 +311,7 @@ TEST_F(ReceiveWindow, TheMenuCommandsOpenTheTransferWindows)
 {
     TransferMenus::install(testCore().commands, testCore().midi, testCore().editSession, testCore().notices,
                            testCore().files);
-    testCore().commands.receiveWindow(6);
+    testCore().commands.receiveWindow(TransferKind::FactoryBank2);
     ASSERT_NE(BankReceiveWindow::existing(), nullptr);
     EXPECT_EQ(BankReceiveWindow::existing()->kindLabel()->text(), "Receive Program Factory F2");
     delete BankReceiveWindow::existing();

@@ -66,8 +66,9 @@ public:
     // stage 0 attack, 1 decay, 2 sustain, 3 release; then the shape is drawn anew.
     void setStage(int stage, int value);
     void setStages(int attack, int decay, int sustain, int release);
-    // The program bytes the handles change.
+    // The program bytes the handles change: attack, decay, sustain, release.
     void bindBytes(int attack, int decay, int sustain, int release);
+    std::array<int, 4> boundBytes() const { return {attackByte_, decayByte_, sustainByte_, releaseByte_}; }
     void redraw(bool eraseBackground);
 
     // The editor's rectangle in the edit strip's coordinates.

@@ -162,9 +162,9 @@ void GroupPanel::dragSlider(int value, int pressure)
 {
     value = clamp127(value);
     pressure = clamp127(pressure);
-    if (pressedZone == 1)
+    if (pressedZone_ == 1)
         midi_.sliders().setSlider1(value, pressure, true);
-    else if (pressedZone == 2)
+    else if (pressedZone_ == 2)
         midi_.sliders().setSlider2(value, pressure, true);
 }
 
@@ -172,7 +172,7 @@ void GroupPanel::dragSliderPad(int x, int y)
 {
     const int slider1 = padValue(y);
     const int slider2 = padValue(x);
-    if (pressedZone != 3)
+    if (pressedZone_ != 3)
         return;
     TouchSliders& sliders = midi_.sliders();
     sliders.setSlider1(slider1, sliders.slider1Pressure(), true);
@@ -201,16 +201,16 @@ void GroupPanel::padSet(int& copy, int offset, int value, bool send) const
             e->setValue(value, true);
 }
 
-int GroupPanel::filterPad1Value() { return padCopy(filterPad1Copy, SerParMix); }
-int GroupPanel::filterPad2Value() { return padCopy(filterPad2Copy, NormBP); }
-void GroupPanel::setFilterPad1(int value, bool send) { padSet(filterPad1Copy, SerParMix, value, send); }
-void GroupPanel::setFilterPad2(int value, bool send) { padSet(filterPad2Copy, NormBP, value, send); }
+int GroupPanel::filterPad1Value() { return padCopy(filterPad1Copy_, SerParMix); }
+int GroupPanel::filterPad2Value() { return padCopy(filterPad2Copy_, NormBP); }
+void GroupPanel::setFilterPad1(int value, bool send) { padSet(filterPad1Copy_, SerParMix, value, send); }
+void GroupPanel::setFilterPad2(int value, bool send) { padSet(filterPad2Copy_, NormBP, value, send); }
 
 void GroupPanel::dragFilterPad(int x, int y)
 {
     const int filter1 = padValue(y);
     const int filter2 = padValue(x);
-    if (pressedZone != 4)
+    if (pressedZone_ != 4)
         return;
     setFilterPad1(filter1, true);
     setFilterPad2(filter2, true);

@@ -72,11 +72,11 @@ OnScreenPiano::OnScreenPiano(MidiSession& midi)
     connect(keyboard, &PianoKeyboard::keyReleased, this, &OnScreenPiano::keyReleased);
 
     modulationWheel = new PianoWheel(this);
-    modulationWheel->kind = PianoWheel::ModulationWheel;
+    modulationWheel->setKind(PianoWheel::ModulationWheel);
     modulationWheel->setGeometry(39, 13, 19, 90);
     connect(modulationWheel, &PianoWheel::valueChanged, this, &OnScreenPiano::modulationMoved);
     pitchBendWheel = new PianoWheel(this);
-    pitchBendWheel->kind = PianoWheel::PitchWheel;
+    pitchBendWheel->setKind(PianoWheel::PitchWheel);
     pitchBendWheel->setGeometry(11, 13, 18, 90);
     connect(pitchBendWheel, &PianoWheel::valueChanged, this, &OnScreenPiano::pitchBendMoved);
     connect(pitchBendWheel, &PianoWheel::released, this, &OnScreenPiano::pitchBendReleased);
@@ -161,14 +161,14 @@ void OnScreenPiano::keyReleased(int key)
 
 void OnScreenPiano::modulationMoved()
 {
-    statusLabel->setText(QStringLiteral("Modul: %1").arg(modulationWheel->value));
-    MidiTraffic::sendControlChange(midi_, 0xB0 + channel(), 1, modulationWheel->value);
+    statusLabel->setText(QStringLiteral("Modul: %1").arg(modulationWheel->value()));
+    MidiTraffic::sendControlChange(midi_, 0xB0 + channel(), 1, modulationWheel->value());
 }
 
 void OnScreenPiano::pitchBendMoved()
 {
-    statusLabel->setText(QStringLiteral("Pitch: %1").arg(pitchBendWheel->value));
-    MidiTraffic::sendControlChange(midi_, 0xE0 + channel(), 0, pitchBendWheel->value);
+    statusLabel->setText(QStringLiteral("Pitch: %1").arg(pitchBendWheel->value()));
+    MidiTraffic::sendControlChange(midi_, 0xE0 + channel(), 0, pitchBendWheel->value());
 }
 
 void OnScreenPiano::pitchBendReleased()

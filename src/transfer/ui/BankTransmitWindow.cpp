@@ -134,7 +134,7 @@ void BankTransmitWindow::startPressed()
         return;
     }
     midi_.transfer().start();
-    nextDump = 1;
+    nextDump_ = 1;
     statusLabel_->setText(QStringLiteral("Check MIDI Communication"));
     progressBar_->setMaximum(int(transfer.sendQueue().dumps().size()) + 1);
     progressBar_->setValue(0);
@@ -161,14 +161,14 @@ void BankTransmitWindow::sendNext()
     if (!client.output().idle())
         return;
     const QList<QByteArray>& queue = midi_.transfer().sendQueue().dumps();
-    if (nextDump >= queue.size() + 1) {
+    if (nextDump_ >= queue.size() + 1) {
         // A factory bank is named by its number from 1 among all eight (F1 is "Program Bank 5").
         finish(kind == TransferKind::AllUserBanks ? QStringLiteral("Program Banks Sent!")
                                                   : QStringLiteral("Program Bank %1 Sent!").arg(firstBankOf(kind) + 1));
         reportDone(true);
         return;
     }
-    const QByteArray dump = queue[nextDump - 1];
+    const QByteArray dump = queue[nextDump_ - 1];
     const int bank = at(dump, SysexProtocol::ProgramDumpBankAt);
     const int program = at(dump, SysexProtocol::ProgramDumpProgramAt);
     QString slot;
@@ -182,7 +182,7 @@ void BankTransmitWindow::sendNext()
     statusLabel_->setText(QStringLiteral("Transmiting Program: %1 %2").arg(slot, nameInDump(dump)));
     MidiTraffic::sendSysex(midi_, dump);
     progressBar_->setValue(progressBar_->value() + 1);
-    ++nextDump;
+    ++nextDump_;
     if (!midi_.transfer().running()) {
         sendTimer_->stop();
         startButton_->setEnabled(true);

@@ -40,9 +40,6 @@ public:
     QPushButton* startButton() const { return startButton_; }
     QTimer* sendTimer() const { return sendTimer_; }
 
-    // The queue position of the next dump (1 at "Start").
-    qint64 nextDump = 1;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -73,4 +70,5 @@ private:
     QTimer* sendTimer_;
     bool closed_ = false;
     WhenDone whenDone_;
+    qint64 nextDump_ = 1; // the queue position of the next dump (1 at "Start")
 };

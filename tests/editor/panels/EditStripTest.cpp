@@ -43,11 +43,10 @@ TEST_F(StripTest, TheStripHoldsItsPanelsEditorsAndSequencer)
         ASSERT_EQ(strip->envelopeEditor(i) != nullptr, editor) << i;
         if (editor) {
             EXPECT_EQ(strip->envelopeEditor(i)->parentWidget(), strip->groupPanel(i));
-            EXPECT_EQ(strip->envelopeEditor(i)->attackByte, 194 + (i == 5 ? 0 : i == 6 ? 1 : i == 2 ? 2 : i == 10 ? 3 : 4));
+            EXPECT_EQ(strip->envelopeEditor(i)->boundBytes()[0], 194 + (i == 5 ? 0 : i == 6 ? 1 : i == 2 ? 2 : i == 10 ? 3 : 4));
         }
     }
-    EXPECT_EQ(strip->envelopeEditor(2)->attackNrpn, 114);
-    EXPECT_EQ(strip->envelopeEditor(11)->releaseNrpn, 161);
+    EXPECT_EQ(strip->envelopeEditor(11)->boundBytes(), (std::array<int, 4>{198, 203, 208, 213}));
     EXPECT_NE(strip->sequencerEditor(), nullptr);
     EXPECT_NE(strip->sequencerToolbar(), nullptr);
     // The strip's panels and the window watch the edit session; the window shows the on-line mark.
@@ -88,13 +87,13 @@ TEST_F(StripTest, APanelIsBuiltWhenItsPageIsFirstShownAndHiddenWithItsPage)
     strip->showPage(3);
     GroupPanel* shown = strip->builtPanel(8);
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(shown->shown);
+    EXPECT_TRUE(shown->shown());
     EXPECT_EQ(strip->builtPanel(19), nullptr);
     strip->showPage(0);
     EXPECT_EQ(strip->builtPanel(8), shown);
-    EXPECT_FALSE(shown->shown);
+    EXPECT_FALSE(shown->shown());
     EXPECT_TRUE(shown->isHidden());
-    EXPECT_TRUE(strip->groupPanel(1)->shown);
+    EXPECT_TRUE(strip->groupPanel(1)->shown());
 }
 
 TEST_F(StripTest, PageOneShowsTheFilterColumns)
@@ -144,7 +143,7 @@ TEST_F(StripTest, TheWheelOnEveryKindOfControl)
     for (int t = 1; t <= 15; ++t)
         receive(398 + t, t); // every track shown, so the tracks scroll
     int valueBox = -1;
-    for (int n : strip->groupPanel(1)->parameters)
+    for (int n : strip->groupPanel(1)->parameters())
         if (valueBox < 0 && n > 0 && entry(n).description().controlKind == ParameterMap::KindValueBox && entry(n).visible
             && entry(n).description().maxValue - entry(n).description().minValue >= 4)
             valueBox = n;
@@ -343,14 +342,14 @@ TEST_F(StripTest, HiddenEnvelopeCatchesUpWhenItsPageShows)
 {
     ParameterStrip* strip = openStrip(1000); // filter 2 is off screen on page 0 in this window
     strip->showPage(0);
-    ASSERT_FALSE(strip->groupPanel(6)->shown);
+    ASSERT_FALSE(strip->groupPanel(6)->shown());
     QByteArray record = edit().record();
     record[Flt2Attack] = char(99);
     edit().setRecord(record);
     edit().showAsStored(testCore().editSession);
-    EXPECT_NE(strip->envelopeEditor(6)->valuesX[1], 99);
+    EXPECT_NE(strip->envelopeEditor(6)->lengthAt(1), 99);
     strip->showPage(2);
-    EXPECT_EQ(strip->envelopeEditor(6)->valuesX[1], 99);
+    EXPECT_EQ(strip->envelopeEditor(6)->lengthAt(1), 99);
 }
 
 TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
@@ -360,7 +359,7 @@ TEST_F(StripTest, TouchSliderSpringsBackAndTellsTheInstrument)
     receive(375, 0); // "S1 Latch" off
     clearSent();
     press(sliders, QPoint(30, 100));
-    EXPECT_EQ(sliders->pressedZone, 1);
+    EXPECT_EQ(sliders->pressedZone(), 1);
     drag(sliders, QPoint(30, 10));
     drag(sliders, QPoint(100, 10));
     EXPECT_EQ(testCore().midi.sliders().slider1Position(), 127);
@@ -410,7 +409,7 @@ TEST_F(StripTest, SliderPadSetsBothPositions)
     receive(376, 0);
     clearSent();
     press(sliders, QPoint(150, 100));
-    EXPECT_EQ(sliders->pressedZone, 3);
+    EXPECT_EQ(sliders->pressedZone(), 3);
     drag(sliders, QPoint(123 + 44, 153 - 44)); // 44 pixels in from the left and from the bottom
     EXPECT_EQ(testCore().midi.sliders().slider1Position(), 64);
     EXPECT_EQ(testCore().midi.sliders().slider2Position(), 64);
@@ -430,7 +429,7 @@ TEST_F(StripTest, FilterPadSetsMixAndBandPass)
     {
         ModalAnswerer answers; // a contextual press on the pad opens no menu
         press(route, QPoint(100, 150), Qt::RightButton);
-        EXPECT_EQ(route->pressedZone, 4);
+        EXPECT_EQ(route->pressedZone(), 4);
         drag(route, QPoint(68 + 22, 208 - 44), Qt::RightButton);
         EXPECT_EQ(sent(), nrpn(100, 64) + nrpn(98, 32));
         clearSent();
@@ -532,7 +531,7 @@ TEST_F(StripTest, ADroppedProgramFileBecomesTheEditBuffer)
     EXPECT_TRUE(drop({a, b}));
     EXPECT_EQ(edit().record(), first) << "of two files only the first is loaded";
     EXPECT_EQ(entry(AmpAttack).shownValue, 33);
-    EXPECT_EQ(strip->envelopeEditor(2)->valuesX[1], 33);
+    EXPECT_EQ(strip->envelopeEditor(2)->lengthAt(1), 33);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(out.first(), SimulatedInstrument::editBufferDump(first));
