@@ -241,7 +241,7 @@ TEST_F(BankManagerCommands, EveryMenuItemReachesItsCommand)
              EXPECT_TRUE(GlobalSettingsWindow::existing()->isVisible());
              GlobalSettingsWindows::uninstall();
          }},
-        {"mnuRC", {}, {}, reachedWith(Target::ReceiveWindow, {"1"})},
+        {"mnuRC", {}, {}, reachedWith(Target::ReceiveWindow, {"UserBank1"})},
         {"mnuTR", {}, {},
          [&] {
              EXPECT_EQ(count(Target::TransmitWindow), 1);
@@ -391,7 +391,7 @@ TEST_F(BankManagerCommands, CommandButtonsActOnTheBankOnShow)
         {1, 2, [this] { EXPECT_EQ(last(Target::LoadBankDialog), QStringList{"2"}); }},
         {2, 2, [this] { EXPECT_EQ(last(Target::SaveBankDialog).value(1), "Vir 2 Bank U3"); }},
         {2, 4, [this] { EXPECT_EQ(last(Target::SaveBankDialog).value(1), "Vir 2 Bank F1"); }},
-        {3, 7, [this] { EXPECT_EQ(last(Target::ReceiveWindow), QStringList{"8"}); }},
+        {3, 7, [this] { EXPECT_EQ(last(Target::ReceiveWindow), QStringList{"FactoryBank4"}); }},
         {4, 7,
          [this] {
              EXPECT_EQ(count(Target::TransmitWindow), 1);
