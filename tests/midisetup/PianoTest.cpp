@@ -269,7 +269,7 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
     }
     EXPECT_EQ(testCore().midi.channel(), 15);
     EXPECT_EQ(testCore().midi.keyboardPiano().velocity(), 0);
-    EXPECT_EQ(p.firstNote, 72);
+    EXPECT_EQ(p.firstNote(), 72);
     QTest::mouseClick(p.keyboard, Qt::LeftButton, {}, QPoint(2, 80));
     EXPECT_EQ(sentHex(), (QStringList{"9F 48 00", "8F 48 00"}));
     // Key 56 would be note 128: silent, and the status line stays.
@@ -284,7 +284,7 @@ TEST_F(Pianos, VPianoPlaysItsKeysAndWheelsOnTheGlobalChannel)
     EXPECT_FALSE(p.isVisible());
     EXPECT_EQ(&piano(), &p);
     EXPECT_TRUE(p.isVisible());
-    EXPECT_EQ(p.firstNote, 72);
+    EXPECT_EQ(p.firstNote(), 72);
 }
 
 TEST_F(Pianos, IncomingNotesLightTheirKeysOnlyOnTheGlobalChannelAndOnTheKeyboard)

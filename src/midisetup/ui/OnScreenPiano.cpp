@@ -104,8 +104,8 @@ OnScreenPiano::OnScreenPiano(MidiSession& midi)
     statusLabel->setPalette(p);
 
     // Opening: the keyboard starts at C of octave 3; from now on notes are mirrored here.
-    firstNote = 36;
-    octaveLabel->setText(QStringLiteral(" Oct + %1").arg(firstNote / 12));
+    firstNote_ = 36;
+    octaveLabel->setText(QStringLiteral(" Oct + %1").arg(firstNote_ / 12));
     showChannelAndVelocity();
     midi_.onScreenPianoOpened = true;
     midi_.setPianoMirror(this);
@@ -128,9 +128,9 @@ void OnScreenPiano::showChannelAndVelocity()
 
 // --- what arrives from outside ---
 
-void OnScreenPiano::noteOn(int note) { keyboard->showKeyDown(note - firstNote, true); }
+void OnScreenPiano::noteOn(int note) { keyboard->showKeyDown(note - firstNote_, true); }
 
-void OnScreenPiano::noteOff(int note) { keyboard->showKeyUp(note - firstNote, true); }
+void OnScreenPiano::noteOff(int note) { keyboard->showKeyUp(note - firstNote_, true); }
 
 // --- playing ---
 
@@ -142,7 +142,7 @@ void OnScreenPiano::playNote(int note, int velocity)
 
 void OnScreenPiano::keyPressed(int key)
 {
-    const int note = key + firstNote;
+    const int note = key + firstNote_;
     if (note > 127)
         return;
     playNote(note, midi_.keyboardPiano().velocity());
@@ -154,7 +154,7 @@ void OnScreenPiano::keyPressed(int key)
 
 void OnScreenPiano::keyReleased(int key)
 {
-    const int note = key + firstNote;
+    const int note = key + firstNote_;
     if (note <= 127)
         MidiTraffic::sendControlChange(midi_, 0x80 + channel(), note, 0);
 }
@@ -181,24 +181,24 @@ void OnScreenPiano::pitchBendReleased()
 
 void OnScreenPiano::openChoiceSlider(int what)
 {
-    sliderTarget = 0; // the settings below are no choice of the user's
+    sliderTarget_ = 0; // the settings below are no choice of the user's
     const struct {
         int maximum;
         int value;
-    } ranges[] = {{15, channel()}, {127, midi_.keyboardPiano().velocity()}, {6, firstNote / 12}};
+    } ranges[] = {{15, channel()}, {127, midi_.keyboardPiano().velocity()}, {6, firstNote_ / 12}};
     if (what < 1 || what > 3)
         return;
     choiceSlider->setMinimum(0);
     choiceSlider->setMaximum(ranges[what - 1].maximum);
     choiceSlider->setValue(ranges[what - 1].value);
-    sliderTarget = what;
+    sliderTarget_ = what;
     choiceSlider->show();
     choiceSlider->raise();
 }
 
 void OnScreenPiano::choiceSliderMoved(int value)
 {
-    switch (sliderTarget) {
+    switch (sliderTarget_) {
     case 1:
         midi_.setChannel(value);
         channelLabel->setText(QStringLiteral("Chn. %1").arg(value + 1));
@@ -208,7 +208,7 @@ void OnScreenPiano::choiceSliderMoved(int value)
         velocityLabel->setText(QStringLiteral("Vel.%1").arg(value));
         break;
     case 3:
-        firstNote = value * 12;
+        firstNote_ = value * 12;
         octaveLabel->setText(QStringLiteral(" Oct + %1").arg(value));
         break;
     default:
