@@ -257,7 +257,7 @@ bool lowestRowShown(EditorWindow* w, int rows, QString* why)
         auto* part = qobject_cast<QWidget*>(child);
         if (!part || part->isHidden() || part == across)
             continue;
-        if (const auto* panel = dynamic_cast<GroupPanel*>(part); panel && panel->group >= 21)
+        if (const auto* panel = dynamic_cast<GroupPanel*>(part); panel && panel->group() >= 21)
             continue; // bare ground under the panels of page 4, with nothing to show
 
         const QRect place(part->mapTo(w->body(), QPoint(0, 0)), part->size());
