@@ -360,13 +360,13 @@ void BankManagerWindow::createControls()
     categoryArrow = new QLabel(content);
     categoryArrow->setObjectName(QStringLiteral("CatArr"));
     categoryArrow->setGeometry(465, 69, 12, 12);
-    categoryArrow->setPixmap(Pictures::libarr());
+    categoryArrow->setPixmap(Pictures::categoryMarker());
 
     moveTargetButton = new QToolButton(content);
     moveTargetButton->setObjectName(QStringLiteral("SSCommand12"));
     moveTargetButton->setGeometry(706, 69, 30, 14);
-    moveTargetButton->setIcon(QIcon(Pictures::ArrowRedLeft()));
-    moveTargetButton->setIconSize(Pictures::ArrowRedLeft().deviceIndependentSize().toSize());
+    moveTargetButton->setIcon(QIcon(Pictures::moveTargetArrow()));
+    moveTargetButton->setIconSize(Pictures::moveTargetArrow().deviceIndependentSize().toSize());
     moveTargetButton->setText(QStringLiteral(" "));
     moveTargetButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     // A raised dark key of the panel, as the picture buttons around it.

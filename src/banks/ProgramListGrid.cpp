@@ -48,7 +48,7 @@ public:
         }
         QStyledItemDelegate::paint(painter, opt, index);
         if (column == 3 && (!handlers_.showsSend || handlers_.showsSend(row)))
-            painter->drawPixmap(option.rect.topLeft() + QPoint(2, 2), Pictures::SendPh_up());
+            painter->drawPixmap(option.rect.topLeft() + QPoint(2, 2), Pictures::sendKey());
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override

@@ -22,7 +22,7 @@ void ArrowButton::paintEvent(QPaintEvent* event)
     if (facing != 0 && facing != 1)
         return;
     // Centred for a 28 x 31 arrow; an odd difference gives a half-pixel position.
-    const QPixmap& arrow = facing == 0 ? Pictures::Arrowleft() : Pictures::Arrowright();
+    const QPixmap& arrow = facing == 0 ? Pictures::arrowButtonLeft() : Pictures::arrowButtonRight();
     g.setRenderHint(QPainter::SmoothPixmapTransform, true);
     g.drawPixmap(QPointF((W - 28) / 2.0, (H - 31) / 2.0), arrow);
 }

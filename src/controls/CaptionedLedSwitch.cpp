@@ -25,7 +25,7 @@ void CaptionedLedSwitch::paintEvent(QPaintEvent* event)
 void CaptionedLedSwitch::paintSwitch(QPainter& g)
 {
     g.fillRect(rect(), QColor(0x28, 0x28, 0x28));
-    const QPixmap& lamp = on ? Pictures::LED_Ch1() : Pictures::LED_Ch0();
+    const QPixmap& lamp = on ? Pictures::checkBoxLedLit() : Pictures::checkBoxLedOff();
     if (captionText.isEmpty()) {
         g.drawPixmap(0, 0, lamp);
         return;

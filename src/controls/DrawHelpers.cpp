@@ -29,7 +29,7 @@ void showCentred(QWidget* window)
 
 void paintPanelBackground(QPainter& g, int width, int height)
 {
-    const QPixmap& tile = Pictures::ParGBack();
+    const QPixmap& tile = Pictures::panelGround();
     if (tile.isNull())
         return;
     for (int y = 0; y <= height; y += 630) {

@@ -13,7 +13,7 @@ namespace DrawHelpers {
 // and docks); a window larger than that area is placed at its top-left corner.
 void showCentred(QWidget* window);
 
-// Tiles the panel background picture "ParGBack.bmp" unscaled from (0, 0) in steps of 960 across
+// Tiles the panel background picture (Pictures::panelGround) unscaled from (0, 0) in steps of 960 across
 // and 630 down, over width x height (one tile even for 0 x 0).
 void paintPanelBackground(QPainter& g, int width, int height);
 

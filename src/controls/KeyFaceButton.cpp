@@ -45,8 +45,8 @@ void KeyFaceButton::paintButton(QPainter& g)
     if (faceStyle != 16 && faceStyle != 18)
         return;
     const bool tall = faceStyle == 18;
-    const QPixmap& left = tall ? Pictures::msButtSlvL18() : Pictures::msButtSlvL();
-    const QPixmap& right = tall ? Pictures::msButtSlvR18() : Pictures::msButtSlvR();
+    const QPixmap& left = tall ? Pictures::tallSetupKeyLeft() : Pictures::setupKeyLeft();
+    const QPixmap& right = tall ? Pictures::tallSetupKeyRight() : Pictures::setupKeyRight();
     g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), down, devicePixelRatioF()));
     g.setPen(textColour);
     g.drawText(QPoint(x, topOffset + baselineOffset), captionText);

@@ -26,7 +26,7 @@ void LedSwitch::paintEvent(QPaintEvent* event)
 {
     (void)event;
     QPainter g(this);
-    g.drawPixmap(0, 0, on ? Pictures::LED_Ch1() : Pictures::LED_Ch0());
+    g.drawPixmap(0, 0, on ? Pictures::checkBoxLedLit() : Pictures::checkBoxLedOff());
 }
 
 void LedSwitch::mousePressEvent(QMouseEvent* event)

@@ -47,7 +47,7 @@ void ListCanvas::paintRowGround(QPainter& g, int y, int width, int height, bool 
         g.fillRect(QRect(0, y, width, height), QColor(selectedColour));
         return;
     }
-    const QPixmap& ground = Pictures::Plistrow();
+    const QPixmap& ground = Pictures::listRowGround();
     const qreal dpr = ground.devicePixelRatio();
     g.drawPixmap(QRectF(0, y, width, height), ground, QRectF(0, 0, 208 * dpr, 45 * dpr));
 }

@@ -16,7 +16,7 @@ QImage PageBarScrollBar::thumbPicture() const
 {
     QImage thumb = ScrollPictures::newPicture(60, 15);
     QPainter g(&thumb);
-    const QPixmap& key = Pictures::ButtSlvL();
+    const QPixmap& key = Pictures::keyLeft();
     const qreal dpr = key.devicePixelRatio();
     g.drawPixmap(QRectF(0, 0, 60, 15), key,
                  QRectF(KeyColumn.x() * dpr, KeyColumn.y() * dpr, KeyColumn.width() * dpr, KeyColumn.height() * dpr));
@@ -27,7 +27,7 @@ QImage PageBarScrollBar::thumbPicture() const
 
 void PageBarScrollBar::paintHorizontalEnds(QPainter& g)
 {
-    const QPixmap& key = Pictures::ButtSlvL();
+    const QPixmap& key = Pictures::keyLeft();
     const qreal dpr = key.devicePixelRatio();
     g.drawPixmap(QRectF(0, 0, width(), 15), key,
                  QRectF(KeyColumn.x() * dpr, KeyColumn.y() * dpr, KeyColumn.width() * dpr, KeyColumn.height() * dpr));

@@ -2,7 +2,7 @@
 #include "controls/PictureScrollBar.h"
 
 // The page bar's scroll bar: the same bar with a 60-pixel thumb made from the key picture
-// "ButtSlvL.png", and, horizontal, the key's ground along the whole bar instead of arrow
+// Pictures::keyLeft, and, horizontal, the key's ground along the whole bar instead of arrow
 // pictures (its end squares still step by one).
 class PageBarScrollBar : public PictureScrollBar {
     Q_OBJECT

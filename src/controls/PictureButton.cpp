@@ -137,8 +137,8 @@ void PictureButton::paintButton(QPainter& g)
     case 201:
     case 202: {
         const bool tall = faceStyle == 202;
-        const QPixmap& left = tall ? Pictures::ButtSlvL18() : Pictures::ButtSlvL();
-        const QPixmap& right = tall ? Pictures::ButtSlvR18() : Pictures::ButtSlvR();
+        const QPixmap& left = tall ? Pictures::tallKeyLeft() : Pictures::keyLeft();
+        const QPixmap& right = tall ? Pictures::tallKeyRight() : Pictures::keyRight();
         g.drawPixmap(0, 0, PanelLook::composeKeyFace(left, right, size(), down,
                                                      devicePixelRatioF()));
         g.setPen(textColour);

@@ -102,7 +102,7 @@ QImage PictureScrollBar::verticalPicture() const
     const float s = stepOver(height() - 2 * Arrow);
     if (s > 0.0f) {
         const int o = int(double(value) * double(s));
-        g.drawPixmap(0, o, Pictures::Thumb_Ver());
+        g.drawPixmap(0, o, Pictures::scrollThumbVertical());
     }
     return track;
 }
@@ -128,12 +128,12 @@ QImage PictureScrollBar::horizontalPicture() const
     return track;
 }
 
-QImage PictureScrollBar::horizontalThumb() const { return Pictures::Thumb_Hor().toImage(); }
+QImage PictureScrollBar::horizontalThumb() const { return Pictures::scrollThumbHorizontal().toImage(); }
 
 void PictureScrollBar::paintHorizontalEnds(QPainter& g)
 {
-    g.drawPixmap(0, 0, Pictures::Left_Hor());
-    g.drawPixmap(width() - Arrow, 0, Pictures::right_Hor());
+    g.drawPixmap(0, 0, Pictures::scrollArrowLeft());
+    g.drawPixmap(width() - Arrow, 0, Pictures::scrollArrowRight());
 }
 
 void PictureScrollBar::paintBar(QPainter& g)
@@ -151,8 +151,8 @@ void PictureScrollBar::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
     if (vertical()) {
-        g.drawPixmap(0, 0, Pictures::Top_Ver());
-        g.drawPixmap(0, height() - Arrow, Pictures::Bottom_Ver());
+        g.drawPixmap(0, 0, Pictures::scrollArrowUp());
+        g.drawPixmap(0, height() - Arrow, Pictures::scrollArrowDown());
     } else {
         paintHorizontalEnds(g);
     }

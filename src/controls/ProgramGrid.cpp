@@ -144,7 +144,7 @@ void ProgramGrid::drawScrollBar()
     g.fillRect(QRect(0, 0, BarColumn, t), QColor(TrackFill));
     PanelLook::pixelFrame(g, 0, 0, BarColumn, t, QColor(TrackFrame));
     if (model_.hasThumb())
-        g.drawPixmap(0, model_.thumbTop(), Pictures::Thumb_Ver());
+        g.drawPixmap(0, model_.thumbTop(), Pictures::scrollThumbVertical());
 }
 
 void ProgramGrid::paintGrid(QPainter& g)
@@ -156,8 +156,8 @@ void ProgramGrid::paintGrid(QPainter& g)
     const int bar = width() - BarColumn;
     if (!barPicture_.isNull())
         g.drawImage(bar, ProgramGridModel::ArrowSize, barPicture_);
-    g.drawPixmap(bar, 0, Pictures::Top_Ver());
-    g.drawPixmap(bar, height() - ProgramGridModel::ArrowSize, Pictures::Bottom_Ver());
+    g.drawPixmap(bar, 0, Pictures::scrollArrowUp());
+    g.drawPixmap(bar, height() - ProgramGridModel::ArrowSize, Pictures::scrollArrowDown());
 }
 
 void ProgramGrid::sizeBuffers()

@@ -26,10 +26,10 @@ void SetupLedSwitch::paintEvent(QPaintEvent* event)
     (void)event;
     QPainter g(this);
     // Both states are placed by the lit lamp's size, centred (halves kept).
-    const QSizeF lit = Pictures::LED_Ch1().deviceIndependentSize();
+    const QSizeF lit = Pictures::checkBoxLedLit().deviceIndependentSize();
     const QPointF at((width() - lit.width()) / 2.0, (height() - lit.height()) / 2.0);
     g.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    g.drawPixmap(at, on ? Pictures::LED_Ch1() : Pictures::LED_Ch0());
+    g.drawPixmap(at, on ? Pictures::checkBoxLedLit() : Pictures::checkBoxLedOff());
 }
 
 void SetupLedSwitch::mousePressEvent(QMouseEvent* event)

@@ -297,7 +297,7 @@ void PatchMaker::showStatus(const QString& text)
         return;
     QPainter g(&statusPicture);
     g.setCompositionMode(QPainter::CompositionMode_Source);
-    g.drawPixmap(QPoint(0, 0), Pictures::ParGBack(), QRect(StatusAt, StatusSize));
+    g.drawPixmap(QPoint(0, 0), Pictures::panelGround(), QRect(StatusAt, StatusSize));
     g.setCompositionMode(QPainter::CompositionMode_SourceOver);
     g.setFont(PanelLook::font(QStringLiteral("Arial"), 12));
     g.setPen(QColor(0xE5, 0xE5, 0xE5));
@@ -310,7 +310,7 @@ void PatchMaker::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
-    p.drawPixmap(rect(), Pictures::ParGBack(), QRect(0, 0, 950, 320));
+    p.drawPixmap(rect(), Pictures::panelGround(), QRect(0, 0, 950, 320));
     p.drawImage(StatusAt, statusPicture);
 }
 

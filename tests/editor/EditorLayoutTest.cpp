@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "controls/PaneScroll.h"
 #include "controls/PictureButton.h"
+#include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 #include "controls/PageBarScrollBar.h"
 #include "controls/PictureScrollBar.h"
@@ -198,7 +199,7 @@ TEST_F(EditorLayoutTest, WoodPicturesHaveThePixelsOfTheirGrainDrawnPieceByPiece)
 {
     const QSize size(WoodSidePanel::Width, WoodSidePanel::DesignHeight);
     for (const bool right : {false, true}) {
-        const QPixmap& picture = PictureFactory::picture(right ? "m_wood_R.bmp" : "m_wood_L.bmp", 1.0);
+        const QPixmap& picture = PictureFactory::picture(right ? PictureFile::woodSideRight() : PictureFile::woodSideLeft(), 1.0);
         ASSERT_EQ(picture.size(), size);
         QImage pieces(size + QSize(2, 2), QImage::Format_ARGB32_Premultiplied);
         pieces.fill(Qt::transparent);

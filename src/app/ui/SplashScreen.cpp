@@ -48,8 +48,8 @@ QString SplashScreen::noticeText()
 
 bool SplashScreen::buildSplash()
 {
-    const QPixmap& splash = Pictures::Vir2_splash_kbd();
-    const QPixmap& mask = Pictures::VIR2_SplashScreen_mask();
+    const QPixmap& splash = Pictures::instrumentFrontPanel();
+    const QPixmap& mask = Pictures::splashMask();
     if (splash.isNull() || mask.isNull())
         return false;
     const qreal ratio = splash.devicePixelRatio();

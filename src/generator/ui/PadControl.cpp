@@ -35,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QPixmap& back = Pictures::morphpic();
+        const QPixmap& back = Pictures::morphGraphGround();
         if (!back.isNull())
             p.drawPixmap(QPoint(0, 0), back, QRect(0, 0, PadControl::PadSize, PadControl::PadSize));
         p.setPen(CrossHairColour);

@@ -2,8 +2,9 @@
 
 #include "platform/Settings.h"
 #include "controls/PanelLook.h"
+#include "controls/Pictures.h"
 #include "controls/PictureFactory.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterMap.h"
@@ -31,11 +32,6 @@ constexpr int SeqNotesOffset = 398;  // "Notes On/Off": the wheel jumps between 
 
 const QColor ValueBoxText{0xb6, 0xff, 0xfd};
 const QColor White{0xff, 0xff, 0xff};
-
-const QPixmap& picture(const char* name)
-{
-    return PictureFactory::picture(QString::fromLatin1(name));
-}
 
 // Draws the piece `source` (in the picture's own units) of a picture into `target`.
 void drawPiece(QPainter& p, const QRectF& target, const QPixmap& pm, const QRectF& source)
@@ -150,9 +146,9 @@ const QPixmap* ledPicture(const ParameterEntry& e)
 {
     const int v = e.shownValue;
     if (v == 0)
-        return &picture("LED_Rect0.png");
+        return &Pictures::ledButtonOff();
     if (e.description().controlKind == ParameterMap::KindLedButton ? (v == e.description().maxValue || v == 2) : (v == 1 || v == 2))
-        return &picture("LED_Rect1.png");
+        return &Pictures::ledButtonLit();
     return nullptr;
 }
 
@@ -162,8 +158,8 @@ void paintControl(QPainter& p, const ParameterEntry& e)
     drawBackground(p, e);
     switch (e.description().controlKind) {
     case ParameterMap::KindValueBox: {
-        drawPiece(p, QRectF(0, 0, 200, 18), picture("LabelBoxL.png"), QRectF(0, 0, 200, 18));
-        drawPiece(p, QRectF(e.description().placeWidth - 14, 0, 14, 18), picture("LabelBoxR.png"),
+        drawPiece(p, QRectF(0, 0, 200, 18), Pictures::valueBoxLeft(), QRectF(0, 0, 200, 18));
+        drawPiece(p, QRectF(e.description().placeWidth - 14, 0, 14, 18), Pictures::valueBoxRight(),
                   QRectF(0, 0, 14, 18));
         const QFont font = arial(11);
         drawText(p, font, ValueBoxText, centred(e, textWidth(font, e.valueText)), 13, e.valueText);
