@@ -286,7 +286,7 @@ void BankManagerWindow::layOut()
     bindMenu();
     setWindowTitle(QStringLiteral("Vir 2 Bank Manager"));
     content = new BankManagerContent(this);
-    content->setObjectName(QStringLiteral("MBANKContent"));
+    content->setObjectName(QStringLiteral("BankManagerContent"));
     setCentralWidget(content);
     const int bar = menuBar()->sizeHint().height();
     setMinimumSize(400, 200 + bar);
@@ -316,7 +316,7 @@ void BankManagerWindow::createControls()
 {
     for (int i = 0; i < Categories; ++i) {
         auto* label = new BankManagerCategoryLabel(i, content);
-        label->setObjectName(QStringLiteral("CatN%1").arg(i));
+        label->setObjectName(QStringLiteral("CategoryLabel%1").arg(i));
         label->setGeometry(CategoryLeft, CategoryTop(i), CategoryWidth, CategoryHeight);
         label->setText(QStringLiteral("-"));
         setTextColour(label, LabelText);
@@ -329,7 +329,7 @@ void BankManagerWindow::createControls()
         categoryLabels[std::size_t(i)] = label;
 
         auto* count = new BankManagerCategoryLabel(i, content);
-        count->setObjectName(QStringLiteral("CatNu%1").arg(i));
+        count->setObjectName(QStringLiteral("CategoryCount%1").arg(i));
         count->setGeometry(667, CategoryCountTop(i), 34, 13);
         count->setText(QStringLiteral("-"));
         setTextColour(count, LabelText);
@@ -340,30 +340,30 @@ void BankManagerWindow::createControls()
     }
 
     bankGrid = new BankManagerGrid(content);
-    bankGrid->setObjectName(QStringLiteral("PrGrid"));
+    bankGrid->setObjectName(QStringLiteral("BankGrid"));
     bankGrid->setGeometry(6, GridTop, 398, 484);
     bankGrid->setColumns({70, 190, 200, 0}, {QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")});
 
     libraryGrid = new BankManagerGrid(content);
-    libraryGrid->setObjectName(QStringLiteral("LbGrid"));
+    libraryGrid->setObjectName(QStringLiteral("LibraryGrid"));
     libraryGrid->setGeometry(748, GridTop, 263, BankManagerGrid::HeaderHeight);
     libraryGrid->setColumns({60, 200}, {QStringLiteral("No."), QStringLiteral("Program")});
 
     for (int i = 0; i < 2; ++i) {
         auto* arrow = new ArrowButton(content);
-        arrow->setObjectName(QStringLiteral("ArrowB%1").arg(i));
+        arrow->setObjectName(QStringLiteral("MoveArrow%1").arg(i));
         arrow->setGeometry(423, i == 0 ? 91 : 247, 34, 141);
         arrow->facing = i == 0 ? 1 : 0;
         arrowButtons[std::size_t(i)] = arrow;
     }
 
     categoryArrow = new QLabel(content);
-    categoryArrow->setObjectName(QStringLiteral("CatArr"));
+    categoryArrow->setObjectName(QStringLiteral("CategoryMarker"));
     categoryArrow->setGeometry(465, 69, 12, 12);
     categoryArrow->setPixmap(Pictures::categoryMarker());
 
     moveTargetButton = new QToolButton(content);
-    moveTargetButton->setObjectName(QStringLiteral("SSCommand12"));
+    moveTargetButton->setObjectName(QStringLiteral("MoveTargetButton"));
     moveTargetButton->setGeometry(706, 69, 30, 14);
     moveTargetButton->setIcon(QIcon(Pictures::moveTargetArrow()));
     moveTargetButton->setIconSize(Pictures::moveTargetArrow().deviceIndependentSize().toSize());
@@ -378,13 +378,13 @@ void BankManagerWindow::createControls()
                  PanelLook::KeyBottom.name()));
 
     bankCaption = new QLabel(QStringLiteral("Banks:"), content);
-    bankCaption->setObjectName(QStringLiteral("BankCap"));
+    bankCaption->setObjectName(QStringLiteral("BankCaption"));
     bankCaption->setGeometry(6, 25, 69, 15);
     setTextColour(bankCaption, LabelText);
     setLabelFont(bankCaption, 13, false);
 
     useLoadedData = new CaptionedLedSwitch(content);
-    useLoadedData->setObjectName(QStringLiteral("AutoBLD"));
+    useLoadedData->setObjectName(QStringLiteral("UseLoadedData"));
     useLoadedData->setGeometry(126, 26, 130, 14);
     useLoadedData->setToolTip(QStringLiteral("If enabled, selected programs in the bank will be automatically sent to "
                                        "Vir 2 edit buffer instead of changing programs in the bank."));
@@ -393,7 +393,7 @@ void BankManagerWindow::createControls()
         useLoadedData->captionSize = 10;
     });
     autoAuditionLibrary = new CaptionedLedSwitch(content);
-    autoAuditionLibrary->setObjectName(QStringLiteral("AutoLAA"));
+    autoAuditionLibrary->setObjectName(QStringLiteral("AutoAuditionLibrary"));
     autoAuditionLibrary->setGeometry(762, 26, 116, 16);
     autoAuditionLibrary->setToolTip(QStringLiteral("If enabled, selected library programs will be sent to automatically to "
                                        "Vir 2 edit buffer, "));
@@ -451,7 +451,7 @@ void BankManagerWindow::createButtons()
         return b;
     };
     for (int i = 0; i < 8; ++i) {
-        PictureButton* b = make(QStringLiteral("ButB%1").arg(i), QRect(6 + 48 * i, 46, 46, 18));
+        PictureButton* b = make(QStringLiteral("BankButton%1").arg(i), QRect(6 + 48 * i, 46, 46, 18));
         b->arrayIndex = i;
         connect(b, &PictureButton::opened, this, [b, i] {
             b->setUp(QString(), 202);
@@ -467,7 +467,7 @@ void BankManagerWindow::createButtons()
     static const std::array<const char*, 9> pushCaptions = {"Add Current Program", "Load", "Save", "Receive",
                                                             "Transmit", "Load", "Save", "New", "Import"};
     for (int i = 0; i < 9; ++i) {
-        PictureButton* b = make(QStringLiteral("PushBB%1").arg(i), pushGeometry[std::size_t(i)]);
+        PictureButton* b = make(QStringLiteral("CommandButton%1").arg(i), pushGeometry[std::size_t(i)]);
         b->arrayIndex = i;
         connect(b, &PictureButton::opened, this, [b, i] {
             b->setUp(QString(), 202);
@@ -476,9 +476,9 @@ void BankManagerWindow::createButtons()
         connect(b, &PictureButton::changed, this, [this, i] { commandButtonPressed(i); });
         commandButtons[std::size_t(i)] = b;
     }
-    editFromBankButton = make(QStringLiteral("PushEdB"), QRect(335, 3, 56, 18));
+    editFromBankButton = make(QStringLiteral("EditFromBankButton"), QRect(335, 3, 56, 18));
     editFromBankButton->setToolTip(QStringLiteral("Edit Program from the Bank"));
-    editFromLibraryButton = make(QStringLiteral("PushEdL"), QRect(942, 2, 56, 18));
+    editFromLibraryButton = make(QStringLiteral("EditFromLibraryButton"), QRect(942, 2, 56, 18));
     editFromLibraryButton->setToolTip(QStringLiteral("Edit Program from Library"));
     for (PictureButton* b : {editFromBankButton, editFromLibraryButton})
         connect(b, &PictureButton::opened, this, [b] { b->setUp(QStringLiteral("Edit"), 202); });
@@ -595,7 +595,7 @@ void BankManagerWindow::showBank()
     bankGrid->setRows(rows);
     const QString label = BankManagerMenus::bankLabel(bank);
     static const std::array<std::pair<const char*, const char*>, 4> captions = {
-        {{"mnuLUD", "Load to Bank "}, {"mnuSUD", "Save Bank "}, {"mnuTR", "Transmit Bank "}, {"mnuRC", "Receive Bank "}}};
+        {{"BankLoad", "Load to Bank "}, {"BankSave", "Save Bank "}, {"MidiTransmitBank", "Transmit Bank "}, {"MidiReceiveBank", "Receive Bank "}}};
     for (const auto& [name, text] : captions) {
         if (QAction* a = menuItem(QString::fromLatin1(name)))
             a->setText(QString::fromLatin1(text) + label);

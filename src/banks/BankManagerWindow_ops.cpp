@@ -198,7 +198,7 @@ void BankManagerWindow::copyFromBank()
     session_.clipboards().programCount = 0;
     for (int row : selectedNumbers(bankGrid, -1))
         ProgramCommands::copySlot(session_, int(bankOnShow), row);
-    for (const char* name : {"mnuPaste", "mnuLPaste"}) {
+    for (const char* name : {"BankPaste", "LibrarianPaste"}) {
         if (QAction* a = menuItem(QString::fromLatin1(name)))
             a->setEnabled(true);
     }

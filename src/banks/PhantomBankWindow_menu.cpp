@@ -31,32 +31,32 @@ void PhantomBankWindow::buildMenus()
         [this] { PhantomBankFiles::savePhantomBankAs(phantoms_.files(), phantoms_, phantoms_.selectedRow); });
     QMenu* loadFrom = file->addMenu(QStringLiteral("Load From"));
     loadFrom->setObjectName(QStringLiteral("FileLoadFrom"));
-    const char* fromNames[] = {"LoadFromProgramBankA", "LoadFromProgramBankB", "LoadFromProgramBankC",
-                               "LoadFromProgramBankD"};
+    const char* fromNames[] = {"LoadFromProgramBankU1", "LoadFromProgramBankU2", "LoadFromProgramBankU3",
+                               "LoadFromProgramBankU4"};
     for (int u = 0; u < 4; ++u)
         add(loadFrom, fromNames[u], QStringLiteral("Program Bank U%1").arg(u + 1), QKeySequence(),
             [this, u] { phantoms_.copyUserBankToRow(session_.bankImage(), u, phantoms_.selectedRow); });
     loadFrom->addSeparator();
-    add(loadFrom, "LoadFromGeneticsTopOffSpring", QStringLiteral("Genetics Top OffSpring"),
+    add(loadFrom, "LoadFromTopOffspring", QStringLiteral("Genetics Top OffSpring"),
         QKeySequence(Qt::CTRL | Qt::Key_G), [this] { fillFromTopOffspring(); });
     file->addSeparator();
     add(file, "FileClose", QStringLiteral("Close"), QKeySequence(Qt::CTRL | Qt::Key_W), [this] { hide(); });
 
     QMenu* edit = menuBar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    add(edit, "EditCopyX", QStringLiteral("Copy Program"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copySelected(); });
-    add(edit, "EditPaste", QStringLiteral("Paste Program"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { pasteIntoSelected(); });
+    add(edit, "EditCopyProgram", QStringLiteral("Copy Program"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] { copySelected(); });
+    add(edit, "EditPasteProgram", QStringLiteral("Paste Program"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] { pasteIntoSelected(); });
     add(edit, "EditRename", QStringLiteral("Rename"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { renameSelected(); });
     edit->addSeparator();
-    add(edit, "EditInsterInitialProgram", QStringLiteral("Insert Initial Program"), QKeySequence(Qt::CTRL | Qt::Key_I),
+    add(edit, "EditInsertInitialProgram", QStringLiteral("Insert Initial Program"), QKeySequence(Qt::CTRL | Qt::Key_I),
         [this] { phantoms_.insertInitialPrograms(); });
-    add(edit, "EditClearBank", QStringLiteral("Remove Bank"),
+    add(edit, "EditRemoveBank", QStringLiteral("Remove Bank"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_I), [this] { phantoms_.clearRow(phantoms_.selectedRow); });
 
     QMenu* midi = menuBar->addMenu(QStringLiteral("MIDI"));
-    midi->setObjectName(QStringLiteral("MIDIMenu"));
-    const char* dumpNames[] = {"MIDIDumpBanktoBankA", "MIDIDumpBanktoBankB", "MIDIDumpBanktoBankC",
-                               "MIDIDumpBanktoBankD"};
+    midi->setObjectName(QStringLiteral("MidiMenu"));
+    const char* dumpNames[] = {"MidiDumpToBankU1", "MidiDumpToBankU2", "MidiDumpToBankU3",
+                               "MidiDumpToBankU4"};
     for (int u = 0; u < 4; ++u)
         add(midi, dumpNames[u], QStringLiteral("Dump Bank to Bank U%1").arg(u + 1) + (u == 0 ? QStringLiteral(" ") : QString()),
             QKeySequence(), [this, u] { phantoms_.dumpRowToUserBank(u, phantoms_.selectedRow); });

@@ -140,13 +140,13 @@ TEST_F(AppShellTest, WindowsReachTheShellsBoxesThroughTheCommandTable)
 {
     start();
     EXPECT_TRUE(qobject_cast<SplashScreen*>(EditorWindow::existing()->splash));
-    EXPECT_TRUE(EditorWindow::existing()->runMenuCommand("AppleAbout"));
+    EXPECT_TRUE(EditorWindow::existing()->runMenuCommand("HelpAbout"));
     ASSERT_NE(AboutBox::existing(), nullptr);
     EXPECT_TRUE(AboutBox::existing()->isVisible());
     EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::NonModal);
     delete AboutBox::existing();
 
-    BankManagerWindow::instance(testCore().library, testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand("FileAbout");
+    BankManagerWindow::instance(testCore().library, testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand("HelpAbout");
     ASSERT_NE(AboutBox::existing(), nullptr);
     EXPECT_TRUE(AboutBox::existing()->isVisible());
     EXPECT_EQ(AboutBox::existing()->windowModality(), Qt::ApplicationModal);

@@ -157,7 +157,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     testCore().editSession.flags().currentBank = 0;
     testCore().editSession.flags().currentProgram = Mother;
     ProgramCommands::editCurrentSlot(testCore().editSession);
-    runMenu("ParametersDelayLFO");
+    runMenu("ParametersDelayLfo");
     const int before = testCore().editSession.buffer().byteAt(DelayAmount);
     turnKnob(DelayAmount);
     const int turned = testCore().editSession.buffer().byteAt(DelayAmount);
@@ -190,7 +190,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
     ASSERT_EQ(testCore().editSession.bankImage().slot(WrittenBank, WrittenSlot)->record(), written);
 
     // 4. Filed into the library from the genetics pane's "Add to Lib".
-    runMenu("OptionsProgramGenetics");
+    runMenu("SoundGeneratorsProgramGenetics");
     auto* genetics = qobject_cast<GeneticsPane*>(window->generatorPane());
     ASSERT_TRUE(genetics && genetics->isVisible());
     QTest::mouseClick(genetics->filters->addToLibraryButton, Qt::LeftButton);

@@ -308,11 +308,11 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"FileLoadAllVir2Data", {"target LoadAllDialog", fileDialog}},
         {"FileSaveAllVir2Data", {"target SaveAllDialog", fileDialog}},
         {"FileLoadSysexFile", {"target OpenFileDialog:RawSysexData,BankLoader", fileDialog}},
-        {"FileSaveAllDataasSysexfile", {"target SaveFileDialog:RawSysexData", fileDialog}},
-        {"ProgramLoadSingleProgram", {"target LoadProgramDialog", fileDialog}},
-        {"ProgramSaveSingleProgram", {"target SaveProgramDialog", fileDialog}},
+        {"FileSaveAllDataAsSysexFile", {"target SaveFileDialog:RawSysexData", fileDialog}},
+        {"FileLoadSingleProgram", {"target LoadProgramDialog", fileDialog}},
+        {"FileSaveSingleProgram", {"target SaveProgramDialog", fileDialog}},
         {"FileProgramBanks", {"mode 1 page 2"}},
-        {"FilePro208BankManagerLibrarian", {"target BankManager", "window BankManagerWindow"}},
+        {"FileBankManagerLibrarian", {"target BankManager", "window BankManagerWindow"}},
         {"FilePhantomBanks", {"target PhantomBanks", "window PhantomBankWindow"}},
         {"FilePreferences", {"window PreferencesWindow"}},
         {"FileQuit", {"modal QMessageBox Are you sure you want to exit?"}},
@@ -330,34 +330,34 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"EditPasteSequencer", {editDump}, [](MenuRoutesTest&) { testCore().editSession.buffer().copySequencer(testCore().editSession.clipboards()); }},
         {"EditRenameProgram", {"target RenameProgram", "modal RenameDialog"}},
         {"EditInitializeProgram", {editDump}},
-        {"meuMIDISet", {"target MidiSetup", "window MidiSetupWindow"}},
-        {"mueMainSet", {"target GlobalSettings", "window GlobalSettingsWindow"}},
-        {"MIDIReceiveCurrentProgram", {"target RequestEditBuffer", "sent:f0012c06/5"}},
-        {"MIDITransmitCurrentProgram", {editDump}},
+        {"MidiSetup", {"target MidiSetup", "window MidiSetupWindow"}},
+        {"MidiGlobalSettings", {"target GlobalSettings", "window GlobalSettingsWindow"}},
+        {"MidiReceiveCurrentProgram", {"target RequestEditBuffer", "sent:f0012c06/5"}},
+        {"MidiTransmitCurrentProgram", {editDump}},
         {"ReceiveBankAllBanks", {"target ReceiveWindow:10", "modal BankReceiveWindow"}},
         {"TransmitBankAllBanks", {"target TransmitWindow", "modal BankTransmitWindow"}},
         // A bank that is not whole is not sent over the instrument's.
         {"TransmitBankAllBanks", {"modal QuestionDialog Program Bank not complete!"}, [](MenuRoutesTest&) { fillBank(2, 40); }},
         {"ParametersOscillators", {"mode 2 page 0"}},
         {"ParametersFilters", {"mode 2 page 1"}},
-        {"ParametersDelayLFO", {"mode 2 page 3"}},
+        {"ParametersDelayLfo", {"mode 2 page 3"}},
         {"ParametersModulation", {"mode 2 page 4"}},
         {"ParametersSequencer", {"mode 2 page 5"}},
-        {"ParametersTheLasyChanged", {"target LastChangedPage", "mode 2 page 0"}, [](MenuRoutesTest&) {
+        {"ParametersLastChanged", {"target LastChangedPage", "mode 2 page 0"}, [](MenuRoutesTest&) {
              testCore().editSession.flags().lastParameterGroup = 1; // an oscillator
          }},
         {"SnapShotAddSnapshot", {"target AddSnapshot", "snapshot added"}},
         {"SnapShotViewSnapShots", {"target SnapshotWindow", "window SnapshotWindow"}},
-        {"FileSequencerTemplates", {"target SequencerTemplateWindow", "window SequencerTemplateWindow"}},
-        {"FileFilterTemplates", {"target FilterTemplateWindow", "window FilterTemplateWindow"}},
-        {"OptionsProgramGenetics", {"mode 4 page 2"}},
-        {"OptionsMorpher", {"mode 3 page 2"}},
+        {"TemplatesSequencer", {"target SequencerTemplateWindow", "window SequencerTemplateWindow"}},
+        {"TemplatesFilter", {"target FilterTemplateWindow", "window FilterTemplateWindow"}},
+        {"SoundGeneratorsProgramGenetics", {"mode 4 page 2"}},
+        {"SoundGeneratorsMorpher", {"mode 3 page 2"}},
         {"SoundGeneratorsPatchMaker", {"target PatchMaker", "window PatchMaker"}},
-        {"DisplayFullScreen", {"full screen"}},
-        {"OptionsVPiano", {"target Piano", "window OnScreenPiano"}},
+        {"OptionsFullScreen", {"full screen"}},
+        {"OptionsPiano", {"target Piano", "window OnScreenPiano"}},
         {"OptionsXYPad", {"target XyPad", "window XyPadWindow"}},
-        {"AppleAbout", {"window AboutBox"}},
-        {"HelpHelpOnLine", {"url " + QUrl(QString::fromLatin1(EditorWindow::HelpAddress)).toString()}},
+        {"HelpAbout", {"window AboutBox"}},
+        {"HelpOnLine", {"url " + QUrl(QString::fromLatin1(EditorWindow::HelpAddress)).toString()}},
     };
     for (int k = 1; k <= 4; ++k) {
         const QString n = QString::number(k);
@@ -396,7 +396,7 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
         std::function<void()> act;
         QString where;
     } items[] = {
-        {"Help On Line", [this] { window->menuAction(QStringLiteral("HelpHelpOnLine"))->trigger(); }, help},
+        {"Help On Line", [this] { window->menuAction(QStringLiteral("HelpOnLine"))->trigger(); }, help},
         {"Vir 2 Help", [] { BankManagerWindow::instance(testCore().library, testCore().settings, testCore().generator, testCore().globalSettings, testCore().files, testCore().run, testCore().editSession, testCore().midi, testCore().commands, testCore().notices)->runMenuCommand(QStringLiteral("HelpVir2Help")); }, help},
         {"the about box's link",
          [] {
@@ -420,17 +420,17 @@ TEST_F(MenuRoutesTest, WithoutABrowserEveryHelpItemSaysWhereThePageIs)
 // the front where the user left it, at the width the user gave it.
 TEST_F(MenuRoutesTest, PianoOpensCentredOnceAndThenWhereItWasLeft)
 {
-    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    window->runMenuCommand(QStringLiteral("OptionsPiano"));
     OnScreenPiano* piano = OnScreenPiano::existing();
     ASSERT_TRUE(piano && QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     const QRect centred = piano->geometry();
     const QRect left(centred.topLeft() + QPoint(40, 30), QSize(centred.width() - 100, centred.height()));
     piano->setGeometry(left);
-    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    window->runMenuCommand(QStringLiteral("OptionsPiano"));
     EXPECT_EQ(piano->geometry(), left) << "open: brought to the front without moving";
     piano->close();
     ASSERT_FALSE(piano->isVisible());
-    window->runMenuCommand(QStringLiteral("OptionsVPiano"));
+    window->runMenuCommand(QStringLiteral("OptionsPiano"));
     EXPECT_EQ(OnScreenPiano::existing(), piano);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(piano, GenerousWaitMs));
     EXPECT_EQ(piano->geometry(), left) << "hidden by its close box: back where it was left";

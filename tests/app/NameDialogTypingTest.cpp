@@ -242,7 +242,7 @@ TEST_F(NameDialogs, ANameTypedAtOnceIsTheNameStored)
              front(w);
              w->libraryGrid->setCurrentItem(w->libraryGrid->topLevelItem(1));
              t.taken();
-             w->runMenuCommand(QStringLiteral("mnuLRen"));
+             w->runMenuCommand(QStringLiteral("LibrarianRename"));
          },
          {},
          [] { return testLibrary().programAt(2, 1)->nameBytes(); }, [] { return std::string(); }},

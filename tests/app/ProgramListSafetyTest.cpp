@@ -577,10 +577,10 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
          },
          [&fresh] { return fresh.record(); }, true},
         {"bank manager, Bank > Initialize", {},
-         [bankManager](ProgramListSafety&) { bankManager()->runMenuCommand(QStringLiteral("mnuIni")); },
+         [bankManager](ProgramListSafety&) { bankManager()->runMenuCommand(QStringLiteral("BankInitialize")); },
          [&fresh] { return fresh.record(); }, true},
         {"bank manager, Load Factory Preset Bank > Bank F 1 into U2", {},
-         [bankManager](ProgramListSafety&) { bankManager()->runMenuCommand(QStringLiteral("Pro21stReleaseBankF1")); },
+         [bankManager](ProgramListSafety&) { bankManager()->runMenuCommand(QStringLiteral("FirstReleaseBankF1")); },
          [&factory] { return factory.mid(3 * 1024, 1024); }, false},
     };
 

@@ -82,10 +82,10 @@ TEST_F(QuitTest, AConfirmedQuitEndsTheRunWhateverIsOpen)
         QString name;
         QStringList menus;
     };
-    const QStringList every = {"SnapShotViewSnapShots", "FilePhantomBanks", "OptionsXYPad", "mueMainSet",
-                               "OptionsVPiano", "FileSequencerTemplates", "FileFilterTemplates",
-                               "FilePro208BankManagerLibrarian", "meuMIDISet", "SoundGeneratorsPatchMaker",
-                               "FilePreferences", "AppleAbout"};
+    const QStringList every = {"SnapShotViewSnapShots", "FilePhantomBanks", "OptionsXYPad", "MidiGlobalSettings",
+                               "OptionsPiano", "TemplatesSequencer", "TemplatesFilter",
+                               "FileBankManagerLibrarian", "MidiSetup", "SoundGeneratorsPatchMaker",
+                               "FilePreferences", "HelpAbout"};
     std::vector<Case> cases = {{"nothing but the editor", {}}};
     for (const QString& m : every)
         cases.push_back({m, {m}});

@@ -220,12 +220,12 @@ TEST_F(BankManagerOps, LibraryCopyDeleteAndMovesRoundTripThroughTheLibraryFile)
     {
         ModalAnswerer cut;
         cut.clickButton("&OK");
-        w->runMenuCommand("mnuLCut");
+        w->runMenuCommand("LibrarianCut");
         EXPECT_EQ(cut.seen(), QStringList{"Cut from the library: 002 A3?"});
     }
     EXPECT_EQ(names(2), QStringList({"A1"}));
     w->showCategoryFromTop(4);
-    w->runMenuCommand("mnuLPaste");
+    w->runMenuCommand("LibrarianPaste");
     EXPECT_EQ(names(4), QStringList({"A3"}));
 
     // Bank to library: one program into its own category, no question.
@@ -429,7 +429,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
         ModalAnswerer answers;
         if (c.answer)
             answers.clickButton(QString::fromLatin1(c.answer));
-        w->runMenuCommand("mnuIni");
+        w->runMenuCommand("BankInitialize");
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), c.answer ? QStringList{"Write/Replace Program: \nU2 P 12\n in the Bank?"} : QStringList{});
         midi.flush();
@@ -440,14 +440,14 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     // The Top Offspring list into the shown category.
     testCore().generator.geneticsOpened = 1;
     w->showCategoryFromTop(6);
-    w->runMenuCommand("mnuAFT");
+    w->runMenuCommand("LibrarianAddFromTopOffspring");
     EXPECT_EQ(names(6), QStringList({"Kid0", "Kid1"}));
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(testLibrary().programAt(6, k)->category(), 6);
         EXPECT_EQ(SessionAccess::listEntry(testCore().generator.topOffspring, k)->category(), 6) << "the list carries it too";
     }
     testCore().generator.topOffspringCount = 0;
-    w->runMenuCommand("mnuAFT");
+    w->runMenuCommand("LibrarianAddFromTopOffspring");
     EXPECT_EQ(notice.notices.last(), "Nothing to paste!");
 }
 
@@ -514,7 +514,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
             ModalAnswerer answers;
             QString shown;
             answerRename(answers, c.typed, true, &shown);
-            w->runMenuCommand("mnuRen");
+            w->runMenuCommand("BankRename");
             EXPECT_TRUE(answers.allAnswered());
             EXPECT_FALSE(shown.endsWith(' '));
         }
@@ -532,7 +532,7 @@ TEST_F(BankManagerRename, NamesAreStoredAsTheInstrumentShowsThem)
         {
             ModalAnswerer answers;
             answerRename(answers, c.typed);
-            w->runMenuCommand("mnuLRen");
+            w->runMenuCommand("LibrarianRename");
         }
         midi.flush();
         EXPECT_TRUE(midi.sent().isEmpty());
@@ -640,7 +640,7 @@ TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
     {
         ModalAnswerer answers;
         answers.clickButton("&OK");
-        w->runMenuCommand("mnuLFUB");
+        w->runMenuCommand("LibrarianLoadFromUserBank");
     }
     int filed = 0;
     for (int c = 0; c < 26; ++c)
@@ -653,7 +653,7 @@ TEST_F(BankManagerMenu, LoadFromUserBankFilesUsableProgramsOnly)
     {
         ModalAnswerer answers;
         answers.clickButton("&Cancel");
-        w->runMenuCommand("mnuLFUB");
+        w->runMenuCommand("LibrarianLoadFromUserBank");
     }
     EXPECT_EQ(names(3).size(), 3);
 }
@@ -699,7 +699,7 @@ TEST_F(BankManagerMenu, FactoryReloadRefillsTheBankOnShowAndSendsNothing)
     for (const char* answer : {"&Cancel", "&OK"}) {
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(answer));
-        w->runMenuCommand("Pro21stReleaseBankF3");
+        w->runMenuCommand("FirstReleaseBankF3");
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), QStringList{"Write/Replace Programs: \nU2 P 01  . . . U2 P 99\n in the Bank?"});
         EXPECT_EQ(testCore().editSession.bankImage().slot(1, 50)->record() == kept, QByteArray(answer) == "&Cancel") << answer;
@@ -718,7 +718,7 @@ TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
     for (const char* answer : {"&Cancel", "&OK"}) {
         ModalAnswerer answers;
         answers.clickButton(QString::fromLatin1(answer));
-        w->runMenuCommand("EditClearCategory");
+        w->runMenuCommand("LibrarianClearCategory");
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.seen(), QStringList{QStringLiteral("Clear Category: delete all 3 programs of \"%1\" from the library?")
                                                   .arg(w->categoryLabels[8]->text().trimmed())});
@@ -733,7 +733,7 @@ TEST_F(BankManagerMenu, ClearCategoryAndQuitItem)
 TEST_F(BankManagerMenu, GlobalSettingsShowsBothWindowsWithThePanelInFront)
 {
     ASSERT_EQ(GlobalPanelWindow::existing(), nullptr);
-    w->runMenuCommand("MIDIGlobalSettings");
+    w->runMenuCommand("MidiGlobalSettings");
     ASSERT_NE(GlobalSettingsWindow::existing(), nullptr);
     ASSERT_NE(GlobalPanelWindow::existing(), nullptr);
     EXPECT_TRUE(GlobalSettingsWindow::existing()->isVisible());

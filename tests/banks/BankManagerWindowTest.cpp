@@ -189,10 +189,10 @@ TEST_F(BankManagerWindowTest, MenuBarHoldsSevenMenusAndNamesTheBankOnShow)
         QTest::mouseClick(w->bankButtons[std::size_t(c.button)], Qt::LeftButton);
         EXPECT_EQ(w->bankOnShow, c.button);
         EXPECT_EQ(testCore().editSession.flags().currentBank, c.button);
-        EXPECT_EQ(w->menuItem("mnuLUD")->text(), QString("Load to Bank ") + c.label);
-        EXPECT_EQ(w->menuItem("mnuSUD")->text(), QString("Save Bank ") + c.label);
-        EXPECT_EQ(w->menuItem("mnuTR")->text(), QString("Transmit Bank ") + c.label);
-        EXPECT_EQ(w->menuItem("mnuRC")->text(), QString("Receive Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("BankLoad")->text(), QString("Load to Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("BankSave")->text(), QString("Save Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("MidiTransmitBank")->text(), QString("Transmit Bank ") + c.label);
+        EXPECT_EQ(w->menuItem("MidiReceiveBank")->text(), QString("Receive Bank ") + c.label);
     }
     // F - 2: the 99 slots of bank F2, each row's hidden column its slot.
     ASSERT_EQ(w->bankGrid->rowCount(), 99);

@@ -13,15 +13,15 @@ using SplashPictures::newPicture;
 
 SplashPanel::Factory SplashScreen::factory()
 {
-    return [](QWidget* mainWindow, std::function<void()> startTimer1) -> SplashPanel* {
-        return new SplashScreen(mainWindow, std::move(startTimer1));
+    return [](QWidget* mainWindow, std::function<void()> startEditBufferRequest) -> SplashPanel* {
+        return new SplashScreen(mainWindow, std::move(startEditBufferRequest));
     };
 }
 
-SplashScreen::SplashScreen(QWidget* mainWindow, std::function<void()> startTimer1)
+SplashScreen::SplashScreen(QWidget* mainWindow, std::function<void()> startEditBufferRequest)
     : SplashPanel(mainWindow)
     , mainWindow_(mainWindow)
-    , startEditBufferRequest_(std::move(startTimer1))
+    , startEditBufferRequest_(std::move(startEditBufferRequest))
 {
     setObjectName(QStringLiteral("IntroPanel"));
     setAttribute(Qt::WA_TranslucentBackground);

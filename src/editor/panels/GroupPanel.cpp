@@ -234,7 +234,7 @@ ParameterEntry* GroupPanel::pressedEntry(int& x, int& y) const
     ParameterEntry* e = entryOf(pressedParameter);
     if (!e)
         return nullptr;
-    if (isTempoOnPanel20(pressedParameter)) {
+    if (isTempoOnWidePanel(pressedParameter)) {
         x -= TempoLeft;
         y -= TempoTop;
     } else {
@@ -410,7 +410,7 @@ void GroupPanel::showEntry(int param)
     if (!e)
         return;
     // The paint of its rectangle draws it.
-    if (isTempoOnPanel20(param))
+    if (isTempoOnWidePanel(param))
         redrawRect(TempoLeft, TempoTop, e->rectWidth, e->rectHeight, false);
     else
         redrawRect(e->rectLeft, e->rectTop, e->rectWidth, e->rectHeight, false);
@@ -429,7 +429,7 @@ void GroupPanel::setParameterValue(int param, int value)
     if (!entryOf(param))
         return;
     showEntry(param);
-    if (isTempoOnPanel20(param))
+    if (isTempoOnWidePanel(param))
         return;
 
     switch (row->redraw) {

@@ -151,7 +151,7 @@ TEST_F(FileDialogsTest, MenuSavesAndLoadsThroughTheDialogs)
     type(QStringLiteral("Again.p_2l"));
     run("FileSaveAllVir2Data");
     type(QStringLiteral("Dump"));
-    run("FileSaveAllDataasSysexfile");
+    run("FileSaveAllDataAsSysexFile");
     type(QStringLiteral("Bank Two"));
     run("SaveProgramBankProgramBankU2");
     QDir folder(dir.path());
@@ -207,7 +207,7 @@ TEST_F(FileDialogsTest, SingleProgramsAndTheRememberedFolder)
         f.write(ProgramTransfer::editBufferDumpOf(*program));
     }
     type(file);
-    run("ProgramLoadSingleProgram");
+    run("FileLoadSingleProgram");
     EXPECT_EQ(testCore().editSession.buffer().record(), record);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].title, "Load Vir 2 Program");
@@ -216,7 +216,7 @@ TEST_F(FileDialogsTest, SingleProgramsAndTheRememberedFolder)
 
     // The next dialog opens where the last file was chosen; a bare name is saved there.
     type(QStringLiteral("Copy"));
-    run("ProgramSaveSingleProgram");
+    run("FileSaveSingleProgram");
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[1].folder, QDir(sub).absolutePath());
     EXPECT_EQ(seen[1].title, "Save Vir 2 Program");
@@ -228,8 +228,8 @@ TEST_F(FileDialogsTest, CancelledDialogsChangeNothing)
     open();
     const QList<QByteArray> users = bank(0) + bank(1);
     const QByteArray edit = testCore().editSession.buffer().record();
-    const char* commands[] = {"FileLoadAllVir2Data", "FileSaveAllVir2Data", "FileSaveAllDataasSysexfile",
-                              "ProgramLoadSingleProgram", "ProgramSaveSingleProgram",
+    const char* commands[] = {"FileLoadAllVir2Data", "FileSaveAllVir2Data", "FileSaveAllDataAsSysexFile",
+                              "FileLoadSingleProgram", "FileSaveSingleProgram",
                               "LoadProgramBankToProgramBankU1", "SaveProgramBankProgramBankU2"};
     for (const char* command : commands) {
         cancel();
