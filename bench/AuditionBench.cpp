@@ -16,7 +16,7 @@
 #include "generator/ui/GeneticsPane.h"
 #include "generator/ui/GeneticsList.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "params/ParameterMap.h"
 #include "platform/InMemoryMidiBackend.h"

@@ -11,7 +11,7 @@
 #include "files/FileSession.h"
 #include "files/DataFiles.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/UserNotice.h"
 
 #include <QImage>

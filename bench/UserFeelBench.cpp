@@ -10,7 +10,7 @@
 #include "files/TypedFileCommands.h"
 #include "files/TemplateSets.h"
 #include "files/DataFiles.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterMap.h"

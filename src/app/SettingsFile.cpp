@@ -6,7 +6,7 @@
 #include "files/TextSettings.h"
 #include "midi/MidiTraffic.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"

@@ -7,7 +7,6 @@
 #include "files/FileDialogs.h"
 #include "midi/MidiSession.h"
 #include "midi/ProgramDumps.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "params/ui/CategoryMenu.h"

@@ -21,7 +21,7 @@
 #include "files/FileTypes.h"
 #include "files/DataFiles.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/Library.h"
 #include "model/DragList.h"
 
@@ -589,7 +589,7 @@ void BankManagerWindow::showBank()
     for (int slot = 0; slot < 99; ++slot) {
         const ProgramPtr p = session_.bankImage().slot(bank, slot);
         const bool ok = p && p->isUsable();
-        rows << QStringList{SessionAccess::slotLabel(bank, slot), ok ? QString::fromLatin1(p->nameBytes()) : QString(),
+        rows << QStringList{SlotNames::slotLabel(bank, slot), ok ? QString::fromLatin1(p->nameBytes()) : QString(),
                             ok ? p->categoryName(library_.categoryNames()) : QString(), QString::number(slot)};
     }
     bankGrid->setRows(rows);

@@ -7,7 +7,7 @@
 #include "files/FileDialogs.h"
 #include "files/FileTypes.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/ProgramList.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
@@ -29,7 +29,7 @@ bool carriesPrograms(const QString& text) { return text == BankPreset || text ==
 
 ProgramPtr dragEntry(EditSession& session, int k)
 {
-    return SessionAccess::listEntry(session.clipboards().dragged, k);
+    return ProgramList::at(session.clipboards().dragged, k);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "files/DataFiles.h"
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "platform/UserNotice.h"
@@ -72,7 +71,7 @@ bool BankManagerWindow::reloadFactoryBank(int block)
         return false;
     }
     // A user bank holds the user's own programs: they are replaced only once the user agrees.
-    if (bankOnShow <= 3 && !allowedToReplace(0, SessionAccess::SlotsPerBank - 1))
+    if (bankOnShow <= 3 && !allowedToReplace(0, BankImage::SlotsPerBank - 1))
         return false;
     DataFiles::loadBankData(files_.session(), int(bankOnShow),
                                            section.mid(block * DataFiles::BankBytes, DataFiles::BankBytes));

@@ -8,7 +8,8 @@
 #include "generator/Generator.h"
 #include "midi/ControllerNames.h"
 #include "midi/ProgramDumps.h"
-#include "model/SessionAccess.h"
+#include "model/ProgramList.h"
+#include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-using namespace SessionAccess;
-
 constexpr int LastSlot = 98;
 
 QString trimmedName(const ProgramPtr& p) { return p ? QString::fromLatin1(p->nameBytes()).trimmed() : QString(); }
@@ -29,7 +28,7 @@ QString trimmedName(const ProgramPtr& p) { return p ? QString::fromLatin1(p->nam
 QString slotText(BankImage& image, int bank, int program)
 {
     const ProgramPtr p = image.slot(bank, program);
-    return slotLabel(bank, program) + QStringLiteral("  ") +
+    return SlotNames::slotLabel(bank, program) + QStringLiteral("  ") +
            (p && p->isUsable() ? QString::fromLatin1(p->nameBytes()) : QString(20, QLatin1Char(' ')));
 }
 
@@ -65,12 +64,12 @@ QString BankManagerWindow::slotRangeText(BankImage& image, int firstBank, int fi
 
 QString BankManagerWindow::copiedRangeText(const ProgramClipboards& copied, bool whole)
 {
-    const ProgramPtr first = listEntry(copied.programs, 0);
+    const ProgramPtr first = ProgramList::at(copied.programs, 0);
     if (!first || copied.programCount < 1)
         return {};
     if (!whole || copied.programCount == 1)
         return trimmedName(first);
-    const ProgramPtr last = listEntry(copied.programs, copied.programCount - 1);
+    const ProgramPtr last = ProgramList::at(copied.programs, copied.programCount - 1);
     if (copied.programCount == 2)
         return trimmedName(first) + QStringLiteral(" and ") + trimmedName(last);
     return trimmedName(first) + QStringLiteral(" ... ") + trimmedName(last);
@@ -222,7 +221,7 @@ void BankManagerWindow::pasteToLibrary()
     const int category = library_.shownCategory;
     const ProgramClipboards& copied = session_.clipboards();
     for (int i = 0; i < copied.programCount; ++i) {
-        const ProgramPtr p = listEntry(copied.programs, i);
+        const ProgramPtr p = ProgramList::at(copied.programs, i);
         if (p && !fileInLibrary(*p, category))
             break;
     }
@@ -237,7 +236,7 @@ void BankManagerWindow::copyTopOffspringToLibrary()
     }
     const int category = library_.shownCategory;
     for (int i = 0; i < generator_.topOffspringCount; ++i) {
-        const ProgramPtr kid = listEntry(generator_.topOffspring, i);
+        const ProgramPtr kid = ProgramList::at(generator_.topOffspring, i);
         if (!kid || !kid->isUsable())
             continue;
         // The offspring takes the category it is filed under, in the list as in the library.

@@ -5,8 +5,8 @@
 #include "midi/MidiSession.h"
 #include "banks/BankManagerMenus.h"
 #include "controls/QuestionBox.h"
-#include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/ProgramList.h"
+#include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
@@ -21,8 +21,6 @@
 #include <QTimer>
 
 namespace {
-
-using namespace SessionAccess;
 
 constexpr int LastSlot = 98;
 
@@ -121,12 +119,12 @@ bool BankManagerWindow::allowedToReplace(int first, int last) const
 void BankManagerWindow::pasteToBank()
 {
     const int first = bankGrid->firstSelectedRow();
-    if (!listEntry(session_.clipboards().programs, 0) || session_.clipboards().programCount <= 0 || first < 0)
+    if (!ProgramList::at(session_.clipboards().programs, 0) || session_.clipboards().programCount <= 0 || first < 0)
         return;
     const int last = std::min(first + session_.clipboards().programCount - 1, LastSlot);
     std::vector<ProgramPtr> programs;
     for (int i = 0; i <= last - first; ++i)
-        programs.push_back(listEntry(session_.clipboards().programs, i));
+        programs.push_back(ProgramList::at(session_.clipboards().programs, i));
     writeRun(programs, first, last, ProgramCommands::writeReplaceQuestion(int(bankOnShow), first, last), true);
 }
 
@@ -150,7 +148,7 @@ void BankManagerWindow::dropFromLibraryToBank()
     const int last = std::min(first + int(copies.size()) - 1, LastSlot);
     // A one-slot run writes the program on whose row the drag began.
     if (first == last && session_.clipboards().draggedCount > 0)
-        copies = {listEntry(session_.clipboards().dragged, 0)};
+        copies = {ProgramList::at(session_.clipboards().dragged, 0)};
     // A one-slot run goes straight to its slot; a longer one shows its progress.
     writeRun(copies, first, last, ProgramCommands::writeReplaceQuestion(int(bankOnShow), first, last), first != last);
 }
@@ -165,9 +163,9 @@ void BankManagerWindow::moveFromLibraryToBank()
     const int first = std::max(bankGrid->firstSelectedRow(), 0);
     const int last = std::min(first + int(places.size()) - 1, bankGrid->rowCount() - 1);
     const int bank = int(bankOnShow);
-    const QString question = QStringLiteral("Write/Replace Program: ") + ControllerNames::LineBreak +
-                             slotRangeText(session_.bankImage(), bank, first, bank, last) + ControllerNames::LineBreak + QStringLiteral(" in the ") +
-                             bankName(bank) + QStringLiteral(" Bank?");
+    const QString question = QStringLiteral("Write/Replace Program: \n") +
+                             slotRangeText(session_.bankImage(), bank, first, bank, last) + QStringLiteral("\n in the ") +
+                             SlotNames::bankName(bank) + QStringLiteral(" Bank?");
     std::vector<ProgramPtr> programs;
     for (int place : places)
         programs.push_back(library_.programAt(library_.shownCategory, place));

@@ -6,7 +6,6 @@
 #include "controls/ProgramGrid.h"
 #include "midi/MidiSession.h"
 #include "midi/ProgramDumps.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
 #include "params/ui/CategoryMenu.h"

@@ -10,7 +10,6 @@
 #include "midi/ControllerNames.h"
 #include "midi/MidiSession.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 

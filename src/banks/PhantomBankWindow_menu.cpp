@@ -4,7 +4,7 @@
 #include "commands/ProgramCommands.h"
 #include "banks/PhantomBankFiles.h"
 #include "generator/Generator.h"
-#include "model/SessionAccess.h"
+#include "params/MenuItem.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 

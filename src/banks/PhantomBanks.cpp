@@ -6,7 +6,7 @@
 #include "files/WholeFiles.h"
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 #include "platform/AppPaths.h"
 #include "platform/UserNotice.h"

@@ -8,7 +8,6 @@
 #include "banks/SnapshotWindow.h"
 #include "controls/PanelLook.h"
 #include "model/Snapshots.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/ProgramTransfer.h"

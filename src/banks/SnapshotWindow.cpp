@@ -9,7 +9,7 @@
 #include "midi/ControllerNames.h"
 #include "midi/MidiSession.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
+#include "params/MenuItem.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 

@@ -4,7 +4,8 @@
 #include "banks/RenameDialog.h"
 #include "commands/CommandRegistry.h"
 #include "commands/ProgramCommands.h"
-#include "model/SessionAccess.h"
+#include "model/ProgramList.h"
+#include "params/MenuItem.h"
 #include "model/EditSession.h"
 
 QString SnapshotWindow::menuLabel(int index) const
@@ -22,8 +23,8 @@ ParameterMap::MenuItem SnapshotWindow::contextMenuItems() const
     const QString named = label.isEmpty() ? QString() : QStringLiteral(" ") + label;
     QString paste = QStringLiteral("Paste");
     const int count = session_.clipboards().programCount;
-    const ProgramPtr first = SessionAccess::listEntry(session_.clipboards().programs, 0);
-    const ProgramPtr last = SessionAccess::listEntry(session_.clipboards().programs, count - 1);
+    const ProgramPtr first = ProgramList::at(session_.clipboards().programs, 0);
+    const ProgramPtr last = ProgramList::at(session_.clipboards().programs, count - 1);
     if (count >= 1 && first)
         paste += QStringLiteral(" ") + QString::fromLatin1(first->nameBytes());
     if (count >= 2 && first && last)
@@ -56,17 +57,17 @@ void SnapshotWindow::copySelected()
     session_.clipboards().programCount = 0;
     auto copy = std::make_shared<Program>();
     copy->copyFrom(*snapshots_.programs[std::size_t(currentSnapshot)]);
-    SessionAccess::putInList(session_.clipboards().programs, 0, copy);
+    ProgramList::put(session_.clipboards().programs, 0, copy);
     session_.clipboards().programCount = 1;
 }
 
 void SnapshotWindow::pasteIntoSelected()
 {
-    if (!SessionAccess::listEntry(session_.clipboards().programs, 0))
+    if (!ProgramList::at(session_.clipboards().programs, 0))
         return;
     // The clipboard is read, never changed: the same programs can be pasted again.
     for (int i = 0; i < session_.clipboards().programCount; ++i)
-        if (const ProgramPtr program = SessionAccess::listEntry(session_.clipboards().programs, i))
+        if (const ProgramPtr program = ProgramList::at(session_.clipboards().programs, i))
             snapshots_.add(*program);
 }
 

@@ -5,7 +5,7 @@
 #include "controls/ContextualClickFilter.h"
 #include "controls/DrawHelpers.h"
 #include "controls/PanelLook.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
 #include "model/DragList.h"
@@ -142,7 +142,7 @@ void WriteProgramDialog::bankChosen()
     }
     for (int i = 0; i < SlotCount; ++i) {
         auto* row = new QTreeWidgetItem(slotList);
-        row->setText(0, SessionAccess::slotLabel(bank, i));
+        row->setText(0, SlotNames::slotLabel(bank, i));
         const ProgramPtr p = session_.bankImage().slot(bank, i);
         row->setText(1, p ? QString::fromLatin1(p->nameBytes()) : QString());
     }

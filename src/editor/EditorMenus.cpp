@@ -7,7 +7,6 @@
 #include "editor/DisplayModes.h"
 #include "midi/MidiSession.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/DragList.h"
 #include "model/ProgramTransfer.h"
@@ -100,7 +99,7 @@ bool saveBank(EditorWindow& window)
 // True when all 99 slots of a user bank hold usable programs.
 bool bankComplete(EditSession& session, int bank)
 {
-    for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot) {
+    for (int slot = 0; slot < BankImage::SlotsPerBank; ++slot) {
         const ProgramPtr p = session.bankImage().slot(bank, slot);
         if (!p || !p->isUsable())
             return false;

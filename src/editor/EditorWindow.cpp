@@ -19,6 +19,7 @@
 #include "midi/InstrumentSysex.h"
 #include "params/ui/ParamControl.h"
 #include "midi/MidiSession.h"
+#include "model/DeviceLines.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 #include "controls/PictureFactory.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorWindow.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -6,7 +6,7 @@
 #include "files/DataFiles_internal.h"
 #include "files/WholeFiles.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
@@ -35,7 +35,7 @@ QByteArray formatBanks(EditSession& session, int first, int last, QString* fault
             const ProgramPtr program = session.bankImage().slot(b, p);
             if (!program || !program->isUsable()) {
                 if (fault)
-                    *fault = SessionAccess::slotLabel(b, p);
+                    *fault = SlotNames::slotLabel(b, p);
                 return {};
             }
             data.append(program->record());
@@ -325,7 +325,7 @@ void loadBankFiles(FileSession& files)
 
 void loadBankData(EditSession& session, int bank, const QByteArray& data)
 {
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return;
     for (int p = 0; p < BankPrograms; ++p) {
         auto program = std::make_shared<Program>();
@@ -341,7 +341,7 @@ void loadBankData(EditSession& session, int bank, const QByteArray& data)
 
 void redrawBank(EditSession& session, int bank)
 {
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return;
     session.bankImage().views().repaintBank(bank);
 }

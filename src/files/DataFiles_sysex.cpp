@@ -2,7 +2,6 @@
 
 #include "files/DataFiles_internal.h"
 #include "midi/MidiTraffic.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "platform/UserNotice.h"
 #include "protocol/SysexProtocol.h"
@@ -78,7 +77,7 @@ QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte)
 
 QByteArray bankFileContent(EditSession& session, int bank, int bankByte)
 {
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return {};
     std::vector<ProgramPtr> programs;
     for (int p = 0; p < BankPrograms; ++p)
@@ -90,7 +89,7 @@ bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int
 {
     if (kept)
         *kept = 0;
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return false;
     const SysexMessages messages = splitSysexFile(content);
     if (messages.size() != BankPrograms)

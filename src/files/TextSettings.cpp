@@ -1,6 +1,5 @@
 #include "files/TextSettings.h"
 
-#include "midi/ControllerNames.h"
 #include "platform/AppPaths.h"
 
 #include <QFile>
@@ -79,7 +78,7 @@ int numberAtStart(const QString& line)
 
 QString lineEnd()
 {
-    return ControllerNames::LineBreak.isEmpty() ? QStringLiteral("\n") : ControllerNames::LineBreak;
+    return QStringLiteral("\n");
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error)

@@ -1,6 +1,5 @@
 #include "midi/BankSendQueue.h"
 
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 #include "midi/MidiSession.h"
@@ -19,9 +18,9 @@ void queueProgram(MidiSession& midi, const Program& program, int bank, int prog)
 QList<QByteArray> bankDumps(EditSession& edit, int bank)
 {
     QList<QByteArray> dumps;
-    if (bank < 0 || bank >= SessionAccess::InstrumentBanks)
+    if (bank < 0 || bank >= BankImage::InstrumentBanks)
         return dumps;
-    for (int prog = 0; prog < SessionAccess::SlotsPerBank; ++prog)
+    for (int prog = 0; prog < BankImage::SlotsPerBank; ++prog)
         if (const ProgramPtr program = edit.bankImage().slot(bank, prog); program && program->isUsable())
             dumps.push_back(ProgramTransfer::programDumpOf(*program, bank, prog));
     return dumps;

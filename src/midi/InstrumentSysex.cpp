@@ -5,7 +5,6 @@
 #include "midi/ProgramDumps.h"
 #include "midi/SetupStatus.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 #include "model/PlayLists.h"

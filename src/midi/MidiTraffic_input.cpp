@@ -8,7 +8,6 @@
 #include "midi/PianoMirror.h"
 #include "midi/SetupStatus.h"
 #include "midi/InstrumentSysex.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/PlayLists.h"
 #include "model/DragList.h"
@@ -88,7 +87,7 @@ bool nrpnOrBank(MidiSession& midi, EditSession& edit, int controller, int value)
     switch (controller) {
     case 32:
         // Banks 0-7 only: anything else would name no slot of the instrument.
-        if (value < SessionAccess::InstrumentBanks)
+        if (value < BankImage::InstrumentBanks)
             selectSlot(midi, edit, value, edit.flags().currentProgram);
         return true;
     default:
@@ -156,7 +155,7 @@ void takeInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
         }
     } else if (status >= 0xC0 && status <= 0xCF) {
         // Programs 0-98 only: anything else would name no slot of the instrument.
-        if (packet.size() >= 2 && at(packet, 1) < SessionAccess::SlotsPerBank)
+        if (packet.size() >= 2 && at(packet, 1) < BankImage::SlotsPerBank)
             selectSlot(road.midi, road.edit, road.edit.flags().currentBank, at(packet, 1));
     } else if (status >= 0x80 && status <= 0x9F) {
         mirrorNote(road.midi, packet);

@@ -6,7 +6,6 @@
 #include "midi/ReceiveSink.h"
 #include "midi/InstrumentSysex.h"
 #include "model/BankViews.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/DragList.h"
 #include "platform/UserNotice.h"
@@ -156,7 +155,7 @@ void selectProgram(MidiSession& midi, EditSession& edit, int bank, int program)
     edit.flags().currentBank = bank;
     edit.flags().currentProgram = program;
     BankViews& grids = edit.bankImage().views();
-    for (int i = 0; i < SessionAccess::InstrumentBanks; ++i)
+    for (int i = 0; i < BankImage::InstrumentBanks; ++i)
         if (i != bank && grids.selectedRow(i) >= 0)
             grids.selectRow(i, -1);
     grids.selectRow(bank, program);

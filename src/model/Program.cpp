@@ -1,6 +1,5 @@
 #include "model/Program.h"
 
-#include "model/SessionAccess.h"
 #include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"

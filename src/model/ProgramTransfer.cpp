@@ -1,6 +1,5 @@
 #include "model/ProgramTransfer.h"
 
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/DragList.h"
 #include "protocol/SysexProtocol.h"
@@ -35,8 +34,8 @@ bool writeToSlot(EditSession& session, const Program& program, int bank, int slo
 
 bool storeCopy(BankImage& image, const Program& program, int bank, int slot)
 {
-    if (bank < 0 || bank > SessionAccess::HoldingBank || slot < 0
-        || slot >= SessionAccess::SlotsPerBank || !program.isUsable())
+    if (bank < 0 || bank > BankImage::HoldingBank || slot < 0
+        || slot >= BankImage::SlotsPerBank || !program.isUsable())
         return false;
     auto copy = std::make_shared<Program>();
     copy->copyFrom(program);

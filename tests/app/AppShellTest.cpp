@@ -6,7 +6,7 @@
 #include "app/ui/AppShell.h"
 #include "app/ui/SplashScreen.h"
 #include "app/ui/ApplicationMenuBar.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/Snapshots.h"
 #include "app/ui/PreferencesWindow.h"
 #include "banks/BankManagerWindow.h"

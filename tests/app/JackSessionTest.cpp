@@ -7,7 +7,7 @@
 #include "app/ui/AppShell.h"
 #include "banks/AddToLibraryDialog.h"
 #include "banks/WriteProgramDialog.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "editor/EditStrip.h"
 #include "editor/EditorWindow.h"
@@ -130,7 +130,6 @@ protected:
 
 TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
 {
-    using namespace SessionAccess;
     const SimulatedInstrument reference; // the other process's memory at its start, built the same way
     ASSERT_EQ(testCore().midi.client.backend().apiName(), "JACK");
     ASSERT_TRUE(askUntil([] { InstrumentSysex::requestDump(testCore().midi, testCore().editSession, DumpRequest::EditBuffer); },
@@ -148,7 +147,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
         QTest::mouseClick(receiving->startButton(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !receiving || !receiving->isVisible(); }, 300000));
     }
-    for (int p = 0; p < SlotsPerBank; ++p) {
+    for (int p = 0; p < BankImage::SlotsPerBank; ++p) {
         ASSERT_TRUE(testCore().editSession.bankImage().slot(0, p)) << p;
         ASSERT_EQ(testCore().editSession.bankImage().slot(0, p)->record(), reference.banks[0][std::size_t(p)]) << p;
     }
@@ -259,7 +258,7 @@ TEST_F(JackSession, ReceiveEditWriteFileBreedAndQuit)
                              + slot * DataFiles::RecordSize,
                          DataFiles::RecordSize);
     };
-    for (int p = 0; p < SlotsPerBank; ++p)
+    for (int p = 0; p < BankImage::SlotsPerBank; ++p)
         EXPECT_EQ(record(0, p), reference.banks[0][std::size_t(p)]) << p;
     EXPECT_EQ(record(WrittenBank, WrittenSlot), written);
     const QByteArray library = readFile(appPath(DataFiles::LibraryFileName));

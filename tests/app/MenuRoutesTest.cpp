@@ -11,7 +11,8 @@
 #include "banks/BankGridsPanel.h"
 #include "banks/BankManagerWindow.h"
 #include "banks/ProgramBrowserStrip.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/ProgramList.h"
 #include "model/Snapshots.h"
 #include "controls/QuestionDialog.h"
 #include "controls/PageOpener.h"
@@ -62,7 +63,7 @@ QString helpScheme() { return QUrl(QString::fromLatin1(EditorWindow::HelpAddress
 // Fills user bank `bank` of the bank image with usable programs, or leaves slot `gap` empty.
 void fillBank(int bank, int gap = -1)
 {
-    for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot) {
+    for (int slot = 0; slot < BankImage::SlotsPerBank; ++slot) {
         ProgramPtr p;
         if (slot != gap) {
             p = std::make_shared<Program>();
@@ -317,7 +318,7 @@ TEST_F(MenuRoutesTest, EveryItemAndShortcutOfTheEditorMenuBarReachesItsTarget)
         {"FilePreferences", {"window PreferencesWindow"}},
         {"FileQuit", {"modal QMessageBox Are you sure you want to exit?"}},
         {"EditPasteProgram", {editDump}, [](MenuRoutesTest&) {
-             SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
+             ProgramList::put(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
              testCore().editSession.clipboards().programCount = 1;
          }},
         {"EditCopyProgram", {"copies 1"}, [](MenuRoutesTest&) { testCore().editSession.clipboards().programCount = 0; }},
@@ -461,7 +462,7 @@ TEST_F(MenuRoutesTest, EveryRouteOfThePopUpMenusReachesItsTarget)
     const QString writeQuestion = QStringLiteral("modal QuestionDialog ") + ProgramCommands::writeReplaceQuestion(1, 3, 3);
     const auto withCopy = [bankPaneUp](MenuRoutesTest& t) {
         bankPaneUp(t);
-        SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
+        ProgramList::put(testCore().editSession.clipboards().programs, 0, namedProgram("Pasted"));
         testCore().editSession.clipboards().programCount = 1;
     };
     // A button of the program browser's pane.

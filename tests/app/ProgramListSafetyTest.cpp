@@ -19,7 +19,7 @@
 #include "generator/ui/MorpherPane.h"
 #include "generator/ui/GeneticsPane.h"
 #include "generator/ui/GeneticsList.h"
-#include "model/SessionAccess.h"
+#include "model/ProgramList.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/Snapshots.h"
@@ -89,7 +89,7 @@ public:
     static void fillBanks()
     {
         for (int bank = 0; bank < 8; ++bank)
-            for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot)
+            for (int slot = 0; slot < BankImage::SlotsPerBank; ++slot)
                 testCore().editSession.bankImage().setSlot(bank, slot, named(QStringLiteral("B%1 P%2").arg(bank + 1).arg(slot + 1)));
     }
     static ProgramPtr named(const QString& name)
@@ -351,7 +351,7 @@ QStringList copiedNames()
     QStringList names;
     const ProgramClipboards& clip = testCore().editSession.clipboards();
     for (int i = 0; i < clip.programCount; ++i)
-        names << QString::fromLatin1(SessionAccess::listEntry(clip.programs, i)->nameBytes()).trimmed();
+        names << QString::fromLatin1(ProgramList::at(clip.programs, i)->nameBytes()).trimmed();
     return names;
 }
 
@@ -588,7 +588,7 @@ TEST_F(ProgramListSafety, ReplacingProgramsAsksFirst)
         for (const char* answer : {"&Cancel", "&OK"}) {
             SCOPED_TRACE(QStringLiteral("%1, %2").arg(QString::fromLatin1(c.name), QString::fromLatin1(answer)).toStdString());
             fillBanks();
-            SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, named(QStringLiteral("Pasted")));
+            ProgramList::put(testCore().editSession.clipboards().programs, 0, named(QStringLiteral("Pasted")));
             testCore().editSession.clipboards().programCount = 1;
             const QByteArray before = testCore().editSession.bankImage().slot(1, 3)->record();
             window->editBufferRequestTimer->stop();

@@ -5,7 +5,7 @@
 #include "midi/MidiSettingsFile.h"
 #include "midi/ControllerNames.h"
 #include "midi/MidiPorts.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ParameterEntries.h"
 #include "params/ParameterEntry.h"
 #include "midi/MidiSession.h"

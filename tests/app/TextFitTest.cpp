@@ -18,7 +18,7 @@
 #include "instrumentsettings/ui/GlobalPanelWindow.h"
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
 #include "midisetup/ui/PianoStatusWindow.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/Snapshots.h"
 #include "transfer/ui/BankReceiveWindow.h"
@@ -204,7 +204,7 @@ protected:
         // Every list full of names as long as a name can be: the banks, a phantom bank (from its
         // file), the library, the snapshots and the edit buffer.
         for (int bank = 0; bank < 8; ++bank)
-            for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot)
+            for (int slot = 0; slot < BankImage::SlotsPerBank; ++slot)
                 testCore().editSession.bankImage().setSlot(bank, slot, longNamed());
         for (int slot = 0; slot < PhantomBanks::Slots; ++slot)
             testPhantoms().setProgram(0, slot, longNamed());

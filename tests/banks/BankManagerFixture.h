@@ -5,7 +5,7 @@
 #include "banks/BankManagerWindow.h"
 #include "banks/LibraryFileLoading.h"
 #include "files/DataFiles.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "TestLibrary.h"
 #include "model/DragList.h"

@@ -17,8 +17,7 @@
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
 #include "instrumentsettings/ui/GlobalPanelWindow.h"
 #include "instrumentsettings/ui/GlobalSettingsWindows.h"
-#include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
+#include "model/ProgramList.h"
 #include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
@@ -102,7 +101,7 @@ TEST_F(BankManagerOps, PasteAsksAndSendsTheNamedDumps)
         QString question;
         QList<int> written; // slots written, in order, from copy entry 0
     };
-    const QString nl = ControllerNames::LineBreak;
+    const QString nl = QStringLiteral("\n");
     const Case cases[] = {
         {{10}, 4, "Write/Replace Program: " + nl + "U1 P 05" + nl + " in the Bank?", {4}},
         {{10, 11, 12, 13, 14}, 96, "Write/Replace Programs: " + nl + "U1 P 97  . . . U1 P 99" + nl + " in the Bank?", {96, 97, 98}},
@@ -146,7 +145,7 @@ TEST_F(BankManagerOps, PasteSkipsUnusableProgramsAndSendsNoBrokenDump)
 {
     select(w->bankGrid, {0, 1, 2});
     w->copyFromBank();
-    SessionAccess::putInList(testCore().editSession.clipboards().programs, 1, programOf(QByteArray(100, 'x')));
+    ProgramList::put(testCore().editSession.clipboards().programs, 1, programOf(QByteArray(100, 'x')));
     select(w->bankGrid, {40});
     midi.clear();
     ModalAnswerer answers;
@@ -181,7 +180,7 @@ TEST_F(BankManagerOps, LibraryDropAndMoveToTheBank)
         answers.clickButton("&OK");
         w->arrowPressed(1);
         ASSERT_TRUE(answers.allAnswered());
-        const QString nl = ControllerNames::LineBreak;
+        const QString nl = QStringLiteral("\n");
         EXPECT_TRUE(answers.seen().last().contains("Write/Replace Program: " + nl + "U1 P 11  Slot10 and U1 P 12  Slot11" + nl +
                                                    " in the USER 1 Bank?"));
     }
@@ -380,13 +379,13 @@ TEST_F(BankManagerDrops, CategoryLabelsFileWhatIsDroppedOnThem)
 
 TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBankOnShow)
 {
-    SessionAccess::putInList(testCore().generator.topOffspring, 0, programOf(record(900, 4, "Kid0")));
-    SessionAccess::putInList(testCore().generator.topOffspring, 1, programOf(record(901, 4, "Kid1")));
+    ProgramList::put(testCore().generator.topOffspring, 0, programOf(record(900, 4, "Kid0")));
+    ProgramList::put(testCore().generator.topOffspring, 1, programOf(record(901, 4, "Kid1")));
     testCore().generator.topOffspringCount = 2;
     auto dragKids = [] {
         testCore().editSession.clipboards().draggedCount = 0;
         for (int k = 0; k < 2; ++k)
-            DragList::add(testCore().editSession.clipboards(), SessionAccess::listEntry(testCore().generator.topOffspring, k).get());
+            DragList::add(testCore().editSession.clipboards(), ProgramList::at(testCore().generator.topOffspring, k).get());
     };
     struct Case {
         const char* what;
@@ -444,7 +443,7 @@ TEST_F(BankManagerDrops, GeneticsDropsAndInitializeActOnlyOnASelectedSlotOfTheBa
     EXPECT_EQ(names(6), QStringList({"Kid0", "Kid1"}));
     for (int k = 0; k < 2; ++k) {
         EXPECT_EQ(testLibrary().programAt(6, k)->category(), 6);
-        EXPECT_EQ(SessionAccess::listEntry(testCore().generator.topOffspring, k)->category(), 6) << "the list carries it too";
+        EXPECT_EQ(ProgramList::at(testCore().generator.topOffspring, k)->category(), 6) << "the list carries it too";
     }
     testCore().generator.topOffspringCount = 0;
     w->runMenuCommand("LibrarianAddFromTopOffspring");

@@ -11,7 +11,7 @@
 #include "controls/CaptionedLedSwitch.h"
 #include "controls/PictureButton.h"
 #include "files/DataFiles.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/Library.h"
 #include "model/DragList.h"
 #include "platform/Folders.h"

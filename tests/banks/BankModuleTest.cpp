@@ -4,7 +4,7 @@
 #include "model/BankManagerRows.h"
 #include "banks/BankBrowser.h"
 #include "controls/ProgramGridModel.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/ProgramTransfer.h"
 

@@ -16,7 +16,6 @@
 #include "midi/ControllerNames.h"
 #include "midi/MidiPorts.h"
 #include "midi/ProgramDumps.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/ProgramCategories.h"
 #include "model/DragList.h"

@@ -18,7 +18,7 @@
 #include "midi/ControllerNames.h"
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
 #include "midi/MidiSession.h"

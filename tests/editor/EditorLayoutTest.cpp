@@ -13,7 +13,7 @@
 #include "editor/panels/GroupPanel.h"
 #include "editor/PageBar.h"
 #include "generator/BreedingTable.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <QMenuBar>
 #include <QPainter>

@@ -5,7 +5,8 @@
 #include "Waits.h"
 
 #include "editor/EditorMenus.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
+#include "model/ProgramList.h"
 #include "ui/ModalAnswerer.h"
 #include "app/ui/AboutBox.h"
 #include "app/ui/PreferencesWindow.h"
@@ -139,7 +140,7 @@ protected:
 // Fills a user bank of the bank image with usable programs.
 void fillBank(int bank)
 {
-    for (int slot = 0; slot < SessionAccess::SlotsPerBank; ++slot) {
+    for (int slot = 0; slot < BankImage::SlotsPerBank; ++slot) {
         auto p = std::make_shared<Program>();
         p->initialise();
         testCore().editSession.bankImage().setSlot(bank, slot, p);
@@ -339,7 +340,7 @@ TEST_F(EditorMenuTest, PasteProgramWithTheBankPaneHiddenTouchesOnlyTheEditBuffer
     auto copied = std::make_shared<Program>();
     copied->initialise();
     copied->setName(QStringLiteral("Pasted"));
-    SessionAccess::putInList(testCore().editSession.clipboards().programs, 0, copied);
+    ProgramList::put(testCore().editSession.clipboards().programs, 0, copied);
     testCore().editSession.clipboards().programCount = 1;
     EditorWindow* w = open();
     midi.clear();

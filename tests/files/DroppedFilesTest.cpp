@@ -1,6 +1,6 @@
 #include "TestLibrary.h"
 #include "DialogFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 using namespace FileDialogs;
 

@@ -1,7 +1,7 @@
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "FilesFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 using namespace DataFiles;
 using namespace ProgramCategories;

@@ -1,7 +1,7 @@
 #include "FreshCore.h"
 #include "TestLibrary.h"
 #include "DialogFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 using namespace FileDialogs;
 

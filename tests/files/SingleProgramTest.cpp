@@ -1,6 +1,6 @@
 #include "TestLibrary.h"
 #include "FilesFixture.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 using namespace DataFiles;
 

@@ -1,6 +1,6 @@
 #include "FilesFixture.h"
 
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "protocol/SevenBitPacking.h"
 
 using namespace DataFiles;

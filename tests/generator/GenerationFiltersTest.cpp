@@ -4,7 +4,6 @@
 #include "controls/PictureButton.h"
 #include "generator/ui/GenerationFilters.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 
 #include <QScrollBar>

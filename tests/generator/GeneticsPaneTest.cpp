@@ -4,7 +4,7 @@
 #include "generator/ui/PadControl.h"
 #include "generator/ui/GeneticsPane.h"
 #include "generator/ui/GeneticsList.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "ui/ModalAnswerer.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "generator/ui/PadControl.h"
 #include "midi/ControllerNames.h"
 #include "midi/MidiPorts.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "params/ui/ParamControl.h"
 #include "platform/MidiClient.h"
 #include "platform/OutputQueue.h"

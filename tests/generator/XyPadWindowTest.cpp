@@ -7,7 +7,7 @@
 #include "files/PreferenceFiles.h"
 #include "generator/ui/XyPadWindow.h"
 #include "generator/ui/PadControl.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,7 +12,6 @@
 #include "midi/MidiPorts.h"
 #include "midisetup/ui/MidiSetupWindow.h"
 #include "midisetup/ui/MidiSetupWindows.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "params/ui/ParamControl.h"
 #include "sim/SimulatedInstrument.h"

@@ -2,7 +2,6 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "protocol/SevenBitPacking.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
 

@@ -2,7 +2,7 @@
 #include "FreshCore.h"
 #include "midi/MidiTraffic.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/DragList.h"
 #include "model/ProgramTransfer.h"
 #include "midi/MidiSession.h"
@@ -32,7 +32,7 @@ protected:
     }
     void fillBank(int bank)
     {
-        for (int prog = 0; prog < SessionAccess::SlotsPerBank; ++prog)
+        for (int prog = 0; prog < BankImage::SlotsPerBank; ++prog)
             testCore().editSession.bankImage().setSlot(bank, prog, program(bank * 10 + 1));
     }
     TestMidi midi;

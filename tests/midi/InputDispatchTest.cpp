@@ -3,7 +3,7 @@
 #include "FreshCore.h"
 #include "midi/ReceivedNrpnQueue.h"
 #include "midisetup/ComputerKeyPiano.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/InitialProgram.h"
 #include "model/EditSession.h"
 #include "midi/MidiSession.h"
@@ -113,7 +113,7 @@ TEST_F(InputDispatch, BankSelectAndProgramChangeCopyTheSlotWithoutSending)
     EXPECT_EQ(editName(), "B2 P5");
     EXPECT_EQ(testCore().editSession.flags().currentBank, 2);
     EXPECT_EQ(testCore().editSession.flags().currentProgram, 5);
-    EXPECT_EQ(view.slot, SessionAccess::slotLabel(2, 5));
+    EXPECT_EQ(view.slot, SlotNames::slotLabel(2, 5));
     receive("C30A"); // any channel
     EXPECT_EQ(editName(), "B2 P10");
     EXPECT_TRUE(midi.sent().isEmpty());

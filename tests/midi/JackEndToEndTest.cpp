@@ -2,7 +2,6 @@
 #include "sim/CoreRoad.h"
 #include "FreshCore.h"
 #include "Waits.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "sim/jack/JackLink.h"
 #include "protocol/SysexProtocol.h"

@@ -14,7 +14,7 @@
 #include "midisetup/ComputerKeyPiano.h"
 #include "midisetup/ui/MidiSetupWindow.h"
 #include "midisetup/ui/MidiSetupWindows.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

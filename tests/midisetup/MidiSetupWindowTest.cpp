@@ -5,7 +5,7 @@
 #include "commands/CommandTargets.h"
 #include "controls/MidiChannelField.h"
 #include "controls/SetupLedSwitch.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "sim/SimulatedInstrument.h"
 #include "ui/SelectedRowLook.h"
 #include "midi/MidiSession.h"

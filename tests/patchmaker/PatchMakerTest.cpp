@@ -13,7 +13,7 @@
 #include "editor/panels/PanelView.h"
 #include "midi/ControllerNames.h"
 #include "midi/MidiPorts.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/InitialProgram.h"
 #include "model/Library.h"
 #include "model/ProgramTransfer.h"

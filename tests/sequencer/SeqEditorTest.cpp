@@ -4,7 +4,6 @@
 #include "FreshCore.h"
 #include "sim/CoreRoad.h"
 #include "Settle.h"
-#include "model/SessionAccess.h"
 #include "ui/ScreenPixels.h"
 #include "../editor/panels/StripFixture.h"
 #include "commands/CommandTargets.h"

@@ -4,7 +4,7 @@
 #include "app/App.h"
 #include "controls/PictureButton.h"
 #include "commands/CommandTargets.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "templates/ui/TemplateGrid.h"
 #include "templates/ui/TemplateWindow.h"
 #include "ui/ModalAnswerer.h"

@@ -13,7 +13,6 @@
 #include "generator/ui/PadControl.h"
 #include "generator/ui/GeneticsList.h"
 #include "midi/ControllerNames.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "model/DragList.h"
 #include "model/ProgramTransfer.h"

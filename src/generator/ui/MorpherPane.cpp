@@ -11,7 +11,7 @@
 #include "generator/Generator.h"
 #include "generator/ui/GenerationFilters.h"
 #include "generator/ui/PadControl.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 
@@ -98,7 +98,7 @@ QString programLabel(const BankImage& banks, int bank, int program)
 {
     const ProgramPtr p = banks.slot(bank, program);
     const QString name = p && p->isUsable() ? QString::fromLatin1(p->nameBytes()).trimmed() : QString();
-    return SessionAccess::slotLabel(bank, program) + QStringLiteral("  ") + name;
+    return SlotNames::slotLabel(bank, program) + QStringLiteral("  ") + name;
 }
 
 } // namespace

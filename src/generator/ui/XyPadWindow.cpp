@@ -6,7 +6,7 @@
 #include "controls/DrawHelpers.h"
 #include "generator/PadPresets.h"
 #include "generator/ui/PadControl.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/SessionFlags.h"
 
 #include <QCloseEvent>

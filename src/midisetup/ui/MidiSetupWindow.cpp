@@ -16,7 +16,6 @@
 #include "midisetup/ComputerKeyPiano.h"
 #include "midisetup/ui/HeldKeys.h"
 #include "midisetup/ui/KeyboardFocus.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 #include "platform/MidiClient.h"
 #include "midi/MidiSession.h"

@@ -8,7 +8,6 @@
 #include "transfer/ui/BankTransmitWindow.h"
 #include "transfer/ui/TransferDialog.h"
 #include "midi/MidiSession.h"
-#include "model/SessionAccess.h"
 #include "model/EditSession.h"
 
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "midi/MidiTraffic.h"
 #include "midi/ProgramDumps.h"
 #include "midi/BankSendQueue.h"
-#include "model/SessionAccess.h"
+#include "model/SlotNames.h"
 #include "model/EditSession.h"
 #include "model/Program.h"
 #include "platform/Clock.h"
@@ -175,7 +175,7 @@ void BankTransmitWindow::sendNext()
     const int program = at(dump, SysexProtocol::ProgramDumpProgramAt);
     QString slot;
     if (type == 10) {
-        slot = SessionAccess::slotLabel(bank, program);
+        slot = SlotNames::slotLabel(bank, program);
     } else {
         const QString label = type <= 4 ? QStringLiteral("U%1").arg(type) : QStringLiteral("F%1").arg(type - 4);
         slot = QStringLiteral("%1 :%2").arg(label).arg(program + 1, 2, 10, QLatin1Char('0'));

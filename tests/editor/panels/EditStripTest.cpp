@@ -5,7 +5,7 @@
 #include "params/ParameterEntries.h"
 #include "FreshCore.h"
 #include "controls/PictureScrollBar.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "sequencer/ui/SequencerTrackLabel.h"
 #include "sequencer/ui/SequencerTrackCanvas.h"
 #include "sim/SimulatedInstrument.h"

@@ -5,7 +5,7 @@
 #include "sim/CoreRoad.h"
 #include "PanelFixture.h"
 #include "midi/InstrumentSysex.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "protocol/SysexProtocol.h"
 #include "sim/SimulatedInstrument.h"
 

@@ -2,7 +2,7 @@
 #include "../../editor/panels/StripFixture.h"
 #include "TestLibrary.h"
 #include "banks/BankGridsPanel.h"
-#include "model/SessionAccess.h"
+#include "model/EditSession.h"
 #include "model/Snapshots.h"
 #include "files/FileSession.h"
 #include "files/FileDialogs.h"
