@@ -31,7 +31,7 @@ bool backUpOldFile(QString* error)
     QByteArray old;
     if (!platform::readWholeFile(path(), old))
         return true; // nothing there any more: nothing to keep
-    return AppPaths::saveWholeFile(path() + QStringLiteral(".bak"), old, error);
+    return platform::writeFileAtomically(path() + QStringLiteral(".bak"), old, error);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "midi/MidiSession.h"
 #include "protocol/SevenBitPacking.h"
 #include "protocol/SysexProtocol.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ bool usable(const ProgramPtr& program) { return program && program->isUsable(); 
 // Writes data over the file at path; only a regular file (or a new one) is written.
 bool writeBankFile(const QString& path, const QByteArray& data, QString* error)
 {
-    return PhantomBanks::isBankFilePath(path, error) && AppPaths::saveWholeFile(path, data, error);
+    return PhantomBanks::isBankFilePath(path, error) && platform::writeFileAtomically(path, data, error);
 }
 
 } // namespace
@@ -170,7 +171,7 @@ void PhantomBanks::loadPathList()
 
 bool PhantomBanks::savePathList(QString* error) const
 {
-    return WholeFiles::write(AppPaths::appFolderPath() + QLatin1String(PathListFileName),
+    return platform::writeFileAtomically(AppPaths::appFolderPath() + QLatin1String(PathListFileName),
                                 pathListContent(), error);
 }
 

@@ -10,6 +10,7 @@
 #include "model/DragList.h"
 #include "model/ProgramTransfer.h"
 #include "platform/UserNotice.h"
+#include "protocol/SysexProtocol.h"
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ void appendCopy(EditSession& session, const ProgramPtr& program)
 
 void saveProgramToFile(CommandRegistry& commands, const Program& program)
 {
-    commands.saveProgramDialog(ProgramTransfer::editBufferDumpOf(program), QString::fromLatin1(program.nameBytes()));
+    commands.saveProgramDialog(SysexProtocol::editBufferDump(program.record()), QString::fromLatin1(program.nameBytes()));
 }
 
 ProgramPtr initialProgram()

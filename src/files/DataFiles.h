@@ -193,8 +193,6 @@ SysexMessages splitSysexFile(const QByteArray& content);
 // The all-banks SysEx file: the 396 program dumps of U1-U4 (each with its own bank and program
 // bytes) and the play-list message; empty when a user slot holds no complete program.
 QByteArray allBanksSysex(EditSession& session);
-// The play-list message of the session's play lists: F0 01 2C 5C, the four lists' SysEx forms, F7 (325 bytes).
-QByteArray playListSysex(EditSession& session);
 // A program-bank file of 99 programs (slot 0 first), each dump carrying bankByte and its slot;
 // empty unless there are 99 complete programs.
 QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte);

@@ -10,6 +10,7 @@
 #include "model/EditSession.h"
 #include "platform/Folders.h"
 #include "platform/UserNotice.h"
+#include "platform/AtomicFile.h"
 
 #include <QFileInfo>
 
@@ -85,7 +86,7 @@ bool keepBackup(const QString& path, QString* error)
     QByteArray old;
     if (!WholeFiles::read(path, old, error))
         return false;
-    return WholeFiles::write(path + QLatin1String(BackupSuffix), old, error);
+    return platform::writeFileAtomically(path + QLatin1String(BackupSuffix), old, error);
 }
 
 
@@ -108,7 +109,7 @@ bool writeBuilt(const QByteArray& content, const QString& path, QString* error, 
             *error = QStringLiteral("%1 hold an incomplete program.").arg(what);
         return false;
     }
-    return WholeFiles::write(path, content, error);
+    return platform::writeFileAtomically(path, content, error);
 }
 
 // The all-banks data content of U1-U4 and the play lists in the given layout; empty when a
@@ -149,7 +150,7 @@ bool replaceFile(platform::UserNotice& notices, FileState& state, const QString&
         }
         state.backupKept = true;
     }
-    if (!WholeFiles::write(path, content, &error)) {
+    if (!platform::writeFileAtomically(path, content, &error)) {
         reportFailure(notices, QStringLiteral("%1 could not be saved. %2").arg(what, error), errorOut);
         return false;
     }

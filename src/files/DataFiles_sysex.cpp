@@ -42,8 +42,6 @@ SysexMessages splitSysexFile(const QByteArray& content)
     return content.size() <= MaxSysexFileBytes ? SysexMessages(content) : SysexMessages();
 }
 
-QByteArray playListSysex(EditSession& session) { return MidiTraffic::sessionPlayListDump(session); }
-
 QByteArray allBanksSysex(EditSession& session)
 {
     QByteArray content;
@@ -53,10 +51,10 @@ QByteArray allBanksSysex(EditSession& session)
             const ProgramPtr program = session.bankImage().slot(b, p);
             if (!program || !program->isUsable())
                 return {};
-            content.append(program->programDumpFor(b, p));
+            content.append(SysexProtocol::programDump(b, p, program->record()));
         }
     }
-    content.append(playListSysex(session));
+    content.append(MidiTraffic::sessionPlayListDump(session));
     return content;
 }
 
@@ -70,7 +68,7 @@ QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte)
         const ProgramPtr& program = programs[std::size_t(p)];
         if (!program || !program->isUsable())
             return {};
-        content.append(program->programDumpFor(bankByte, p));
+        content.append(SysexProtocol::programDump(bankByte, p, program->record()));
     }
     return content;
 }

@@ -9,6 +9,7 @@
 #include "platform/AppPaths.h"
 #include "platform/UserNotice.h"
 #include "protocol/SysexProtocol.h"
+#include "platform/AtomicFile.h"
 
 #include <QFileInfo>
 
@@ -53,7 +54,7 @@ bool chooseAndWrite(FileSession& files, const QByteArray& data, const QString& t
     if (beforeWrite && !beforeWrite(chosen))
         return false;
     QString error;
-    if (AppPaths::saveWholeFile(chosen, data, &error))
+    if (platform::writeFileAtomically(chosen, data, &error))
         return true;
     files.notices().tell(error);
     return false;

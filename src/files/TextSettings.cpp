@@ -1,6 +1,7 @@
 #include "files/TextSettings.h"
 
 #include "platform/AppPaths.h"
+#include "platform/AtomicFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -89,7 +90,7 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error)
         bytes += line.toLatin1();
         bytes += end.toLatin1();
     }
-    return AppPaths::saveWholeFile(path, bytes, error);
+    return platform::writeFileAtomically(path, bytes, error);
 }
 
 } // namespace TextSettings

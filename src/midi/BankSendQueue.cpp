@@ -3,6 +3,7 @@
 #include "model/EditSession.h"
 #include "model/ProgramTransfer.h"
 #include "midi/MidiSession.h"
+#include "protocol/SysexProtocol.h"
 
 namespace BankSendQueue {
 
@@ -12,7 +13,7 @@ void queueProgram(MidiSession& midi, const Program& program, int bank, int prog)
 {
     if (!program.isUsable())
         return;
-    midi.bankSendQueue.push_back(ProgramTransfer::programDumpOf(program, bank, prog));
+    midi.bankSendQueue.push_back(SysexProtocol::programDump(bank, prog, program.record()));
 }
 
 QList<QByteArray> bankDumps(EditSession& edit, int bank)
@@ -22,7 +23,7 @@ QList<QByteArray> bankDumps(EditSession& edit, int bank)
         return dumps;
     for (int prog = 0; prog < BankImage::SlotsPerBank; ++prog)
         if (const ProgramPtr program = edit.bankImage().slot(bank, prog); program && program->isUsable())
-            dumps.push_back(ProgramTransfer::programDumpOf(*program, bank, prog));
+            dumps.push_back(SysexProtocol::programDump(bank, prog, program->record()));
     return dumps;
 }
 

@@ -6,26 +6,26 @@
 
 namespace ProgramTransfer {
 
-QByteArray programDumpOf(const Program& program, int bank, int slot)
-{
-    return program.programDumpFor(bank, slot);
-}
-
-QByteArray editBufferDumpOf(const Program& program)
-{
-    return SysexProtocol::editBufferDump(program.record());
-}
-
 bool sendToEditBuffer(EditSession& session, const Program& program, bool show)
 {
-    return Program::sendToEditBuffer(session, program, show);
+    // A record of another size would reach the instrument as a truncated dump.
+    if (!program.isUsable())
+        return false;
+    session.flags().lastSysEx = SysexProtocol::editBufferDump(program.record());
+    // Shown, the program becomes the edit buffer, and the user's replaced edit buffer is sent;
+    // not shown, it only goes to the instrument.
+    if (show)
+        session.replace(program, Origin::User);
+    else
+        session.link().sendSysex(session.flags().lastSysEx);
+    return true;
 }
 
 bool writeToSlot(EditSession& session, const Program& program, int bank, int slot)
 {
     if (!BankImage::isInstrumentSlot(bank, slot) || !program.isUsable())
         return false;
-    session.flags().lastSysEx = programDumpOf(program, bank, slot);
+    session.flags().lastSysEx = SysexProtocol::programDump(bank, slot, program.record());
     storeCopy(session.bankImage(), program, bank, slot);
     DragList::refreshSlot(session, bank, slot);
     session.link().sendSysex(session.flags().lastSysEx);

@@ -10,6 +10,7 @@
 #include "params/ParameterEntry.h"
 #include "midi/MidiSession.h"
 #include "protocol/SysexProtocol.h"
+#include "model/ProgramTransfer.h"
 
 #include <stdexcept>
 
@@ -235,7 +236,7 @@ TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
     EXPECT_EQ(quint8(midi.sent()[0][1]), 99);
 
     midi.clear();
-    ASSERT_TRUE(Program::sendToEditBuffer(testCore().editSession, testCore().editSession.buffer(), false));
+    ASSERT_TRUE(ProgramTransfer::sendToEditBuffer(testCore().editSession, testCore().editSession.buffer(), false));
     midi.flush();
     ASSERT_FALSE(midi.sent().isEmpty());
     EXPECT_TRUE(midi.sent()[0].startsWith(bytesFromHex("F0012C"))) << "the edit buffer goes out as a dump";

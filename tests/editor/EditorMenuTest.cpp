@@ -13,6 +13,7 @@
 #include "midi/MidiTraffic.h"
 #include "model/ProgramTransfer.h"
 #include "platform/UserNotice.h"
+#include "protocol/SysexProtocol.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -351,7 +352,7 @@ TEST_F(EditorMenuTest, PasteProgramWithTheBankPaneHiddenTouchesOnlyTheEditBuffer
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 0)->record(), slotBefore);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out.first(), ProgramTransfer::editBufferDumpOf(*copied));
+    EXPECT_EQ(out.first(), SysexProtocol::editBufferDump(copied->record()));
 }
 
 TEST_F(EditorMenuTest, PasteSequencerNeedsACopyFirst)

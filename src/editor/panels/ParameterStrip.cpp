@@ -250,7 +250,6 @@ void ParameterStrip::loadEnvelope(int index, int attack, int decay, int sustain,
     e->redraw(false);
 }
 
-
 void ParameterStrip::loadEnvelope(int envelope)
 {
     if (const PanelGroups::Row* b = bindingOf(envelope))
@@ -267,11 +266,6 @@ void ParameterStrip::setParameterValue(int parameter, int value, bool send)
 {
     if (ParameterEntry* e = entries().entry(parameter))
         e->setValue(value, send);
-}
-
-bool ParameterStrip::isProgramContent(const QByteArray& content)
-{
-    return FileDialogs::isProgramFileContent(content);
 }
 
 bool ParameterStrip::dropProgramFile(const QString& path)

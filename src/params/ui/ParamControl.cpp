@@ -226,7 +226,6 @@ EntryPainter entryPainter;
 QtValueMenuPresenter menuPresenter;
 
 // Passes the candidate value on (limited to the range; only a change is sent).
-void send(ParameterEntry& e, int value) { e.sendChange(value); }
 
 } // namespace
 
@@ -301,12 +300,12 @@ bool pressAt(ParameterEntry& e, int x, int y)
         return true;
     case ParameterMap::KindLedButton:
         if (x < LedButtonZone)
-            send(e, e.shownValue == 0 ? e.description().maxValue : e.description().minValue);
+            e.sendChange(e.shownValue == 0 ? e.description().maxValue : e.description().minValue);
         return false;
     case ParameterMap::KindSwitch: {
         const double m = (e.rectWidth - SwitchLedWidth) / 2.0;
         if (m < x && x < m + SwitchLedWidth)
-            send(e, e.shownValue == 0 ? 1 : 0);
+            e.sendChange(e.shownValue == 0 ? 1 : 0);
         return false;
     }
     default:
@@ -334,7 +333,7 @@ void dragTo(const Settings& settings, ParameterEntry& e, int x, int y)
             return;
         if (e.shownValue == e.description().minValue && v > half)
             return;
-        send(e, v);
+        e.sendChange(v);
         return;
     }
     case KnobVertical:
@@ -343,7 +342,7 @@ void dragTo(const Settings& settings, ParameterEntry& e, int x, int y)
         int v = e.dragStartValue - static_cast<int>(std::trunc((y - e.pressY) / step));
         if (motion == KnobVerticalHorizontal)
             v += static_cast<int>(std::trunc((x - e.pressX) / step));
-        send(e, v);
+        e.sendChange(v);
         return;
     }
     default:
@@ -369,9 +368,9 @@ bool turnWheel(const Settings& settings, ParameterEntry& e, int notches)
     if (notches == 0)
         return false;
     if (e.description().offset == SeqNotesOffset)
-        send(e, notches > 0 ? e.description().maxValue : e.description().minValue);
+        e.sendChange(notches > 0 ? e.description().maxValue : e.description().minValue);
     else
-        send(e, settings.wheelStepped(e.shownValue, notches));
+        e.sendChange(settings.wheelStepped(e.shownValue, notches));
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "sequencer/ui/SequencerTrackCanvas.h"
 #include "sim/SimulatedInstrument.h"
 #include "midi/MidiSession.h"
+#include "files/FileDialogs.h"
 
 #include <functional>
 #include <map>
@@ -483,7 +484,7 @@ TEST(DroppedContent, OnlyProgramsOfThisInstrumentAreTaken)
         {"empty", QByteArray(), false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ParameterStrip::isProgramContent(c.content), c.taken) << c.what;
+        EXPECT_EQ(FileDialogs::isProgramFileContent(c.content), c.taken) << c.what;
 }
 
 TEST_F(StripTest, ADroppedProgramFileBecomesTheEditBuffer)

@@ -12,6 +12,7 @@
 #include "files/ui/QtFileChooser.h"
 #include "model/ProgramTransfer.h"
 #include "platform/UserNotice.h"
+#include "protocol/SysexProtocol.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -204,7 +205,7 @@ TEST_F(FileDialogsTest, SingleProgramsAndTheRememberedFolder)
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(ProgramTransfer::editBufferDumpOf(*program));
+        f.write(SysexProtocol::editBufferDump(program->record()));
     }
     type(file);
     run("FileLoadSingleProgram");
@@ -220,7 +221,7 @@ TEST_F(FileDialogsTest, SingleProgramsAndTheRememberedFolder)
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[1].folder, QDir(sub).absolutePath());
     EXPECT_EQ(seen[1].title, "Save Vir 2 Program");
-    EXPECT_EQ(read(sub + QStringLiteral("/Copy.p_2p")), ProgramTransfer::editBufferDumpOf(*program));
+    EXPECT_EQ(read(sub + QStringLiteral("/Copy.p_2p")), SysexProtocol::editBufferDump(program->record()));
 }
 
 TEST_F(FileDialogsTest, CancelledDialogsChangeNothing)
@@ -270,7 +271,7 @@ TEST_F(FileDialogsTest, FilesDroppedOnTheEditorPage)
     }
     EXPECT_TRUE(sent().isEmpty());
     notice.notices.clear();
-    EXPECT_TRUE(drop(write("good.p_2p", ProgramTransfer::editBufferDumpOf(*program))));
+    EXPECT_TRUE(drop(write("good.p_2p", SysexProtocol::editBufferDump(program->record()))));
     EXPECT_EQ(testCore().editSession.buffer().record(), recordOf(88));
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -293,7 +294,7 @@ TEST_F(FileDialogsTest, AllBanksFilesDroppedOnTheBankList)
         {"empty", write("e.vir2", QByteArray()), true, true, false},
         {"seven bytes", write("s.vir2", "Vuzez12"), true, true, false},
         {"half a file", write("h.vir2", content.left(content.size() / 2)), true, true, false},
-        {"a single program", write("p.vir2", ProgramTransfer::editBufferDumpOf(testCore().editSession.buffer())), true, true, false},
+        {"a single program", write("p.vir2", SysexProtocol::editBufferDump(testCore().editSession.buffer().record())), true, true, false},
         {"the user banks", write("banks.vir2", content), true, false, true},
     };
     for (const Case& c : cases) {
