@@ -156,7 +156,7 @@ public:
     qint64 bankOnShow = 0;
     qint64 moveTarget = 0;
 
-    // Controls, named as the window's design names them.
+    // The window's controls.
     QWidget* content = nullptr;
     std::array<BankManagerCategoryLabel*, Categories> categoryLabels{};
     std::array<BankManagerCategoryLabel*, Categories> categoryCounts{};

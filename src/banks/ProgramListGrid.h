@@ -10,7 +10,7 @@ class MidiSession;
 
 // What the phantom-bank window and the snapshot window share of their program lists.
 //
-// The list design: a table of fixed columns whose third stretches, one line of 22 pixels a row,
+// The list's layout: a table of fixed columns whose third stretches, one line of 22 pixels a row,
 // whole rows selected, no row numbers, sorting, dragging or editing unless asked for, and
 // headings that never re-order the rows.
 void setUpProgramList(QTableWidget* table, const QStringList& headings);

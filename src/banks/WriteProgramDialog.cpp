@@ -65,7 +65,7 @@ WriteProgramDialog::WriteProgramDialog(EditSession& session)
     for (int b = 0; b < UserBanks; ++b)
         bankChoice->addItem(QStringLiteral("BANK U%1").arg(b + 1));
     bankChoice->setCurrentIndex(-1);
-    nameEdit->setGeometry(195, 33, 212, 24); // wider than designed: a name of 20 capitals shows whole
+    nameEdit->setGeometry(195, 33, 212, 24); // wide enough that a name of 20 capitals shows whole
     nameEdit->setFont(PanelLook::font(QStringLiteral("System"), 14, true));
     nameEdit->setToolTip(QStringLiteral("Enter new patch name here"));
     (new QLabel(QStringLiteral("New Name:"), this))->setGeometry(120, 37, 70, 16);

@@ -11,8 +11,8 @@ class CanvasControl : public QWidget {
 public:
     explicit CanvasControl(QWidget* parent = nullptr);
 
-    // Asks for a repaint later. The flag of the original canvas (erase first) has no meaning
-    // here: a control without a background of its own is always painted over its host.
+    // Asks for a repaint later. eraseBackground changes nothing: a control without a background
+    // of its own is always painted over its host, so there is nothing to erase first.
     virtual void redraw(bool eraseBackground);
 
     // Whether the control has opened (been shown once).

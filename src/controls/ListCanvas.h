@@ -22,7 +22,8 @@ public:
     void pointerMovedTo(int x, int y) { (void)y; pointerX = x; }
     virtual void dragTo(int x, int y) = 0;
     virtual bool wheelTurned(int x, int y, int deltaX, int deltaY) = 0;
-    // The four arrow keys by the text's codes (28 left, 29 right, 30 up, 31 down); true for them.
+    // The four arrow keys by the character codes the canvases give them (28 left, 29 right,
+    // 30 up, 31 down); true for them.
     virtual bool arrowKey(int code) = 0;
 
 protected:

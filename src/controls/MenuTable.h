@@ -12,9 +12,9 @@ class QMenuBar;
 // A window's menu bar written as one table: top-level menus, submenus, command items, separators
 // and items without a caption, each entry with a unique name. A command item carries its
 // command: choosing the item or typing its shortcut runs it on the window at once. Shortcuts
-// are written as the instrument's editor always wrote them ("Cmd+Shift+G") and follow the
-// platform's convention: Cmd is the Control key here and Command on macOS, Control is the Meta
-// key, Option is Alt.
+// are written in one form for every platform ("Cmd+Shift+G") and follow the platform's
+// convention: Cmd is the Control key here and Command on macOS, Control is the Meta key, Option
+// is Alt.
 namespace MenuTable {
 
 enum class Kind {

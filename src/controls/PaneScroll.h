@@ -6,7 +6,7 @@
 class PictureScrollBar;
 class QWidget;
 
-// The horizontal scroll bar of a pane whose content is, by design, wider than the part of the
+// The horizontal scroll bar of a pane whose content may be wider than the part of the
 // pane the window shows (the editor's panel columns, the program browser's bank columns, the
 // generator panes): a bar along the bottom of that part, shown exactly while the content reaches
 // beyond it, so nothing looks cut off, and moving the content across it. The pane says how wide

@@ -72,7 +72,8 @@ public:
     void release(int x, int y);
     // deltaY in notches, up positive; the wheel is always taken.
     bool wheelTurned(int x, int y, int deltaX, int deltaY) override;
-    // The four arrow keys by the text's codes (28 left, 29 right, 30 up, 31 down); true for them.
+    // The four arrow keys by the character codes the canvases give them (28 left, 29 right,
+    // 30 up, 31 down); true for them.
     bool arrowKey(int code) override;
     // A drag passing over or dropped here, by its text; the drag is never refused.
     bool dragOver(int x, int y, const QString& text);

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 namespace {
-// The design: the text area at (7, 5), 316 x 48, the buttons 6 pixels below it.
+// The layout: the text area at (7, 5), 316 x 48, the buttons 6 pixels below it.
 constexpr int TextLeft = 7, TextTop = 5, TextWidth = 316, TextHeight = 48;
 constexpr int ButtonGap = 6, ButtonHeight = 20, BottomMargin = 9;
 // Room kept free above the first and below the last line, so no glyph touches the edge.

@@ -82,8 +82,8 @@ int pageRoom(const WoodSidePanel& wood)
     return wood.height() - (page ? page->horizontalBarHeight() : 0);
 }
 
-// The height the editor page needs: down to the lowest of its rows (the designed height while
-// another pane is up).
+// The height the editor page needs: down to the lowest of its rows (DesignHeight while another
+// pane is up).
 int pageNeeds()
 {
     const EditStrip* page = pageUp();

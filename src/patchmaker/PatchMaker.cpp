@@ -122,7 +122,7 @@ PatchMaker::PatchMaker(CommandRegistry& commands, Library& library, EditSession&
         connect(b, &PictureButton::changed, this, [this, i] { commandPressed(i); });
         commandButtons[std::size_t(i)] = b;
     }
-    // 320 of the design's 324 pixels: the part the window shows.
+    // 320 pixels: as far as the window's right edge.
     statusLabel = makeLabel(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), 399, 33, 320, 28, 12,
                       false, "#E5E5E5");
 

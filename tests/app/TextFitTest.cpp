@@ -195,7 +195,7 @@ class TextFitTest : public ShellTest {
 protected:
     TextFitTest()
     {
-        // A desktop whose own font is larger than the windows are designed for.
+        // A desktop whose own font is larger than the windows are laid out for.
         QFont desktop = QApplication::font();
         desktop.setPointSize(11);
         QApplication::setFont(desktop);

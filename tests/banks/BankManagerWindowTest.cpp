@@ -99,7 +99,7 @@ TEST_F(BankManagerWindowTest, ControlsStandWhereTheDesignPutsThem)
         SCOPED_TRACE(p.control->objectName().toStdString());
         EXPECT_EQ(p.control->geometry(), p.rect);
     }
-    // The library grid: left, top and width as designed, empty: its header alone.
+    // The library grid: left, top and width as laid out, empty: its header alone.
     EXPECT_EQ(w->libraryGrid->geometry(), QRect(748, 67, 263, 18));
     EXPECT_EQ(w->libraryGrid->columnCount(), 3);
     EXPECT_EQ(w->libraryGrid->header()->sectionSize(0), 60);

@@ -285,7 +285,7 @@ bool lowestRowShown(EditorWindow* w, int rows, QString* why)
 }
 
 // The page's scroll bar never covers the page: a window high enough for the page's rows and the
-// bar shows every row at once; in a lower one (the designed height among them) the side panel's
+// bar shows every row at once; in a lower one (the laid-out height among them) the side panel's
 // scroller moves the page up until its lowest row rests on the bar, and scrolling across keeps
 // the rows where they are.
 TEST_F(EditorLayoutTest, TheLowestRowComesIntoViewAboveThePageScrollBar)

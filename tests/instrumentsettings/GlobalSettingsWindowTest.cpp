@@ -264,7 +264,7 @@ TEST_F(GlobalSettingsWindowTest, OtherEditsStayUnsentAndSaySo)
     }
     EXPECT_TRUE(sentNow().isEmpty());
 
-    // "Enable" twice leaves every control as designed.
+    // "Enable" twice leaves every control as the window opened it.
     w->enablePressed();
     EXPECT_FALSE(w->choices[3]->isEnabled());
     EXPECT_FALSE(w->captions[0]->isEnabled());
@@ -286,7 +286,7 @@ TEST_F(GlobalSettingsWindowTest, ProtectedSettingsAreRefusedAndLookAsBefore)
 {
     GlobalSettingsWindow* w = GlobalSettingsWindow::showWindow(globalSettings());
     w->enablePressed();
-    // One of them shows a value other than the design's, so going back is not going to row 0.
+    // One of them shows a value other than its first row, so going back is not going to row 0.
     {
         EditSession::Applying guard(testCore().editSession, Origin::Stored);
         w->choices[9]->setCurrentIndex(1);

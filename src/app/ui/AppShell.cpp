@@ -145,7 +145,7 @@ constexpr int LatestDeferredStartMs = 1000;
 
 void startUp(Core& core, const App::StartHooks& hooks, StartOrder order)
 {
-    // Whatever size the platform gives its font, the windows are designed for this one.
+    // Whatever size the platform gives its font, the windows are laid out for this one.
     PanelLook::useApplicationFont();
     core.run.setQuitting(false);
     installUserInterface(core);

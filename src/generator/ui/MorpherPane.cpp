@@ -48,9 +48,8 @@ QString selectorCaption(int index)
     return (index < 4 ? QStringLiteral("U - ") : QStringLiteral("F - ")) + QString::number(index);
 }
 
-// The labels take the whole room between the two groups of list buttons, wider than the
-// design's 163 pixels, and a long text is drawn smaller: a slot label and a name of the full
-// 20 characters then show whole.
+// The labels take the whole room between the two groups of list buttons, and a long text is
+// drawn smaller: a slot label and a name of the full 20 characters then show whole.
 constexpr int LabelLeft = 224;
 constexpr int LabelWidth = 182;
 constexpr int LabelTextSize = 12;
@@ -65,11 +64,11 @@ QLabel* makeLabel(QWidget* parent, int top)
     return l;
 }
 
-// Shows a text in a label, smaller where the design's size would not hold it whole.
+// Shows a text in a label, smaller where the label's own text size would not hold it whole.
 void showWhole(QLabel* label, const QString& text)
 {
-    const QFont design = PanelLook::font(QStringLiteral("System"), LabelTextSize, true);
-    label->setFont(PanelLook::fittingFont(design, text, LabelWidth, LabelSmallestText));
+    const QFont own = PanelLook::font(QStringLiteral("System"), LabelTextSize, true);
+    label->setFont(PanelLook::fittingFont(own, text, LabelWidth, LabelSmallestText));
     label->setText(text);
 }
 

@@ -171,8 +171,8 @@ void MidiSetupWindow::build()
     connect(viewPortsButton, &KeyFaceButton::changed, this, [this] { showView(0); });
     connect(viewKeyboardButton, &KeyFaceButton::changed, this, [this] { showView(1); });
 
-    // The design's boxes, a few pixels larger where the system font's texts need them: the
-    // caption's colon, and the wrapped lines of the note on the right.
+    // Boxes a few pixels larger where the system font's texts need them: the caption's colon,
+    // and the wrapped lines of the note on the right.
     channelCaption = makeLabel(this, QStringLiteral("MIDI Global Channel:"), {27, 180, 126, 20}, 12, White);
     channelField = new MidiChannelField(this);
     channelField->setGeometry(152, 180, 110, 18);

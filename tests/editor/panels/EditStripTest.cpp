@@ -209,7 +209,7 @@ TEST_F(StripTest, RowOffsetOfALowWindowShiftsEveryRow)
     EditorWindow* w = EditorWindow::existing();
     strip->showPage(5);
     EXPECT_EQ(strip->rowsHeight(), 640);
-    EXPECT_TRUE(w->rightWood->scroller->isHidden()) << "the rows fit the designed height";
+    EXPECT_TRUE(w->rightWood->scroller->isHidden()) << "the rows fit the laid-out height";
     EXPECT_EQ(strip->groupPanel(20)->y(), 0);
 
     // In a lower window the side panel's scroller shifts every row up by what the window lacks.
