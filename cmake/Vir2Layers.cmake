@@ -36,12 +36,13 @@ function(vir2_layer_library node out)
 endfunction()
 
 # Reads the table into VIR2_LAYER_NODES and, per node, VIR2_LAYER_EDGES_<node> (pending edges
-# included: they are includes the table still allows).
+# included: they are includes the table still allows; link edges too: libraries linked without
+# an include).
 macro(vir2_layers_read_table)
   file(STRINGS ${VIR2_LAYER_TABLE} _lines)
   set(VIR2_LAYER_NODES "")
   foreach(_line IN LISTS _lines)
-    if(_line MATCHES "^[ \t]*([a-z0-9_]+(:ui)?)[ \t]+->[ \t]+([a-z0-9_]+(:ui)?)([ \t]+pending)?[ \t]*$")
+    if(_line MATCHES "^[ \t]*([a-z0-9_]+(:ui)?)[ \t]+->[ \t]+([a-z0-9_]+(:ui)?)([ \t]+(pending|link))?[ \t]*$")
       set(_from ${CMAKE_MATCH_1})
       set(_to ${CMAKE_MATCH_3})
       list(APPEND VIR2_LAYER_NODES ${_from} ${_to})
