@@ -84,11 +84,11 @@ void BM_OffspringWalkedWithDownKey(benchmark::State& state)
     click(panel.fatherGrid, QPoint(30, rowHeight + rowHeight / 2));
     panel.autoAudition->setChecked(true);
 
-    const qint64 pauseMs = platform::OutputQueue::gapAfter(QByteArray(SysexProtocol::EditBufferDumpSize, char(0xF0)), 3);
+    const qint64 pauseMs = platform::OutputQueue::gapAfter(QByteArray(protocol::SysexProtocol::EditBufferDumpSize, char(0xF0)), 3);
     int dumps = 0;
     backend.setListener([&](const QByteArray& m) {
         sim.receive(m);
-        dumps += SysexProtocol::classify(m) == SysexProtocol::Kind::EditBufferDump;
+        dumps += protocol::SysexProtocol::classify(m) == protocol::SysexProtocol::Kind::EditBufferDump;
     });
     for (auto _ : state) {
         panel.breed(BreedingTable::Random); // a fresh list

@@ -10,6 +10,6 @@ static void BM_BuildProgramDump(benchmark::State& state)
     Program program;
     program.setRecord(InitialProgram::makeBasicProgram());
     for (auto _ : state)
-        benchmark::DoNotOptimize(SysexProtocol::programDump(4, 0, program.record()));
+        benchmark::DoNotOptimize(protocol::SysexProtocol::programDump(4, 0, program.record()));
 }
 BENCHMARK(BM_BuildProgramDump);

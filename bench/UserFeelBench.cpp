@@ -140,7 +140,7 @@ void BM_ReceivedProgramShown(benchmark::State& state)
             state.SkipWithError("no factory program");
             return;
         }
-        dumps[i] = SysexProtocol::editBufferDump(p->record());
+        dumps[i] = protocol::SysexProtocol::editBufferDump(p->record());
     }
     int turn = 0;
     for (auto _ : state) {

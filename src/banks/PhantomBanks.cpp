@@ -269,12 +269,12 @@ bool PhantomBanks::loadRow(int n, const QByteArray& data, const QString& path)
         // Slot i takes message i whatever slot the dump names, but only a program dump of this
         // instrument: a message of another maker or model is no program, however long.
         const QByteArray message = messages.at(i);
-        if (SysexProtocol::classify(message) != SysexProtocol::Kind::ProgramDump) {
+        if (protocol::SysexProtocol::classify(message) != protocol::SysexProtocol::Kind::ProgramDump) {
             ++damaged;
             continue;
         }
         auto program = std::make_shared<Program>();
-        DataFiles::setRawRecord(*program, SevenBitPacking::unpackDump(message));
+        DataFiles::setRawRecord(*program, protocol::SevenBitPacking::unpackDump(message));
         loaded[std::size_t(i)] = program;
     }
     if (damaged == Slots) {

@@ -50,7 +50,7 @@ void appendCopy(EditSession& session, const ProgramPtr& program)
 
 void saveProgramToFile(CommandRegistry& commands, const Program& program)
 {
-    commands.saveProgramDialog(SysexProtocol::editBufferDump(program.record()), QString::fromLatin1(program.nameBytes()));
+    commands.saveProgramDialog(protocol::SysexProtocol::editBufferDump(program.record()), QString::fromLatin1(program.nameBytes()));
 }
 
 ProgramPtr initialProgram()

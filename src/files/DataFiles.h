@@ -47,12 +47,12 @@ constexpr int RecordSize = 1024;
 constexpr int BankPrograms = 99;
 constexpr int BankBytes = BankPrograms * RecordSize;  // 101,376
 constexpr int FourBanksBytes = 4 * BankBytes;         // 405,504
-constexpr int PlayListBytes = SysexProtocol::PlayListPayloadSize;
+constexpr int PlayListBytes = protocol::SysexProtocol::PlayListPayloadSize;
 constexpr int AllBanksFileBytes = 4 * MarkerLength + FourBanksBytes + PlayListBytes; // 405,876
 constexpr int FactoryFileBytes = 2 * MarkerLength + FourBanksBytes;                 // 405,530
-constexpr int ProgramDumpBytes = SysexProtocol::ProgramDumpSize;
-constexpr int EditDumpBytes = SysexProtocol::EditBufferDumpSize;
-constexpr int PlayListMessageBytes = SysexProtocol::PlayListDumpSize;
+constexpr int ProgramDumpBytes = protocol::SysexProtocol::ProgramDumpSize;
+constexpr int EditDumpBytes = protocol::SysexProtocol::EditBufferDumpSize;
+constexpr int PlayListMessageBytes = protocol::SysexProtocol::PlayListDumpSize;
 constexpr int BankFileBytes = BankPrograms * ProgramDumpBytes;                       // 116,622
 constexpr int AllBanksSysexBytes = 4 * BankFileBytes + PlayListMessageBytes;         // 466,813
 

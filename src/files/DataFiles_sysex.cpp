@@ -51,7 +51,7 @@ QByteArray allBanksSysex(EditSession& session)
             const ProgramPtr program = session.bankImage().slot(b, p);
             if (!program || !program->isUsable())
                 return {};
-            content.append(SysexProtocol::programDump(b, p, program->record()));
+            content.append(protocol::SysexProtocol::programDump(b, p, program->record()));
         }
     }
     content.append(MidiTraffic::sessionPlayListDump(session));
@@ -68,7 +68,7 @@ QByteArray bankFileOf(const std::vector<ProgramPtr>& programs, int bankByte)
         const ProgramPtr& program = programs[std::size_t(p)];
         if (!program || !program->isUsable())
             return {};
-        content.append(SysexProtocol::programDump(bankByte, p, program->record()));
+        content.append(protocol::SysexProtocol::programDump(bankByte, p, program->record()));
     }
     return content;
 }
@@ -94,7 +94,7 @@ bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int
         return false;
     for (int i = 0; i < BankPrograms; ++i) {
         const QByteArray message = messages.at(i);
-        if (SysexProtocol::classify(message) != SysexProtocol::Kind::ProgramDump) {
+        if (protocol::SysexProtocol::classify(message) != protocol::SysexProtocol::Kind::ProgramDump) {
             if (kept)
                 ++*kept;
             continue;
@@ -104,7 +104,7 @@ bool loadBankFile(EditSession& session, int bank, const QByteArray& content, int
             program = std::make_shared<Program>();
             session.bankImage().setSlot(bank, i, program);
         }
-        setRawRecord(*program, SevenBitPacking::unpackDump(message));
+        setRawRecord(*program, protocol::SevenBitPacking::unpackDump(message));
     }
     redrawBank(session, bank);
     return true;

@@ -13,7 +13,7 @@ void queueProgram(MidiSession& midi, const Program& program, int bank, int prog)
 {
     if (!program.isUsable())
         return;
-    midi.bankSendQueue.push_back(SysexProtocol::programDump(bank, prog, program.record()));
+    midi.bankSendQueue.push_back(protocol::SysexProtocol::programDump(bank, prog, program.record()));
 }
 
 QList<QByteArray> bankDumps(EditSession& edit, int bank)
@@ -23,7 +23,7 @@ QList<QByteArray> bankDumps(EditSession& edit, int bank)
         return dumps;
     for (int prog = 0; prog < BankImage::SlotsPerBank; ++prog)
         if (const ProgramPtr program = edit.bankImage().slot(bank, prog); program && program->isUsable())
-            dumps.push_back(SysexProtocol::programDump(bank, prog, program->record()));
+            dumps.push_back(protocol::SysexProtocol::programDump(bank, prog, program->record()));
     return dumps;
 }
 

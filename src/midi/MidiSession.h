@@ -43,7 +43,7 @@ public:
 
     // --- input dispatch ---
     std::optional<QByteArray> gatheredSysex; // SysEx message being gathered, none when idle
-    NrpnAssembler nrpnInput; // the received NRPN controllers (CC 99, 98, 6, 38)
+    protocol::NrpnAssembler nrpnInput; // the received NRPN controllers (CC 99, 98, 6, 38)
     int pendingWork = 0;  // pending work of the received input: 1 apply queue, 2 copy slot (left until a batch ends)
     ReceivedNrpnQueue receivedNrpns;   // received NRPN pairs, applied as soon as each pair is complete
 

@@ -31,7 +31,7 @@ constexpr int CopySlot = 2;
 void handOverIfComplete(const MidiRoad& road)
 {
     std::optional<QByteArray>& gathered = road.midi.gatheredSysex;
-    if (!gathered || gathered->isEmpty() || at(*gathered, int(gathered->size()) - 1) != SysexProtocol::SysexEnd)
+    if (!gathered || gathered->isEmpty() || at(*gathered, int(gathered->size()) - 1) != protocol::SysexProtocol::SysexEnd)
         return;
     const QByteArray message = std::move(*gathered);
     gathered.reset();
@@ -75,7 +75,7 @@ void selectSlot(MidiSession& midi, EditSession& edit, int bank, int program)
 // Controllers shared by the single and the several-message forms.
 bool nrpnOrBank(MidiSession& midi, EditSession& edit, int controller, int value)
 {
-    if (NrpnAssembler::takes(controller)) {
+    if (protocol::NrpnAssembler::takes(controller)) {
         if (const auto change = midi.nrpnInput.take(controller, value)) {
             runPendingWork(midi, edit); // a copy left waiting first: the pair changes what it brings
             midi.pendingWork = ApplyQueue;
@@ -159,10 +159,10 @@ void takeInstrumentMessage(const MidiRoad& road, const QByteArray& packet)
             selectSlot(road.midi, road.edit, road.edit.flags().currentBank, at(packet, 1));
     } else if (status >= 0x80 && status <= 0x9F) {
         mirrorNote(road.midi, packet);
-    } else if (status == SysexProtocol::SysexStart || status < 0x80 || status == SysexProtocol::SysexEnd) {
+    } else if (status == protocol::SysexProtocol::SysexStart || status < 0x80 || status == protocol::SysexProtocol::SysexEnd) {
         // A dump sets the edit buffer and may set the current slot: after the slot chosen before it.
         runPendingWork(road.midi, road.edit);
-        gather(road, packet, status == SysexProtocol::SysexStart);
+        gather(road, packet, status == protocol::SysexProtocol::SysexStart);
     }
     // Clock, start, stop and every other status: nothing.
 }
@@ -175,7 +175,7 @@ void handleControllerPacket(const MidiRoad& road, const QByteArray& packet)
     // status), so the packet is not a row of three-byte groups.
     const QList<QByteArray> messages = protocol::MidiMessageSplitter::splitPacket(packet);
     for (const QByteArray& message : messages)
-        if (message.size() == 3 && (at(message, 0) & 0xF0) == NrpnEncoder::ControlChange) {
+        if (message.size() == 3 && (at(message, 0) & 0xF0) == protocol::NrpnEncoder::ControlChange) {
             nrpnOrBank(road.midi, road.edit, at(message, 1), at(message, 2));
             finishInput(road);
         }
@@ -217,7 +217,7 @@ void passKeyboardThrough(MidiSession& midi, const QByteArray& packet)
     if (packet.isEmpty())
         return;
     const int status = at(packet, 0);
-    if (status < 0x80 || status == SysexProtocol::SysexStart || status == SysexProtocol::SysexEnd)
+    if (status < 0x80 || status == protocol::SysexProtocol::SysexStart || status == protocol::SysexProtocol::SysexEnd)
         return; // SysEx pieces and stray data would reach the instrument broken
     if (status >= 0xF1 && !midi.clockThru)
         return;
@@ -236,7 +236,7 @@ void sendDeviceInquiry(MidiSession& midi, EditSession& edit)
 {
     midi.setupStatus().showOffLine();
     InstrumentSysex::setConnected(edit, false);
-    sendSysex(midi, SysexProtocol::deviceInquiry());
+    sendSysex(midi, protocol::SysexProtocol::deviceInquiry());
 }
 
 QByteArray sessionPlayListDump(EditSession& edit)
@@ -244,7 +244,7 @@ QByteArray sessionPlayListDump(EditSession& edit)
     QByteArray lists;
     for (const PlayList& list : edit.playLists())
         lists.append(list.sysexBytes());
-    return SysexProtocol::playListDump(lists);
+    return protocol::SysexProtocol::playListDump(lists);
 }
 
 } // namespace MidiTraffic

@@ -102,12 +102,12 @@ void receiveStep(MidiSession& midi, EditSession& edit, int bank, int program, co
 
 bool takeProgramDump(const MidiRoad& road, const QByteArray& message)
 {
-    return takeProgramDump(road, message, SysexProtocol::classify(message));
+    return takeProgramDump(road, message, protocol::SysexProtocol::classify(message));
 }
 
-bool takeProgramDump(const MidiRoad& road, const QByteArray& message, SysexProtocol::Kind kind)
+bool takeProgramDump(const MidiRoad& road, const QByteArray& message, protocol::SysexProtocol::Kind kind)
 {
-    using SysexProtocol::Kind;
+    using protocol::SysexProtocol::Kind;
     if (kind == Kind::ShortDump) {
         reportShort(road, message);
         return false;
@@ -117,13 +117,13 @@ bool takeProgramDump(const MidiRoad& road, const QByteArray& message, SysexProto
     const bool programDump = kind == Kind::ProgramDump;
     if (!programDump && kind != Kind::EditBufferDump)
         return false;
-    const QByteArray record = SevenBitPacking::unpackDump(message);
+    const QByteArray record = protocol::SevenBitPacking::unpackDump(message);
 
     if (road.midi.transferRunning) {
         // A transfer runs: only a program dump of a running receive is taken.
         if (programDump && receiveRunning(road.midi))
-            receiveStep(road.midi, road.edit, at(message, SysexProtocol::ProgramDumpBankAt),
-                        at(message, SysexProtocol::ProgramDumpProgramAt), record);
+            receiveStep(road.midi, road.edit, at(message, protocol::SysexProtocol::ProgramDumpBankAt),
+                        at(message, protocol::SysexProtocol::ProgramDumpProgramAt), record);
         return false;
     }
 
@@ -132,8 +132,8 @@ bool takeProgramDump(const MidiRoad& road, const QByteArray& message, SysexProto
     if (!received.isUsable())
         return false;
     if (programDump) {
-        const int bank = at(message, SysexProtocol::ProgramDumpBankAt);
-        const int program = at(message, SysexProtocol::ProgramDumpProgramAt);
+        const int bank = at(message, protocol::SysexProtocol::ProgramDumpBankAt);
+        const int program = at(message, protocol::SysexProtocol::ProgramDumpProgramAt);
         // A dump naming no slot of the instrument only reaches the edit buffer.
         if (BankImage::isInstrumentSlot(bank, program)) {
             road.edit.flags().currentBank = bank;

@@ -11,7 +11,7 @@ bool sendToEditBuffer(EditSession& session, const Program& program, bool show)
     // A record of another size would reach the instrument as a truncated dump.
     if (!program.isUsable())
         return false;
-    session.flags().lastSysEx = SysexProtocol::editBufferDump(program.record());
+    session.flags().lastSysEx = protocol::SysexProtocol::editBufferDump(program.record());
     // Shown, the program becomes the edit buffer, and the user's replaced edit buffer is sent;
     // not shown, it only goes to the instrument.
     if (show)
@@ -25,7 +25,7 @@ bool writeToSlot(EditSession& session, const Program& program, int bank, int slo
 {
     if (!BankImage::isInstrumentSlot(bank, slot) || !program.isUsable())
         return false;
-    session.flags().lastSysEx = SysexProtocol::programDump(bank, slot, program.record());
+    session.flags().lastSysEx = protocol::SysexProtocol::programDump(bank, slot, program.record());
     storeCopy(session.bankImage(), program, bank, slot);
     DragList::refreshSlot(session, bank, slot);
     session.link().sendSysex(session.flags().lastSysEx);

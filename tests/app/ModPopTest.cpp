@@ -182,7 +182,7 @@ TEST_F(ProgramCommandsTest, OperationsThatReachOtherWindows)
     ProgramCommands::saveSlotToFile(session, commands, 0, 4);
     ASSERT_EQ(reached, QList<Target>{Target::SaveProgramDialog});
     EXPECT_EQ(lastArguments.value(1).trimmed(), "U1 4");
-    EXPECT_EQ(savedDump, SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 4)->record()));
+    EXPECT_EQ(savedDump, protocol::SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 4)->record()));
 
     reached.clear();
     testCore().editSession.buffer().setName("Mine");

@@ -23,7 +23,7 @@ protected:
     {
         EXPECT_TRUE(testCore().editSession.buffer().isUsable());
         EXPECT_NE(testCore().parameters.entry(283), nullptr);
-        EXPECT_EQ(SysexProtocol::header(), bytesFromHex("F0012C"));
+        EXPECT_EQ(protocol::SysexProtocol::header(), bytesFromHex("F0012C"));
         EXPECT_EQ(testCore().editSession.categoryNames()[24], "Pads");
         EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
         EXPECT_FALSE(testCore().editSession.categoryNames()[0].isEmpty());
@@ -149,7 +149,7 @@ TEST_F(StartUpTest, AFailingStepDoesNotStopTheOthers)
     // Everything after the failures still ran.
     EXPECT_TRUE(testCore().editSession.buffer().isUsable());
     EXPECT_EQ(testCore().editSession.categoryNames()[25], "Arpeggiator");
-    EXPECT_EQ(SysexProtocol::header(), bytesFromHex("F0012C"));
+    EXPECT_EQ(protocol::SysexProtocol::header(), bytesFromHex("F0012C"));
     // The last step too: the commands that need no window are there.
     EXPECT_TRUE(testCore().commands.requestEditBuffer.hasHandler());
     EXPECT_TRUE(testCore().commands.addSnapshot.hasHandler());
@@ -218,7 +218,7 @@ TEST_F(StartUpTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
 TEST_F(StartUpTest, StartUpLinksTheLayersOfTheCore)
 {
     // Without its links the editor would edit, build maps and dumps, and send nothing.
-    testCore().midi.nrpnInput = NrpnAssembler{};
+    testCore().midi.nrpnInput = protocol::NrpnAssembler{};
     startUp();
     EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255) << "building the map resets the NRPN input";
     EXPECT_EQ(testCore().midi.nrpnInput.parameterLsb(), 255);

@@ -151,8 +151,8 @@ TEST_F(BankModuleTest, ExchangeWritesBothSlotsSourceFirst)
     BankBrowser::executeExchange(testCore().editSession);
     const auto out = sent();
     ASSERT_EQ(out.size(), 2);
-    EXPECT_EQ(out[0], SysexProtocol::programDump(5, 10, programWith(recordA)->record())) << "the source's program into the target";
-    EXPECT_EQ(out[1], SysexProtocol::programDump(0, 5, programWith(recordB)->record())) << "the target's former program into the source";
+    EXPECT_EQ(out[0], protocol::SysexProtocol::programDump(5, 10, programWith(recordA)->record())) << "the source's program into the target";
+    EXPECT_EQ(out[1], protocol::SysexProtocol::programDump(0, 5, programWith(recordB)->record())) << "the target's former program into the source";
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 5)->record(), recordB);
     EXPECT_EQ(testCore().editSession.bankImage().slot(5, 10)->record(), recordA);
     EXPECT_TRUE(testCore().editSession.slotExchange().ran);

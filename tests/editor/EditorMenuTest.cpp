@@ -352,7 +352,7 @@ TEST_F(EditorMenuTest, PasteProgramWithTheBankPaneHiddenTouchesOnlyTheEditBuffer
     EXPECT_EQ(testCore().editSession.bankImage().slot(0, 0)->record(), slotBefore);
     const QList<QByteArray> out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out.first(), SysexProtocol::editBufferDump(copied->record()));
+    EXPECT_EQ(out.first(), protocol::SysexProtocol::editBufferDump(copied->record()));
 }
 
 TEST_F(EditorMenuTest, PasteSequencerNeedsACopyFirst)

@@ -23,7 +23,7 @@ bool drop(const QString& path, const QString& target, int bank)
 }
 constexpr int DropBank = 5; // a factory bank shown in the bank manager
 
-QByteArray dumpOf(const QByteArray& record) { return SysexProtocol::editBufferDump(programWith(record)->record()); }
+QByteArray dumpOf(const QByteArray& record) { return protocol::SysexProtocol::editBufferDump(programWith(record)->record()); }
 
 QByteArray bankFileOf(int seed)
 {

@@ -221,7 +221,7 @@ TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
     fillBanks(0, 0);
     testCore().editSession.bankImage().setSlot(0, 1, programWith(patternRecord(9, 40)));
     QByteArray bank = bankFileContent(testCore().editSession, 0, 0);
-    bank.append(SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 2)->record()));
+    bank.append(protocol::SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 2)->record()));
 
     // NO: every program into the category on show, with that category.
     testLibrary().showCategory(7);
@@ -250,8 +250,8 @@ TEST_F(LibraryFiles, SysexFileIsFiledAsTheUserAnswers)
 TEST_F(LibraryFiles, SysexFileOfEditDumpsFilesNothing)
 {
     fillBanks(0, 0);
-    const QByteArray edits = SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 0)->record())
-                             + SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 1)->record());
+    const QByteArray edits = protocol::SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 0)->record())
+                             + protocol::SysexProtocol::editBufferDump(testCore().editSession.bankImage().slot(0, 1)->record());
     notice.answers = {platform::UserNotice::Ok};
     EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), edits));
     EXPECT_FALSE(loadSysexIntoLibrary(testCore().editSession, testCore().notices, testLibrary(), "no messages at all"));

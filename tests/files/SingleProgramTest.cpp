@@ -16,9 +16,9 @@ protected:
     QByteArray record = patternRecord(12, 6, "Single");
     QByteArray edit()
     {
-        return SysexProtocol::editBufferDump(programWith(record)->record());
+        return protocol::SysexProtocol::editBufferDump(programWith(record)->record());
     }
-    QByteArray dump() { return SysexProtocol::programDump(2, 11, programWith(record)->record()); }
+    QByteArray dump() { return protocol::SysexProtocol::programDump(2, 11, programWith(record)->record()); }
 };
 
 TEST_F(SingleProgram, EveryAcceptedFormYieldsTheProgram)

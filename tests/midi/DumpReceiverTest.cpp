@@ -13,12 +13,12 @@ QByteArray programDump(int bank, int program, const QByteArray& record)
 {
     QByteArray m = bytesFromHex("F0012C02");
     m.append(char(bank)).append(char(program));
-    return m + SevenBitPacking::pack(record) + bytesFromHex("F7");
+    return m + protocol::SevenBitPacking::pack(record) + bytesFromHex("F7");
 }
 
 QByteArray editDump(const QByteArray& record)
 {
-    return bytesFromHex("F0012C03") + SevenBitPacking::pack(record) + bytesFromHex("F7");
+    return bytesFromHex("F0012C03") + protocol::SevenBitPacking::pack(record) + bytesFromHex("F7");
 }
 
 class DumpReceiver : public ProtocolTest {

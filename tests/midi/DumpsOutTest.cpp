@@ -53,7 +53,7 @@ TEST_F(DumpsOut, BankQueueHoldsOneDumpPerSlotInSlotOrder)
         ASSERT_EQ(q[i].size(), 1178);
         ASSERT_EQ(int(q[i][4]) * 99 + int(q[i][5]), i) << "item " << i;
     }
-    EXPECT_EQ(SevenBitPacking::unpackDump(q[100]), testCore().editSession.bankImage().slot(1, 1)->record());
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(q[100]), testCore().editSession.bankImage().slot(1, 1)->record());
 
     BankSendQueue::queueBank(testCore().midi, testCore().editSession, 5, true);
     ASSERT_EQ(q.size(), 99);

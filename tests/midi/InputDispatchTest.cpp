@@ -169,7 +169,7 @@ TEST_F(InputDispatch, NotesAreMirroredOnTheGlobalChannelWhileThePianoIsOpen)
 TEST_F(InputDispatch, SysexIsGatheredAcrossPacketsAndHandedOverWhole)
 {
     const QByteArray r = record("IN PIECES");
-    const QByteArray dump = bytesFromHex("F0012C03") + SevenBitPacking::pack(r) + bytesFromHex("F7");
+    const QByteArray dump = bytesFromHex("F0012C03") + protocol::SevenBitPacking::pack(r) + bytesFromHex("F7");
     MidiTraffic::handleInstrumentMessage(testRoad(), dump.left(4));
     MidiTraffic::handleInstrumentMessage(testRoad(), dump.mid(4, 500));
     receive("F8"); // clock between the pieces does not disturb the gathering

@@ -80,7 +80,7 @@ protected:
         edit.flags().currentBank = 0;
         edit.flags().currentProgram = 0;
         edit.replace(named(QStringLiteral("BEFORE THE FLOOD")), Origin::Stored);
-        m.nrpnInput = NrpnAssembler();
+        m.nrpnInput = protocol::NrpnAssembler();
         m.gatheredSysex.reset();
         m.receivedSlider1Position = m.receivedSlider1Pressure = m.receivedSlider2Position = m.receivedSlider2Pressure = 0;
         midi.backend().input().restart(MidiInPort::Instrument);
@@ -176,7 +176,7 @@ Flood knobTurnedAfterEachProgramChange(int nrpn)
     Flood flood;
     for (int n = 0; n < 2000; ++n) {
         addInstrument(flood, programChange(n % 99));
-        for (const QByteArray& message : NrpnEncoder::messages(0, nrpn, n % 100))
+        for (const QByteArray& message : protocol::NrpnEncoder::messages(0, nrpn, n % 100))
             addInstrument(flood, message);
     }
     return flood;

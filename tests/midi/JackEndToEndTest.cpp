@@ -182,7 +182,7 @@ TEST_F(JackEndToEnd, AnEditBufferDumpInPiecesWithRealTimeBytesBetweenStaysAnEdit
     for (const QByteArray& m : std::as_const(handed))
         if (m.startsWith(QByteArray("\xF0\x01\x2C\x03", 4))) {
             ++dumps;
-            EXPECT_EQ(m.size(), SysexProtocol::EditBufferDumpSize);
+            EXPECT_EQ(m.size(), protocol::SysexProtocol::EditBufferDumpSize);
         }
     EXPECT_GE(dumps, 1);
 }

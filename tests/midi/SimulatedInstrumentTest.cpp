@@ -240,7 +240,7 @@ TEST_F(MergedInput, AnEditBufferDumpWithRealTimeBytesBetweenItsPiecesStaysAnEdit
     const QByteArray realTime = bytesFromHex("F8FE");
     const qsizetype half = dump.size() / 2;
     const QByteArray merged = dump.left(half) + realTime + dump.mid(half);
-    ASSERT_EQ(merged.size(), SysexProtocol::ProgramDumpSize);
+    ASSERT_EQ(merged.size(), protocol::SysexProtocol::ProgramDumpSize);
 
     struct Delivery {
         const char* what;

@@ -32,16 +32,16 @@ TEST_F(DumpsTest, ProgramDumpIsHeaderSlotPackedRecordAndEnd)
 {
     Program p;
     p.setRecord(patternRecord(9));
-    const QByteArray dump = SysexProtocol::programDump(4, 0, p.record());
+    const QByteArray dump = protocol::SysexProtocol::programDump(4, 0, p.record());
     ASSERT_EQ(dump.size(), 1178);
     EXPECT_EQ(hex(dump.left(6)), QStringLiteral("F0 01 2C 02 04 00"));
     EXPECT_EQ(dump.mid(6, 1171), packedReference(p.record()));
     EXPECT_EQ(quint8(dump.back()), 0xF7);
 
-    const QByteArray last = SysexProtocol::programDump(7, 98, p.record());
+    const QByteArray last = protocol::SysexProtocol::programDump(7, 98, p.record());
     EXPECT_EQ(hex(last.left(6)), QStringLiteral("F0 01 2C 02 07 62"));
 
-    const QByteArray edit = SysexProtocol::editBufferDump(p.record());
+    const QByteArray edit = protocol::SysexProtocol::editBufferDump(p.record());
     ASSERT_EQ(edit.size(), 1176);
     EXPECT_EQ(hex(edit.left(4)), QStringLiteral("F0 01 2C 03"));
     EXPECT_EQ(edit.mid(4, 1171), dump.mid(6, 1171));
@@ -54,8 +54,8 @@ TEST_F(DumpsTest, DumpsRoundTripThroughTheUnpacker)
     for (int seed : {0, 1, 128, 200}) {
         Program p;
         p.setRecord(patternRecord(seed));
-        EXPECT_EQ(SevenBitPacking::unpackDump(SysexProtocol::programDump(2, 40, p.record())), p.record()) << seed;
-        EXPECT_EQ(SevenBitPacking::unpackDump(SysexProtocol::editBufferDump(p.record())), p.record()) << seed;
+        EXPECT_EQ(protocol::SevenBitPacking::unpackDump(protocol::SysexProtocol::programDump(2, 40, p.record())), p.record()) << seed;
+        EXPECT_EQ(protocol::SevenBitPacking::unpackDump(protocol::SysexProtocol::editBufferDump(p.record())), p.record()) << seed;
     }
 }
 
@@ -63,8 +63,8 @@ TEST_F(DumpsTest, BuildersOfAnUnusableRecordCarryNoData)
 {
     Program p;
     p.setRecord(QByteArray(100, char(1)));
-    EXPECT_EQ(hex(SysexProtocol::programDump(1, 2, p.record())), QStringLiteral("F0 01 2C 02 01 02 F7"));
-    EXPECT_EQ(hex(SysexProtocol::editBufferDump(p.record())), QStringLiteral("F0 01 2C 03 F7"));
+    EXPECT_EQ(hex(protocol::SysexProtocol::programDump(1, 2, p.record())), QStringLiteral("F0 01 2C 02 01 02 F7"));
+    EXPECT_EQ(hex(protocol::SysexProtocol::editBufferDump(p.record())), QStringLiteral("F0 01 2C 03 F7"));
 }
 
 TEST_F(DumpsTest, SendEditProgramWithoutShowSendsTheDumpAndLeavesTheEditBuffer)
@@ -76,7 +76,7 @@ TEST_F(DumpsTest, SendEditProgramWithoutShowSendsTheDumpAndLeavesTheEditBuffer)
 
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0], SysexProtocol::editBufferDump(other.record()));
+    EXPECT_EQ(out[0], protocol::SysexProtocol::editBufferDump(other.record()));
     EXPECT_EQ(out[0].size(), 1176);
     EXPECT_EQ(testCore().editSession.flags().lastSysEx, out[0]);
     EXPECT_EQ(testCore().editSession.buffer().record(), before);
@@ -145,7 +145,7 @@ TEST_F(DumpsTest, WriteProgramStoresRefreshesAndSendsOnlyForInstrumentSlots)
     EXPECT_TRUE(ProgramTransfer::writeToSlot(testCore().editSession, p, 2, 40));
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0], SysexProtocol::programDump(2, 40, p.record()));
+    EXPECT_EQ(out[0], protocol::SysexProtocol::programDump(2, 40, p.record()));
     EXPECT_EQ(testCore().editSession.flags().lastSysEx, out[0]);
     ASSERT_NE(testCore().editSession.bankImage().slot(2, 40), nullptr);
     EXPECT_EQ(testCore().editSession.bankImage().slot(2, 40)->record(), p.record());
@@ -166,7 +166,7 @@ TEST_F(DumpsTest, CategoryChoiceForTheEditBufferSendsOneDump)
     EXPECT_EQ(testCore().editSession.buffer().byteAt(377), 5);
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0], SysexProtocol::editBufferDump(testCore().editSession.buffer().record()));
+    EXPECT_EQ(out[0], protocol::SysexProtocol::editBufferDump(testCore().editSession.buffer().record()));
 }
 
 TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
@@ -177,7 +177,7 @@ TEST_F(DumpsTest, CategoryChoiceForABankSlotWritesThatSlot)
     const auto out = sent();
     ASSERT_EQ(out.size(), 1);
     EXPECT_EQ(hex(out[0].left(6)), QStringLiteral("F0 01 2C 02 02 28"));
-    EXPECT_EQ(SevenBitPacking::unpackDump(out[0]).at(377), char(7));
+    EXPECT_EQ(protocol::SevenBitPacking::unpackDump(out[0]).at(377), char(7));
     ASSERT_NE(testCore().editSession.bankImage().slot(2, 40), nullptr);
     EXPECT_NE(testCore().editSession.bankImage().slot(2, 40), slot);
     EXPECT_EQ(testCore().editSession.bankImage().slot(2, 40)->byteAt(377), 7);

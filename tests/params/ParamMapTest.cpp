@@ -537,7 +537,7 @@ TEST_F(ParamMap, BuildingTwiceGivesTheSameMap)
 
 TEST(ParamMapBuild, SetsTheNrpnNumberRegistersOutsideTheMap)
 {
-    testCore().midi.nrpnInput = NrpnAssembler{};
+    testCore().midi.nrpnInput = protocol::NrpnAssembler{};
     App::loadParameterMap(testCore());
     EXPECT_EQ(testCore().midi.nrpnInput.parameterMsb(), 255);
     EXPECT_EQ(testCore().midi.nrpnInput.parameterLsb(), 255);

@@ -95,7 +95,7 @@ protected:
 TEST_P(JackTransfer, AWholeBankGoesOverByteForByte)
 {
     const PeriodCase c = GetParam();
-    EXPECT_GE(testCore().midi.client.backend().largestMessage(), SysexProtocol::ProgramDumpSize)
+    EXPECT_GE(testCore().midi.client.backend().largestMessage(), protocol::SysexProtocol::ProgramDumpSize)
         << "a cycle carries a program dump whole";
 
     if (c.way == Way::Receive) {

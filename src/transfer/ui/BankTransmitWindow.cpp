@@ -35,7 +35,7 @@ int at(const QByteArray& m, int i) { return i < m.size() ? static_cast<unsigned 
 // The name the dump carries (the program being sent, not the one it replaces).
 QString nameInDump(const QByteArray& dump)
 {
-    const QByteArray record = SevenBitPacking::unpackDump(dump);
+    const QByteArray record = protocol::SevenBitPacking::unpackDump(dump);
     if (record.size() != Program::RecordSize)
         return {};
     return QString::fromLatin1(record.mid(Program::NameFirstByte, Program::NameLength));
@@ -171,8 +171,8 @@ void BankTransmitWindow::sendNext()
         return;
     }
     const QByteArray dump = queue[nextDump - 1];
-    const int bank = at(dump, SysexProtocol::ProgramDumpBankAt);
-    const int program = at(dump, SysexProtocol::ProgramDumpProgramAt);
+    const int bank = at(dump, protocol::SysexProtocol::ProgramDumpBankAt);
+    const int program = at(dump, protocol::SysexProtocol::ProgramDumpProgramAt);
     QString slot;
     if (type == 10) {
         slot = SlotNames::slotLabel(bank, program);

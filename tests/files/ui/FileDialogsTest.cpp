@@ -205,7 +205,7 @@ TEST_F(FileDialogsTest, SingleProgramsAndTheRememberedFolder)
     {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(SysexProtocol::editBufferDump(program->record()));
+        f.write(protocol::SysexProtocol::editBufferDump(program->record()));
     }
     type(file);
     run("FileLoadSingleProgram");
@@ -221,7 +221,7 @@ TEST_F(FileDialogsTest, SingleProgramsAndTheRememberedFolder)
     ASSERT_EQ(seen.size(), 2);
     EXPECT_EQ(seen[1].folder, QDir(sub).absolutePath());
     EXPECT_EQ(seen[1].title, "Save Vir 2 Program");
-    EXPECT_EQ(read(sub + QStringLiteral("/Copy.p_2p")), SysexProtocol::editBufferDump(program->record()));
+    EXPECT_EQ(read(sub + QStringLiteral("/Copy.p_2p")), protocol::SysexProtocol::editBufferDump(program->record()));
 }
 
 TEST_F(FileDialogsTest, CancelledDialogsChangeNothing)
@@ -271,7 +271,7 @@ TEST_F(FileDialogsTest, FilesDroppedOnTheEditorPage)
     }
     EXPECT_TRUE(sent().isEmpty());
     notice.notices.clear();
-    EXPECT_TRUE(drop(write("good.p_2p", SysexProtocol::editBufferDump(program->record()))));
+    EXPECT_TRUE(drop(write("good.p_2p", protocol::SysexProtocol::editBufferDump(program->record()))));
     EXPECT_EQ(testCore().editSession.buffer().record(), recordOf(88));
     EXPECT_TRUE(notice.notices.isEmpty());
 }
@@ -294,7 +294,7 @@ TEST_F(FileDialogsTest, AllBanksFilesDroppedOnTheBankList)
         {"empty", write("e.vir2", QByteArray()), true, true, false},
         {"seven bytes", write("s.vir2", "Vuzez12"), true, true, false},
         {"half a file", write("h.vir2", content.left(content.size() / 2)), true, true, false},
-        {"a single program", write("p.vir2", SysexProtocol::editBufferDump(testCore().editSession.buffer().record())), true, true, false},
+        {"a single program", write("p.vir2", protocol::SysexProtocol::editBufferDump(testCore().editSession.buffer().record())), true, true, false},
         {"the user banks", write("banks.vir2", content), true, false, true},
     };
     for (const Case& c : cases) {
