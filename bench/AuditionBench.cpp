@@ -11,7 +11,7 @@
 #include "UiBenchSupport.h"
 #include "app/App.h"
 #include "app/Core.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/ProgramGrid.h"
 #include "generator/BreedingTable.h"
 #include "generator/ui/GeneticsPane.h"
 #include "generator/ui/GeneticsList.h"

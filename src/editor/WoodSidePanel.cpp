@@ -1,6 +1,6 @@
 #include "editor/WoodSidePanel.h"
 
-#include "controls/PictureScrollBar.h"
+#include "controls/ui/PictureScrollBar.h"
 #include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 #include "editor/EditStrip.h"

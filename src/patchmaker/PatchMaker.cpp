@@ -3,7 +3,7 @@
 #include "commands/CommandRegistry.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 #include "commands/ProgramCommands.h"
 #include "editor/DeviceDisplay.h"
 #include "model/EditSession.h"

@@ -5,7 +5,7 @@
 #include "app/ui/SplashPictures.h"
 #include "controls/Pictures.h"
 #include "controls/PageOpener.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 
 #include <QCoreApplication>
 #include <QLabel>

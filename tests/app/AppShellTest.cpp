@@ -9,7 +9,7 @@
 #include "model/EditSession.h"
 #include "model/Snapshots.h"
 #include "app/ui/PreferencesWindow.h"
-#include "banks/BankManagerWindow.h"
+#include "banks/ui/BankManagerWindow.h"
 #include "editor/EditorWindow.h"
 #include "editor/DeviceDisplay.h"
 #include "editor/EditorHeader.h"

@@ -3,7 +3,7 @@
 #include "Waits.h"
 
 #include "app/ui/AppShell.h"
-#include "banks/PhantomBankWindow.h"
+#include "banks/ui/PhantomBankWindow.h"
 #include "editor/EditorWindow.h"
 #include "ui/ModalAnswerer.h"
 

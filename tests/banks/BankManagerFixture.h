@@ -2,7 +2,7 @@
 #include "FreshCore.h"
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
-#include "banks/BankManagerWindow.h"
+#include "banks/ui/BankManagerWindow.h"
 #include "banks/LibraryFileLoading.h"
 #include "files/DataFiles.h"
 #include "model/EditSession.h"

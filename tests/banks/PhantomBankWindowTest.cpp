@@ -11,9 +11,9 @@
 
 #include "commands/CommandTargets.h"
 #include "commands/ProgramCommands.h"
-#include "banks/PhantomBankWindow.h"
+#include "banks/ui/PhantomBankWindow.h"
 #include "banks/PhantomBanks.h"
-#include "banks/RenameDialog.h"
+#include "banks/ui/RenameDialog.h"
 #include "files/FileDialogs.h"
 #include "midi/ControllerNames.h"
 #include "midi/MidiTraffic.h"

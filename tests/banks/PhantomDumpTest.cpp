@@ -3,7 +3,7 @@
 #include "../transfer/TransferFixture.h"
 #include "PhantomTestData.h"
 
-#include "banks/PhantomBankWindow.h"
+#include "banks/ui/PhantomBankWindow.h"
 #include "banks/PhantomBanks.h"
 #include "commands/CommandTargets.h"
 #include "transfer/ui/TransferMenus.h"

@@ -1,4 +1,4 @@
-#include "controls/DrawHelpers.h"
+#include "controls/ui/DrawHelpers.h"
 #include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
 

@@ -1,7 +1,7 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "controls/LedSwitch.h"
-#include "controls/CaptionedLedSwitch.h"
+#include "controls/ui/LedSwitch.h"
+#include "controls/ui/CaptionedLedSwitch.h"
 #include "controls/Pictures.h"
 
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "controls/KeyFaceButton.h"
+#include "controls/ui/KeyFaceButton.h"
 #include "controls/Pictures.h"
-#include "controls/SetupLedSwitch.h"
+#include "controls/ui/SetupLedSwitch.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,14 +1,14 @@
 #include "ControlsTestHost.h"
 #include "Waits.h"
-#include "controls/ArrowButton.h"
-#include "controls/LedSwitch.h"
-#include "controls/CaptionedLedSwitch.h"
-#include "controls/MidiChannelField.h"
-#include "controls/KeyFaceButton.h"
+#include "controls/ui/ArrowButton.h"
+#include "controls/ui/LedSwitch.h"
+#include "controls/ui/CaptionedLedSwitch.h"
+#include "controls/ui/MidiChannelField.h"
+#include "controls/ui/KeyFaceButton.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "controls/PictureButton.h"
-#include "controls/SetupLedSwitch.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/SetupLedSwitch.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "../editor/EditorFixture.h"
-#include "controls/ProgramGrid.h"
+#include "controls/ui/ProgramGrid.h"
 #include "generator/ui/GenerationFilters.h"
 #include "generator/ui/PadControl.h"
 #include "generator/ui/GeneticsPane.h"

@@ -1,6 +1,6 @@
 #include "GeneratorUiFixture.h"
-#include "controls/LedSwitch.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/LedSwitch.h"
+#include "controls/ui/PictureButton.h"
 #include "generator/ui/PadControl.h"
 #include "model/ProgramTransfer.h"
 

@@ -3,7 +3,7 @@
 #include "FreshCore.h"
 
 #include "commands/CommandTargets.h"
-#include "controls/MidiChannelField.h"
+#include "controls/ui/MidiChannelField.h"
 #include "instrumentsettings/ui/GlobalSettingsWindow.h"
 #include "instrumentsettings/ui/GlobalPanelWindow.h"
 #include "instrumentsettings/ui/GlobalPanel.h"

@@ -8,7 +8,7 @@
 #include "commands/CommandRegistry.h"
 #include "commands/CommandTargets.h"
 #include "platform/Settings.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 #include "editor/DeviceDisplay.h"
 #include "editor/panels/PanelView.h"
 #include "midi/ControllerNames.h"

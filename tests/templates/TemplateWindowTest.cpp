@@ -2,7 +2,7 @@
 #include "TemplateFixture.h"
 #include "Waits.h"
 #include "app/App.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 #include "commands/CommandTargets.h"
 #include "model/EditSession.h"
 #include "templates/ui/TemplateGrid.h"

@@ -6,7 +6,7 @@
 #include "controls/PageOpener.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 
 #include <QGuiApplication>
 #include <QLabel>

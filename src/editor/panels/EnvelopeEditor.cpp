@@ -3,7 +3,7 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureFactory.h"
 #include "controls/Pictures.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "editor/panels/PanelDrawing.h"
 #include "platform/Settings.h"
 #include "model/EditSession.h"

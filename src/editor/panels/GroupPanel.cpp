@@ -6,7 +6,7 @@
 #include "platform/Settings.h"
 
 #include "controls/PictureFactory.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "editor/panels/PanelGroups.h"
 #include "editor/panels/SequencerPane.h"
 #include "midi/TouchSliders.h"

@@ -3,8 +3,8 @@
 #include "editor/panels/ParameterStrip.h"
 #include "platform/Settings.h"
 
-#include "controls/PictureScrollBar.h"
-#include "controls/PaneScroll.h"
+#include "controls/ui/PictureScrollBar.h"
+#include "controls/ui/PaneScroll.h"
 #include "editor/EditorWindow.h"
 #include "editor/EditorPanes.h"
 #include "editor/DisplayModes.h"

@@ -2,7 +2,7 @@
 // button between them and the clear button.
 #include "generator/ui/GeneticsPane.h"
 
-#include "controls/PictureScrollBar.h"
+#include "controls/ui/PictureScrollBar.h"
 #include "generator/Generator.h"
 #include "generator/ui/GeneticsList.h"
 #include "midi/ControllerNames.h"

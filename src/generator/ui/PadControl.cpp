@@ -1,10 +1,10 @@
 #include "generator/ui/PadControl.h"
 
-#include "controls/LedSwitch.h"
+#include "controls/ui/LedSwitch.h"
 #include "controls/PanelLook.h"
 #include "controls/Pictures.h"
-#include "controls/PictureButton.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/PictureButton.h"
+#include "controls/ui/WheelNotches.h"
 #include "params/ParameterEntry.h"
 #include "params/ParameterEntries.h"
 #include "params/ui/ParamControl.h"

@@ -3,7 +3,7 @@
 #include "controls/PanelLook.h"
 #include "controls/PictureCatalogue.h"
 #include "controls/PictureFactory.h"
-#include "controls/WheelNotches.h"
+#include "controls/ui/WheelNotches.h"
 #include "instrumentsettings/GlobalSettings.h"
 #include "instrumentsettings/GlobalParameters.h"
 #include "instrumentsettings/GlobalEntry.h"

@@ -2,9 +2,9 @@
 
 #include "files/QuitSaves.h"
 #include "commands/CommandRegistry.h"
-#include "controls/DrawHelpers.h"
+#include "controls/ui/DrawHelpers.h"
 #include "controls/PanelLook.h"
-#include "controls/PictureButton.h"
+#include "controls/ui/PictureButton.h"
 #include "model/EditSession.h"
 #include "templates/ui/TemplateGrid.h"
 

@@ -1,6 +1,6 @@
 #include "transfer/ui/OsUpdateWindow.h"
 
-#include "controls/QuestionBox.h"
+#include "controls/ui/QuestionBox.h"
 #include "files/DataFiles.h"
 #include "midi/MidiTraffic.h"
 #include "model/EditSession.h"

@@ -4,7 +4,7 @@
 #include "StripFixture.h"
 #include "params/ParameterEntries.h"
 #include "FreshCore.h"
-#include "controls/PictureScrollBar.h"
+#include "controls/ui/PictureScrollBar.h"
 #include "model/EditSession.h"
 #include "sequencer/ui/SequencerTrackLabel.h"
 #include "sequencer/ui/SequencerTrackCanvas.h"

@@ -1,7 +1,7 @@
 #include "FreshCore.h"
 #include "../../editor/panels/StripFixture.h"
 #include "TestLibrary.h"
-#include "banks/BankGridsPanel.h"
+#include "banks/ui/BankGridsPanel.h"
 #include "model/EditSession.h"
 #include "model/Snapshots.h"
 #include "files/FileSession.h"

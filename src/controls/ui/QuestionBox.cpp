@@ -1,0 +1,29 @@
+#include "controls/ui/QuestionBox.h"
+
+#include "controls/ui/QuestionDialog.h"
+#include "model/SessionFlags.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+
+namespace QuestionBox {
+
+void ask(SessionFlags& flags, const QString& text, bool showCancel, bool showOK, bool showNO)
+{
+    // Each question gets a fresh window, closed by its answer.
+    QPointer<QuestionDialog> box = new QuestionDialog(QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose, false);
+    box->setText(text);
+    box->answerButtons[0]->setVisible(showCancel);
+    box->answerButtons[1]->setVisible(showOK);
+    box->answerButtons[2]->setVisible(showNO);
+    box->exec();
+    // Without a button (Escape, closed by the window manager, the box destroyed while open)
+    // the answer is Cancel: a question nobody answered must never count as consent.
+    const int answer = box ? box->answer() : QuestionDialog::NoAnswer;
+    flags.messageAnswer = answer == QuestionDialog::NoAnswer ? 0 : answer;
+    delete box.data();
+}
+
+} // namespace QuestionBox
